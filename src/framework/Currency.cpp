@@ -1,0 +1,62 @@
+#include "framework/Currency.h"
+
+#include <cmath>
+
+#include "framework/SysUtils.h"
+
+namespace ondrel {
+
+namespace {
+constexpr long double kMaxRaw = 9.2233720368547758e18L;
+}
+
+Currency::Currency(double v) {
+    // The product is taken in extended precision and rounded half to even, as the runtime's
+    // floating-point unit does when it stores a value into a Currency.
+    long double scaled = static_cast<long double>(v) * Scale;
+    if (!std::isfinite(scaled) || std::fabs(scaled) >= kMaxRaw)
+        throw EConvertError("Valor fora da faixa permitida para moeda");
+    long double r = std::nearbyint(scaled);   // default mode: to nearest, ties to even
+    FRaw = static_cast<int64_t>(r);
+}
+
+int64_t DivRoundHalfEven(__int128 num, __int128 den) {
+    if (den == 0) throw EZeroDivide("Divisão por zero");
+    __int128 q = num / den;
+    __int128 r = num % den;
+    if (r != 0) {
+        __int128 ar = r < 0 ? -r : r;
+        __int128 ad = den < 0 ? -den : den;
+        const bool negative = (num < 0) != (den < 0);
+        if (2 * ar > ad || (2 * ar == ad && (q & 1) != 0)) q += negative ? -1 : 1;
+    }
+    if (q > INT64_MAX || q < INT64_MIN) throw EConvertError("Valor fora da faixa permitida para moeda");
+    return static_cast<int64_t>(q);
+}
+
+Currency Currency::operator*(Currency o) const {
+    return FromRaw(DivRoundHalfEven(static_cast<__int128>(FRaw) * o.FRaw, Scale));
+}
+
+Currency Currency::operator/(Currency o) const {
+    if (o.FRaw == 0) throw EZeroDivide("Divisão por zero");
+    return FromRaw(DivRoundHalfEven(static_cast<__int128>(FRaw) * Scale, o.FRaw));
+}
+
+Currency RoundTo(Currency v, int digit) {
+    // digit -2 rounds to hundredths; 0 to units; 2 to hundreds.
+    int exp = 4 + digit;
+    if (exp <= 0) return v;
+    if (exp > 18) return Currency();
+    int64_t unit = 1;
+    for (int i = 0; i < exp; ++i) unit *= 10;
+    return Currency::FromRaw(DivRoundHalfEven(v.Raw(), unit) * unit);
+}
+
+int64_t Round(Currency v) { return DivRoundHalfEven(v.Raw(), Currency::Scale); }
+
+int64_t Trunc(Currency v) { return v.Raw() / Currency::Scale; }
+
+Currency Frac(Currency v) { return Currency::FromRaw(v.Raw() % Currency::Scale); }
+
+}  // namespace ondrel

@@ -1,0 +1,700 @@
+#include "framework/DBClient.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace ondrel {
+
+namespace {
+
+std::string UpperKey(const std::string& s) {
+    std::string r = s;
+    for (char& c : r)
+        if (c >= 'a' && c <= 'z') c = char(c - 32);
+    return r;
+}
+
+bool IsIntType(TFieldType t) {
+    return t == ftSmallint || t == ftInteger || t == ftLargeint;
+}
+bool IsDateType(TFieldType t) { return t == ftDate || t == ftTime || t == ftDateTime; }
+bool IsTextType(TFieldType t) { return t == ftString || t == ftMemo || t == ftBlob || t == ftUnknown; }
+
+std::vector<std::string> SplitFields(const std::string& s) {
+    std::vector<std::string> r;
+    std::string cur;
+    for (char c : s) {
+        if (c == ';' || c == ',') {
+            std::string t = Trim(cur);
+            if (!t.empty()) r.push_back(t);
+            cur.clear();
+        } else {
+            cur += c;
+        }
+    }
+    std::string t = Trim(cur);
+    if (!t.empty()) r.push_back(t);
+    return r;
+}
+
+}  // namespace
+
+// ------------------------------------------------------------------ conversions
+
+std::string CellToString(const TFieldValue& c, TFieldType t) {
+    if (c.Null) return "";
+    switch (t) {
+        case ftSmallint: case ftInteger: case ftLargeint: return IntToStr(c.I);
+        case ftBoolean: return c.I ? "True" : "False";
+        case ftFloat: return FloatToStr(c.D);
+        case ftCurrency: return CurrToStr(Currency::FromRaw(c.I));
+        case ftDate: return DateToStr(c.D);
+        case ftTime: return FormatDateTime("hh:nn:ss", c.D);
+        case ftDateTime: return DateTimeToStr(c.D);
+        default: return c.S;
+    }
+}
+
+Variant CellToVariant(const TFieldValue& c, TFieldType t) {
+    if (c.Null) return Variant::MakeNull();
+    switch (t) {
+        case ftSmallint: case ftInteger: return Variant(int(c.I));
+        case ftLargeint: return Variant(int64_t(c.I));
+        case ftBoolean: return Variant(c.I != 0);
+        case ftFloat: return Variant(c.D);
+        case ftCurrency: return Variant(Currency::FromRaw(c.I));
+        case ftDate: case ftTime: case ftDateTime: return Variant(TDateTime(c.D));
+        default: return Variant(c.S);
+    }
+}
+
+void VariantToCell(const Variant& v, TFieldType t, TFieldValue& c) {
+    if (v.IsNullOrEmpty()) {
+        c.Null = true; c.I = 0; c.D = 0; c.S.clear();
+        return;
+    }
+    c.Null = false;
+    switch (t) {
+        case ftSmallint: case ftInteger: c.I = v.AsInteger(); break;
+        case ftLargeint: c.I = v.AsInt64(); break;
+        case ftBoolean: c.I = v.AsBoolean() ? 1 : 0; break;
+        case ftFloat: c.D = v.AsDouble(); break;
+        case ftCurrency: c.I = v.AsCurrency().Raw(); break;
+        case ftDate: c.D = std::floor(v.AsDateTime().Val); break;
+        case ftTime: case ftDateTime: c.D = v.AsDateTime().Val; break;
+        default: c.S = v.AsString(); break;
+    }
+}
+
+// ------------------------------------------------------------------ TField
+
+const TFieldValue& TField::Cell() const {
+    const TRecordBuffer* b = FDataSet->ActiveBuffer();
+    if (!b) throw EDatabaseError("Nenhum registro corrente no conjunto de dados (campo '" + FDef.Name + "').");
+    return (*b)[FIndex];
+}
+
+TFieldValue& TField::CellForWrite() {
+    FDataSet->CheckBrowseOrEdit();
+    TRecordBuffer* b = FDataSet->ActiveBufferForWrite();
+    if (!b) throw EDatabaseError("Nenhum registro corrente no conjunto de dados (campo '" + FDef.Name + "').");
+    return (*b)[FIndex];
+}
+
+bool TField::IsNull() const {
+    const TRecordBuffer* b = FDataSet->ActiveBuffer();
+    return !b || (*b)[FIndex].Null;
+}
+
+std::string TField::AsString() const {
+    const TRecordBuffer* b = FDataSet->ActiveBuffer();
+    if (!b) return "";
+    return CellToString((*b)[FIndex], FDef.DataType);
+}
+
+int64_t TField::AsLargeInt() const {
+    const TRecordBuffer* b = FDataSet->ActiveBuffer();
+    if (!b) return 0;
+    const TFieldValue& c = (*b)[FIndex];
+    if (c.Null) return 0;
+    switch (FDef.DataType) {
+        case ftSmallint: case ftInteger: case ftLargeint: case ftBoolean: return c.I;
+        case ftCurrency: return Round(Currency::FromRaw(c.I));
+        case ftFloat: case ftDate: case ftTime: case ftDateTime: return Round(Currency(c.D));
+        default: {
+            std::string t = Trim(c.S);
+            if (t.empty()) return 0;
+            return StrToInt64(t);
+        }
+    }
+}
+
+int TField::AsInteger() const { return int(AsLargeInt()); }
+
+double TField::AsFloat() const {
+    const TRecordBuffer* b = FDataSet->ActiveBuffer();
+    if (!b) return 0;
+    const TFieldValue& c = (*b)[FIndex];
+    if (c.Null) return 0;
+    switch (FDef.DataType) {
+        case ftSmallint: case ftInteger: case ftLargeint: case ftBoolean: return double(c.I);
+        case ftCurrency: return Currency::FromRaw(c.I).ToDouble();
+        case ftFloat: case ftDate: case ftTime: case ftDateTime: return c.D;
+        default: {
+            std::string t = Trim(c.S);
+            if (t.empty()) return 0;
+            return StrToFloat(t);
+        }
+    }
+}
+
+Currency TField::AsCurrency() const {
+    const TRecordBuffer* b = FDataSet->ActiveBuffer();
+    if (!b) return Currency();
+    const TFieldValue& c = (*b)[FIndex];
+    if (c.Null) return Currency();
+    switch (FDef.DataType) {
+        case ftSmallint: case ftInteger: case ftLargeint: case ftBoolean: return Currency(int64_t(c.I));
+        case ftCurrency: return Currency::FromRaw(c.I);
+        case ftFloat: case ftDate: case ftTime: case ftDateTime: return Currency(c.D);
+        default: {
+            std::string t = Trim(c.S);
+            if (t.empty()) return Currency();
+            return StrToCurr(t);
+        }
+    }
+}
+
+TDateTime TField::AsDateTime() const {
+    const TRecordBuffer* b = FDataSet->ActiveBuffer();
+    if (!b) return TDateTime();
+    const TFieldValue& c = (*b)[FIndex];
+    if (c.Null) return TDateTime();
+    switch (FDef.DataType) {
+        case ftSmallint: case ftInteger: case ftLargeint: case ftBoolean: return TDateTime(double(c.I));
+        case ftCurrency: return TDateTime(Currency::FromRaw(c.I).ToDouble());
+        case ftFloat: case ftDate: case ftTime: case ftDateTime: return TDateTime(c.D);
+        default: {
+            std::string t = Trim(c.S);
+            if (t.empty()) return TDateTime();
+            return StrToDateTime(t);
+        }
+    }
+}
+
+bool TField::AsBoolean() const {
+    const TRecordBuffer* b = FDataSet->ActiveBuffer();
+    if (!b) return false;
+    const TFieldValue& c = (*b)[FIndex];
+    if (c.Null) return false;
+    switch (FDef.DataType) {
+        case ftSmallint: case ftInteger: case ftLargeint: case ftBoolean: case ftCurrency: return c.I != 0;
+        case ftFloat: case ftDate: case ftTime: case ftDateTime: return c.D != 0;
+        default: {
+            // Text fields read as true when they begin with T or Y, as false with F or N.
+            std::string t = Trim(c.S);
+            if (t.empty()) return false;
+            char f = t[0];
+            if (f == 'T' || f == 't' || f == 'Y' || f == 'y' || f == 'S' || f == 's') return true;
+            if (f == 'F' || f == 'f' || f == 'N' || f == 'n') return false;
+            throw EConvertError("'" + t + "' não é um valor lógico válido para o campo '" + FDef.Name + "'");
+        }
+    }
+}
+
+Variant TField::AsVariant() const {
+    const TRecordBuffer* b = FDataSet->ActiveBuffer();
+    if (!b) return Variant::MakeNull();
+    return CellToVariant((*b)[FIndex], FDef.DataType);
+}
+
+void TField::Clear() {
+    TFieldValue& c = CellForWrite();
+    c.Null = true; c.I = 0; c.D = 0; c.S.clear();
+}
+
+void TField::SetAsString(const std::string& v) {
+    TFieldValue& c = CellForWrite();
+    TFieldType t = FDef.DataType;
+    if (IsTextType(t)) {
+        c.Null = false;
+        c.S = (t == ftString && FDef.Size > 0 && Length(v) > FDef.Size) ? Copy(v, 1, FDef.Size) : v;
+        return;
+    }
+    std::string s = Trim(v);
+    if (s.empty()) { c.Null = true; c.I = 0; c.D = 0; return; }
+    c.Null = false;
+    switch (t) {
+        case ftSmallint: case ftInteger: c.I = StrToInt(s); break;
+        case ftLargeint: c.I = StrToInt64(s); break;
+        case ftBoolean: {
+            char f = s[0];
+            c.I = (f == 'T' || f == 't' || f == 'Y' || f == 'y' || f == 'S' || f == 's') ? 1 : 0;
+            break;
+        }
+        case ftFloat: c.D = StrToFloat(s); break;
+        case ftCurrency: c.I = StrToCurr(s).Raw(); break;
+        case ftDate: c.D = std::floor(StrToDateTime(s).Val); break;
+        default: c.D = StrToDateTime(s).Val; break;
+    }
+}
+
+void TField::SetAsLargeInt(int64_t v) {
+    TFieldValue& c = CellForWrite();
+    c.Null = false;
+    switch (FDef.DataType) {
+        case ftSmallint: case ftInteger: case ftLargeint: c.I = v; break;
+        case ftBoolean: c.I = v != 0; break;
+        case ftCurrency: c.I = Currency(int64_t(v)).Raw(); break;
+        case ftFloat: case ftDate: case ftTime: case ftDateTime: c.D = double(v); break;
+        default: c.S = IntToStr(v); break;
+    }
+}
+
+void TField::SetAsInteger(int v) { SetAsLargeInt(v); }
+
+void TField::SetAsFloat(double v) {
+    TFieldValue& c = CellForWrite();
+    c.Null = false;
+    switch (FDef.DataType) {
+        case ftSmallint: case ftInteger: case ftLargeint: c.I = Round(Currency(v)); break;
+        case ftBoolean: c.I = v != 0; break;
+        case ftCurrency: c.I = Currency(v).Raw(); break;
+        case ftDate: c.D = std::floor(v); break;
+        case ftFloat: case ftTime: case ftDateTime: c.D = v; break;
+        default: c.S = FloatToStr(v); break;
+    }
+}
+
+void TField::SetAsCurrency(Currency v) {
+    TFieldValue& c = CellForWrite();
+    c.Null = false;
+    switch (FDef.DataType) {
+        case ftSmallint: case ftInteger: case ftLargeint: c.I = Round(v); break;
+        case ftBoolean: c.I = v.Raw() != 0; break;
+        case ftCurrency: c.I = v.Raw(); break;
+        case ftFloat: case ftDate: case ftTime: case ftDateTime: c.D = v.ToDouble(); break;
+        default: c.S = CurrToStr(v); break;
+    }
+}
+
+void TField::SetAsDateTime(TDateTime v) {
+    TFieldValue& c = CellForWrite();
+    c.Null = false;
+    switch (FDef.DataType) {
+        case ftDate: c.D = std::floor(v.Val); break;
+        case ftTime: case ftDateTime: case ftFloat: c.D = v.Val; break;
+        case ftSmallint: case ftInteger: case ftLargeint: c.I = int64_t(std::floor(v.Val)); break;
+        case ftCurrency: c.I = Currency(v.Val).Raw(); break;
+        case ftBoolean: c.I = v.Val != 0; break;
+        default: c.S = DateTimeToStr(v); break;
+    }
+}
+
+void TField::SetAsBoolean(bool v) {
+    TFieldValue& c = CellForWrite();
+    c.Null = false;
+    if (IsTextType(FDef.DataType)) c.S = v ? "True" : "False";
+    else if (FDef.DataType == ftFloat || IsDateType(FDef.DataType)) c.D = v ? 1 : 0;
+    else if (FDef.DataType == ftCurrency) c.I = v ? Currency::Scale : 0;
+    else c.I = v ? 1 : 0;
+}
+
+void TField::SetAsVariant(const Variant& v) {
+    TFieldValue& c = CellForWrite();
+    VariantToCell(v, FDef.DataType, c);
+    if (!c.Null && FDef.DataType == ftString && FDef.Size > 0 && Length(c.S) > FDef.Size)
+        c.S = Copy(c.S, 1, FDef.Size);
+}
+
+// ------------------------------------------------------------------ TClientDataSet
+
+TClientDataSet::TClientDataSet(TComponent* AOwner) : TComponent(AOwner) {}
+TClientDataSet::~TClientDataSet() = default;
+
+void TClientDataSet::AddFieldDef(const std::string& Name, TFieldType DataType, int Size, bool Required) {
+    FFieldDefs.push_back({Name, DataType, Size, Required});
+}
+
+void TClientDataSet::RebuildFieldMap() {
+    FFields.clear();
+    FFieldMap.clear();
+    for (size_t i = 0; i < FFieldDefs.size(); ++i) {
+        FFields.push_back(std::make_unique<TField>(this, int(i), FFieldDefs[i]));
+        FFieldMap.emplace(UpperKey(FFieldDefs[i].Name), int(i));   // first of equal names wins
+    }
+}
+
+void TClientDataSet::CreateDataSet() {
+    if (FFieldDefs.empty()) throw EDatabaseError("Nenhuma definição de campo para criar o conjunto de dados.");
+    SetStructure(FFieldDefs);
+}
+
+void TClientDataSet::SetStructure(std::vector<TFieldDef> Defs) {
+    FFieldDefs = std::move(Defs);
+    RebuildFieldMap();
+    FRows.clear();
+    FOrder.clear();
+    FKey = KeySpec{};
+    if (!FIndexFieldNames.empty()) {
+        // Keep the index when the new structure still has its fields.
+        bool ok = true;
+        for (auto& f : SplitFields(FIndexFieldNames)) ok = ok && FieldIndex(f) >= 0;
+        if (ok) FKey = MakeKey(FIndexFieldNames, 0);
+        else FIndexFieldNames.clear();
+    }
+    FState = dsBrowse;
+    FEditRow = -1;
+    SetPos(-1);
+}
+
+TField* TClientDataSet::FindField(const std::string& Name) {
+    int i = FieldIndex(Name);
+    return i < 0 ? nullptr : FFields[i].get();
+}
+
+int TClientDataSet::FieldIndex(const std::string& Name) const {
+    auto it = FFieldMap.find(UpperKey(Name));
+    return it == FFieldMap.end() ? -1 : it->second;
+}
+
+TField& TClientDataSet::FieldByName(const std::string& Name) {
+    int i = FieldIndex(Name);
+    if (i < 0) throw EDatabaseError("Campo '" + Name + "' não encontrado.");
+    return *FFields[i];
+}
+
+void TClientDataSet::Open() {
+    if (FState == dsInactive) {
+        if (FFields.empty() && !FFieldDefs.empty()) RebuildFieldMap();
+        FState = dsBrowse;
+        First();
+    }
+}
+
+void TClientDataSet::Close() {
+    FState = dsInactive;
+    FRows.clear();
+    FOrder.clear();
+    FPos = -1;
+    FEof = FBof = true;
+}
+
+void TClientDataSet::SetPos(int pos) {
+    if (FOrder.empty()) { FPos = -1; FEof = FBof = true; return; }
+    FPos = std::clamp(pos, 0, int(FOrder.size()) - 1);
+}
+
+void TClientDataSet::First() {
+    if (FState == dsEdit || FState == dsInsert) Post();
+    SetPos(0);
+    FBof = true;
+    FEof = FOrder.empty();
+}
+
+void TClientDataSet::Last() {
+    if (FState == dsEdit || FState == dsInsert) Post();
+    SetPos(int(FOrder.size()) - 1);
+    FEof = true;
+    FBof = FOrder.empty();
+}
+
+void TClientDataSet::Next() {
+    if (FState == dsEdit || FState == dsInsert) Post();
+    if (FOrder.empty()) { FEof = true; return; }
+    if (FPos + 1 >= int(FOrder.size())) { FEof = true; }
+    else { ++FPos; FEof = false; }
+    FBof = false;
+}
+
+void TClientDataSet::Prior() {
+    if (FState == dsEdit || FState == dsInsert) Post();
+    if (FOrder.empty()) { FBof = true; return; }
+    if (FPos <= 0) { FBof = true; }
+    else { --FPos; FBof = false; }
+    FEof = false;
+}
+
+int TClientDataSet::RecNo() const { return FPos < 0 ? 0 : FPos + 1; }
+
+void TClientDataSet::SetRecNo(int n) {
+    if (FState == dsEdit || FState == dsInsert) Post();
+    SetPos(n - 1);
+    FEof = FOrder.empty();
+    FBof = FOrder.empty();
+}
+
+int TClientDataSet::CurrentRow() const {
+    if (FPos < 0 || FPos >= int(FOrder.size())) return -1;
+    return FOrder[FPos];
+}
+
+const TRecordBuffer* TClientDataSet::ActiveBuffer() const {
+    if (FState == dsEdit || FState == dsInsert) return &FEditBuffer;
+    int r = CurrentRow();
+    return r < 0 ? nullptr : &FRows[r];
+}
+
+TRecordBuffer* TClientDataSet::ActiveBufferForWrite() {
+    if (FState == dsEdit || FState == dsInsert) return &FEditBuffer;
+    return nullptr;
+}
+
+void TClientDataSet::CheckBrowseOrEdit() {
+    if (FState == dsInactive) throw EDatabaseError("Conjunto de dados fechado.");
+    if (FState == dsBrowse) {
+        if (CurrentRow() < 0) throw EDatabaseError("Conjunto de dados não está em modo de edição ou inserção.");
+        Edit();
+    }
+}
+
+void TClientDataSet::Append() {
+    if (FState == dsInactive) Open();
+    if (FState == dsEdit || FState == dsInsert) Post();
+    FSavedPos = FPos;
+    FEditBuffer.assign(FFields.size(), TFieldValue{});
+    FEditRow = -1;
+    FState = dsInsert;
+}
+
+void TClientDataSet::Edit() {
+    if (FState == dsEdit || FState == dsInsert) return;
+    if (FState == dsInactive) throw EDatabaseError("Conjunto de dados fechado.");
+    int r = CurrentRow();
+    if (r < 0) { Append(); return; }
+    FEditBuffer = FRows[r];
+    FEditRow = r;
+    FState = dsEdit;
+}
+
+void TClientDataSet::Cancel() {
+    if (FState == dsInsert) SetPos(FSavedPos);
+    if (FState == dsEdit || FState == dsInsert) FState = dsBrowse;
+    FEditBuffer.clear();
+    FEditRow = -1;
+}
+
+void TClientDataSet::Post() {
+    if (FState != dsEdit && FState != dsInsert) return;
+    for (size_t i = 0; i < FFieldDefs.size(); ++i)
+        if (FFieldDefs[i].Required && FEditBuffer[i].Null)
+            throw EDatabaseError("O campo '" + FFieldDefs[i].Name + "' deve ter um valor.");
+    DoBeforePost();
+    bool inserted = FState == dsInsert;
+    int row;
+    if (inserted) {
+        if (FKey.Unique) {
+            for (size_t i = 0; i < FRows.size(); ++i)
+                if (CompareRows(FRows[i], FEditBuffer, FKey) == 0)
+                    throw EDatabaseError("Violação de chave: registro duplicado.");
+        }
+        FRows.push_back(std::move(FEditBuffer));
+        row = int(FRows.size()) - 1;
+    } else {
+        row = FEditRow;
+        FRows[row] = std::move(FEditBuffer);
+    }
+    FEditBuffer.clear();
+    FEditRow = -1;
+    FState = dsBrowse;
+    if (FKey.Cols.empty()) {
+        if (inserted) FOrder.push_back(row);
+    } else {
+        if (!inserted) FOrder.erase(std::find(FOrder.begin(), FOrder.end(), row));
+        auto it = std::upper_bound(FOrder.begin(), FOrder.end(), row, [&](int a, int b) {
+            return CompareRows(FRows[a], FRows[b], FKey) < 0;
+        });
+        FOrder.insert(it, row);
+    }
+    FPos = int(std::find(FOrder.begin(), FOrder.end(), row) - FOrder.begin());
+    FEof = FBof = false;
+    DoAfterPost(row, inserted);
+}
+
+void TClientDataSet::Delete() {
+    if (FState == dsInsert) { Cancel(); return; }
+    if (FState == dsEdit) Cancel();
+    int r = CurrentRow();
+    if (r < 0) throw EDatabaseError("Não é possível excluir: conjunto de dados vazio.");
+    DoBeforeDelete(r);
+    FRows.erase(FRows.begin() + r);
+    FOrder.erase(FOrder.begin() + FPos);
+    for (int& o : FOrder)
+        if (o > r) --o;
+    SetPos(FPos);
+    FEof = FOrder.empty();
+}
+
+void TClientDataSet::EmptyDataSet() {
+    if (FState == dsEdit || FState == dsInsert) Cancel();
+    FRows.clear();
+    FOrder.clear();
+    SetPos(-1);
+}
+
+void TClientDataSet::RowsLoaded() {
+    FState = dsBrowse;
+    Reorder();
+    First();
+}
+
+// ------------------------------------------------------------------ indexes
+
+TClientDataSet::KeySpec TClientDataSet::MakeKey(const std::string& Fields, int Options) const {
+    KeySpec k;
+    for (auto& f : SplitFields(Fields)) {
+        int i = FieldIndex(f);
+        if (i < 0) throw EDatabaseError("Campo '" + f + "' não encontrado.");
+        k.Cols.push_back(i);
+    }
+    k.CaseInsensitive = Options & ixCaseInsensitive;
+    k.Descending = Options & ixDescending;
+    k.Unique = Options & ixUnique;
+    return k;
+}
+
+namespace {
+int CompareCells(const TFieldValue& a, const TFieldValue& b, TFieldType t, bool ci) {
+    if (a.Null || b.Null) return a.Null == b.Null ? 0 : (a.Null ? -1 : 1);
+    switch (t) {
+        case ftSmallint: case ftInteger: case ftLargeint: case ftBoolean: case ftCurrency:
+            return a.I < b.I ? -1 : (a.I > b.I ? 1 : 0);
+        case ftFloat: case ftDate: case ftTime: case ftDateTime:
+            return a.D < b.D ? -1 : (a.D > b.D ? 1 : 0);
+        default:
+            if (ci) return AnsiCompareText(a.S, b.S);
+            return a.S.compare(b.S) < 0 ? -1 : (a.S == b.S ? 0 : 1);
+    }
+}
+}  // namespace
+
+int TClientDataSet::CompareRows(const TRecordBuffer& a, const TRecordBuffer& b, const KeySpec& k) const {
+    for (int c : k.Cols) {
+        int r = CompareCells(a[c], b[c], FFieldDefs[c].DataType, k.CaseInsensitive);
+        if (r) return k.Descending ? -r : r;
+    }
+    return 0;
+}
+
+int TClientDataSet::CompareToValues(const TRecordBuffer& r, const std::vector<TFieldValue>& v,
+                                    const KeySpec& k, size_t n) const {
+    for (size_t i = 0; i < n; ++i) {
+        int c = k.Cols[i];
+        int x = CompareCells(r[c], v[i], FFieldDefs[c].DataType, k.CaseInsensitive);
+        if (x) return k.Descending ? -x : x;
+    }
+    return 0;
+}
+
+std::vector<TFieldValue> TClientDataSet::ValuesToCells(const KeySpec& k, const std::vector<Variant>& Values) const {
+    std::vector<TFieldValue> cells(std::min(Values.size(), k.Cols.size()));
+    for (size_t i = 0; i < cells.size(); ++i) VariantToCell(Values[i], FFieldDefs[k.Cols[i]].DataType, cells[i]);
+    return cells;
+}
+
+void TClientDataSet::Reorder() {
+    FOrder.resize(FRows.size());
+    for (size_t i = 0; i < FRows.size(); ++i) FOrder[i] = int(i);
+    if (!FKey.Cols.empty())
+        std::stable_sort(FOrder.begin(), FOrder.end(),
+                         [&](int a, int b) { return CompareRows(FRows[a], FRows[b], FKey) < 0; });
+}
+
+void TClientDataSet::AddIndex(const std::string& Name, const std::string& Fields, int Options) {
+    for (auto& d : FIndexDefs)
+        if (SameText(d.Name, Name)) { d.Fields = Fields; d.Options = Options; return; }
+    FIndexDefs.push_back({Name, Fields, Options});
+}
+
+void TClientDataSet::SetIndexName(const std::string& Name) {
+    if (FState == dsEdit || FState == dsInsert) Post();
+    if (Name.empty()) { SetIndexFieldNames(""); return; }
+    for (auto& d : FIndexDefs)
+        if (SameText(d.Name, Name)) {
+            KeySpec k = MakeKey(d.Fields, d.Options);
+            if (k.Unique) {
+                std::vector<int> ord(FRows.size());
+                for (size_t i = 0; i < ord.size(); ++i) ord[i] = int(i);
+                std::sort(ord.begin(), ord.end(), [&](int a, int b) { return CompareRows(FRows[a], FRows[b], k) < 0; });
+                for (size_t i = 1; i < ord.size(); ++i)
+                    if (CompareRows(FRows[ord[i - 1]], FRows[ord[i]], k) == 0)
+                        throw EDatabaseError("Violação de chave: registro duplicado no índice '" + Name + "'.");
+            }
+            FKey = k;
+            FIndexFieldNames = d.Fields;
+            Reorder();
+            First();
+            return;
+        }
+    throw EDatabaseError("Índice '" + Name + "' não encontrado.");
+}
+
+void TClientDataSet::SetIndexFieldNames(const std::string& Fields) {
+    if (FState == dsEdit || FState == dsInsert) Post();
+    int cur = CurrentRow();
+    FKey = Fields.empty() ? KeySpec{} : MakeKey(Fields, 0);
+    FIndexFieldNames = Fields;
+    Reorder();
+    if (cur >= 0) SetPos(int(std::find(FOrder.begin(), FOrder.end(), cur) - FOrder.begin()));
+    else SetPos(0);
+    FEof = FBof = FOrder.empty();
+}
+
+size_t TClientDataSet::LowerBound(const std::vector<TFieldValue>& v, size_t n) const {
+    auto it = std::lower_bound(FOrder.begin(), FOrder.end(), 0, [&](int row, int) {
+        return CompareToValues(FRows[row], v, FKey, n) < 0;
+    });
+    return size_t(it - FOrder.begin());
+}
+
+bool TClientDataSet::FindKey(const std::vector<Variant>& Values) {
+    if (FState == dsEdit || FState == dsInsert) Post();
+    if (FKey.Cols.empty()) throw EDatabaseError("Nenhum índice ativo para a busca.");
+    auto cells = ValuesToCells(FKey, Values);
+    size_t p = LowerBound(cells, cells.size());
+    if (p < FOrder.size() && CompareToValues(FRows[FOrder[p]], cells, FKey, cells.size()) == 0) {
+        FPos = int(p);
+        FEof = FBof = false;
+        return true;
+    }
+    return false;
+}
+
+void TClientDataSet::FindNearest(const std::vector<Variant>& Values) {
+    if (FState == dsEdit || FState == dsInsert) Post();
+    if (FKey.Cols.empty()) throw EDatabaseError("Nenhum índice ativo para a busca.");
+    auto cells = ValuesToCells(FKey, Values);
+    size_t p = LowerBound(cells, cells.size());
+    if (FOrder.empty()) { SetPos(-1); return; }
+    if (p >= FOrder.size()) { SetPos(int(FOrder.size()) - 1); FEof = true; return; }
+    FPos = int(p);
+    FEof = FBof = false;
+}
+
+bool TClientDataSet::Locate(const std::string& Fields, const std::vector<Variant>& Values, bool CaseInsensitive) {
+    if (!SameText(FIndexFieldNames, Fields) || FKey.CaseInsensitive != CaseInsensitive) {
+        if (FState == dsEdit || FState == dsInsert) Post();
+        FKey = MakeKey(Fields, CaseInsensitive ? ixCaseInsensitive : 0);
+        FIndexFieldNames = Fields;
+        Reorder();
+    }
+    return FindKey(Values);
+}
+
+void TClientDataSet::CopyFrom(const TClientDataSet& Source) {
+    FFieldDefs = Source.FFieldDefs;
+    RebuildFieldMap();
+    FRows = Source.FRows;
+    FIndexDefs = Source.FIndexDefs;
+    FIndexFieldNames = Source.FIndexFieldNames;
+    FKey = Source.FKey;
+    FState = Source.FState == dsInactive ? dsInactive : dsBrowse;
+    FEditRow = -1;
+    Reorder();
+    SetPos(0);
+    FEof = FBof = FOrder.empty();
+}
+
+void CloneDataSet(const TClientDataSet& Source, TClientDataSet& Target) { Target.CopyFrom(Source); }
+
+}  // namespace ondrel

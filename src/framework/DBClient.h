@@ -1,0 +1,220 @@
+#pragma once
+// The in-memory client dataset: typed fields, rows held in memory, a current row, edit and
+// insert states, named indexes and key searches. The data-access objects keep the result of a
+// query in one of these; several engines also build their own datasets in memory.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "framework/Classes.h"
+#include "framework/Currency.h"
+#include "framework/DateUtils.h"
+#include "framework/SysUtils.h"
+#include "framework/Variants.h"
+
+namespace ondrel {
+
+enum TFieldType {
+    ftUnknown, ftString, ftSmallint, ftInteger, ftLargeint, ftBoolean, ftFloat, ftCurrency,
+    ftDate, ftTime, ftDateTime, ftMemo, ftBlob
+};
+
+enum TDataSetState { dsInactive, dsBrowse, dsEdit, dsInsert };
+
+// Errors of datasets and fields (field not found, no current row, wrong state, key violation).
+class EDatabaseError : public Exception {
+public:
+    using Exception::Exception;
+    std::string ClassName() const override { return "EDatabaseError"; }
+};
+
+// One cell. The field's type says which member is meaningful: integers, booleans and the raw
+// Currency value in I, floating point and dates in D, text and blobs in S.
+struct TFieldValue {
+    bool Null = true;
+    int64_t I = 0;
+    double D = 0;
+    std::string S;
+};
+
+using TRecordBuffer = std::vector<TFieldValue>;
+
+struct TFieldDef {
+    std::string Name;
+    TFieldType DataType = ftString;
+    int Size = 0;          // characters, for text
+    bool Required = false;
+};
+
+class TClientDataSet;
+
+// A column of a dataset, read and written on the dataset's current row.
+class TField {
+public:
+    TField(TClientDataSet* ADataSet, int AIndex, const TFieldDef& ADef)
+        : FDataSet(ADataSet), FIndex(AIndex), FDef(ADef) {}
+
+    const std::string& FieldName() const { return FDef.Name; }
+    TFieldType DataType() const { return FDef.DataType; }
+    int Size() const { return FDef.Size; }
+    int Index() const { return FIndex; }
+
+    bool IsNull() const;
+    std::string AsString() const;
+    int AsInteger() const;
+    int64_t AsLargeInt() const;
+    int64_t AsInt64() const { return AsLargeInt(); }
+    double AsFloat() const;
+    Currency AsCurrency() const;
+    TDateTime AsDateTime() const;
+    bool AsBoolean() const;
+    Variant AsVariant() const;
+    Variant Value() const { return AsVariant(); }
+
+    void Clear();
+    void SetAsString(const std::string& v);
+    void SetAsInteger(int v);
+    void SetAsLargeInt(int64_t v);
+    void SetAsFloat(double v);
+    void SetAsCurrency(Currency v);
+    void SetAsDateTime(TDateTime v);
+    void SetAsBoolean(bool v);
+    void SetAsVariant(const Variant& v);
+    void SetValue(const Variant& v) { SetAsVariant(v); }
+
+    // Cell access without conversion, for the data-access layer.
+    const TFieldValue& Cell() const;
+    TFieldValue& CellForWrite();
+
+private:
+    TClientDataSet* FDataSet;
+    int FIndex;
+    TFieldDef FDef;
+};
+
+// Options of a named index.
+enum TIndexOption { ixUnique = 1, ixCaseInsensitive = 2, ixDescending = 4 };
+
+struct TIndexDef {
+    std::string Name;
+    std::string Fields;     // "A;B;C"
+    int Options = 0;        // TIndexOption bits
+};
+
+class TClientDataSet : public TComponent {
+public:
+    explicit TClientDataSet(TComponent* AOwner = nullptr);
+    ~TClientDataSet() override;
+    std::string ClassName() const override { return "TClientDataSet"; }
+
+    // --- structure
+    std::vector<TFieldDef>& FieldDefs() { return FFieldDefs; }
+    void AddFieldDef(const std::string& Name, TFieldType DataType, int Size = 0, bool Required = false);
+    void CreateDataSet();                       // builds the fields from FieldDefs, empty, browsing
+    void SetStructure(std::vector<TFieldDef> Defs);   // replaces fields and rows (used by queries)
+    int FieldCount() const { return int(FFields.size()); }
+    TField& Fields(int i) { return *FFields[i]; }
+    TField* FindField(const std::string& Name);
+    TField& FieldByName(const std::string& Name);     // raises EDatabaseError when absent
+    int FieldIndex(const std::string& Name) const;    // -1 when absent
+
+    // --- state and navigation
+    bool Active() const { return FState != dsInactive; }
+    void Open();
+    void Close();
+    TDataSetState State() const { return FState; }
+    int RecordCount() const { return int(FOrder.size()); }
+    bool IsEmpty() const { return FOrder.empty(); }
+    bool Eof() const { return FEof; }
+    bool Bof() const { return FBof; }
+    bool EOF_() const { return FEof; }
+    void First();
+    void Last();
+    void Next();
+    void Prior();
+    int RecNo() const;                 // 1-based position in the current order; 0 when empty
+    void SetRecNo(int n);
+    int GetRecNo() const { return RecNo(); }
+
+    // --- editing
+    void Append();
+    void Insert() { Append(); }
+    void Edit();
+    void Post();
+    void Cancel();
+    void Delete();
+    void EmptyDataSet();
+    void CheckBrowseOrEdit();          // implicit Edit when a setter writes on a browsed row
+
+    // --- indexes and searches
+    void AddIndex(const std::string& Name, const std::string& Fields, int Options = 0);
+    void SetIndexName(const std::string& Name);
+    void SetIndexFieldNames(const std::string& Fields);   // "A;B;C", case-sensitive ascending
+    const std::string& IndexFieldNames() const { return FIndexFieldNames; }
+    bool FindKey(const std::vector<Variant>& Values);      // on the current index
+    void FindNearest(const std::vector<Variant>& Values);  // first row at or after Values
+    // Orders by Fields, then positions on the first row equal to Values (true) or, when Nearest,
+    // on the first row at or after them.
+    bool Locate(const std::string& Fields, const std::vector<Variant>& Values, bool CaseInsensitive = false);
+
+    // --- copies
+    void CopyFrom(const TClientDataSet& Source);   // structure and rows; positions on the first row
+    void CloneCursor(const TClientDataSet& Source) { CopyFrom(Source); }
+
+    // --- raw rows, for the data-access layer
+    std::vector<TRecordBuffer>& Rows() { return FRows; }
+    void RowsLoaded();                 // rebuilds the order after rows were filled directly
+    int CurrentRow() const;            // physical row of the current position, -1 when none
+    const TRecordBuffer* ActiveBuffer() const;
+    TRecordBuffer* ActiveBufferForWrite();
+
+protected:
+    // Hooks for the data-access object built on a dataset.
+    virtual void DoBeforePost() {}
+    virtual void DoAfterPost(int Row, bool Inserted) {}
+    virtual void DoBeforeDelete(int Row) {}
+
+private:
+    friend class TField;
+    struct KeySpec {
+        std::vector<int> Cols;
+        bool CaseInsensitive = false;
+        bool Descending = false;
+        bool Unique = false;
+    };
+    KeySpec MakeKey(const std::string& Fields, int Options) const;
+    int CompareRows(const TRecordBuffer& a, const TRecordBuffer& b, const KeySpec& k) const;
+    int CompareToValues(const TRecordBuffer& r, const std::vector<TFieldValue>& v, const KeySpec& k, size_t n) const;
+    std::vector<TFieldValue> ValuesToCells(const KeySpec& k, const std::vector<Variant>& Values) const;
+    void Reorder();
+    size_t LowerBound(const std::vector<TFieldValue>& v, size_t n) const;
+    void SetPos(int pos);
+    void RebuildFieldMap();
+
+    std::vector<TFieldDef> FFieldDefs;
+    std::vector<std::unique_ptr<TField>> FFields;
+    std::unordered_map<std::string, int> FFieldMap;   // upper-case name -> index
+    std::vector<TRecordBuffer> FRows;                  // physical rows
+    std::vector<int> FOrder;                           // rows in index order
+    std::vector<TIndexDef> FIndexDefs;
+    std::string FIndexFieldNames;
+    KeySpec FKey;                                      // current order; empty = physical order
+    TDataSetState FState = dsInactive;
+    int FPos = -1;                                     // position in FOrder
+    bool FEof = true, FBof = true;
+    TRecordBuffer FEditBuffer;
+    int FEditRow = -1;
+    int FSavedPos = -1;
+};
+
+// Copies structure and rows of one dataset into another.
+void CloneDataSet(const TClientDataSet& Source, TClientDataSet& Target);
+
+// Converts between cells and variants of a given field type.
+Variant CellToVariant(const TFieldValue& c, TFieldType t);
+void VariantToCell(const Variant& v, TFieldType t, TFieldValue& c);
+std::string CellToString(const TFieldValue& c, TFieldType t);
+
+}  // namespace ondrel

@@ -1,0 +1,105 @@
+#pragma once
+// A thin layer over the Firebird client library (libfbclient, the object-oriented API): one
+// attachment, its transactions, statements with bound parameters and result fetching into the
+// in-memory client dataset. A database path is embedded (a file, no server) or remote
+// ("host:path", "host/port:path"), as the client library reads it.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "framework/DBClient.h"
+#include "framework/Variants.h"
+
+namespace Firebird {
+class IAttachment;
+class ITransaction;
+class IStatement;
+}  // namespace Firebird
+
+namespace ondrel {
+
+// An error reported by the database, with the database's own message.
+class EFBError : public EDatabaseError {
+public:
+    EFBError(std::string AMessage, int ASqlCode = 0, intptr_t AGdsCode = 0)
+        : EDatabaseError(std::move(AMessage)), SqlCode(ASqlCode), GdsCode(AGdsCode) {}
+    std::string ClassName() const override { return "EFBError"; }
+    int SqlCode;
+    intptr_t GdsCode;
+};
+
+struct TFBConnectionParams {
+    std::string Database;     // file path, "host:path" or "host/port:path"
+    std::string User;
+    std::string Password;
+    std::string Role;
+};
+
+// One column of a table as the database describes it.
+struct TFBColumnInfo {
+    std::string Name;
+    TFieldType DataType = ftString;
+    int Size = 0;
+};
+
+struct TFBTableInfo {
+    std::string Name;
+    std::vector<TFBColumnInfo> Columns;
+    std::vector<std::string> PrimaryKey;   // in key order
+    bool Exists = false;
+    bool HasColumn(const std::string& Name) const;
+};
+
+class TFBConnection {
+public:
+    explicit TFBConnection(TFBConnectionParams AParams);
+    ~TFBConnection();
+    TFBConnection(const TFBConnection&) = delete;
+    TFBConnection& operator=(const TFBConnection&) = delete;
+
+    // Creates the database file (UTF8, 16 KiB pages); ForcedWrites off only for throw-away copies.
+    static void CreateDatabase(const TFBConnectionParams& Params, bool ForcedWrites = true);
+
+    const TFBConnectionParams& Params() const { return FParams; }
+    void Connect();
+    void Disconnect();
+    bool Connected() const { return FAttachment != nullptr; }
+
+    // The connection's work transaction (read committed); started on demand.
+    void StartTransaction();
+    bool InTransaction() const { return FTransaction != nullptr; }
+    void Commit();            // ends the transaction
+    void CommitRetaining();   // commits and keeps the transaction
+    void Rollback();
+
+    // Runs a select and fills the dataset (structure and every row), positioned on the first row.
+    void Query(const std::string& Sql, const std::vector<Variant>& Params, TClientDataSet& Into);
+    // Runs a statement without a result set; returns the affected row count when known.
+    int64_t Execute(const std::string& Sql, const std::vector<Variant>& Params = {});
+    // Runs a select and returns the first column of the first row (null when there is none).
+    Variant QueryValue(const std::string& Sql, const std::vector<Variant>& Params = {});
+
+    // Columns and primary key of a table, read once from the metadata and kept.
+    const TFBTableInfo& TableInfo(const std::string& Table);
+    void ForgetMetadata() { FTables.clear(); }
+
+    // Runs the statements in a transaction of their own: all of them or none.
+    // Returns "" on success, else the database's error text.
+    std::string RunScript(const std::vector<std::string>& Statements);
+
+    struct Prepared;
+
+private:
+    Prepared& Prepare(const std::string& Sql);
+    void EnsureTransaction();
+
+    TFBConnectionParams FParams;
+    Firebird::IAttachment* FAttachment = nullptr;
+    Firebird::ITransaction* FTransaction = nullptr;
+    std::unordered_map<std::string, std::unique_ptr<Prepared>> FStatements;
+    std::unordered_map<std::string, TFBTableInfo> FTables;
+};
+
+}  // namespace ondrel

@@ -1,0 +1,41 @@
+#pragma once
+// Named data modules: each is a connection to the database with its own transaction, created by
+// the host ("dmRHEmpresaCadastro" for editing company tables, "dmRHEmpresaConsulta" for reading
+// them, and so on). Managers find their module by name.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "framework/FBClient.h"
+
+namespace ondrel {
+
+class TDataModuleQEV {
+public:
+    TDataModuleQEV(std::string AName, TFBConnectionParams AParams)
+        : FName(std::move(AName)), FConnection(std::move(AParams)) {}
+    const std::string& Name() const { return FName; }
+    // The connection attaches on first use.
+    TFBConnection& Connection() {
+        FConnection.Connect();
+        return FConnection;
+    }
+    TFBConnection& ConnectionNoAttach() { return FConnection; }
+
+private:
+    std::string FName;
+    TFBConnection FConnection;
+};
+
+// Registers (or replaces) a data module over the given database.
+TDataModuleQEV& RegisterDataModule(const std::string& Name, const TFBConnectionParams& Params);
+// The registered module of that name (any letter case); raises when the host did not create it.
+TDataModuleQEV& GetDataModule(const std::string& Name);
+bool HasDataModule(const std::string& Name);
+std::vector<std::string> DataModuleNames();
+// Disconnects and forgets every module (host shutdown, tests).
+void ClearDataModules();
+// The module that runs scripts and plain SQL when no module is named: the first one registered.
+TDataModuleQEV& DefaultDataModule();
+
+}  // namespace ondrel

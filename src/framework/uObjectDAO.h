@@ -1,0 +1,218 @@
+#pragma once
+// The data-access object every record class and manager derives from: it binds a dataset of a
+// host data module to one table (or to none, for ad-hoc SQL), holds the open result in memory
+// and stands on a current row. Posted rows stay pending until Commit/CommitRetanning writes them
+// with UPDATE OR INSERT ... MATCHING on the table's primary key, all in one transaction.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "framework/Classes.h"
+#include "framework/DBClient.h"
+#include "framework/Variants.h"
+
+namespace ondrel {
+
+class TFBConnection;
+class TDataModuleQEV;
+class TInconsistencias_QEV;
+
+enum TTypePost { tpTable = 0, tpIntegracao = 1, tpMemory = 2, tpFirst0 = 3 };
+enum TTipoBancoDados { dtFireBird = 0 };
+enum TTipoAgreg_TreeView { taNaoSeAplica, taExtended, taItem };
+
+// The framework's search request behind the F9 search grid.
+struct TSQLConsultaF9 {
+    TObject* prSelf = nullptr;
+    std::string prOrderByField;
+    std::string prFiltroDigitou;
+    bool prOrderByAcendente = true;
+    bool prSomenteMetadados = false;
+    int prReferenciaAnoMes = 0;
+    bool prFiltraPeloMeio = false;
+    std::string prFiltraFieldName;
+    std::string prSelect;
+};
+
+class TDAOFactory : public TComponent {
+public:
+    // Plain: bound to a table, with a post mode.
+    TDAOFactory(TComponent* AOwner, const std::string& ADataModule, const std::string& ADataSetName,
+                const std::string& ATableName, TTipoBancoDados ADbType, TTypePost APost = tpTable,
+                const std::string& ASequenceField = "");
+    // Keyed by the column that holds each row's competence month or date.
+    TDAOFactory(TComponent* AOwner, const std::string& ADataModule, const std::string& ADataSetName,
+                const std::string& ATableName, const std::string& ARefColumn, TTipoBancoDados ADbType);
+    TDAOFactory(TComponent* AOwner, const std::string& ADataModule, const std::string& ADataSetName,
+                const std::string& ATableName, const std::string& ARefColumn, TTipoBancoDados ADbType,
+                TTypePost APost, const std::string& ASequenceField = "");
+    ~TDAOFactory() override;
+    std::string ClassName() const override { return "TDAOFactory"; }
+
+    // Creates an object of a derived class and runs its Inicializa, as the framework does at
+    // creation (a constructor cannot reach the derived override).
+    template <class T, class... A>
+    static T* Create(A&&... args) {
+        T* obj = new T(std::forward<A>(args)...);
+        obj->Inicializa();
+        return obj;
+    }
+
+    // --- binding
+    const std::string& TableName() const { return FTableNamePhysicist; }
+    const std::string& DataModuleName() const { return FDataModuleName; }
+    const std::string& DataSetName() const { return FDataSetName; }
+    const std::string& RefColumn() const { return FRefColumn; }
+    TTypePost GetTypePost() const { return FTypePost; }
+    TFBConnection& Connection();
+    TClientDataSet* GetInstanceFactory() { return FDataSet; }
+    // Opens the table empty ("select first 0 * from" the table) when nothing is open yet.
+    void CheckAbreDataSetInicial();
+    void CarregaEstruturaTabela(const std::string& prEstrutura = "");
+    void SetTipoAgregacaoTreeView(TTipoAgreg_TreeView prTipo) { FTipoAgregacao = prTipo; }
+    TTipoAgreg_TreeView GetTipoAgregacaoTreeView() const { return FTipoAgregacao; }
+    bool EstruturaCarregada() const { return FEstruturaCarregada; }
+    void SetCampoCodigoEmpresa(const std::string& prCampo) { FCampoCodigoEmpresa = prCampo; }
+    void SetImportacaoPorEmpresa(bool prValor) { FImportacaoPorEmpresa = prValor; }
+    void SetCriarNodoTreeView(bool prValor) { FCriarNodoTreeView = prValor; }
+
+    // --- SQL: mode 0 opens the text as the current result (first row); 1 executes it.
+    void CommandText(const std::string& prSQL, int prModo = 0, bool prReservado = false);
+    void CommandText(const std::string& prSQL, bool prExecuta, bool prReservado = false) {
+        CommandText(prSQL, prExecuta ? 1 : 0, prReservado);
+    }
+    void CommandText(const std::string& prSQL, const char* prModo) = delete;
+    // Opens a select with bound parameters.
+    void Open(const std::string& prSQL, const std::vector<Variant>& prParams);
+    // Executes a statement with bound parameters and commits it.
+    int64_t ExecSQL(const std::string& prSQL, const std::vector<Variant>& prParams = {});
+
+    // --- fields of the current row
+    TField& FieldByName(const std::string& prCampo);
+    TField& FN(const std::string& prCampo) { return FieldByName(prCampo); }
+    TField* FindField(const std::string& prCampo);
+    bool TemCampo(const std::string& prCampo) { return FindField(prCampo) != nullptr; }
+
+    // --- navigation
+    void First() { FDataSet->First(); }
+    void Next() { FDataSet->Next(); }
+    void Prior() { FDataSet->Prior(); }
+    void Last() { FDataSet->Last(); }
+    bool EOF_() const { return FDataSet->Eof(); }
+    bool Eof() const { return FDataSet->Eof(); }
+    bool BOF_() const { return FDataSet->Bof(); }
+    bool Bof() const { return FDataSet->Bof(); }
+    int RecordCount() const { return FDataSet->RecordCount(); }
+    int RecNo() const { return FDataSet->RecNo(); }
+    int GetRecNo() const { return FDataSet->RecNo(); }
+    void SetRecNo(int n) { FDataSet->SetRecNo(n); }
+    bool IsEmpty() const { return FDataSet->IsEmpty(); }
+    bool Active() const { return FDataSet->Active(); }
+
+    // --- searches: SearchKey orders the rows by the key columns ("A;B"), positions on the first
+    // row holding the values and answers whether there is one; Next then walks in key order.
+    bool SearchKey(const std::string& prCampos, const std::vector<Variant>& prValores,
+                   const std::vector<int>& prOpcoes = {}, bool prCaseInsensitive = false);
+    // Positions on the first row at or after the values in key order.
+    void SearchNearest(const std::string& prCampos, const std::vector<Variant>& prValores,
+                       const std::vector<int>& prOpcoes = {}, bool prCaseInsensitive = false);
+    void SetIndexFieldNamesProperty(const std::string& prCampos) { FDataSet->SetIndexFieldNames(prCampos); }
+    const std::string& GetIndexFieldNamesProperty() const { return FDataSet->IndexFieldNames(); }
+
+    // --- editing
+    void Append();
+    void Edit();
+    void Post() { FDataSet->Post(); }
+    void Cancel() { FDataSet->Cancel(); }
+    void Delete();
+    TDataSetState State() const { return FDataSet->State(); }
+    int PendingCount() const { return int(FPending.size()); }
+    // Rows posted or deleted since the last commit, as UPDATE OR INSERT / DELETE statements with
+    // inline values (for callers that run several managers' rows as one script).
+    std::vector<std::string> GetListaPendentes(const std::string& prMatching = "");
+
+    // --- transactions
+    void Commit();            // writes pending rows and commits
+    void CommitRetanning();   // the same; the dataset stays open as it is
+    void RollBack();          // drops pending rows from the write list (they stay readable)
+
+    // --- competence and user of the connection, read by views
+    void SetCompentencia(int prAnoMes);
+    void SetCompenteciaUltDia(TDateTime prData);
+    void SetUsuario(int prCodigo);
+
+    // Runs the statements as one script in one transaction: "" when all ran, else the
+    // database's error text, and then nothing of the list stays. Never raises.
+    static std::string Executa_Script(const TStrings& prLista, const std::string& prDataModule = "");
+    static std::string Executa_Script(const std::vector<std::string>& prLista, const std::string& prDataModule = "");
+
+    // --- validation run: every pending row is checked by GetInconsistenciaRegistroDAO
+    void ValidaRegistrosPendentes(TInconsistencias_QEV* prLista);
+
+    // --- hooks, in the framework's slot order
+    virtual bool PodeAddCampoAtu(const std::string& prCampo) { return true; }
+    virtual void GetInconsistenciaRegistroDAO(TInconsistencias_QEV* prLista) {}
+    virtual std::vector<std::string> GetArrayCategoryInconsistencia() { return {}; }
+    virtual std::vector<std::string> GetArrayCategoryIncParrent() { return {}; }
+    virtual std::string GetValueManualCampo(const std::string& prCampo, const Variant& prValor, TObject* prRegistro) {
+        return "";
+    }
+    virtual bool Inicializa() { return true; }
+    virtual void GetInicioProcessoInconsistencia(TInconsistencias_QEV* prLista) {}
+    virtual std::string GetSQLConsultaF9(const TSQLConsultaF9& prRequisicao) { return ""; }
+
+protected:
+    std::string FTableNamePhysicist;
+    std::string FDataModuleName;
+    std::string FDataSetName;
+    std::string FRefColumn;
+    std::string FSequenceField;
+    TTypePost FTypePost = tpTable;
+    TTipoBancoDados FDbType = dtFireBird;
+
+private:
+    class TDAODataSet;
+    friend class TDAODataSet;
+    struct PendingOp {
+        bool IsDelete = false;
+        int Row = -1;                       // for upserts: physical row of the dataset
+        bool Inserted = false;
+        std::vector<Variant> Keys;          // for deletes: primary-key values
+    };
+    void OnPosted(int Row, bool Inserted);
+    void OnDeleting(int Row);
+    struct WriteStatement {
+        std::string Sql;
+        std::vector<Variant> Params;
+    };
+    std::vector<WriteStatement> BuildWrites(const std::string& prMatching, bool Inline);
+    void ApplyPending(bool Retaining);
+
+    TClientDataSet* FDataSet = nullptr;
+    std::vector<PendingOp> FPending;
+    TTipoAgreg_TreeView FTipoAgregacao = taNaoSeAplica;
+    bool FEstruturaCarregada = false;
+    std::string FCampoCodigoEmpresa;
+    bool FImportacaoPorEmpresa = false;
+    bool FCriarNodoTreeView = false;
+};
+
+// A data-access object bound to no table, for ad-hoc SQL.
+class TSQLMGR : public TDAOFactory {
+public:
+    explicit TSQLMGR(TComponent* AOwner, const std::string& ADataModule = "");
+    std::string ClassName() const override { return "TSQLMGR"; }
+    static TSQLMGR* CreateMgr(TComponent* prOwner) { return Create<TSQLMGR>(prOwner); }
+};
+
+// Pool of plain SQL managers: borrow with getSQLMgr_do_Pool, give back with devolveSQLMgr_Pool
+// (in a finally block).
+TSQLMGR* getSQLMgr_do_Pool();
+void devolveSQLMgr_Pool(TSQLMGR* prMgr);
+void LimpaPoolSQLMgr();
+
+// SQL literal of a value as our own classes inline it: text quoted with doubled apostrophes,
+// numbers with a decimal point, dates as 'mm/dd/yyyy' (with the time when it has one).
+std::string SQLLiteral(const Variant& prValor);
+
+}  // namespace ondrel

@@ -1,0 +1,52 @@
+#pragma once
+// The progress window of long processes: captions, a primary and a third bar, labels and a
+// cancel button. The host shows it; processes and tests drive it through this class, and the
+// host (or a test) presses cancel with Cancela.
+#include <functional>
+#include <string>
+
+#include "framework/Classes.h"
+
+namespace ondrel {
+
+class TfrStatusProcesso : public TComponent {
+public:
+    explicit TfrStatusProcesso(TComponent* AOwner = nullptr) : TComponent(AOwner) {}
+    std::string ClassName() const override { return "TfrStatusProcesso"; }
+
+    void SetCaption(const std::string& prTexto) { FCaption = prTexto; Atualiza(); }
+    void SetLabel1(const std::string& prTexto) { FLabel1 = prTexto; Atualiza(); }
+    void SetLabel2(const std::string& prTexto) { FLabel2 = prTexto; Atualiza(); }
+    void SetMaxPrimario(int prMax) { FMax1 = prMax; FPos1 = 0; Atualiza(); }
+    void SetPosPrimario(int prPos) { FPos1 = prPos; Atualiza(); }
+    void IncPrimario(int prPasso = 1) { FPos1 += prPasso; Atualiza(); }
+    void SetMaxTerceiro(int prMax) { FMax3 = prMax; FPos3 = 0; Atualiza(); }
+    void SetPosTerceiro(int prPos) { FPos3 = prPos; Atualiza(); }
+    void IncTerceiro(int prPasso = 1) { FPos3 += prPasso; Atualiza(); }
+    void Mostra() { FVisivel = true; Atualiza(); }
+    void Fecha() { FVisivel = false; Atualiza(); }
+
+    const std::string& Caption() const { return FCaption; }
+    const std::string& Label1() const { return FLabel1; }
+    const std::string& Label2() const { return FLabel2; }
+    int MaxPrimario() const { return FMax1; }
+    int PosPrimario() const { return FPos1; }
+    int MaxTerceiro() const { return FMax3; }
+    int PosTerceiro() const { return FPos3; }
+    bool Visivel() const { return FVisivel; }
+
+    // True once the user pressed cancel.
+    bool getCancel() const { return FCancelado; }
+    void Cancela() { FCancelado = true; }
+
+    // The host repaints (and pumps its messages) on every change.
+    static void SetObservador(std::function<void(const TfrStatusProcesso&)> prObservador);
+
+private:
+    void Atualiza();
+    std::string FCaption, FLabel1, FLabel2;
+    int FMax1 = 0, FPos1 = 0, FMax3 = 0, FPos3 = 0;
+    bool FVisivel = false, FCancelado = false;
+};
+
+}  // namespace ondrel

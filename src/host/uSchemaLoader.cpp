@@ -1,0 +1,179 @@
+#include "host/uSchemaLoader.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "framework/FBClient.h"
+#include "framework/SysUtils.h"
+#include "host/uHost.h"
+
+namespace ondrel {
+
+namespace fs = std::filesystem;
+
+namespace {
+std::string StripLeadingComments(std::string s) {
+    for (;;) {
+        s = Trim(s);
+        if (s.rfind("/*", 0) == 0) {
+            size_t e = s.find("*/");
+            if (e == std::string::npos) return "";
+            s = s.substr(e + 2);
+        } else if (s.rfind("--", 0) == 0) {
+            size_t e = s.find('\n');
+            if (e == std::string::npos) return "";
+            s = s.substr(e + 1);
+        } else {
+            return s;
+        }
+    }
+}
+
+}  // namespace
+
+std::vector<std::string> SplitSqlScript(const std::string& t) {
+    std::vector<std::string> out;
+    std::string term = ";", cur;
+    size_t i = 0, n = t.size();
+    auto flush = [&]() {
+        std::string s = Trim(cur);
+        if (!s.empty()) out.push_back(s);
+        cur.clear();
+    };
+    while (i < n) {
+        char c = t[i];
+        if (c == '-' && i + 1 < n && t[i + 1] == '-') {          // line comment
+            while (i < n && t[i] != '\n') cur += t[i++];
+            continue;
+        }
+        if (c == '/' && i + 1 < n && t[i + 1] == '*') {          // block comment
+            size_t e = t.find("*/", i + 2);
+            e = e == std::string::npos ? n : e + 2;
+            cur.append(t, i, e - i);
+            i = e;
+            continue;
+        }
+        if (c == '\'' || c == '"') {                             // quoted text or name
+            size_t j = i + 1;
+            while (j < n) {
+                if (t[j] == c) {
+                    if (j + 1 < n && t[j + 1] == c) { j += 2; continue; }
+                    break;
+                }
+                ++j;
+            }
+            cur.append(t, i, std::min(j + 1, n) - i);
+            i = j + 1;
+            continue;
+        }
+        if (t.compare(i, term.size(), term) == 0) {
+            // "SET TERM x" is itself ended by the terminator in force and sets the next one.
+            std::string body = StripLeadingComments(cur);
+            i += term.size();
+            if (UpperCase(body).rfind("SET TERM", 0) == 0) {
+                std::string rest = Trim(body.substr(8));
+                term = rest.empty() ? ";" : rest;
+                cur.clear();
+            } else {
+                flush();
+            }
+            continue;
+        }
+        cur += c;
+        ++i;
+    }
+    flush();
+    return out;
+}
+
+namespace {
+
+int PhaseOf(const std::string& sql) {
+    std::string u = UpperCase(StripLeadingComments(sql));
+    auto starts = [&](const char* p) { return u.rfind(p, 0) == 0; };
+    auto has = [&](const char* p) { return u.find(p) != std::string::npos; };
+    if (starts("CREATE DOMAIN")) return 0;
+    if (starts("CREATE SEQUENCE") || starts("CREATE GENERATOR")) return 1;
+    if (starts("CREATE TABLE") || starts("CREATE GLOBAL TEMPORARY TABLE")) return 2;
+    if (starts("ALTER TABLE") || starts("CREATE INDEX") || starts("CREATE UNIQUE INDEX") ||
+        starts("CREATE DESC") || starts("CREATE ASC"))
+        return 3;
+    if (starts("CREATE EXCEPTION")) return 1;
+    if ((starts("CREATE FUNCTION") || starts("CREATE OR ALTER FUNCTION"))) return 4;
+    if (starts("CREATE VIEW") || starts("CREATE OR ALTER VIEW") || starts("RECREATE VIEW") ||
+        starts("CREATE PROCEDURE") || starts("CREATE OR ALTER PROCEDURE"))
+        return 5;
+    if (starts("CREATE TRIGGER") || starts("CREATE OR ALTER TRIGGER") || has(" TRIGGER ")) return 6;
+    return 7;   // data and anything else
+}
+
+std::string ReadFile(const fs::path& p) {
+    std::ifstream f(p, std::ios::binary);
+    std::ostringstream ss;
+    ss << f.rdbuf();
+    return ss.str();
+}
+
+}  // namespace
+
+std::vector<TSchemaStatement> ReadSchema(const std::string& SchemaDir) {
+    std::vector<fs::path> files;
+    for (auto& e : fs::recursive_directory_iterator(SchemaDir))
+        if (e.is_regular_file() && e.path().extension() == ".sql") files.push_back(e.path());
+    std::sort(files.begin(), files.end());
+    std::vector<TSchemaStatement> out;
+    for (auto& f : files)
+        for (auto& s : SplitSqlScript(ReadFile(f)))
+            out.push_back({fs::relative(f, SchemaDir).string(), s, PhaseOf(s)});
+    std::stable_sort(out.begin(), out.end(), [](auto& a, auto& b) { return a.Phase < b.Phase; });
+    return out;
+}
+
+void ApplySchema(const std::string& Database, const std::string& SchemaDir) {
+    TFBConnection conn(HostConnectionParams(Database));
+    conn.Connect();
+    auto all = ReadSchema(SchemaDir);
+    // Statements of one phase may depend on each other (a view over a view, a procedure calling
+    // a procedure): run the phase repeatedly until nothing more goes in.
+    size_t i = 0;
+    std::vector<std::string> errors;
+    while (i < all.size()) {
+        size_t j = i;
+        while (j < all.size() && all[j].Phase == all[i].Phase) ++j;
+        std::vector<const TSchemaStatement*> pending;
+        for (size_t k = i; k < j; ++k) pending.push_back(&all[k]);
+        for (;;) {
+            std::vector<const TSchemaStatement*> failed;
+            std::vector<std::string> errs;
+            for (auto* s : pending) {
+                std::string err = conn.RunScript({s->Sql});
+                if (!err.empty()) {
+                    failed.push_back(s);
+                    errs.push_back(s->File + ": " + err);
+                }
+            }
+            if (failed.empty()) break;
+            if (failed.size() == pending.size()) {
+                errors.insert(errors.end(), errs.begin(), errs.end());
+                break;
+            }
+            pending = failed;
+        }
+        i = j;
+    }
+    conn.Disconnect();
+    if (!errors.empty()) {
+        std::string msg = "Falha ao aplicar o esquema do banco de dados:";
+        for (auto& e : errors) msg += "\n" + e;
+        throw Exception(msg);
+    }
+}
+
+void CreateDatabaseFromSchema(const std::string& Database, const std::string& SchemaDir, bool ForcedWrites) {
+    TFBConnection::CreateDatabase(HostConnectionParams(Database), ForcedWrites);
+    ApplySchema(Database, SchemaDir);
+}
+
+}  // namespace ondrel
