@@ -1,4 +1,4 @@
--- Admission (entry movement) kinds of an employee contract.
+/* Admission (entry movement) kinds of an employee contract. */
 CREATE TABLE KRH_BASE_TTIPOMOV (
     BDCODTIPOMOV  INTEGER NOT NULL,
     BDDESCTIPOMOV VARCHAR(100),
