@@ -1,0 +1,152 @@
+// The in-memory client dataset and the process feedback services (dialogs, inconsistency list,
+// developer switch) that need no database.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "framework/DBClient.h"
+#include "framework/uDialogs_QEV.h"
+#include "framework/uInconsistencias_QEV.h"
+#include "framework/uQevLink.h"
+
+using namespace ondrel;
+
+namespace {
+
+void Fill(TClientDataSet& ds) {
+    ds.AddFieldDef("CODIGO", ftInteger);
+    ds.AddFieldDef("NOME", ftString, 10);
+    ds.AddFieldDef("VALOR", ftCurrency);
+    ds.CreateDataSet();
+    struct R { int c; const char* n; double v; } rows[] = {{3, "beta", 1.5}, {1, "Alfa", 2.25}, {2, "alfa", 3}};
+    for (auto& r : rows) {
+        ds.Append();
+        ds.FieldByName("codigo").SetAsInteger(r.c);
+        ds.FieldByName("NOME").SetAsString(r.n);
+        ds.FieldByName("VALOR").SetAsFloat(r.v);
+        ds.Post();
+    }
+}
+
+std::vector<int> Codes(TClientDataSet& ds) {
+    std::vector<int> r;
+    for (ds.First(); !ds.Eof(); ds.Next()) r.push_back(ds.FieldByName("CODIGO").AsInteger());
+    return r;
+}
+
+}  // namespace
+
+TEST(ClientDataSet, IndexesSearchesAndEditing) {
+    TClientDataSet ds;
+    Fill(ds);
+    EXPECT_EQ(Codes(ds), (std::vector<int>{3, 1, 2}));   // physical order
+
+    ds.SetIndexFieldNames("CODIGO");
+    EXPECT_EQ(Codes(ds), (std::vector<int>{1, 2, 3}));
+    EXPECT_TRUE(ds.FindKey({2}));
+    EXPECT_EQ(ds.FieldByName("NOME").AsString(), "alfa");
+    EXPECT_FALSE(ds.FindKey({7}));
+    ds.FindNearest({0});
+    EXPECT_EQ(ds.FieldByName("CODIGO").AsInteger(), 1);
+
+    // Case-insensitive named index; a unique one refuses duplicates.
+    ds.AddIndex("ixNome", "NOME;CODIGO", ixCaseInsensitive);
+    ds.SetIndexName("ixNome");
+    EXPECT_EQ(Codes(ds), (std::vector<int>{1, 2, 3}));
+    ds.AddIndex("ixNomeUnico", "NOME", ixUnique | ixCaseInsensitive);
+    EXPECT_THROW(ds.SetIndexName("ixNomeUnico"), EDatabaseError);
+
+    // Text fields cut at their size; currency stays exact; edit and delete keep the order.
+    ds.SetIndexFieldNames("CODIGO");
+    ASSERT_TRUE(ds.FindKey({3}));
+    ds.Edit();
+    ds.FieldByName("NOME").SetAsString("um nome longo demais");
+    ds.FieldByName("VALOR").SetAsCurrency(Currency::FromRaw(12345));
+    ds.Post();
+    EXPECT_EQ(ds.FieldByName("NOME").AsString(), "um nome lo");
+    EXPECT_EQ(ds.FieldByName("VALOR").AsCurrency(), Currency::FromRaw(12345));
+    ASSERT_TRUE(ds.FindKey({1}));
+    ds.Delete();
+    EXPECT_EQ(Codes(ds), (std::vector<int>{2, 3}));
+
+    // Unknown fields raise; nulls read as zero and empty.
+    EXPECT_THROW(ds.FieldByName("XYZ"), EDatabaseError);
+    ds.Append();
+    ds.FieldByName("CODIGO").SetAsInteger(9);
+    ds.Post();
+    EXPECT_TRUE(ds.FieldByName("VALOR").IsNull());
+    EXPECT_EQ(ds.FieldByName("VALOR").AsCurrency(), Currency());
+    EXPECT_EQ(ds.FieldByName("NOME").AsString(), "");
+
+    // A clone is a copy of rows and order; emptying leaves the structure.
+    TClientDataSet copy;
+    CloneDataSet(ds, copy);
+    EXPECT_EQ(Codes(copy), (std::vector<int>{2, 3, 9}));
+    ds.EmptyDataSet();
+    EXPECT_TRUE(ds.IsEmpty());
+    EXPECT_EQ(copy.RecordCount(), 3);
+    EXPECT_NE(ds.FindField("NOME"), nullptr);
+}
+
+TEST(Feedback, DialogsAreRecordedInTestModeAndSilentWhileImporting) {
+    SetDialogTestMode(true, mrNo);
+    LimpaDialogosRegistrados();
+    DlgInfOk("Processo concluído!");
+    EXPECT_EQ(DlgConfSimNao("Confirma a exclusão?"), mrNo);
+    ASSERT_EQ(DialogosRegistrados().size(), 2u);
+    EXPECT_EQ(DialogosRegistrados()[1].Texto, "Confirma a exclusão?");
+    EXPECT_EQ(DialogosRegistrados()[1].Tipo, mtConfirmation);
+
+    SetImportandoConcorrentes(true);
+    DlgErroOk("não aparece");
+    SetImportandoConcorrentes(false);
+    EXPECT_EQ(DialogosRegistrados().size(), 2u);
+
+    // Outside the test mode the host's handler answers.
+    SetDialogTestMode(false);
+    SetDialogHandler([](const TDialogRequest& r) { return r.Tipo == mtConfirmation ? mrYes : mrOk; });
+    EXPECT_EQ(DlgConfSimNao("Continuar?"), mrYes);
+    SetDialogHandler(nullptr);
+    EXPECT_EQ(DlgConfSimNao("Continuar?"), mrNo);
+}
+
+TEST(Feedback, InconsistencyListCountsEverySeverityAndKeepsOrder) {
+    TInconsistencias_QEV lista;
+    lista.Add_Erro("Código da empresa não informado!", {"Empresa: 0"});
+    lista.Add_Atencao("Aviso", {});
+    lista.Add_Informativo("Nota");
+    lista.Add_Erro("Segundo erro");
+    EXPECT_EQ(lista.CountErros(), 2);
+    EXPECT_EQ(lista.CountAtencao(), 1);
+    EXPECT_EQ(lista.CountInformativo(), 1);
+    ASSERT_EQ(lista.Count(), 4);
+    EXPECT_EQ(lista.Item(0).Chaves, std::vector<std::string>{"Empresa: 0"});
+    EXPECT_EQ(lista.Item(0).Categoria, ciNenhum);
+    EXPECT_EQ(lista.Item(3).Mensagem, "Segundo erro");
+    lista.SetLimiteQuantidadeInconsistencias(4);
+    lista.Add_Erro("além do limite");
+    EXPECT_EQ(lista.Count(), 4);
+    EXPECT_EQ(lista.CountErros(), 3);
+    lista.Clear();
+    EXPECT_TRUE(lista.IsEmpty());
+    EXPECT_EQ(lista.CountErros(), 0);
+}
+
+TEST(Feedback, ProjectDebugWritesOnlyWhenTheSwitchIsOn) {
+    namespace fs = std::filesystem;
+    fs::path dir = fs::temp_directory_path() / ("ondrel-debug-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    SetProjectDebug(false, dir.string());
+    SalvaTextoArquivoProjeto("C:\\SQLProject\\consulta.sql", "select 1");
+    EXPECT_FALSE(fs::exists(dir / "consulta.sql"));
+    SetProjectDebug(true, dir.string());
+    SalvaTextoArquivoProjeto("C:\\SQLProject\\consulta.sql", "select 1");
+    std::ifstream f(dir / "consulta.sql");
+    std::stringstream ss;
+    ss << f.rdbuf();
+    EXPECT_EQ(ss.str(), "select 1");
+    SetProjectDebug(false);
+    fs::remove_all(dir);
+}
