@@ -6,6 +6,7 @@
 
 #include "framework/Encoding.h"
 #include "framework/SysUtils.h"
+#include "framework/TypInfo.h"
 
 namespace ondrel {
 
@@ -57,7 +58,8 @@ void FreeAndNil(T*& P) {
     delete p;
 }
 
-enum TDuplicates { dupIgnore, dupAccept, dupError };
+#define ONDREL_LIST_TDuplicates(X) X(dupIgnore) X(dupAccept) X(dupError)
+ONDREL_ENUM_NAMES(TDuplicates, uint8_t, ONDREL_LIST_TDuplicates)
 
 // File errors of SaveToFile / LoadFromFile.
 class EFCreateError : public Exception {
@@ -170,7 +172,7 @@ protected:
 };
 
 // Sorted lists ignore duplicates and compare case-insensitively by default; with OwnsObjects the
-// list frees the objects of the lines it deletes.
+// list frees the objects of the lines it deletes. A copy shares the objects and never owns them.
 class TStringList : public TStrings {
 public:
     TStringList() = default;

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "framework/Currency.h"
+#include "framework/TypInfo.h"
 
 namespace ondrel {
 
@@ -168,7 +169,8 @@ int AnsiIndexText(const std::string& AText, std::initializer_list<std::string_vi
 bool AnsiMatchStr(const std::string& AText, std::initializer_list<std::string_view> AValues);
 bool AnsiMatchText(const std::string& AText, std::initializer_list<std::string_view> AValues);
 
-enum TReplaceFlag { rfReplaceAll, rfIgnoreCase };
+#define ONDREL_LIST_TReplaceFlag(X) X(rfReplaceAll) X(rfIgnoreCase)
+ONDREL_ENUM_NAMES(TReplaceFlag, uint8_t, ONDREL_LIST_TReplaceFlag)
 // A set of TReplaceFlag: rfReplaceAll, {rfReplaceAll, rfIgnoreCase} or rfReplaceAll | rfIgnoreCase.
 struct TReplaceFlags {
     unsigned Bits = 0;
