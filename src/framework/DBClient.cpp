@@ -631,6 +631,11 @@ void TClientDataSet::SetIndexName(const std::string& Name) {
 
 void TClientDataSet::SetIndexFieldNames(const std::string& Fields) {
     if (FState == dsEdit || FState == dsInsert) Post();
+    if (FFields.empty()) {
+        // Not open yet: the order applies when the structure arrives.
+        FIndexFieldNames = Fields;
+        return;
+    }
     int cur = CurrentRow();
     FKey = Fields.empty() ? KeySpec{} : MakeKey(Fields, 0);
     FIndexFieldNames = Fields;

@@ -458,6 +458,7 @@ void ReadCell(IAttachment* att, ITransaction* tra, const TFBConnection::Prepared
 
 void TFBConnection::Query(const std::string& Sql, const std::vector<Variant>& Params, TClientDataSet& Into) {
     Prepared& p = Prepare(Sql);
+    EnsureTransaction();   // a statement prepared before a rollback runs in a new transaction
     std::vector<unsigned char> in(p.InLen);
     BindParams(FAttachment, FTransaction, p.InCols, in, Params);
     Into.SetStructure(p.Defs);
@@ -493,6 +494,7 @@ void TFBConnection::Query(const std::string& Sql, const std::vector<Variant>& Pa
 
 int64_t TFBConnection::Execute(const std::string& Sql, const std::vector<Variant>& Params) {
     Prepared& p = Prepare(Sql);
+    EnsureTransaction();   // a statement prepared before a rollback runs in a new transaction
     std::vector<unsigned char> in(p.InLen);
     BindParams(FAttachment, FTransaction, p.InCols, in, Params);
     std::vector<unsigned char> out(p.OutLen);

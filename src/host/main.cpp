@@ -6,6 +6,7 @@
 
 #include "framework/SysUtils.h"
 #include "framework/uObjectDAO.h"
+#include "host/uDemo.h"
 #include "host/uHost.h"
 #include "host/uSchemaLoader.h"
 
@@ -26,6 +27,8 @@ int Run(const std::string& db) {
     bool created = EnsureDatabase(db, DefaultSchemaDir());
     OpenHostDatabase(db);
     std::printf("Banco de dados: %s%s\n", db.c_str(), created ? " (criado agora)" : "");
+    int falhas = ExecutaDemo(stdout);
+    std::printf("\n");
     TSQLMGR* sql = getSQLMgr_do_Pool();
     sql->CommandText(
         "select trim(r.rdb$relation_name) as NOME, "
@@ -41,7 +44,7 @@ int Run(const std::string& db) {
     }
     devolveSQLMgr_Pool(sql);
     CloseHostDatabase();
-    return 0;
+    return falhas ? 1 : 0;
 }
 
 }  // namespace

@@ -109,6 +109,11 @@ TEST_F(DaoTest, PostedRowsAreWrittenOnCommitAndUpdatedNotDuplicated) {
     EXPECT_TRUE(cad->SearchKey("BDCODEMP", {911}));
     cad->Commit();
     EXPECT_EQ(CountRows("select count(*) as N from TEMPRESAS where BDCODEMP = 911"), 0);
+    // A text prepared before the rollback still runs afterwards.
+    cad->CommandText("select * from TEMPRESAS where BDCODEMP = 910");
+    cad->RollBack();
+    cad->CommandText("select * from TEMPRESAS where BDCODEMP = 910");
+    EXPECT_EQ(cad->RecordCount(), 1);
 
     // A deleted row is deleted by its key on commit.
     cad->CommandText("select * from TEMPRESAS where BDCODEMP = 910");

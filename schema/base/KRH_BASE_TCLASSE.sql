@@ -1,0 +1,10 @@
+/* Worker classes. BDGRUPOCLA holds the class group (employee, employer, autonomous worker, ...)
+   as the ordinal of the class-group enumeration. */
+CREATE TABLE KRH_BASE_TCLASSE (
+  BDCODCLA       INTEGER NOT NULL,
+  BDDESCCLA      VARCHAR(100),
+  BDCODREC       INTEGER,
+  BDGRUPOCLA     INTEGER,
+  BDREDBASIRCLA  VARCHAR(5),
+  CONSTRAINT PK_KRH_BASE_TCLASSE PRIMARY KEY (BDCODCLA)
+);

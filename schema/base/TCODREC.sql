@@ -1,0 +1,6 @@
+/* The suite's income-tax collection codes (DARF revenue codes). */
+CREATE TABLE TCODREC (
+  BDCODREC   INTEGER NOT NULL,
+  BDDESCREC  VARCHAR(200),
+  CONSTRAINT PK_TCODREC PRIMARY KEY (BDCODREC)
+);

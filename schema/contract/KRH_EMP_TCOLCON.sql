@@ -1,0 +1,47 @@
+/* Employee contract: one row per company and employee code, with what does not change by
+   competence month. BDCONTRCOL 0 (or null) is an employee, 1 a contributor (paid through the
+   payroll without an employment link). Employees take codes below 900000, contributors from
+   900000 up. */
+CREATE TABLE KRH_EMP_TCOLCON (
+  BDCODEMP            INTEGER NOT NULL,
+  BDCODCOL            INTEGER NOT NULL,
+  BDCONTRCOL          SMALLINT DEFAULT 0,
+  BDCODMCAG           INTEGER,
+  BDCODCSEG           INTEGER,
+  BDREFCSEG           INTEGER,
+  BDCODCIDNASC        INTEGER,
+  BDCODUF             INTEGER,
+  BDDATANASCCOL       DATE,
+  BDDATACADCOL        DATE,
+  BDDATAADMCOL        DATE,
+  BDREFADMCOL         INTEGER,
+  BDDATAADICCOL       DATE,
+  BDDATAINIAQUICOL    DATE,
+  BDCPFCOL            VARCHAR(14),
+  BDSEXOCOL           INTEGER,
+  BDEMAIL2COL         VARCHAR(100),
+  BDCASAPROPRIACOL    DM_BOOL,
+  BDRECURSOFGTSCOL    DM_BOOL,
+  BDIDKALVO           INTEGER,
+  BDSITSD             VARCHAR(100),
+  BDSTATUSQC          INTEGER,
+  BDSTATUS_ES         INTEGER,
+  BDDATA_ES           DATE,
+  BDMATRICULA         VARCHAR(30),
+  BDADMCOMPLETA       DM_BOOL,
+  BDMATRICULASEMVINC  VARCHAR(30),
+  BDPENSAONOVA        DM_BOOL,
+  CONSTRAINT PK_KRH_EMP_TCOLCON PRIMARY KEY (BDCODEMP, BDCODCOL)
+);
+
+SET TERM ^ ;
+/* The admission month (yyyymm) always follows the admission date: the situation filters select
+   by it. */
+CREATE OR ALTER TRIGGER TRG_KRH_EMP_TCOLCON_REFADM FOR KRH_EMP_TCOLCON
+ACTIVE BEFORE INSERT OR UPDATE POSITION 0
+AS
+BEGIN
+  IF (NEW.BDDATAADMCOL IS NOT NULL) THEN
+    NEW.BDREFADMCOL = EXTRACT(YEAR FROM NEW.BDDATAADMCOL) * 100 + EXTRACT(MONTH FROM NEW.BDDATAADMCOL);
+END^
+SET TERM ; ^

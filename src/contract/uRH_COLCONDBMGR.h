@@ -1,0 +1,139 @@
+#pragma once
+// The employee contract manager: binds the contract record (KRH_EMP_TCOLCON, one row per company
+// and employee code) to the host's company data modules, numbers new employees and contributors,
+// answers the existence tests, and builds the navigation SQL of register screens, the
+// existing-contracts lookup of imports and the dependents join of the complete employee query.
+// A method either opens its SQL on the manager itself (the caller then reads the open dataset)
+// or, as a class function taking an owner, creates and frees a temporary manager of its own.
+//
+// Codes: employees take codes below 900000, contributors from 900000 up.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/uRHTypes.h"
+#include "framework/Classes.h"
+#include "framework/Variants.h"
+#include "people/uRH_COLCONDB.h"
+
+namespace ondrel {
+
+class TClientDataSet;
+
+// Which neighbouring row the record navigation of a register screen asks for.
+enum TNavegationType { ntPrimeiro, ntAnterior, ntProximo, ntUltimo };
+
+// Schedule description of one contract.
+struct THorarioContratoIndeterminado {
+    int FEmpresa = 0;
+    int FColaborador = 0;
+    std::string FHorario;
+    int FTipoHorario = 0;
+};
+
+// Number of schedule rows of one contract.
+struct TQuantidadeRegistrosRetorno {
+    int FEmpresa = 0;
+    int FColaborador = 0;
+    int FQuantidadeRegistros = 0;
+};
+
+class TRH_COLCONMGR : public TRH_COLCON {
+public:
+    using TRH_COLCON::TRH_COLCON;
+    ~TRH_COLCONMGR() override;
+    std::string ClassName() const override { return "TRH_COLCONMGR"; }
+
+    // First code of the contributors' range; employees stay below it.
+    static constexpr int PrimeiroCodigoContribuinte = 900000;
+
+    // ---- factories: all bind KRH_EMP_TCOLCON and set TipoCadCol to tcColCon.
+    // "tbColCon_RH" on the editing module when prCad, else the query module; tpIntegracao when
+    // prIntegracao, else tpTable.
+    static TRH_COLCONMGR* CreateMgr(TComponent* prOwner, bool prCad, bool prIntegracao);
+    // "tbColCon_RH"; tpFirst0 on the editing module, tpTable on the query module.
+    static TRH_COLCONMGR* CreateMgrFirst0(TComponent* prOwner, bool prCad);
+    // Query module, tpTable: "tbColCon_Cons", "tbColCon_RH_Cons", "tbColCon_RH_Max",
+    // "tbColCon_Medias".
+    static TRH_COLCONMGR* CreateMgrCons(TComponent* prOwner);
+    static TRH_COLCONMGR* CreateMgrEdit(TComponent* prOwner);
+    static TRH_COLCONMGR* CreateMgrMax(TComponent* prOwner);
+    static TRH_COLCONMGR* CreateMgrMedias(TComponent* prOwner);
+
+    // ---- framework hooks
+    // Resets the manager's own state; sets no column default.
+    bool Inicializa() override;
+    // SQL of the record navigation (first, prior, next, last) of a register of employees only
+    // (tcColaborador) or contributors only (tcContribuinte); empty for any other register.
+    virtual std::string GetSQLSetinhas(TNavegationType prTipo, const std::string& prCmdSetas,
+                                       const std::string& prOrderBy, const std::string& prWhere);
+    // Import key: the table's primary key, or company and import order while importing records
+    // of the web HR product.
+    virtual std::unique_ptr<TStringList> GetPKEspecial();
+
+    // ---- code scheme
+    // Next free code in company prCodEmpDest: a contributor's when prCodColCon is 1, else an
+    // employee's. Raises when the employees' range is full.
+    static int GetNovoCodigoCol(TComponent* prOwner, int prCodEmpDest, int prCodColCon);
+    // Highest code among the company's employee contracts (by the contract flag); 0 when none.
+    int GetUltimoCodigo(int prEmp);
+
+    // ---- existence tests
+    static bool EhContribuinte(TComponent* prOwner, int prCodEmp, int prCodCol);
+    static bool fExisteColaborador(TComponent* prOwner, int prEmp, int prCol);
+    // Whether the CPF is already registered for another contract (rule of SP_TEMCPFCADASTRADO).
+    bool TemCPFCadastrado(int prCodEmp, int prCodCol, int prReferencia, const std::string& prCPF);
+
+    // ---- building blocks of other queries
+    // Left join adding, per contract, the dependents counted for family allowance (DEPSF) and for
+    // income tax (DEPIR) at competence prRef (yyyymm text); prWhereColAux and prCondTipoCol end
+    // with "and" when not empty.
+    static std::string fSQLLeftJoinDependentes(const std::string& prRef, const std::string& prJoinEmpresas,
+                                               const std::string& prWhereColAux, const std::string& prCondTipoCol,
+                                               const std::string& prApelido);
+    // Existing contracts of an import: every contract column plus the time-clock code.
+    static std::string GetSqlColConExistentes(const Variant& prCODEMP, const std::string& prWhere);
+    // Opens that SQL in DAOColConExistentes, created on first use.
+    void SetDAOColConExistentes(const Variant& prCodEmp, const std::string& prWhere);
+    // Opens every key of every company on the manager itself.
+    void SetDAOColConExistentes();
+
+    // ---- properties
+    TTypeCodeRH GetTipoCadCol() const { return FTipoCadCol; }
+    void SetTipoCadCol(TTypeCodeRH prValor) { FTipoCadCol = prValor; }
+    bool GetAddVerbasImportacao() const { return FAddVerbasImportacao; }
+    void SetAddVerbasImportacao(bool prValor) { FAddVerbasImportacao = prValor; }
+    TRH_COLCONMGR* GetDAOColConExistentes() const { return FDAOColConExistentes; }
+    // Stores the reference; frees nothing.
+    void SetFDAOColConExistentes(TRH_COLCONMGR* prValor) { FDAOColConExistentes = prValor; }
+    bool GetChamadoRelatorio() const { return FChamadoRelatorio; }
+    void SetChamadoRelatorio(bool prValor) { FChamadoRelatorio = prValor; }
+    TClientDataSet* GetClientDataSet() const { return FClientDataSet; }
+    int GetEmpresaAnterior() const { return FEmpresaAnt; }
+    void SetEmpresaAnterior(int prValor) { FEmpresaAnt = prValor; }
+    int GetTipoHorarioAnt() const { return FTipoHorarioAnt; }
+    void SetTipoHorarioAnt(int prValor) { FTipoHorarioAnt = prValor; }
+    // Keeps a reference to the caller's list (not owned).
+    void SetTextLog(TStrings* prTextLog) { FTextLog = prTextLog; }
+
+    // True while the manager serves an import of records of the web HR product.
+    bool FImpKalvo = false;
+    // The caller's log list, when assigned.
+    TStrings* FTextLog = nullptr;
+
+private:
+    static TRH_COLCONMGR* Cria(TComponent* prOwner, const std::string& prModulo, const std::string& prDataSet,
+                               TTypePost prPost);
+
+    bool FAddVerbasImportacao = false;
+    TClientDataSet* FClientDataSet = nullptr;
+    TRH_COLCONMGR* FDAOColConExistentes = nullptr;
+    TTypeCodeRH FTipoCadCol = tcColCon;
+    int FEmpresaAnt = 0;
+    bool FChamadoRelatorio = false;
+    std::vector<THorarioContratoIndeterminado> FHorarioContratoIndeterminado;
+    std::vector<TQuantidadeRegistrosRetorno> FQuantidadeRegistrosRetorno;
+    int FTipoHorarioAnt = 0;
+};
+
+}  // namespace ondrel
