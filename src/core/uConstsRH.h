@@ -12,4 +12,8 @@ inline constexpr std::array<const char*, 28> C_CLASSIFICACOES_INCIDENCIA_IR = {
     "5.001.8.0", "5.001.8.1", "6.001.8.0", "6.001.8.1", "9.010.0.0", "9.010.0.1", "9.010.0.2",
     "9.010.0.3", "9.010.0.4", "9.010.0.A", "9.010.0.9", "9.010.0.8", "9.010.0.7", "9.010.0.6"};
 
+// Weekly rest on Sundays of a schedule: not informed, and the Sunday is the rest day.
+inline constexpr int C_TIPODSR_NAO_INFORMADO = -1;
+inline constexpr int C_TIPODSR_DESCANSO = 1;
+
 }  // namespace ondrel

@@ -3066,6 +3066,39 @@ RH_ENUM(TClasseVerbaNivel3, uint16_t, "", RH_LIST_TClasseVerbaNivel3)
     X(cvN4_OutrosIndevido13, "9.060.1.2")
 RH_ENUM(TClasseVerbaNivel4, uint16_t, "", RH_LIST_TClasseVerbaNivel4)
 
+// ================================================================ enumerations of the framework's eSocial classes and reports
+
+// Print order of the report screens.
+#define RH_LIST_TTipoComboOrdenacao(X) \
+    X(coCodigo, "Código") \
+    X(coAlfabetica, "Alfabética")
+RH_ENUM(TTipoComboOrdenacao, uint8_t, "", RH_LIST_TTipoComboOrdenacao)
+
+#define RH_LIST_TEstadoCivilSPEDSocial(X) \
+    X(ecNenhum) X(ecSolteiro) X(ecCasado) X(ecDivorciado) X(ecSeparado) X(ecViuvo)
+RH_ENUM_NAMES(TEstadoCivilSPEDSocial, uint8_t, RH_LIST_TEstadoCivilSPEDSocial)
+
+#define RH_LIST_TGrauInstSPEDSocial(X) \
+    X(giNenhum) X(giAnalfabeto) X(giFund5AnoIncomp) X(giFund5AnoComp) X(giFund6a9AnoIncomp) \
+    X(giFundComp) X(giMedioIncomp) X(giMedioComp) X(giSuperiorIncomp) X(giSuperiorComp)      \
+    X(giPosGradComp) X(giMestradoComp) X(giDoutoradoComp)
+RH_ENUM_NAMES(TGrauInstSPEDSocial, uint8_t, RH_LIST_TGrauInstSPEDSocial)
+
+#define RH_LIST_TPagamentoSPEDSocial(X) \
+    X(paNenhum) X(paPorHora) X(paPorDia) X(paPorSemana) X(paPorQuinzena) X(paPorMes) \
+    X(paPorTarefa) X(paExclusivamenteVariavel)
+RH_ENUM_NAMES(TPagamentoSPEDSocial, uint8_t, RH_LIST_TPagamentoSPEDSocial)
+
+#define RH_LIST_TRacaSPEDSocial(X) \
+    X(raNenhum) X(raBranca) X(raNegra) X(raParda) X(raAmarela) X(raIndigena) X(raNaoinformado)
+RH_ENUM_NAMES(TRacaSPEDSocial, uint8_t, RH_LIST_TRacaSPEDSocial)
+
+#define RH_LIST_TDependenciaSPEDSocial(X) \
+    X(deNenhum) X(deConjuge) X(deCompanheiroComFilhoOuMais5Anos) X(deFilhoEnteado)     \
+    X(deFilhoEnteadoEstudante) X(deIrmaoNetoBisneto) X(deIrmaoNetoBisnetoEstudante)    \
+    X(dePaisAvosBisavos) X(deMenorPobre) X(deIncapacitado) X(deExConjuge) X(deAgregadoOutros)
+RH_ENUM_NAMES(TDependenciaSPEDSocial, uint8_t, RH_LIST_TDependenciaSPEDSocial)
+
 // ================================================================ other declarations
 
 // Event by which a formula parser asks its owner for the value of a named identifier; true when a

@@ -1,9 +1,14 @@
 #pragma once
 // Shared utilities of the HR module: the Portuguese texts of the shared enumerations and the
 // filling of lists and combo boxes from an enumeration's type information.
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "core/uRHTypes.h"
+#include "framework/Classes.h"
+#include "framework/Currency.h"
+#include "framework/DateUtils.h"
 #include "framework/TypInfo.h"
 
 namespace ondrel {
@@ -11,6 +16,25 @@ namespace ondrel {
 class TComboBox;
 class TComponent;
 class TStrings;
+class TDateTime_QEV;
+
+// Street types of the eSocial address: tlNenhum, then one value per street-type word in the
+// order of GetESTipoLogradouro's table. Its values live in a namespace of their own because
+// tlOutros is also a value of TTipoLocalAcidente: write them TTipoLogradouro::tlRua.
+namespace esocial_qev {
+#define ONDREL_LIST_TTipoLogradouro(X) \
+    X(tlNenhum) X(tlAeroporto) X(tlAlameda) X(tlArea) X(tlAvenida) X(tlBalneario) \
+    X(tlBeco) X(tlBloco) X(tlCampo) X(tlChacara) X(tlColonia) X(tlCondominio) \
+    X(tlConjunto) X(tlDistrito) X(tlEsplanada) X(tlEstacao) X(tlEstrada) X(tlFavela) \
+    X(tlFazenda) X(tlFeira) X(tlGaleria) X(tlGranja) X(tlJardim) X(tlLadeira) \
+    X(tlLago) X(tlLagoa) X(tlLargo) X(tlLoteamento) X(tlMorro) X(tlNucleo) \
+    X(tlOutros) X(tlParque) X(tlPassarela) X(tlPatio) X(tlPraca) X(tlPraia) \
+    X(tlQuadra) X(tlRecanto) X(tlResidencial) X(tlRodovia) X(tlRua) X(tlSetor) \
+    X(tlSitio) X(tlTravessa) X(tlTrecho) X(tlTrevo) X(tlVale) X(tlVereda) \
+    X(tlVia) X(tlViaduto) X(tlViela) X(tlVila)
+ONDREL_ENUM_NAMES(TTipoLogradouro, uint8_t, ONDREL_LIST_TTipoLogradouro)
+}  // namespace esocial_qev
+using esocial_qev::TTipoLogradouro;
 
 // Texts of the shared enumerations and lists filled from type information. Every operation takes
 // a value's ordinal as stored in the database, so an ordinal outside the declaration still yields
@@ -163,6 +187,243 @@ private:
     static std::string Desc(int prOrd) {
         return EnumText(TypeInfo<E>(), prOrd);
     }
+};
+
+// ================================================================ hours, dates, ages and rounding
+// Hours in H,MM form are a double whose first two decimals are minutes (8,30 = 8 h 30 min);
+// decimal hours carry a fraction of an hour (8,5 = 8 h 30 min).
+
+// Whole years, months and days from prDataInicial to prDataAtual (calendar counting).
+int fQtdAnos(TDateTime prDataInicial, TDateTime prDataAtual);
+int fQtdMeses(TDateTime prDataInicial, TDateTime prDataAtual);
+int fQtdDias(TDateTime prDataInicial, TDateTime prDataAtual);
+
+// Age in whole years on the system date, counting 365,6 days a year and 30,47 days a month:
+// the years with two decimals, plus one when those decimals make twelve months.
+int fIdade(TDateTime prDataNasc);
+
+// The value rounded (half away from zero) or cut to that many decimals.
+Currency Arredonda(double prValor, int prCasasDecimais);
+Currency Corta(double prValor, int prCasasDecimais);
+// The value rounded towards plus infinity at that decimal (1,231 to 2 decimals gives 1,24; a
+// value that already has no more decimals stays as written).
+double ArredondaExtended(double prValor, int prCasasDecimais);
+// Both pass through a whole number rounded half to even: no fraction survives (2,5 gives 2).
+Currency DoubleToCurrency(double prValue);
+double CurrencyToDouble(Currency prValue);
+
+// H,MM to decimal hours: with prArredondar the minutes become two decimals (8,05 gives 8,08),
+// without it four (8,05 gives 8,0833). A value without minutes comes back unchanged.
+double HorasToValor(double prHoras, bool prArredondar);
+// Decimal hours (at most two decimals) back to H,MM: 8,5 gives 8,30.
+double ValorToHoras(double prValor);
+
+// Competence month yyyymm of a date text "dd/mm/yyyy" or "yyyymmdd" (0 for an empty text or
+// "00/00/0000"; EConvertError when the picked characters are not digits), or of a date.
+int DateToRefInt(const std::string& prData);
+int DateToRefInt(TDateTime prData);
+
+// ================================================================ calendar, schedules and companies
+
+// Whether the date is a holiday of the database's holiday register (procedure SP_TFERIADOS).
+bool EhFeriado(TComponent* prOwner, TDateTime prData);
+// The text is read as a date (EConvertError when it is not one).
+bool EhFeriado(TComponent* prOwner, const std::string& prData);
+// Whether the employee works on the date by the working schedule in force; without any schedule
+// every day but Sunday is worked.
+bool DiaTrabalhado(TComponent* prOwner, int prEmpresa, int prCol, TDateTime_QEV* prData);
+// The same; prTemHorario tells whether the employee has a schedule in force at all.
+bool DiaTrabalhadoSeTiverHorario(TComponent* prOwner, int prEmpresa, int prCol, TDateTime_QEV* prData,
+                                 bool& prTemHorario);
+
+// "bdcodemp in (head office, branches...)" in the database's order; empty when no company matches.
+std::string fRetornaFiliais(TComponent* prOwner, int prCodMatriz);
+// The select of the most recent contract per employee from SP_KRH_GET_CODCOL_TELRO; the filter
+// goes in as a quoted literal.
+std::string fRetornaCodColRecente(const std::string& prFiltro);
+
+// ================================================================ calculation types
+TTipoCheckListBoxCalc GetTipoCalculoComboToTipoCalculoCheckListBox(TTipoComboCalc prTipoCalculoCombo);
+// Index of the payroll type in the report combo, which lists the types in declaration order.
+int GetIndexComboTipoFolhaQevReport(TTipoComboCalc prTipoFolha);
+int GetIndexComboTipoFolhaTELRO(TTipoComboCalc prTipoFolha);
+
+// ================================================================ stopwatch
+// Monotonic counter (nanoseconds) taken by the last pLigaCronometro; 0 until the first start.
+extern int64_t wQueryPerf;
+void pLigaCronometro();
+// Time since the last start: "12,3456 s" under a minute, else "hh:nn:ss".
+std::string fDesligaCronometro();
+void ShowDesligaCronometro();
+
+// ================================================================ employee-situation SQL filters
+// Text builders only: callers paste the result into their own queries. Day arguments are date
+// texts as the database reads them (mm/dd/yyyy); every builder quotes them itself. Every builder
+// gives an empty text for tcTodosFuncionarios.
+
+// Call of the situation's selectable procedure: " SP_SOMENTE_ATIVOS('first', 'last') ".
+std::string GetFiltroColaboradores(TSituacaoFuncionario prTipoFiltro, const std::string& prPrimeiroDia,
+                                   const std::string& prUltimoDia);
+std::string GetFiltroMesColaboradores(TSituacaoFuncionario prTipoFiltro, int prReferencia);
+// Join of the main query (prApelidoPrincipal) with the situation's procedure under prApelidoFiltro,
+// on company and employee (columns default to BDCODEMP / BDCODCOL). The company filter reaches
+// only the two procedures that take one.
+std::string GetJoinFiltroColaboradores(TSituacaoFuncionario prTipoFiltro, const std::string& prPrimeiroDia,
+                                       const std::string& prUltimoDia, const std::string& prApelidoFiltro,
+                                       const std::string& prApelidoPrincipal,
+                                       const std::string& prCampoEmpresaPrincipal,
+                                       const std::string& prCampoColaboradorPrincipal,
+                                       const std::string& prFiltroCodigoEmpresa);
+std::string GetJoinFiltroMesColaboradores(TSituacaoFuncionario prTipoFiltro, int prReferencia,
+                                          const std::string& prApelidoFiltro,
+                                          const std::string& prApelidoPrincipal,
+                                          const std::string& prCampoEmpresaPrincipal,
+                                          const std::string& prCampoColaboradorPrincipal);
+// Join for a main table alias keyed by BDCODEMP / BDCODCOL; a month of 0 or less covers all time.
+std::string GetJoinFiltroColabSituacao(TSituacaoFuncionario prTipoFiltro, int prAnoMes,
+                                       const std::string& prNomeTab);
+std::string GetOrderFiltroColabSituacao(TSituacaoFuncionario prTipoFiltro, TTipoComboOrdenacao prOrdemCol,
+                                        const std::string& prNomeTab);
+std::string GetJoinOrderFiltroColabSituacao(TSituacaoFuncionario prTipoFiltro, int prAnoMes,
+                                            TTipoComboOrdenacao prOrdemCol, const std::string& prNomeTab);
+// The same situations as a plain select of COLCON.BDCODEMP, COLCON.BDCODCOL (no procedures).
+std::string GetFiltroFromColaboradores(TSituacaoFuncionario prTipoFiltro, const std::string& prPrimeiroDia,
+                                       const std::string& prUltimoDia, const std::string& prEmp);
+
+// Conditions on the class group BDGRUPOCLA of KRH_BASE_TCLASSE, with a blank at each end.
+std::string GetFiltroGrupoClasse_Colaborador();
+std::string GetFiltroGrupoClasse_Contribuinte();
+std::string GetFiltroGrupoClasse_Terceiro();
+
+// ================================================================ pay-item classifications
+// A code matches itself, each of its titles and each code below it; false when either is empty.
+bool ComparaClassificacoes(const std::string& prClassif1, const std::string& prClassif2);
+bool InClassificaVerba(const std::string& prClassifica, const std::vector<std::string>& prVerbas);
+// The first 1, 5, 7, 9 or 13 characters for level 1 to 5; empty for any other level.
+std::string ClaVerNivel(const std::string& Classif, uint8_t Value);
+bool fVerbaFeriasNivel2(const std::string& prClassificacao);
+// Union-fee classifications (by prefix, so a title passes every one of them).
+bool IsMensalidadeSindical(const std::string& prClass);
+bool IsContribuicaoSindical(const std::string& prClass);
+bool IsContribuicaoConfederativa(const std::string& prClass);
+bool IsTaxaAssistencial(const std::string& prClass);
+bool IsReversaoSalarial(const std::string& prClass);
+
+// ================================================================ code mappings
+int CategoriaToCategoriaESocial(TComponent* prOwner, int prCategoria, int prClasse);
+int CategoriaESocialToCategoria(TComponent* prOwner, int prCategoria);
+int TipoAdmissaoToTipoAdmissaoESocial(int prTipoAdm);
+int TipoAdmissaoESocialToTipoAdmissao(int prTipoAdm);
+
+std::string GetESData(TDateTime prData);
+TTipoLogradouro GetESTipoLogradouro(const std::string& prTipoLograd);
+TEstadoCivilSPEDSocial GetESEstadoCivil(int prEstCiv);
+TGrauInstSPEDSocial GetESGrauInstrucao(int prGrauInst);
+TPagamentoSPEDSocial GetESPagamento(int prPagamento);
+TRacaSPEDSocial GetESRacaCor(int prCor);
+TDependenciaSPEDSocial GetESTipoDependencia(int prDependencia, int prIdade, bool prInvalido);
+
+int TipoGrauInstrucaoToGrauInstrucao(TColGrauInst prTipoGrauInstrucao);
+TColGrauInst GrauInstrucaoToTipoGrauInstrucao(int prGrauInstrucao);
+int TipoJornadaToCodJornada(TTipoJornada prTipoJornada);
+TTipoJornada CodJornadaToTipoJornada(int prCodigo);
+int RegJorTrabToCodRegime(TTipoRegimeJornadaTrabalho prTipoRegJorTrab);
+TTipoRegimeJornadaTrabalho CodRegimeToRegJorTrab(int prCodigo);
+bool TipoJornadaSugerido(TTipoRegimeJornadaTrabalho prRegimeJornada, int prTipoDSRDomingo,
+                         TTipoJornada& prTipoJornada);
+int TColVincEmpToInteger(TColVincEmp prValue);
+TColVincEmp IntegerToTColVincEmp(int prValue);
+
+// ================================================================ name checks (on the trimmed text)
+bool EspacosEntreNomes(const std::string& prString);
+bool PossuiNumeros(const std::string& prString);
+bool TodosOsCaracteresIguais(const std::string& prString);
+// A run of three or more equal non-digit characters followed by a different non-digit character.
+bool CaracteresRepetidos(const std::string& prString);
+
+// ================================================================ calculation parameters
+// Which employees and results a calculation select loads.
+class TParCalculo : public TObject {
+public:
+    TParCalculo() = default;
+    std::string ClassName() const override { return "TParCalculo"; }
+    void Assign(const TParCalculo& prParCalc);
+
+    uint8_t wFiltraRescisoes = 0;        // 99: no restriction by terminations
+    uint8_t wFiltraTransferencias = 0;   // 99: no restriction by transfers out
+    uint8_t wFiltraSituacoes = 0;
+    uint8_t wFiltraFerias = 0;
+    uint8_t wFiltraFolhaNormal = 0;
+    uint8_t wFiltra13Salario = 0;
+    bool wRecalcula = false;
+    int wRefFolhaNormal = 0;
+    bool wFiltraEmpComp1312 = false;
+    bool wFiltraComp13Geral = false;
+    int wIntermitentes = 0;              // 0 all, 1 other contracts only, 2 intermittent only
+    bool wCompSomenteAdmissao = false;
+    std::string wCentrodeCusto;
+    std::string wSindicato;
+    std::string wClasse;
+    std::string wFuncao;
+    int wCodigoRescisao = 0;
+    int wTipoAvisoPrevio = 0;
+};
+
+// Flags (1 load, 0 not) of the contract tables a calculation select loads.
+class TTabelasCalculo : public TObject {
+public:
+    TTabelasCalculo() = default;
+    std::string ClassName() const override { return "TTabelasCalculo"; }
+
+    uint8_t wColcon = 0;
+    uint8_t wColcon_doc = 0;
+    uint8_t wCol_doc = 0;
+    uint8_t wCol_hist = 0;
+    uint8_t wCol_parent = 0;
+    uint8_t wCol_fis = 0;
+    uint8_t wCon_doc = 0;
+    uint8_t wColcon_vinc = 0;
+    uint8_t wCol_vinc = 0;
+    uint8_t wColcon_banco = 0;
+    uint8_t wColcon_calc = 0;
+    uint8_t wColcon_fgtsgps = 0;
+    uint8_t wColcon_mvinc = 0;
+    uint8_t wCol_adm = 0;
+    uint8_t wCol_calc = 0;
+    uint8_t wCol_histf = 0;
+    uint8_t wCon_vinc = 0;
+    uint8_t wColCon_dia = 0;
+};
+
+// A salary or working-time reduction in force at a termination.
+class TReducao : public TComponent {
+public:
+    explicit TReducao(TComponent* AOwner = nullptr) : TComponent(AOwner) {}
+    std::string ClassName() const override { return "TReducao"; }
+
+    void SetEmpresa(int prValue) { FCodEmp = prValue; }
+    void SetColaborador(int prValue) { FColaborador = prValue; }
+    void SetCodMAS(int prValue) { FCodMAS = prValue; }
+    void SetSemRedSal(Currency prValue) { FSemRedSal = prValue; }
+    void SetMesRedSal(Currency prValue) { FMesRedSal = prValue; }
+    void SetIsRedJor(bool prValue) { FIsRedJor = prValue; }
+    void SetDataFimRedSal(TDateTime prValue) { FDataFimRedSal = prValue; }
+    void SetDiaRedSal(Currency prValue) { FDiaRedSal = prValue; }
+    void SetIsRedSal(bool prValue) { FIsRedSal = prValue; }
+    void SetDataIniRedSal(TDateTime prValue) { FDataIniRedSal = prValue; }
+    void SetPercRedSal(Currency prValue) { FPercRedSal = prValue; }
+
+    int FCodEmp = 0;
+    int FColaborador = 0;
+    int FCodMAS = 0;
+    Currency FSemRedSal;
+    Currency FMesRedSal;
+    bool FIsRedJor = false;
+    TDateTime FDataFimRedSal;
+    Currency FDiaRedSal;
+    bool FIsRedSal = false;
+    TDateTime FDataIniRedSal;
+    Currency FPercRedSal;
 };
 
 }  // namespace ondrel
