@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "core/uRHRecords.h"
 #include "core/uRHTypes.h"
 #include "framework/Classes.h"
 #include "framework/Variants.h"
@@ -23,20 +24,6 @@ class TClientDataSet;
 // Which neighbouring row the record navigation of a register screen asks for.
 enum TNavegationType { ntPrimeiro, ntAnterior, ntProximo, ntUltimo };
 
-// Schedule description of one contract.
-struct THorarioContratoIndeterminado {
-    int FEmpresa = 0;
-    int FColaborador = 0;
-    std::string FHorario;
-    int FTipoHorario = 0;
-};
-
-// Number of schedule rows of one contract.
-struct TQuantidadeRegistrosRetorno {
-    int FEmpresa = 0;
-    int FColaborador = 0;
-    int FQuantidadeRegistros = 0;
-};
 
 class TRH_COLCONMGR : public TRH_COLCON {
 public:
