@@ -70,12 +70,7 @@ TEST_F(ConsultasRHTest, WorkerClassGivesTheCategory) {
     EXPECT_EQ(owner.ComponentCount(), 0);
 }
 
-// Until the owners of TEMPRESAS.BDCODMATRIZ and of the daily-schedule tables publish them, this
-// suite's own copy of the database gets them with the columns the routines read.
 TEST_F(ConsultasRHTest, HeadOfficeAndBranches) {
-    if (!ExisteNoEsquema("TEMPRESAS", "BDCODMATRIZ")) {
-        ASSERT_EQ(TDAOFactory::Executa_Script(std::vector<std::string>{"alter table TEMPRESAS add BDCODMATRIZ integer"}), "");
-    }
     ASSERT_EQ(TDAOFactory::Executa_Script(std::vector<std::string>{
                   "insert into TEMPRESAS (BDCODEMP, BDNOMEMP) values (10, 'Matriz')",
                   "insert into TEMPRESAS (BDCODEMP, BDNOMEMP, BDCODMATRIZ) values (11, 'Filial A', 10)",
