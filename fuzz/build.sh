@@ -1,0 +1,23 @@
+#!/bin/sh
+# Builds the libFuzzer target over the formula parser with clang, outside the main build:
+#   fuzz/build.sh            -> fuzz/out/fuzz_parser
+#   fuzz/out/fuzz_parser -dict=fuzz/formulas.dict -max_total_time=300 fuzz/corpus
+set -e
+cd "$(dirname "$0")/.."
+mkdir -p fuzz/out fuzz/corpus
+CXX=${CXX:-clang++}
+SRC="fuzz/fuzz_parser.cpp src/parser/Parserscanner.cpp src/parser/uListaFormulaCalc.cpp
+     src/parser/uParserFormulaQEV.cpp src/framework/Currency.cpp src/framework/SysUtils.cpp
+     src/framework/DateUtils.cpp src/framework/Variants.cpp src/framework/Classes.cpp
+     src/framework/Encoding.cpp"
+$CXX -std=c++20 -O1 -g -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined \
+     -Isrc $SRC -o fuzz/out/fuzz_parser
+# Seed corpus: a few formulas of every kind.
+i=0
+for f in "salario / 30 * dias" "se(salario > 2000, salario * 0.06, 0)" "arred(10 / 3, 2)" \
+         "'a' + nome" "admissao + 30 - #01/01/2024#" "max(1, 2.5, dias) div 2" \
+         "not ativo or dias mod 2 = 0" "primeiro(texto(real), 1)" "trunca(-2.679, 2)" \
+         "dia(data('31/12/2023')) + mes(admissao)" "conta(1, 'x', #01/02/2024#)"; do
+  i=$((i+1)); printf '%s' "$f" > fuzz/corpus/seed$i
+done
+echo "fuzz/out/fuzz_parser"

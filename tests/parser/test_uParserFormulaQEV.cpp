@@ -1,0 +1,363 @@
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "framework/SysUtils.h"
+#include "parser/uParserFormulaQEV.h"
+
+using namespace ondrel;
+
+namespace {
+
+Variant Avalia(TParserFormulaQEV& P, const std::string& Formula) {
+    return P.Execute(Formula, 1, "202402", "01/02/2024", "29/02/2024", 6, "", nullptr);
+}
+
+struct TCaso {
+    const char* Formula;
+    TVarType Tipo;
+    const char* Texto;   // the result as the runtime writes it (pt-BR)
+};
+
+// Answers v(x) with x itself: a literal wrapped in it is no longer a constant, so the same case
+// runs through the evaluator instead of being folded at compilation.
+class TParserIdentidade : public TParserFormulaQEV {
+public:
+    using TParserFormulaQEV::TParserFormulaQEV;
+    bool GetValue(const TParserIdent& Identifer, Variant& Value, TArgs& Args) override {
+        if (!Cmp(Identifer, "v")) return TParserFormulaQEV::GetValue(Identifer, Value, Args);
+        Value = Args[0];
+        return true;
+    }
+};
+
+std::string SemConstantes(const std::string& Formula) {
+    TParserScanner s(Formula);
+    std::string r;
+    size_t fim = 0;
+    for (TToken t = s.Proximo(); t.Tipo != ttFim; t = s.Proximo()) {
+        size_t ini = t.Pos, len = t.Texto.size() + (t.Tipo == ttTexto || t.Tipo == ttData ? 2 : 0);
+        r += Formula.substr(fim, ini - fim);
+        std::string tok = Formula.substr(ini, len);
+        bool literal = t.Tipo == ttNumero || t.Tipo == ttTexto || t.Tipo == ttData ||
+                       t.Tipo == ttVerdadeiro || t.Tipo == ttFalso;
+        r += literal ? "v(" + tok + ")" : tok;
+        fim = ini + len;
+    }
+    return r + Formula.substr(fim);
+}
+
+void Confere(const std::vector<TCaso>& Casos) {
+    TParserIdentidade p(nullptr);
+    for (const auto& c : Casos) {
+        for (const std::string& f : {std::string(c.Formula), SemConstantes(c.Formula)}) {
+            SCOPED_TRACE(f);
+            Variant v = Avalia(p, f);
+            EXPECT_EQ(v.VarType(), c.Tipo);
+            EXPECT_EQ(v.AsString(), c.Texto);
+        }
+    }
+}
+
+}  // namespace
+
+TEST(ParserLinguagem, CasosRodamTambemSemDobraDeConstantes) {
+    EXPECT_EQ(SemConstantes("-1.5 + se(verdadeiro, 'a''b', #01/02/2024#)"),
+              "-v(1.5) + se(v(verdadeiro), v('a''b'), v(#01/02/2024#))");
+}
+
+TEST(ParserLinguagem, PrecedenciaEAssociatividade) {
+    Confere({
+        {"2 + 3 * 4", varInteger, "14"},
+        {"(2 + 3) * 4", varInteger, "20"},
+        {"10 - 4 - 3", varInteger, "3"},
+        {"100 / 10 / 5", varCurrency, "2"},
+        {"-2 * 3 + -(-1)", varInteger, "-5"},
+        {"2 * -3", varInteger, "-6"},
+        {"7 div 2 * 2", varInteger, "6"},
+        {"17 mod 5 + 1", varInteger, "3"},
+        {"-7 mod 3", varInteger, "-1"},
+        {"1 + 2 = 3", varBoolean, "True"},
+        {"not 1 > 2", varBoolean, "True"},
+        {"verdadeiro or falso and falso", varBoolean, "True"},
+        {"not verdadeiro and falso", varBoolean, "False"},
+        {"(verdadeiro or falso) and falso", varBoolean, "False"},
+        {"1 < 2 and 2 <= 2 and 3 >= 4 or 5 <> 5", varBoolean, "False"},
+        {"  2\t*\r\n(1+1) ", varInteger, "4"},
+    });
+}
+
+TEST(ParserLinguagem, MoedaExata) {
+    Confere({
+        {"0.1 + 0.2 = 0.3", varBoolean, "True"},
+        {"0.1 + 0.2", varCurrency, "0,3"},
+        {"10 / 3", varCurrency, "3,3333"},
+        {"2 / 3", varCurrency, "0,6667"},
+        {"10 / 3 * 3", varCurrency, "9,9999"},   // each operation rounds at 4 decimals
+        {"3500.00 / 30 * 17", varCurrency, "1983,3339"},
+        {"0.0001 * 0.5", varCurrency, "0"},        // half to even
+        {"0.0003 * 0.5", varCurrency, "0,0002"},
+        {"2.5 * 2", varCurrency, "5"},
+        {"2 * 3", varInteger, "6"},
+        {"1.00001", varDouble, "1,00001"},         // more than four decimals: floating point
+        {"1.00001 + 1", varDouble, "2,00001"},
+        {"9999999999 * 9999999", varInt64, "99999989990000001"},
+    });
+}
+
+TEST(ParserLinguagem, FuncoesEmbutidas) {
+    Confere({
+        {"arred(2.675, 2)", varCurrency, "2,68"},
+        {"arred(2.665, 2)", varCurrency, "2,67"},   // half away from zero, not to even
+        {"arred(-2.5)", varCurrency, "-3"},
+        {"arred(1234.5678, -2)", varCurrency, "1200"},
+        {"arred(10 / 3, 2)", varCurrency, "3,33"},
+        {"arred(1.000049999, 4)", varCurrency, "1"},
+        {"arred(17)", varInteger, "17"},
+        {"trunca(2.679, 2)", varCurrency, "2,67"},
+        {"trunca(-2.679, 2)", varCurrency, "-2,67"},
+        {"trunca(7.9)", varCurrency, "7"},
+        {"max(1, 2.5, -3)", varCurrency, "2,5"},
+        {"min(4, 2.5, -3)", varInteger, "-3"},
+        {"abs(-3.5) + abs(2)", varCurrency, "5,5"},
+        {"se(1 > 0, 'sim', 'não')", varUString, "sim"},
+        {"SE(1 > 2, 1, 2)", varInteger, "2"},
+        {"se(falso, 1 / 0, 2)", varInteger, "2"},   // only the chosen branch is evaluated
+        {"se(verdadeiro, 10, 1 / 0)", varInteger, "10"},
+    });
+}
+
+TEST(ParserLinguagem, TextosEDatas) {
+    Confere({
+        {"'Salário' + ' ' + 'Família'", varUString, "Salário Família"},
+        {"'it''s'", varUString, "it's"},
+        {"'b' > 'a'", varBoolean, "True"},
+        {"'abc' = 'abc'", varBoolean, "True"},
+        {"texto(1.5)", varUString, "1,5"},
+        {"#29/02/2024# + 1", varDate, "01/03/2024"},
+        {"#01/03/2024# - 1", varDate, "29/02/2024"},
+        {"#01/03/2024# - #01/02/2024#", varInteger, "29"},
+        {"#5/1/2024# < #10/1/2024#", varBoolean, "True"},
+        {"dia(#15/08/2024#) + mes('15/08/2024') * 100", varInteger, "815"},
+        {"ano(data(2024, 2, 29))", varInteger, "2024"},
+        {"data('31/12/2023') + 1", varDate, "01/01/2024"},
+        {"max(#01/02/2024#, #01/01/2024#)", varDate, "01/02/2024"},
+    });
+}
+
+// Every error names the formula and the 1-based character position of the culprit.
+TEST(ParserLinguagem, ErrosComPosicao) {
+    struct TErro {
+        const char* Formula;
+        int Posicao;
+        const char* Descricao;
+    };
+    const TErro erros[] = {
+        {"1 + * 2", 5, "expressão esperada em '*'"},
+        {"(1 + 2", 7, "')' esperado"},
+        {"1 2", 3, "operador ou fim da fórmula esperado em '2'"},
+        {"1 / 0", 3, "divisão por zero"},
+        {"1 + 'abc", 5, "texto sem o apóstrofo de fechamento"},
+        {"2 $ 3", 3, "caractere inválido '$'"},
+        {"'ação' ¬ 1", 8, "caractere inválido '¬'"},
+        {"'ação' + desconhecido", 10, "identificador desconhecido 'desconhecido'"},
+        {"arred(1, 2, 3)", 1, "a função 'arred' espera 1 ou 2 argumentos"},
+        {"se(1, 2, 3)", 1, "a condição de 'se' deve ser um valor lógico"},
+        {"1 < 2 < 3", 7, "comparações encadeadas: use 'and' entre elas"},
+        {"'a' + 1", 5, "operação '+' inválida entre texto e número"},
+        {"1 and verdadeiro", 3, "'and' exige valores lógicos"},
+        {"7.5 div 2", 5, "'div' exige números inteiros"},
+        {"#31/02/2024#", 1, "data inválida '31/02/2024'"},
+        {"data(2023, 2, 29)", 1, "data inválida"},
+        {"1.", 1, "número inválido '1.'"},
+        {"99999999999999999999", 1, "número fora do intervalo '99999999999999999999'"},
+        {"922337203685477.5 * 100", 19, "estouro aritmético"},
+        {"9223372036854775807 + 1", 21, "estouro aritmético"},
+        {"", 1, "fórmula vazia"},
+        {"max(1, 2", 9, "',' ou ')' esperado"},
+    };
+    TParserFormulaQEV p(nullptr);
+    for (const auto& e : erros) {
+        SCOPED_TRACE(e.Formula);
+        try {
+            Avalia(p, e.Formula);
+            ADD_FAILURE() << "no error";
+        } catch (const EParserError& x) {
+            EXPECT_EQ(x.Formula, e.Formula);
+            EXPECT_EQ(x.Posicao, e.Posicao);
+            EXPECT_EQ(x.Descricao, e.Descricao);
+        }
+    }
+    try {
+        Avalia(p, "1 + * 2");
+    } catch (const Exception& x) {
+        EXPECT_EQ(x.Message, "Erro na fórmula \"1 + * 2\", posição 5: expressão esperada em '*'.");
+    }
+}
+
+TEST(ParserLinguagem, AninhamentoExcessivoEhErroENaoEstouroDePilha) {
+    TParserFormulaQEV p(nullptr);
+    EXPECT_THROW(Avalia(p, std::string(5000, '(') + "1" + std::string(5000, ')')), EParserError);
+    EXPECT_THROW(Avalia(p, std::string(5000, '-') + "1"), EParserError);
+    // Long flat chains are not nesting.
+    std::string soma = "0";
+    for (int i = 0; i < 5000; ++i) soma += " + 1";
+    EXPECT_EQ(Avalia(p, soma).AsInteger(), 5000);
+}
+
+// ---------------------------------------------------------------- identifiers and GetValue
+
+namespace {
+
+// A parser that answers two names and counts its calls; the rest goes to the base.
+class TParserTeste : public TParserFormulaQEV {
+public:
+    using TParserFormulaQEV::TParserFormulaQEV;
+    Currency Salario = Currency(3000);
+    int Chamadas = 0;
+    int Referencias = 0;
+    TArgs UltimosArgs;
+    std::string Formula2;   // evaluated, nested, by "aninhada"
+
+    void SetReferencia(int prReferencia) override {
+        ++Referencias;
+        TParserFormulaQEV::SetReferencia(prReferencia);
+    }
+
+    bool GetValue(const TParserIdent& Identifer, Variant& Value, TArgs& Args) override {
+        static const TTabelaNomes nomes{{"salario", 1}, {"dias", 2}, {"aninhada", 3}, {"zero", 4}, {"falha", 5}};
+        ++Chamadas;
+        switch (nomes.Find(Identifer)) {
+            case 1: Value = Salario; return true;
+            case 2:
+                UltimosArgs = Args;
+                Value = Args.Count() == 0 ? 30 : Args[0].AsInteger();
+                return true;
+            case 3: {
+                Variant interno = Avalia(*this, Formula2);
+                Value = Variant(interno.AsCurrency() + Args[0].AsCurrency());
+                return true;
+            }
+            case 4: Value = 0; return true;
+            case 5: Value = Args[0].AsInteger(); return true;   // EConvertError on a text
+            default: return TParserFormulaQEV::GetValue(Identifer, Value, Args);
+        }
+    }
+};
+
+// A second level: answers its own name and passes everything else on.
+class TParserNeto : public TParserTeste {
+public:
+    using TParserTeste::TParserTeste;
+    bool GetValue(const TParserIdent& Identifer, Variant& Value, TArgs& Args) override {
+        if (Cmp(Identifer, "horas")) {
+            Value = Currency(220);
+            return true;
+        }
+        return TParserTeste::GetValue(Identifer, Value, Args);
+    }
+};
+
+}  // namespace
+
+TEST(ParserGetValue, SubclasseRespondeEPassaAdiante) {
+    TParserNeto p(nullptr);
+    EXPECT_EQ(Avalia(p, "salario / 30 * dias(17)").AsString(), "1700");
+    EXPECT_EQ(Avalia(p, "SALARIO / Horas * 1.5").AsString(), "20,4546");   // 13,6364 * 1,5
+    EXPECT_EQ(Avalia(p, "dias + dias()").AsInteger(), 60);
+    // A built-in reached through GetValue, as a subclass sees its parent answer.
+    Variant v;
+    TArgs a{Variant(1), Variant(Currency(2.5))};
+    ASSERT_TRUE(p.GetValue("max", v, a));
+    EXPECT_EQ(v.AsString(), "2,5");
+    EXPECT_FALSE(p.GetValue("naoexiste", v, a));
+    EXPECT_THROW(Avalia(p, "naoexiste * 2"), EParserError);
+}
+
+TEST(ParserGetValue, ArgumentosNaOrdemETextoSql) {
+    TParserTeste p(nullptr);
+    Avalia(p, "dias(3, 'o''k', 1.5, #29/02/2024#, 10 > 2, 2 * 2)");
+    const TArgs& a = p.UltimosArgs;
+    ASSERT_EQ(a.Count(), 6);
+    EXPECT_EQ(a[0].VarType(), varInteger);
+    EXPECT_EQ(a[1].AsString(), "o'k");
+    EXPECT_EQ(a[2].VarType(), varCurrency);
+    EXPECT_EQ(a[3].VarType(), varDate);
+    EXPECT_TRUE(a[4].AsBoolean());
+    EXPECT_TRUE(a[6].IsNull());   // past the last argument
+    EXPECT_EQ(p.GetArgsToStringSql(a), "3,'o''k',1.5,'02/29/2024',TRUE,4");
+}
+
+TEST(ParserGetValue, ValoresMudamEntreExecucoesSemRecompilar) {
+    TParserTeste p(nullptr);
+    const std::string f = "se(zero > 0, salario / zero, salario * 0.08)";
+    EXPECT_EQ(Avalia(p, f).AsString(), "240");
+    p.Salario = Currency(1000);
+    EXPECT_EQ(Avalia(p, f).AsString(), "80");
+    EXPECT_EQ(Avalia(p, "salario").AsString(), "1000");
+    EXPECT_EQ(p.QtdeCompilacoes(), 2);
+    EXPECT_EQ(p.QtdeFormulasCache(), 2);
+    for (int i = 0; i < 100; ++i) Avalia(p, f);
+    EXPECT_EQ(p.QtdeCompilacoes(), 2);
+    // A malformed formula is reported every time and not cached.
+    EXPECT_THROW(Avalia(p, "salario +"), EParserError);
+    EXPECT_THROW(Avalia(p, "salario +"), EParserError);
+    EXPECT_EQ(p.QtdeFormulasCache(), 2);
+}
+
+TEST(ParserGetValue, CacheLimitadoContinuaCorreto) {
+    TParserTeste p(nullptr);
+    for (int i = 0; i < 5000; ++i)
+        ASSERT_EQ(Avalia(p, "dias(" + std::to_string(i) + ") + 1").AsInteger(), i + 1);
+    EXPECT_LE(p.QtdeFormulasCache(), 4096);
+    EXPECT_EQ(p.QtdeCompilacoes(), 5000);
+}
+
+TEST(ParserGetValue, ExecuteReentranteDentroDeGetValue) {
+    TParserTeste p(nullptr);
+    p.Formula2 = "dias(7) * 2 + salario / 1000";
+    // The nested evaluation must leave the outer one's stack and arguments alone.
+    EXPECT_EQ(Avalia(p, "dias(1) + aninhada(0.5) + dias(2)").AsString(), "20,5");
+    p.Formula2 = "1 +";
+    try {
+        Avalia(p, "1 + aninhada(1)");
+        ADD_FAILURE();
+    } catch (const EParserError& e) {
+        EXPECT_EQ(e.Formula, "1 +");   // the nested formula is the one named
+    }
+}
+
+TEST(ParserGetValue, ErroDeConversaoNomeiaFormulaEPosicao) {
+    TParserTeste p(nullptr);
+    try {
+        Avalia(p, "1 + falha('x')");
+        ADD_FAILURE();
+    } catch (const EParserError& e) {
+        EXPECT_EQ(e.Posicao, 5);
+        EXPECT_EQ(e.Descricao.rfind("falha: ", 0), 0u) << e.Descricao;
+    }
+}
+
+TEST(ParserGetValue, ExecuteFixaEmpresaECompetencia) {
+    TParserTeste p(nullptr);
+    p.Execute("1", 7, "202402", "", "", 6, "", nullptr);
+    EXPECT_EQ(p.FEmp, 7);
+    EXPECT_EQ(p.FReferencia, 202402);
+    p.Execute("1", 7, "202402", "", "", 6, "", nullptr);
+    EXPECT_EQ(p.Referencias, 1);   // same competence: SetReferencia not called again
+    p.Execute("1", 8, "202403", "", "", 6, "", nullptr);
+    EXPECT_EQ(p.Referencias, 2);
+    EXPECT_EQ(p.FReferencia, 202403);
+    EXPECT_THROW(p.Execute("1", 8, "2024-03", "", "", 6, "", nullptr), Exception);
+    EXPECT_THROW(p.Execute("1", 8, "202413", "", "", 6, "", nullptr), Exception);
+}
+
+TEST(ParserGetValue, TabelaDeNomesIgnoraCaixaEPrimeiroGanha) {
+    TTabelaNomes t{{"diassit", 1}, {"diassitmes", 2}, {"DIASSIT", 3}};
+    EXPECT_EQ(t.Find(TParserIdent("DiasSit")), 1);
+    EXPECT_EQ(t.Find("diassitmes"), 2);
+    EXPECT_EQ(t.Find("diassi"), -1);
+    EXPECT_EQ(t.Count(), 2);
+    EXPECT_TRUE(Cmp("VALSALMAT", "valsalmat"));
+    EXPECT_FALSE(Cmp("diassit", "diassitmes"));
+}
