@@ -2521,6 +2521,8 @@ struct TCalculoPonto {
     void pDescontaDias(int prVerba, bool seguinte);
     void pRecalculaDSRHoras(bool seguinte);
     void pRecalculaDSRDias();
+    template <class F>
+    void PercorreDSRPerdidos(bool prSomente, F&& prContinua);
     void pTransfereDiasInteiros();
     std::vector<std::string> fChavesHE(bool seguinte);
 };
@@ -3019,11 +3021,14 @@ void TCalculoPonto::pTransfereDiasInteiros() {
     }
 }
 
-void TCalculoPonto::pRecalculaDSRHoras(bool seguinte) {
-    auto& card = A.wCartaoPontoAgr;
-    auto perdidos = A.fDomingosDescontados(seguinte ? true : prSomenteCalcula, nullptr, nullptr, false);
+// Walks the lost weekly rests in date order; for each, the absence hours up to it (hour items plus
+// the scheduled hours of whole-day absences) accumulate, and prContinua sees the running total and
+// answers whether the walk goes on.
+template <class F>
+void TCalculoPonto::PercorreDSRPerdidos(bool prSomente, F&& prContinua) {
+    auto perdidos = A.fDomingosDescontados(prSomente, nullptr, nullptr, false);
     Currency acumulado;
-    int dados = 0, anterior = -1;
+    int anterior = -1;
     for (int i = 0; i < perdidos->Count(); ++i) {
         int li = DataInt(DeChave((*perdidos)[i]));
         for (auto& d : A.wListaDatas) {
@@ -3034,9 +3039,17 @@ void TCalculoPonto::pRecalculaDSRHoras(bool seguinte) {
             if (C.wVerbaFalNJustDia > 0 && d->fIndVerba(C.wVerbaFalNJustDia) >= 0) acumulado += HorasQuadro(d->wData);
         }
         anterior = li;
-        if (acumulado <= wValorTotDesc && (!seguinte || acumulado != Currency(0))) ++dados;
-        if (!(wValorTotDesc > acumulado)) break;
+        if (!prContinua(acumulado)) break;
     }
+}
+
+void TCalculoPonto::pRecalculaDSRHoras(bool seguinte) {
+    auto& card = A.wCartaoPontoAgr;
+    int dados = 0;
+    PercorreDSRPerdidos(seguinte ? true : prSomenteCalcula, [&](Currency acumulado) {
+        if (acumulado <= wValorTotDesc && (!seguinte || acumulado != Currency(0))) ++dados;
+        return wValorTotDesc > acumulado;
+    });
     int rh = C.wVerbaDescDSRHs > 0 ? A.fPesquisaVerba(C.wVerbaDescDSRHs) : -1;
     if (rh < 0) return;
     if (!seguinte) {
@@ -3053,21 +3066,11 @@ void TCalculoPonto::pRecalculaDSRHoras(bool seguinte) {
 
 void TCalculoPonto::pRecalculaDSRDias() {
     auto& card = A.wCartaoPontoAgr;
-    auto perdidos = A.fDomingosDescontados(prSomenteCalcula, nullptr, nullptr, false);
-    Currency acumulado;
-    int contados = 0, anterior = -1;
-    for (int i = 0; i < perdidos->Count(); ++i) {
-        int li = DataInt(DeChave((*perdidos)[i]));
-        for (auto& d : A.wListaDatas) {
-            int di = DataInt(d->wData);
-            if (di > li) break;
-            if (anterior >= 0 && di <= anterior) continue;
-            acumulado += d->fRefVerba(C.wVerbaFalNJustHor);
-            if (C.wVerbaFalNJustDia > 0 && d->fIndVerba(C.wVerbaFalNJustDia) >= 0) acumulado += HorasQuadro(d->wData);
-        }
-        anterior = li;
+    int contados = 0;
+    PercorreDSRPerdidos(prSomenteCalcula, [&](Currency acumulado) {
         if (acumulado >= wValorTotDesc) ++contados;
-    }
+        return true;
+    });
     int rh = C.wVerbaDescDSRHs > 0 ? A.fPesquisaVerba(C.wVerbaDescDSRHs) : -1;
     if (rh >= 0) {
         card[size_t(rh)].wReferencia = Currency(contados);
