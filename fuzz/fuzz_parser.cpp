@@ -1,7 +1,8 @@
 // libFuzzer target over TParserFormulaQEV::Execute: any input must either evaluate or raise the
 // parser's own exception (EParserError); a crash, a hang, a sanitizer report or any other
-// exception is a finding. Each input runs twice (the second time from the compiled cache) and
-// both runs must agree.
+// exception is a finding. Each input runs three times and all must agree: in a buffer that earlier
+// inputs used (so a program found by the buffer's address must be checked against the text), again
+// from that buffer, and from a copy elsewhere (found by the text alone).
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -53,6 +54,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
     std::string formula(reinterpret_cast<const char*>(Data), Size);
     std::string a = Resultado(p, formula);
     std::string b = Resultado(p, formula);
-    if (a != b) std::abort();
+    std::string copia(formula.data(), formula.size());
+    std::string c = Resultado(p, copia);
+    if (a != b || a != c) std::abort();
     return 0;
 }

@@ -30,12 +30,21 @@ bool TextToDouble(const std::string& S, double& Out) {
 
 }  // namespace
 
+const std::string& Variant::Texto() const {
+    static const std::string vazio;
+    return EhTexto() ? *FU.s : vazio;
+}
+
+static_assert(sizeof(Variant) == 16, "a variant is its kind and eight bytes");
+
+void Variant::CopiaTexto() { FU.s = new std::string(*FU.s); }
+
 bool Variant::IsNumeric() const {
     return FType == varInteger || FType == varInt64 || FType == varDouble || FType == varCurrency ||
            FType == varSmallint || FType == varSingle;
 }
 
-int64_t Variant::AsInt64() const {
+int64_t Variant::AsInt64Convertido() const {
     switch (FType) {
         case varEmpty:
         case varNull: return 0;
@@ -49,10 +58,10 @@ int64_t Variant::AsInt64() const {
         case varCurrency: return Round(Currency::FromRaw(FU.i));
         default: {
             int64_t i;
-            if (TryStrToInt64(Trim(FS), i)) return i;
+            if (TryStrToInt64(Trim(Texto()), i)) return i;
             double d;
-            if (TryStrToFloat(FS, d)) return RoundHalfEven(d);
-            RaiseCast(FS, "inteiro");
+            if (TryStrToFloat(Texto(), d)) return RoundHalfEven(d);
+            RaiseCast(Texto(), "inteiro");
         }
     }
 }
@@ -77,13 +86,13 @@ double Variant::AsDouble() const {
         case varCurrency: return Currency::FromRaw(FU.i).ToDouble();
         default: {
             double d;
-            if (TextToDouble(FS, d)) return d;
-            RaiseCast(FS, "número");
+            if (TextToDouble(Texto(), d)) return d;
+            RaiseCast(Texto(), "número");
         }
     }
 }
 
-Currency Variant::AsCurrency() const {
+Currency Variant::AsCurrencyConvertido() const {
     switch (FType) {
         case varEmpty:
         case varNull: return Currency();
@@ -97,8 +106,8 @@ Currency Variant::AsCurrency() const {
         case varCurrency: return Currency::FromRaw(FU.i);
         default: {
             Currency c;
-            if (TryStrToCurr(FS, c)) return c;
-            RaiseCast(FS, "moeda");
+            if (TryStrToCurr(Texto(), c)) return c;
+            RaiseCast(Texto(), "moeda");
         }
     }
 }
@@ -116,12 +125,12 @@ bool Variant::AsBoolean() const {
         case varDouble:
         case varDate: return FU.d != 0;
         default: {
-            std::string t = Trim(FS);
+            std::string t = Trim(Texto());
             if (SameText(t, "True")) return true;
             if (SameText(t, "False")) return false;
             double d;
             if (TextToDouble(t, d)) return d != 0;
-            RaiseCast(FS, "lógico");
+            RaiseCast(Texto(), "lógico");
         }
     }
 }
@@ -138,7 +147,7 @@ std::string Variant::AsString() const {
         case varDouble: return FloatToStr(FU.d);
         case varCurrency: return CurrToStr(Currency::FromRaw(FU.i));
         case varDate: return DateTimeToStr(FU.d);
-        default: return FS;
+        default: return Texto();
     }
 }
 
@@ -156,8 +165,8 @@ TDateTime Variant::AsDateTime() const {
         case varCurrency: return Currency::FromRaw(FU.i).ToDouble();
         default: {
             TDateTime d;
-            if (TryStrToDateTime(FS, d)) return d;
-            RaiseCast(FS, "data");
+            if (TryStrToDateTime(Texto(), d)) return d;
+            RaiseCast(Texto(), "data");
         }
     }
 }
@@ -166,7 +175,7 @@ bool Variant::operator==(const Variant& o) const {
     if (IsNullOrEmpty() || o.IsNullOrEmpty()) return IsNullOrEmpty() && o.IsNullOrEmpty() && (FType == o.FType);
     const bool ls = FType == varUString || FType == varString;
     const bool rs = o.FType == varUString || o.FType == varString;
-    if (ls && rs) return FS == o.FS;
+    if (ls && rs) return Texto() == o.Texto();
     if (FType == varBoolean || o.FType == varBoolean) {
         try {
             return AsBoolean() == o.AsBoolean();

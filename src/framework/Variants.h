@@ -13,6 +13,8 @@ constexpr TVarType varEmpty = 0x0000, varNull = 0x0001, varSmallint = 0x0002, va
                    varSingle = 0x0004, varDouble = 0x0005, varCurrency = 0x0006, varDate = 0x0007,
                    varBoolean = 0x000B, varInt64 = 0x0014, varString = 0x0100, varUString = 0x0102;
 
+// Sixteen bytes: the kind and the value; a text lives behind a pointer the variant owns, so
+// numbers, dates and booleans are copied, moved and destroyed without touching a string.
 class Variant {
 public:
     Variant() = default;                          // unassigned (varEmpty)
@@ -22,9 +24,33 @@ public:
     Variant(double v) : FType(varDouble) { FU.d = v; }
     Variant(Currency v) : FType(varCurrency) { FU.i = v.Raw(); }
     Variant(TDateTime v) : FType(varDate) { FU.d = v.Val; }
-    Variant(const std::string& v) : FType(varUString), FS(v) {}
-    Variant(std::string&& v) : FType(varUString), FS(std::move(v)) {}
-    Variant(const char* v) : FType(varUString), FS(v) {}
+    Variant(const std::string& v) : FType(varUString) { FU.s = new std::string(v); }
+    Variant(std::string&& v) : FType(varUString) { FU.s = new std::string(std::move(v)); }
+    Variant(const char* v) : FType(varUString) { FU.s = new std::string(v); }
+
+    Variant(const Variant& o) : FType(o.FType), FU(o.FU) {
+        if (o.EhTexto()) CopiaTexto();
+    }
+    Variant(Variant&& o) noexcept : FType(o.FType), FU(o.FU) { o.FType = varEmpty; }
+    Variant& operator=(const Variant& o) {
+        if (this != &o) {
+            if (o.EhTexto() && EhTexto()) {
+                *FU.s = *o.FU.s;
+            } else {
+                Variant c(o);
+                Troca(c);
+            }
+        }
+        return *this;
+    }
+    Variant& operator=(Variant&& o) noexcept {
+        Variant c(std::move(o));
+        Troca(c);
+        return *this;
+    }
+    ~Variant() {
+        if (EhTexto()) delete FU.s;
+    }
 
     static Variant MakeNull() { Variant v; v.FType = varNull; return v; }
 
@@ -38,9 +64,13 @@ public:
     // raises EConvertError when it is not a number (or date); integers from fractions round half
     // to even.
     int AsInteger() const;
-    int64_t AsInt64() const;
+    int64_t AsInt64() const {
+        return (FType == varInteger || FType == varInt64 || FType == varSmallint) ? FU.i : AsInt64Convertido();
+    }
     double AsDouble() const;
-    Currency AsCurrency() const;
+    Currency AsCurrency() const {
+        return FType == varCurrency ? Currency::FromRaw(FU.i) : AsCurrencyConvertido();
+    }
     bool AsBoolean() const;        // text "True"/"False" (any case) or a number; else EConvertError
     std::string AsString() const;  // numbers in pt-BR, dates dd/mm/yyyy[ hh:nn:ss], booleans True/False
     TDateTime AsDateTime() const;
@@ -56,8 +86,18 @@ private:
         bool b;
         int64_t i;
         double d;
+        std::string* s;   // varString, varUString
     } FU{};
-    std::string FS;
+
+    bool EhTexto() const { return FType == varUString || FType == varString; }
+    void CopiaTexto();                   // FU.s still points at the source's text: copy it
+    const std::string& Texto() const;   // the text, or "" for a variant of another kind
+    void Troca(Variant& o) noexcept {
+        std::swap(FType, o.FType);
+        std::swap(FU, o.FU);
+    }
+    int64_t AsInt64Convertido() const;
+    Currency AsCurrencyConvertido() const;
 };
 
 Variant Null();

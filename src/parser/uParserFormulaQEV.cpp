@@ -6,6 +6,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 #include "framework/DateUtils.h"
 
@@ -94,31 +97,10 @@ inline int64_t MultMoeda(int64_t a, int64_t b, uint32_t Pos) {
     return r;
 }
 
-// Truncated quotient and remainder. Operands below 2^53 divide in floating point (much faster
-// than an integer division) and the quotient is then corrected to the exact one.
-inline void DivTrunc(int64_t n, int64_t d, int64_t& q, int64_t& r) {
-    constexpr int64_t L = int64_t(1) << 53;
-    if (n > -L && n < L && d > -L && d < L) {
-        q = int64_t(double(n) / double(d));
-        r = n - q * d;
-        bool mesmoSinal = (n ^ d) >= 0;
-        while (r != 0 && (r ^ n) < 0) {   // quotient one too far from zero
-            if (mesmoSinal) { --q; r += d; } else { ++q; r -= d; }
-        }
-        while ((r < 0 ? -r : r) >= (d < 0 ? -d : d)) {   // one short of it
-            if (mesmoSinal) { ++q; r -= d; } else { --q; r += d; }
-        }
-        return;
-    }
-    q = n / d;
-    r = n % d;
-}
-
 // n / d rounded half to even, in 64 bits (d != 0).
 inline int64_t DivMeioPar64(int64_t n, int64_t d, uint32_t Pos) {
     if (n == std::numeric_limits<int64_t>::min() && d == -1) Estouro(Pos);
-    int64_t q, r;
-    DivTrunc(n, d, q, r);
+    int64_t q = n / d, r = n % d;
     if (r != 0) {
         uint64_t ar = r < 0 ? 0 - uint64_t(r) : uint64_t(r), ad = d < 0 ? 0 - uint64_t(d) : uint64_t(d);
         if (2 * ar > ad || (2 * ar == ad && (q & 1))) q += ((n < 0) != (d < 0)) ? -1 : 1;
@@ -190,6 +172,37 @@ inline bool AritmeticaRapida(TOp op, TValor& a, const TValor& b, uint32_t Pos) {
         case opSub: if (__builtin_sub_overflow(x, y, &a.I)) Estouro(Pos); return true;
         default: a.I = DivMoeda(x, y, Pos); return true;
     }
+}
+
+// Comparisons between money and integers without leaving the evaluation loop; false for any
+// other pair of types (or an integer too large to scale, which Compara handles).
+inline bool ComparacaoRapida(TOp op, TValor& a, const TValor& b) {
+    int64_t x, y;
+    switch ((a.Tipo << 4) | b.Tipo) {
+        case (tvMoeda << 4) | tvMoeda:
+        case (tvInteiro << 4) | tvInteiro: x = a.I; y = b.I; break;
+        case (tvMoeda << 4) | tvInteiro:
+            x = a.I;
+            if (__builtin_mul_overflow(b.I, CEscala, &y)) return false;
+            break;
+        case (tvInteiro << 4) | tvMoeda:
+            if (__builtin_mul_overflow(a.I, CEscala, &x)) return false;
+            y = b.I;
+            break;
+        default: return false;
+    }
+    bool r;
+    switch (op) {
+        case opEq: r = x == y; break;
+        case opNe: r = x != y; break;
+        case opLt: r = x < y; break;
+        case opGt: r = x > y; break;
+        case opLe: r = x <= y; break;
+        case opGe: r = x >= y; break;
+        default: return false;
+    }
+    a = TValor::Logico(r);
+    return true;
 }
 
 inline double ParaReal(const TValor& v) {
@@ -609,7 +622,19 @@ inline __attribute__((always_inline)) Variant ParaVariant(const TValor& v, TText
     return Variant();
 }
 
-TValor DeVariant(const Variant& V, TTextos& X, uint32_t Pos) {
+TValor DeVariantConvertido(const Variant& V, TTextos& X, uint32_t Pos);
+
+// Money and integers, what GetValue answers most, without a call.
+inline TValor DeVariant(const Variant& V, TTextos& X, uint32_t Pos) {
+    switch (V.VarType()) {
+        case varCurrency: return TValor::Moeda(V.AsCurrency().Raw());
+        case varInteger:
+        case varInt64: return TValor::Inteiro(V.AsInt64());
+        default: return DeVariantConvertido(V, X, Pos);
+    }
+}
+
+TValor DeVariantConvertido(const Variant& V, TTextos& X, uint32_t Pos) {
     switch (V.VarType()) {
         case varEmpty:
         case varNull: return TValor::Nulo();
@@ -655,6 +680,8 @@ struct TPrograma {
     std::vector<TParserIdent> Idents;
     int MaxPilha = 1;
     bool Constante = false;   // folded to one value: nothing to run
+    bool Pronto = false;      // folded to a value that is not a text: copied out as it stands
+    Variant Resultado;        // the folded value, ready to hand out
 
     size_t Tamanho() const {
         size_t n = sizeof(TPrograma) + Texto.size() + Codigo.size() * sizeof(TInstr) +
@@ -678,6 +705,12 @@ public:
         if (FTok.Tipo != ttFim) Erro(FTok.Pos, "operador ou fim da fórmula esperado em '" + std::string(FTok.Texto) + "'");
         Emite(opFim, 0, 0, FTok.Pos, 0);
         P.Constante = P.Codigo.size() == 2 && P.Codigo[0].Op == opConst;
+        if (P.Constante) {
+            TTextos X;
+            X.Constantes = &P.Textos;
+            P.Resultado = ParaVariant(ConstDe(0), X);
+            P.Pronto = ConstDe(0).Tipo != tvTexto;
+        }
     }
 
 private:
@@ -1038,11 +1071,25 @@ uint64_t HashTexto(std::string_view s) {
     return h;
 }
 
-// Whole-text equality with few, overlapping word loads (formula texts are short).
-inline bool TextosIguais(std::string_view a, std::string_view b) {
+// Whole-text equality with few, overlapping loads (formula texts are short): 16 bytes at a time
+// where the machine has them, else 8.
+inline __attribute__((always_inline)) bool TextosIguais(std::string_view a, std::string_view b) {
     size_t n = a.size();
     if (n != b.size()) return false;
     const char *p = a.data(), *q = b.data();
+#ifdef __SSE2__
+    if (n >= 16) {
+        auto dif = [](const char* x, const char* y) {
+            return _mm_xor_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(x)),
+                                 _mm_loadu_si128(reinterpret_cast<const __m128i*>(y)));
+        };
+        __m128i d = dif(p + n - 16, q + n - 16);
+        if (n > 16) d = _mm_or_si128(d, dif(p, q));
+        if (n > 32) d = _mm_or_si128(d, dif(p + 16, q + 16));
+        for (size_t i = 32; i + 16 < n; i += 16) d = _mm_or_si128(d, dif(p + i, q + i));
+        return _mm_movemask_epi8(_mm_cmpeq_epi8(d, _mm_setzero_si128())) == 0xFFFF;
+    }
+#endif
     auto w64 = [](const char* x) { uint64_t v; std::memcpy(&v, x, 8); return v; };
     auto w32 = [](const char* x) { uint32_t v; std::memcpy(&v, x, 4); return v; };
     if (n >= 8) {
@@ -1056,21 +1103,32 @@ inline bool TextosIguais(std::string_view a, std::string_view b) {
     return true;
 }
 
-// The competence text of the last Execute and its value (the same text comes every time).
+// The competence text of the last Execute and its value (the same text comes every time). A
+// text of 4 to 8 characters ("yyyymm") is kept as its first and its last four bytes, which
+// together cover it, so recognising it again takes two comparisons.
 struct TCompetenciaTexto {
-    char Texto[16] = {};
-    size_t Tam = 0;
+    uint32_t Ini = 0, Fim = 0;
+    size_t Tam = 0;   // 0: none kept
     int Valor = 0;
 
-    int Converte(std::string_view T) {
-        if (TextosIguais(T, std::string_view(Texto, Tam))) return Valor;
+    static uint32_t Palavra(const char* p) {
+        uint32_t v;
+        std::memcpy(&v, p, 4);
+        return v;
+    }
+    bool Igual(std::string_view T) const {
+        return T.size() == Tam && Tam != 0 && ((Palavra(T.data()) ^ Ini) | (Palavra(T.data() + Tam - 4) ^ Fim)) == 0;
+    }
+    int Converte(std::string_view T) { return Igual(T) ? Valor : Le(T); }
+    int Le(std::string_view T) {
         int ref = 0;
         auto r = std::from_chars(T.data(), T.data() + T.size(), ref);
         if (r.ec != std::errc() || r.ptr != T.data() + T.size() || ref < 0 ||
             (ref != 0 && (ref % 100 < 1 || ref % 100 > 12)))
             throw Exception("Competência inválida: \"" + std::string(T) + "\".");
-        if (T.size() < sizeof Texto) {
-            std::memcpy(Texto, T.data(), T.size());
+        if (T.size() >= 4 && T.size() <= 8) {
+            Ini = Palavra(T.data());
+            Fim = Palavra(T.data() + T.size() - 4);
             Tam = T.size();
             Valor = ref;
         }
@@ -1194,26 +1252,49 @@ struct TParserFormulaQEV::TImpl {
     TCompetenciaTexto Ref;
 
     // Callers keep their formula texts in memory and pass the same ones again and again: the
-    // address of the text finds its program without hashing; the text is still compared whole.
+    // address of the text finds its program without hashing; the text is still compared whole,
+    // since a caller may have written another formula into the same buffer. Two addresses share
+    // a set (the newest first), so two texts that meet in one set do not push each other out on
+    // every call. An entry carries the program's copy of the text, so that the comparison does
+    // not wait for the program to be read first.
     struct TDica {
-        const char* Dado = nullptr;
+        const char* Dado = nullptr;          // the caller's text
+        const char* Copia = nullptr;         // the program's text, of the same size
+        size_t Tam = 0;
         const TPrograma* Prog = nullptr;
     };
-    TDica Dicas[64];
-    static size_t IndiceDica(std::string_view Texto) {
-        return ((reinterpret_cast<uintptr_t>(Texto.data()) >> 3) ^ Texto.size()) & 63;
+    struct alignas(64) TConjunto {
+        TDica Via[2];
+    };
+    static constexpr int CBitsDicas = 8;
+    TConjunto Dicas[1 << CBitsDicas];
+    __attribute__((always_inline)) TConjunto& ConjuntoDe(std::string_view Texto) {
+        uintptr_t k = reinterpret_cast<uintptr_t>(Texto.data());
+        return Dicas[((k >> 4) ^ (k >> 12)) & ((1 << CBitsDicas) - 1)];
     }
 
+    // The program of a text met before at the same address, or nil.
+    __attribute__((always_inline)) const TPrograma* Dica(std::string_view Texto) {
+        const TConjunto& c = ConjuntoDe(Texto);
+        const TDica& d = c.Via[0].Dado == Texto.data() ? c.Via[0] : c.Via[1];
+        // An empty entry (Prog nil) can only match an empty text, and then answers nil.
+        return d.Dado == Texto.data() && TextosIguais(std::string_view(d.Copia, d.Tam), Texto) ? d.Prog : nullptr;
+    }
+    void GuardaDica(std::string_view Texto, const TPrograma* p) {
+        TConjunto& c = ConjuntoDe(Texto);
+        if (c.Via[0].Dado != Texto.data()) c.Via[1] = c.Via[0];
+        c.Via[0] = TDica{Texto.data(), p->Texto.data(), p->Texto.size(), p};
+    }
+
+    // The program of a text: from the cache, or compiled now.
     const TPrograma& Programa(std::string_view Texto) {
-        TDica& d = Dicas[IndiceDica(Texto)];
-        if (d.Dado == Texto.data() && d.Prog && TextosIguais(d.Prog->Texto, Texto)) return *d.Prog;
         uint64_t h = HashTexto(Texto);
         const TPrograma* p = Cache.Busca(Texto, h);
         if (!p) {
             // Never drop programs while an outer evaluation may still be running one.
             if (Cache.Cheio() && NivelExecucao == 1) {
                 Cache.Limpa();
-                for (auto& x : Dicas) x = TDica();
+                for (auto& x : Dicas) x = TConjunto();
             }
             auto novo = std::make_unique<TPrograma>();
             novo->Texto = std::string(Texto);
@@ -1222,11 +1303,18 @@ struct TParserFormulaQEV::TImpl {
             ++Compilacoes;
             p = Cache.Insere(std::move(novo));
         }
-        d.Dado = Texto.data();
-        d.Prog = p;
+        GuardaDica(Texto, p);
         return *p;
     }
 
+    // Execute past its quick answer (a folded formula met before at the same address, in the
+    // same competence): taking a new competence, finding or compiling the program, running it,
+    // and naming the formula in an error. Out of line and with few arguments, so that the quick
+    // answer stays a handful of instructions.
+    __attribute__((noinline)) static Variant NovaCompetencia(TParserFormulaQEV& Self, std::string_view Texto,
+                                                      std::string_view Competencia);
+    __attribute__((noinline)) static Variant Avalia(TParserFormulaQEV& Self, std::string_view Texto,
+                                                    const TPrograma* p);
     TValor Chama(TParserFormulaQEV& Self, const TPrograma& P, const TInstr& In, TValor* Args_, TTextos& X);
     TValor Roda(TParserFormulaQEV& Self, const TPrograma& P, TTextos& X);
 };
@@ -1309,7 +1397,8 @@ L_Arit:
     --sp;
     PROXIMO();
 L_Binario:
-    sp[-2] = Binario(TOp(in->Op), sp[-2], sp[-1], X, in->Pos);
+    if (!ComparacaoRapida(TOp(in->Op), sp[-2], sp[-1]))
+        sp[-2] = Binario(TOp(in->Op), sp[-2], sp[-1], X, in->Pos);
     --sp;
     PROXIMO();
 L_Jmp:
@@ -1356,24 +1445,37 @@ Variant TParserFormulaQEV::Execute(std::string_view prFormula, int prCodEmp,
                                    std::string_view prDataFim, int prPeriodo,
                                    std::string_view prCondicao, TObject* prDocumento) {
     FEmp = prCodEmp;
-    if (!prReferencia.empty()) {
-        int ref = FImpl->Ref.Converte(prReferencia);
-        if (ref != 0 && ref != FReferencia) SetReferencia(ref);
-    }
+    TImpl& I = *FImpl;
+    if (!prReferencia.empty() && !(I.Ref.Igual(prReferencia) && (I.Ref.Valor == 0 || I.Ref.Valor == FReferencia)))
+        return TImpl::NovaCompetencia(*this, prFormula, prReferencia);
+    const TPrograma* p = I.Dica(prFormula);
+    if (p && p->Pronto) return p->Resultado;
+    return TImpl::Avalia(*this, prFormula, p);
+}
+
+Variant TParserFormulaQEV::TImpl::NovaCompetencia(TParserFormulaQEV& Self, std::string_view Texto,
+                                                  std::string_view Competencia) {
+    int ref = Self.FImpl->Ref.Converte(Competencia);
+    if (ref != 0 && ref != Self.FReferencia) Self.SetReferencia(ref);
+    return Avalia(Self, Texto, Self.FImpl->Dica(Texto));
+}
+
+Variant TParserFormulaQEV::TImpl::Avalia(TParserFormulaQEV& Self, std::string_view Texto, const TPrograma* p) {
+    TImpl& I = *Self.FImpl;
     struct TGuarda {
         int& N;
         explicit TGuarda(int& AN) : N(AN) { ++N; }
         ~TGuarda() { --N; }
-    } guarda(FImpl->NivelExecucao);
+    } guarda(I.NivelExecucao);
     try {
-        const TPrograma& p = FImpl->Programa(prFormula);
+        if (!p) p = &I.Programa(Texto);
+        if (p->Constante) return p->Resultado;
         TTextos X;
-        X.Constantes = &p.Textos;
-        if (p.Constante) return ParaVariant(p.Consts[size_t(p.Codigo[0].A)], X);
-        TValor v = FImpl->Roda(*this, p, X);
+        X.Constantes = &p->Textos;
+        TValor v = I.Roda(Self, *p, X);
         return ParaVariant(v, X);
     } catch (TErroFormula& e) {
-        throw EParserError(std::string(prFormula), PosicaoCaractere(prFormula, e.Pos), e.Descricao);
+        throw EParserError(std::string(Texto), PosicaoCaractere(Texto, e.Pos), e.Descricao);
     }
 }
 

@@ -327,3 +327,26 @@ TEST(RuntimeVariant, ConversionsFollowTheRuntime) {
     EXPECT_TRUE(Null() == Null());
     EXPECT_FALSE(Null() == Variant(0));
 }
+
+TEST(RuntimeVariant, TextsAreOwnedValues) {
+    Variant a("folha de pagamento");
+    Variant b = a;                       // a copy owns its own text
+    a = Variant("férias");
+    EXPECT_EQ(b.AsString(), "folha de pagamento");
+    EXPECT_EQ(a.AsString(), "férias");
+    b = a;                               // text over text
+    a = Currency(12.5);                  // number over text
+    EXPECT_EQ(b.AsString(), "férias");
+    EXPECT_EQ(a.VarType(), varCurrency);
+    Variant& mesmo = b;
+    b = mesmo;                           // self-assignment keeps the text
+    EXPECT_EQ(b.AsString(), "férias");
+    Variant c = std::move(b);
+    EXPECT_EQ(c.AsString(), "férias");
+    std::vector<Variant> v(3, Variant("x"));
+    v.push_back(Variant(7));
+    v.insert(v.begin(), Variant("primeiro"));   // moves every element
+    EXPECT_EQ(v[0].AsString(), "primeiro");
+    EXPECT_EQ(v[3].AsString(), "x");
+    EXPECT_EQ(v[4].AsInteger(), 7);
+}

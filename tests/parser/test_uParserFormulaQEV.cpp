@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <map>
 
 #include "framework/SysUtils.h"
@@ -303,6 +304,52 @@ TEST(ParserGetValue, ValoresMudamEntreExecucoesSemRecompilar) {
     EXPECT_THROW(Avalia(p, "salario +"), EParserError);
     EXPECT_THROW(Avalia(p, "salario +"), EParserError);
     EXPECT_EQ(p.QtdeFormulasCache(), 2);
+}
+
+TEST(ParserGetValue, TextoReescritoNoMesmoEnderecoEhOutraFormula) {
+    // Callers reuse their buffers: the address that found a program before must not answer for
+    // a different text now standing there, folded or not, of the same size or not.
+    TParserTeste p(nullptr);
+    char buf[32] = "1 + 2";
+    std::string_view f(buf, 5);
+    auto roda = [&](std::string_view t) { return p.Execute(t, 1, "202402", "", "", 6, "", nullptr).AsString(); };
+    EXPECT_EQ(roda(f), "3");
+    EXPECT_EQ(roda(f), "3");
+    buf[4] = '5';
+    EXPECT_EQ(roda(f), "6");
+    std::memcpy(buf, "salario", 7);
+    EXPECT_EQ(roda(std::string_view(buf, 7)), "3000");
+    std::memcpy(buf, "salario / 3", 11);
+    EXPECT_EQ(roda(std::string_view(buf, 11)), "1000");
+    EXPECT_EQ(roda(std::string_view(buf, 7)), "3000");
+    // Many texts at once (more than share a set of the address lookup) keep their own values.
+    std::vector<std::string> fs;
+    for (int i = 0; i < 600; ++i) fs.push_back("dias(" + std::to_string(i) + ") * 2");
+    for (int volta = 0; volta < 3; ++volta)
+        for (int i = 0; i < 600; ++i) ASSERT_EQ(roda(fs[size_t(i)]), std::to_string(2 * i));
+    EXPECT_EQ(p.QtdeCompilacoes(), 4 + 600);
+}
+
+TEST(ParserGetValue, CompetenciaReescritaOuMudadaPorFora) {
+    TParserTeste p(nullptr);
+    char ref[8] = "202402";
+    auto roda = [&] { p.Execute("1", 1, std::string_view(ref, 6), "", "", 6, "", nullptr); };
+    roda();
+    EXPECT_EQ(p.FReferencia, 202402);
+    std::memcpy(ref, "202405", 6);   // same buffer, new competence
+    roda();
+    EXPECT_EQ(p.FReferencia, 202405);
+    EXPECT_EQ(p.Referencias, 2);
+    p.SetReferencia(202312);         // moved by the caller between two evaluations
+    roda();
+    EXPECT_EQ(p.FReferencia, 202405);
+    EXPECT_EQ(p.Referencias, 4);
+    p.Execute("1", 1, "0", "", "", 6, "", nullptr);   // no competence: left as it stands
+    p.Execute("1", 1, "", "", "", 6, "", nullptr);
+    EXPECT_EQ(p.FReferencia, 202405);
+    p.Execute("1", 1, "000202406", "", "", 6, "", nullptr);   // longer than kept: read every time
+    p.Execute("1", 1, "000202406", "", "", 6, "", nullptr);
+    EXPECT_EQ(p.FReferencia, 202406);
 }
 
 TEST(ParserGetValue, CacheLimitadoContinuaCorreto) {
