@@ -89,7 +89,8 @@ private:
         std::string* s;   // varString, varUString
     } FU{};
 
-    bool EhTexto() const { return FType == varUString || FType == varString; }
+    // varString and varUString are the only kinds with bit 0x100.
+    bool EhTexto() const { return (FType & 0x100) != 0; }
     void CopiaTexto();                   // FU.s still points at the source's text: copy it
     const std::string& Texto() const;   // the text, or "" for a variant of another kind
     void Troca(Variant& o) noexcept {

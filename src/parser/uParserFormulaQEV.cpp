@@ -1109,15 +1109,16 @@ inline __attribute__((always_inline)) bool TextosIguais(std::string_view a, std:
 struct TCompetenciaTexto {
     uint32_t Ini = 0, Fim = 0;
     size_t Tam = 0;   // 0: none kept
-    int Valor = 0;
+    int Valor = 0;    // never 0 while one is kept
 
     static uint32_t Palavra(const char* p) {
         uint32_t v;
         std::memcpy(&v, p, 4);
         return v;
     }
+    // T not empty.
     bool Igual(std::string_view T) const {
-        return T.size() == Tam && Tam != 0 && ((Palavra(T.data()) ^ Ini) | (Palavra(T.data() + Tam - 4) ^ Fim)) == 0;
+        return T.size() == Tam && ((Palavra(T.data()) ^ Ini) | (Palavra(T.data() + Tam - 4) ^ Fim)) == 0;
     }
     int Converte(std::string_view T) { return Igual(T) ? Valor : Le(T); }
     int Le(std::string_view T) {
@@ -1126,7 +1127,7 @@ struct TCompetenciaTexto {
         if (r.ec != std::errc() || r.ptr != T.data() + T.size() || ref < 0 ||
             (ref != 0 && (ref % 100 < 1 || ref % 100 > 12)))
             throw Exception("Competência inválida: \"" + std::string(T) + "\".");
-        if (T.size() >= 4 && T.size() <= 8) {
+        if (T.size() >= 4 && T.size() <= 8 && ref != 0) {   // a zero competence changes nothing: not kept
             Ini = Palavra(T.data());
             Fim = Palavra(T.data() + T.size() - 4);
             Tam = T.size();
@@ -1446,10 +1447,10 @@ Variant TParserFormulaQEV::Execute(std::string_view prFormula, int prCodEmp,
                                    std::string_view prCondicao, TObject* prDocumento) {
     FEmp = prCodEmp;
     TImpl& I = *FImpl;
-    if (!prReferencia.empty() && !(I.Ref.Igual(prReferencia) && (I.Ref.Valor == 0 || I.Ref.Valor == FReferencia)))
+    if (__builtin_expect(!prReferencia.empty() && !(I.Ref.Igual(prReferencia) && I.Ref.Valor == FReferencia), 0))
         return TImpl::NovaCompetencia(*this, prFormula, prReferencia);
     const TPrograma* p = I.Dica(prFormula);
-    if (p && p->Pronto) return p->Resultado;
+    if (__builtin_expect(p && p->Pronto, 1)) return p->Resultado;
     return TImpl::Avalia(*this, prFormula, p);
 }
 
