@@ -1447,7 +1447,8 @@ Variant TParserFormulaQEV::Execute(std::string_view prFormula, int prCodEmp,
                                    std::string_view prCondicao, TObject* prDocumento) {
     FEmp = prCodEmp;
     TImpl& I = *FImpl;
-    if (__builtin_expect(!prReferencia.empty() && !(I.Ref.Igual(prReferencia) && I.Ref.Valor == FReferencia), 0))
+    if (__builtin_expect(!prReferencia.empty(), 1) &&
+        __builtin_expect(!(I.Ref.Igual(prReferencia) && I.Ref.Valor == FReferencia), 0))
         return TImpl::NovaCompetencia(*this, prFormula, prReferencia);
     const TPrograma* p = I.Dica(prFormula);
     if (__builtin_expect(p && p->Pronto, 1)) return p->Resultado;
