@@ -14,9 +14,6 @@ std::string UpperKey(const std::string& s) {
     return r;
 }
 
-bool IsIntType(TFieldType t) {
-    return t == ftSmallint || t == ftInteger || t == ftLargeint;
-}
 bool IsDateType(TFieldType t) { return t == ftDate || t == ftTime || t == ftDateTime; }
 bool IsTextType(TFieldType t) { return t == ftString || t == ftMemo || t == ftBlob || t == ftUnknown; }
 
@@ -58,7 +55,9 @@ std::string CellToString(const TFieldValue& c, TFieldType t) {
 Variant CellToVariant(const TFieldValue& c, TFieldType t) {
     if (c.Null) return Variant::MakeNull();
     switch (t) {
-        case ftSmallint: case ftInteger: return Variant(int(c.I));
+        case ftSmallint: case ftInteger:
+            if (c.I >= INT32_MIN && c.I <= INT32_MAX) return Variant(int(c.I));
+            return Variant(int64_t(c.I));   // does not fit: kept whole, refused when written
         case ftLargeint: return Variant(int64_t(c.I));
         case ftBoolean: return Variant(c.I != 0);
         case ftFloat: return Variant(c.D);
@@ -75,8 +74,8 @@ void VariantToCell(const Variant& v, TFieldType t, TFieldValue& c) {
     }
     c.Null = false;
     switch (t) {
-        case ftSmallint: case ftInteger: c.I = v.AsInteger(); break;
-        case ftLargeint: c.I = v.AsInt64(); break;
+        // The cell holds 64 bits; whether the value fits the column is checked when written.
+        case ftSmallint: case ftInteger: case ftLargeint: c.I = v.AsInt64(); break;
         case ftBoolean: c.I = v.AsBoolean() ? 1 : 0; break;
         case ftFloat: c.D = v.AsDouble(); break;
         case ftCurrency: c.I = v.AsCurrency().Raw(); break;
@@ -482,12 +481,8 @@ void TClientDataSet::Post() {
     DoBeforePost();
     bool inserted = FState == dsInsert;
     int row;
+    CheckUniqueIndexes(inserted ? -1 : FEditRow);
     if (inserted) {
-        if (FKey.Unique) {
-            for (size_t i = 0; i < FRows.size(); ++i)
-                if (CompareRows(FRows[i], FEditBuffer, FKey) == 0)
-                    throw EDatabaseError("Violação de chave: registro duplicado.");
-        }
         FRows.push_back(std::move(FEditBuffer));
         row = int(FRows.size()) - 1;
     } else {
@@ -509,6 +504,22 @@ void TClientDataSet::Post() {
     FPos = int(std::find(FOrder.begin(), FOrder.end(), row) - FOrder.begin());
     FEof = FBof = false;
     DoAfterPost(row, inserted);
+}
+
+void TClientDataSet::CheckUniqueIndexes(int Self) const {
+    // Every unique index holds, whichever is current: the row being posted (Self is its own
+    // physical row when edited, -1 when new) may not repeat the key of another row.
+    auto clash = [&](const KeySpec& k) {
+        for (size_t i = 0; i < FRows.size(); ++i)
+            if (int(i) != Self && CompareRows(FRows[i], FEditBuffer, k) == 0) return true;
+        return false;
+    };
+    if (FKey.Unique && clash(FKey)) throw EDatabaseError("Violação de chave: registro duplicado.");
+    for (const auto& d : FIndexDefs) {
+        if (!(d.Options & ixUnique)) continue;
+        if (clash(MakeKey(d.Fields, d.Options)))
+            throw EDatabaseError("Violação de chave: registro duplicado no índice '" + d.Name + "'.");
+    }
 }
 
 void TClientDataSet::Delete() {

@@ -189,6 +189,7 @@ private:
     int CompareToValues(const TRecordBuffer& r, const std::vector<TFieldValue>& v, const KeySpec& k, size_t n) const;
     std::vector<TFieldValue> ValuesToCells(const KeySpec& k, const std::vector<Variant>& Values) const;
     void Reorder();
+    void CheckUniqueIndexes(int Self) const;
     size_t LowerBound(const std::vector<TFieldValue>& v, size_t n) const;
     void SetPos(int pos);
     void RebuildFieldMap();

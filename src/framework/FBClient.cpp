@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 namespace ondrel {
 
@@ -64,6 +65,70 @@ auto Call(F&& f) {
     }
 }
 
+// Owners of the engine's interfaces. A successful free/close/commit releases the interface;
+// after a failure (or when abandoned on an error path) it must still be released, once. After
+// a successful ending the owner holds nothing, so no path touches a released handle.
+class TStatementHandle {
+public:
+    explicit TStatementHandle(IStatement* p = nullptr) : FPtr(p) {}
+    ~TStatementHandle() { Reset(); }
+    TStatementHandle(const TStatementHandle&) = delete;
+    TStatementHandle& operator=(const TStatementHandle&) = delete;
+    IStatement* operator->() const { return FPtr; }
+    IStatement* Get() const { return FPtr; }
+    void Attach(IStatement* p) {
+        Reset();
+        FPtr = p;
+    }
+    void Reset() {
+        if (!FPtr) return;
+        Status st;
+        FPtr->free(&st);
+        if (st.Failed()) FPtr->release();
+        FPtr = nullptr;
+    }
+
+private:
+    IStatement* FPtr;
+};
+
+class TResultSetHandle {
+public:
+    explicit TResultSetHandle(IResultSet* p = nullptr) : FPtr(p) {}
+    ~TResultSetHandle() {
+        if (FPtr) FPtr->release();
+    }
+    TResultSetHandle(const TResultSetHandle&) = delete;
+    TResultSetHandle& operator=(const TResultSetHandle&) = delete;
+    IResultSet* operator->() const { return FPtr; }
+    // Closes the cursor; raises the engine's error (the handle is then released on the way out).
+    void Close() {
+        Call([&](CheckStatusWrapper* s) { FPtr->close(s); });
+        FPtr = nullptr;
+    }
+
+private:
+    IResultSet* FPtr;
+};
+
+class TBlobHandle {
+public:
+    explicit TBlobHandle(IBlob* p = nullptr) : FPtr(p) {}
+    ~TBlobHandle() {
+        if (FPtr) FPtr->release();
+    }
+    TBlobHandle(const TBlobHandle&) = delete;
+    TBlobHandle& operator=(const TBlobHandle&) = delete;
+    IBlob* operator->() const { return FPtr; }
+    void Close() {
+        Call([&](CheckStatusWrapper* s) { FPtr->close(s); });
+        FPtr = nullptr;
+    }
+
+private:
+    IBlob* FPtr;
+};
+
 unsigned BaseType(unsigned t) { return t & ~1u; }
 
 TFieldType MapType(unsigned type, int subType, int scale, unsigned length, unsigned charSet) {
@@ -98,7 +163,7 @@ int64_t ScaledToRaw(int64_t v, int scale) {
 
 std::string ReadBlob(IAttachment* att, ITransaction* tra, ISC_QUAD* id) {
     std::string out;
-    IBlob* blob = Call([&](CheckStatusWrapper* s) { return att->openBlob(s, tra, id, 0, nullptr); });
+    TBlobHandle blob(Call([&](CheckStatusWrapper* s) { return att->openBlob(s, tra, id, 0, nullptr); }));
     char buf[32768];
     for (;;) {
         unsigned got = 0;
@@ -108,20 +173,20 @@ std::string ReadBlob(IAttachment* att, ITransaction* tra, ISC_QUAD* id) {
         if (r == IStatus::RESULT_OK || r == IStatus::RESULT_SEGMENT) out.append(buf, got);
         else break;
     }
-    Call([&](CheckStatusWrapper* s) { blob->close(s); });
+    blob.Close();
     return out;
 }
 
 ISC_QUAD WriteBlob(IAttachment* att, ITransaction* tra, const std::string& data) {
     ISC_QUAD id{};
-    IBlob* blob = Call([&](CheckStatusWrapper* s) { return att->createBlob(s, tra, &id, 0, nullptr); });
+    TBlobHandle blob(Call([&](CheckStatusWrapper* s) { return att->createBlob(s, tra, &id, 0, nullptr); }));
     size_t pos = 0;
     while (pos < data.size()) {
         unsigned n = unsigned(std::min<size_t>(32768, data.size() - pos));
         Call([&](CheckStatusWrapper* s) { blob->putSegment(s, n, data.data() + pos); });
         pos += n;
     }
-    Call([&](CheckStatusWrapper* s) { blob->close(s); });
+    blob.Close();
     return id;
 }
 
@@ -147,7 +212,7 @@ bool TFBTableInfo::HasColumn(const std::string& N) const {
 
 // A prepared statement with the layout of its messages.
 struct TFBConnection::Prepared {
-    IStatement* Stmt = nullptr;
+    TStatementHandle Stmt;
     IMessageMetadata* In = nullptr;
     IMessageMetadata* Out = nullptr;
     unsigned Type = 0;
@@ -161,10 +226,8 @@ struct TFBConnection::Prepared {
     unsigned OutLen = 0, InLen = 0;
 
     ~Prepared() {
-        Status st;
         if (In) In->release();
         if (Out) Out->release();
-        if (Stmt) Stmt->free(&st);
     }
 
     static std::vector<Col> Layout(IMessageMetadata* m, unsigned& len) {
@@ -259,6 +322,7 @@ void TFBConnection::Disconnect() {
     if (FTransaction) {
         Status st;
         FTransaction->rollback(&st);
+        if (st.Failed()) FTransaction->release();
         FTransaction = nullptr;
     }
     if (FAttachment) {
@@ -305,9 +369,9 @@ TFBConnection::Prepared& TFBConnection::Prepare(const std::string& Sql) {
     if (it != FStatements.end()) return *it->second;
     EnsureTransaction();
     auto p = std::make_unique<Prepared>();
-    p->Stmt = Call([&](CheckStatusWrapper* s) {
+    p->Stmt.Attach(Call([&](CheckStatusWrapper* s) {
         return FAttachment->prepare(s, FTransaction, 0, Sql.c_str(), 3, IStatement::PREPARE_PREFETCH_METADATA);
-    });
+    }));
     p->Type = Call([&](CheckStatusWrapper* s) { return p->Stmt->getType(s); });
     p->In = Call([&](CheckStatusWrapper* s) { return p->Stmt->getInputMetadata(s); });
     p->Out = Call([&](CheckStatusWrapper* s) { return p->Stmt->getOutputMetadata(s); });
@@ -331,9 +395,28 @@ TFBConnection::Prepared& TFBConnection::Prepare(const std::string& Sql) {
 
 namespace {
 
-// Writes the parameter values into an input message laid out by the statement.
+const char* TypeName(const TFBConnection::Prepared::Col& c) {
+    switch (c.Type) {
+        case SQL_SHORT: return c.Scale < 0 ? "NUMERIC" : "SMALLINT";
+        case SQL_LONG: return c.Scale < 0 ? "NUMERIC" : "INTEGER";
+        case SQL_INT64: return c.Scale < 0 ? "NUMERIC" : "BIGINT";
+        case SQL_FLOAT: return "FLOAT";
+        case SQL_DOUBLE: case SQL_D_FLOAT: return "DOUBLE PRECISION";
+        case SQL_TYPE_DATE: return "DATE";
+        case SQL_TIMESTAMP: return "TIMESTAMP";
+        default: return "";
+    }
+}
+
+// Dates the engine stores: 01/01/0001 to 31/12/9999, in the runtime's day numbers.
+constexpr double kFirstDay = -693593.0, kLastDay = 2958465.0;
+
+// Writes the parameter values into an input message laid out by the statement. A value that
+// does not fit its parameter's type is refused: the engine would otherwise keep its low bits
+// (70000 in a SMALLINT is 4464) and write or match another value than the one given.
 void BindParams(IAttachment* att, ITransaction* tra, const std::vector<TFBConnection::Prepared::Col>& cols,
-                std::vector<unsigned char>& buf, const std::vector<Variant>& params) {
+                std::vector<unsigned char>& buf, const std::vector<Variant>& params,
+                const std::vector<std::string>* names) {
     if (params.size() != cols.size())
         throw EDatabaseError("Quantidade de parâmetros (" + std::to_string(params.size()) +
                              ") difere da esperada pela instrução (" + std::to_string(cols.size()) + ").");
@@ -344,6 +427,12 @@ void BindParams(IAttachment* att, ITransaction* tra, const std::vector<TFBConnec
         short* nul = reinterpret_cast<short*>(buf.data() + c.NullOffset);
         if (v.IsNullOrEmpty()) { *nul = -1; continue; }
         *nul = 0;
+        auto outOfRange = [&]() {
+            std::string where = names && i < names->size() && !(*names)[i].empty()
+                                    ? "da coluna " + (*names)[i]
+                                    : "do parâmetro " + std::to_string(i + 1);
+            return EFBError("Valor " + v.AsString() + " fora do intervalo " + where + " (" + TypeName(c) + ").");
+        };
         switch (c.Type) {
             case SQL_VARYING: {
                 std::string s = v.AsString();
@@ -363,27 +452,54 @@ void BindParams(IAttachment* att, ITransaction* tra, const std::vector<TFBConnec
                 break;
             }
             case SQL_SHORT: case SQL_LONG: case SQL_INT64: {
-                int64_t raw;
-                if (c.Scale < 0) {
-                    int64_t cur = v.AsCurrency().Raw();     // 4 decimals
-                    raw = c.Scale >= -4 ? DivRoundHalfEven(cur, Pow10(4 + c.Scale)) : cur * Pow10(-4 - c.Scale);
+                // The value as an integer of the parameter's scale, in 128 bits so that nothing wraps.
+                __int128 raw;
+                const bool real = v.VarType() == varDouble || v.VarType() == varSingle;
+                if (real && c.Scale == 0) {
+                    double d = v.AsDouble();
+                    if (!std::isfinite(d) || std::fabs(d) >= 9.2e18) throw outOfRange();
+                    raw = __int128(std::nearbyint(d));
+                } else if (c.Scale < 0 || v.VarType() == varCurrency) {
+                    // Reals go through Currency (4 decimals), as the runtime does; beyond its
+                    // range they fit no NUMERIC of ours either.
+                    if (real && !(std::fabs(v.AsDouble()) < 9.2e14)) throw outOfRange();
+                    __int128 cur = v.AsCurrency().Raw();     // 4 decimals
+                    int s4 = 4 + c.Scale;                     // decimals to drop (may be negative)
+                    raw = s4 >= 0 ? __int128(DivRoundHalfEven(cur, Pow10(s4))) : cur * Pow10(-s4);
                 } else {
-                    raw = v.VarType() == varDouble || v.VarType() == varCurrency ? Round(v.AsCurrency()) : v.AsInt64();
+                    raw = v.AsInt64();
                 }
+                const __int128 lim = c.Type == SQL_SHORT ? 32767 : c.Type == SQL_LONG ? 2147483647
+                                                                                     : __int128(INT64_MAX);
+                if (raw > lim || raw < -lim - 1) throw outOfRange();
                 if (c.Type == SQL_SHORT) { int16_t x = int16_t(raw); std::memcpy(p, &x, 2); }
                 else if (c.Type == SQL_LONG) { int32_t x = int32_t(raw); std::memcpy(p, &x, 4); }
-                else std::memcpy(p, &raw, 8);
+                else { int64_t x = int64_t(raw); std::memcpy(p, &x, 8); }
                 break;
             }
-            case SQL_FLOAT: { float x = float(v.AsDouble()); std::memcpy(p, &x, 4); break; }
-            case SQL_DOUBLE: case SQL_D_FLOAT: { double x = v.AsDouble(); std::memcpy(p, &x, 8); break; }
+            case SQL_FLOAT: {
+                double d = v.AsDouble();
+                if (!std::isfinite(d) || std::fabs(d) > double(std::numeric_limits<float>::max())) throw outOfRange();
+                float x = float(d);
+                std::memcpy(p, &x, 4);
+                break;
+            }
+            case SQL_DOUBLE: case SQL_D_FLOAT: {
+                double x = v.AsDouble();
+                if (!std::isfinite(x)) throw outOfRange();
+                std::memcpy(p, &x, 8);
+                break;
+            }
             case SQL_TYPE_DATE: {
-                ISC_DATE d = ISC_DATE(std::floor(v.AsDateTime().Val) + kDateShift);
+                double day = std::floor(v.AsDateTime().Val);
+                if (!(day >= kFirstDay && day <= kLastDay)) throw outOfRange();
+                ISC_DATE d = ISC_DATE(day + kDateShift);
                 std::memcpy(p, &d, 4);
                 break;
             }
             case SQL_TYPE_TIME: {
                 double f = v.AsDateTime().Val;
+                if (!std::isfinite(f)) throw outOfRange();
                 f -= std::floor(f);
                 ISC_TIME t = ISC_TIME(std::llround(f * 86400.0 * 10000.0)) % (86400u * 10000u);
                 std::memcpy(p, &t, 4);
@@ -392,8 +508,10 @@ void BindParams(IAttachment* att, ITransaction* tra, const std::vector<TFBConnec
             case SQL_TIMESTAMP: {
                 double f = v.AsDateTime().Val;
                 double day = std::floor(f);
+                if (!(day >= kFirstDay && day <= kLastDay)) throw outOfRange();
                 int64_t ticks = std::llround((f - day) * 86400.0 * 10000.0);
                 if (ticks >= 864000000) { ticks -= 864000000; day += 1; }
+                if (day > kLastDay) throw outOfRange();
                 ISC_TIMESTAMP ts{ISC_DATE(day + kDateShift), ISC_TIME(ticks)};
                 std::memcpy(p, &ts, 8);
                 break;
@@ -456,31 +574,43 @@ void ReadCell(IAttachment* att, ITransaction* tra, const TFBConnection::Prepared
 
 }  // namespace
 
+bool TFBConnection::TransactionControl(const Prepared& p, const std::string& Sql) {
+    // The engine would end or replace the connection's transaction behind our back and leave us
+    // holding a released handle: the connection does it itself.
+    switch (p.Type) {
+        case isc_info_sql_stmt_commit: Commit(); return true;
+        case isc_info_sql_stmt_rollback: Rollback(); return true;
+        case isc_info_sql_stmt_start_trans:
+            throw EFBError("Instrução de controle de transação não permitida: " + Sql);
+        default: return false;
+    }
+}
+
 void TFBConnection::Query(const std::string& Sql, const std::vector<Variant>& Params, TClientDataSet& Into) {
     Prepared& p = Prepare(Sql);
+    if (TransactionControl(p, Sql)) {
+        Into.SetStructure({});
+        Into.RowsLoaded();
+        return;
+    }
     EnsureTransaction();   // a statement prepared before a rollback runs in a new transaction
     std::vector<unsigned char> in(p.InLen);
-    BindParams(FAttachment, FTransaction, p.InCols, in, Params);
+    BindParams(FAttachment, FTransaction, p.InCols, in, Params, nullptr);
     Into.SetStructure(p.Defs);
     auto& rows = Into.Rows();
     std::vector<unsigned char> out(p.OutLen);
     const size_t ncols = p.OutCols.size();
     if (p.Type == isc_info_sql_stmt_select || p.Type == isc_info_sql_stmt_select_for_upd) {
-        IResultSet* rs = Call([&](CheckStatusWrapper* s) {
+        TResultSetHandle rs(Call([&](CheckStatusWrapper* s) {
             return p.Stmt->openCursor(s, FTransaction, p.In, in.data(), p.Out, 0);
-        });
-        try {
-            Status st;
-            while (rs->fetchNext(&st, out.data()) == IStatus::RESULT_OK) {
-                TRecordBuffer& r = rows.emplace_back(ncols);
-                for (size_t i = 0; i < ncols; ++i) ReadCell(FAttachment, FTransaction, p.OutCols[i], out.data(), r[i]);
-            }
-            st.Check();
-            Call([&](CheckStatusWrapper* s) { rs->close(s); });
-        } catch (...) {
-            rs->release();
-            throw;
+        }));
+        Status st;
+        while (rs->fetchNext(&st, out.data()) == IStatus::RESULT_OK) {
+            TRecordBuffer& r = rows.emplace_back(ncols);
+            for (size_t i = 0; i < ncols; ++i) ReadCell(FAttachment, FTransaction, p.OutCols[i], out.data(), r[i]);
         }
+        st.Check();
+        rs.Close();
     } else {
         // Executable procedures and statements with RETURNING give one row.
         Call([&](CheckStatusWrapper* s) { p.Stmt->execute(s, FTransaction, p.In, in.data(), p.Out, out.data()); });
@@ -492,11 +622,13 @@ void TFBConnection::Query(const std::string& Sql, const std::vector<Variant>& Pa
     Into.RowsLoaded();
 }
 
-int64_t TFBConnection::Execute(const std::string& Sql, const std::vector<Variant>& Params) {
+int64_t TFBConnection::Execute(const std::string& Sql, const std::vector<Variant>& Params,
+                               const std::vector<std::string>* ParamNames) {
     Prepared& p = Prepare(Sql);
+    if (TransactionControl(p, Sql)) return 0;
     EnsureTransaction();   // a statement prepared before a rollback runs in a new transaction
     std::vector<unsigned char> in(p.InLen);
-    BindParams(FAttachment, FTransaction, p.InCols, in, Params);
+    BindParams(FAttachment, FTransaction, p.InCols, in, Params, ParamNames);
     std::vector<unsigned char> out(p.OutLen);
     if (p.Type == isc_info_sql_stmt_select) {
         // A select run for its effect: fetch and drop the rows.
@@ -518,6 +650,44 @@ int64_t TFBConnection::Execute(const std::string& Sql, const std::vector<Variant
     return st.Failed() ? 0 : int64_t(n);
 }
 
+namespace {
+
+// "COMMIT" or "COMMIT WORK" (any case, any spacing, with or without the closing ";"): the line
+// that closes a statement list. The list commits once, after its last statement, so the line is
+// recognised and never sent.
+bool IsCommitLine(const std::string& Sql) {
+    std::string u = UpperCase(Trim(Sql));
+    while (!u.empty() && (u.back() == ';' || u.back() == ' ' || u.back() == '\t' || u.back() == '\r' || u.back() == '\n'))
+        u.pop_back();
+    std::vector<std::string> w;
+    std::string cur;
+    for (char c : u + " ") {
+        if (c == ' ' || c == '\t' || c == '\r' || c == '\n') {
+            if (!cur.empty()) w.push_back(cur);
+            cur.clear();
+        } else {
+            cur += c;
+        }
+    }
+    if (w.empty() || w[0] != "COMMIT") return false;
+    size_t i = 1;
+    if (i < w.size() && w[i] == "WORK") ++i;
+    if (i < w.size() && w[i] == "RETAIN") {
+        ++i;
+        if (i < w.size() && w[i] == "SNAPSHOT") ++i;
+    }
+    return i == w.size();
+}
+
+// A statement's text without the ";" that closes it in a list.
+std::string WithoutTerminator(const std::string& Sql) {
+    std::string s = Trim(Sql);
+    while (!s.empty() && s.back() == ';') s = Trim(s.substr(0, s.size() - 1));
+    return s;
+}
+
+}  // namespace
+
 std::string TFBConnection::RunScript(const std::vector<std::string>& Statements) {
     try {
         Connect();
@@ -529,19 +699,38 @@ std::string TFBConnection::RunScript(const std::vector<std::string>& Statements)
     ITransaction* tra = nullptr;
     try {
         tra = Call([&](CheckStatusWrapper* s) { return FAttachment->startTransaction(s, sizeof tpb, tpb); });
-        for (const std::string& sql : Statements) {
-            if (Trim(sql).empty()) continue;
-            Call([&](CheckStatusWrapper* s) {
-                FAttachment->execute(s, tra, 0, sql.c_str(), 3, nullptr, nullptr, nullptr, nullptr);
-            });
+        bool ddl = false;
+        for (const std::string& line : Statements) {
+            std::string sql = WithoutTerminator(line);
+            if (sql.empty() || IsCommitLine(sql)) continue;
+            TStatementHandle stmt(Call([&](CheckStatusWrapper* s) {
+                return FAttachment->prepare(s, tra, 0, sql.c_str(), 3, 0);
+            }));
+            unsigned type = Call([&](CheckStatusWrapper* s) { return stmt->getType(s); });
+            // The list is one transaction that this runner ends: a statement that would end or
+            // replace it would leave the runner holding a handle the engine has released.
+            if (type == isc_info_sql_stmt_commit) continue;
+            if (type == isc_info_sql_stmt_rollback || type == isc_info_sql_stmt_start_trans)
+                throw EFBError("Instrução de controle de transação não permitida em um script: " + sql);
+            if (type == isc_info_sql_stmt_ddl) ddl = true;
+            if (type == isc_info_sql_stmt_select || type == isc_info_sql_stmt_select_for_upd) {
+                TResultSetHandle rs(Call([&](CheckStatusWrapper* s) {
+                    return stmt->openCursor(s, tra, nullptr, nullptr, nullptr, 0);
+                }));
+                rs.Close();
+            } else {
+                Call([&](CheckStatusWrapper* s) { stmt->execute(s, tra, nullptr, nullptr, nullptr, nullptr); });
+            }
         }
         Call([&](CheckStatusWrapper* s) { tra->commit(s); });
-        FTables.clear();
+        tra = nullptr;   // committed: the engine has released it
+        if (ddl) FTables.clear();
         return "";
     } catch (const Exception& e) {
         if (tra) {
             Status st;
             tra->rollback(&st);
+            if (st.Failed()) tra->release();
         }
         return e.Message.empty() ? std::string("Erro ao executar o script.") : e.Message;
     }

@@ -77,7 +77,9 @@ public:
     // Runs a select and fills the dataset (structure and every row), positioned on the first row.
     void Query(const std::string& Sql, const std::vector<Variant>& Params, TClientDataSet& Into);
     // Runs a statement without a result set; returns the affected row count when known.
-    int64_t Execute(const std::string& Sql, const std::vector<Variant>& Params = {});
+    // ParamNames (optional) name the columns the parameters are written to, for error messages.
+    int64_t Execute(const std::string& Sql, const std::vector<Variant>& Params = {},
+                    const std::vector<std::string>* ParamNames = nullptr);
     // Runs a select and returns the first column of the first row (null when there is none).
     Variant QueryValue(const std::string& Sql, const std::vector<Variant>& Params = {});
 
@@ -93,6 +95,7 @@ public:
 
 private:
     Prepared& Prepare(const std::string& Sql);
+    bool TransactionControl(const Prepared& p, const std::string& Sql);
     void EnsureTransaction();
 
     TFBConnectionParams FParams;

@@ -114,7 +114,10 @@ bool TDAOFactory::SearchKey(const std::string& prCampos, const std::vector<Varia
 void TDAOFactory::SearchNearest(const std::string& prCampos, const std::vector<Variant>& prValores,
                                 const std::vector<int>&, bool prCaseInsensitive) {
     if (!FDataSet->Active()) return;
-    if (!FDataSet->Locate(prCampos, prValores, prCaseInsensitive)) FDataSet->FindNearest(prValores);
+    if (FDataSet->Locate(prCampos, prValores, prCaseInsensitive)) return;
+    FDataSet->FindNearest(prValores);
+    // Nothing at or after the values: the search ends on the first row, as the framework does.
+    if (FDataSet->Eof() && !FDataSet->IsEmpty()) FDataSet->First();
 }
 
 void TDAOFactory::Append() {
@@ -218,9 +221,10 @@ std::vector<TDAOFactory::WriteStatement> TDAOFactory::BuildWrites(const std::str
         const std::string& n = FDataSet->FieldDefs()[size_t(i)].Name;
         if (info.HasColumn(n) && PodeAddCampoAtu(UpperCase(n))) cols.push_back(i);
     }
-    auto lit = [&](const Variant& v, std::vector<Variant>& params) {
+    auto lit = [&](const Variant& v, WriteStatement& w, const std::string& column) {
         if (Inline) return SQLLiteral(v);
-        params.push_back(v);
+        w.Params.push_back(v);
+        w.Names.push_back(column);
         return std::string("?");
     };
     for (auto& p : FPending) {
@@ -229,7 +233,7 @@ std::vector<TDAOFactory::WriteStatement> TDAOFactory::BuildWrites(const std::str
             w.Sql = "DELETE FROM " + FTableNamePhysicist + " WHERE ";
             for (size_t k = 0; k < info.PrimaryKey.size(); ++k) {
                 if (k) w.Sql += " AND ";
-                w.Sql += info.PrimaryKey[k] + " = " + lit(p.Keys[k], w.Params);
+                w.Sql += info.PrimaryKey[k] + " = " + lit(p.Keys[k], w, info.PrimaryKey[k]);
             }
             out.push_back(std::move(w));
             continue;
@@ -242,8 +246,9 @@ std::vector<TDAOFactory::WriteStatement> TDAOFactory::BuildWrites(const std::str
             // A new row leaves its empty columns to the table's defaults.
             if (c.Null && p.Inserted && !isKey) continue;
             if (!names.empty()) { names += ", "; values += ", "; }
-            names += UpperCase(FDataSet->FieldDefs()[size_t(i)].Name);
-            values += lit(CellToVariant(c, FDataSet->FieldDefs()[size_t(i)].DataType), w.Params);
+            std::string column = UpperCase(FDataSet->FieldDefs()[size_t(i)].Name);
+            names += column;
+            values += lit(CellToVariant(c, FDataSet->FieldDefs()[size_t(i)].DataType), w, column);
         }
         std::string match;
         for (auto& m : matching) match += (match.empty() ? "" : ", ") + m;
@@ -267,7 +272,7 @@ void TDAOFactory::ApplyPending(bool) {
     if (!FPending.empty()) {
         auto writes = BuildWrites("", false);
         try {
-            for (auto& w : writes) conn.Execute(w.Sql, w.Params);
+            for (auto& w : writes) conn.Execute(w.Sql, w.Params, &w.Names);
         } catch (...) {
             // Nothing of this commit stays; the rows stay pending so the caller may fix and retry.
             conn.Rollback();

@@ -113,7 +113,8 @@ public:
     // row holding the values and answers whether there is one; Next then walks in key order.
     bool SearchKey(const std::string& prCampos, const std::vector<Variant>& prValores,
                    const std::vector<int>& prOpcoes = {}, bool prCaseInsensitive = false);
-    // Positions on the first row at or after the values in key order.
+    // Positions on the first row at or after the values in key order; when every row lies
+    // before them, on the first row.
     void SearchNearest(const std::string& prCampos, const std::vector<Variant>& prValores,
                        const std::vector<int>& prOpcoes = {}, bool prCaseInsensitive = false);
     void SetIndexFieldNamesProperty(const std::string& prCampos) { FDataSet->SetIndexFieldNames(prCampos); }
@@ -184,6 +185,7 @@ private:
     struct WriteStatement {
         std::string Sql;
         std::vector<Variant> Params;
+        std::vector<std::string> Names;     // the column of each parameter
     };
     std::vector<WriteStatement> BuildWrites(const std::string& prMatching, bool Inline);
     void ApplyPending(bool Retaining);

@@ -1,0 +1,209 @@
+// Faults of the data layer that lose or corrupt data, each reproduced through the public API on
+// a real embedded database: scripts closed by "COMMIT WORK;", nearest searches past the last row,
+// values that do not fit their column, and unique indexes of the client dataset.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "framework/DBClient.h"
+#include "framework/FBClient.h"
+#include "framework/uConexao.h"
+#include "framework/uObjectDAO.h"
+#include "support/TestDatabase.h"
+
+using namespace ondrel;
+using ondrel::test::DbTest;
+
+namespace {
+
+int Count(const std::string& where) {
+    std::unique_ptr<TSQLMGR> q(TSQLMGR::CreateMgr(nullptr));
+    q->CommandText("select count(*) as N from TEMPRESAS where " + where);
+    return q->FN("N").AsInteger();
+}
+
+std::string Insere(int codigo) {
+    return "insert into TEMPRESAS (BDCODEMP, BDNOMEMP) values (" + std::to_string(codigo) + ", 'Script')";
+}
+
+}  // namespace
+
+class DataSafety : public DbTest {
+protected:
+    static void SetUpTestSuite() {
+        DbTest::SetUpTestSuite();
+        ASSERT_EQ(TDAOFactory::Executa_Script(std::vector<std::string>{
+                      "create table TFAIXAS (BDCODIGO integer not null primary key, BDPEQ smallint, "
+                      "BDINT integer, BDGRANDE bigint, BDMON numeric(9,2), BDDIN numeric(18,4), "
+                      "BDDATA date, BDHORA timestamp, BDREAL float)"}),
+                  "");
+    }
+};
+
+// The pattern of every multi-row write: statements, then "COMMIT WORK;". The list is one
+// transaction; the closing line is recognised, never sent, and nothing stays on any error.
+TEST_F(DataSafety, ScriptsClosedByCommitWorkRunAsOneTransaction) {
+    struct Caso {
+        const char* Nome;
+        std::vector<std::string> Script;
+        bool Erro;
+        int Ficam;   // rows of 9000..9099 left afterwards (cumulative)
+    };
+    const Caso casos[] = {
+        {"last line", {Insere(9001) + ";", Insere(9002) + ";", "COMMIT WORK;"}, false, 2},
+        {"lower case without ;", {Insere(9003), "commit work"}, false, 3},
+        {"plain commit, spaced", {Insere(9004), "  Commit ;  "}, false, 4},
+        {"alone", {"COMMIT WORK;"}, false, 4},
+        {"failing statement before it", {Insere(9005), Insere(9005), "COMMIT WORK;"}, true, 4},
+        {"commit in the middle keeps nothing of a later error", {Insere(9006), "COMMIT WORK;", Insere(9006)}, true, 4},
+        {"rollback is refused", {Insere(9007), "rollback"}, true, 4},
+        {"set transaction is refused", {"set transaction", Insere(9008)}, true, 4},
+        {"commit retain", {Insere(9009), "commit retain;"}, false, 5},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Nome);
+        std::string erro = TDAOFactory::Executa_Script(c.Script);
+        EXPECT_EQ(!erro.empty(), c.Erro) << erro;
+        EXPECT_EQ(Count("BDCODEMP between 9000 and 9099"), c.Ficam);
+    }
+    // A commit sent as a plain statement ends the connection's own transaction, and the
+    // connection goes on working.
+    std::unique_ptr<TSQLMGR> q(TSQLMGR::CreateMgr(nullptr));
+    q->CommandText(Insere(9010), 1);
+    q->CommandText("COMMIT WORK", 1);
+    q->CommandText("rollback", 1);
+    EXPECT_EQ(Count("BDCODEMP = 9010"), 1);
+}
+
+TEST_F(DataSafety, SearchNearestStopsAtOrAfterTheValueAndPastTheLastRowOnTheFirst) {
+    std::unique_ptr<TSQLMGR> q(TSQLMGR::CreateMgr(nullptr));
+    q->CommandText("select 20 as K from rdb$database union all select 10 from rdb$database "
+                   "union all select 30 from rdb$database");
+    struct Caso {
+        int Valor, Linha;
+    } casos[] = {{5, 10}, {10, 10}, {20, 20}, {25, 30}, {30, 30}, {35, 10}};
+    for (auto c : casos) {
+        SCOPED_TRACE(c.Valor);
+        q->SearchNearest("K", {c.Valor});
+        EXPECT_FALSE(q->Eof());
+        EXPECT_EQ(q->FN("K").AsInteger(), c.Linha);
+    }
+    q->CommandText("select 1 as K from rdb$database where 1 = 0");
+    q->SearchNearest("K", {1});
+    EXPECT_TRUE(q->Eof());
+}
+
+// A value that does not fit its column is refused with the column's name, and nothing is
+// written; bound parameters of a select are checked the same way.
+TEST_F(DataSafety, OutOfRangeValuesAreRefusedNotWrapped) {
+    struct Caso {
+        const char* Coluna;
+        Variant Valor;
+        bool Cabe;
+    };
+    const Caso casos[] = {
+        {"BDPEQ", Variant(32767), true},
+        {"BDPEQ", Variant(-32768), true},
+        {"BDPEQ", Variant(70000), false},
+        {"BDPEQ", Variant(-32769), false},
+        {"BDINT", Variant(int64_t(2147483647)), true},
+        {"BDINT", Variant(int64_t(4294967297)), false},
+        {"BDINT", Variant(1e10), false},
+        {"BDGRANDE", Variant(int64_t(INT64_MAX)), true},
+        {"BDGRANDE", Variant(1e19), false},
+        {"BDMON", Variant(Currency::FromRaw(99999999990000)), false},   // 9,999,999,999.00 in NUMERIC(9,2)
+        {"BDMON", Variant(Currency(int64_t(21474836))), true},
+        {"BDMON", Variant(Currency(int64_t(21474837))), false},
+        {"BDDIN", Variant(Currency::FromRaw(INT64_MAX)), true},
+        {"BDDIN", Variant(1e300), false},
+        {"BDDATA", Variant(EncodeDate(9999, 12, 31)), true},
+        {"BDDATA", Variant(TDateTime(2958466.0)), false},             // 01/01/10000
+        {"BDDATA", Variant(TDateTime(-693594.0)), false},             // before 01/01/0001
+        {"BDHORA", Variant(TDateTime(2958466.5)), false},
+        {"BDREAL", Variant(1e39), false},
+    };
+    int codigo = 0;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.Coluna) + " " + c.Valor.AsString());
+        ++codigo;
+        std::unique_ptr<TDAOFactory> t(
+            TDAOFactory::Create<TDAOFactory>(nullptr, "dmQEV", "tbFaixas", "TFAIXAS", dtFireBird, tpTable));
+        t->CommandText("select * from TFAIXAS where 1 = 0");
+        t->Append();
+        t->FN("BDCODIGO").SetAsInteger(codigo);
+        bool recusado = false;
+        try {
+            t->FN(c.Coluna).SetAsVariant(c.Valor);
+            t->Post();
+            t->Commit();
+        } catch (const EConvertError&) {
+            recusado = true;   // no 64-bit cell holds it: the runtime's conversion error, at once
+        } catch (const EFBError& e) {
+            recusado = true;
+            EXPECT_NE(e.Message.find("fora do intervalo da coluna " + std::string(c.Coluna)), std::string::npos)
+                << e.Message;
+            EXPECT_EQ(t->PendingCount(), 1);
+        }
+        EXPECT_EQ(recusado, !c.Cabe);
+        std::unique_ptr<TSQLMGR> q(TSQLMGR::CreateMgr(nullptr));
+        q->CommandText("select count(*) as N from TFAIXAS where BDCODIGO = " + std::to_string(codigo));
+        EXPECT_EQ(q->FN("N").AsInteger(), c.Cabe ? 1 : 0);
+    }
+    // A key that would wrap to company 1 matches nothing: it is refused.
+    ASSERT_EQ(TDAOFactory::Executa_Script(std::vector<std::string>{
+                  "update or insert into TEMPRESAS (BDCODEMP, BDNOMEMP) values (1, 'Um') matching (BDCODEMP)"}),
+              "");
+    std::unique_ptr<TSQLMGR> q(TSQLMGR::CreateMgr(nullptr));
+    EXPECT_THROW(q->Open("select * from TEMPRESAS where BDCODEMP = ?", {Variant(int64_t(4294967297))}), EFBError);
+    q->Open("select * from TEMPRESAS where BDCODEMP = ?", {Variant(int64_t(1))});
+    EXPECT_EQ(q->RecordCount(), 1);
+}
+
+// Every post checks every unique index, not only the current one, and an edit that moves a
+// row's key onto another row's is refused too; the row stays in edit.
+TEST(ClientDataSetUnique, EveryPostChecksEveryUniqueIndex) {
+    TClientDataSet ds;
+    ds.AddFieldDef("CODIGO", ftInteger);
+    ds.AddFieldDef("NOME", ftString, 20);
+    ds.AddFieldDef("OBS", ftString, 20);
+    ds.CreateDataSet();
+    ds.AddIndex("ixCodigo", "CODIGO", ixUnique);
+    ds.AddIndex("ixNome", "NOME", ixUnique | ixCaseInsensitive);
+    ds.SetIndexName("ixCodigo");
+    auto add = [&](int c, const std::string& n) {
+        ds.Append();
+        ds.FieldByName("CODIGO").SetAsInteger(c);
+        ds.FieldByName("NOME").SetAsString(n);
+        ds.Post();
+    };
+    add(1, "Ana");
+    add(2, "Bruno");
+
+    ds.Append();   // a new code, but a name that the other unique index already holds
+    ds.FieldByName("CODIGO").SetAsInteger(3);
+    ds.FieldByName("NOME").SetAsString("ANA");
+    EXPECT_THROW(ds.Post(), EDatabaseError);
+    EXPECT_EQ(ds.State(), dsInsert);
+    ds.Cancel();
+
+    ASSERT_TRUE(ds.FindKey({2}));   // editing a row's key into another row's key
+    ds.Edit();
+    ds.FieldByName("CODIGO").SetAsInteger(1);
+    EXPECT_THROW(ds.Post(), EDatabaseError);
+    EXPECT_EQ(ds.State(), dsEdit);
+    ds.Cancel();
+
+    ASSERT_TRUE(ds.FindKey({2}));   // a row keeps its own key
+    ds.Edit();
+    ds.FieldByName("OBS").SetAsString("editado");
+    EXPECT_NO_THROW(ds.Post());
+
+    ds.SetIndexName("");            // no current index: the unique ones still hold
+    ds.Append();
+    ds.FieldByName("CODIGO").SetAsInteger(2);
+    ds.FieldByName("NOME").SetAsString("Carla");
+    EXPECT_THROW(ds.Post(), EDatabaseError);
+    ds.Cancel();
+    add(3, "Carla");
+    EXPECT_EQ(ds.RecordCount(), 3);
+}
