@@ -40,9 +40,10 @@ public:
         if (Failed()) {
             const intptr_t* v = FWrap.getErrors();
             intptr_t gds = (v && v[0] == 1) ? v[1] : 0;
+            int sqlcode = v ? int(isc_sqlcode(v)) : 0;
             std::string msg = FormatStatus(&FWrap);
             FWrap.init();
-            throw EFBError(msg, 0, gds);
+            throw EFBError(msg, sqlcode, gds);
         }
     }
 
@@ -131,10 +132,10 @@ private:
 
 unsigned BaseType(unsigned t) { return t & ~1u; }
 
-TFieldType MapType(unsigned type, int subType, int scale, unsigned length, unsigned charSet) {
+TFieldType MapType(unsigned type, int subType, int scale) {
     switch (BaseType(type)) {
         case SQL_VARYING: case SQL_TEXT:
-            return charSet == 1 /* OCTETS */ ? ftString : ftString;
+            return ftString;
         case SQL_SHORT: return scale < 0 ? ftCurrency : ftSmallint;
         case SQL_LONG: return scale < 0 ? ftCurrency : ftInteger;
         case SQL_INT64: return scale < 0 ? (scale >= -4 ? ftCurrency : ftFloat) : ftLargeint;
@@ -242,9 +243,8 @@ struct TFBConnection::Prepared {
             c.Length = m->getLength(&st, i);
             c.Offset = m->getOffset(&st, i);
             c.NullOffset = m->getNullOffset(&st, i);
-            unsigned cs = m->getCharSet(&st, i);
             st.Check();
-            c.Field = MapType(c.Type, c.SubType, c.Scale, c.Length, cs);
+            c.Field = MapType(c.Type, c.SubType, c.Scale);
             cols.push_back(c);
         }
         len = Call([&](CheckStatusWrapper* s) { return m->getMessageLength(s); });
@@ -630,18 +630,24 @@ int64_t TFBConnection::Execute(const std::string& Sql, const std::vector<Variant
     std::vector<unsigned char> in(p.InLen);
     BindParams(FAttachment, FTransaction, p.InCols, in, Params, ParamNames);
     std::vector<unsigned char> out(p.OutLen);
-    if (p.Type == isc_info_sql_stmt_select) {
-        // A select run for its effect: fetch and drop the rows.
-        TClientDataSet ds;
-        Query(Sql, Params, ds);
-        return ds.RecordCount();
+    if (p.Type == isc_info_sql_stmt_select || p.Type == isc_info_sql_stmt_select_for_upd) {
+        // A select run for its effect (setting a context variable, say): fetch and count the rows.
+        TResultSetHandle rs(Call([&](CheckStatusWrapper* s) {
+            return p.Stmt->openCursor(s, FTransaction, p.In, in.data(), p.Out, 0);
+        }));
+        int64_t n = 0;
+        Status st;
+        while (rs->fetchNext(&st, out.data()) == IStatus::RESULT_OK) ++n;
+        st.Check();
+        rs.Close();
+        return n;
     }
     Call([&](CheckStatusWrapper* s) {
         p.Stmt->execute(s, FTransaction, p.In, in.data(), p.OutCols.empty() ? nullptr : p.Out,
                         p.OutCols.empty() ? nullptr : out.data());
     });
     if (p.Type == isc_info_sql_stmt_ddl) {
-        // Metadata changed: forget what we read of it and the statements prepared against it.
+        // Metadata changed: forget what we read of it.
         FTables.clear();
         return 0;
     }

@@ -1,6 +1,7 @@
 #include "framework/uObjectDAO.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 #include "framework/FBClient.h"
@@ -84,15 +85,11 @@ void TDAOFactory::Open(const std::string& prSQL, const std::vector<Variant>& prP
 }
 
 int64_t TDAOFactory::ExecSQL(const std::string& prSQL, const std::vector<Variant>& prParams) {
+    // A failing statement undoes only itself; the transaction stays usable.
     TFBConnection& c = Connection();
-    try {
-        int64_t n = c.Execute(prSQL, prParams);
-        c.CommitRetaining();
-        return n;
-    } catch (...) {
-        // Statement errors undo only the statement; keep the transaction usable.
-        throw;
-    }
+    int64_t n = c.Execute(prSQL, prParams);
+    c.CommitRetaining();
+    return n;
 }
 
 TField& TDAOFactory::FieldByName(const std::string& prCampo) {
@@ -179,10 +176,13 @@ std::string SQLLiteral(const Variant& v) {
             frac.insert(0, 4 - frac.size(), '0');
             return (neg ? "-" : "") + std::to_string(a / 10000) + "." + frac;
         }
-        case varDouble: {
-            std::string s = FloatToStr(v.AsDouble());
-            std::replace(s.begin(), s.end(), ',', '.');
-            return s;
+        case varDouble: case varSingle: {
+            // The shortest text that reads back as the same number, with a decimal point.
+            double d = v.AsDouble();
+            if (!std::isfinite(d)) throw EConvertError("Valor real inválido para SQL: " + FloatToStr(d));
+            char buf[64];
+            auto r = std::to_chars(buf, buf + sizeof buf, d);
+            return std::string(buf, r.ptr);
         }
         case varDate: {
             TDateTime d = v.AsDateTime();
@@ -266,7 +266,7 @@ std::vector<std::string> TDAOFactory::GetListaPendentes(const std::string& prMat
     return r;
 }
 
-void TDAOFactory::ApplyPending(bool) {
+void TDAOFactory::ApplyPending(bool Retaining) {
     if (FDataSet->State() == dsEdit || FDataSet->State() == dsInsert) FDataSet->Post();
     TFBConnection& conn = Connection();
     if (!FPending.empty()) {
@@ -279,7 +279,10 @@ void TDAOFactory::ApplyPending(bool) {
             throw;
         }
     }
-    conn.CommitRetaining();
+    // Commit ends the transaction (the next statement sees a fresh snapshot); CommitRetanning
+    // keeps it. The rows in memory stay as they are either way.
+    if (Retaining) conn.CommitRetaining();
+    else conn.Commit();
     FPending.clear();
 }
 

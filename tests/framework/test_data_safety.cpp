@@ -3,6 +3,7 @@
 // values that do not fit their column, and unique indexes of the client dataset.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 
 #include "framework/DBClient.h"
@@ -206,4 +207,42 @@ TEST(ClientDataSetUnique, EveryPostChecksEveryUniqueIndex) {
     ds.Cancel();
     add(3, "Carla");
     EXPECT_EQ(ds.RecordCount(), 3);
+}
+
+// Inline literals are built from the value itself (a decimal point, never a locale's comma) and
+// read back as the same value; the database's errors carry its SQL code.
+TEST_F(DataSafety, SqlLiteralsReadBackAsTheirValues) {
+    struct Caso {
+        Variant Valor;
+        const char* Texto;
+    };
+    const Caso casos[] = {
+        {Variant(-42), "-42"},
+        {Variant(int64_t(-9007199254740993)), "-9007199254740993"},
+        {Variant(Currency::FromRaw(-123456)), "-12.3456"},
+        {Variant(0.1), "0.1"},
+        {Variant(1234567.5), "1234567.5"},
+        {Variant(1e20), "1e+20"},
+        {Variant(std::string("it's")), "'it''s'"},
+        {Variant(EncodeDate(2024, 2, 29)), "'02/29/2024'"},
+        {Variant::MakeNull(), "null"},
+    };
+    std::unique_ptr<TSQLMGR> q(TSQLMGR::CreateMgr(nullptr));
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Texto);
+        EXPECT_EQ(SQLLiteral(c.Valor), c.Texto);
+        std::string lit = c.Valor.VarType() == varDate ? "cast(" + std::string(c.Texto) + " as date)" : c.Texto;
+        q->CommandText("select " + lit + " as V from rdb$database");
+        if (c.Valor.IsNullOrEmpty()) EXPECT_TRUE(q->FN("V").IsNull());
+        else EXPECT_EQ(q->FN("V").AsString(), c.Valor.AsString());
+    }
+    EXPECT_THROW(SQLLiteral(Variant(std::nan(""))), EConvertError);
+
+    try {
+        q->CommandText("insert into TEMPRESAS (BDCODEMP) values (9100)", 1);
+        q->CommandText("insert into TEMPRESAS (BDCODEMP) values (9100)", 1);
+        FAIL() << "expected a key violation";
+    } catch (const EFBError& e) {
+        EXPECT_EQ(e.SqlCode, -803) << e.Message;
+    }
 }
