@@ -35,20 +35,14 @@ void TLogEvent::Logger() {
     }
     std::string acoes;
     for (auto& a : FAcoes) acoes += a + "\r\n";
-    TSQLMGR* sql = getSQLMgr_do_Pool();
-    try {
-        sql->ExecSQL(
-            "insert into TLOG_EVENTO (BDCODLOG, BDDATAHORA, BDCODUSUARIO, BDNOMEUSUARIO, BDTABELA, BDFORMULARIO, "
-            "BDTIPOACAO, BDTIPOIMPRESSAO, BDCODEMP, BDDADOSPRINCIPAIS, BDACOES) "
-            "values (gen_id(GEN_TLOG_EVENTO, 1), current_timestamp, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-            {Variant(WP_CODIGOUSUARIO), Variant(WP_NOMEUSUARIO), Variant(FTabela), Variant(FFormulario),
-             Variant(FTipoAcao), Variant(FTipoImpressao), codEmp.IsNullOrEmpty() ? Variant::MakeNull() : Variant(codEmp.AsInteger()),
-             Variant(dados), Variant(acoes)});
-    } catch (...) {
-        devolveSQLMgr_Pool(sql);
-        throw;
-    }
-    devolveSQLMgr_Pool(sql);
+    TSQLMGRDoPool sql;
+    sql->ExecSQL(
+        "insert into TLOG_EVENTO (BDCODLOG, BDDATAHORA, BDCODUSUARIO, BDNOMEUSUARIO, BDTABELA, BDFORMULARIO, "
+        "BDTIPOACAO, BDTIPOIMPRESSAO, BDCODEMP, BDDADOSPRINCIPAIS, BDACOES) "
+        "values (gen_id(GEN_TLOG_EVENTO, 1), current_timestamp, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+        {Variant(WP_CODIGOUSUARIO), Variant(WP_NOMEUSUARIO), Variant(FTabela), Variant(FFormulario),
+         Variant(FTipoAcao), Variant(FTipoImpressao), codEmp.IsNullOrEmpty() ? Variant::MakeNull() : Variant(codEmp.AsInteger()),
+         Variant(dados), Variant(acoes)});
     InicializaVariaveis();
 }
 

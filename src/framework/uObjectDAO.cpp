@@ -364,7 +364,7 @@ TSQLMGR::TSQLMGR(TComponent* AOwner, const std::string& ADataModule)
 namespace {
 struct SQLMgrPool {
     std::vector<std::unique_ptr<TSQLMGR>> Free;
-    ~SQLMgrPool() = default;
+    int Lent = 0;
 };
 SQLMgrPool& Pool() {
     static SQLMgrPool p;
@@ -374,17 +374,23 @@ SQLMgrPool& Pool() {
 
 TSQLMGR* getSQLMgr_do_Pool() {
     auto& p = Pool();
+    TSQLMGR* m;
     if (!p.Free.empty()) {
-        TSQLMGR* m = p.Free.back().release();
+        m = p.Free.back().release();
         p.Free.pop_back();
-        return m;
+    } else {
+        m = TDAOFactory::Create<TSQLMGR>(nullptr);
     }
-    return TDAOFactory::Create<TSQLMGR>(nullptr);
+    ++p.Lent;
+    return m;
 }
+
+int SQLMgrsEmprestados() { return Pool().Lent; }
 
 void devolveSQLMgr_Pool(TSQLMGR* prMgr) {
     if (!prMgr) return;
     auto& p = Pool();
+    --p.Lent;
     prMgr->GetInstanceFactory()->Close();
     if (p.Free.size() >= 16) {
         delete prMgr;

@@ -208,10 +208,26 @@ public:
 };
 
 // Pool of plain SQL managers: borrow with getSQLMgr_do_Pool, give back with devolveSQLMgr_Pool
-// (in a finally block).
+// (in a finally block) - or hold a TSQLMGRDoPool, which gives it back on every path.
 TSQLMGR* getSQLMgr_do_Pool();
 void devolveSQLMgr_Pool(TSQLMGR* prMgr);
 void LimpaPoolSQLMgr();
+// Managers lent and not yet given back.
+int SQLMgrsEmprestados();
+
+class TSQLMGRDoPool {
+public:
+    TSQLMGRDoPool() : FMgr(getSQLMgr_do_Pool()) {}
+    ~TSQLMGRDoPool() { devolveSQLMgr_Pool(FMgr); }
+    TSQLMGRDoPool(const TSQLMGRDoPool&) = delete;
+    TSQLMGRDoPool& operator=(const TSQLMGRDoPool&) = delete;
+    TSQLMGR* operator->() const { return FMgr; }
+    TSQLMGR& operator*() const { return *FMgr; }
+    TSQLMGR* get() const { return FMgr; }
+
+private:
+    TSQLMGR* FMgr;
+};
 
 // SQL literal of a value as our own classes inline it: text quoted with doubled apostrophes,
 // numbers with a decimal point, dates as 'mm/dd/yyyy' (with the time when it has one).

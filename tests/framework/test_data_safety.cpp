@@ -9,6 +9,7 @@
 #include "framework/DBClient.h"
 #include "framework/FBClient.h"
 #include "framework/uConexao.h"
+#include "framework/uLogEvent.h"
 #include "framework/uObjectDAO.h"
 #include "support/TestDatabase.h"
 
@@ -245,4 +246,21 @@ TEST_F(DataSafety, SqlLiteralsReadBackAsTheirValues) {
     } catch (const EFBError& e) {
         EXPECT_EQ(e.SqlCode, -803) << e.Message;
     }
+}
+
+// A manager borrowed from the pool goes back on every path, also when its user raises.
+TEST_F(DataSafety, ABorrowedSqlManagerGoesBackOnEveryPath) {
+    const int antes = SQLMgrsEmprestados();
+    EXPECT_THROW(
+        {
+            TSQLMGRDoPool q;
+            EXPECT_EQ(SQLMgrsEmprestados(), antes + 1);
+            q->CommandText("selec nada");
+        },
+        EFBError);
+    EXPECT_EQ(SQLMgrsEmprestados(), antes);
+    TLogEvent log(nullptr, std::string(300, 'T'));   // longer than its column: the insert fails
+    log.AddAcao("nada");
+    EXPECT_THROW(log.Logger(), EFBError);
+    EXPECT_EQ(SQLMgrsEmprestados(), antes);
 }
