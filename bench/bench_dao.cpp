@@ -1,5 +1,11 @@
-// Reading 100,000 rows through TDAOFactory (every field of every row) against a raw fetch of
-// the same rows with the Firebird client library, in the same run.
+// The data layer against the Firebird client library alone, in the same run:
+//   ReadAllFields / RawFetchBaseline: 100,000 rows, every field read;
+//   ReadByKeyInText / RawReadByKeyBaseline: 10,000 single-row reads, the key written into the
+//     SQL text (as the managers build them) against one prepared, parameterised statement;
+//   AppendPostCommit / RawUpsertBaseline: N new rows posted and committed against a prepared
+//     UPDATE OR INSERT;
+//   EditPostCommit / RawUpdateBaseline: N rows edited and committed against a prepared update.
+// The database is made under the temporary folder and removed when the program ends.
 #include <benchmark/benchmark.h>
 #include <firebird/Interface.h>
 
@@ -8,6 +14,8 @@
 #include <memory>
 #include <unistd.h>
 
+#include "bench/BenchSupport.h"
+#include "framework/SysUtils.h"
 #include "framework/uObjectDAO.h"
 #include "host/uHost.h"
 #include "host/uSchemaLoader.h"
@@ -25,10 +33,16 @@ std::string& BenchDb() {
     path = (std::filesystem::temp_directory_path() / ("ondrel-bench-dao-" + std::to_string(::getpid()) + ".fdb")).string();
     std::filesystem::remove(path);
     CreateDatabaseFromSchema(path, DefaultSchemaDir(), false);
+    ondrel::bench::Limpezas().push_back([] {
+        CloseHostDatabase();
+        std::error_code ec;
+        std::filesystem::remove(path, ec);
+    });
     OpenHostDatabase(path);
+    const std::string cols = "(BDCODIGO integer not null primary key, BDNOME varchar(60), "
+                             "BDVALOR DM_MONEY, BDDATA date, BDQTD double precision, BDATIVO DM_BOOL)";
     std::string err = TDAOFactory::Executa_Script(std::vector<std::string>{
-        "create table TBENCH_DAO (BDCODIGO integer not null primary key, BDNOME varchar(60), "
-        "BDVALOR DM_MONEY, BDDATA date, BDQTD double precision, BDATIVO DM_BOOL)"});
+        "create table TBENCH_DAO " + cols, "create table TBENCH_INS " + cols});
     if (!err.empty()) throw Exception(err);
     err = TDAOFactory::Executa_Script(std::vector<std::string>{
         "execute block as declare i integer = 0; begin while (i < " + std::to_string(kRows) +
@@ -37,6 +51,36 @@ std::string& BenchDb() {
         "i = i + 1; end end"});
     if (!err.empty()) throw Exception(err);
     return path;
+}
+
+// A plain attachment of the client library for the baselines.
+struct TRaw {
+    Firebird::IMaster* Master = Firebird::fb_get_master_interface();
+    Firebird::ThrowStatusWrapper St{Master->getStatus()};
+    Firebird::IAttachment* Att = nullptr;
+    TRaw() {
+        using namespace Firebird;
+        IProvider* prov = Master->getDispatcher();
+        IXpbBuilder* dpb = Master->getUtilInterface()->getXpbBuilder(&St, IXpbBuilder::DPB, nullptr, 0);
+        dpb->insertString(&St, isc_dpb_user_name, "SYSDBA");
+        dpb->insertString(&St, isc_dpb_lc_ctype, "UTF8");
+        Att = prov->attachDatabase(&St, BenchDb().c_str(), dpb->getBufferLength(&St), dpb->getBuffer(&St));
+        dpb->dispose();
+        prov->release();
+    }
+    ~TRaw() { Att->detach(&St); }
+};
+
+// Every field of the current row, as a caller reads them.
+template <class Q>
+int64_t TocaCampos(Q& q) {
+    int64_t sum = q.FN("BDCODIGO").AsInteger();
+    sum += int64_t(q.FN("BDNOME").AsString().size());
+    sum += q.FN("BDVALOR").AsCurrency().Raw();
+    sum += int64_t(q.FN("BDDATA").AsDateTime().Val);
+    sum += int64_t(q.FN("BDQTD").AsFloat());
+    sum += int64_t(q.FN("BDATIVO").AsString().size());
+    return sum;
 }
 
 void BM_DAO_ReadAllFields(benchmark::State& state) {
@@ -69,17 +113,11 @@ BENCHMARK(BM_DAO_ReadAllFields)->Unit(benchmark::kMillisecond);
 // The same rows fetched with the client library alone, every field touched.
 void BM_DAO_RawFetchBaseline(benchmark::State& state) {
     using namespace Firebird;
-    std::string db = BenchDb();
-    IMaster* master = fb_get_master_interface();
-    ThrowStatusWrapper st(master->getStatus());
-    IProvider* prov = master->getDispatcher();
-    IXpbBuilder* dpb = master->getUtilInterface()->getXpbBuilder(&st, IXpbBuilder::DPB, nullptr, 0);
-    dpb->insertString(&st, isc_dpb_user_name, "SYSDBA");
-    dpb->insertString(&st, isc_dpb_lc_ctype, "UTF8");
-    IAttachment* att = prov->attachDatabase(&st, db.c_str(), dpb->getBufferLength(&st), dpb->getBuffer(&st));
+    TRaw raw;
+    auto& st = raw.St;
     for (auto _ : state) {
-        ITransaction* tra = att->startTransaction(&st, 0, nullptr);
-        IStatement* stmt = att->prepare(&st, tra, 0, kSelect, 3, IStatement::PREPARE_PREFETCH_METADATA);
+        ITransaction* tra = raw.Att->startTransaction(&st, 0, nullptr);
+        IStatement* stmt = raw.Att->prepare(&st, tra, 0, kSelect, 3, IStatement::PREPARE_PREFETCH_METADATA);
         IMessageMetadata* meta = stmt->getOutputMetadata(&st);
         std::vector<unsigned char> buf(meta->getMessageLength(&st));
         unsigned off[6], noff[6];
@@ -107,9 +145,185 @@ void BM_DAO_RawFetchBaseline(benchmark::State& state) {
         benchmark::DoNotOptimize(sum);
         if (rows != kRows) state.SkipWithError("wrong row count");
     }
-    att->detach(&st);
     state.SetItemsProcessed(state.iterations() * kRows);
 }
 BENCHMARK(BM_DAO_RawFetchBaseline)->Unit(benchmark::kMillisecond);
+
+constexpr int kLeituras = 10000;
+
+int Chave(int i) { return int((int64_t(i) * 7919) % kRows); }
+
+void BM_DAO_ReadByKeyInText(benchmark::State& state) {
+    BenchDb();
+    std::unique_ptr<TSQLMGR> q(TSQLMGR::CreateMgr(nullptr));
+    for (auto _ : state) {
+        int64_t sum = 0;
+        for (int i = 0; i < kLeituras; ++i) {
+            q->CommandText(std::string(kSelect) + " where BDCODIGO = " + IntToStr(Chave(i)));
+            sum += TocaCampos(*q);
+        }
+        benchmark::DoNotOptimize(sum);
+    }
+    state.SetItemsProcessed(state.iterations() * kLeituras);
+}
+BENCHMARK(BM_DAO_ReadByKeyInText)->Unit(benchmark::kMillisecond);
+
+void BM_DAO_RawReadByKeyBaseline(benchmark::State& state) {
+    using namespace Firebird;
+    TRaw raw;
+    auto& st = raw.St;
+    ITransaction* tra = raw.Att->startTransaction(&st, 0, nullptr);
+    std::string sql = std::string(kSelect) + " where BDCODIGO = ?";
+    IStatement* stmt = raw.Att->prepare(&st, tra, 0, sql.c_str(), 3, IStatement::PREPARE_PREFETCH_METADATA);
+    IMessageMetadata* in = stmt->getInputMetadata(&st);
+    IMessageMetadata* out = stmt->getOutputMetadata(&st);
+    std::vector<unsigned char> ib(in->getMessageLength(&st)), ob(out->getMessageLength(&st));
+    unsigned ioff = in->getOffset(&st, 0), inul = in->getNullOffset(&st, 0);
+    unsigned off[6];
+    for (unsigned i = 0; i < 6; ++i) off[i] = out->getOffset(&st, i);
+    for (auto _ : state) {
+        int64_t sum = 0;
+        for (int i = 0; i < kLeituras; ++i) {
+            int32_t k = Chave(i);
+            std::memcpy(&ib[ioff], &k, 4);
+            *reinterpret_cast<short*>(&ib[inul]) = 0;
+            IResultSet* rs = stmt->openCursor(&st, tra, in, ib.data(), out, 0);
+            while (rs->fetchNext(&st, ob.data()) == IStatus::RESULT_OK) {
+                int32_t cod; std::memcpy(&cod, &ob[off[0]], 4); sum += cod;
+                uint16_t len; std::memcpy(&len, &ob[off[1]], 2); sum += std::string((char*)&ob[off[1] + 2], len).size();
+                int64_t val; std::memcpy(&val, &ob[off[2]], 8); sum += val;
+                int32_t d; std::memcpy(&d, &ob[off[3]], 4); sum += d;
+                double q; std::memcpy(&q, &ob[off[4]], 8); sum += int64_t(q);
+                std::memcpy(&len, &ob[off[5]], 2); sum += std::string((char*)&ob[off[5] + 2], len).size();
+            }
+            rs->close(&st);
+        }
+        benchmark::DoNotOptimize(sum);
+    }
+    in->release();
+    out->release();
+    stmt->free(&st);
+    tra->commit(&st);
+    state.SetItemsProcessed(state.iterations() * kLeituras);
+}
+BENCHMARK(BM_DAO_RawReadByKeyBaseline)->Unit(benchmark::kMillisecond);
+
+void LimpaInseridos() {
+    std::string err = TDAOFactory::Executa_Script(std::vector<std::string>{"delete from TBENCH_INS"});
+    if (!err.empty()) throw Exception(err);
+}
+
+void BM_DAO_AppendPostCommit(benchmark::State& state) {
+    BenchDb();
+    const int n = int(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        LimpaInseridos();
+        state.ResumeTiming();
+        std::unique_ptr<TDAOFactory> t(
+            TDAOFactory::Create<TDAOFactory>(nullptr, "dmQEV", "tbBenchIns", "TBENCH_INS", dtFireBird, tpTable));
+        t->CheckAbreDataSetInicial();
+        TDateTime dia = EncodeDate(2024, 1, 1);
+        for (int i = 0; i < n; ++i) {
+            t->Append();
+            t->FN("BDCODIGO").SetAsInteger(i);
+            t->FN("BDNOME").SetAsString("Colaborador novo");
+            t->FN("BDVALOR").SetAsCurrency(Currency::FromRaw(int64_t(i) * 12345));
+            t->FN("BDDATA").SetAsDateTime(dia);
+            t->FN("BDQTD").SetAsFloat(i / 7.0);
+            t->FN("BDATIVO").SetAsString("TRUE");
+            t->Post();
+        }
+        t->Commit();
+    }
+    state.SetItemsProcessed(state.iterations() * n);
+}
+BENCHMARK(BM_DAO_AppendPostCommit)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+void BM_DAO_RawUpsertBaseline(benchmark::State& state) {
+    using namespace Firebird;
+    TRaw raw;
+    auto& st = raw.St;
+    const int n = int(state.range(0));
+    const char* sql = "UPDATE OR INSERT INTO TBENCH_INS (BDCODIGO, BDNOME, BDVALOR, BDDATA, BDQTD, BDATIVO) "
+                      "VALUES (?, ?, ?, ?, ?, ?) MATCHING (BDCODIGO)";
+    for (auto _ : state) {
+        state.PauseTiming();
+        LimpaInseridos();
+        state.ResumeTiming();
+        ITransaction* tra = raw.Att->startTransaction(&st, 0, nullptr);
+        IStatement* stmt = raw.Att->prepare(&st, tra, 0, sql, 3, IStatement::PREPARE_PREFETCH_METADATA);
+        IMessageMetadata* in = stmt->getInputMetadata(&st);
+        std::vector<unsigned char> b(in->getMessageLength(&st));
+        unsigned off[6], nul[6];
+        for (unsigned i = 0; i < 6; ++i) {
+            off[i] = in->getOffset(&st, i);
+            nul[i] = in->getNullOffset(&st, i);
+        }
+        const char* nome = "Colaborador novo";
+        for (int i = 0; i < n; ++i) {
+            for (unsigned c = 0; c < 6; ++c) *reinterpret_cast<short*>(&b[nul[c]]) = 0;
+            int32_t cod = i; std::memcpy(&b[off[0]], &cod, 4);
+            uint16_t len = uint16_t(std::strlen(nome)); std::memcpy(&b[off[1]], &len, 2); std::memcpy(&b[off[1] + 2], nome, len);
+            int64_t val = int64_t(i) * 12345; std::memcpy(&b[off[2]], &val, 8);
+            int32_t d = 60310; std::memcpy(&b[off[3]], &d, 4);
+            double q = i / 7.0; std::memcpy(&b[off[4]], &q, 8);
+            len = 4; std::memcpy(&b[off[5]], &len, 2); std::memcpy(&b[off[5] + 2], "TRUE", 4);
+            stmt->execute(&st, tra, in, b.data(), nullptr, nullptr);
+        }
+        in->release();
+        stmt->free(&st);
+        tra->commit(&st);
+    }
+    state.SetItemsProcessed(state.iterations() * n);
+}
+BENCHMARK(BM_DAO_RawUpsertBaseline)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+void BM_DAO_EditPostCommit(benchmark::State& state) {
+    BenchDb();
+    const int n = int(state.range(0));
+    std::unique_ptr<TDAOFactory> t(
+        TDAOFactory::Create<TDAOFactory>(nullptr, "dmQEV", "tbBenchDao", "TBENCH_DAO", dtFireBird, tpTable));
+    for (auto _ : state) {
+        state.PauseTiming();
+        t->CommandText(std::string(kSelect) + " where BDCODIGO < " + IntToStr(n) + " order by BDCODIGO");
+        state.ResumeTiming();
+        for (t->First(); !t->Eof(); t->Next()) {
+            t->Edit();
+            t->FN("BDVALOR").SetAsCurrency(t->FN("BDVALOR").AsCurrency() + Currency(1));
+            t->Post();
+        }
+        t->Commit();
+    }
+    state.SetItemsProcessed(state.iterations() * n);
+}
+BENCHMARK(BM_DAO_EditPostCommit)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+void BM_DAO_RawUpdateBaseline(benchmark::State& state) {
+    using namespace Firebird;
+    TRaw raw;
+    auto& st = raw.St;
+    const int n = int(state.range(0));
+    for (auto _ : state) {
+        ITransaction* tra = raw.Att->startTransaction(&st, 0, nullptr);
+        IStatement* stmt = raw.Att->prepare(&st, tra, 0, "update TBENCH_DAO set BDVALOR = BDVALOR + ? where BDCODIGO = ?",
+                                            3, IStatement::PREPARE_PREFETCH_METADATA);
+        IMessageMetadata* in = stmt->getInputMetadata(&st);
+        std::vector<unsigned char> b(in->getMessageLength(&st));
+        unsigned off0 = in->getOffset(&st, 0), off1 = in->getOffset(&st, 1);
+        *reinterpret_cast<short*>(&b[in->getNullOffset(&st, 0)]) = 0;
+        *reinterpret_cast<short*>(&b[in->getNullOffset(&st, 1)]) = 0;
+        for (int i = 0; i < n; ++i) {
+            int64_t um = 10000; std::memcpy(&b[off0], &um, 8);
+            int32_t cod = i; std::memcpy(&b[off1], &cod, 4);
+            stmt->execute(&st, tra, in, b.data(), nullptr, nullptr);
+        }
+        in->release();
+        stmt->free(&st);
+        tra->commit(&st);
+    }
+    state.SetItemsProcessed(state.iterations() * n);
+}
+BENCHMARK(BM_DAO_RawUpdateBaseline)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
