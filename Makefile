@@ -1,9 +1,10 @@
 # Thin wrapper: every target does its own set-up, so a fresh clone needs only `make test` or `make run`.
 BUILD ?= build
 JOBS  ?= $(shell nproc)
-DB    ?= var/ondrel.fdb
+# Empty: the command's default database var/ondrel.fdb, created on first use.
+DB    ?=
 
-.PHONY: setup configure build test run bench clean
+.PHONY: setup configure build build-cli test run bench clean
 
 setup:
 	@bash scripts/setup.sh
@@ -17,9 +18,13 @@ build: configure
 test: build
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
-run: build
+# Only what it runs: the command and its library, not the tests and benchmarks.
+build-cli: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target ondrel_cli
+
+run: build-cli
 	@mkdir -p var
-	@$(BUILD)/ondrel --database $(DB)
+	@$(BUILD)/ondrel $(if $(DB),--database $(DB))
 
 bench: build
 	@$(BUILD)/bench/ondrel_bench

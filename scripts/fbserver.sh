@@ -1,15 +1,46 @@
 #!/usr/bin/env bash
 # Starts or stops a private Firebird server on loopback for tests of the remote path.
-#   fbserver.sh start DIR PORT   -> prints the password of SYSDBA (random, made now)
+#   fbserver.sh start DIR PORT [OWNER_PID]   -> prints the password of SYSDBA (random, made now)
 #   fbserver.sh stop DIR
 # The server has its own root folder, configuration and security database under DIR, so it
-# neither needs nor touches the machine's own Firebird service.
+# neither needs nor touches the machine's own Firebird service. It lives no longer than its
+# owner (OWNER_PID, by default the process that ran this script): a detached watcher stops it
+# and removes DIR once the owner is gone, even when the owner was killed and never ran "stop".
 set -euo pipefail
 cmd=$1 dir=$2
 fbroot=/usr/lib/x86_64-linux-gnu/firebird/3.0
+
+# The start time of a process (field 22 of /proc/PID/stat), so a pid reused by another process
+# is not taken for the owner.
+start_time() {
+  local s
+  s=$(cat "/proc/$1/stat" 2>/dev/null) || return 1
+  s=${s##*) }
+  set -- $s
+  echo "${20}"
+}
+
+# Stops the server (TERM, then KILL if it lingers) and removes its folder.
+stop_server() {
+  local d=$1 pid
+  if [ -f "$d/server.pid" ]; then
+    pid=$(cat "$d/server.pid")
+    kill "$pid" 2>/dev/null || true
+    for _ in $(seq 1 50); do
+      kill -0 "$pid" 2>/dev/null || break
+      [ "$(awk '{print $3}' "/proc/$pid/stat" 2>/dev/null)" = Z ] && break
+      sleep 0.1
+    done
+    kill -9 "$pid" 2>/dev/null || true
+  fi
+  rm -rf "$d"
+}
+
 case "$cmd" in
 start)
   port=$3
+  owner=${4:-$PPID}
+  owner_start=$(start_time "$owner") || { echo "fbserver: no process $owner" >&2; exit 1; }
   rm -rf "$dir"; mkdir -p "$dir"
   for x in UDF intl lib plugins plugins.conf firebird.msg; do
     [ -e "$fbroot/$x" ] && ln -s "$fbroot/$x" "$dir/$x"
@@ -29,14 +60,29 @@ CONF
     FIREBIRD="$dir" isql-fb -q -user SYSDBA "$dir/security3.fdb" >/dev/null
   FIREBIRD="$dir" nohup /usr/sbin/firebird >"$dir/server.log" 2>&1 &
   echo $! > "$dir/server.pid"
+  # The watcher: its own session, no terminal and none of our output streams (a reader of our
+  # output must see its end when this script ends).
+  setsid bash "$0" watch "$dir" "$owner" "$owner_start" </dev/null >/dev/null 2>&1 &
+  echo $! > "$dir/watcher.pid"
   for _ in $(seq 1 50); do
     if (exec 3<>/dev/tcp/127.0.0.1/"$port") 2>/dev/null; then echo "$pass"; exit 0; fi
     sleep 0.1
   done
-  echo "fbserver: server did not start" >&2; cat "$dir/server.log" >&2; exit 1
+  echo "fbserver: server did not start" >&2; cat "$dir/server.log" >&2
+  stop_server "$dir"
+  exit 1
+  ;;
+watch)
+  owner=$3 owner_start=$4
+  while [ -d "$dir" ] && [ "$(start_time "$owner" || true)" = "$owner_start" ] &&
+        [ "$(awk '{print $3}' "/proc/$owner/stat" 2>/dev/null)" != Z ]; do
+    sleep 0.5
+  done
+  [ -d "$dir" ] && stop_server "$dir"
+  exit 0
   ;;
 stop)
-  if [ -f "$dir/server.pid" ]; then kill "$(cat "$dir/server.pid")" 2>/dev/null || true; fi
-  rm -rf "$dir"
+  if [ -f "$dir/watcher.pid" ]; then kill "$(cat "$dir/watcher.pid")" 2>/dev/null || true; fi
+  stop_server "$dir"
   ;;
 esac

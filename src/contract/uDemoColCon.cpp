@@ -60,16 +60,34 @@ int AnoMes(TDateTime d) {
     return y * 100 + m;
 }
 
+const char* const kNomeEmpresaDemo = "Empresa Demonstração Ltda";
+const char* const kCNPJEmpresaDemo = "12.345.678/0001-95";
+
+// The company under the demonstration code: "" when there is none, else its name; raises,
+// before anything is written, when it is not the demonstration company (same name and CNPJ),
+// since the fake employees would then be written into a real employer.
+std::string EmpresaDoCodigoDemo(TComponent* prOwner, bool prCad) {
+    auto* emp = familia_rh::CriaMgr<TEmpresaDemo>(prOwner, familia_rh::ModuloQEV(prCad), "tbEmpresas", "TEMPRESAS", tpTable);
+    Libera l{emp};
+    emp->Open("select * from TEMPRESAS where BDCODEMP = ?", {Variant(EmpresaDemo)});
+    if (emp->IsEmpty()) return "";
+    std::string nome = Trim(emp->GetNOMEMP());
+    if (nome != kNomeEmpresaDemo || Trim(emp->GetCNPJEMP()) != kCNPJEmpresaDemo)
+        throw Exception("A empresa " + IntToStr(EmpresaDemo) + " (" + nome + ", CNPJ " + Trim(emp->GetCNPJEMP()) +
+                        ") não é a empresa de demonstração: nada foi gravado.");
+    return nome;
+}
+
 void CriaEmpresa(TComponent* prOwner) {
+    if (!EmpresaDoCodigoDemo(prOwner, true).empty()) return;
     auto* emp = familia_rh::CriaMgr<TEmpresaDemo>(prOwner, familia_rh::ModuloQEV(true), "tbEmpresas", "TEMPRESAS", tpTable);
     Libera l{emp};
     emp->Open("select * from TEMPRESAS where BDCODEMP = ?", {Variant(EmpresaDemo)});
-    if (!emp->IsEmpty()) return;
     emp->Append();
     emp->SetCODEMP(EmpresaDemo);
-    emp->SetNOMEMP("Empresa Demonstração Ltda");
+    emp->SetNOMEMP(kNomeEmpresaDemo);
     emp->SetNOMEEMP("Empresa Demonstração");
-    emp->SetCNPJEMP("12.345.678/0001-95");
+    emp->SetCNPJEMP(kCNPJEmpresaDemo);
     emp->SetSITEMP(0);
     emp->Post();
     emp->Commit();
@@ -224,15 +242,32 @@ void ListaEmpresaDemo(TComponent* prOwner, int prAnoMes, std::FILE* prSaida) {
 }
 
 namespace {
-// The step of the `ondrel` command.
-const bool kRegistrado = RegistraPassoDemo("Colaboradores da empresa de demonstração", [](std::FILE* out) {
-    TComponent owner;
-    int criados = CriaEmpresaDemo(&owner);
-    std::fprintf(out, "%s\n", criados ? ("Contratos criados agora: " + IntToStr(criados)).c_str()
-                                      : "Empresa de demonstração já cadastrada.");
-    int ref = WP_REFERENCIA > 0 ? WP_REFERENCIA : AnoMes(Date());
-    ListaEmpresaDemo(&owner, ref, out);
-});
+// The step of the `ondrel` command: writing only when the host asks for it, showing always (but
+// never the people of a real company that happens to hold the demonstration code).
+const bool kRegistrado = RegistraPassoDemo(
+    "Colaboradores da empresa de demonstração",
+    [](std::FILE* out) {
+        TComponent owner;
+        int criados = CriaEmpresaDemo(&owner);
+        std::fprintf(out, "%s\n", criados ? ("Contratos criados agora: " + IntToStr(criados)).c_str()
+                                          : "Empresa de demonstração já cadastrada.");
+    },
+    [](std::FILE* out) {
+        TComponent owner;
+        std::string nome;
+        try {
+            nome = EmpresaDoCodigoDemo(&owner, false);
+        } catch (const Exception&) {
+            std::fprintf(out, "A empresa %d não é a empresa de demonstração.\n", EmpresaDemo);
+            return;
+        }
+        if (nome.empty()) {
+            std::fprintf(out, "Empresa de demonstração não cadastrada (use --demo para gravá-la).\n");
+            return;
+        }
+        int ref = WP_REFERENCIA > 0 ? WP_REFERENCIA : AnoMes(Date());
+        ListaEmpresaDemo(&owner, ref, out);
+    });
 }  // namespace
 
 }  // namespace ondrel

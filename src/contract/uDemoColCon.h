@@ -12,7 +12,8 @@ class TComponent;
 constexpr int EmpresaDemo = 1;
 
 // Creates what is missing of the demonstration company and its people; answers how many
-// contracts it created (0 when everything was already there).
+// contracts it created (0 when everything was already there). Raises, writing nothing, when the
+// demonstration code already holds another company (compared by name and CNPJ).
 int CriaEmpresaDemo(TComponent* prOwner);
 
 // Lists the company's contracts at competence prAnoMes (yyyymm): code, name, kind, admission date

@@ -10,7 +10,8 @@ namespace ondrel {
 namespace {
 struct TPassoRegistrado {
     std::string Titulo;
-    TPassoDemo Passo;
+    TPassoDemo Grava;
+    TPassoDemo Mostra;
 };
 
 std::vector<TPassoRegistrado>& Passos() {
@@ -19,24 +20,28 @@ std::vector<TPassoRegistrado>& Passos() {
 }
 }  // namespace
 
-bool RegistraPassoDemo(const std::string& prTitulo, TPassoDemo prPasso) {
-    Passos().push_back({prTitulo, std::move(prPasso)});
+bool RegistraPassoDemo(const std::string& prTitulo, TPassoDemo prGrava, TPassoDemo prMostra) {
+    Passos().push_back({prTitulo, std::move(prGrava), std::move(prMostra)});
     return true;
 }
 
-int ExecutaDemo(std::FILE* prSaida) {
+int ExecutaDemo(std::FILE* prSaida, std::FILE* prErros, bool prGrava) {
     int falhas = 0;
     for (auto& p : Passos()) {
         std::fprintf(prSaida, "\n== %s ==\n", p.Titulo.c_str());
+        std::string erro;
         try {
-            p.Passo(prSaida);
+            if (prGrava && p.Grava) p.Grava(prSaida);
+            if (p.Mostra) p.Mostra(prSaida);
+            continue;
         } catch (const Exception& e) {
-            ++falhas;
-            std::fprintf(prSaida, "Falhou: %s\n", e.Message.c_str());
+            erro = e.Message;
         } catch (const std::exception& e) {
-            ++falhas;
-            std::fprintf(prSaida, "Falhou: %s\n", e.what());
+            erro = e.what();
         }
+        ++falhas;
+        std::fflush(prSaida);
+        std::fprintf(prErros, "ondrel: %s: %s\n", p.Titulo.c_str(), erro.c_str());
     }
     return falhas;
 }

@@ -1,22 +1,26 @@
 #pragma once
 // The demonstration that the `ondrel` command runs on its database. Each subsystem that has
 // something to show registers a step at load time, so the host runs whatever the build holds and
-// links nothing it does not.
+// links nothing it does not. A step has two halves: writing the demonstration data, which the
+// host runs only when it decides to (a database it has just created, or an explicit request),
+// and showing what the database holds, which it always runs.
 #include <cstdio>
 #include <functional>
 #include <string>
 
 namespace ondrel {
 
-// A step writes what it did and what it found to the output; it may raise.
+// Writes to the output what it did or found; may raise.
 using TPassoDemo = std::function<void(std::FILE*)>;
 
-// Registers a step under a title; steps run in registration order. Answers true (for use in a
-// static initializer).
-bool RegistraPassoDemo(const std::string& prTitulo, TPassoDemo prPasso);
+// Registers a step under a title: prGrava writes the demonstration data (and must write nothing
+// where it would mix with real data), prMostra shows it; either may be empty. Steps run in
+// registration order. Answers true (for use in a static initializer).
+bool RegistraPassoDemo(const std::string& prTitulo, TPassoDemo prGrava, TPassoDemo prMostra);
 
-// Runs every registered step on the open host database; a step that fails is reported and the
-// others still run. Answers how many steps failed.
-int ExecutaDemo(std::FILE* prSaida);
+// Runs every registered step on the open host database: its writing half first when prGrava,
+// then its showing half. A step that fails is reported once, on prErros, and its showing half
+// is skipped; the others still run. Answers how many steps failed.
+int ExecutaDemo(std::FILE* prSaida, std::FILE* prErros, bool prGrava);
 
 }  // namespace ondrel

@@ -1,5 +1,7 @@
 #include "host/uHost.h"
 
+#include <dlfcn.h>
+
 #include <cstdlib>
 #include <filesystem>
 
@@ -8,6 +10,8 @@
 #include "host/uSchemaLoader.h"
 
 namespace ondrel {
+
+namespace fs = std::filesystem;
 
 const std::vector<std::string>& HostDataModuleNames() {
     static const std::vector<std::string> names = {
@@ -29,6 +33,9 @@ TFBConnectionParams HostConnectionParams(const std::string& prDatabase) {
 
 void OpenHostDatabase(const std::string& prDatabase) {
     CloseHostDatabase();
+    // A half-built database or another system's would otherwise fail later, statement by
+    // statement, with the engine's "Table unknown".
+    CheckSchemaMarker(prDatabase, DefaultSchemaDir());
     TFBConnectionParams p = HostConnectionParams(prDatabase);
     for (auto& n : HostDataModuleNames()) RegisterDataModule(n, p);
 }
@@ -38,25 +45,35 @@ void CloseHostDatabase() {
     ClearDataModules();
 }
 
-namespace {
-bool IsRemotePath(const std::string& p) {
+bool IsRemoteDatabasePath(const std::string& p) {
     // "host:path" or "host/port:path"; a Windows drive letter is not a host.
     size_t c = p.find(':');
     return c != std::string::npos && c > 1;
 }
-}  // namespace
 
 bool EnsureDatabase(const std::string& prDatabase, const std::string& prSchemaDir) {
-    if (IsRemotePath(prDatabase) || std::filesystem::exists(prDatabase)) return false;
-    auto parent = std::filesystem::path(prDatabase).parent_path();
-    if (!parent.empty()) std::filesystem::create_directories(parent);
+    if (IsRemoteDatabasePath(prDatabase) || fs::exists(prDatabase)) return false;
     CreateDatabaseFromSchema(prDatabase, prSchemaDir, true);
     return true;
+}
+
+std::string InstalledSchemaDir() {
+    // The installed tree keeps the schema at a fixed place relative to the library itself, so
+    // an installed copy finds it wherever its prefix was put.
+    Dl_info info{};
+    if (!::dladdr(reinterpret_cast<void*>(&InstalledSchemaDir), &info) || !info.dli_fname) return "";
+    std::error_code ec;
+    fs::path lib = fs::canonical(info.dli_fname, ec);
+    if (ec) return "";
+    fs::path dir = lib.parent_path() / ONDREL_SCHEMA_FROM_LIBDIR;
+    return fs::is_directory(dir, ec) ? dir.lexically_normal().string() : "";
 }
 
 std::string DefaultSchemaDir() {
     const char* s = std::getenv("ONDREL_SCHEMA_DIR");
     if (s && *s) return s;
+    std::string installed = InstalledSchemaDir();
+    if (!installed.empty()) return installed;
     return ONDREL_SCHEMA_DIR;
 }
 

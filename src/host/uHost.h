@@ -16,15 +16,22 @@ const std::vector<std::string>& HostDataModuleNames();
 // database does not need), never from code.
 TFBConnectionParams HostConnectionParams(const std::string& prDatabase);
 
-// Registers every data module over the database (nothing attaches until first use).
+// Checks that the database holds a complete Ondrel schema (raises with a message for the user
+// when not), then registers every data module over it (they attach on first use).
 void OpenHostDatabase(const std::string& prDatabase);
 void CloseHostDatabase();
 
+// "host:path" or "host/port:path": a database on a server.
+bool IsRemoteDatabasePath(const std::string& prDatabase);
+
 // Creates the database from the schema folder when the file does not exist yet (embedded paths
-// only); answers true when it was created.
+// only; its folder must exist); answers true when it was created.
 bool EnsureDatabase(const std::string& prDatabase, const std::string& prSchemaDir);
 
-// The schema folder the build was made from.
+// The schema folder: ONDREL_SCHEMA_DIR when set; else the one installed with the library
+// (share/ondrel/schema of its prefix) when this is an installed copy; else the source tree's.
 std::string DefaultSchemaDir();
+// The installed schema folder beside the library, or "" when there is none.
+std::string InstalledSchemaDir();
 
 }  // namespace ondrel

@@ -1,6 +1,11 @@
 #include "host/uSchemaLoader.h"
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -116,24 +121,59 @@ std::string ReadFile(const fs::path& p) {
     return ss.str();
 }
 
-}  // namespace
-
-std::vector<TSchemaStatement> ReadSchema(const std::string& SchemaDir) {
+std::vector<fs::path> SchemaFiles(const std::string& SchemaDir) {
+    if (!fs::is_directory(SchemaDir)) throw Exception("A pasta do esquema " + SchemaDir + " não existe.");
     std::vector<fs::path> files;
     for (auto& e : fs::recursive_directory_iterator(SchemaDir))
         if (e.is_regular_file() && e.path().extension() == ".sql") files.push_back(e.path());
     std::sort(files.begin(), files.end());
+    return files;
+}
+
+const std::string kMarkerTable = "ONDREL_ESQUEMA";
+const std::string kMarkerName = "Ondrel";
+
+std::string NotOndrelMessage(const std::string& Database) {
+    return "O banco de dados " + Database +
+           " não é um banco de dados do Ondrel (esquema incompleto ou de outro sistema).";
+}
+
+}  // namespace
+
+std::vector<TSchemaStatement> ReadSchema(const std::string& SchemaDir) {
     std::vector<TSchemaStatement> out;
-    for (auto& f : files)
+    for (auto& f : SchemaFiles(SchemaDir))
         for (auto& s : SplitSqlScript(ReadFile(f)))
             out.push_back({fs::relative(f, SchemaDir).string(), s, PhaseOf(s)});
     std::stable_sort(out.begin(), out.end(), [](auto& a, auto& b) { return a.Phase < b.Phase; });
     return out;
 }
 
+std::string SchemaVersion(const std::string& SchemaDir) {
+    // FNV-1a over each file's relative name and contents, in load order: any edit, new or
+    // removed file gives another version.
+    uint64_t h = 1469598103934665603ull;
+    auto mix = [&](const std::string& t) {
+        for (unsigned char c : t) {
+            h ^= c;
+            h *= 1099511628211ull;
+        }
+        h ^= 0xff;   // separator, so "ab"+"c" differs from "a"+"bc"
+        h *= 1099511628211ull;
+    };
+    for (auto& f : SchemaFiles(SchemaDir)) {
+        mix(fs::relative(f, SchemaDir).generic_string());
+        mix(ReadFile(f));
+    }
+    char buf[17];
+    std::snprintf(buf, sizeof buf, "%016llx", static_cast<unsigned long long>(h));
+    return buf;
+}
+
 void ApplySchema(const std::string& Database, const std::string& SchemaDir) {
     TFBConnection conn(HostConnectionParams(Database));
     conn.Connect();
+    std::string version = SchemaVersion(SchemaDir);
     auto all = ReadSchema(SchemaDir);
     // Statements of one phase may depend on each other (a view over a view, a procedure calling
     // a procedure): run the phase repeatedly until nothing more goes in.
@@ -163,6 +203,12 @@ void ApplySchema(const std::string& Database, const std::string& SchemaDir) {
         }
         i = j;
     }
+    if (errors.empty()) {
+        // Last of all: the row that says the schema is complete.
+        std::string err = conn.RunScript({"insert into " + kMarkerTable + " (BDNOME, BDVERSAO) values ('" +
+                                          kMarkerName + "', '" + version + "')"});
+        if (!err.empty()) errors.push_back(kMarkerTable + ": " + err);
+    }
     conn.Disconnect();
     if (!errors.empty()) {
         std::string msg = "Falha ao aplicar o esquema do banco de dados:";
@@ -172,8 +218,58 @@ void ApplySchema(const std::string& Database, const std::string& SchemaDir) {
 }
 
 void CreateDatabaseFromSchema(const std::string& Database, const std::string& SchemaDir, bool ForcedWrites) {
-    TFBConnection::CreateDatabase(HostConnectionParams(Database), ForcedWrites);
-    ApplySchema(Database, SchemaDir);
+    if (IsRemoteDatabasePath(Database)) {
+        TFBConnection::CreateDatabase(HostConnectionParams(Database), ForcedWrites);
+        ApplySchema(Database, SchemaDir);
+        return;
+    }
+    fs::path target(Database);
+    std::error_code ec;
+    if (fs::exists(fs::symlink_status(target, ec)))
+        throw Exception("O banco de dados " + Database + " já existe; nada foi alterado.");
+    fs::path folder = target.parent_path();
+    if (!folder.empty() && !fs::is_directory(folder))
+        throw Exception("A pasta " + folder.string() + " do banco de dados " + Database + " não existe.");
+    // Built under a name of its own and linked to the path only when complete: a creation cut
+    // short (an error, a kill, a power cut) never leaves a half-built database at the path.
+    std::string temp = Database + ".criando-" + std::to_string(::getpid());
+    TFBConnection::CreateDatabase(HostConnectionParams(temp), ForcedWrites);
+    try {
+        ApplySchema(temp, SchemaDir);
+        // link() refuses an existing name, where rename() would replace a database made
+        // meanwhile by someone else.
+        if (::link(temp.c_str(), Database.c_str()) != 0) {
+            int e = errno;
+            if (e == EEXIST) throw Exception("O banco de dados " + Database + " já existe; nada foi alterado.");
+            throw Exception("Não foi possível dar o nome " + Database + " ao banco de dados criado: " +
+                            std::strerror(e));
+        }
+    } catch (...) {
+        fs::remove(temp, ec);
+        throw;
+    }
+    fs::remove(temp, ec);
+}
+
+void CheckSchemaMarker(const std::string& Database, const std::string& SchemaDir) {
+    TFBConnection conn(HostConnectionParams(Database));
+    try {
+        conn.Connect();
+    } catch (const Exception& e) {
+        throw Exception("Não foi possível abrir o banco de dados " + Database + ": " + e.Message);
+    }
+    Variant tables = conn.QueryValue("select count(*) from rdb$relations where rdb$relation_name = ?",
+                                     {Variant(kMarkerTable)});
+    if (tables.AsInteger() == 0) throw Exception(NotOndrelMessage(Database));
+    static const std::string versionSql = "select BDVERSAO from " + kMarkerTable + " where BDNOME = ?";
+    Variant version = conn.QueryValue(versionSql, {Variant(kMarkerName)});
+    conn.Disconnect();
+    if (version.IsNullOrEmpty()) throw Exception(NotOndrelMessage(Database));
+    std::string expected = SchemaVersion(SchemaDir);
+    std::string found = Trim(version.AsString());
+    if (found != expected)
+        throw Exception("O banco de dados " + Database + " foi criado com outra versão do esquema do Ondrel (" +
+                        found + "; a deste programa é " + expected + ").");
 }
 
 }  // namespace ondrel

@@ -377,6 +377,16 @@ TEST_F(ColConTest, DestructionFreesTheAuxiliaryManagerAndLeavesTheOwner) {
 // company exists already here, so only its people are added).
 TEST_F(ColConTest, DemoCompanyIsCreatedOnceAndListed) {
     TComponent owner;
+    // Company 1 of this suite is not the demonstration's: nothing is written into it.
+    EXPECT_THROW(CriaEmpresaDemo(&owner), Exception);
+    {
+        auto* m = TRH_COLCONMGR::CreateMgr(&owner, false, false);
+        m->CommandText("select * from KRH_EMP_TCOLCON where BDCODEMP = 1", 0);
+        EXPECT_TRUE(m->IsEmpty());
+        delete m;
+    }
+    Script({"update TEMPRESAS set BDNOMEMP = 'Empresa Demonstração Ltda', BDCNPJEMP = '12.345.678/0001-95' "
+            "where BDCODEMP = 1"});
     EXPECT_EQ(CriaEmpresaDemo(&owner), 4);
     EXPECT_EQ(CriaEmpresaDemo(&owner), 0) << "a second run creates nothing";
     EXPECT_EQ(owner.ComponentCount(), 0);
@@ -393,7 +403,8 @@ TEST_F(ColConTest, DemoCompanyIsCreatedOnceAndListed) {
     std::fclose(f);
     std::string out(buf, len);
     std::free(buf);
-    EXPECT_NE(out.find("Empresa 1 - Empresa Um, competência 01/2024: 4 contratos"), std::string::npos) << out;
+    EXPECT_NE(out.find("Empresa 1 - Empresa Demonstração Ltda, competência 01/2024: 4 contratos"), std::string::npos)
+        << out;
     EXPECT_NE(out.find("Ana Paula Souza          colaborador  admissão 01/02/2019  cabelos castanhos, olhos castanhos, "
                        "tipo sanguíneo A+, 1,65 m, 60,5 kg"),
               std::string::npos)
@@ -406,5 +417,6 @@ TEST_F(ColConTest, DemoCompanyIsCreatedOnceAndListed) {
     out.assign(buf, len);
     std::free(buf);
     EXPECT_NE(out.find("2  (sem cadastro na competência)"), std::string::npos) << out;
-    Script({"delete from KRH_EMP_TCOL_FIS", "delete from KRH_EMP_TCOL_PARENT", "delete from KRH_EMP_TCOLCON_CAD"});
+    Script({"delete from KRH_EMP_TCOL_FIS", "delete from KRH_EMP_TCOL_PARENT", "delete from KRH_EMP_TCOLCON_CAD",
+            "update TEMPRESAS set BDNOMEMP = 'Empresa Um', BDCNPJEMP = null where BDCODEMP = 1"});
 }

@@ -12,6 +12,7 @@
 #include "framework/uLogEvent.h"
 #include "framework/uObjectDAO.h"
 #include "host/uHost.h"
+#include "host/uSchemaLoader.h"
 #include "records/TEMPRESAS.h"
 #include "support/TestDatabase.h"
 
@@ -189,8 +190,9 @@ TEST(RemoteDatabase, OpenPostAndScriptThroughAServer) {
     namespace fs = std::filesystem;
     fs::path dir = fs::temp_directory_path() / ("ondrel-fbsrv-" + std::to_string(::getpid()));
     const int port = 30400 + ::getpid() % 500;
+    // The server ends with this process (its pid is the owner) even when the run is killed.
     std::string cmd = std::string("bash ") + ONDREL_SCRIPTS_DIR + "/fbserver.sh start " + dir.string() + " " +
-                      std::to_string(port);
+                      std::to_string(port) + " " + std::to_string(::getpid());
     FILE* p = ::popen(cmd.c_str(), "r");
     ASSERT_NE(p, nullptr);
     char buf[128] = {0};
@@ -205,7 +207,9 @@ TEST(RemoteDatabase, OpenPostAndScriptThroughAServer) {
     fs::path dbfile = dir / "remote.fdb";
     std::string remote = "127.0.0.1/" + std::to_string(port) + ":" + dbfile.string();
     ::setenv("ONDREL_DB_PASSWORD", pass.c_str(), 1);
-    TFBConnection::CreateDatabase(HostConnectionParams(remote), false);
+    // Created on the server by the client library, from the schema, marker row last: the host
+    // opens only a complete database.
+    CreateDatabaseFromSchema(remote, DefaultSchemaDir(), false);
     OpenHostDatabase(remote);
     EXPECT_EQ(TDAOFactory::Executa_Script(std::vector<std::string>{
                   "create table TREMOTO (BDCODIGO integer not null primary key, BDNOME varchar(40))"}),

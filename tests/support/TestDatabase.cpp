@@ -23,12 +23,9 @@ std::string TemplatePath() {
     std::string lock = path + ".lock";
     int fd = ::open(lock.c_str(), O_CREAT | O_RDWR, 0644);
     if (fd >= 0) ::flock(fd, LOCK_EX);
-    if (!fs::exists(path)) {
-        std::string tmp = path + ".building";
-        fs::remove(tmp);
-        CreateDatabaseFromSchema(tmp, DefaultSchemaDir(), false);
-        fs::rename(tmp, path);
-    }
+    // The same creation as the command's: built under a temporary name, so a binary killed
+    // meanwhile leaves no half-built template behind.
+    if (!fs::exists(path)) CreateDatabaseFromSchema(path, DefaultSchemaDir(), false);
     if (fd >= 0) {
         ::flock(fd, LOCK_UN);
         ::close(fd);

@@ -1,0 +1,114 @@
+#include "Processo.h"
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace ondrel::test {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Argument and environment arrays are made before fork(): the child of a process with threads
+// (the database engine's) may only call async-signal-safe functions before exec.
+struct TExec {
+    std::vector<std::string> Textos;
+    std::vector<char*> Argv, Envp;
+    TExec(const std::string& prPrograma, const std::vector<std::string>& prArgs,
+          const std::vector<std::string>& prAmbiente) {
+        std::vector<std::string> env;
+        for (char** e = environ; *e; ++e) env.push_back(*e);
+        for (auto& a : prAmbiente) {
+            std::string nome = a.substr(0, a.find('=') + 1);
+            std::erase_if(env, [&](const std::string& v) { return v.rfind(nome, 0) == 0; });
+            if (a.size() > nome.size()) env.push_back(a);
+        }
+        Textos.push_back(prPrograma);
+        Textos.insert(Textos.end(), prArgs.begin(), prArgs.end());
+        size_t nargs = Textos.size();
+        Textos.insert(Textos.end(), env.begin(), env.end());
+        for (size_t i = 0; i < Textos.size(); ++i) (i < nargs ? Argv : Envp).push_back(Textos[i].data());
+        Argv.push_back(nullptr);
+        Envp.push_back(nullptr);
+    }
+    [[noreturn]] void Exec() {
+        ::execve(Argv[0], Argv.data(), Envp.data());
+        ::_exit(127);
+    }
+};
+
+}  // namespace
+
+std::string LeArquivo(const std::string& prCaminho) {
+    std::ifstream f(prCaminho, std::ios::binary);
+    std::ostringstream ss;
+    ss << f.rdbuf();
+    return ss.str();
+}
+
+TResultado Executa(const std::string& prPrograma, const std::vector<std::string>& prArgs,
+                   const std::string& prPasta, const std::vector<std::string>& prAmbiente) {
+    TPastaTemp saidas("saidas");
+    std::string out = saidas / "out", err = saidas / "err";
+    TExec ex(prPrograma, prArgs, prAmbiente);
+    pid_t pid = ::fork();
+    if (pid == 0) {
+        int fo = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        int fe = ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        int fi = ::open("/dev/null", O_RDONLY);
+        ::dup2(fo, 1);
+        ::dup2(fe, 2);
+        ::dup2(fi, 0);
+        if (!prPasta.empty() && ::chdir(prPasta.c_str()) != 0) ::_exit(126);
+        ex.Exec();
+    }
+    TResultado r;
+    int st = 0;
+    ::waitpid(pid, &st, 0);
+    r.Codigo = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+    r.Saida = LeArquivo(out);
+    r.Erros = LeArquivo(err);
+    return r;
+}
+
+TResultado Ondrel(const std::vector<std::string>& prArgs, const std::string& prPasta,
+                  const std::vector<std::string>& prAmbiente) {
+    return Executa(ONDREL_CLI, prArgs, prPasta, prAmbiente);
+}
+
+int Inicia(const std::string& prPrograma, const std::vector<std::string>& prArgs,
+           const std::vector<std::string>& prAmbiente) {
+    TExec ex(prPrograma, prArgs, prAmbiente);
+    pid_t pid = ::fork();
+    if (pid == 0) {
+        int fn = ::open("/dev/null", O_RDWR);
+        ::dup2(fn, 0);
+        ::dup2(fn, 1);
+        ex.Exec();
+    }
+    return pid;
+}
+
+TPastaTemp::TPastaTemp(const std::string& prNome) {
+    static std::atomic<int> seq{0};
+    fs::path p = fs::temp_directory_path() /
+                 ("ondrel-host-" + prNome + "-" + std::to_string(::getpid()) + "-" + std::to_string(seq++));
+    fs::remove_all(p);
+    fs::create_directories(p);
+    FCaminho = p.string();
+}
+
+TPastaTemp::~TPastaTemp() {
+    std::error_code ec;
+    fs::remove_all(FCaminho, ec);
+}
+
+}  // namespace ondrel::test

@@ -1,0 +1,43 @@
+#pragma once
+// Runs a program in a child process and collects its exit code and both outputs: the tests of
+// this folder drive the built `ondrel` command and the test server's script as a user would.
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace ondrel::test {
+
+struct TResultado {
+    int Codigo = -1;          // exit code; -1 when killed by a signal
+    std::string Saida;        // stdout
+    std::string Erros;        // stderr
+};
+
+// Runs prPrograma (a full path) with prArgs in prPasta (the current folder when empty), with prAmbiente
+// added to the environment ("NAME=value"; "NAME=" alone removes NAME).
+TResultado Executa(const std::string& prPrograma, const std::vector<std::string>& prArgs,
+                   const std::string& prPasta = "", const std::vector<std::string>& prAmbiente = {});
+
+// The `ondrel` command of this build.
+TResultado Ondrel(const std::vector<std::string>& prArgs, const std::string& prPasta = "",
+                  const std::vector<std::string>& prAmbiente = {});
+
+// Starts prPrograma without waiting; answers its pid.
+int Inicia(const std::string& prPrograma, const std::vector<std::string>& prArgs,
+           const std::vector<std::string>& prAmbiente = {});
+
+// A private temporary folder, removed with everything in it when the object goes.
+class TPastaTemp {
+public:
+    explicit TPastaTemp(const std::string& prNome);
+    ~TPastaTemp();
+    const std::string& Caminho() const { return FCaminho; }
+    std::string operator/(const std::string& prNome) const { return FCaminho + "/" + prNome; }
+
+private:
+    std::string FCaminho;
+};
+
+std::string LeArquivo(const std::string& prCaminho);
+
+}  // namespace ondrel::test
