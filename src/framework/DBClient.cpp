@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace ondrel {
 
@@ -306,6 +307,46 @@ void TField::SetAsVariant(const Variant& v) {
         c.S = Copy(c.S, 1, FDef.Size);
 }
 
+// ------------------------------------------------------------------ TRowOrder
+
+void TRowOrder::clear() {
+    FData.clear();
+    FGapPos = FGapLen = 0;
+}
+
+void TRowOrder::assign(std::vector<int> Rows) {
+    FData = std::move(Rows);
+    FGapPos = FData.size();
+    FGapLen = 0;
+}
+
+void TRowOrder::MoveGap(size_t Pos) {
+    if (Pos < FGapPos) {
+        std::memmove(FData.data() + Pos + FGapLen, FData.data() + Pos, (FGapPos - Pos) * sizeof(int));
+    } else if (Pos > FGapPos) {
+        std::memmove(FData.data() + FGapPos, FData.data() + FGapPos + FGapLen, (Pos - FGapPos) * sizeof(int));
+    }
+    FGapPos = Pos;
+}
+
+void TRowOrder::insert(size_t Pos, int Row) {
+    if (FGapLen == 0) {
+        // Grow by doubling, the new room becoming the gap at the end.
+        MoveGap(size());
+        size_t extra = std::max<size_t>(16, FData.size());
+        FData.resize(FData.size() + extra);
+        FGapLen = extra;
+    }
+    MoveGap(Pos);
+    FData[FGapPos++] = Row;
+    --FGapLen;
+}
+
+void TRowOrder::erase(size_t Pos) {
+    MoveGap(Pos);
+    ++FGapLen;
+}
+
 // ------------------------------------------------------------------ TClientDataSet
 
 TClientDataSet::TClientDataSet(TComponent* AOwner) : TComponent(AOwner) {}
@@ -480,46 +521,80 @@ void TClientDataSet::Post() {
             throw EDatabaseError("O campo '" + FFieldDefs[i].Name + "' deve ter um valor.");
     DoBeforePost();
     bool inserted = FState == dsInsert;
-    int row;
     CheckUniqueIndexes(inserted ? -1 : FEditRow);
+    // Every step below costs the same for the millionth row as for the tenth: the position comes
+    // from the index by binary search (or is the end, or stays), never from a scan.
+    int row;
     if (inserted) {
+        row = int(FRows.size());
+        size_t pos = FKey.Cols.empty() ? FOrder.size() : PositionFor(FEditBuffer, row);
         FRows.push_back(std::move(FEditBuffer));
-        row = int(FRows.size()) - 1;
+        FOrder.insert(pos, row);
+        FPos = int(pos);
     } else {
         row = FEditRow;
-        FRows[row] = std::move(FEditBuffer);
+        if (FPos < 0 || FOrder[size_t(FPos)] != row) FPos = int(PositionFor(FRows[size_t(row)], row));
+        if (!FKey.Cols.empty() && CompareRows(FRows[size_t(row)], FEditBuffer, FKey) != 0) {
+            FOrder.erase(size_t(FPos));
+            size_t pos = PositionFor(FEditBuffer, row);
+            FOrder.insert(pos, row);
+            FPos = int(pos);
+        }
+        FRows[size_t(row)] = std::move(FEditBuffer);
     }
     FEditBuffer.clear();
     FEditRow = -1;
     FState = dsBrowse;
-    if (FKey.Cols.empty()) {
-        if (inserted) FOrder.push_back(row);
-    } else {
-        if (!inserted) FOrder.erase(std::find(FOrder.begin(), FOrder.end(), row));
-        auto it = std::upper_bound(FOrder.begin(), FOrder.end(), row, [&](int a, int b) {
-            return CompareRows(FRows[a], FRows[b], FKey) < 0;
-        });
-        FOrder.insert(it, row);
-    }
-    FPos = int(std::find(FOrder.begin(), FOrder.end(), row) - FOrder.begin());
     FEof = FBof = false;
     DoAfterPost(row, inserted);
 }
 
 void TClientDataSet::CheckUniqueIndexes(int Self) const {
     // Every unique index holds, whichever is current: the row being posted (Self is its own
-    // physical row when edited, -1 when new) may not repeat the key of another row.
-    auto clash = [&](const KeySpec& k) {
-        for (size_t i = 0; i < FRows.size(); ++i)
-            if (int(i) != Self && CompareRows(FRows[i], FEditBuffer, k) == 0) return true;
-        return false;
-    };
-    if (FKey.Unique && clash(FKey)) throw EDatabaseError("Violação de chave: registro duplicado.");
+    // physical row when edited, -1 when new) may not repeat the key of another row. The current
+    // index is searched; the others are walked (they are rare and their datasets small).
+    if (FKey.Unique) {
+        size_t lo = 0, hi = FOrder.size();
+        while (lo < hi) {
+            size_t mid = (lo + hi) / 2;
+            if (CompareRows(FRows[size_t(FOrder[mid])], FEditBuffer, FKey) < 0) lo = mid + 1;
+            else hi = mid;
+        }
+        for (size_t p = lo; p < FOrder.size() && p < lo + 2; ++p)
+            if (FOrder[p] != Self && CompareRows(FRows[size_t(FOrder[p])], FEditBuffer, FKey) == 0)
+                throw EDatabaseError("Violação de chave: registro duplicado.");
+    }
     for (const auto& d : FIndexDefs) {
         if (!(d.Options & ixUnique)) continue;
-        if (clash(MakeKey(d.Fields, d.Options)))
-            throw EDatabaseError("Violação de chave: registro duplicado no índice '" + d.Name + "'.");
+        KeySpec k = MakeKey(d.Fields, d.Options);
+        for (size_t i = 0; i < FRows.size(); ++i)
+            if (int(i) != Self && !FRows[i].empty() && CompareRows(FRows[i], FEditBuffer, k) == 0)
+                throw EDatabaseError("Violação de chave: registro duplicado no índice '" + d.Name + "'.");
     }
+}
+
+size_t TClientDataSet::PositionFor(const TRecordBuffer& Cells, int Row) const {
+    // The order is by the index's columns, then by physical row: a total order, so that a row's
+    // place can be found by binary search.
+    size_t lo = 0, hi = FOrder.size();
+    while (lo < hi) {
+        size_t mid = (lo + hi) / 2;
+        int r = FOrder[mid];
+        int c = FKey.Cols.empty() ? 0 : CompareRows(FRows[size_t(r)], Cells, FKey);
+        if (c < 0 || (c == 0 && r < Row)) lo = mid + 1;
+        else hi = mid;
+    }
+    return lo;
+}
+
+bool TClientDataSet::GotoRow(int Row) {
+    if (FState == dsEdit || FState == dsInsert) Post();
+    if (Row < 0 || size_t(Row) >= FRows.size() || FRows[size_t(Row)].empty()) return false;
+    size_t p = PositionFor(FRows[size_t(Row)], Row);
+    if (p >= FOrder.size() || FOrder[p] != Row) return false;
+    FPos = int(p);
+    FEof = FBof = false;
+    return true;
 }
 
 void TClientDataSet::Delete() {
@@ -528,10 +603,8 @@ void TClientDataSet::Delete() {
     int r = CurrentRow();
     if (r < 0) throw EDatabaseError("Não é possível excluir: conjunto de dados vazio.");
     DoBeforeDelete(r);
-    FRows.erase(FRows.begin() + r);
-    FOrder.erase(FOrder.begin() + FPos);
-    for (int& o : FOrder)
-        if (o > r) --o;
+    TRecordBuffer().swap(FRows[size_t(r)]);   // the row number stays taken
+    FOrder.erase(size_t(FPos));
     SetPos(FPos);
     FEof = FOrder.empty();
 }
@@ -604,11 +677,16 @@ std::vector<TFieldValue> TClientDataSet::ValuesToCells(const KeySpec& k, const s
 }
 
 void TClientDataSet::Reorder() {
-    FOrder.resize(FRows.size());
-    for (size_t i = 0; i < FRows.size(); ++i) FOrder[i] = int(i);
+    std::vector<int> order;
+    order.reserve(FRows.size());
+    for (size_t i = 0; i < FRows.size(); ++i)
+        if (!FRows[i].empty() || FFieldDefs.empty()) order.push_back(int(i));
     if (!FKey.Cols.empty())
-        std::stable_sort(FOrder.begin(), FOrder.end(),
-                         [&](int a, int b) { return CompareRows(FRows[a], FRows[b], FKey) < 0; });
+        std::sort(order.begin(), order.end(), [&](int a, int b) {
+            int c = CompareRows(FRows[size_t(a)], FRows[size_t(b)], FKey);
+            return c < 0 || (c == 0 && a < b);
+        });
+    FOrder.assign(std::move(order));
 }
 
 void TClientDataSet::AddIndex(const std::string& Name, const std::string& Fields, int Options) {
@@ -624,8 +702,9 @@ void TClientDataSet::SetIndexName(const std::string& Name) {
         if (SameText(d.Name, Name)) {
             KeySpec k = MakeKey(d.Fields, d.Options);
             if (k.Unique) {
-                std::vector<int> ord(FRows.size());
-                for (size_t i = 0; i < ord.size(); ++i) ord[i] = int(i);
+                std::vector<int> ord;
+                for (size_t i = 0; i < FRows.size(); ++i)
+                    if (!FRows[i].empty()) ord.push_back(int(i));
                 std::sort(ord.begin(), ord.end(), [&](int a, int b) { return CompareRows(FRows[a], FRows[b], k) < 0; });
                 for (size_t i = 1; i < ord.size(); ++i)
                     if (CompareRows(FRows[ord[i - 1]], FRows[ord[i]], k) == 0)
@@ -651,16 +730,19 @@ void TClientDataSet::SetIndexFieldNames(const std::string& Fields) {
     FKey = Fields.empty() ? KeySpec{} : MakeKey(Fields, 0);
     FIndexFieldNames = Fields;
     Reorder();
-    if (cur >= 0) SetPos(int(std::find(FOrder.begin(), FOrder.end(), cur) - FOrder.begin()));
+    if (cur >= 0) SetPos(int(PositionFor(FRows[size_t(cur)], cur)));
     else SetPos(0);
     FEof = FBof = FOrder.empty();
 }
 
 size_t TClientDataSet::LowerBound(const std::vector<TFieldValue>& v, size_t n) const {
-    auto it = std::lower_bound(FOrder.begin(), FOrder.end(), 0, [&](int row, int) {
-        return CompareToValues(FRows[row], v, FKey, n) < 0;
-    });
-    return size_t(it - FOrder.begin());
+    size_t lo = 0, hi = FOrder.size();
+    while (lo < hi) {
+        size_t mid = (lo + hi) / 2;
+        if (CompareToValues(FRows[size_t(FOrder[mid])], v, FKey, n) < 0) lo = mid + 1;
+        else hi = mid;
+    }
+    return lo;
 }
 
 bool TClientDataSet::FindKey(const std::vector<Variant>& Values) {
@@ -700,7 +782,9 @@ bool TClientDataSet::Locate(const std::string& Fields, const std::vector<Variant
 void TClientDataSet::CopyFrom(const TClientDataSet& Source) {
     FFieldDefs = Source.FFieldDefs;
     RebuildFieldMap();
-    FRows = Source.FRows;
+    FRows.clear();
+    for (const auto& r : Source.FRows)
+        if (!r.empty()) FRows.push_back(r);   // deleted rows are not copied
     FIndexDefs = Source.FIndexDefs;
     FIndexFieldNames = Source.FIndexFieldNames;
     FKey = Source.FKey;

@@ -103,6 +103,26 @@ struct TIndexDef {
     int Options = 0;        // TIndexOption bits
 };
 
+// The rows of a dataset in the order of its current index, as physical row numbers. A gap
+// buffer: any position reads in O(1), and inserting or removing where the last change was made
+// (appending, walking the rows and deleting one after another) costs O(1) amortised.
+class TRowOrder {
+public:
+    size_t size() const { return FData.size() - FGapLen; }
+    bool empty() const { return size() == 0; }
+    int operator[](size_t i) const { return FData[i < FGapPos ? i : i + FGapLen]; }
+    void clear();
+    void assign(std::vector<int> Rows);
+    void insert(size_t Pos, int Row);
+    void erase(size_t Pos);
+    void push_back(int Row) { insert(size(), Row); }
+
+private:
+    void MoveGap(size_t Pos);
+    std::vector<int> FData;
+    size_t FGapPos = 0, FGapLen = 0;
+};
+
 class TClientDataSet : public TComponent {
 public:
     explicit TClientDataSet(TComponent* AOwner = nullptr);
@@ -167,6 +187,8 @@ public:
     std::vector<TRecordBuffer>& Rows() { return FRows; }
     void RowsLoaded();                 // rebuilds the order after rows were filled directly
     int CurrentRow() const;            // physical row of the current position, -1 when none
+    // Positions on a physical row that is not deleted; answers whether it could.
+    bool GotoRow(int Row);
     const TRecordBuffer* ActiveBuffer() const;
     TRecordBuffer* ActiveBufferForWrite();
 
@@ -191,14 +213,18 @@ private:
     void Reorder();
     void CheckUniqueIndexes(int Self) const;
     size_t LowerBound(const std::vector<TFieldValue>& v, size_t n) const;
+    // Position in FOrder where a row with these cells and this physical number stands (or would).
+    size_t PositionFor(const TRecordBuffer& Cells, int Row) const;
     void SetPos(int pos);
     void RebuildFieldMap();
 
     std::vector<TFieldDef> FFieldDefs;
     std::vector<std::unique_ptr<TField>> FFields;
     std::unordered_map<std::string, int> FFieldMap;   // upper-case name -> index
-    std::vector<TRecordBuffer> FRows;                  // physical rows
-    std::vector<int> FOrder;                           // rows in index order
+    // Physical rows. A deleted row stays as an empty buffer, so that row numbers never shift
+    // and those held elsewhere (pending writes) stay valid.
+    std::vector<TRecordBuffer> FRows;
+    TRowOrder FOrder;                                  // live rows in index order, ties by row
     std::vector<TIndexDef> FIndexDefs;
     std::string FIndexFieldNames;
     KeySpec FKey;                                      // current order; empty = physical order

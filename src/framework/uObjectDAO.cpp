@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <unordered_map>
 
 #include "framework/FBClient.h"
 #include "framework/uConexao.h"
@@ -80,7 +81,7 @@ void TDAOFactory::CommandText(const std::string& prSQL, int prModo, bool) {
 
 void TDAOFactory::Open(const std::string& prSQL, const std::vector<Variant>& prParams) {
     if (FDataSet->State() == dsEdit || FDataSet->State() == dsInsert) FDataSet->Cancel();
-    FPending.clear();
+    LimpaPendentes();
     Connection().Query(prSQL, prParams, *FDataSet);
 }
 
@@ -129,25 +130,31 @@ void TDAOFactory::Edit() {
 
 void TDAOFactory::Delete() { FDataSet->Delete(); }
 
+void TDAOFactory::LimpaPendentes() {
+    FPending.clear();
+    FPendingOfRow.clear();
+    FPendingCount = 0;
+}
+
 void TDAOFactory::OnPosted(int Row, bool Inserted) {
     if (FTypePost == tpMemory || FTableNamePhysicist.empty()) return;
-    for (auto& p : FPending)
-        if (!p.IsDelete && p.Row == Row) return;   // already pending; the row holds its new values
+    if (size_t(Row) >= FPendingOfRow.size()) FPendingOfRow.resize(size_t(Row) + 1 + FPendingOfRow.size() / 2, -1);
+    if (FPendingOfRow[size_t(Row)] >= 0) return;   // already pending; the row holds its new values
+    FPendingOfRow[size_t(Row)] = int(FPending.size());
     FPending.push_back({false, Row, Inserted, {}});
+    ++FPendingCount;
 }
 
 void TDAOFactory::OnDeleting(int Row) {
-    std::vector<PendingOp> kept;
     bool wasInserted = false;
-    for (auto& p : FPending) {
-        if (!p.IsDelete && p.Row == Row) {
-            wasInserted = p.Inserted;
-            continue;
-        }
-        if (!p.IsDelete && p.Row > Row) --p.Row;
-        kept.push_back(std::move(p));
+    if (size_t(Row) < FPendingOfRow.size() && FPendingOfRow[size_t(Row)] >= 0) {
+        // The row's pending write goes; row numbers never shift, so the others stay as they are.
+        PendingOp& op = FPending[size_t(FPendingOfRow[size_t(Row)])];
+        wasInserted = op.Inserted;
+        op.Row = -1;
+        FPendingOfRow[size_t(Row)] = -1;
+        --FPendingCount;
     }
-    FPending = std::move(kept);
     if (FTypePost == tpMemory || FTableNamePhysicist.empty() || wasInserted) return;
     const TFBTableInfo& info = Connection().TableInfo(FTableNamePhysicist);
     if (info.PrimaryKey.empty()) return;
@@ -160,6 +167,7 @@ void TDAOFactory::OnDeleting(int Row) {
         op.Keys.push_back(CellToVariant(r[size_t(i)], FDataSet->FieldDefs()[size_t(i)].DataType));
     }
     FPending.push_back(std::move(op));
+    ++FPendingCount;
 }
 
 std::string SQLLiteral(const Variant& v) {
@@ -195,7 +203,7 @@ std::string SQLLiteral(const Variant& v) {
 
 std::vector<TDAOFactory::WriteStatement> TDAOFactory::BuildWrites(const std::string& prMatching, bool Inline) {
     std::vector<WriteStatement> out;
-    if (FPending.empty()) return out;
+    if (FPendingCount == 0) return out;
     TFBConnection& conn = Connection();
     const TFBTableInfo& info = conn.TableInfo(FTableNamePhysicist);
     if (!info.Exists) throw EDatabaseError("Tabela '" + FTableNamePhysicist + "' não encontrada no banco de dados.");
@@ -216,18 +224,34 @@ std::vector<TDAOFactory::WriteStatement> TDAOFactory::BuildWrites(const std::str
     if (matching.empty())
         throw EDatabaseError("Tabela '" + FTableNamePhysicist + "' não possui chave primária para gravação.");
     // Columns written: those of the result that the table has and the manager lets through.
-    std::vector<int> cols;
+    struct Coluna {
+        int Campo;
+        std::string Nome;
+        TFieldType Tipo;
+        bool Chave;
+    };
+    std::vector<Coluna> cols;
     for (int i = 0; i < FDataSet->FieldCount(); ++i) {
-        const std::string& n = FDataSet->FieldDefs()[size_t(i)].Name;
-        if (info.HasColumn(n) && PodeAddCampoAtu(UpperCase(n))) cols.push_back(i);
+        const TFieldDef& d = FDataSet->FieldDefs()[size_t(i)];
+        std::string n = UpperCase(d.Name);
+        if (info.HasColumn(n) && PodeAddCampoAtu(n))
+            cols.push_back({i, n, d.DataType, std::find(matching.begin(), matching.end(), n) != matching.end()});
     }
+    std::string match;
+    for (auto& m : matching) match += (match.empty() ? "" : ", ") + m;
+    // Rows of one shape (the same columns written) share one statement text, built once, so that
+    // the connection prepares it once for all of them.
+    std::unordered_map<std::string, std::string> textos;
+    std::string forma;
     auto lit = [&](const Variant& v, WriteStatement& w, const std::string& column) {
         if (Inline) return SQLLiteral(v);
         w.Params.push_back(v);
         w.Names.push_back(column);
         return std::string("?");
     };
+    out.reserve(FPendingCount);
     for (auto& p : FPending) {
+        if (!p.IsDelete && p.Row < 0) continue;   // its row was deleted before the commit
         WriteStatement w;
         if (p.IsDelete) {
             w.Sql = "DELETE FROM " + FTableNamePhysicist + " WHERE ";
@@ -239,21 +263,36 @@ std::vector<TDAOFactory::WriteStatement> TDAOFactory::BuildWrites(const std::str
             continue;
         }
         const TRecordBuffer& r = FDataSet->Rows()[size_t(p.Row)];
-        std::string names, values;
-        for (int i : cols) {
-            const TFieldValue& c = r[size_t(i)];
-            bool isKey = std::find(matching.begin(), matching.end(), UpperCase(FDataSet->FieldDefs()[size_t(i)].Name)) != matching.end();
-            // A new row leaves its empty columns to the table's defaults.
-            if (c.Null && p.Inserted && !isKey) continue;
-            if (!names.empty()) { names += ", "; values += ", "; }
-            std::string column = UpperCase(FDataSet->FieldDefs()[size_t(i)].Name);
-            names += column;
-            values += lit(CellToVariant(c, FDataSet->FieldDefs()[size_t(i)].DataType), w, column);
+        // A new row leaves its empty columns to the table's defaults.
+        forma.assign(cols.size(), '1');
+        for (size_t k = 0; k < cols.size(); ++k)
+            if (r[size_t(cols[k].Campo)].Null && p.Inserted && !cols[k].Chave) forma[k] = '0';
+        std::string* texto = nullptr;
+        if (!Inline) {
+            auto it = textos.find(forma);
+            if (it != textos.end()) texto = &it->second;
         }
-        std::string match;
-        for (auto& m : matching) match += (match.empty() ? "" : ", ") + m;
-        w.Sql = "UPDATE OR INSERT INTO " + FTableNamePhysicist + " (" + names + ") VALUES (" + values +
-                ") MATCHING (" + match + ")";
+        if (texto) {
+            w.Params.reserve(cols.size());
+            w.Names.reserve(cols.size());
+            for (size_t k = 0; k < cols.size(); ++k)
+                if (forma[k] == '1') {
+                    w.Params.push_back(CellToVariant(r[size_t(cols[k].Campo)], cols[k].Tipo));
+                    w.Names.push_back(cols[k].Nome);
+                }
+            w.Sql = *texto;
+        } else {
+            std::string names, values;
+            for (size_t k = 0; k < cols.size(); ++k) {
+                if (forma[k] == '0') continue;
+                if (!names.empty()) { names += ", "; values += ", "; }
+                names += cols[k].Nome;
+                values += lit(CellToVariant(r[size_t(cols[k].Campo)], cols[k].Tipo), w, cols[k].Nome);
+            }
+            w.Sql = "UPDATE OR INSERT INTO " + FTableNamePhysicist + " (" + names + ") VALUES (" + values +
+                    ") MATCHING (" + match + ")";
+            if (!Inline) textos.emplace(forma, w.Sql);
+        }
         out.push_back(std::move(w));
     }
     return out;
@@ -269,7 +308,7 @@ std::vector<std::string> TDAOFactory::GetListaPendentes(const std::string& prMat
 void TDAOFactory::ApplyPending(bool Retaining) {
     if (FDataSet->State() == dsEdit || FDataSet->State() == dsInsert) FDataSet->Post();
     TFBConnection& conn = Connection();
-    if (!FPending.empty()) {
+    if (FPendingCount > 0) {
         auto writes = BuildWrites("", false);
         try {
             for (auto& w : writes) conn.Execute(w.Sql, w.Params, &w.Names);
@@ -283,7 +322,7 @@ void TDAOFactory::ApplyPending(bool Retaining) {
     // keeps it. The rows in memory stay as they are either way.
     if (Retaining) conn.CommitRetaining();
     else conn.Commit();
-    FPending.clear();
+    LimpaPendentes();
 }
 
 void TDAOFactory::Commit() { ApplyPending(false); }
@@ -291,7 +330,7 @@ void TDAOFactory::CommitRetanning() { ApplyPending(true); }
 
 void TDAOFactory::RollBack() {
     if (FDataSet->State() == dsEdit || FDataSet->State() == dsInsert) FDataSet->Cancel();
-    FPending.clear();
+    LimpaPendentes();
     if (HasDataModule(FDataModuleName.empty() ? DefaultDataModule().Name() : FDataModuleName)) {
         TFBConnection& c = Connection();
         if (c.InTransaction()) c.Rollback();
@@ -336,17 +375,13 @@ void TDAOFactory::ValidaRegistrosPendentes(TInconsistencias_QEV* prLista) {
     GetInicioProcessoInconsistencia(prLista);
     std::vector<int> rows;
     for (auto& p : FPending)
-        if (!p.IsDelete) rows.push_back(p.Row);
-    int saved = FDataSet->RecNo();
+        if (!p.IsDelete && p.Row >= 0) rows.push_back(p.Row);
+    int saved = FDataSet->CurrentRow();
     for (int row : rows) {
         // Position on the row so the getters read it.
-        for (int n = 1; n <= FDataSet->RecordCount(); ++n) {
-            FDataSet->SetRecNo(n);
-            if (FDataSet->CurrentRow() == row) break;
-        }
-        GetInconsistenciaRegistroDAO(prLista);
+        if (FDataSet->GotoRow(row)) GetInconsistenciaRegistroDAO(prLista);
     }
-    if (saved > 0) FDataSet->SetRecNo(saved);
+    if (saved >= 0) FDataSet->GotoRow(saved);
 }
 
 // ------------------------------------------------------------------ TSQLMGR and its pool

@@ -127,7 +127,7 @@ public:
     void Cancel() { FDataSet->Cancel(); }
     void Delete();
     TDataSetState State() const { return FDataSet->State(); }
-    int PendingCount() const { return int(FPending.size()); }
+    int PendingCount() const { return FPendingCount; }
     // Rows posted or deleted since the last commit, as UPDATE OR INSERT / DELETE statements with
     // inline values (for callers that run several managers' rows as one script).
     std::vector<std::string> GetListaPendentes(const std::string& prMatching = "");
@@ -191,7 +191,10 @@ private:
     void ApplyPending(bool Retaining);
 
     TClientDataSet* FDataSet = nullptr;
-    std::vector<PendingOp> FPending;
+    void LimpaPendentes();
+    std::vector<PendingOp> FPending;        // in order; an upsert whose row was deleted has Row -1
+    std::vector<int> FPendingOfRow;         // physical row -> its upsert in FPending, or -1
+    int FPendingCount = 0;                  // writes still to be made
     TTipoAgreg_TreeView FTipoAgregacao = taNaoSeAplica;
     bool FEstruturaCarregada = false;
     std::string FCampoCodigoEmpresa;

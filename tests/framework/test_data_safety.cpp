@@ -264,3 +264,71 @@ TEST_F(DataSafety, ABorrowedSqlManagerGoesBackOnEveryPath) {
     EXPECT_THROW(log.Logger(), EFBError);
     EXPECT_EQ(SQLMgrsEmprestados(), antes);
 }
+
+// The order of rows behaves as a plain list under any mix of inserts and removals.
+TEST(RowOrder, BehavesAsAListUnderRandomEdits) {
+    TRowOrder ordem;
+    std::vector<int> modelo;
+    uint32_t semente = 12345;
+    auto sorteia = [&](uint32_t n) {
+        semente = semente * 1103515245u + 12345u;
+        return n ? (semente >> 8) % n : 0;
+    };
+    for (int i = 0; i < 20000; ++i) {
+        uint32_t op = sorteia(10);
+        if (op < 6 || modelo.empty()) {
+            size_t pos = op < 2 ? modelo.size() : sorteia(uint32_t(modelo.size() + 1));
+            ordem.insert(pos, i);
+            modelo.insert(modelo.begin() + long(pos), i);
+        } else {
+            size_t pos = op == 9 ? 0 : sorteia(uint32_t(modelo.size()));
+            ordem.erase(pos);
+            modelo.erase(modelo.begin() + long(pos));
+        }
+        if (i % 997 == 0) {
+            ASSERT_EQ(ordem.size(), modelo.size());
+            for (size_t k = 0; k < modelo.size(); ++k) ASSERT_EQ(ordem[k], modelo[k]) << k;
+        }
+    }
+}
+
+// Deleting, adding and editing rows in any order, with an index current, writes exactly what
+// the dataset holds at the commit.
+TEST_F(DataSafety, MixedEditsCommitExactlyWhatTheDatasetHolds) {
+    std::vector<std::string> script;
+    for (int c = 9200; c < 9210; ++c)
+        script.push_back("insert into TEMPRESAS (BDCODEMP, BDNOMEMP) values (" + std::to_string(c) + ", 'E" +
+                         std::to_string(9219 - c) + "')");
+    ASSERT_EQ(TDAOFactory::Executa_Script(script), "");
+    std::unique_ptr<TDAOFactory> t(
+        TDAOFactory::Create<TDAOFactory>(nullptr, "dmQEV", "tbEmp", "TEMPRESAS", dtFireBird, tpTable));
+    t->CommandText("select BDCODEMP, BDNOMEMP from TEMPRESAS where BDCODEMP between 9200 and 9299");
+    t->SetIndexFieldNamesProperty("BDNOMEMP");
+    // Walk in name order deleting every other row: 9209, 9207, ... go.
+    bool apaga = true;
+    for (t->First(); !t->Eof();) {
+        if (apaga) t->Delete();
+        else t->Next();
+        apaga = !apaga;
+    }
+    for (int c = 9220; c < 9225; ++c) {
+        t->Append();
+        t->FN("BDCODEMP").SetAsInteger(c);
+        t->FN("BDNOMEMP").SetAsString("N" + std::to_string(c));
+        t->Post();
+    }
+    ASSERT_TRUE(t->SearchKey("BDCODEMP", {9222}));
+    t->Delete();                                   // a new row deleted before the commit
+    ASSERT_TRUE(t->SearchKey("BDCODEMP", {9200}));
+    t->Edit();
+    t->FN("BDNOMEMP").SetAsString("Z renomeada");  // its place in the name order changes
+    t->Post();
+    EXPECT_EQ(t->RecordCount(), 9);
+    t->Commit();
+
+    std::unique_ptr<TSQLMGR> q(TSQLMGR::CreateMgr(nullptr));
+    q->CommandText("select list(BDCODEMP || '=' || BDNOMEMP, ' ') as L from (select BDCODEMP, BDNOMEMP from "
+                   "TEMPRESAS where BDCODEMP between 9200 and 9299 order by BDCODEMP)");
+    EXPECT_EQ(q->FN("L").AsString(),
+              "9200=Z renomeada 9202=E17 9204=E15 9206=E13 9208=E11 9220=N9220 9221=N9221 9223=N9223 9224=N9224");
+}
