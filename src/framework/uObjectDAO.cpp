@@ -17,6 +17,7 @@ public:
     TDAODataSet(TDAOFactory* ADao) : TClientDataSet(ADao), FDao(ADao) {}
 
 protected:
+    void DoBeforePost() override { FDao->OnBeforePost(); }
     void DoAfterPost(int Row, bool Inserted) override { FDao->OnPosted(Row, Inserted); }
     void DoBeforeDelete(int Row) override { FDao->OnDeleting(Row); }
 
@@ -136,21 +137,68 @@ void TDAOFactory::LimpaPendentes() {
     FPendingCount = 0;
 }
 
+std::vector<int> TDAOFactory::PrimaryKeyFields() {
+    std::vector<int> out;
+    for (auto& k : Connection().TableInfo(FTableNamePhysicist).PrimaryKey) {
+        int i = FDataSet->FieldIndex(k);
+        if (i < 0) return {};   // the open result lacks part of the key
+        out.push_back(i);
+    }
+    return out;
+}
+
+namespace {
+bool SameCell(const TFieldValue& a, const TFieldValue& b) {
+    return a.Null == b.Null && (a.Null || (a.I == b.I && (a.D == b.D || (a.D != a.D && b.D != b.D)) && a.S == b.S));
+}
+}  // namespace
+
+void TDAOFactory::OnBeforePost() {
+    // An edit of a row read from the table: note which fields change and the row's key as read,
+    // so that the commit updates just those columns of just that row.
+    FEditing = PendingOp{};
+    if (FTypePost == tpMemory || FTableNamePhysicist.empty() || FDataSet->State() != dsEdit) return;
+    int row = FDataSet->CurrentRow();
+    const TRecordBuffer* novo = FDataSet->ActiveBuffer();
+    if (row < 0 || !novo) return;
+    const TRecordBuffer& velho = FDataSet->Rows()[size_t(row)];
+    FEditing.Row = row;
+    FEditing.Changed.assign(velho.size(), false);
+    for (size_t i = 0; i < velho.size(); ++i) FEditing.Changed[i] = !SameCell(velho[i], (*novo)[i]);
+    for (int k : PrimaryKeyFields())
+        FEditing.Keys.push_back(CellToVariant(velho[size_t(k)], FDataSet->FieldDefs()[size_t(k)].DataType));
+}
+
 void TDAOFactory::OnPosted(int Row, bool Inserted) {
     if (FTypePost == tpMemory || FTableNamePhysicist.empty()) return;
     if (size_t(Row) >= FPendingOfRow.size()) FPendingOfRow.resize(size_t(Row) + 1 + FPendingOfRow.size() / 2, -1);
-    if (FPendingOfRow[size_t(Row)] >= 0) return;   // already pending; the row holds its new values
+    bool edicao = !Inserted && FEditing.Row == Row;
+    if (FPendingOfRow[size_t(Row)] >= 0) {
+        // Already pending: the row holds its new values; an edit adds the fields it changed.
+        PendingOp& op = FPending[size_t(FPendingOfRow[size_t(Row)])];
+        if (edicao && !op.Changed.empty())
+            for (size_t i = 0; i < op.Changed.size() && i < FEditing.Changed.size(); ++i)
+                op.Changed[i] = op.Changed[i] || FEditing.Changed[i];
+        return;
+    }
     FPendingOfRow[size_t(Row)] = int(FPending.size());
-    FPending.push_back({false, Row, Inserted, {}});
+    PendingOp op{false, Row, Inserted, {}, {}};
+    if (edicao) {
+        op.Keys = std::move(FEditing.Keys);
+        op.Changed = std::move(FEditing.Changed);
+    }
+    FPending.push_back(std::move(op));
     ++FPendingCount;
 }
 
 void TDAOFactory::OnDeleting(int Row) {
     bool wasInserted = false;
+    std::vector<Variant> keysAsRead;
     if (size_t(Row) < FPendingOfRow.size() && FPendingOfRow[size_t(Row)] >= 0) {
         // The row's pending write goes; row numbers never shift, so the others stay as they are.
         PendingOp& op = FPending[size_t(FPendingOfRow[size_t(Row)])];
         wasInserted = op.Inserted;
+        keysAsRead = std::move(op.Keys);   // an edited key: the table still holds the old one
         op.Row = -1;
         FPendingOfRow[size_t(Row)] = -1;
         --FPendingCount;
@@ -160,11 +208,13 @@ void TDAOFactory::OnDeleting(int Row) {
     if (info.PrimaryKey.empty()) return;
     PendingOp op;
     op.IsDelete = true;
-    const TRecordBuffer& r = FDataSet->Rows()[size_t(Row)];
-    for (auto& k : info.PrimaryKey) {
-        int i = FDataSet->FieldIndex(k);
-        if (i < 0) return;   // the open result lacks the key: nothing identifies the row
-        op.Keys.push_back(CellToVariant(r[size_t(i)], FDataSet->FieldDefs()[size_t(i)].DataType));
+    if (keysAsRead.size() == info.PrimaryKey.size()) {
+        op.Keys = std::move(keysAsRead);
+    } else {
+        const TRecordBuffer& r = FDataSet->Rows()[size_t(Row)];
+        for (int i : PrimaryKeyFields())
+            op.Keys.push_back(CellToVariant(r[size_t(i)], FDataSet->FieldDefs()[size_t(i)].DataType));
+        if (op.Keys.size() != info.PrimaryKey.size()) return;   // nothing identifies the row
     }
     FPending.push_back(std::move(op));
     ++FPendingCount;
@@ -201,9 +251,9 @@ std::string SQLLiteral(const Variant& v) {
     }
 }
 
-std::vector<TDAOFactory::WriteStatement> TDAOFactory::BuildWrites(const std::string& prMatching, bool Inline) {
-    std::vector<WriteStatement> out;
-    if (FPendingCount == 0) return out;
+template <class F>
+void TDAOFactory::BuildWrites(const std::string& prMatching, bool Inline, F&& Emit) {
+    if (FPendingCount == 0) return;
     TFBConnection& conn = Connection();
     const TFBTableInfo& info = conn.TableInfo(FTableNamePhysicist);
     if (!info.Exists) throw EDatabaseError("Tabela '" + FTableNamePhysicist + "' não encontrada no banco de dados.");
@@ -239,69 +289,120 @@ std::vector<TDAOFactory::WriteStatement> TDAOFactory::BuildWrites(const std::str
     }
     std::string match;
     for (auto& m : matching) match += (match.empty() ? "" : ", ") + m;
-    // Rows of one shape (the same columns written) share one statement text, built once, so that
-    // the connection prepares it once for all of them.
-    std::unordered_map<std::string, std::string> textos;
-    std::string forma;
-    auto lit = [&](const Variant& v, WriteStatement& w, const std::string& column) {
+    const bool porChave = prMatching.empty();   // updates find rows by the table's own key
+
+    // Statements of one shape (the same columns written) share one text and one list of column
+    // names, built once, so that the connection prepares the text once for all of their rows.
+    struct Forma {
+        std::string Sql;
+        std::vector<std::string> Nomes;
+    };
+    std::unordered_map<std::string, Forma> formas;
+    std::string chaveForma;
+    WriteStatement w;
+    auto valor = [&](const Variant& v, const std::string& coluna, std::vector<std::string>& nomes) {
+        nomes.push_back(coluna);
         if (Inline) return SQLLiteral(v);
         w.Params.push_back(v);
-        w.Names.push_back(column);
         return std::string("?");
     };
-    out.reserve(FPendingCount);
+    auto emiteUpsert = [&](const PendingOp& p) {
+        const TRecordBuffer& r = FDataSet->Rows()[size_t(p.Row)];
+        // A new row leaves its empty columns to the table's defaults.
+        chaveForma.assign(cols.size() + 1, '1');
+        chaveForma[0] = 'U';
+        for (size_t k = 0; k < cols.size(); ++k)
+            if (r[size_t(cols[k].Campo)].Null && p.Inserted && !cols[k].Chave) chaveForma[k + 1] = '0';
+        w.Params.clear();
+        w.Update = false;
+        auto it = Inline ? formas.end() : formas.find(chaveForma);
+        if (it != formas.end()) {
+            for (size_t k = 0; k < cols.size(); ++k)
+                if (chaveForma[k + 1] == '1') w.Params.push_back(CellToVariant(r[size_t(cols[k].Campo)], cols[k].Tipo));
+            w.Sql = it->second.Sql;
+            w.Names = &it->second.Nomes;
+        } else {
+            Forma f;
+            std::string names, values;
+            for (size_t k = 0; k < cols.size(); ++k) {
+                if (chaveForma[k + 1] == '0') continue;
+                if (!names.empty()) { names += ", "; values += ", "; }
+                names += cols[k].Nome;
+                values += valor(CellToVariant(r[size_t(cols[k].Campo)], cols[k].Tipo), cols[k].Nome, f.Nomes);
+            }
+            f.Sql = "UPDATE OR INSERT INTO " + FTableNamePhysicist + " (" + names + ") VALUES (" + values +
+                    ") MATCHING (" + match + ")";
+            w.Sql = f.Sql;
+            w.Names = &formas.insert_or_assign(Inline ? std::string() : chaveForma, std::move(f)).first->second.Nomes;
+        }
+        Emit(w, p);
+    };
+    std::vector<std::string> nomesDelete;
     for (auto& p : FPending) {
         if (!p.IsDelete && p.Row < 0) continue;   // its row was deleted before the commit
-        WriteStatement w;
         if (p.IsDelete) {
+            w.Params.clear();
+            w.Update = false;
+            nomesDelete.clear();
             w.Sql = "DELETE FROM " + FTableNamePhysicist + " WHERE ";
             for (size_t k = 0; k < info.PrimaryKey.size(); ++k) {
                 if (k) w.Sql += " AND ";
-                w.Sql += info.PrimaryKey[k] + " = " + lit(p.Keys[k], w, info.PrimaryKey[k]);
+                w.Sql += info.PrimaryKey[k] + " = " + valor(p.Keys[k], info.PrimaryKey[k], nomesDelete);
             }
-            out.push_back(std::move(w));
+            w.Names = &nomesDelete;
+            Emit(w, p);
             continue;
         }
+        if (Inline || !porChave || p.Inserted || p.Changed.empty() || p.Keys.size() != info.PrimaryKey.size()) {
+            emiteUpsert(p);
+            continue;
+        }
+        // An edited row read from the table: only what changed, found by its key as read.
         const TRecordBuffer& r = FDataSet->Rows()[size_t(p.Row)];
-        // A new row leaves its empty columns to the table's defaults.
-        forma.assign(cols.size(), '1');
+        chaveForma.assign(cols.size() + 1, '0');
+        chaveForma[0] = 'A';
+        bool algum = false;
         for (size_t k = 0; k < cols.size(); ++k)
-            if (r[size_t(cols[k].Campo)].Null && p.Inserted && !cols[k].Chave) forma[k] = '0';
-        std::string* texto = nullptr;
-        if (!Inline) {
-            auto it = textos.find(forma);
-            if (it != textos.end()) texto = &it->second;
-        }
-        if (texto) {
-            w.Params.reserve(cols.size());
-            w.Names.reserve(cols.size());
-            for (size_t k = 0; k < cols.size(); ++k)
-                if (forma[k] == '1') {
-                    w.Params.push_back(CellToVariant(r[size_t(cols[k].Campo)], cols[k].Tipo));
-                    w.Names.push_back(cols[k].Nome);
-                }
-            w.Sql = *texto;
-        } else {
-            std::string names, values;
-            for (size_t k = 0; k < cols.size(); ++k) {
-                if (forma[k] == '0') continue;
-                if (!names.empty()) { names += ", "; values += ", "; }
-                names += cols[k].Nome;
-                values += lit(CellToVariant(r[size_t(cols[k].Campo)], cols[k].Tipo), w, cols[k].Nome);
+            if (size_t(cols[k].Campo) < p.Changed.size() && p.Changed[size_t(cols[k].Campo)]) {
+                chaveForma[k + 1] = '1';
+                algum = true;
             }
-            w.Sql = "UPDATE OR INSERT INTO " + FTableNamePhysicist + " (" + names + ") VALUES (" + values +
-                    ") MATCHING (" + match + ")";
-            if (!Inline) textos.emplace(forma, w.Sql);
+        if (!algum) continue;   // posted without a change: nothing to write
+        w.Params.clear();
+        w.Update = true;
+        auto it = formas.find(chaveForma);
+        if (it == formas.end()) {
+            Forma f;
+            std::string sets;
+            for (size_t k = 0; k < cols.size(); ++k)
+                if (chaveForma[k + 1] == '1') {
+                    sets += (sets.empty() ? "" : ", ") + cols[k].Nome + " = ?";
+                    f.Nomes.push_back(cols[k].Nome);
+                }
+            std::string onde;
+            for (auto& k : info.PrimaryKey) {
+                onde += (onde.empty() ? "" : " AND ") + k + " = ?";
+                f.Nomes.push_back(k);
+            }
+            f.Sql = "UPDATE " + FTableNamePhysicist + " SET " + sets + " WHERE " + onde;
+            it = formas.emplace(chaveForma, std::move(f)).first;
         }
-        out.push_back(std::move(w));
+        for (size_t k = 0; k < cols.size(); ++k)
+            if (chaveForma[k + 1] == '1') w.Params.push_back(CellToVariant(r[size_t(cols[k].Campo)], cols[k].Tipo));
+        for (auto& v : p.Keys) w.Params.push_back(v);
+        w.Sql = it->second.Sql;
+        w.Names = &it->second.Nomes;
+        if (!Emit(w, p)) emiteUpsert(p);
     }
-    return out;
 }
 
 std::vector<std::string> TDAOFactory::GetListaPendentes(const std::string& prMatching) {
     if (FDataSet->State() == dsEdit || FDataSet->State() == dsInsert) FDataSet->Post();
     std::vector<std::string> r;
-    for (auto& w : BuildWrites(prMatching, true)) r.push_back(w.Sql);
+    BuildWrites(prMatching, true, [&](const WriteStatement& w, const PendingOp&) {
+        r.push_back(w.Sql);
+        return true;
+    });
     return r;
 }
 
@@ -309,9 +410,13 @@ void TDAOFactory::ApplyPending(bool Retaining) {
     if (FDataSet->State() == dsEdit || FDataSet->State() == dsInsert) FDataSet->Post();
     TFBConnection& conn = Connection();
     if (FPendingCount > 0) {
-        auto writes = BuildWrites("", false);
         try {
-            for (auto& w : writes) conn.Execute(w.Sql, w.Params, &w.Names);
+            // Each statement runs as it is built; an update that finds no row answers false and
+            // the row is written whole instead.
+            BuildWrites("", false, [&](const WriteStatement& w, const PendingOp&) {
+                int64_t n = conn.Execute(w.Sql, w.Params, w.Names);
+                return !w.Update || n > 0;
+            });
         } catch (...) {
             // Nothing of this commit stays; the rows stay pending so the caller may fix and retry.
             conn.Rollback();

@@ -178,23 +178,34 @@ private:
         bool IsDelete = false;
         int Row = -1;                       // for upserts: physical row of the dataset
         bool Inserted = false;
-        std::vector<Variant> Keys;          // for deletes: primary-key values
+        // Deletes: the primary-key values. Edits of a row read from the table: its key as read,
+        // so that the update finds it even when the key itself was edited.
+        std::vector<Variant> Keys;
+        std::vector<bool> Changed;          // edits: the fields whose values changed
     };
+    void OnBeforePost();
     void OnPosted(int Row, bool Inserted);
     void OnDeleting(int Row);
+    // The statements that write the pending rows, one at a time: "" Sql ends nothing; Update
+    // says the statement is an update of a row read from the table, which when it finds no row
+    // is written by Fallback instead (the row is gone from the table: it goes back in).
     struct WriteStatement {
         std::string Sql;
         std::vector<Variant> Params;
-        std::vector<std::string> Names;     // the column of each parameter
+        const std::vector<std::string>* Names = nullptr;   // the column of each parameter
+        bool Update = false;
     };
-    std::vector<WriteStatement> BuildWrites(const std::string& prMatching, bool Inline);
+    template <class F>
+    void BuildWrites(const std::string& prMatching, bool Inline, F&& Emit);
     void ApplyPending(bool Retaining);
+    std::vector<int> PrimaryKeyFields();
 
     TClientDataSet* FDataSet = nullptr;
     void LimpaPendentes();
     std::vector<PendingOp> FPending;        // in order; an upsert whose row was deleted has Row -1
     std::vector<int> FPendingOfRow;         // physical row -> its upsert in FPending, or -1
     int FPendingCount = 0;                  // writes still to be made
+    PendingOp FEditing;                     // what the edit being posted changed, until posted
     TTipoAgreg_TreeView FTipoAgregacao = taNaoSeAplica;
     bool FEstruturaCarregada = false;
     std::string FCampoCodigoEmpresa;
