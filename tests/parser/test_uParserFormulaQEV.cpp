@@ -625,7 +625,8 @@ TEST(ParserTextos, ExcecoesEstranhasViramEParserError) {
                       try {
                           Avalia(q, *f);
                       } catch (const EParserError& e) {
-                          return e.Formula == *f && e.Descricao == "memória insuficiente" ? 0 : 1;
+                          // The allocation that fails may be a GetValue's ("xs: ...") or the parser's.
+                          return e.Formula == *f && e.Descricao.ends_with("memória insuficiente") ? 0 : 1;
                       }
                       return 2;
                   }),
