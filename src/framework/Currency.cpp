@@ -7,16 +7,19 @@
 namespace ondrel {
 
 namespace {
-constexpr long double kMaxRaw = 9.2233720368547758e18L;
+constexpr long double kDoisA63 = 9223372036854775808.0L;   // 2^63, exact in extended precision
 }
+
+void CurrencyOverflow() { throw EConvertError("Valor fora da faixa permitida para moeda"); }
 
 Currency::Currency(double v) {
     // The product is taken in extended precision and rounded half to even, as the runtime's
-    // floating-point unit does when it stores a value into a Currency.
+    // floating-point unit does when it stores a value into a Currency. The range is checked on
+    // the rounded value, so every raw value from the minimum to the maximum is reachable.
     long double scaled = static_cast<long double>(v) * Scale;
-    if (!std::isfinite(scaled) || std::fabs(scaled) >= kMaxRaw)
-        throw EConvertError("Valor fora da faixa permitida para moeda");
+    if (!std::isfinite(scaled)) CurrencyOverflow();
     long double r = std::nearbyint(scaled);   // default mode: to nearest, ties to even
+    if (r >= kDoisA63 || r < -kDoisA63) CurrencyOverflow();
     FRaw = static_cast<int64_t>(r);
 }
 
@@ -30,7 +33,7 @@ int64_t DivRoundHalfEven(__int128 num, __int128 den) {
         const bool negative = (num < 0) != (den < 0);
         if (2 * ar > ad || (2 * ar == ad && (q & 1) != 0)) q += negative ? -1 : 1;
     }
-    if (q > INT64_MAX || q < INT64_MIN) throw EConvertError("Valor fora da faixa permitida para moeda");
+    if (q > INT64_MAX || q < INT64_MIN) CurrencyOverflow();
     return static_cast<int64_t>(q);
 }
 
@@ -50,7 +53,10 @@ Currency RoundTo(Currency v, int digit) {
     if (exp > 18) return Currency();
     int64_t unit = 1;
     for (int i = 0; i < exp; ++i) unit *= 10;
-    return Currency::FromRaw(DivRoundHalfEven(v.Raw(), unit) * unit);
+    // Rounding near the ends of the range may step past them (the maximum to whole units).
+    int64_t r;
+    if (__builtin_mul_overflow(DivRoundHalfEven(v.Raw(), unit), unit, &r)) CurrencyOverflow();
+    return Currency::FromRaw(r);
 }
 
 int64_t Round(Currency v) { return DivRoundHalfEven(v.Raw(), Currency::Scale); }

@@ -1,11 +1,15 @@
 #include "parser/uParserFormulaQEV.h"
 
+#include <cxxabi.h>
+
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <new>
+#include <stdexcept>
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
@@ -70,6 +74,32 @@ constexpr int64_t CEscala = 10000;
 [[noreturn]] void Erro(uint32_t Pos, std::string Descricao) { throw TErroFormula{Pos, std::move(Descricao)}; }
 [[noreturn]] void Estouro(uint32_t Pos) { Erro(Pos, "estouro aritmético"); }
 [[noreturn]] void DivisaoPorZero(uint32_t Pos) { Erro(Pos, "divisão por zero"); }
+
+// The largest text value, in bytes of UTF-8: far beyond any text a payroll formula makes, and
+// small enough that no formula can take the machine's memory by joining texts.
+constexpr size_t CMaxTexto = size_t(1) << 20;
+[[noreturn]] void TextoGrandeDemais(uint32_t Pos) { Erro(Pos, "texto maior que o limite de 1048576 bytes"); }
+
+// What an exception foreign to the parser says, as the description of the EParserError raised
+// in its place. Called inside a handler; never for abi::__forced_unwind (a cancelled thread must
+// go on unwinding).
+std::string DescricaoExcecao() {
+    try {
+        throw;
+    } catch (const TErroFormula& e) {
+        return e.Descricao;
+    } catch (const Exception& e) {
+        return e.Message;
+    } catch (const std::bad_alloc&) {
+        return "memória insuficiente";
+    } catch (const std::length_error&) {   // a size past what the library can allocate
+        return "memória insuficiente";
+    } catch (const std::exception& e) {
+        return e.what();
+    } catch (...) {
+        return "erro inesperado";
+    }
+}
 
 // n / d rounded half to even (the runtime's Currency rule).
 bool DivMeioPar(__int128 n, __int128 d, int64_t& Saida) {
@@ -240,20 +270,57 @@ TValor DataVerificada(double d, uint32_t Pos) {
 }
 
 // What an evaluation (or a constant folding, or a direct built-in call) owns: its texts. A text
-// value made during the evaluation sits in exactly one stack slot, so handing it to a Variant
-// may move it out.
+// value made during the evaluation sits in exactly one stack slot, so the operation that consumes
+// it may change it in place (a join appends to its left side), move it into a Variant, or free
+// it; a freed slot takes the next new text. Memory then follows the texts alive, not every text
+// ever made.
 struct TTextos {
     const std::vector<std::string>* Constantes = nullptr;
     std::vector<std::string> Proprios;
+    std::vector<int64_t> Livres;   // slots of Proprios that no value refers to
 
+    static bool Proprio(const TValor& v) { return v.Tipo == tvTexto && v.I >= 0; }
     const std::string& De(const TValor& v) const {
         return v.I < 0 ? (*Constantes)[size_t(-v.I - 1)] : Proprios[size_t(v.I)];
     }
     TValor Novo(std::string s) {
+        if (!Livres.empty()) {
+            int64_t i = Livres.back();
+            Livres.pop_back();
+            Proprios[size_t(i)] = std::move(s);
+            return TValor::Texto(i);
+        }
         Proprios.push_back(std::move(s));
         return TValor::Texto(int64_t(Proprios.size()) - 1);
     }
+    // Frees a consumed value's text, if the evaluation owns it (no-op for anything else).
+    void Solta(const TValor& v) {
+        if (!Proprio(v)) return;
+        std::string().swap(Proprios[size_t(v.I)]);
+        Livres.push_back(v.I);
+    }
 };
+
+// a + b between texts. A left side the evaluation owns grows in place (the string's capacity
+// doubles), so a chain of joins takes time and memory in proportion to its result; the right
+// side is freed.
+TValor Junta(TValor a, TValor b, TTextos& X, uint32_t Pos) {
+    const std::string& sb = X.De(b);
+    if (X.De(a).size() + sb.size() > CMaxTexto) TextoGrandeDemais(Pos);
+    if (TTextos::Proprio(a)) {
+        X.Proprios[size_t(a.I)] += sb;
+        X.Solta(b);
+        return a;
+    }
+    if (TTextos::Proprio(b)) {
+        X.Proprios[size_t(b.I)].insert(0, X.De(a));
+        return b;
+    }
+    std::string r;
+    r.reserve(X.De(a).size() + sb.size());
+    r.append(X.De(a)).append(sb);
+    return X.Novo(std::move(r));
+}
 
 // ================================================================ operators
 
@@ -345,6 +412,8 @@ int Compara(TOp op, TValor a, TValor b, TTextos& X, uint32_t Pos) {
 TValor Binario(TOp op, TValor a, TValor b, TTextos& X, uint32_t Pos) {
     if (op >= opEq && op <= opGe) {
         int c = Compara(op, a, b, X, Pos);
+        X.Solta(a);
+        X.Solta(b);
         switch (op) {
             case opEq: return TValor::Logico(c == 0);
             case opNe: return TValor::Logico(c != 0);
@@ -414,7 +483,7 @@ TValor Binario(TOp op, TValor a, TValor b, TTextos& X, uint32_t Pos) {
             if (!Integral(a, dias) || std::llabs(dias) > 4000000) Erro(Pos, "só dias inteiros movem uma data");
             return DataVerificada(b.D + double(dias), Pos);
         }
-        if (op == opAdd && a.Tipo == tvTexto && b.Tipo == tvTexto) return X.Novo(X.De(a) + X.De(b));
+        if (op == opAdd && a.Tipo == tvTexto && b.Tipo == tvTexto) return Junta(a, b, X, Pos);
     }
     TiposInvalidos(op, a, b, Pos);
 }
@@ -545,6 +614,7 @@ TValor ChamaFuncao(TFuncao f, TValor* a, int n, TTextos& X, uint32_t Pos) {
             TValor c = a[0];
             if (c.Tipo == tvNulo) c = TValor::Logico(false);
             if (c.Tipo != tvLogico) Erro(Pos, "a condição de 'se' deve ser um valor lógico");
+            X.Solta(c.I ? a[2] : a[1]);
             return c.I ? a[1] : a[2];
         }
         case fArred:
@@ -562,6 +632,8 @@ TValor ChamaFuncao(TFuncao f, TValor* a, int n, TTextos& X, uint32_t Pos) {
                 int c = Compara(f == fMin ? opLt : opGt, a[i], r, X, Pos);
                 if (f == fMin ? c < 0 : c > 0) r = a[i];
             }
+            for (int i = 0; i < n; ++i)
+                if (a[i].Tipo != r.Tipo || a[i].I != r.I) X.Solta(a[i]);
             return r;
         }
         case fAbs: {
@@ -577,6 +649,7 @@ TValor ChamaFuncao(TFuncao f, TValor* a, int n, TTextos& X, uint32_t Pos) {
             if (a[0].Tipo == tvNulo) return TValor::Inteiro(0);
             double d;
             if (!DataDe(a[0], X, d)) Erro(Pos, "data inválida");
+            X.Solta(a[0]);
             if (d == 0) return TValor::Inteiro(0);   // the zero date is the empty date
             int ano, mes, dia;
             DecodeDate(TDateTime(d), ano, mes, dia);
@@ -587,7 +660,9 @@ TValor ChamaFuncao(TFuncao f, TValor* a, int n, TTextos& X, uint32_t Pos) {
                 if (a[0].Tipo == tvNulo) return TValor::Nulo();
                 double d;
                 if (!DataDe(a[0], X, d)) Erro(Pos, "data inválida");
-                return DataVerificada(d, Pos);
+                TValor r = DataVerificada(d, Pos);
+                X.Solta(a[0]);
+                return r;
             }
             int64_t ano, mes, dia;
             TDateTime d;
@@ -597,7 +672,9 @@ TValor ChamaFuncao(TFuncao f, TValor* a, int n, TTextos& X, uint32_t Pos) {
                 Erro(Pos, "data inválida");
             return TValor::Data(d.Val);
         }
-        case fTexto: return X.Novo(TextoDe(a[0], X));
+        case fTexto:
+            if (a[0].Tipo == tvTexto) return a[0];   // already a text: kept, not copied
+            return X.Novo(TextoDe(a[0], X));
     }
     Erro(Pos, "função desconhecida");
 }
@@ -651,7 +728,11 @@ TValor DeVariantConvertido(const Variant& V, TTextos& X, uint32_t Pos) {
         }
         case varDate: return DataVerificada(V.AsDateTime().Val, Pos);
         case varString:
-        case varUString: return X.Novo(V.AsString());
+        case varUString: {
+            std::string t = V.AsString();
+            if (t.size() > CMaxTexto) TextoGrandeDemais(Pos);
+            return X.Novo(std::move(t));
+        }
         default: Erro(Pos, "tipo de valor não suportado");
     }
 }
@@ -688,10 +769,13 @@ struct TPrograma {
                    Consts.size() * sizeof(TValor) + Idents.size() * sizeof(TParserIdent);
         for (const auto& t : Textos) n += sizeof(std::string) + t.size();
         for (const auto& i : Idents) n += i.Nome().size();
+        if (Constante && !Pronto) n += Resultado.AsString().size();   // the folded text
         return n;
     }
 };
 
+// Parentheses, signs, not and calls nest at most this deep (docs/formulas.md): the compiler
+// descends once per level, and this keeps it far from the end of the stack.
 constexpr int CMaxAninhamento = 96;
 
 class TCompilador {
@@ -699,17 +783,31 @@ public:
     TCompilador(TPrograma& AP) : P(AP), FScan(AP.Texto) {}
 
     void Compila() {
-        Avanca();
-        if (FTok.Tipo == ttFim) Erro(FTok.Pos, "fórmula vazia");
-        Expressao();
-        if (FTok.Tipo != ttFim) Erro(FTok.Pos, "operador ou fim da fórmula esperado em '" + std::string(FTok.Texto) + "'");
-        Emite(opFim, 0, 0, FTok.Pos, 0);
+        try {
+            Avanca();
+            if (FTok.Tipo == ttFim) Erro(FTok.Pos, "fórmula vazia");
+            Expressao();
+            if (FTok.Tipo != ttFim) Erro(FTok.Pos, "operador ou fim da fórmula esperado em '" + std::string(FTok.Texto) + "'");
+            Emite(opFim, 0, 0, FTok.Pos, 0);
+        } catch (TErroFormula&) {
+            throw;
+        } catch (abi::__forced_unwind&) {
+            throw;
+        } catch (...) {
+            Erro(FTok.Pos, DescricaoExcecao());   // memory ran out while compiling
+        }
         P.Constante = P.Codigo.size() == 2 && P.Codigo[0].Op == opConst;
         if (P.Constante) {
-            TTextos X;
-            X.Constantes = &P.Textos;
-            P.Resultado = ParaVariant(ConstDe(0), X);
-            P.Pronto = ConstDe(0).Tipo != tvTexto;
+            const TValor& k = ConstDe(0);
+            if (k.Tipo == tvTexto) {
+                // A constant program never runs: its text moves to the answer instead of being
+                // kept twice.
+                P.Resultado = Variant(std::move(P.Textos[size_t(-k.I - 1)]));
+            } else {
+                TTextos X;
+                P.Resultado = ParaVariant(k, X);
+            }
+            P.Pronto = k.Tipo != tvTexto;
         }
     }
 
@@ -761,14 +859,44 @@ private:
         if (P.Codigo.size() - ini != size_t(n) + 1) return;
         for (int k = 0; k < n; ++k)
             if (!EhConst(ini + size_t(k))) return;
+        // Every constant and its text belong to one instruction, so the fold may take the
+        // operands' texts as its own: a join then appends in place, as in an evaluation, and a
+        // chain of joins folds in linear time and memory. They go back if it cannot fold.
         TTextos X;
         X.Constantes = &P.Textos;
+        std::vector<size_t> origem;   // the program's text index of each text adopted, in order
+        size_t menorConst = P.Consts.size(), menorTexto = P.Textos.size();
+        for (int k = 0; k < n; ++k) {
+            size_t c = size_t(P.Codigo[ini + size_t(k)].A);
+            menorConst = std::min(menorConst, c);
+            TValor& v = P.Consts[c];
+            if (v.Tipo == tvTexto && v.I < 0) {
+                size_t t = size_t(-v.I - 1);
+                menorTexto = std::min(menorTexto, t);
+                origem.push_back(t);
+                v = X.Novo(std::move(P.Textos[t]));   // the n-th adopted text is X's slot n
+            }
+        }
         TValor r;
         try {
             r = calcula(X);
         } catch (TErroFormula&) {
+            // Operations free or change a text they own only once nothing can fail any more,
+            // so the adopted texts are intact here.
+            for (int k = 0; k < n; ++k) {
+                TValor& v = P.Consts[size_t(P.Codigo[ini + size_t(k)].A)];
+                if (v.Tipo == tvTexto && v.I >= 0) {
+                    size_t t = origem[size_t(v.I)];
+                    P.Textos[t] = std::move(X.Proprios[size_t(v.I)]);
+                    v.I = -int64_t(t) - 1;
+                }
+            }
             return;   // raised when (and only if) the expression is evaluated
         }
+        // The operands' constants and texts are the last ones kept when a chain folds step by
+        // step: dropped, so that the program does not grow with every step.
+        if (menorConst + size_t(n) == P.Consts.size()) P.Consts.resize(menorConst);
+        if (!origem.empty() && menorTexto + origem.size() == P.Textos.size()) P.Textos.resize(menorTexto);
         r = Guarda(r, X);
         P.Codigo.resize(ini);
         FPilha -= 1;
@@ -957,6 +1085,7 @@ private:
                     s += t.Texto[i];
                     if (t.Texto[i] == '\'') ++i;   // doubled apostrophe
                 }
+                if (s.size() > CMaxTexto) TextoGrandeDemais(t.Pos);
                 P.Textos.push_back(std::move(s));
                 EmiteConst(TValor::Texto(-int64_t(P.Textos.size())), t.Pos);
                 return;
@@ -1327,7 +1456,10 @@ TValor TParserFormulaQEV::TImpl::Chama(TParserFormulaQEV& Self, const TPrograma&
     TArgs& args = *Args[size_t(nivel)];
     Variant valor;
     if (args.FValues.size() != size_t(In.N)) args.FValues.resize(size_t(In.N));
-    for (int k = 0; k < In.N; ++k) args.FValues[size_t(k)] = ParaVariant(A[k], X);
+    for (int k = 0; k < In.N; ++k) {
+        args.FValues[size_t(k)] = ParaVariant(A[k], X);
+        X.Solta(A[k]);   // a text of the evaluation moved into the argument: its slot is free
+    }
     const TParserIdent& ident = P.Idents[size_t(In.A)];
     bool achou;
     struct TGuarda {
@@ -1340,12 +1472,34 @@ TValor TParserFormulaQEV::TImpl::Chama(TParserFormulaQEV& Self, const TPrograma&
     } catch (EParserError&) {
         throw;   // a nested formula failed: its own message names it
     } catch (EAbort&) {
+        throw;   // the runtime's silent stop: the caller stops too
+    } catch (abi::__forced_unwind&) {
         throw;
-    } catch (Exception& e) {
-        Erro(In.Pos, ident.Nome() + ": " + e.Message);
+    } catch (...) {
+        // Anything else, the runtime's errors or the standard library's (memory included), is
+        // reported at the name, with what it says.
+        Erro(In.Pos, ident.Nome() + ": " + DescricaoExcecao());
     }
     if (!achou) Erro(In.Pos, "identificador desconhecido '" + ident.Nome() + "'");
     return DeVariant(valor, X, In.Pos);
+}
+
+// A failure inside an evaluation that is none of the parser's own errors (memory running out
+// while texts join, a conversion of the runtime) becomes one at the instruction's position.
+[[noreturn]] static __attribute__((noinline, cold)) void ErroEstranho(uint32_t Pos) {
+    try {
+        throw;
+    } catch (TErroFormula&) {
+        throw;
+    } catch (EParserError&) {
+        throw;
+    } catch (EAbort&) {
+        throw;
+    } catch (abi::__forced_unwind&) {
+        throw;
+    } catch (...) {
+        Erro(Pos, DescricaoExcecao());
+    }
 }
 
 TValor TParserFormulaQEV::TImpl::Roda(TParserFormulaQEV& Self, const TPrograma& P, TTextos& X) {
@@ -1375,6 +1529,7 @@ TValor TParserFormulaQEV::TImpl::Roda(TParserFormulaQEV& Self, const TPrograma& 
         goto* rotulos[in->Op];     \
     } while (0)
 
+    try {
     PROXIMO();
 L_Const:
     *sp++ = consts[in->A];
@@ -1433,6 +1588,11 @@ L_Logico: {
 }
 L_Fim:
     return sp[-1];
+    } catch (...) {
+        // Whatever raised did so in the instruction just read (ip - 1): the jumps, the only
+        // instructions that move ip further, move it after their checks.
+        ErroEstranho((ip - 1)->Pos);
+    }
 #undef PROXIMO
 }
 
@@ -1478,6 +1638,16 @@ Variant TParserFormulaQEV::TImpl::Avalia(TParserFormulaQEV& Self, std::string_vi
         return ParaVariant(v, X);
     } catch (TErroFormula& e) {
         throw EParserError(std::string(Texto), PosicaoCaractere(Texto, e.Pos), e.Descricao);
+    } catch (EParserError&) {
+        throw;
+    } catch (EAbort&) {
+        throw;
+    } catch (abi::__forced_unwind&) {
+        throw;
+    } catch (...) {
+        // Out of memory outside compiling and running (keeping the program, handing out the
+        // answer): the formula as a whole is the culprit.
+        throw EParserError(std::string(Texto), 1, DescricaoExcecao());
     }
 }
 

@@ -1,6 +1,11 @@
 // Money, numbers and dates: the runtime's rounding, pt-BR text forms and calendar rules.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <optional>
+
 #include "framework/Currency.h"
 #include "framework/DateUtils.h"
 #include "framework/SysUtils.h"
@@ -53,6 +58,106 @@ TEST(RuntimeCurrency, RoundToRoundTruncFrac) {
     EXPECT_EQ(Round(Currency(2.5001)), 3);
     EXPECT_EQ(Trunc(Currency(-2.7)), -2);
     EXPECT_EQ(Frac(Currency(-2.75)).Raw(), -7500);
+}
+
+// Every operation at the edges of the range: an exact answer, or the same overflow error that
+// multiplication raises (never a wrapped value).
+TEST(RuntimeCurrency, LimitsRaiseOverflowInEveryOperation) {
+    const int64_t MaxR = std::numeric_limits<int64_t>::max(), MinR = std::numeric_limits<int64_t>::min();
+    const Currency Max = Raw(MaxR), Min = Raw(MinR), Um = Raw(1);
+    struct TCaso {
+        const char* Nome;
+        std::function<Currency()> Op;
+        std::optional<int64_t> Raw;   // nullopt: raises
+    };
+    auto soma = [](Currency a, Currency b) { return a += b; };
+    auto subtrai = [](Currency a, Currency b) { return a -= b; };
+    auto multiplica = [](Currency a, Currency b) { return a *= b; };
+    auto divide = [](Currency a, Currency b) { return a /= b; };
+    const TCaso casos[] = {
+        {"max + 0", [&] { return Max + Raw(0); }, MaxR},
+        {"max + raw 1", [&] { return Max + Um; }, std::nullopt},
+        {"max-1 + raw 1", [&] { return Raw(MaxR - 1) + Um; }, MaxR},
+        {"min + -raw 1", [&] { return Min + Raw(-1); }, std::nullopt},
+        {"min+1 + -raw 1", [&] { return Raw(MinR + 1) + Raw(-1); }, MinR},
+        {"max + min", [&] { return Max + Min; }, -1},
+        {"max + max", [&] { return Max + Max; }, std::nullopt},
+        {"min + min", [&] { return Min + Min; }, std::nullopt},
+        {"max += raw 1", [&] { return soma(Max, Um); }, std::nullopt},
+        {"min+1 += -raw 1", [&] { return soma(Raw(MinR + 1), Raw(-1)); }, MinR},
+        {"max - -raw 1", [&] { return Max - Raw(-1); }, std::nullopt},
+        {"min - raw 1", [&] { return Min - Um; }, std::nullopt},
+        {"min+1 - raw 1", [&] { return Raw(MinR + 1) - Um; }, MinR},
+        {"0 - min", [&] { return Raw(0) - Min; }, std::nullopt},
+        {"0 - max", [&] { return Raw(0) - Max; }, MinR + 1},
+        {"-raw 1 - max", [&] { return Raw(-1) - Max; }, MinR},
+        {"raw 1 - raw 2", [&] { return Um - Raw(2); }, -1},
+        {"min -= raw 1", [&] { return subtrai(Min, Um); }, std::nullopt},
+        {"max-1 -= -raw 1", [&] { return subtrai(Raw(MaxR - 1), Raw(-1)); }, MaxR},
+        {"-max", [&] { return -Max; }, MinR + 1},
+        {"-min", [&] { return -Min; }, std::nullopt},
+        {"-(min+1)", [&] { return -Raw(MinR + 1); }, MaxR},
+        {"-0", [&] { return -Raw(0); }, 0},
+        {"max * 1", [&] { return Max * Currency(1); }, MaxR},
+        {"max * -1", [&] { return Max * Currency(-1); }, MinR + 1},
+        {"min * 1", [&] { return Min * Currency(1); }, MinR},
+        {"min * -1", [&] { return Min * Currency(-1); }, std::nullopt},
+        {"max * 1.0001", [&] { return Max * Raw(10001); }, std::nullopt},
+        {"max * 0.5", [&] { return Max * Raw(5000); }, MaxR / 2 + 1},   // ...903.5 raw: to even
+        {"max *= 2", [&] { return multiplica(Max, Currency(2)); }, std::nullopt},
+        {"max / 1", [&] { return Max / Currency(1); }, MaxR},
+        {"max / -1", [&] { return Max / Currency(-1); }, MinR + 1},
+        {"min / -1", [&] { return Min / Currency(-1); }, std::nullopt},
+        {"max / raw 1", [&] { return Max / Um; }, std::nullopt},
+        {"min /= 0.5", [&] { return divide(Min, Raw(5000)); }, std::nullopt},
+        {"raw 1 / raw 1", [&] { return Um / Um; }, 10000},
+        {"int64 922337203685477", [] { return Currency(int64_t(922337203685477)); }, 9223372036854770000},
+        {"int64 922337203685478", [] { return Currency(int64_t(922337203685478)); }, std::nullopt},
+        {"int64 -922337203685477", [] { return Currency(int64_t(-922337203685477)); }, -9223372036854770000},
+        {"int64 -922337203685478", [] { return Currency(int64_t(-922337203685478)); }, std::nullopt},
+        {"int64 max", [] { return Currency(std::numeric_limits<int64_t>::max()); }, std::nullopt},
+        {"int min", [] { return Currency(std::numeric_limits<int>::min()); }, -21474836480000},
+        {"double 922337203685477.5", [] { return Currency(922337203685477.5); }, 9223372036854775000},
+        {"double 922337203685477.625", [] { return Currency(922337203685477.625); }, std::nullopt},
+        {"double -922337203685477.5", [] { return Currency(-922337203685477.5); }, -9223372036854775000},
+        {"double -922337203685477.625", [] { return Currency(-922337203685477.625); }, std::nullopt},
+        {"double 1e300", [] { return Currency(1e300); }, std::nullopt},
+        {"double inf", [] { return Currency(HUGE_VAL); }, std::nullopt},
+        {"double nan", [] { return Currency(std::nan("")); }, std::nullopt},
+        {"RoundTo(max, -2)", [&] { return RoundTo(Max, -2); }, 9223372036854775800},
+        {"RoundTo(max, 0)", [&] { return RoundTo(Max, 0); }, std::nullopt},
+        {"RoundTo(min, 0)", [&] { return RoundTo(Min, 0); }, std::nullopt},
+        {"RoundTo(max, 2)", [&] { return RoundTo(Max, 2); }, std::nullopt},
+        {"RoundTo(max-1e4 raw, 0)", [&] { return RoundTo(Raw(9223372036854765807), 0); }, 9223372036854770000},
+        {"RoundTo(max, 14)", [&] { return RoundTo(Max, 14); }, 9000000000000000000},
+        {"RoundTo(max, 15)", [&] { return RoundTo(Max, 15); }, 0},
+        {"RoundTo(min, -4)", [&] { return RoundTo(Min, -4); }, MinR},
+        {"Frac(max)", [&] { return Frac(Max); }, 5807},
+        {"Frac(min)", [&] { return Frac(Min); }, -5808},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Nome);
+        if (c.Raw) {
+            EXPECT_EQ(c.Op().Raw(), *c.Raw);
+            continue;
+        }
+        try {
+            Currency r = c.Op();
+            ADD_FAILURE() << "no error, raw " << r.Raw();
+        } catch (const EConvertError& e) {
+            EXPECT_EQ(e.Message, "Valor fora da faixa permitida para moeda");
+        }
+    }
+    // Whole-number answers at the edges fit an int64 and stay exact.
+    EXPECT_EQ(Round(Max), 922337203685478);
+    EXPECT_EQ(Round(Min), -922337203685478);
+    EXPECT_EQ(Trunc(Max), 922337203685477);
+    EXPECT_EQ(Trunc(Min), -922337203685477);
+    // A compound assignment that raises leaves its operand as it was.
+    Currency c = Max;
+    EXPECT_THROW(c += Um, EConvertError);
+    EXPECT_THROW(c *= Currency(2), EConvertError);
+    EXPECT_EQ(c.Raw(), MaxR);
 }
 
 // ---------------------------------------------------------------- number text

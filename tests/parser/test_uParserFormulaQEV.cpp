@@ -1,7 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cstring>
+#include <fstream>
+#include <functional>
 #include <map>
+#include <new>
+#include <stdexcept>
 
 #include "framework/SysUtils.h"
 #include "parser/uParserFormulaQEV.h"
@@ -198,12 +206,37 @@ TEST(ParserLinguagem, ErrosComPosicao) {
 
 TEST(ParserLinguagem, AninhamentoExcessivoEhErroENaoEstouroDePilha) {
     TParserFormulaQEV p(nullptr);
-    EXPECT_THROW(Avalia(p, std::string(5000, '(') + "1" + std::string(5000, ')')), EParserError);
-    EXPECT_THROW(Avalia(p, std::string(5000, '-') + "1"), EParserError);
+    const int N = 100000;
+    auto repete = [](const std::string& s, int n) {
+        std::string r;
+        for (int i = 0; i < n; ++i) r += s;
+        return r;
+    };
+    const std::string fundas[] = {
+        repete("(", N) + "1" + repete(")", N),
+        repete("-", N) + "1",
+        repete("- ", N) + "1",
+        repete("not ", N) + "verdadeiro",
+        repete("se(verdadeiro, ", N) + "1" + repete(", 0)", N),
+        repete("max(", N) + "1" + repete(")", N),
+        repete("x(", N) + "1" + repete(")", N),
+    };
+    for (const auto& f : fundas) {
+        SCOPED_TRACE(f.substr(0, 20));
+        try {
+            Avalia(p, f);
+            ADD_FAILURE() << "no error";
+        } catch (const EParserError& e) {
+            EXPECT_EQ(e.Descricao, "fórmula aninhada demais");
+        }
+    }
+    // Up to the documented depth it evaluates.
+    EXPECT_EQ(Avalia(p, repete("(", 96) + "1" + repete(")", 96)).AsInteger(), 1);
+    EXPECT_EQ(Avalia(p, repete("se(verdadeiro, ", 96) + "2" + repete(", 0)", 96)).AsInteger(), 2);
     // Long flat chains are not nesting.
     std::string soma = "0";
-    for (int i = 0; i < 5000; ++i) soma += " + 1";
-    EXPECT_EQ(Avalia(p, soma).AsInteger(), 5000);
+    for (int i = 0; i < N; ++i) soma += " + 1";
+    EXPECT_EQ(Avalia(p, soma).AsInteger(), N);
 }
 
 // ---------------------------------------------------------------- identifiers and GetValue
@@ -407,4 +440,196 @@ TEST(ParserGetValue, TabelaDeNomesIgnoraCaixaEPrimeiroGanha) {
     EXPECT_EQ(t.Count(), 2);
     EXPECT_TRUE(Cmp("VALSALMAT", "valsalmat"));
     EXPECT_FALSE(Cmp("diassit", "diassitmes"));
+}
+
+// ---------------------------------------------------------------- texts, memory and foreign exceptions
+
+namespace {
+
+constexpr size_t CLimiteTexto = size_t(1) << 20;
+
+// Kilobytes of the process's data (heap and private mappings), as the kernel counts them for
+// RLIMIT_DATA.
+long DadosKb() {
+    std::ifstream f("/proc/self/status");
+    std::string linha;
+    while (std::getline(f, linha))
+        if (linha.rfind("VmData:", 0) == 0) return std::atol(linha.c_str() + 7);
+    return -1;
+}
+
+// Runs Corpo in a forked child whose data may grow by at most Limite bytes past what it holds at
+// the start: an allocation past that fails there as on a machine out of memory, instead of taking
+// this machine's memory. Answers Corpo's answer; 101 if EParserError escaped it, 102 for
+// std::bad_alloc, 103 for anything else, 200 + signal if the child died.
+int RodaComMemoriaLimitada(size_t Limite, const std::function<int()>& Corpo) {
+    pid_t pid = fork();
+    if (pid == 0) {
+        long kb = DadosKb();
+        rlimit r;
+        r.rlim_cur = r.rlim_max = rlim_t(kb) * 1024 + Limite;
+        if (kb < 0 || setrlimit(RLIMIT_DATA, &r) != 0) _exit(99);
+        int codigo;
+        try {
+            codigo = Corpo();
+        } catch (const EParserError&) {
+            codigo = 101;
+        } catch (const std::bad_alloc&) {
+            codigo = 102;
+        } catch (...) {
+            codigo = 103;
+        }
+        _exit(codigo);
+    }
+    int status = 0;
+    if (pid < 0 || waitpid(pid, &status, 0) != pid) return -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 200 + WTERMSIG(status);
+}
+
+// Answers texts of a given size, and names that fail with exceptions foreign to the runtime.
+class TParserTextos : public TParserFormulaQEV {
+public:
+    using TParserFormulaQEV::TParserFormulaQEV;
+    bool GetValue(const TParserIdent& Identifer, Variant& Value, TArgs& Args) override {
+        static const TTabelaNomes nomes{{"xs", 1},          {"semmemoria", 2}, {"comprido", 3},
+                                        {"fora", 4},        {"inteiro", 5},    {"aborta", 6},
+                                        {"x", 7}};
+        switch (nomes.Find(Identifer)) {
+            case 1: Value = std::string(size_t(Args[0].AsInt64()), 'x'); return true;
+            case 2: throw std::bad_alloc();
+            case 3: throw std::length_error("basic_string::_M_create");
+            case 4: throw std::out_of_range("vector::_M_range_check");
+            case 5: throw 42;
+            case 6: Abort();
+            case 7: Value = std::string("x"); return true;
+            default: return TParserFormulaQEV::GetValue(Identifer, Value, Args);
+        }
+    }
+};
+
+}  // namespace
+
+// Joining many texts, folded at compilation or answered by GetValue, costs memory in proportion
+// to the formula: every join appends to the text it owns instead of copying both sides.
+TEST(ParserTextos, JuncaoLongaDeTextosUsaMemoriaLinear) {
+    const int N = 100000;
+    std::string dobrada, avaliada, esperado;
+    for (int i = 0; i < N; ++i) {
+        const char c = char('a' + i % 26);
+        if (i) {
+            dobrada += " + ";
+            avaliada += " + ";
+        }
+        dobrada += std::string("'") + c + "'";
+        avaliada += std::string("v('") + c + "')";
+        esperado += c;
+    }
+    for (const std::string* f : {&dobrada, &avaliada}) {
+        SCOPED_TRACE(f->substr(0, 20));
+        EXPECT_EQ(RodaComMemoriaLimitada(50 * f->size(), [&] {
+                      TParserIdentidade p(nullptr);
+                      // Twice: the second run finds the compiled program unchanged by the first.
+                      for (int volta = 0; volta < 2; ++volta)
+                          if (Avalia(p, *f).AsString() != esperado) return 1;
+                      return 0;
+                  }),
+                  0);
+    }
+}
+
+// Joins that append in place never touch the program's constants nor a text still in use.
+TEST(ParserTextos, JuncaoNaoAlteraConstantesNemOperandos) {
+    TParserIdentidade p(nullptr);
+    const std::pair<const char*, const char*> casos[] = {
+        {"'a' + v('b') + 'c'", "abc"},
+        {"v('a') + v('b') + v('c')", "abc"},
+        {"'a' + ('b' + v('c')) + 'd'", "abcd"},
+        {"se(v(verdadeiro), 'x' + v('y'), 'z') + 'w'", "xyw"},
+        {"texto(v('a') + 'b') + texto(v('a'))", "aba"},
+        {"max(v('a') + 'c', v('b'), 'a') + min(v('z'), 'b' + v('a'))", "bba"},
+        {"se(v('ab') = 'a' + v('b'), 'sim', 'não') + v('!')", "sim!"},
+        {"texto(mes(v('15/08/2024'))) + v('x')", "8x"},
+    };
+    for (int volta = 0; volta < 2; ++volta)
+        for (const auto& c : casos) {
+            SCOPED_TRACE(c.first);
+            EXPECT_EQ(Avalia(p, c.first).AsString(), c.second);
+        }
+}
+
+TEST(ParserTextos, TextoTemTamanhoLimitado) {
+    TParserTextos p(nullptr);
+    const std::string metade = std::to_string(CLimiteTexto / 2), limite = std::to_string(CLimiteTexto);
+    EXPECT_EQ(Avalia(p, "xs(" + metade + ") + xs(" + metade + ")").AsString().size(), CLimiteTexto);
+    EXPECT_EQ(Avalia(p, "xs(" + limite + ") + ''").AsString().size(), CLimiteTexto);
+    const std::string grande(CLimiteTexto / 2 + 1, 'y');
+    struct TErro {
+        std::string Formula;
+        int Posicao;
+    };
+    const TErro erros[] = {
+        {"xs(" + limite + ") + x", 13},
+        {"'a' + xs(" + std::to_string(CLimiteTexto + 1) + ")", 7},
+        {"xs(" + metade + ") + xs(" + metade + ") + 'z'", 25},
+        {"'" + grande + "' + '" + grande + "'", int(grande.size()) + 4},   // folded: raised when run
+        {"1 + '" + std::string(CLimiteTexto + 1, 'y') + "'", 5},
+    };
+    for (const auto& e : erros) {
+        SCOPED_TRACE(e.Formula.substr(0, 20));
+        try {
+            Avalia(p, e.Formula);
+            ADD_FAILURE() << "no error";
+        } catch (const EParserError& x) {
+            EXPECT_EQ(x.Posicao, e.Posicao);
+            EXPECT_EQ(x.Descricao, "texto maior que o limite de 1048576 bytes");
+        }
+    }
+}
+
+// Whatever a GetValue raises, or whatever runs out while compiling or evaluating, leaves Execute
+// as EParserError naming the formula; only EAbort, the runtime's silent stop, passes through.
+TEST(ParserTextos, ExcecoesEstranhasViramEParserError) {
+    TParserTextos p(nullptr);
+    const std::pair<const char*, const char*> casos[] = {
+        {"1 + semmemoria", "semmemoria: memória insuficiente"},
+        {"1 + comprido", "comprido: memória insuficiente"},
+        {"1 + fora", "fora: vector::_M_range_check"},
+        {"1 + inteiro", "inteiro: erro inesperado"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.first);
+        try {
+            Avalia(p, c.first);
+            ADD_FAILURE() << "no error";
+        } catch (const EParserError& e) {
+            EXPECT_EQ(e.Formula, c.first);
+            EXPECT_EQ(e.Posicao, 5);
+            EXPECT_EQ(e.Descricao, c.second);
+        } catch (...) {
+            ADD_FAILURE() << "another exception";
+        }
+    }
+    EXPECT_THROW(Avalia(p, "1 + aborta"), EAbort);
+
+    // Memory that runs out while evaluating (64 texts of 1 MiB alive at once) or compiling (a
+    // program far larger than the limit) is an EParserError too.
+    std::string muitos = "max(xs(" + std::to_string(CLimiteTexto) + ")";
+    for (int i = 1; i < 64; ++i) muitos += ", xs(" + std::to_string(CLimiteTexto) + ")";
+    muitos += ")";
+    std::string longa = "x";
+    for (int i = 0; i < 1000000; ++i) longa += "+x";
+    for (const std::string* f : {&muitos, &longa}) {
+        SCOPED_TRACE(f->substr(0, 20));
+        EXPECT_EQ(RodaComMemoriaLimitada(size_t(16) << 20, [&] {
+                      TParserTextos q(nullptr);
+                      try {
+                          Avalia(q, *f);
+                      } catch (const EParserError& e) {
+                          // The allocation that fails may be a GetValue's ("xs: ...") or the parser's.
+                          return e.Formula == *f && e.Descricao.ends_with("memória insuficiente") ? 0 : 1;
+                      }
+                      return 2;
+                  }),
+                  0);
+    }
 }
