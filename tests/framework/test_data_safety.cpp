@@ -332,3 +332,39 @@ TEST_F(DataSafety, MixedEditsCommitExactlyWhatTheDatasetHolds) {
     EXPECT_EQ(q->FN("L").AsString(),
               "9200=Z renomeada 9202=E17 9204=E15 9206=E13 9208=E11 9220=N9220 9221=N9221 9223=N9223 9224=N9224");
 }
+
+// An edit writes what changed to the row as it was read: a new key moves the row (the old one
+// does not stay behind), a row gone from the table meanwhile goes back in whole.
+TEST_F(DataSafety, EditedRowsAreWrittenToTheRowAsRead) {
+    ASSERT_EQ(TDAOFactory::Executa_Script(std::vector<std::string>{
+                  "insert into TEMPRESAS (BDCODEMP, BDNOMEMP, BDREFEMP) values (9301, 'Chave velha', 202401)",
+                  "insert into TEMPRESAS (BDCODEMP, BDNOMEMP, BDREFEMP) values (9302, 'Some', 202401)"}),
+              "");
+    std::unique_ptr<TDAOFactory> t(
+        TDAOFactory::Create<TDAOFactory>(nullptr, "dmQEV", "tbEmp", "TEMPRESAS", dtFireBird, tpTable));
+    t->CommandText("select BDCODEMP, BDNOMEMP, BDREFEMP from TEMPRESAS where BDCODEMP in (9301, 9302)");
+    ASSERT_TRUE(t->SearchKey("BDCODEMP", {9301}));
+    t->Edit();
+    t->FN("BDCODEMP").SetAsInteger(9311);
+    t->Post();
+    ASSERT_TRUE(t->SearchKey("BDCODEMP", {9302}));
+    t->Edit();
+    t->FN("BDREFEMP").SetAsInteger(202402);
+    t->Post();
+    // Meanwhile another connection deletes 9302.
+    ASSERT_EQ(TDAOFactory::Executa_Script(std::vector<std::string>{"delete from TEMPRESAS where BDCODEMP = 9302"}), "");
+    t->Commit();
+    std::unique_ptr<TSQLMGR> q(TSQLMGR::CreateMgr(nullptr));
+    q->CommandText("select list(BDCODEMP || '=' || BDNOMEMP || '/' || BDREFEMP, ' ') as L from (select * from "
+                   "TEMPRESAS where BDCODEMP between 9300 and 9399 order by BDCODEMP)");
+    EXPECT_EQ(q->FN("L").AsString(), "9302=Some/202402 9311=Chave velha/202401");
+
+    // Deleting a row whose key was edited deletes it by the key the table holds.
+    t->CommandText("select BDCODEMP, BDNOMEMP from TEMPRESAS where BDCODEMP = 9311");
+    t->Edit();
+    t->FN("BDCODEMP").SetAsInteger(9312);
+    t->Post();
+    t->Delete();
+    t->Commit();
+    EXPECT_EQ(Count("BDCODEMP between 9311 and 9312"), 0);
+}
