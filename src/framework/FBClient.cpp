@@ -1,8 +1,12 @@
 #include "framework/FBClient.h"
 
+#include "framework/FBLiterals.h"
+
 #include <firebird/Interface.h>
 
 #include <cmath>
+#include <cctype>
+#include <cstdio>
 #include <cstring>
 #include <limits>
 
@@ -319,6 +323,7 @@ void TFBConnection::Connect() {
 
 void TFBConnection::Disconnect() {
     FStatements.clear();
+    FStatementList.clear();
     if (FTransaction) {
         Status st;
         FTransaction->rollback(&st);
@@ -366,7 +371,10 @@ void TFBConnection::Rollback() {
 
 TFBConnection::Prepared& TFBConnection::Prepare(const std::string& Sql) {
     auto it = FStatements.find(Sql);
-    if (it != FStatements.end()) return *it->second;
+    if (it != FStatements.end()) {
+        FStatementList.splice(FStatementList.begin(), FStatementList, it->second);
+        return *it->second->second;
+    }
     EnsureTransaction();
     auto p = std::make_unique<Prepared>();
     p->Stmt.Attach(Call([&](CheckStatusWrapper* s) {
@@ -386,11 +394,15 @@ TFBConnection::Prepared& TFBConnection::Prepare(const std::string& Sql) {
         int size = (c.Type == SQL_VARYING || c.Type == SQL_TEXT) ? int(c.Length / 4) : 0;
         p->Defs.push_back({alias ? alias : "", c.Field, size, false});
     }
-    // Statements are kept per text; a connection that runs many ad-hoc texts drops the cache.
-    if (FStatements.size() > 256) FStatements.clear();
-    auto& ref = *p;
-    FStatements.emplace(Sql, std::move(p));
-    return ref;
+    // A bounded cache: the least recently used statement is freed first, so a connection that
+    // runs many ad-hoc texts keeps the ones it uses all the time.
+    if (FStatements.size() >= kMaxStatements) {
+        FStatements.erase(FStatementList.back().first);
+        FStatementList.pop_back();
+    }
+    FStatementList.emplace_front(Sql, std::move(p));
+    FStatements.emplace(Sql, FStatementList.begin());
+    return *FStatementList.front().second;
 }
 
 namespace {
@@ -528,6 +540,130 @@ void BindParams(IAttachment* att, ITransaction* tra, const std::vector<TFBConnec
     }
 }
 
+// Firebird's own readings of a date text: "m/d/yyyy", "yyyy-m-d" or "d.m.yyyy", optionally
+// followed by a time "h:n[:s[.ffff]]". Answers false for anything else (the engine then reads the
+// text itself, on the statement as written).
+bool ReadDateText(const std::string& t, bool withTime, double& out) {
+    int y = 0, m = 0, d = 0, h = 0, n = 0, sec = 0, frac = 0;
+    char a = 0, b = 0;
+    size_t used = 0;
+    const char* s = t.c_str();
+    int k = 0;
+    if (std::sscanf(s, "%4d-%2d-%2d%n", &y, &m, &d, &k) == 3) { a = b = '-'; }
+    else if (std::sscanf(s, "%2d/%2d/%4d%n", &m, &d, &y, &k) == 3) { a = b = '/'; }
+    else if (std::sscanf(s, "%2d.%2d.%4d%n", &d, &m, &y, &k) == 3) { a = b = '.'; }
+    else return false;
+    (void)a; (void)b;
+    used = size_t(k);
+    // Four-digit years only: two-digit years follow a sliding window we do not repeat here.
+    size_t ydigits = 0;
+    for (size_t i = 0; i < used; ++i) ydigits += std::isdigit((unsigned char)s[i]) ? 1 : 0;
+    if (y < 1000 && ydigits < 8) return false;
+    TDateTime dt;
+    if (!TryEncodeDate(y, m, d, dt)) return false;
+    out = dt.Val;
+    if (used == t.size()) return true;
+    if (!withTime || t[used] != ' ') return false;
+    int k2 = 0;
+    const char* r = s + used + 1;
+    int got = std::sscanf(r, "%2d:%2d%n", &h, &n, &k2);
+    if (got != 2) return false;
+    r += k2;
+    if (*r == ':') {
+        int k3 = 0;
+        if (std::sscanf(r + 1, "%2d%n", &sec, &k3) != 1) return false;
+        r += 1 + k3;
+        if (*r == '.') {
+            int k4 = 0;
+            if (std::sscanf(r + 1, "%4d%n", &frac, &k4) != 1) return false;
+            for (int i = k4; i < 4; ++i) frac *= 10;
+            r += 1 + k4;
+        }
+    }
+    if (*r || h > 23 || n > 59 || sec > 59) return false;
+    out += (h * 3600.0 + n * 60.0 + sec + frac / 10000.0) / 86400.0;
+    return true;
+}
+
+// Binds literals lifted out of a statement's text. Only a value that means exactly what the
+// literal meant goes in: an integer into an integer, a decimal into a numeric that holds all of
+// its digits, a text into a text that holds all of it, a date text into a date; anything else
+// answers false and the statement runs as written, where the engine converts as it always does.
+bool BindLifted(const std::vector<TFBConnection::Prepared::Col>& cols, std::vector<unsigned char>& buf,
+                const std::vector<Variant>& params) {
+    if (params.size() != cols.size()) return false;
+    for (size_t i = 0; i < cols.size(); ++i) {
+        const auto& c = cols[i];
+        const Variant& v = params[i];
+        unsigned char* p = buf.data() + c.Offset;
+        *reinterpret_cast<short*>(buf.data() + c.NullOffset) = 0;
+        const int vt = v.VarType();
+        const bool texto = vt == varString || vt == varUString;
+        switch (c.Type) {
+            case SQL_VARYING: case SQL_TEXT: {
+                if (!texto) return false;
+                const std::string& s = v.AsString();
+                if (s.size() > c.Length) return false;
+                if (c.Type == SQL_VARYING) {
+                    uint16_t len = uint16_t(s.size());
+                    std::memcpy(p, &len, 2);
+                    std::memcpy(p + 2, s.data(), s.size());
+                } else {
+                    std::memset(p, ' ', c.Length);
+                    std::memcpy(p, s.data(), s.size());
+                }
+                break;
+            }
+            case SQL_SHORT: case SQL_LONG: case SQL_INT64: {
+                __int128 raw;
+                if (vt == varInt64 || vt == varInteger || vt == varSmallint) {
+                    raw = __int128(v.AsInt64()) * Pow10(-c.Scale);
+                } else if (vt == varCurrency) {
+                    int64_t cur = v.AsCurrency().Raw();
+                    int s4 = 4 + c.Scale;
+                    if (s4 >= 0) {
+                        if (cur % Pow10(s4) != 0) return false;   // decimals the column would drop
+                        raw = cur / Pow10(s4);
+                    } else {
+                        raw = __int128(cur) * Pow10(-s4);
+                    }
+                } else {
+                    return false;
+                }
+                const __int128 lim = c.Type == SQL_SHORT ? 32767 : c.Type == SQL_LONG ? 2147483647
+                                                                                     : __int128(INT64_MAX);
+                if (raw > lim || raw < -lim - 1) return false;
+                if (c.Type == SQL_SHORT) { int16_t x = int16_t(raw); std::memcpy(p, &x, 2); }
+                else if (c.Type == SQL_LONG) { int32_t x = int32_t(raw); std::memcpy(p, &x, 4); }
+                else { int64_t x = int64_t(raw); std::memcpy(p, &x, 8); }
+                break;
+            }
+            case SQL_FLOAT: case SQL_DOUBLE: case SQL_D_FLOAT: {
+                if (texto || vt == varBoolean || vt == varDate) return false;
+                double d = v.AsDouble();
+                if (c.Type == SQL_FLOAT) { float x = float(d); std::memcpy(p, &x, 4); }
+                else std::memcpy(p, &d, 8);
+                break;
+            }
+            case SQL_TYPE_DATE: case SQL_TIMESTAMP: {
+                double f;
+                if (!texto || !ReadDateText(v.AsString(), c.Type == SQL_TIMESTAMP, f)) return false;
+                double day = std::floor(f);
+                if (c.Type == SQL_TYPE_DATE) {
+                    ISC_DATE d = ISC_DATE(day + kDateShift);
+                    std::memcpy(p, &d, 4);
+                } else {
+                    ISC_TIMESTAMP ts{ISC_DATE(day + kDateShift), ISC_TIME(std::llround((f - day) * 864000000.0))};
+                    std::memcpy(p, &ts, 8);
+                }
+                break;
+            }
+            default: return false;
+        }
+    }
+    return true;
+}
+
 void ReadCell(IAttachment* att, ITransaction* tra, const TFBConnection::Prepared::Col& c,
               unsigned char* buf, TFieldValue& out) {
     const short nul = *reinterpret_cast<const short*>(buf + c.NullOffset);
@@ -586,16 +722,62 @@ bool TFBConnection::TransactionControl(const Prepared& p, const std::string& Sql
     }
 }
 
-void TFBConnection::Query(const std::string& Sql, const std::vector<Variant>& Params, TClientDataSet& Into) {
+TFBConnection::Prepared& TFBConnection::PrepareAndBind(const std::string& Sql, const std::vector<Variant>& Params,
+                                                      const std::vector<std::string>* ParamNames,
+                                                      std::vector<unsigned char>& In) {
+    if (Params.empty() && FLiftLiterals) {
+        TSQLParametrizado lifted;
+        if (LevantaLiterais(Sql, lifted) && !FNotLiftable.count(lifted.Chave)) {
+            Prepared* p = nullptr;
+            try {
+                p = &Prepare(lifted.Chave);
+            } catch (const EFBError&) {
+                // The engine cannot type a parameter there: this form always runs as written.
+                FNotLiftable.insert(lifted.Chave);
+            }
+            if (p) {
+                EnsureTransaction();
+                In.assign(p->InLen, 0);
+                if (BindLifted(p->InCols, In, lifted.Valores)) return *p;
+            }
+        }
+    }
     Prepared& p = Prepare(Sql);
+    EnsureTransaction();   // a statement prepared before a rollback runs in a new transaction
+    In.assign(p.InLen, 0);
+    const bool control = p.Type == isc_info_sql_stmt_commit || p.Type == isc_info_sql_stmt_rollback ||
+                         p.Type == isc_info_sql_stmt_start_trans;
+    if (!control) BindParams(FAttachment, FTransaction, p.InCols, In, Params, ParamNames);
+    return p;
+}
+
+void TFBConnection::Query(const std::string& Sql, const std::vector<Variant>& Params, TClientDataSet& Into) {
+    try {
+        QueryRun(Sql, Params, Into);
+    } catch (EFBError& e) {
+        if (e.Sql.empty()) e.Sql = Sql;   // the text as written, whichever form ran
+        throw;
+    }
+}
+
+int64_t TFBConnection::Execute(const std::string& Sql, const std::vector<Variant>& Params,
+                               const std::vector<std::string>* ParamNames) {
+    try {
+        return ExecuteRun(Sql, Params, ParamNames);
+    } catch (EFBError& e) {
+        if (e.Sql.empty()) e.Sql = Sql;
+        throw;
+    }
+}
+
+void TFBConnection::QueryRun(const std::string& Sql, const std::vector<Variant>& Params, TClientDataSet& Into) {
+    std::vector<unsigned char> in;
+    Prepared& p = PrepareAndBind(Sql, Params, nullptr, in);
     if (TransactionControl(p, Sql)) {
         Into.SetStructure({});
         Into.RowsLoaded();
         return;
     }
-    EnsureTransaction();   // a statement prepared before a rollback runs in a new transaction
-    std::vector<unsigned char> in(p.InLen);
-    BindParams(FAttachment, FTransaction, p.InCols, in, Params, nullptr);
     Into.SetStructure(p.Defs);
     auto& rows = Into.Rows();
     std::vector<unsigned char> out(p.OutLen);
@@ -622,13 +804,11 @@ void TFBConnection::Query(const std::string& Sql, const std::vector<Variant>& Pa
     Into.RowsLoaded();
 }
 
-int64_t TFBConnection::Execute(const std::string& Sql, const std::vector<Variant>& Params,
-                               const std::vector<std::string>* ParamNames) {
-    Prepared& p = Prepare(Sql);
+int64_t TFBConnection::ExecuteRun(const std::string& Sql, const std::vector<Variant>& Params,
+                                  const std::vector<std::string>* ParamNames) {
+    std::vector<unsigned char> in;
+    Prepared& p = PrepareAndBind(Sql, Params, ParamNames, in);
     if (TransactionControl(p, Sql)) return 0;
-    EnsureTransaction();   // a statement prepared before a rollback runs in a new transaction
-    std::vector<unsigned char> in(p.InLen);
-    BindParams(FAttachment, FTransaction, p.InCols, in, Params, ParamNames);
     std::vector<unsigned char> out(p.OutLen);
     if (p.Type == isc_info_sql_stmt_select || p.Type == isc_info_sql_stmt_select_for_upd) {
         // A select run for its effect (setting a context variable, say): fetch and count the rows.

@@ -4,9 +4,11 @@
 // in-memory client dataset. A database path is embedded (a file, no server) or remote
 // ("host:path", "host/port:path"), as the client library reads it.
 #include <cstdint>
+#include <list>
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "framework/DBClient.h"
@@ -28,6 +30,7 @@ public:
     std::string ClassName() const override { return "EFBError"; }
     int SqlCode;
     intptr_t GdsCode;
+    std::string Sql;   // the statement as its caller wrote it, when one was running
 };
 
 struct TFBConnectionParams {
@@ -74,6 +77,13 @@ public:
     void CommitRetaining();   // commits and keeps the transaction
     void Rollback();
 
+    // Statements whose literals stand where a parameter means the same run in a prepared form
+    // shared by every text that differs only in those literals (see FBLiterals.h). On by default.
+    void SetLiftLiterals(bool Value) { FLiftLiterals = Value; }
+    // Prepared statements kept, the least recently used going first beyond this many.
+    static constexpr size_t kMaxStatements = 256;
+    size_t PreparedCount() const { return FStatements.size(); }
+
     // Runs a select and fills the dataset (structure and every row), positioned on the first row.
     void Query(const std::string& Sql, const std::vector<Variant>& Params, TClientDataSet& Into);
     // Runs a statement without a result set; returns the affected row count when known.
@@ -95,13 +105,25 @@ public:
 
 private:
     Prepared& Prepare(const std::string& Sql);
+    // The statement to run for a text and its values, with the values bound into In: the lifted
+    // form when it prepares and its values bind exactly, else the text as written.
+    Prepared& PrepareAndBind(const std::string& Sql, const std::vector<Variant>& Params,
+                             const std::vector<std::string>* ParamNames, std::vector<unsigned char>& In);
     bool TransactionControl(const Prepared& p, const std::string& Sql);
+    void QueryRun(const std::string& Sql, const std::vector<Variant>& Params, TClientDataSet& Into);
+    int64_t ExecuteRun(const std::string& Sql, const std::vector<Variant>& Params,
+                       const std::vector<std::string>* ParamNames);
     void EnsureTransaction();
 
     TFBConnectionParams FParams;
     Firebird::IAttachment* FAttachment = nullptr;
     Firebird::ITransaction* FTransaction = nullptr;
-    std::unordered_map<std::string, std::unique_ptr<Prepared>> FStatements;
+    // Prepared statements by text, most recently used first.
+    using TStatementList = std::list<std::pair<std::string, std::unique_ptr<Prepared>>>;
+    TStatementList FStatementList;
+    std::unordered_map<std::string, TStatementList::iterator> FStatements;
+    std::unordered_set<std::string> FNotLiftable;   // lifted forms the engine would not prepare
+    bool FLiftLiterals = true;
     std::unordered_map<std::string, TFBTableInfo> FTables;
 };
 

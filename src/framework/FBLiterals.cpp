@@ -1,0 +1,252 @@
+#include "framework/FBLiterals.h"
+
+#include <cstdlib>
+#include <cstring>
+
+#include "framework/Currency.h"
+
+namespace ondrel {
+
+namespace {
+
+enum TTipoToken { tkPalavra, tkNumero, tkTexto, tkNomeAspas, tkOperador };
+
+struct TToken {
+    TTipoToken Tipo;
+    size_t Ini, Fim;       // [Ini, Fim) in the text
+    std::string Palavra;   // words in upper case; operators as written
+};
+
+bool InicioPalavra(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; }
+bool ParteDaPalavra(char c) { return InicioPalavra(c) || (c >= '0' && c <= '9') || c == '$'; }
+bool Digito(char c) { return c >= '0' && c <= '9'; }
+
+// Splits the text into tokens; answers false for what lifting must not touch (parameters
+// already present, alternative quoting, an unterminated text).
+bool Tokens(const std::string& s, std::vector<TToken>& out) {
+    size_t i = 0, n = s.size();
+    while (i < n) {
+        char c = s[i];
+        if (c == ' ' || c == '\t' || c == '\r' || c == '\n') { ++i; continue; }
+        if (c == '-' && i + 1 < n && s[i + 1] == '-') {
+            while (i < n && s[i] != '\n') ++i;
+            continue;
+        }
+        if (c == '/' && i + 1 < n && s[i + 1] == '*') {
+            size_t e = s.find("*/", i + 2);
+            if (e == std::string::npos) return false;
+            i = e + 2;
+            continue;
+        }
+        size_t ini = i;
+        if (c == '\'' || c == '"') {
+            ++i;
+            for (;;) {
+                if (i >= n) return false;
+                if (s[i] == c) {
+                    if (i + 1 < n && s[i + 1] == c) { i += 2; continue; }
+                    ++i;
+                    break;
+                }
+                ++i;
+            }
+            out.push_back({c == '\'' ? tkTexto : tkNomeAspas, ini, i, {}});
+            continue;
+        }
+        if (InicioPalavra(c)) {
+            while (i < n && ParteDaPalavra(s[i])) ++i;
+            // q'...' (alternative quoting) and x'...' (binary) are texts we do not read.
+            if (i < n && s[i] == '\'') return false;
+            std::string w = s.substr(ini, i - ini);
+            for (char& ch : w)
+                if (ch >= 'a' && ch <= 'z') ch = char(ch - 32);
+            out.push_back({tkPalavra, ini, i, std::move(w)});
+            continue;
+        }
+        if (Digito(c) || (c == '.' && i + 1 < n && Digito(s[i + 1]))) {
+            while (i < n && Digito(s[i])) ++i;
+            if (i < n && s[i] == '.') {
+                ++i;
+                while (i < n && Digito(s[i])) ++i;
+            }
+            if (i < n && (s[i] == 'e' || s[i] == 'E')) {
+                size_t j = i + 1;
+                if (j < n && (s[j] == '+' || s[j] == '-')) ++j;
+                if (j < n && Digito(s[j])) {
+                    i = j;
+                    while (i < n && Digito(s[i])) ++i;
+                }
+            }
+            if (i < n && ParteDaPalavra(s[i])) return false;   // 0x1F, 1abc: not a plain number
+            out.push_back({tkNumero, ini, i, {}});
+            continue;
+        }
+        if (c == '?') return false;
+        // Operators of two characters first.
+        static const char* const dois[] = {"<>", "!=", "<=", ">=", "~=", "^=", "||", "!<", "!>", "~<", "~>", "^<", "^>"};
+        std::string op(1, c);
+        for (const char* d : dois)
+            if (i + 1 < n && s[i] == d[0] && s[i + 1] == d[1]) op = d;
+        i += op.size();
+        out.push_back({tkOperador, ini, i, op});
+    }
+    return true;
+}
+
+bool Comparacao(const TToken& t) {
+    if (t.Tipo != tkOperador) return false;
+    static const char* const ops[] = {"=", "<>", "!=", "<", ">", "<=", ">=", "~=", "^=", "!<", "!>", "~<", "~>", "^<", "^>"};
+    for (const char* o : ops)
+        if (t.Palavra == o) return true;
+    return false;
+}
+
+bool Literal(const TToken& t) { return t.Tipo == tkNumero || t.Tipo == tkTexto; }
+
+// What may follow a lifted literal: the end of its condition, never an operand of more.
+bool Fecha(const std::vector<TToken>& t, size_t i) {
+    if (i >= t.size()) return true;
+    const TToken& x = t[i];
+    if (x.Tipo == tkOperador) return x.Palavra == ")" || x.Palavra == "," || x.Palavra == ";";
+    if (x.Tipo != tkPalavra) return false;
+    static const char* const fim[] = {"AND", "OR", "ORDER", "GROUP", "HAVING", "UNION", "ROWS", "PLAN", "THEN",
+                                      "ELSE", "END", "WHEN", "WHERE", "JOIN", "LEFT", "RIGHT", "INNER", "FULL",
+                                      "CROSS", "FOR", "RETURNING", "MATCHING", "WITH"};
+    for (const char* f : fim)
+        if (x.Palavra == f) return true;
+    return false;
+}
+
+bool ValorDoNumero(const std::string& txt, bool negativo, Variant& v) {
+    bool ponto = txt.find('.') != std::string::npos;
+    bool expoente = txt.find_first_of("eE") != std::string::npos;
+    if (!ponto && !expoente) {
+        if (txt.size() > 18) return false;
+        int64_t x = std::strtoll(txt.c_str(), nullptr, 10);
+        v = Variant(negativo ? -x : x);
+        return true;
+    }
+    if (ponto && !expoente) {
+        size_t p = txt.find('.');
+        std::string inteira = txt.substr(0, p), frac = txt.substr(p + 1);
+        if (frac.size() <= 4 && inteira.size() <= 14) {
+            frac.append(4 - frac.size(), '0');
+            int64_t raw = (inteira.empty() ? 0 : std::strtoll(inteira.c_str(), nullptr, 10)) * 10000 +
+                          std::strtoll(frac.c_str(), nullptr, 10);
+            v = Variant(Currency::FromRaw(negativo ? -raw : raw));
+            return true;
+        }
+    }
+    // More decimals or an exponent: a real; the binder accepts it only where the parameter is one.
+    double d = std::strtod(txt.c_str(), nullptr);
+    v = Variant(negativo ? -d : d);
+    return true;
+}
+
+std::string ValorDoTexto(const std::string& s, size_t ini, size_t fim) {
+    std::string r;
+    r.reserve(fim - ini);
+    for (size_t i = ini + 1; i + 1 < fim; ++i) {
+        r += s[i];
+        if (s[i] == '\'' && s[i + 1] == '\'') ++i;
+    }
+    return r;
+}
+
+}  // namespace
+
+bool LevantaLiterais(const std::string& prSQL, TSQLParametrizado& prSaida) {
+    std::vector<TToken> t;
+    if (!Tokens(prSQL, t) || t.empty() || t[0].Tipo != tkPalavra) return false;
+    const std::string& primeira = t[0].Palavra;
+    if (primeira != "SELECT" && primeira != "WITH" && primeira != "UPDATE" && primeira != "DELETE" &&
+        primeira != "INSERT" && primeira != "MERGE")
+        return false;
+
+    // Parentheses opened right after IN hold a list of values; BETWEEN's AND closes its first bound.
+    struct TParen {
+        bool ListaIn;
+        int EntreAberto;   // BETWEEN seen at this depth, waiting for its AND
+    };
+    std::vector<TParen> pilha{{false, 0}};
+    std::vector<std::pair<size_t, size_t>> trechos;   // [ini, fim) of the text each literal replaces
+    std::vector<Variant> valores;
+    size_t andDoEntre = std::string::npos;
+
+    for (size_t i = 0; i < t.size(); ++i) {
+        const TToken& x = t[i];
+        if (x.Tipo == tkOperador && x.Palavra == "(") {
+            pilha.push_back({i > 0 && t[i - 1].Tipo == tkPalavra && t[i - 1].Palavra == "IN", 0});
+            continue;
+        }
+        if (x.Tipo == tkOperador && x.Palavra == ")") {
+            if (pilha.size() > 1) pilha.pop_back();
+            continue;
+        }
+        if (x.Tipo == tkPalavra && x.Palavra == "BETWEEN") {
+            ++pilha.back().EntreAberto;
+            continue;
+        }
+        if (x.Tipo == tkPalavra && x.Palavra == "AND" && pilha.back().EntreAberto > 0) {
+            // The first AND after BETWEEN at this depth is BETWEEN's own.
+            --pilha.back().EntreAberto;
+            andDoEntre = i;
+            continue;
+        }
+        if (!Literal(x)) continue;
+
+        // The literal, with a sign in front when the sign is not an operator between two operands.
+        size_t ini = i;
+        bool negativo = false;
+        if (x.Tipo == tkNumero && i > 0 && t[i - 1].Tipo == tkOperador && t[i - 1].Palavra == "-") {
+            negativo = true;
+            ini = i - 1;
+        }
+        if (ini == 0) continue;
+        const TToken& antes = t[ini - 1];
+        bool pode = false;
+        if (Comparacao(antes)) {
+            // "1 = 0" stays: a comparison of two literals is the plan's business. ("a * 2 = 3"
+            // compares an expression, not a lone literal.)
+            bool sozinho = ini >= 2 && Literal(t[ini - 2]);
+            if (sozinho && ini >= 3 && t[ini - 3].Tipo == tkOperador) {
+                const std::string& o = t[ini - 3].Palavra;
+                sozinho = !(o == "+" || o == "-" || o == "*" || o == "/" || o == "||");
+            }
+            pode = !sozinho;
+        } else if (pilha.back().ListaIn && antes.Tipo == tkOperador && (antes.Palavra == "(" || antes.Palavra == ",")) {
+            pode = i + 1 < t.size() && t[i + 1].Tipo == tkOperador && (t[i + 1].Palavra == "," || t[i + 1].Palavra == ")");
+        } else if (antes.Tipo == tkPalavra && antes.Palavra == "BETWEEN") {
+            pode = i + 1 < t.size() && t[i + 1].Tipo == tkPalavra && t[i + 1].Palavra == "AND";
+        } else if (ini - 1 == andDoEntre) {
+            pode = true;
+        }
+        if (pode && !pilha.back().ListaIn) pode = Fecha(t, i + 1);
+        if (!pode) continue;
+
+        Variant v;
+        if (x.Tipo == tkNumero) {
+            if (!ValorDoNumero(prSQL.substr(x.Ini, x.Fim - x.Ini), negativo, v)) continue;
+        } else {
+            v = Variant(ValorDoTexto(prSQL, x.Ini, x.Fim));
+        }
+        trechos.push_back({t[ini].Ini, x.Fim});
+        valores.push_back(std::move(v));
+    }
+    if (trechos.empty()) return false;
+
+    std::string chave;
+    chave.reserve(prSQL.size());
+    size_t pos = 0;
+    for (auto& [a, b] : trechos) {
+        chave.append(prSQL, pos, a - pos);
+        chave += '?';
+        pos = b;
+    }
+    chave.append(prSQL, pos, std::string::npos);
+    prSaida.Chave = std::move(chave);
+    prSaida.Valores = std::move(valores);
+    return true;
+}
+
+}  // namespace ondrel
