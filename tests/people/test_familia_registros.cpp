@@ -158,6 +158,50 @@ TEST_F(FamiliaTest, RowPostedOnTheEditingModuleIsReadThroughTheQueryModule) {
     Script({"delete from KRH_EMP_TCOL_FIS"});
 }
 
+// Each accessor keeps where it found its column: another result on the same manager, with other
+// columns or the same ones in another order, must send it to the right column again.
+TEST_F(FamiliaTest, AccessorsFindTheirColumnInEveryResultOfTheManager) {
+    Script({"insert into KRH_EMP_TCOL_FIS (BDCODEMP, BDCODCOL, BDCABELOSCOL, BDOLHOSCOL, BDSINAISCOL) "
+            "values (1, 5, 3, 4, 'Pinta')"});
+    TComponent owner;
+    auto* m = TRH_COL_FISMGR::CreateMgr(&owner, false, false);
+    const TRH_COL_FISMGR& leitor = *m;
+    // Nothing open yet: a getter reads the table's empty structure, as FieldByName does.
+    EXPECT_EQ(leitor.GetCABELOSCOL(), 0);
+    EXPECT_TRUE(m->Active());
+    EXPECT_EQ(m->GetInstanceFactory()->FieldCount(), 8);
+
+    struct {
+        std::string SQL;
+        int Cabelos, Olhos;
+        std::string Sinais;
+    } casos[] = {
+        {"select * from KRH_EMP_TCOL_FIS", 3, 4, "Pinta"},
+        {"select BDSINAISCOL, BDOLHOSCOL, BDCABELOSCOL from KRH_EMP_TCOL_FIS", 3, 4, "Pinta"},
+        {"select BDCABELOSCOL as BDOLHOSCOL, BDOLHOSCOL as BDCABELOSCOL, 'Outra' as BDSINAISCOL from KRH_EMP_TCOL_FIS",
+         4, 3, "Outra"},
+        {"select * from KRH_EMP_TCOL_FIS", 3, 4, "Pinta"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.SQL);
+        m->CommandText(c.SQL, 0);
+        EXPECT_EQ(leitor.GetCABELOSCOL(), c.Cabelos);
+        EXPECT_EQ(leitor.GetOLHOSCOL(), c.Olhos);
+        EXPECT_EQ(leitor.GetSINAISCOL(), c.Sinais);
+    }
+    // A result without the column raises the field error; the next one that has it reads again.
+    m->CommandText("select BDCODEMP from KRH_EMP_TCOL_FIS", 0);
+    EXPECT_THROW(leitor.GetOLHOSCOL(), EDatabaseError);
+    m->CommandText("select BDCODCOL, BDOLHOSCOL, BDCABELOSCOL from KRH_EMP_TCOL_FIS", 0);
+    EXPECT_EQ(leitor.GetOLHOSCOL(), 4);
+    // Setters go through the same slots.
+    m->SetCABELOSCOL(9);
+    EXPECT_EQ(m->FN("BDCABELOSCOL").AsInteger(), 9);
+    EXPECT_EQ(m->FN("BDOLHOSCOL").AsInteger(), 4);
+    m->Cancel();
+    Script({"delete from KRH_EMP_TCOL_FIS"});
+}
+
 TEST_F(FamiliaTest, SpouseWithoutBirthDateReadsZero) {
     Script({"insert into KRH_EMP_TCOL_PARENT (BDCODEMP, BDCODCOL, BDNOMCONJCOL) values (1, 5, 'Ana')"});
     TComponent owner;
