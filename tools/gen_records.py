@@ -6,6 +6,13 @@ Get<col>/Set<col> for every column BD<col> (the `BD` prefix dropped), the setter
 named pr<col>, and the _Bool pair for columns of the "TRUE"/"FALSE" domain. Record classes
 derive from it and add nothing.
 
+The row of the manager's dataset is the only copy of a value: an accessor keeps no field of its
+own, only where its column was last found (TColunaCache), so the name is looked up again only
+when a query changed the dataset's columns. Getters are const.
+
+Headers of tables that are no longer in schema/ are removed, so that nothing keeps compiling
+against a table the database no longer has.
+
 usage: gen_records.py <schema dir> <output dir>
 """
 import os
@@ -25,10 +32,6 @@ TYPE_MAP = [
     (r"^BOOLEAN\b", "bool", "Boolean"),
     (r"^(VARCHAR|CHAR|CHARACTER|BLOB|NCHAR)\b", "std::string", "String"),
 ]
-
-DEFAULTS = {"Currency": "Currency()", "std::string": "", "int16_t": "0", "int": "0",
-            "int64_t": "0", "double": "0", "TDateTime": "TDateTime()", "bool": "false"}
-
 
 def strip_comments(text):
     text = re.sub(r"/\*.*?\*/", " ", text, flags=re.S)
@@ -59,13 +62,20 @@ def split_top(body):
     return parts
 
 
+MARKER = "by tools/gen_records.py: do not edit."
+
+
 def parse_tables(schema_dir):
+    """Table name -> (schema file relative to schema_dir, columns)."""
     tables = {}
-    for root, _, files in os.walk(schema_dir):
+    for root, dirs, files in os.walk(schema_dir):
+        dirs.sort()
         for f in sorted(files):
             if not f.endswith(".sql"):
                 continue
-            text = strip_comments(open(os.path.join(root, f), encoding="utf-8").read())
+            path = os.path.join(root, f)
+            source = os.path.relpath(path, schema_dir).replace(os.sep, "/")
+            text = strip_comments(open(path, encoding="utf-8").read())
             for m in re.finditer(r"CREATE\s+(?:GLOBAL\s+TEMPORARY\s+)?TABLE\s+(\w+)\s*\(", text, re.I):
                 name = m.group(1).upper()
                 i, depth = m.end(), 1
@@ -85,31 +95,32 @@ def parse_tables(schema_dir):
                             break
                     else:
                         cols.append((col, "std::string", "String", False))
-                tables[name] = cols
+                tables[name] = (source, cols)
     return tables
 
 
-def gen_table(name, cols):
+def gen_table(name, source, cols):
     cls = "TTabela_" + name
-    out = ["#pragma once", "// Generated from schema/ by tools/gen_records.py: do not edit.",
+    out = ["#pragma once", f"// Generated from schema/{source} {MARKER}",
            '#include "framework/uObjectDAO.h"', "", "namespace ondrel {", "",
            f"class {cls} : public TDAOFactory {{", "public:", "    using TDAOFactory::TDAOFactory;", ""]
-    fields = []
+    slots = []
     for col, ctype, acc, is_bool in cols:
         short = col[2:] if col.startswith("BD") and len(col) > 2 else col
         param = "pr" + short
+        slot = "FCol_" + short
+        field = f'Coluna({slot}, "{col}")'
         arg = f"const {ctype}& {param}" if ctype in ("std::string", "Currency") else f"{ctype} {param}"
-        getter = f'FieldByName("{col}").As{acc}()'
+        getter = f"{field}.As{acc}()"
         if ctype in ("int16_t", "int"):
             getter = f"static_cast<{ctype}>({getter})"
-        out.append(f"    {ctype} Get{short}() {{ return {getter}; }}")
-        out.append(f'    void Set{short}({arg}) {{ F{short} = {param}; FieldByName("{col}").SetAs{acc}({param}); }}')
+        out.append(f"    {ctype} Get{short}() const {{ return {getter}; }}")
+        out.append(f"    void Set{short}({arg}) {{ {field}.SetAs{acc}({param}); }}")
         if is_bool:
-            out.append(f'    bool Get{short}_Bool() {{ return UpperCase(FieldByName("{col}").AsString()) == "TRUE"; }}')
+            out.append(f'    bool Get{short}_Bool() const {{ return UpperCase({field}.AsString()) == "TRUE"; }}')
             out.append(f'    void Set{short}_Bool(bool {param}) {{ Set{short}({param} ? "TRUE" : "FALSE"); }}')
-        init = DEFAULTS[ctype]
-        fields.append(f"    {ctype} F{short}{{{init}}};")
-    out += ["", "private:"] + fields + ["};", "", "}  // namespace ondrel", ""]
+        slots.append(f"    mutable TColunaCache {slot};")
+    out += ["", "private:"] + slots + ["};", "", "}  // namespace ondrel", ""]
     return "\n".join(out)
 
 
@@ -120,15 +131,28 @@ def write_if_changed(path, text):
         f.write(text)
 
 
+def remove_stale(out_dir, keep):
+    """Deletes the generated headers of tables that left schema/ (only files this tool wrote)."""
+    for f in sorted(os.listdir(out_dir)):
+        if not f.endswith(".h") or f in keep:
+            continue
+        path = os.path.join(out_dir, f)
+        with open(path, encoding="utf-8", errors="replace") as h:
+            head = h.read(300)
+        if MARKER in head:
+            os.remove(path)
+
+
 def main():
     schema_dir, out_dir = sys.argv[1], sys.argv[2]
     os.makedirs(out_dir, exist_ok=True)
     tables = parse_tables(schema_dir)
-    for name, cols in tables.items():
-        write_if_changed(os.path.join(out_dir, name + ".h"), gen_table(name, cols))
-    index = ["#pragma once", "// Generated: every table with a class of accessors."]
+    for name, (source, cols) in tables.items():
+        write_if_changed(os.path.join(out_dir, name + ".h"), gen_table(name, source, cols))
+    index = ["#pragma once", f"// Every table with a class of accessors. Generated {MARKER}"]
     index += [f'#include "records/{n}.h"' for n in sorted(tables)]
     write_if_changed(os.path.join(out_dir, "AllRecords.h"), "\n".join(index) + "\n")
+    remove_stale(out_dir, {n + ".h" for n in tables} | {"AllRecords.h"})
 
 
 if __name__ == "__main__":

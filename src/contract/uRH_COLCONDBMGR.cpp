@@ -3,54 +3,38 @@
 #include "framework/DBClient.h"
 #include "framework/FBClient.h"
 #include "framework/SysUtils.h"
-#include "people/uRH_FamiliaDBMGR.h"
 
 namespace ondrel {
 
-namespace {
-
-const char* const kTabela = "KRH_EMP_TCOLCON";
-
-// Frees a temporary object on every path.
-template <class T>
-struct Liberador {
-    T* Obj;
-    ~Liberador() { delete Obj; }
-};
-
-}  // namespace
-
 // ------------------------------------------------------------------ factories and lifecycle
 
-TRH_COLCONMGR* TRH_COLCONMGR::Cria(TComponent* prOwner, const std::string& prModulo, const std::string& prDataSet,
-                                   TTypePost prPost) {
-    TRH_COLCONMGR* mgr = familia_rh::CriaMgr<TRH_COLCONMGR>(prOwner, prModulo, prDataSet, kTabela, prPost);
-    mgr->FTipoCadCol = tcColCon;
-    return mgr;
+TRH_COLCONMGR* TRH_COLCONMGR::ComTipoCadColCon(TRH_COLCONMGR* prMgr) {
+    prMgr->FTipoCadCol = tcColCon;
+    return prMgr;
 }
 
 TRH_COLCONMGR* TRH_COLCONMGR::CreateMgr(TComponent* prOwner, bool prCad, bool prIntegracao) {
-    return Cria(prOwner, familia_rh::ModuloEmpresa(prCad), "tbColCon_RH", prIntegracao ? tpIntegracao : tpTable);
+    return ComTipoCadColCon(TMgrFamiliaRH::CreateMgr(prOwner, prCad, prIntegracao));
 }
 
 TRH_COLCONMGR* TRH_COLCONMGR::CreateMgrFirst0(TComponent* prOwner, bool prCad) {
-    return Cria(prOwner, familia_rh::ModuloEmpresa(prCad), "tbColCon_RH", prCad ? tpFirst0 : tpTable);
+    return ComTipoCadColCon(TMgrFamiliaRH::CreateMgrFirst0(prOwner, prCad));
 }
 
 TRH_COLCONMGR* TRH_COLCONMGR::CreateMgrCons(TComponent* prOwner) {
-    return Cria(prOwner, familia_rh::ModuloEmpresa(false), "tbColCon_Cons", tpTable);
+    return ComTipoCadColCon(CriaNoDataSet(prOwner, false, "tbColCon_Cons", tpTable));
 }
 
 TRH_COLCONMGR* TRH_COLCONMGR::CreateMgrEdit(TComponent* prOwner) {
-    return Cria(prOwner, familia_rh::ModuloEmpresa(false), "tbColCon_RH_Cons", tpTable);
+    return ComTipoCadColCon(CriaNoDataSet(prOwner, false, "tbColCon_RH_Cons", tpTable));
 }
 
 TRH_COLCONMGR* TRH_COLCONMGR::CreateMgrMax(TComponent* prOwner) {
-    return Cria(prOwner, familia_rh::ModuloEmpresa(false), "tbColCon_RH_Max", tpTable);
+    return ComTipoCadColCon(CriaNoDataSet(prOwner, false, "tbColCon_RH_Max", tpTable));
 }
 
 TRH_COLCONMGR* TRH_COLCONMGR::CreateMgrMedias(TComponent* prOwner) {
-    return Cria(prOwner, familia_rh::ModuloEmpresa(false), "tbColCon_Medias", tpTable);
+    return ComTipoCadColCon(CriaNoDataSet(prOwner, false, "tbColCon_Medias", tpTable));
 }
 
 TRH_COLCONMGR::~TRH_COLCONMGR() {
@@ -80,7 +64,7 @@ TRH_COLCONMGR::~TRH_COLCONMGR() {
 }
 
 bool TRH_COLCONMGR::Inicializa() {
-    TRH_COLCON::Inicializa();
+    TMgrFamiliaRH::Inicializa();
     FImpKalvo = false;
     // References cleared without freeing: each object has its owner.
     FClientDataSet = nullptr;
@@ -122,13 +106,13 @@ std::unique_ptr<TStringList> TRH_COLCONMGR::GetPKEspecial() {
 // ------------------------------------------------------------------ code scheme
 
 int TRH_COLCONMGR::GetNovoCodigoCol(TComponent* prOwner, int prCodEmpDest, int prCodColCon) {
-    Liberador<TRH_COLCONMGR> mgr{CreateMgr(prOwner, false, false)};
+    std::unique_ptr<TRH_COLCONMGR> mgr(CreateMgr(prOwner, false, false));
     bool contribuinte = prCodColCon == 1;
-    mgr.Obj->CommandText("select coalesce(max(BDCODCOL), 0) BDCODCOL from KRH_EMP_TCOLCON where BDCODEMP = " +
+    mgr->CommandText("select coalesce(max(BDCODCOL), 0) BDCODCOL from KRH_EMP_TCOLCON where BDCODEMP = " +
                              IntToStr(prCodEmpDest) +
                              (contribuinte ? " and BDCODCOL >= 900000 " : " and BDCODCOL < 900000 "),
                          0);
-    int maximo = mgr.Obj->FieldByName("BDCODCOL").AsInteger();
+    int maximo = mgr->FieldByName("BDCODCOL").AsInteger();
     if (contribuinte && maximo == 0) return PrimeiroCodigoContribuinte;
     // The employees' range ends below the contributors' first code: a code past it would collide
     // with the contributors' numbering.
@@ -148,19 +132,19 @@ int TRH_COLCONMGR::GetUltimoCodigo(int prEmp) {
 // ------------------------------------------------------------------ existence tests
 
 bool TRH_COLCONMGR::EhContribuinte(TComponent* prOwner, int prCodEmp, int prCodCol) {
-    Liberador<TSQLMGR> sql{TSQLMGR::CreateMgr(prOwner)};
-    sql.Obj->CommandText("select BDCODCOL from KRH_EMP_TCOLCON where BDCODEMP = " + IntToStr(prCodEmp) +
+    std::unique_ptr<TSQLMGR> sql(TSQLMGR::CreateMgr(prOwner));
+    sql->CommandText("select BDCODCOL from KRH_EMP_TCOLCON where BDCODEMP = " + IntToStr(prCodEmp) +
                              " and BDCODCOL = " + IntToStr(prCodCol) + " and BDCONTRCOL = 1",
                          0);
-    return !sql.Obj->IsEmpty();
+    return !sql->IsEmpty();
 }
 
 bool TRH_COLCONMGR::fExisteColaborador(TComponent* prOwner, int prEmp, int prCol) {
-    Liberador<TRH_COLCONMGR> mgr{CreateMgr(prOwner, false, false)};
-    mgr.Obj->CommandText("select * from KRH_EMP_TCOLCON where BDCODEMP = " + IntToStr(prEmp) +
+    std::unique_ptr<TRH_COLCONMGR> mgr(CreateMgr(prOwner, false, false));
+    mgr->CommandText("select * from KRH_EMP_TCOLCON where BDCODEMP = " + IntToStr(prEmp) +
                              " and BDCODCOL = " + IntToStr(prCol),
                          0);
-    return !mgr.Obj->IsEmpty();
+    return !mgr->IsEmpty();
 }
 
 bool TRH_COLCONMGR::TemCPFCadastrado(int prCodEmp, int prCodCol, int prReferencia, const std::string& prCPF) {

@@ -16,6 +16,7 @@
 #include "framework/Classes.h"
 #include "framework/Variants.h"
 #include "people/uRH_COLCONDB.h"
+#include "people/uRH_FamiliaDBMGR.h"
 
 namespace ondrel {
 
@@ -25,18 +26,24 @@ class TClientDataSet;
 enum TNavegationType { ntPrimeiro, ntAnterior, ntProximo, ntUltimo };
 
 
-class TRH_COLCONMGR : public TRH_COLCON {
+class TRH_COLCONMGR : public TMgrFamiliaRH<TRH_COLCONMGR, TRH_COLCON> {
 public:
-    using TRH_COLCON::TRH_COLCON;
+    using TMgrFamiliaRH::TMgrFamiliaRH;
     ~TRH_COLCONMGR() override;
     std::string ClassName() const override { return "TRH_COLCONMGR"; }
+
+    static constexpr const char* kTabela = "KRH_EMP_TCOLCON";
+    static constexpr const char* kDataSet = "tbColCon_RH";
+    static constexpr TFamiliaTabelaRH kFamilia = TFamiliaTabelaRH::Empresa;
+    static constexpr TFormaCreateMgr kCreateMgr = TFormaCreateMgr::Integracao;
 
     // First code of the contributors' range; employees stay below it.
     static constexpr int PrimeiroCodigoContribuinte = 900000;
 
-    // ---- factories: all bind KRH_EMP_TCOLCON and set TipoCadCol to tcColCon.
+    // ---- factories: all bind KRH_EMP_TCOLCON, create a TRH_COLCONMGR (also for a derived
+    // manager) and set TipoCadCol to tcColCon.
     // "tbColCon_RH" on the editing module when prCad, else the query module; tpIntegracao when
-    // prIntegracao, else tpTable.
+    // prIntegracao, else tpTable; no structure loaded.
     static TRH_COLCONMGR* CreateMgr(TComponent* prOwner, bool prCad, bool prIntegracao);
     // "tbColCon_RH"; tpFirst0 on the editing module, tpTable on the query module.
     static TRH_COLCONMGR* CreateMgrFirst0(TComponent* prOwner, bool prCad);
@@ -109,8 +116,7 @@ public:
     TStrings* FTextLog = nullptr;
 
 private:
-    static TRH_COLCONMGR* Cria(TComponent* prOwner, const std::string& prModulo, const std::string& prDataSet,
-                               TTypePost prPost);
+    static TRH_COLCONMGR* ComTipoCadColCon(TRH_COLCONMGR* prMgr);
 
     bool FAddVerbasImportacao = false;
     TClientDataSet* FClientDataSet = nullptr;

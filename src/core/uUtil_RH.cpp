@@ -193,12 +193,7 @@ std::string TPreencheCombosRH::GetDescColTipoPagto(int prOrd) {
 }
 
 std::string TPreencheCombosRH::GetDescTipoAdmCol(TComponent* prOwner, int prCod) {
-    TSQLMGR* wMgr = TSQLMGR::CreateMgr(prOwner);
-    // The manager goes with this call whatever happens, not with its owner.
-    struct TFreeMgr {
-        TSQLMGR*& Mgr;
-        ~TFreeMgr() { FreeAndNil(Mgr); }
-    } wFree{wMgr};
+    std::unique_ptr<TSQLMGR> wMgr(TSQLMGR::CreateMgr(prOwner));
     std::string wSQL = "select * from ";
     wSQL += C_TB_KRH_BASE_TTIPOMOV;
     wSQL += " where  BDCODTIPOMOV = ";
@@ -217,16 +212,6 @@ int TPreencheCombosRH::GetIndexTipoFolhaCheckList(const std::string& prItem) {
 
 // ================================================================ hours, dates, ages and rounding
 namespace {
-
-// A manager created for one call goes with the call, whatever happens, not with its owner.
-struct TMgrDaChamada {
-    TSQLMGR* Mgr;
-    explicit TMgrDaChamada(TComponent* prOwner) : Mgr(TSQLMGR::CreateMgr(prOwner)) {}
-    ~TMgrDaChamada() { delete Mgr; }
-    TMgrDaChamada(const TMgrDaChamada&) = delete;
-    TMgrDaChamada& operator=(const TMgrDaChamada&) = delete;
-    TSQLMGR* operator->() const { return Mgr; }
-};
 
 // Whole part and fraction digits of a value written as Currency text ("8,3" -> "8" and "3").
 // False when the text has no decimal comma.
@@ -342,7 +327,7 @@ int DateToRefInt(TDateTime prData) { return DateToRefInt(DateToStr(prData)); }
 
 bool EhFeriado(TComponent* prOwner, TDateTime prData) {
     TDateTime_QEV wData(nullptr, prData.Val);
-    TMgrDaChamada wMgr(prOwner);
+    std::unique_ptr<TSQLMGR> wMgr(TSQLMGR::CreateMgr(prOwner));
     const std::string wMes = wData.GetParseToStr(YYYYMM);
     wMgr->CommandText("select * from SP_TFERIADOS(" + wMes + "," + wMes + ") where BDDATAFER = " +
                       QuotedStr(wData.GetParseToStr(MMDDYYYY_SEP)));
@@ -354,7 +339,7 @@ bool EhFeriado(TComponent* prOwner, const std::string& prData) { return EhFeriad
 bool DiaTrabalhadoSeTiverHorario(TComponent* prOwner, int prEmpresa, int prCol, TDateTime_QEV* prData,
                                  bool& prTemHorario) {
     prTemHorario = false;
-    TMgrDaChamada wMgr(prOwner);
+    std::unique_ptr<TSQLMGR> wMgr(TSQLMGR::CreateMgr(prOwner));
     wMgr->SetCompenteciaUltDia(prData->GetData());
     wMgr->CommandText(
         "select VINCDIA.BDCODEMP, VINCDIA.BDCODCOL, VINCDIA.BDDATACOL, VINCDIA.BDCODQH, VINCDIA.BDCODPQUA, "
@@ -394,7 +379,7 @@ bool DiaTrabalhado(TComponent* prOwner, int prEmpresa, int prCol, TDateTime_QEV*
 }
 
 std::string fRetornaFiliais(TComponent* prOwner, int prCodMatriz) {
-    TMgrDaChamada wMgr(prOwner);
+    std::unique_ptr<TSQLMGR> wMgr(TSQLMGR::CreateMgr(prOwner));
     const std::string wCod = IntToStr(prCodMatriz);
     wMgr->CommandText("Select bdcodemp from TEmpresas where bdcodmatriz=" + wCod + " or bdcodemp= " + wCod);
     std::string wResultado;
@@ -694,7 +679,7 @@ bool IsReversaoSalarial(const std::string& prClass) { return TestaTaxaSindical(p
 int CategoriaToCategoriaESocial(TComponent* prOwner, int prCategoria, int prClasse) {
     int wGrupo = 0;
     if (prClasse >= 1) {
-        TMgrDaChamada wMgr(prOwner);
+        std::unique_ptr<TSQLMGR> wMgr(TSQLMGR::CreateMgr(prOwner));
         wMgr->CommandText("select BDGRUPOCLA from KRH_BASE_TCLASSE where BDCODCLA = " + IntToStr(prClasse));
         if (!wMgr->IsEmpty()) wGrupo = wMgr->FieldByName("BDGRUPOCLA").AsInteger();
     }

@@ -357,6 +357,7 @@ void TClientDataSet::AddFieldDef(const std::string& Name, TFieldType DataType, i
 }
 
 void TClientDataSet::RebuildFieldMap() {
+    ++FVersaoEstrutura;
     FFields.clear();
     FFieldMap.clear();
     for (size_t i = 0; i < FFieldDefs.size(); ++i) {

@@ -139,6 +139,8 @@ public:
     TField* FindField(const std::string& Name);
     TField& FieldByName(const std::string& Name);     // raises EDatabaseError when absent
     int FieldIndex(const std::string& Name) const;    // -1 when absent
+    // Changes whenever the fields are rebuilt, so a field position kept by a caller can be checked.
+    uint64_t VersaoEstrutura() const { return FVersaoEstrutura; }
 
     // --- state and navigation
     bool Active() const { return FState != dsInactive; }
@@ -221,6 +223,7 @@ private:
     std::vector<TFieldDef> FFieldDefs;
     std::vector<std::unique_ptr<TField>> FFields;
     std::unordered_map<std::string, int> FFieldMap;   // upper-case name -> index
+    uint64_t FVersaoEstrutura = 0;
     // Physical rows. A deleted row stays as an empty buffer, so that row numbers never shift
     // and those held elsewhere (pending writes) stay valid.
     std::vector<TRecordBuffer> FRows;

@@ -104,6 +104,16 @@ TField* TDAOFactory::FindField(const std::string& prCampo) {
     return FDataSet->FindField(prCampo);
 }
 
+TField& TDAOFactory::ResolveColuna(TColunaCache& prCache, const char* prCampo) const {
+    // The one place where a const accessor may open the table: the empty structure that
+    // FieldByName would open (nothing the caller can see changes but the open result).
+    if (!FDataSet->Active() && !FTableNamePhysicist.empty()) const_cast<TDAOFactory*>(this)->CheckAbreDataSetInicial();
+    TField& f = FDataSet->FieldByName(prCampo);
+    prCache.Indice = f.Index();
+    prCache.Versao = FDataSet->VersaoEstrutura();
+    return f;
+}
+
 bool TDAOFactory::SearchKey(const std::string& prCampos, const std::vector<Variant>& prValores,
                             const std::vector<int>&, bool prCaseInsensitive) {
     if (!FDataSet->Active()) return false;

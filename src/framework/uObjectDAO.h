@@ -34,6 +34,14 @@ struct TSQLConsultaF9 {
     std::string prSelect;
 };
 
+// Where a generated column accessor last found its field: the position and the dataset's
+// structure version at that time. A query with other columns, or the same ones in another order,
+// changes the version, and the next access looks the name up again.
+struct TColunaCache {
+    int Indice = -1;
+    uint64_t Versao = 0;
+};
+
 class TDAOFactory : public TComponent {
 public:
     // Plain: bound to a table, with a post mode.
@@ -163,6 +171,12 @@ public:
     virtual std::string GetSQLConsultaF9(const TSQLConsultaF9& prRequisicao) { return ""; }
 
 protected:
+    // The field of a generated accessor's column, by name only when the dataset's fields changed
+    // since the last access. Like FieldByName, a manager of a table that has nothing open yet
+    // opens the table's empty structure first.
+    TField& Coluna(TColunaCache& prCache, const char* prCampo) { return CampoDaColuna(prCache, prCampo); }
+    const TField& Coluna(TColunaCache& prCache, const char* prCampo) const { return CampoDaColuna(prCache, prCampo); }
+
     std::string FTableNamePhysicist;
     std::string FDataModuleName;
     std::string FDataSetName;
@@ -172,6 +186,12 @@ protected:
     TTipoBancoDados FDbType = dtFireBird;
 
 private:
+    TField& CampoDaColuna(TColunaCache& prCache, const char* prCampo) const {
+        if (FDataSet->Active() && prCache.Versao == FDataSet->VersaoEstrutura()) return FDataSet->Fields(prCache.Indice);
+        return ResolveColuna(prCache, prCampo);
+    }
+    TField& ResolveColuna(TColunaCache& prCache, const char* prCampo) const;
+
     class TDAODataSet;
     friend class TDAODataSet;
     struct PendingOp {

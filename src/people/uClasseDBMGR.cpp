@@ -5,14 +5,10 @@
 #include "core/uUtil_RH.h"
 #include "framework/SysUtils.h"
 #include "framework/uDialogs_QEV.h"
-#include "people/uRH_FamiliaDBMGR.h"
 
 namespace ondrel {
 
 namespace {
-const char* const kTabela = "KRH_BASE_TCLASSE";
-const char* const kDataSet = "tbClasse";
-
 const char* const kConsulta =
     "select X.BDCODCLA, X.BDDESCCLA, X.BDCODREC, Y.BDDESCREC from KRH_BASE_TCLASSE X left outer join TCODREC Y "
     "on (X.BDCODREC = Y.BDCODREC)";
@@ -33,12 +29,8 @@ bool Contem(int prGrupo, std::initializer_list<int> prGrupos) {
 }
 }  // namespace
 
-TClasseMGR* TClasseMGR::CreateMgr(TComponent* prOwner, bool prCad) {
-    return familia_rh::CriaMgr<TClasseMGR>(prOwner, familia_rh::ModuloCatalogo(prCad), kDataSet, kTabela, tpTable);
-}
-
 bool TClasseMGR::Inicializa() {
-    TClasse::Inicializa();
+    TMgrFamiliaRH::Inicializa();
     FLastSQL.clear();
     return true;
 }

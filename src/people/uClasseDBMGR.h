@@ -5,17 +5,24 @@
 
 #include "core/uRHTypes.h"
 #include "people/uClasseDB.h"
+#include "people/uRH_FamiliaDBMGR.h"
 
 namespace ondrel {
 
-class TClasseMGR : public TClasse {
+class TClasseMGR : public TMgrFamiliaRH<TClasseMGR, TClasse> {
 public:
-    using TClasse::TClasse;
+    using TMgrFamiliaRH::TMgrFamiliaRH;
     std::string ClassName() const override { return "TClasseMGR"; }
 
-    // Catalogue modules ("dmRHCadastro" when prCad, else "dmRHConsulta"), post mode tpTable.
-    static TClasseMGR* CreateMgr(TComponent* prOwner, bool prCad);
+    static constexpr const char* kTabela = "KRH_BASE_TCLASSE";
+    static constexpr const char* kDataSet = "tbClasse";
+    static constexpr TFamiliaTabelaRH kFamilia = TFamiliaTabelaRH::Catalogo;
+    static constexpr TFormaCreateMgr kCreateMgr = TFormaCreateMgr::Plano;
 
+    // CreateMgr(prOwner, prCad) only: "dmRHCadastro" when prCad, else "dmRHConsulta"; tpTable.
+    using TMgrFamiliaRH::CreateMgr;
+
+    // Forgets the last class read.
     bool Inicializa() override;
 
     // Description and group of one class; asking again for the class whose result is still open

@@ -8,7 +8,6 @@ int TRH_COLCON::GetCODCONTTI() {
 }
 
 void TRH_COLCON::SetCodContti(int prcodContti) {
-    FCODCONTTI = prcodContti;
     FieldByName("BDCODCONTTI").SetAsInteger(prcodContti);
 }
 

@@ -17,9 +17,6 @@ public:
     // serve several kinds of contract carry BDCODCONTTI. Without it the answer is 0.
     int GetCODCONTTI();
     void SetCodContti(int prcodContti);
-
-private:
-    int FCODCONTTI = 0;
 };
 
 }  // namespace ondrel

@@ -35,8 +35,6 @@ TValidacaoRegistroRH::TValidacaoRegistroRH(TDAOFactory* prMgr, TInconsistencias_
                                            std::vector<std::string> prChaves)
     : FMgr(prMgr), FLista(prLista), FChaves(std::move(prChaves)) {}
 
-TValidacaoRegistroRH::~TValidacaoRegistroRH() { delete FSQL; }
-
 void TValidacaoRegistroRH::Erro(const std::string& prMensagem) {
     if (FLista) FLista->Add_Erro(prMensagem, FChaves, true, nullptr, ciNenhum, "", "");
 }
@@ -44,7 +42,7 @@ void TValidacaoRegistroRH::Erro(const std::string& prMensagem) {
 bool TValidacaoRegistroRH::Existe(const std::string& prSQL) {
     // The lookups share one plain manager, created on the first lookup (a run that ends before
     // any lookup opens nothing).
-    if (!FSQL) FSQL = TSQLMGR::CreateMgr(FMgr);
+    if (!FSQL) FSQL.reset(TSQLMGR::CreateMgr(FMgr));
     FSQL->CommandText(prSQL, 0);
     return !FSQL->IsEmpty();
 }

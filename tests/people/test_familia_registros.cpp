@@ -13,6 +13,7 @@
 #include "framework/uInconsistencias_QEV.h"
 #include "framework/uObjectDAO.h"
 #include "framework/uPublicas.h"
+#include "people/uClasseDBMGR.h"
 #include "people/uRH_COL_FISDBMGR.h"
 #include "people/uRH_COL_PARENTDBMGR.h"
 #include "people/uRH_FamiliaDBMGR.h"
@@ -44,10 +45,49 @@ void ReiniciaTransacao(const std::string& prModulo) {
 }
 
 // A manager of a table kept by competence month, to drive the family's keyed constructors.
-class TCadRef : public TTabela_KRH_EMP_TCOLCON_CAD {
+class TCadRef : public TMgrFamiliaRH<TCadRef, TTabela_KRH_EMP_TCOLCON_CAD> {
 public:
-    using TTabela_KRH_EMP_TCOLCON_CAD::TTabela_KRH_EMP_TCOLCON_CAD;
+    using TMgrFamiliaRH::TMgrFamiliaRH;
+    static constexpr const char* kTabela = "KRH_EMP_TCOLCON_CAD";
+    static constexpr const char* kDataSet = "tbKRH_EMP_TCOLCON_CAD";
+    static constexpr TFamiliaTabelaRH kFamilia = TFamiliaTabelaRH::Empresa;
+    static constexpr const char* kColunaRef = "BDREFCOL";
+    using TMgrFamiliaRH::CreateMgrRef;
+    using TMgrFamiliaRH::CreateMgrRefFirst0;
 };
+
+// The same table with an integration set-up of single items.
+class TCadItem : public TMgrFamiliaRH<TCadItem, TTabela_KRH_EMP_TCOLCON_CAD> {
+public:
+    using TMgrFamiliaRH::TMgrFamiliaRH;
+    static constexpr const char* kTabela = "KRH_EMP_TCOLCON_CAD";
+    static constexpr const char* kDataSet = "tbKRH_EMP_TCOLCON_CAD";
+    static constexpr TFamiliaTabelaRH kFamilia = TFamiliaTabelaRH::Empresa;
+    static constexpr TTipoAgreg_TreeView kAgregacao = taItem;
+    using TMgrFamiliaRH::CreateMgr;
+};
+
+// A table kept by date (created by the test that uses it), for the date constructors.
+class TDiaMgr : public TMgrFamiliaRH<TDiaMgr, TDAOFactory> {
+public:
+    using TMgrFamiliaRH::TMgrFamiliaRH;
+    static constexpr const char* kTabela = "TESTE_TDIA";
+    static constexpr const char* kDataSet = "tbDia";
+    static constexpr TFamiliaTabelaRH kFamilia = TFamiliaTabelaRH::Empresa;
+    using TMgrFamiliaRH::CreateMgrDia;
+    using TMgrFamiliaRH::CreateMgrGravacao;
+};
+
+// A manager has exactly the constructors it makes public, in the form its table has.
+template <class M>
+concept CreateMgrDeIntegracao = requires { M::CreateMgr(nullptr, true, true); };
+template <class M>
+concept CreateMgrSimples = requires { M::CreateMgr(nullptr, true); };
+template <class M>
+concept TemCreateMgrRef = requires { M::CreateMgrRef(nullptr, true, true); };
+static_assert(CreateMgrDeIntegracao<TRH_COL_FISMGR> && CreateMgrSimples<TRH_COL_FISMGR>);
+static_assert(CreateMgrSimples<TClasseMGR> && !CreateMgrDeIntegracao<TClasseMGR>);
+static_assert(TemCreateMgrRef<TCadRef> && !TemCreateMgrRef<TRH_COL_FISMGR>);
 
 struct Binding {
     std::string Modulo, DataSet, Tabela, RefCol;
@@ -101,20 +141,22 @@ TEST_F(FamiliaTest, ConstructorsBindTheirModulesDatasetsAndPostModes) {
     // The keyed forms of the family, on a table kept by competence month.
     const std::string t = "KRH_EMP_TCOLCON_CAD", ds = "tbKRH_EMP_TCOLCON_CAD";
     using namespace familia_rh;
-    EsperaBinding(CriaMgrRef<TCadRef>(&owner, ModuloEmpresa(true), ds, t, "BDREFCOL", false), {cad, ds, t, "BDREFCOL", tpTable, false});
-    EsperaBinding(CriaMgrRef<TCadRef>(&owner, ModuloEmpresa(true), ds, t, "BDREFCOL", true), {cad, ds, t, "BDREFCOL", tpIntegracao, true});
-    EsperaBinding(CriaMgrRefFirst0<TCadRef>(&owner, true, ModuloEmpresa(true), ModuloEmpresa(false), ds, t, "BDREFCOL"),
-                  {cad, ds, t, "BDREFCOL", tpFirst0, false});
-    EsperaBinding(CriaMgrRefFirst0<TCadRef>(&owner, false, ModuloEmpresa(true), ModuloEmpresa(false), ds, t, "BDREFCOL"),
-                  {cons, ds, t, "BDREFCOL", tpTable, false});
-    auto* item = CriaMgrIntegracao<TCadRef>(&owner, ModuloEmpresa(true), ds, t, true, true, taItem);
+    EsperaBinding(TCadRef::CreateMgrRef(&owner, true, false), {cad, ds, t, "BDREFCOL", tpTable, false});
+    EsperaBinding(TCadRef::CreateMgrRef(&owner, false, true), {cons, ds, t, "BDREFCOL", tpIntegracao, true});
+    EsperaBinding(TCadRef::CreateMgrRefFirst0(&owner, true), {cad, ds, t, "BDREFCOL", tpFirst0, false});
+    EsperaBinding(TCadRef::CreateMgrRefFirst0(&owner, false), {cons, ds, t, "BDREFCOL", tpTable, false});
+    auto* item = TCadItem::CreateMgr(&owner, true, true);
     EXPECT_EQ(item->GetTipoAgregacaoTreeView(), taItem);
-    // A table kept by date, for the recording constructor.
+    EXPECT_TRUE(item->EstruturaCarregada());
+    // A table kept by date, for the date constructors.
     Script({"create table TESTE_TDIA (BDCODEMP integer not null, BDCODCOL integer not null, BDDATACOL date not null, "
             "BDVALOR integer, constraint PK_TESTE_TDIA primary key (BDCODEMP, BDCODCOL, BDDATACOL))"});
     Script({"insert into TESTE_TDIA values (1, 5, '2024-02-01', 2)", "insert into TESTE_TDIA values (1, 5, '2024-01-01', 1)",
             "insert into TESTE_TDIA values (1, 4, '2024-03-01', 0)"});
-    auto* grav = CriaMgrGravacao<TDAOFactory>(&owner, ModuloEmpresa(false), "tbDia", "TESTE_TDIA");
+    EsperaBinding(TDiaMgr::CreateMgrDia(&owner, true, false), {cad, "tbDia", "TESTE_TDIA", "BDDATACOL", tpTable, false});
+    EsperaBinding(TDiaMgr::CreateMgrDia(&owner, false, true),
+                  {cons, "tbDia", "TESTE_TDIA", "BDDATACOL", tpIntegracao, true});
+    auto* grav = TDiaMgr::CreateMgrGravacao(&owner);
     EXPECT_EQ(grav->DataModuleName(), cons);
     EXPECT_EQ(grav->GetTypePost(), tpTable);
     EXPECT_EQ(grav->GetIndexFieldNamesProperty(), "BDCODEMP;BDCODCOL;BDDATACOL");
@@ -155,6 +197,50 @@ TEST_F(FamiliaTest, RowPostedOnTheEditingModuleIsReadThroughTheQueryModule) {
     // Columns never written read as 0 / empty.
     EXPECT_EQ(cons->GetOLHOSCOL(), 0);
     EXPECT_DOUBLE_EQ(cons->GetPESOCOL(), 0.0);
+    Script({"delete from KRH_EMP_TCOL_FIS"});
+}
+
+// Each accessor keeps where it found its column: another result on the same manager, with other
+// columns or the same ones in another order, must send it to the right column again.
+TEST_F(FamiliaTest, AccessorsFindTheirColumnInEveryResultOfTheManager) {
+    Script({"insert into KRH_EMP_TCOL_FIS (BDCODEMP, BDCODCOL, BDCABELOSCOL, BDOLHOSCOL, BDSINAISCOL) "
+            "values (1, 5, 3, 4, 'Pinta')"});
+    TComponent owner;
+    auto* m = TRH_COL_FISMGR::CreateMgr(&owner, false, false);
+    const TRH_COL_FISMGR& leitor = *m;
+    // Nothing open yet: a getter reads the table's empty structure, as FieldByName does.
+    EXPECT_EQ(leitor.GetCABELOSCOL(), 0);
+    EXPECT_TRUE(m->Active());
+    EXPECT_EQ(m->GetInstanceFactory()->FieldCount(), 8);
+
+    struct {
+        std::string SQL;
+        int Cabelos, Olhos;
+        std::string Sinais;
+    } casos[] = {
+        {"select * from KRH_EMP_TCOL_FIS", 3, 4, "Pinta"},
+        {"select BDSINAISCOL, BDOLHOSCOL, BDCABELOSCOL from KRH_EMP_TCOL_FIS", 3, 4, "Pinta"},
+        {"select BDCABELOSCOL as BDOLHOSCOL, BDOLHOSCOL as BDCABELOSCOL, 'Outra' as BDSINAISCOL from KRH_EMP_TCOL_FIS",
+         4, 3, "Outra"},
+        {"select * from KRH_EMP_TCOL_FIS", 3, 4, "Pinta"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.SQL);
+        m->CommandText(c.SQL, 0);
+        EXPECT_EQ(leitor.GetCABELOSCOL(), c.Cabelos);
+        EXPECT_EQ(leitor.GetOLHOSCOL(), c.Olhos);
+        EXPECT_EQ(leitor.GetSINAISCOL(), c.Sinais);
+    }
+    // A result without the column raises the field error; the next one that has it reads again.
+    m->CommandText("select BDCODEMP from KRH_EMP_TCOL_FIS", 0);
+    EXPECT_THROW(leitor.GetOLHOSCOL(), EDatabaseError);
+    m->CommandText("select BDCODCOL, BDOLHOSCOL, BDCABELOSCOL from KRH_EMP_TCOL_FIS", 0);
+    EXPECT_EQ(leitor.GetOLHOSCOL(), 4);
+    // Setters go through the same slots.
+    m->SetCABELOSCOL(9);
+    EXPECT_EQ(m->FN("BDCABELOSCOL").AsInteger(), 9);
+    EXPECT_EQ(m->FN("BDOLHOSCOL").AsInteger(), 4);
+    m->Cancel();
     Script({"delete from KRH_EMP_TCOL_FIS"});
 }
 
@@ -302,8 +388,7 @@ TEST_F(FamiliaTest, SelectNearestTextAndRowInForce) {
             "insert into KRH_EMP_TCOLCON_CAD (BDCODEMP, BDCODCOL, BDREFCOL, BDNOMCOL) values (1, 5, 202306, 'Joao da Silva')",
             "insert into KRH_EMP_TCOLCON_CAD (BDCODEMP, BDCODCOL, BDREFCOL, BDNOMCOL) values (1, 6, 202201, 'Outro')"});
     TComponent owner;
-    auto* m = familia_rh::CriaMgrRef<TCadRef>(&owner, "dmRHEmpresaConsulta", "tbKRH_EMP_TCOLCON_CAD",
-                                              "KRH_EMP_TCOLCON_CAD", "BDREFCOL", false);
+    auto* m = TCadRef::CreateMgrRef(&owner, false, false);
     struct {
         int Ref;
         std::string Nome;
