@@ -28,7 +28,7 @@ std::string SegundaLinha(const fs::path& prArquivo) {
 }
 
 int Gera(const fs::path& prSchema, const fs::path& prSaida) {
-    const fs::path script = fs::path(ONDREL_SCHEMA_DIR).parent_path() / "tools" / "gen_records.py";
+    const fs::path script = fs::path(ONDREL_TOOLS_DIR) / "gen_records.py";
     const std::string cmd = "python3 '" + script.string() + "' '" + prSchema.string() + "' '" + prSaida.string() + "'";
     return std::system(cmd.c_str());
 }
