@@ -1,0 +1,1 @@
+// Compiles the shared precompiled header once; the layers, tests and benchmarks reuse it.
