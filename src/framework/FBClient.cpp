@@ -134,6 +134,28 @@ private:
     IBlob* FPtr;
 };
 
+// A transaction of our own (not the connection's): rolled back unless committed.
+class TTransactionHandle {
+public:
+    explicit TTransactionHandle(ITransaction* p) : FPtr(p) {}
+    ~TTransactionHandle() {
+        if (!FPtr) return;
+        Status st;
+        FPtr->rollback(&st);
+        if (st.Failed()) FPtr->release();
+    }
+    TTransactionHandle(const TTransactionHandle&) = delete;
+    TTransactionHandle& operator=(const TTransactionHandle&) = delete;
+    ITransaction* Get() const { return FPtr; }
+    void Commit() {
+        Call([&](CheckStatusWrapper* s) { FPtr->commit(s); });
+        FPtr = nullptr;
+    }
+
+private:
+    ITransaction* FPtr;
+};
+
 unsigned BaseType(unsigned t) { return t & ~1u; }
 
 TFieldType MapType(unsigned type, int subType, int scale) {
@@ -882,9 +904,10 @@ std::string TFBConnection::RunScript(const std::vector<std::string>& Statements)
     }
     static const unsigned char tpb[] = {isc_tpb_version3, isc_tpb_write, isc_tpb_read_committed,
                                         isc_tpb_rec_version, isc_tpb_nowait};
-    ITransaction* tra = nullptr;
     try {
-        tra = Call([&](CheckStatusWrapper* s) { return FAttachment->startTransaction(s, sizeof tpb, tpb); });
+        TTransactionHandle own(
+            Call([&](CheckStatusWrapper* s) { return FAttachment->startTransaction(s, sizeof tpb, tpb); }));
+        ITransaction* tra = own.Get();
         bool ddl = false;
         for (const std::string& line : Statements) {
             std::string sql = WithoutTerminator(line);
@@ -908,16 +931,10 @@ std::string TFBConnection::RunScript(const std::vector<std::string>& Statements)
                 Call([&](CheckStatusWrapper* s) { stmt->execute(s, tra, nullptr, nullptr, nullptr, nullptr); });
             }
         }
-        Call([&](CheckStatusWrapper* s) { tra->commit(s); });
-        tra = nullptr;   // committed: the engine has released it
+        own.Commit();
         if (ddl) FTables.clear();
         return "";
     } catch (const Exception& e) {
-        if (tra) {
-            Status st;
-            tra->rollback(&st);
-            if (st.Failed()) tra->release();
-        }
         return e.Message.empty() ? std::string("Erro ao executar o script.") : e.Message;
     }
 }
