@@ -88,7 +88,7 @@ int CriaModelo(const std::string& prCaminho) {
 }
 
 void ListaTabelas() {
-    TSQLMGR* sql = getSQLMgr_do_Pool();
+    TSQLMGRDoPool sql;
     sql->CommandText(
         "select trim(r.rdb$relation_name) as NOME, "
         "case when r.rdb$view_blr is null then 'tabela' else 'visão' end as TIPO "
@@ -96,15 +96,13 @@ void ListaTabelas() {
     std::printf("%d tabelas e visões:\n", sql->RecordCount());
     for (sql->First(); !sql->Eof(); sql->Next()) {
         std::string nome = sql->FN("NOME").AsString();
-        TSQLMGR* cnt = getSQLMgr_do_Pool();
+        TSQLMGRDoPool cnt;
         cnt->CommandText("select count(*) as N from \"" + TString_QEV::GetStrTran(nome, "\"", "\"\"") + "\"");
         int linhas = cnt->FieldByName("N").AsInteger();
-        devolveSQLMgr_Pool(cnt);
         // Padded by characters: "visão" is one byte longer than it looks.
         std::printf("  %s %s %6d linhas\n", TString_QEV::GetPreencheDireita(nome, 40).c_str(),
                     TString_QEV::GetPreencheDireita(sql->FN("TIPO").AsString(), 7).c_str(), linhas);
     }
-    devolveSQLMgr_Pool(sql);
 }
 
 int Executa(const TOpcoes& o) {
