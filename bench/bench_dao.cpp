@@ -27,30 +27,15 @@ namespace {
 constexpr int kRows = 100000;
 const char* kSelect = "select BDCODIGO, BDNOME, BDVALOR, BDDATA, BDQTD, BDATIVO from TBENCH_DAO";
 
-std::string& BenchDb() {
-    static std::string path;
-    if (!path.empty()) return path;
-    path = (std::filesystem::temp_directory_path() / ("ondrel-bench-dao-" + std::to_string(::getpid()) + ".fdb")).string();
-    std::filesystem::remove(path);
-    CreateDatabaseFromSchema(path, DefaultSchemaDir(), false);
-    ondrel::bench::Limpezas().push_back([] {
-        CloseHostDatabase();
-        std::error_code ec;
-        std::filesystem::remove(path, ec);
-    });
-    OpenHostDatabase(path);
+const std::string& BenchDb() {
     const std::string cols = "(BDCODIGO integer not null primary key, BDNOME varchar(60), "
                              "BDVALOR DM_MONEY, BDDATA date, BDQTD double precision, BDATIVO DM_BOOL)";
-    std::string err = TDAOFactory::Executa_Script(std::vector<std::string>{
-        "create table TBENCH_DAO " + cols, "create table TBENCH_INS " + cols});
-    if (!err.empty()) throw Exception(err);
-    err = TDAOFactory::Executa_Script(std::vector<std::string>{
-        "execute block as declare i integer = 0; begin while (i < " + std::to_string(kRows) +
-        ") do begin insert into TBENCH_DAO values (:i, 'Colaborador número ' || :i, :i * 1.2345, "
-        "dateadd(mod(:i, 3650) day to date '2015-01-01'), :i / 7.0, iif(mod(:i, 2) = 0, 'TRUE', 'FALSE')); "
-        "i = i + 1; end end"});
-    if (!err.empty()) throw Exception(err);
-    return path;
+    return ondrel::bench::BancoBench(
+        "dao", {{"create table TBENCH_DAO " + cols, "create table TBENCH_INS " + cols},
+                {"execute block as declare i integer = 0; begin while (i < " + std::to_string(kRows) +
+                 ") do begin insert into TBENCH_DAO values (:i, 'Colaborador número ' || :i, :i * 1.2345, "
+                 "dateadd(mod(:i, 3650) day to date '2015-01-01'), :i / 7.0, iif(mod(:i, 2) = 0, 'TRUE', 'FALSE')); "
+                 "i = i + 1; end end"}});
 }
 
 // A plain attachment of the client library for the baselines.

@@ -328,10 +328,6 @@ TEST(RuntimeVariant, ConversionsFollowTheRuntime) {
     EXPECT_FALSE(Null() == Variant(0));
 }
 
-// GCC 12 sees an out-of-bounds access in the moves that vector::insert inlines below (a known
-// false report of -Warray-bounds); the moves are what this test checks.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Warray-bounds"
 TEST(RuntimeVariant, TextsAreOwnedValues) {
     Variant a("folha de pagamento");
     Variant b = a;                       // a copy owns its own text
@@ -354,4 +350,3 @@ TEST(RuntimeVariant, TextsAreOwnedValues) {
     EXPECT_EQ(v[3].AsString(), "x");
     EXPECT_EQ(v[4].AsInteger(), 7);
 }
-#pragma GCC diagnostic pop
