@@ -38,6 +38,11 @@ const std::string& BenchDb() {
                  "i = i + 1; end end"}});
 }
 
+// The baselines run in the transactions the data layer uses: read committed, newest committed
+// version, no waiting.
+const unsigned char kTpb[] = {isc_tpb_version3, isc_tpb_write, isc_tpb_read_committed, isc_tpb_rec_version,
+                              isc_tpb_nowait};
+
 // A plain attachment of the client library for the baselines.
 struct TRaw {
     Firebird::IMaster* Master = Firebird::fb_get_master_interface();
@@ -101,7 +106,7 @@ void BM_DAO_RawFetchBaseline(benchmark::State& state) {
     TRaw raw;
     auto& st = raw.St;
     for (auto _ : state) {
-        ITransaction* tra = raw.Att->startTransaction(&st, 0, nullptr);
+        ITransaction* tra = raw.Att->startTransaction(&st, sizeof kTpb, kTpb);
         IStatement* stmt = raw.Att->prepare(&st, tra, 0, kSelect, 3, IStatement::PREPARE_PREFETCH_METADATA);
         IMessageMetadata* meta = stmt->getOutputMetadata(&st);
         std::vector<unsigned char> buf(meta->getMessageLength(&st));
@@ -157,7 +162,7 @@ void BM_DAO_RawReadByKeyBaseline(benchmark::State& state) {
     using namespace Firebird;
     TRaw raw;
     auto& st = raw.St;
-    ITransaction* tra = raw.Att->startTransaction(&st, 0, nullptr);
+    ITransaction* tra = raw.Att->startTransaction(&st, sizeof kTpb, kTpb);
     std::string sql = std::string(kSelect) + " where BDCODIGO = ?";
     IStatement* stmt = raw.Att->prepare(&st, tra, 0, sql.c_str(), 3, IStatement::PREPARE_PREFETCH_METADATA);
     IMessageMetadata* in = stmt->getInputMetadata(&st);
@@ -236,7 +241,7 @@ void BM_DAO_RawUpsertBaseline(benchmark::State& state) {
         state.PauseTiming();
         LimpaInseridos();
         state.ResumeTiming();
-        ITransaction* tra = raw.Att->startTransaction(&st, 0, nullptr);
+        ITransaction* tra = raw.Att->startTransaction(&st, sizeof kTpb, kTpb);
         IStatement* stmt = raw.Att->prepare(&st, tra, 0, sql, 3, IStatement::PREPARE_PREFETCH_METADATA);
         IMessageMetadata* in = stmt->getInputMetadata(&st);
         std::vector<unsigned char> b(in->getMessageLength(&st));
@@ -290,7 +295,7 @@ void BM_DAO_RawUpdateBaseline(benchmark::State& state) {
     auto& st = raw.St;
     const int n = int(state.range(0));
     for (auto _ : state) {
-        ITransaction* tra = raw.Att->startTransaction(&st, 0, nullptr);
+        ITransaction* tra = raw.Att->startTransaction(&st, sizeof kTpb, kTpb);
         IStatement* stmt = raw.Att->prepare(&st, tra, 0, "update TBENCH_DAO set BDVALOR = BDVALOR + ? where BDCODIGO = ?",
                                             3, IStatement::PREPARE_PREFETCH_METADATA);
         IMessageMetadata* in = stmt->getInputMetadata(&st);

@@ -89,33 +89,33 @@ void VariantToCell(const Variant& v, TFieldType t, TFieldValue& c) {
 // ------------------------------------------------------------------ TField
 
 const TFieldValue& TField::Cell() const {
-    const TRecordBuffer* b = FDataSet->ActiveBuffer();
+    const TFieldValue* b = FDataSet->ActiveBuffer();
     if (!b) throw EDatabaseError("Nenhum registro corrente no conjunto de dados (campo '" + FDef.Name + "').");
-    return (*b)[FIndex];
+    return b[FIndex];
 }
 
 TFieldValue& TField::CellForWrite() {
     FDataSet->CheckBrowseOrEdit();
-    TRecordBuffer* b = FDataSet->ActiveBufferForWrite();
+    TFieldValue* b = FDataSet->ActiveBufferForWrite();
     if (!b) throw EDatabaseError("Nenhum registro corrente no conjunto de dados (campo '" + FDef.Name + "').");
-    return (*b)[FIndex];
+    return b[FIndex];
 }
 
 bool TField::IsNull() const {
-    const TRecordBuffer* b = FDataSet->ActiveBuffer();
-    return !b || (*b)[FIndex].Null;
+    const TFieldValue* b = FDataSet->ActiveBuffer();
+    return !b || b[FIndex].Null;
 }
 
 std::string TField::AsString() const {
-    const TRecordBuffer* b = FDataSet->ActiveBuffer();
+    const TFieldValue* b = FDataSet->ActiveBuffer();
     if (!b) return "";
-    return CellToString((*b)[FIndex], FDef.DataType);
+    return CellToString(b[FIndex], FDef.DataType);
 }
 
 int64_t TField::AsLargeInt() const {
-    const TRecordBuffer* b = FDataSet->ActiveBuffer();
+    const TFieldValue* b = FDataSet->ActiveBuffer();
     if (!b) return 0;
-    const TFieldValue& c = (*b)[FIndex];
+    const TFieldValue& c = b[FIndex];
     if (c.Null) return 0;
     switch (FDef.DataType) {
         case ftSmallint: case ftInteger: case ftLargeint: case ftBoolean: return c.I;
@@ -132,9 +132,9 @@ int64_t TField::AsLargeInt() const {
 int TField::AsInteger() const { return int(AsLargeInt()); }
 
 double TField::AsFloat() const {
-    const TRecordBuffer* b = FDataSet->ActiveBuffer();
+    const TFieldValue* b = FDataSet->ActiveBuffer();
     if (!b) return 0;
-    const TFieldValue& c = (*b)[FIndex];
+    const TFieldValue& c = b[FIndex];
     if (c.Null) return 0;
     switch (FDef.DataType) {
         case ftSmallint: case ftInteger: case ftLargeint: case ftBoolean: return double(c.I);
@@ -149,9 +149,9 @@ double TField::AsFloat() const {
 }
 
 Currency TField::AsCurrency() const {
-    const TRecordBuffer* b = FDataSet->ActiveBuffer();
+    const TFieldValue* b = FDataSet->ActiveBuffer();
     if (!b) return Currency();
-    const TFieldValue& c = (*b)[FIndex];
+    const TFieldValue& c = b[FIndex];
     if (c.Null) return Currency();
     switch (FDef.DataType) {
         case ftSmallint: case ftInteger: case ftLargeint: case ftBoolean: return Currency(int64_t(c.I));
@@ -166,9 +166,9 @@ Currency TField::AsCurrency() const {
 }
 
 TDateTime TField::AsDateTime() const {
-    const TRecordBuffer* b = FDataSet->ActiveBuffer();
+    const TFieldValue* b = FDataSet->ActiveBuffer();
     if (!b) return TDateTime();
-    const TFieldValue& c = (*b)[FIndex];
+    const TFieldValue& c = b[FIndex];
     if (c.Null) return TDateTime();
     switch (FDef.DataType) {
         case ftSmallint: case ftInteger: case ftLargeint: case ftBoolean: return TDateTime(double(c.I));
@@ -183,9 +183,9 @@ TDateTime TField::AsDateTime() const {
 }
 
 bool TField::AsBoolean() const {
-    const TRecordBuffer* b = FDataSet->ActiveBuffer();
+    const TFieldValue* b = FDataSet->ActiveBuffer();
     if (!b) return false;
-    const TFieldValue& c = (*b)[FIndex];
+    const TFieldValue& c = b[FIndex];
     if (c.Null) return false;
     switch (FDef.DataType) {
         case ftSmallint: case ftInteger: case ftLargeint: case ftBoolean: case ftCurrency: return c.I != 0;
@@ -203,9 +203,9 @@ bool TField::AsBoolean() const {
 }
 
 Variant TField::AsVariant() const {
-    const TRecordBuffer* b = FDataSet->ActiveBuffer();
+    const TFieldValue* b = FDataSet->ActiveBuffer();
     if (!b) return Variant::MakeNull();
-    return CellToVariant((*b)[FIndex], FDef.DataType);
+    return CellToVariant(b[FIndex], FDef.DataType);
 }
 
 void TField::Clear() {
@@ -360,6 +360,12 @@ void TClientDataSet::RebuildFieldMap() {
     ++FVersaoEstrutura;
     FFields.clear();
     FFieldMap.clear();
+    FStride = FFieldDefs.size();
+    // Blocks of about 64 KiB, a power of two of rows.
+    size_t porBloco = 65536 / (std::max<size_t>(FStride, 1) * sizeof(TFieldValue));
+    FBlockShift = 0;
+    while ((size_t(2) << FBlockShift) <= porBloco) ++FBlockShift;
+    FBlockMask = (size_t(1) << FBlockShift) - 1;
     for (size_t i = 0; i < FFieldDefs.size(); ++i) {
         FFields.push_back(std::make_unique<TField>(this, int(i), FFieldDefs[i]));
         FFieldMap.emplace(UpperKey(FFieldDefs[i].Name), int(i));   // first of equal names wins
@@ -374,7 +380,7 @@ void TClientDataSet::CreateDataSet() {
 void TClientDataSet::SetStructure(std::vector<TFieldDef> Defs) {
     FFieldDefs = std::move(Defs);
     RebuildFieldMap();
-    FRows.clear();
+    ClearRows();
     FOrder.clear();
     FKey = KeySpec{};
     if (!FIndexFieldNames.empty()) {
@@ -415,7 +421,7 @@ void TClientDataSet::Open() {
 
 void TClientDataSet::Close() {
     FState = dsInactive;
-    FRows.clear();
+    ClearRows();
     FOrder.clear();
     FPos = -1;
     FEof = FBof = true;
@@ -470,14 +476,14 @@ int TClientDataSet::CurrentRow() const {
     return FOrder[FPos];
 }
 
-const TRecordBuffer* TClientDataSet::ActiveBuffer() const {
-    if (FState == dsEdit || FState == dsInsert) return &FEditBuffer;
+const TFieldValue* TClientDataSet::ActiveBuffer() const {
+    if (FState == dsEdit || FState == dsInsert) return FEditBuffer.data();
     int r = CurrentRow();
-    return r < 0 ? nullptr : &FRows[r];
+    return r < 0 ? nullptr : RowCells(r);
 }
 
-TRecordBuffer* TClientDataSet::ActiveBufferForWrite() {
-    if (FState == dsEdit || FState == dsInsert) return &FEditBuffer;
+TFieldValue* TClientDataSet::ActiveBufferForWrite() {
+    if (FState == dsEdit || FState == dsInsert) return FEditBuffer.data();
     return nullptr;
 }
 
@@ -503,7 +509,7 @@ void TClientDataSet::Edit() {
     if (FState == dsInactive) throw EDatabaseError("Conjunto de dados fechado.");
     int r = CurrentRow();
     if (r < 0) { Append(); return; }
-    FEditBuffer = FRows[r];
+    FEditBuffer.assign(RowCells(r), RowCells(r) + FStride);
     FEditRow = r;
     FState = dsEdit;
 }
@@ -527,21 +533,23 @@ void TClientDataSet::Post() {
     // from the index by binary search (or is the end, or stays), never from a scan.
     int row;
     if (inserted) {
-        row = int(FRows.size());
-        size_t pos = FKey.Cols.empty() ? FOrder.size() : PositionFor(FEditBuffer, row);
-        FRows.push_back(std::move(FEditBuffer));
+        row = PhysicalRowCount();
+        size_t pos = FKey.Cols.empty() ? FOrder.size() : PositionFor(FEditBuffer.data(), row);
+        TFieldValue* dst = AddRow();
+        for (size_t i = 0; i < FStride; ++i) dst[i] = std::move(FEditBuffer[i]);
         FOrder.insert(pos, row);
         FPos = int(pos);
     } else {
         row = FEditRow;
-        if (FPos < 0 || FOrder[size_t(FPos)] != row) FPos = int(PositionFor(FRows[size_t(row)], row));
-        if (!FKey.Cols.empty() && CompareRows(FRows[size_t(row)], FEditBuffer, FKey) != 0) {
+        if (FPos < 0 || FOrder[size_t(FPos)] != row) FPos = int(PositionFor(RowCells(row), row));
+        if (!FKey.Cols.empty() && CompareRows(RowCells(row), FEditBuffer.data(), FKey) != 0) {
             FOrder.erase(size_t(FPos));
-            size_t pos = PositionFor(FEditBuffer, row);
+            size_t pos = PositionFor(FEditBuffer.data(), row);
             FOrder.insert(pos, row);
             FPos = int(pos);
         }
-        FRows[size_t(row)] = std::move(FEditBuffer);
+        TFieldValue* dst = RowCellsW(row);
+        for (size_t i = 0; i < FStride; ++i) dst[i] = std::move(FEditBuffer[i]);
     }
     FEditBuffer.clear();
     FEditRow = -1;
@@ -558,30 +566,30 @@ void TClientDataSet::CheckUniqueIndexes(int Self) const {
         size_t lo = 0, hi = FOrder.size();
         while (lo < hi) {
             size_t mid = (lo + hi) / 2;
-            if (CompareRows(FRows[size_t(FOrder[mid])], FEditBuffer, FKey) < 0) lo = mid + 1;
+            if (CompareRows(RowCells(FOrder[mid]), FEditBuffer.data(), FKey) < 0) lo = mid + 1;
             else hi = mid;
         }
         for (size_t p = lo; p < FOrder.size() && p < lo + 2; ++p)
-            if (FOrder[p] != Self && CompareRows(FRows[size_t(FOrder[p])], FEditBuffer, FKey) == 0)
+            if (FOrder[p] != Self && CompareRows(RowCells(FOrder[p]), FEditBuffer.data(), FKey) == 0)
                 throw EDatabaseError("Violação de chave: registro duplicado.");
     }
     for (const auto& d : FIndexDefs) {
         if (!(d.Options & ixUnique)) continue;
         KeySpec k = MakeKey(d.Fields, d.Options);
-        for (size_t i = 0; i < FRows.size(); ++i)
-            if (int(i) != Self && !FRows[i].empty() && CompareRows(FRows[i], FEditBuffer, k) == 0)
+        for (int i = 0; i < PhysicalRowCount(); ++i)
+            if (i != Self && !RowDeleted(i) && CompareRows(RowCells(i), FEditBuffer.data(), k) == 0)
                 throw EDatabaseError("Violação de chave: registro duplicado no índice '" + d.Name + "'.");
     }
 }
 
-size_t TClientDataSet::PositionFor(const TRecordBuffer& Cells, int Row) const {
+size_t TClientDataSet::PositionFor(const TFieldValue* Cells, int Row) const {
     // The order is by the index's columns, then by physical row: a total order, so that a row's
     // place can be found by binary search.
     size_t lo = 0, hi = FOrder.size();
     while (lo < hi) {
         size_t mid = (lo + hi) / 2;
         int r = FOrder[mid];
-        int c = FKey.Cols.empty() ? 0 : CompareRows(FRows[size_t(r)], Cells, FKey);
+        int c = FKey.Cols.empty() ? 0 : CompareRows(RowCells(r), Cells, FKey);
         if (c < 0 || (c == 0 && r < Row)) lo = mid + 1;
         else hi = mid;
     }
@@ -590,8 +598,8 @@ size_t TClientDataSet::PositionFor(const TRecordBuffer& Cells, int Row) const {
 
 bool TClientDataSet::GotoRow(int Row) {
     if (FState == dsEdit || FState == dsInsert) Post();
-    if (Row < 0 || size_t(Row) >= FRows.size() || FRows[size_t(Row)].empty()) return false;
-    size_t p = PositionFor(FRows[size_t(Row)], Row);
+    if (Row < 0 || Row >= PhysicalRowCount() || RowDeleted(Row)) return false;
+    size_t p = PositionFor(RowCells(Row), Row);
     if (p >= FOrder.size() || FOrder[p] != Row) return false;
     FPos = int(p);
     FEof = FBof = false;
@@ -604,7 +612,10 @@ void TClientDataSet::Delete() {
     int r = CurrentRow();
     if (r < 0) throw EDatabaseError("Não é possível excluir: conjunto de dados vazio.");
     DoBeforeDelete(r);
-    TRecordBuffer().swap(FRows[size_t(r)]);   // the row number stays taken
+    // The row number stays taken; its cells let their texts go.
+    FDead[size_t(r)] = 1;
+    TFieldValue* cells = RowCellsW(r);
+    for (size_t i = 0; i < FStride; ++i) cells[i] = TFieldValue{};
     FOrder.erase(size_t(FPos));
     SetPos(FPos);
     FEof = FOrder.empty();
@@ -612,9 +623,21 @@ void TClientDataSet::Delete() {
 
 void TClientDataSet::EmptyDataSet() {
     if (FState == dsEdit || FState == dsInsert) Cancel();
-    FRows.clear();
+    ClearRows();
     FOrder.clear();
     SetPos(-1);
+}
+
+void TClientDataSet::ClearRows() {
+    FBlocks.clear();
+    FDead.clear();
+}
+
+TFieldValue* TClientDataSet::AddRow() {
+    size_t r = FDead.size();
+    if ((r & FBlockMask) == 0) FBlocks.emplace_back(new TFieldValue[(FBlockMask + 1) * std::max<size_t>(FStride, 1)]());
+    FDead.push_back(0);
+    return RowCellsW(int(r));
 }
 
 void TClientDataSet::RowsLoaded() {
@@ -653,7 +676,7 @@ int CompareCells(const TFieldValue& a, const TFieldValue& b, TFieldType t, bool 
 }
 }  // namespace
 
-int TClientDataSet::CompareRows(const TRecordBuffer& a, const TRecordBuffer& b, const KeySpec& k) const {
+int TClientDataSet::CompareRows(const TFieldValue* a, const TFieldValue* b, const KeySpec& k) const {
     for (int c : k.Cols) {
         int r = CompareCells(a[c], b[c], FFieldDefs[c].DataType, k.CaseInsensitive);
         if (r) return k.Descending ? -r : r;
@@ -661,7 +684,7 @@ int TClientDataSet::CompareRows(const TRecordBuffer& a, const TRecordBuffer& b, 
     return 0;
 }
 
-int TClientDataSet::CompareToValues(const TRecordBuffer& r, const std::vector<TFieldValue>& v,
+int TClientDataSet::CompareToValues(const TFieldValue* r, const std::vector<TFieldValue>& v,
                                     const KeySpec& k, size_t n) const {
     for (size_t i = 0; i < n; ++i) {
         int c = k.Cols[i];
@@ -679,12 +702,12 @@ std::vector<TFieldValue> TClientDataSet::ValuesToCells(const KeySpec& k, const s
 
 void TClientDataSet::Reorder() {
     std::vector<int> order;
-    order.reserve(FRows.size());
-    for (size_t i = 0; i < FRows.size(); ++i)
-        if (!FRows[i].empty() || FFieldDefs.empty()) order.push_back(int(i));
+    order.reserve(FDead.size());
+    for (int i = 0; i < PhysicalRowCount(); ++i)
+        if (!RowDeleted(i)) order.push_back(i);
     if (!FKey.Cols.empty())
         std::sort(order.begin(), order.end(), [&](int a, int b) {
-            int c = CompareRows(FRows[size_t(a)], FRows[size_t(b)], FKey);
+            int c = CompareRows(RowCells(a), RowCells(b), FKey);
             return c < 0 || (c == 0 && a < b);
         });
     FOrder.assign(std::move(order));
@@ -704,11 +727,11 @@ void TClientDataSet::SetIndexName(const std::string& Name) {
             KeySpec k = MakeKey(d.Fields, d.Options);
             if (k.Unique) {
                 std::vector<int> ord;
-                for (size_t i = 0; i < FRows.size(); ++i)
-                    if (!FRows[i].empty()) ord.push_back(int(i));
-                std::sort(ord.begin(), ord.end(), [&](int a, int b) { return CompareRows(FRows[a], FRows[b], k) < 0; });
+                for (int i = 0; i < PhysicalRowCount(); ++i)
+                    if (!RowDeleted(i)) ord.push_back(i);
+                std::sort(ord.begin(), ord.end(), [&](int a, int b) { return CompareRows(RowCells(a), RowCells(b), k) < 0; });
                 for (size_t i = 1; i < ord.size(); ++i)
-                    if (CompareRows(FRows[ord[i - 1]], FRows[ord[i]], k) == 0)
+                    if (CompareRows(RowCells(ord[i - 1]), RowCells(ord[i]), k) == 0)
                         throw EDatabaseError("Violação de chave: registro duplicado no índice '" + Name + "'.");
             }
             FKey = k;
@@ -731,7 +754,7 @@ void TClientDataSet::SetIndexFieldNames(const std::string& Fields) {
     FKey = Fields.empty() ? KeySpec{} : MakeKey(Fields, 0);
     FIndexFieldNames = Fields;
     Reorder();
-    if (cur >= 0) SetPos(int(PositionFor(FRows[size_t(cur)], cur)));
+    if (cur >= 0) SetPos(int(PositionFor(RowCells(cur), cur)));
     else SetPos(0);
     FEof = FBof = FOrder.empty();
 }
@@ -740,7 +763,7 @@ size_t TClientDataSet::LowerBound(const std::vector<TFieldValue>& v, size_t n) c
     size_t lo = 0, hi = FOrder.size();
     while (lo < hi) {
         size_t mid = (lo + hi) / 2;
-        if (CompareToValues(FRows[size_t(FOrder[mid])], v, FKey, n) < 0) lo = mid + 1;
+        if (CompareToValues(RowCells(FOrder[mid]), v, FKey, n) < 0) lo = mid + 1;
         else hi = mid;
     }
     return lo;
@@ -751,7 +774,7 @@ bool TClientDataSet::FindKey(const std::vector<Variant>& Values) {
     if (FKey.Cols.empty()) throw EDatabaseError("Nenhum índice ativo para a busca.");
     auto cells = ValuesToCells(FKey, Values);
     size_t p = LowerBound(cells, cells.size());
-    if (p < FOrder.size() && CompareToValues(FRows[FOrder[p]], cells, FKey, cells.size()) == 0) {
+    if (p < FOrder.size() && CompareToValues(RowCells(FOrder[p]), cells, FKey, cells.size()) == 0) {
         FPos = int(p);
         FEof = FBof = false;
         return true;
@@ -783,9 +806,12 @@ bool TClientDataSet::Locate(const std::string& Fields, const std::vector<Variant
 void TClientDataSet::CopyFrom(const TClientDataSet& Source) {
     FFieldDefs = Source.FFieldDefs;
     RebuildFieldMap();
-    FRows.clear();
-    for (const auto& r : Source.FRows)
-        if (!r.empty()) FRows.push_back(r);   // deleted rows are not copied
+    ClearRows();
+    for (int r = 0; r < Source.PhysicalRowCount(); ++r) {
+        if (Source.RowDeleted(r)) continue;   // deleted rows are not copied
+        TFieldValue* dst = AddRow();
+        std::copy(Source.RowCells(r), Source.RowCells(r) + FStride, dst);
+    }
     FIndexDefs = Source.FIndexDefs;
     FIndexFieldNames = Source.FIndexFieldNames;
     FKey = Source.FKey;

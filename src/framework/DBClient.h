@@ -31,12 +31,15 @@ public:
 };
 
 // One cell. The field's type says which member is meaningful: integers, booleans and the raw
-// Currency value in I, floating point and dates in D, text and blobs in S.
+// Currency value in I, floating point and dates in D (they share their storage), text and blobs
+// in S.
 struct TFieldValue {
-    bool Null = true;
-    int64_t I = 0;
-    double D = 0;
     std::string S;
+    union {
+        int64_t I = 0;
+        double D;
+    };
+    bool Null = true;
 };
 
 using TRecordBuffer = std::vector<TFieldValue>;
@@ -185,14 +188,23 @@ public:
     void CopyFrom(const TClientDataSet& Source);   // structure and rows; positions on the first row
     void CloneCursor(const TClientDataSet& Source) { CopyFrom(Source); }
 
-    // --- raw rows, for the data-access layer
-    std::vector<TRecordBuffer>& Rows() { return FRows; }
-    void RowsLoaded();                 // rebuilds the order after rows were filled directly
+    // --- raw rows, for the data-access layer. The rows live in blocks of cells, one row after the
+    // other (no allocation per row, and blocks small enough to come from the heap, not fresh
+    // pages); a row is addressed by its physical number and never moves.
+    int PhysicalRowCount() const { return int(FDead.size()); }
+    bool RowDeleted(int Row) const { return FDead[size_t(Row)] != 0; }
+    const TFieldValue* RowCells(int Row) const {
+        return FBlocks[size_t(Row) >> FBlockShift].get() + (size_t(Row) & FBlockMask) * FStride;
+    }
+    // A new physical row of null cells.
+    TFieldValue* AddRow();
+    void RowsLoaded();                 // rebuilds the order after rows were added directly
     int CurrentRow() const;            // physical row of the current position, -1 when none
     // Positions on a physical row that is not deleted; answers whether it could.
     bool GotoRow(int Row);
-    const TRecordBuffer* ActiveBuffer() const;
-    TRecordBuffer* ActiveBufferForWrite();
+    // The cells of the current row (the edit buffer while editing), or nil.
+    const TFieldValue* ActiveBuffer() const;
+    TFieldValue* ActiveBufferForWrite();
 
 protected:
     // Hooks for the data-access object built on a dataset.
@@ -209,14 +221,18 @@ private:
         bool Unique = false;
     };
     KeySpec MakeKey(const std::string& Fields, int Options) const;
-    int CompareRows(const TRecordBuffer& a, const TRecordBuffer& b, const KeySpec& k) const;
-    int CompareToValues(const TRecordBuffer& r, const std::vector<TFieldValue>& v, const KeySpec& k, size_t n) const;
+    int CompareRows(const TFieldValue* a, const TFieldValue* b, const KeySpec& k) const;
+    int CompareToValues(const TFieldValue* r, const std::vector<TFieldValue>& v, const KeySpec& k, size_t n) const;
     std::vector<TFieldValue> ValuesToCells(const KeySpec& k, const std::vector<Variant>& Values) const;
     void Reorder();
     void CheckUniqueIndexes(int Self) const;
     size_t LowerBound(const std::vector<TFieldValue>& v, size_t n) const;
     // Position in FOrder where a row with these cells and this physical number stands (or would).
-    size_t PositionFor(const TRecordBuffer& Cells, int Row) const;
+    size_t PositionFor(const TFieldValue* Cells, int Row) const;
+    TFieldValue* RowCellsW(int Row) {
+        return FBlocks[size_t(Row) >> FBlockShift].get() + (size_t(Row) & FBlockMask) * FStride;
+    }
+    void ClearRows();
     void SetPos(int pos);
     void RebuildFieldMap();
 
@@ -224,9 +240,13 @@ private:
     std::vector<std::unique_ptr<TField>> FFields;
     std::unordered_map<std::string, int> FFieldMap;   // upper-case name -> index
     uint64_t FVersaoEstrutura = 0;
-    // Physical rows. A deleted row stays as an empty buffer, so that row numbers never shift
-    // and those held elsewhere (pending writes) stay valid.
-    std::vector<TRecordBuffer> FRows;
+    // Physical rows, FStride cells each. A deleted row keeps its number (its cells emptied), so
+    // that row numbers never shift and those held elsewhere (pending writes) stay valid.
+    std::vector<std::unique_ptr<TFieldValue[]>> FBlocks;
+    std::vector<uint8_t> FDead;
+    size_t FStride = 0;
+    unsigned FBlockShift = 0;   // rows per block: 1 << FBlockShift
+    size_t FBlockMask = 0;
     TRowOrder FOrder;                                  // live rows in index order, ties by row
     std::vector<TIndexDef> FIndexDefs;
     std::string FIndexFieldNames;

@@ -801,7 +801,6 @@ void TFBConnection::QueryRun(const std::string& Sql, const std::vector<Variant>&
         return;
     }
     Into.SetStructure(p.Defs);
-    auto& rows = Into.Rows();
     std::vector<unsigned char> out(p.OutLen);
     const size_t ncols = p.OutCols.size();
     if (p.Type == isc_info_sql_stmt_select || p.Type == isc_info_sql_stmt_select_for_upd) {
@@ -810,7 +809,7 @@ void TFBConnection::QueryRun(const std::string& Sql, const std::vector<Variant>&
         }));
         Status st;
         while (rs->fetchNext(&st, out.data()) == IStatus::RESULT_OK) {
-            TRecordBuffer& r = rows.emplace_back(ncols);
+            TFieldValue* r = Into.AddRow();
             for (size_t i = 0; i < ncols; ++i) ReadCell(FAttachment, FTransaction, p.OutCols[i], out.data(), r[i]);
         }
         st.Check();
@@ -819,7 +818,7 @@ void TFBConnection::QueryRun(const std::string& Sql, const std::vector<Variant>&
         // Executable procedures and statements with RETURNING give one row.
         Call([&](CheckStatusWrapper* s) { p.Stmt->execute(s, FTransaction, p.In, in.data(), p.Out, out.data()); });
         if (ncols) {
-            TRecordBuffer& r = rows.emplace_back(ncols);
+            TFieldValue* r = Into.AddRow();
             for (size_t i = 0; i < ncols; ++i) ReadCell(FAttachment, FTransaction, p.OutCols[i], out.data(), r[i]);
         }
     }

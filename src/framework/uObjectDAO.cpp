@@ -169,12 +169,13 @@ void TDAOFactory::OnBeforePost() {
     FEditing = PendingOp{};
     if (FTypePost == tpMemory || FTableNamePhysicist.empty() || FDataSet->State() != dsEdit) return;
     int row = FDataSet->CurrentRow();
-    const TRecordBuffer* novo = FDataSet->ActiveBuffer();
+    const TFieldValue* novo = FDataSet->ActiveBuffer();
     if (row < 0 || !novo) return;
-    const TRecordBuffer& velho = FDataSet->Rows()[size_t(row)];
+    const TFieldValue* velho = FDataSet->RowCells(row);
+    const size_t n = size_t(FDataSet->FieldCount());
     FEditing.Row = row;
-    FEditing.Changed.assign(velho.size(), false);
-    for (size_t i = 0; i < velho.size(); ++i) FEditing.Changed[i] = !SameCell(velho[i], (*novo)[i]);
+    FEditing.Changed.assign(n, false);
+    for (size_t i = 0; i < n; ++i) FEditing.Changed[i] = !SameCell(velho[i], novo[i]);
     for (int k : PrimaryKeyFields())
         FEditing.Keys.push_back(CellToVariant(velho[size_t(k)], FDataSet->FieldDefs()[size_t(k)].DataType));
 }
@@ -221,7 +222,7 @@ void TDAOFactory::OnDeleting(int Row) {
     if (keysAsRead.size() == info.PrimaryKey.size()) {
         op.Keys = std::move(keysAsRead);
     } else {
-        const TRecordBuffer& r = FDataSet->Rows()[size_t(Row)];
+        const TFieldValue* r = FDataSet->RowCells(Row);
         for (int i : PrimaryKeyFields())
             op.Keys.push_back(CellToVariant(r[size_t(i)], FDataSet->FieldDefs()[size_t(i)].DataType));
         if (op.Keys.size() != info.PrimaryKey.size()) return;   // nothing identifies the row
@@ -317,7 +318,7 @@ void TDAOFactory::BuildWrites(const std::string& prMatching, bool Inline, F&& Em
         return std::string("?");
     };
     auto emiteUpsert = [&](const PendingOp& p) {
-        const TRecordBuffer& r = FDataSet->Rows()[size_t(p.Row)];
+        const TFieldValue* r = FDataSet->RowCells(p.Row);
         // A new row leaves its empty columns to the table's defaults.
         chaveForma.assign(cols.size() + 1, '1');
         chaveForma[0] = 'U';
@@ -368,7 +369,7 @@ void TDAOFactory::BuildWrites(const std::string& prMatching, bool Inline, F&& Em
             continue;
         }
         // An edited row read from the table: only what changed, found by its key as read.
-        const TRecordBuffer& r = FDataSet->Rows()[size_t(p.Row)];
+        const TFieldValue* r = FDataSet->RowCells(p.Row);
         chaveForma.assign(cols.size() + 1, '0');
         chaveForma[0] = 'A';
         bool algum = false;
