@@ -97,42 +97,28 @@ private:
     IStatement* FPtr;
 };
 
-class TResultSetHandle {
+// Result sets and blobs end with close(), which releases them when it succeeds.
+template <class I>
+class TClosableHandle {
 public:
-    explicit TResultSetHandle(IResultSet* p = nullptr) : FPtr(p) {}
-    ~TResultSetHandle() {
+    explicit TClosableHandle(I* p = nullptr) : FPtr(p) {}
+    ~TClosableHandle() {
         if (FPtr) FPtr->release();
     }
-    TResultSetHandle(const TResultSetHandle&) = delete;
-    TResultSetHandle& operator=(const TResultSetHandle&) = delete;
-    IResultSet* operator->() const { return FPtr; }
-    // Closes the cursor; raises the engine's error (the handle is then released on the way out).
+    TClosableHandle(const TClosableHandle&) = delete;
+    TClosableHandle& operator=(const TClosableHandle&) = delete;
+    I* operator->() const { return FPtr; }
+    // Closes it; raises the engine's error (the handle is then released on the way out).
     void Close() {
         Call([&](CheckStatusWrapper* s) { FPtr->close(s); });
         FPtr = nullptr;
     }
 
 private:
-    IResultSet* FPtr;
+    I* FPtr;
 };
-
-class TBlobHandle {
-public:
-    explicit TBlobHandle(IBlob* p = nullptr) : FPtr(p) {}
-    ~TBlobHandle() {
-        if (FPtr) FPtr->release();
-    }
-    TBlobHandle(const TBlobHandle&) = delete;
-    TBlobHandle& operator=(const TBlobHandle&) = delete;
-    IBlob* operator->() const { return FPtr; }
-    void Close() {
-        Call([&](CheckStatusWrapper* s) { FPtr->close(s); });
-        FPtr = nullptr;
-    }
-
-private:
-    IBlob* FPtr;
-};
+using TResultSetHandle = TClosableHandle<IResultSet>;
+using TBlobHandle = TClosableHandle<IBlob>;
 
 // A transaction of our own (not the connection's): rolled back unless committed.
 class TTransactionHandle {
