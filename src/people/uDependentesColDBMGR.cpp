@@ -148,7 +148,7 @@ std::string TDependentesColMGR::GetSQLImpressaoDependentes(const Variant& prCODE
     if (prRef != 0)
         cond.push_back("((DEP.BDDATABAUXADPN is null) or (DEP.BDDATABAUXADPN >= " +
                        DataQuoted(TReferencia_QEV(nullptr, prRef).GetUltDiaToDate()) + ")) ");
-    if (!prImpOutro) cond.push_back(" DEP.bdparenescodpn <> 3 ");
+    if (!prImpOutro) cond.push_back(" DEP.bdparenescodpn <> 3");
     std::string sql = "select DEP.* from VW_KRH_EMP_TDEP_REF DEP ";
     for (size_t i = 0; i < cond.size(); ++i) sql += (i == 0 ? "where " : " and ") + cond[i];
     return sql + "order by DEP.bdCODEMP, DEP.bdCODCOL";
