@@ -1,6 +1,7 @@
 #include "people/uPesqDepDBMgr.h"
 
 #include <memory>
+#include <set>
 
 #include "framework/FBClient.h"
 #include "framework/SysUtils.h"
@@ -58,7 +59,9 @@ void TPesqDepMGR::Copia(int prNovoCodEmp, int prNovoCodCol) {
     std::unique_ptr<TRH_DEP_IMGMGR> img;
     dep->CommandText("select first 0 * from KRH_EMP_TDEP", 0);
     ref->CheckAbreDataSetInicial();
+    std::set<int> copiados;
     for (First(); !Eof(); Next()) {
+        copiados.insert(GetCODDPN());
         dep->Append();
         dep->SetCODEMP(prNovoCodEmp);
         dep->SetCODCOL(prNovoCodCol);
@@ -93,7 +96,9 @@ void TPesqDepMGR::Copia(int prNovoCodEmp, int prNovoCodCol) {
         img.reset(TRH_DEP_IMGMGR::CreateMgr(nullptr, true));
         img->CommandText("select * from KRH_EMP_TDEP_IMG where BDCODEMP is null", 0);
         for (fotos->First(); !fotos->Eof(); fotos->Next()) {
-            if (fotos->FieldByName("BDFOTODEP_IMG").IsNull()) continue;
+            // A photo without a picture, or of a dependent not in force (not copied), stays behind:
+            // it would end up under whatever dependent the target numbers so later.
+            if (fotos->FieldByName("BDFOTODEP_IMG").IsNull() || !copiados.count(fotos->GetCODDPN())) continue;
             img->Append();
             img->SetCODEMP(prNovoCodEmp);
             img->SetCODCOL(prNovoCodCol);
