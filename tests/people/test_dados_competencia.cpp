@@ -335,6 +335,12 @@ TEST_F(CompetenciaTest, PensionAmountsOfTheCalculationSelects) {
     }
     m->Select_CalculoIndividual(1, 5, 202301);
     EXPECT_EQ(m->GetBASEIRRFADCOL(), Currency(1500.25)) << "money columns are exact";
+    // The company's parameters in force at a month, as their view gives them.
+    for (auto [ref, pag] : {std::pair{202404, 0}, {202406, 1}, {202212, -1}}) {
+        familia_rh::DefineCompetencia(m, ref);
+        m->CommandText("select BDPAGEMP from VW_KRHF_BASE_TEMPCALC where BDCODEMP = 1", 0);
+        EXPECT_EQ(m->IsEmpty() ? -1 : m->FN("BDPAGEMP").AsInteger(), pag) << ref;
+    }
     Script({"delete from KRHF_EMP_TCOLCON_CALC", "delete from KRH_EMP_TLANCPREVCOMP", "delete from KRHF_BASE_TEMPCALC"});
 }
 
@@ -441,7 +447,8 @@ TEST_F(CompetenciaTest, YearlyFgtsCache) {
         pergunta(p);
     EXPECT_EQ(m->GetAnoAtu(), 2023);
 
-    // A later change is not seen while the year is held: no call of the procedure.
+    // A later change is not seen while the year is held: the procedure is not called again (a
+    // call would return the new row).
     Script({"insert into KRHF_EMP_TCOLCON_FGTSGPS (BDCODEMP, BDCODCOL, BDREFCOL, BDCATEGORIACOL, BDCATEGORIAESOCIAL) "
             "values (1, 5, 202309, 9, 901)"});
     pergunta({202310, 4, 111});
