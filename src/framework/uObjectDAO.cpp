@@ -441,6 +441,17 @@ void TDAOFactory::ApplyPending(bool Retaining) {
     LimpaPendentes();
 }
 
+void TDAOFactory::GravaPendentes() {
+    if (FDataSet->State() == dsEdit || FDataSet->State() == dsInsert) FDataSet->Post();
+    if (FPendingCount == 0) return;
+    TFBConnection& conn = Connection();
+    BuildWrites("", false, [&](const WriteStatement& w, const PendingOp&) {
+        int64_t n = conn.Execute(w.Sql, w.Params, w.Names);
+        return !w.Update || n > 0;
+    });
+    LimpaPendentes();
+}
+
 void TDAOFactory::Commit() { ApplyPending(false); }
 void TDAOFactory::CommitRetanning() { ApplyPending(true); }
 

@@ -144,6 +144,11 @@ public:
     void Commit();            // writes pending rows and commits
     void CommitRetanning();   // the same; the dataset stays open as it is
     void RollBack();          // drops pending rows from the write list (they stay readable)
+    // Writes the pending rows in the connection's open transaction and leaves it open, for writes
+    // of several managers (and statements) of one data module that must hold together: the caller
+    // then ends the transaction with the connection's Commit or Rollback. When a write fails the
+    // error passes on, nothing is undone here and the rows stay pending.
+    void GravaPendentes();
 
     // --- competence and user of the connection, read by views
     void SetCompentencia(int prAnoMes);

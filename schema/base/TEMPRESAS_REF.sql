@@ -1,0 +1,20 @@
+/* A company's data by competence month (name, accountants): a row holds from BDREFEMP until the
+   month before the company's next row. */
+CREATE TABLE TEMPRESAS_REF (
+  BDCODEMP     INTEGER NOT NULL,
+  BDREFEMP     INTEGER NOT NULL,
+  BDNOMEMP     VARCHAR(100),
+  BDCODCONT    INTEGER,
+  BDCODCONTRH  INTEGER,
+  CONSTRAINT PK_TEMPRESAS_REF PRIMARY KEY (BDCODEMP, BDREFEMP)
+);
+
+/* Each company's data in force at the session's competence month (USER_SESSION W_ANOMES): the
+   latest row not after it. Without a competence set, the latest row. */
+CREATE VIEW VW_TEMPRESAS_REF AS
+SELECT E.*
+FROM TEMPRESAS_REF E
+WHERE E.BDREFEMP = (
+  SELECT MAX(X.BDREFEMP) FROM TEMPRESAS_REF X
+  WHERE X.BDCODEMP = E.BDCODEMP
+    AND X.BDREFEMP <= COALESCE(CAST(NULLIF(TRIM(RDB$GET_CONTEXT('USER_SESSION', 'W_ANOMES')), '') AS INTEGER), 999999));

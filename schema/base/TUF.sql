@@ -1,0 +1,6 @@
+/* States (unidades federativas). */
+CREATE TABLE TUF (
+  BDCODUF    INTEGER NOT NULL,
+  BDSIGLAUF  VARCHAR(2),
+  CONSTRAINT PK_TUF PRIMARY KEY (BDCODUF)
+);

@@ -1,0 +1,8 @@
+/* Calculated service payments of autonomous workers: one row per company, worker and service. */
+CREATE TABLE KRHF_BASE_CALC_TERC (
+  BDCODEMP    INTEGER NOT NULL,
+  BDCODTER    INTEGER NOT NULL,
+  BDCODSERV   INTEGER NOT NULL,
+  BDDATASERV  DATE,
+  CONSTRAINT PK_KRHF_BASE_CALC_TERC PRIMARY KEY (BDCODEMP, BDCODTER, BDCODSERV)
+);

@@ -1,0 +1,20 @@
+/* A company's calculation parameters by competence month: a row holds from BDREFEMP until the
+   month before the company's next row. The salary advance carries the supplementary-pension
+   amounts only when BDPAGEMP is set (not 0). */
+CREATE TABLE KRHF_BASE_TEMPCALC (
+  BDCODEMP  INTEGER NOT NULL,
+  BDREFEMP  INTEGER NOT NULL,
+  BDPAGEMP  INTEGER,
+  CONSTRAINT PK_KRHF_BASE_TEMPCALC PRIMARY KEY (BDCODEMP, BDREFEMP)
+);
+
+/* Each company's calculation parameters in force at the session's competence month
+   (USER_SESSION W_ANOMES): the latest row not after it. Without a competence set, the latest
+   row. */
+CREATE VIEW VW_KRHF_BASE_TEMPCALC AS
+SELECT E.*
+FROM KRHF_BASE_TEMPCALC E
+WHERE E.BDREFEMP = (
+  SELECT MAX(X.BDREFEMP) FROM KRHF_BASE_TEMPCALC X
+  WHERE X.BDCODEMP = E.BDCODEMP
+    AND X.BDREFEMP <= COALESCE(CAST(NULLIF(TRIM(RDB$GET_CONTEXT('USER_SESSION', 'W_ANOMES')), '') AS INTEGER), 999999));

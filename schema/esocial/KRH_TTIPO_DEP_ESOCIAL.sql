@@ -1,0 +1,6 @@
+/* eSocial dependent types; the key is the kinship code the dependents store. */
+CREATE TABLE KRH_TTIPO_DEP_ESOCIAL (
+  BDCODTIPODEP   INTEGER NOT NULL,
+  BDDESCTIPODEP  VARCHAR(200),
+  CONSTRAINT PK_KRH_TTIPO_DEP_ESOCIAL PRIMARY KEY (BDCODTIPODEP)
+);

@@ -1,0 +1,1 @@
+#include "people/uRH_DEP_IMGDB.h"
