@@ -418,38 +418,36 @@ std::vector<std::string> TDAOFactory::GetListaPendentes(const std::string& prMat
 }
 
 void TDAOFactory::ApplyPending(bool Retaining) {
-    if (FDataSet->State() == dsEdit || FDataSet->State() == dsInsert) FDataSet->Post();
     TFBConnection& conn = Connection();
-    if (FPendingCount > 0) {
-        try {
-            // Each statement runs as it is built; an update that finds no row answers false and
-            // the row is written whole instead.
-            BuildWrites("", false, [&](const WriteStatement& w, const PendingOp&) {
-                int64_t n = conn.Execute(w.Sql, w.Params, w.Names);
-                return !w.Update || n > 0;
-            });
-        } catch (...) {
-            // Nothing of this commit stays; the rows stay pending so the caller may fix and retry.
-            conn.Rollback();
-            throw;
-        }
+    try {
+        EscrevePendentes();
+        // Commit ends the transaction (the next statement sees a fresh snapshot); CommitRetanning
+        // keeps it. The rows in memory stay as they are either way.
+        if (Retaining) conn.CommitRetaining();
+        else conn.Commit();
+    } catch (...) {
+        // Nothing of this commit stays; the rows stay pending so the caller may fix and retry.
+        conn.Rollback();
+        throw;
     }
-    // Commit ends the transaction (the next statement sees a fresh snapshot); CommitRetanning
-    // keeps it. The rows in memory stay as they are either way.
-    if (Retaining) conn.CommitRetaining();
-    else conn.Commit();
     LimpaPendentes();
 }
 
 void TDAOFactory::GravaPendentes() {
+    EscrevePendentes();
+    LimpaPendentes();
+}
+
+void TDAOFactory::EscrevePendentes() {
     if (FDataSet->State() == dsEdit || FDataSet->State() == dsInsert) FDataSet->Post();
     if (FPendingCount == 0) return;
     TFBConnection& conn = Connection();
+    // Each statement runs as it is built; an update that finds no row answers false and the row
+    // is written whole instead.
     BuildWrites("", false, [&](const WriteStatement& w, const PendingOp&) {
         int64_t n = conn.Execute(w.Sql, w.Params, w.Names);
         return !w.Update || n > 0;
     });
-    LimpaPendentes();
 }
 
 void TDAOFactory::Commit() { ApplyPending(false); }

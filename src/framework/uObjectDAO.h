@@ -223,6 +223,7 @@ private:
     template <class F>
     void BuildWrites(const std::string& prMatching, bool Inline, F&& Emit);
     void ApplyPending(bool Retaining);
+    void EscrevePendentes();
     std::vector<int> PrimaryKeyFields();
 
     TClientDataSet* FDataSet = nullptr;
