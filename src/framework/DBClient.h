@@ -262,6 +262,18 @@ private:
 // Copies structure and rows of one dataset into another.
 void CloneDataSet(const TClientDataSet& Source, TClientDataSet& Target);
 
+// A data source: what links a dataset to the grids and report layouts that show it.
+class TDataSource : public TComponent {
+public:
+    explicit TDataSource(TComponent* AOwner = nullptr) : TComponent(AOwner) {}
+    std::string ClassName() const override { return "TDataSource"; }
+    TClientDataSet* GetDataSet() const { return FDataSet; }
+    void SetDataSet(TClientDataSet* prDataSet) { FDataSet = prDataSet; }
+
+private:
+    TClientDataSet* FDataSet = nullptr;
+};
+
 // Converts between cells and variants of a given field type.
 Variant CellToVariant(const TFieldValue& c, TFieldType t);
 void VariantToCell(const Variant& v, TFieldType t, TFieldValue& c);

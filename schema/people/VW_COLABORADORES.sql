@@ -1,0 +1,9 @@
+/* Every contract (employees and contributors) with its registration in force at the session's
+   competence month (VW_KRH_EMP_TCOLCON_CAD): the name stays empty for a contract without a
+   registration row by then. */
+CREATE VIEW VW_COLABORADORES AS
+SELECT C.BDCODEMP, C.BDCODCOL, COALESCE(C.BDCONTRCOL, 0) BDCONTRCOL, C.BDCPFCOL, C.BDMATRICULA,
+       C.BDDATANASCCOL, C.BDDATAADMCOL, C.BDREFADMCOL, CAD.BDREFCOL, CAD.BDNOMCOL, CAD.BDSEXOCOL,
+       CAD.BDEMAILCOL
+FROM KRH_EMP_TCOLCON C
+LEFT OUTER JOIN VW_KRH_EMP_TCOLCON_CAD CAD ON (CAD.BDCODEMP = C.BDCODEMP AND CAD.BDCODCOL = C.BDCODCOL);
