@@ -43,66 +43,110 @@ bool TVerbasEmpresaMGR::fPodeGravar(int prCodEmp, int prClasse, int prTipoCol, i
     return IsEmpty();
 }
 
+namespace {
+
+// The cells of the current row are read where their field's type keeps them (integers and text
+// columns of the table); a column of another type, from another query, goes through its field.
+int Inteiro(const TFieldValue* prLinha, const TField& prCampo) {
+    switch (prCampo.DataType()) {
+        case ftSmallint: case ftInteger: case ftLargeint: {
+            const TFieldValue& c = prLinha[prCampo.Index()];
+            return c.Null ? 0 : int(c.I);
+        }
+        default: return prCampo.AsInteger();
+    }
+}
+bool MesmoTexto(const TFieldValue* prLinha, const TField& prCampo, const std::string& prTexto) {
+    if (prCampo.DataType() != ftString) return prCampo.AsString() == prTexto;
+    const TFieldValue& c = prLinha[prCampo.Index()];
+    return c.Null ? prTexto.empty() : c.S == prTexto;
+}
+// A "TRUE"/"FALSE" text, in any letter case.
+bool Verdadeiro(const TFieldValue* prLinha, const TField& prCampo) {
+    if (prCampo.DataType() != ftString) return SameText(prCampo.AsString(), "TRUE");
+    const TFieldValue& c = prLinha[prCampo.Index()];
+    if (c.Null || c.S.size() != 4) return false;
+    return (c.S[0] | 0x20) == 't' && (c.S[1] | 0x20) == 'r' && (c.S[2] | 0x20) == 'u' && (c.S[3] | 0x20) == 'e';
+}
+
+}  // namespace
+
 int TVerbasEmpresaMGR::GetVerbaEmpresaPorClassificacao(int prCodEmp, TColTipoCol prTipoCol, TClasseFunc prClasse,
                                                        bool prComFGTS, const std::string& prClassificacao,
                                                        int prTipoCalc, bool prIntermitente, bool prAulista) {
+    // The company's rows of exactly that classification, in key order: every pass walks them
+    // from the first.
+    FLinhas.clear();
+    FChave.resize(2);
+    FChave[0] = Variant(prCodEmp);
+    FChave[1] = Variant(prClassificacao);
+    if (!SearchKey("BDCODEMP;BDCLASSIFVEREMP", FChave)) return 0;
+    {
+        const TField &emp = Coluna(FColEmp, "BDCODEMP"), &classif = Coluna(FColClassif, "BDCLASSIFVEREMP");
+        const TField &ver = Coluna(FColVer, "BDCODVER"), &tipo = Coluna(FColTipo, "BDTIPOCOLVEREMP");
+        const TField &classe = Coluna(FColClasse, "BDCLASSECOLVEREMP"), &tca = Coluna(FColTCA, "BDCODTCA");
+        const TField &fgts = Coluna(FColFGTS, "BDCOMFGTS"), &interm = Coluna(FColInterm, "BDINTERMITENTE");
+        const TField& aulista = Coluna(FColAulista, "BDAULISTA");
+        TClientDataSet* ds = GetInstanceFactory();
+        for (; !Eof(); Next()) {
+            const TFieldValue* l = ds->ActiveBuffer();
+            if (Inteiro(l, emp) != prCodEmp || !MesmoTexto(l, classif, prClassificacao)) break;
+            FLinhas.push_back({Inteiro(l, ver), Inteiro(l, tipo), Inteiro(l, classe), Inteiro(l, tca), RecNo(),
+                               Verdadeiro(l, fgts), Verdadeiro(l, interm), Verdadeiro(l, aulista)});
+        }
+    }
     const int wTipo = int(prTipoCol);
     const int wClasse = int(prClasse);
-    const std::vector<Variant> wChave{Variant(prCodEmp), Variant(prClassificacao)};
-    int wResultado = 0;
+    const TLinhaClassificacao* wEscolhida = nullptr;
 
     // Class test, for a row with a class: the classes that always have FGTS, those that never
     // have it, interns (either way), and the others as the worker's FGTS says.
-    auto testeClasse = [&](int C) {
-        switch (C) {
-            case cfEmpregado: case cfAposentado: case cfTemporario: return GetCOMFGTS_Bool();
-            case cfAutonomo: case cfFacultativo: case cfEstrangeiroNaoResidente: return !GetCOMFGTS_Bool();
+    auto testeClasse = [&](const TLinhaClassificacao& r) {
+        switch (r.Classe) {
+            case cfEmpregado: case cfAposentado: case cfTemporario: return r.ComFGTS;
+            case cfAutonomo: case cfFacultativo: case cfEstrangeiroNaoResidente: return !r.ComFGTS;
             case cfEstagiario: return true;
-            default: return GetCOMFGTS_Bool() == prComFGTS;
+            default: return r.ComFGTS == prComFGTS;
         }
     };
     // An intermittent hourly worker takes only rows marked intermittent; anyone else the class
     // test (rows with a class) or the FGTS of the worker (rows without one).
-    auto testeIntermitente = [&](int C) {
-        if (prIntermitente && wTipo == ctcHorista) return GetINTERMITENTE_Bool();
-        if (C > 0) return testeClasse(C);
-        return GetCOMFGTS_Bool() == prComFGTS;
+    auto testeIntermitente = [&](const TLinhaClassificacao& r) {
+        if (prIntermitente && wTipo == ctcHorista) return r.Intermitente;
+        if (r.Classe > 0) return testeClasse(r);
+        return r.ComFGTS == prComFGTS;
     };
-    auto aulista = [&] { return UpperCase(Coluna(FAULISTA, "BDAULISTA").AsString()) == "TRUE"; };
-
-    // One pass: the company's rows of exactly that classification, in key order, until one
-    // passes the test (and, with the per-lesson filter, is for per-lesson workers exactly when
-    // the worker is one).
+    // One pass: the first row that passes the test and, with the per-lesson filter, is for
+    // per-lesson workers exactly when the worker is one.
     auto passo = [&](auto prTeste, bool prFiltroAulista) {
-        if (wResultado != 0) return;
-        if (!SearchKey("BDCODEMP;BDCLASSIFVEREMP", wChave)) return;
-        while (wResultado == 0 && !Eof() && GetCODEMP() == prCodEmp && GetCLASSIFVEREMP() == prClassificacao) {
-            const int T = GetTIPOCOLVEREMP(), C = GetCLASSECOLVEREMP(), A = GetCODTCA();
-            if (prTeste(T, C, A)) {
-                wResultado = GetCODVER();
-                if (prFiltroAulista && aulista() != prAulista) wResultado = 0;
+        if (wEscolhida) return;
+        for (const auto& r : FLinhas)
+            if (r.Verba != 0 && prTeste(r) && (!prFiltroAulista || r.Aulista == prAulista)) {
+                wEscolhida = &r;
+                return;
             }
-            if (wResultado == 0) Next();
-        }
     };
-    const bool comTipoCalc = prTipoCalc != 0;
-    auto tipoDoColaborador = [&](int T) { return T >= 0 && T == wTipo; };
-    auto classeDoColaborador = [&](int C) { return C > 0 && C == wClasse; };
+    using L = const TLinhaClassificacao&;
+    auto doTipo = [&](L r) { return r.Tipo >= 0 && r.Tipo == wTipo; };
+    auto daClasse = [&](L r) { return r.Classe > 0 && r.Classe == wClasse; };
 
     // Rows of the calculation type first, from the most specific to the most generic.
-    if (comTipoCalc) {
-        passo([&](int T, int C, int A) { return tipoDoColaborador(T) && classeDoColaborador(C) && A == prTipoCalc && testeIntermitente(C); }, false);
-        passo([&](int T, int C, int A) { return T < 0 && classeDoColaborador(C) && A == prTipoCalc && testeClasse(C); }, false);
-        passo([&](int T, int C, int A) { return tipoDoColaborador(T) && C <= 0 && A == prTipoCalc && testeIntermitente(C); }, false);
-        passo([&](int T, int C, int A) { return T < 0 && C <= 0 && A == prTipoCalc; }, false);
+    if (prTipoCalc != 0) {
+        passo([&](L r) { return doTipo(r) && daClasse(r) && r.TipoCalc == prTipoCalc && testeIntermitente(r); }, false);
+        passo([&](L r) { return r.Tipo < 0 && daClasse(r) && r.TipoCalc == prTipoCalc && testeClasse(r); }, false);
+        passo([&](L r) { return doTipo(r) && r.Classe <= 0 && r.TipoCalc == prTipoCalc && testeIntermitente(r); }, false);
+        passo([&](L r) { return r.Tipo < 0 && r.Classe <= 0 && r.TipoCalc == prTipoCalc; }, false);
     }
     // Then the rows for any calculation type.
-    passo([&](int T, int C, int A) { return tipoDoColaborador(T) && classeDoColaborador(C) && A <= 0 && testeIntermitente(C); }, true);
-    passo([&](int T, int C, int A) { return T < 0 && classeDoColaborador(C) && A <= 0 && testeClasse(C); }, true);
-    passo([&](int T, int C, int A) { return tipoDoColaborador(T) && C <= 0 && A <= 0 && testeIntermitente(C); }, true);
+    passo([&](L r) { return doTipo(r) && daClasse(r) && r.TipoCalc <= 0 && testeIntermitente(r); }, true);
+    passo([&](L r) { return r.Tipo < 0 && daClasse(r) && r.TipoCalc <= 0 && testeClasse(r); }, true);
+    passo([&](L r) { return doTipo(r) && r.Classe <= 0 && r.TipoCalc <= 0 && testeIntermitente(r); }, true);
     // The generic row, never one for per-lesson workers only.
-    passo([&](int T, int C, int A) { return T < 0 && C <= 0 && A <= 0 && !aulista(); }, false);
-    return wResultado;
+    passo([&](L r) { return r.Tipo < 0 && r.Classe <= 0 && r.TipoCalc <= 0 && !r.Aulista; }, false);
+
+    if (!wEscolhida) return 0;
+    SetRecNo(wEscolhida->RecNo);
+    return wEscolhida->Verba;
 }
 
 }  // namespace ondrel

@@ -3,6 +3,7 @@
 // company uses for a category (a classification code), picked for one worker among the rows the
 // manager holds, and the check that a row's key values are free before it is saved.
 #include <string>
+#include <vector>
 
 #include "core/uRHTypes.h"
 #include "payitems/uVerbasEmpresaDB.h"
@@ -41,13 +42,23 @@ public:
     // The pay item the company uses for the classification for one worker (0 when none), among
     // the rows the manager holds (Select or SelectCalc first): the first row that fits in eight
     // passes from the most specific (worker type, class and the calculation type) to the most
-    // generic. Moves the current row.
+    // generic, each over the company's rows of exactly that classification in key order. The
+    // rows are found by one keyed search and read once; the manager ends on the row chosen (or
+    // past the classification's rows when none fits).
     int GetVerbaEmpresaPorClassificacao(int prCodEmp, TColTipoCol prTipoCol, TClasseFunc prClasse, bool prComFGTS,
                                         const std::string& prClassificacao, int prTipoCalc, bool prIntermitente,
                                         bool prAulista);
 
 private:
-    mutable TColunaCache FAULISTA;
+    // What the passes read of one row of the classification.
+    struct TLinhaClassificacao {
+        int Verba, Tipo, Classe, TipoCalc, RecNo;
+        bool ComFGTS, Intermitente, Aulista;
+    };
+    // Kept between calls for their capacity.
+    std::vector<TLinhaClassificacao> FLinhas;
+    std::vector<Variant> FChave;
+    TColunaCache FColEmp, FColClassif, FColVer, FColTipo, FColClasse, FColTCA, FColFGTS, FColInterm, FColAulista;
 };
 
 }  // namespace ondrel
