@@ -1,31 +1,28 @@
-/* A company's registration by reference month: a row holds from BDREFEMP (yyyymm) until the
-   company's next row. The company tables kept by month (payroll parameters included) take the
-   same reference months. */
+/* A company's data by competence month (name, accountants): a row holds from BDREFEMP until the
+   month before the company's next row. */
 CREATE TABLE TEMPRESAS_REF (
-  BDCODEMP        INTEGER NOT NULL,
-  BDREFEMP        INTEGER NOT NULL,
-  BDNOMEMP        VARCHAR(100),
-  BDCODCID        INTEGER,
-  BDCODCENTROS    INTEGER,
-  BDDOCAUXILIAR   VARCHAR(20),
+  BDCODEMP     INTEGER NOT NULL,
+  BDREFEMP     INTEGER NOT NULL,
+  BDNOMEMP     VARCHAR(100),
+  BDCODCONT    INTEGER,
+  BDCODCONTRH  INTEGER,
   CONSTRAINT PK_TEMPRESAS_REF PRIMARY KEY (BDCODEMP, BDREFEMP)
 );
 
-/* The registration row of each company in force at the session's competence month
-   (USER_SESSION W_ANOMES, yyyymm): the latest row not after it. Without a competence set, the
-   latest row. */
+/* Each company's data in force at the session's competence month (USER_SESSION W_ANOMES): the
+   latest row not after it. Without a competence set, the latest row. */
 CREATE VIEW VW_TEMPRESAS_REF AS
-SELECT R.*
-FROM TEMPRESAS_REF R
-WHERE R.BDREFEMP = (
+SELECT E.*
+FROM TEMPRESAS_REF E
+WHERE E.BDREFEMP = (
   SELECT MAX(X.BDREFEMP) FROM TEMPRESAS_REF X
-  WHERE X.BDCODEMP = R.BDCODEMP
+  WHERE X.BDCODEMP = E.BDCODEMP
     AND X.BDREFEMP <= COALESCE(CAST(NULLIF(TRIM(RDB$GET_CONTEXT('USER_SESSION', 'W_ANOMES')), '') AS INTEGER), 999999));
 
-/* Each company with its registration in force at the session's competence month (the row of
-   VW_TEMPRESAS_REF; BDREFEMP is its reference month) and the suite's company data. */
+/* Each company with its data in force at the session's competence month (the row of
+   VW_TEMPRESAS_REF; BDREFEMP is its month, which the company's other tables by month share) and
+   the suite's company data. */
 CREATE VIEW VW_EMPRESAS_REF_ATUAL AS
-SELECT R.BDCODEMP, R.BDREFEMP, R.BDNOMEMP, R.BDCODCID, R.BDCODCENTROS, R.BDDOCAUXILIAR,
-       E.BDCNPJEMP, E.BDSITEMP, E.BDCODMATRIZ
+SELECT R.*, E.BDCNPJEMP, E.BDSITEMP, E.BDCODMATRIZ
 FROM VW_TEMPRESAS_REF R
 JOIN TEMPRESAS E ON (E.BDCODEMP = R.BDCODEMP);

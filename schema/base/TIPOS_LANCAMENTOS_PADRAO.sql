@@ -1,5 +1,4 @@
-/* Standard entry types that entries of the entry sheet and of other registers carry (BDCODTIPO),
-   with their descriptions. */
+/* Standard entry types of the suite. */
 CREATE TABLE TIPOS_LANCAMENTOS_PADRAO (
   BDCODTIPO    INTEGER NOT NULL,
   BDDESCRICAO  VARCHAR(100),

@@ -1,23 +1,22 @@
-/* A company's payroll parameters by reference month (BDREFEMP, yyyymm; a row holds until the
-   company's next row). BDREFHOREMP ("TRUE"/"FALSE"): hour references are kept as hours and
-   minutes (H,MM). */
+/* A company's calculation parameters by competence month: a row holds from BDREFEMP until the
+   month before the company's next row. The salary advance carries the supplementary-pension
+   amounts only when BDPAGEMP is set (not 0). BDREFHOREMP ("TRUE"/"FALSE"): hour references are
+   kept as hours and minutes (H,MM). */
 CREATE TABLE KRHF_BASE_TEMPCALC (
-  BDCODEMP        INTEGER NOT NULL,
-  BDREFEMP        INTEGER NOT NULL,
-  BDREFHOREMP     DM_BOOL,
-  BDFECHAMESEMP   INTEGER,
-  BDFECHAVTEMP    INTEGER,
-  BDPAGEMP        INTEGER,
+  BDCODEMP  INTEGER NOT NULL,
+  BDREFEMP  INTEGER NOT NULL,
+  BDPAGEMP  INTEGER,
+  BDREFHOREMP  DM_BOOL,
   CONSTRAINT PK_KRHF_BASE_TEMPCALC PRIMARY KEY (BDCODEMP, BDREFEMP)
 );
 
-/* The payroll parameters of each company in force at the session's competence month
-   (USER_SESSION W_ANOMES, yyyymm): the latest row not after it. Without a competence set, the
-   latest row. */
+/* Each company's calculation parameters in force at the session's competence month
+   (USER_SESSION W_ANOMES): the latest row not after it. Without a competence set, the latest
+   row. */
 CREATE VIEW VW_KRHF_BASE_TEMPCALC AS
-SELECT P.*
-FROM KRHF_BASE_TEMPCALC P
-WHERE P.BDREFEMP = (
+SELECT E.*
+FROM KRHF_BASE_TEMPCALC E
+WHERE E.BDREFEMP = (
   SELECT MAX(X.BDREFEMP) FROM KRHF_BASE_TEMPCALC X
-  WHERE X.BDCODEMP = P.BDCODEMP
+  WHERE X.BDCODEMP = E.BDCODEMP
     AND X.BDREFEMP <= COALESCE(CAST(NULLIF(TRIM(RDB$GET_CONTEXT('USER_SESSION', 'W_ANOMES')), '') AS INTEGER), 999999));

@@ -1,6 +1,6 @@
 /* Every contract (employees and contributors) with its registration in force at the session's
-   competence month (VW_KRH_EMP_TCOLCON_CAD): the name stays empty for a contract without a
-   registration row by then. */
+   competence month (VW_KRH_EMP_TCOLCON_CAD); a contract without a registration row by then has
+   no name. */
 CREATE VIEW VW_COLABORADORES AS
 SELECT C.BDCODEMP, C.BDCODCOL, COALESCE(C.BDCONTRCOL, 0) BDCONTRCOL, C.BDCPFCOL, C.BDMATRICULA,
        C.BDDATANASCCOL, C.BDDATAADMCOL, C.BDREFADMCOL, CAD.BDREFCOL, CAD.BDNOMCOL, CAD.BDSEXOCOL,

@@ -3,6 +3,8 @@
 // executed) and the sum of hours.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -227,6 +229,15 @@ TEST_F(BasesInssFgtsTest, OneGroupPerTickedKindInTheTablesOrderExecuted) {
               std::string::npos);
     m->CommandText(todos, 0);
     EXPECT_EQ(m->RecordCount(), 3) << "employees 5 and 6 and the autonomous worker 77";
+
+    // With the project-debug switch on the text is also saved.
+    const std::string pasta = ::testing::TempDir() + "ondrel-debug-verbas";
+    SetProjectDebug(true, pasta);
+    const std::string salvo = m->RetornaSQLBasesInssFgts("", "", "", "202303", &lista);
+    SetProjectDebug(false);
+    std::ifstream f(pasta + "/RelVerbasPeriodicoBases.sql");
+    std::string lido((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(lido, salvo);
 
     // Nothing ticked: an empty union, which the database refuses.
     lista.UnCheckAll();
