@@ -346,6 +346,8 @@ protected:
                 // Two entries of employee 5 in April: the later one, posted by time and attendance, counts.
                 InsereLanc(5, 100, "2023-04-05", 3, 0, 7), InsereLanc(5, 100, "2023-04-20", 4.5, 0, 8, "203"),
                 InsereLanc(5, 101, "2023-03-02", 1, 80, 7),
+                // An entry after a termination (employee 6 left in March).
+                InsereLanc(6, 100, "2023-04-03", 1, 10, 7),
                 // An intermittent convocation in service through April, with its plan.
                 "insert into KRH_EMP_TINTERMITENTE (BDCODEMP, BDCODCOL, BDCODCONTTI, BDDATAINISERVTI, BDDATAFIMSERVTI) "
                 "values (1, 5, 1, '2023-04-01', '2023-04-30')",
@@ -396,7 +398,7 @@ TEST_F(PlanLancConsultasTest, CalculationAndConsultations) {
     EXPECT_NE(m->GetCommandText().find("PLANC.BDCOMPLANC >= 202303 and PLANC.BDCOMPLANC <=202304 and PLANC.BDCODVER = "
                                        "100 and"),
               std::string::npos);
-    EXPECT_EQ(m->RecordCount(), 3) << "the two of employee 5 and the stored one of employee 7";
+    EXPECT_EQ(m->RecordCount(), 4) << "the two of employee 5 and one each of employees 6 and 7";
 
     m->SelectProcessoPla("BDCODEMP = 1", "BDCODCOL = 5", "04/20/2023", 100);
     EXPECT_EQ(m->GetCommandText(),
@@ -447,8 +449,21 @@ TEST_F(PlanLancConsultasTest, ReportBySituationAndOrder) {
                                       "BDCODVER = 101"));
     EXPECT_EQ(m->GetCommandText().find("SP_"), std::string::npos);
     EXPECT_EQ(m->RecordCount(), 1);
-    // The terminated employee is no active one in April.
+    // The terminated employee is no active one in April, but one of all employees.
     EXPECT_FALSE(m->GetSelectRelatorio("BDCODEMP = 1", "BDCODCOL = 6", 202304, 0, tcSomenteAtivos, "", "", "", "", ""));
+    EXPECT_TRUE(m->GetSelectRelatorio("BDCODEMP = 1", "BDCODCOL = 6", 202304, 0, tcTodosFuncionarios, "", "", "", "",
+                                      ""));
+    // Every situation joins its procedure: March's only entry is of an employee admitted in
+    // February, active all month.
+    const bool esperado[] = {true, true, false, false, false, true, true, true, false};
+    for (int i = 0; i < EnumCount<TSituacaoFuncionario>(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(m->GetSelectRelatorio("BDCODEMP = 1", "", 202303, 0, TSituacaoFuncionario(i), "", "", "", "", ""),
+                  esperado[i]);
+    }
+    EXPECT_NE(m->GetCommandText().find(", SP_AFASTADOS_MES_INTEIRO('03/01/2023', '03/31/2023') AMI where "
+                                       "AMI.BDCODEMP = PLANC.BDCODEMP and AMI.BDCODCOL = PLANC.BDCODCOL and"),
+              std::string::npos);
 }
 
 TEST_F(PlanLancConsultasTest, AveragesOfThePayrollMonthsWithTheLatestEntry) {
