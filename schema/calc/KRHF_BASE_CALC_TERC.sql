@@ -1,8 +1,11 @@
-/* Calculated service payments of autonomous workers: one row per company, worker and service. */
+/* Calculated service payments of autonomous workers: one row per company, worker and service,
+   with the service's INSS base in its INSS competence month BDREFINSSSERV (yyyymm). */
 CREATE TABLE KRHF_BASE_CALC_TERC (
   BDCODEMP    INTEGER NOT NULL,
   BDCODTER    INTEGER NOT NULL,
   BDCODSERV   INTEGER NOT NULL,
   BDDATASERV  DATE,
+  BDREFINSSSERV  INTEGER,
+  BDBASEINSS  DOUBLE PRECISION,
   CONSTRAINT PK_KRHF_BASE_CALC_TERC PRIMARY KEY (BDCODEMP, BDCODTER, BDCODSERV)
 );

@@ -1,10 +1,12 @@
 /* A company's calculation parameters by competence month: a row holds from BDREFEMP until the
    month before the company's next row. The salary advance carries the supplementary-pension
-   amounts only when BDPAGEMP is set (not 0). */
+   amounts only when BDPAGEMP is set (not 0). BDREFHOREMP ("TRUE"/"FALSE"): hour references are
+   kept as hours and minutes (H,MM). */
 CREATE TABLE KRHF_BASE_TEMPCALC (
   BDCODEMP  INTEGER NOT NULL,
   BDREFEMP  INTEGER NOT NULL,
   BDPAGEMP  INTEGER,
+  BDREFHOREMP  DM_BOOL,
   CONSTRAINT PK_KRHF_BASE_TEMPCALC PRIMARY KEY (BDCODEMP, BDREFEMP)
 );
 

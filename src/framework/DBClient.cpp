@@ -669,9 +669,11 @@ int CompareCells(const TFieldValue& a, const TFieldValue& b, TFieldType t, bool 
             return a.I < b.I ? -1 : (a.I > b.I ? 1 : 0);
         case ftFloat: case ftDate: case ftTime: case ftDateTime:
             return a.D < b.D ? -1 : (a.D > b.D ? 1 : 0);
-        default:
+        default: {
             if (ci) return AnsiCompareText(a.S, b.S);
-            return a.S.compare(b.S) < 0 ? -1 : (a.S == b.S ? 0 : 1);
+            const int r = a.S.compare(b.S);
+            return r < 0 ? -1 : (r > 0 ? 1 : 0);
+        }
     }
 }
 }  // namespace
@@ -694,10 +696,12 @@ int TClientDataSet::CompareToValues(const TFieldValue* r, const std::vector<TFie
     return 0;
 }
 
-std::vector<TFieldValue> TClientDataSet::ValuesToCells(const KeySpec& k, const std::vector<Variant>& Values) const {
-    std::vector<TFieldValue> cells(std::min(Values.size(), k.Cols.size()));
-    for (size_t i = 0; i < cells.size(); ++i) VariantToCell(Values[i], FFieldDefs[k.Cols[i]].DataType, cells[i]);
-    return cells;
+const std::vector<TFieldValue>& TClientDataSet::ValuesToCells(const KeySpec& k,
+                                                              const std::vector<Variant>& Values) const {
+    FCelulasBusca.resize(std::min(Values.size(), k.Cols.size()));
+    for (size_t i = 0; i < FCelulasBusca.size(); ++i)
+        VariantToCell(Values[i], FFieldDefs[k.Cols[i]].DataType, FCelulasBusca[i]);
+    return FCelulasBusca;
 }
 
 void TClientDataSet::Reorder() {
@@ -772,7 +776,7 @@ size_t TClientDataSet::LowerBound(const std::vector<TFieldValue>& v, size_t n) c
 bool TClientDataSet::FindKey(const std::vector<Variant>& Values) {
     if (FState == dsEdit || FState == dsInsert) Post();
     if (FKey.Cols.empty()) throw EDatabaseError("Nenhum índice ativo para a busca.");
-    auto cells = ValuesToCells(FKey, Values);
+    const auto& cells = ValuesToCells(FKey, Values);
     size_t p = LowerBound(cells, cells.size());
     if (p < FOrder.size() && CompareToValues(RowCells(FOrder[p]), cells, FKey, cells.size()) == 0) {
         FPos = int(p);
@@ -785,7 +789,7 @@ bool TClientDataSet::FindKey(const std::vector<Variant>& Values) {
 void TClientDataSet::FindNearest(const std::vector<Variant>& Values) {
     if (FState == dsEdit || FState == dsInsert) Post();
     if (FKey.Cols.empty()) throw EDatabaseError("Nenhum índice ativo para a busca.");
-    auto cells = ValuesToCells(FKey, Values);
+    const auto& cells = ValuesToCells(FKey, Values);
     size_t p = LowerBound(cells, cells.size());
     if (FOrder.empty()) { SetPos(-1); return; }
     if (p >= FOrder.size()) { SetPos(int(FOrder.size()) - 1); FEof = true; return; }
@@ -794,7 +798,8 @@ void TClientDataSet::FindNearest(const std::vector<Variant>& Values) {
 }
 
 bool TClientDataSet::Locate(const std::string& Fields, const std::vector<Variant>& Values, bool CaseInsensitive) {
-    if (!SameText(FIndexFieldNames, Fields) || FKey.CaseInsensitive != CaseInsensitive) {
+    // Searches repeat on the same key: the order stands when the names are the same text.
+    if ((FIndexFieldNames != Fields && !SameText(FIndexFieldNames, Fields)) || FKey.CaseInsensitive != CaseInsensitive) {
         if (FState == dsEdit || FState == dsInsert) Post();
         FKey = MakeKey(Fields, CaseInsensitive ? ixCaseInsensitive : 0);
         FIndexFieldNames = Fields;

@@ -223,7 +223,9 @@ private:
     KeySpec MakeKey(const std::string& Fields, int Options) const;
     int CompareRows(const TFieldValue* a, const TFieldValue* b, const KeySpec& k) const;
     int CompareToValues(const TFieldValue* r, const std::vector<TFieldValue>& v, const KeySpec& k, size_t n) const;
-    std::vector<TFieldValue> ValuesToCells(const KeySpec& k, const std::vector<Variant>& Values) const;
+    // The searched values as cells of the key's columns, in a buffer the dataset keeps between
+    // searches.
+    const std::vector<TFieldValue>& ValuesToCells(const KeySpec& k, const std::vector<Variant>& Values) const;
     void Reorder();
     void CheckUniqueIndexes(int Self) const;
     size_t LowerBound(const std::vector<TFieldValue>& v, size_t n) const;
@@ -257,10 +259,23 @@ private:
     TRecordBuffer FEditBuffer;
     int FEditRow = -1;
     int FSavedPos = -1;
+    mutable std::vector<TFieldValue> FCelulasBusca;
 };
 
 // Copies structure and rows of one dataset into another.
 void CloneDataSet(const TClientDataSet& Source, TClientDataSet& Target);
+
+// A data source: what links a dataset to the grids and report layouts that show it.
+class TDataSource : public TComponent {
+public:
+    explicit TDataSource(TComponent* AOwner = nullptr) : TComponent(AOwner) {}
+    std::string ClassName() const override { return "TDataSource"; }
+    TClientDataSet* GetDataSet() const { return FDataSet; }
+    void SetDataSet(TClientDataSet* prDataSet) { FDataSet = prDataSet; }
+
+private:
+    TClientDataSet* FDataSet = nullptr;
+};
 
 // Converts between cells and variants of a given field type.
 Variant CellToVariant(const TFieldValue& c, TFieldType t);

@@ -73,6 +73,7 @@ void TDAOFactory::CarregaEstruturaTabela(const std::string&) {
 }
 
 void TDAOFactory::CommandText(const std::string& prSQL, int prModo, bool) {
+    FCommandText = prSQL;
     if (prModo == 0) {
         Open(prSQL, {});
     } else {
@@ -81,6 +82,7 @@ void TDAOFactory::CommandText(const std::string& prSQL, int prModo, bool) {
 }
 
 void TDAOFactory::Open(const std::string& prSQL, const std::vector<Variant>& prParams) {
+    FCommandText = prSQL;
     if (FDataSet->State() == dsEdit || FDataSet->State() == dsInsert) FDataSet->Cancel();
     LimpaPendentes();
     Connection().Query(prSQL, prParams, *FDataSet);
@@ -143,8 +145,22 @@ void TDAOFactory::Delete() { FDataSet->Delete(); }
 
 void TDAOFactory::LimpaPendentes() {
     FPending.clear();
+    FExclusoesAntes.clear();
     FPendingOfRow.clear();
     FPendingCount = 0;
+}
+
+void TDAOFactory::AddExclusaoPendente(const std::vector<Variant>& prChave) {
+    const TFBTableInfo& info = Connection().TableInfo(FTableNamePhysicist);
+    if (info.PrimaryKey.empty() || prChave.size() != info.PrimaryKey.size())
+        throw EDatabaseError("Chave incompleta para excluir um registro de '" + FTableNamePhysicist + "'.");
+    for (const auto& op : FExclusoesAntes)
+        if (op.Keys == prChave) return;
+    PendingOp op;
+    op.IsDelete = true;
+    op.Keys = prChave;
+    FExclusoesAntes.push_back(std::move(op));
+    ++FPendingCount;
 }
 
 std::vector<int> TDAOFactory::PrimaryKeyFields() {
@@ -349,19 +365,25 @@ void TDAOFactory::BuildWrites(const std::string& prMatching, bool Inline, F&& Em
         Emit(w, p);
     };
     std::vector<std::string> nomesDelete;
+    auto emiteDelete = [&](const PendingOp& p) {
+        w.Params.clear();
+        w.Update = false;
+        nomesDelete.clear();
+        w.Sql = "DELETE FROM " + FTableNamePhysicist + " WHERE ";
+        for (size_t k = 0; k < info.PrimaryKey.size(); ++k) {
+            if (k) w.Sql += " AND ";
+            w.Sql += info.PrimaryKey[k] + " = " + valor(p.Keys[k], info.PrimaryKey[k], nomesDelete);
+        }
+        w.Names = &nomesDelete;
+        Emit(w, p);
+    };
+    // Stored rows that pending rows replace go first, so that their replacements are written
+    // in their place.
+    for (auto& p : FExclusoesAntes) emiteDelete(p);
     for (auto& p : FPending) {
         if (!p.IsDelete && p.Row < 0) continue;   // its row was deleted before the commit
         if (p.IsDelete) {
-            w.Params.clear();
-            w.Update = false;
-            nomesDelete.clear();
-            w.Sql = "DELETE FROM " + FTableNamePhysicist + " WHERE ";
-            for (size_t k = 0; k < info.PrimaryKey.size(); ++k) {
-                if (k) w.Sql += " AND ";
-                w.Sql += info.PrimaryKey[k] + " = " + valor(p.Keys[k], info.PrimaryKey[k], nomesDelete);
-            }
-            w.Names = &nomesDelete;
-            Emit(w, p);
+            emiteDelete(p);
             continue;
         }
         if (Inline || !porChave || p.Inserted || p.Changed.empty() || p.Keys.size() != info.PrimaryKey.size()) {

@@ -90,6 +90,9 @@ public:
         CommandText(prSQL, prExecuta ? 1 : 0, prReservado);
     }
     void CommandText(const std::string& prSQL, const char* prModo) = delete;
+    // The text last opened or executed through CommandText or Open, as the dataset's command
+    // text holds it.
+    const std::string& GetCommandText() const { return FCommandText; }
     // Opens a select with bound parameters.
     void Open(const std::string& prSQL, const std::vector<Variant>& prParams);
     // Executes a statement with bound parameters and commits it.
@@ -136,6 +139,11 @@ public:
     void Delete();
     TDataSetState State() const { return FDataSet->State(); }
     int PendingCount() const { return FPendingCount; }
+    // A stored row of the table to delete, by its primary-key values in key order, in the next
+    // commit's transaction before the pending rows are written (a row that an imported row
+    // replaces). It is a pending write like the others: a rollback or a new query drops it, and
+    // the same key given twice is deleted once.
+    void AddExclusaoPendente(const std::vector<Variant>& prChave);
     // Rows posted or deleted since the last commit, as UPDATE OR INSERT / DELETE statements with
     // inline values (for callers that run several managers' rows as one script).
     std::vector<std::string> GetListaPendentes(const std::string& prMatching = "");
@@ -187,6 +195,7 @@ protected:
     std::string FDataSetName;
     std::string FRefColumn;
     std::string FSequenceField;
+    std::string FCommandText;
     TTypePost FTypePost = tpTable;
     TTipoBancoDados FDbType = dtFireBird;
 
@@ -229,6 +238,7 @@ private:
     TClientDataSet* FDataSet = nullptr;
     void LimpaPendentes();
     std::vector<PendingOp> FPending;        // in order; an upsert whose row was deleted has Row -1
+    std::vector<PendingOp> FExclusoesAntes; // deletes by key written before FPending
     std::vector<int> FPendingOfRow;         // physical row -> its upsert in FPending, or -1
     int FPendingCount = 0;                  // writes still to be made
     PendingOp FEditing;                     // what the edit being posted changed, until posted

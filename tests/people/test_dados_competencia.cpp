@@ -290,9 +290,9 @@ TEST_F(CompetenciaTest, PensionAmountsOfTheCalculationSelects) {
             "insert into KRH_EMP_TLANCPREVCOMP values (1, 6, 1, 1, 202301, null, 7777, 7777)",
             "insert into KRH_EMP_TLANCPREVCOMP values (2, 8, 1, 1, 202301, null, 33.33, 11.11)",
             // Company 1 pays the pension in the advance from 202405 on; company 2 has no row.
-            "insert into KRHF_BASE_TEMPCALC values (1, 202301, 0)",
-            "insert into KRHF_BASE_TEMPCALC values (1, 202405, 1)",
-            "insert into KRHF_BASE_TEMPCALC values (1, 202407, null)"});
+            "insert into KRHF_BASE_TEMPCALC (BDCODEMP, BDREFEMP, BDPAGEMP) values (1, 202301, 0)",
+            "insert into KRHF_BASE_TEMPCALC (BDCODEMP, BDREFEMP, BDPAGEMP) values (1, 202405, 1)",
+            "insert into KRHF_BASE_TEMPCALC (BDCODEMP, BDREFEMP, BDPAGEMP) values (1, 202407, null)"});
     TComponent o;
     auto* m = TRHF_COLCON_CALCMGR::CreateMgrFirst0(&o, false);
     const char* nulo = "nulo";

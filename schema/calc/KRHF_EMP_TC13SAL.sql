@@ -1,0 +1,12 @@
+/* Totals of a complement of an employee's 13th salary: BDREF13 is the competence of the 13th
+   salary it completes, BDREFC13 the complement's own; its bases may be negative. */
+CREATE TABLE KRHF_EMP_TC13SAL (
+  BDCODEMP       INTEGER NOT NULL,
+  BDCODCOL       INTEGER NOT NULL,
+  BDREF13        INTEGER NOT NULL,
+  BDREFC13       INTEGER NOT NULL,
+  BDDATAPGTOC13  DATE,
+  BDBASEINSSC13  DOUBLE PRECISION,
+  BDBASEFGTSC13  DOUBLE PRECISION,
+  CONSTRAINT PK_KRHF_EMP_TC13SAL PRIMARY KEY (BDCODEMP, BDCODCOL, BDREF13, BDREFC13)
+);

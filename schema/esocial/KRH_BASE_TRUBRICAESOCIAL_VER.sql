@@ -1,0 +1,6 @@
+/* The eSocial rubric nature (BDCHAVE) each pay item is declared under: at most one per pay item. */
+CREATE TABLE KRH_BASE_TRUBRICAESOCIAL_VER (
+  BDCODVER  INTEGER NOT NULL,
+  BDCHAVE   INTEGER,
+  CONSTRAINT PK_KRH_BASE_TRUBRICAESOCIAL_VER PRIMARY KEY (BDCODVER)
+);

@@ -1,0 +1,8 @@
+/* eSocial codes of a pay item's incidence on social security, as published by eSocial. */
+CREATE TABLE KRH_ESOCIAL_TINCID_INSS (
+  BDCODINSS    INTEGER NOT NULL,
+  BDDESCINSS   VARCHAR(500),
+  BDINATIVO    DM_BOOL,
+  BDSCAUXINSS  VARCHAR(100),
+  CONSTRAINT PK_KRH_ESOCIAL_TINCID_INSS PRIMARY KEY (BDCODINSS)
+);

@@ -1,0 +1,15 @@
+/* Recurring pay items of a union, with the formulas that replace the pay item's own for its
+   members. A row holds from its start year and month until its end year and month (0: open on that
+   side). */
+CREATE TABLE KRHF_BASE_TVSSIND (
+  BDCODSINTRAB          INTEGER NOT NULL,
+  BDCODVER              INTEGER NOT NULL,
+  BDANOINIVSSIND        INTEGER DEFAULT 0 NOT NULL,
+  BDMESINIVSSIND        INTEGER DEFAULT 0 NOT NULL,
+  BDANOFIMVSSIND        INTEGER DEFAULT 0,
+  BDMESFIMVSSIND        INTEGER DEFAULT 0,
+  BDFORMULAREFSIND      VARCHAR(2000),
+  BDFORMULAVALSIND      VARCHAR(2000),
+  BDFORMULAREFAUXSIND   VARCHAR(2000),
+  CONSTRAINT PK_KRHF_BASE_TVSSIND PRIMARY KEY (BDCODSINTRAB, BDCODVER, BDANOINIVSSIND, BDMESINIVSSIND)
+);

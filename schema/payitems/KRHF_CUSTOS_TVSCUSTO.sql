@@ -1,0 +1,16 @@
+/* Recurring pay items of a cost centre (cost-centre plan BDCODCENTRO, centre BDCODTPCC), with the
+   formulas that replace the pay item's own for the workers allocated to it. A row holds from its
+   start year and month until its end year and month (0: open on that side). */
+CREATE TABLE KRHF_CUSTOS_TVSCUSTO (
+  BDCODCENTRO           INTEGER NOT NULL,
+  BDCODTPCC             INTEGER NOT NULL,
+  BDCODVER              INTEGER NOT NULL,
+  BDANOINIVSCUSTO       INTEGER DEFAULT 0 NOT NULL,
+  BDMESINIVSCUSTO       INTEGER DEFAULT 0 NOT NULL,
+  BDANOFIMVSCUSTO       INTEGER DEFAULT 0,
+  BDMESFIMVSCUSTO       INTEGER DEFAULT 0,
+  BDFORMULAREFCUSTO     VARCHAR(2000),
+  BDFORMULAVALCUSTO     VARCHAR(2000),
+  BDFORMULAREFAUXCUSTO  VARCHAR(2000),
+  CONSTRAINT PK_KRHF_CUSTOS_TVSCUSTO PRIMARY KEY (BDCODCENTRO, BDCODTPCC, BDCODVER, BDANOINIVSCUSTO, BDMESINIVSCUSTO)
+);

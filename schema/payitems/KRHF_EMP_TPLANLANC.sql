@@ -1,0 +1,34 @@
+/* The monthly entry sheet: pay items that reach a payroll month (BDCOMPLANC, yyyymm) without
+   being recurring, one row per company, employee, pay item and entry date. BDREFCONGLANC and
+   BDVALCONGLANC ("TRUE"/"FALSE") keep the reference and the value as entered instead of the pay
+   item's formulas. BDORIGEMLANC: 7 typed or imported, 8 posted by time and attendance. */
+CREATE TABLE KRHF_EMP_TPLANLANC (
+  BDCODEMP        INTEGER NOT NULL,
+  BDCODCOL        INTEGER NOT NULL,
+  BDCODVER        INTEGER NOT NULL,
+  BDDATALANC      DATE NOT NULL,
+  BDCOMPLANC      INTEGER,
+  BDREFLANC       DOUBLE PRECISION,
+  BDVALLANC       DOUBLE PRECISION,
+  BDREFCONGLANC   DM_BOOL,
+  BDVALCONGLANC   DM_BOOL,
+  BDORIGEMLANC    INTEGER,
+  BDCODTIPO       INTEGER,
+  BDZERAR         VARCHAR(5),
+  CONSTRAINT PK_KRHF_EMP_TPLANLANC PRIMARY KEY (BDCODEMP, BDCODCOL, BDCODVER, BDDATALANC)
+);
+
+CREATE INDEX IX_KRHF_EMP_TPLANLANC_COMP ON KRHF_EMP_TPLANLANC (BDCODEMP, BDCOMPLANC);
+
+SET TERM ^ ;
+/* A row written without its competence month (processes post only the entry date) belongs to
+   the month of its entry date. */
+CREATE OR ALTER TRIGGER TRG_KRHF_EMP_TPLANLANC_COMP FOR KRHF_EMP_TPLANLANC
+ACTIVE BEFORE INSERT OR UPDATE POSITION 0
+AS
+BEGIN
+  IF (COALESCE(NEW.BDCOMPLANC, 0) = 0 AND NEW.BDDATALANC IS NOT NULL) THEN
+    NEW.BDCOMPLANC = EXTRACT(YEAR FROM NEW.BDDATALANC) * 100 + EXTRACT(MONTH FROM NEW.BDDATALANC);
+END^
+
+SET TERM ; ^

@@ -1,0 +1,5 @@
+/* Head of a configuration of the record cards of averages. */
+CREATE TABLE KRH_BASE_TCONF_FICHA (
+  BDCODCFICHA  INTEGER NOT NULL,
+  CONSTRAINT PK_KRH_BASE_TCONF_FICHA PRIMARY KEY (BDCODCFICHA)
+);

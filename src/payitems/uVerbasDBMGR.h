@@ -1,0 +1,85 @@
+#pragma once
+// Manager of the pay-item catalogue (KRH_BASE_TVERBAS): single-row searches, the classification
+// of a new pay item and the chain of titles above one, and the bases of INSS and FGTS that the
+// periodic pay-item report reads. It keeps the datasets that the reports build for the host.
+#include <memory>
+#include <string>
+
+#include "core/uRHTypes.h"
+#include "framework/DBClient.h"
+#include "payitems/uVerbasDB.h"
+#include "people/uRH_FamiliaDBMGR.h"
+
+namespace ondrel {
+
+class TCheckListBox_TipoCalculo_RH;
+
+class TVerbasMGR : public TMgrFamiliaRH<TVerbasMGR, TVerbas> {
+public:
+    using TMgrFamiliaRH::TMgrFamiliaRH;
+    ~TVerbasMGR() override;
+    std::string ClassName() const override { return "TVerbasMGR"; }
+
+    static constexpr const char* kTabela = "KRH_BASE_TVERBAS";
+    static constexpr const char* kDataSet = "tbVerbas";
+    static constexpr TFamiliaTabelaRH kFamilia = TFamiliaTabelaRH::Catalogo;
+    static constexpr TFormaCreateMgr kCreateMgr = TFormaCreateMgr::Plano;
+    // CreateMgrFirst0 posts with tpFirst0 on both data modules.
+    static constexpr TTypePost kPostFirst0Consulta = tpFirst0;
+
+    using TMgrFamiliaRH::CreateMgr;
+    using TMgrFamiliaRH::CreateMgrFirst0;
+    // Query data module, datasets of their own.
+    static TVerbasMGR* CreateBasesMgr(TComponent* prOwner);
+    static TVerbasMGR* CreateMediasMgr(TComponent* prOwner);
+
+    // Frees the report datasets, the client dataset and the data source.
+    bool Inicializa() override;
+
+    // Datasets that the reports build for the host; the manager owns what it is given.
+    TClientDataSet* GetClientDataSet() const { return FClientDataSet.get(); }
+    void SetClientDataSet(TClientDataSet* prValor);
+    void SetReportInstanceFactory(TClientDataSet* prValor);
+    void SetReportInstanceFactoryAux(TClientDataSet* prValor);
+    void SetReportInstanceFactoryTotal(TClientDataSet* prValor);
+
+    // The catalogue row of a pay item; true when there is one.
+    bool SearchVerba(int prCodVerba);
+    // The pay item with its attributes in force at the competence month (which becomes the
+    // connection's); true when there is a row.
+    bool SearchVerbaRef(int prVerba, int prRef);
+    // The pay item's description; empty when the catalogue lacks it.
+    std::string GetDescVerba(int prVerba);
+
+    // The classification of a new pay item under prClass (a code of any level): the next
+    // sequence of the level-4 class of the lowest pay item under it, or, with no pay item under
+    // it, the first pay item below prClass. Empty for a text that is no code's length. Raises
+    // EConvertError when the highest sequence is not three digits, and Exception when the class
+    // already holds sequence 999.
+    std::string SelectNewClassificacao(const std::string& prClass);
+    // The titles above a pay item that exist, top first, then the pay item itself.
+    void Select_ClassificacoesAcima(const std::string& prClasseVerba);
+
+    bool GetTipoCheckedSelecionados(TTipoCheckListBoxCalc prTipoCalc,
+                                    const TTiposCheckListBoxCalc& prTiposCalcSelecionados) const;
+    // The INSS and FGTS bases per employee and month of the payroll kinds ticked in the check
+    // list, as SQL text (not run). prEmpresas, prColaboradores and prAutonomos are conditions on
+    // the bare columns BDCODEMP, BDCODCOL and BDCODTER; prCompetencia is the month (yyyymm).
+    std::string RetornaSQLBasesInssFgts(const std::string& prEmpresas, const std::string& prColaboradores,
+                                        const std::string& prAutonomos, const std::string& prCompetencia,
+                                        const TCheckListBox_TipoCalculo_RH* prCheckListBoxTipoCalculoRH);
+    // Adds a value to a total; with prRefHorEmp the value is hours as H,MM, taken as decimal
+    // hours (unrounded).
+    double fSomaHora(bool prRefHorEmp, double prTotal, double prValor) const;
+
+private:
+    void LiberaDataSets();
+
+    std::unique_ptr<TClientDataSet> FClientDataSet;
+    std::unique_ptr<TClientDataSet> FReportInstanceFactory;
+    std::unique_ptr<TClientDataSet> FReportInstanceFactoryAux;
+    std::unique_ptr<TClientDataSet> FReportInstanceFactoryTotal;
+    std::unique_ptr<TDataSource> FReportDataSource;
+};
+
+}  // namespace ondrel
