@@ -563,37 +563,78 @@ void TCalculoPonto::pAvaliaSemana(const std::vector<TDataPonto*>& semana, Curren
 }
 
 // ====================================================================== the closing: weekly rest
+// Walks the rest days lost through absences, in date order. Before each one, prDia sees the
+// period's days after the last rest taken and before this one; then prDescanso gets the rest's
+// date and its day (nullptr when the period has no such day) and answers whether the rest was
+// taken, so that the next stretch starts after it.
+template <class FDia, class FDescanso>
+void TCalculoPonto::PercorreDiasAteDSRPerdidos(const TStringList& prPerdidos, FDia&& prDia, FDescanso&& prDescanso) {
+    int anterior = -1;
+    for (int i = 0; i < prPerdidos.Count(); ++i) {
+        TDateTime l = DeChave(prPerdidos[i]);
+        int li = DataInt(l);
+        TDataPonto* dl = nullptr;
+        for (auto& d : A.wListaDatas) {
+            int di = DataInt(d->wData);
+            if (di == li) {
+                dl = d.get();
+                break;
+            }
+            if (di > li) break;
+            if (anterior >= 0 && di <= anterior) continue;
+            prDia(d.get());
+        }
+        if (prDescanso(l, dl)) anterior = li;
+    }
+}
+
+// A week's absences as weekly-rest days D and hours H; when the hours item counts days, any
+// absence is one day.
+void TCalculoPonto::pAvaliaSemanaDSR(const std::vector<TDataPonto*>& semana, Currency& d, Currency& h,
+                                     bool soAntesDoPeriodo) {
+    pAvaliaSemana(semana, d, h, soAntesDoPeriodo);
+    if (ContaDias(C.wVerbaDescDSRHs, FMesUltFalta) && (d > Currency(0) || h > Currency(0))) {
+        d = Currency(1);
+        h = Currency(0);
+    }
+}
+
+// Posts weekly-rest hours on a rest day. Past a day's hours, where there is a days item, they
+// become one day, or for an hourly employee what prHorista posts; without a days item the hours
+// stay: dropping them would lose the discount.
+template <class F>
+void TCalculoPonto::pLancaHorasDSR(TDataPonto* prDia, Currency prHoras, F&& prHorista) {
+    int dsr = C.wVerbaDescDSR, dsrHs = C.wVerbaDescDSRHs;
+    prDia->pSomaVerba(dsrHs, prHoras);
+    if (prDia->fRefVerba(dsrHs) > HorasDiarias() && dsr > 0) {
+        prDia->pZeraVerba(dsrHs);
+        if (!wFun->Horista)
+            prDia->pSomaVerba(dsr, Currency(1));
+        else
+            prHorista();
+    }
+}
+
 // Weekly rest lost in the absence's own week.
 void TCalculoPonto::pDSRSemanaDaFalta() {
     Currency hd = HorasDiarias();
     bool horista = wFun->Horista;
     int dsr = C.wVerbaDescDSR, dsrHs = C.wVerbaDescDSRHs;
-    const std::string k = FMesUltFalta;
     std::string w;
     if (dsr > 0) {
+        // Each lost rest day takes one day; the days before it, back to the last one taken, lose the
+        // one they carried.
         auto perdidos = A.fDomingosDescontados(false, &wListaDiasFaltas, &wListaDiasFaltaDSRAux, true);
-        int postado = -1;
-        for (int i = 0; i < perdidos->Count(); ++i) {
-            TDateTime l = DeChave((*perdidos)[i]);
-            int li = DataInt(l);
-            TDataPonto* dl = nullptr;
-            for (auto& d : A.wListaDatas) {
-                int di = DataInt(d->wData);
-                if (di == li) {
-                    dl = d.get();
-                    break;
-                }
-                if (di > li) break;
-                if (postado >= 0 && di <= postado) continue;
-                d->pZeraVerba(dsr);
-            }
-            if (!dl) continue;
-            if (!horista)
-                dl->pSomaVerba(dsr, Currency(1));
-            else
-                dl->pSomaVerba(dsrHs, ContaDias(dsrHs, AnoMes(l)) ? Currency(1) : hd);
-            postado = li;
-        }
+        PercorreDiasAteDSRPerdidos(
+            *perdidos, [&](TDataPonto* d) { d->pZeraVerba(dsr); },
+            [&](TDateTime l, TDataPonto* dl) {
+                if (!dl) return false;
+                if (!horista)
+                    dl->pSomaVerba(dsr, Currency(1));
+                else
+                    dl->pSomaVerba(dsrHs, ContaDias(dsrHs, AnoMes(l)) ? Currency(1) : hd);
+                return true;
+            });
         if (perdidos->Count() > 0) {
             w = AnoMes(DeChave((*perdidos)[0]));
             for (auto& d : A.wListaDatas)
@@ -616,29 +657,19 @@ void TCalculoPonto::pDSRSemanaDaFalta() {
             }
             A.wDatasSemanaDSR = semana;
             Currency wDiasAuxDSR, wHorasAuxDSR;
-            pAvaliaSemana(semana, wDiasAuxDSR, wHorasAuxDSR, true);
+            pAvaliaSemanaDSR(semana, wDiasAuxDSR, wHorasAuxDSR, true);
             for (TDataPonto* p : semana)
                 if (DataInt(p->wData) >= ini && !DescansoOuFeriado(p->wData)) {
                     A.wDSRDiasMesAtual += p->fRefVerba(dsr);
                     A.wDSRHorasMesAtual += p->fRefVerba(dsrHs);
                 }
-            if (ContaDias(dsrHs, k) && (wDiasAuxDSR > Currency(0) || wHorasAuxDSR > Currency(0))) {
-                wDiasAuxDSR = Currency(1);
-                wHorasAuxDSR = Currency(0);
-            }
             TDataPonto* dom = A.fFindDataPonto(TDateTime(double(domingo)));
             if (dom) {
                 if (wHorasAuxDSR > Currency(0) && wDiasAuxDSR == Currency(0)) {
-                    dom->pSomaVerba(dsrHs, wHorasAuxDSR);
-                    if (dom->fRefVerba(dsrHs) > hd && dsr > 0) {
-                        dom->pZeraVerba(dsrHs);
-                        if (!horista) {
-                            dom->pSomaVerba(dsr, Currency(1));
-                        } else {
-                            Currency v = (!w.empty() && !ContaDias(dsrHs, w)) ? hd : Currency(1);
-                            dom->pSomaVerba(dsrHs, std::max(v, wHorasAuxDSR));
-                        }
-                    }
+                    pLancaHorasDSR(dom, wHorasAuxDSR, [&] {
+                        Currency v = (!w.empty() && !ContaDias(dsrHs, w)) ? hd : Currency(1);
+                        dom->pSomaVerba(dsrHs, std::max(v, wHorasAuxDSR));
+                    });
                 } else if (dsr > 0 && (wDiasAuxDSR > Currency(0) || wHorasAuxDSR > Currency(0))) {
                     Define(dom, dsr, Currency(1));
                 }
@@ -646,41 +677,28 @@ void TCalculoPonto::pDSRSemanaDaFalta() {
         }
         // The rest days of the weeks whose days carry weekly-rest hours take them.
         auto perdidos = A.fDomingosDescontados(true, nullptr, nullptr, false);
-        int anterior = -1;
-        for (int i = 0; i < perdidos->Count(); ++i) {
-            TDateTime l = DeChave((*perdidos)[i]);
-            int li = DataInt(l);
-            Currency t;
-            TDataPonto* dl = nullptr;
-            for (auto& d : A.wListaDatas) {
-                int di = DataInt(d->wData);
-                if (di == li) {
-                    dl = d.get();
-                    break;
-                }
-                if (di > li) break;
-                if (anterior >= 0 && di <= anterior) continue;
-                t += d->fRefVerba(dsrHs);
+        Currency horas;
+        PercorreDiasAteDSRPerdidos(
+            *perdidos,
+            [&](TDataPonto* d) {
+                horas += d->fRefVerba(dsrHs);
                 d->pZeraVerba(dsrHs);
-            }
-            anterior = li;
-            if (!dl) continue;
-            std::string mesL = AnoMes(l);
-            if (horista && !ContaDias(dsrHs, mesL) && dl->fRefVerba(dsrHs) >= hd) {
-                Define(dl, dsrHs, hd);
-            } else if (dl->fRefVerba(dsr) == Currency(0)) {
-                dl->pSomaVerba(dsrHs, t);
-                // Without a days item the hours stay: dropping them would lose the discount.
-                if (dl->fRefVerba(dsrHs) > hd && dsr > 0) {
-                    dl->pZeraVerba(dsrHs);
-                    if (!horista)
-                        dl->pSomaVerba(dsr, Currency(1));
-                    else
+            },
+            [&](TDateTime l, TDataPonto* dl) {
+                Currency t = horas;
+                horas = Currency(0);
+                if (!dl) return true;
+                std::string mesL = AnoMes(l);
+                if (horista && !ContaDias(dsrHs, mesL) && dl->fRefVerba(dsrHs) >= hd) {
+                    Define(dl, dsrHs, hd);
+                } else if (dl->fRefVerba(dsr) == Currency(0)) {
+                    pLancaHorasDSR(dl, t, [&] {
                         dl->pSomaVerba(dsr, ContaDias(dsr, mesL) ? Currency(1) : std::max(hd, t));
+                    });
                 }
-            }
-            if (ContaDias(dsrHs, mesL) && dl->fRefVerba(dsrHs) > Currency(1)) Define(dl, dsrHs, Currency(1));
-        }
+                if (ContaDias(dsrHs, mesL) && dl->fRefVerba(dsrHs) > Currency(1)) Define(dl, dsrHs, Currency(1));
+                return true;
+            });
     }
     // Weekly-rest discounts stay only on rest days.
     for (auto& d : A.wListaDatas)
@@ -694,9 +712,7 @@ void TCalculoPonto::pDSRSemanaDaFalta() {
 // Weekly rest lost in the following week: each rest day answers for the week before it.
 void TCalculoPonto::pDSRSemanaSeguinte() {
     Currency hd = HorasDiarias();
-    bool horista = wFun->Horista;
     int dsr = C.wVerbaDescDSR, dsrHs = C.wVerbaDescDSRHs;
-    const std::string k = FMesUltFalta;
     TDateTime adm = wFun->DataAdmissao;
     std::vector<TDataPonto*> wRes = fDiasDescanso();
     for (TDataPonto* r : wRes) {
@@ -711,24 +727,13 @@ void TCalculoPonto::pDSRSemanaSeguinte() {
             if (DataInt(p->wData) >= inicio) semana.push_back(p);
         A.wDatasSemanaDSR = semana;
         Currency wDiasAuxDSR, wHorasAuxDSR;
-        pAvaliaSemana(semana, wDiasAuxDSR, wHorasAuxDSR, false);
-        if (ContaDias(dsrHs, k) && (wDiasAuxDSR > Currency(0) || wHorasAuxDSR > Currency(0))) {
-            wDiasAuxDSR = Currency(1);
-            wHorasAuxDSR = Currency(0);
-        }
-        std::string mesR = AnoMes(r->wData);
+        pAvaliaSemanaDSR(semana, wDiasAuxDSR, wHorasAuxDSR, false);
         if (dsrHs > 0 && wHorasAuxDSR > Currency(0) && wDiasAuxDSR == Currency(0)) {
-            r->pSomaVerba(dsrHs, wHorasAuxDSR);
-            if (r->fRefVerba(dsrHs) > hd && dsr > 0) {
-                r->pZeraVerba(dsrHs);
-                if (!horista) {
-                    r->pSomaVerba(dsr, Currency(1));
-                } else {
-                    Currency v = ContaDias(dsrHs, mesR) ? Currency(1) : hd;
-                    v = std::min(std::max(v, wHorasAuxDSR), hd);
-                    r->pSomaVerba(dsrHs, v);
-                }
-            }
+            pLancaHorasDSR(r, wHorasAuxDSR, [&] {
+                Currency v = ContaDias(dsrHs, AnoMes(r->wData)) ? Currency(1) : hd;
+                v = std::min(std::max(v, wHorasAuxDSR), hd);
+                r->pSomaVerba(dsrHs, v);
+            });
         } else if (dsr > 0 && (wDiasAuxDSR > Currency(0) || wHorasAuxDSR > Currency(0))) {
             r->pSomaVerba(dsr, Currency(1));
         }

@@ -17,6 +17,15 @@ bool TipoNJ(int t) { return t == NJ || t == PerNJ || t == DiaNJ; }
 bool TipoJT(int t) { return t == JT || t == PerJT || t == DiaJT; }
 int CodigoDaChave(const std::string& chave) { return std::atoi(chave.substr(5).c_str()); }
 
+// Overtime that paid back prDesconto of absences lowers a weekly-rest item of the month card as
+// far as the weekly rest lost in the month itself (prMesAtual) goes; that amount goes down too.
+void AbateDSRMesAtual(Currency prDesconto, Currency& prMesAtual, Currency& prReferencia) {
+    Currency atual = prMesAtual > Currency(0) ? prMesAtual : Currency(0);
+    Currency r = prDesconto < atual ? prDesconto : atual;
+    prMesAtual = prDesconto > prMesAtual ? Currency(0) : prMesAtual - r;
+    prReferencia -= r;
+}
+
 }  // namespace
 
 // ====================================================================== absences of a day
@@ -327,12 +336,7 @@ void TCalculoPonto::pDescontaHoras(int prVerba, bool seguinte) {
             }
         }
     } else if (ContaHoras(dsrHs, "")) {
-        if (rh >= 0) {
-            Currency atual = A.wDSRHorasMesAtual > Currency(0) ? A.wDSRHorasMesAtual : Currency(0);
-            Currency r = d < atual ? d : atual;
-            A.wDSRHorasMesAtual = d > A.wDSRHorasMesAtual ? Currency(0) : A.wDSRHorasMesAtual - r;
-            card[size_t(rh)].wReferencia -= r;
-        }
+        if (rh >= 0) AbateDSRMesAtual(d, A.wDSRHorasMesAtual, card[size_t(rh)].wReferencia);
     } else if (ContaDias(dsrHs, "")) {
         wDesconto.wAnalisaDSRHoras = true;
     }
@@ -346,12 +350,7 @@ void TCalculoPonto::pDescontaDias(int prVerba, bool seguinte) {
     int dsr = C.wVerbaDescDSR;
     if (ContaDias(dsr, "")) {
         int rd = A.fPesquisaVerba(dsr);
-        if (rd >= 0) {
-            Currency atual = A.wDSRDiasMesAtual > Currency(0) ? A.wDSRDiasMesAtual : Currency(0);
-            Currency r = d < atual ? d : atual;
-            A.wDSRDiasMesAtual = d > A.wDSRDiasMesAtual ? Currency(0) : A.wDSRDiasMesAtual - r;
-            card[size_t(rd)].wReferencia -= r;
-        }
+        if (rd >= 0) AbateDSRMesAtual(d, A.wDSRDiasMesAtual, card[size_t(rd)].wReferencia);
     } else if (ContaHoras(dsr, "")) {
         wDesconto.wAnalisaDSRDias = true;
     }
@@ -433,6 +432,29 @@ void TCalculoPonto::pRecalculaDSRDias() {
         v.wReferencia = Currency(contados);
         card.push_back(v);
     }
+}
+
+// Step 1 of both variants: the hour absence paid back by the overtime items in the order of
+// fChavesHE. Overtime of rest days pays back nothing when the rules say so: in the own-week
+// variant that is any rest-day item, in the following-week one the two plain ones.
+void TCalculoPonto::pDescontaHorasAusentes(bool seguinte) {
+    int nh = C.wVerbaFalNJustHor;
+    wDesconto.wPosFalta = nh > 0 ? A.fPesquisaVerba(nh) : -1;
+    if (wDesconto.wPosFalta < 0) return;
+    for (const auto& chave : fChavesHE(seguinte)) {
+        if (wDesconto.wPosFalta < 0) break;
+        int codigo = CodigoDaChave(chave);
+        if (C.wNaoDescFalHEDesc) {
+            std::string s = std::to_string(codigo);
+            bool descanso = seguinte ? (codigo == C.wVerbaHeDom || codigo == C.wVerbaHeDomNot)
+                                     : (C.wListaHEDom.IndexOf(s) >= 0 || C.wListaHEDomNot.IndexOf(s) >= 0);
+            if (descanso) continue;
+        }
+        pDescontaHoras(codigo, seguinte);
+        wDesconto.wPosFalta = A.fPesquisaVerba(nh);
+    }
+    A.pEliminaVerbaZerada();
+    if (wDesconto.wAnalisaDSRHoras) pRecalculaDSRHoras(seguinte);
 }
 
 // Step 2 of both variants: the day absences, turned into hours, paid back by overtime.
@@ -540,19 +562,7 @@ void TCalculoPonto::pDescontaFaltaHE() {
     wDesconto.wValorTotDesc = Currency(0);
     wDesconto.wAnalisaDSRHoras = wDesconto.wAnalisaDSRDias = false;
     int nh = C.wVerbaFalNJustHor, nd = C.wVerbaFalNJustDia;
-    wDesconto.wPosFalta = nh > 0 ? A.fPesquisaVerba(nh) : -1;
-    if (wDesconto.wPosFalta >= 0) {
-        for (const auto& chave : fChavesHE(false)) {
-            if (wDesconto.wPosFalta < 0) break;
-            int codigo = CodigoDaChave(chave);
-            std::string s = std::to_string(codigo);
-            if (C.wNaoDescFalHEDesc && (C.wListaHEDom.IndexOf(s) >= 0 || C.wListaHEDomNot.IndexOf(s) >= 0)) continue;
-            pDescontaHoras(codigo, false);
-            wDesconto.wPosFalta = A.fPesquisaVerba(nh);
-        }
-        A.pEliminaVerbaZerada();
-        if (wDesconto.wAnalisaDSRHoras) pRecalculaDSRHoras(false);
-    }
+    pDescontaHorasAusentes(false);
     bool algumHE = false;
     for (int i = 0; i < wListaHE.Count(); ++i)
         if (A.fPesquisaVerba(std::atoi(wListaHE[i].c_str())) >= 0) algumHE = true;
@@ -576,19 +586,8 @@ void TCalculoPonto::pDescontaFaltaHE() {
 void TCalculoPonto::pDescontaFaltaHEDSRSemSeguinte() {
     wDesconto.wValorTotDesc = Currency(0);
     wDesconto.wAnalisaDSRHoras = wDesconto.wAnalisaDSRDias = false;
-    int nh = C.wVerbaFalNJustHor, nd = C.wVerbaFalNJustDia;
-    wDesconto.wPosFalta = nh > 0 ? A.fPesquisaVerba(nh) : -1;
-    if (wDesconto.wPosFalta >= 0) {
-        for (const auto& chave : fChavesHE(true)) {
-            if (wDesconto.wPosFalta < 0) break;
-            int codigo = CodigoDaChave(chave);
-            if (C.wNaoDescFalHEDesc && (codigo == C.wVerbaHeDom || codigo == C.wVerbaHeDomNot)) continue;
-            pDescontaHoras(codigo, true);
-            wDesconto.wPosFalta = A.fPesquisaVerba(nh);
-        }
-        A.pEliminaVerbaZerada();
-        if (wDesconto.wAnalisaDSRHoras) pRecalculaDSRHoras(true);
-    }
+    int nd = C.wVerbaFalNJustDia;
+    pDescontaHorasAusentes(true);
     if (wListaHE.Count() > 0) {
         wDesconto.wPosFalta = nd > 0 ? A.fPesquisaVerba(nd) : -1;
         if (wDesconto.wPosFalta >= 0 && !C.wNaoDescFalDiasHE) pDescontaDiasAusentes(true);

@@ -313,6 +313,7 @@ struct TCalculoPonto {
     void pDescontaFaltaHEDSRSemSeguinte();
     void pVerificaCompensacaoFaltaHEFeriado();
     std::vector<std::string> fChavesHE(bool seguinte);
+    void pDescontaHorasAusentes(bool seguinte);
     Currency pDescontoComum(int prVerba);
     void pDescontaHoras(int prVerba, bool seguinte);
     void pDescontaDias(int prVerba, bool seguinte);
@@ -328,6 +329,11 @@ struct TCalculoPonto {
     void pInterJornada();
     void pDSRSemanaDaFalta();
     void pDSRSemanaSeguinte();
+    template <class FDia, class FDescanso>
+    void PercorreDiasAteDSRPerdidos(const TStringList& prPerdidos, FDia&& prDia, FDescanso&& prDescanso);
+    void pAvaliaSemanaDSR(const std::vector<TDataPonto*>& semana, Currency& d, Currency& h, bool soAntesDoPeriodo);
+    template <class F>
+    void pLancaHorasDSR(TDataPonto* prDia, Currency prHoras, F&& prHorista);
     std::vector<TDataPonto*> fDiasDescanso();
     std::vector<TDataPonto*> fSemanaAnterior(TDateTime segunda);
     Currency fVerificaSaldoHE(const std::vector<std::unique_ptr<TDataPonto>>& prListaDatas, bool prSometeDia,
