@@ -1,11 +1,13 @@
 // The time-and-attendance engine: the public classes' members (configuration, life cycle, caches,
-// the days of the periods, the month card) and the month evaluation's run, day by day and then
-// the closing. The steps live by concern in uApuracaoPonto_Calendario.cpp (periods, day classes,
-// rotations, weekly rests), _Marcacoes.cpp (punches and minute lists), _Extras.cpp (night minutes
-// and overtime) and _Faltas.cpp (absences, and absences paid back with overtime).
+// the days of the periods, the stored punches and corrections, the month card) and the month
+// evaluation's run, day by day and then the closing. The steps live by concern in
+// uApuracaoPonto_Calendario.cpp (periods, day classes, rotations, weekly rests), _Marcacoes.cpp
+// (punches and minute lists), _Extras.cpp (night minutes and overtime) and _Faltas.cpp (absences,
+// and absences paid back with overtime).
 #include "time/uApuracaoPonto_Interno.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 namespace ondrel {
 
@@ -24,6 +26,15 @@ TArrayOfIntegerPonto ParaInteiros(const TStringList& l) {
 }
 
 }  // namespace
+
+struct TApuracaoPonto::TIndicesPonto {
+    std::unordered_map<int, size_t> FIndiceDatas, FIndiceDatasMesAnt;
+    std::unordered_map<int, size_t> FIndicePontoGravado;
+    // Caches: pay items by "code.yyyymm", employee data by month, schedules by (code, date).
+    std::unordered_map<std::string, std::unique_ptr<TDadosVerbaPonto>> wDadosVerbaSL;
+    std::unordered_map<std::string, std::unique_ptr<TDadosFuncPonto>> wDadosFunSL;
+    std::unordered_map<int64_t, std::unique_ptr<TDadosQuadroDiaPonto>> wDadosQuadroSL;
+};
 
 // ====================================================================== TConfigDetPonto
 TConfigDetPonto::TConfigDetPonto(TComponent* AOwner) : TComponent(AOwner) { Clear(); }
@@ -93,7 +104,7 @@ TArrayOfIntegerPonto TConfigPontoQEV::GetListaConfigVerbasHENoturnaDomingo() con
 // ====================================================================== TApuracaoPonto: life cycle
 TApuracaoPonto::TApuracaoPonto(TComponent* prOwner, int prEmpresa, int prFuncionario,
                                const std::string& prReferencia)
-    : TComponent(prOwner) {
+    : TComponent(prOwner), FIndices(std::make_unique<TIndicesPonto>()) {
     std::string ref = Trim(prReferencia);
     auto digitos = [](const std::string& s) {
         return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
@@ -157,22 +168,22 @@ void TApuracaoPonto::pSetDataInicial(TDateTime prData) {
 TDadosVerbaPonto* TApuracaoPonto::GetDadosVerbaCache(int prVerba, const std::string& prAnoMes) {
     std::string mes = prAnoMes.empty() ? wAAAAMM : prAnoMes;
     std::string chave = std::to_string(prVerba) + "." + mes;
-    auto it = wDadosVerbaSL.find(chave);
-    if (it != wDadosVerbaSL.end()) return it->second.get();
+    auto it = FIndices->wDadosVerbaSL.find(chave);
+    if (it != FIndices->wDadosVerbaSL.end()) return it->second.get();
     TDadosVerbaPonto* d = CarregaDadosVerba(wEmpresa, wFuncionario, prVerba, mes);
     if (!d) {
         d = new TDadosVerbaPonto();
         d->Verba = prVerba;
     }
-    wDadosVerbaSL[chave].reset(d);
+    FIndices->wDadosVerbaSL[chave].reset(d);
     return d;
 }
 
 TDadosFuncPonto* TApuracaoPonto::GetDadosFunCache(const std::string& prAnoMes) {
     std::string mes = prAnoMes.empty() ? wAAAAMM : prAnoMes;
     std::string chave = std::to_string(wEmpresa) + "." + std::to_string(wFuncionario) + "." + mes;
-    auto it = wDadosFunSL.find(chave);
-    if (it != wDadosFunSL.end()) return it->second.get();
+    auto it = FIndices->wDadosFunSL.find(chave);
+    if (it != FIndices->wDadosFunSL.end()) return it->second.get();
     TDadosFuncPonto* d = CarregaDadosFun(wEmpresa, wFuncionario, mes);
     if (!d) {
         d = new TDadosFuncPonto();
@@ -180,7 +191,7 @@ TDadosFuncPonto* TApuracaoPonto::GetDadosFunCache(const std::string& prAnoMes) {
         d->Funcionario = wFuncionario;
         d->Competencia = mes;
     }
-    wDadosFunSL[chave].reset(d);
+    FIndices->wDadosFunSL[chave].reset(d);
     return d;
 }
 
@@ -190,13 +201,13 @@ TDadosQuadroDiaPonto* TApuracaoPonto::fQuadroHorario(int prEscala, TDateTime prD
     int codigo = prEscala < 1 ? BuscaEscala(prData)->Quadro : prEscala;
     int64_t chave = (int64_t(codigo) << 32) ^ int64_t(uint32_t(dia));
     TDadosQuadroDiaPonto* r;
-    auto it = wDadosQuadroSL.find(chave);
-    if (it != wDadosQuadroSL.end()) {
+    auto it = FIndices->wDadosQuadroSL.find(chave);
+    if (it != FIndices->wDadosQuadroSL.end()) {
         r = it->second.get();
     } else {
         r = CarregaDadosQuadro(wEmpresa, wFuncionario, codigo, TDateTime(double(dia)));
         if (!r) r = new TDadosQuadroDiaPonto();
-        wDadosQuadroSL[chave].reset(r);
+        FIndices->wDadosQuadroSL[chave].reset(r);
     }
     if (prEscala < 1) {
         FUltQuadro = r;
@@ -206,14 +217,14 @@ TDadosQuadroDiaPonto* TApuracaoPonto::fQuadroHorario(int prEscala, TDateTime prD
 }
 
 void TApuracaoPonto::pLimpaCache() {
-    wDadosVerbaSL.clear();
-    wDadosFunSL.clear();
-    wDadosQuadroSL.clear();
+    FIndices->wDadosVerbaSL.clear();
+    FIndices->wDadosFunSL.clear();
+    FIndices->wDadosQuadroSL.clear();
     FUltQuadro = nullptr;
     FNoturnoQuadro.q = nullptr;
     FUltQuadroData = -1;
     wListaPontoGravado.reset();
-    FIndicePontoGravado.clear();
+    FIndices->FIndicePontoGravado.clear();
     wSLDescSemanal.reset();
     wSLFeriadoEmpCC.reset();
     wSLFeriadoFun.reset();
@@ -227,30 +238,30 @@ void TApuracaoPonto::pLimpaCache() {
 // ====================================================================== days
 void TApuracaoPonto::pAddDataPonto(TDataPonto* prObj, bool prMesAnt) {
     auto& lista = prMesAnt ? wListaDatasMesAnt : wListaDatas;
-    auto& indice = prMesAnt ? FIndiceDatasMesAnt : FIndiceDatas;
+    auto& indice = prMesAnt ? FIndices->FIndiceDatasMesAnt : FIndices->FIndiceDatas;
     indice[DataInt(prObj->wData)] = lista.size();
     lista.emplace_back(prObj);
 }
 
 void TApuracaoPonto::pClearDataPonto() {
     wListaDatas.clear();
-    FIndiceDatas.clear();
+    FIndices->FIndiceDatas.clear();
     wListaDatasDSR.Clear();
 }
 
 void TApuracaoPonto::pClearDataPontoMesAnt() {
     wListaDatasMesAnt.clear();
-    FIndiceDatasMesAnt.clear();
+    FIndices->FIndiceDatasMesAnt.clear();
 }
 
 TDataPonto* TApuracaoPonto::fFindDataPonto(TDateTime prData) const {
-    auto it = FIndiceDatas.find(DataInt(prData));
-    return it == FIndiceDatas.end() ? nullptr : wListaDatas[it->second].get();
+    auto it = FIndices->FIndiceDatas.find(DataInt(prData));
+    return it == FIndices->FIndiceDatas.end() ? nullptr : wListaDatas[it->second].get();
 }
 
 TDataPonto* TApuracaoPonto::fFindDataPontoMesAnt(TDateTime prData) const {
-    auto it = FIndiceDatasMesAnt.find(DataInt(prData));
-    return it == FIndiceDatasMesAnt.end() ? nullptr : wListaDatasMesAnt[it->second].get();
+    auto it = FIndices->FIndiceDatasMesAnt.find(DataInt(prData));
+    return it == FIndices->FIndiceDatasMesAnt.end() ? nullptr : wListaDatasMesAnt[it->second].get();
 }
 
 void TApuracaoPonto::pAddDataDSR(TDateTime prData) { wListaDatasDSR.Add(ChaveData(prData)); }
@@ -271,6 +282,103 @@ void TApuracaoPonto::pExcluiFolga(const std::string& prData) {
 
 bool TApuracaoPonto::fVerificaFolga(TDateTime prData) const {
     return wFolgas.Count() > 0 && wFolgas.IndexOf(ChaveData(prData)) >= 0;
+}
+
+// ====================================================================== stored data
+void TApuracaoPonto::pCarregaPontoGravado() {
+    if (wListaPontoGravado) return;
+    wListaPontoGravado = std::make_unique<std::vector<THorarioPonto>>();
+    ListaPontoGravado(*wListaPontoGravado, wEmpresa, wFuncionario, wDataInicialMesAnt, wDataFinal);
+    FIndices->FIndicePontoGravado.clear();
+    for (size_t i = 0; i < wListaPontoGravado->size(); ++i) {
+        int d = DataInt((*wListaPontoGravado)[i].wData);
+        if (!FIndices->FIndicePontoGravado.count(d)) FIndices->FIndicePontoGravado[d] = i;
+    }
+}
+
+std::vector<THorarioPonto> TApuracaoPonto::BuscaPontoGravado(TDateTime prData, bool prCalcSituacaoHoje,
+                                                             const TListaPeriodoPonto* prDiaPeriodos) {
+    pCarregaPontoGravado();
+    wQtdBatHj = 0;
+    std::vector<THorarioPonto> r;
+    int d = DataInt(prData);
+    if (d <= 0) return r;
+    auto it = FIndices->FIndicePontoGravado.find(d);
+    if (it == FIndices->FIndicePontoGravado.end()) return r;
+    int comHora = 0;
+    for (size_t i = it->second; i < wListaPontoGravado->size(); ++i) {
+        const THorarioPonto& h = (*wListaPontoGravado)[i];
+        if (DataInt(h.wData) != d) break;
+        r.push_back(h);
+        if (TemHora(h)) ++comHora;
+    }
+    if (prCalcSituacaoHoje && comHora == 1 && prDiaPeriodos) {
+        // Today's punches completed from the schedule: times after midnight of a period that
+        // crosses it count as 24 hours and up.
+        int ultima = -1;
+        for (const auto& h : r)
+            if (TemHora(h)) ultima = Min(h.wHora);
+        int total = comHora;
+        for (const auto& p : *prDiaPeriodos) {
+            int a = Min(p.Inicio), b = Min(p.Termino);
+            if (a < 0 || b < 0) continue;
+            int ult = ultima;
+            if (b < a) {
+                b += 1440;
+                if (ult < 720) ult += 1440;
+            }
+            auto insere = [&](int m) {
+                THorarioPonto h;
+                h.wData = prData;
+                h.wHora = Hora(m % 1440);
+                r.push_back(h);
+                ++total;
+                ++wQtdBatHj;
+                ultima = m % 1440;
+            };
+            if (total % 2 == 1 && b > ult) {
+                insere(b);
+            } else if (a > ult) {
+                insere(a);
+                insere(b);
+            }
+        }
+    }
+    return r;
+}
+
+bool TApuracaoPonto::fVerificaPontoGravado() {
+    pCarregaPontoGravado();
+    for (const auto& h : *wListaPontoGravado)
+        if (TemHora(h)) return true;
+    return false;
+}
+
+bool TApuracaoPonto::fPodeGravarDia(TDateTime prData, bool prSobrepor) {
+    if (prSobrepor) return true;
+    for (const auto& h : BuscaPontoGravado(prData, false, nullptr))
+        if (TemHora(h)) return false;
+    return true;
+}
+
+bool TApuracaoPonto::fVerificaAltHorario(const std::vector<THorarioPonto>& prHorario1,
+                                         const std::vector<THorarioPonto>& prHorario2) {
+    if (prHorario1.size() != prHorario2.size()) return true;
+    for (size_t i = 0; i < prHorario1.size(); ++i)
+        if (Trim(prHorario1[i].wHora) != Trim(prHorario2[i].wHora) || prHorario1[i].wTipoFalta != prHorario2[i].wTipoFalta)
+            return true;
+    return false;
+}
+
+std::vector<TPontoManual> TApuracaoPonto::BuscaManual(TDateTime prData) {
+    if (!wListaManual) {
+        wListaManual = std::make_unique<std::vector<TPontoManual>>();
+        ListaManual(*wListaManual, wEmpresa, wFuncionario, wDataInicialMesAnt, wDataFinal);
+    }
+    std::vector<TPontoManual> r;
+    for (const auto& m : *wListaManual)
+        if (DataInt(m.Data) == DataInt(prData)) r.push_back(m);
+    return r;
 }
 
 // ====================================================================== month card

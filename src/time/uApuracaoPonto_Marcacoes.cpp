@@ -1,5 +1,5 @@
 // Punches: the day's punches from the stored ones and the schedule, its pay-item card, the
-// stored punches and corrections, tolerances, and the minute lists the evaluation compares.
+// tolerances, and the minute lists the evaluation compares and the breaks it moves.
 #include "time/uApuracaoPonto_Interno.h"
 
 #include <cstdlib>
@@ -215,103 +215,6 @@ int TApuracaoPonto::fDiaTolerado(const TDataPonto* prDataPonto) {
     if (entrada >= 0 && qEntrada >= 0 && entrada > qEntrada && entrada - qEntrada <= tol) ++n;
     if (saida >= 0 && qSaida >= 0 && saida < qSaida && qSaida - saida <= tol) ++n;
     return n;
-}
-
-// ====================================================================== stored data
-void TApuracaoPonto::pCarregaPontoGravado() {
-    if (wListaPontoGravado) return;
-    wListaPontoGravado = std::make_unique<std::vector<THorarioPonto>>();
-    ListaPontoGravado(*wListaPontoGravado, wEmpresa, wFuncionario, wDataInicialMesAnt, wDataFinal);
-    FIndicePontoGravado.clear();
-    for (size_t i = 0; i < wListaPontoGravado->size(); ++i) {
-        int d = DataInt((*wListaPontoGravado)[i].wData);
-        if (!FIndicePontoGravado.count(d)) FIndicePontoGravado[d] = i;
-    }
-}
-
-std::vector<THorarioPonto> TApuracaoPonto::BuscaPontoGravado(TDateTime prData, bool prCalcSituacaoHoje,
-                                                             const TListaPeriodoPonto* prDiaPeriodos) {
-    pCarregaPontoGravado();
-    wQtdBatHj = 0;
-    std::vector<THorarioPonto> r;
-    int d = DataInt(prData);
-    if (d <= 0) return r;
-    auto it = FIndicePontoGravado.find(d);
-    if (it == FIndicePontoGravado.end()) return r;
-    int comHora = 0;
-    for (size_t i = it->second; i < wListaPontoGravado->size(); ++i) {
-        const THorarioPonto& h = (*wListaPontoGravado)[i];
-        if (DataInt(h.wData) != d) break;
-        r.push_back(h);
-        if (TemHora(h)) ++comHora;
-    }
-    if (prCalcSituacaoHoje && comHora == 1 && prDiaPeriodos) {
-        // Today's punches completed from the schedule: times after midnight of a period that
-        // crosses it count as 24 hours and up.
-        int ultima = -1;
-        for (const auto& h : r)
-            if (TemHora(h)) ultima = Min(h.wHora);
-        int total = comHora;
-        for (const auto& p : *prDiaPeriodos) {
-            int a = Min(p.Inicio), b = Min(p.Termino);
-            if (a < 0 || b < 0) continue;
-            int ult = ultima;
-            if (b < a) {
-                b += 1440;
-                if (ult < 720) ult += 1440;
-            }
-            auto insere = [&](int m) {
-                THorarioPonto h;
-                h.wData = prData;
-                h.wHora = Hora(m % 1440);
-                r.push_back(h);
-                ++total;
-                ++wQtdBatHj;
-                ultima = m % 1440;
-            };
-            if (total % 2 == 1 && b > ult) {
-                insere(b);
-            } else if (a > ult) {
-                insere(a);
-                insere(b);
-            }
-        }
-    }
-    return r;
-}
-
-bool TApuracaoPonto::fVerificaPontoGravado() {
-    pCarregaPontoGravado();
-    for (const auto& h : *wListaPontoGravado)
-        if (TemHora(h)) return true;
-    return false;
-}
-
-bool TApuracaoPonto::fPodeGravarDia(TDateTime prData, bool prSobrepor) {
-    if (prSobrepor) return true;
-    for (const auto& h : BuscaPontoGravado(prData, false, nullptr))
-        if (TemHora(h)) return false;
-    return true;
-}
-
-bool TApuracaoPonto::fVerificaAltHorario(const std::vector<THorarioPonto>& prHorario1,
-                                         const std::vector<THorarioPonto>& prHorario2) {
-    if (prHorario1.size() != prHorario2.size()) return true;
-    for (size_t i = 0; i < prHorario1.size(); ++i)
-        if (Trim(prHorario1[i].wHora) != Trim(prHorario2[i].wHora) || prHorario1[i].wTipoFalta != prHorario2[i].wTipoFalta)
-            return true;
-    return false;
-}
-
-std::vector<TPontoManual> TApuracaoPonto::BuscaManual(TDateTime prData) {
-    if (!wListaManual) {
-        wListaManual = std::make_unique<std::vector<TPontoManual>>();
-        ListaManual(*wListaManual, wEmpresa, wFuncionario, wDataInicialMesAnt, wDataFinal);
-    }
-    std::vector<TPontoManual> r;
-    for (const auto& m : *wListaManual)
-        if (DataInt(m.Data) == DataInt(prData)) r.push_back(m);
-    return r;
 }
 
 // ====================================================================== minutes of a day
