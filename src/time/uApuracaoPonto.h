@@ -375,12 +375,11 @@ private:
     bool FPosicaoCalculada = false;
     bool FPosicaoConsumida = false;
     std::string FAnoMesAnterior;
-    std::unordered_map<int, size_t> FIndiceDatas, FIndiceDatasMesAnt;
-    std::unordered_map<int, size_t> FIndicePontoGravado;
-    // Caches: pay items by "code.yyyymm", employee data by month, schedules by (code, date).
-    std::unordered_map<std::string, std::unique_ptr<TDadosVerbaPonto>> wDadosVerbaSL;
-    std::unordered_map<std::string, std::unique_ptr<TDadosFuncPonto>> wDadosFunSL;
-    std::unordered_map<int64_t, std::unique_ptr<TDadosQuadroDiaPonto>> wDadosQuadroSL;
+    // The indexes of the days and of the stored punches by date, and the caches of what the hooks
+    // gave; defined in uApuracaoPonto.cpp, the one unit that uses them, so that the hash maps
+    // weigh on no other unit that includes this header.
+    struct TIndicesPonto;
+    std::unique_ptr<TIndicesPonto> FIndices;
     int64_t FUltQuadroData = -1;                       // date of the last schedule asked with code < 1
     TDadosQuadroDiaPonto* FUltQuadro = nullptr;
     // Night extension of the day last asked: block boundaries, the date, the extended block.
