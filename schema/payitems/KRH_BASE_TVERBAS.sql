@@ -1,0 +1,7 @@
+/* Pay-item catalogue: code, description and the dotted classification code. */
+CREATE TABLE KRH_BASE_TVERBAS (
+  BDCODVER   INTEGER NOT NULL,
+  BDDESCVER  VARCHAR(100),
+  BDCLAVER   VARCHAR(13),
+  CONSTRAINT PK_KRH_BASE_TVERBAS PRIMARY KEY (BDCODVER)
+);
