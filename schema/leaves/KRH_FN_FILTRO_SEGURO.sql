@@ -99,3 +99,25 @@ BEGIN
   RETURN IIF(NIVEL = 0, 1, 0);
 END^
 SET TERM ; ^
+
+SET TERM ^ ;
+/* The code of a filter that is exactly "<PCOLUNA> = n" or "SIT.<PCOLUNA> = n" (any case, any
+   blanks around the sign), as most callers give it; null for any other filter. The procedures
+   run such filters as statements of their own, prepared once, and only the others through
+   dynamic SQL. */
+CREATE OR ALTER FUNCTION KRH_FN_FILTRO_CODIGO (PFILTRO BLOB SUB_TYPE TEXT, PCOLUNA VARCHAR(31))
+RETURNS INTEGER
+AS
+DECLARE F VARCHAR(80);
+BEGIN
+  IF (PFILTRO IS NULL OR CHAR_LENGTH(PFILTRO) > 80) THEN RETURN NULL;
+  F = UPPER(TRIM(CAST(PFILTRO AS VARCHAR(80))));
+  IF (F STARTING WITH 'SIT.') THEN F = TRIM(SUBSTRING(F FROM 5));
+  IF (NOT (F STARTING WITH PCOLUNA)) THEN RETURN NULL;
+  F = TRIM(SUBSTRING(F FROM CHAR_LENGTH(PCOLUNA) + 1));
+  IF (NOT (F STARTING WITH '=')) THEN RETURN NULL;
+  F = TRIM(SUBSTRING(F FROM 2));
+  IF (F = '' OR CHAR_LENGTH(F) > 9 OR F SIMILAR TO '%[^0-9]%') THEN RETURN NULL;
+  RETURN CAST(F AS INTEGER);
+END^
+SET TERM ; ^

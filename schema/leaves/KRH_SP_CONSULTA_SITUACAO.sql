@@ -1,11 +1,11 @@
 SET TERM ^ ;
 /* The situations of the selected employees in force in a competence month (yyyymm): begun by
-   its last day (the earlier of the situation start and the SEFIP start) and without an end or
+   its last day (the situation start, or the SEFIP start when it has none) and without an end or
    ended on or after its first day. BDDATAESTAB is the end of the job stability that follows the
    situation, as stored with it. PFILTROEMP, PFILTROCOL: conditions on SIT.BDCODEMP and
    SIT.BDCODCOL (or the bare column names); null or empty for all. PRETORNATRANSF 0 leaves out the
    employees transferred to another company by the month's end; 1 (the default) keeps them. */
-CREATE OR ALTER PROCEDURE KRH_SP_CONSULTA_SITUACAO (PFILTROEMP VARCHAR(8000), PFILTROCOL VARCHAR(8000),
+CREATE OR ALTER PROCEDURE KRH_SP_CONSULTA_SITUACAO (PFILTROEMP BLOB SUB_TYPE TEXT, PFILTROCOL BLOB SUB_TYPE TEXT,
   PREF INTEGER, PRETORNATRANSF INTEGER = 1)
 RETURNS (
   BDCODEMP TYPE OF COLUMN KRH_EMP_TSITCOL.BDCODEMP,
@@ -19,7 +19,7 @@ RETURNS (
   BDGRUPOSIT TYPE OF COLUMN KRH_BASE_TPREPSIT.BDGRUPOSIT,
   BDDATAESTAB TYPE OF COLUMN KRH_EMP_TSITCOL.BDDATAESTAB)
 AS
-DECLARE FILTRO VARCHAR(8000);
+DECLARE FILTRO BLOB SUB_TYPE TEXT;
 DECLARE PRIDIA DATE;
 DECLARE ULTDIA DATE;
 BEGIN
@@ -36,7 +36,7 @@ BEGIN
     'P.BDDESCSIT, P.BDGRUPOSIT, S.BDDATAESTAB ' ||
     'FROM (SELECT * FROM KRH_EMP_TSITCOL SIT WHERE ' || FILTRO || ') S ' ||
     'LEFT JOIN KRH_BASE_TPREPSIT P ON (P.BDCODSIT = S.BDCODSIT) ' ||
-    'WHERE MINVALUE(COALESCE(S.BDDATAINISIT, S.BDDATAINISEFIP), S.BDDATAINISEFIP) <= CAST(:DF AS DATE) ' ||
+    'WHERE COALESCE(S.BDDATAINISIT, S.BDDATAINISEFIP) <= CAST(:DF AS DATE) ' ||
     'AND (S.BDDATAFIMSIT IS NULL OR S.BDDATAFIMSIT >= CAST(:DI AS DATE)) ' ||
     'AND (CAST(:TRANSF AS INTEGER) <> 0 OR NOT EXISTS (SELECT 1 FROM KRH_EMP_TTRANSCOL T ' ||
     'WHERE T.BDCODEMPORIG = S.BDCODEMP AND T.BDCODCOLORIG = S.BDCODCOL AND T.BDDATATRF <= CAST(:DF AS DATE))) ' ||

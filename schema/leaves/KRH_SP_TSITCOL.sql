@@ -1,11 +1,11 @@
 SET TERM ^ ;
 /* Print data of the situations of the selected employees in the month of PDATA (the last day of
-   a competence): every situation begun by that day (the earlier of the situation start and the
-   SEFIP start) and without an end or ended on or after the month's first day, with the
+   a competence): every situation begun by that day (the situation start, or the SEFIP start when
+   it has none) and without an end or ended on or after the month's first day, with the
    employee's name of that month, the type's description and group, the days and the benefit.
    PFILTROEMP, PFILTROCOL: conditions on BDCODEMP and BDCODCOL (or SIT.BDCODEMP, SIT.BDCODCOL);
    null or empty for all. */
-CREATE OR ALTER PROCEDURE KRH_SP_TSITCOL (PFILTROEMP VARCHAR(8000), PFILTROCOL VARCHAR(8000), PDATA DATE)
+CREATE OR ALTER PROCEDURE KRH_SP_TSITCOL (PFILTROEMP BLOB SUB_TYPE TEXT, PFILTROCOL BLOB SUB_TYPE TEXT, PDATA DATE)
 RETURNS (
   BDCODEMP TYPE OF COLUMN KRH_EMP_TSITCOL.BDCODEMP,
   BDCODCOL TYPE OF COLUMN KRH_EMP_TSITCOL.BDCODCOL,
@@ -22,7 +22,7 @@ RETURNS (
   BDCODDOE TYPE OF COLUMN KRH_EMP_TSITCOL.BDCODDOE,
   BDOBSERVACAO TYPE OF COLUMN KRH_EMP_TSITCOL.BDOBSERVACAO)
 AS
-DECLARE FILTRO VARCHAR(8000);
+DECLARE FILTRO BLOB SUB_TYPE TEXT;
 DECLARE PRIDIA DATE;
 DECLARE REF INTEGER;
 BEGIN
@@ -41,7 +41,7 @@ BEGIN
     'S.BDDATAFIMSIT, S.BDDIASSIT, S.BDDIASATESTADO, S.BDNBENEFICIOSIT, S.BDCODDOE, S.BDOBSERVACAO ' ||
     'FROM (SELECT * FROM KRH_EMP_TSITCOL SIT WHERE ' || FILTRO || ') S ' ||
     'LEFT JOIN KRH_BASE_TPREPSIT P ON (P.BDCODSIT = S.BDCODSIT) ' ||
-    'WHERE MINVALUE(COALESCE(S.BDDATAINISIT, S.BDDATAINISEFIP), S.BDDATAINISEFIP) <= CAST(:DF AS DATE) ' ||
+    'WHERE COALESCE(S.BDDATAINISIT, S.BDDATAINISEFIP) <= CAST(:DF AS DATE) ' ||
     'AND (S.BDDATAFIMSIT IS NULL OR S.BDDATAFIMSIT >= CAST(:DI AS DATE)) ' ||
     'ORDER BY S.BDCODEMP, S.BDCODCOL, S.BDDATAINISEFIP')
     (DI := PRIDIA, DF := PDATA, REF := REF)

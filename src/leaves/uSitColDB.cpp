@@ -36,15 +36,17 @@ void TSitCol::SetDIASAFASTAUX(int prDIASAFASTAUX) { InteiroOuNulo("BDDIASAFASTAU
 bool TSitCol::GetCOVID19_Bool() const { return GetCOVID19() == "TRUE"; }
 bool TSitCol::GetBENEFDEFERIDO_Bool() const { return GetBENEFDEFERIDO() == "TRUE"; }
 
-bool TSitCol::DataFimSitIsNull() const {
-    TDAOFactory* self = const_cast<TSitCol*>(this);
-    return self->FieldByName("BDDATAFIMSIT").IsNull();
-}
+bool TSitCol::DataFimSitIsNull() const { return Coluna(FColFimSit, "BDDATAFIMSIT").IsNull(); }
 
 bool TSitCol::GetINSSINTSIT() const {
-    TField* f = const_cast<TSitCol*>(this)->FindField("BDINSSINTSIT");
-    if (!f) return false;
-    const std::string t = Trim(f->AsString());
+    TClientDataSet* ds = const_cast<TSitCol*>(this)->GetInstanceFactory();
+    if (!ds->Active()) return false;
+    if (FVersaoINSSINT != ds->VersaoEstrutura() || FIndiceINSSINT < 0) {
+        FIndiceINSSINT = ds->FieldIndex("BDINSSINTSIT");
+        FVersaoINSSINT = ds->VersaoEstrutura();
+        if (FIndiceINSSINT < 0) return false;
+    }
+    const std::string t = Trim(ds->Fields(FIndiceINSSINT).AsString());
     return !t.empty() && SameText(t, "True");
 }
 

@@ -38,6 +38,10 @@ public:
 private:
     void DataOuNulo(const char* prCampo, TDateTime prData);
     void InteiroOuNulo(const char* prCampo, int prValor);
+    mutable TColunaCache FColFimSit;
+    // The INSS-in-full column may be absent: its position (-1: none) for a structure version.
+    mutable int FIndiceINSSINT = -1;
+    mutable uint64_t FVersaoINSSINT = 0;
 };
 
 }  // namespace ondrel

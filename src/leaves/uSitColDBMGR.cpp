@@ -210,11 +210,11 @@ bool TSitColMGR::GetImpressaoSituacao(const std::string& prEmpresa, const std::s
     return !IsEmpty();
 }
 
-TGruPSit TSitColMGR::GetGrupoSit() { return TGruPSit(FieldByName("BDGRUPOSIT").AsInteger()); }
+TGruPSit TSitColMGR::GetGrupoSit() { return TGruPSit(Coluna(FColGrupoSit, "BDGRUPOSIT").AsInteger()); }
 
-int TSitColMGR::GetVerbaCarencia() { return FieldByName("BDCODVER15DIAS").AsInteger(); }
+int TSitColMGR::GetVerbaCarencia() { return Coluna(FColVerbaCarencia, "BDCODVER15DIAS").AsInteger(); }
 
-int TSitColMGR::GetVerbaDesconto() { return FieldByName("BDCODVER").AsInteger(); }
+int TSitColMGR::GetVerbaDesconto() { return Coluna(FColVerbaDesconto, "BDCODVER").AsInteger(); }
 
 // ------------------------------------------------------------------ hooks
 

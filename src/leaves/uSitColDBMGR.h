@@ -118,6 +118,9 @@ public:
 
 private:
     std::unique_ptr<TClientDataSet> FDataSetTotais;
+    // Where the readers of the settings last found their columns (they run once per leave of a
+    // period's load).
+    mutable TColunaCache FColGrupoSit, FColVerbaCarencia, FColVerbaDesconto;
 };
 
 }  // namespace ondrel

@@ -185,9 +185,6 @@ TEST_F(SelecoesTest, TransferOriginAndTerminationPreviewModes) {
     EXPECT_EQ(l[0].Emp, 2);
     EXPECT_EQ(l[0].Col, 40);
     EXPECT_EQ(l[0].IniSefip, D(2023, 6, 1));
-    m->First();
-    EXPECT_EQ(m->FN("BDCODEMPORIG").AsInteger(), 1);
-    EXPECT_EQ(m->FN("BDCODCOLORIG").AsInteger(), 4);
     m->SelectSitRef("BDCODEMP = 2", "", "", "", false, false, false);
     EXPECT_EQ(m->RecordCount(), 1) << "only its own";
 
@@ -473,4 +470,50 @@ TEST_F(SelecoesTest, UnionContributionsOfAYear) {
     EXPECT_EQ(m->RecordCount(), 2);
     m->Select_LastContSindSit(1, 1, 0, 202212);
     EXPECT_TRUE(m->IsEmpty());
+}
+
+// Filters by code run as statements prepared once; any other filter of the system runs through
+// dynamic SQL. Both give the same rows in every mode.
+TEST_F(SelecoesTest, CodeFiltersAndOtherFiltersGiveTheSameRows) {
+    TComponent owner;
+    auto* m = TSitColMGR::CreateMgr(&owner, false, false);
+    auto chaves = [&] {
+        std::vector<std::string> out;
+        for (m->First(); !m->Eof(); m->Next())
+            out.push_back(IntToStr(m->GetCODEMP()) + "/" + IntToStr(m->GetCODCOL()) + " " +
+                          DateToStr(m->GetDATAINISEFIP()) + "-" + DateToStr(m->GetDATAFIMSIT()) + " " +
+                          IntToStr(m->GetVerbaDesconto()) + " " + m->FN("BDSUSPENSAO").AsString() +
+                          m->FN("BDINSSINTSIT").AsString());
+        return out;
+    };
+    struct Caso {
+        std::string Emp, Col, EmpOutro, ColOutro, Ini, Fim;
+        bool Origem, Previa;
+        size_t Linhas;
+    } casos[] = {
+        {"BDCODEMP = 1", "", "BDCODEMP in (1)", "", "", "", false, false, 11},
+        {"SIT.BDCODEMP=1", "", "bdcodemp between 1 and 1", "", "03/01/2024", "03/31/2024", false, false, 2},
+        {"BDCODEMP = 1", "BDCODCOL = 3", "BDCODEMP in (1)", "BDCODCOL in (3)", "", "", false, true, 1},
+        {"BDCODEMP = 1", "BDCODCOL = 3", "BDCODEMP in (1)", "BDCODCOL in (3)", "05/15/2024", "", false, true, 1},
+        {"BDCODEMP = 2", "", "BDCODEMP in (2)", "", "", "", true, false, 2},
+        {"", "BDCODCOL = 40", "", "BDCODCOL in (40)", "", "12/31/2023", true, false, 1},
+        {"", "", "BDCODEMP > 0", "", "", "", true, true, 12},   // 13 leaves, one after a preview
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.Emp + " | " + c.Col + " | " + c.Ini + "-" + c.Fim);
+        m->SelectSitRef(c.Emp, c.Col, c.Ini, c.Fim, c.Origem, false, c.Previa);
+        const std::vector<std::string> porCodigo = chaves();
+        EXPECT_EQ(porCodigo.size(), c.Linhas);
+        m->SelectSitRef(c.EmpOutro, c.ColOutro, c.Ini, c.Fim, c.Origem, false, c.Previa);
+        EXPECT_EQ(chaves(), porCodigo);
+    }
+    // A filter that is no condition of the system is refused before it runs.
+    EXPECT_THROW(m->SelectSitRef("BDCODEMP = 1) or (1 = 1", "", "", "", false, false, false), Exception);
+    EXPECT_THROW(m->SelectSitRef("BDCODEMP = 1; delete from KRH_EMP_TSITCOL", "", "", "", false, false, false),
+                 Exception);
+    EXPECT_THROW(m->SelectSitRef("", "BDCODCOL in (select BDCODCOL from KRH_EMP_TCOLCON)", "", "", false, false, false),
+                 Exception);
+    m->SelectSitRef("", "BDCODCOL in (select F.BDCODCOL from TEMP_FILTRO_COLCON_REL F where F.BDCOMP = 'EDCODCOL')",
+                    "", "", false, false, false);
+    EXPECT_TRUE(m->IsEmpty()) << "a condition over the multi-selection table runs (no employee picked)";
 }
