@@ -266,7 +266,21 @@ TEST_F(FaltasTest, EntriesOfADateRangeForTheEngineAndThePartnerExport) {
             "202403, 1, '2024-03-13', 2)"});
     TComponent owner;
     auto* m = TFaltasItensMGR::CreateMgr(&owner, false, false);
+    const std::string colunas =
+        "FAL.BDREFFAL, FAL.BDDATAFAL, FAL.BDTIPOFAL, FAL.BDHORASFAL, FAL.BDTIPODSRFAL, FAL.BDTIPODESCFAL, "
+        "FAL.BDCODTIPO, FAL.BDCODNOTIF, FAL.BDINDEVIDAFAL, FAL.BDDESCINDEVIDA";
+    SQLGravado sql;
     m->SelectFaltasPeriodoAquisitivo(2, 90, D(2024, 1, 1), D(2024, 3, 31), false);
+    EXPECT_EQ(sql.Ultimo(),
+              "select FAL.BDCODEMP, FAL.BDCODCOL, " + colunas +
+                  ", 0 BDTIPOFALTA2, 0 BDCODEMPORIG, 0 BDCODCOLORIG from KRH_EMP_TFALTAS_ITENS FAL where FAL.BDCODEMP "
+                  "= 2 and FAL.BDCODCOL = 90 and FAL.BDDATAFAL between '01/01/2024' and '03/31/2024' union all select "
+                  "TRANS.BDCODEMPDEST, TRANS.BDCODCOLDEST, " +
+                  colunas +
+                  ", 1 BDTIPOFALTA2, FAL.BDCODEMP BDCODEMPORIG, FAL.BDCODCOL BDCODCOLORIG from KRH_EMP_TTRANSCOL "
+                  "TRANS join KRH_EMP_TFALTAS_ITENS FAL on (FAL.BDCODEMP = TRANS.BDCODEMPORIG and FAL.BDCODCOL = "
+                  "TRANS.BDCODCOLORIG) where TRANS.BDCODEMPDEST = 2 and TRANS.BDCODCOLDEST = 90 and FAL.BDDATAFAL "
+                  "between '01/01/2024' and '03/31/2024' order by 1, 2, 4, 5");
     ASSERT_EQ(m->RecordCount(), 2);
     m->First();
     EXPECT_EQ(m->GetDATAFAL(), D(2024, 2, 12));
@@ -279,6 +293,18 @@ TEST_F(FaltasTest, EntriesOfADateRangeForTheEngineAndThePartnerExport) {
     EXPECT_EQ(m->RecordCount(), 3) << "employee 0: the whole company";
 
     m->SelectFaltasPeriodoAquisitivo(2, 90, D(2024, 1, 1), D(2024, 3, 31), true);
+    EXPECT_EQ(sql.Textos().back(),
+              "select FAL.BDCODEMP, FAL.BDCODCOL, " + colunas +
+                  ", 0 BDTIPOFALTA2, 0 BDCODEMPORIG, 0 BDCODCOLORIG, 0 BDEXCLUIR , DOC.BDCPFCOL from "
+                  "KRH_EMP_TFALTAS_ITENS FAL LEFT OUTER JOIN KRH_EMP_TCOLCON_DOC DOC  ON  FAL.BDCODEMP = DOC.BDCODEMP "
+                  "AND  FAL.BDCODCOL = DOC.BDCODCOL where FAL.BDCODEMP = 2 and FAL.BDCODCOL = 90 and FAL.BDDATAFAL "
+                  "between '01/01/2024' and '03/31/2024' UNION select IFAL.BDCODEMP, IFAL.BDCODCOL, IFAL.BDREFFAL, "
+                  "IFAL.BDDATAFAL, IFAL.BDTIPOFAL, null, null, null, null, null, null, null, 0, 0, 0, 1 BDEXCLUIR, '' "
+                  "BDCPFCOL from KRH_INTEGRA_FALTAS IFAL where IFAL.BDCODEMP = 2 and IFAL.BDCODCOL = 90 and "
+                  "IFAL.BDDATAFAL between '01/01/2024' and '03/31/2024' and not exists (select FAL2.BDCODEMP from "
+                  "KRH_EMP_TFALTAS_ITENS FAL2 where FAL2.BDCODEMP = IFAL.BDCODEMP and FAL2.BDCODCOL = IFAL.BDCODCOL "
+                  "and FAL2.BDREFFAL = IFAL.BDREFFAL and FAL2.BDDATAFAL = IFAL.BDDATAFAL and FAL2.BDTIPOFAL = "
+                  "IFAL.BDTIPOFAL) order by 1, 2, 4, 5");
     ASSERT_EQ(m->RecordCount(), 2) << "no transfer part; one deletion for the two APIs";
     m->First();
     EXPECT_EQ(m->FN("BDEXCLUIR").AsInteger(), 0);
