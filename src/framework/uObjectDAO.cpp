@@ -81,19 +81,46 @@ void TDAOFactory::CommandText(const std::string& prSQL, int prModo, bool) {
     }
 }
 
+namespace {
+TObservadorSQL& ObservadorSQL() {
+    static TObservadorSQL o;
+    return o;
+}
+}  // namespace
+
+void SetObservadorSQL(TObservadorSQL prObservador) { ObservadorSQL() = std::move(prObservador); }
+
 void TDAOFactory::Open(const std::string& prSQL, const std::vector<Variant>& prParams) {
     FCommandText = prSQL;
+    if (ObservadorSQL()) ObservadorSQL()(prSQL);
     if (FDataSet->State() == dsEdit || FDataSet->State() == dsInsert) FDataSet->Cancel();
     LimpaPendentes();
     Connection().Query(prSQL, prParams, *FDataSet);
 }
 
 int64_t TDAOFactory::ExecSQL(const std::string& prSQL, const std::vector<Variant>& prParams) {
+    if (ObservadorSQL()) ObservadorSQL()(prSQL);
     // A failing statement undoes only itself; the transaction stays usable.
     TFBConnection& c = Connection();
     int64_t n = c.Execute(prSQL, prParams);
     c.CommitRetaining();
     return n;
+}
+
+std::vector<std::string> TDAOFactory::GetFieldValuesLog(const std::vector<TFieldLogItem>& prItens) {
+    std::vector<std::string> linhas;
+    for (const TFieldLogItem& item : prItens) {
+        TField& f = FieldByName(item.FieldName);
+        std::string valor;
+        if (item.Control && (f.DataType() == ftDate || f.DataType() == ftDateTime))
+            valor = FormatDateTime("dd/mm/yyyy", f.AsDateTime());
+        else
+            valor = f.AsString();
+        std::string rotulo = item.Label.empty() ? item.FieldName : item.Label;
+        BeforeFieldValuesLog(item, rotulo, valor);
+        linhas.push_back(rotulo + ": " + valor);
+    }
+    return linhas;
 }
 
 TField& TDAOFactory::FieldByName(const std::string& prCampo) {

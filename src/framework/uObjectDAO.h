@@ -3,6 +3,7 @@
 // host data module to one table (or to none, for ad-hoc SQL), holds the open result in memory
 // and stands on a current row. Posted rows stay pending until Commit/CommitRetanning writes them
 // with UPDATE OR INSERT ... MATCHING on the table's primary key, all in one transaction.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -32,6 +33,14 @@ struct TSQLConsultaF9 {
     bool prFiltraPeloMeio = false;
     std::string prFiltraFieldName;
     std::string prSelect;
+};
+
+// One field of the current row in an audit log: the column, the label the log shows for it and
+// the screen control that edits it (none when the field is on no screen).
+struct TFieldLogItem {
+    std::string FieldName;
+    std::string Label;
+    TComponent* Control = nullptr;
 };
 
 // Where a generated column accessor last found its field: the position and the dataset's
@@ -171,6 +180,12 @@ public:
     // --- validation run: every pending row is checked by GetInconsistenciaRegistroDAO
     void ValidaRegistrosPendentes(TInconsistencias_QEV* prLista);
 
+    // --- audit log of a screen: one line "label: value" per field of the current row. A field
+    // bound to a screen control shows its value as the control holds it (a date control holds
+    // the zero date, "30/12/1899", when the field is empty); BeforeFieldValuesLog may then
+    // change the label and the value of each line.
+    std::vector<std::string> GetFieldValuesLog(const std::vector<TFieldLogItem>& prItens);
+
     // --- hooks, in the framework's slot order
     virtual bool PodeAddCampoAtu(const std::string& prCampo) { return true; }
     virtual void GetInconsistenciaRegistroDAO(TInconsistencias_QEV* prLista) {}
@@ -182,6 +197,7 @@ public:
     virtual bool Inicializa() { return true; }
     virtual void GetInicioProcessoInconsistencia(TInconsistencias_QEV* prLista) {}
     virtual std::string GetSQLConsultaF9(const TSQLConsultaF9& prRequisicao) { return ""; }
+    virtual void BeforeFieldValuesLog(const TFieldLogItem& prFLI, std::string& prLabel, std::string& prValue) {}
 
 protected:
     // The field of a generated accessor's column, by name only when the dataset's fields changed
@@ -278,6 +294,11 @@ public:
 private:
     TSQLMGR* FMgr;
 };
+
+// Every statement text a data-access object opens or executes goes, as written, to this observer
+// when one is set (tests follow what a manager runs); nothing else changes. Empty: none.
+using TObservadorSQL = std::function<void(const std::string&)>;
+void SetObservadorSQL(TObservadorSQL prObservador);
 
 // SQL literal of a value as our own classes inline it: text quoted with doubled apostrophes,
 // numbers with a decimal point, dates as 'mm/dd/yyyy' (with the time when it has one).

@@ -16,17 +16,6 @@
 using namespace ondrel;
 using ondrel::test::DbTest;
 
-namespace {
-bool ExisteNoEsquema(const std::string& prTabela, const std::string& prColuna = "") {
-    std::unique_ptr<TSQLMGR> q(TSQLMGR::CreateMgr(nullptr));
-    if (prColuna.empty())
-        q->CommandText("select 1 from RDB$RELATIONS where RDB$RELATION_NAME = " + QuotedStr(prTabela));
-    else
-        q->CommandText("select 1 from RDB$RELATION_FIELDS where RDB$RELATION_NAME = " + QuotedStr(prTabela) +
-                       " and RDB$FIELD_NAME = " + QuotedStr(prColuna));
-    return !q->IsEmpty();
-}
-}  // namespace
 
 class ConsultasRHTest : public DbTest {};
 
@@ -88,41 +77,23 @@ TEST_F(ConsultasRHTest, HeadOfficeAndBranches) {
 }
 
 TEST_F(ConsultasRHTest, WorkedDaysByTheScheduleInForce) {
-    std::vector<std::string> ddl;
-    if (!ExisteNoEsquema("KRH_EMP_TCOL_VINCDIA"))
-        ddl.push_back("create table KRH_EMP_TCOL_VINCDIA (BDCODEMP integer not null, BDCODCOL integer not null, "
-                      "BDDATACOL date not null, BDCODPQUA integer, BDCODQH integer, "
-                      "primary key (BDCODEMP, BDCODCOL, BDDATACOL))");
-    if (!ExisteNoEsquema("KRH_BASE_TQH_DIAS"))
-        ddl.push_back("create table KRH_BASE_TQH_DIAS (BDCODPQUA integer not null, BDCODQH integer not null, "
-                      "BDDIASEMQH integer not null, BDCODQHH integer, primary key (BDCODPQUA, BDCODQH, BDDIASEMQH))");
-    if (!ddl.empty()) {
-        ASSERT_EQ(TDAOFactory::Executa_Script(ddl), "");
-    }
-    if (!ExisteNoEsquema("VW_KRH_EMP_TCOL_VINCDIA")) {
-        ASSERT_EQ(TDAOFactory::Executa_Script(std::vector<std::string>{
-                      "create view VW_KRH_EMP_TCOL_VINCDIA as select V.* from KRH_EMP_TCOL_VINCDIA V "
-                      "where V.BDDATACOL = (select max(X.BDDATACOL) from KRH_EMP_TCOL_VINCDIA X "
-                      "where X.BDCODEMP = V.BDCODEMP and X.BDCODCOL = V.BDCODCOL and "
-                      "extract(year from X.BDDATACOL) * 100 + extract(month from X.BDDATACOL) <= "
-                      "cast(rdb$get_context('USER_SESSION', 'W_ANOMES') as integer))"}),
-                  "");
-    }
+    const std::string V = "insert into KRH_EMP_TCOL_VINCDIA (BDCODEMP, BDCODCOL, BDDATACOL, BDCODPQUA, BDCODQH) values ";
+    const std::string D = "insert into KRH_BASE_TQH_DIAS (BDCODPQUA, BDCODQH, BDDIASEMQH, BDCODQHH) values ";
     std::vector<std::string> s = {
         // Employee 2: Monday to Friday; Saturday and Sunday rows without a daily schedule. From
         // April on, every day.
-        "insert into KRH_EMP_TCOL_VINCDIA values (1, 2, '2020-01-01', 1, 1)",
-        "insert into KRH_EMP_TCOL_VINCDIA values (1, 2, '2024-04-01', 1, 4)",
+        V + "(1, 2, '2020-01-01', 1, 1)",
+        V + "(1, 2, '2024-04-01', 1, 4)",
         // Employee 3: a schedule with a single weekday row. Employee 4: rows without daily schedules.
-        "insert into KRH_EMP_TCOL_VINCDIA values (1, 3, '2020-01-01', 1, 2)",
-        "insert into KRH_EMP_TCOL_VINCDIA values (1, 4, '2020-01-01', 1, 3)",
-        "insert into KRH_BASE_TQH_DIAS values (1, 1, 0, null)",
-        "insert into KRH_BASE_TQH_DIAS values (1, 1, 6, null)",
-        "insert into KRH_BASE_TQH_DIAS values (1, 2, 1, 10)",
-        "insert into KRH_BASE_TQH_DIAS values (1, 3, 1, null)",
-        "insert into KRH_BASE_TQH_DIAS values (1, 3, 2, null)"};
-    for (int d = 1; d <= 5; ++d) s.push_back("insert into KRH_BASE_TQH_DIAS values (1, 1, " + std::to_string(d) + ", 10)");
-    for (int d = 0; d <= 6; ++d) s.push_back("insert into KRH_BASE_TQH_DIAS values (1, 4, " + std::to_string(d) + ", 20)");
+        V + "(1, 3, '2020-01-01', 1, 2)",
+        V + "(1, 4, '2020-01-01', 1, 3)",
+        D + "(1, 1, 0, null)",
+        D + "(1, 1, 6, null)",
+        D + "(1, 2, 1, 10)",
+        D + "(1, 3, 1, null)",
+        D + "(1, 3, 2, null)"};
+    for (int d = 1; d <= 5; ++d) s.push_back(D + "(1, 1, " + std::to_string(d) + ", 10)");
+    for (int d = 0; d <= 6; ++d) s.push_back(D + "(1, 4, " + std::to_string(d) + ", 20)");
     ASSERT_EQ(TDAOFactory::Executa_Script(s), "");
 
     TComponent owner;

@@ -1,0 +1,7 @@
+/* FGTS movement reasons: the internal code and the movement code the SEFIP file takes. */
+CREATE TABLE KRH_BASE_TMOTFGTS (
+  BDCODMFG     INTEGER NOT NULL,
+  BDCODSEFMFG  VARCHAR(5),
+  BDDESCMFG    VARCHAR(200),
+  CONSTRAINT PK_KRH_BASE_TMOTFGTS PRIMARY KEY (BDCODMFG)
+);

@@ -1,0 +1,385 @@
+#include "leaves/uFaltasItensDBMGR.h"
+
+#include "framework/SysUtils.h"
+#include "framework/uDateTime_QEV.h"
+#include "framework/uFuncoes_QEV.h"
+#include "framework/uInconsistencias_QEV.h"
+#include "framework/uQevLink.h"
+#include "framework/uTime_QEV.h"
+#include "leaves/DatasSQL.h"
+
+namespace ondrel {
+
+using datas_sql::DataMDA;
+
+namespace {
+
+// Conditions joined with " and ", opened by " where " when there is one.
+std::string Where(const std::vector<std::string>& prCondicoes) {
+    std::string w;
+    for (const std::string& c : prCondicoes) {
+        if (c.empty()) continue;
+        w += w.empty() ? " where " : " and ";
+        w += c;
+    }
+    return w;
+}
+
+std::string SeNaoZero(const std::string& prCampo, int prValor) {
+    return prValor != 0 ? prCampo + IntToStr(prValor) : std::string();
+}
+
+const char* const kColunasFalta =
+    "FAL.BDREFFAL, FAL.BDDATAFAL, FAL.BDTIPOFAL, FAL.BDHORASFAL, FAL.BDTIPODSRFAL, FAL.BDTIPODESCFAL, FAL.BDCODTIPO, "
+    "FAL.BDCODNOTIF, FAL.BDINDEVIDAFAL, FAL.BDDESCINDEVIDA";
+
+}  // namespace
+
+// ------------------------------------------------------------------ factories and state
+
+TFaltasItensMGR* TFaltasItensMGR::CreateMgr(TComponent* prOwner, bool prCad, bool prIntegracao) {
+    const std::string wModulo = Modulo(prCad);
+    const TTypePost wPost = prIntegracao ? tpIntegracao : (prCad ? tpTable : tpFirst0);
+    TFaltasItensMGR* mgr = familia_rh::CriaMgr<TFaltasItensMGR>(prOwner, wModulo, kDataSet, kTabela, wPost);
+    if (prIntegracao) {
+        mgr->SetTipoAgregacaoTreeView(taItem);
+        mgr->FDAOImportacao.reset(
+            familia_rh::CriaMgr<TFaltasItensMGR>(nullptr, wModulo, "tbFaltas_ItensImp", kTabela, tpTable));
+    }
+    return mgr;
+}
+
+TFaltasItensMGR* TFaltasItensMGR::CreatePeriodoMgr(TComponent* prOwner, bool prCad) {
+    return CriaNoDataSet(prOwner, prCad, "tbFaltas_Periodo", tpTable);
+}
+
+TFaltasItensMGR* TFaltasItensMGR::CreateIntCalcMgr(TComponent* prOwner) {
+    return CriaNoDataSet(prOwner, false, "tbFaltas_ItensIntCalc", tpTable);
+}
+
+TFaltasItensMGR* TFaltasItensMGR::CreateMediasMgr(TComponent* prOwner) {
+    return CriaNoDataSet(prOwner, false, "tbFaltas_ItensMedias", tpTable);
+}
+
+TFaltasItensMGR::~TFaltasItensMGR() = default;
+
+bool TFaltasItensMGR::Inicializa() {
+    TFaltasItens::Inicializa();
+    FDAOFaltasExistentes = nullptr;
+    FDAOImportacao.reset();
+    FSubstituirImportacao = false;
+    return true;
+}
+
+// ------------------------------------------------------------------ writes
+
+std::string TFaltasItensMGR::ValoresFalta(int prEmp, int prCol, int prRefFal, const std::string& prDataFalta,
+                                          TTipoFalta prTipoFalta, Currency prFaltas, TTipoDSRFalta prTipoDSRFaltas,
+                                          TTipoVerbaFalta prTipoVerbaFalta, bool prIndevida,
+                                          const std::string& prDescIndevida, int prCodTipo) {
+    // Hours with a decimal point whatever the host's settings; the description of an import goes
+    // through the quoting helper.
+    return IntToStr(prEmp) + ", " + IntToStr(prCol) + ", " + IntToStr(prRefFal) + ", " + DataMDA(prDataFalta) + ", " +
+           IntToStr(int(prTipoFalta)) + ", " + CurrToStrDot(prFaltas) + ", " + IntToStr(int(prTipoDSRFaltas)) + ", " +
+           IntToStr(int(prTipoVerbaFalta)) + ", " + QuotedStr(prIndevida ? "TRUE" : "FALSE") + ", " +
+           QuotedStr(prDescIndevida) + ", " + IntToStr(prCodTipo);
+}
+
+void TFaltasItensMGR::UpdateOrInsertFaltas(int prEmp, int prCol, int prRefFal, const std::string& prDataFalta,
+                                           TTipoFalta prTipoFalta, Currency prFaltas, TTipoDSRFalta prTipoDSRFaltas,
+                                           TTipoVerbaFalta prTipoVerbaFalta, bool prIndevida,
+                                           const std::string& prDescIndevida, int prCodTipo) {
+    CommandText(std::string("update or insert into KRH_EMP_TFALTAS_ITENS (BDCODEMP, BDCODCOL, BDREFFAL, BDDATAFAL, ") +
+                    "BDTIPOFAL, BDHORASFAL, BDTIPODSRFAL, BDTIPODESCFAL, BDINDEVIDAFAL, BDDESCINDEVIDA, BDCODTIPO) "
+                    "values (" +
+                    ValoresFalta(prEmp, prCol, prRefFal, prDataFalta, prTipoFalta, prFaltas, prTipoDSRFaltas,
+                                 prTipoVerbaFalta, prIndevida, prDescIndevida, prCodTipo) +
+                    ")" + " matching" + " (" + "BDCODEMP, BDCODCOL, BDREFFAL, BDDATAFAL, BDTIPOFAL" + ")",
+                1);
+}
+
+void TFaltasItensMGR::InsertFaltas(int prEmp, int prCol, int prRefFal, const std::string& prDataFalta,
+                                   TTipoFalta prTipoFalta, Currency prFaltas, TTipoDSRFalta prTipoDSRFaltas,
+                                   TTipoVerbaFalta prTipoVerbaFalta, bool prIndevida,
+                                   const std::string& prDescIndevida, int prCodTipo) {
+    CommandText(std::string("insert into KRH_EMP_TFALTAS_ITENS (BDCODEMP, BDCODCOL, BDREFFAL, BDDATAFAL, BDTIPOFAL, ") +
+                    "BDHORASFAL, BDTIPODSRFAL,BDTIPODESCFAL,BDINDEVIDAFAL,BDDESCINDEVIDA,BDCODTIPO) values (" +
+                    ValoresFalta(prEmp, prCol, prRefFal, prDataFalta, prTipoFalta, prFaltas, prTipoDSRFaltas,
+                                 prTipoVerbaFalta, prIndevida, prDescIndevida, prCodTipo) +
+                    ")",
+                1);
+}
+
+void TFaltasItensMGR::DeletePorPeriodo(int prEmp, int prCol, const std::string& prDataIni,
+                                       const std::string& prDataFim, int prCodTipo, bool prSomenteDataFim) {
+    const bool temIni = !Trim(prDataIni).empty(), temFim = !Trim(prDataFim).empty();
+    std::vector<std::string> c = {SeNaoZero("BDCODEMP = ", prEmp), SeNaoZero("BDCODCOL = ", prCol)};
+    if (temIni && temFim && !prSomenteDataFim)
+        c.push_back("(BDDATAFAL between " + DataMDA(prDataIni) + " and " + DataMDA(prDataFim) + ")");
+    if (temFim && prSomenteDataFim) c.push_back("BDDATAFAL <= " + DataMDA(prDataFim));
+    if (prCodTipo != -1) c.push_back("BDCODTIPO = " + IntToStr(prCodTipo));
+    const std::string w = Where(c);
+    if (w.empty())
+        throw Exception(
+            "Exclusão de lançamentos de falta recusada: informe a empresa, o colaborador, o período ou a origem dos "
+            "lançamentos a excluir.");
+    CommandText("delete from KRH_EMP_TFALTAS_ITENS " + w, 1);
+}
+
+void TFaltasItensMGR::DeletePorReferencia(int prEmp, int prCol, int prRefFal) {
+    const std::string w =
+        Where({SeNaoZero("BDCODEMP = ", prEmp), SeNaoZero("BDCODCOL = ", prCol), SeNaoZero("BDREFFAL = ", prRefFal)});
+    if (w.empty())
+        throw Exception(
+            "Exclusão de lançamentos de falta recusada: informe a empresa, o colaborador ou a competência dos "
+            "lançamentos a excluir.");
+    CommandText("delete from KRH_EMP_TFALTAS_ITENS " + w, 1);
+}
+
+// ------------------------------------------------------------------ selections
+
+void TFaltasItensMGR::Select_Edit(int prEmp, int prCol, const std::string& prDataFalta) {
+    CommandText("select * from KRH_EMP_TFALTAS_ITENS where BDCODEMP = " + IntToStr(prEmp) + " and BDCODCOL = " +
+                    IntToStr(prCol) + " and BDDATAFAL = " + datas_sql::DataDMAParaMDA(prDataFalta),
+                0);
+}
+
+void TFaltasItensMGR::SelectConsulta(int prEmp, int prCol, int prRefFal, bool prSemIndevidas) {
+    CommandText("select * from KRH_EMP_TFALTAS_ITENS " +
+                    Where({SeNaoZero("BDCODEMP = ", prEmp), SeNaoZero("BDCODCOL = ", prCol),
+                           SeNaoZero("BDREFFAL <= ", prRefFal),
+                           prSemIndevidas ? "UPPER(COALESCE(BDINDEVIDAFAL, 'FALSE')) <> 'TRUE'" : ""}) +
+                    " order by BDCODEMP,BDCODCOL,BDDATAFAL,BDTIPOFAL DESC",
+                0);
+}
+
+void TFaltasItensMGR::SelectFalRef(const std::string& prCodEmp, const std::string& prCodCol,
+                                   const std::string& prDatIni, const std::string& prDatFim) {
+    std::string faixa;
+    if (!Trim(prDatIni).empty() && !Trim(prDatFim).empty())
+        faixa = "BDREFFAL between " + IntToStr(datas_sql::CompetenciaTexto(prDatIni)) + " and " +
+                IntToStr(datas_sql::CompetenciaTexto(prDatFim));
+    CommandText("select * from KRH_EMP_TFALTAS_ITENS " + Where({prCodEmp, prCodCol, faixa}) +
+                    " order by BDCODEMP,BDCODCOL,BDTIPODSRFAL,BDDATAFAL",
+                0);
+}
+
+void TFaltasItensMGR::SelectFalRefTrans(const std::string& prCodEmp, const std::string& prCodCol,
+                                        const std::string& prDatIni, const std::string& prDatFim) {
+    const std::string emp = UpperCase(prCodEmp), col = UpperCase(prCodCol);
+    std::string faixa, faixaTrans;
+    if (!Trim(prDatIni).empty() && !Trim(prDatFim).empty()) {
+        faixa = "FAL.BDREFFAL >= " + IntToStr(datas_sql::CompetenciaTexto(prDatIni)) + " and FAL.BDREFFAL <= " +
+                IntToStr(datas_sql::CompetenciaTexto(prDatFim));
+        faixaTrans = faixa;
+    }
+    const std::string proprias =
+        std::string("select FAL.BDCODEMP, FAL.BDCODCOL, ") + kColunasFalta + " from KRH_EMP_TFALTAS_ITENS FAL" +
+        Where({emp.empty() ? "" : AnsiReplaceStrEmpresa(emp, "BDCODEMP", "FAL.BDCODEMP"),
+               col.empty() ? "" : StrTran(col, "BDCODCOL", "FAL.BDCODCOL"), faixa});
+    const std::string transferidas =
+        std::string("select TRANS.BDCODEMPDEST as BDCODEMP, TRANS.BDCODCOLDEST as BDCODCOL, ") + kColunasFalta +
+        " from KRH_EMP_TTRANSCOL TRANS join KRH_EMP_TFALTAS_ITENS FAL on (FAL.BDCODEMP = TRANS.BDCODEMPORIG and "
+        "FAL.BDCODCOL = TRANS.BDCODCOLORIG)" +
+        Where({emp.empty() ? "" : AnsiReplaceStrEmpresa(emp, "BDCODEMP", "TRANS.BDCODEMPDEST"),
+               col.empty() ? "" : StrTran(col, "BDCODCOL", "TRANS.BDCODCOLDEST"), faixaTrans});
+    CommandText("Select * from (" + proprias + " union all " + transferidas +
+                    ") order by BDCODEMP,BDCODCOL,BDTIPODSRFAL,BDDATAFAL ",
+                0);
+}
+
+namespace {
+
+std::string SQLFaltasRescindidos(const std::string& prCodEmp, const std::string& prCodCol, int prRef,
+                                 const std::string& prTabela, const std::string& prColunaRef) {
+    std::string existe;
+    if (prRef != 0)
+        existe = " exists (select RESC.BDCODEMP, RESC.BDCODCOL from " + prTabela +
+                 " RESC where RESC.BDCODEMP = FAL.BDCODEMP and RESC.BDCODCOL = FAL.BDCODCOL and " + "RESC." +
+                 prColunaRef + " = " + IntToStr(prRef) + ") ";
+    return "select FAL.* from KRH_EMP_TFALTAS_ITENS FAL " +
+           Where({prCodEmp.empty() ? "" : AnsiReplaceStrEmpresa(prCodEmp, "BDCODEMP", "FAL.BDCODEMP"),
+                  prCodCol.empty() ? "" : StrTran(prCodCol, "BDCODCOL", "FAL.BDCODCOL"), existe});
+}
+
+}  // namespace
+
+void TFaltasItensMGR::SelectFalRefRescisao(const std::string& prCodEmp, const std::string& prCodCol, int prRef) {
+    CommandText(SQLFaltasRescindidos(prCodEmp, prCodCol, prRef, "KRH_EMP_TRESCISAO", "BDREFRESCISAO"), 0);
+}
+
+void TFaltasItensMGR::SelectFalRefPreviaRescisao(const std::string& prCodEmp, const std::string& prCodCol,
+                                                 int prRef) {
+    CommandText(SQLFaltasRescindidos(prCodEmp, prCodCol, prRef, "KRH_EMP_TRESCISAO_PREVIA", "BDREFRESCISAOPREV"), 0);
+}
+
+void TFaltasItensMGR::SelectFaltasPeriodoAquisitivo(int prEmp, int prCol, TDateTime prDataIni, TDateTime prDataFim,
+                                                    bool prIntegracoes) {
+    const std::string e = IntToStr(prEmp), c = IntToStr(prCol);
+    const std::string faixa = " between " + DataMDA(prDataIni) + " and " + DataMDA(prDataFim);
+    std::string wSQL = std::string("select FAL.BDCODEMP, FAL.BDCODCOL, ") + kColunasFalta +
+                       ", 0 BDTIPOFALTA2, 0 BDCODEMPORIG, 0 BDCODCOLORIG";
+    if (prIntegracoes)
+        wSQL += ", 0 BDEXCLUIR , DOC.BDCPFCOL from KRH_EMP_TFALTAS_ITENS FAL LEFT OUTER JOIN KRH_EMP_TCOLCON_DOC DOC  "
+                "ON  FAL.BDCODEMP = DOC.BDCODEMP AND  FAL.BDCODCOL = DOC.BDCODCOL ";
+    else
+        wSQL += " from KRH_EMP_TFALTAS_ITENS FAL ";
+    wSQL += "where FAL.BDCODEMP = " + e + (prCol > 0 ? " and FAL.BDCODCOL = " + c : std::string()) +
+            " and FAL.BDDATAFAL" + faixa;
+    if (!prIntegracoes) {
+        // The entries of the contract an employee was transferred from, under the destination.
+        wSQL += std::string(" union all select TRANS.BDCODEMPDEST, TRANS.BDCODCOLDEST, ") + kColunasFalta +
+                ", 1 BDTIPOFALTA2, FAL.BDCODEMP BDCODEMPORIG, FAL.BDCODCOL BDCODCOLORIG from KRH_EMP_TTRANSCOL TRANS "
+                "join KRH_EMP_TFALTAS_ITENS FAL on (FAL.BDCODEMP = TRANS.BDCODEMPORIG and FAL.BDCODCOL = "
+                "TRANS.BDCODCOLORIG) where TRANS.BDCODEMPDEST = " +
+                e + (prCol > 0 ? " and TRANS.BDCODCOLDEST = " + c : std::string()) + " and FAL.BDDATAFAL" + faixa;
+    } else {
+        // Entries already sent to the partner that no longer exist: the export sends them as deletions.
+        wSQL += " UNION select IFAL.BDCODEMP, IFAL.BDCODCOL, IFAL.BDREFFAL, IFAL.BDDATAFAL, IFAL.BDTIPOFAL, null, "
+                "null, null, null, null, null, null, 0, 0, 0, 1 BDEXCLUIR, '' BDCPFCOL from KRH_INTEGRA_FALTAS IFAL "
+                "where IFAL.BDCODEMP = " +
+                e + (prCol > 0 ? " and IFAL.BDCODCOL = " + c : std::string()) + " and IFAL.BDDATAFAL" + faixa +
+                " and not exists (select FAL2.BDCODEMP from KRH_EMP_TFALTAS_ITENS FAL2 where FAL2.BDCODEMP = "
+                "IFAL.BDCODEMP and FAL2.BDCODCOL = IFAL.BDCODCOL and FAL2.BDREFFAL = IFAL.BDREFFAL and "
+                "FAL2.BDDATAFAL = IFAL.BDDATAFAL and FAL2.BDTIPOFAL = IFAL.BDTIPOFAL)";
+    }
+    wSQL += " order by 1, 2, 4, 5";
+    if (prIntegracoes) SalvaTextoArquivoProjeto("IntegracoesFaltas.sql", wSQL);
+    CommandText(wSQL, 0);
+}
+
+int TFaltasItensMGR::SelectCoutFaltasPeriodo(int prEmp, int prCol, TDateTime prDatIni, TDateTime prDatFim) {
+    const std::string e = IntToStr(prEmp), c = IntToStr(prCol);
+    const std::string faixa = " between " + DataMDA(prDatIni) + " and " + DataMDA(prDatFim) + " and ";
+    TSQLMGRDoPool wSQL;
+    wSQL->CommandText(
+        "select count(*) BDTOTAL from (" + std::string("select FAL.BDDATAFAL from KRH_EMP_TFALTAS_ITENS FAL where ") +
+            "FAL.BDCODEMP = " + e + " and FAL.BDCODCOL = " + c + " and FAL.BDDATAFAL" + faixa +
+            "coalesce(BDTIPOFAL, 0) = 1 and " + "coalesce(BDTIPODESCFAL, 0) = 0 " + " union all " +
+            "select FAL.BDDATAFAL from KRH_EMP_TTRANSCOL TRANS join KRH_EMP_TFALTAS_ITENS FAL on (FAL.BDCODEMP = "
+            "TRANS.BDCODEMPORIG and FAL.BDCODCOL = TRANS.BDCODCOLORIG) where TRANS.BDCODEMPDEST = " +
+            e + " and TRANS.BDCODCOLDEST = " + c + " and FAL.BDDATAFAL" + faixa + "coalesce(BDTIPOFAL, 0) = 1 and " +
+            "coalesce(BDTIPODESCFAL, 0) = 0 " + ") ",
+        0);
+    return wSQL->FieldByName("BDTOTAL").AsInteger();
+}
+
+void TFaltasItensMGR::SelectReciboRescisao(const std::string& prCodEmp, const std::string& prCodCol, int prRefI,
+                                           int prRefF) {
+    std::string wSQL =
+        "select X.BDCODEMP,X.BDCODCOL,X.BDDATAFAL,X.BDHORASFAL from KRH_EMP_TFALTAS_ITENS X join KRH_EMP_TRESCISAO "
+        "RESC on (RESC.BDCODEMP = X.BDCODEMP and RESC.BDCODCOL = X.BDCODCOL and RESC.BDREFRESCISAO >= " +
+        IntToStr(prRefI) + " and RESC.BDREFRESCISAO <= " + IntToStr(prRefF) + " ) " +
+        "where X.BDTIPOFAL = 1 and X.BDTIPODESCFAL = 0";
+    if (!prCodEmp.empty()) wSQL += " and " + AnsiReplaceStrEmpresa(prCodEmp, "BDCODEMP", "X.BDCODEMP");
+    if (!prCodCol.empty()) wSQL += " and " + StrTran(prCodCol, "BDCODCOL", "X.BDCODCOL");
+    CommandText(wSQL, 0);
+}
+
+bool TFaltasItensMGR::SearchCol(int prCodEmp, int prCodCol) {
+    return SearchKey("BDCODEMP;BDCODCOL", {Variant(prCodEmp), Variant(prCodCol)});
+}
+
+Currency TFaltasItensMGR::GetQtdHorasFaltasDia(TDateTime prData, int prEmp, int prCol, Currency prHorasDiarias) {
+    TSQLMGRDoPool wSQL;
+    wSQL->SetCompenteciaUltDia(prData);
+    wSQL->CommandText(
+        " select qhd.bddiasemqh,qhh.bdcodqhhs, qhh.bdqhhsent, qhh.bdqhhssai  from VW_KRH_EMP_TCOL_VINCDIA c  join "
+        "krh_base_tqh qh on (c.bdcodpqua = qh.bdcodpqua and c.bdcodqh = qh.bdcodqh)  join KRH_BASE_TQH_DIAS qhd on "
+        "(c.bdcodpqua = qhd.bdcodpqua and c.bdcodqh = qhd.bdcodqh)  join KRH_BASE_TQH_HORAS qhh on (qhd.bdcodqhh = "
+        "qhh.bdcodqhh)  where c.bdcodemp = " +
+            IntToStr(prEmp) + " and c.bdcodcol = " + IntToStr(prCol) + " order by qhd.bddiasemqh,qhh.bdcodqhhs ",
+        0);
+    // The schedule numbers the weekdays 0 (Sunday) to 6 (Saturday).
+    const int wDiaSemana = DayOfWeek(prData) - 1;
+    std::vector<std::string> wHoras;
+    for (wSQL->First(); !wSQL->Eof(); wSQL->Next()) {
+        if (wSQL->FieldByName("bddiasemqh").AsInteger() != wDiaSemana) continue;
+        const std::string ent = wSQL->FieldByName("bdqhhsent").AsString();
+        if (Trim(ent).empty()) continue;
+        wHoras.push_back(Copy(ent, 1, 5));
+        wHoras.push_back(Copy(wSQL->FieldByName("bdqhhssai").AsString(), 1, 5));
+    }
+    if (wHoras.empty()) return prHorasDiarias;
+    const std::string wTotal = TTime_QEV::SomaHorasIntervalo(wHoras, false);
+    if (wTotal.empty()) return prHorasDiarias;
+    const int p = Pos(":", wTotal);
+    const int horas = StrToInt(Copy(wTotal, 1, p - 1)), minutos = StrToInt(Copy(wTotal, p + 1));
+    return ArredondaQEV(horas + minutos / 60.0, 4);
+}
+
+// ------------------------------------------------------------------ existing entries of an import
+
+std::string TFaltasItensMGR::GetSqlFaltasExistentes(const Variant& prCODEMP, const std::string& prWhere) {
+    std::vector<std::string> c;
+    if (!prCODEMP.IsNullOrEmpty()) c.push_back("bdCODEMP = " + IntToStr(prCODEMP.AsInteger()));
+    c.push_back(Trim(prWhere));
+    return "Select BDCODEMP, BDCODCOL, BDREFFAL, BDDATAFAL, BDTIPOFAL, BDCODTIPO from KRH_EMP_TFALTAS_ITENS" + Where(c) +
+           " order by bdCODEMP,bdCODCOL,bdDATAFAL,BDTIPOFAL ";
+}
+
+void TFaltasItensMGR::SetDAOFaltasExistentes(const Variant& prCODEMP, const std::string& prWhere) {
+    if (!FDAOFaltasExistentes) FDAOFaltasExistentes = CreateMgr(Owner(), false, false);
+    FDAOFaltasExistentes->CommandText(GetSqlFaltasExistentes(prCODEMP, prWhere), 0);
+}
+
+// ------------------------------------------------------------------ checks of an imported entry
+
+std::vector<std::string> TFaltasItensMGR::GetArrayCategoryInconsistencia() {
+    TFaltasItens::GetArrayCategoryInconsistencia();
+    return {"Empresa: " + IntToStr(GetCODEMP()), "Colaborador: " + IntToStr(GetCODCOL()),
+            "Data: " + FormatDateTime("dd/mm/yyyy", GetDATAFAL())};
+}
+
+void TFaltasItensMGR::GetInconsistenciaRegistroDAO(TInconsistencias_QEV* prLista) {
+    TFaltasItens::GetInconsistenciaRegistroDAO(prLista);
+    if (!prLista) return;
+    const std::vector<std::string> wChaves = GetArrayCategoryInconsistencia();
+    const int wEmp = GetCODEMP(), wCol = GetCODCOL();
+    const TDateTime wData = GetDATAFAL();
+    // Each message carries its own reason only.
+    const std::string wInicio = "Lançamento de falta - colaborador: ";
+
+    if (GetTypePost() != tpIntegracao && wCol == 0)
+        prLista->Add_Erro("Lançamento de falta - competência: colaborador não informado!", wChaves);
+
+    if (GetREFFAL() == 0) prLista->Add_Erro(wInicio + "competência não informada!", wChaves);
+
+    TSQLMGRDoPool wSQL;
+    wSQL->CommandText("select bddatarescisao from krh_emp_trescisao where bdcodemp = " + IntToStr(wEmp) +
+                          " and bdcodcol = " + IntToStr(wCol),
+                      0);
+    if (!wSQL->IsEmpty()) {
+        wSQL->First();
+        const TDateTime wResc = wSQL->FieldByName("bddatarescisao").AsDateTime();
+        if (wResc.Val != 0 && wData.Val > wResc.Val) prLista->Add_Erro(wInicio + "colaborador está demitido!", wChaves);
+    }
+
+    if (FDAOFaltasExistentes &&
+        FDAOFaltasExistentes->SearchKey("bdCODEMP;bdCODCOL;bdDATAFAL;BDTIPOFAL",
+                                        {Variant(wEmp), Variant(wCol), Variant(wData), Variant(GetTIPOFAL())})) {
+        const bool wDaIntegracao =
+            GetTypePost() == tpIntegracao && Tag == 1 && FDAOFaltasExistentes->GetCODTIPO() == 253;
+        if (!wDaIntegracao) {
+            if (FSubstituirImportacao && FDAOImportacao) {
+                const std::string d = FormatDateTime("mm/dd/yyyy", wData);
+                FDAOImportacao->DeletePorPeriodo(wEmp, wCol, d, d, -1, false);
+            } else {
+                prLista->Add_Atencao(wInicio + "lançamento já cadastrado!", wChaves);
+            }
+        }
+    }
+
+    if (wData.Val != 0) {
+        wSQL->CommandText("select BDDATAADMCOL from KRH_EMP_TCOLCON where BDCODEMP = " + IntToStr(wEmp) +
+                              " and BDCODCOL = " + IntToStr(wCol),
+                          0);
+        if (!wSQL->IsEmpty()) {
+            const TDateTime wAdm = wSQL->FieldByName("BDDATAADMCOL").AsDateTime();
+            if (wAdm.Val != 0 && wData.Val < wAdm.Val)
+                prLista->Add_Erro(wInicio + "data de falta anterior a data de admissão!", wChaves);
+        }
+    }
+}
+
+}  // namespace ondrel

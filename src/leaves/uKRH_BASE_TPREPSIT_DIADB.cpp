@@ -1,0 +1,1 @@
+#include "leaves/uKRH_BASE_TPREPSIT_DIADB.h"

@@ -1,0 +1,1 @@
+#include "leaves/uKRH_EMP_TSITCOL_DECDB.h"
