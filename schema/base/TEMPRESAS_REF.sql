@@ -18,3 +18,11 @@ WHERE E.BDREFEMP = (
   SELECT MAX(X.BDREFEMP) FROM TEMPRESAS_REF X
   WHERE X.BDCODEMP = E.BDCODEMP
     AND X.BDREFEMP <= COALESCE(CAST(NULLIF(TRIM(RDB$GET_CONTEXT('USER_SESSION', 'W_ANOMES')), '') AS INTEGER), 999999));
+
+/* Each company with its data in force at the session's competence month (the row of
+   VW_TEMPRESAS_REF; BDREFEMP is its month, which the company's other tables by month share) and
+   the suite's company data. */
+CREATE VIEW VW_EMPRESAS_REF_ATUAL AS
+SELECT R.*, E.BDCNPJEMP, E.BDSITEMP, E.BDCODMATRIZ
+FROM VW_TEMPRESAS_REF R
+JOIN TEMPRESAS E ON (E.BDCODEMP = R.BDCODEMP);

@@ -1,8 +1,10 @@
-/* Calculated service payments of autonomous workers: one row per company, worker and service. */
+/* Calculated service payments of autonomous workers: one row per company, worker and service.
+   BDREFIRRFESOCIAL is the month (yyyymm) whose income tax the payment falls in. */
 CREATE TABLE KRHF_BASE_CALC_TERC (
   BDCODEMP    INTEGER NOT NULL,
   BDCODTER    INTEGER NOT NULL,
   BDCODSERV   INTEGER NOT NULL,
   BDDATASERV  DATE,
+  BDREFIRRFESOCIAL  INTEGER,
   CONSTRAINT PK_KRHF_BASE_CALC_TERC PRIMARY KEY (BDCODEMP, BDCODTER, BDCODSERV)
 );

@@ -1,0 +1,18 @@
+/* Totals of an employee's complementary payroll of a competence month (BDREFFN and BDREFCOMP,
+   yyyymm) paid on BDDATAPAGFC; BDREFVINCFN is the competence of the normal payroll it is linked to
+   (0 or null: none).
+   BDREFIRRFESOCIAL is the month (yyyymm) whose income tax the payment falls in, as eSocial reports it. */
+CREATE TABLE KRHF_EMP_TFOLHACOMP (
+  BDCODEMP     INTEGER NOT NULL,
+  BDCODCOL     INTEGER NOT NULL,
+  BDREFFN      INTEGER NOT NULL,
+  BDREFCOMP    INTEGER,
+  BDREFVINCFN  INTEGER,
+  BDDATAPAGFC  DATE NOT NULL,
+  BDBFGTSFC    DOUBLE PRECISION,
+  BDBFGTS13FC  DOUBLE PRECISION,
+  BDBINSSFC    DOUBLE PRECISION,
+  BDBINSS13FC  DOUBLE PRECISION,
+  BDREFIRRFESOCIAL  INTEGER,
+  CONSTRAINT PK_KRHF_EMP_TFOLHACOMP PRIMARY KEY (BDCODEMP, BDCODCOL, BDREFFN, BDDATAPAGFC)
+);

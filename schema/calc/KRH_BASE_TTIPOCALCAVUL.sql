@@ -1,0 +1,7 @@
+/* One-off (separate) calculation types: each belongs to a calculation type of the plan (BDCODCTP). */
+CREATE TABLE KRH_BASE_TTIPOCALCAVUL (
+  BDCODTCA   INTEGER NOT NULL,
+  BDCODCTP   INTEGER,
+  BDDESCTCA  VARCHAR(100),
+  CONSTRAINT PK_KRH_BASE_TTIPOCALCAVUL PRIMARY KEY (BDCODTCA)
+);
