@@ -88,34 +88,21 @@ TEST_F(ConsultasRHTest, HeadOfficeAndBranches) {
 }
 
 TEST_F(ConsultasRHTest, WorkedDaysByTheScheduleInForce) {
-    std::vector<std::string> ddl;
-    if (!ExisteNoEsquema("KRH_EMP_TCOL_VINCDIA"))
-        ddl.push_back("create table KRH_EMP_TCOL_VINCDIA (BDCODEMP integer not null, BDCODCOL integer not null, "
-                      "BDDATACOL date not null, BDCODPQUA integer, BDCODQH integer, "
-                      "primary key (BDCODEMP, BDCODCOL, BDDATACOL))");
-    if (!ExisteNoEsquema("KRH_BASE_TQH_DIAS"))
-        ddl.push_back("create table KRH_BASE_TQH_DIAS (BDCODPQUA integer not null, BDCODQH integer not null, "
-                      "BDDIASEMQH integer not null, BDCODQHH integer, primary key (BDCODPQUA, BDCODQH, BDDIASEMQH))");
-    if (!ddl.empty()) {
-        ASSERT_EQ(TDAOFactory::Executa_Script(ddl), "");
-    }
-    if (!ExisteNoEsquema("VW_KRH_EMP_TCOL_VINCDIA")) {
+    // The weekday rows of the schedules belong to the time-and-attendance tables.
+    if (!ExisteNoEsquema("KRH_BASE_TQH_DIAS")) {
         ASSERT_EQ(TDAOFactory::Executa_Script(std::vector<std::string>{
-                      "create view VW_KRH_EMP_TCOL_VINCDIA as select V.* from KRH_EMP_TCOL_VINCDIA V "
-                      "where V.BDDATACOL = (select max(X.BDDATACOL) from KRH_EMP_TCOL_VINCDIA X "
-                      "where X.BDCODEMP = V.BDCODEMP and X.BDCODCOL = V.BDCODCOL and "
-                      "extract(year from X.BDDATACOL) * 100 + extract(month from X.BDDATACOL) <= "
-                      "cast(rdb$get_context('USER_SESSION', 'W_ANOMES') as integer))"}),
+                      "create table KRH_BASE_TQH_DIAS (BDCODPQUA integer not null, BDCODQH integer not null, "
+                      "BDDIASEMQH integer not null, BDCODQHH integer, primary key (BDCODPQUA, BDCODQH, BDDIASEMQH))"}),
                   "");
     }
     std::vector<std::string> s = {
         // Employee 2: Monday to Friday; Saturday and Sunday rows without a daily schedule. From
         // April on, every day.
-        "insert into KRH_EMP_TCOL_VINCDIA values (1, 2, '2020-01-01', 1, 1)",
-        "insert into KRH_EMP_TCOL_VINCDIA values (1, 2, '2024-04-01', 1, 4)",
+        "insert into KRH_EMP_TCOL_VINCDIA (BDCODEMP, BDCODCOL, BDDATACOL, BDCODPQUA, BDCODQH) values (1, 2, '2020-01-01', 1, 1)",
+        "insert into KRH_EMP_TCOL_VINCDIA (BDCODEMP, BDCODCOL, BDDATACOL, BDCODPQUA, BDCODQH) values (1, 2, '2024-04-01', 1, 4)",
         // Employee 3: a schedule with a single weekday row. Employee 4: rows without daily schedules.
-        "insert into KRH_EMP_TCOL_VINCDIA values (1, 3, '2020-01-01', 1, 2)",
-        "insert into KRH_EMP_TCOL_VINCDIA values (1, 4, '2020-01-01', 1, 3)",
+        "insert into KRH_EMP_TCOL_VINCDIA (BDCODEMP, BDCODCOL, BDDATACOL, BDCODPQUA, BDCODQH) values (1, 3, '2020-01-01', 1, 2)",
+        "insert into KRH_EMP_TCOL_VINCDIA (BDCODEMP, BDCODCOL, BDDATACOL, BDCODPQUA, BDCODQH) values (1, 4, '2020-01-01', 1, 3)",
         "insert into KRH_BASE_TQH_DIAS values (1, 1, 0, null)",
         "insert into KRH_BASE_TQH_DIAS values (1, 1, 6, null)",
         "insert into KRH_BASE_TQH_DIAS values (1, 2, 1, 10)",
