@@ -6,6 +6,7 @@
 #include "framework/SysUtils.h"
 #include "framework/uDateTime_QEV.h"
 #include "framework/uEdits_QEV.h"
+#include "framework/uFuncoes_QEV.h"
 
 namespace ondrel {
 
@@ -176,8 +177,9 @@ std::string UnioesDIRF(const std::string& prCodEmp, TDateTime prDataIni, TDateTi
 // The company condition on the aliases of the query.
 std::string CondEmpresaCPF(const std::string& prCodEmp) {
     if (Trim(prCodEmp).empty()) return "";
-    std::string r = AnsiReplaceText(prCodEmp, "BDCODEMP", "EMP.BDCODEMP");
-    return AnsiReplaceText(r, "BDCODMATRIZ", "EMP.BDCODMATRIZ");
+    // Unqualified column names only, in any letter case: a condition already on EMP stays as it is.
+    std::string r = AnsiReplaceStrEmpresa(prCodEmp, "BDCODEMP", "EMP.BDCODEMP");
+    return AnsiReplaceStrEmpresa(r, "BDCODMATRIZ", "EMP.BDCODMATRIZ");
 }
 
 TDateTime PrimeiroDiaDoMes(TDateTime prData) { return prData.Val == 0 ? TDateTime() : StartOfTheMonth(prData); }
@@ -227,7 +229,7 @@ std::string TRH_COLCON_CADMGR::GetSQL_CPF_Ativo_CheckBox(const std::string& prCo
 std::string TRH_COLCON_CADMGR::GetSQL_CPF_Ativo_Importacao_Ficha_5002(const std::string& prCodEmp, TDateTime,
                                                                       TDateTime, const std::string&,
                                                                       bool prCampoParaMultSelect) {
-    const std::string emp = Trim(prCodEmp).empty() ? "" : AnsiReplaceText(prCodEmp, "BDCODEMP", "ARQ.BDCODEMP");
+    const std::string emp = Trim(prCodEmp).empty() ? "" : AnsiReplaceStrEmpresa(prCodEmp, "BDCODEMP", "ARQ.BDCODEMP");
     return std::string(" SELECT ") +
            (prCampoParaMultSelect ? "BDCPF as \"CPF\", BDNOME as \"Nome\"" : "BDCPF as BDCPFCOL, BDNOME as BDNOMCOL") +
            " FROM SP_KRHF_IMPORTAFICHA5002(" + QuotedStr(emp) + ", " + QuotedStr("") + ", " + QuotedStr("") + ", " +
