@@ -232,8 +232,8 @@ TEST_F(DependentesTest, PrintHealthPlanAndBankExportSelects) {
 
     // The payslip export: the employees' dependents and those of the autonomous workers paid in the
     // month.
-    Script({"insert into KRHF_BASE_CALC_TERC values (1, 50, 1, '2024-05-10')",
-            "insert into KRHF_BASE_CALC_TERC values (1, 51, 1, '2024-06-01')",
+    Script({"insert into KRHF_BASE_CALC_TERC (BDCODEMP, BDCODTER, BDCODSERV, BDDATASERV) values (1, 50, 1, '2024-05-10')",
+            "insert into KRHF_BASE_CALC_TERC (BDCODEMP, BDCODTER, BDCODSERV, BDDATASERV) values (1, 51, 1, '2024-06-01')",
             "insert into KRH_BASE_TTERC_TDEP (BDCODTER, BDCODDPNTERC, BDCODCID, BDREFIRDPNTERC) values (50, 1, 10, 0)",
             "insert into KRH_BASE_TTERC_TDEP (BDCODTER, BDCODDPNTERC) values (51, 1)",
             "insert into KRH_BASE_TTERC_TDEP_REF (BDCODTER, BDCODDPNTERC, BDREFDPN, BDNOMEDPNTERC, BDPARENESCODPNTERC) "
