@@ -147,8 +147,11 @@ TEST_F(FiltrosRelatorioTest, EachFillerWritesItsEmployees) {
         (ctl.*c.Filler)(c.Empresa, 202403);
         EXPECT_EQ(Colaboradores(ctl), c.Esperado);
         // Every employee filler empties the other four tables too.
-        for (const char* t : kTabelas)
-            if (std::string(t) != "TMP_COLABS_SELECT") EXPECT_EQ(Linhas(ctl.GetDAO(), t), 0) << t;
+        for (const char* t : kTabelas) {
+            if (std::string(t) != "TMP_COLABS_SELECT") {
+                EXPECT_EQ(Linhas(ctl.GetDAO(), t), 0) << t;
+            }
+        }
     }
 }
 
