@@ -111,10 +111,14 @@ std::string ParteAutonomos(const std::string& prCodEmp, TDateTime prDataIni, TDa
     return sql + Where(conds);
 }
 
-// The people of the yearly income-tax table of the start date's year.
+// The people of the yearly income-tax table of the start date's year. The table is aliased as the
+// companies are elsewhere but has no head office of its own: a head-office condition reads the
+// company's.
 std::string UniaoAnoCPF(const std::string& prCodEmp, TDateTime prDataIni, const std::string& prCPF) {
+    const std::string emp = StrTran(prCodEmp, "EMP.BDCODMATRIZ",
+                                    "(select T.BDCODMATRIZ from TEMPRESAS T where T.BDCODEMP = EMP.BDCODEMP)");
     return "  Union All  Select BDCPFCOL, BDNOMCOL FROM KRH_EMP_TCOLCON_ANO_CPF EMP " +
-           Where({prCodEmp, prCPF.empty() ? "" : " (EMP.BDCPFCOL = " + QuotedStr(prCPF) + ") ",
+           Where({emp, prCPF.empty() ? "" : " (EMP.BDCPFCOL = " + QuotedStr(prCPF) + ") ",
                   Dada(prDataIni) ? " EMP.BDANOFUNC = " + IntToStr(YearOf(prDataIni)) : ""});
 }
 

@@ -136,6 +136,10 @@ TEST_F(DocumentoCPFTest, WorkersWithIncomeStatementValues) {
               std::string::npos);
     m3->Select_CPF_Ativo_CheckBox("BDCODEMP = 1", EncodeDate(2024, 1, 1), 0.0, IVO);
     EXPECT_EQ(Lista(m3), (L{{IVO, "Ivo Anual"}}));
+    // A head office: the yearly table's rows of the companies under it.
+    m3->Select_CPF_Ativo_CheckBox("((BDCODEMP = 1) or (BDCODMATRIZ = 1))", EncodeDate(2024, 1, 1), 0.0, "");
+    EXPECT_EQ(Lista(m3).count(IVO), 1u);
+    EXPECT_EQ(Lista(m3).count(OUTRA), 0u);
     m3->Select_CPF_Ativo_CheckBox("", EncodeDate(2023, 1, 1), 0.0, "");
     EXPECT_EQ(Lista(m3).count(ANTES), 1u);
     EXPECT_EQ(Lista(m3).count(IVO), 0u);
