@@ -1,6 +1,7 @@
 /* Totals of an employee's complementary payroll of a competence month (BDREFFN and BDREFCOMP,
    yyyymm) paid on BDDATAPAGFC; BDREFVINCFN is the competence of the normal payroll it is linked to
-   (0 or null: none). */
+   (0 or null: none).
+   BDREFIRRFESOCIAL is the month (yyyymm) whose income tax the payment falls in, as eSocial reports it. */
 CREATE TABLE KRHF_EMP_TFOLHACOMP (
   BDCODEMP     INTEGER NOT NULL,
   BDCODCOL     INTEGER NOT NULL,
@@ -12,5 +13,6 @@ CREATE TABLE KRHF_EMP_TFOLHACOMP (
   BDBFGTS13FC  DOUBLE PRECISION,
   BDBINSSFC    DOUBLE PRECISION,
   BDBINSS13FC  DOUBLE PRECISION,
+  BDREFIRRFESOCIAL  INTEGER,
   CONSTRAINT PK_KRHF_EMP_TFOLHACOMP PRIMARY KEY (BDCODEMP, BDCODCOL, BDREFFN, BDDATAPAGFC)
 );

@@ -31,10 +31,11 @@ CREATE TABLE KRH_EMP_TCOLCON_CAD (
 
 /* The registration row of each contract in force at the session's competence month
    (USER_SESSION W_ANOMES, yyyymm): the latest row not after it. Without a competence set, the
-   latest row. */
+   latest row. With it the contract's second e-mail address, which screens show beside the first. */
 CREATE VIEW VW_KRH_EMP_TCOLCON_CAD AS
-SELECT C.*
+SELECT C.*, COL.BDEMAIL2COL
 FROM KRH_EMP_TCOLCON_CAD C
+LEFT JOIN KRH_EMP_TCOLCON COL ON (COL.BDCODEMP = C.BDCODEMP AND COL.BDCODCOL = C.BDCODCOL)
 WHERE C.BDREFCOL = (
   SELECT MAX(X.BDREFCOL) FROM KRH_EMP_TCOLCON_CAD X
   WHERE X.BDCODEMP = C.BDCODEMP AND X.BDCODCOL = C.BDCODCOL

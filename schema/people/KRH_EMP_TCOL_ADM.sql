@@ -29,3 +29,12 @@ CREATE TABLE KRH_EMP_TCOL_ADM (
   BDCODCOLPONTO          INTEGER,
   CONSTRAINT PK_KRH_EMP_TCOL_ADM PRIMARY KEY (BDCODEMP, BDCODCOL)
 );
+
+/* Each employee's admission data with the admission facts in force at the session's competence
+   month (USER_SESSION W_ANOMES): the employment-link type, union membership and judicial permit
+   of the latest KRH_EMP_TCOL_ADMREF row not after it (null without one). Without a competence
+   set, those of the latest row. */
+CREATE VIEW VW_KRH_EMP_TCOL_ADM AS
+SELECT A.*, R.BDVINCEMPCOL, R.BDSINDICALIZADOCOL, R.BDALVARACOL, R.BDCODPROCESSO
+FROM KRH_EMP_TCOL_ADM A
+LEFT JOIN VW_KRH_EMP_TCOL_ADMREF R ON (R.BDCODEMP = A.BDCODEMP AND R.BDCODCOL = A.BDCODCOL);

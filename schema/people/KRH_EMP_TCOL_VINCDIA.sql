@@ -1,13 +1,25 @@
-/* Function and work schedule of an employee from a date on: a row holds from BDDATACOL until
-   the next row of the same employee. */
+/* Function, work schedule and working-day data of an employee from a date on: a row holds from
+   BDDATACOL (the date of its date row) until the next row of the same employee. BDCONTRCOL 0
+   employee, 1 contributor; BDREGJORTRAB the working-hours regime. */
 CREATE TABLE KRH_EMP_TCOL_VINCDIA (
-  BDCODEMP     INTEGER NOT NULL,
-  BDCODCOL     INTEGER NOT NULL,
-  BDDATACOL    DATE NOT NULL,
-  BDCODPLAFUC  INTEGER,
-  BDCODTFUC    INTEGER,
-  BDCODQH      INTEGER,
-  BDCODPQUA    INTEGER,
+  BDCODEMP             INTEGER NOT NULL,
+  BDCODCOL             INTEGER NOT NULL,
+  BDDATACOL            DATE NOT NULL,
+  BDCODPLAFUC          INTEGER,
+  BDCODTFUC            INTEGER,
+  BDCODQH              INTEGER,
+  BDCODPQUA            INTEGER,
+  BDCONTRCOL           INTEGER,
+  BDREGJORTRAB         INTEGER,
+  BDTIPOJORNADA        INTEGER,
+  BDDESCTPJORNADA      VARCHAR(100),
+  BDINDHORARIONOT      INTEGER,
+  BDACUMCARGO          INTEGER,
+  BDDATAINICIALESCALA  DATE,
+  BDCODCARGOCOMIS      INTEGER,
+  BDTIPOESCALA         INTEGER,
+  BDCODREVEZAMENTO     INTEGER,
+  BDDTAINICIALFOLGA    DATE,
   CONSTRAINT PK_KRH_EMP_TCOL_VINCDIA PRIMARY KEY (BDCODEMP, BDCODCOL, BDDATACOL)
 );
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <numeric>
 #include <unordered_map>
 
@@ -554,5 +555,36 @@ const TClassInfo& FindClass(const std::string& AClassName) {
 }
 
 void UnRegisterClass(const std::string& AClassName) { Registry().erase(UpperCase(AClassName)); }
+
+// ------------------------------------------------------------------ streams
+
+std::string TStream::ReadToEnd() {
+    std::string r(size_t(std::max<int64_t>(0, Size() - Position())), '\0');
+    int64_t n = r.empty() ? 0 : Read(r.data(), int64_t(r.size()));
+    r.resize(size_t(n));
+    return r;
+}
+
+int64_t TMemoryStream::Seek(int64_t Offset, TSeekOrigin Origin) {
+    int64_t base = Origin == soBeginning ? 0 : Origin == soCurrent ? FPos : Size();
+    FPos = std::clamp<int64_t>(base + Offset, 0, Size());
+    return FPos;
+}
+
+int64_t TMemoryStream::Read(void* Buffer, int64_t Count) {
+    int64_t n = std::clamp<int64_t>(Size() - FPos, 0, std::max<int64_t>(Count, 0));
+    if (n > 0) std::memcpy(Buffer, FBytes.data() + FPos, size_t(n));
+    FPos += n;
+    return n;
+}
+
+int64_t TMemoryStream::Write(const void* Buffer, int64_t Count) {
+    if (FReadOnly) throw EWriteError("O fluxo é somente leitura.");
+    if (Count <= 0) return 0;
+    if (FPos + Count > Size()) FBytes.resize(size_t(FPos + Count));
+    std::memcpy(FBytes.data() + FPos, Buffer, size_t(Count));
+    FPos += Count;
+    return Count;
+}
 
 }  // namespace ondrel

@@ -209,6 +209,46 @@ private:
     bool FOwnsObjects = false;
 };
 
+// ---------------------------------------------------------------- streams
+// A sequence of bytes read and written at a position.
+enum TSeekOrigin { soBeginning, soCurrent, soEnd };
+
+class TStream : public TObject {
+public:
+    std::string ClassName() const override { return "TStream"; }
+    virtual int64_t Size() const = 0;
+    virtual int64_t Position() const = 0;
+    virtual int64_t Seek(int64_t Offset, TSeekOrigin Origin) = 0;
+    // Copies up to Count bytes from the position into Buffer; answers how many were copied.
+    virtual int64_t Read(void* Buffer, int64_t Count) = 0;
+    // Writes Count bytes at the position; a read-only stream raises EWriteError.
+    virtual int64_t Write(const void* Buffer, int64_t Count) = 0;
+    // The bytes from the position to the end (the position moves to the end).
+    std::string ReadToEnd();
+};
+
+// Bytes held in memory. A read-only stream refuses writes.
+class TMemoryStream : public TStream {
+public:
+    TMemoryStream() = default;
+    explicit TMemoryStream(std::string Bytes, bool ReadOnly = false)
+        : FBytes(std::move(Bytes)), FReadOnly(ReadOnly) {}
+    std::string ClassName() const override { return "TMemoryStream"; }
+    int64_t Size() const override { return int64_t(FBytes.size()); }
+    int64_t Position() const override { return FPos; }
+    int64_t Seek(int64_t Offset, TSeekOrigin Origin) override;
+    int64_t Read(void* Buffer, int64_t Count) override;
+    int64_t Write(const void* Buffer, int64_t Count) override;
+    bool ReadOnly() const { return FReadOnly; }
+    // The whole content, whatever the position.
+    const std::string& DataString() const { return FBytes; }
+
+private:
+    std::string FBytes;
+    int64_t FPos = 0;
+    bool FReadOnly = false;
+};
+
 // ---------------------------------------------------------------- class registry
 // Lets the host create classes (forms, managers) by name.
 using TComponentFactory = std::function<TComponent*(TComponent* AOwner)>;

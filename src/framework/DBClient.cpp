@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 
 namespace ondrel {
@@ -828,5 +829,103 @@ void TClientDataSet::CopyFrom(const TClientDataSet& Source) {
 }
 
 void CloneDataSet(const TClientDataSet& Source, TClientDataSet& Target) { Target.CopyFrom(Source); }
+
+// ------------------------------------------------------------------ binary copies
+
+namespace {
+const char kAssinaturaCDS[8] = {'O', 'N', 'D', 'R', 'C', 'D', 'S', '1'};
+
+void GravaInt(std::string& b, int64_t v) {
+    for (int i = 0; i < 8; ++i) b.push_back(char((uint64_t(v) >> (8 * i)) & 0xFF));
+}
+void GravaTexto(std::string& b, const std::string& t) {
+    GravaInt(b, int64_t(t.size()));
+    b += t;
+}
+
+struct LeitorCDS {
+    const std::string& B;
+    size_t P = 0;
+    void Exige(size_t n) const {
+        if (P + n > B.size()) throw EDatabaseError("Arquivo de dados inválido ou incompleto.");
+    }
+    int64_t Int() {
+        Exige(8);
+        uint64_t v = 0;
+        for (int i = 0; i < 8; ++i) v |= uint64_t(uint8_t(B[P + size_t(i)])) << (8 * i);
+        P += 8;
+        return int64_t(v);
+    }
+    std::string Texto() {
+        int64_t n = Int();
+        if (n < 0) throw EDatabaseError("Arquivo de dados inválido ou incompleto.");
+        Exige(size_t(n));
+        std::string t = B.substr(P, size_t(n));
+        P += size_t(n);
+        return t;
+    }
+};
+}  // namespace
+
+void TClientDataSet::SaveToFile(const std::string& FileName) const {
+    std::string b(kAssinaturaCDS, sizeof kAssinaturaCDS);
+    GravaInt(b, int64_t(FFieldDefs.size()));
+    for (const TFieldDef& d : FFieldDefs) {
+        GravaTexto(b, d.Name);
+        GravaInt(b, int64_t(d.DataType));
+        GravaInt(b, d.Size);
+        GravaInt(b, d.Required ? 1 : 0);
+    }
+    GravaInt(b, int64_t(FOrder.size()));
+    for (size_t i = 0; i < FOrder.size(); ++i) {
+        const TFieldValue* r = RowCells(FOrder[i]);
+        for (size_t c = 0; c < FFieldDefs.size(); ++c) {
+            const TFieldValue& v = r[c];
+            b.push_back(v.Null ? 1 : 0);
+            if (v.Null) continue;
+            if (IsTextType(FFieldDefs[c].DataType)) GravaTexto(b, v.S);
+            else GravaInt(b, v.I);   // integers and the bits of doubles and dates alike
+        }
+    }
+    FILE* f = std::fopen(FileName.c_str(), "wb");
+    if (!f) throw EFCreateError("Não foi possível criar o arquivo " + FileName + ".");
+    bool ok = std::fwrite(b.data(), 1, b.size(), f) == b.size();
+    ok = std::fclose(f) == 0 && ok;
+    if (!ok) throw EWriteError("Erro ao gravar o arquivo " + FileName + ".");
+}
+
+void TClientDataSet::LoadFromFile(const std::string& FileName) {
+    FILE* f = std::fopen(FileName.c_str(), "rb");
+    if (!f) throw EFOpenError("Não foi possível abrir o arquivo " + FileName + ".");
+    std::string b;
+    char buf[65536];
+    size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) b.append(buf, n);
+    std::fclose(f);
+    if (b.size() < sizeof kAssinaturaCDS || std::memcmp(b.data(), kAssinaturaCDS, sizeof kAssinaturaCDS) != 0)
+        throw EDatabaseError("O arquivo " + FileName + " não é uma cópia de dados.");
+    LeitorCDS l{b, sizeof kAssinaturaCDS};
+    std::vector<TFieldDef> defs(size_t(std::max<int64_t>(0, l.Int())));
+    for (TFieldDef& d : defs) {
+        d.Name = l.Texto();
+        d.DataType = TFieldType(l.Int());
+        d.Size = int(l.Int());
+        d.Required = l.Int() != 0;
+    }
+    int64_t linhas = l.Int();
+    SetStructure(defs);
+    for (int64_t i = 0; i < linhas; ++i) {
+        TFieldValue* r = AddRow();
+        for (size_t c = 0; c < defs.size(); ++c) {
+            l.Exige(1);
+            bool nulo = l.B[l.P++] != 0;
+            r[c].Null = nulo;
+            if (nulo) continue;
+            if (IsTextType(defs[c].DataType)) r[c].S = l.Texto();
+            else r[c].I = l.Int();
+        }
+    }
+    RowsLoaded();
+}
 
 }  // namespace ondrel

@@ -894,9 +894,47 @@ std::string TFBConnection::RunScript(const std::vector<std::string>& Statements)
             Call([&](CheckStatusWrapper* s) { return FAttachment->startTransaction(s, sizeof tpb, tpb); }));
         ITransaction* tra = own.Get();
         bool ddl = false;
+        // Statements that differ only in their literals (one insert per employee) run through one
+        // prepared form for the whole script, as the connection's own statements do.
+        std::unordered_map<std::string, std::unique_ptr<Prepared>> levantadas;
+        std::unordered_set<std::string> naoLevantaveis;
         for (const std::string& line : Statements) {
             std::string sql = WithoutTerminator(line);
             if (sql.empty() || IsCommitLine(sql)) continue;
+            TSQLParametrizado lifted;
+            if (FLiftLiterals && LevantaLiterais(sql, lifted) && !FNotLiftable.count(lifted.Chave) &&
+                !naoLevantaveis.count(lifted.Chave)) {
+                Prepared* p = nullptr;
+                auto it = levantadas.find(lifted.Chave);
+                if (it != levantadas.end()) {
+                    p = it->second.get();
+                } else {
+                    auto novo = std::make_unique<Prepared>();
+                    try {
+                        novo->Stmt.Attach(Call([&](CheckStatusWrapper* s) {
+                            return FAttachment->prepare(s, tra, 0, lifted.Chave.c_str(), 3, 0);
+                        }));
+                        novo->Type = Call([&](CheckStatusWrapper* s) { return novo->Stmt->getType(s); });
+                        novo->In = Call([&](CheckStatusWrapper* s) { return novo->Stmt->getInputMetadata(s); });
+                        novo->InCols = Prepared::Layout(novo->In, novo->InLen);
+                        p = novo.get();
+                        levantadas.emplace(lifted.Chave, std::move(novo));
+                    } catch (const EFBError&) {
+                        // Not prepared here (a parameter the engine cannot type, a table created
+                        // earlier in this script): the script runs such texts as written.
+                        naoLevantaveis.insert(lifted.Chave);
+                    }
+                }
+                // Only writes without a result take the shared form; anything else runs as written.
+                if (p && (p->Type == isc_info_sql_stmt_insert || p->Type == isc_info_sql_stmt_update ||
+                          p->Type == isc_info_sql_stmt_delete)) {
+                    std::vector<unsigned char> in(p->InLen, 0);
+                    if (BindLifted(p->InCols, in, lifted.Valores)) {
+                        Call([&](CheckStatusWrapper* s) { p->Stmt->execute(s, tra, p->In, in.data(), nullptr, nullptr); });
+                        continue;
+                    }
+                }
+            }
             TStatementHandle stmt(Call([&](CheckStatusWrapper* s) {
                 return FAttachment->prepare(s, tra, 0, sql.c_str(), 3, 0);
             }));

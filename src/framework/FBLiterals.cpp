@@ -163,7 +163,8 @@ bool LevantaLiterais(const std::string& prSQL, TSQLParametrizado& prSaida) {
         primeira != "INSERT" && primeira != "MERGE")
         return false;
 
-    // Parentheses opened right after IN hold a list of values; BETWEEN's AND closes its first bound.
+    // Parentheses opened right after IN or VALUES hold a list of values; BETWEEN's AND closes its
+    // first bound.
     struct TParen {
         bool ListaIn;
         int EntreAberto;   // BETWEEN seen at this depth, waiting for its AND
@@ -176,7 +177,7 @@ bool LevantaLiterais(const std::string& prSQL, TSQLParametrizado& prSaida) {
     for (size_t i = 0; i < t.size(); ++i) {
         const TToken& x = t[i];
         if (x.Tipo == tkOperador && x.Palavra == "(") {
-            pilha.push_back({i > 0 && t[i - 1].Tipo == tkPalavra && t[i - 1].Palavra == "IN", 0});
+            pilha.push_back({i > 0 && t[i - 1].Tipo == tkPalavra && (t[i - 1].Palavra == "IN" || t[i - 1].Palavra == "VALUES"), 0});
             continue;
         }
         if (x.Tipo == tkOperador && x.Palavra == ")") {

@@ -1,6 +1,7 @@
 #include "people/uRH_FamiliaDBMGR.h"
 
 #include "framework/SysUtils.h"
+#include "framework/uFuncoes_QEV.h"
 #include "framework/uInconsistencias_QEV.h"
 #include "framework/uPublicas.h"
 
@@ -23,6 +24,15 @@ void Select_Nearest(TDAOFactory* prMgr, int prCodEmp, int prCodCol, int prRefCol
 
 void DefineCompetencia(TDAOFactory* prMgr, int prAnoMes) {
     prMgr->SetCompentencia(prAnoMes > 0 ? prAnoMes : WP_REFERENCIA);
+}
+
+void AddCondicaoNoAlias(std::string& prWhere, const std::string& prCondicao, const std::string& prCampo,
+                        const std::string& prCampoAlias) {
+    if (Trim(prCondicao).empty()) return;
+    const std::string c = AnsiContainsText(prCondicao, "TEMP_FILTRO_COLCON_REL")
+                              ? prCondicao
+                              : AnsiReplaceStrEmpresa(prCondicao, prCampo, prCampoAlias);
+    prWhere += (prWhere.empty() ? " where (" : " and (") + c + ")";
 }
 
 std::vector<std::string> ChavesEmpresaColaborador(int prCodEmp, int prCodCol) {

@@ -233,6 +233,13 @@ void Select_Nearest(TDAOFactory* prMgr, int prCodEmp, int prCodCol, int prRefCol
 // or the host's current month (WP_REFERENCIA) when it has none (0).
 void DefineCompetencia(TDAOFactory* prMgr, int prAnoMes);
 
+// Adds a caller's condition on a plain column (prCampo, e.g. "BDCODEMP") to a where text, with the
+// column rewritten onto the query's alias (prCampoAlias): " where (" the condition ")" for the
+// first, " and (" ... ")" after it. A condition that names TEMP_FILTRO_COLCON_REL (the employee
+// edit's multi-selection) names its own columns and goes in unchanged. A blank one adds nothing.
+void AddCondicaoNoAlias(std::string& prWhere, const std::string& prCondicao, const std::string& prCampo,
+                        const std::string& prCampoAlias);
+
 // Key labels under which a row's messages are filed.
 std::vector<std::string> ChavesEmpresaColaborador(int prCodEmp, int prCodCol);
 

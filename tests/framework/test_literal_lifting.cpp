@@ -141,3 +141,36 @@ TEST_F(LiteralLifting, ManyTextsShareOnePreparedFormAndTheCacheStaysBounded) {
     EXPECT_LE(conn.PreparedCount(), TFBConnection::kMaxStatements);
     EXPECT_EQ(Linhas("select BDNOME from TLEVANTA where BDCOD = 2"), "it's|\n");
 }
+
+// A script of inserts that differ only in their values (the report filters write one per
+// employee) runs through one prepared form; what would not bind as written runs as written, and a
+// failure anywhere leaves nothing of the script.
+TEST_F(LiteralLifting, ScriptsOfInsertsShareOnePreparedForm) {
+    TSQLParametrizado p;
+    ASSERT_TRUE(LevantaLiterais("insert into TLEVANTA (BDCOD, BDNOME) values (7, 'it''s')", p));
+    EXPECT_EQ(p.Chave, "insert into TLEVANTA (BDCOD, BDNOME) values (?, ?)");
+    ASSERT_TRUE(LevantaLiterais("update or insert into TLEVANTA (BDCOD, BDVALOR) values (-7, 1.5) matching (BDCOD)", p));
+    EXPECT_EQ(p.Chave, "update or insert into TLEVANTA (BDCOD, BDVALOR) values (?, ?) matching (BDCOD)");
+    for (const char* fixo : {"insert into TLEVANTA (BDCOD) values (1 + 2)", "insert into TLEVANTA (BDCOD) values (abs(1))"})
+        EXPECT_FALSE(LevantaLiterais(fixo, p)) << fixo;
+
+    std::vector<std::string> s;
+    for (int i = 100; i < 400; ++i)
+        s.push_back("insert into TLEVANTA (BDCOD, BDNOME, BDVALOR, BDDATA) values (" + std::to_string(i) + ", 'N" +
+                    std::to_string(i) + "', " + std::to_string(i) + ".25, '01/" + std::to_string(10 + i % 18) +
+                    "/2024');");
+    // A date that only the engine reads, and a quote inside a text.
+    s.push_back("insert into TLEVANTA (BDCOD, BDNOME, BDDATA) values (400, 'it''s', 'today');");
+    s.push_back("COMMIT WORK;");
+    ASSERT_EQ(TDAOFactory::Executa_Script(s), "");
+    EXPECT_EQ(Linhas("select count(*), sum(BDVALOR) from TLEVANTA where BDCOD between 100 and 399"), "300|74925|\n");
+    EXPECT_EQ(Linhas("select BDNOME, BDDATA from TLEVANTA where BDCOD = 137"), "N137|21/01/2024|\n");
+    EXPECT_EQ(Linhas("select BDNOME from TLEVANTA where BDCOD = 400"), "it's|\n");
+
+    // The last insert repeats a key: none of the script stays.
+    std::vector<std::string> falha = {"insert into TLEVANTA (BDCOD, BDNOME) values (500, 'a');",
+                                      "insert into TLEVANTA (BDCOD, BDNOME) values (501, 'b');",
+                                      "insert into TLEVANTA (BDCOD, BDNOME) values (500, 'c');", "COMMIT WORK;"};
+    EXPECT_NE(TDAOFactory::Executa_Script(falha), "");
+    EXPECT_EQ(Linhas("select count(*) from TLEVANTA where BDCOD >= 500"), "0|\n");
+}

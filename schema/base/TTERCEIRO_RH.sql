@@ -1,0 +1,6 @@
+/* HR data of a third party: BDCPFMEITER the CPF of a micro-entrepreneur registered under a CNPJ. */
+CREATE TABLE TTERCEIRO_RH (
+  BDCODTER     INTEGER NOT NULL,
+  BDCPFMEITER  VARCHAR(14),
+  CONSTRAINT PK_TTERCEIRO_RH PRIMARY KEY (BDCODTER)
+);

@@ -1,0 +1,13 @@
+/* Totals of an employee's complementary payroll of the intermittent work split by service taker
+   (BDORDEM), of a competence month (BDREFTOMADOR, yyyymm) paid on BDDATAPAGFC. BDREFIRRFESOCIAL is
+   the month (yyyymm) whose income tax the payment falls in. */
+CREATE TABLE KRHF_EMP_TFOLTOMCOMPINT (
+  BDCODEMP          INTEGER NOT NULL,
+  BDCODCOL          INTEGER NOT NULL,
+  BDREFTOMADOR      INTEGER NOT NULL,
+  BDORDEM           INTEGER NOT NULL,
+  BDREFCOMP         INTEGER,
+  BDDATAPAGFC       DATE NOT NULL,
+  BDREFIRRFESOCIAL  INTEGER,
+  CONSTRAINT PK_KRHF_EMP_TFOLTOMCOMPINT PRIMARY KEY (BDCODEMP, BDCODCOL, BDREFTOMADOR, BDORDEM, BDDATAPAGFC)
+);

@@ -1,0 +1,4 @@
+/* Unions chosen for a database report, per connection. */
+CREATE GLOBAL TEMPORARY TABLE TMP_SINDICATO_SELECT (
+  BDCODSINTRAB  INTEGER NOT NULL
+) ON COMMIT PRESERVE ROWS;

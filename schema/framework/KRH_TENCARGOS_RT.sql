@@ -1,0 +1,8 @@
+/* Charges of a company's labour claims: BDCHAVE the claim, BDREFPGTO the month (yyyymm) of their
+   payment. */
+CREATE TABLE KRH_TENCARGOS_RT (
+  BDCODEMP   INTEGER NOT NULL,
+  BDCHAVE    INTEGER NOT NULL,
+  BDREFPGTO  INTEGER,
+  CONSTRAINT PK_KRH_TENCARGOS_RT PRIMARY KEY (BDCODEMP, BDCHAVE)
+);

@@ -1,0 +1,9 @@
+/* Yearly income-tax values of a company per employee CPF and year (BDANOFUNC), with the person's
+   name kept in the row. */
+CREATE TABLE KRH_EMP_TCOLCON_ANO_CPF (
+  BDCODEMP   INTEGER NOT NULL,
+  BDCPFCOL   VARCHAR(14) NOT NULL,
+  BDANOFUNC  INTEGER NOT NULL,
+  BDNOMCOL   VARCHAR(100),
+  CONSTRAINT PK_KRH_EMP_TCOLCON_ANO_CPF PRIMARY KEY (BDCODEMP, BDCPFCOL, BDANOFUNC)
+);

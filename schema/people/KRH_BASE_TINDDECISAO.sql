@@ -1,0 +1,6 @@
+/* Indicators of a court decision (suspension of the requirement and the like). */
+CREATE TABLE KRH_BASE_TINDDECISAO (
+  BDCODINDDEC   INTEGER NOT NULL,
+  BDDESCINDDEC  VARCHAR(200),
+  CONSTRAINT PK_KRH_BASE_TINDDECISAO PRIMARY KEY (BDCODINDDEC)
+);

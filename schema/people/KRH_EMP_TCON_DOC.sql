@@ -1,0 +1,18 @@
+/* Documents of a contributor (a contract with BDCONTRCOL 1): CPF, write-off, professional council,
+   municipal registration and voter registration. */
+CREATE TABLE KRH_EMP_TCON_DOC (
+  BDCODEMP            INTEGER NOT NULL,
+  BDCODCOL            INTEGER NOT NULL,
+  BDCODUF             INTEGER,
+  BDCONTRCOL          INTEGER,
+  BDCPFCOL            VARCHAR(14),
+  BDDATABAIXACOL      DATE,
+  BDDATAPAGBAIXACOL   DATE,
+  BDNROCONSPROCOL     VARCHAR(30),
+  BDSIGLACONSPROCOL   VARCHAR(20),
+  BDCODCCMPROCOL      VARCHAR(30),
+  BDTITELEICOL        VARCHAR(20),
+  BDZONAELEICOL       INTEGER,
+  BDSECAOELEICOL      INTEGER,
+  CONSTRAINT PK_KRH_EMP_TCON_DOC PRIMARY KEY (BDCODEMP, BDCODCOL)
+);

@@ -1,0 +1,50 @@
+SET TERM ^ ;
+/* The CPFs of the stored S-5002 income-tax rows (KRH_ESOCIAL_INFOIRRF_5002, alias ARQ), one row per
+   CPF with the worker's name: the registration name of the employee the row stands for, else the
+   autonomous worker's, else that of a contract with the same CPF (each the latest row).
+   PFILTROEMP, PFILTROCPF, PFILTROREF: conditions on ARQ.BDCODEMP, ARQ.BDCPF and ARQ.BDREF that the
+   classes build from codes (empty or null for none). PDATAINI, PDATAFIM: the rows of the months
+   from the one to the other (null leaves that end open). PTIPOTRAB: 0 rows of employees, 1 of
+   autonomous workers, any other value every row. PTIPOBUSCA: 1 the CPFs that begin with PBUSCA, 2
+   the names that contain it (any letter case), otherwise no search. */
+CREATE OR ALTER PROCEDURE SP_KRHF_IMPORTAFICHA5002 (PFILTROEMP VARCHAR(8000), PFILTROCPF VARCHAR(8000),
+                                                  PFILTROREF VARCHAR(8000), PDATAINI DATE, PDATAFIM DATE,
+                                                  PTIPOTRAB INTEGER, PTIPOBUSCA INTEGER, PBUSCA VARCHAR(100))
+RETURNS (BDCPF VARCHAR(14), BDNOME VARCHAR(100))
+AS
+DECLARE VARIABLE SQL VARCHAR(8191);
+DECLARE VARIABLE COND VARCHAR(8191);
+DECLARE VARIABLE BUSCA VARCHAR(100);
+BEGIN
+  COND = '';
+  IF (TRIM(COALESCE(PFILTROEMP, '')) <> '') THEN COND = COND || ' AND (' || PFILTROEMP || ')';
+  IF (TRIM(COALESCE(PFILTROCPF, '')) <> '') THEN COND = COND || ' AND (' || PFILTROCPF || ')';
+  IF (TRIM(COALESCE(PFILTROREF, '')) <> '') THEN COND = COND || ' AND (' || PFILTROREF || ')';
+  IF (PDATAINI IS NOT NULL) THEN
+    COND = COND || ' AND ARQ.BDREF >= ' || (EXTRACT(YEAR FROM PDATAINI) * 100 + EXTRACT(MONTH FROM PDATAINI));
+  IF (PDATAFIM IS NOT NULL) THEN
+    COND = COND || ' AND ARQ.BDREF <= ' || (EXTRACT(YEAR FROM PDATAFIM) * 100 + EXTRACT(MONTH FROM PDATAFIM));
+  IF (PTIPOTRAB = 0) THEN COND = COND || ' AND COALESCE(ARQ.BDCODCOL, 0) <> 0';
+  IF (PTIPOTRAB = 1) THEN COND = COND || ' AND COALESCE(ARQ.BDCODTER, 0) <> 0';
+  IF (PTIPOBUSCA = 1 AND TRIM(COALESCE(PBUSCA, '')) <> '') THEN COND = COND || ' AND ARQ.BDCPF STARTING WITH :BUSCA';
+  SQL = 'SELECT BDCPF, MAX(BDNOME) FROM (SELECT ARQ.BDCPF, COALESCE(' ||
+        '(SELECT FIRST 1 CAD.BDNOMCOL FROM KRH_EMP_TCOLCON_CAD CAD WHERE CAD.BDCODEMP = ARQ.BDCODEMP ' ||
+        'AND CAD.BDCODCOL = ARQ.BDCODCOL ORDER BY CAD.BDREFCOL DESC), ' ||
+        '(SELECT FIRST 1 T.BDNOMETER FROM TTERCEIRO_REF T WHERE T.BDCODTER = ARQ.BDCODTER ORDER BY T.BDREFEMP DESC), ' ||
+        '(SELECT FIRST 1 CAD.BDNOMCOL FROM KRH_EMP_TCOLCON C JOIN KRH_EMP_TCOLCON_CAD CAD ON (CAD.BDCODEMP = ' ||
+        'C.BDCODEMP AND CAD.BDCODCOL = C.BDCODCOL) WHERE C.BDCPFCOL = ARQ.BDCPF ORDER BY CAD.BDREFCOL DESC)) AS BDNOME ' ||
+        'FROM KRH_ESOCIAL_INFOIRRF_5002 ARQ WHERE 1 = 1' || COND || ') X';
+  IF (PTIPOBUSCA = 2 AND TRIM(COALESCE(PBUSCA, '')) <> '') THEN SQL = SQL || ' WHERE X.BDNOME CONTAINING :BUSCA';
+  SQL = SQL || ' GROUP BY BDCPF ORDER BY BDCPF';
+  BUSCA = TRIM(COALESCE(PBUSCA, ''));
+  /* The search text is a parameter of the statement, never part of its text. */
+  IF (PTIPOBUSCA IN (1, 2) AND BUSCA <> '') THEN
+    FOR EXECUTE STATEMENT (SQL) (BUSCA := :BUSCA)
+        INTO :BDCPF, :BDNOME
+    DO SUSPEND;
+  ELSE
+    FOR EXECUTE STATEMENT SQL
+        INTO :BDCPF, :BDNOME
+    DO SUSPEND;
+END^
+SET TERM ; ^

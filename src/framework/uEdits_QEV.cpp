@@ -1,0 +1,184 @@
+#include "framework/uEdits_QEV.h"
+
+#include "framework/SysUtils.h"
+#include "framework/uDateTime_QEV.h"
+#include "framework/uString_QEV.h"
+
+namespace ondrel {
+
+// ------------------------------------------------------------------ TEdit_Codigo_Padrao
+
+Variant TEdit_Codigo_Padrao::Valor() const {
+    int64_t v = 0;
+    std::string t = Trim(FText);
+    if (t.empty() || !TryStrToInt64(t, v) || v < INT32_MIN || v > INT32_MAX) return Variant::MakeNull();
+    return Variant(int(v));
+}
+
+int TEdit_Codigo_Padrao::ValorInteger() const {
+    Variant v = Valor();
+    return v.IsNull() ? 0 : v.AsInteger();
+}
+
+std::string TEdit_Codigo_Padrao::getCodigoStr() const {
+    Variant v = Valor();
+    return v.IsNull() ? std::string() : IntToStr(v.AsInteger());
+}
+
+void TEdit_Codigo_Padrao::Vale(int prCodigo) {
+    FText = IntToStr(prCodigo);
+    LimpaInconsistencia();
+}
+
+void TEdit_Codigo_Padrao::Clear() {
+    TEdit::Clear();
+    LimpaInconsistencia();
+}
+
+void TEdit_Codigo_Padrao::pInconsistencia(const std::string& prTexto) {
+    FInconsistencia = true;
+    FTextoInconsistencia = prTexto;
+}
+
+void TEdit_Codigo_Padrao::LimpaInconsistencia() {
+    FInconsistencia = false;
+    FTextoInconsistencia.clear();
+}
+
+// ------------------------------------------------------------------ TEdit_Codigo_Search
+
+void TEdit_Codigo_Search::AddEditsMaster(TEdit* prEdit, const std::string& prCampo, TDataTypeMaster prTipo,
+                                         const std::string& prOperador) {
+    TEditMasterItem item;
+    item.EditMaster = prEdit;
+    item.NomeCampoTabela = prCampo;
+    item.DataType = prTipo;
+    item.Operador = prOperador;
+    FEditsMaster.push_back(item);
+}
+
+std::string TEdit_Codigo_Search::GetSQLEditsMaster(bool prComWhere) const {
+    std::string r;
+    for (const TEditMasterItem& m : FEditsMaster) {
+        if (!m.EditMaster || m.NomeCampoTabela.empty()) continue;
+        std::string valor = Trim(m.EditMaster->Text());
+        if (valor.empty()) continue;
+        std::string literal;
+        if (m.DataType == dtInteger || m.DataType == dtReferencia) {
+            int64_t n = 0;
+            // A master that is not a number restricts nothing rather than pasting its text.
+            if (!TryStrToInt64(valor, n)) continue;
+            literal = IntToStr(n);
+        } else {
+            literal = QuotedStr(valor);
+        }
+        r += (r.empty() && prComWhere ? " where " : " and ") + m.NomeCampoTabela + " " + m.Operador + " " + literal;
+    }
+    return r;
+}
+
+int TEdit_Codigo_Search::MultiSelectItem(int prIndice) const {
+    if (prIndice < 0 || prIndice >= MultiSelectCount()) throw EListError("Índice da multi-seleção fora dos limites.");
+    return FMultiSelecao[size_t(prIndice)].Codigo;
+}
+
+const std::string& TEdit_Codigo_Search::MultiSelectItemTexto(int prIndice) const {
+    if (prIndice < 0 || prIndice >= MultiSelectCount()) throw EListError("Índice da multi-seleção fora dos limites.");
+    return FMultiSelecao[size_t(prIndice)].Texto;
+}
+
+void TEdit_Codigo_Search::AddMultiSelect(int prCodigo, const std::string& prTexto) {
+    FMultiSelecao.push_back({prTexto.empty() ? IntToStr(prCodigo) : prTexto, prCodigo});
+}
+
+std::string TEdit_Codigo_Search::GetSQLMultiSelectString(const std::string& prCampo) const {
+    if (ValorInformado()) return prCampo + " = " + IntToStr(ValorInteger());
+    if (FMultiSelecao.empty()) return "";
+    std::string lista;
+    for (const TItemMultiSelecao& i : FMultiSelecao) lista += (lista.empty() ? "" : ", ") + IntToStr(i.Codigo);
+    return prCampo + " in (" + lista + ")";
+}
+
+void TEdit_Codigo_Search::Clear() {
+    TEdit_Codigo_Padrao::Clear();
+    FMultiSelecao.clear();
+}
+
+// ------------------------------------------------------------------ TEdit_Date_Padrao_QEV
+
+namespace {
+TTypeFormatoData FormatoDoTipo(TTipoEditData prTipo) {
+    switch (prTipo) {
+        case tedReferencia: return MMYYYY_SEP;
+        case tedAno: return YYYY;
+        default: return DDMMYYYY_SEP;
+    }
+}
+
+bool TextoVazio(const std::string& prTexto) {
+    // An empty mask ("  /  /    ") counts as empty.
+    for (char c : prTexto)
+        if (c != ' ' && c != '/' && c != '_') return false;
+    return true;
+}
+}  // namespace
+
+void TEdit_Date_Padrao_QEV::SetTipoEditData(TTipoEditData prTipo) {
+    TDateTime d = GetData();
+    FTipoEditData = prTipo;
+    SetData(d);
+}
+
+TDateTime TEdit_Date_Padrao_QEV::GetData() const {
+    if (TextoVazio(FText)) return TDateTime(0.0);
+    try {
+        return LeData(Trim(FText), FormatoDoTipo(FTipoEditData));
+    } catch (const EConvertError&) {
+        return TDateTime(0.0);
+    }
+}
+
+bool TEdit_Date_Padrao_QEV::InvalidDate() const {
+    if (TextoVazio(FText)) return false;
+    try {
+        LeData(Trim(FText), FormatoDoTipo(FTipoEditData));
+        return false;
+    } catch (const EConvertError&) {
+        return true;
+    }
+}
+
+void TEdit_Date_Padrao_QEV::SetData(TDateTime prData) {
+    FText = prData.Val == 0 ? std::string() : FormataData(prData, FormatoDoTipo(FTipoEditData));
+}
+
+std::string TEdit_Date_Padrao_QEV::GetData_Americano() const {
+    TDateTime d = GetData();
+    return d.Val == 0 ? std::string() : FormataData(d, MMDDYYYY_SEP);
+}
+
+int TEdit_Date_Padrao_QEV::GetAno() const {
+    TDateTime d = GetData();
+    return d.Val == 0 ? 0 : YearOf(d);
+}
+
+int TEdit_Date_Padrao_QEV::GetAnoMes() const { return TDateTime_QEV::GetAnoMes(GetData()); }
+
+// ------------------------------------------------------------------ TMaskEdit_Documentos_QEV
+
+const std::string& TMaskEdit_Documentos_QEV::MultiSelectItem(int prIndice) const {
+    if (prIndice < 0 || prIndice >= MultiSelectCount()) throw EListError("Índice da multi-seleção fora dos limites.");
+    return FMultiSelecao[size_t(prIndice)];
+}
+
+std::string TMaskEdit_Documentos_QEV::GetSQLMultiSelectString(const std::string& prCampo) const {
+    // A mask without digits ("   .   .   -  ") is no document.
+    std::string t = Trim(FText);
+    if (!Trim(TString_QEV::GetTiraTodosSinais(t)).empty()) return prCampo + " = " + QuotedStr(t);
+    if (FMultiSelecao.empty()) return "";
+    std::string lista;
+    for (const std::string& d : FMultiSelecao) lista += (lista.empty() ? "" : ", ") + QuotedStr(d);
+    return prCampo + " in (" + lista + ")";
+}
+
+}  // namespace ondrel

@@ -1,0 +1,261 @@
+#pragma once
+// The framework's edits, headless: what business code reads from and writes into a screen's
+// edits (text, the code typed, the codes picked in a multi-selection, the master edits, the date a
+// date edit holds, the kind of document a masked edit takes). No window, key or form.
+#include <string>
+#include <vector>
+
+#include "framework/Classes.h"
+#include "framework/DateUtils.h"
+#include "framework/Variants.h"
+
+namespace ondrel {
+
+// A text edit.
+class TEdit : public TComponent {
+public:
+    explicit TEdit(TComponent* AOwner = nullptr) : TComponent(AOwner) {}
+    std::string ClassName() const override { return "TEdit"; }
+
+    const std::string& Text() const { return FText; }
+    virtual void SetText(const std::string& prTexto) { FText = prTexto; }
+    virtual void Clear() { FText.clear(); }
+
+    // The user left the edit with Esc or Shift+Tab (the screens' exit handlers set them).
+    bool TeclouEsc() const { return FTeclouEsc; }
+    void SetTeclouEsc(bool prValor) { FTeclouEsc = prValor; }
+    bool TeclouShiftTab() const { return FTeclouShiftTab; }
+    void SetTeclouShiftTab(bool prValor) { FTeclouShiftTab = prValor; }
+
+protected:
+    std::string FText;
+    bool FTeclouEsc = false;
+    bool FTeclouShiftTab = false;
+};
+
+// A text edit with an input mask ("!999.99999.99.9;1; "): the text is held as typed, literals
+// included.
+class TMaskEdit : public TEdit {
+public:
+    explicit TMaskEdit(TComponent* AOwner = nullptr) : TEdit(AOwner) {}
+    std::string ClassName() const override { return "TMaskEdit"; }
+
+    const std::string& EditMask() const { return FEditMask; }
+    void SetEditMask(const std::string& prMascara) { FEditMask = prMascara; }
+    int MaxLength() const { return FMaxLength; }
+    void SetMaxLength(int prValor) { FMaxLength = prValor; }
+
+protected:
+    std::string FEditMask;
+    int FMaxLength = 0;
+};
+
+// How a master edit's value enters a condition.
+#define ONDREL_LIST_TDataTypeMaster(X) X(dtInteger) X(dtString) X(dtReferencia) X(dtData)
+ONDREL_ENUM_NAMES(TDataTypeMaster, uint8_t, ONDREL_LIST_TDataTypeMaster)
+
+// One master of an edit: the edit whose value restricts this one, the column it restricts and
+// how.
+struct TEditMasterItem {
+    TEdit* EditMaster = nullptr;
+    std::string NomeCampoTabela;
+    std::string Operador = "=";
+    TDataTypeMaster DataType = dtInteger;
+};
+
+// A numeric code edit: the code typed, or none.
+class TEdit_Codigo_Padrao : public TEdit {
+public:
+    explicit TEdit_Codigo_Padrao(TComponent* AOwner = nullptr) : TEdit(AOwner) {}
+    std::string ClassName() const override { return "TEdit_Codigo_Padrao"; }
+
+    // Null when the text, trimmed, is empty or not a whole number; else the number.
+    Variant Valor() const;
+    // The code, 0 without one.
+    int ValorInteger() const;
+    int Codigo() const { return ValorInteger(); }
+    std::string getCodigoStr() const;
+    // Whether one code was typed.
+    bool ValorInformado() const { return !Valor().IsNull(); }
+    // Sets the code.
+    void Vale(int prCodigo);
+    // Empties the code and clears the inconsistency mark.
+    void Clear() override;
+
+    // The value is inconsistent (a failed check): the screen keeps the focus on it.
+    bool Inconsistencia() const { return FInconsistencia; }
+    void pInconsistencia(const std::string& prTexto);
+    void LimpaInconsistencia();
+    const std::string& TextoInconsistencia() const { return FTextoInconsistencia; }
+
+    // Unregistered codes are accepted without a message.
+    bool AceitaNaoCadastrado() const { return FAceitaNaoCadastrado; }
+    void SetAceitaNaoCadastrado(bool prValor) { FAceitaNaoCadastrado = prValor; }
+
+protected:
+    bool FInconsistencia = false;
+    std::string FTextoInconsistencia;
+    bool FAceitaNaoCadastrado = false;
+};
+
+// One code picked in a multi-selection: its text as listed and its value.
+struct TItemMultiSelecao {
+    std::string Texto;
+    int Codigo = 0;
+};
+
+// A code edit that searches: masters, and a multi-selection of codes.
+class TEdit_Codigo_Search : public TEdit_Codigo_Padrao {
+public:
+    explicit TEdit_Codigo_Search(TComponent* AOwner = nullptr) : TEdit_Codigo_Padrao(AOwner) {}
+    std::string ClassName() const override { return "TEdit_Codigo_Search"; }
+
+    // --- masters
+    TEdit* EditMaster() const { return FEditMaster; }
+    virtual void SetEditMaster(TEdit* prEdit) { FEditMaster = prEdit; }
+    std::vector<TEditMasterItem>& EditsMaster() { return FEditsMaster; }
+    const std::vector<TEditMasterItem>& EditsMaster() const { return FEditsMaster; }
+    void AddEditsMaster(TEdit* prEdit, const std::string& prCampo, TDataTypeMaster prTipo = dtInteger,
+                        const std::string& prOperador = "=");
+    // " where " before the first master holding a value and " and " before the others, each
+    // "column operator value", the value quoted (QuotedStr) unless it is an integer; empty when
+    // no master holds a value. prComWhere false starts with " and " instead.
+    std::string GetSQLEditsMaster(bool prComWhere = true) const;
+
+    // --- multi-selection
+    bool AceitaMultiSelecao() const { return FAceitaMultiSelecao; }
+    void SetAceitaMultiSelecao(bool prValor) { FAceitaMultiSelecao = prValor; }
+    // The picked codes, in the order picked; the mode is on while the list has codes.
+    int MultiSelectCount() const { return int(FMultiSelecao.size()); }
+    int MultiSelectItem(int prIndice) const;
+    const std::string& MultiSelectItemTexto(int prIndice) const;
+    void AddMultiSelect(int prCodigo, const std::string& prTexto = "");
+    void LimpaMultiSelect() { FMultiSelecao.clear(); }
+    bool MultiSelecao() const { return !FMultiSelecao.empty(); }
+    // Condition on prCampo for what the edit chose, without a connective: "prCampo = code" for a
+    // typed code, "prCampo in (a, b)" for a multi-selection, empty when nothing was chosen.
+    std::string GetSQLMultiSelectString(const std::string& prCampo) const;
+
+    // Empties the code and the multi-selection.
+    void Clear() override;
+
+protected:
+    TEdit* FEditMaster = nullptr;
+    std::vector<TEditMasterItem> FEditsMaster;
+    bool FAceitaMultiSelecao = false;
+    std::vector<TItemMultiSelecao> FMultiSelecao;
+};
+
+// Kinds of the suite's own code edits.
+#define ONDREL_LIST_TTypeCodeQEV(X) \
+    X(tcNenhumQEV) X(tcEmpresas) X(tcEmpresasMatriz) X(tcPlanoCentroCustos) X(tcRHFuncao) X(tcRHPlanoQuadro) \
+    X(tcRHPlanoConveniosSaude)
+ONDREL_ENUM_NAMES(TTypeCodeQEV, uint8_t, ONDREL_LIST_TTypeCodeQEV)
+
+// The suite's code edit: companies, head offices (a head office brings its branches), plans.
+class TEdit_Codigo_Search_QEV : public TEdit_Codigo_Search {
+public:
+    explicit TEdit_Codigo_Search_QEV(TComponent* AOwner = nullptr) : TEdit_Codigo_Search(AOwner) {}
+    std::string ClassName() const override { return "TEdit_Codigo_Search_QEV"; }
+
+    TTypeCodeQEV TipoCodigo() const { return FTipoCodigo; }
+    void SetTipoCodigo(TTypeCodeQEV prTipo) { FTipoCodigo = prTipo; }
+
+private:
+    TTypeCodeQEV FTipoCodigo = tcNenhumQEV;
+};
+
+// What a date edit holds: a day, a competence month (mm/yyyy) or a year (yyyy).
+#define ONDREL_LIST_TTipoEditData(X) X(tedData) X(tedReferencia) X(tedAno)
+ONDREL_ENUM_NAMES(TTipoEditData, uint8_t, ONDREL_LIST_TTipoEditData)
+
+// A date edit: the text as shown ("dd/mm/yyyy", "mm/yyyy" or "yyyy" by its kind).
+class TEdit_Date_Padrao_QEV : public TEdit {
+public:
+    explicit TEdit_Date_Padrao_QEV(TComponent* AOwner = nullptr, TTipoEditData prTipo = tedData)
+        : TEdit(AOwner), FTipoEditData(prTipo) {}
+    std::string ClassName() const override { return "TEdit_Date_Padrao_QEV"; }
+
+    TTipoEditData TipoEditData() const { return FTipoEditData; }
+    void SetTipoEditData(TTipoEditData prTipo);
+    const std::string& EditMask() const { return FEditMask; }
+    void SetEditMask(const std::string& prMascara) { FEditMask = prMascara; }
+
+    // The date held: the day; for a month its first day, for a year 1 January. The zero date
+    // when the edit is empty or does not hold a valid date (InvalidDate tells which).
+    TDateTime GetData() const;
+    // Shows the date in the edit's form (the zero date empties it).
+    void SetData(TDateTime prData);
+    // The held date as "mm/dd/yyyy", empty without one.
+    std::string GetData_Americano() const;
+    int GetAno() const;
+    int GetAnoMes() const;   // yyyymm, 0 without a date
+    // The text is neither empty nor a date of the edit's form.
+    bool InvalidDate() const;
+
+private:
+    TTipoEditData FTipoEditData;
+    std::string FEditMask;
+};
+
+// A date edit that looks up the record its masters and its date key.
+class TEdit_Date_Search : public TEdit_Date_Padrao_QEV {
+public:
+    explicit TEdit_Date_Search(TComponent* AOwner = nullptr, TTipoEditData prTipo = tedData)
+        : TEdit_Date_Padrao_QEV(AOwner, prTipo) {}
+    std::string ClassName() const override { return "TEdit_Date_Search"; }
+
+    TEdit* EditMaster() const { return FEditMaster; }
+    void SetEditMaster(TEdit* prEdit) { FEditMaster = prEdit; }
+    bool AceitaNaoCadastrado() const { return FAceitaNaoCadastrado; }
+    void SetAceitaNaoCadastrado(bool prValor) { FAceitaNaoCadastrado = prValor; }
+    bool Inconsistencia() const { return FInconsistencia; }
+    void pInconsistencia(const std::string&) { FInconsistencia = true; }
+    void Clear() override {
+        TEdit_Date_Padrao_QEV::Clear();
+        FInconsistencia = false;
+    }
+
+private:
+    TEdit* FEditMaster = nullptr;
+    bool FAceitaNaoCadastrado = false;
+    bool FInconsistencia = false;
+};
+
+// Document kinds of the masked document edit.
+#define ONDREL_LIST_TTipoDocumento(X) X(tdCPF) X(tdCNPJ) X(tdCEI) X(tdOutros)
+ONDREL_ENUM_NAMES(TTipoDocumento, uint8_t, ONDREL_LIST_TTipoDocumento)
+
+// The masked document edit (CPF, CNPJ, CEI or another document), with a multi-selection of
+// documents when it serves as a filter.
+class TMaskEdit_Documentos_QEV : public TMaskEdit {
+public:
+    explicit TMaskEdit_Documentos_QEV(TComponent* AOwner = nullptr) : TMaskEdit(AOwner) {}
+    std::string ClassName() const override { return "TMaskEdit_Documentos_QEV"; }
+
+    TTipoDocumento TipoDocumento() const { return FTipoDocumento; }
+    void SetTipoDocumento(TTipoDocumento prTipo) { FTipoDocumento = prTipo; }
+    TEdit* EditMaster() const { return FEditMaster; }
+    void SetEditMaster(TEdit* prEdit) { FEditMaster = prEdit; }
+
+    // The documents picked, as listed.
+    int MultiSelectCount() const { return int(FMultiSelecao.size()); }
+    const std::string& MultiSelectItem(int prIndice) const;
+    void AddMultiSelect(const std::string& prDocumento) { FMultiSelecao.push_back(prDocumento); }
+    void LimpaMultiSelect() { FMultiSelecao.clear(); }
+    // Condition on prCampo for what the edit chose, each document a quoted literal: "prCampo =
+    // 'doc'" for the text typed, "prCampo in ('a', 'b')" for a multi-selection, empty when
+    // nothing was chosen.
+    std::string GetSQLMultiSelectString(const std::string& prCampo) const;
+    void Clear() override {
+        TMaskEdit::Clear();
+        FMultiSelecao.clear();
+    }
+
+private:
+    TTipoDocumento FTipoDocumento = tdCPF;
+    TEdit* FEditMaster = nullptr;
+    std::vector<std::string> FMultiSelecao;
+};
+
+}  // namespace ondrel

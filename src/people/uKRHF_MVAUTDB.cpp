@@ -1,0 +1,1 @@
+#include "people/uKRHF_MVAUTDB.h"

@@ -1,0 +1,1 @@
+#include "people/uRHF_COLCON_MVINCDB.h"

@@ -1,0 +1,1 @@
+#include "people/uRHF_COL_HISTDBMGR.h"

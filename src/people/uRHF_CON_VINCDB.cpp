@@ -1,0 +1,1 @@
+#include "people/uRHF_CON_VINCDB.h"

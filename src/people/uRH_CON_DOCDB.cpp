@@ -1,0 +1,1 @@
+#include "people/uRH_CON_DOCDB.h"

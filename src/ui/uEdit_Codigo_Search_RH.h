@@ -1,0 +1,29 @@
+#pragma once
+// The code edit of the HR screens, headless: the kind of registry entry it looks up (TipoCodigo),
+// on the framework's code-search edit (code typed, multi-selection, masters).
+#include <string>
+
+#include "core/uControlesRH.h"
+#include "core/uRHTypes.h"
+#include "framework/uEdits_QEV.h"
+
+namespace ondrel {
+
+class TEdit_Codigo_Search_RH : public TEdit_Codigo_Search, public IEdit_Codigo_Search_RH {
+public:
+    explicit TEdit_Codigo_Search_RH(TComponent* AOwner = nullptr) : TEdit_Codigo_Search(AOwner) {}
+    std::string ClassName() const override { return "TEdit_Codigo_Search_RH"; }
+
+    TTypeCodeRH GetTipoCodigo() const override { return FTipoCodigo; }
+    TTypeCodeRH TipoCodigo() const { return FTipoCodigo; }
+    void SetTipoCodigo(TTypeCodeRH prTipo) { SetTypeCodeGorlan(prTipo); }
+
+protected:
+    // Stores the kind; tcNenhumRH also drops the master edit.
+    virtual void SetTypeCodeGorlan(TTypeCodeRH prTipo);
+
+private:
+    TTypeCodeRH FTipoCodigo = tcNenhumRH;
+};
+
+}  // namespace ondrel

@@ -1,0 +1,1 @@
+#include "ui/uEdit_ColCon.h"

@@ -1,0 +1,1 @@
+#include "ui/uEdit_Date_Search_RH.h"
