@@ -76,7 +76,7 @@ Variant TParserFormulaQEV::Execute(std::string_view prFormula, int prCodEmp,
     if (__builtin_expect(!prReferencia.empty(), 1) &&
         __builtin_expect(!(I.Ref.Igual(prReferencia) && I.Ref.Valor == FReferencia), 0))
         return TImpl::NovaCompetencia(*this, prFormula, prReferencia);
-    const TPrograma* p = I.Dica(prFormula);
+    TPrograma* p = I.Dica(prFormula);
     if (__builtin_expect(p && p->Pronto, 1)) return p->Resultado;
     return TImpl::Avalia(*this, prFormula, p);
 }
@@ -113,6 +113,10 @@ bool TParserFormulaQEV::GetValue(const TParserIdent& Identifer, Variant& Value, 
     }
     return true;
 }
+
+int TParserFormulaQEV::ResolveSlot(const TParserIdent& Identifer) { return -1; }
+
+TValorFormula TParserFormulaQEV::GetValueSlot(int Slot, const TArgs& Args) { return TValorFormula::GetValue(); }
 
 void TParserFormulaQEV::Clear() { FListaForm->Clear(); }
 

@@ -26,6 +26,7 @@ public:
             Expressao();
             if (FTok.Tipo != ttFim) Erro(FTok.Pos, "operador ou fim da fórmula esperado em '" + std::string(FTok.Texto) + "'");
             Emite(opFim, 0, 0, FTok.Pos, 0);
+            Arremata();
         } catch (TErroFormula&) {
             throw;
         } catch (abi::__forced_unwind&) {
@@ -67,7 +68,7 @@ private:
     };
 
     size_t Emite(TOp op, int32_t a, int32_t n, uint32_t pos, int efeito) {
-        P.Codigo.push_back(TInstr{op, a, n, pos});
+        P.Codigo.push_back(TInstr{.Op = op, .A = a, .N = n, .Pos = pos});
         FPilha += efeito;
         if (FPilha > P.MaxPilha) P.MaxPilha = FPilha;
         return P.Codigo.size() - 1;
@@ -76,6 +77,57 @@ private:
         P.Consts.push_back(v);
         Emite(opConst, int32_t(P.Consts.size() - 1), 0, pos, 1);
     }
+    // A binary operation just emitted and not folded whose operands are a bare name or a
+    // constant takes them in its own instruction: the right operand (from iniDireito) when it is
+    // one constant or one name, and then the left one (from iniEsquerdo) when it is one name.
+    // Fewer instructions to dispatch and fewer values on the stack, for the commonest shapes of
+    // a payroll formula ("salario / 30", "salario * 0.06", "salario > 2000").
+    void Funde(size_t iniEsquerdo, size_t iniDireito) {
+        if (P.Codigo.size() != iniDireito + 2) return;
+        const TInstr d = P.Codigo[iniDireito], op = P.Codigo.back();
+        if (op.Op < opAdd || op.Op > opGe) return;
+        const bool arit = op.Op <= opDiv;
+        const bool nomeEsq = iniDireito == iniEsquerdo + 1 && P.Codigo[iniEsquerdo].Op == opNome;
+        TInstr f{.Op = opFim, .Sub = op.Op, .A = d.A, .N = 0, .Pos = op.Pos};
+        if (d.Op == opConst)
+            f.Op = nomeEsq ? (arit ? opNomeAritK : opNomeBinK) : (arit ? opAritK : opBinK);
+        else if (d.Op == opNome)
+            f.Op = nomeEsq ? (arit ? opNomeAritNome : opNomeBinNome) : (arit ? opAritNome : opBinNome);
+        else
+            return;
+        if (nomeEsq) {
+            f.A = P.Codigo[iniEsquerdo].A;
+            f.N = d.A;
+        }
+        P.Codigo.resize(nomeEsq ? iniEsquerdo : iniDireito);
+        P.Codigo.push_back(f);
+    }
+
+    // Last touches, where they change no position: a jump to the end (the branch of a se() at
+    // the end of the formula) ends there, and a comparison that a se()'s jump follows takes it.
+    void Arremata() {
+        for (size_t i = 0; i + 1 < P.Codigo.size(); ++i) {
+            TInstr& in = P.Codigo[i];
+            if (in.Op == opJmp && P.Codigo[i + 1 + size_t(in.A)].Op == opFim) {
+                in = P.Codigo.back();
+                continue;
+            }
+            if (P.Codigo[i + 1].Op != opJmpFalso) continue;
+            const bool comparacao = in.Sub >= opEq && in.Sub <= opGe;
+            switch (in.Op) {
+                case opEq: case opNe: case opLt: case opGt: case opLe: case opGe:
+                    in.Sub = in.Op;
+                    in.Op = opBinSalta;
+                    break;
+                case opBinK: if (comparacao) in.Op = opBinKSalta; break;
+                case opBinNome: if (comparacao) in.Op = opBinNomeSalta; break;
+                case opNomeBinK: if (comparacao) in.Op = opNomeBinKSalta; break;
+                case opNomeBinNome: if (comparacao) in.Op = opNomeBinNomeSalta; break;
+                default: break;
+            }
+        }
+    }
+
     void Corrige(size_t salto) { Corrige(salto, P.Codigo.size()); }
     void Corrige(size_t salto, size_t alvo) { P.Codigo[salto].A = int32_t(alvo - salto - 1); }
 
@@ -85,7 +137,7 @@ private:
     // Keeps a folded value: a text made while folding becomes a constant of the program.
     TValor Guarda(TValor v, TTextos& X) {
         if (v.Tipo == tvTexto && v.I >= 0) {
-            P.Textos.push_back(std::move(X.Proprios[size_t(v.I)]));
+            P.Textos.push_back(std::move(X.DoProprio(v.I)));
             v.I = -int64_t(P.Textos.size());
         }
         return v;
@@ -124,7 +176,7 @@ private:
                 TValor& v = P.Consts[size_t(P.Codigo[ini + size_t(k)].A)];
                 if (v.Tipo == tvTexto && v.I >= 0) {
                     size_t t = origem[size_t(v.I)];
-                    P.Textos[t] = std::move(X.Proprios[size_t(v.I)]);
+                    P.Textos[t] = std::move(X.DoProprio(v.I));
                     v.I = -int64_t(t) - 1;
                 }
             }
@@ -207,10 +259,12 @@ private:
         TOp op = OpComparacao(FTok.Tipo);
         uint32_t pos = FTok.Pos;
         Avanca();
+        size_t direito = P.Codigo.size();
         Soma();
         if (EhComparacao(FTok.Tipo)) Erro(FTok.Pos, "comparações encadeadas: use 'and' entre elas");
         Emite(op, 0, 0, pos, -1);
         Dobra(ini, 2, pos, [&](TTextos& X) { return Binario(op, ConstDe(ini), ConstDe(ini + 1), X, pos); });
+        Funde(ini, direito);
     }
     void Soma() {
         size_t ini = P.Codigo.size();
@@ -219,9 +273,11 @@ private:
             TOp op = FTok.Tipo == ttMais ? opAdd : opSub;
             uint32_t pos = FTok.Pos;
             Avanca();
+            size_t direito = P.Codigo.size();
             Produto();
             Emite(op, 0, 0, pos, -1);
             Dobra(ini, 2, pos, [&](TTextos& X) { return Binario(op, ConstDe(ini), ConstDe(ini + 1), X, pos); });
+            Funde(ini, direito);
         }
     }
     void Produto() {
@@ -238,9 +294,11 @@ private:
             }
             uint32_t pos = FTok.Pos;
             Avanca();
+            size_t direito = P.Codigo.size();
             Unario_();
             Emite(op, 0, 0, pos, -1);
             Dobra(ini, 2, pos, [&](TTextos& X) { return Binario(op, ConstDe(ini), ConstDe(ini + 1), X, pos); });
+            Funde(ini, direito);
         }
     }
     void Unario_() {
@@ -360,7 +418,8 @@ private:
         Avanca();
         if (FTok.Tipo != ttAbrePar) {
             P.Idents.emplace_back(t.Texto);
-            Emite(opChama, int32_t(P.Idents.size() - 1), 0, t.Pos, 1);
+            P.PosIdents.push_back(t.Pos);
+            Emite(opNome, int32_t(P.Idents.size() - 1), 0, t.Pos, 1);
             return;
         }
         TNivel nivel(*this);
@@ -369,8 +428,9 @@ private:
         size_t ini = P.Codigo.size();
         int n = Argumentos();
         if (f < 0) {
-            P.Idents.emplace_back(t.Texto);
-            Emite(opChama, int32_t(P.Idents.size() - 1), n, t.Pos, 1 - n);
+            P.Idents.emplace_back(t.Texto);   // name() is the bare name
+            P.PosIdents.push_back(t.Pos);
+            Emite(n ? opChama : opNome, int32_t(P.Idents.size() - 1), n, t.Pos, 1 - n);
             return;
         }
         const TDefFuncao& def = CFuncoes[f];

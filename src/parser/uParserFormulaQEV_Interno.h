@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 #ifdef __SSE2__
 #include <emmintrin.h>
@@ -48,11 +49,21 @@ struct TValor {
     static TValor Texto(int64_t idx) { TValor v; v.Tipo = tvTexto; v.I = idx; return v; }
 };
 
+// Names: opNome reads a bare name, opChama calls one with arguments (A: the name's index in the
+// program's names, N: the argument count). A binary operation whose operands are a bare name or a
+// constant takes them in the same instruction, the operation in Sub (Arit for + - * /, Bin for
+// the others): opAritK, opBinK (the left operand on the stack, the constant in A); opAritNome,
+// opBinNome (on the stack, the name in A); opNomeAritK, opNomeBinK (the name in A, the constant
+// in N); opNomeAritNome, opNomeBinNome (the names in A and N). A comparison followed by the
+// jump of a se() takes the jump itself (the ...Salta forms, the comparison in Sub); the jump stays
+// in place for any other jump that lands on it.
 enum TOp : uint8_t {
-    opConst, opChama, opFunc,
+    opConst, opNome, opChama, opFunc,
     opNeg, opPos, opNot,
     opAdd, opSub, opMul, opDiv, opIDiv, opMod,
     opEq, opNe, opLt, opGt, opLe, opGe,
+    opAritK, opBinK, opAritNome, opBinNome, opNomeAritK, opNomeBinK, opNomeAritNome, opNomeBinNome,
+    opBinSalta, opBinKSalta, opBinNomeSalta, opNomeBinKSalta, opNomeBinNomeSalta,
     opJmp, opJmpFalso, opAnd, opOr, opLogico,
     opFim,
 };
@@ -214,29 +225,39 @@ TValor DataVerificada(double d, uint32_t Pos);
 // ever made.
 struct TTextos {
     const std::vector<std::string>* Constantes = nullptr;
-    std::vector<std::string> Proprios;
-    std::vector<int64_t> Livres;   // slots of Proprios that no value refers to
 
     static bool Proprio(const TValor& v) { return v.Tipo == tvTexto && v.I >= 0; }
+    std::string& DoProprio(int64_t i) { return FProprios->Textos[size_t(i)]; }
     const std::string& De(const TValor& v) const {
-        return v.I < 0 ? (*Constantes)[size_t(-v.I - 1)] : Proprios[size_t(v.I)];
+        return v.I < 0 ? (*Constantes)[size_t(-v.I - 1)] : FProprios->Textos[size_t(v.I)];
     }
     TValor Novo(std::string s) {
-        if (!Livres.empty()) {
-            int64_t i = Livres.back();
-            Livres.pop_back();
-            Proprios[size_t(i)] = std::move(s);
+        if (!FProprios) FProprios = std::make_unique<TProprios>();
+        std::vector<std::string>& t = FProprios->Textos;
+        std::vector<int64_t>& livres = FProprios->Livres;
+        if (!livres.empty()) {
+            int64_t i = livres.back();
+            livres.pop_back();
+            t[size_t(i)] = std::move(s);
             return TValor::Texto(i);
         }
-        Proprios.push_back(std::move(s));
-        return TValor::Texto(int64_t(Proprios.size()) - 1);
+        t.push_back(std::move(s));
+        return TValor::Texto(int64_t(t.size()) - 1);
     }
     // Frees a consumed value's text, if the evaluation owns it (no-op for anything else).
     void Solta(const TValor& v) {
         if (!Proprio(v)) return;
-        std::string().swap(Proprios[size_t(v.I)]);
-        Livres.push_back(v.I);
+        std::string().swap(FProprios->Textos[size_t(v.I)]);
+        FProprios->Livres.push_back(v.I);
     }
+
+private:
+    // Made with the first text of the evaluation's own: most evaluations make none.
+    struct TProprios {
+        std::vector<std::string> Textos;
+        std::vector<int64_t> Livres;   // slots of Textos that no value refers to
+    };
+    std::unique_ptr<TProprios> FProprios;
 };
 
 // a + b between texts. A left side the evaluation owns grows in place (the string's capacity
@@ -292,7 +313,7 @@ inline __attribute__((always_inline)) Variant ParaVariant(const TValor& v, TText
         case tvReal: return Variant(v.D);
         case tvData: return Variant(TDateTime(v.D));
         case tvTexto:
-            if (v.I >= 0) return Variant(std::move(X.Proprios[size_t(v.I)]));
+            if (v.I >= 0) return Variant(std::move(X.DoProprio(v.I)));
             return Variant(X.De(v));
     }
     return Variant();
@@ -310,6 +331,17 @@ inline __attribute__((always_inline)) TValor DeVariant(const Variant& V, TTextos
     }
 }
 
+TValor DeValorFormulaConvertido(TValorFormula V, TTextos& X, uint32_t Pos);
+
+// What a slot answers, read like DeVariant: money and integers without a call.
+inline __attribute__((always_inline)) TValor DeValorFormula(TValorFormula V, TTextos& X, uint32_t Pos) {
+    switch (V.Tipo) {
+        case TValorFormula::vfMoeda: return TValor::Moeda(V.I);
+        case TValorFormula::vfInteiro: return TValor::Inteiro(V.I);
+        default: return DeValorFormulaConvertido(V, X, Pos);
+    }
+}
+
 // A value as the system writes it (the argument of texto()).
 std::string TextoDe(const TValor& v, TTextos& X);
 
@@ -317,9 +349,19 @@ std::string TextoDe(const TValor& v, TTextos& X);
 
 struct TInstr {
     TOp Op;
-    int32_t A = 0;   // constant, identifier or function index; jump offset (relative)
-    int32_t N = 0;   // argument count
+    TOp Sub = opFim;   // the operation of a fused instruction (opAritK ...)
+    int32_t A = 0;     // constant, identifier or function index; jump offset (relative)
+    int32_t N = 0;     // argument count; the right operand of a fused instruction
     uint32_t Pos = 0;
+};
+static_assert(sizeof(TInstr) == 16);
+
+// A name of a program as the evaluating parser class binds it, and the argument record its calls
+// reuse: filled before each call, emptied after it (its capacity stays).
+struct TSitio {
+    int32_t Slot = -1;     // -1: answered by GetValue
+    bool EmUso = false;    // the record is lent to a call still running
+    TArgs Args;
 };
 
 struct TPrograma {
@@ -328,11 +370,17 @@ struct TPrograma {
     std::vector<TInstr> Codigo;
     std::vector<TValor> Consts;
     std::vector<std::string> Textos;
-    std::vector<TParserIdent> Idents;
+    std::vector<TParserIdent> Idents;   // each name as written, once per place it is written
+    std::vector<uint32_t> PosIdents;    // where, by index of Idents
     int MaxPilha = 1;
     bool Constante = false;   // folded to one value: nothing to run
     bool Pronto = false;      // folded to a value that is not a text: copied out as it stands
     Variant Resultado;        // the folded value, ready to hand out
+
+    // The parser class its names are bound to (ResolveSlot): met by another class, it is bound again.
+    const std::type_info* Classe = nullptr;
+    // By index of Idents. Evaluation state, so an evaluation that reads the program may change it.
+    mutable std::vector<TSitio> Sitios;
 
     size_t Tamanho() const;   // bytes held, as the cache counts them
 };
@@ -341,8 +389,6 @@ struct TPrograma {
 void Compila(TPrograma& P);
 
 // ================================================================ cache
-
-uint64_t HashTexto(std::string_view s);
 
 // Whole-text equality with few, overlapping loads (formula texts are short): 16 bytes at a time
 // where the machine has them, else 8.
@@ -397,26 +443,71 @@ struct TCompetenciaTexto {
     int Le(std::string_view T);
 };
 
-// Compiled formulas by text: open addressing on the text's hash.
+// A 64 x 64 bit product folded to 64 bits: every bit of either side reaches most bits of the answer.
+inline uint64_t MisturaHash(uint64_t a, uint64_t b) {
+    const unsigned __int128 r = static_cast<unsigned __int128>(a) * b;
+    return uint64_t(r) ^ uint64_t(r >> 64);
+}
+
+// The hash of a formula text. It reads 16 bytes per step, and the steps do not wait for each
+// other, so a text met at an address not seen before is found for little more than the cost of
+// reading it once.
+inline uint64_t HashTexto(std::string_view s) {
+    constexpr uint64_t K0 = 0x9E3779B97F4A7C15ull, K1 = 0xBF58476D1CE4E5B9ull, K2 = 0x94D049BB133111EBull;
+    auto w64 = [](const char* x) { uint64_t v; std::memcpy(&v, x, 8); return v; };
+    auto w32 = [](const char* x) { uint32_t v; std::memcpy(&v, x, 4); return uint64_t(v); };
+    const char* p = s.data();
+    const size_t n = s.size();
+    uint64_t h = K0 * (n + 1), a, b;
+    if (n > 16) {
+        for (size_t i = 0; i + 16 < n; i += 16) h ^= MisturaHash(w64(p + i) ^ (K1 + i), w64(p + i + 8) ^ K2);
+        a = w64(p + n - 16);
+        b = w64(p + n - 8);
+    } else if (n >= 8) {
+        a = w64(p);
+        b = w64(p + n - 8);
+    } else if (n >= 4) {
+        a = w32(p);
+        b = w32(p + n - 4);
+    } else {
+        a = n ? (uint64_t(uint8_t(p[0])) << 16) | (uint64_t(uint8_t(p[n / 2])) << 8) | uint8_t(p[n - 1]) : 0;
+        b = 0;
+    }
+    return MisturaHash(a ^ K1, b ^ h);
+}
+
+// Compiled formulas by text: open addressing on the text's hash, kept beside each program so that
+// a probe reads no program but the one it finds.
 class TCacheProgramas {
 public:
     // Bounds of the cache: formulas of a payroll fit many times over.
     static constexpr size_t CLimite = 4096;
     static constexpr size_t CLimiteBytes = size_t(32) << 20;
 
-    const TPrograma* Busca(std::string_view Texto, uint64_t h) const;
-    const TPrograma* Insere(std::unique_ptr<TPrograma> p);
+    TPrograma* Busca(std::string_view Texto, uint64_t h) const {
+        if (FSlots.empty()) return nullptr;
+        for (size_t i = h & FMascara;; i = (i + 1) & FMascara) {
+            const TEntrada& e = FSlots[i];
+            if (!e.Prog) return nullptr;
+            if (e.Hash == h && TextosIguais(e.Prog->Texto, Texto)) return e.Prog;
+        }
+    }
+    TPrograma* Insere(std::unique_ptr<TPrograma> p);
     void Limpa();
-    size_t Count() const { return FCount; }
-    bool Cheio() const { return FCount >= CLimite || FBytes >= CLimiteBytes; }
+    size_t Count() const { return FProgramas.size(); }
+    bool Cheio() const { return FProgramas.size() >= CLimite || FBytes >= CLimiteBytes; }
 
 private:
-    std::vector<std::unique_ptr<TPrograma>> FSlots;
+    struct TEntrada {
+        uint64_t Hash = 0;
+        TPrograma* Prog = nullptr;   // nil: a free slot
+    };
+    std::vector<TEntrada> FSlots;
+    std::vector<std::unique_ptr<TPrograma>> FProgramas;
     size_t FMascara = 0;
-    size_t FCount = 0;
     size_t FBytes = 0;
 
-    void Coloca(std::unique_ptr<TPrograma> p);
+    void Coloca(TPrograma* p);
     void Cresce();
 };
 
@@ -430,8 +521,9 @@ struct __attribute__((visibility("hidden"))) TParserFormulaQEV::TImpl {
     TCacheProgramas Cache;
     int64_t Compilacoes = 0;
     int NivelExecucao = 0;   // nested Execute calls (a GetValue may evaluate another formula)
-    int NivelChamada = 0;    // nested GetValue calls
-    std::vector<std::unique_ptr<TArgs>> Args;   // one record per call depth, reused
+    // The evaluation stacks of programs deeper than the one an evaluation keeps in its frame.
+    std::vector<std::vector<TValor>> PilhasGrandes;
+    __attribute__((noinline)) TValor* PilhaGrande(int Tamanho);
 
     TCompetenciaTexto Ref;
 
@@ -445,7 +537,7 @@ struct __attribute__((visibility("hidden"))) TParserFormulaQEV::TImpl {
         const char* Dado = nullptr;          // the caller's text
         const char* Copia = nullptr;         // the program's text, of the same size
         size_t Tam = 0;
-        const TPrograma* Prog = nullptr;
+        TPrograma* Prog = nullptr;
     };
     struct alignas(64) TConjunto {
         TDica Via[2];
@@ -458,16 +550,30 @@ struct __attribute__((visibility("hidden"))) TParserFormulaQEV::TImpl {
     }
 
     // The program of a text met before at the same address, or nil.
-    __attribute__((always_inline)) const TPrograma* Dica(std::string_view Texto) {
+    __attribute__((always_inline)) TPrograma* Dica(std::string_view Texto) {
         const TConjunto& c = ConjuntoDe(Texto);
         const TDica& d = c.Via[0].Dado == Texto.data() ? c.Via[0] : c.Via[1];
         // An empty entry (Prog nil) can only match an empty text, and then answers nil.
         return d.Dado == Texto.data() && TextosIguais(std::string_view(d.Copia, d.Tam), Texto) ? d.Prog : nullptr;
     }
-    void GuardaDica(std::string_view Texto, const TPrograma* p);
+    void GuardaDica(std::string_view Texto, TPrograma* p) {
+        TConjunto& c = ConjuntoDe(Texto);
+        if (c.Via[0].Dado != Texto.data()) c.Via[1] = c.Via[0];
+        c.Via[0] = TDica{Texto.data(), p->Texto.data(), p->Texto.size(), p};
+    }
 
-    // The program of a text: from the cache, or compiled now.
-    const TPrograma& Programa(std::string_view Texto);
+    // The program of a text met at an address not seen before: from the cache, or compiled now.
+    __attribute__((always_inline)) TPrograma& Programa(std::string_view Texto) {
+        const uint64_t h = HashTexto(Texto);
+        TPrograma* p = Cache.Busca(Texto, h);
+        if (__builtin_expect(!p, 0)) p = &ProgramaNovo(Texto, h);
+        GuardaDica(Texto, p);
+        return *p;
+    }
+    TPrograma& ProgramaNovo(std::string_view Texto, uint64_t h);   // compiled now and kept
+
+    // Binds the program's names to Self's class: asks ResolveSlot once per name read.
+    static void Liga(TParserFormulaQEV& Self, TPrograma& P);
 
     // Execute past its quick answer (a folded formula met before at the same address, in the
     // same competence): taking a new competence, finding or compiling the program, running it,
@@ -476,11 +582,17 @@ struct __attribute__((visibility("hidden"))) TParserFormulaQEV::TImpl {
     __attribute__((noinline)) static Variant NovaCompetencia(TParserFormulaQEV& Self, std::string_view Texto,
                                                              std::string_view Competencia);
     __attribute__((noinline)) static Variant Avalia(TParserFormulaQEV& Self, std::string_view Texto,
-                                                    const TPrograma* p);
-    // Inlined into Roda, its only caller.
-    inline __attribute__((always_inline)) TValor Chama(TParserFormulaQEV& Self, const TPrograma& P,
-                                                       const TInstr& In, TValor* Args_, TTextos& X);
-    TValor Roda(TParserFormulaQEV& Self, const TPrograma& P, TTextos& X);
+                                                    TPrograma* p);
+    // A name asked of GetValue, or first of GetValueSlot when it has a slot and TentaSlot; A
+    // holds its N arguments. Inlined into the evaluation loop (Avalia).
+    static inline __attribute__((always_inline)) TValor Chama(TParserFormulaQEV& Self, const TPrograma& P,
+                                                              uint32_t Nome, int N, uint32_t Pos,
+                                                              bool TentaSlot, TValor* A, TTextos& X);
+    // A bare name: read through its slot, else (or when GetValueSlot declines) asked of GetValue.
+    static inline __attribute__((always_inline)) TValor LeNome(TParserFormulaQEV& Self, const TPrograma& P,
+                                                               const TSitio* Sitios, uint32_t Nome, TTextos& X);
+    __attribute__((noinline)) static TValor ChamaSemSlot(TParserFormulaQEV& Self, const TPrograma& P,
+                                                         uint32_t Nome, TTextos& X);
 };
 
 #pragma GCC visibility pop

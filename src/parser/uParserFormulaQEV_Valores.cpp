@@ -98,12 +98,12 @@ TValor Junta(TValor a, TValor b, TTextos& X, uint32_t Pos) {
     const std::string& sb = X.De(b);
     if (X.De(a).size() + sb.size() > CMaxTexto) TextoGrandeDemais(Pos);
     if (TTextos::Proprio(a)) {
-        X.Proprios[size_t(a.I)] += sb;
+        X.DoProprio(a.I) += sb;
         X.Solta(b);
         return a;
     }
     if (TTextos::Proprio(b)) {
-        X.Proprios[size_t(b.I)].insert(0, X.De(a));
+        X.DoProprio(b.I).insert(0, X.De(a));
         return b;
     }
     std::string r;
@@ -308,6 +308,24 @@ TValor DeVariantConvertido(const Variant& V, TTextos& X, uint32_t Pos) {
         }
         default: Erro(Pos, "tipo de valor não suportado");
     }
+}
+
+TValor DeValorFormulaConvertido(TValorFormula V, TTextos& X, uint32_t Pos) {
+    switch (V.Tipo) {
+        case TValorFormula::vfNulo: return TValor::Nulo();
+        case TValorFormula::vfLogico: return TValor::Logico(V.I != 0);
+        case TValorFormula::vfInteiro: return TValor::Inteiro(V.I);
+        case TValorFormula::vfMoeda: return TValor::Moeda(V.I);
+        case TValorFormula::vfReal:
+            if (!std::isfinite(V.D)) Erro(Pos, "valor real inválido");
+            return TValor::Real(V.D);
+        case TValorFormula::vfData: return DataVerificada(V.D, Pos);
+        case TValorFormula::vfTexto:
+            if (V.Tam > CMaxTexto) TextoGrandeDemais(Pos);
+            return X.Novo(std::string(V.P, V.Tam));
+        default: break;
+    }
+    Erro(Pos, "tipo de valor não suportado");
 }
 
 std::string TextoDe(const TValor& v, TTextos& X) {
