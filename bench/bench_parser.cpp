@@ -1,11 +1,17 @@
 // Formula evaluation: our parser against muparser on the same payroll formulas, in the same run.
 //   BM_Formulas_*_Literais: numbers written in the formula (both sides fold constants);
-//   BM_Formulas_*_Variaveis: the values come from outside (muparser: bound variables; ours: a
-//   GetValue override, the way the HR parser answers its names);
-//   BM_Formulas_Razao: both in one loop, with the ratio ours / muparser as counters.
+//   BM_Formulas_*_Variaveis: the values come from outside (muparser: bound variables; ours: names
+//   bound to slots, answered by a GetValueSlot override);
+//   BM_Formulas_*_VariaveisGetValue: the same names answered by a GetValue override alone;
+//   BM_Formulas_Razao_*: ours and muparser in one loop, with the ratio ours / muparser as counters;
+//   BM_Formulas_Razao_TextoNovo: ours with the formula text rebuilt into a new std::string before
+//   each Execute (found by its text) against the same texts kept (found by their address), with
+//   the ratio also net of what rebuilding the strings costs.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <string>
+#include <vector>
 
 #include "framework/Currency.h"
 #include "parser/uParserFormulaQEV.h"
@@ -41,7 +47,30 @@ const char* const CMuVariaveis[] = {
 };
 #endif
 
+// Answers its names through slots, the way a parser with many names opts into the fast path.
 class TParserBench : public TParserFormulaQEV {
+public:
+    using TParserFormulaQEV::TParserFormulaQEV;
+    Currency Salario = Currency(3500), Horas = Currency(220), QtdHE = Currency(10);
+    int Dias = 17;
+
+    int ResolveSlot(const TParserIdent& Identifer) override {
+        static const TTabelaNomes nomes{{"salario", 0}, {"dias", 1}, {"horas", 2}, {"qtdhe", 3}};
+        return nomes.Find(Identifer);
+    }
+    TValorFormula GetValueSlot(int Slot, const TArgs& Args) override {
+        switch (Slot) {
+            case 0: return Salario;
+            case 1: return Dias;
+            case 2: return Horas;
+            case 3: return QtdHE;
+            default: return TParserFormulaQEV::GetValueSlot(Slot, Args);
+        }
+    }
+};
+
+// The same names answered by GetValue alone, as every parser does that does not opt in.
+class TParserBenchGetValue : public TParserFormulaQEV {
 public:
     using TParserFormulaQEV::TParserFormulaQEV;
     Currency Salario = Currency(3500), Horas = Currency(220), QtdHE = Currency(10);
@@ -59,14 +88,13 @@ public:
     }
 };
 
-
 Variant Avalia(TParserFormulaQEV& P, const std::string& F) {
     return P.Execute(F, 1, "202402", "01/02/2024", "29/02/2024", 6, "", nullptr);
 }
 
-template <size_t N>
+template <class TParser, size_t N>
 void Nosso(benchmark::State& state, const char* const (&Textos)[N]) {
-    TParserBench p(nullptr);
+    TParser p(nullptr);
     std::string f[N];
     for (size_t i = 0; i < N; ++i) f[i] = Textos[i];
     for (auto _ : state)
@@ -74,10 +102,14 @@ void Nosso(benchmark::State& state, const char* const (&Textos)[N]) {
     state.SetItemsProcessed(int64_t(state.iterations() * N));
 }
 
-void BM_Formulas_Nosso_Literais(benchmark::State& state) { Nosso(state, CNossasLiterais); }
-void BM_Formulas_Nosso_Variaveis(benchmark::State& state) { Nosso(state, CNossasVariaveis); }
+void BM_Formulas_Nosso_Literais(benchmark::State& state) { Nosso<TParserBench>(state, CNossasLiterais); }
+void BM_Formulas_Nosso_Variaveis(benchmark::State& state) { Nosso<TParserBench>(state, CNossasVariaveis); }
+void BM_Formulas_Nosso_VariaveisGetValue(benchmark::State& state) {
+    Nosso<TParserBenchGetValue>(state, CNossasVariaveis);
+}
 BENCHMARK(BM_Formulas_Nosso_Literais);
 BENCHMARK(BM_Formulas_Nosso_Variaveis);
+BENCHMARK(BM_Formulas_Nosso_VariaveisGetValue);
 
 #ifdef HAVE_MUPARSER
 struct TMu {
@@ -110,10 +142,10 @@ BENCHMARK(BM_Formulas_muParser_Literais);
 BENCHMARK(BM_Formulas_muParser_Variaveis);
 
 // Both in one loop, alternating blocks, so that the ratio comes from the same conditions.
-template <size_t N>
+template <class TParser, size_t N>
 void Razao(benchmark::State& state, const char* const (&Nossas)[N], const char* const (&Mus)[N]) {
     using Relogio = std::chrono::steady_clock;
-    TParserBench p(nullptr);
+    TParser p(nullptr);
     TMu m(Mus);
     std::string f[N];
     for (size_t i = 0; i < N; ++i) f[i] = Nossas[i];
@@ -136,10 +168,82 @@ void Razao(benchmark::State& state, const char* const (&Nossas)[N], const char* 
     state.counters["razao"] = tNosso / tMu;
 }
 
-void BM_Formulas_Razao_Literais(benchmark::State& state) { Razao(state, CNossasLiterais, CMuLiterais); }
-void BM_Formulas_Razao_Variaveis(benchmark::State& state) { Razao(state, CNossasVariaveis, CMuVariaveis); }
+void BM_Formulas_Razao_Literais(benchmark::State& state) {
+    Razao<TParserBench>(state, CNossasLiterais, CMuLiterais);
+}
+void BM_Formulas_Razao_Variaveis(benchmark::State& state) {
+    Razao<TParserBench>(state, CNossasVariaveis, CMuVariaveis);
+}
+void BM_Formulas_Razao_VariaveisGetValue(benchmark::State& state) {
+    Razao<TParserBenchGetValue>(state, CNossasVariaveis, CMuVariaveis);
+}
 BENCHMARK(BM_Formulas_Razao_Literais);
 BENCHMARK(BM_Formulas_Razao_Variaveis);
+BENCHMARK(BM_Formulas_Razao_VariaveisGetValue);
 #endif
+
+// Texts rebuilt before each Execute (registered last, so that the many strings they make and free
+// leave the other cases' memory as it was). The new string goes into a ring of many, so that it
+// stands at an address no recent call used: a string made and freed at once would mostly get the
+// same block back from the allocator, and be found by its address.
+struct TTextosNovos {
+    static constexpr size_t CAnel = 8192;
+    std::vector<std::string> Anel = std::vector<std::string>(CAnel);
+    size_t Prox = 0;
+    const std::string& Novo(const char* Texto) {
+        std::string& s = Anel[Prox++ & (CAnel - 1)];
+        s = std::string(Texto);
+        return s;
+    }
+};
+
+template <size_t N>
+void NossoTextoNovo(benchmark::State& state, const char* const (&Textos)[N]) {
+    TParserBench p(nullptr);
+    TTextosNovos t;
+    for (auto _ : state)
+        for (size_t i = 0; i < N; ++i) benchmark::DoNotOptimize(Avalia(p, t.Novo(Textos[i])));
+    state.SetItemsProcessed(int64_t(state.iterations() * N));
+}
+
+void BM_Formulas_Nosso_TextoNovo(benchmark::State& state) { NossoTextoNovo(state, CNossasVariaveis); }
+BENCHMARK(BM_Formulas_Nosso_TextoNovo);
+
+// The same texts kept (found by their address) against texts rebuilt before each Execute, in one
+// loop; a third block only rebuilds the texts, so that what the allocator costs shows apart.
+template <size_t N>
+void RazaoTextoNovo(benchmark::State& state, const char* const (&Textos)[N]) {
+    using Relogio = std::chrono::steady_clock;
+    TParserBench p(nullptr);
+    TTextosNovos t;
+    std::string f[N];
+    for (size_t i = 0; i < N; ++i) f[i] = Textos[i];
+    constexpr int Bloco = 1000;
+    double tMesmo = 0, tNovo = 0, tRefaz = 0;
+    for (auto _ : state) {
+        auto t0 = Relogio::now();
+        for (int k = 0; k < Bloco; ++k)
+            for (size_t i = 0; i < N; ++i) benchmark::DoNotOptimize(Avalia(p, f[i]));
+        auto t1 = Relogio::now();
+        for (int k = 0; k < Bloco; ++k)
+            for (size_t i = 0; i < N; ++i) benchmark::DoNotOptimize(Avalia(p, t.Novo(Textos[i])));
+        auto t2 = Relogio::now();
+        for (int k = 0; k < Bloco; ++k)
+            for (size_t i = 0; i < N; ++i) benchmark::DoNotOptimize(t.Novo(Textos[i]).data());
+        auto t3 = Relogio::now();
+        tMesmo += std::chrono::duration<double>(t1 - t0).count();
+        tNovo += std::chrono::duration<double>(t2 - t1).count();
+        tRefaz += std::chrono::duration<double>(t3 - t2).count();
+    }
+    double n = double(state.iterations()) * Bloco * N;
+    state.counters["ns_mesmo_endereco"] = tMesmo / n * 1e9;
+    state.counters["ns_texto_novo"] = tNovo / n * 1e9;
+    state.counters["ns_so_refazer"] = tRefaz / n * 1e9;
+    state.counters["razao"] = tNovo / tMesmo;
+    state.counters["razao_sem_refazer"] = (tNovo - tRefaz) / tMesmo;
+}
+
+void BM_Formulas_Razao_TextoNovo(benchmark::State& state) { RazaoTextoNovo(state, CNossasVariaveis); }
+BENCHMARK(BM_Formulas_Razao_TextoNovo);
 
 }  // namespace

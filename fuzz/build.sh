@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 mkdir -p fuzz/out fuzz/corpus
 CXX=${CXX:-clang++}
 SRC="fuzz/fuzz_parser.cpp src/parser/Parserscanner.cpp src/parser/uListaFormulaCalc.cpp
-     src/parser/uParserFormulaQEV.cpp src/framework/Currency.cpp src/framework/SysUtils.cpp
+     src/parser/uParserFormulaQEV*.cpp src/framework/Currency.cpp src/framework/SysUtils.cpp
      src/framework/DateUtils.cpp src/framework/Variants.cpp src/framework/Classes.cpp
      src/framework/Encoding.cpp"
 $CXX -std=c++20 -O1 -g -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined \

@@ -53,27 +53,21 @@ std::string Win1252ToUtf8(std::string_view S) {
 }
 
 bool IsValidUtf8(std::string_view S) {
+    // utf8::Next reads a sequence it cannot decode as one Latin-1 byte: a byte of 0x80 or more
+    // that moves i by one is such a stray byte. A decoded sequence must also be the shortest form
+    // of a code point of Unicode's range that is not a surrogate.
     size_t i = 0;
-    const size_t n = S.size();
-    while (i < n) {
-        unsigned char c = static_cast<unsigned char>(S[i]);
-        if (c < 0x80) { ++i; continue; }
-        int len;
-        char32_t cp;
-        if ((c >> 5) == 0x6) { len = 2; cp = c & 0x1F; }
-        else if ((c >> 4) == 0xE) { len = 3; cp = c & 0x0F; }
-        else if ((c >> 3) == 0x1E) { len = 4; cp = c & 0x07; }
-        else return false;
-        if (i + len > n) return false;
-        for (int k = 1; k < len; ++k) {
-            unsigned char cc = static_cast<unsigned char>(S[i + k]);
-            if ((cc >> 6) != 0x2) return false;
-            cp = (cp << 6) | (cc & 0x3F);
+    while (i < S.size()) {
+        if (static_cast<unsigned char>(S[i]) < 0x80) {
+            ++i;
+            continue;
         }
-        if ((len == 2 && cp < 0x80) || (len == 3 && cp < 0x800) || (len == 4 && (cp < 0x10000 || cp > 0x10FFFF)) ||
-            (cp >= 0xD800 && cp <= 0xDFFF))
+        const size_t ini = i;
+        const char32_t cp = utf8::Next(S, i);
+        const size_t len = i - ini;
+        if (len == 1 || (len == 2 && cp < 0x80) || (len == 3 && cp < 0x800) ||
+            (len == 4 && (cp < 0x10000 || cp > 0x10FFFF)) || (cp >= 0xD800 && cp <= 0xDFFF))
             return false;
-        i += len;
     }
     return true;
 }

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <fstream>
 #include <functional>
+#include <limits>
 #include <map>
 #include <new>
 #include <stdexcept>
@@ -29,39 +30,104 @@ struct TCaso {
 };
 
 // Answers v(x) with x itself: a literal wrapped in it is no longer a constant, so the same case
-// runs through the evaluator instead of being folded at compilation.
+// runs through the evaluator instead of being folded at compilation. Answers k0, k1 ... with the
+// values set in Valores, through GetValue or, when built with slots, through slots.
 class TParserIdentidade : public TParserFormulaQEV {
 public:
-    using TParserFormulaQEV::TParserFormulaQEV;
+    explicit TParserIdentidade(TComponent* AOwner, bool ASlots = false) : TParserFormulaQEV(AOwner), FSlots(ASlots) {}
+    std::vector<Variant> Valores;
+    std::vector<std::string> Textos;   // the texts of Valores, which a slot lends
+
+    void Define(const std::vector<Variant>& AValores) {
+        Valores = AValores;
+        Textos.clear();
+        for (const Variant& v : Valores) Textos.push_back(v.VarType() == varUString ? v.AsString() : "");
+    }
     bool GetValue(const TParserIdent& Identifer, Variant& Value, TArgs& Args) override {
-        if (!Cmp(Identifer, "v")) return TParserFormulaQEV::GetValue(Identifer, Value, Args);
-        Value = Args[0];
+        if (Cmp(Identifer, "v")) {
+            Value = Args[0];
+            return true;
+        }
+        int k = Indice(Identifer);
+        if (k < 0) return TParserFormulaQEV::GetValue(Identifer, Value, Args);
+        Value = Valores[size_t(k)];
         return true;
+    }
+    int ResolveSlot(const TParserIdent& Identifer) override { return FSlots ? Indice(Identifer) : -1; }
+    TValorFormula GetValueSlot(int Slot, const TArgs& Args) override {
+        const Variant& v = Valores[size_t(Slot)];
+        switch (v.VarType()) {
+            case varBoolean: return v.AsBoolean();
+            case varInteger: return v.AsInteger();
+            case varInt64: return v.AsInt64();
+            case varCurrency: return v.AsCurrency();
+            case varDouble: return v.AsDouble();
+            case varDate: return v.AsDateTime();
+            case varUString: return std::string_view(Textos[size_t(Slot)]);
+            default: return TValorFormula::Nulo();
+        }
+    }
+
+private:
+    bool FSlots;
+    static int Indice(const TParserIdent& Identifer) {
+        const std::string& n = Identifer.Nome();
+        if (n.size() < 2 || n[0] != 'k' || n.find_first_not_of("0123456789", 1) != std::string::npos) return -1;
+        return std::stoi(n.substr(1));
     }
 };
 
-std::string SemConstantes(const std::string& Formula) {
+// How a case is written before it runs: as given (its constants fold at compilation); with every
+// literal in a call v(...); with only the first one so (the other constants are then taken by
+// the operations that use them); or with every literal a bare name k0, k1 ... whose texts are
+// collected in Literais.
+enum TForma { fDada, fChamadas, fPrimeiraChamada, fNomes };
+
+std::string Reescreve(const std::string& Formula, TForma Forma, std::vector<std::string>* Literais = nullptr) {
     TParserScanner s(Formula);
     std::string r;
     size_t fim = 0;
+    int n = 0;
     for (TToken t = s.Proximo(); t.Tipo != ttFim; t = s.Proximo()) {
         size_t ini = t.Pos, len = t.Texto.size() + (t.Tipo == ttTexto || t.Tipo == ttData ? 2 : 0);
         r += Formula.substr(fim, ini - fim);
         std::string tok = Formula.substr(ini, len);
         bool literal = t.Tipo == ttNumero || t.Tipo == ttTexto || t.Tipo == ttData ||
                        t.Tipo == ttVerdadeiro || t.Tipo == ttFalso;
-        r += literal ? "v(" + tok + ")" : tok;
+        if (literal && Forma == fNomes) {
+            if (Literais) Literais->push_back(tok);
+            r += "k" + std::to_string(n++);
+        } else if (literal && (Forma == fChamadas || (Forma == fPrimeiraChamada && n++ == 0))) {
+            r += "v(" + tok + ")";
+        } else {
+            r += tok;
+        }
         fim = ini + len;
     }
     return r + Formula.substr(fim);
 }
 
+// Runs every case in every form, the names answered through GetValue and through slots.
 void Confere(const std::vector<TCaso>& Casos) {
-    TParserIdentidade p(nullptr);
+    TParserFormulaQEV base(nullptr);
+    TParserIdentidade p(nullptr), porGetValue(nullptr), porSlot(nullptr, true);
     for (const auto& c : Casos) {
-        for (const std::string& f : {std::string(c.Formula), SemConstantes(c.Formula)}) {
-            SCOPED_TRACE(f);
-            Variant v = Avalia(p, f);
+        std::vector<std::string> literais;
+        const std::string nomes = Reescreve(c.Formula, fNomes, &literais);
+        std::vector<Variant> valores;
+        for (const std::string& l : literais) valores.push_back(Avalia(base, l));
+        porGetValue.Define(valores);
+        porSlot.Define(valores);
+        const std::pair<TParserFormulaQEV*, std::string> formas[] = {
+            {&p, c.Formula},
+            {&p, Reescreve(c.Formula, fChamadas)},
+            {&p, Reescreve(c.Formula, fPrimeiraChamada)},
+            {&porGetValue, nomes},
+            {&porSlot, nomes},
+        };
+        for (const auto& [parser, f] : formas) {
+            SCOPED_TRACE(f + (parser == &porSlot ? " (slots)" : ""));
+            Variant v = Avalia(*parser, f);
             EXPECT_EQ(v.VarType(), c.Tipo);
             EXPECT_EQ(v.AsString(), c.Texto);
         }
@@ -71,8 +137,12 @@ void Confere(const std::vector<TCaso>& Casos) {
 }  // namespace
 
 TEST(ParserLinguagem, CasosRodamTambemSemDobraDeConstantes) {
-    EXPECT_EQ(SemConstantes("-1.5 + se(verdadeiro, 'a''b', #01/02/2024#)"),
-              "-v(1.5) + se(v(verdadeiro), v('a''b'), v(#01/02/2024#))");
+    const std::string f = "-1.5 + se(verdadeiro, 'a''b', #01/02/2024#)";
+    EXPECT_EQ(Reescreve(f, fChamadas), "-v(1.5) + se(v(verdadeiro), v('a''b'), v(#01/02/2024#))");
+    EXPECT_EQ(Reescreve(f, fPrimeiraChamada), "-v(1.5) + se(verdadeiro, 'a''b', #01/02/2024#)");
+    std::vector<std::string> literais;
+    EXPECT_EQ(Reescreve(f, fNomes, &literais), "-k0 + se(k1, k2, k3)");
+    EXPECT_EQ(literais, (std::vector<std::string>{"1.5", "verdadeiro", "'a''b'", "#01/02/2024#"}));
 }
 
 TEST(ParserLinguagem, PrecedenciaEAssociatividade) {
@@ -440,6 +510,287 @@ TEST(ParserGetValue, TabelaDeNomesIgnoraCaixaEPrimeiroGanha) {
     EXPECT_EQ(t.Count(), 2);
     EXPECT_TRUE(Cmp("VALSALMAT", "valsalmat"));
     EXPECT_FALSE(Cmp("diassit", "diassitmes"));
+}
+
+// ---------------------------------------------------------------- names bound to slots
+
+namespace {
+
+// salario and dias through slots numbered salario 0, dias 1. Given a formula, evaluates it while
+// it is being built, when the object is still of this class.
+class TParserSlotsA : public TParserFormulaQEV {
+public:
+    explicit TParserSlotsA(TComponent* AOwner, const std::string* Formula = nullptr) : TParserFormulaQEV(AOwner) {
+        if (Formula) NaConstrucao = Avalia(*this, *Formula).AsString();
+    }
+    std::string NaConstrucao;
+    int ResolveSlot(const TParserIdent& Identifer) override {
+        static const TTabelaNomes nomes{{"salario", 0}, {"dias", 1}};
+        return nomes.Find(Identifer);
+    }
+    TValorFormula GetValueSlot(int Slot, const TArgs& Args) override {
+        switch (Slot) {
+            case 0: return Currency(3000);
+            case 1: return 30;
+            default: return TValorFormula::GetValue();
+        }
+    }
+};
+
+// The same names numbered the other way, with values of its own.
+class TParserSlotsB : public TParserSlotsA {
+public:
+    using TParserSlotsA::TParserSlotsA;
+    int ResolveSlot(const TParserIdent& Identifer) override {
+        static const TTabelaNomes nomes{{"dias", 0}, {"salario", 1}};
+        return nomes.Find(Identifer);
+    }
+    TValorFormula GetValueSlot(int Slot, const TArgs& Args) override {
+        switch (Slot) {
+            case 0: return 20;
+            case 1: return Currency(5000);
+            default: return TValorFormula::GetValue();
+        }
+    }
+};
+
+// Some names through slots, the others through GetValue; talvez's slot declines and sends it to
+// GetValue, which counts what it is asked.
+class TParserMisto : public TParserFormulaQEV {
+public:
+    using TParserFormulaQEV::TParserFormulaQEV;
+    Currency Salario = Currency(3000);
+    std::string Nome = "Ana";
+    std::map<std::string, int> PerguntasGetValue;
+
+    int ResolveSlot(const TParserIdent& Identifer) override {
+        static const TTabelaNomes nomes{{"salario", 0}, {"nome", 1}, {"dias", 2}, {"talvez", 3}};
+        return nomes.Find(Identifer);
+    }
+    TValorFormula GetValueSlot(int Slot, const TArgs& Args) override {
+        switch (Slot) {
+            case 0: return Salario;
+            case 1: return Nome;
+            case 2: return Args.Count() == 0 ? 30 : Args[0].AsInteger() * 10 + Args.Count();
+            default: return TValorFormula::GetValue();
+        }
+    }
+    bool GetValue(const TParserIdent& Identifer, Variant& Value, TArgs& Args) override {
+        ++PerguntasGetValue[Identifer.Nome()];
+        if (Cmp(Identifer, "horas")) {
+            Value = 220;
+            return true;
+        }
+        if (Cmp(Identifer, "talvez")) {
+            Value = 7;
+            return true;
+        }
+        return TParserFormulaQEV::GetValue(Identifer, Value, Args);
+    }
+};
+
+}  // namespace
+
+// The same compiled formula met by two classes resolves against each one's slots, also when it
+// was compiled while the object was still of its base class.
+TEST(ParserSlots, CadaClasseLeOsSeusSlots) {
+    const std::string f = "salario / dias";
+    TParserSlotsA a(nullptr);
+    TParserSlotsB b(nullptr);
+    EXPECT_EQ(Avalia(a, f).AsString(), "100");
+    EXPECT_EQ(Avalia(b, f).AsString(), "250");
+    TParserSlotsB c(nullptr, &f);
+    EXPECT_EQ(c.NaConstrucao, "100");
+    EXPECT_EQ(Avalia(c, f).AsString(), "250");
+    EXPECT_EQ(c.QtdeCompilacoes(), 1);
+}
+
+TEST(ParserSlots, SlotsEGetValueNaMesmaFormula) {
+    TParserMisto p(nullptr);
+    TParserFormulaQEV base(nullptr);
+    EXPECT_EQ(Avalia(p, "salario / horas * dias").AsString(), Avalia(base, "3000.00 / 220 * 30").AsString());
+    EXPECT_EQ(Avalia(p, "nome + ' ' + texto(horas)").AsString(), "Ana 220");
+    EXPECT_EQ(Avalia(p, "dias(5, 'x') + dias() + dias").AsInteger(), 52 + 30 + 30);
+    EXPECT_EQ(Avalia(p, "se(salario > horas, talvez * 2, 0)").AsInteger(), 14);
+    p.Salario = Currency(100);
+    EXPECT_EQ(Avalia(p, "se(salario > horas, talvez * 2, 0)").AsInteger(), 0);
+    // A slot's text is copied when read: the member may change afterwards.
+    Variant v = Avalia(p, "nome");
+    p.Nome = "Bia";
+    EXPECT_EQ(v.AsString(), "Ana");
+    EXPECT_EQ(Avalia(p, "nome").AsString(), "Bia");
+    // Names with slots never reach GetValue; a declining slot does, once per reading.
+    EXPECT_EQ(p.PerguntasGetValue.count("salario") + p.PerguntasGetValue.count("nome") +
+                  p.PerguntasGetValue.count("dias"),
+              0u);
+    EXPECT_EQ(p.PerguntasGetValue["talvez"], 1);
+    EXPECT_EQ(p.PerguntasGetValue["horas"], 4);
+}
+
+namespace {
+
+// Answers the same failing names through GetValue or through slots.
+class TParserFalhas : public TParserFormulaQEV {
+public:
+    explicit TParserFalhas(TComponent* AOwner, bool ASlots) : TParserFormulaQEV(AOwner), FSlots(ASlots) {}
+    std::string Grande = std::string((size_t(1) << 20) + 1, 'g');
+
+    int ResolveSlot(const TParserIdent& Identifer) override {
+        if (Cmp(Identifer, "ruim")) throw Exception("sem tabela");
+        return FSlots ? Nomes().Find(Identifer) : -1;
+    }
+    TValorFormula GetValueSlot(int Slot, const TArgs& Args) override {
+        switch (Slot) {
+            case 7: return Grande;
+            case 8: return std::numeric_limits<double>::infinity();
+            case 9: return TDateTime(1.0e7);
+            default: Falha(Slot);
+        }
+    }
+    bool GetValue(const TParserIdent& Identifer, Variant& Value, TArgs& Args) override {
+        switch (Nomes().Find(Identifer)) {
+            case -1: return TParserFormulaQEV::GetValue(Identifer, Value, Args);
+            case 7: Value = Grande; return true;
+            case 8: Value = std::numeric_limits<double>::infinity(); return true;
+            case 9: Value = TDateTime(1.0e7); return true;
+            default: Falha(Nomes().Find(Identifer));
+        }
+    }
+
+private:
+    bool FSlots;
+    static const TTabelaNomes& Nomes() {
+        static const TTabelaNomes t{{"falha", 0}, {"semmemoria", 1}, {"fora", 2},   {"inteiro", 3},
+                                    {"aninhada", 4}, {"aborta", 5},  {"grande", 7}, {"infinito", 8},
+                                    {"datamuito", 9}};
+        return t;
+    }
+    [[noreturn]] void Falha(int Id) {
+        switch (Id) {
+            case 0: throw Exception("sem dados");
+            case 1: throw std::bad_alloc();
+            case 2: throw std::out_of_range("vector::_M_range_check");
+            case 3: throw 42;
+            case 4: Avalia(*this, "1 +"); break;
+            case 5: Abort();
+        }
+        throw Exception("?");
+    }
+};
+
+// The exception's class and what it says, or the value.
+std::string Desfecho(TParserFormulaQEV& P, const std::string& Formula) {
+    try {
+        return "valor " + Avalia(P, Formula).AsString();
+    } catch (const EParserError& e) {
+        return "EParserError " + e.Message;
+    } catch (const EAbort&) {
+        return "EAbort";
+    } catch (...) {
+        return "outra";
+    }
+}
+
+}  // namespace
+
+// What a slot raises, and what its value cannot be, is reported as the same from GetValue is:
+// at the name, with the original message, whatever the name's place in the formula.
+TEST(ParserSlots, ErrosDoSlotComoOsDoGetValue) {
+    TParserFalhas porGetValue(nullptr, false), porSlot(nullptr, true);
+    const char* const nomes[] = {"falha", "semmemoria", "fora", "inteiro", "aninhada",
+                                 "aborta", "grande", "infinito", "datamuito"};
+    for (const char* n : nomes) {
+        const std::string x = n;
+        for (const std::string& f : {x, "1 + " + x, x + " * 2", "se(" + x + " > 1, 1, 2)", x + " + " + x,
+                                     "max(" + x + ", 1)", x + "()"}) {
+            SCOPED_TRACE(f);
+            const std::string esperado = Desfecho(porGetValue, f);
+            EXPECT_NE(esperado.rfind("valor", 0), 0u);
+            EXPECT_EQ(Desfecho(porSlot, f), esperado);
+        }
+    }
+    EXPECT_EQ(Desfecho(porSlot, "1 + falha"), "EParserError Erro na fórmula \"1 + falha\", posição 5: falha: sem dados.");
+    EXPECT_EQ(Desfecho(porSlot, "2 * semmemoria"),
+              "EParserError Erro na fórmula \"2 * semmemoria\", posição 5: semmemoria: memória insuficiente.");
+    EXPECT_EQ(Desfecho(porSlot, "aborta + 1"), "EAbort");
+    EXPECT_EQ(Desfecho(porSlot, "1 + aninhada"), "EParserError Erro na fórmula \"1 +\", posição 4: fim inesperado da fórmula.");
+    EXPECT_EQ(Desfecho(porSlot, "'a' + grande"),
+              "EParserError Erro na fórmula \"'a' + grande\", posição 7: texto maior que o limite de 1048576 bytes.");
+    // ResolveSlot is asked when the formula is first evaluated; what it raises names the name too.
+    EXPECT_EQ(Desfecho(porSlot, "1 + ruim"), "EParserError Erro na fórmula \"1 + ruim\", posição 5: ruim: sem tabela.");
+}
+
+// A formula text built anew before every Execute is found by its text: the same answers and
+// errors, and no compilation more.
+TEST(ParserSlots, TextoEmEnderecoNovoDaOMesmoResultado) {
+    TParserMisto p(nullptr);
+    const std::vector<std::string> fs = {"salario / horas * dias", "nome + '!'", "1 + 2", "talvez * 2",
+                                         "salario / (dias - 30)", "dias(3, 'x') * 2", "se(dias > 1, 'a', 'b')"};
+    std::vector<std::string> esperado;
+    for (const std::string& f : fs) esperado.push_back(Desfecho(p, f));
+    EXPECT_EQ(esperado[4], "EParserError Erro na fórmula \"salario / (dias - 30)\", posição 9: divisão por zero.");
+    const int64_t compilacoes = p.QtdeCompilacoes();
+    std::vector<std::string> copias;   // all kept, so that each copy stands where no other stood
+    copias.reserve(300 * fs.size());
+    for (int volta = 0; volta < 300; ++volta)
+        for (size_t i = 0; i < fs.size(); ++i) {
+            copias.emplace_back(fs[i].data(), fs[i].size());
+            ASSERT_EQ(Desfecho(p, copias.back()), esperado[i]) << fs[i];
+        }
+    EXPECT_EQ(p.QtdeCompilacoes(), compilacoes);
+}
+
+namespace {
+
+// rec(n) evaluates its own formula again, for n - 1, before it reads its argument once more: the
+// argument record of a call still running must not be lent to the call inside it.
+class TParserRecursivo : public TParserFormulaQEV {
+public:
+    explicit TParserRecursivo(TComponent* AOwner, bool ASlots) : TParserFormulaQEV(AOwner), FSlots(ASlots) {}
+    const std::string Formula = "rec(nivel, 'x')";
+    int Nivel = 3;
+
+    int ResolveSlot(const TParserIdent& Identifer) override { return FSlots && Cmp(Identifer, "rec") ? 0 : -1; }
+    TValorFormula GetValueSlot(int Slot, const TArgs& Args) override { return Rec(Args); }
+    bool GetValue(const TParserIdent& Identifer, Variant& Value, TArgs& Args) override {
+        if (Cmp(Identifer, "nivel")) {
+            Value = Nivel;
+            return true;
+        }
+        if (!Cmp(Identifer, "rec")) return TParserFormulaQEV::GetValue(Identifer, Value, Args);
+        Value = Rec(Args);
+        return true;
+    }
+
+private:
+    bool FSlots;
+    int Rec(const TArgs& Args) {
+        const int n = Args[0].AsInteger();
+        auto confere = [&] {
+            if (Args.Count() != 2 || Args[0].AsInteger() != n || n != Nivel || Args[1].AsString() != "x")
+                throw Exception("argumentos trocados");
+        };
+        confere();
+        int interno = 0;
+        if (n > 0) {
+            --Nivel;
+            interno = Avalia(*this, Formula).AsInteger();
+            ++Nivel;
+        }
+        confere();
+        return n + interno;
+    }
+};
+
+}  // namespace
+
+TEST(ParserSlots, ArgumentosDeChamadaAindaEmCursoNaoSaoReusados) {
+    for (bool slots : {false, true}) {
+        SCOPED_TRACE(slots ? "slots" : "GetValue");
+        TParserRecursivo p(nullptr, slots);
+        EXPECT_EQ(Avalia(p, p.Formula).AsInteger(), 3 + 2 + 1);
+        EXPECT_EQ(Avalia(p, p.Formula).AsInteger(), 3 + 2 + 1);
+    }
 }
 
 // ---------------------------------------------------------------- texts, memory and foreign exceptions
