@@ -4,7 +4,8 @@
    month (yyyymm) the vacation covers. BDINIGOZORECIBOFE..BDQTDGOZORECIBOFE: the enjoyment printed
    on the receipt of the whole vacation, null while it was never split. BDDATAPROCFE: set by the
    vacation calculation when it writes the row (a row without it came from a migration).
-   BDISTRANSFERENCIA: row copied here by the transfer of the employee. */
+   BDISTRANSFERENCIA: row copied here by the transfer of the employee. The vacation record derives
+   from the calculation-result base (gen_records: base template). */
 CREATE TABLE KRH_EMP_TFERIAS (
   BDCODEMP                     INTEGER NOT NULL,
   BDCODCOL                     INTEGER NOT NULL,
