@@ -54,12 +54,12 @@ inline std::string TipoSituacao(int cod, int grupo, int tipoPerde, int diasPerde
 }
 
 inline std::string Falta(int emp, int col, const std::string& data, int tipo, int desc = 0,
-                         const std::string& indevida = "FALSE") {
+                         const std::string& indevida = "FALSE", const std::string& horas = "8") {
     const int ref = StrToInt(data.substr(6, 4)) * 100 + StrToInt(data.substr(0, 2));
     return "insert into KRH_EMP_TFALTAS_ITENS (BDCODEMP, BDCODCOL, BDREFFAL, BDDATAFAL, BDTIPOFAL, BDHORASFAL, "
            "BDTIPODSRFAL, BDTIPODESCFAL, BDINDEVIDAFAL, BDCODTIPO) values (" +
            IntToStr(emp) + ", " + IntToStr(col) + ", " + IntToStr(ref) + ", '" + data + "', " + IntToStr(tipo) +
-           ", 8, 0, " + IntToStr(desc) + ", '" + indevida + "', 203)";
+           ", " + horas + ", 0, " + IntToStr(desc) + ", '" + indevida + "', 203)";
 }
 
 class FeriasTest : public DbTest {

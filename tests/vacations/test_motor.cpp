@@ -113,3 +113,183 @@ TEST_F(MotorTest, AnEmployeeWithoutPeriods) {
         },
         EExceptionTratadaInformativa_QEV);
 }
+
+TEST_F(MotorTest, PeriodsFromTheRecords) {
+    LinhaFerias a, b;
+    a.Ini = "03/01/2021"; a.Fim = "02/28/2022"; a.GozoIni = "04/04/2022"; a.GozoFim = "04/13/2022"; a.Pag = "04/01/2022";
+    a.Gozo = "10"; a.SaldoIni = "30"; a.SaldoFim = "20";
+    b = a; b.Cod = 2; b.GozoIni = "07/04/2022"; b.GozoFim = "07/23/2022"; b.Pag = "07/01/2022"; b.Gozo = "20";
+    b.SaldoIni = "20"; b.SaldoFim = "0";
+    Script({Colaborador(1, 1, "03/01/2021"), a.Sql()});
+    Seleciona(202206);
+    // A period with balance left: the next vacation of the same period, with that balance.
+    TPerAqui* p = M->GetNovoPeriodoAquisitivo(1, 1, D(2022, 6, 1));
+    EXPECT_EQ(DMA(p->PerAquiIni()) + " " + DMA(p->PerAquiFim()), "01/03/2021 28/02/2022");
+    EXPECT_EQ(p->CodFerias, 2);
+    EXPECT_EQ(p->SaldoInicial, Currency(20));
+    EXPECT_EQ(p->SaldoFinal, Currency(20));
+    EXPECT_EQ(p->DiasAbonosJaPagos, Currency(0));
+
+    // The period used up before the month goes with both its vacations; in a termination run it
+    // stays while the period itself ends in or after the month.
+    Script({b.Sql()});
+    Seleciona(202302);
+    EXPECT_EQ(Periodos(M->GetPeriodosAquisitivos(1, 1, D(2023, 2, 10))), "01/03/2022-28/02/2023 1 0 0 27,50\n");
+    M->Select_Colaboradores_Rescisao("BDCODEMP = 1", "BDCODCOL = 1", 202202);
+    TListPerAqui* l = M->GetListaPerAquisRescisao(1, 1, D(2022, 2, 10), false);
+    ASSERT_GE(l->Count(), 1);
+    EXPECT_EQ(DMA(l->Items(0)->PerAquiIni()), "01/03/2021");
+}
+
+TEST_F(MotorTest, ReloadWhenThePeriodIsNotInTheList) {
+    LinhaFerias a;
+    a.Ini = "03/01/2021"; a.Fim = "02/28/2022"; a.GozoIni = "04/04/2022"; a.GozoFim = "04/13/2022"; a.Pag = "04/01/2022";
+    a.Gozo = "10"; a.SaldoFim = "20"; a.Extra = ", BDREFINIFE"; a.ExtraVal = ", 202204";
+    LinhaFerias b = a;
+    b.Cod = 2; b.GozoIni = "05/02/2022"; b.GozoFim = "05/11/2022"; b.SaldoIni = "20"; b.SaldoFim = "10";
+    Script({Colaborador(1, 1, "03/01/2021"), a.Sql(), b.Sql()});
+    Seleciona(202203);   // the vacations of April are not known in March: the period comes from the admission
+    SQLGravado sql;
+    TPerAqui* p = M->GetPeriodoAquisitivo(1, 1, D(2021, 3, 1), 2, D(2022, 3, 15), false);
+    std::vector<std::string> t = sql.Textos();
+    const std::string recarga =
+        "select BDCODEMP, BDCODCOL, BDINIPERAQUISFE, BDCODFE, BDINIPERGOZOFE, BDFIMPERAQUISFE, BDFIMPERGOZOFE, "
+        "BDDATAPAGFE, BDQTDGOZOFE, BDQTDABONOFE, BDSALDOINIFE, BDSALDOFIMFE, BDBASEIRFE, BDALIQIRFE, BDVALORIRFE, "
+        "BDBASEINSSFE, BDALIQINSSFE, BDVALORINSSFE, BDDEPFE, BDSALBASEFE, BDSALBASEHEFE, BDDATABAIXAFE, BDCOLETIVASFE, "
+        "BDREFPAGABOFE, BDFALTASFE, BDFERIADOSFE, BDPAGO from KRH_SP_FERIAS_PER_AQUIS('BDCODEMP = 1', 'BDCODCOL = 1', "
+        "null) order by BDCODEMP, BDCODCOL, BDINIPERAQUISFE, BDCODFE";
+    EXPECT_NE(std::find(t.begin(), t.end(), recarga), t.end());
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->DiasFerias_Dado, Currency(10));
+    EXPECT_EQ(p->SaldoFinal, Currency(10));
+    EXPECT_EQ(M->ListaPerAquis()->Last()->CodFerias, 3);
+}
+
+TEST_F(MotorTest, LeavesThatLoseOrExtendThePeriod) {
+    Script({TipoSituacao(10, 1, 1, 180), TipoSituacao(11, 11, 2, 0), Colaborador(1, 1, "02/01/2020"),
+            Colaborador(1, 2, "02/01/2020"), Colaborador(1, 3, "02/01/2020"),
+            Situacao(1, "03/01/2020", "09/16/2020", 10),   // 200 days
+            Situacao(2, "03/01/2020", "", 10),             // still away
+            Situacao(3, "06/01/2020", "06/30/2020", 11)}); // 30 days that extend the period
+    Seleciona(202106, 1);
+    TListPerAqui* l = M->GetPeriodosAquisitivos(1, 1, D(2021, 6, 1));
+    ASSERT_EQ(l->Count(), 2);
+    EXPECT_EQ(l->Items(0)->SituacaoFerias(), tsfPerdaPeriodo);
+    EXPECT_EQ(DMA(l->Items(0)->PerAquiFim()), "16/09/2020");
+    EXPECT_EQ(l->Items(0)->FDataSitPerdaPeriodo, "16/09/2020");
+    EXPECT_EQ(l->Items(0)->TotalDiasSitPerda(), 200);
+    EXPECT_EQ(DMA(l->Items(1)->PerAquiIni()) + "-" + DMA(l->Items(1)->PerAquiFim()), "17/09/2020-16/09/2021");
+
+    Seleciona(202106, 2);
+    l = M->GetPeriodosAquisitivos(1, 2, D(2021, 6, 1));
+    ASSERT_EQ(l->Count(), 1);
+    EXPECT_EQ(l->Items(0)->SituacaoFerias(), tsfPerdaPeriodo);
+    EXPECT_EQ(l->Items(0)->FDataSitPerdaPeriodo, "");
+
+    Seleciona(202106, 3);
+    l = M->GetPeriodosAquisitivos(1, 3, D(2021, 6, 1));
+    ASSERT_GE(l->Count(), 1);
+    EXPECT_EQ(l->Items(0)->SituacaoFerias(), tsfProlongaPeriodo);
+    EXPECT_EQ(DMA(l->Items(0)->PerAquiFim()), "02/03/2021");
+    EXPECT_EQ(l->Items(0)->TotalDiasSitProlonga(), 30);
+}
+
+TEST_F(MotorTest, AbsencesCutTheEntitlementByBands) {
+    struct Caso {
+        double Faltas;
+        double Dias;
+        bool Perdeu;
+    } casos[] = {{5, 30, false},  {5.5, 30, false}, {6, 24, false},  {14, 24, false}, {14.5, 24, false},
+                 {15, 18, false}, {23, 18, false},  {24, 12, false}, {32, 12, false}, {33, 0, true}};
+    int col = 0;
+    for (const Caso& c : casos) {
+        ++col;
+        SCOPED_TRACE(FormatFloat("0.0", c.Faltas));
+        std::vector<std::string> s = {Colaborador(1, col, "01/01/2022")};
+        const int inteiras = int(c.Faltas);
+        for (int i = 0; i < inteiras; ++i)
+            s.push_back(Falta(1, col, FormataData(IncDay(D(2022, 2, 1), i), MMDDYYYY_SEP), 1));
+        if (c.Faltas > inteiras) s.push_back(Falta(1, col, "09/01/2022", 1, 1, "FALSE", "4"));
+        Script(s);
+        Seleciona(202301, col);
+        TListPerAqui* l = M->GetPeriodosAquisitivos(1, col, D(2023, 1, 10));
+        ASSERT_GE(l->Count(), 1);
+        EXPECT_EQ(l->Items(0)->DiasDireitoFerPeriodo, Currency(c.Dias));
+        EXPECT_EQ(l->Items(0)->PerdeuPeriodoPorFaltas, c.Perdeu);
+    }
+}
+
+TEST_F(MotorTest, AbsencesCarriedThroughTransfers) {
+    Script({Colaborador(1, 1, "01/01/2022"),
+            "insert into KRH_EMP_TTRANSCOL (BDCODTRANS, BDCODEMPORIG, BDCODCOLORIG, BDCODEMPDEST, BDCODCOLDEST) values "
+            "(1, 2, 7, 1, 1)",
+            "insert into KRH_EMP_TTRANSCOL (BDCODTRANS, BDCODEMPORIG, BDCODCOLORIG, BDCODEMPDEST, BDCODCOLDEST) values "
+            "(2, 3, 4, 2, 7)",
+            "insert into KRH_EMP_TTRANSCOL (BDCODTRANS, BDCODEMPORIG, BDCODCOLORIG, BDCODEMPDEST, BDCODCOLDEST) values "
+            "(3, 2, 7, 3, 4)"});
+    std::vector<std::string> s;
+    for (int i = 0; i < 4; ++i) s.push_back(Falta(2, 7, FormataData(IncDay(D(2022, 3, 1), i), MMDDYYYY_SEP), 1));
+    for (int i = 0; i < 3; ++i) s.push_back(Falta(3, 4, FormataData(IncDay(D(2022, 5, 2), i), MMDDYYYY_SEP), 2));
+    s.push_back(Falta(3, 4, "05/20/2022", 1, 1));   // discounted in hours: not carried
+    s.push_back(Falta(2, 7, "12/20/2021", 1));      // before the period
+    Script(s);
+    Seleciona(202301);
+    TListPerAqui* l = M->GetPeriodosAquisitivos(1, 1, D(2023, 1, 10));
+    ASSERT_GE(l->Count(), 1);
+    EXPECT_EQ(l->Items(0)->FaltasPeriodo, Currency(7));
+    EXPECT_EQ(l->Items(0)->DiasDireitoFerPeriodo, Currency(24));
+}
+
+TEST_F(MotorTest, PartialTimeTableAround11November2017) {
+    struct Caso {
+        TDateTime Pagamento;
+        int Faltas;
+        double Dias;
+    } casos[] = {{D(2017, 11, 10), 0, 14}, {D(2017, 11, 10), 8, 7}, {D(2017, 11, 11), 0, 30}, {D(2017, 11, 11), 8, 24}};
+    int col = 0;
+    for (const Caso& c : casos) {
+        ++col;
+        SCOPED_TRACE(IntToStr(col));
+        std::vector<std::string> s = {Colaborador(1, col, "01/01/2016"),
+                                      "insert into KRHF_EMP_TCOL_CALC (BDCODEMP, BDCODCOL, BDREFCOL, BDREGIMEPARCIALCOL, "
+                                      "BDHORASSEMANAISCOL) values (1, " + IntToStr(col) + ", 201601, 'TRUE', 20)"};
+        for (int i = 0; i < c.Faltas; ++i)
+            s.push_back(Falta(1, col, FormataData(IncDay(D(2016, 3, 1), i), MMDDYYYY_SEP), 1));
+        Script(s);
+        M->SetDataPagFer(c.Pagamento);
+        Seleciona(201701, col);
+        TListPerAqui* l = M->GetPeriodosAquisitivos(1, col, D(2017, 1, 10));
+        ASSERT_GE(l->Count(), 1);
+        EXPECT_EQ(l->Items(0)->DiasDireitoFerPeriodo, Currency(c.Dias));
+    }
+}
+
+TEST_F(MotorTest, UnionRulesThroughTheFormulaLanguage) {
+    Script({Colaborador(1, 1, "01/01/2022"), Colaborador(1, 2, "01/01/2022"),
+            "insert into KRH_BASE_TSINDTRAB (BDCODSINTRAB, BDDESCSINTRAB) values (5, 'Sindicato dos Metalúrgicos ')",
+            "insert into KRH_BASE_TSINDTRAB (BDCODSINTRAB, BDDESCSINTRAB) values (6, 'Comerciários')",
+            "insert into KRH_EMP_TCOL_VINC values (1, 1, 202201, 5)", "insert into KRH_EMP_TCOL_VINC values (1, 2, 202201, 6)",
+            "insert into KRH_BASE_TSIND_FERIAS values (5, 1, 'Regra de 25 dias', 1, 'DiasFaltasNJPeriodo = 0', 25)",
+            "insert into KRH_BASE_TSIND_FERIAS values (6, 1, 'Regra quebrada', 1, 'DiasFaltasNJPeriodo +* 1', 20)",
+            "insert into KRH_BASE_TSIND_FERIAS values (6, 2, 'Regra seguinte', 1, '', 28)"});
+    Seleciona(202301, 1);
+    TListPerAqui* l = M->GetPeriodosAquisitivos(1, 1, D(2023, 1, 10));
+    ASSERT_GE(l->Count(), 1);
+    EXPECT_EQ(l->Items(0)->DiasDireitoFerSind, Currency(25));
+    EXPECT_EQ(l->Items(0)->RegraSindicato, 1);
+    EXPECT_EQ(l->Items(0)->DescRegraSindicato, "Regra de 25 dias");
+    EXPECT_TRUE(DialogosRegistrados().empty());
+
+    Seleciona(202301, 2);
+    l = M->GetPeriodosAquisitivos(1, 2, D(2023, 1, 10));
+    ASSERT_GE(l->Count(), 1);
+    ASSERT_FALSE(DialogosRegistrados().empty());
+    const std::string msg = DialogosRegistrados().front().Texto;
+    EXPECT_EQ(msg.rfind("Erro ao executar a fórmula de quantidade de dias de direito de férias.\rSindicato: 6-Comerciários\r"
+                        "Fórmula: DiasFaltasNJPeriodo +* 1\rErro: ",
+                        0),
+              0u)
+        << msg;
+    EXPECT_EQ(l->Items(0)->DiasDireitoFerSind, Currency(0));
+    EXPECT_EQ(l->Items(0)->RegraSindicato, 2);
+}
