@@ -293,3 +293,105 @@ TEST_F(MotorTest, UnionRulesThroughTheFormulaLanguage) {
     EXPECT_EQ(l->Items(0)->DiasDireitoFerSind, Currency(0));
     EXPECT_EQ(l->Items(0)->RegraSindicato, 2);
 }
+
+TEST_F(MotorTest, CollectiveVacations) {
+    // Closing types: less than twelve months 1 (stored 2), at least twelve months 4 (stored 5).
+    Script({"insert into KRHF_BASE_TEMPCALC (BDCODEMP, BDREFEMP, BDTIPCALCFERCOLINF, BDTIPCALCFERCOLSUP) values "
+            "(1, 202001, 2, 5)",
+            Colaborador(1, 1, "08/20/2024"), Colaborador(1, 2, "03/20/2024"), Colaborador(1, 3, "06/20/2024")});
+    struct Caso {
+        int Col, Dias;
+        double Ferias, Licenca, SaldoColetivas;
+        std::string Gozo, Periodo;
+    } casos[] = {
+        // 6 months: 15 days acquired, 20 collective days: 5 of them paid leave, the period closes.
+        {1, 20, 15, 5, 0, "20/02/2025-11/03/2025", "20/08/2024-19/02/2025"},
+        // 11 months: 27.5 acquired, 15 collective days leave 12.5 of balance.
+        {2, 15, 15, 0, 12.5, "20/02/2025-06/03/2025", "20/03/2024-19/02/2025"},
+        // 8 months: 20 acquired, 15 collective days: the period closes with its 20 days.
+        {3, 15, 20, 0, 0, "20/02/2025-11/03/2025", "20/06/2024-19/02/2025"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(IntToStr(c.Col));
+        Seleciona(202502, c.Col);
+        TListPerAqui* l = M->GetListaPerAquisFerColetivas(1, c.Col, D(2025, 2, 20), c.Dias, true, 0, false);
+        ASSERT_EQ(l->Count(), 1);
+        TPerAqui* p = l->Items(0);
+        EXPECT_EQ(p->DiasFerias_Dado, Currency(c.Ferias));
+        EXPECT_EQ(p->DiasLicenca, Currency(c.Licenca));
+        EXPECT_EQ(p->SaldoFinalColetivas, Currency(c.SaldoColetivas));
+        EXPECT_EQ(DMA(p->DataIniGozo()) + "-" + DMA(p->DataFimGozo()), c.Gozo);
+        EXPECT_EQ(DMA(p->PerAquiIni()) + "-" + DMA(p->PerAquiFim()), c.Periodo);
+    }
+}
+
+TEST_F(MotorTest, CollectiveVacationSplitOverTwoPeriods) {
+    LinhaFerias a;
+    a.Ini = "01/10/2023"; a.Fim = "01/09/2024"; a.GozoIni = "03/04/2024"; a.GozoFim = "03/25/2024";
+    a.Pag = "03/01/2024"; a.Gozo = "22"; a.SaldoIni = "30"; a.SaldoFim = "8";
+    Script({Colaborador(1, 1, "01/10/2023"), a.Sql()});
+    Seleciona(202502);
+    TListPerAqui* l = M->GetListaPerAquisFerColetivas(1, 1, D(2025, 2, 20), 10, true, 0, false);
+    ASSERT_EQ(l->Count(), 2);
+    EXPECT_EQ(l->Items(0)->CodFerias, 2);
+    EXPECT_EQ(l->Items(0)->DiasFerias_Dado, Currency(8));
+    EXPECT_EQ(DMA(l->Items(0)->DataIniGozo()) + "-" + DMA(l->Items(0)->DataFimGozo()), "20/02/2025-27/02/2025");
+    EXPECT_EQ(DMA(l->Items(1)->PerAquiIni()) + "-" + DMA(l->Items(1)->PerAquiFim()), "10/01/2024-09/01/2025");
+    EXPECT_EQ(l->Items(1)->DiasFerias_Dado, Currency(2));
+    EXPECT_EQ(DMA(l->Items(1)->DataIniGozo()) + "-" + DMA(l->Items(1)->DataFimGozo()), "28/02/2025-01/03/2025");
+}
+
+TEST_F(MotorTest, MayTheCollectiveVacationBeCalculated) {
+    LinhaFerias ind, col, dep;
+    ind.Ini = "01/10/2023"; ind.Fim = "01/09/2024"; ind.GozoIni = "02/20/2025"; ind.GozoFim = "03/01/2025"; ind.Gozo = "10";
+    col = ind; col.Col = 2; col.Coletivas = true; col.Extra = ", BDQTDGOZORECIBOFE"; col.ExtraVal = ", 10";
+    dep = ind; dep.Col = 3; dep.GozoIni = "04/01/2025"; dep.GozoFim = "04/10/2025";
+    LinhaFerias dep2 = dep;
+    dep2.Col = 4; dep2.Coletivas = true;
+    Script({ind.Sql(), col.Sql(), dep.Sql(), dep2.Sql(),
+            "insert into KRH_EMP_TFERIAS_COLETIVAS values (1, 4, '01/10/2023', 1, '02/20/2025', 10, '03/01/2025')"});
+    M->Select_Colaboradores("BDCODEMP = 1", "", 202502, false);
+    EXPECT_EQ(M->PodeCalcularFeraisColetivas(1, 1, D(2025, 2, 20)),
+              "Colaborador possui férias individual calculada para esta data!");
+    EXPECT_EQ(M->PodeCalcularFeraisColetivas(1, 2, D(2025, 2, 20)),
+              "Colaborador possui separação do período de gozo por afastamento!");
+    EXPECT_EQ(M->PodeCalcularFeraisColetivas(1, 3, D(2025, 2, 20)), "Colaborador possui férias calculadas com data posterior!");
+    // The later vacation is a collective one booked from this very start: it may be recalculated.
+    EXPECT_EQ(M->PodeCalcularFeraisColetivas(1, 4, D(2025, 2, 20)), "");
+    EXPECT_EQ(M->PodeCalcularFeraisColetivas(1, 4, D(2025, 3, 20)), "Colaborador possui férias calculadas com data posterior!");
+    EXPECT_EQ(M->PodeCalcularFeraisColetivas(1, 9, D(2025, 2, 20)), "");
+}
+
+TEST_F(MotorTest, GrantedDaysCollisionsAndTheEnjoymentList) {
+    LinhaFerias a, b;
+    a.Ini = "03/01/2021"; a.Fim = "02/28/2022"; a.GozoIni = "04/04/2022"; a.GozoFim = "04/13/2022"; a.Pag = "04/01/2022";
+    a.Gozo = "10"; a.Abono = "10"; a.RefAbono = 202204; a.SaldoFim = "10";
+    b = a; b.Cod = 2; b.GozoIni = "11/21/2022"; b.GozoFim = "12/10/2022"; b.Pag = "11/18/2022"; b.Gozo = "20";
+    b.Abono = "0"; b.RefAbono = 0; b.SaldoIni = "10"; b.SaldoFim = "0";
+    Script({Colaborador(1, 1, "03/01/2021"), a.Sql(), b.Sql()});
+    Seleciona(202212);
+    M->GetListaPerAquis(1, 1, D(2022, 12, 1), false, false, false);
+    EXPECT_EQ(M->SomaDiasFeriasAbono(D(2021, 3, 1), 2, tsdTodos, nullptr, TDateTime()), Currency(40));
+    EXPECT_EQ(M->SomaDiasFeriasAbono(D(2021, 3, 1), 2, tsdAbono, nullptr, TDateTime()), Currency(10));
+    EXPECT_EQ(M->SomaDiasFeriasAbono(D(2021, 3, 1), 1, tsdFerias, nullptr, TDateTime()), Currency(10));
+    // Up to a date: a vacation ending after it loses its days from that date to its end.
+    EXPECT_EQ(M->SomaDiasFeriasAbono(D(2021, 3, 1), 2, tsdFerias, nullptr, D(2022, 11, 30)), Currency(19));
+    // A provision up to November counts the vacation running into December up to 30 November.
+    M->Config().ReferenciaFim = 202211;
+    TDateTime_QEV zerou;
+    EXPECT_EQ(M->SomaDiasFeriasAbono(D(2021, 3, 1), 2, tsdFerias, &zerou, TDateTime()), Currency(20));
+    EXPECT_EQ(DMA(zerou.GetData()), "10/12/2022");
+    M->Config().ReferenciaFim = 0;
+
+    TPerAqui* p = nullptr;
+    EXPECT_TRUE(M->JaEstaDeFerias(D(2022, 3, 1), D(2022, 12, 10), 1, p, TDateTime()));   // touching on one day
+    EXPECT_FALSE(M->JaEstaDeFerias(D(2021, 3, 1), D(2022, 12, 10), 2, p, TDateTime()));  // its own vacation
+    EXPECT_TRUE(M->JaEstaDeFerias(D(2022, 3, 1), D(2022, 11, 1), 1, p, D(2022, 11, 21)));
+    EXPECT_TRUE(M->JaEstaDeFeriasDao(1, 1, D(2022, 3, 1), D(2022, 4, 13), 1, TDateTime()));
+    EXPECT_FALSE(M->JaEstaDeFeriasDao(1, 1, D(2022, 3, 1), D(2022, 4, 14), 1, D(2022, 4, 20)));
+
+    SQLGravado sql;
+    EXPECT_EQ(M->GetListaPerGozo(1, 1, D(2021, 3, 1)), (std::vector<double>{10, 10, 20}));
+    EXPECT_EQ(sql.Ultimo(), "select BDQTDGOZOFE,BDQTDABONOFE from KRH_EMP_TFERIAS where BDCODEMP = 1 and BDCODCOL = 1 "
+                            "and BDINIPERAQUISFE = '2021-03-01'");
+}
