@@ -368,6 +368,9 @@ private:
                                          Currency prDiasAbono, Currency prDiasLicenca, Currency prDiasFerias);
     int FRefSelecao = 0;
     bool FNovaTentativa = false;
+    // Absence dates of the transfer origins of one employee (read once per employee).
+    int FFaltasOrigemEmp = -1, FFaltasOrigemCol = -1;
+    std::vector<double> FFaltasOrigem;
 };
 
 }  // namespace ondrel

@@ -88,33 +88,40 @@ int TPeriodoAquisitivo::YearsBetween_RH(TDateTime prDataIni, TDateTime prDataFim
 // ---------------------------------------------------------------- absences of transfer origins
 
 Currency TPeriodoAquisitivo::FaltasTransferencias(int prEmp, int prCol, TDateTime prIni, TDateTime prFim) {
-    Currency wTotal;
-    std::set<std::string> wVisitados;
-    std::vector<std::pair<int, int>> wPendentes = {{prEmp, prCol}};
-    while (!wPendentes.empty()) {
-        auto [e, c] = wPendentes.back();
-        wPendentes.pop_back();
-        _FDAOAux->CommandText("select trf.* from krh_emp_ttranscol trf where trf.bdcodempdest = " + IntToStr(e) +
-                                  " and trf.bdcodcoldest = " + IntToStr(c) +
-                                  " and trf.bdcodemporig is not null and trf.bdcodcolorig is not null",
-                              0);
-        std::vector<std::pair<int, int>> wOrigens;
-        for (_FDAOAux->First(); !_FDAOAux->Eof(); _FDAOAux->Next())
-            wOrigens.push_back({_FDAOAux->FN("BDCODEMPORIG").AsInteger(), _FDAOAux->FN("BDCODCOLORIG").AsInteger()});
-        for (auto [oe, oc] : wOrigens) {
-            // Each origin once: a chain that comes back to a contract already read stops there.
-            if (!wVisitados.insert(IntToStr(oe) + "_" + IntToStr(oc)).second) continue;
-            FDAOFalAux->SelectConsulta(oe, oc, 0, true);
-            for (FDAOFalAux->First(); !FDAOFalAux->Eof(); FDAOFalAux->Next()) {
-                const double d = Dia(FDAOFalAux->FN("BDDATAFAL").AsDateTime());
-                const int wTipo = FDAOFalAux->FN("BDTIPOFAL").AsInteger();
-                if (d >= Dia(prIni) && d <= Dia(prFim) && (wTipo == 1 || wTipo == 2) &&
-                    FDAOFalAux->FN("BDTIPODESCFAL").AsInteger() == 0)
-                    wTotal += Currency(1);
+    // The absence days of the employee's transfer origins, read once per employee: the chain is
+    // followed backwards, each origin once, and its whole-day unjustified and suspension absences
+    // kept by date.
+    if (FFaltasOrigemEmp != prEmp || FFaltasOrigemCol != prCol) {
+        FFaltasOrigem.clear();
+        std::set<std::string> wVisitados;
+        std::vector<std::pair<int, int>> wPendentes = {{prEmp, prCol}};
+        while (!wPendentes.empty()) {
+            auto [e, c] = wPendentes.back();
+            wPendentes.pop_back();
+            _FDAOAux->CommandText("select trf.* from krh_emp_ttranscol trf where trf.bdcodempdest = " + IntToStr(e) +
+                                      " and trf.bdcodcoldest = " + IntToStr(c) +
+                                      " and trf.bdcodemporig is not null and trf.bdcodcolorig is not null",
+                                  0);
+            std::vector<std::pair<int, int>> wOrigens;
+            for (_FDAOAux->First(); !_FDAOAux->Eof(); _FDAOAux->Next())
+                wOrigens.push_back({_FDAOAux->FN("BDCODEMPORIG").AsInteger(), _FDAOAux->FN("BDCODCOLORIG").AsInteger()});
+            for (auto [oe, oc] : wOrigens) {
+                if (!wVisitados.insert(IntToStr(oe) + "_" + IntToStr(oc)).second) continue;
+                FDAOFalAux->SelectConsulta(oe, oc, 0, true);
+                for (FDAOFalAux->First(); !FDAOFalAux->Eof(); FDAOFalAux->Next()) {
+                    const int wTipo = FDAOFalAux->FN("BDTIPOFAL").AsInteger();
+                    if ((wTipo == 1 || wTipo == 2) && FDAOFalAux->FN("BDTIPODESCFAL").AsInteger() == 0)
+                        FFaltasOrigem.push_back(Dia(FDAOFalAux->FN("BDDATAFAL").AsDateTime()));
+                }
+                wPendentes.push_back({oe, oc});
             }
-            wPendentes.push_back({oe, oc});
         }
+        FFaltasOrigemEmp = prEmp;
+        FFaltasOrigemCol = prCol;
     }
+    Currency wTotal;
+    for (double d : FFaltasOrigem)
+        if (d >= Dia(prIni) && d <= Dia(prFim)) wTotal += Currency(1);
     return wTotal;
 }
 

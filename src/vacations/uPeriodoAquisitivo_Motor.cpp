@@ -184,6 +184,7 @@ void TPeriodoAquisitivo::CarregaComum(const std::string& prEmp, const std::strin
     FRescisao = false;
     FFreeColCon = false;
     FListaPerAquis->FCodEmp = FListaPerAquis->FCodCol = 0;
+    FFaltasOrigemEmp = FFaltasOrigemCol = -1;
 }
 
 void TPeriodoAquisitivo::Select_Colaboradores(const std::string& prEmp, const std::string& prCol, int prRef,
