@@ -395,3 +395,81 @@ TEST_F(MotorTest, GrantedDaysCollisionsAndTheEnjoymentList) {
     EXPECT_EQ(sql.Ultimo(), "select BDQTDGOZOFE,BDQTDABONOFE from KRH_EMP_TFERIAS where BDCODEMP = 1 and BDCODCOL = 1 "
                             "and BDINIPERAQUISFE = '2021-03-01'");
 }
+
+TEST_F(MotorTest, DoubleDateMovedByLeavesAndHolidaysInTheSplit) {
+    Script({TipoSituacao(11, 11, 2, 0), TipoSituacao(12, 11, 2, 0), Colaborador(1, 1, "01/01/2022"),
+            "insert into KRH_BASE_TPREPSIT_DIA (BDCODSIT, BDDATASTD, BDNAOPRORROGAFERIAS) values (12, '01/01/2000', 'TRUE')",
+            "insert into KRH_EMP_TCOL_VINC values (1, 1, 202201, 5)",
+            "insert into KRHF_BASE_TFERISIND (BDCODSINTRAB, BDDIAMESFES, BDTIPFER) values (5, '2504', 1)",
+            Situacao(1, "03/01/2023", "03/10/2023", 11),    // 10 days in the concession period
+            Situacao(1, "05/01/2023", "05/20/2023", 12),    // does not extend vacations
+            Situacao(1, "01/05/2024", "", 11)});            // still open: counts up to the date
+    Seleciona(202404);
+    M->PosicionaDadosColaborador(1, 1);
+    TPerAqui p(M->Parser());
+    p.SetPerAquiIni(D(2022, 1, 1));
+    p.SetPerAquiFim(D(2022, 12, 31));
+    // 01/01/2024 plus the 10 days of March 2023 and the open leave's 42 days from 05/01 to 15/02.
+    EXPECT_EQ(DMA(p.GetInicioFeriasDobro(D(2024, 2, 15))), "22/02/2024");
+    EXPECT_EQ(DMA(p.GetInicioFeriasDobro(D(2024, 2, 1))), "08/02/2024");
+    // A leave starting on or after the date does not count.
+    EXPECT_EQ(DMA(p.GetInicioFeriasDobro(D(2024, 1, 5))), "11/01/2024");
+
+    // A union holiday for collective vacations only: an ordinary day of an individual vacation;
+    // inside a collective one a holiday that pushes the end on.
+    p.SetPerAquiIni(D(2023, 1, 1));
+    p.SetPerAquiFim(D(2023, 12, 31));
+    p.SetDataIniGozo(D(2024, 4, 20));
+    p.DiasFerias_Dado = Currency(10);
+    p.SetDataFinal();
+    p.CriaReferencias(false);
+    ASSERT_EQ(p.RefCount(), 1);
+    EXPECT_EQ(p.GetRefFerias(0)->DiasFerias, Currency(10));
+    EXPECT_EQ(p.GetRefFerias(0)->DiasFeriados, 0);
+    p.Coletivas = true;
+    p.SetDataFinal();
+    p.CriaReferencias(false);
+    ASSERT_EQ(p.RefCount(), 1);
+    EXPECT_EQ(p.GetRefFerias(0)->DiasFeriados, 1);
+    EXPECT_EQ(p.GetRefFerias(0)->DiasFerias, Currency(10));
+    EXPECT_EQ(p.DiasFeriadosSind, 1);
+    EXPECT_EQ(DMA(p.DataFimGozo()), "30/04/2024");
+}
+
+TEST_F(MotorTest, ScheduleAndProvisionRuns) {
+    LinhaFerias a;
+    a.Ini = "03/01/2021"; a.Fim = "02/28/2022"; a.GozoIni = "11/21/2022"; a.GozoFim = "12/20/2022"; a.Pag = "11/18/2022";
+    a.Gozo = "30"; a.SaldoFim = "0"; a.Extra = ", BDREFINIFE"; a.ExtraVal = ", 202211";
+    Script({Colaborador(1, 1, "03/01/2021"), a.Sql(),
+            "insert into KRH_EMP_TDET_AVISOFERIAS (BDCODEMP, BDCODCOL, BDDATAAVISO, BDPERAQUI, BDCODFE, BDINIGOZO, "
+            "BDFIMGOZO, BDQTDGOZO, BDFIMPERAQUI) values (1, 1, '01/02/2023', '03/01/2022', 1, '02/01/2023', '02/20/2023', "
+            "20, '02/28/2023')"});
+    // The schedule with the vacations scheduled in notices.
+    SQLGravado sql;
+    M->Select_Colaboradores_Escala("BDCODEMP = 1", "BDCODCOL = 1", 202301, "", "", "", tcTodosFuncionarios, true);
+    const std::vector<std::string> t = sql.Textos();
+    EXPECT_NE(std::find(t.begin(), t.end(),
+                        "select * from SP_CONS_FERIAS_PER_AQUIS_ESCALA('FER.BDCODEMP = 1', 'FER.BDCODCOL = 1', 202301, "
+                        "'01/01/2023', '01/31/2023', 1)"),
+              t.end());
+    TListPerAqui* l = M->GetListaPerAquisEscala(1, 1, D(2023, 1, 10), true, false);
+    EXPECT_EQ(Periodos(l), "01/03/2022-28/02/2023 1 0 0 25,00\n");   // the 2021 period, fully taken, went
+
+    // A provision up to November 2022: the running vacation counts its November days, and a period
+    // that had balance in the previous provision and is no longer in the list comes back to be
+    // reversed.
+    TComponent dono;
+    TSQLMGR* anterior = TSQLMGR::CreateMgr(&dono);
+    anterior->CommandText("select 1 BDCODEMP, 1 BDCODCOL, cast('03/01/2019' as date) BDINIPERAQUISPFER from rdb$database",
+                          0);
+    M->SetProvisao(true);
+    M->Select_Colaboradores_Com_Rescisao("BDCODEMP = 1", "BDCODCOL = 1", 202211, nullptr, trcNormal);
+    M->Select_Colaboradores("BDCODEMP = 1", "BDCODCOL = 1", 202211, false);
+    l = M->GetListaPerAquisProvisao(1, 1, D(2022, 11, 30), anterior);
+    ASSERT_GE(l->Count(), 1);
+    TPerAqui* volta = l->Last();
+    EXPECT_EQ(DMA(volta->PerAquiIni()), "01/03/2019");
+    EXPECT_TRUE(volta->PerdeuPeriodoMes());
+    EXPECT_EQ(volta->FDiasDireitoFerPeriodoAteFim_Int, 0);
+    EXPECT_EQ(M->Config().ReferenciaFim, 202211);
+}
