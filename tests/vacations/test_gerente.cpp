@@ -162,6 +162,29 @@ TEST_F(GerenteFeriasTest, StatementsAsWrittenAndRun) {
          "select * from KRH_SP_DADOS_FERIAS('BDCODEMP = 1','BDCODCOL = 1','03/01/2023',null)", 3},
         {"Select_Calc", [&] { f->Select_Calc("1", "1", "03/01/2024", "03/31/2024"); },
          "select * from KRHF_SP_CONS_CALC_FERIAS('1', '1', '03/01/2024', '03/31/2024')", 1},
+        {"Select_FeriasInterrompidas", [&] { f->Select_FeriasInterrompidas(1, 1, D(2023, 7, 10)); },
+         "select FER.* from (select distinct BDCODEMP, BDCODCOL, BDINIPERAQUISFE, COALESCE(BDINIGOZORECIBOFE, "
+         "BDINIPERGOZOFE) as BDINIGOZO, COALESCE(BDFIMGOZORECIBOFE, BDFIMPERGOZOFE) as BDFIMGOZO from KRH_EMP_TFERIAS "
+         "where (BDCODEMP = 1) and (BDCODCOL = 1) and ('07/10/2023' between COALESCE(BDINIGOZORECIBOFE, "
+         "BDINIPERGOZOFE) and BDFIMPERGOZOFE)) PER left join KRH_EMP_TFERIAS FER on (FER.BDCODEMP = PER.BDCODEMP and "
+         "FER.BDCODCOL = PER.BDCODCOL and FER.BDINIPERAQUISFE = PER.BDINIPERAQUISFE and "
+         "COALESCE(FER.BDINIGOZORECIBOFE, FER.BDINIPERGOZOFE) = PER.BDINIGOZO and COALESCE(FER.BDFIMGOZORECIBOFE, "
+         "FER.BDFIMPERGOZOFE) = PER.BDFIMGOZO) order by BDCODEMP, BDCODCOL, BDINIPERAQUISFE, BDCODFE",
+         1},
+        {"Select_FeriasDescontarPeriodoSeguinteSoma",
+         [&] { f->Select_FeriasDescontarPeriodoSeguinteSoma("BDCODEMP = 1", "BDCODCOL = 1", 202303); },
+         "select VERFE.BDCODEMP, VERFE.BDCODCOL, VERFE.BDREFFE as BDREFFOL, VERFE.BDINIPERAQUISFE, FER.BDFIMPERAQUISFE, "
+         "VERFE.BDCODFE, sum(case when (VERREF.BDTIPOCODVER = 0) then VERFE.BDVALVRFE when (VERREF.BDTIPOCODVER = 1) "
+         "then -VERFE.BDVALVRFE end) as BDVALDESCMES from KRHF_EMP_TVERBARFE VERFE join KRH_EMP_TFERIAS FER on "
+         "(FER.BDCODEMP = VERFE.BDCODEMP and FER.BDCODCOL = VERFE.BDCODCOL and FER.BDINIPERAQUISFE = "
+         "VERFE.BDINIPERAQUISFE and FER.BDCODFE = VERFE.BDCODFE) left outer join VW_TVERBAS_REF VERREF on "
+         "VERREF.BDCODVER = VERFE.BDCODVER where VERFE.BDREFFE = 202303 and (VERFE.BDCODEMP = 1) and (VERFE.BDCODCOL = "
+         "1) group by VERFE.BDCODEMP, VERFE.BDCODCOL, VERFE.BDINIPERAQUISFE, FER.BDFIMPERAQUISFE, VERFE.BDCODFE, "
+         "VERFE.BDREFFE ",
+         0},
+        {"Select_PeriodoAqu_Escala", [&] { f->Select_PeriodoAqu_Escala("BDCODEMP = 1", "", 202402, false); },
+         "select * from SP_CONS_FERIAS_PER_AQUIS_ESCALA('FER.BDCODEMP = 1', null, 202402, '02/01/2024', '02/29/2024', 0)",
+         2},
         {"CarregaDadosTemporarioKalvo", [&] { f->CarregaDadosTemporarioKalvo(); },
          "select * from KRHF_EMP_KALVO_PERIODO_FERIAS order by BDCODEMP, BDCODCOL", 0},
     };
