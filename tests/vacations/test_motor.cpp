@@ -473,3 +473,27 @@ TEST_F(MotorTest, ScheduleAndProvisionRuns) {
     EXPECT_EQ(volta->FDiasDireitoFerPeriodoAteFim_Int, 0);
     EXPECT_EQ(M->Config().ReferenciaFim, 202211);
 }
+
+TEST_F(MotorTest, HolidaysInsideARangeMoveItsEnd) {
+    Script({Colaborador(1, 1, "01/01/2022"), "insert into KRH_EMP_TCOL_VINC values (1, 1, 202201, 5)",
+            "insert into KRHF_BASE_TFERISIND (BDCODSINTRAB, BDDIAMESFES, BDTIPFER) values (5, '2504', 0)",
+            "insert into KRHF_BASE_TFERISIND (BDCODSINTRAB, BDDIAMESFES, BDTIPFER) values (5, '0906', 1)",
+            "insert into KRHF_BASE_TFERIEMP (BDCODEMP, BDDIAMESFES, BDTIPFER) values (1, 105, 0)",
+            "insert into KRHF_BASE_TFERIEMP (BDCODEMP, BDDIAMESFES, BDTIPFER) values (1, 101, 0)"});
+    Seleciona(202404);
+    M->PosicionaDadosColaborador(1, 1);
+    TDateTime fim = D(2024, 4, 29);
+    EXPECT_EQ(M->AjustePeriodoFeriSind(D(2024, 4, 20), fim, true), 1);
+    EXPECT_EQ(DMA(fim), "30/04/2024");
+    fim = D(2024, 4, 30);
+    EXPECT_EQ(M->AjustePeriodoFeriSind(D(2024, 4, 20), fim, true), 2);   // 01/05 falls in the longer range
+    EXPECT_EQ(DMA(fim), "02/05/2024");
+    fim = D(2024, 6, 30);
+    EXPECT_EQ(M->AjustePeriodoFeriSind(D(2024, 6, 1), fim, false), 0);   // 09/06 only for collective vacations
+    EXPECT_EQ(DMA(fim), "30/06/2024");
+    M->SetColetivas(true);
+    EXPECT_EQ(M->AjustePeriodoFeriSind(D(2024, 6, 1), fim, false), 1);
+    // 1 January is placed in the year after the range's start.
+    fim = D(2025, 1, 5);
+    EXPECT_EQ(M->AjustePeriodoFeriSind(D(2024, 12, 28), fim, false), 1);
+}
