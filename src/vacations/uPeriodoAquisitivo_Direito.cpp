@@ -138,7 +138,7 @@ void TPeriodoAquisitivo::SetDiasDireitoFerias(TPerAqui& P, TDateTime prDataIniFe
     const int wRef = FParser->FReferencia ? FParser->FReferencia : AnoMes(prDataIniFer);
 
     // 1. Union rules through the parser.
-    if (FDAOSindFerias && FDAOSindFerias->Active() && !FDAOSindFerias->IsEmpty() &&
+    if (FDAOCol && FDAOSindFerias && FDAOSindFerias->Active() && !FDAOSindFerias->IsEmpty() &&
         FDAOSindFerias->SearchKey("BDCODSINTRAB", {Variant(wSind)})) {
         const TDateTime wIniSalvo = FParser->FPerIni->GetData(), wFimSalvo = FParser->FPerFim->GetData();
         for (; !FDAOSindFerias->Eof() && FDAOSindFerias->FN("BDCODSINTRAB").AsInteger() == wSind; FDAOSindFerias->Next()) {
