@@ -14,6 +14,7 @@
 #include <memory>
 #include <unistd.h>
 
+#include "bench/BenchRaw.h"
 #include "bench/BenchSupport.h"
 #include "framework/SysUtils.h"
 #include "framework/uObjectDAO.h"
@@ -37,29 +38,6 @@ const std::string& BenchDb() {
                  "dateadd(mod(:i, 3650) day to date '2015-01-01'), :i / 7.0, iif(mod(:i, 2) = 0, 'TRUE', 'FALSE')); "
                  "i = i + 1; end end"}});
 }
-
-// The baselines run in the transactions the data layer uses: read committed, newest committed
-// version, no waiting.
-const unsigned char kTpb[] = {isc_tpb_version3, isc_tpb_write, isc_tpb_read_committed, isc_tpb_rec_version,
-                              isc_tpb_nowait};
-
-// A plain attachment of the client library for the baselines.
-struct TRaw {
-    Firebird::IMaster* Master = Firebird::fb_get_master_interface();
-    Firebird::ThrowStatusWrapper St{Master->getStatus()};
-    Firebird::IAttachment* Att = nullptr;
-    TRaw() {
-        using namespace Firebird;
-        IProvider* prov = Master->getDispatcher();
-        IXpbBuilder* dpb = Master->getUtilInterface()->getXpbBuilder(&St, IXpbBuilder::DPB, nullptr, 0);
-        dpb->insertString(&St, isc_dpb_user_name, "SYSDBA");
-        dpb->insertString(&St, isc_dpb_lc_ctype, "UTF8");
-        Att = prov->attachDatabase(&St, BenchDb().c_str(), dpb->getBufferLength(&St), dpb->getBuffer(&St));
-        dpb->dispose();
-        prov->release();
-    }
-    ~TRaw() { Att->detach(&St); }
-};
 
 // Every field of the current row, as a caller reads them.
 template <class Q>
@@ -103,10 +81,10 @@ BENCHMARK(BM_DAO_ReadAllFields)->Unit(benchmark::kMillisecond);
 // The same rows fetched with the client library alone, every field touched.
 void BM_DAO_RawFetchBaseline(benchmark::State& state) {
     using namespace Firebird;
-    TRaw raw;
+    bench::TConexaoBruta raw(BenchDb());
     auto& st = raw.St;
     for (auto _ : state) {
-        ITransaction* tra = raw.Att->startTransaction(&st, sizeof kTpb, kTpb);
+        ITransaction* tra = raw.Inicia();
         IStatement* stmt = raw.Att->prepare(&st, tra, 0, kSelect, 3, IStatement::PREPARE_PREFETCH_METADATA);
         IMessageMetadata* meta = stmt->getOutputMetadata(&st);
         std::vector<unsigned char> buf(meta->getMessageLength(&st));
@@ -160,9 +138,9 @@ BENCHMARK(BM_DAO_ReadByKeyInText)->Unit(benchmark::kMillisecond);
 
 void BM_DAO_RawReadByKeyBaseline(benchmark::State& state) {
     using namespace Firebird;
-    TRaw raw;
+    bench::TConexaoBruta raw(BenchDb());
     auto& st = raw.St;
-    ITransaction* tra = raw.Att->startTransaction(&st, sizeof kTpb, kTpb);
+    ITransaction* tra = raw.Inicia();
     std::string sql = std::string(kSelect) + " where BDCODIGO = ?";
     IStatement* stmt = raw.Att->prepare(&st, tra, 0, sql.c_str(), 3, IStatement::PREPARE_PREFETCH_METADATA);
     IMessageMetadata* in = stmt->getInputMetadata(&st);
@@ -232,7 +210,7 @@ BENCHMARK(BM_DAO_AppendPostCommit)->Arg(10000)->Arg(100000)->Unit(benchmark::kMi
 
 void BM_DAO_RawUpsertBaseline(benchmark::State& state) {
     using namespace Firebird;
-    TRaw raw;
+    bench::TConexaoBruta raw(BenchDb());
     auto& st = raw.St;
     const int n = int(state.range(0));
     const char* sql = "UPDATE OR INSERT INTO TBENCH_INS (BDCODIGO, BDNOME, BDVALOR, BDDATA, BDQTD, BDATIVO) "
@@ -241,7 +219,7 @@ void BM_DAO_RawUpsertBaseline(benchmark::State& state) {
         state.PauseTiming();
         LimpaInseridos();
         state.ResumeTiming();
-        ITransaction* tra = raw.Att->startTransaction(&st, sizeof kTpb, kTpb);
+        ITransaction* tra = raw.Inicia();
         IStatement* stmt = raw.Att->prepare(&st, tra, 0, sql, 3, IStatement::PREPARE_PREFETCH_METADATA);
         IMessageMetadata* in = stmt->getInputMetadata(&st);
         std::vector<unsigned char> b(in->getMessageLength(&st));
@@ -291,11 +269,11 @@ BENCHMARK(BM_DAO_EditPostCommit)->Arg(10000)->Arg(100000)->Unit(benchmark::kMill
 
 void BM_DAO_RawUpdateBaseline(benchmark::State& state) {
     using namespace Firebird;
-    TRaw raw;
+    bench::TConexaoBruta raw(BenchDb());
     auto& st = raw.St;
     const int n = int(state.range(0));
     for (auto _ : state) {
-        ITransaction* tra = raw.Att->startTransaction(&st, sizeof kTpb, kTpb);
+        ITransaction* tra = raw.Inicia();
         IStatement* stmt = raw.Att->prepare(&st, tra, 0, "update TBENCH_DAO set BDVALOR = BDVALOR + ? where BDCODIGO = ?",
                                             3, IStatement::PREPARE_PREFETCH_METADATA);
         IMessageMetadata* in = stmt->getInputMetadata(&st);

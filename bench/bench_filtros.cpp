@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/BenchRaw.h"
 #include "bench/BenchSupport.h"
 #include "core/uControlaTabelasTemporariasFiltros_RH.h"
 #include "framework/uObjectDAO.h"
@@ -48,21 +49,13 @@ BENCHMARK(BM_Filtros_GravaColaboradoresAtivos)->Unit(benchmark::kMillisecond)->U
 void BM_Filtros_RawBaseline(benchmark::State& state) {
     using namespace Firebird;
     const std::string& db = BancoFiltros();
-    IMaster* master = fb_get_master_interface();
-    ThrowStatusWrapper st(master->getStatus());
-    IProvider* prov = master->getDispatcher();
-    IXpbBuilder* dpb = master->getUtilInterface()->getXpbBuilder(&st, IXpbBuilder::DPB, nullptr, 0);
-    dpb->insertString(&st, isc_dpb_user_name, "SYSDBA");
-    dpb->insertString(&st, isc_dpb_lc_ctype, "UTF8");
-    IAttachment* att = prov->attachDatabase(&st, db.c_str(), dpb->getBufferLength(&st), dpb->getBuffer(&st));
-    dpb->dispose();
-    prov->release();
-    static const unsigned char tpb[] = {isc_tpb_version3, isc_tpb_write, isc_tpb_read_committed,
-                                        isc_tpb_rec_version, isc_tpb_nowait};
+    bench::TConexaoBruta bruta(db);
+    ThrowStatusWrapper& st = bruta.St;
+    IAttachment* att = bruta.Att;
     const std::string select = TControlaTabelasTemporariasFiltros_RH::GetSQLAtivos(1, kRef);
     int64_t feitos = 0, escritos = 0;
     for (auto _ : state) {
-        ITransaction* tra = att->startTransaction(&st, sizeof tpb, tpb);
+        ITransaction* tra = bruta.Inicia();
         att->execute(&st, tra, 0, "delete from TMP_COLABS_SELECT", 3, nullptr, nullptr, nullptr, nullptr);
         IStatement* sel = att->prepare(&st, tra, 0, select.c_str(), 3, IStatement::PREPARE_PREFETCH_METADATA);
         IMessageMetadata* out = sel->getOutputMetadata(&st);
@@ -92,7 +85,6 @@ void BM_Filtros_RawBaseline(benchmark::State& state) {
         tra->commit(&st);
         feitos += escritos;
     }
-    att->detach(&st);
     if (escritos != kColaboradores / 2) state.SkipWithError("wrong row count");
     state.SetItemsProcessed(feitos);
 }

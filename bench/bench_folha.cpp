@@ -11,6 +11,7 @@
 #include <cstring>
 #include <memory>
 
+#include "bench/BenchRaw.h"
 #include "bench/BenchSupport.h"
 #include "framework/SysUtils.h"
 #include "framework/uObjectDAO.h"
@@ -113,18 +114,10 @@ BENCHMARK(BM_Folha_Ondrel)->Unit(benchmark::kMillisecond)->UseRealTime();
 void BM_Folha_RawBaseline(benchmark::State& state) {
     using namespace Firebird;
     const std::string& db = BancoFolha();
-    IMaster* master = fb_get_master_interface();
-    ThrowStatusWrapper st(master->getStatus());
-    IProvider* prov = master->getDispatcher();
-    IXpbBuilder* dpb = master->getUtilInterface()->getXpbBuilder(&st, IXpbBuilder::DPB, nullptr, 0);
-    dpb->insertString(&st, isc_dpb_user_name, "SYSDBA");
-    dpb->insertString(&st, isc_dpb_lc_ctype, "UTF8");
-    IAttachment* att = prov->attachDatabase(&st, db.c_str(), dpb->getBufferLength(&st), dpb->getBuffer(&st));
-    dpb->dispose();
-    prov->release();
-    static const unsigned char tpb[] = {isc_tpb_version3, isc_tpb_write, isc_tpb_read_committed,
-                                        isc_tpb_rec_version, isc_tpb_nowait};
-    ITransaction* tra = att->startTransaction(&st, sizeof tpb, tpb);
+    bench::TConexaoBruta bruta(db);
+    ThrowStatusWrapper& st = bruta.St;
+    IAttachment* att = bruta.Att;
+    ITransaction* tra = bruta.Inicia();
     struct TStmt {
         IStatement* S;
         IMessageMetadata *In, *Out;
@@ -195,7 +188,6 @@ void BM_Folha_RawBaseline(benchmark::State& state) {
         t->S->free(&st);
     }
     tra->commit(&st);
-    att->detach(&st);
     state.SetItemsProcessed(feitos);
     state.counters["colaboradores_por_s"] = benchmark::Counter(double(feitos), benchmark::Counter::kIsRate);
 }

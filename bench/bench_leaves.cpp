@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/BenchRaw.h"
 #include "bench/BenchSupport.h"
 #include "framework/SysUtils.h"
 #include "leaves/uSitColDBMGR.h"
@@ -77,25 +78,15 @@ void BM_Leaves_SelectSitRef_SearchCol(benchmark::State& state) {
 }
 BENCHMARK(BM_Leaves_SelectSitRef_SearchCol)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// The transactions of the data layer: read committed, newest committed version, no waiting.
-const unsigned char kTpb[] = {isc_tpb_version3, isc_tpb_write, isc_tpb_read_committed, isc_tpb_rec_version,
-                              isc_tpb_nowait};
-
 void BM_Leaves_RawFetchBaseline(benchmark::State& state) {
     using namespace Firebird;
     const std::string& db = BancoSituacoes();
-    IMaster* master = fb_get_master_interface();
-    ThrowStatusWrapper st(master->getStatus());
-    IProvider* prov = master->getDispatcher();
-    IXpbBuilder* dpb = master->getUtilInterface()->getXpbBuilder(&st, IXpbBuilder::DPB, nullptr, 0);
-    dpb->insertString(&st, isc_dpb_user_name, "SYSDBA");
-    dpb->insertString(&st, isc_dpb_lc_ctype, "UTF8");
-    IAttachment* att = prov->attachDatabase(&st, db.c_str(), dpb->getBufferLength(&st), dpb->getBuffer(&st));
-    dpb->dispose();
-    prov->release();
+    bench::TConexaoBruta bruta(db);
+    ThrowStatusWrapper& st = bruta.St;
+    IAttachment* att = bruta.Att;
     int64_t linhas = 0;
     for (auto _ : state) {
-        ITransaction* tra = att->startTransaction(&st, sizeof kTpb, kTpb);
+        ITransaction* tra = bruta.Inicia();
         IStatement* stmt = att->prepare(&st, tra, 0, kSelectRaw, 3, IStatement::PREPARE_PREFETCH_METADATA);
         IMessageMetadata* meta = stmt->getOutputMetadata(&st);
         std::vector<unsigned char> buf(meta->getMessageLength(&st));
@@ -132,7 +123,6 @@ void BM_Leaves_RawFetchBaseline(benchmark::State& state) {
         if (lidas != int64_t(kColaboradores) * kSituacoes) state.SkipWithError("wrong row count");
         linhas += lidas;
     }
-    att->detach(&st);
     state.SetItemsProcessed(linhas);
 }
 BENCHMARK(BM_Leaves_RawFetchBaseline)->Unit(benchmark::kMillisecond)->UseRealTime();

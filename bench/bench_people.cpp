@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/BenchRaw.h"
 #include "bench/BenchSupport.h"
 #include "framework/SysUtils.h"
 #include "framework/uObjectDAO.h"
@@ -76,17 +77,9 @@ BENCHMARK(BM_Dependentes_SelectCalculoNroDep)->Unit(benchmark::kMillisecond)->Us
 void BM_Dependentes_RawFetchBaseline(benchmark::State& state) {
     using namespace Firebird;
     const std::string& db = BancoDependentes();
-    IMaster* master = fb_get_master_interface();
-    ThrowStatusWrapper st(master->getStatus());
-    IProvider* prov = master->getDispatcher();
-    IXpbBuilder* dpb = master->getUtilInterface()->getXpbBuilder(&st, IXpbBuilder::DPB, nullptr, 0);
-    dpb->insertString(&st, isc_dpb_user_name, "SYSDBA");
-    dpb->insertString(&st, isc_dpb_lc_ctype, "UTF8");
-    IAttachment* att = prov->attachDatabase(&st, db.c_str(), dpb->getBufferLength(&st), dpb->getBuffer(&st));
-    dpb->dispose();
-    prov->release();
-    static const unsigned char tpb[] = {isc_tpb_version3, isc_tpb_write, isc_tpb_read_committed,
-                                        isc_tpb_rec_version, isc_tpb_nowait};
+    bench::TConexaoBruta bruta(db);
+    ThrowStatusWrapper& st = bruta.St;
+    IAttachment* att = bruta.Att;
     const std::string textos[3] = {
         TDependentesColMGR::GetSQLCalculo_Ind(kEmpresa, "", kRef),
         TDependentesColMGR::GetSQLParametrosEmVigor("KRHF_EMP_TCOL_CALC", kEmpresa, "", kRef),
@@ -98,7 +91,7 @@ void BM_Dependentes_RawFetchBaseline(benchmark::State& state) {
                                             "BDNRODEPIRCOL"};
     int64_t feitos = 0;
     for (auto _ : state) {
-        ITransaction* tra = att->startTransaction(&st, sizeof tpb, tpb);
+        ITransaction* tra = bruta.Inicia();
         int64_t soma = 0, linhas = 0;
         for (int q = 0; q < 3; ++q) {
             IStatement* stmt = att->prepare(&st, tra, 0, textos[q].c_str(), 3, IStatement::PREPARE_PREFETCH_METADATA);
@@ -138,7 +131,6 @@ void BM_Dependentes_RawFetchBaseline(benchmark::State& state) {
         if (linhas != 2 * kColaboradores) state.SkipWithError("wrong row count");
         feitos += kColaboradores;
     }
-    att->detach(&st);
     state.SetItemsProcessed(feitos);
 }
 BENCHMARK(BM_Dependentes_RawFetchBaseline)->Unit(benchmark::kMillisecond)->UseRealTime();

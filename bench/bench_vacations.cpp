@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/BenchRaw.h"
 #include "bench/BenchSupport.h"
 #include "framework/DateUtils.h"
 #include "framework/SysUtils.h"
@@ -37,13 +38,14 @@ const std::string& BancoFerias() {
           "insert into KRH_BASE_TPREPSIT (BDCODSIT, BDDESCSIT, BDGRUPOSIT, BDTIPOPERDESIT, BDDIASPERDEPERAQUI, BDSUSPMP) "
           "values (2, 'Licença sem vencimentos', 7, 2, 0, 'FALSE')",
           "insert into KRH_BASE_TSINDTRAB (BDCODSINTRAB, BDDESCSINTRAB) values (5, 'Sindicato')",
-          "insert into KRH_BASE_TSIND_FERIAS values (5, 1, 'Sem faltas', 1, 'DiasFaltasNJPeriodo = 0', 30)",
+          "insert into KRH_BASE_TSIND_FERIAS (BDCODSINTRAB, BDITEMSIND, BDDESCREGRASIND, BDPERIODOSIND, BDCONDSIND, "
+          "BDQTDEFERIASSIND) values (5, 1, 'Sem faltas', 1, 'DiasFaltasNJPeriodo = 0', 30)",
           "insert into KRHF_BASE_TEMPCALC (BDCODEMP, BDREFEMP, BDTIPCALCFERCOLINF, BDTIPCALCFERCOLSUP) values "
           "(1, 201001, 2, 5)"},
          {"execute block as declare i integer = 1; declare a date; declare k integer; begin while (i <= " + n +
           ") do begin a = dateadd(mod(:i * 13, 900) day to date '2018-01-01'); "
           "insert into KRH_EMP_TCOLCON (BDCODEMP, BDCODCOL, BDCONTRCOL, BDDATAADMCOL) values (1, :i, 0, :a); "
-          "insert into KRH_EMP_TCOL_VINC values (1, :i, 201801, 5); "
+          "insert into KRH_EMP_TCOL_VINC (BDCODEMP, BDCODCOL, BDREFCOL, BDCODSINTRAB) values (1, :i, 201801, 5); "
           "insert into KRH_EMP_TFERIAS (BDCODEMP, BDCODCOL, BDINIPERAQUISFE, BDFIMPERAQUISFE, BDCODFE, BDINIPERGOZOFE, "
           "BDFIMPERGOZOFE, BDDATAPAGFE, BDQTDGOZOFE, BDQTDABONOFE, BDSALDOINIFE, BDSALDOFIMFE, BDCOLETIVASFE, "
           "BDDATAPROCFE) values (1, :i, :a, dateadd(-1 day to dateadd(1 year to :a)), 1, dateadd(14 month to :a), "
@@ -91,9 +93,6 @@ void BM_Vacations_GetPeriodosAquisitivos(benchmark::State& state) {
 }
 BENCHMARK(BM_Vacations_GetPeriodosAquisitivos)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
-const unsigned char kTpb[] = {isc_tpb_version3, isc_tpb_write, isc_tpb_read_committed, isc_tpb_rec_version,
-                              isc_tpb_nowait};
-
 // Every statement the engine runs for the 2,000 employees, as written, in order (captured once,
 // outside the timing).
 const std::vector<std::string>& TextosDoMotor() {
@@ -125,19 +124,13 @@ void BM_Vacations_RawFetchBaseline(benchmark::State& state) {
         if (LevantaLiterais(t, p)) execs.push_back({p.Chave, p.Valores});
         else execs.push_back({t, {}});
     }
-    IMaster* master = fb_get_master_interface();
-    ThrowStatusWrapper st(master->getStatus());
-    IUtil* util = master->getUtilInterface();
-    IProvider* prov = master->getDispatcher();
-    IXpbBuilder* dpb = util->getXpbBuilder(&st, IXpbBuilder::DPB, nullptr, 0);
-    dpb->insertString(&st, isc_dpb_user_name, "SYSDBA");
-    dpb->insertString(&st, isc_dpb_lc_ctype, "UTF8");
-    IAttachment* att = prov->attachDatabase(&st, db.c_str(), dpb->getBufferLength(&st), dpb->getBuffer(&st));
-    dpb->dispose();
-    prov->release();
+    bench::TConexaoBruta bruta(db);
+    ThrowStatusWrapper& st = bruta.St;
+    IAttachment* att = bruta.Att;
+    IUtil* util = bruta.Master->getUtilInterface();
     int64_t feitos = 0;
     for (auto _ : state) {
-        ITransaction* tra = att->startTransaction(&st, sizeof kTpb, kTpb);
+        ITransaction* tra = bruta.Inicia();
         struct TForma {
             IStatement* Stmt;
             IMessageMetadata* In;
@@ -214,7 +207,6 @@ void BM_Vacations_RawFetchBaseline(benchmark::State& state) {
         benchmark::DoNotOptimize(soma);
         feitos += kColaboradores;
     }
-    att->detach(&st);
     state.SetItemsProcessed(feitos);
     state.counters["employees/s"] = benchmark::Counter(double(feitos), benchmark::Counter::kIsRate);
     state.counters["statements"] = double(execs.size());
