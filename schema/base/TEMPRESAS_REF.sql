@@ -1,5 +1,6 @@
-/* A company's data by competence month (name, short name, accountants): a row holds from BDREFEMP until the
-   month before the company's next row. */
+/* A company's data by competence month (name, short name, accountants, the city it is
+   registered in, and BDDOCAUXILIAR, the auxiliary document of a company registered by a CEI): a
+   row holds from BDREFEMP until the month before the company's next row. */
 CREATE TABLE TEMPRESAS_REF (
   BDCODEMP     INTEGER NOT NULL,
   BDREFEMP     INTEGER NOT NULL,
@@ -7,6 +8,8 @@ CREATE TABLE TEMPRESAS_REF (
   BDNOMREDUZEMP  VARCHAR(60),
   BDCODCONT    INTEGER,
   BDCODCONTRH  INTEGER,
+  BDCODCID     INTEGER,
+  BDDOCAUXILIAR  VARCHAR(20),
   CONSTRAINT PK_TEMPRESAS_REF PRIMARY KEY (BDCODEMP, BDREFEMP)
 );
 

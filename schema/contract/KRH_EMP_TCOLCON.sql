@@ -45,3 +45,7 @@ BEGIN
     NEW.BDREFADMCOL = EXTRACT(YEAR FROM NEW.BDDATAADMCOL) * 100 + EXTRACT(MONTH FROM NEW.BDDATAADMCOL);
 END^
 SET TERM ; ^
+
+/* Registration numbers (BDMATRICULA) of contracts created by a transfer: "COL" or "CON", the CPF
+   digits and the next value of this generator padded to ten digits. */
+CREATE SEQUENCE GEN_TCOLCON_MATRICULA;

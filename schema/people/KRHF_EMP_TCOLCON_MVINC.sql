@@ -27,6 +27,16 @@ CREATE TABLE KRHF_EMP_TCOLCON_MVINC (
   CONSTRAINT PK_KRHF_EMP_TCOLCON_MVINC PRIMARY KEY (BDCODEMP, BDCODCOL, BDCODMV)
 );
 
+/* The multiple-employment entries in force at the session's competence month (USER_SESSION
+   W_ANOMES, yyyymm): started by it and not ended before it. Without a competence set, the entries
+   still open. */
+CREATE VIEW VW_KRHF_EMP_TCOLCON_MVINC AS
+SELECT MV.*
+FROM KRHF_EMP_TCOLCON_MVINC MV
+WHERE MV.BDREFCOL <= COALESCE(CAST(NULLIF(TRIM(RDB$GET_CONTEXT('USER_SESSION', 'W_ANOMES')), '') AS INTEGER), 999999)
+  AND (COALESCE(MV.BDREFFIM, 0) = 0 OR
+       MV.BDREFFIM >= COALESCE(CAST(NULLIF(TRIM(RDB$GET_CONTEXT('USER_SESSION', 'W_ANOMES')), '') AS INTEGER), 999999));
+
 /* The procedures below take the company and employee conditions that the multiple-employment
    manager builds from codes (conditions on BDCODEMP and BDCODCOL, or null for none) and a
    competence month PREF (yyyymm). An entry is in force at PREF when it starts by PREF and has not

@@ -1,5 +1,6 @@
 /* Admission data of an employee: one row per employee. BDCODCOLPONTO is the employee's code in
-   the time-clock system. */
+   the time-clock system. An employee admitted by transfer keeps the previous employer's document
+   (BDCNPJEMPANT), registration (BDFICHAREGANT) and admission date (BDDATAADMANT). */
 CREATE TABLE KRH_EMP_TCOL_ADM (
   BDCODEMP               INTEGER NOT NULL,
   BDCODCOL               INTEGER NOT NULL,
@@ -27,6 +28,10 @@ CREATE TABLE KRH_EMP_TCOL_ADM (
   BDESTATUTARIO          VARCHAR(5),
   BDCODTIPOPROV          INTEGER,
   BDCODCOLPONTO          INTEGER,
+  BDCNPJEMPANT           VARCHAR(20),
+  BDFICHAREGANT          VARCHAR(30),
+  BDDATAADMANT           DATE,
+  BDCOLSUBST             VARCHAR(30),
   CONSTRAINT PK_KRH_EMP_TCOL_ADM PRIMARY KEY (BDCODEMP, BDCODCOL)
 );
 

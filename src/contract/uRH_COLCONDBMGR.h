@@ -26,6 +26,21 @@ class TClientDataSet;
 enum TNavegationType { ntPrimeiro, ntAnterior, ntProximo, ntUltimo };
 
 
+// The arguments of a transfer, as TransfereColaborador takes them.
+struct TDadosTransferencia {
+    int CodEmp = 0, CodEmpDestino = 0, CodCol = 0, CodColDestino = 0;
+    std::string DataTran;          // dd/mm/yyyy
+    int CodTran = 0;               // reason: BDCODPRES of KRH_BASE_TPREPRESC
+    int ContrCol = 0;              // destination kind: 0 employee, else contributor
+    int CodClasse = 0;
+    bool TransferenciaSemOnus = false;   // not read: the onus comes from the reason
+    int PlanoFuncao = 0, PlanoQuadro = 0, Funcao = 0, Quadro = 0;
+    int PlanoCC = 0, CentroCustos = 0;
+    bool EmpNaoCadastrada = false;
+    std::string CNPJEmp;
+    int CodSinTrab = 0;            // 0 keeps the origin's union
+};
+
 class TRH_COLCONMGR : public TMgrFamiliaRH<TRH_COLCONMGR, TRH_COLCON> {
 public:
     using TMgrFamiliaRH::TMgrFamiliaRH;
@@ -65,6 +80,24 @@ public:
     // of the web HR product.
     virtual std::unique_ptr<TStringList> GetPKEspecial();
 
+    // ---- imported contracts
+    // Checks of the record being imported, each violation an error of the list (all run); keeps
+    // the import log of FTextLog. May rewrite an empty contract type to 0 and a bank given by its
+    // national number to the internal code.
+    void GetInconsistenciaRegistroDAO(TInconsistencias_QEV* prLista) override;
+    // "Empresa: <code>" and "Colaborador: <code>".
+    std::vector<std::string> GetArrayCategoryInconsistencia() override;
+    // For BDCODCOL without a value on another record: the expression that finds the code of the
+    // contract of the same CPF, admission and birth in the record's company; "" otherwise.
+    std::string GetValueManualCampo(const std::string& prCampo, const Variant& prValue, TObject* prDao) override;
+    // With AddVerbasImportacao: the recurring pay items the record implies, after its statements.
+    void AfterScriptIntegracaoRegistro(TStrings* prScript) override;
+    // The contract values that drive recurring pay items, in force at a competence month (only a
+    // contract whose admission is complete).
+    static std::string GetSQLDadosAltColCon(int prCodEmp, int prCodCol, int prCompetencia);
+    // Kept for callers; a contributor partner needs nothing kept in step.
+    static void Sinc_ContribuinteSocio(TComponent* AOwner, int ACODEMP, int ACODCOL, int AREFCOL);
+
     // ---- code scheme
     // Next free code in company prCodEmpDest: a contributor's when prCodColCon is 1, else an
     // employee's. Raises when the employees' range is full.
@@ -91,6 +124,21 @@ public:
     void SetDAOColConExistentes(const Variant& prCodEmp, const std::string& prWhere);
     // Opens every key of every company on the manager itself.
     void SetDAOColConExistentes();
+
+    // ---- transfer to another company
+    // Copies the contract and the tables around it to the destination under CodColDestino,
+    // closes the origin with a termination dated the day before prDataTran (dd/mm/yyyy), records
+    // the transfer and carries record-card totals, vacations and the leaves in force; all in one
+    // script. Answers "" on success, else a Portuguese text; never raises. With
+    // prEmpNaoCadastrada only the transfer record (with prCNPJEmp) and the termination are written.
+    std::string TransfereColaborador(TComponent* prOwner, int CodEmp, int CodEmpDestino, int CodCol,
+                                     int CodColDestino, const std::string& prDataTran, int prCodTran,
+                                     int prContrCol, int prCodClasse, bool prTransferenciaSemOnus,
+                                     int prPlanoFuncao, int prPlanoQuadro, int prFuncao, int prQuadro,
+                                     int prPlanoCC, int prCentroCustos, bool prEmpNaoCadastrada,
+                                     const std::string& prCNPJEmp, int prCodSinTrab);
+    // The statements of the last transfer's script, as run.
+    const std::vector<std::string>& GetUltimoScriptTransferencia() const { return FUltimoScriptTransferencia; }
 
     // ---- properties
     TTypeCodeRH GetTipoCadCol() const { return FTipoCadCol; }
@@ -127,6 +175,7 @@ private:
     std::vector<THorarioContratoIndeterminado> FHorarioContratoIndeterminado;
     std::vector<TQuantidadeRegistrosRetorno> FQuantidadeRegistrosRetorno;
     int FTipoHorarioAnt = 0;
+    std::vector<std::string> FUltimoScriptTransferencia;
 };
 
 }  // namespace ondrel

@@ -10,6 +10,7 @@
 #include "framework/StdCtrls.h"
 #include "framework/SysUtils.h"
 #include "framework/uDateTime_QEV.h"
+#include "framework/uFeriadosMGR.h"
 #include "framework/uDialogs_QEV.h"
 #include "framework/uFuncoes_QEV.h"
 #include "framework/uObjectDAO.h"
@@ -327,7 +328,7 @@ int DateToRefInt(TDateTime prData) { return DateToRefInt(DateToStr(prData)); }
 
 bool EhFeriado(TComponent* prOwner, TDateTime prData) {
     TDateTime_QEV wData(nullptr, prData.Val);
-    std::unique_ptr<TSQLMGR> wMgr(TSQLMGR::CreateMgr(prOwner));
+    std::unique_ptr<TFeriadosMGR> wMgr(TFeriadosMGR::CreateMgr(prOwner, false));
     const std::string wMes = wData.GetParseToStr(YYYYMM);
     wMgr->CommandText("select * from SP_TFERIADOS(" + wMes + "," + wMes + ") where BDDATAFER = " +
                       QuotedStr(wData.GetParseToStr(MMDDYYYY_SEP)));

@@ -1,9 +1,11 @@
 #include "framework/uDateTime_QEV.h"
 
 #include <cmath>
+#include <memory>
 #include <vector>
 
 #include "framework/SysUtils.h"
+#include "framework/uFeriadosMGR.h"
 
 namespace ondrel {
 
@@ -238,6 +240,77 @@ int TDateTime_QEV::GetMesesReferenciaIni_para_RefFim(int prRefIni, int prRefFim)
 
 int TDateTime_QEV::GetMesesReferenciaIni_para_RefFim(TDateTime prDataIni, TDateTime prDataFim) {
     return GetMesesReferenciaIni_para_RefFim(GetAnoMes(prDataIni), GetAnoMes(prDataFim));
+}
+
+// ------------------------------------------------------------------ working days
+
+namespace {
+
+// The company's holidays of a competence month, as days of the month: the holiday register's
+// rows of that month that name no union (a union's holidays are not the company's) and whose
+// city and state, when they name one, are the company's city in that month and its state.
+std::vector<int> FeriadosEmpresaNoMes(int prCodEmp, int prAnoMes) {
+    int cidade = 0, uf = 0;
+    {
+        TSQLMGRDoPool q;
+        q->Open("select first 1 R.BDCODCID, C.BDCODUF from TEMPRESAS_REF R "
+                "left outer join TCIDADE C on (C.BDCODCID = R.BDCODCID) "
+                "where R.BDCODEMP = ? and R.BDREFEMP <= ? order by R.BDREFEMP desc",
+                {Variant(prCodEmp), Variant(prAnoMes)});
+        if (!q->IsEmpty()) {
+            cidade = q->FieldByName("BDCODCID").AsInteger();
+            uf = q->FieldByName("BDCODUF").AsInteger();
+        }
+    }
+    std::vector<int> dias;
+    std::unique_ptr<TFeriadosMGR> fer(TFeriadosMGR::CreateMgr(nullptr, false));
+    fer->SelectFer(prAnoMes, prAnoMes);
+    for (fer->First(); !fer->Eof(); fer->Next()) {
+        if (fer->GetCODSINTRAB() != 0) continue;
+        if (fer->GetCODCID() != 0 && fer->GetCODCID() != cidade) continue;
+        if (fer->GetCODUF() != 0 && fer->GetCODUF() != uf) continue;
+        dias.push_back(DayOf(fer->GetDATAFER()));
+    }
+    return dias;
+}
+
+bool EhDiaUtil(TDateTime prData, const std::vector<int>& prFeriados, bool prSabadoUtil) {
+    int semana = DayOfWeek(prData);   // 1 Sunday ... 7 Saturday
+    if (semana == 1 || (semana == 7 && !prSabadoUtil)) return false;
+    int dia = DayOf(prData);
+    for (int f : prFeriados)
+        if (f == dia) return false;
+    return true;
+}
+
+}  // namespace
+
+bool TDateTime_QEV::GetDiaUtil(int prCodEmp, bool prSabadoUtil) const {
+    return EhDiaUtil(FData, FeriadosEmpresaNoMes(prCodEmp, GetAnoMes(FData)), prSabadoUtil);
+}
+
+int TDateTime_QEV::GetXDiaUtil(int prCodEmp, int prX, bool prSabadoUtil) const {
+    if (prX < 1) return 0;
+    const std::vector<int> feriados = FeriadosEmpresaNoMes(prCodEmp, GetAnoMes(FData));
+    const TDateTime ultimo = GetUltimoDia();
+    int contados = 0;
+    for (TDateTime d = GetPrimeiroDia(); d.Val <= ultimo.Val; d = IncDay(d, 1))
+        if (EhDiaUtil(d, feriados, prSabadoUtil) && ++contados == prX) return DayOf(d);
+    return 0;
+}
+
+TDateTime TDateTime_QEV::GetUltimoDiaUtil(int prCodEmp, bool prSabadoUtil) const {
+    TDateTime d = GetUltimoDia();
+    int anoMes = GetAnoMes(d);
+    std::vector<int> feriados = FeriadosEmpresaNoMes(prCodEmp, anoMes);
+    while (!EhDiaUtil(d, feriados, prSabadoUtil)) {
+        d = IncDay(d, -1);
+        if (GetAnoMes(d) != anoMes) {
+            anoMes = GetAnoMes(d);
+            feriados = FeriadosEmpresaNoMes(prCodEmp, anoMes);
+        }
+    }
+    return d;
 }
 
 }  // namespace ondrel

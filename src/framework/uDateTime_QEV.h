@@ -85,6 +85,16 @@ public:
     int GetParseToInt(TTypeFormatoData prFormato) const;
     std::string GetDBData() const;                    // mm/dd/yyyy, "" when empty
 
+    // Working days of a company: neither a Sunday nor, unless prSabadoUtil, a Saturday, nor a
+    // holiday of the company (a national holiday of the holiday register, or one of the city the
+    // company is registered in for that month or of that city's state).
+    // Whether the held date is one.
+    bool GetDiaUtil(int prCodEmp, bool prSabadoUtil = false) const;
+    // The day of the month of the held month's prX-th working day (0 when the month has fewer).
+    int GetXDiaUtil(int prCodEmp, int prX, bool prSabadoUtil = false) const;
+    // The held month's last working day: its last day, moved back while it is not one.
+    TDateTime GetUltimoDiaUtil(int prCodEmp, bool prSabadoUtil = false) const;
+
     // Class operations.
     static std::string GetParseToStr(TDateTime prData, TTypeFormatoData prFormato,
                                      TTipoData prTipo = tdDataBrasil);

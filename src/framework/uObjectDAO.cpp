@@ -558,6 +558,82 @@ void TDAOFactory::ValidaRegistrosPendentes(TInconsistencias_QEV* prLista) {
     if (saved >= 0) FDataSet->GotoRow(saved);
 }
 
+std::vector<TDAOFactory::TErroIntegracao> TDAOFactory::IntegraRegistrosPendentes() {
+    std::vector<TErroIntegracao> erros;
+    if (FDataSet->State() == dsEdit || FDataSet->State() == dsInsert) FDataSet->Post();
+    if (FPendingCount == 0) return erros;
+    // The statements of every pending write, as texts, each with the write it comes from.
+    struct Escrita {
+        std::string Sql;
+        const PendingOp* Op;
+    };
+    std::vector<Escrita> escritas;
+    BuildWrites("", true, [&](const WriteStatement& w, const PendingOp& p) {
+        escritas.push_back({w.Sql, &p});
+        return true;
+    });
+    const std::string modulo = FDataModuleName;
+    // Removals first, together: the rows that the import replaces leave before their replacements.
+    std::vector<std::string> remocoes;
+    for (const auto& e : escritas)
+        if (e.Op->IsDelete) remocoes.push_back(e.Sql);
+    bool remocoesFeitas = true;
+    if (!remocoes.empty()) {
+        std::string erro = Executa_Script(remocoes, modulo);
+        if (!erro.empty()) {
+            remocoesFeitas = false;
+            erros.push_back({0, erro});
+        }
+    }
+    const int atual = FDataSet->CurrentRow();
+    std::vector<int> gravadas;
+    if (remocoesFeitas) {
+        for (const auto& e : escritas) {
+            if (e.Op->IsDelete || e.Op->Row < 0) continue;
+            TStringList script;
+            script.Add(e.Sql);
+            FDataSet->GotoRow(e.Op->Row);
+            const int recNo = FDataSet->RecNo();
+            std::string erro;
+            try {
+                AfterScriptIntegracaoRegistro(&script);
+                erro = Executa_Script(script, modulo);
+            } catch (const Exception& ex) {
+                erro = ex.Message;
+            }
+            if (erro.empty())
+                gravadas.push_back(e.Op->Row);
+            else
+                erros.push_back({recNo, erro});
+        }
+    }
+    if (atual >= 0) FDataSet->GotoRow(atual);
+    if (erros.empty()) {
+        LimpaPendentes();
+        return erros;
+    }
+    // What was written leaves the pending list; the rest stays for the caller to correct.
+    if (remocoesFeitas) {
+        std::vector<PendingOp> restantes;
+        for (auto& p : FPending)
+            if (!p.IsDelete) restantes.push_back(std::move(p));
+        FPending = std::move(restantes);
+        FExclusoesAntes.clear();
+        FPendingOfRow.assign(FPendingOfRow.size(), -1);
+        for (size_t i = 0; i < FPending.size(); ++i)
+            if (FPending[i].Row >= 0) FPendingOfRow[size_t(FPending[i].Row)] = int(i);
+    }
+    for (int row : gravadas) {
+        int idx = FPendingOfRow[size_t(row)];
+        FPending[size_t(idx)].Row = -1;
+        FPendingOfRow[size_t(row)] = -1;
+    }
+    FPendingCount = int(FExclusoesAntes.size());
+    for (const auto& p : FPending)
+        if (p.IsDelete || p.Row >= 0) ++FPendingCount;
+    return erros;
+}
+
 // ------------------------------------------------------------------ TSQLMGR and its pool
 
 namespace {

@@ -180,6 +180,23 @@ public:
     // --- validation run: every pending row is checked by GetInconsistenciaRegistroDAO
     void ValidaRegistrosPendentes(TInconsistencias_QEV* prLista);
 
+    // --- integration run of an import: each pending row is written with the statements its
+    // manager adds after it (AfterScriptIntegracaoRegistro, called while the row is the current
+    // one) as one script, so that a record lands whole or not at all; rows the import replaces
+    // (AddExclusaoPendente) and deleted rows are removed first, in a script of their own. The rows
+    // written leave the pending list; a row whose script failed stays pending and its error is
+    // answered (the current row is given back as it was).
+    struct TErroIntegracao {
+        int RecNo;              // the row that failed (0 for the removals)
+        std::string Mensagem;   // the database's text
+    };
+    std::vector<TErroIntegracao> IntegraRegistrosPendentes();
+
+    // The description of the import node the manager serves ("Cadastros de colaboradores", ...),
+    // set by the import engine.
+    const std::string& GetDescricaoTreeViewImportacao() const { return FDescricaoTreeViewImportacao; }
+    void SetDescricaoTreeViewImportacao(const std::string& prValor) { FDescricaoTreeViewImportacao = prValor; }
+
     // --- audit log of a screen: one line "label: value" per field of the current row. A field
     // bound to a screen control shows its value as the control holds it (a date control holds
     // the zero date, "30/12/1899", when the field is empty); BeforeFieldValuesLog may then
@@ -198,6 +215,17 @@ public:
     virtual void GetInicioProcessoInconsistencia(TInconsistencias_QEV* prLista) {}
     virtual std::string GetSQLConsultaF9(const TSQLConsultaF9& prRequisicao) { return ""; }
     virtual void BeforeFieldValuesLog(const TFieldLogItem& prFLI, std::string& prLabel, std::string& prValue) {}
+    // Import hooks. Statements to write after the current row's own, in the same script.
+    virtual void AfterScriptIntegracaoRegistro(TStrings* prScript) {}
+    // The column of this (aggregated) record that a parent's column feeds, and back: the same
+    // name unless the manager names it otherwise.
+    virtual std::string GetTrocaNomeCampoAggregado(const std::string& prCampo) { return prCampo; }
+    virtual std::string GetTrocaNomeCampoParent(const std::string& prCampo) { return prCampo; }
+    // Rows of another table that a deletion of the current row takes with it: the table and the
+    // condition (none by default; both left empty).
+    virtual void OnGetDados_DeleteCascadeManual(std::string& prTabela, std::string& prCondicao) {}
+    // The columns, joined by ";", by which an import matches stored rows; empty: the table's key.
+    virtual std::string GetIndiceEspecialImportacao() { return ""; }
 
 protected:
     // The field of a generated accessor's column, by name only when the dataset's fields changed
@@ -261,6 +289,7 @@ private:
     TTipoAgreg_TreeView FTipoAgregacao = taNaoSeAplica;
     bool FEstruturaCarregada = false;
     std::string FCampoCodigoEmpresa;
+    std::string FDescricaoTreeViewImportacao;
     bool FImportacaoPorEmpresa = false;
     bool FCriarNodoTreeView = false;
 };

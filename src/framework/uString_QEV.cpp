@@ -83,6 +83,14 @@ std::string TString_QEV::GetRetornaSoNumeros(const std::string& prTexto) {
     return r;
 }
 
+std::string SemPontuacao(const std::string& prDocumento) {
+    std::string r;
+    r.reserve(prDocumento.size());
+    for (unsigned char c : prDocumento)
+        if ((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) r.push_back(char(c));
+    return r;
+}
+
 std::string TString_QEV::GetTiraAcentos(const std::string& prTexto) { return RemoveAccents(prTexto); }
 
 std::string TString_QEV::GetTiraTodosSinais(const std::string& prTexto) {

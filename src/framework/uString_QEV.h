@@ -60,4 +60,8 @@ private:
     std::string FValor;
 };
 
+// A document number (CPF, CNPJ, CEI, PIS) without its punctuation: the dots, dashes, slashes and
+// blanks of its mask go ("123.456.789-09" -> "12345678909"); letters and digits stay.
+std::string SemPontuacao(const std::string& prDocumento);
+
 }  // namespace ondrel

@@ -1,0 +1,20 @@
+/* Record card of the variable-pay averages: reference and value of an employee's pay item in a
+   competence month (BDREFFRV, yyyymm), by calculation type (BDTIPOFRV) and cost centre (BDCCFRV). */
+CREATE TABLE KRHF_EMP_TFICHARV (
+  BDCODEMP   INTEGER NOT NULL,
+  BDCODCOL   INTEGER NOT NULL,
+  BDCODVER   INTEGER NOT NULL,
+  BDREFFRV   INTEGER NOT NULL,
+  BDTIPOFRV  INTEGER DEFAULT 0 NOT NULL,
+  BDCCFRV    INTEGER DEFAULT 0 NOT NULL,
+  BDVREFFRV  DOUBLE PRECISION,
+  BDVVALFRV  DOUBLE PRECISION,
+  CONSTRAINT PK_KRHF_EMP_TFICHARV PRIMARY KEY (BDCODEMP, BDCODCOL, BDCODVER, BDREFFRV, BDTIPOFRV, BDCCFRV)
+);
+
+/* The record-card rows of the months up to the session's competence month (USER_SESSION
+   W_ANOMES, yyyymm); without a competence set, every row. */
+CREATE VIEW VW_KRHF_EMP_TFICHARV AS
+SELECT F.*
+FROM KRHF_EMP_TFICHARV F
+WHERE F.BDREFFRV <= COALESCE(CAST(NULLIF(TRIM(RDB$GET_CONTEXT('USER_SESSION', 'W_ANOMES')), '') AS INTEGER), 999999);

@@ -1,0 +1,24 @@
+/* Base salary of a contract from a date row on: the salary, the reason of the change (BDCODMAS)
+   and the date on which the change takes effect. */
+CREATE TABLE KRH_EMP_TCOLCON_CALCDIA (
+  BDCODEMP      INTEGER NOT NULL,
+  BDCODCOL      INTEGER NOT NULL,
+  BDDATACOL     DATE NOT NULL,
+  BDDATAEFEITO  DATE NOT NULL,
+  BDCODMAS      INTEGER,
+  BDSALBASECOL  DOUBLE PRECISION,
+  BDCONTRCOL    INTEGER,
+  CONSTRAINT PK_KRH_EMP_TCOLCON_CALCDIA PRIMARY KEY (BDCODEMP, BDCODCOL, BDDATACOL, BDDATAEFEITO)
+);
+
+/* The salary rows of each contract's date in force in the session's competence month
+   (USER_SESSION W_ANOMES, yyyymm): the latest date whose month is not after it. Without a
+   competence set, the latest date. */
+CREATE VIEW VW_KRH_EMP_TCOLCON_CALCDIA AS
+SELECT C.*
+FROM KRH_EMP_TCOLCON_CALCDIA C
+WHERE C.BDDATACOL = (
+  SELECT MAX(X.BDDATACOL) FROM KRH_EMP_TCOLCON_CALCDIA X
+  WHERE X.BDCODEMP = C.BDCODEMP AND X.BDCODCOL = C.BDCODCOL
+    AND EXTRACT(YEAR FROM X.BDDATACOL) * 100 + EXTRACT(MONTH FROM X.BDDATACOL) <=
+        COALESCE(CAST(NULLIF(TRIM(RDB$GET_CONTEXT('USER_SESSION', 'W_ANOMES')), '') AS INTEGER), 999999));

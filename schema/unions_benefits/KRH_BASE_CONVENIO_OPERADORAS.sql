@@ -1,0 +1,9 @@
+/* Health and dental plan agreements (bdcodconvenio) of each operator (bdcodoperadora) within a
+   plan of agreements (bdcodplaconvsau) that companies adopt. */
+CREATE TABLE KRH_BASE_CONVENIO_OPERADORAS (
+  BDCODPLACONVSAU  INTEGER NOT NULL,
+  BDCODOPERADORA   INTEGER NOT NULL,
+  BDCODCONVENIO    INTEGER NOT NULL,
+  BDDESCCONVENIO   VARCHAR(100),
+  CONSTRAINT PK_KRH_BASE_CONVENIO_OPERADORAS PRIMARY KEY (BDCODPLACONVSAU, BDCODOPERADORA, BDCODCONVENIO)
+);
