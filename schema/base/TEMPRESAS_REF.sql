@@ -1,11 +1,12 @@
-/* A company's data by competence month (name, accountants): a row holds from BDREFEMP until the
-   month before the company's next row. */
+/* A company's data by competence month (name, accountants, cost-centre plan BDCODCENTROS): a row
+   holds from BDREFEMP until the month before the company's next row. */
 CREATE TABLE TEMPRESAS_REF (
   BDCODEMP     INTEGER NOT NULL,
   BDREFEMP     INTEGER NOT NULL,
   BDNOMEMP     VARCHAR(100),
   BDCODCONT    INTEGER,
   BDCODCONTRH  INTEGER,
+  BDCODCENTROS INTEGER,
   CONSTRAINT PK_TEMPRESAS_REF PRIMARY KEY (BDCODEMP, BDREFEMP)
 );
 
