@@ -3,6 +3,9 @@ BUILD ?= build
 JOBS  ?= $(shell nproc)
 # Empty: the command's default database var/ondrel.fdb, created on first use.
 DB    ?=
+# Optimised without debug information: the build is what CI and `make run` wait for. For a
+# debugger: make test BUILD_TYPE=RelWithDebInfo (or Debug).
+BUILD_TYPE ?= Release
 
 .PHONY: setup configure build build-cli test run bench clean
 
@@ -10,7 +13,7 @@ setup:
 	@bash scripts/setup.sh
 
 configure: setup
-	@cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	@cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) >/dev/null
 
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)

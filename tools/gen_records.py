@@ -75,7 +75,11 @@ def parse_tables(schema_dir):
                 continue
             path = os.path.join(root, f)
             source = os.path.relpath(path, schema_dir).replace(os.sep, "/")
-            text = strip_comments(open(path, encoding="utf-8").read())
+            raw = open(path, encoding="utf-8").read()
+            # A table whose record derives from another manager base than TDAOFactory asks for the
+            # template form with this mark in a comment of its file.
+            template = "gen_records: base template" in raw
+            text = strip_comments(raw)
             for m in re.finditer(r"CREATE\s+(?:GLOBAL\s+TEMPORARY\s+)?TABLE\s+(\w+)\s*\(", text, re.I):
                 name = m.group(1).upper()
                 i, depth = m.end(), 1
@@ -95,21 +99,26 @@ def parse_tables(schema_dir):
                             break
                     else:
                         cols.append((col, "std::string", "String", False))
-                tables[name] = (source, cols)
+                tables[name] = (source, cols, template)
     return tables
 
 
-def gen_table(name, source, cols):
+def gen_table(name, source, cols, template=False):
     cls = "TTabela_" + name
-    out = ["#pragma once", f"// Generated from schema/{source} {MARKER}",
-           '#include "framework/uObjectDAO.h"', "", "namespace ondrel {", "",
-           f"class {cls} : public TDAOFactory {{", "public:", "    using TDAOFactory::TDAOFactory;", ""]
+    head = ["#pragma once", f"// Generated from schema/{source} {MARKER}",
+            '#include "framework/uObjectDAO.h"', "", "namespace ondrel {", ""]
+    if template:
+        # TTabelaBase_X<TBase> puts the accessors on any manager base; TTabela_X is the plain one.
+        out = head + ["template <class TBase = TDAOFactory>", f"class TTabelaBase_{name} : public TBase {{",
+                      "public:", "    using TBase::TBase;", ""]
+    else:
+        out = head + [f"class {cls} : public TDAOFactory {{", "public:", "    using TDAOFactory::TDAOFactory;", ""]
     slots = []
     for col, ctype, acc, is_bool in cols:
         short = col[2:] if col.startswith("BD") and len(col) > 2 else col
         param = "pr" + short
         slot = "FCol_" + short
-        field = f'Coluna({slot}, "{col}")'
+        field = f'{"this->" if template else ""}Coluna({slot}, "{col}")'
         arg = f"const {ctype}& {param}" if ctype in ("std::string", "Currency") else f"{ctype} {param}"
         getter = f"{field}.As{acc}()"
         if ctype in ("int16_t", "int"):
@@ -120,7 +129,8 @@ def gen_table(name, source, cols):
             out.append(f'    bool Get{short}_Bool() const {{ return UpperCase({field}.AsString()) == "TRUE"; }}')
             out.append(f'    void Set{short}_Bool(bool {param}) {{ Set{short}({param} ? "TRUE" : "FALSE"); }}')
         slots.append(f"    mutable TColunaCache {slot};")
-    out += ["", "private:"] + slots + ["};", "", "}  // namespace ondrel", ""]
+    tail = [f"using {cls} = TTabelaBase_{name}<>;", ""] if template else []
+    out += ["", "private:"] + slots + ["};", ""] + tail + ["}  // namespace ondrel", ""]
     return "\n".join(out)
 
 
@@ -147,8 +157,8 @@ def main():
     schema_dir, out_dir = sys.argv[1], sys.argv[2]
     os.makedirs(out_dir, exist_ok=True)
     tables = parse_tables(schema_dir)
-    for name, (source, cols) in tables.items():
-        write_if_changed(os.path.join(out_dir, name + ".h"), gen_table(name, source, cols))
+    for name, (source, cols, template) in tables.items():
+        write_if_changed(os.path.join(out_dir, name + ".h"), gen_table(name, source, cols, template))
     index = ["#pragma once", f"// Every table with a class of accessors. Generated {MARKER}"]
     index += [f'#include "records/{n}.h"' for n in sorted(tables)]
     write_if_changed(os.path.join(out_dir, "AllRecords.h"), "\n".join(index) + "\n")

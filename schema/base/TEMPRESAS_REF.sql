@@ -1,9 +1,10 @@
-/* A company's data by competence month (name, accountants, cost-centre plan BDCODCENTROS): a row
+/* A company's data by competence month (name, short name, accountants, cost-centre plan BDCODCENTROS): a row
    holds from BDREFEMP until the month before the company's next row. */
 CREATE TABLE TEMPRESAS_REF (
   BDCODEMP     INTEGER NOT NULL,
   BDREFEMP     INTEGER NOT NULL,
   BDNOMEMP     VARCHAR(100),
+  BDNOMREDUZEMP  VARCHAR(60),
   BDCODCONT    INTEGER,
   BDCODCONTRH  INTEGER,
   BDCODCENTROS INTEGER,

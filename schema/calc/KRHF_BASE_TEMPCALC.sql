@@ -1,12 +1,17 @@
 /* A company's calculation parameters by competence month: a row holds from BDREFEMP until the
    month before the company's next row. The salary advance carries the supplementary-pension
    amounts only when BDPAGEMP is set (not 0). BDREFHOREMP ("TRUE"/"FALSE"): hour references are
-   kept as hours and minutes (H,MM). */
+   kept as hours and minutes (H,MM). BDTIPCALCFERCOLINF, BDTIPCALCFERCOLSUP: how a collective
+   vacation closes the acquisition period of employees with less than, and with at least, twelve
+   months of service (the closing type's ordinal plus one; 0 or null = not set). */
 CREATE TABLE KRHF_BASE_TEMPCALC (
   BDCODEMP  INTEGER NOT NULL,
   BDREFEMP  INTEGER NOT NULL,
   BDPAGEMP  INTEGER,
   BDREFHOREMP  DM_BOOL,
+  BDTIPCALCFERCOLINF  INTEGER,
+  BDTIPCALCFERCOLSUP  INTEGER,
+  BDANOSAVPREVIOIND   INTEGER,
   CONSTRAINT PK_KRHF_BASE_TEMPCALC PRIMARY KEY (BDCODEMP, BDREFEMP)
 );
 

@@ -597,8 +597,8 @@ bool ReadDateText(const std::string& t, bool withTime, double& out) {
 // literal meant goes in: an integer into an integer, a decimal into a numeric that holds all of
 // its digits, a text into a text that holds all of it, a date text into a date; anything else
 // answers false and the statement runs as written, where the engine converts as it always does.
-bool BindLifted(const std::vector<TFBConnection::Prepared::Col>& cols, std::vector<unsigned char>& buf,
-                const std::vector<Variant>& params) {
+bool BindLifted(IAttachment* att, ITransaction* tra, const std::vector<TFBConnection::Prepared::Col>& cols,
+                std::vector<unsigned char>& buf, const std::vector<Variant>& params) {
     if (params.size() != cols.size()) return false;
     for (size_t i = 0; i < cols.size(); ++i) {
         const auto& c = cols[i];
@@ -664,6 +664,13 @@ bool BindLifted(const std::vector<TFBConnection::Prepared::Col>& cols, std::vect
                     ISC_TIMESTAMP ts{ISC_DATE(day + kDateShift), ISC_TIME(std::llround((f - day) * 864000000.0))};
                     std::memcpy(p, &ts, 8);
                 }
+                break;
+            }
+            case SQL_BLOB: {
+                // A text into a text blob (a procedure's text argument).
+                if (!texto || c.SubType != 1) return false;
+                ISC_QUAD id = WriteBlob(att, tra, v.AsString());
+                std::memcpy(p, &id, sizeof id);
                 break;
             }
             default: return false;
@@ -746,7 +753,7 @@ TFBConnection::Prepared& TFBConnection::PrepareAndBind(const std::string& Sql, c
             if (p) {
                 EnsureTransaction();
                 In.assign(p->InLen, 0);
-                if (BindLifted(p->InCols, In, lifted.Valores)) return *p;
+                if (BindLifted(FAttachment, FTransaction, p->InCols, In, lifted.Valores)) return *p;
             }
         }
     }
@@ -929,7 +936,7 @@ std::string TFBConnection::RunScript(const std::vector<std::string>& Statements)
                 if (p && (p->Type == isc_info_sql_stmt_insert || p->Type == isc_info_sql_stmt_update ||
                           p->Type == isc_info_sql_stmt_delete)) {
                     std::vector<unsigned char> in(p->InLen, 0);
-                    if (BindLifted(p->InCols, in, lifted.Valores)) {
+                    if (BindLifted(FAttachment, tra, p->InCols, in, lifted.Valores)) {
                         Call([&](CheckStatusWrapper* s) { p->Stmt->execute(s, tra, p->In, in.data(), nullptr, nullptr); });
                         continue;
                     }

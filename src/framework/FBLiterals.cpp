@@ -163,7 +163,9 @@ bool LevantaLiterais(const std::string& prSQL, TSQLParametrizado& prSaida) {
         primeira != "INSERT" && primeira != "MERGE")
         return false;
 
-    // Parentheses opened right after IN or VALUES hold a list of values; BETWEEN's AND closes its
+    // Parentheses opened right after IN or VALUES hold a list of values, and so do those right
+    // after the name of a selectable procedure in FROM or JOIN (its input arguments, each bound to
+    // the procedure's parameter exactly as the literal is assigned to it); BETWEEN's AND closes its
     // first bound.
     struct TParen {
         bool ListaIn;
@@ -177,7 +179,11 @@ bool LevantaLiterais(const std::string& prSQL, TSQLParametrizado& prSaida) {
     for (size_t i = 0; i < t.size(); ++i) {
         const TToken& x = t[i];
         if (x.Tipo == tkOperador && x.Palavra == "(") {
-            pilha.push_back({i > 0 && t[i - 1].Tipo == tkPalavra && (t[i - 1].Palavra == "IN" || t[i - 1].Palavra == "VALUES"), 0});
+            const bool aposIn = i > 0 && t[i - 1].Tipo == tkPalavra &&
+                                (t[i - 1].Palavra == "IN" || t[i - 1].Palavra == "VALUES");
+            const bool argumentos = i > 1 && t[i - 1].Tipo == tkPalavra && t[i - 2].Tipo == tkPalavra &&
+                                    (t[i - 2].Palavra == "FROM" || t[i - 2].Palavra == "JOIN");
+            pilha.push_back({aposIn || argumentos, 0});
             continue;
         }
         if (x.Tipo == tkOperador && x.Palavra == ")") {

@@ -271,6 +271,13 @@ public:
     explicit TSQLMGR(TComponent* AOwner, const std::string& ADataModule = "");
     std::string ClassName() const override { return "TSQLMGR"; }
     static TSQLMGR* CreateMgr(TComponent* prOwner) { return Create<TSQLMGR>(prOwner); }
+
+    // Entry locks (TBLOQUEIO_LANCAMENTOS, uBloqueioLancamentos.cpp): whether entries of the screen
+    // prFormulario are locked for the company at the date, and the text that explains it. The
+    // kind and option arguments are the framework's (2 and 0 for the screens of this system).
+    bool TemBloqueioDeLancamentos(int prCodEmp, TDateTime prData, const std::string& prFormulario, int prTipo,
+                                  int prOpcao);
+    std::string GetMsgBloqueioFormulario(const std::string& prFormulario, TDateTime prData, int prOpcao);
 };
 
 // Pool of plain SQL managers: borrow with getSQLMgr_do_Pool, give back with devolveSQLMgr_Pool

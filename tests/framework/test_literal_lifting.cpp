@@ -63,6 +63,10 @@ TEST_F(LiteralLifting, SameRowsAsTheTextAsWritten) {
         {base + "where BDMOMENTO >= '01/15/2024 10:30:00' order by 1", "where BDMOMENTO >= ? order by 1", 1},
         {base + "where BDDATA = '2024-02-01'", "where BDDATA = ?", 1},
         {base + "where BDCOD in (1, 3, 5) order by 1", "where BDCOD in (?, ?, ?) order by 1", 3},
+        // The input arguments of a selectable procedure (text arguments also into a text blob).
+        {"select * from SP_TFERIADOS(202001, 202412)", "from SP_TFERIADOS(?, ?)", 2},
+        {"select E.BDCODEMP from KRH_SP_FERIAS_FILTRADAS('BDCODEMP = 1', 'BDCODCOL = 2', 'X') E",
+         "KRH_SP_FERIAS_FILTRADAS(?, ?, ?) E", 3},
         {"select first 2 BDCOD from TLEVANTA where BDCOD >= 1 order by BDCOD",
          "select first 2 BDCOD from TLEVANTA where BDCOD >= ? order by BDCOD", 1},
         {base + "where BDQTD = 0.12345", "where BDQTD = ?", 1},

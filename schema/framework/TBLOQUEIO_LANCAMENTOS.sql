@@ -1,0 +1,10 @@
+/* Entry locks of the suite: entries of a screen (BDFORMULARIO, the screen's class name without the
+   leading "T") are locked from BDDATAINI to BDDATAFIM for a company (BDCODEMP; 0 = every company). */
+CREATE TABLE TBLOQUEIO_LANCAMENTOS (
+  BDCODBLOQ     INTEGER NOT NULL,
+  BDCODEMP      INTEGER DEFAULT 0 NOT NULL,
+  BDFORMULARIO  VARCHAR(100) NOT NULL,
+  BDDATAINI     DATE NOT NULL,
+  BDDATAFIM     DATE NOT NULL,
+  CONSTRAINT PK_TBLOQUEIO_LANCAMENTOS PRIMARY KEY (BDCODBLOQ)
+);

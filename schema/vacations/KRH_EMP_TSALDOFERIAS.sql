@@ -1,0 +1,13 @@
+/* Vacation balance in days per employee, competence month and acquisition period, with the
+   acquisition and concession periods. */
+CREATE TABLE KRH_EMP_TSALDOFERIAS (
+  BDCODEMP            INTEGER NOT NULL,
+  BDCODCOL            INTEGER NOT NULL,
+  BDREFSALDO          INTEGER NOT NULL,
+  BDINIPERAQUIS       DATE NOT NULL,
+  BDFIMPERAQUIS       DATE,
+  BDINIPERCONCESSIVO  DATE,
+  BDFIMPERCONCESSIVO  DATE,
+  BDSALDO             DM_MONEY,
+  CONSTRAINT PK_KRH_EMP_TSALDOFERIAS PRIMARY KEY (BDCODEMP, BDCODCOL, BDREFSALDO, BDINIPERAQUIS)
+);
