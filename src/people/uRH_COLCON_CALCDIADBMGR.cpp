@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "framework/SysUtils.h"
+#include "framework/uConexao.h"
 #include "framework/uDateTime_QEV.h"
 #include "framework/uFuncoes_QEV.h"
 #include "framework/uQevLink.h"
