@@ -86,9 +86,8 @@ void THistAumentoMGR::PostHistoricoAumento(int prEmpresa, int prColaborador, int
     if (prCodMAS != 0) SetCODMAS(prCodMAS);
     SetDATAHAUM(data);
     SetCODHAUM(0);
-    // The salaries are kept as money, exactly as given.
-    SetSALBASEANTHAUM(prSalBaseAnt);
-    SetSALBASEHAUM(prSalBaseNovo);
+    SetSALBASEANTHAUM(prSalBaseAnt.ToDouble());
+    SetSALBASEHAUM(prSalBaseNovo.ToDouble());
     if (efeito.Val != 0) SetDATAEFEITOHAUM(efeito);
     if (prCodConvencao > 0) SetCODACCONV(prCodConvencao);
     SetCONVCOLETIVA(prConvencaoColetiva);

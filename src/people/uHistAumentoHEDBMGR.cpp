@@ -66,8 +66,8 @@ void THistAumentoHEMGR::PostHistoricoAumento(int prEmpresa, int prColaborador, i
     SetCODSHE(prCodSHE);
     if (prCodMAS != 0) SetCODMAS(prCodMAS);
     SetDATAHAUMHE(data);
-    SetSALBASEANTHAUMHE(prSalBaseAnt);
-    SetSALBASEHAUMHE(prSalBaseNovo);
+    SetSALBASEANTHAUMHE(prSalBaseAnt.ToDouble());
+    SetSALBASEHAUMHE(prSalBaseNovo.ToDouble());
     SetCODHAUMHE(0);
     if (efeito.Val != 0) SetDATAEFEITOHAUMHE(efeito);
     if (prCodConvencao > 0) SetCODACCONV(prCodConvencao);

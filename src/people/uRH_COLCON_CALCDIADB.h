@@ -8,6 +8,10 @@ namespace ondrel {
 class TRH_COLCON_CALCDIA : public TTabela_KRH_EMP_TCOLCON_CALCDIA {
 public:
     using TTabela_KRH_EMP_TCOLCON_CALCDIA::TTabela_KRH_EMP_TCOLCON_CALCDIA;
+
+    // The salary is read and written as a floating-point value (stored as money).
+    double GetSALBASECOL() { return FieldByName("BDSALBASECOL").AsFloat(); }
+    void SetSALBASECOL(double prSALBASECOL) { FieldByName("BDSALBASECOL").SetAsFloat(prSALBASECOL); }
 };
 
 }  // namespace ondrel

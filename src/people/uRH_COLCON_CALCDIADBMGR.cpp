@@ -117,7 +117,7 @@ void TRH_COLCON_CALCDIAMGR::GravaCalculo(TRH_COLCON* prCalculo, TDateTime prData
     SetCODCOL(col);
     SetDATACOL(prDataAumento);
     if (prCodMotivo > 0) SetCODMAS(prCodMotivo);
-    SetSALBASECOL(Currency(prSalario));
+    SetSALBASECOL(prSalario);
     Post();
     try {
         dia->GravaPendentes();

@@ -231,3 +231,251 @@ TEST_F(ValoresPorDataTest, TheSalarySkeletonInEveryNavigationAndGrid) {
         EXPECT_EQ(Linhas(m, c.CampoTexto), c.Linhas);
     }
 }
+
+TEST_F(ValoresPorDataTest, RowsTheTimeEngineReadsWithScaleStartAndRestDayFlags) {
+    Script({"insert into KRH_EMP_TCOL_VINCDIA (BDCODEMP, BDCODCOL, BDDATACOL, BDCODPQUA, BDCODQH) "
+            "values (1, 12, '2024-02-01', 1, 99)"});
+    TComponent o;
+    TRH_COL_VINCDIAMGR* m = TRH_COL_VINCDIAMGR::CreateMgr(&o, false);
+    m->SelectCadColDiaRH(1, 10, "03/31/2024");
+    EXPECT_EQ(m->GetCommandText(),
+              "select A.*, TR.BDTIPOREVEZAMENTO, TR.BDDESCRICAO, TR.BDTRABALHA, TR.BDFOLGA, "
+              "coalesce(A.BDDATAINICIALESCALA, A.BDDATACOL) as BDDATAINIESCALA, "
+              "coalesce(TQHO.BDFOLGASALTERNADAS, 'FALSE') BDFOLGASALTERNADAS, coalesce(TQHO.BDDOMINGOFA, 'FALSE') "
+              "BDDOMINGOFA, coalesce(TQHO.BDSEGUNDAFA, 'FALSE') BDSEGUNDAFA, coalesce(TQHO.BDTERCAFA, 'FALSE') "
+              "BDTERCAFA, coalesce(TQHO.BDQUARTAFA, 'FALSE') BDQUARTAFA, coalesce(TQHO.BDQUINTAFA, 'FALSE') BDQUINTAFA, "
+              "coalesce(TQHO.BDSEXTAFA, 'FALSE') BDSEXTAFA, coalesce(TQHO.BDSABADOFA, 'FALSE') BDSABADOFA,  "
+              "coalesce(TQHO.BDALTERAORDEMFOLGA, 0) BDALTERAORDEMFOLGA from KRH_EMP_TCOL_VINCDIA A "
+              "left outer join KRH_CAD_TIPOREVEZAMENTO TR on (A.BDCODREVEZAMENTO = TR.BDCODREVEZAMENTO) "
+              "left outer join KRH_BASE_TQH TQHO on (A.BDCODPQUA = TQHO.bdcodpqua) and (A.bdcodqh = TQHO.bdcodqh) "
+              "where BDCODEMP = 1 and BDCODCOL = 10 and BDDATACOL <= '03/31/2024' order by BDCODEMP,BDCODCOL,BDDATACOL");
+    ASSERT_EQ(m->RecordCount(), 2);
+    // No stored scale start: the row's own date. Quadro A alternates and takes Sunday in.
+    EXPECT_EQ(FormatDateTime("dd/mm/yyyy", m->GetDATAINIESCALA()), "01/01/2024");
+    EXPECT_EQ(m->FieldByName("BDFOLGASALTERNADAS").AsString(), "TRUE");
+    EXPECT_EQ(m->FieldByName("BDDOMINGOFA").AsString(), "TRUE");
+    EXPECT_EQ(m->FieldByName("BDSEGUNDAFA").AsString(), "FALSE");
+    m->Next();
+    EXPECT_EQ(FormatDateTime("dd/mm/yyyy", m->GetDATAINIESCALA()), "11/03/2024");
+    EXPECT_EQ(m->GetCODPQUA(), 2);
+
+    // A schedule that does not exist: every flag "FALSE".
+    m->SelectCadColDiaRH(1, 12, "");
+    ASSERT_EQ(m->RecordCount(), 1);
+    for (const char* f : {"BDFOLGASALTERNADAS", "BDDOMINGOFA", "BDSEGUNDAFA", "BDTERCAFA", "BDQUARTAFA", "BDQUINTAFA",
+                          "BDSEXTAFA", "BDSABADOFA"})
+        EXPECT_EQ(m->FieldByName(f).AsString(), "FALSE") << f;
+    EXPECT_EQ(m->FieldByName("BDALTERAORDEMFOLGA").AsInteger(), 0);
+
+    // The setter writes the stored column.
+    m->CommandText("select first 0 * from KRH_EMP_TCOL_VINCDIA", 0);
+    m->Append();
+    m->SetDATAINIESCALA(EncodeDate(2024, 5, 6));
+    EXPECT_EQ(FormatDateTime("dd/mm/yyyy", m->GetDATAINICIALESCALA()), "06/05/2024");
+    m->Cancel();
+}
+
+TEST_F(ValoresPorDataTest, LatestRowCopiesWithAndWithoutRows) {
+    TComponent o;
+    // Date rows: the one in force at the end of the month; none, nothing.
+    TRH_COLCON_DIAMGR* dia = TRH_COLCON_DIAMGR::CreateMgr(&o, false);
+    dia->CommandText("select first 0 * from KRH_EMP_TCOLCON_DIA", 0);
+    dia->GetUltimoRegistro_KalvoSocial(1, 10, 202403);
+    dia->GetUltimoRegistro_KalvoSocial(1, 11, 202403);
+    ASSERT_EQ(dia->RecordCount(), 1);
+    EXPECT_EQ(FormatDateTime("dd/mm/yyyy", dia->GetDATACOL()), "15/03/2024");
+
+    // Function and schedule: opens its own dataset; without rows, the starting data from the
+    // admission on with regime 1; with nothing at all, nothing.
+    TRH_COL_VINCDIAMGR* vinc = TRH_COL_VINCDIAMGR::CreateMgr(&o, false);
+    vinc->GetUltimoRegistro_KalvoSocial(1, 10, 202402);
+    vinc->GetUltimoRegistro_KalvoSocial(1, 11, 202402);
+    vinc->GetUltimoRegistro_KalvoSocial(1, 99, 202402);
+    ASSERT_EQ(vinc->RecordCount(), 2);
+    vinc->First();
+    EXPECT_EQ(FormatDateTime("dd/mm/yyyy", vinc->GetDATACOL()), "01/01/2024");
+    EXPECT_EQ(vinc->GetCODPQUA(), 1);
+    vinc->Next();
+    EXPECT_EQ(vinc->GetCODCOL(), 11);
+    EXPECT_EQ(FormatDateTime("dd/mm/yyyy", vinc->GetDATACOL()), "02/05/2023");
+    EXPECT_EQ(vinc->GetREGJORTRAB(), 1);
+    EXPECT_EQ(vinc->GetCODTFUC(), 5);
+
+    // Salary: the latest salary row; without, the starting salary without reason.
+    TRH_COLCON_CALCDIAMGR* calc = TRH_COLCON_CALCDIAMGR::CreateMgr(&o, false);
+    calc->GetUltimoRegistro_KalvoSocial(1, 10, 202405);
+    calc->GetUltimoRegistro_KalvoSocial(1, 11, 202405);
+    calc->GetUltimoRegistro_KalvoSocial(1, 99, 202405);
+    ASSERT_EQ(calc->RecordCount(), 2);
+    calc->First();
+    EXPECT_DOUBLE_EQ(calc->GetSALBASECOL(), 1200);
+    calc->Next();
+    EXPECT_DOUBLE_EQ(calc->GetSALBASECOL(), 2100);
+    EXPECT_EQ(FormatDateTime("dd/mm/yyyy", calc->GetDATACOL()), "02/05/2023");
+    EXPECT_TRUE(calc->FieldByName("BDCODMAS").IsNull());
+}
+
+TEST_F(ValoresPorDataTest, RestDaysFollowTheScheduleInForceOnEachDay) {
+    TComponent o;
+    TRH_COL_VINCDIAMGR* m = TRH_COL_VINCDIAMGR::CreateMgr(&o, false);
+    auto dias = [](TDatas& prDatas) {
+        std::vector<int> r;
+        for (int i = 0; i < prDatas.Count(); ++i) {
+            int a, ms, d;
+            DecodeDate(prDatas.Items(i).Data, a, ms, d);
+            r.push_back(d);
+        }
+        std::sort(r.begin(), r.end());
+        return r;
+    };
+    // March 2024: Quadro A (Sunday) until the change of the 15th, Quadro B (Saturday and
+    // Sunday) from it on. The 10th was already marked: it becomes a fixed rest day.
+    TDatas marco;
+    marco.Add(EncodeDate(2024, 3, 10)).ImageIndex = 1;
+    m->SetDiasDeDescanso(1, 10, 202403, marco);
+    EXPECT_EQ(dias(marco), (std::vector<int>{3, 10, 16, 17, 23, 24, 30, 31}));
+    const TData* d10 = marco.Find(EncodeDate(2024, 3, 10));
+    ASSERT_NE(d10, nullptr);
+    EXPECT_EQ(d10->ImageIndex, 4);
+    EXPECT_TRUE(d10->Fixo);
+    const TData* d16 = marco.Find(EncodeDate(2024, 3, 16));
+    ASSERT_NE(d16, nullptr);
+    EXPECT_FALSE(d16->ShowCaption);
+    EXPECT_TRUE(d16->FonteNegrito);
+    EXPECT_EQ(d16->CorFonte, clBlue);
+    EXPECT_EQ(d16->Cor, clWindow);
+    EXPECT_EQ(d16->ImageIndex, 4);
+    EXPECT_TRUE(d16->Fixo);
+    // The manager shows the rows that begin in the month.
+    EXPECT_NE(m->GetCommandText().find("(X.BDDATACOL >= '03/01/2024' and X.bddatacol <= '03/31/2024') and "
+                                       "X.BDCODEMP = 1 and X.BDCODCOL = 10"),
+              std::string::npos);
+
+    // February: no change in the month, the row in force (Quadro A): the Sundays.
+    TDatas fevereiro;
+    m->SetDiasDeDescanso(1, 10, 202402, fevereiro);
+    EXPECT_EQ(dias(fevereiro), (std::vector<int>{4, 11, 18, 25}));
+    EXPECT_EQ(m->GetCommandText(),
+              "select X.BDDATACOL, X.BDCODPLAFUC, X.BDCODTFUC, X.BDCODQH, X.BDCODPQUA, Y.BDDIASEMQH from "
+              "VW_KRH_EMP_TCOL_VINCDIA X, KRH_BASE_TQH_DIAS Y where X.BDCODPQUA = Y.BDCODPQUA and X.BDCODQH = "
+              "Y.BDCODQH and Y.BDCODQHH is null and X.BDCODEMP = 1 and X.BDCODCOL = 10");
+
+    // No row at all: nothing marked.
+    TDatas vazio;
+    m->SetDiasDeDescanso(1, 11, 202402, vazio);
+    EXPECT_EQ(vazio.Count(), 0);
+}
+
+TEST_F(ValoresPorDataTest, ComputedSalaryIsWrittenOnceAndDeletedDatesTakeTheirValues) {
+    TComponent o;
+    TRH_COLCON* col = TDAOFactory::Create<TRH_COLCON>(&o, "dmRHEmpresaConsulta", "tbColCon_RH", "KRH_EMP_TCOLCON",
+                                                     dtFireBird);
+    col->CommandText("select * from KRH_EMP_TCOLCON where BDCODEMP = 1 and BDCODCOL = 11", 0);
+    TRH_COLCON_CALCDIAMGR* m = TRH_COLCON_CALCDIAMGR::CreateMgr(&o, true);
+    const TDateTime junho = EncodeDate(2024, 6, 1);
+    EXPECT_FALSE(m->fExisteAumentoNaData(1, 11, junho, TDateTime()));
+    m->GravaCalculo(col, junho, 0, 2500);
+    m->GravaCalculo(col, junho, 2, 2600);
+    EXPECT_TRUE(m->fExisteAumentoNaData(1, 11, junho, TDateTime()));
+    EXPECT_TRUE(m->fExisteAumentoNaData(1, 11, junho, junho));
+    EXPECT_FALSE(m->fExisteAumentoNaData(1, 11, junho, EncodeDate(2024, 7, 1)));
+    EXPECT_EQ(TRH_COLCON_CALCDIAMGR::GetSQLExisteAumentoNaData(1, 11, junho, EncodeDate(2024, 7, 1)),
+              "select * from KRH_EMP_TCOLCON_CALCDIA where BDDATACOL = '06/01/2024' AND BDCODEMP = 1 AND BDCODCOL = 11 "
+              "AND BDDATAEFEITO = '07/01/2024'");
+    EXPECT_EQ(Conta("select count(*) N from KRH_EMP_TCOLCON_DIA where BDCODEMP = 1 and BDCODCOL = 11"), 1);
+    EXPECT_EQ(Conta("select count(*) N from KRH_EMP_TCOLCON_CALCDIA where BDCODEMP = 1 and BDCODCOL = 11 "
+                    "and BDSALBASECOL = 2500 and BDCODMAS is null"),
+              1);
+    EXPECT_EQ(Conta("select count(*) N from KRH_EMP_TCOLCON_CALCDIA where BDCODEMP = 1 and BDCODCOL = 11"), 1);
+
+    // The salary by date reads the salary table alone: a deleted date must take its salary.
+    m->SelectSalarioPorData("BDCODEMP = 1", "BDCODCOL = 11", "06/30/2024");
+    EXPECT_EQ(m->GetCommandText(),
+              "select cd.BDCODEMP, cd.BDCODCOL, cd.BDSALBASECOL from KRH_EMP_TCOLCON_CALCDIA cd where cd.BDDATACOL = "
+              "(select first 1 BDDATACOL from KRH_EMP_TCOLCON_CALCDIA cda where cda.BDCODEMP = cd.BDCODEMP and "
+              "cda.BDCODCOL = cd.BDCODCOL and cda.BDDATACOL <= '06/30/2024' order by cda.BDDATACOL desc)  and "
+              "cd.BDCODEMP = 1  and cd.BDCODCOL = 11 order by cd.BDCODEMP, cd.BDCODCOL, cd.BDDATACOL DESC ");
+    ASSERT_EQ(m->RecordCount(), 1);
+    EXPECT_DOUBLE_EQ(m->GetSALBASECOL(), 2500);
+
+    // Without any condition the whole table would go: refused, nothing deleted.
+    const int antes = Conta("select count(*) N from KRH_EMP_TCOLCON_DIA");
+    EXPECT_THROW(m->ProcessoExclusao(" ", "", TDateTime()), Exception);
+    EXPECT_EQ(Conta("select count(*) N from KRH_EMP_TCOLCON_DIA"), antes);
+
+    Script({"insert into KRH_EMP_TCOL_VINCDIA (BDCODEMP, BDCODCOL, BDDATACOL, BDCODQH) values (1, 11, '2024-06-01', 7)"});
+    m->ProcessoExclusao("BDCODEMP = 1", "BDCODCOL = 11", junho);
+    EXPECT_EQ(m->GetCommandText(),
+              "delete from KRH_EMP_TCOLCON_DIA where BDCODEMP = 1 and BDCODCOL = 11 and BDDATACOL = '06/01/2024'");
+    for (const char* t : {"KRH_EMP_TCOLCON_DIA", "KRH_EMP_TCOLCON_CALCDIA", "KRH_EMP_TCOL_VINCDIA"})
+        EXPECT_EQ(Conta(std::string("select count(*) N from ") + t + " where BDCODEMP = 1 and BDCODCOL = 11"), 0) << t;
+    m->SelectSalarioPorData("BDCODEMP = 1", "BDCODCOL = 11", "06/30/2024");
+    EXPECT_TRUE(m->IsEmpty());
+    EXPECT_EQ(Conta("select count(*) N from KRH_EMP_TCOLCON_DIA"), antes - 1);
+}
+
+TEST_F(ValoresPorDataTest, ValuesOverAPeriodAndLastChange) {
+    TComponent o;
+    TRH_COLCON_DIAMGR* m = TRH_COLCON_DIAMGR::CreateMgr(&o, false);
+    m->Select_Sp_ColConDia("'03/01/2024'", "'03/31/2024'", "BDCODEMP = 1", "BDCODCOL = 10");
+    EXPECT_EQ(m->GetCommandText(),
+              "select * from krh_sp_colcon_dia('BDCODEMP = 1','BDCODCOL = 10','03/01/2024','03/31/2024')");
+    // The row in force on the 1st, then the change of the 15th (same salary, other schedule).
+    ASSERT_EQ(m->RecordCount(), 2);
+    EXPECT_EQ(FormatDateTime("dd/mm/yyyy", m->FieldByName("BDDATAINI").AsDateTime()), "01/03/2024");
+    EXPECT_EQ(FormatDateTime("dd/mm/yyyy", m->FieldByName("BDDATAFIM").AsDateTime()), "14/03/2024");
+    EXPECT_DOUBLE_EQ(m->FieldByName("BDSALBASECOL").AsFloat(), 1100);
+    EXPECT_EQ(m->FieldByName("BDCODPQUA").AsInteger(), 1);
+    m->Next();
+    EXPECT_EQ(FormatDateTime("dd/mm/yyyy", m->FieldByName("BDDATAINI").AsDateTime()), "15/03/2024");
+    EXPECT_EQ(FormatDateTime("dd/mm/yyyy", m->FieldByName("BDDATAFIM").AsDateTime()), "31/03/2024");
+    EXPECT_DOUBLE_EQ(m->FieldByName("BDSALBASECOL").AsFloat(), 1100);
+    EXPECT_EQ(m->FieldByName("BDCODPQUA").AsInteger(), 2);
+
+    // Empty filters go as null; a filter at the limit is taken whole; a longer one is refused
+    // (cut short it would choose other employees, or fail).
+    EXPECT_EQ(TRH_COLCON_DIAMGR::GetSQLSpColConDia("'03/01/2024'", "'03/31/2024'", "", ""),
+              "select * from krh_sp_colcon_dia(null,null,'03/01/2024','03/31/2024')");
+    std::string longo = "(BDCODCOL = 10";
+    longo.resize(9162 - 1, ' ');
+    longo += ")";
+    ASSERT_EQ(longo.size(), 9162u);
+    m->Select_Sp_ColConDia("'03/01/2024'", "'03/31/2024'", "BDCODEMP = 1", longo);
+    EXPECT_EQ(m->RecordCount(), 2);
+    try {
+        m->Select_Sp_ColConDia("'03/01/2024'", "'03/31/2024'", "BDCODEMP = 1", longo + " ");
+        FAIL() << "a 9163-character filter was accepted";
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message,
+                  "O filtro de colaboradores tem 9163 caracteres, mais que os 9162 aceitos pela consulta dos dados "
+                  "diários. Selecione menos colaboradores.");
+    }
+    EXPECT_THROW(m->Select_Sp_ColConDia("03/01/2024", "'03/31/2024'", "", ""), Exception);
+
+    EXPECT_EQ(m->GetDataUltAlt(1, 10, "03/20/2024"), "15/03/2024");
+    EXPECT_EQ(m->GetCommandText(), "select max(BDDATACOL) BDDATACOL from KRH_EMP_TCOLCON_DIA where BDCODEMP = 1 and "
+                                   "BDCODCOL = 10 and BDDATACOL <= '03/20/2024'");
+    EXPECT_EQ(m->GetDataUltAlt(1, 11, "03/20/2024"), FormatDateTime("dd/mm/yyyy", Date()));
+}
+
+TEST_F(ValoresPorDataTest, DatabaseMergeOfTheThreeTables) {
+    TComponent o;
+    TRH_COLCON_DIAMGR* m = TRH_COLCON_DIAMGR::CreateMgr(&o, false);
+    m->SelectConsulta2(1, 10, 0);
+    EXPECT_EQ(m->GetCommandText(),
+              "select BDCODEMP, BDCODCOL, BDDATACOL, BDCODMAS, BDSALBASECOL, BDCODPLAFUC, BDCODTFUC, BDCODQH, "
+              "BDREGJORTRAB, BDDESCMAS, BDDESCTFUC, BDDESCQH, BDDESCSALVAR, BDTIPOJORNADA, BDDESCTPJORNADA, "
+              "BDINDHORARIONOT, BDACUMCARGO, BDCODTIPOCONTRATO, BDDATAFIMPRAZO1COL, BDDATAFIMPRAZO2COL, "
+              "BDDATAFIMPRAZO, BDCODCARGOCOMIS, BDDESCTFUCCOMIS, BDTIPOESCALA, BDCODREVEZAMENTO, BDDESCRICAO, "
+              "BDDATAINICIALESCALA, BDATUAL, BDDTAINICIALFOLGA from SP_CONSULTA_DADOS_DIARIOS(1,10, 0 ) order by "
+              "BDDATACOL desc, BDATUAL DESC");
+    // Every date, the one without salary too; the salary lines of a date with their schedules.
+    std::vector<std::string> r;
+    for (m->First(); !m->Eof(); m->Next())
+        r.push_back(FormatDateTime("dd/mm/yyyy", m->FieldByName("BDDATACOL").AsDateTime()) + " " +
+                    m->FieldByName("BDDESCQH").AsString());
+    std::sort(r.begin(), r.end());
+    ASSERT_FALSE(r.empty());
+    EXPECT_NE(std::find(r.begin(), r.end(), "15/03/2024 Quadro B"), r.end());
+    EXPECT_NE(std::find(r.begin(), r.end(), "01/01/2024 Quadro A"), r.end());
+}
