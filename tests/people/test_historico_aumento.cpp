@@ -196,3 +196,162 @@ TEST_F(HistoricoAumentoTest, UndoRunListsOnlyTheRaisesTheFiltersChoose) {
               std::string::npos);
     Script({"delete from KRH_EMP_THIST_AUM where BDDATAHAUM = '2024-05-01'"});
 }
+
+TEST_F(HistoricoAumentoTest, BulkHistoryIsNumberedAndFeedsTheValuesByDate) {
+    TComponent o;
+    THistAumentoMGR* h = THistAumentoMGR::CreateMgr(&o, true, false);
+    ASSERT_NE(h->ListaExclusao(), nullptr);
+    h->PrepareGravacao();
+    EXPECT_EQ(h->GetCommandText(), "select * from KRH_EMP_THIST_AUM where BDCODEMP is null");
+    // Two changes of one raise date and effect date, and one that must not touch the values by
+    // date (no reason, no agreement).
+    h->PostHistoricoAumento(1, 30, 1, "01/06/2024", "01/06/2024", Currency(2000), Currency(2200), 0, false, false);
+    h->PostHistoricoAumento(1, 30, 1, "01/06/2024", "01/06/2024", Currency(2200), Currency(2300.5), 8, true, false);
+    h->PostHistoricoAumento(1, 31, 0, "01/06/2024", "01/06/2024", Currency(1000), Currency(1100), 0, false, true);
+    EXPECT_EQ(Conta("select count(*) N from KRH_EMP_THIST_AUM where BDCODCOL in (30, 31)"), 0);
+    h->CommitHistoricoAumento();
+
+    TSQLMGRDoPool q;
+    q->CommandText("select BDCODCOL, BDCODHAUM, BDCODMAS, BDCODACCONV, BDCONVCOLETIVA, BDNAOMEXEDIA, BDSALBASEHAUM "
+                   "from KRH_EMP_THIST_AUM where BDCODCOL in (30, 31) order by BDCODCOL, BDCODHAUM",
+                   0);
+    ASSERT_EQ(q->RecordCount(), 3);
+    EXPECT_EQ(q->FieldByName("BDCODHAUM").AsInteger(), 1);
+    EXPECT_TRUE(q->FieldByName("BDCODACCONV").IsNull());
+    EXPECT_EQ(q->FieldByName("BDCONVCOLETIVA").AsString(), "FALSE");
+    q->Next();
+    EXPECT_EQ(q->FieldByName("BDCODHAUM").AsInteger(), 2);
+    EXPECT_EQ(q->FieldByName("BDCODACCONV").AsInteger(), 8);
+    EXPECT_EQ(q->FieldByName("BDCONVCOLETIVA").AsString(), "TRUE");
+    EXPECT_DOUBLE_EQ(q->FieldByName("BDSALBASEHAUM").AsFloat(), 2300.5);
+    q->Next();
+    EXPECT_EQ(q->FieldByName("BDCODHAUM").AsInteger(), 1);
+    EXPECT_TRUE(q->FieldByName("BDCODMAS").IsNull());
+    EXPECT_TRUE(q->FieldByName("BDCODACCONV").IsNull());
+    EXPECT_EQ(q->FieldByName("BDNAOMEXEDIA").AsInteger(), 1);
+    // The latest change is the salary of the values by date; the other leaves them alone.
+    EXPECT_EQ(Conta("select count(*) N from KRH_EMP_TCOLCON_DIA where BDCODEMP = 1 and BDCODCOL = 30 and "
+                    "BDDATACOL = '2024-06-01'"),
+              1);
+    EXPECT_EQ(Conta("select count(*) N from KRH_EMP_TCOLCON_CALCDIA where BDCODEMP = 1 and BDCODCOL = 30 and "
+                    "BDDATACOL = '2024-06-01' and BDDATAEFEITO = '2024-06-01' and BDCODMAS = 1 and "
+                    "BDSALBASECOL = 2300.5"),
+              1);
+    EXPECT_EQ(Conta("select count(*) N from KRH_EMP_TCOLCON_CALCDIA where BDCODCOL = 31"), 0);
+    EXPECT_EQ(Conta("select count(*) N from KRH_EMP_TCOLCON_DIA where BDCODCOL = 31"), 0);
+
+    // A rerun replaces the date's history through the list, in the same transaction.
+    h->PrepareGravacao();
+    h->ListaExclusao()->Add("delete from KRH_EMP_THIST_AUM where BDCODEMP = 1 and BDCODCOL = 30 and "
+                            "BDDATAHAUM = '06/01/2024'");
+    h->PostHistoricoAumento(1, 30, 1, "01/06/2024", "01/06/2024", Currency(2000), Currency(2400), 0, false, false);
+    h->CommitHistoricoAumento();
+    EXPECT_EQ(h->ListaExclusao()->Count(), 0);
+    EXPECT_EQ(Conta("select count(*) N from KRH_EMP_THIST_AUM where BDCODCOL = 30 and BDCODHAUM = 1 and "
+                    "BDSALBASEHAUM = 2400"),
+              1);
+    EXPECT_EQ(Conta("select count(*) N from KRH_EMP_THIST_AUM where BDCODCOL = 30"), 1);
+    EXPECT_EQ(Conta("select count(*) N from KRH_EMP_TCOLCON_CALCDIA where BDCODCOL = 30 and BDSALBASECOL = 2400"), 1);
+    EXPECT_EQ(Conta("select count(*) N from KRH_EMP_TCOLCON_CALCDIA where BDCODCOL = 30"), 1);
+
+    // Rolled back: nothing written; commit and rollback outside a run do nothing.
+    h->PrepareGravacao();
+    h->PostHistoricoAumento(1, 32, 1, "01/06/2024", "01/06/2024", Currency(1), Currency(2), 0, false, false);
+    h->PostHistoricoAumento(1, 32, 1, "01/06/2024", "", Currency(2), Currency(3), 0, false, false);
+    h->RollBackHistoricoAumento();
+    h->CommitHistoricoAumento();
+    h->RollBackHistoricoAumento();
+    EXPECT_EQ(Conta("select count(*) N from KRH_EMP_THIST_AUM where BDCODCOL = 32"), 0);
+    EXPECT_EQ(Conta("select count(*) N from KRH_EMP_TCOLCON_CALCDIA where BDCODCOL = 32"), 0);
+
+    // Deleting a date's history undoes its salary in the values by date.
+    h->DeleteHistoricoAumento(1, 30, "06/01/2024");
+    EXPECT_EQ(h->GetCommandText(),
+              "delete from KRH_EMP_THIST_AUM where BDCODEMP = 1 and BDCODCOL = 30 and BDDATAHAUM = '06/01/2024'");
+    EXPECT_EQ(Conta("select count(*) N from KRH_EMP_TCOLCON_CALCDIA where BDCODCOL = 30"), 0);
+    EXPECT_THROW(h->DeleteHistoricoAumento(1, 30, "06/01/2024' or 1=1 --"), Exception);
+}
+
+TEST_F(HistoricoAumentoTest, BulkHourlyWageHistoryFeedsTheWagesByDate) {
+    Script({"insert into KRH_BASE_TSALHORESP (BDCODEMP, BDCODSHE, BDCODVER, BDDESCSHE, BDSALINISHE) "
+            "values (1, 1, 150, 'Hora aula', 35)"});
+    TComponent o;
+    THistAumentoHEMGR* h = THistAumentoHEMGR::CreateMgr(&o, true);
+    h->PrepareGravacao();
+    EXPECT_EQ(h->GetCommandText(), "select * from KRH_EMP_THIST_AUMHE where BDCODEMP is null");
+    h->PostHistoricoAumento(1, 33, 1, 1, "01/06/2024", "01/06/2024", Currency(40), Currency(45), 0, false);
+    h->PostHistoricoAumento(1, 33, 1, 0, "01/06/2024", "01/06/2024", Currency(45), Currency(46), 8, true);
+    h->CommitHistoricoAumento();
+    EXPECT_EQ(Conta("select count(*) N from KRH_EMP_THIST_AUMHE where BDCODEMPHAUM = 1 and BDCODCOL = 33 and "
+                    "BDCODHAUMHE in (1, 2)"),
+              2);
+    EXPECT_EQ(Conta("select count(*) N from KRH_EMP_THIST_AUMHE where BDCODCOL = 33 and BDCODMAS is null and "
+                    "BDCODACCONV = 8"),
+              1);
+    TComponent o2;
+    TColSHEMGR* s = TColSHEMGR::CreateMgr(&o2, false);
+    s->SelectSalariosSHE(1, 33, 0, "");
+    EXPECT_EQ(s->GetCommandText(),
+              "select * from KRH_EMP_TCOL_SHE where BDCODEMP = 1 and BDCODCOL = 33 order by BDCODEMP,BDCODCOL,BDCODSHE,"
+              "BDDATASHE");
+    ASSERT_EQ(s->RecordCount(), 1);
+    EXPECT_DOUBLE_EQ(s->GetSALSHE(), 46);
+    EXPECT_TRUE(s->fExisteAumentoNaData(1, 33, 1, EncodeDate(2024, 6, 1)));
+    EXPECT_FALSE(s->fExisteAumentoNaData(1, 33, 2, EncodeDate(2024, 6, 1)));
+
+    // The calculation's rows, with the catalogue's pay item; empty filters go as null.
+    s->Select_Calculo("BDCODEMP = 1", "BDCODCOL = 33", 202406);
+    EXPECT_EQ(s->GetCommandText(),
+              "select BDCODEMPSHE,BDCODCOL,BDCODEMP,BDCODSHE,BDCODMAS,BDSALSHE,BDDATASHE,BDCODVER,BDSALINISHE,"
+              "BDDESCVERBASHE,BDDESCSHE from SP_KRH_BASE_TSALHORESP('BDCODEMP = 1','BDCODCOL = 33',202406) ");
+    ASSERT_EQ(s->RecordCount(), 1);
+    EXPECT_EQ(s->FieldByName("BDCODVER").AsInteger(), 150);
+    EXPECT_DOUBLE_EQ(s->FieldByName("BDSALSHE").AsFloat(), 46);
+    s->Select_Calculo("", "", 202406);
+    EXPECT_NE(s->GetCommandText().find("SP_KRH_BASE_TSALHORESP(null,null,202406)"), std::string::npos);
+    s->Select_Calculo_Complementar("", "", 202406);
+    EXPECT_EQ(s->RecordCount(), 1);
+    // The agreement changes of the date: the latest entry is the agreement's.
+    s->GetConsultaSalarios(1, 33, 1, "06/01/2024");
+    ASSERT_EQ(s->RecordCount(), 1);
+    EXPECT_DOUBLE_EQ(s->FieldByName("BDSALBASEHAUMHE").AsFloat(), 46);
+    s->SelectConsulta(1, 33);
+    EXPECT_EQ(s->FieldByName("BDDESCSHE").AsString(), "Hora aula");
+    s->SelectSalariosSHE_NOVO(1, 33, 1);
+    EXPECT_EQ(s->GetCommandText(),
+              "select X.BDCODEMPSHE,X.BDCODCOL,X.BDCODEMP,X.BDCODSHE,X.BDDATASHE,X.BDCODMAS,X.BDSALSHE,Y.BDSALINISHE "
+              "from  KRH_EMP_TCOL_SHE X,KRH_BASE_TSALHORESP Y where Y.BDCODEMP = X.BDCODEMP and Y.BDCODSHE = X.BDCODSHE "
+              "and X.BDCODEMP = 1and X.BDCODCOL = 33and X.BDCODSHE = 1 order by X.BDCODEMP,X.BDCODCOL,X.BDCODSHE,"
+              "X.BDDATASHE DESC ");
+    EXPECT_DOUBLE_EQ(s->FieldByName("BDSALINISHE").AsFloat(), 35);
+
+    // The changes since a date, the company filter on the history's own column (the reasons and
+    // the user's companies carry BDCODEMP too).
+    h->Select_ProcessoAumento("BDCODEMP = 1", "BDCODCOL = 33", "05/01/2024");
+    EXPECT_EQ(h->GetCommandText(),
+              "select h.BDCODEMP, h.BDCODCOL, h.BDCODSHE, h.BDDATAHAUMHE, h.BDSALBASEHAUMHE, h.BDSALBASEANTHAUMHE, "
+              "h.BDCODMAS, m.BDDESCMAS from KRH_EMP_THIST_AUMHE h left outer join KRH_BASE_TMOTAUMSAL m on m.BDCODMAS = "
+              "h.BDCODMAS inner join VW_EMPRESAS_USU usu on usu.BDCODEMP = h.BDCODEMP  where h.BDCODEMP = 1 and "
+              "h.BDCODCOL = 33 and BDDATAHAUMHE >= '05/01/2024' order by h.BDCODEMP, h.BDCODCOL, h.BDCODSHE, "
+              "h.BDDATAHAUMHE, h.BDCODHAUMHE DESC ");
+    EXPECT_EQ(h->RecordCount(), 2);
+    h->Select_Consulta(1, 33, 202406, "", "hora", "HAUM.BDDESCSHE", true, false);
+    EXPECT_EQ(h->RecordCount(), 2);
+    EXPECT_THROW(h->Select_Consulta(1, 33, 202406, "BDCODEMP; delete from KRH_EMP_THIST_AUMHE", "", "", true, false),
+                 Exception);
+
+    // The raise runs of hourly wages: executed with every filter on its table's alias.
+    s->SelectProcessoAumento("BDCODEMP = 1", "BDCODCOL = 33", "BDCODSINTRAB = 3", "BDCODCLA = 1", "BDCODTFUC = 5",
+                             "", "BDCODSHE = 1", true, true, true, "01/06/2024", "45.00", false);
+    EXPECT_TRUE(s->IsEmpty());
+    s->SelectProcessoExcluirAumento("BDCODEMP = 1", "", "", "", "", "", "BDCODSHE = 1", true, true, "01/06/2024",
+                                    "01/06/2024", true);
+    EXPECT_EQ(s->RecordCount(), 0);   // employee 33 has no contract
+    Script({Colaborador(1, 33, "Professor", "2020-01-06")});
+    s->SelectProcessoExcluirAumento("BDCODEMP = 1", "", "", "", "", "", "BDCODSHE = 1", true, true, "01/06/2024",
+                                    "01/06/2024", true);
+    EXPECT_EQ(s->RecordCount(), 2);
+    s->SelectProcessoExcluirAumento("BDCODEMP = 1", "", "BDCODSINTRAB = 3", "", "", "", "BDCODSHE = 1", true, true,
+                                    "01/06/2024", "01/06/2024", true);
+    EXPECT_EQ(s->RecordCount(), 0);
+}
