@@ -113,14 +113,16 @@ SET TERM ; ^
 
 /* The raise history with the company's name and the employee's name in force at the session's
    competence month (USER_SESSION W_ANOMES); an employee registered only later shows the name of
-   his first registration row. */
+   his first registration row, one without registration rows the contract's name. */
 CREATE VIEW VW_HIST_AUM_SAL AS
 SELECT H.*,
        COALESCE(R.BDNOMEMP, E.BDNOMEMP) AS BDNOMEMP,
        COALESCE(CAD.BDNOMCOL, (SELECT FIRST 1 C1.BDNOMCOL FROM KRH_EMP_TCOLCON_CAD C1
                                WHERE C1.BDCODEMP = H.BDCODEMP AND C1.BDCODCOL = H.BDCODCOL
-                               ORDER BY C1.BDREFCOL)) AS BDNOMCOL
+                               ORDER BY C1.BDREFCOL),
+                COL.BDNOMCOL) AS BDNOMCOL
 FROM KRH_EMP_THIST_AUM H
 LEFT JOIN TEMPRESAS E ON (E.BDCODEMP = H.BDCODEMP)
 LEFT JOIN VW_TEMPRESAS_REF R ON (R.BDCODEMP = H.BDCODEMP)
-LEFT JOIN VW_KRH_EMP_TCOLCON_CAD CAD ON (CAD.BDCODEMP = H.BDCODEMP AND CAD.BDCODCOL = H.BDCODCOL);
+LEFT JOIN VW_KRH_EMP_TCOLCON_CAD CAD ON (CAD.BDCODEMP = H.BDCODEMP AND CAD.BDCODCOL = H.BDCODCOL)
+LEFT JOIN KRH_EMP_TCOLCON COL ON (COL.BDCODEMP = H.BDCODEMP AND COL.BDCODCOL = H.BDCODCOL);

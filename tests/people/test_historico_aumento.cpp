@@ -355,3 +355,226 @@ TEST_F(HistoricoAumentoTest, BulkHourlyWageHistoryFeedsTheWagesByDate) {
                                     "01/06/2024", "01/06/2024", true);
     EXPECT_EQ(s->RecordCount(), 0);
 }
+
+TEST_F(HistoricoAumentoTest, SalaryInForceSearches) {
+    Script({
+        Colaborador(1, 40, "Busca", "2023-03-01"), Colaborador(1, 41, "Admitido depois", "2023-03-10"),
+        Salario(1, 40, "2023-03-01", "2000"), Salario(1, 40, "2024-04-01", "2900"), Salario(1, 41, "2023-03-01", "1900"),
+        "insert into KRH_EMP_THIST_AUM (BDCODEMP, BDCODCOL, BDDATAHAUM, BDDATAEFEITOHAUM, BDCODHAUM, BDSALBASEHAUM, "
+        "BDNAOMEXEDIA) values (1, 40, '2023-06-01', '2023-06-01', 0, 2200, 1)",
+        "insert into KRH_EMP_THIST_AUM (BDCODEMP, BDCODCOL, BDDATAHAUM, BDDATAEFEITOHAUM, BDCODHAUM, BDSALBASEHAUM, "
+        "BDNAOMEXEDIA) values (1, 40, '2024-01-01', '2024-01-01', 0, 2500, 1)",
+        "insert into KRH_EMP_THIST_AUM (BDCODEMP, BDCODCOL, BDDATAHAUM, BDDATAEFEITOHAUM, BDCODHAUM, BDSALBASEHAUM, "
+        "BDNAOMEXEDIA) values (1, 40, '2024-01-01', '2024-01-01', 0, 2550, 1)",
+        "insert into KRH_EMP_THIST_AUM (BDCODEMP, BDCODCOL, BDDATAHAUM, BDDATAEFEITOHAUM, BDCODHAUM, BDSALBASEHAUM, "
+        "BDNAOMEXEDIA) values (1, 40, '2024-03-01', '2024-02-01', 0, 2700, 1)",
+    });
+    TComponent o;
+    THistAumentoMGR* h = THistAumentoMGR::CreateMgr(&o, false);
+    struct Caso {
+        const char* Nome;
+        int Col, Ref;
+        TDateTime Pagamento;
+        bool Achou;
+        double Salario;
+    } aumentos[] = {
+        {"latest raise of all", 40, 0, EncodeDate(2024, 1, 15), true, 2700},
+        {"in force at a month, highest of its effect date", 40, 202401, TDateTime(), true, 2550},
+        {"paid by a date", 40, 202402, EncodeDate(2024, 2, 15), true, 2550},
+        {"effect before the raise date", 40, 202402, TDateTime(), true, 2700},
+        {"before any raise", 40, 202305, TDateTime(), false, 0},
+    };
+    for (const auto& c : aumentos) {
+        SCOPED_TRACE(c.Nome);
+        EXPECT_EQ(h->Search_AumentoSalarial(1, c.Col, c.Ref, c.Pagamento), c.Achou);
+        if (c.Achou) EXPECT_DOUBLE_EQ(h->GetSALBASEHAUM(), c.Salario);
+    }
+    EXPECT_EQ(THistAumentoMGR::GetSQLAumentoSalarial(1, 40, 202402, EncodeDate(2024, 2, 15)),
+              "select first 1 HAUM.BDCODEMP, HAUM.BDCODCOL, HAUM.BDDATAEFEITOHAUM, HAUM2.BDCODMAS, HAUM2.BDSALBASEHAUM, "
+              "HAUM2.BDSALBASEANTHAUM, HAUM2.BDTIPOREGHAUM from ( select first 1 BDCODEMP, BDCODCOL, BDDATAEFEITOHAUM, "
+              "BDDATAHAUM from KRH_EMP_THIST_AUM  where  BDCODEMP = 1 and  BDCODCOL = 40 and  BDDATAEFEITOHAUM <= "
+              "'02/29/2024' and BDDATAHAUM <= '02/15/2024'         order by BDDATAHAUM desc, BDDATAEFEITOHAUM desc ) "
+              "HAUM join KRH_EMP_THIST_AUM HAUM2 on (HAUM2.BDCODEMP = HAUM.BDCODEMP and HAUM2.BDCODCOL = "
+              "HAUM.BDCODCOL and HAUM2.BDDATAEFEITOHAUM = HAUM.BDDATAEFEITOHAUM) order by HAUM2.BDSALBASEHAUM desc ");
+
+    struct CasoMedia {
+        const char* Nome;
+        int Col, Ref;
+        bool Achou;
+        std::string Data;
+        double Salario;
+    } medias[] = {
+        {"the history is later", 40, 202402, true, "01/02/2024", 2700},
+        {"the values by date are later", 40, 202404, true, "01/04/2024", 2900},
+        {"a date before the admission shows the admission", 41, 202303, true, "10/03/2023", 1900},
+        {"nothing by then", 40, 202302, false, "", 0},
+    };
+    for (const auto& c : medias) {
+        SCOPED_TRACE(c.Nome);
+        EXPECT_EQ(h->Search_AumSalarialRelMedias(1, c.Col, c.Ref), c.Achou);
+        if (!c.Achou) continue;
+        EXPECT_EQ(FormatDateTime("dd/mm/yyyy", h->FieldByName("BDDATAEFEITO").AsDateTime()), c.Data);
+        EXPECT_DOUBLE_EQ(h->GetSALBASEHAUM(), c.Salario);
+    }
+    EXPECT_EQ(THistAumentoMGR::GetSQLAumSalarialRelMedias(1, 40, 202402),
+              " select first 1 AUMCALC.BDCODEMP, AUMCALC.BDCODCOL,  iif(AUMCALC.BDDATAEFEITO < C.BDDATAADMCOL, "
+              "C.BDDATAADMCOL, AUMCALC.BDDATAEFEITO) BDDATAEFEITO, AUMCALC.BDSALBASEHAUM  from (select first 1 "
+              "HAUM.BDCODEMP, HAUM.BDCODCOL, HAUM.BDDATAEFEITOHAUM BDDATAEFEITO, max(HAUM2.BDSALBASEHAUM) BDSALBASEHAUM "
+              " from (select BDCODEMP, BDCODCOL, max(BDDATAEFEITOHAUM) BDDATAEFEITOHAUM  from KRH_EMP_THIST_AUM  where  "
+              "BDCODEMP = 1 and  BDCODCOL = 40 and  BDDATAEFEITOHAUM <= '02/29/2024' group by BDCODEMP, BDCODCOL) HAUM  "
+              "join KRH_EMP_THIST_AUM HAUM2 on (HAUM2.BDCODEMP = HAUM.BDCODEMP and HAUM2.BDCODCOL = HAUM.BDCODCOL and "
+              "HAUM2.BDDATAEFEITOHAUM = HAUM.BDDATAEFEITOHAUM)  group by HAUM.BDCODEMP, HAUM.BDCODCOL, BDDATAEFEITO  "
+              "union all  select first 1 CALC.BDCODEMP, CALC.BDCODCOL, CALC.BDDATAEFEITO BDDATAEFEITO, "
+              "max(CALC2.BDSALBASECOL) BDSALBASEHAUM  from (select BDCODEMP, BDCODCOL, max(BDDATACOL) BDDATAEFEITO  "
+              "from KRH_EMP_TCOLCON_CALCDIA  where  BDCODEMP = 1 and  BDCODCOL = 40 and  BDDATACOL <= '02/29/2024' "
+              "group by BDCODEMP, BDCODCOL) CALC  join KRH_EMP_TCOLCON_CALCDIA CALC2 on (CALC2.BDCODEMP = "
+              "CALC.BDCODEMP and CALC2.BDCODCOL = CALC.BDCODCOL and CALC2.BDDATACOL = CALC.BDDATAEFEITO)  group by "
+              "CALC.BDCODEMP, CALC.BDCODCOL, BDDATAEFEITO) AUMCALC  join KRH_EMP_TCOLCON C on (C.BDCODEMP = "
+              "AUMCALC.BDCODEMP and C.BDCODCOL = AUMCALC.BDCODCOL)  order by AUMCALC.BDCODEMP, AUMCALC.BDCODCOL, "
+              "BDDATAEFEITO desc, AUMCALC.BDSALBASEHAUM desc ");
+
+    // The calculation's rows: every row of each employee's latest raise date up to the month.
+    h->Select_Calculo("BDCODEMP = 1", "BDCODCOL = 40", 202402);
+    EXPECT_EQ(h->GetCommandText(),
+              "select HAUM.BDCODEMP, HAUM.BDCODCOL, HAUM.BDDATAHAUM, HAUM2.BDCODMAS, HAUM2.BDSALBASEHAUM, "
+              "HAUM2.BDSALBASEANTHAUM, HAUM2.BDTIPOREGHAUM from ( select BDCODEMP, BDCODCOL, MAX(BDDATAHAUM) BDDATAHAUM "
+              "from KRH_EMP_THIST_AUM  where BDCODEMP = 1 and BDCODCOL = 40 and BDDATAHAUM <= '02/29/2024'  group by "
+              "BDCODEMP, BDCODCOL ) HAUM join KRH_EMP_THIST_AUM HAUM2 on (HAUM2.BDCODEMP = HAUM.BDCODEMP and "
+              "HAUM2.BDCODCOL = HAUM.BDCODCOL and HAUM2.BDDATAHAUM = HAUM.BDDATAHAUM) ");
+    EXPECT_EQ(h->RecordCount(), 2);
+    h->SelectConsultaDetalhe(1, 40, 0, "01/01/2024");
+    ASSERT_EQ(h->RecordCount(), 2);
+    EXPECT_DOUBLE_EQ(h->GetSALBASEHAUM(), 2550);
+}
+
+TEST_F(HistoricoAumentoTest, ConsultationAndPartnerExportOfRaises) {
+    Script({
+        Colaborador(1, 50, "Exportada", "2020-01-06"), Colaborador(3, 50, "Outra empresa", "2020-01-06"),
+        "insert into KRH_EMP_THIST_AUM (BDCODEMP, BDCODCOL, BDDATAHAUM, BDDATAEFEITOHAUM, BDCODHAUM, BDSALBASEHAUM, "
+        "BDCODMAS, BDNAOMEXEDIA) values (1, 50, '2024-08-01', '2024-08-01', 0, 3000, 1, 1)",
+        "insert into KRH_EMP_THIST_AUM (BDCODEMP, BDCODCOL, BDDATAHAUM, BDDATAEFEITOHAUM, BDCODHAUM, BDSALBASEHAUM, "
+        "BDNAOMEXEDIA) values (3, 50, '2024-08-01', '2024-08-01', 0, 3100, 1)",
+        // Exported raises: one still there, one of the user's company deleted since, one of a
+        // company the user may not see deleted since.
+        "insert into KRH_INTEGRA_THIST_AUM (BDCODEMP, BDCODCOL, BDCODHAUM, BDDATAHAUM, BDAPIEXP) "
+        "values (1, 50, 1, '2024-08-01', 1)",
+        "insert into KRH_INTEGRA_THIST_AUM (BDCODEMP, BDCODCOL, BDCODHAUM, BDDATAHAUM, BDAPIEXP) "
+        "values (1, 50, 99, '2024-08-01', 1)",
+        "insert into KRH_INTEGRA_THIST_AUM (BDCODEMP, BDCODCOL, BDCODHAUM, BDDATAHAUM, BDAPIEXP) "
+        "values (3, 50, 98, '2024-08-01', 1)",
+    });
+    TComponent o;
+    THistAumentoMGR* h = THistAumentoMGR::CreateMgr(&o, true, false);
+    h->SetUsuario(5);
+    // The export: its company, its month, the deleted raises marked.
+    h->Select_Consulta(0, 0, 202408, "HAUM.BDCODEMP,HAUM.BDCODCOL", "", "", true, false, "", tcTodosFuncionarios,
+                       false, true);
+    std::vector<std::string> r;
+    for (h->First(); !h->Eof(); h->Next())
+        r.push_back(IntToStr(h->GetCODEMP()) + "/" + IntToStr(h->GetCODHAUM()) + " " +
+                    h->FieldByName("BDEXCLUIR").AsString() + " " + h->FieldByName("BDDESCMAS").AsString());
+    EXPECT_EQ(r, (std::vector<std::string>{"1/1 0 Dissídio", "1/99 1 "}));
+    const std::string sql = h->GetCommandText();
+    EXPECT_NE(sql.find(" UNION select I.BDCODEMP, I.BDCODCOL, I.BDDATAHAUM, I.BDCODHAUM,  null BDCODMAS, "),
+              std::string::npos);
+    EXPECT_NE(sql.find(" 1 BDEXCLUIR  ,  '' BDCPFCOL from KRH_INTEGRA_THIST_AUM i   left outer join KRH_EMP_THIST_AUM "
+                       "a on a.BDCODEMP = i.BDCODEMP and a.BDCODCOL = i.BDCODCOL and a.BDDATAHAUM = i.BDDATAHAUM  and "
+                       "a.BDCODHAUM = i.BDCODHAUM   where a.bdcodemp is null "),
+              std::string::npos);
+    EXPECT_EQ(sql.substr(sql.size() - 18), " order by 1, 2, 3 ");
+    // The export's company restricts the deleted ones too.
+    h->Select_Consulta(2, 0, 202408, "HAUM.BDCODEMP,HAUM.BDCODCOL", "", "", true, false, "", tcTodosFuncionarios,
+                       true, true);
+    EXPECT_TRUE(h->IsEmpty());
+
+    // The grid: the month's raises of the companies the user sees, a typed filter quoted.
+    h->Select_Consulta(0, 0, 202408, "", "", "", true, false, "", tcTodosFuncionarios, false, false);
+    EXPECT_EQ(h->GetCommandText(),
+              "select HAUM.BDCODEMP, HAUM.BDCODCOL, HAUM.BDDATAHAUM, HAUM.BDCODHAUM, HAUM.BDCODMAS, HAUM.BDSALBASEHAUM, "
+              "HAUM.BDSALBASEANTHAUM, HAUM.BDNOMEMP, HAUM.BDNOMCOL, MAUM.BDDESCMAS, HAUM.BDDATAEFEITOHAUM, "
+              "HAUM.BDCONVCOLETIVA, HAUM.BDCODACCONV, CONV.BDDSC, CONV.BDDTEFACCONV, TPCONV.BDTPACCONV, "
+              "TPCONV.BDDESCTPACCONV from VW_HIST_AUM_SAL HAUM left outer join KRH_BASE_TMOTAUMSAL MAUM on "
+              "(MAUM.BDCODMAS = HAUM.BDCODMAS) inner join VW_EMPRESAS_USU USU on (USU.BDCODEMP = HAUM.BDCODEMP) LEFT "
+              "JOIN KRH_EMP_TACCONV CONV ON (HAUM.BDCODEMP = CONV.BDCODEMP                                    AND "
+              "HAUM.BDCODACCONV = CONV.BDCODACCONV) LEFT JOIN KRH_BASE_TTPACCONV TPCONV ON (CONV.BDCODTPACCONV = "
+              "TPCONV.BDCODTPACCONV)  where  (EXTRACT(MONTH FROM HAUM.BDDATAHAUM) = 08)  and (EXTRACT(YEAR FROM "
+              "HAUM.BDDATAHAUM) = 2024)  order by HAUM.BDCODEMP, HAUM.BDCODCOL, HAUM.BDDATAHAUM DESC, HAUM.BDCODHAUM "
+              "DESC ");
+    ASSERT_EQ(h->RecordCount(), 1);
+    EXPECT_EQ(h->FieldByName("BDNOMCOL").AsString(), "Exportada");
+    struct Filtro {
+        std::string Campo, Digitado;
+        int Linhas;
+    } filtros[] = {{"HAUM.BDNOMCOL", "exp", 1},   {"BDDESCMAS", "diss", 1}, {"BDDATAHAUM", "01/08", 1},
+                   {"HAUM.BDSALBASEHAUM", "30", 1}, {"BDNOMCOL", "d'ávila", 0}, {"BDNOMCOL", "port", 1}};
+    for (const auto& f : filtros) {
+        SCOPED_TRACE(f.Campo + " " + f.Digitado);
+        h->Select_Consulta(0, 0, 202408, "HAUM.BDNOMCOL desc", f.Digitado, f.Campo, true, true, "",
+                           tcSomenteAtivos, false, false);
+        EXPECT_EQ(h->RecordCount(), f.Linhas);
+    }
+    EXPECT_NE(h->GetCommandText().find(" where upper(BDNOMCOL) like '%PORT%' and  (EXTRACT(MONTH"), std::string::npos);
+    // Field names and orders from the screen must be columns of the result.
+    for (const std::string& campo : {"BDNOMCOL) like 'A%' or (1", "HAUM.BDNADA", "rdb$relations.x"})
+        EXPECT_THROW(h->Select_Consulta(0, 0, 202408, "", "a", campo, true, false, "", tcTodosFuncionarios, false,
+                                        false),
+                     Exception)
+            << campo;
+    for (const std::string& ordem : {"1; delete from KRH_EMP_THIST_AUM", "HAUM.BDCODEMP, (select 1 from rdb$database)",
+                                     "X.BDCODEMP"})
+        EXPECT_THROW(h->Select_Consulta(0, 0, 202408, ordem, "", "", true, false, "", tcTodosFuncionarios, false,
+                                        false),
+                     Exception)
+            << ordem;
+
+    // Raises after an effect date, the company filter on the history's own column.
+    h->Select_ProcessoAumentoPosteriores("BDCODEMP = 1", "BDCODCOL = 50", "08/31/2024", "07/31/2024");
+    EXPECT_EQ(h->GetCommandText(),
+              "select h.BDCODEMP, h.BDCODCOL, h.BDDATAHAUM, h.bddataefeitohaum, h.BDSALBASEHAUM, h.BDSALBASEANTHAUM, "
+              "h.BDCODMAS, m.BDDESCMAS from KRH_EMP_THIST_AUM h left outer join KRH_BASE_TMOTAUMSAL m on m.BDCODMAS = "
+              "h.BDCODMAS inner join VW_EMPRESAS_USU usu on usu.BDCODEMP = h.BDCODEMP  where h.BDCODEMP = 1 and "
+              "h.BDCODCOL = 50 and BDDATAHAUM <= '08/31/2024' and BDDATAEFEITOHAUM > '07/31/2024' and H.BDCODHAUM = "
+              "(select first 1 BDCODHAUM from KRH_EMP_THIST_AUM  where BDCODEMP = H.BDCODEMP and BDCODCOL = "
+              "H.BDCODCOL and  bddataefeitohaum = h.bddataefeitohaum  order by BDSALBASEHAUM desc) order by "
+              "h.BDCODEMP, h.BDCODCOL, h.BDDATAHAUM, h.bddataefeitohaum, h.BDCODHAUM DESC ");
+    EXPECT_EQ(h->RecordCount(), 1);
+    h->Select_ProcessoAumento("BDCODEMP = 1", "BDCODCOL = 50", "08/01/2024", "08/01/2024");
+    EXPECT_EQ(h->RecordCount(), 1);
+    h->Select_Consulta_Novo("BDCODEMP = 1", "BDCODCOL = 50", 0, 1);
+    EXPECT_FALSE(h->IsEmpty());
+    h->Select_Consulta_Detalhe("BDCODEMP = 1", "BDCODCOL = 50", 0, 1, 1);
+    EXPECT_FALSE(h->IsEmpty());
+    h->CarregaDadosTemporarioKalvo();
+    EXPECT_EQ(h->GetCommandText(), "select * from KRHF_EMP_KALVO_AUMENTO_SALARIAL");
+}
+
+TEST_F(HistoricoAumentoTest, SalaryRecordPrintoutsAndAverages) {
+    TComponent o;
+    TRH_COLCON_CALCDIAMGR* m = TRH_COLCON_CALCDIAMGR::CreateMgr(&o, false);
+    EXPECT_TRUE(m->GetImpressaoAumentoSalarial("BDCODEMP = 1", "BDCODCOL = 20", 202406, false, false, false));
+    EXPECT_EQ(m->GetCommandText(),
+              "select FICHA.*, TCOLFUNC.BDDESCTFUC, COLCALC.BDTIPOCOL from SP_FICHA_REGISTROS_SALARIOS('BDCODEMP = "
+              "1','BDCODCOL = 20',202406,0, 1,0, 0,0) FICHA LEFT OUTER JOIN KRHF_EMP_TCOL_CALC COLCALC ON "
+              "(COLCALC.BDCODEMP = FICHA.BDCODEMP AND COLCALC.BDCODCOL = FICHA.BDCODCOL AND COLCALC.BDREFCOL = "
+              "SUBSTRING(FICHA.BDDATACOL FROM 1 FOR 4) || SUBSTRING(FICHA.BDDATACOL FROM 6 FOR 2)) LEFT OUTER JOIN "
+              "KRH_EMP_TCOL_VINCDIA COLVINCDIA ON (COLVINCDIA.BDCODEMP = FICHA.BDCODEMP AND COLVINCDIA.BDCODCOL = "
+              "FICHA.BDCODCOL AND COLVINCDIA.BDDATACOL = FICHA.BDDATACOL) left outer join KRH_FUNCOES_TFUC TCOLFUNC "
+              "on (TCOLFUNC.BDCODPLAFUC = COLVINCDIA.BDCODPLAFUC and TCOLFUNC.BDCODTFUC = COLVINCDIA.BDCODTFUC)");
+    EXPECT_DOUBLE_EQ(m->FieldByName("BDSALBASECOL").AsFloat(), 2000);
+    EXPECT_TRUE(m->GetImpressaoAumentoSalarial_Novo("BDCODEMP = 1", "BDCODCOL = 20", 202406, true, true, true, true));
+    EXPECT_EQ(m->GetCommandText(), "select FICHA.* from SP_FICHA_REGISTROS_SALARIOS2('BDCODEMP = 1','BDCODCOL = "
+                                   "20',202406,1, 1,1, 1, 0) FICHA ");
+    EXPECT_FALSE(m->GetImpressaoAumentoSalarial("BDCODEMP = 1", "BDCODCOL = 999", 202406, false, false, false));
+
+    // The employee filter counts only together with a company filter.
+    EXPECT_EQ(TRH_COLCON_CALCDIAMGR::GetSQLCalcMedias("", "BDCODCOL = 20", 202401, 202406),
+              TRH_COLCON_CALCDIAMGR::GetSQLCalcMedias("", "", 202401, 202406));
+    m->Select_CalcMedias("BDCODEMP = 1", "BDCODCOL = 20", 202401, 202406);
+    EXPECT_NE(m->GetCommandText().find("where FN.BDREFFN between 202401 and 202406 and TRANS.BDCODEMPDEST = 1 and "
+                                       "TRANS.BDCODCOLDEST = 20 union all "),
+              std::string::npos);
+    EXPECT_TRUE(m->IsEmpty());
+    m->Select_CalcMediasSalarios("", "BDCODCOL = 20", 202401, 202402);
+    EXPECT_EQ(m->GetCommandText(), "select * from SP_KRHF_MONTASALMES(null,'BDCODCOL = 20',202401,202402)");
+    EXPECT_FALSE(m->IsEmpty());
+}
