@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <type_traits>
+#include <utility>
 #include <memory>
 #include <string>
 #include <vector>
@@ -577,4 +579,34 @@ TEST_F(HistoricoAumentoTest, SalaryRecordPrintoutsAndAverages) {
     m->Select_CalcMediasSalarios("", "BDCODCOL = 20", 202401, 202402);
     EXPECT_EQ(m->GetCommandText(), "select * from SP_KRHF_MONTASALMES(null,'BDCODCOL = 20',202401,202402)");
     EXPECT_FALSE(m->IsEmpty());
+}
+
+TEST_F(HistoricoAumentoTest, ConstructorsOfTheRaisePairs) {
+    TComponent o;
+    THistAumentoMGR* integra = THistAumentoMGR::CreateMgr(&o, true, true);
+    EXPECT_EQ(integra->GetTypePost(), tpIntegracao);
+    EXPECT_EQ(integra->GetTipoAgregacaoTreeView(), taItem);
+    EXPECT_TRUE(integra->EstruturaCarregada());
+    EXPECT_NE(integra->ListaExclusao(), nullptr);
+    THistAumentoMGR* tela = THistAumentoMGR::CreateMgr(&o, false, false);
+    EXPECT_EQ(tela->GetTypePost(), tpTable);
+    EXPECT_EQ(tela->DataModuleName(), "dmRHEmpresaConsulta");
+    EXPECT_EQ(tela->DataSetName(), "tbHistAum");
+    THistAumentoHEMGR* he = THistAumentoHEMGR::CreateMgr(&o, true);
+    EXPECT_EQ(he->DataSetName(), "tbHistAumHE");
+    EXPECT_EQ(he->DataModuleName(), "dmRHEmpresaCadastro");
+    EXPECT_NE(he->ListaExclusao(), nullptr);
+    EXPECT_EQ(TColSHEMGR::CreateMgrFirst0(&o, false)->GetTypePost(), tpFirst0);
+    EXPECT_EQ(TColSHEMGR::CreateMgrFirst0(&o, true)->GetTypePost(), tpFirst0);
+    TColSHEMGR* medias = TColSHEMGR::CreateMediasMgr(&o);
+    EXPECT_EQ(medias->DataSetName(), "tbColSHE_Medias");
+    EXPECT_EQ(medias->DataModuleName(), "dmRHEmpresaConsulta");
+    EXPECT_EQ(medias->GetTypePost(), tpTable);
+    TMotAumSalMGR* motivos = TMotAumSalMGR::CreateMgr(&o, false);
+    EXPECT_EQ(motivos->DataModuleName(), "dmRHConsulta");
+    EXPECT_EQ(motivos->DataSetName(), "tbMotAumSal");
+    motivos->SelectConsulta();
+    EXPECT_EQ(motivos->GetCommandText(), "select BDCODMAS, BDDESCMAS from KRH_BASE_TMOTAUMSAL order by BDCODMAS");
+    // The agreement flag has its truth-value pair only.
+    static_assert(std::is_same_v<decltype(std::declval<THistAumento&>().GetCONVCOLETIVA()), bool>);
 }

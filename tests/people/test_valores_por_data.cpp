@@ -479,3 +479,33 @@ TEST_F(ValoresPorDataTest, DatabaseMergeOfTheThreeTables) {
     EXPECT_NE(std::find(r.begin(), r.end(), "15/03/2024 Quadro B"), r.end());
     EXPECT_NE(std::find(r.begin(), r.end(), "01/01/2024 Quadro A"), r.end());
 }
+
+TEST_F(ValoresPorDataTest, ConstructorsOfTheValuesByDateAndRaisePairs) {
+    TComponent o;
+    const std::string cad = "dmRHEmpresaCadastro", cons = "dmRHEmpresaConsulta";
+    struct Caso {
+        TDAOFactory* Mgr;
+        std::string Modulo, DataSet, Tabela, Ref;
+        TTypePost Post;
+    } casos[] = {
+        {TRH_COLCON_DIAMGR::CreateMgr(&o, true), cad, "tbColCon_RH_Dia", "KRH_EMP_TCOLCON_DIA", "", tpTable},
+        {TRH_COLCON_DIAMGR::CreateMgrDia(&o, false, false), cons, "tbColCon_RH_Dia", "KRH_EMP_TCOLCON_DIA", "BDDATACOL",
+         tpTable},
+        {TRH_COL_VINCDIAMGR::CreateMgrDia(&o, true, true), cad, "tbCol_RH_VincDia", "KRH_EMP_TCOL_VINCDIA", "BDDATACOL",
+         tpIntegracao},
+        {TRH_COLCON_CALCDIAMGR::CreateMgr(&o, false), cons, "tbColCon_RH_CalcDia", "KRH_EMP_TCOLCON_CALCDIA", "",
+         tpTable},
+        {TRH_COLCON_CALCDIAMGR::CreateMgrGravacao(&o), cons, "tbColCon_RH_CalcDia", "KRH_EMP_TCOLCON_CALCDIA", "",
+         tpTable},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.DataSet + " " + c.Ref);
+        EXPECT_EQ(c.Mgr->DataModuleName(), c.Modulo);
+        EXPECT_EQ(c.Mgr->DataSetName(), c.DataSet);
+        EXPECT_EQ(c.Mgr->TableName(), c.Tabela);
+        EXPECT_EQ(c.Mgr->RefColumn(), c.Ref);
+        EXPECT_EQ(c.Mgr->GetTypePost(), c.Post);
+    }
+    EXPECT_EQ(TRH_COLCON_CALCDIAMGR::CreateMgrGravacao(&o)->GetIndexFieldNamesProperty(), "BDCODEMP;BDCODCOL;BDDATACOL");
+    EXPECT_EQ(TRH_COL_VINCDIAMGR::CreateMgrDia(&o, true, true)->GetTipoAgregacaoTreeView(), taExtended);
+}
