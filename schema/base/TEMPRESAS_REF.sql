@@ -1,6 +1,7 @@
 /* A company's data by competence month (name, short name, accountants, the city it is
-   registered in, and BDDOCAUXILIAR, the auxiliary document of a company registered by a CEI): a
-   row holds from BDREFEMP until the month before the company's next row. */
+   registered in, BDDOCAUXILIAR, the auxiliary document of a company registered by a CEI, and its
+   cost-centre plan BDCODCENTROS): a row holds from BDREFEMP until the month before the company's
+   next row. */
 CREATE TABLE TEMPRESAS_REF (
   BDCODEMP     INTEGER NOT NULL,
   BDREFEMP     INTEGER NOT NULL,
@@ -10,6 +11,7 @@ CREATE TABLE TEMPRESAS_REF (
   BDCODCONTRH  INTEGER,
   BDCODCID     INTEGER,
   BDDOCAUXILIAR  VARCHAR(20),
+  BDCODCENTROS INTEGER,
   CONSTRAINT PK_TEMPRESAS_REF PRIMARY KEY (BDCODEMP, BDREFEMP)
 );
 

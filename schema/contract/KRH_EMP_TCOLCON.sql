@@ -1,7 +1,8 @@
 /* Employee contract: one row per company and employee code, with what does not change by
    competence month. BDCONTRCOL 0 (or null) is an employee, 1 a contributor (paid through the
    payroll without an employment link). Employees take codes below 900000, contributors from
-   900000 up. */
+   900000 up. BDNOMCOL is the name of the contract's latest registration row (KRH_EMP_TCOLCON_CAD),
+   kept by the database. */
 CREATE TABLE KRH_EMP_TCOLCON (
   BDCODEMP            INTEGER NOT NULL,
   BDCODCOL            INTEGER NOT NULL,
@@ -31,6 +32,7 @@ CREATE TABLE KRH_EMP_TCOLCON (
   BDADMCOMPLETA       DM_BOOL,
   BDMATRICULASEMVINC  VARCHAR(30),
   BDPENSAONOVA        DM_BOOL,
+  BDNOMCOL            VARCHAR(100),
   CONSTRAINT PK_KRH_EMP_TCOLCON PRIMARY KEY (BDCODEMP, BDCODCOL)
 );
 
@@ -43,6 +45,18 @@ AS
 BEGIN
   IF (NEW.BDDATAADMCOL IS NOT NULL) THEN
     NEW.BDREFADMCOL = EXTRACT(YEAR FROM NEW.BDDATAADMCOL) * 100 + EXTRACT(MONTH FROM NEW.BDDATAADMCOL);
+END^
+
+/* A contract registered after its registration rows takes their latest name. */
+CREATE OR ALTER TRIGGER TRG_KRH_EMP_TCOLCON_NOME FOR KRH_EMP_TCOLCON
+ACTIVE BEFORE INSERT POSITION 1
+AS
+BEGIN
+  IF (NEW.BDNOMCOL IS NULL) THEN
+    SELECT FIRST 1 C.BDNOMCOL FROM KRH_EMP_TCOLCON_CAD C
+    WHERE C.BDCODEMP = NEW.BDCODEMP AND C.BDCODCOL = NEW.BDCODCOL
+    ORDER BY C.BDREFCOL DESC
+    INTO NEW.BDNOMCOL;
 END^
 SET TERM ; ^
 

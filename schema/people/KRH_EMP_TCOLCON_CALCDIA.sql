@@ -1,15 +1,37 @@
-/* Base salary of a contract from a date row on: the salary, the reason of the change (BDCODMAS)
-   and the date on which the change takes effect. */
+/* Base salary of an employee by date: the salary rows of a date row (KRH_EMP_TCOLCON_DIA), each
+   with the reason of the change (BDCODMAS, KRH_BASE_TMOTAUMSAL; null when none) and the date on
+   which it takes effect (BDDATAEFEITO; a row written without one takes effect on its own date).
+   Several rows of one date differ by effect date and reason; BDSEQCALCDIA only tells them apart
+   and is given by the database. BDDESCSALVAR: a text shown with the salary. BDCONTRCOL: 0
+   employee, 1 contributor. */
+CREATE SEQUENCE GEN_KRH_EMP_TCOLCON_CALCDIA;
+
 CREATE TABLE KRH_EMP_TCOLCON_CALCDIA (
   BDCODEMP      INTEGER NOT NULL,
   BDCODCOL      INTEGER NOT NULL,
   BDDATACOL     DATE NOT NULL,
-  BDDATAEFEITO  DATE NOT NULL,
+  BDSEQCALCDIA  INTEGER NOT NULL,
+  BDDATAEFEITO  DATE,
   BDCODMAS      INTEGER,
-  BDSALBASECOL  DOUBLE PRECISION,
+  BDSALBASECOL  DM_MONEY,
+  BDDESCSALVAR  VARCHAR(90),
   BDCONTRCOL    INTEGER,
-  CONSTRAINT PK_KRH_EMP_TCOLCON_CALCDIA PRIMARY KEY (BDCODEMP, BDCODCOL, BDDATACOL, BDDATAEFEITO)
+  CONSTRAINT PK_KRH_EMP_TCOLCON_CALCDIA PRIMARY KEY (BDCODEMP, BDCODCOL, BDDATACOL, BDSEQCALCDIA)
 );
+
+CREATE INDEX IDX_KRH_EMP_TCOLCON_CALCDIA_EF ON KRH_EMP_TCOLCON_CALCDIA (BDCODEMP, BDCODCOL, BDDATACOL, BDDATAEFEITO, BDCODMAS);
+
+SET TERM ^ ;
+CREATE OR ALTER TRIGGER TRG_KRH_EMP_TCOLCON_CALCDIA FOR KRH_EMP_TCOLCON_CALCDIA
+ACTIVE BEFORE INSERT OR UPDATE POSITION 0
+AS
+BEGIN
+  IF (NEW.BDSEQCALCDIA IS NULL) THEN
+    NEW.BDSEQCALCDIA = NEXT VALUE FOR GEN_KRH_EMP_TCOLCON_CALCDIA;
+  IF (NEW.BDDATAEFEITO IS NULL) THEN
+    NEW.BDDATAEFEITO = NEW.BDDATACOL;
+END^
+SET TERM ; ^
 
 /* The salary rows of each contract's date in force in the session's competence month
    (USER_SESSION W_ANOMES, yyyymm): the latest date whose month is not after it. Without a

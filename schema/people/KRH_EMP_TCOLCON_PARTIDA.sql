@@ -1,6 +1,6 @@
 /* The situation a contract started from: one row per contract, with the function, schedule,
-   salary, working-time regime and transfer date at the start and, for a union leader placed with
-   the company, the contract of origin. */
+   salary, working-time regime, contract type (BDCODTIPOCONTRATO) and transfer date at the start
+   and, for a union leader placed with the company, the contract of origin. */
 CREATE TABLE KRH_EMP_TCOLCON_PARTIDA (
   BDCODEMP               INTEGER NOT NULL,
   BDCODCOL               INTEGER NOT NULL,
@@ -15,6 +15,7 @@ CREATE TABLE KRH_EMP_TCOLCON_PARTIDA (
   BDREGJORTRAB           INTEGER,
   BDTIPOJORNADA          INTEGER,
   BDDESCTPJORNADA        VARCHAR(100),
+  BDCODTIPOCONTRATO      INTEGER,
   BDSEGDESCOL            VARCHAR(5),
   BDCATEGESOCIALDIRSIND  INTEGER,
   BDCNPJDIRSIND          VARCHAR(20),

@@ -1,7 +1,12 @@
-/* Job functions, grouped in function plans (BDCODPLAFUC): a company uses the functions of its plan. */
+/* Job functions, by function plan and code within the plan. BDINATIVA ("TRUE"/"FALSE"): the
+   function is inactive. */
 CREATE TABLE KRH_FUNCOES_TFUC (
-  BDCODPLAFUC  INTEGER NOT NULL,
-  BDCODTFUC    INTEGER NOT NULL,
-  BDDESCTFUC   VARCHAR(100),
+  BDCODPLAFUC    INTEGER NOT NULL,
+  BDCODTFUC      INTEGER NOT NULL,
+  BDDESCTFUC     VARCHAR(100),
+  BDDESCFUNCDET  VARCHAR(1000),
+  BDCODCBO       INTEGER,
+  BDCODCBOTSIN   INTEGER,
+  BDINATIVA      DM_BOOL,
   CONSTRAINT PK_KRH_FUNCOES_TFUC PRIMARY KEY (BDCODPLAFUC, BDCODTFUC)
 );

@@ -1,6 +1,6 @@
 #pragma once
-// Headless stand-ins of the list controls that business code fills and reads: a combo box and a
-// check list box, each with its items (a TStrings) and the selected item.
+// Headless stand-ins of the controls that business code fills and reads: a combo box and a check
+// list box, each with its items (a TStrings) and the selected item, and a captioned panel.
 #include <vector>
 
 #include "framework/Classes.h"
@@ -27,6 +27,19 @@ public:
 private:
     TStringList FItems;
     int FItemIndex = -1;
+};
+
+// A panel showing a caption: the description a code edit puts beside the code.
+class TPanel : public TComponent {
+public:
+    explicit TPanel(TComponent* AOwner = nullptr) : TComponent(AOwner) {}
+    std::string ClassName() const override { return "TPanel"; }
+
+    const std::string& Caption() const { return FCaption; }
+    void SetCaption(const std::string& Value) { FCaption = Value; }
+
+private:
+    std::string FCaption;
 };
 
 class TCheckListBox : public TComponent {

@@ -220,6 +220,12 @@ TDateTime TDateTime_QEV::GetDataUltimoDia(TComponent*, int prRef) {
     return EncodeDate(y, m, DaysInAMonth(y, m));
 }
 
+std::string TDateTime_QEV::GetDataPrimeiroDiaBD(int prRef) {
+    return ondrel::GetDBDataQuoted(GetDataPrimeiroDia(nullptr, prRef));
+}
+
+std::string TDateTime_QEV::GetDataUltimoDiaBD(int prRef) { return ondrel::GetDBDataQuoted(GetDataUltimoDia(nullptr, prRef)); }
+
 std::string TDateTime_QEV::GetDBData(TDateTime prData) { return FormataData(prData, MMDDYYYY_SEP); }
 
 std::string TDateTime_QEV::GetDBDataQuoted(TDateTime prData) { return ondrel::GetDBDataQuoted(prData); }

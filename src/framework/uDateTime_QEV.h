@@ -102,6 +102,10 @@ public:
     static int GetAddMesRef(int prRef, int prMeses);              // yyyymm n months on (n may be < 0)
     static TDateTime GetDataPrimeiroDia(TComponent* prOwner, int prRef);
     static TDateTime GetDataUltimoDia(TComponent* prOwner, int prRef);
+    // The first and the last day of a competence month as quoted database date literals
+    // ('mm/dd/yyyy'); null for month 0.
+    static std::string GetDataPrimeiroDiaBD(int prRef);
+    static std::string GetDataUltimoDiaBD(int prRef);
     static std::string GetDBData(TDateTime prData);               // mm/dd/yyyy, "" when empty
     static std::string GetDBDataQuoted(TDateTime prData);         // 'mm/dd/yyyy', null when empty
     static TDateTime GetDateTime(TComponent* prOwner, const std::string& prData);  // dd/mm/yyyy

@@ -102,6 +102,7 @@ std::string TEdit_Codigo_Search::GetSQLMultiSelectString(const std::string& prCa
 void TEdit_Codigo_Search::Clear() {
     TEdit_Codigo_Padrao::Clear();
     FMultiSelecao.clear();
+    if (FPanel) FPanel->SetCaption("");
 }
 
 // ------------------------------------------------------------------ TEdit_Date_Padrao_QEV

@@ -7,6 +7,7 @@
 
 #include "framework/Classes.h"
 #include "framework/DateUtils.h"
+#include "framework/StdCtrls.h"
 #include "framework/Variants.h"
 
 namespace ondrel {
@@ -136,10 +137,15 @@ public:
     // typed code, "prCampo in (a, b)" for a multi-selection, empty when nothing was chosen.
     std::string GetSQLMultiSelectString(const std::string& prCampo) const;
 
-    // Empties the code and the multi-selection.
+    // --- the description panel beside the edit (none by default)
+    TPanel* Panel() const { return FPanel; }
+    void SetPanel(TPanel* prPanel) { FPanel = prPanel; }
+
+    // Empties the code, the multi-selection and the description panel.
     void Clear() override;
 
 protected:
+    TPanel* FPanel = nullptr;
     TEdit* FEditMaster = nullptr;
     std::vector<TEditMasterItem> FEditsMaster;
     bool FAceitaMultiSelecao = false;

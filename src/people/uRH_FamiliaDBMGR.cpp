@@ -35,6 +35,16 @@ void AddCondicaoNoAlias(std::string& prWhere, const std::string& prCondicao, con
     prWhere += (prWhere.empty() ? " where (" : " and (") + c + ")";
 }
 
+void AcrescentaCopiaRegistro(TDAOFactory* prDestino, TDAOFactory* prOrigem) {
+    TClientDataSet* origem = prOrigem->GetInstanceFactory();
+    prDestino->Append();
+    for (int i = 0; i < origem->FieldCount(); ++i) {
+        TField& f = origem->Fields(i);
+        if (TField* d = prDestino->FindField(f.FieldName())) d->SetAsVariant(f.AsVariant());
+    }
+    prDestino->Post();
+}
+
 std::vector<std::string> ChavesEmpresaColaborador(int prCodEmp, int prCodCol) {
     return {"Empresa: " + IntToStr(prCodEmp), "Colaborador: " + IntToStr(prCodCol)};
 }

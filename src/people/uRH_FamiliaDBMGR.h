@@ -240,6 +240,10 @@ void DefineCompetencia(TDAOFactory* prMgr, int prAnoMes);
 void AddCondicaoNoAlias(std::string& prWhere, const std::string& prCondicao, const std::string& prCampo,
                         const std::string& prCampoAlias);
 
+// Appends to prDestino's dataset a row with the values of prOrigem's current row, column by
+// column where prDestino's dataset has a column of the same name, and posts it.
+void AcrescentaCopiaRegistro(TDAOFactory* prDestino, TDAOFactory* prOrigem);
+
 // Key labels under which a row's messages are filed.
 std::vector<std::string> ChavesEmpresaColaborador(int prCodEmp, int prCodCol);
 

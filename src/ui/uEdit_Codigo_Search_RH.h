@@ -18,11 +18,20 @@ public:
     TTypeCodeRH TipoCodigo() const { return FTipoCodigo; }
     void SetTipoCodigo(TTypeCodeRH prTipo) { SetTypeCodeGorlan(prTipo); }
 
+    // Checks the typed code of the edit's kind when the edit has a description panel or does not
+    // accept unregistered codes: the record's description goes into the panel and, when no record
+    // has the code and unregistered codes are not accepted, the kind's message is shown and the
+    // edit marked inconsistent. An empty edit is cleared; left with Esc, nothing happens. Kinds
+    // without a check here keep the typed code.
+    virtual void Search();
+
 protected:
     // Stores the kind; tcNenhumRH also drops the master edit.
     virtual void SetTypeCodeGorlan(TTypeCodeRH prTipo);
 
 private:
+    void SearchMotivoAumento();
+
     TTypeCodeRH FTipoCodigo = tcNenhumRH;
 };
 

@@ -1,0 +1,20 @@
+/* The companies a user of the suite (BDCODUSU) may work with. A user without any row here is not
+   restricted to some companies. */
+CREATE TABLE TUSUARIO_EMPRESA (
+  BDCODUSU  INTEGER NOT NULL,
+  BDCODEMP  INTEGER NOT NULL,
+  CONSTRAINT PK_TUSUARIO_EMPRESA PRIMARY KEY (BDCODUSU, BDCODEMP)
+);
+
+/* The companies the session's user (USER_SESSION W_USUARIO; none set: user 0) may see: those
+   listed for the user in TUSUARIO_EMPRESA, or every company when the user has none listed. */
+CREATE VIEW VW_EMPRESAS_USU AS
+SELECT E.BDCODEMP
+FROM TEMPRESAS E
+WHERE NOT EXISTS (
+        SELECT 1 FROM TUSUARIO_EMPRESA U
+        WHERE U.BDCODUSU = COALESCE(CAST(NULLIF(TRIM(RDB$GET_CONTEXT('USER_SESSION', 'W_USUARIO')), '') AS INTEGER), 0))
+   OR EXISTS (
+        SELECT 1 FROM TUSUARIO_EMPRESA U
+        WHERE U.BDCODUSU = COALESCE(CAST(NULLIF(TRIM(RDB$GET_CONTEXT('USER_SESSION', 'W_USUARIO')), '') AS INTEGER), 0)
+          AND U.BDCODEMP = E.BDCODEMP);

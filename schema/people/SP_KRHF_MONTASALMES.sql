@@ -1,0 +1,44 @@
+SET TERM ^ ;
+/* The base salary of each month from PREFINI to PREFFIM (yyyymm) of the employees chosen by PEMP
+   and PCOL (conditions on BDCODEMP and BDCODCOL, or the word TEMP_FILTRO_COLCON_REL; blank: all),
+   for the averages: per employee and month (BDREFFN) admitted by the month's end, the salary in
+   force on its last day (BDSALBASEFN) and the date of the change it comes from (BDDATACOL; the
+   admission date for the starting salary). */
+CREATE OR ALTER PROCEDURE SP_KRHF_MONTASALMES (PEMP BLOB SUB_TYPE TEXT, PCOL BLOB SUB_TYPE TEXT,
+                                               PREFINI INTEGER, PREFFIM INTEGER)
+RETURNS (
+  BDCODEMP     INTEGER,
+  BDCODCOL     INTEGER,
+  BDREFFN      INTEGER,
+  BDSALBASEFN  DM_MONEY,
+  BDDATACOL    DATE)
+AS
+DECLARE VARIABLE ADMISSAO DATE;
+DECLARE VARIABLE ULT DATE;
+BEGIN
+  IF (PREFINI IS NULL OR PREFFIM IS NULL OR PREFINI > PREFFIM OR PREFINI <= 0) THEN EXIT;
+  FOR EXECUTE STATEMENT
+      'select X.BDCODEMP, X.BDCODCOL, X.BDDATAADMCOL from (select * from KRH_EMP_TCOLCON) X where '
+   || KRH_FN_COND_FILTRO(:PEMP, 'X') || ' and ' || KRH_FN_COND_FILTRO(:PCOL, 'X')
+   || ' order by X.BDCODEMP, X.BDCODCOL'
+      INTO :BDCODEMP, :BDCODCOL, :ADMISSAO
+  DO BEGIN
+    BDREFFN = PREFINI;
+    WHILE (BDREFFN <= PREFFIM) DO
+    BEGIN
+      ULT = DATEADD(-1 DAY TO DATEADD(1 MONTH TO CAST((BDREFFN / 100) || '-' || MOD(BDREFFN, 100) || '-1' AS DATE)));
+      IF (ADMISSAO IS NULL OR ADMISSAO <= ULT) THEN
+      BEGIN
+        BDDATACOL = NULL;
+        SELECT MAX(C.BDDATACOL) FROM KRH_EMP_TCOLCON_CALCDIA C
+        WHERE C.BDCODEMP = :BDCODEMP AND C.BDCODCOL = :BDCODCOL AND C.BDDATACOL <= :ULT
+        INTO :BDDATACOL;
+        IF (BDDATACOL IS NULL) THEN BDDATACOL = ADMISSAO;
+        BDSALBASEFN = KRH_FN_SALARIO_DIA(BDCODEMP, BDCODCOL, ULT);
+        IF (BDSALBASEFN IS NOT NULL) THEN SUSPEND;
+      END
+      BDREFFN = IIF(MOD(BDREFFN, 100) >= 12, (BDREFFN / 100 + 1) * 100 + 1, BDREFFN + 1);
+    END
+  END
+END^
+SET TERM ; ^

@@ -1,0 +1,1 @@
+#include "people/uRH_COLCON_DIADB.h"

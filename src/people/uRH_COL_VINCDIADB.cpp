@@ -1,0 +1,1 @@
+#include "people/uRH_COL_VINCDIADB.h"
