@@ -154,6 +154,11 @@ def remove_stale(out_dir, keep):
 
 
 def main():
+    if sys.argv[1] == "--list":
+        # The build declares the headers it will get, so that what includes one is rebuilt in the
+        # same run that rewrites it.
+        print(";".join(sorted(parse_tables(sys.argv[2]))))
+        return
     schema_dir, out_dir = sys.argv[1], sys.argv[2]
     os.makedirs(out_dir, exist_ok=True)
     tables = parse_tables(schema_dir)
