@@ -1,8 +1,24 @@
-/* A company's payroll links by competence month: the INSS table it uses (BDCODINSS). A row holds
-   from BDREFEMP until the month before the company's next row. */
+/* A company's payroll links by competence month: the INSS table (BDCODINSS), the IRRF table
+   (BDCODIR) and the minimum-wage table (BDCODMEN) it uses, its employers' union (BDCODSINPAT) and
+   its health-plan agreement plan (BDCODPLACONVSAU). A row holds from BDREFEMP until the month
+   before the company's next row. */
 CREATE TABLE KRHF_BASE_TEMPVINC (
   BDCODEMP   INTEGER NOT NULL,
   BDREFEMP   INTEGER NOT NULL,
-  BDCODINSS  INTEGER,
+  BDCODINSS                 INTEGER,
+  BDCODIR                   INTEGER,
+  BDCODMEN                  INTEGER,
+  BDCODSINPAT               INTEGER,
+  BDCODPLACONVSAU           INTEGER,
   CONSTRAINT PK_KRHF_BASE_TEMPVINC PRIMARY KEY (BDCODEMP, BDREFEMP)
 );
+
+/* Each company's links in force at the session's competence month (USER_SESSION W_ANOMES): the
+   latest row not after it. Without a competence set, the latest row. */
+CREATE VIEW VW_KRHF_BASE_TEMPVINC AS
+SELECT E.*
+FROM KRHF_BASE_TEMPVINC E
+WHERE E.BDREFEMP = (
+  SELECT MAX(X.BDREFEMP) FROM KRHF_BASE_TEMPVINC X
+  WHERE X.BDCODEMP = E.BDCODEMP
+    AND X.BDREFEMP <= COALESCE(CAST(NULLIF(TRIM(RDB$GET_CONTEXT('USER_SESSION', 'W_ANOMES')), '') AS INTEGER), 999999));
