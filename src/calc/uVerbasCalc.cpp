@@ -112,9 +112,18 @@ void TVerbaCalc::Assign(const TPersistent* Source) {
 
 bool TVerbaCalc::FindVerba() const {
     if (!FVerbasDAO || !FVerbasDAO->Active() || FVerbasDAO->IsEmpty()) return false;
+    const TField* f = FVerbasDAO->FindField("BDCODVER");
+    if (!f) return false;
     // already on the item's row: nothing to search
-    if (const TField* f = FVerbasDAO->FindField("BDCODVER"); f && !f->IsNull() && f->AsInteger() == wVerba) return true;
-    return FVerbasDAO->SearchKey("BDCODVER", {Variant(wVerba)});
+    if (!f->IsNull() && f->AsInteger() == wVerba) return true;
+    // the row where the item was last found, while it still holds the item
+    if (FRecNoCatalogo > 0 && FRecNoCatalogo <= FVerbasDAO->RecordCount()) {
+        FVerbasDAO->SetRecNo(FRecNoCatalogo);
+        if (!f->IsNull() && f->AsInteger() == wVerba) return true;
+    }
+    if (!FVerbasDAO->SearchKey("BDCODVER", {Variant(wVerba)})) return false;
+    FRecNoCatalogo = FVerbasDAO->RecNo();
+    return true;
 }
 
 int TVerbaCalc::SearchVerba() const {

@@ -321,6 +321,7 @@ private:
     std::unique_ptr<TStringList> wListaVerbaBase;
     int FDedFormRefAux = -1, FDedFormRef = -1, FDedFormVal = -1;
     TVerbasMGR* FVerbasDAO = nullptr;
+    mutable int FRecNoCatalogo = 0;   // catalogue row where the item was last found
     Currency wSalHoraHERelMedias;
     bool FRecalcularRateio = false;
     bool FVerbaEspecialPorPensao = false;
