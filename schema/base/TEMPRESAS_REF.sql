@@ -1,7 +1,8 @@
 /* A company's data by competence month (name, short name, accountants, the city it is
-   registered in, BDDOCAUXILIAR, the auxiliary document of a company registered by a CEI, and its
-   cost-centre plan BDCODCENTROS): a row holds from BDREFEMP until the month before the company's
-   next row. */
+   registered in BDCODCID, BDDOCAUXILIAR, the auxiliary document of a company registered by a CEI,
+   cost-centre plan BDCODCENTROS, legal nature BDCODNATJUR, main activity BDCODCNAE, and
+   BDCONTABILIZASCP "TRUE"/"FALSE": its payroll is posted to the accounts of a silent partnership):
+   a row holds from BDREFEMP until the month before the company's next row. */
 CREATE TABLE TEMPRESAS_REF (
   BDCODEMP     INTEGER NOT NULL,
   BDREFEMP     INTEGER NOT NULL,
@@ -12,6 +13,9 @@ CREATE TABLE TEMPRESAS_REF (
   BDCODCID     INTEGER,
   BDDOCAUXILIAR  VARCHAR(20),
   BDCODCENTROS INTEGER,
+  BDCODNATJUR  INTEGER,
+  BDCODCNAE    VARCHAR(10),
+  BDCONTABILIZASCP DM_BOOL,
   CONSTRAINT PK_TEMPRESAS_REF PRIMARY KEY (BDCODEMP, BDREFEMP)
 );
 
@@ -26,9 +30,16 @@ WHERE E.BDREFEMP = (
     AND X.BDREFEMP <= COALESCE(CAST(NULLIF(TRIM(RDB$GET_CONTEXT('USER_SESSION', 'W_ANOMES')), '') AS INTEGER), 999999));
 
 /* Each company with its data in force at the session's competence month (the row of
-   VW_TEMPRESAS_REF; BDREFEMP is its month, which the company's other tables by month share) and
-   the suite's company data. */
+   VW_TEMPRESAS_REF; BDREFEMP is its month, which the company's other tables by month share), the
+   suite's company data and the job-function plan it uses at that month. */
 CREATE VIEW VW_EMPRESAS_REF_ATUAL AS
-SELECT R.*, E.BDCNPJEMP, E.BDSITEMP, E.BDCODMATRIZ
+SELECT R.*, E.BDCNPJEMP, E.BDSITEMP, E.BDCODMATRIZ, V.BDCODPLAFUC
 FROM VW_TEMPRESAS_REF R
-JOIN TEMPRESAS E ON (E.BDCODEMP = R.BDCODEMP);
+JOIN TEMPRESAS E ON (E.BDCODEMP = R.BDCODEMP)
+LEFT OUTER JOIN VW_KRH_BASE_TEMPVINC V ON (V.BDCODEMP = R.BDCODEMP);
+
+/* The company registration in force at the session's competence month as the payroll module
+   reads it (the row of VW_TEMPRESAS_REF; BDREFEMP is its month). */
+CREATE VIEW VW_KRH_TEMPRESAS_REF AS
+SELECT R.*
+FROM VW_TEMPRESAS_REF R;

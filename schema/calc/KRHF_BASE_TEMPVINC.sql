@@ -1,11 +1,16 @@
-/* A company's payroll links by competence month: the INSS table it uses (BDCODINSS) and its
-   plan of work schedules (BDCODPQUA). A row holds
-   from BDREFEMP until the month before the company's next row. */
+/* A company's payroll links by competence month: the INSS table (BDCODINSS), the IRRF table
+   (BDCODIR) and the minimum-wage table (BDCODMEN) it uses, its employers' union (BDCODSINPAT), its
+   health-plan agreement plan (BDCODPLACONVSAU) and its plan of work schedules (BDCODPQUA). A row
+   holds from BDREFEMP until the month before the company's next row. */
 CREATE TABLE KRHF_BASE_TEMPVINC (
-  BDCODEMP   INTEGER NOT NULL,
-  BDREFEMP   INTEGER NOT NULL,
-  BDCODINSS  INTEGER,
-  BDCODPQUA  INTEGER,
+  BDCODEMP         INTEGER NOT NULL,
+  BDREFEMP         INTEGER NOT NULL,
+  BDCODINSS        INTEGER,
+  BDCODIR          INTEGER,
+  BDCODMEN         INTEGER,
+  BDCODSINPAT      INTEGER,
+  BDCODPLACONVSAU  INTEGER,
+  BDCODPQUA        INTEGER,
   CONSTRAINT PK_KRHF_BASE_TEMPVINC PRIMARY KEY (BDCODEMP, BDREFEMP)
 );
 

@@ -1,25 +1,825 @@
 #include "calc/uVerbasCalc.h"
 
+#include <algorithm>
+
+#include "core/uUtil_RH.h"
+#include "framework/SysUtils.h"
+#include "framework/uDateTime_QEV.h"
+#include "framework/uString_QEV.h"
+#include "payitems/uVerbasDBMGR.h"
+
 namespace ondrel {
 
-bool TVerbaCalc::ClaVer(const std::string& prClassificacao) const {
-    return !prClassificacao.empty() && Classificacao.compare(0, prClassificacao.size(), prClassificacao) == 0;
+namespace {
+
+bool Comeca(const std::string& prTexto, const std::string& prPrefixo) {
+    return prTexto.size() >= prPrefixo.size() && prTexto.compare(0, prPrefixo.size(), prPrefixo) == 0;
+}
+bool Contem(const std::string& prTexto, const std::string& prParte) {
+    return prTexto.find(prParte) != std::string::npos;
+}
+// Amounts are combined at cents.
+Currency Centavos(Currency prValor) { return RoundTo(prValor, -2); }
+// Clock hours (h.mm) to decimal hours rounded to cents, and back.
+Currency HorasDecimais(Currency prHoras) { return Centavos(Currency(HorasToValor(double(prHoras), true))); }
+Currency HorasRelogio(Currency prDecimais) { return Currency(ValorToHoras(double(prDecimais))); }
+
+// Level-2 classification of each leave group (the company-paid maternity has two).
+struct TGrupoClasse {
+    TGruPSit Grupo;
+    const char* Classe;
+};
+const TGrupoClasse kGruposNivel2[] = {
+    {gpsMaternidade, "8.001"}, {gpsMaternidadeEmp, "8.005"}, {gpsMaternidadeEmp, "8.070"}, {gpsDoenca, "8.010"},
+    {gpsDoenca15, "8.015"},    {gpsDoencaTrab, "8.020"},     {gpsAciTrab, "8.030"},        {gpsAciTrab15, "8.035"},
+    {gpsMilitar, "8.040"},     {gpsApoInvalidez, "8.050"},   {gpsSindical, "8.055"},       {gpsLicensa, "8.060"},
+    {gpsOutras, "8.080"}};
+const TGrupoClasse kGruposNivel4[] = {
+    {gpsMaternidade, "8.090.0.0"}, {gpsMaternidadeEmp, "8.090.0.1"}, {gpsDoenca, "8.090.1.0"},
+    {gpsDoenca15, "8.090.1.1"},    {gpsDoencaTrab, "8.090.1.2"},     {gpsAciTrab, "8.090.2.0"},
+    {gpsAciTrab15, "8.090.2.1"},   {gpsMilitar, "8.090.3.1"},        {gpsApoInvalidez, "8.090.3.2"},
+    {gpsSindical, "8.090.3.3"},    {gpsLicensa, "8.090.3.4"},        {gpsOutras, "8.090.3.9"}};
+
+std::string SimNao(bool prValor) { return prValor ? "Sim" : "Não"; }
+
+}  // namespace
+
+// ============================================================== TVerbaCalc
+
+TVerbaCalc::TVerbaCalc(TComponent* /*prOwner*/, TVerbasMGR* prVerbasDAO) : TComponent(nullptr), FVerbasDAO(prVerbasDAO) {}
+
+TVerbaCalc::~TVerbaCalc() = default;
+
+void TVerbaCalc::Assign(const TPersistent* Source) {
+    const auto* o = dynamic_cast<const TVerbaCalc*>(Source);
+    if (!o || o == this) return;
+    wNaturezaRubrica = o->wNaturezaRubrica;
+    wVerba = o->wVerba;
+    if (o->wDataIni) DataIni()->SetData(o->wDataIni->GetData().Val);
+    if (o->wDataFim) DataFim()->SetData(o->wDataFim->GetData().Val);
+    wProp = o->wProp;
+    wPropAno = o->wPropAno;
+    wRef = o->wRef;
+    wRefInt = o->wRefInt;
+    wRefAux = o->wRefAux;
+    wRefAuxInt = o->wRefAuxInt;
+    wValor = o->wValor;
+    wValorInt = o->wValorInt;
+    wIgFormRefAux = o->wIgFormRefAux;
+    wIgFormRef = o->wIgFormRef;
+    wIgFormVal = o->wIgFormVal;
+    wFormRefAux = o->wFormRefAux;
+    wFormRef = o->wFormRef;
+    wFormVal = o->wFormVal;
+    wFormInt = o->wFormInt;
+    wOrVerba = o->wOrVerba;
+    wDescCompOrigemVerba = o->wDescCompOrigemVerba;
+    FOrdemVerba = o->OrdemVerba();
+    wDescFormRefAux = o->wDescFormRefAux;
+    wDescFormRef = o->wDescFormRef;
+    wDescFormVal = o->wDescFormVal;
+    wRefAuxiliarCalculada = o->wRefAuxiliarCalculada;
+    wReferenciaCalculada = o->wReferenciaCalculada;
+    wValorCalculado = o->wValorCalculado;
+    wEstaCalculandoRefAux = o->wEstaCalculandoRefAux;
+    wEstaCalculandoRef = o->wEstaCalculandoRef;
+    wEstaCalculandoValor = o->wEstaCalculandoValor;
+    wDataIniInt = o->wDataIniInt;
+    wDataFimInt = o->wDataFimInt;
+    if (o->wDataLanc) DataLancamento()->SetData(o->wDataLanc->GetData().Val);
+    wApagarVerba = o->wApagarVerba;
+    wIncideNot = o->wIncideNot;
+    wPercAdicNot = o->wPercAdicNot;
+    wIncideIns = o->wIncideIns;
+    wPercAdicIns = o->wPercAdicIns;
+    wIncidePer = o->wIncidePer;
+    wPercAdicPer = o->wPercAdicPer;
+    wSalHoraHERelMedias = o->wSalHoraHERelMedias;
+    FDedFormRefAux = o->FDedFormRefAux;
+    FDedFormRef = o->FDedFormRef;
+    FDedFormVal = o->FDedFormVal;
+    FVerbaEspecialPorPensao = o->FVerbaEspecialPorPensao;
+    ListaVerbasBase()->Clear();
+    if (o->wListaVerbaBase)
+        for (const auto& s : *o->wListaVerbaBase) wListaVerbaBase->Add(s);
+    FReferenciaCalculo = o->FReferenciaCalculo;
+    FDetalheCompetencia = o->FDetalheCompetencia;
+    FAlteracaoInterna = o->FAlteracaoInterna;
+    FAltHoraDecimal = o->FAltHoraDecimal;
 }
 
-TVerbasCalc::TVerbasCalc(TComponent* prOwner, TVerbasMGR* prVerbas) : TComponent(prOwner), FVerbas(prVerbas) {}
+// ---------------------------------------------------------------- catalogue
 
-TVerbaCalc* TVerbasCalc::Add(int prCodVer, const std::string& prClassificacao, Currency prValor) {
-    auto v = std::make_unique<TVerbaCalc>();
-    v->CodVer = prCodVer;
-    v->Classificacao = prClassificacao;
-    v->Valor = prValor;
-    FItens.push_back(std::move(v));
-    return FItens.back().get();
+bool TVerbaCalc::FindVerba() const {
+    if (!FVerbasDAO || !FVerbasDAO->Active() || FVerbasDAO->IsEmpty()) return false;
+    const TField* f = FVerbasDAO->FindField("BDCODVER");
+    if (!f) return false;
+    // already on the item's row: nothing to search
+    if (!f->IsNull() && f->AsInteger() == wVerba) return true;
+    // the row where the item was last found, while it still holds the item
+    if (FRecNoCatalogo > 0 && FRecNoCatalogo <= FVerbasDAO->RecordCount()) {
+        FVerbasDAO->SetRecNo(FRecNoCatalogo);
+        if (!f->IsNull() && f->AsInteger() == wVerba) return true;
+    }
+    if (!FVerbasDAO->SearchKey("BDCODVER", {Variant(wVerba)})) return false;
+    FRecNoCatalogo = FVerbasDAO->RecNo();
+    return true;
 }
 
-void TVerbasCalc::Assign(const TVerbasCalc& prOrigem) {
-    FItens.clear();
-    for (auto& v : prOrigem.FItens) Add(v->CodVer, v->Classificacao, v->Valor);
+int TVerbaCalc::SearchVerba() const {
+    if (!FVerbasDAO || !FVerbasDAO->Active()) return -1;
+    int baixo = 1, alto = FVerbasDAO->RecordCount();
+    while (baixo <= alto) {
+        const int meio = (baixo + alto) / 2;
+        FVerbasDAO->SetRecNo(meio);
+        const int cod = FVerbasDAO->FN("BDCODVER").AsInteger();
+        if (cod == wVerba) return meio;
+        if (cod < wVerba)
+            baixo = meio + 1;
+        else
+            alto = meio - 1;
+    }
+    return -1;
 }
+
+const TField* TVerbaCalc::Cat(const char* prCampo) const {
+    if (!FindVerba()) return nullptr;
+    return FVerbasDAO->FindField(prCampo);
+}
+bool TVerbaCalc::CatBool(const char* prCampo) const {
+    const TField* f = Cat(prCampo);
+    return f && f->AsBoolean();
+}
+int TVerbaCalc::CatInt(const char* prCampo) const {
+    const TField* f = Cat(prCampo);
+    return f ? f->AsInteger() : 0;
+}
+std::string TVerbaCalc::CatStr(const char* prCampo) const {
+    const TField* f = Cat(prCampo);
+    return f ? f->AsString() : std::string();
+}
+
+int TVerbaCalc::CodVer() const { return CatInt("bdCODVER"); }
+std::string TVerbaCalc::ApeVer() const { return CatStr("bdAPEVER"); }
+std::string TVerbaCalc::DescVer() const { return CatStr("bdDESCVER"); }
+std::string TVerbaCalc::DescRedVer() const { return CatStr("bdDESCREDVER"); }
+int TVerbaCalc::RefVer() const { return CatInt("bdREFVER"); }
+TVerbaProvDesc TVerbaCalc::TipoCodVer() const { return static_cast<TVerbaProvDesc>(CatInt("bdTIPOCODVER")); }
+TVerbaIncidencia TVerbaCalc::INSSVer() const { return static_cast<TVerbaIncidencia>(CatInt("bdINSSVER")); }
+TVerbaIncidencia TVerbaCalc::FGTSVer() const { return static_cast<TVerbaIncidencia>(CatInt("bdFGTSVER")); }
+TVerbaIncidencia TVerbaCalc::IRVer() const { return static_cast<TVerbaIncidencia>(CatInt("bdIRVER")); }
+TVerbaTipoRef TVerbaCalc::TipoRefVer() const { return static_cast<TVerbaTipoRef>(CatInt("bdTIPOREFVER")); }
+TVerbaBaseSF TVerbaCalc::BaseSFVer() const { return static_cast<TVerbaBaseSF>(CatInt("bdBASESFVER")); }
+bool TVerbaCalc::PISVer() const { return CatBool("bdPISVER"); }
+bool TVerbaCalc::BaseHEVer() const { return CatBool("bdBASEHEVER"); }
+bool TVerbaCalc::BaseMaiorVer() const { return CatBool("bdBASEMAIORVER"); }
+bool TVerbaCalc::RAISVer() const { return CatBool("bdRAISVER"); }
+bool TVerbaCalc::BaseGPSVer() const { return CatBool("bdBASEGPSVER"); }
+bool TVerbaCalc::MenoresVer() const { return CatBool("bdMENORESVER"); }
+bool TVerbaCalc::PropVer() const { return CatBool("bdPROPVER"); }
+bool TVerbaCalc::BaseVTVer() const { return CatBool("bdBASEVTVER"); }
+bool TVerbaCalc::ReembGPSVer() const { return CatBool("bdREEMBGPSVER"); }
+bool TVerbaCalc::GravaFichaHNVer() const { return CatBool("bdGRAVAFICHAHNVER"); }
+bool TVerbaCalc::CCPrincipalVer() const { return CatBool("bdCCPRINCIPALVER"); }
+bool TVerbaCalc::BaseDSRHeVer() const { return CatBool("bdBaseDSRHeVer"); }
+bool TVerbaCalc::BaseDSRRvVer() const { return CatBool("bdBaseDSRRvVer"); }
+bool TVerbaCalc::BaseDSRHnVer() const { return CatBool("bdBaseDSRHnVer"); }
+bool TVerbaCalc::BaseDSROuVer() const { return CatBool("bdBaseDSROuVer"); }
+double TVerbaCalc::HEVER() const {
+    const TField* f = Cat("bdHEVER");
+    return f ? f->AsFloat() : 0;
+}
+bool TVerbaCalc::Inativa() const { return CatBool("BDINATIVAVER"); }
+TSituacaoVerbas TVerbaCalc::SituacaoVerba() const { return static_cast<TSituacaoVerbas>(CatInt("BDSITVER")); }
+int TVerbaCalc::OrdemVerba() const {
+    FOrdemVerba = CatInt("BDORDEMVER");
+    return FOrdemVerba;
+}
+bool TVerbaCalc::RendimentoIsentoIR() const { return CatBool("BDRENDISENTOIRVER"); }
+bool TVerbaCalc::PagaEstouro() const { return CatBool("BDPAGAESTOUROVER"); }
+bool TVerbaCalc::GarantiaMinima() const { return CatBool("BDGARANTIAMINVER"); }
+bool TVerbaCalc::NaoConverteRefEmHoras() const { return CatBool("BDNAOCONVHORASVER"); }
+bool TVerbaCalc::RemAvPrevIntermitente() const { return CatBool("BDREMINTERMVER"); }
+bool TVerbaCalc::DescontoCompulsorio() const { return CatBool("BDDESCCOMPULSORIOVER"); }
+bool TVerbaCalc::SitMaternidade() const { return CatBool("BDSITMATVER"); }
+bool TVerbaCalc::SitDoenca() const { return CatBool("BDSITDOEVER"); }
+bool TVerbaCalc::SitAcidenteTrabalho() const { return CatBool("BDSITACITRABVER"); }
+bool TVerbaCalc::SitServicoMilitar() const { return CatBool("BDSITMILITARVER"); }
+bool TVerbaCalc::SitMaternidadeEmpresa() const { return CatBool("BDSITMATEMPVER"); }
+bool TVerbaCalc::SitAcidenteTrabalho15() const { return CatBool("BDSITACITRAB15VER"); }
+bool TVerbaCalc::SitDoencaTrabalho() const { return CatBool("BDSITDOETRABVER"); }
+bool TVerbaCalc::SitLicensaSemVencimentos() const { return CatBool("BDSITLICVENCVER"); }
+bool TVerbaCalc::SitDoenca15() const { return CatBool("BDSITDOE15VER"); }
+bool TVerbaCalc::SitMandatoSindical() const { return CatBool("BDSITSINDICALVER"); }
+bool TVerbaCalc::SitAposentadoria() const { return CatBool("BDSITAPOINVVER"); }
+bool TVerbaCalc::SitOutras() const { return CatBool("BDSITOUTRASVER"); }
+int TVerbaCalc::RubricaeSocial() const { return CatInt("BDCHAVE"); }
+
+std::string TVerbaCalc::FormRefAuxVer() {
+    if (wFormRefAux.empty()) wFormRefAux = CatStr("bdFORMREFAUXVER");
+    return wFormRefAux;
+}
+std::string TVerbaCalc::FormRefVer() {
+    if (wFormRef.empty()) wFormRef = CatStr("bdFORMREFVER");
+    return wFormRef;
+}
+std::string TVerbaCalc::FormValVer() {
+    if (wFormVal.empty()) wFormVal = CatStr("bdFORMVALVER");
+    return wFormVal;
+}
+std::string TVerbaCalc::FormIntVer() {
+    if (wFormInt.empty()) wFormInt = CatStr("bdFORMINTVER");
+    if (wFormInt.empty()) wFormInt = FormValVer();
+    return wFormInt;
+}
+
+bool TVerbaCalc::DedFormRefAux() const {
+    return FDedFormRefAux == 0 || FDedFormRefAux == 1 ? FDedFormRefAux == 1 : CatBool("bdDEDFORMREFAUXVER");
+}
+bool TVerbaCalc::DedFormRef() const {
+    return FDedFormRef == 0 || FDedFormRef == 1 ? FDedFormRef == 1 : CatBool("bdDEDFORMREFVER");
+}
+bool TVerbaCalc::DedFormVal() const {
+    return FDedFormVal == 0 || FDedFormVal == 1 ? FDedFormVal == 1 : CatBool("bdDEDFORMVALVER");
+}
+
+// ---------------------------------------------------------------- classification
+
+std::string TVerbaCalc::Classificacao() const { return CatStr("bdCLAVER"); }
+
+bool TVerbaCalc::ClaVer(const std::string& prClasse) const { return Comeca(Classificacao(), prClasse); }
+
+std::string TVerbaCalc::ClaVerNivel(int prNivel) const {
+    const std::string c = Classificacao();
+    switch (prNivel) {
+        case 1: return c.substr(0, 1);
+        case 2: return c.substr(0, 5);
+        case 3: return c.substr(0, 7);
+        case 4: return c.substr(0, 9);
+        default: return c;
+    }
+}
+
+int TVerbaCalc::GetNaturezaRubrica_eSocial() {
+    int wNatureza = 0;
+    std::string wClasse = Classificacao();
+    while (wNatureza == 0 && wClasse.find('.') != std::string::npos) {
+        if (FVerbasDAO->SearchKey("BDCLAVER", {Variant(wClasse)})) {
+            const TField* f = FVerbasDAO->FindField("BDCHAVE");
+            wNatureza = f ? f->AsInteger() : 0;
+        }
+        wClasse.erase(wClasse.rfind('.'));
+    }
+    FindVerba();
+    return wNatureza;
+}
+
+TGruPSit TVerbaCalc::GetTipoSituacaoVerba() const {
+    const std::string n2 = ClaVerNivel(2);
+    if (n2 == "8.090") {
+        const std::string n4 = ClaVerNivel(4);
+        for (const auto& g : kGruposNivel4)
+            if (n4 == g.Classe) return g.Grupo;
+        return gpsOutras;
+    }
+    for (const auto& g : kGruposNivel2)
+        if (n2 == g.Classe) return g.Grupo;
+    return gpsOutras;
+}
+
+bool TVerbaCalc::IsVerbaDoGrupoDeSituacao(TGruPSit prGrupoSit) const {
+    for (const auto& g : kGruposNivel2)
+        if (g.Grupo == prGrupoSit && ClaVer(g.Classe)) return true;
+    return false;
+}
+
+bool TVerbaCalc::IsVerbaIndenizada() const {
+    const std::string c = Classificacao();
+    for (const char* p : {"7.001.3", "7.020", "7.021", "7.060"})
+        if (Comeca(c, p)) return true;
+    return false;
+}
+
+bool TVerbaCalc::IsVerbaPensao() const {
+    const std::string c = Classificacao();
+    for (const char* p : {"0.030.0", "5.001.8", "3.001.8", "2.001.1", "2.002.1", "4.001.8", "1.040.0", "0.601.8", "6.001.8"})
+        if (Comeca(c, p)) return true;
+    return false;
+}
+
+bool TVerbaCalc::IsVerbaSituacaoFolhaNormal() const {
+    const std::string c = Classificacao();
+    for (const char* p : {"8.001.2", "8.005.2", "8.010.2", "8.015.2", "8.020.2", "8.030.2", "8.035.2", "8.040.2",
+                          "8.050.2", "8.055.2", "8.080.9"})
+        if (Comeca(c, p)) return true;
+    return false;
+}
+
+bool TVerbaCalc::FormulaContem(const std::string& prTexto, bool prCaseSensitive) {
+    for (std::string f : {FormRefAuxVer(), FormRefVer(), FormValVer()}) {
+        if (!prCaseSensitive) f = LowerCase(f);
+        if (Contem(f, prTexto)) return true;
+    }
+    return false;
+}
+
+bool TVerbaCalc::IsVerbaSaude(const char* const prTextos[3]) {
+    if (!ClaVer("0.030.1.0") && !ClaVer("0.420.0.2")) return false;
+    for (int i = 0; i < 3; ++i)
+        if (FormulaContem(prTextos[i], true)) return true;
+    return false;
+}
+
+bool TVerbaCalc::IsVerbaSaudeTitularMensalidade() {
+    static const char* const t[3] = {"VALPLANOSAUDETIT", "VALPLANOSAUDECONVTIT", "VALPLANOSAUDETIPOCONVTIT"};
+    return IsVerbaSaude(t);
+}
+bool TVerbaCalc::IsVerbaSaudeDependenteMensalidade() {
+    static const char* const t[3] = {"VALPLANOSAUDEDEP", "VALPLANOSAUDECONVDEP", "VALPLANOSAUDETIPOCONVDEP"};
+    return IsVerbaSaude(t);
+}
+bool TVerbaCalc::IsVerbaSaudeTitularCoparticipacao() {
+    static const char* const t[3] = {"VALCOPARTTIT", "VALCOPARTCONVTIT", "VALCOPARTTIPOCONVTIT"};
+    return IsVerbaSaude(t);
+}
+bool TVerbaCalc::IsVerbaSaudeDependenteCoparticipacao() {
+    static const char* const t[3] = {"VALCOPARTDEP", "VALCOPARTCONVDEP", "VALCOPARTTIPOCONVDEP"};
+    return IsVerbaSaude(t);
+}
+
+bool TVerbaCalc::GetVerbaDependeDaPensaoCalculada() {
+    for (const std::string& f : {FormValVer(), FormRefVer(), FormRefAuxVer()})
+        if (Contem(LowerCase(f), "valorestimadoeconsignado")) return true;
+    return false;
+}
+
+bool TVerbaCalc::VerbaEspecialPorFormula() {
+    if (wIgFormVal) return false;
+    const bool classe9 = ClaVerNivel(1) == "9";
+    auto especial = [&](const std::string& prFormula, bool prValor) {
+        const std::string f = LowerCase(prFormula);
+        if (Contem(f, "totdes") || Contem(f, "totpro")) return true;
+        if (classe9) return false;
+        for (const char* b :
+             {"baseinss", "baseinss13", "baseinssfe", "baseir", "baseir13", "baseirfe", "basefgts", "basefgts13"})
+            if (Contem(f, b)) return true;
+        if (prValor)
+            for (const char* b : {"correcaoaliqpensaon", "correcaoaliqpensao13", "correcaoaliqpensaofe"})
+                if (Contem(f, b)) return true;
+        return false;
+    };
+    return especial(FormRefAuxVer(), false) || especial(FormRefVer(), false) || especial(FormValVer(), true);
+}
+
+bool TVerbaCalc::VerbaEspecial() {
+    if (wIgFormVal) return false;
+    if (!FVerbaEspecialPorPensao && VerbaEspecialPorFormula()) return true;
+    if (ClaVerNivel(3) == "0.030.0") return true;
+    const std::string n4 = ClaVerNivel(4);
+    for (const char* c : {"3.001.8.0", "3.001.8.1", "5.001.8.0", "5.001.8.1", "6.001.8.0", "6.001.8.1", "2.001.1.0",
+                          "2.002.1.0", "2.001.1.1", "2.002.1.1"})
+        if (n4 == c) return true;
+    return false;
+}
+
+bool TVerbaCalc::GetVerbaEspecialPensao() {
+    FVerbaEspecialPorPensao = true;
+    const bool r = VerbaEspecial();
+    FVerbaEspecialPorPensao = false;
+    return r;
+}
+
+bool TVerbaCalc::VerbaEspecialTopo() {
+    if (wIgFormVal) return false;
+    return FormulaContem("totdes", false) || FormulaContem("totpro", false);
+}
+
+bool TVerbaCalc::ContabilizaVerba() const {
+    if (wValor == Currency(0)) return false;
+    const TVerbaProvDesc t = TipoCodVer();
+    return t == vpdProvento || t == vpdDesconto || (t == vpdOutrosProventos && ClaVerNivel(3) == "9.050.1");
+}
+
+Currency TVerbaCalc::SomaValor() const {
+    switch (TipoCodVer()) {
+        case vpdProvento: return wValor;
+        case vpdDesconto: return -wValor;
+        default: return Currency(0);
+    }
+}
+
+Currency TVerbaCalc::SomaValorInt() const { return TipoCodVer() == vpdDesconto ? -wValorInt : wValorInt; }
+
+std::string TVerbaCalc::GetRefStr() const { return FloatToStr(double(wRef)); }
+std::string TVerbaCalc::GetRefAuxStr() const { return FloatToStr(double(wRefAux)); }
+std::string TVerbaCalc::GetValStr() const { return FloatToStr(double(wValor)); }
+
+void TVerbaCalc::ZeraSoReferencias() {
+    if (wIgFormRef) return;
+    wRef = wRefInt = Currency(0);
+    FDedFormRef = -1;
+}
+void TVerbaCalc::ZeraSoReferenciasAuxiliares() {
+    if (wIgFormRefAux) return;
+    wRefAux = wRefAuxInt = Currency(0);
+    FDedFormRefAux = -1;
+}
+void TVerbaCalc::ZeraSoValores() {
+    if (wIgFormVal) return;
+    wValor = wValorInt = Currency(0);
+    FDedFormVal = -1;
+}
+void TVerbaCalc::ZeraValores() {
+    ZeraSoReferencias();
+    ZeraSoValores();
+}
+
+// ---------------------------------------------------------------- dates and base items
+
+TDateTime_QEV* TVerbaCalc::DataIni() {
+    if (!wDataIni) wDataIni = std::make_unique<TDateTime_QEV>();
+    return wDataIni.get();
+}
+void TVerbaCalc::SetDataIni(const TDateTime_QEV* v) { DataIni()->SetData(v ? v->GetData().Val : 0.0); }
+TDateTime_QEV* TVerbaCalc::DataFim() {
+    if (!wDataFim) wDataFim = std::make_unique<TDateTime_QEV>();
+    return wDataFim.get();
+}
+void TVerbaCalc::SetDataFim(const TDateTime_QEV* v) { DataFim()->SetData(v ? v->GetData().Val : 0.0); }
+TDateTime_QEV* TVerbaCalc::DataLancamento() {
+    if (!wDataLanc) wDataLanc = std::make_unique<TDateTime_QEV>();
+    return wDataLanc.get();
+}
+void TVerbaCalc::SetDataLancamento(const TDateTime_QEV* v) { DataLancamento()->SetData(v ? v->GetData().Val : 0.0); }
+
+TStringList* TVerbaCalc::ListaVerbasBase() {
+    if (!wListaVerbaBase) {
+        wListaVerbaBase = std::make_unique<TStringList>();
+        wListaVerbaBase->SetSorted(true);
+        wListaVerbaBase->SetDuplicates(dupIgnore);
+    }
+    return wListaVerbaBase.get();
+}
+void TVerbaCalc::SetListaVerbasBase(TStringList* prLista) { wListaVerbaBase.reset(prLista); }
+void TVerbaCalc::AddVerbaBase(int prCodVer) {
+    TStringList* l = ListaVerbasBase();
+    if (l->IndexOf(IntToStr(prCodVer)) < 0) l->Add(IntToStr(prCodVer));
+}
+bool TVerbaCalc::ExisteVerbaBase(int prCodVer) { return ListaVerbasBase()->IndexOf(IntToStr(prCodVer)) >= 0; }
+void TVerbaCalc::ClearVerbaBase() { ListaVerbasBase()->Clear(); }
+
+// ---------------------------------------------------------------- arithmetic
+
+void TVerbaCalc::Sum(TVerbaCalc* prVerbaCalc, bool prConvHorasEmp, bool prIgnoraIF, bool prRRA) {
+    if (!prVerbaCalc) return;
+    if (prIgnoraIF || prVerbaCalc->DedFormRef()) {
+        const TVerbaTipoRef tipo = TipoRefVer();
+        if (prConvHorasEmp && tipo == vtfHora)
+            wRef = HorasRelogio(HorasDecimais(wRef) + HorasDecimais(prVerbaCalc->wRef));
+        else if (tipo == vtfPercentual && prRRA)
+            wRef = std::max(wRef, prVerbaCalc->wRef);
+        else
+            wRef = Centavos(wRef) + Centavos(prVerbaCalc->wRef);
+    }
+    if ((prIgnoraIF || prVerbaCalc->DedFormRefAux()) && !ClaVer("0.110.0.0") && !ClaVer("0.130.0.0") &&
+        !ClaVer("0.150.0.0") && !ClaVer("0.170.0.0"))
+        wRefAux = Centavos(wRefAux) + Centavos(prVerbaCalc->wRefAux);
+    if (prIgnoraIF || prVerbaCalc->DedFormVal()) wValor = Centavos(wValor) + Centavos(prVerbaCalc->wValor);
+}
+
+void TVerbaCalc::Sub(TVerbaCalc* prVerbaCalc, bool prConvHorasEmp) {
+    if (!prVerbaCalc) return;
+    if (prVerbaCalc->TipoRefVer() != vtfPercentual) {
+        if (prConvHorasEmp && TipoRefVer() == vtfHora)
+            wRef = HorasRelogio(HorasDecimais(wRef) - HorasDecimais(prVerbaCalc->wRef));
+        else
+            wRef = Centavos(wRef) - Centavos(prVerbaCalc->wRef);
+    }
+    if (prVerbaCalc->DedFormRefAux()) wRefAux = Centavos(wRefAux) - Centavos(prVerbaCalc->wRefAux);
+    wValor = Centavos(wValor) - Centavos(prVerbaCalc->wValor);
+    wValorInt = Centavos(wValorInt) - Centavos(prVerbaCalc->wValorInt);
+}
+
+namespace {
+// The share of the part in the whole, in decimal hours when the amounts are clock hours.
+double Fator(Currency prTotal, Currency prProporc, bool prHoras) {
+    if (prHoras) return HorasToValor(double(prProporc), true) / HorasToValor(double(prTotal), true);
+    return double(prProporc) / double(prTotal);
+}
+}  // namespace
+
+void TVerbaCalc::ProporcRef(Currency prTotal, Currency prProporc, bool prConvHorasEmp) {
+    const TVerbaTipoRef tipo = TipoRefVer();
+    if (tipo == vtfPercentual) return;
+    if (prTotal == Currency(0)) {
+        wRef = Currency(0);
+        return;
+    }
+    if (prConvHorasEmp && tipo == vtfHora)
+        wRef = Currency(ValorToHoras(double(Arredonda(HorasToValor(double(wRef), true) *
+                                                          HorasToValor(double(prProporc), true) /
+                                                          HorasToValor(double(prTotal), true),
+                                                      2))));
+    else
+        wRef = Arredonda(double(wRef) * double(prProporc) / double(prTotal), 2);
+}
+
+void TVerbaCalc::ProporcRefAux(Currency prTotal, Currency prProporc, bool prConvHorasEmp) {
+    if (prTotal <= Currency(0)) {
+        wRefAux = Currency(0);
+        return;
+    }
+    wRefAux = Arredonda(double(wRefAux) * Fator(prTotal, prProporc, prConvHorasEmp && TipoRefVer() == vtfHora), 2);
+}
+
+void TVerbaCalc::ProporcVal(Currency prTotal, Currency prProporc, bool prConvHorasEmp) {
+    if (wValor == Currency(0)) return;
+    if (prTotal <= Currency(0)) {
+        wValor = Currency(0);
+        return;
+    }
+    wValor = Arredonda(double(wValor) * Fator(prTotal, prProporc, prConvHorasEmp && TipoRefVer() == vtfHora), 2);
+}
+
+void TVerbaCalc::ProporcValInt(Currency prTotal, Currency prProporc, bool prConvHorasEmp) {
+    if (wValorInt == Currency(0)) return;
+    if (prTotal <= Currency(0)) {
+        wValorInt = Currency(0);
+        return;
+    }
+    wValorInt =
+        Arredonda(double(wValorInt) * Fator(prTotal, prProporc, prConvHorasEmp && TipoRefVer() == vtfHora), 2);
+}
+
+void TVerbaCalc::Proporc(Currency prTotal, Currency prProporc, bool prConvHorasEmp) {
+    if (DedFormRefAux()) ProporcRefAux(prTotal, prProporc, false);
+    ProporcRef(prTotal, prProporc, prConvHorasEmp);
+    ProporcVal(prTotal, prProporc, false);
+    ProporcValInt(prTotal, prProporc, false);
+}
+
+void TVerbaCalc::ProporcParaRefHoras(Currency prTotal, Currency prProporc, bool prConvHorasEmp) {
+    if (DedFormRefAux()) ProporcRefAux(prTotal, prProporc, prConvHorasEmp);
+    ProporcRef(prTotal, prProporc, prConvHorasEmp);
+    ProporcVal(prTotal, prProporc, prConvHorasEmp);
+    ProporcValInt(prTotal, prProporc, prConvHorasEmp);
+}
+
+int CompareVerbasCalc(TVerbaCalc* prItem1, TVerbaCalc* prItem2) {
+    const int o1 = prItem1->OrdemVerba(), o2 = prItem2->OrdemVerba();
+    if (o1 != o2) return o1 < o2 ? -1 : 1;
+    return CompareVerbasCalcCod(prItem1, prItem2);
+}
+
+int CompareVerbasCalcCod(TVerbaCalc* prItem1, TVerbaCalc* prItem2) {
+    if (prItem1->Verba() == prItem2->Verba()) return 0;
+    return prItem1->Verba() < prItem2->Verba() ? -1 : 1;
+}
+
+// ============================================================== TVerbasCalc
+
+TVerbasCalc::TVerbasCalc(TComponent* prOwner, TVerbasMGR* prVerbasDAO) : TComponent(prOwner), FVerbasDAO(prVerbasDAO) {}
+
+TVerbasCalc::~TVerbasCalc() = default;
+
+void TVerbasCalc::Assign(const TPersistent* Source) {
+    if (Source == this) return;
+    Clear();
+    if (const auto* o = dynamic_cast<const TVerbasCalc*>(Source))
+        for (const auto& v : o->FListaVerbas) AddObj()->Assign(v.get());
+}
+
+TVerbaCalc* TVerbasCalc::GetItem(int Index) const {
+    if (Index < 0 || Index >= Count()) return nullptr;
+    return FListaVerbas[size_t(Index)].get();
+}
+
+void TVerbasCalc::SetItem(int Index, TVerbaCalc* prItem) {
+    if (Index < 0 || Index >= Count()) return;
+    if (FListaVerbas[size_t(Index)].get() != prItem) FListaVerbas[size_t(Index)].reset(prItem);
+}
+
+int TVerbasCalc::Add(TVerbaCalc* AObject) {
+    FListaVerbas.emplace_back(AObject);
+    return Count() - 1;
+}
+
+TVerbaCalc* TVerbasCalc::AddObj() {
+    FListaVerbas.push_back(std::make_unique<TVerbaCalc>(this, FVerbasDAO));
+    return FListaVerbas.back().get();
+}
+
+TVerbaCalc* TVerbasCalc::AddVerba(int prVerba, Currency prRef, Currency prVal, Currency prRefInt, Currency prValInt,
+                                  Currency prRefAux, TOrVerba prOrVerba, const std::string& prDescCompOrigemVerba) {
+    TVerbaCalc* v = GetVerba(prVerba);
+    if (!v) {
+        if (!FVerbasDAO || !FVerbasDAO->Active() || !FVerbasDAO->SearchKey("BDCODVER", {Variant(prVerba)}))
+            return nullptr;
+        v = AddObj();
+        v->SetVerba(prVerba);
+        v->SetRef(prRef);
+        v->SetValor(prVal);
+        v->SetOrVerba(prOrVerba);
+    } else {
+        if (!v->IgFormRef()) v->SetRef(prRef);
+        if (!v->IgFormVal()) v->SetValor(prVal);
+    }
+    v->SetDescCompOrigemVerba(prDescCompOrigemVerba);
+    v->SetRefInt(prRefInt != Currency(0) ? prRefInt : prRef);
+    v->SetValorInt(prValInt != Currency(0) ? prValInt : prVal);
+    v->SetRefAux(prRefAux);
+    return v;
+}
+
+TVerbaCalc* TVerbasCalc::AddObjVerbaEm(TVerbaCalc* prObjVerba, bool prTopo) {
+    if (!prObjVerba) return nullptr;
+    if (prObjVerba->Verba() != 0 && FVerbasDAO &&
+        (!FVerbasDAO->Active() || !FVerbasDAO->SearchKey("BDCODVER", {Variant(prObjVerba->Verba())})))
+        return nullptr;
+    if (TVerbaCalc* existente = GetVerba(prObjVerba->Verba())) return existente;
+    if (prTopo)
+        FListaVerbas.insert(FListaVerbas.begin(), std::unique_ptr<TVerbaCalc>(prObjVerba));
+    else
+        FListaVerbas.emplace_back(prObjVerba);
+    return prObjVerba;
+}
+
+TVerbaCalc* TVerbasCalc::AddObjVerba(TVerbaCalc* prObjVerba) { return AddObjVerbaEm(prObjVerba, false); }
+TVerbaCalc* TVerbasCalc::AddObjVerbaTopo(TVerbaCalc* prObjVerba) { return AddObjVerbaEm(prObjVerba, true); }
+
+TVerbaCalc* TVerbasCalc::AddCopyVerba(TVerbaCalc* prVerba) {
+    if (!prVerba) return nullptr;
+    if (TVerbaCalc* existente = GetVerba(prVerba->Verba())) return existente;
+    TVerbaCalc* copia = AddObj();
+    copia->Assign(prVerba);
+    return copia;
+}
+
+void TVerbasCalc::DeleteVerba(int prVerba) {
+    const int i = IndexOf(prVerba);
+    if (i >= 0) Delete(i);
+}
+
+void TVerbasCalc::Delete(int prItem) {
+    if (prItem >= 0 && prItem < Count()) FListaVerbas.erase(FListaVerbas.begin() + prItem);
+}
+
+void TVerbasCalc::Clear() { FListaVerbas.clear(); }
+
+int TVerbasCalc::IndexOf(int prVerba) const {
+    for (int i = 0; i < Count(); ++i)
+        if (FListaVerbas[size_t(i)]->Verba() == prVerba) return i;
+    return -1;
+}
+
+TVerbaCalc* TVerbasCalc::GetVerba(int prCodVerba) const { return GetItem(IndexOf(prCodVerba)); }
+
+TVerbaCalc* TVerbasCalc::GetVerbaPorClassificacao(const std::string& prClaVerba) const {
+    for (const auto& v : FListaVerbas)
+        if (v->ClaVer(prClaVerba)) return v.get();
+    return nullptr;
+}
+
+bool TVerbasCalc::ExisteClassificacao(const std::string& prClassificacao) const {
+    return GetVerbaPorClassificacao(prClassificacao) != nullptr;
+}
+
+bool TVerbasCalc::ExisteVerbaComValor() const {
+    for (const auto& v : FListaVerbas)
+        if (v->Valor() > Currency(0)) return true;
+    return false;
+}
+
+std::string TVerbasCalc::ClassificacaoVerba(int prVerba, uint8_t prNivel) const {
+    const TVerbaCalc* v = GetVerba(prVerba);
+    return v ? v->ClaVerNivel(prNivel) : std::string();
+}
+
+std::string TVerbasCalc::FormulaReferencia(int prVerba) const {
+    TVerbaCalc* v = GetVerba(prVerba);
+    return v ? v->FormRefVer() : std::string();
+}
+
+std::string TVerbasCalc::FormulaValor(int prVerba) const {
+    TVerbaCalc* v = GetVerba(prVerba);
+    return v ? v->FormValVer() : std::string();
+}
+
+TVerbaProvDesc TVerbasCalc::TipoCodigoVerba(int prVerba) const {
+    const TVerbaCalc* v = GetVerba(prVerba);
+    return v ? v->TipoCodVer() : vpdDesconto;
+}
+
+void TVerbasCalc::OrdenaVerbas() {
+    std::sort(FListaVerbas.begin(), FListaVerbas.end(),
+              [](const auto& a, const auto& b) { return CompareVerbasCalc(a.get(), b.get()) < 0; });
+}
+
+void TVerbasCalc::OrdenaVerbasCodigo() {
+    std::sort(FListaVerbas.begin(), FListaVerbas.end(),
+              [](const auto& a, const auto& b) { return CompareVerbasCalcCod(a.get(), b.get()) < 0; });
+}
+
+void TVerbasCalc::Sum(TVerbasCalc* prVerbasCalc, bool prConvHorasEmp, bool prIgnoraIF, bool prRRA) {
+    if (!prVerbasCalc || prVerbasCalc == this) return;
+    const std::string cr2 = "\r\r";
+    for (const auto& origem : prVerbasCalc->FListaVerbas) {
+        if (TVerbaCalc* v = GetVerba(origem->Verba())) {
+            v->Sum(origem.get(), prConvHorasEmp, prIgnoraIF, prRRA);
+            v->SetDescFormRefAux(v->DescFormRefAux() + cr2 + origem->DescFormRefAux());
+            v->SetDescFormRef(v->DescFormRef() + cr2 + origem->DescFormRef());
+            v->SetDescFormVal(v->DescFormVal() + cr2 + origem->DescFormVal());
+        } else {
+            AddObj()->Assign(origem.get());
+        }
+    }
+}
+
+void TVerbasCalc::SumBases(Currency& prINSS, Currency& prIRRF, TVerbaIncidencia prIncidencia) const {
+    for (const auto& v : FListaVerbas) {
+        if (v->INSSVer() == prIncidencia) prINSS += v->Valor();
+        if (v->IRVer() == prIncidencia) prIRRF += v->Valor();
+    }
+}
+
+Currency TVerbasCalc::getBaseInssClass(const std::string& prClass) const {
+    Currency s;
+    for (const auto& v : FListaVerbas)
+        if (v->ClaVer(prClass) && v->INSSVer() != viNao_Incide) s += v->SomaValor();
+    return s;
+}
+
+Currency TVerbasCalc::SomaValorPrefixos(std::initializer_list<const char*> prPrefixos) const {
+    Currency s;
+    for (const auto& v : FListaVerbas)
+        for (const char* p : prPrefixos)
+            if (v->ClaVer(p)) {
+                s += v->Valor();
+                break;
+            }
+    return s;
+}
+
+Currency TVerbasCalc::SomaValorAssinadoPrefixos(std::initializer_list<const char*> prPrefixos) const {
+    Currency s;
+    for (const auto& v : FListaVerbas)
+        for (const char* p : prPrefixos)
+            if (v->ClaVer(p)) {
+                s += v->SomaValor();
+                break;
+            }
+    return s;
+}
+
+Currency TVerbasCalc::SomaVerbasConsignado() const {
+    return SomaValorPrefixos({"0.070.1.1", "0.100.4.1", "7.001.4.1", "2.002.2.1", "0.009.1.1", "0.009.1.2", "2.003.0.0"});
+}
+Currency TVerbasCalc::SomaVerbasConsignadoFolNormal() const { return SomaValorPrefixos({"0.070.1.1", "7.001.4.1"}); }
+Currency TVerbasCalc::SomaVerbasConsignadoAsSalFolha() const { return SomaValorPrefixos({"0.009.1.1", "0.009.1.2"}); }
+Currency TVerbasCalc::SomaVerbasConsignadoDemonstrativoFerias() const { return SomaValorPrefixos({"0.100.4.1"}); }
+Currency TVerbasCalc::SomaVerbasConsignadoFerias() const { return SomaValorPrefixos({"3.001.4.1"}); }
+Currency TVerbasCalc::SomaVerbasConsignadoRescisao() const { return SomaValorPrefixos({"7.001.4.1"}); }
+Currency TVerbasCalc::SomaVerbasDemonstrativoFerias() const {
+    return SomaValorAssinadoPrefixos({"0.100", "0.110", "0.120", "0.130"});
+}
+Currency TVerbasCalc::SomaVerbasSituacao() const { return SomaValorAssinadoPrefixos({"8"}); }
+
+void TVerbasCalc::VerbasNaoCalculadas() {
+    for (const auto& v : FListaVerbas) {
+        v->SetRefAuxiliarCalculada(false);
+        v->SetReferenciaCalculada(false);
+        v->SetValorCalculado(false);
+    }
+}
+
+std::unique_ptr<TStringList> TVerbasCalc::GetVerbasToFile(bool prSomenteRais) const {
+    using S = TString_QEV;
+    auto esq = [](const std::string& t, int n) { return S::GetPreencheDireita(t, n); };   // left-justified
+    auto dir = [](const std::string& t, int n) { return S::GetPreencheEsquerda(t, n); };  // right-justified
+    auto num = [&](Currency v) { return dir(S::GetMascara(v, 16, 2), 18); };
+    auto lista = std::make_unique<TStringList>();
+    lista->Add("Código " + esq("Descrição", 70) + " " + dir("Referência auxiliar", 18) + " " + dir("Referência", 18) +
+               " " + dir("Proventos", 18) + " " + dir("Descontos", 18) + " " + dir("Valor Integral", 18) + " " +
+               esq("Origem verba", 50) + " " + esq("Ref.aux.congelada", 20) + " " + esq("Referência congelada", 20) +
+               " " + esq("Valor congelado", 20) + " " + esq("Valor alterado interno", 22));
+    const std::string vazio(18, ' ');
+    for (const auto& v : FListaVerbas) {
+        if (prSomenteRais && !v->RAISVer()) continue;
+        const TVerbaProvDesc tipo = v->TipoCodVer();
+        const bool provento = tipo == vpdProvento || tipo == vpdOutrosProventos;
+        const bool desconto = tipo == vpdDesconto || tipo == vpdOutrosDescontos;
+        lista->Add(S::GetStrZero(int64_t(v->Verba()), 6) + " " + S::GetPreencheDireitaCortando(v->DescVer(), 70) +
+                   "  " + num(v->RefAux()) + " " + num(v->Ref()) + " " + (provento ? num(v->Valor()) : vazio) + " " +
+                   (desconto ? num(v->Valor()) : vazio) + " " + num(v->ValorInt()) + " " +
+                   esq(TPreencheCombosRH::GetDescOrigemVerbas(int(v->OrVerba())), 50) + " " +
+                   esq(SimNao(v->IgFormRefAux()), 20) + " " + esq(SimNao(v->IgFormRef()), 20) + " " +
+                   esq(SimNao(v->IgFormVal()), 20) + " " + esq(SimNao(v->AlteracaoInterna()), 22));
+    }
+    return lista;
+}
+
+void TVerbasCalc::SaveToFile(const std::string& prCaminho) const { GetVerbasToFile(false)->SaveToFile(prCaminho); }
+
+void TVerbasCalc::SaveToFile_Rais(const std::string& prCaminho) const { GetVerbasToFile(true)->SaveToFile(prCaminho); }
 
 }  // namespace ondrel

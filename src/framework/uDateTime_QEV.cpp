@@ -177,6 +177,26 @@ int TDateTime_QEV::GetParseToInt(TTypeFormatoData prFormato) const {
 
 std::string TDateTime_QEV::GetDBData() const { return FormataData(FData, MMDDYYYY_SEP); }
 
+bool TDateTime_QEV::GetFeriado(TDAOFactory* prFeriados, int prCodUF, int prCodCid) const {
+    if (!prFeriados || !prFeriados->Active() || prFeriados->IsEmpty() || IsEmpty()) return false;
+    const TDateTime dia = DateOf(FData);
+    if (!prFeriados->SearchKey("BDDATAFER", {Variant(dia)})) return false;
+    for (; !prFeriados->Eof() && DateOf(prFeriados->FN("BDDATAFER").AsDateTime()).Val == dia.Val; prFeriados->Next()) {
+        if (prFeriados->FN("BDCODSINTRAB").AsInteger() != 0) continue;
+        const int uf = prFeriados->FN("BDCODUF").AsInteger(), cid = prFeriados->FN("BDCODCID").AsInteger();
+        if (uf != 0 && uf != prCodUF) continue;
+        if (cid != 0 && cid != prCodCid) continue;
+        return true;
+    }
+    return false;
+}
+
+bool TDateTime_QEV::GetFeriado(int prCodEmp) const {
+    if (IsEmpty()) return false;
+    std::unique_ptr<TFeriadosMGR> fer(TFeriadosMGR::CreateMgr(nullptr, false));
+    return fer->EhFeriadoEmpresa(prCodEmp, FData, 0, 1);
+}
+
 std::string TDateTime_QEV::GetParseToStr(TDateTime prData, TTypeFormatoData prFormato, TTipoData) {
     return FormataData(prData, prFormato);
 }

@@ -9,6 +9,8 @@
 
 namespace ondrel {
 
+class TDAOFactory;
+
 // Text form of a date, by ordinal (format codes are these ordinals). The _SEP forms use "/".
 // MMDDYYYY_SEP (12) is the form dates take in SQL text; DDMMYYYY_SEP (4) the form shown to users.
 #define ONDREL_LIST_TTypeFormatoData(X)                                                        \
@@ -61,6 +63,13 @@ public:
     void Assign(const TDateTime_QEV& prOrigem) { FData = prOrigem.FData; }
     bool IsEmpty() const { return FData.Val == 0; }
     void Clear() { FData = 0; }
+
+    // Holiday tests of the held date. Against a loaded holiday register (the rows of
+    // TFeriadosMGR::SelectFer): a row of that date that names no union and whose state and city,
+    // when it names them, are the given ones. For a company: a national holiday of the register or
+    // one of the company's own holidays (TFeriadosMGR::EhFeriadoEmpresa).
+    bool GetFeriado(TDAOFactory* prFeriados, int prCodUF, int prCodCid) const;
+    bool GetFeriado(int prCodEmp) const;
 
     TTipoData GetTipo() const { return FTipo; }
     TTypeFormatoData GetFormato() const { return FFormato; }

@@ -201,4 +201,25 @@ std::string StrTran(const std::string& prTexto, const std::string& prDe, const s
     return StringReplace(prTexto, prDe, prPara, rfReplaceAll);
 }
 
+// ============================================================== clock hours
+
+Currency HorasToInteiro(Currency prHoras) {
+    const bool neg = prHoras < Currency(0);
+    const int64_t raw = neg ? -prHoras.Raw() : prHoras.Raw();
+    const int64_t horas = raw / Currency::Scale;
+    // hundredths of the hour field are minutes; finer digits are fractions of a minute
+    const int64_t minutos4 = (raw % Currency::Scale) * 100;   // minutes scaled by 10,000
+    const int64_t minutos = (minutos4 + Currency::Scale / 2) / Currency::Scale;
+    const int64_t total = horas * 60 + minutos;
+    return Currency(neg ? -total : total);
+}
+
+Currency InteiroToHoras(Currency prMinutos) {
+    const bool neg = prMinutos < Currency(0);
+    const int64_t raw = neg ? -prMinutos.Raw() : prMinutos.Raw();
+    const int64_t minutos = (raw + Currency::Scale / 2) / Currency::Scale;
+    const Currency r = Currency(int64_t(minutos / 60)) + Currency::FromRaw((minutos % 60) * 100);
+    return neg ? -r : r;
+}
+
 }  // namespace ondrel

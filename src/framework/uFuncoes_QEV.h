@@ -23,6 +23,12 @@ Currency ArredondaQEV(Currency prValor, int prDecimais);
 Currency CortaQEV(double prValor, int prDecimais);
 Currency CortaQEV(Currency prValor, int prDecimais);
 
+// Clock hours (h.mm: 7.30 is 7 h 30 min) as a whole number of minutes (450), and back: the
+// form in which clock-hour totals are added without carrying minutes by hand. Minutes that are
+// not whole are rounded half away from zero; the sign is kept.
+Currency HorasToInteiro(Currency prHoras);
+Currency InteiroToHoras(Currency prMinutos);
+
 // prDividendo / prDivisor, or prPadrao when the divisor is 0.
 double Divide(double prDividendo, double prDivisor, double prPadrao = 0);
 Currency Divide(Currency prDividendo, Currency prDivisor, Currency prPadrao = Currency());

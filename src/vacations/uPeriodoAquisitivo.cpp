@@ -27,7 +27,7 @@ Currency TRefFerias::GetValorClassificacao(const std::string& prClassificacao) c
     Currency wSoma;
     if (!Data) return wSoma;
     for (int i = 0; i < Data->Count(); ++i)
-        if (Data->GetItem(i)->ClaVer(prClassificacao)) wSoma += Data->GetItem(i)->GetSomaValor();
+        if (Data->GetItem(i)->ClaVer(prClassificacao)) wSoma += Data->GetItem(i)->SomaValor();
     return wSoma;
 }
 
@@ -161,7 +161,9 @@ void TPerAqui::Assign(const TPerAqui& o) {
         n->ValorIR = r->ValorIR;
         if (r->Data && FParser) {
             TComponent* wDono = FParser->Owner();
-            auto* v = new TVerbasCalc(wDono, TVerbasMGR::CreateMgr(wDono, false));
+            // the copy reads its items' attributes from the same catalogue as the original
+            TVerbasMGR* wVerbas = r->Data->VerbasDAO() ? r->Data->VerbasDAO() : TVerbasMGR::CreateMgr(wDono, false);
+            auto* v = new TVerbasCalc(wDono, wVerbas);
             v->Assign(*r->Data);
             n->Data = v;
         }

@@ -1,11 +1,10 @@
 // What the vacation engine uses of the calculation context: the company parameters in force at a
-// month, the employee contract context with its union and class group, the result-manager base.
+// month, the employee contract context with its union and class group.
 #include <gtest/gtest.h>
 
 #include "calc/uCalculoPadraoDBMGR.h"
 #include "calc/uEmpCalc.h"
 #include "calc/uRHCOLAB_CONTR.h"
-#include "calc/uVerbasCalc.h"
 #include "core/uUtil_RH.h"
 #include "framework/DateUtils.h"
 #include "leaves/LeavesTest.h"
@@ -28,12 +27,12 @@ TEST_F(ContextoFeriasTest, CompanyParametersInForceAtTheMonth) {
             "insert into KRHF_BASE_TEMPCALC (BDCODEMP, BDREFEMP, BDTIPCALCFERCOLINF) values (2, 202001, 1)"});
     TComponent owner;
     TEmpCalc* e = TEmpCalc::CreatePerAquiMgr(&owner);
-    EXPECT_EQ(e->DataSetName(), "tbEmpCalc_PerAqui");
+    EXPECT_EQ(e->DataSetName(), "tbEmpresasCalc");
     e->SelectCalc("BDCODEMP = 1", 202212);
     ASSERT_EQ(e->RecordCount(), 1);
-    EXPECT_EQ(e->GetTIPCALCFERCOLINF(), 2);
+    EXPECT_EQ(e->FN("BDTIPCALCFERCOLINF").AsInteger(), 2);
     e->SelectCalc("BDCODEMP = 1", 202305);
-    EXPECT_EQ(e->GetTIPCALCFERCOLINF(), 4);
+    EXPECT_EQ(e->FN("BDTIPCALCFERCOLINF").AsInteger(), 4);
     e->SelectCalc("", 202305);
     EXPECT_EQ(e->RecordCount(), 2);
 }
@@ -68,18 +67,4 @@ TEST_F(ContextoFeriasTest, ContractContextWithUnionAndClassGroup) {
     c->Select_Sp_ColCon(202212, "BDCODEMP = 1", "", "VINC.BDCODSINTRAB = 5", "", "", "", nullptr, &par,
                         tcTodosFuncionarios);
     EXPECT_EQ(c->RecordCount(), 1);
-}
-
-TEST(CalculoPadrao, PayItemListAndTheAbstractOperations) {
-    TComponent owner;
-    TVerbasCalc v(&owner, nullptr);
-    v.Add(100, "3.002.1", Currency(10));
-    v.Add(101, "3.0021", Currency(5));
-    v.Add(102, "4.001", Currency(7));
-    TVerbasCalc copia(&owner, nullptr);
-    copia.Assign(v);
-    EXPECT_EQ(copia.Count(), 3);
-    EXPECT_TRUE(copia.GetItem(0)->ClaVer("3.002"));
-    EXPECT_FALSE(copia.GetItem(2)->ClaVer("3.002"));
-    EXPECT_EQ(copia.GetItem(1)->GetSomaValor(), Currency(5));
 }

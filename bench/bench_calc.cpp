@@ -1,0 +1,146 @@
+// Calculated pay items of a payroll month over the shared catalogue, against the same work done on
+// the catalogue rows fetched with the client library alone into a plain map, in the same run. For
+// each of 2,000 employees: 30 pay items added with their values (each checked against the
+// catalogue), sorted by catalogue order then code, and walked for the signed total and the
+// hour-type items.
+#include <benchmark/benchmark.h>
+#include <firebird/Interface.h>
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "bench/BenchSupport.h"
+#include "calc/uVerbasCalc.h"
+#include "framework/SysUtils.h"
+#include "payitems/uVerbasDBMGR.h"
+
+using namespace ondrel;
+
+namespace {
+
+constexpr int kColaboradores = 2000;
+constexpr int kVerbas = 300;
+constexpr int kPorColaborador = 30;
+
+const std::string& BancoVerbas() {
+    const std::string n = std::to_string(kVerbas);
+    return ondrel::bench::BancoBench(
+        "verbascalc",
+        {{"execute block as declare i integer = 1; begin while (i <= " + n +
+          ") do begin insert into KRH_BASE_TVERBAS (BDCODVER, BDDESCVER, BDCLAVER, BDORDEMVER) values (:i, "
+          "'Verba ' || :i, '1.001.0.0.' || lpad(:i, 3, '0'), mod(:i * 7, 50)); "
+          "insert into KRH_BASE_TVERBAS_REF (BDCODVER, BDREFVER, BDTIPOCODVER, BDTIPOREFVER) values (:i, 202001, "
+          "mod(:i, 4), mod(:i, 5)); i = i + 1; end end"}});
+}
+
+const char* const kCatalogo =
+    "select V.BDCODVER, V.BDCLAVER, V.BDORDEMVER, VR.BDTIPOCODVER, VR.BDTIPOREFVER from KRH_BASE_TVERBAS V "
+    "left outer join VW_KRH_BASE_TVERBAS_REF VR on (VR.BDCODVER = V.BDCODVER)";
+
+// The pay items of employee c: 30 codes spread over the catalogue, in no order.
+int Codigo(int c, int k) { return 1 + (c * 13 + k * 37) % kVerbas; }
+
+void BM_VerbasCalc_Ondrel(benchmark::State& state) {
+    BancoVerbas();
+    TComponent dono;
+    TVerbasMGR* cat = TVerbasMGR::CreateMgr(&dono, false);
+    cat->SetCompentencia(202303);
+    cat->CommandText(kCatalogo, 0);
+    TVerbasCalc lista(&dono, cat);
+    int64_t feitos = 0;
+    Currency total;
+    int horas = 0;
+    for (auto _ : state) {
+        for (int c = 1; c <= kColaboradores; ++c) {
+            lista.Clear();
+            for (int k = 0; k < kPorColaborador; ++k)
+                lista.AddVerba(Codigo(c, k), Currency(k), Currency(100 + k), Currency(0), Currency(0), Currency(0), tovCol, "");
+            lista.OrdenaVerbas();
+            for (int i = 0; i < lista.Count(); ++i) {
+                total += lista.GetItem(i)->SomaValor();
+                if (lista.GetItem(i)->TipoRefVer() == vtfHora) ++horas;
+            }
+            ++feitos;
+        }
+    }
+    benchmark::DoNotOptimize(total);
+    benchmark::DoNotOptimize(horas);
+    state.SetItemsProcessed(feitos);
+    state.counters["colaboradores_por_s"] = benchmark::Counter(double(feitos), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_VerbasCalc_Ondrel)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_VerbasCalc_RawBaseline(benchmark::State& state) {
+    using namespace Firebird;
+    const std::string& db = BancoVerbas();
+    IMaster* master = fb_get_master_interface();
+    ThrowStatusWrapper st(master->getStatus());
+    IProvider* prov = master->getDispatcher();
+    IXpbBuilder* dpb = master->getUtilInterface()->getXpbBuilder(&st, IXpbBuilder::DPB, nullptr, 0);
+    dpb->insertString(&st, isc_dpb_user_name, "SYSDBA");
+    dpb->insertString(&st, isc_dpb_lc_ctype, "UTF8");
+    IAttachment* att = prov->attachDatabase(&st, db.c_str(), dpb->getBufferLength(&st), dpb->getBuffer(&st));
+    dpb->dispose();
+    prov->release();
+    ITransaction* tra = att->startTransaction(&st, 0, nullptr);
+    struct TAtrib {
+        int Ordem, Tipo, TipoRef;
+    };
+    std::unordered_map<int, TAtrib> catalogo;
+    {
+        IStatement* s = att->prepare(&st, tra, 0, kCatalogo, 3, IStatement::PREPARE_PREFETCH_METADATA);
+        IMessageMetadata* out = s->getOutputMetadata(&st);
+        std::vector<unsigned char> buf(out->getMessageLength(&st));
+        IResultSet* rs = s->openCursor(&st, tra, nullptr, nullptr, out, 0);
+        auto inteiro = [&](unsigned i) {
+            int32_t v = 0;
+            if (!*reinterpret_cast<short*>(&buf[out->getNullOffset(&st, i)])) std::memcpy(&v, &buf[out->getOffset(&st, i)], 4);
+            return int(v);
+        };
+        while (rs->fetchNext(&st, buf.data()) == IStatus::RESULT_OK)
+            catalogo[inteiro(0)] = TAtrib{inteiro(2), inteiro(3), inteiro(4)};
+        rs->close(&st);
+        out->release();
+        s->free(&st);
+    }
+    tra->commit(&st);
+    att->detach(&st);
+    struct TItem {
+        int Cod;
+        const TAtrib* A;
+        int64_t Ref, Valor;
+    };
+    std::vector<TItem> lista;
+    int64_t feitos = 0, total = 0;
+    int horas = 0;
+    for (auto _ : state) {
+        for (int c = 1; c <= kColaboradores; ++c) {
+            lista.clear();
+            for (int k = 0; k < kPorColaborador; ++k) {
+                const int cod = Codigo(c, k);
+                auto it = catalogo.find(cod);
+                if (it == catalogo.end()) continue;
+                if (std::any_of(lista.begin(), lista.end(), [&](const TItem& i) { return i.Cod == cod; })) continue;
+                lista.push_back(TItem{cod, &it->second, int64_t(k) * 10000, int64_t(100 + k) * 10000});
+            }
+            std::sort(lista.begin(), lista.end(), [](const TItem& a, const TItem& b) {
+                return a.A->Ordem != b.A->Ordem ? a.A->Ordem < b.A->Ordem : a.Cod < b.Cod;
+            });
+            for (const auto& i : lista) {
+                total += i.A->Tipo == 0 ? i.Valor : (i.A->Tipo == 1 ? -i.Valor : 0);
+                if (i.A->TipoRef == 1) ++horas;
+            }
+            ++feitos;
+        }
+    }
+    benchmark::DoNotOptimize(total);
+    benchmark::DoNotOptimize(horas);
+    state.SetItemsProcessed(feitos);
+    state.counters["colaboradores_por_s"] = benchmark::Counter(double(feitos), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_VerbasCalc_RawBaseline)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace

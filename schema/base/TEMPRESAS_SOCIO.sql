@@ -1,0 +1,32 @@
+/* A company's partners: each with the competence months of entry and exit (BDREFINISOC,
+   BDREFFIMSOC; an exit of 0 or null: still a partner) and whether the partner is an owner-partner
+   (BDPROPRIETARIOSOC "TRUE"/"FALSE"), who takes a pro-labore. */
+CREATE TABLE TEMPRESAS_SOCIO (
+  BDCODEMP           INTEGER NOT NULL,
+  BDCODSOC           INTEGER NOT NULL,
+  BDNOMSOC           VARCHAR(100),
+  BDPROPRIETARIOSOC  DM_BOOL,
+  BDREFINISOC        INTEGER,
+  BDREFFIMSOC        INTEGER,
+  CONSTRAINT PK_TEMPRESAS_SOCIO PRIMARY KEY (BDCODEMP, BDCODSOC)
+);
+
+SET TERM ^ ;
+/* The number of owner-partners of each company at the competence PREF: partners marked as owners
+   who entered at or before PREF and had not left before it; 0 for a company without any. PFILTRO:
+   a condition on the company table (alias EMP, e.g. "EMP.BDCODEMP = 5"); null or blank for every
+   company. */
+CREATE OR ALTER PROCEDURE SP_SOCIOPROPRIETARIO (PFILTRO VARCHAR(4000), PREF INTEGER)
+RETURNS (BDCODEMP INTEGER, BDNROPROPSOC INTEGER)
+AS
+DECLARE VARIABLE WSQL VARCHAR(8000);
+BEGIN
+  WSQL = 'SELECT EMP.BDCODEMP, (SELECT COUNT(*) FROM TEMPRESAS_SOCIO S WHERE S.BDCODEMP = EMP.BDCODEMP '
+      || 'AND UPPER(COALESCE(S.BDPROPRIETARIOSOC, ''FALSE'')) = ''TRUE'' AND COALESCE(S.BDREFINISOC, 0) <= :REF '
+      || 'AND (S.BDREFFIMSOC IS NULL OR S.BDREFFIMSOC = 0 OR S.BDREFFIMSOC >= :REF)) FROM TEMPRESAS EMP';
+  IF (COALESCE(TRIM(PFILTRO), '') <> '') THEN WSQL = WSQL || ' WHERE ' || PFILTRO;
+  FOR EXECUTE STATEMENT (WSQL) (REF := PREF)
+      INTO :BDCODEMP, :BDNROPROPSOC
+  DO SUSPEND;
+END^
+SET TERM ; ^
