@@ -14,6 +14,8 @@
 #include "core/uRHRecords.h"
 #include "core/uRHTypes.h"
 #include "framework/Classes.h"
+#include "framework/Currency.h"
+#include "framework/DateUtils.h"
 #include "framework/Variants.h"
 #include "people/uRH_COLCONDB.h"
 #include "people/uRH_FamiliaDBMGR.h"
@@ -140,6 +142,53 @@ public:
     // The statements of the last transfer's script, as run.
     const std::vector<std::string>& GetUltimoScriptTransferencia() const { return FUltimoScriptTransferencia; }
 
+    // ---- special contracts (a month of 0 is the workstation's)
+    // FGTS category 4 with eSocial category 111 in the latest FGTS row up to the month; with
+    // prVerificaContrato also an accepted convocation overlapping the month.
+    bool IsIntermitente(int prEmp, int prCol, int prRef, bool prVerificaContrato);
+    // An accepted convocation overlapping the month; opened on the manager itself.
+    bool TemAceiteIntermitente(int prEmp, int prCol, int prRef);
+    bool IsVerdeAmarelo(int prEmp, int prCol, int prRef);
+    static bool IsColaboradorVerdeAmarelo(TComponent* prOwner, int prEmpresa, int prColaborador);
+    static bool IsContribuinteSocioCotista(TComponent* prOwner, int prEmpresa, int prColaborador);
+    // Whether the selection (company below 1: all; employee below 1: all of the company) holds
+    // intermittent workers, for a report (only those with an intermittent payroll in prRef when
+    // given) or a calculation; the message goes back in the result or is shown. A database
+    // error raises (the temporary manager is freed).
+    static TRetornoIntermitente VerificaIntermitente(TComponent* prOwner, int prEmpresa, int prColaborador,
+                                                     TTipoVerificacaoIntermitente prTipoTelaVerificar,
+                                                     bool prRetornaInconsistencia, const std::string& prRef);
+
+    // ---- lookups of one contract
+    std::string GetNOMCOL();
+    TColSexo GetSexo();
+    double GetAliqIr(int prEmp, int prCol, int prRef);
+    static Currency GetSalHoraHE(TComponent* prOwner, int prCodEmp, int prCodcol, int prReferenia, int prCodSal);
+    static Currency GetAlteracaoSalarial(TComponent* prOwner, int prCodEmp, int prCodCol,
+                                         const std::string& prReferencia, int prAlteracao);
+    TDateTime GetMenorDataAdmissao(const std::string& prEmpresa, const std::string& prColaborador);
+    // The web-HR identifier of a contract as text (empty below 1); the record's own getter stays.
+    using TRH_COLCON::GetIDKALVO;
+    std::string GetIDKALVO(int prEmp, int prCol);
+    std::string GetDataAdmColExpBanco(int prEmp, int prCol);
+    void GetDataServidor();
+    void executaSql(const std::string& prSQL);
+
+    // ---- positioning queries
+    bool ExisteColaboradorRelatorio(int prEmp, int prCol, int prRef);
+    // The calculation row of the employee for the month prRef (0: the workstation's).
+    bool Search_Calc(int prEmp, int prCol, int prRef);
+    bool Search_Calculo_Individual(int prCodEmp, int prCodCol, int prRefCalc);
+    bool Search_Calculo_Individual_First(int prCodEmp, int prCodCol, int prRefCalc);
+    bool Search_Calculo_Individual_Last(int prCodEmp, int prCodCol, int prRefCalc);
+    bool Search_Calculo_Individual_Next(int prCodEmp, int prCodCol, int prRefCalc);
+    bool Search_Calculo_Individual_Prior(int prCodEmp, int prCodCol, int prRefCalc);
+    bool GetPrimeiroColaborador(int prCodEmpresa, int prCodColaborador, int prRefCalculo);
+    bool GetUltimoColaborador(int prCodEmpresa, int prCodColaborador, int prRefCalculo);
+    void Select_RT(int prCodEmp, int prCodCol);
+    void Select_RT(int prCodEmp, const std::string& prCPF);
+    void Select_VinculosContratos(int prCodEmp, int prCodCol, int prCodColVinc);
+
     // ---- properties
     TTypeCodeRH GetTipoCadCol() const { return FTipoCadCol; }
     void SetTipoCadCol(TTypeCodeRH prValor) { FTipoCadCol = prValor; }
@@ -165,6 +214,10 @@ public:
 
 private:
     static TRH_COLCONMGR* ComTipoCadColCon(TRH_COLCONMGR* prMgr);
+    std::string SQLCalculoIndividual(int prCodEmp, int prRefCalc, const std::string& prCondCol,
+                                     const std::string& prOrdem) const;
+    bool AbreCalculoIndividual(int prCodEmp, int prRefCalc, const std::string& prCondCol, const std::string& prOrdem);
+    bool ExtremoColaborador(int prCodEmpresa, int prCodColaborador, int prRefCalculo, const char* prOrdem);
 
     bool FAddVerbasImportacao = false;
     TClientDataSet* FClientDataSet = nullptr;

@@ -3071,7 +3071,8 @@ RH_ENUM(TClasseVerbaNivel4, uint16_t, "", RH_LIST_TClasseVerbaNivel4)
 // Print order of the report screens.
 #define RH_LIST_TTipoComboOrdenacao(X) \
     X(coCodigo, "Código") \
-    X(coAlfabetica, "Alfabética")
+    X(coAlfabetica, "Alfabética") \
+    X(coData, "Data")
 RH_ENUM(TTipoComboOrdenacao, uint8_t, "", RH_LIST_TTipoComboOrdenacao)
 
 #define RH_LIST_TEstadoCivilSPEDSocial(X) \

@@ -1,0 +1,10 @@
+#include "contract/uPrepRescDBMGR.h"
+
+namespace ondrel {
+
+bool TPrepRescMGR::Inicializa() {
+    TMgrFamiliaRH::Inicializa();
+    return true;
+}
+
+}  // namespace ondrel

@@ -1,0 +1,26 @@
+#pragma once
+// Manager of the termination and transfer settings (KRH_BASE_TPREPRESC), catalogue data modules,
+// dataset "tbPrepResc", post mode 0. The transfer-reason manager derives from it.
+#include <string>
+
+#include "contract/uPrepRescDB.h"
+#include "people/uRH_FamiliaDBMGR.h"
+
+namespace ondrel {
+
+class TPrepRescMGR : public TMgrFamiliaRH<TPrepRescMGR, TPrepResc> {
+public:
+    using TMgrFamiliaRH::TMgrFamiliaRH;
+    std::string ClassName() const override { return "TPrepRescMGR"; }
+
+    static constexpr const char* kTabela = "KRH_BASE_TPREPRESC";
+    static constexpr const char* kDataSet = "tbPrepResc";
+    static constexpr TFamiliaTabelaRH kFamilia = TFamiliaTabelaRH::Catalogo;
+    static constexpr TFormaCreateMgr kCreateMgr = TFormaCreateMgr::Plano;
+
+    using TMgrFamiliaRH::CreateMgr;
+
+    bool Inicializa() override;
+};
+
+}  // namespace ondrel
