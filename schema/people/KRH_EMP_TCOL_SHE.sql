@@ -27,8 +27,7 @@ SET TERM ; ^
 
 /* The value of each kind of special hourly wage of each employee in force at the end of the
    session's competence month (USER_SESSION W_ANOMES, yyyymm): the latest row dated in that month
-   or before. Without a competence set, the latest row. The same rows as VW_KRH_EMP_TCOL_SHE_COMP,
-   under the name the employee queries read. */
+   or before. Without a competence set, the latest row. */
 CREATE VIEW VW_KRH_EMP_TCOL_SHE AS
 SELECT S.*
 FROM KRH_EMP_TCOL_SHE S
@@ -38,17 +37,9 @@ WHERE S.BDDATASHE = (
     AND EXTRACT(YEAR FROM X.BDDATASHE) * 100 + EXTRACT(MONTH FROM X.BDDATASHE) <=
         COALESCE(CAST(NULLIF(TRIM(RDB$GET_CONTEXT('USER_SESSION', 'W_ANOMES')), '') AS INTEGER), 999999));
 
-/* Each employee's value of each special hourly wage in force in the session's competence month
-   (USER_SESSION W_ANOMES, yyyymm): the row of the latest date whose month is not after it.
-   Without a competence set, the latest row. */
+/* The same rows under the name the complementary-payroll grid reads. */
 CREATE VIEW VW_KRH_EMP_TCOL_SHE_COMP AS
-SELECT S.*
-FROM KRH_EMP_TCOL_SHE S
-WHERE S.BDDATASHE = (
-  SELECT MAX(X.BDDATASHE) FROM KRH_EMP_TCOL_SHE X
-  WHERE X.BDCODEMP = S.BDCODEMP AND X.BDCODCOL = S.BDCODCOL AND X.BDCODSHE = S.BDCODSHE
-    AND EXTRACT(YEAR FROM X.BDDATASHE) * 100 + EXTRACT(MONTH FROM X.BDDATASHE) <=
-        COALESCE(CAST(NULLIF(TRIM(RDB$GET_CONTEXT('USER_SESSION', 'W_ANOMES')), '') AS INTEGER), 999999));
+SELECT * FROM VW_KRH_EMP_TCOL_SHE;
 
 SET TERM ^ ;
 /* The special hourly wages in force at the end of month PREF (yyyymm) of the employees chosen by
