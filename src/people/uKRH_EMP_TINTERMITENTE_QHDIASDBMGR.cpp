@@ -1,0 +1,30 @@
+#include "people/uKRH_EMP_TINTERMITENTE_QHDIASDBMGR.h"
+
+#include "framework/SysUtils.h"
+#include "framework/uDateTime_QEV.h"
+#include "framework/uFuncoes_QEV.h"
+
+namespace ondrel {
+
+void TKRH_EMP_TINTERMITENTE_QHDIASMGR::Select_Calculo(const std::string& prEmp, const std::string& prCol,
+                                                      TDateTime_QEV* prDataIni, TDateTime_QEV* prDataFim,
+                                                      int prCodContrato) {
+    std::string wWhere =
+        " where exists (select A.BDCODEMP from KRH_EMP_TINTERMITENTE_ACEI A where A.BDCODEMP = I.BDCODEMP and "
+        "A.BDCODCOL = I.BDCODCOL and A.BDCODCONTTI = I.BDCODCONTTI and A.BDSTATUSACEITETI = 1)"
+        " and I.BDDATAINISERVTI <= '" + prDataFim->GetDBData() + "' and I.BDDATAFIMSERVTI >= '" +
+        prDataIni->GetDBData() + "'";
+    if (!Trim(prEmp).empty()) wWhere += " and " + AnsiReplaceStrEmpresa(prEmp, "BDCODEMP", "I.BDCODEMP");
+    if (!Trim(prCol).empty())
+        wWhere += " and " + (Pos("TEMP_FILTRO_COLCON_REL", UpperCase(prCol)) > 0
+                                 ? "I." + prCol
+                                 : AnsiReplaceStrEmpresa(prCol, "BDCODCOL", "I.BDCODCOL"));
+    if (prCodContrato > 0) wWhere += " and I.BDCODCONTTI = " + IntToStr(prCodContrato);
+    CommandText("select Q.*, H.BDQHHSENT, H.BDQHHSSAI, H.BDCODQHHS from KRH_EMP_TINTERMITENTE I "
+                "join KRH_EMP_TINTERMITENTE_QHDIAS Q on (Q.BDCODEMP = I.BDCODEMP and Q.BDCODCOL = I.BDCODCOL and "
+                "Q.BDCODCONTTI = I.BDCODCONTTI) left outer join KRH_BASE_TQH_HORAS H on (H.BDCODQHH = Q.BDCODQHH)" +
+                    wWhere + " order by Q.BDCODEMP, Q.BDCODCOL, Q.BDCODCONTTI, Q.BDDATADTI, H.BDCODQHHS",
+                0);
+}
+
+}  // namespace ondrel
