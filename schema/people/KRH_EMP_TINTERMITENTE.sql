@@ -1,5 +1,7 @@
 /* Convocations of an intermittent-work contract (BDCODCONTTI, numbered per employee): the service
-   period and the convocation's data. */
+   period and the convocation's data. BDCODQHH: the convocation's daily schedule; BDTIPOHORARIOTI 0
+   alternate days (each work day has its schedule), 1 every day; BDDIADESCANSO the weekly rest day
+   (0 none, 1 Sunday ... 7 Saturday). */
 CREATE TABLE KRH_EMP_TINTERMITENTE (
   BDCODEMP          INTEGER NOT NULL,
   BDCODCOL          INTEGER NOT NULL,
@@ -14,5 +16,8 @@ CREATE TABLE KRH_EMP_TINTERMITENTE (
   BDLANCSITUACAO    DM_BOOL,
   BDCONVRESCTI      DM_BOOL,
   BDAPENASRESCISAO  DM_BOOL,
+  BDCODQHH          INTEGER,
+  BDTIPOHORARIOTI   INTEGER,
+  BDDIADESCANSO     INTEGER,
   CONSTRAINT PK_KRH_EMP_TINTERMITENTE PRIMARY KEY (BDCODEMP, BDCODCOL, BDCODCONTTI)
 );

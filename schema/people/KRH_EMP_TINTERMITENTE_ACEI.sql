@@ -1,0 +1,10 @@
+/* The employee's answer to an intermittent convocation: BDSTATUSACEITETI 0 refused, 1 no reply,
+   2 accepted. Only accepted convocations are calculated. */
+CREATE TABLE KRH_EMP_TINTERMITENTE_ACEI (
+  BDCODEMP          INTEGER NOT NULL,
+  BDCODCOL          INTEGER NOT NULL,
+  BDCODCONTTI       INTEGER NOT NULL,
+  BDSTATUSACEITETI  INTEGER,
+  BDDATAACEITETI    DATE,
+  CONSTRAINT PK_KRH_EMP_TINTERMITENTE_ACEI PRIMARY KEY (BDCODEMP, BDCODCOL, BDCODCONTTI)
+);
