@@ -186,8 +186,9 @@ bool TApuracaoPontoMirto::GravaPonto(TOrigemPonto prOrigem, bool prSobrepor) {
             std::vector<TDataPontoMirto*> dias;
             int novos = 0;
             for (int i = 0; i < fDataPontoCount(); ++i) {
+                // Every evaluated day is stored again: the hour and pay-item rows of the month's days
+                // were just deleted, so a day left out would lose its punches.
                 auto* dia = static_cast<TDataPontoMirto*>(fGetDataPonto(i));
-                if (!fPodeGravarDia(dia->wData, prSobrepor)) continue;
                 dias.push_back(dia);
                 if (dia->FCodPonto == 0 || !folha.Linha(dia->wData)) ++novos;
             }
