@@ -146,70 +146,176 @@ bool TConfigPontoMirto::RefHorEmp(int prEmpresa, int prCompetencia) {
     return !q->IsEmpty() && UpperCase(Trim(q->FieldByName("BDREFHOREMP").AsString())) == "TRUE";
 }
 
+// What the rules of a company, union and month give, whoever the employee.
+struct TRegrasMesPonto {
+    bool Configurada = false;
+    int EmpConf = 0, SinConf = 0;
+    bool TemConf = false;
+    int MinTolFal = 0, MinTolHe = 0, MinArre = 0;
+    bool DescFalHe = false, NaoDescFalDiasHE = false, NaoDescFalHEDesc = false, NaoDescFaltaInter = false;
+    bool PagaHEFeriado = false, PagaHEFeriadoProp = false, IgnoraAlmoco = false, CalcHENot = false, Artigo58 = false;
+    bool DSRSemanaSubsequente = false;
+    std::string NotIni, NotFim;
+    int DSRDia = 0, DSRHor = 0;
+    int VerbaHe = 0, VerbaHeNot = 0, VerbaHeDom = 0, VerbaHeDomNot = 0, VerbaHoraInter = 0, VerbaAdicNot = 0,
+        VerbaInterJornada = 0;
+    bool RefHorEmp = false;
+    struct TFaixa {
+        TTipoTotalDetPonto Total;
+        TTipoHEPonto Tipo;
+        std::string HorasApos;
+        int Unica, Descanso, Seg, Ter, Qua, Qui, Sex, Sab, Dom;
+    };
+    std::vector<TFaixa> Faixas;
+};
+
+// The company's absence and rest pay items for one kind of worker.
+struct TVerbasClassePonto {
+    int DSRDias = 0, DSRHoras = 0, FalJustHor = 0, FalJustDia = 0, FalNJustHor = 0, FalNJustDia = 0;
+};
+
+namespace {
+
+TLoteApuracaoPonto*& LoteAtual() {
+    static TLoteApuracaoPonto* l = nullptr;
+    return l;
+}
+
+bool Logico(TDAOFactory& q, const char* c) { return UpperCase(Trim(q.FieldByName(c).AsString())) == "TRUE"; }
+
+std::shared_ptr<TRegrasMesPonto> LeRegrasMes(int prEmpresa, int prSindicato, int prCompetencia) {
+    auto r = std::make_shared<TRegrasMesPonto>();
+    std::unique_ptr<TKRHP_BASE_CONFMGR> conf(TKRHP_BASE_CONFMGR::CreateMgr(nullptr, false));
+    conf->Select_EmpSind(prEmpresa, prSindicato);
+    r->Configurada = !conf->IsEmpty();
+    if (!r->Configurada) return r;
+    const int e = conf->GetCODEMP(), s = conf->GetCODSINTRAB();
+    r->EmpConf = e;
+    r->SinConf = s;
+    TSQLMGRDoPool q;
+    q->SetCompentencia(prCompetencia);
+    q->CommandText(TKRHP_BASE_CONF_REFMGR::SQLConfRef(e, s, prCompetencia), 0);
+    if (!q->IsEmpty()) {
+        r->MinTolFal = q->FieldByName("BDMINTOLFALTA").AsInteger();
+        r->MinTolHe = q->FieldByName("BDMINTOLHORAEXTRA").AsInteger();
+        r->DescFalHe = Logico(*q, "BDDESCFALHE");
+        r->NaoDescFalDiasHE = Logico(*q, "BDNAODESCFALHEDIAS");
+        r->NaoDescFalHEDesc = Logico(*q, "BDNAODESCFALHEDSR");
+        r->NaoDescFaltaInter = Logico(*q, "BDNAODESCFALTAINTER");
+        r->PagaHEFeriado = Logico(*q, "BDHORAEXTRAFERIADOESCALA");
+        r->PagaHEFeriadoProp = Logico(*q, "BDHORAEXTRAFERIADOPROP");
+        r->MinArre = q->FieldByName("BDMINARREDONDA").AsInteger();
+        r->IgnoraAlmoco = Logico(*q, "BDIGNORAALMOCO");
+        r->CalcHENot = Logico(*q, "BDCALCHENOT");
+        r->Artigo58 = Logico(*q, "BDARTIGO58");
+    }
+    q->CommandText("select EMP.BDMESDSREMP, SIND.BDINIHORANOTST, SIND.BDFIMHORANOTST from "
+                   "VW_KRHF_EMPRESAS_REF_ATUAL EMP left outer join VW_KRH_BASE_TSINDTREF SIND on "
+                   "(SIND.BDCODSINTRAB = " +
+                       IntToStr(prSindicato) + ")" + " where (EMP.BDCODEMP = " + IntToStr(prEmpresa) + ")",
+                   0);
+    TDateTime ini, fim;
+    if (!q->IsEmpty()) {
+        ini = q->FieldByName("BDINIHORANOTST").AsDateTime();
+        fim = q->FieldByName("BDFIMHORANOTST").AsDateTime();
+        r->DSRSemanaSubsequente = q->FieldByName("BDMESDSREMP").AsInteger() == 1;
+    }
+    if (ini.Val != 0 && fim.Val != 0) {
+        r->NotIni = FormatDateTime("hh:nn", ini);
+        r->NotFim = FormatDateTime("hh:nn", fim);
+    }
+    q->CommandText(TKRHP_BASE_CONF_VERBAMGR::SQLConfRef(e, s, prCompetencia), 0);
+    if (!q->IsEmpty()) {
+        r->DSRDia = q->FieldByName("BDVERBADESCDSRDIA").AsInteger();
+        r->DSRHor = q->FieldByName("BDVERBADESCDSRHOR").AsInteger();
+        r->VerbaHe = q->FieldByName("BDVERBAHE").AsInteger();
+        r->VerbaHeNot = q->FieldByName("BDVERBAHENOT").AsInteger();
+        r->VerbaHeDom = q->FieldByName("BDVERBAHEDOM").AsInteger();
+        r->VerbaHeDomNot = q->FieldByName("BDVERBAHEDOMNOT").AsInteger();
+        r->VerbaHoraInter = q->FieldByName("BDVERBAINTERMITENTE").AsInteger();
+        r->VerbaAdicNot = q->FieldByName("BDVERBAADICNOTHOR").AsInteger();
+        r->VerbaInterJornada = q->FieldByName("BDVERBAINTERJORNADA").AsInteger();
+    }
+    r->RefHorEmp = TConfigPontoMirto::RefHorEmp(prEmpresa, prCompetencia);
+    q->SetCompentencia(prCompetencia);
+    q->CommandText(TKRHP_BASE_CONF_DETMGR::SQLConfRef(e, s, prCompetencia) +
+                       " ORDER BY BDCODEMP, BDCODSINTRAB, BDREFCONF, BDTIPOTOTAL, BDTIPOHE, BDHORASAPOS",
+                   0);
+    for (; !q->Eof(); q->Next()) {
+        if (Logico(*q, "BDCONFINATIVA")) continue;
+        TRegrasMesPonto::TFaixa f;
+        f.Total = Logico(*q, "BDHEDIA") ? tdpDiario : Logico(*q, "BDHETOTAL") ? tdpAgrupado : tdpNenhum;
+        f.Tipo = TTipoHEPonto(std::clamp(q->FieldByName("BDTIPOHE").AsInteger(), 0, 2));
+        f.HorasApos = q->FieldByName("BDHORASAPOS").AsString();
+        f.Unica = q->FieldByName("BDVERBAUNICA").AsInteger();
+        f.Descanso = q->FieldByName("BDVERBADESC").AsInteger();
+        f.Seg = q->FieldByName("BDVERBASEG").AsInteger();
+        f.Ter = q->FieldByName("BDVERBATER").AsInteger();
+        f.Qua = q->FieldByName("BDVERBAQUA").AsInteger();
+        f.Qui = q->FieldByName("BDVERBAQUI").AsInteger();
+        f.Sex = q->FieldByName("BDVERBASEX").AsInteger();
+        f.Sab = q->FieldByName("BDVERBASAB").AsInteger();
+        f.Dom = q->FieldByName("BDVERBADOM").AsInteger();
+        r->Faixas.push_back(f);
+    }
+    return r;
+}
+
+}  // namespace
+
+TLoteApuracaoPonto* LoteApuracaoAtual() { return LoteAtual(); }
+
+TLoteApuracaoPonto::TLoteApuracaoPonto() : FDados(std::make_unique<TDados>()), FAnterior(LoteAtual()) {
+    LoteAtual() = this;
+}
+
+TLoteApuracaoPonto::~TLoteApuracaoPonto() { LoteAtual() = FAnterior; }
+
 void TConfigPontoMirto::CarregaDados() {
     ClearPontoDet();
-    std::unique_ptr<TKRHP_BASE_CONFMGR> conf(TKRHP_BASE_CONFMGR::CreateMgr(nullptr, false));
-    conf->Select_EmpSind(wEmpresa, wSindicato);
-    FConfigurada = !conf->IsEmpty();
+    TLoteApuracaoPonto* lote = LoteAtual();
+    const std::string chave = IntToStr(wEmpresa) + "." + IntToStr(wSindicato) + "." + IntToStr(FCompetencia);
+    std::shared_ptr<TRegrasMesPonto> r;
+    if (lote) {
+        auto& cache = lote->FDados->Regras;
+        auto it = cache.find(chave);
+        if (it == cache.end()) it = cache.emplace(chave, LeRegrasMes(wEmpresa, wSindicato, FCompetencia)).first;
+        r = it->second;
+    } else {
+        r = LeRegrasMes(wEmpresa, wSindicato, FCompetencia);
+    }
+    FConfigurada = r->Configurada;
     if (FConfigurada) {
-        const int e = conf->GetCODEMP(), s = conf->GetCODSINTRAB();
-        wEmpConf = e;
-        wSinConf = s;
-        auto lgc = [](TDAOFactory& q, const char* c) { return UpperCase(Trim(q.FieldByName(c).AsString())) == "TRUE"; };
-        TSQLMGRDoPool q;
-        q->SetCompentencia(FCompetencia);
-        // Settings of the month.
-        q->CommandText(TKRHP_BASE_CONF_REFMGR::SQLConfRef(e, s, FCompetencia), 0);
-        if (!q->IsEmpty()) {
-            wMinTolFal = q->FieldByName("BDMINTOLFALTA").AsInteger();
-            wMinTolHe = q->FieldByName("BDMINTOLHORAEXTRA").AsInteger();
-            wDescFalHe = lgc(*q, "BDDESCFALHE");
-            wNaoDescFalDiasHE = lgc(*q, "BDNAODESCFALHEDIAS");
-            wNaoDescFalHEDesc = lgc(*q, "BDNAODESCFALHEDSR");
-            wNaoDescFaltaInter = lgc(*q, "BDNAODESCFALTAINTER");
-            wPagaHEFeriado = lgc(*q, "BDHORAEXTRAFERIADOESCALA");
-            wPagaHEFeriadoProp = lgc(*q, "BDHORAEXTRAFERIADOPROP");
-            wMinArre = q->FieldByName("BDMINARREDONDA").AsInteger();
-            wIgnoraAlmoco = lgc(*q, "BDIGNORAALMOCO");
-            wCalcHENot = lgc(*q, "BDCALCHENOT");
-            wTolArtigo58 = lgc(*q, "BDARTIGO58");
-        }
-        q->CommandText("select EMP.BDMESDSREMP, SIND.BDINIHORANOTST, SIND.BDFIMHORANOTST from "
-                       "VW_KRHF_EMPRESAS_REF_ATUAL EMP left outer join VW_KRH_BASE_TSINDTREF SIND on "
-                       "(SIND.BDCODSINTRAB = " +
-                           IntToStr(wSindicato) + ")" + " where (EMP.BDCODEMP = " + IntToStr(wEmpresa) + ")",
-                       0);
-        TDateTime ini, fim;
-        if (!q->IsEmpty()) {
-            ini = q->FieldByName("BDINIHORANOTST").AsDateTime();
-            fim = q->FieldByName("BDFIMHORANOTST").AsDateTime();
-            wDSRSemanaSubsequente = q->FieldByName("BDMESDSREMP").AsInteger() == 1;
-        }
-        if (ini.Val != 0 && fim.Val != 0) {
-            wHoraNotIni = FormatDateTime("hh:nn", ini);
-            wHoraNotFim = FormatDateTime("hh:nn", fim);
-        } else {
-            wHoraNotIni.clear();
-            wHoraNotFim.clear();
-        }
+        wEmpConf = r->EmpConf;
+        wSinConf = r->SinConf;
+        wMinTolFal = r->MinTolFal;
+        wMinTolHe = r->MinTolHe;
+        wDescFalHe = r->DescFalHe;
+        wNaoDescFalDiasHE = r->NaoDescFalDiasHE;
+        wNaoDescFalHEDesc = r->NaoDescFalHEDesc;
+        wNaoDescFaltaInter = r->NaoDescFaltaInter;
+        wPagaHEFeriado = r->PagaHEFeriado;
+        wPagaHEFeriadoProp = r->PagaHEFeriadoProp;
+        wMinArre = r->MinArre;
+        wIgnoraAlmoco = r->IgnoraAlmoco;
+        wCalcHENot = r->CalcHENot;
+        wTolArtigo58 = r->Artigo58;
+        wDSRSemanaSubsequente = r->DSRSemanaSubsequente;
+        wHoraNotIni = r->NotIni;
+        wHoraNotFim = r->NotFim;
         wConfigDiaComp = 0;
         wDescDiaComp = false;
         wAlmocoArt71 = false;
-        // Pay items of the month and the employee's classification.
-        int dsrDia = 0, dsrHor = 0;
-        q->CommandText(TKRHP_BASE_CONF_VERBAMGR::SQLConfRef(e, s, FCompetencia), 0);
-        const bool temVerbas = !q->IsEmpty();
-        if (temVerbas) {
-            dsrDia = q->FieldByName("BDVERBADESCDSRDIA").AsInteger();
-            dsrHor = q->FieldByName("BDVERBADESCDSRHOR").AsInteger();
-            wVerbaHe = q->FieldByName("BDVERBAHE").AsInteger();
-            wVerbaHeNot = q->FieldByName("BDVERBAHENOT").AsInteger();
-            wVerbaHeDom = q->FieldByName("BDVERBAHEDOM").AsInteger();
-            wVerbaHeDomNot = q->FieldByName("BDVERBAHEDOMNOT").AsInteger();
-            wVerbaHoraInter = q->FieldByName("BDVERBAINTERMITENTE").AsInteger();
-            wVerbaAdicNot = q->FieldByName("BDVERBAADICNOTHOR").AsInteger();
-            wVerbaInterJornada = q->FieldByName("BDVERBAINTERJORNADA").AsInteger();
-        }
+        wVerbaHe = r->VerbaHe;
+        wVerbaHeNot = r->VerbaHeNot;
+        wVerbaHeDom = r->VerbaHeDom;
+        wVerbaHeDomNot = r->VerbaHeDomNot;
+        wVerbaHoraInter = r->VerbaHoraInter;
+        wVerbaAdicNot = r->VerbaAdicNot;
+        wVerbaInterJornada = r->VerbaInterJornada;
+        // The employee's kind decides the company pay items of absences and rest.
+        TSQLMGRDoPool q;
+        q->SetCompentencia(FCompetencia);
         q->CommandText("select BDTIPOCOL, BDGRUPOCLA, BDCATEGORIACOL, BDCATEGORIAESOCIAL, BDAULISTA  from "
                        "VW_COLABORADORES_REF_ATUAL where (BDCODEMP = " +
                            IntToStr(wEmpresa) + ")" + " and (BDCODCOL = " + IntToStr(FColaborador) + ")",
@@ -221,48 +327,65 @@ void TConfigPontoMirto::CarregaDados() {
                             q->FieldByName("BDCATEGORIAESOCIAL").AsInteger() == 111;
             tipoCol = q->FieldByName("BDTIPOCOL").AsInteger();
             grupo = q->FieldByName("BDGRUPOCLA").AsInteger();
-            aulista = lgc(*q, "BDAULISTA");
+            aulista = Logico(*q, "BDAULISTA");
         }
+        const int dsrDia = r->DSRDia;
         FTipoDSRDia = dsrDia < 1 ? TTipoDSRFalta(std::max(dsrDia, 0)) : TTipoDSRFalta(std::min(dsrDia + 1, 2));
-        FTipoDSRHor = TTipoDSRFalta(std::clamp(dsrHor, 0, 2));
+        FTipoDSRHor = TTipoDSRFalta(std::clamp(r->DSRHor, 0, 2));
         FTipoDSRPer = tdfNenhuma;
-        FDAOVerbaEmp->Select(wEmpresa);
-        auto porClass = [&](const char* c) {
-            return FDAOVerbaEmp->GetVerbaEmpresaPorClassificacao(wEmpresa, TColTipoCol(std::clamp(tipoCol, 0, 4)),
-                                                                 TClasseFunc(std::clamp(grupo, 0, 12)), true, c, 0,
-                                                                 FIntermitente, aulista);
+        auto leVerbas = [&] {
+            TVerbasClassePonto v;
+            FDAOVerbaEmp->Select(wEmpresa);
+            auto porClass = [&](const char* c) {
+                return FDAOVerbaEmp->GetVerbaEmpresaPorClassificacao(wEmpresa, TColTipoCol(std::clamp(tipoCol, 0, 4)),
+                                                                     TClasseFunc(std::clamp(grupo, 0, 12)), true, c,
+                                                                     0, FIntermitente, aulista);
+            };
+            v.DSRDias = porClass("0.007.2.0");
+            v.DSRHoras = porClass("0.007.2.1");
+            v.FalJustHor = porClass("0.007.1.1");
+            v.FalJustDia = porClass("0.007.1.0");
+            v.FalNJustHor = porClass("0.007.0.1");
+            v.FalNJustDia = porClass("0.007.0.0");
+            return v;
         };
-        const int dsrDias = porClass("0.007.2.0"), dsrHoras = porClass("0.007.2.1");
-        wVerbaFalJustHor = porClass("0.007.1.1");
-        wVerbaFalJustDia = porClass("0.007.1.0");
-        wVerbaFalNJustHor = porClass("0.007.0.1");
-        wVerbaFalNJustDia = porClass("0.007.0.0");
-        auto porTipo = [&](TTipoDSRFalta t) { return t == tdfDias ? dsrDias : t == tdfHoras ? dsrHoras : 0; };
+        TVerbasClassePonto v;
+        if (lote) {
+            const std::string k = IntToStr(wEmpresa) + "." + IntToStr(tipoCol) + "." + IntToStr(grupo) + "." +
+                                  (aulista ? "1" : "0") + (FIntermitente ? "1" : "0");
+            auto it = lote->FDados->Verbas.find(k);
+            if (it == lote->FDados->Verbas.end())
+                it = lote->FDados->Verbas.emplace(k, std::make_shared<TVerbasClassePonto>(leVerbas())).first;
+            v = *it->second;
+        } else {
+            v = leVerbas();
+        }
+        wVerbaFalJustHor = v.FalJustHor;
+        wVerbaFalJustDia = v.FalJustDia;
+        wVerbaFalNJustHor = v.FalNJustHor;
+        wVerbaFalNJustDia = v.FalNJustDia;
+        auto porTipo = [&](TTipoDSRFalta t) { return t == tdfDias ? v.DSRDias : t == tdfHoras ? v.DSRHoras : 0; };
         wVerbaDescDSR = porTipo(FTipoDSRDia);
         wVerbaDescDSRHs = porTipo(FTipoDSRHor);
         wVerbaDescDSRPer = porTipo(FTipoDSRPer);
         wVerbaAdicNotHE = wVerbaDiaria = wVerbaManual = wVerbaTolerancia = 0;
-        wRefHorEmp = RefHorEmp();
+        wRefHorEmp = r->RefHorEmp;
         // Overtime bands; a kind whose earliest band starts after "00:00" gets a base band.
-        q->CommandText(TKRHP_BASE_CONF_DETMGR::SQLConfRef(e, s, FCompetencia) +
-                           " ORDER BY BDCODEMP, BDCODSINTRAB, BDREFCONF, BDTIPOTOTAL, BDTIPOHE, BDHORASAPOS",
-                       0);
         TConfigDetPonto* menor[3] = {nullptr, nullptr, nullptr};
-        for (; !q->Eof(); q->Next()) {
-            if (lgc(*q, "BDCONFINATIVA")) continue;
+        for (const auto& f : r->Faixas) {
             TConfigDetPonto* d = AddConfigDet();
-            d->wTipoTotal = lgc(*q, "BDHEDIA") ? tdpDiario : lgc(*q, "BDHETOTAL") ? tdpAgrupado : tdpNenhum;
-            d->wTipoHE = TTipoHEPonto(std::clamp(q->FieldByName("BDTIPOHE").AsInteger(), 0, 2));
-            d->wHorasApos = q->FieldByName("BDHORASAPOS").AsString();
-            d->wVerbaUnica = q->FieldByName("BDVERBAUNICA").AsInteger();
-            d->wVerbaDescanso = q->FieldByName("BDVERBADESC").AsInteger();
-            d->wVerbaSeg = q->FieldByName("BDVERBASEG").AsInteger();
-            d->wVerbaTer = q->FieldByName("BDVERBATER").AsInteger();
-            d->wVerbaQua = q->FieldByName("BDVERBAQUA").AsInteger();
-            d->wVerbaQui = q->FieldByName("BDVERBAQUI").AsInteger();
-            d->wVerbaSex = q->FieldByName("BDVERBASEX").AsInteger();
-            d->wVerbaSab = q->FieldByName("BDVERBASAB").AsInteger();
-            d->wVerbaDom = q->FieldByName("BDVERBADOM").AsInteger();
+            d->wTipoTotal = f.Total;
+            d->wTipoHE = f.Tipo;
+            d->wHorasApos = f.HorasApos;
+            d->wVerbaUnica = f.Unica;
+            d->wVerbaDescanso = f.Descanso;
+            d->wVerbaSeg = f.Seg;
+            d->wVerbaTer = f.Ter;
+            d->wVerbaQua = f.Qua;
+            d->wVerbaQui = f.Qui;
+            d->wVerbaSex = f.Sex;
+            d->wVerbaSab = f.Sab;
+            d->wVerbaDom = f.Dom;
             d->wConfInativa = false;
             TConfigDetPonto*& m = menor[d->wTipoHE];
             if (!m || d->wHorasApos < m->wHorasApos) m = d;
@@ -275,9 +398,9 @@ void TConfigPontoMirto::CarregaDados() {
             d->wTipoTotal = total;
             d->wTipoHE = tipo;
             d->wHorasApos = "00:00";
-            const int v = tipo == hepNoturna ? wVerbaHeNot : wVerbaHe;
+            const int vb = tipo == hepNoturna ? wVerbaHeNot : wVerbaHe;
             d->wVerbaUnica = d->wVerbaSeg = d->wVerbaTer = d->wVerbaQua = d->wVerbaQui = d->wVerbaSex = d->wVerbaSab =
-                d->wVerbaDom = v;
+                d->wVerbaDom = vb;
             d->wVerbaDescanso = tipo == hepNoturna ? wVerbaHeDomNot : wVerbaHeDom;
         }
     }
@@ -530,6 +653,14 @@ void TApuracaoPontoMirto::DAOQHDias_Select(int prCodPlano, int prCodQuadro) {
     if (k == FChaveQHDias) return;
     FChaveQHDias = k;
     if (FCarga->DiasQuadro.count(k)) return;
+    TLoteApuracaoPonto* lote = LoteAtual();
+    if (lote) {
+        auto it = lote->FDados->DiasQuadro.find(k);
+        if (it != lote->FDados->DiasQuadro.end()) {
+            FCarga->DiasQuadro[k] = it->second;
+            return;
+        }
+    }
     FDAOQHDias->Select_ConsultaQHPonto(prCodPlano, prCodQuadro);
     auto& v = FCarga->DiasQuadro[k];
     for (FDAOQHDias->First(); !FDAOQHDias->Eof(); FDAOQHDias->Next()) {
@@ -542,6 +673,7 @@ void TApuracaoPontoMirto::DAOQHDias_Select(int prCodPlano, int prCodQuadro) {
         d.InterVariavel = FDAOQHDias->FieldByName("BDINTERVARIAVEL").AsString();
         v.push_back(d);
     }
+    if (lote) lote->FDados->DiasQuadro[k] = v;
 }
 
 void TApuracaoPontoMirto::DAOQHHorario_Select(int prCodQHH) {
@@ -670,6 +802,13 @@ void TApuracaoPontoMirto::CarregaPonto() {
     if (intermitente) DAOCalcInterm_Select(wEmpresa, wFuncionario, wDataInicial, wDataFinal);
     TDadosEscalaPonto* escala = BuscaEscala(wDataInicial);
 
+    // The previous month's sheet (its days are loaded below; it also holds the day before the
+    // period).
+    const int refAnt = ref % 100 == 1 ? (ref / 100 - 1) * 100 + 12 : ref - 1;
+    TFolhaPonto anterior;
+    FDAOPonto->Select_RefPonto(wEmpresa, wFuncionario, refAnt);
+    LeFolhaPonto(*FDAOPonto, anterior);
+
     bool carregouAnterior = false;
     std::string ccAnterior;
     for (int x = DataInt(wDataInicial); x <= DataInt(wDataFinal); ++x) {
@@ -700,6 +839,11 @@ void TApuracaoPontoMirto::CarregaPonto() {
             // Days not stored yet keep the service taker of the last stored day before them.
             if (!carregouAnterior) {
                 carregouAnterior = true;
+                const TLinhaPonto* antes = FCarga->Mes.Linha(DeInt(x - 1));
+                if (!antes) antes = anterior.Linha(DeInt(x - 1));
+                if (antes) {
+                    ccAnterior = IntToStr(antes->Ordem);
+                } else {
                 TSQLMGRDoPool q;
                 q->CommandText("SELECT BDORDEM FROM KRHP_EMP_PONTO WHERE (BDCODEMP = " + IntToStr(wEmpresa) + ")" +
                                    " AND (BDCODCOL = " + IntToStr(wFuncionario) + ")" + " AND (BDDATAINT = " +
@@ -707,6 +851,7 @@ void TApuracaoPontoMirto::CarregaPonto() {
                                0);
                 if (!q->IsEmpty() && !q->FieldByName("BDORDEM").IsNull())
                     ccAnterior = IntToStr(q->FieldByName("BDORDEM").AsInteger());
+                }
             }
             dia->wCCTomador = ccAnterior;
         }
@@ -715,10 +860,6 @@ void TApuracaoPontoMirto::CarregaPonto() {
     }
 
     // The previous period, with the pay items stored for its days.
-    const int refAnt = MonthOf(EncodeDate(ref / 100, ref % 100, 1)) == 1 ? (ref / 100 - 1) * 100 + 12 : ref - 1;
-    TFolhaPonto anterior;
-    FDAOPonto->Select_RefPonto(wEmpresa, wFuncionario, refAnt);
-    LeFolhaPonto(*FDAOPonto, anterior);
     std::unordered_map<int64_t, std::vector<std::pair<int, Currency>>> verbasAnt;
     if (!anterior.Vazia()) {
         FDAOPontoVerba->Select_Dias(anterior.Codigos);
@@ -815,6 +956,12 @@ TConfigPontoQEV* TApuracaoPontoMirto::CarregaDadosConfig(int prCodEmp, int prCod
 }
 
 TDadosVerbaPonto* TApuracaoPontoMirto::CarregaDadosVerba(int, int, int prVerba, const std::string& prAnoMes) {
+    TLoteApuracaoPonto* lote = LoteAtual();
+    const std::string k = IntToStr(prVerba) + "." + prAnoMes;
+    if (lote) {
+        auto it = lote->FDados->DadosVerba.find(k);
+        if (it != lote->FDados->DadosVerba.end()) return new TDadosVerbaPonto(it->second);
+    }
     auto* d = new TDadosVerbaPonto();
     d->Verba = prVerba;
     if (FDAOVerbas->SearchVerbaRef(prVerba, std::atoi(prAnoMes.c_str()))) {
@@ -830,6 +977,7 @@ TDadosVerbaPonto* TApuracaoPontoMirto::CarregaDadosVerba(int, int, int prVerba, 
         d->IsFaltaNJust = ComparaClassificacoes(cla, "0.007.0") || ComparaClassificacoes(cla, "0.007.3");
         d->PercHoraExtra = FDAOVerbas->FieldByName("BDHEVER").AsCurrency();
     }
+    if (lote) lote->FDados->DadosVerba.emplace(k, *d);
     return d;
 }
 
@@ -853,7 +1001,10 @@ TDadosFuncPonto* TApuracaoPontoMirto::CarregaDadosFun(int prCodEmp, int prCodFun
             " left outer join VW_KRHF_EMP_TCOL_CALC CALC on (CALC.BDCODEMP = COL.BDCODEMP) and (CALC.BDCODCOL = "
             "COL.BDCODCOL)" +
             " where (CALCEMP.BDCODEMP = " + IntToStr(prCodEmp) + ")" + " and (CALC.BDCODCOL = " +
-            IntToStr(prCodFun) + ")",
+            IntToStr(prCodFun) + ")" +
+            // The same employee named on the contract table, so that the database reaches him by
+            // key instead of joining every employee of the company first.
+            " and (COL.BDCODCOL = " + IntToStr(prCodFun) + ")",
         0);
     auto* f = new TDadosFuncPonto();
     f->Empresa = prCodEmp;
@@ -929,26 +1080,40 @@ void TApuracaoPontoMirto::ListaPontoGravado(std::vector<THorarioPonto>& prPeriod
 
 void TApuracaoPontoMirto::ListaSituacao(std::vector<TSitFerPonto>& prPeriodos, int prCodEmp, int prCodFun,
                                         TDateTime prDataIni, TDateTime prDataFim) {
-    FDAOSitCol->Select_SitPeriodo(prCodEmp, prCodFun, DataMDA(prDataIni), DataMDA(prDataFim));
-    for (FDAOSitCol->First(); !FDAOSitCol->Eof(); FDAOSitCol->Next()) {
-        TSitFerPonto s;
-        s.DataInicial = FDAOSitCol->FieldByName("BDDATAINISEFIP").AsDateTime();
-        s.DataFinal = FDAOSitCol->FieldByName("BDDATAFIMSIT").AsDateTime();
-        s.TipoSitFer = Situacao;
-        prPeriodos.push_back(s);
+    const std::string k = IntToStr(prCodEmp) + "." + IntToStr(prCodFun) + "." + ChaveDia(prDataIni) + "." + ChaveDia(prDataFim);
+    auto it = FCarga->Situacoes.find(k);
+    if (it == FCarga->Situacoes.end()) {
+        std::vector<TSitFerPonto> v;
+        FDAOSitCol->Select_SitPeriodo(prCodEmp, prCodFun, DataMDA(prDataIni), DataMDA(prDataFim));
+        for (FDAOSitCol->First(); !FDAOSitCol->Eof(); FDAOSitCol->Next()) {
+            TSitFerPonto s;
+            s.DataInicial = FDAOSitCol->FieldByName("BDDATAINISEFIP").AsDateTime();
+            s.DataFinal = FDAOSitCol->FieldByName("BDDATAFIMSIT").AsDateTime();
+            s.TipoSitFer = Situacao;
+            v.push_back(s);
+        }
+        it = FCarga->Situacoes.emplace(k, std::move(v)).first;
     }
+    prPeriodos.insert(prPeriodos.end(), it->second.begin(), it->second.end());
 }
 
 void TApuracaoPontoMirto::ListaFerias(std::vector<TSitFerPonto>& prPeriodos, int prCodEmp, int prCodFun,
                                       TDateTime prDataIni, TDateTime prDataFim) {
-    FDAOFerias->Select_FerPeriodo(prCodEmp, prCodFun, DataMDA(prDataIni), DataMDA(prDataFim));
-    for (FDAOFerias->First(); !FDAOFerias->Eof(); FDAOFerias->Next()) {
-        TSitFerPonto s;
-        s.DataInicial = FDAOFerias->FieldByName("BDINIPERGOZOFE").AsDateTime();
-        s.DataFinal = FDAOFerias->FieldByName("BDFIMPERGOZOFE").AsDateTime();
-        s.TipoSitFer = Ferias;
-        prPeriodos.push_back(s);
+    const std::string k = IntToStr(prCodEmp) + "." + IntToStr(prCodFun) + "." + ChaveDia(prDataIni) + "." + ChaveDia(prDataFim);
+    auto it = FCarga->Ferias.find(k);
+    if (it == FCarga->Ferias.end()) {
+        std::vector<TSitFerPonto> v;
+        FDAOFerias->Select_FerPeriodo(prCodEmp, prCodFun, DataMDA(prDataIni), DataMDA(prDataFim));
+        for (FDAOFerias->First(); !FDAOFerias->Eof(); FDAOFerias->Next()) {
+            TSitFerPonto s;
+            s.DataInicial = FDAOFerias->FieldByName("BDINIPERGOZOFE").AsDateTime();
+            s.DataFinal = FDAOFerias->FieldByName("BDFIMPERGOZOFE").AsDateTime();
+            s.TipoSitFer = Ferias;
+            v.push_back(s);
+        }
+        it = FCarga->Ferias.emplace(k, std::move(v)).first;
     }
+    prPeriodos.insert(prPeriodos.end(), it->second.begin(), it->second.end());
 }
 
 void TApuracaoPontoMirto::ListaManual(std::vector<TPontoManual>& prAlteracoes, int, int, TDateTime, TDateTime) {
@@ -960,21 +1125,37 @@ void TApuracaoPontoMirto::ListaManual(std::vector<TPontoManual>& prAlteracoes, i
 }
 
 void TApuracaoPontoMirto::InternalListaFeriados(TStringList& prDatas, TDateTime prDataIni, TDateTime prDataFim) {
-    FDAOFeriados->SelectFer(AnoMes(prDataIni), AnoMes(prDataFim));
-    struct TFer {
-        TDateTime Data;
-        int Cid, UF, Sind;
-        bool TemCid, TemUF, TemSind;
-    };
-    std::vector<TFer> feriados;
-    for (FDAOFeriados->First(); !FDAOFeriados->Eof(); FDAOFeriados->Next())
-        feriados.push_back({FDAOFeriados->FieldByName("BDDATAFER").AsDateTime(),
-                            FDAOFeriados->FieldByName("BDCODCID").AsInteger(),
-                            FDAOFeriados->FieldByName("BDCODUF").AsInteger(),
-                            FDAOFeriados->FieldByName("BDCODSINTRAB").AsInteger(),
-                            Nao0(FDAOFeriados->FieldByName("BDCODCID")), Nao0(FDAOFeriados->FieldByName("BDCODUF")),
-                            Nao0(FDAOFeriados->FieldByName("BDCODSINTRAB"))});
-    for (const TFer& f : feriados) {
+    const std::string k = ChaveDia(prDataIni) + "." + ChaveDia(prDataFim);
+    auto it = FCarga->Feriados.find(k);
+    if (it == FCarga->Feriados.end()) {
+        TStringList l;
+        InternalSelecionaFeriados(l, prDataIni, prDataFim);
+        std::vector<std::string> v;
+        for (int i = 0; i < l.Count(); ++i) v.push_back(l[i]);
+        it = FCarga->Feriados.emplace(k, std::move(v)).first;
+    }
+    for (const auto& d : it->second) prDatas.Add(d);
+}
+
+void TApuracaoPontoMirto::InternalSelecionaFeriados(TStringList& prDatas, TDateTime prDataIni, TDateTime prDataFim) {
+    const std::string chave = IntToStr(AnoMes(prDataIni)) + "." + IntToStr(AnoMes(prDataFim));
+    TLoteApuracaoPonto* lote = LoteAtual();
+    std::vector<TFeriadoPonto> feriados;
+    auto noLote = lote ? lote->FDados->Feriados.find(chave) : std::map<std::string, std::vector<TFeriadoPonto>>::iterator();
+    if (lote && noLote != lote->FDados->Feriados.end()) {
+        feriados = noLote->second;
+    } else {
+        FDAOFeriados->SelectFer(AnoMes(prDataIni), AnoMes(prDataFim));
+        for (FDAOFeriados->First(); !FDAOFeriados->Eof(); FDAOFeriados->Next())
+            feriados.push_back({FDAOFeriados->FieldByName("BDDATAFER").AsDateTime(),
+                                FDAOFeriados->FieldByName("BDCODCID").AsInteger(),
+                                FDAOFeriados->FieldByName("BDCODUF").AsInteger(),
+                                FDAOFeriados->FieldByName("BDCODSINTRAB").AsInteger(),
+                                Nao0(FDAOFeriados->FieldByName("BDCODCID")), Nao0(FDAOFeriados->FieldByName("BDCODUF")),
+                                Nao0(FDAOFeriados->FieldByName("BDCODSINTRAB"))});
+        if (lote) lote->FDados->Feriados[chave] = feriados;
+    }
+    for (const TFeriadoPonto& f : feriados) {
         const int mes = AnoMes(f.Data);
         int cid = 0;
         if (f.TemCid || f.TemUF) {

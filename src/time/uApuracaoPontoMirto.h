@@ -75,6 +75,24 @@ public:
     void CarregaDados();
 };
 
+// A batch of evaluations (the host evaluating a whole company): while an object lives, the time
+// rules of a company, union and month and the company's absence and rest pay items of a kind of
+// worker are read once and shared by the engines created meanwhile. Without one every engine
+// reads its own.
+class TLoteApuracaoPonto {
+public:
+    TLoteApuracaoPonto();
+    ~TLoteApuracaoPonto();
+    TLoteApuracaoPonto(const TLoteApuracaoPonto&) = delete;
+    TLoteApuracaoPonto& operator=(const TLoteApuracaoPonto&) = delete;
+
+    struct TDados;
+    std::unique_ptr<TDados> FDados;
+
+private:
+    TLoteApuracaoPonto* FAnterior;
+};
+
 // A day of the evaluation with its stored sheet key.
 class TDataPontoMirto : public TDataPonto {
 public:
@@ -242,6 +260,7 @@ private:
     TTipoSitFer fClasseDoDia(TDateTime prData, TDadosEscalaPonto* prEscala, bool& prFolga);
     void CriaFolgaData(TDataPontoMirto* prDia, bool prTemLinha, bool prComNota);
     void InternalListaFeriados(TStringList& prDatas, TDateTime prDataIni, TDateTime prDataFim);
+    void InternalSelecionaFeriados(TStringList& prDatas, TDateTime prDataIni, TDateTime prDataFim);
     void ExcluiPontoNaTransacao(class TTransacaoPonto& prTr, TOrigemPonto prOrigem, bool prFaltas, bool prLog);
     int fMinutosBetween(TDateTime prData);
 };

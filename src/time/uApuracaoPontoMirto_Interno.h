@@ -65,6 +65,35 @@ struct TFolhaPonto {
 // Reads the open sheet rows of a data-access object.
 void LeFolhaPonto(TDAOFactory& prDAO, TFolhaPonto& prFolha);
 
+// A weekday row of a time table as the evaluation reads it.
+struct TDiaQuadroPonto {
+    int Dia = 0, TipoDSR = 0, CodQHH = 0;
+    std::string Descricao, HorFlexivel, InterVariavel;
+};
+
+// A holiday of the register with the places and union it is restricted to.
+struct TFeriadoPonto {
+    TDateTime Data;
+    int Cid = 0, UF = 0, Sind = 0;
+    bool TemCid = false, TemUF = false, TemSind = false;
+};
+
+// The batch currently alive, none outside one.
+TLoteApuracaoPonto* LoteApuracaoAtual();
+
+struct TRegrasMesPonto;
+struct TVerbasClassePonto;
+
+// What a batch shares: rows of the catalogue and of the rules that are the same for every
+// employee of the company.
+struct TLoteApuracaoPonto::TDados {
+    std::map<std::string, std::shared_ptr<TRegrasMesPonto>> Regras;
+    std::map<std::string, std::shared_ptr<TVerbasClassePonto>> Verbas;
+    std::map<std::string, TDadosVerbaPonto> DadosVerba;          // "pay item.yyyymm"
+    std::map<std::string, std::vector<TDiaQuadroPonto>> DiasQuadro;   // "plan.schedule"
+    std::map<std::string, std::vector<TFeriadoPonto>> Feriados;    // "first month.last month"
+};
+
 struct TApuracaoPontoMirto::TEstadoCarga {
     TFolhaPonto Mes;                                              // the month's sheet
     std::unordered_map<int64_t, std::vector<THoraPonto>> Horas;   // hour rows of the month's days
@@ -80,10 +109,7 @@ struct TApuracaoPontoMirto::TEstadoCarga {
     std::vector<TVinculo> Vinculos;
     bool VinculosCarregados = false;
     // Weekday rows of a schedule ("plan.schedule").
-    struct TDiaQuadro {
-        int Dia = 0, TipoDSR = 0, CodQHH = 0;
-        std::string Descricao, HorFlexivel, InterVariavel;
-    };
+    using TDiaQuadro = TDiaQuadroPonto;
     std::map<std::string, std::vector<TDiaQuadro>> DiasQuadro;
     std::map<std::string, std::vector<int>> DescansoQuadro;       // weekly-rest weekdays
     // Intermittent contracts of the last select.
@@ -92,6 +118,10 @@ struct TApuracaoPontoMirto::TEstadoCarga {
         TDateTime Inicio, Fim;
     };
     std::vector<TContrato> Contratos;
+    // What the hooks read for a range, kept for the engine's life: the evaluation asks again
+    // after clearing its own caches, and these rows do not change under it.
+    std::map<std::string, std::vector<std::string>> Feriados;
+    std::map<std::string, std::vector<TSitFerPonto>> Situacoes, Ferias;
 };
 
 // H.MM (the decimals are minutes) and decimal hours.

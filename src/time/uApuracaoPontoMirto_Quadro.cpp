@@ -225,6 +225,14 @@ void TApuracaoPontoMirto::ListaDescSemanal(TStringList& prDatas, int prCodEmp, i
         const auto& v = vinc[size_t(i)];
         const std::string k = IntToStr(v.CodPQua) + "." + IntToStr(v.CodQH);
         auto it = FCarga->DescansoQuadro.find(k);
+        auto linhas = FCarga->DiasQuadro.find(k);
+        if (it == FCarga->DescansoQuadro.end() && linhas != FCarga->DiasQuadro.end()) {
+            // The weekday rows this evaluation already read say the same.
+            std::vector<int> dias;
+            for (const auto& d : linhas->second)
+                if (d.TipoDSR == 1) dias.push_back(d.Dia);
+            it = FCarga->DescansoQuadro.emplace(k, dias).first;
+        }
         if (it == FCarga->DescansoQuadro.end()) {
             std::vector<int> dias;
             TSQLMGRDoPool q;

@@ -260,3 +260,32 @@ TEST_F(ApuracaoBancoTest, RestDaysLatestFirstAndTheScheduleOfADate) {
     EXPECT_FALSE(q->DiaCompensado.Contem(5));
     EXPECT_TRUE(q->DiaDescansoDSR.Contem(0));
 }
+
+TEST_F(ApuracaoBancoTest, ABatchReadsTheCompanysRulesOnceAndGivesTheSameCards) {
+    DadosTeste dados;
+    VerbasBase(dados);
+    SemanaNormal(dados, {13});
+    dados.Batidas(D(2024, 3, 13), "", DiaNJ);
+    RegrasDb r;
+    r.DSRDias = true;
+    Script(LinhasDoCenario(dados, r, 202403));
+    int comandos = 0;
+    SetObservadorSQL([&](const std::string&) { ++comandos; });
+    auto avalia = [&] {
+        comandos = 0;
+        TComponent dono;
+        auto* p = new TApuracaoPontoMirto(&dono, 1, 1, "202403");
+        p->CarregaPonto();
+        p->pCalculaPonto(true);
+        return std::make_pair(comandos, Ordena(p->wCartaoPontoAgr));
+    };
+    const auto sozinho = avalia();
+    TLoteApuracaoPonto lote;
+    const auto primeiro = avalia();
+    const auto segundo = avalia();
+    SetObservadorSQL(nullptr);
+    EXPECT_EQ(primeiro, sozinho);
+    EXPECT_EQ(segundo.second, sozinho.second);
+    EXPECT_FALSE(sozinho.second.empty());
+    EXPECT_LE(segundo.first, sozinho.first - 10);
+}
