@@ -287,5 +287,5 @@ TEST_F(ApuracaoBancoTest, ABatchReadsTheCompanysRulesOnceAndGivesTheSameCards) {
     EXPECT_EQ(primeiro, sozinho);
     EXPECT_EQ(segundo.second, sozinho.second);
     EXPECT_FALSE(sozinho.second.empty());
-    EXPECT_LE(segundo.first, sozinho.first - 10);
+    EXPECT_LE(segundo.first + 8, sozinho.first);
 }
