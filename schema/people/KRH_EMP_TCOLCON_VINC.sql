@@ -22,10 +22,10 @@ WHERE C.BDREFCOL = (
 
 /* Each employee as the pay-item choice by classification sees him in the session's competence
    month: worker type and teacher flag (payroll parameters), class group (class of the link
-   values), FGTS category and eSocial category. */
+   values), FGTS category and eSocial category, with the class and its name. */
 CREATE VIEW VW_COLABORADORES_REF_ATUAL AS
 SELECT COL.BDCODEMP, COL.BDCODCOL, CALC.BDTIPOCOL, CLA.BDGRUPOCLA, FG.BDCATEGORIACOL, FG.BDCATEGORIAESOCIAL,
-       CALC.BDAULISTA, V.BDCODCLA
+       CALC.BDAULISTA, V.BDCODCLA, CLA.BDDESCCLA
 FROM KRH_EMP_TCOLCON COL
 LEFT OUTER JOIN VW_KRHF_EMP_TCOL_CALC CALC ON (CALC.BDCODEMP = COL.BDCODEMP AND CALC.BDCODCOL = COL.BDCODCOL)
 LEFT OUTER JOIN VW_KRH_EMP_TCOLCON_VINC V ON (V.BDCODEMP = COL.BDCODEMP AND V.BDCODCOL = COL.BDCODCOL)

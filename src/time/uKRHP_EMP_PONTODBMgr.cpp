@@ -1,6 +1,8 @@
 #include "time/uKRHP_EMP_PONTODBMgr.h"
 
+#include "core/uUtil_RH.h"
 #include "framework/SysUtils.h"
+#include "framework/uFuncoes_QEV.h"
 #include "framework/uInconsistencias_QEV.h"
 
 namespace ondrel {
@@ -114,6 +116,48 @@ std::string TKRHP_EMP_PONTOMGR::GetSQLApuracao(int prPeriodos) {
 }
 
 void TKRHP_EMP_PONTOMGR::Select_Apuracao(int prPeriodos) { CommandText(GetSQLApuracao(prPeriodos), 0); }
+
+std::string TKRHP_EMP_PONTOMGR::GetSQLFiltroRelatorio(const std::string& prEmpresa, const std::string& prColaborador,
+                                                      int prReferencia, TSituacaoFuncionario prSituacao,
+                                                      const std::string& prCentroCusto, const std::string& prColRef1,
+                                                      const std::string& prColRef2, const std::string& prVinculo) {
+    std::string sql =
+        "select EMP.BDCODEMP, EMP.BDNOMEMP, COL.BDCODCOL, CAD.BDNOMCOL, DOC.BDCTPSCOL, DOC.BDSERIECTPSCOL, "
+        "DOC.BDDSERIECTPSCOL, UF.BDSIGLAUF, FUC.BDCODCBO, FUC.BDCODTFUC, FUC.BDDESCTFUC, COL.BDDATAADMCOL, "
+        "FGTS.BDCATEGORIAESOCIAL, upper(COL_REF.BDDESCCLA) BDDESCCLA, 4 BDMAXCOLUNAS from KRH_EMP_TCOLCON COL join "
+        "VW_EMPRESAS_REF_ATUAL EMP on (EMP.BDCODEMP = COL.BDCODEMP) left join VW_KRH_EMP_TCOLCON_CAD CAD on "
+        "(CAD.BDCODEMP = COL.BDCODEMP and CAD.BDCODCOL = COL.BDCODCOL) left join VW_KRH_EMP_TCOLCON_DOCREF DOC on "
+        "(DOC.BDCODEMP = COL.BDCODEMP and DOC.BDCODCOL = COL.BDCODCOL) left join TUF UF on (UF.BDCODUF = "
+        "DOC.BDCODUF) left join VW_KRH_EMP_TCOL_VINCDIA COL_VINCDIA on (COL_VINCDIA.BDCODEMP = COL.BDCODEMP and "
+        "COL_VINCDIA.BDCODCOL = COL.BDCODCOL) left join KRH_FUNCOES_TFUC FUC on (FUC.BDCODPLAFUC = "
+        "COL_VINCDIA.BDCODPLAFUC and FUC.BDCODTFUC = COL_VINCDIA.BDCODTFUC) left join VW_KRHF_EMP_TCOLCON_FGTSGPS "
+        "FGTS on (FGTS.BDCODEMP = COL.BDCODEMP and FGTS.BDCODCOL = COL.BDCODCOL) left join VW_COLABORADORES_REF_ATUAL "
+        "COL_REF on (COL_REF.BDCODEMP = COL.BDCODEMP and COL_REF.BDCODCOL = COL.BDCODCOL)";
+    if (!Trim(prCentroCusto).empty()) sql += " left join CENTROS_TPCC CC on (CC." + prCentroCusto + ") ";
+    const std::string filtro = GetFiltroMesColaboradores(prSituacao, prReferencia);
+    if (!Trim(filtro).empty())
+        sql += " join " + filtro + " FILTRO on (FILTRO.BDCODEMP = COL.BDCODEMP and FILTRO.BDCODCOL = COL.BDCODCOL)";
+    std::vector<std::string> c;
+    if (!Trim(prEmpresa).empty()) c.push_back(AnsiReplaceStrEmpresa(prEmpresa, "BDCODEMP", "EMP.BDCODEMP"));
+    if (!Trim(prColaborador).empty()) c.push_back(AnsiReplaceStrEmpresa(prColaborador, "BDCODCOL", "COL.BDCODCOL"));
+    if (!Trim(prColRef2).empty()) c.push_back(" COL_REF." + prColRef2);
+    if (!Trim(prVinculo).empty()) c.push_back(" COL_VINCDIA." + prVinculo);
+    if (!Trim(prCentroCusto).empty()) c.push_back(" CC." + prCentroCusto);
+    if (!Trim(prColRef1).empty()) c.push_back(" COL_REF." + prColRef1);
+    for (size_t i = 0; i < c.size(); ++i) sql += (i ? " and " : " Where ") + c[i];
+    return sql;
+}
+
+bool TKRHP_EMP_PONTOMGR::GetFiltroRelatorio(const std::string& prEmpresa, const std::string& prColaborador,
+                                            int prReferencia, TSituacaoFuncionario prSituacao,
+                                            const std::string& prCentroCusto, const std::string& prColRef1,
+                                            const std::string& prColRef2, const std::string& prVinculo) {
+    SetCompentencia(prReferencia);
+    CommandText(GetSQLFiltroRelatorio(prEmpresa, prColaborador, prReferencia, prSituacao, prCentroCusto, prColRef1,
+                                      prColRef2, prVinculo),
+                0);
+    return !IsEmpty();
+}
 
 std::vector<std::string> TKRHP_EMP_PONTOMGR::GetArrayCategoryIncParrent() {
     TKRHP_EMP_PONTO::GetArrayCategoryIncParrent();

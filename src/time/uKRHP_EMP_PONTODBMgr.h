@@ -5,6 +5,7 @@
 #include <string>
 
 #include "framework/Classes.h"
+#include "core/uRHTypes.h"
 #include "framework/DateUtils.h"
 #include "time/uKRHP_EMP_PONTODB.h"
 #include "time/uKRHP_EMP_PONTO_HORADB.h"
@@ -49,6 +50,19 @@ public:
     // An empty result with the layout of the evaluation grid (prPeriodos entry/exit pairs).
     static std::string GetSQLApuracao(int prPeriodos);
     void Select_Apuracao(int prPeriodos);
+
+    // The employees of the time-sheet report of a competence month: company, employee, work card,
+    // function, admission, eSocial category, class and the number of punch columns per line, for
+    // the situation filter of the month, the company and employee conditions (on BDCODEMP and
+    // BDCODCOL) and the optional conditions made by our own filter classes. True when rows came.
+    static std::string GetSQLFiltroRelatorio(const std::string& prEmpresa, const std::string& prColaborador,
+                                             int prReferencia, TSituacaoFuncionario prSituacao,
+                                             const std::string& prCentroCusto = "", const std::string& prColRef1 = "",
+                                             const std::string& prColRef2 = "", const std::string& prVinculo = "");
+    bool GetFiltroRelatorio(const std::string& prEmpresa, const std::string& prColaborador, int prReferencia,
+                            TSituacaoFuncionario prSituacao, const std::string& prCentroCusto = "",
+                            const std::string& prColRef1 = "", const std::string& prColRef2 = "",
+                            const std::string& prVinculo = "");
 
     // Import check of a day row (integration mode): a code already used by another month, the
     // stored day of the date, or a new code for a new date.

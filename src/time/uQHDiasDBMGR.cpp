@@ -121,6 +121,95 @@ void TQHDiasMGR::Select_CalculoHN(const std::string& prEmp, const std::string& p
     CommandText(sql, 0);
 }
 
+namespace {
+std::string SQLHoraDoPar(const std::string& prEmp, const std::string& prCol, int prPar) {
+    return "select first 1 VINCDIA.BDCODEMP, VINCDIA.BDCODCOL, VINCDIA.BDDATACOL, VINCDIA.BDCODQH, VINCDIA.BDCODPQUA, "
+           "TQH.BDDIASEMQH, TQH.BDTIPODSR, coalesce(TQH.BDCODQHH, -1) BDCODQHH, HORAS.BDCODQHHS, HORAS.BDQHHSENT, "
+           "HORAS.BDQHHSSAI from VW_KRH_EMP_TCOL_VINCDIA VINCDIA join KRH_BASE_TQH_DIAS TQH on (TQH.BDCODPQUA = "
+           "VINCDIA.BDCODPQUA and TQH.BDCODQH = VINCDIA.BDCODQH) left join KRH_BASE_TQH_HORAS HORAS on "
+           "(HORAS.BDCODQHH = TQH.BDCODQHH and HORAS.BDCODQHHS = " +
+           IntToStr(prPar) + ")" + FiltrosVinculo(prEmp, prCol, "HORAS.BDCODQHHS is not null");
+}
+}  // namespace
+
+void TQHDiasMGR::Select_HoraEntrada(const std::string& prEmp, const std::string& prCol, int prRef) {
+    SetCompentencia(prRef);
+    CommandText(SQLHoraDoPar(prEmp, prCol, 1), 0);
+}
+
+void TQHDiasMGR::Select_HoraSaida(const std::string& prEmp, const std::string& prCol, int prRef) {
+    SetCompentencia(prRef);
+    CommandText(SQLHoraDoPar(prEmp, prCol, 2), 0);
+}
+
+std::string TQHDiasMGR::GetSQLCalculoFolgas(const std::string& prEmp, const std::string& prCol,
+                                            const std::string& prDataIni, const std::string& prDataFim) {
+    std::string sql =
+        "select VINCDIA.BDCODEMP, VINCDIA.BDCODCOL, VINCDIA.BDDATACOL, VINCDIA.BDCODQH, VINCDIA.BDCODPQUA, "
+        "TQH.bdDIASEMQH, TQH.bdtipodsr, TQH.bdCODQHH, VINCDIA.bdtipoescala, VINCDIA.bdcodrevezamento, "
+        "VINCDIA.bddatainicialescala from KRH_EMP_TCOL_VINCDIA VINCDIA join KRH_BASE_TQH_DIAS TQH on (TQH.BDCODPQUA = "
+        "VINCDIA.BDCODPQUA and TQH.BDCODQH = VINCDIA.BDCODQH) where (TQH.bdCODQHH is null) and ((VINCDIA.BDDATACOL "
+        "between " +
+        QuotedStr(prDataIni) + " and " + QuotedStr(prDataFim) +
+        ") or exists (select 1 from VW_KRH_EMP_TCOL_VINCDIA V where V.BDCODEMP = VINCDIA.BDCODEMP and V.BDCODCOL = "
+        "VINCDIA.BDCODCOL and V.BDDATACOL = VINCDIA.BDDATACOL))";
+    if (!Trim(prEmp).empty())
+        sql += " and (" + AnsiReplaceStrEmpresa(UpperCase(prEmp), "BDCODEMP", "VINCDIA.BDCODEMP") + ") ";
+    if (UpperCase(prCol).find("TEMP_FILTRO_COLCON_REL") != std::string::npos)
+        sql += " and (VINCDIA." + prCol + ") ";
+    else if (!Trim(prCol).empty())
+        sql += " and (" + AnsiReplaceStrEmpresa(UpperCase(prCol), "BDCODCOL", "VINCDIA.BDCODCOL") + ") ";
+    return sql;
+}
+
+void TQHDiasMGR::Select_Calculo(const std::string& prEmp, const std::string& prCol, const std::string& prDataIni,
+                                const std::string& prDataFim) {
+    // The dates come as month/day/year texts; the competence is the year and month of the last.
+    const std::string fim = Trim(prDataFim);
+    if (fim.size() >= 10) SetCompentencia(std::atoi(fim.substr(6, 4).c_str()) * 100 + std::atoi(fim.substr(0, 2).c_str()));
+    CommandText(GetSQLCalculoFolgas(prEmp, prCol, prDataIni, prDataFim), 0);
+}
+
+void TQHDiasMGR::Select_ReciboRescisao(const std::string& prEmp, const std::string& prCol, int prDiaSemana,
+                                       int prRef) {
+    SetCompentencia(prRef);
+    std::string sql =
+        "select VINCDIA.BDCODEMP, VINCDIA.BDCODCOL, VINCDIA.BDDATACOL, VINCDIA.BDCODQH, VINCDIA.BDCODPQUA, "
+        "TQH.bdDIASEMQH, TQH.bdtipodsr, COALESCE(TQH.bdCODQHH, -1) bdCODQHH, HORAS.BDCODQHHS, HORAS.BDQHHSENT, "
+        "HORAS.BDQHHSSAI, RESC.BDDATARESCISAO, EMPREF.BDFECHAMESEMP, SIND.BDINIHORANOTST, SIND.BDFIMHORANOTST, "
+        "COL.BDDATAADMCOL, VINCDIA.bdtipoescala, VINCDIA.bdcodrevezamento, VINCDIA.bddatainicialescala from "
+        "VW_KRH_EMP_TCOL_VINCDIA VINCDIA join KRH_EMP_TCOLCON COL on (COL.BDCODEMP = VINCDIA.BDCODEMP and "
+        "COL.BDCODCOL = VINCDIA.BDCODCOL) join KRH_BASE_TQH_DIAS TQH on (TQH.BDCODPQUA = VINCDIA.BDCODPQUA and "
+        "TQH.BDCODQH = VINCDIA.BDCODQH";
+    if (prDiaSemana >= 0) sql += " and TQH.bdDIASEMQH = " + IntToStr(prDiaSemana);
+    sql += ") join KRH_EMP_TRESCISAO RESC on (RESC.BDCODEMP = VINCDIA.BDCODEMP and RESC.BDCODCOL = VINCDIA.BDCODCOL) "
+           "join VW_KRHF_BASE_TEMPCALC EMPREF on (EMPREF.BDCODEMP = VINCDIA.BDCODEMP) left join KRH_BASE_TQH_HORAS "
+           "HORAS on (HORAS.BDCODQHH = TQH.BDCODQHH) left join VW_KRH_EMP_TCOL_VINC VSIND on (VSIND.BDCODEMP = "
+           "VINCDIA.BDCODEMP and VSIND.BDCODCOL = VINCDIA.BDCODCOL) left join VW_KRH_BASE_TSINDTREF SIND on "
+           "(SIND.BDCODSINTRAB = VSIND.BDCODSINTRAB)";
+    CommandText(sql + FiltrosVinculo(prEmp, prCol), 0);
+    SetIndexFieldNamesProperty("BDCODEMP;BDCODCOL;BDDATACOL");
+}
+
+std::string TQHDiasMGR::GetSQLHorariosDiariosQuadro_Novo(int prCodPQua, int prCodQH) {
+    return "select TQH.BDCODPQUA, TQH.BDCODQH, TQH.BDDIASEMQH, TQH.BDCODQHH, QHHOR.BDDESQHH, QHHORAS.BDQHHSENT, "
+           "QHHORAS.BDQHHSSAI, Coalesce(TQH.BDTIPODSR, 0) BDTIPODSR, QHHORAS.BDINTERVALO, QHHORAS.BDHORAFLEX, "
+           "QH.BDDESCESOCIAL, QHHOR.BDHORFLEXIVEL, QHHORAS.BDCODQHHS, QH.BDQUADROFLEXIVEL, QH.BDDOMINGOFA, "
+           "QH.BDSEGUNDAFA, QH.BDTERCAFA, QH.BDQUARTAFA, QH.BDQUINTAFA, QH.BDSEXTAFA, QH.BDSABADOFA, "
+           "coalesce(QH.BDFOLGASALTERNADAS, 'FALSE') BDFOLGASALTERNADAS, coalesce(QH.BDALTERAORDEMFOLGA, 0) "
+           "BDALTERAORDEMFOLGA from KRH_BASE_TQH_DIAS TQH left join KRH_BASE_TQH_HORARIO QHHOR on (QHHOR.BDCODQHH = "
+           "TQH.BDCODQHH) left join KRH_BASE_TQH_HORAS QHHORAS on (QHHORAS.BDCODQHH = TQH.BDCODQHH) left join "
+           "KRH_BASE_TQH QH on (QH.BDCODPQUA = TQH.BDCODPQUA and QH.BDCODQH = TQH.BDCODQH) where TQH.BDCODPQUA = " +
+           IntToStr(prCodPQua) + " and TQH.BDCODQH = " + IntToStr(prCodQH) +
+           " order by TQH.BDDIASEMQH, QHHORAS.BDCODQHHS";
+}
+
+void TQHDiasMGR::SelectHorariosDiariosQuadro_Novo(int prCodPQua, int prCodQH) {
+    const std::string sql = GetSQLHorariosDiariosQuadro_Novo(prCodPQua, prCodQH);
+    if (IsProjectDebug()) SalvaTextoArquivoProjeto("SelectHorariosDiariosQuadro_Novo.sql", sql);
+    CommandText(sql, 0);
+}
+
 void TQHDiasMGR::Select_LancaRescisao(const std::string& prEmp, const std::string& prCol, int prRef) {
     SetCompentencia(prRef);
     CommandText("select QHDIAS.BDCODQH, QHDIAS.BDDIASEMQH, QHDIAS.bdtipodsr, QHDIAS.BDCODQHH, QHDIAS.BDCODPQUA from "

@@ -38,6 +38,21 @@ public:
                                      bool prHistorico);
     void Select_Calculo(const std::string& prEmp, const std::string& prCol, int prDiaSemana, int prRef);
     void Select_CalculoHN(const std::string& prEmp, const std::string& prCol, int prDiaSemana, int prRef);
+    // Pair 1 (entry) or pair 2 (exit) of the first weekday row of the employee's time table in
+    // force in the competence month.
+    void Select_HoraEntrada(const std::string& prEmp, const std::string& prCol, int prRef);
+    void Select_HoraSaida(const std::string& prEmp, const std::string& prCol, int prRef);
+    // The days off of the links that started between the two dates (month/day/year texts) or are
+    // in force in the month of the last one.
+    static std::string GetSQLCalculoFolgas(const std::string& prEmp, const std::string& prCol,
+                                           const std::string& prDataIni, const std::string& prDataFim);
+    void Select_Calculo(const std::string& prEmp, const std::string& prCol, const std::string& prDataIni,
+                        const std::string& prDataFim);
+    // The input of the night hours of a termination period, indexed by company, employee and date.
+    void Select_ReciboRescisao(const std::string& prEmp, const std::string& prCol, int prDiaSemana, int prRef);
+    // Every weekday row of a time table with its daily schedule, pairs and flags, for screens.
+    static std::string GetSQLHorariosDiariosQuadro_Novo(int prCodPQua, int prCodQH);
+    void SelectHorariosDiariosQuadro_Novo(int prCodPQua, int prCodQH);
     // The employee's Saturdays with a daily schedule in the competence month.
     void Select_LancaRescisao(const std::string& prEmp, const std::string& prCol, int prRef);
 };

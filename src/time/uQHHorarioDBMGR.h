@@ -26,6 +26,11 @@ public:
     // Another daily schedule with the same description (any letter case); prCod > 0 leaves that
     // schedule out (the one being edited). The description comes from the user: it is quoted.
     static std::string GetSQLEdit(int prCod, const std::string& prDescricao);
+    // The weekday rows of the employee's time table in force on the last day of the month; the
+    // second keeps only the weekdays with a daily schedule.
+    static std::string GetSQLHorarioEmpregado(int prEmp, int prCol, int prCompetencia, bool prSoComHorario);
+    void Select_HorarioIntermitente(int prEmp, int prCol, int prCompetencia);
+    void Select_LancaConveniosRefeicao(int prEmp, int prCol, int prRef);
     void Select_Edit(int prCod, const std::string& prDescricao);
 };
 

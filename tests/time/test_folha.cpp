@@ -207,3 +207,36 @@ TEST_F(FolhaPontoTest, RotationTypesAndTheirDays) {
     r->pSelect_Consulta();
     EXPECT_EQ(r->RecordCount(), 2);
 }
+
+TEST_F(FolhaPontoTest, TheOtherScheduleSelectsAndTheReportFilterRunOnTheSchema) {
+    DadosTeste dados;
+    Script(LinhasDoCenario(dados, {}, 202403));
+    Script({"insert into KRH_EMP_TRESCISAO (BDCODEMP, BDCODCOL, BDDATARESCISAO) values (1, 1, '2024-03-20')"});
+    TComponent dono;
+    auto* dias = TQHDiasMGR::CreateMgr(&dono, false);
+    dias->Select_HoraEntrada("BDCODEMP = 1", "BDCODCOL = 1", 202403);
+    ASSERT_EQ(dias->RecordCount(), 1);
+    EXPECT_EQ(FormatDateTime("hh:nn", dias->FieldByName("BDQHHSENT").AsDateTime()), "08:00");
+    dias->Select_HoraSaida("BDCODEMP = 1", "BDCODCOL = 1", 202403);
+    EXPECT_EQ(FormatDateTime("hh:nn", dias->FieldByName("BDQHHSENT").AsDateTime()), "13:00");
+    dias->Select_Calculo("BDCODEMP = 1", "BDCODCOL = 1", "03/01/2024", "03/31/2024");
+    EXPECT_EQ(dias->RecordCount(), 2);   // Sunday and Saturday have no daily schedule
+    dias->Select_ReciboRescisao("BDCODEMP = 1", "BDCODCOL = 1", -1, 202403);
+    EXPECT_EQ(dias->RecordCount(), 12);
+    EXPECT_EQ(dias->GetIndexFieldNamesProperty(), "BDCODEMP;BDCODCOL;BDDATACOL");
+    dias->SelectHorariosDiariosQuadro_Novo(1, 1);
+    EXPECT_EQ(dias->RecordCount(), 12);
+    EXPECT_EQ(dias->FieldByName("BDFOLGASALTERNADAS").AsString(), "FALSE");
+    dias->Select_LancaRescisao("BDCODEMP = 1", "BDCODCOL = 1", 202403);
+    EXPECT_TRUE(dias->IsEmpty());
+    auto* horario = TQHHorarioMGR::CreateMgr(&dono, false);
+    horario->Select_HorarioIntermitente(1, 1, 202403);
+    EXPECT_EQ(horario->RecordCount(), 7);
+    horario->Select_LancaConveniosRefeicao(1, 1, 202403);
+    EXPECT_EQ(horario->RecordCount(), 5);
+    auto* ponto = TKRHP_EMP_PONTOMGR::CreateMgr(&dono, false);
+    EXPECT_TRUE(ponto->GetFiltroRelatorio("BDCODEMP = 1", "BDCODCOL = 1", 202403, tcTodosFuncionarios));
+    EXPECT_EQ(ponto->FieldByName("BDMAXCOLUNAS").AsInteger(), 4);
+    EXPECT_TRUE(ponto->GetFiltroRelatorio("BDCODEMP = 1", "", 202403, tcSomenteAtivos, "", "BDCODCLA is null"));
+    EXPECT_FALSE(ponto->GetFiltroRelatorio("BDCODEMP = 2", "", 202403, tcTodosFuncionarios));
+}
