@@ -246,3 +246,34 @@ TEST(OrigemPonto, TextsAndIntegers) {
     EXPECT_EQ(IntToOrigemPonto(7), opNenhum);
     EXPECT_EQ(OrigemPontoToInt(IntToOrigemPonto(3)), 3);
 }
+
+TEST_F(GravacaoPontoTest, IntermittentPlansAreReplacedUnlessTheEvaluationOnlyCalculates) {
+    DadosTeste dados;
+    VerbasBase(dados);
+    dados.Verba(vHoraInter, rvpHora);
+    for (int dia = 4; dia <= 8; ++dia) dados.Batidas(D(2024, 3, dia), "08:00 12:00 13:00 17:00");
+    Script(LinhasDoCenario(dados, {}, 202403));
+    Script({"update KRHP_BASE_CONF_VERBA set BDVERBAINTERMITENTE = 63",
+            "insert into KRHF_EMP_TCOLCON_FGTSGPS (BDCODEMP, BDCODCOL, BDREFCOL, BDCATEGORIACOL, BDCATEGORIAESOCIAL) "
+            "values (1, 1, 200001, 4, 111)",
+            "insert into KRH_EMP_TINTERMITENTE (BDCODEMP, BDCODCOL, BDCODCONTTI, BDDATAINISERVTI, BDDATAFIMSERVTI, "
+            "BDTIPOHORARIOTI, BDCODQHH) values (1, 1, 1, '2024-03-04', '2024-03-08', 1, 101)",
+            "insert into KRH_EMP_TINTERMITENTE_ACEI (BDCODEMP, BDCODCOL, BDCODCONTTI, BDSTATUSACEITETI) values (1, 1, 1, 2)",
+            "insert into KRH_BASE_TPLA_TCONTRATO (BDCODEMP, BDCODCOL, BDCODCONTTI, BDCODVER, BDREFERENCIA, BDCODTIPO) "
+            "values (1, 1, 1, 77, 1, 203)",
+            "insert into KRH_BASE_TPLA_TCONTRATO (BDCODEMP, BDCODCOL, BDCODCONTTI, BDCODVER, BDREFERENCIA, BDCODTIPO) "
+            "values (1, 1, 9, 77, 1, 203)"});
+    TComponent dono;
+    auto p = Avalia(&dono, true);
+    ASSERT_TRUE(dynamic_cast<TConfigPontoMirto*>(p->wConfigPonto)->FIntermitente);
+    EXPECT_EQ(p->fGetDataPonto(3)->wCodConti, 1);   // 04/03
+    p->GravaPonto(opApuracao, true);
+    EXPECT_EQ(Conta("select count(*) from KRH_BASE_TPLA_TCONTRATO"), 2);
+    p = Avalia(&dono, false);
+    p->GravaPonto(opApuracao, true);
+    EXPECT_EQ(Conta("select count(*) from KRH_BASE_TPLA_TCONTRATO where BDCODCONTTI = 1 and BDCODVER = 77"), 0);
+    EXPECT_EQ(Conta("select count(*) from KRH_BASE_TPLA_TCONTRATO where BDCODCONTTI = 9"), 1);
+    EXPECT_EQ(Conta("select cast(BDREFERENCIA as integer) from KRH_BASE_TPLA_TCONTRATO where BDCODCONTTI = 1 and "
+                    "BDCODVER = 63"),
+              40);
+}
