@@ -277,3 +277,23 @@ TEST_F(GravacaoPontoTest, IntermittentPlansAreReplacedUnlessTheEvaluationOnlyCal
                     "BDCODVER = 63"),
               40);
 }
+
+TEST_F(GravacaoPontoTest, HourAbsencesOfACompanyKeepingHMMAreRegisteredSo) {
+    DadosTeste dados;
+    VerbasBase(dados);
+    SemanaNormal(dados, {5});
+    dados.Batidas(D(2024, 3, 5), "09:30 12:00 13:00 17:00");
+    RegrasDb r;
+    r.HMM = true;
+    Script(LinhasDoCenario(dados, r, 202403));
+    TComponent dono;
+    auto p = Avalia(&dono);
+    TSQLMGRDoPool q;
+    q->CommandText("select BDHORASFAL, BDTIPODESCFAL, BDTIPOFAL from KRH_EMP_TFALTAS_ITENS where BDDATAFAL = "
+                   "'2024-03-05' and BDCODTIPO = 203",
+                   0);
+    ASSERT_EQ(q->RecordCount(), 1);
+    EXPECT_DOUBLE_EQ(q->FieldByName("BDHORASFAL").AsFloat(), 1.30);
+    EXPECT_EQ(q->FieldByName("BDTIPODESCFAL").AsInteger(), 1);
+    EXPECT_EQ(q->FieldByName("BDTIPOFAL").AsInteger(), 1);
+}
