@@ -1,4 +1,4 @@
-/* The suite's companies (employers). */
+/* The suite's companies (employers), with the city of their address (BDCODCID). */
 CREATE TABLE TEMPRESAS (
   BDCODEMP INTEGER NOT NULL,
   BDNOMEMP VARCHAR(100),
@@ -8,5 +8,6 @@ CREATE TABLE TEMPRESAS (
   BDREFEMP INTEGER,
   BDFECHAMESEMP INTEGER,
   BDCODMATRIZ INTEGER,
+  BDCODCID INTEGER,
   CONSTRAINT PK_TEMPRESAS PRIMARY KEY (BDCODEMP)
 );

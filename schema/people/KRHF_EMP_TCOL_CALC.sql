@@ -1,5 +1,6 @@
 /* Payroll parameters of an employee by competence month: a row holds from BDREFCOL until the
-   month before the employee's next row. */
+   month before the employee's next row. BDAULISTA: the employee is a
+   teacher paid by the class. */
 CREATE TABLE KRHF_EMP_TCOL_CALC (
   BDCODEMP              INTEGER NOT NULL,
   BDCODCOL              INTEGER NOT NULL,
@@ -31,6 +32,7 @@ CREATE TABLE KRHF_EMP_TCOL_CALC (
   BDCARTAOVA            VARCHAR(30),
   BDCARTAOVR            VARCHAR(30),
   BDCARTAOVT            VARCHAR(30),
+  BDAULISTA             DM_BOOL,
   CONSTRAINT PK_KRHF_EMP_TCOL_CALC PRIMARY KEY (BDCODEMP, BDCODCOL, BDREFCOL)
 );
 
