@@ -1,8 +1,8 @@
 // The registration data of the configurable report for a company of 5,000 employees, each with a
 // registration row, a salary, documents and two allocation entries of the month (one from before
-// it, one starting inside it), grouped by cost centre: SelectDadosCadastrais and a walk over every
-// row reading the shares. The baseline fetches the same text's rows with the client library
-// alone, the same columns touched, in the same run.
+// it, one starting on one of days 2 to 30), grouped by cost centre: SelectDadosCadastrais and a
+// walk over every row reading the shares. The baseline fetches the same text's rows with the
+// client library alone, the same columns touched, in the same run.
 #include <benchmark/benchmark.h>
 #include <firebird/Interface.h>
 
@@ -47,7 +47,7 @@ const std::string& BancoConsultas() {
               "insert into KRHF_EMP_TPREPFN (BDCODEMP, BDCODCOL, BDORDEM, BDCODCENTRO, BDCODTPCC, BDDATAENTRADA) "
               "values (1, :i, 1, 1, 10, date '2024-01-01'); "
               "insert into KRHF_EMP_TPREPFN (BDCODEMP, BDCODCOL, BDORDEM, BDCODCENTRO, BDCODTPCC, BDDATAENTRADA) "
-              "values (1, :i, 2, 1, 20, dateadd(mod(:i, 30) day to date '2024-06-01')); "
+              "values (1, :i, 2, 1, 20, dateadd(mod(:i, 29) + 1 day to date '2024-06-01')); "
               "i = i + 1; end end"}});
 }
 
