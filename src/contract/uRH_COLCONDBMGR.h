@@ -17,6 +17,7 @@
 #include "framework/Currency.h"
 #include "framework/DateUtils.h"
 #include "framework/Variants.h"
+#include "framework/uReferencia_QEV.h"
 #include "people/uRH_COLCONDB.h"
 #include "people/uRH_FamiliaDBMGR.h"
 
@@ -188,6 +189,35 @@ public:
     void Select_RT(int prCodEmp, int prCodCol);
     void Select_RT(int prCodEmp, const std::string& prCPF);
     void Select_VinculosContratos(int prCodEmp, int prCodCol, int prCodColVinc);
+
+    // ---- the complete employee query
+    // One row per contract with everything stored about it (latest reference and daily rows;
+    // situation, vacation, dependents and cost centre of the competence prRef, the workstation's
+    // when absent). Runs the experience-period procedure first; the text has no WHERE nor ORDER.
+    std::string GetSQLColabCompleta(int prCodEmp, bool prCCusto, bool prFerias, bool prCarregarCompetencia,
+                                    bool prIntegracoes, TReferencia_QEV* prRef = nullptr);
+    // Opens that query for a company with the situation, worker-kind, employee and resend
+    // filters, ordered by company and employee; the final text goes back in prSql.
+    void getConsultaColaboradoresCompleta(int prEmp, int prRef, std::string& prSql, TTypeCodeRH prTipoCol,
+                                          bool prCCusto, bool prFerias, const std::string& prCodCol,
+                                          TSituacaoFuncionario prSitCol, bool prFiltrarCompetencia,
+                                          bool prIntegracoesReenvio, bool prIntegracoes, bool prIntegrarCompetencia);
+
+    // ---- process and report selects (fragments name the bare columns)
+    // Registration data of the configurable report with the month's cost-centre apportionment.
+    void SelectDadosCadastrais(const std::string& prCodEmp, int prCompetencia, TTipoAgrupamento prAgrupaPor,
+                               const std::string& prFiltroCol);
+    // The rotating-schedule report; true when a row came back.
+    bool SelectRelEscalaRevezamento(const std::string& prEmp, const std::string& prCol, const std::string& prCC,
+                                    const std::string& prSindicato, const std::string& prClasse,
+                                    const std::string& prFuncao, TSituacaoFuncionario prSituacao, int prRef,
+                                    int prOrdem);
+    // Employees of the recurring pay-item launch. EConvertError for a competence that is no yyyymm.
+    void SelectLancaVerbasSim(const std::string& prEmp, const std::string& prCol, const std::string& prCla,
+                              const std::string& prSin, int prRef, bool prResc, bool prSit, bool prFer);
+    void Select_LancamentoAcertoCaged(int prEmp, int prCol);
+    void Select_Adm_Resc_Categorias(int prEmp, int prRef);
+    void SelectColaboradoresProcessoAlocacao(const std::string& prCodEmp, int prCompetencia);
 
     // ---- properties
     TTypeCodeRH GetTipoCadCol() const { return FTipoCadCol; }
