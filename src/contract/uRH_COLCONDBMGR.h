@@ -218,6 +218,34 @@ public:
     void Select_LancamentoAcertoCaged(int prEmp, int prCol);
     void Select_Adm_Resc_Categorias(int prEmp, int prRef);
     void SelectColaboradoresProcessoAlocacao(const std::string& prCodEmp, int prCompetencia);
+    // INSS and IRRF bases and amounts that the origin contract of each transferred-in employee has
+    // in the competence, under the destination's codes (normal, service-taker and intermittent
+    // payrolls; the split ones summed, the reduced gross income-tax base at its highest).
+    static std::string GetSQLBasesTransf(const std::string& prCodEmp, const std::string& prCodCol,
+                                         int prReferencia);
+    // The enrolment listing: company and personal data of the employees in the situation of the month.
+    static std::string GetSqlCadastramentoColaborador(const std::string& prEmp, const std::string& prCol, int prRef,
+                                                      TSituacaoFuncionario prFiltro,
+                                                      TTipoComboOrdenacao prOrdenacao);
+    // The employees of the dependants record cards; prTipoDependente does not change the text.
+    static std::string GetSqlColaboradoresFichaDependentes(const std::string& prEmp, const std::string& prCol,
+                                                           int prRef, TSituacaoFuncionario prFiltro,
+                                                           int prTipoDependente, TTipoComboOrdenacao prOrdenacao);
+    // The transport-voucher declaration; leaves the competence on prComp.
+    void Select_BeneficioVT(const std::string& prEmp, const std::string& prCol, const std::string& prSind,
+                            const std::string& prCla, const std::string& prFuc, int prComp,
+                            TSituacaoFuncionario prSitCol, TTipoComboOrdenacao prOrdem);
+    // The two tabs of the individual calculation screen; both leave the competence on prRef.
+    void Select_Calc_Ind_Aba_Admissionais(int prEmp, int prCol, int prRef);
+    void Select_Calc_Ind_Aba_Cadastrais(int prEmp, int prCol, int prRef);
+    // The company's employees without a termination of a competence before prRef.
+    void Select_Processo_Calc(int prEmp, int prRef);
+    // The employees of the entry sheet: admitted by the month's end, not terminated by the month
+    // and not on leave the whole month.
+    void SelectPlanilhaLancamentos(int prCodEmp, int prReferencia);
+    // The RDT correction form; company and employee restrict only when above 0, prRef 0 is the
+    // workstation's competence, which is left on the manager.
+    void Select_RDT(int prEmp, int prCol, int prRef);
 
     // ---- properties
     TTypeCodeRH GetTipoCadCol() const { return FTipoCadCol; }
