@@ -2,7 +2,8 @@
 
 #include <algorithm>
 #include <cstring>
-#include <unordered_map>
+#include <new>
+#include <typeinfo>
 
 #include "core/uUtil_RH.h"
 #include "framework/DBClient.h"
@@ -102,6 +103,50 @@ public:
 
     // Drops what the catalogue's changes made stale; called before each use.
     void Atualiza() {
+        if (!FIniciado || FVersaoEstrutura != FDataSet->VersaoEstrutura() || FVersaoDados != FDataSet->VersaoDados())
+            Renova();
+    }
+    // Changes whenever the entries are dropped, so an entry an item keeps can be checked.
+    uint64_t Geracao() const { return FGeracao; }
+
+    // The field number of a column; -1 when the catalogue lacks it.
+    int Coluna(int prCampo) {
+        int& c = FColunas[prCampo];
+        if (c == kPendente) c = FDataSet->FieldIndex(kCamposCatalogo[prCampo]);
+        return c;
+    }
+
+    // The integral value of a column of the current row, read from the cell when the column holds
+    // integers (as the field would read it), else through the field; false when the catalogue lacks
+    // the column.
+    bool Inteiro(int prCampo, int64_t& prValor) {
+        const int c = Coluna(prCampo);
+        if (c < 0) return false;
+        TField& f = FDataSet->Fields(c);
+        switch (f.DataType()) {
+            case ftSmallint: case ftInteger: case ftLargeint: case ftBoolean: {
+                const TFieldValue* b = FDataSet->ActiveBuffer();
+                prValor = !b || b[c].Null ? 0 : b[c].I;
+                return true;
+            }
+            default: prValor = f.AsLargeInt(); return true;
+        }
+    }
+    bool Logico(int prCampo, bool& prValor) {
+        const int c = Coluna(prCampo);
+        if (c < 0) return false;
+        TField& f = FDataSet->Fields(c);
+        switch (f.DataType()) {
+            case ftSmallint: case ftInteger: case ftLargeint: case ftBoolean: {
+                const TFieldValue* b = FDataSet->ActiveBuffer();
+                prValor = b && !b[c].Null && b[c].I != 0;
+                return true;
+            }
+            default: prValor = f.AsBoolean(); return true;
+        }
+    }
+
+    void Renova() {
         if (!FIniciado || FVersaoEstrutura != FDataSet->VersaoEstrutura()) {
             FIniciado = true;
             FVersaoEstrutura = FDataSet->VersaoEstrutura();
@@ -117,15 +162,6 @@ public:
             FLinhasProntas = false;
             ++FGeracao;
         }
-    }
-    // Changes whenever the entries are dropped, so an entry an item keeps can be checked.
-    uint64_t Geracao() const { return FGeracao; }
-
-    // The field number of a column; -1 when the catalogue lacks it.
-    int Coluna(int prCampo) {
-        int& c = FColunas[prCampo];
-        if (c == kPendente) c = FDataSet->FieldIndex(kCamposCatalogo[prCampo]);
-        return c;
     }
 
     // Whether the index answers as the keyed search would: the catalogue is browsing (not being
@@ -145,11 +181,16 @@ public:
         return !c.Null && int(c.I) == prVerba;
     }
 
-    // The entry of a code; null when no row holds it.
-    TLinhaCatalogoVerba* Entrada(int prVerba) {
+    // The entry of a code (null when no row holds it); false when the index does not know the
+    // code (one far above the others) and the keyed search must answer.
+    bool Entrada(int64_t prVerba, TLinhaCatalogoVerba*& prEntrada) {
         if (!FLinhasProntas) Indexa();
-        auto it = FLinhas.find(prVerba);
-        return it == FLinhas.end() ? nullptr : &it->second;
+        prEntrada = nullptr;
+        if (prVerba < FMenor) return true;
+        if (prVerba - FMenor >= int64_t(FLinhas.size())) return FCompleto;
+        TLinhaCatalogoVerba& e = FLinhas[size_t(prVerba - FMenor)];
+        if (e.Linha >= 0) prEntrada = &e;
+        return true;
     }
 
     // Positions the catalogue on the entry's row: on its row number when the row is still there,
@@ -188,9 +229,27 @@ private:
             if (a.Cod != b.Cod) return a.Cod < b.Cod;
             return a.Linha < b.Linha;
         });
-        FLinhas.reserve(chaves.size());
-        for (size_t i = 0; i < chaves.size(); ++i)
-            if (chaves[i].Tem) FLinhas.emplace(chaves[i].Cod, TLinhaCatalogoVerba{chaves[i].Linha, int(i) + 1});
+        // Pay-item codes are small numbers: a table from the smallest to the largest code, unless
+        // they are too spread for it (then codes far from the rest are left to the keyed search).
+        FLinhas.clear();
+        FMenor = 0;
+        FCompleto = true;
+        size_t i = 0;
+        while (i < chaves.size() && !chaves[i].Tem) ++i;
+        if (i < chaves.size()) {
+            FMenor = chaves[i].Cod;
+            const int64_t faixa = chaves.back().Cod - FMenor + 1;
+            const int64_t maior = std::max<int64_t>(65536, 8 * int64_t(chaves.size()));
+            FLinhas.assign(size_t(std::min(faixa, maior)), TLinhaCatalogoVerba{-1, 0});
+            for (; i < chaves.size(); ++i) {
+                const int64_t k = chaves[i].Cod - FMenor;
+                if (k >= int64_t(FLinhas.size())) {
+                    FCompleto = false;
+                    break;
+                }
+                if (FLinhas[size_t(k)].Linha < 0) FLinhas[size_t(k)] = TLinhaCatalogoVerba{chaves[i].Linha, int(i) + 1};
+            }
+        }
         FLinhasProntas = true;
     }
 
@@ -202,7 +261,9 @@ private:
     int FColunas[ccQuantos];
     bool FCodigoInteiro = false;
     bool FLinhasProntas = false;
-    std::unordered_map<int64_t, TLinhaCatalogoVerba> FLinhas;
+    bool FCompleto = true;
+    int64_t FMenor = 0;                          // the smallest code, at the table's start
+    std::vector<TLinhaCatalogoVerba> FLinhas;    // by code - FMenor; Linha -1: no row
 };
 
 // ============================================================== TVerbaCalc
@@ -287,12 +348,14 @@ bool TVerbaCalc::FindVerba() const {
         // already on the item's row: nothing to search
         if (idx->NaLinhaDe(wVerba)) return true;
         if (FGeracaoIndice != idx->Geracao() || FVerbaIndice != wVerba) {
-            FLinhaIndice = idx->Entrada(wVerba);
+            FIndiceConhece = idx->Entrada(wVerba, FLinhaIndice);
             FGeracaoIndice = idx->Geracao();
             FVerbaIndice = wVerba;
         }
-        if (!FLinhaIndice) return false;
-        if (idx->Posiciona(*FLinhaIndice)) return true;
+        if (FIndiceConhece) {
+            if (!FLinhaIndice) return false;
+            if (idx->Posiciona(*FLinhaIndice)) return true;
+        }
     } else if (!f.IsNull() && f.AsInteger() == wVerba) {
         return true;
     }
@@ -328,12 +391,12 @@ const TField* TVerbaCalc::Cat(int prCampo) const {
     return c < 0 ? nullptr : &FIndice->DataSet()->Fields(c);
 }
 bool TVerbaCalc::CatBool(int prCampo) const {
-    const TField* f = Cat(prCampo);
-    return f && f->AsBoolean();
+    bool v = false;
+    return FindVerba() && FIndice->Logico(prCampo, v) && v;
 }
 int TVerbaCalc::CatInt(int prCampo) const {
-    const TField* f = Cat(prCampo);
-    return f ? f->AsInteger() : 0;
+    int64_t v = 0;
+    return FindVerba() && FIndice->Inteiro(prCampo, v) ? int(v) : 0;
 }
 std::string TVerbaCalc::CatStr(int prCampo) const {
     const TField* f = Cat(prCampo);
@@ -761,7 +824,10 @@ int CompareVerbasCalcCod(TVerbaCalc* prItem1, TVerbaCalc* prItem2) {
 
 TVerbasCalc::TVerbasCalc(TComponent* prOwner, TVerbasMGR* prVerbasDAO) : TComponent(prOwner), FVerbasDAO(prVerbasDAO) {}
 
-TVerbasCalc::~TVerbasCalc() = default;
+TVerbasCalc::~TVerbasCalc() {
+    FListaVerbas.clear();
+    for (void* m : FLivres) ::operator delete(m);
+}
 
 void TVerbasCalc::Assign(const TPersistent* Source) {
     if (Source == this) return;
@@ -786,7 +852,15 @@ int TVerbasCalc::Add(TVerbaCalc* AObject) {
 }
 
 TVerbaCalc* TVerbasCalc::AddObj() {
-    FListaVerbas.push_back(std::make_unique<TVerbaCalc>(this, FVerbasDAO));
+    std::unique_ptr<TVerbaCalc> novo;
+    if (FLivres.empty()) {
+        novo = std::make_unique<TVerbaCalc>(this, FVerbasDAO);
+    } else {
+        void* m = FLivres.back();
+        FLivres.pop_back();
+        novo.reset(new (m) TVerbaCalc(this, FVerbasDAO));
+    }
+    FListaVerbas.push_back(std::move(novo));
     TVerbaCalc* v = FListaVerbas.back().get();
     if (FVerbasDAO) v->FIndice = Indice();
     return v;
@@ -800,8 +874,8 @@ TIndiceCatalogoVerbas* TVerbasCalc::Indice() {
 bool TVerbasCalc::LocalizaNoCatalogo(int prVerba) {
     TIndiceCatalogoVerbas* idx = Indice();
     idx->Atualiza();
-    if (idx->Responde()) {
-        TLinhaCatalogoVerba* e = idx->Entrada(prVerba);
+    TLinhaCatalogoVerba* e = nullptr;
+    if (idx->Responde() && idx->Entrada(prVerba, e)) {
         if (!e) return false;
         if (idx->Posiciona(*e)) return true;
     }
@@ -862,7 +936,20 @@ void TVerbasCalc::Delete(int prItem) {
     if (prItem >= 0 && prItem < Count()) FListaVerbas.erase(FListaVerbas.begin() + prItem);
 }
 
-void TVerbasCalc::Clear() { FListaVerbas.clear(); }
+void TVerbasCalc::Clear() {
+    // The items are freed; the storage of plain items is kept for the next ones, as a list is
+    // cleared and filled again for every employee of a run.
+    for (auto& v : FListaVerbas) {
+        TVerbaCalc* p = v.release();
+        if (typeid(*p) == typeid(TVerbaCalc)) {
+            p->~TVerbaCalc();
+            FLivres.push_back(p);
+        } else {
+            delete p;
+        }
+    }
+    FListaVerbas.clear();
+}
 
 int TVerbasCalc::IndexOf(int prVerba) const {
     for (int i = 0; i < Count(); ++i)

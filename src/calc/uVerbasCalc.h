@@ -336,6 +336,7 @@ private:
     mutable TLinhaCatalogoVerba* FLinhaIndice = nullptr;
     mutable uint64_t FGeracaoIndice = 0;
     mutable int FVerbaIndice = 0;
+    mutable bool FIndiceConhece = false;
     Currency wSalHoraHERelMedias;
     bool FRecalcularRateio = false;
     bool FVerbaEspecialPorPensao = false;
@@ -424,6 +425,8 @@ private:
     std::vector<std::unique_ptr<TVerbaCalc>> FListaVerbas;
     TVerbasMGR* FVerbasDAO = nullptr;
     TIndiceCatalogoVerbas* FIndice = nullptr;
+    // Storage of items the list cleared, for the next items it makes.
+    std::vector<void*> FLivres;
 };
 
 }  // namespace ondrel
