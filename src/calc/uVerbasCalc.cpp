@@ -71,8 +71,6 @@ const char* const kCamposCatalogo[ccQuantos] = {
     "bdFORMREFAUXVER", "bdFORMREFVER", "bdFORMVALVER", "bdFORMINTVER", "bdDEDFORMREFAUXVER", "bdDEDFORMREFVER",
     "bdDEDFORMVALVER", "bdCLAVER"};
 
-const char* const kNomeIndice = "IndiceCalculoVerbas";
-
 }  // namespace
 
 // Where a pay-item code sits in the catalogue: the first row holding it in code order (the row a
@@ -89,13 +87,13 @@ struct TLinhaCatalogoVerba {
 class TIndiceCatalogoVerbas : public TComponent {
 public:
     explicit TIndiceCatalogoVerbas(TVerbasMGR* prCatalogo)
-        : TComponent(prCatalogo), FDataSet(prCatalogo->GetInstanceFactory()) {
-        Name = kNomeIndice;
-    }
+        : TComponent(prCatalogo), FDataSet(prCatalogo->GetInstanceFactory()) {}
     std::string ClassName() const override { return "TIndiceCatalogoVerbas"; }
 
+    // The catalogue's index, made on first use.
     static TIndiceCatalogoVerbas* De(TVerbasMGR* prCatalogo) {
-        if (auto* i = dynamic_cast<TIndiceCatalogoVerbas*>(prCatalogo->FindComponent(kNomeIndice))) return i;
+        for (int i = 0; i < prCatalogo->ComponentCount(); ++i)
+            if (auto* x = dynamic_cast<TIndiceCatalogoVerbas*>(prCatalogo->Components(i))) return x;
         return new TIndiceCatalogoVerbas(prCatalogo);
     }
 
@@ -187,8 +185,9 @@ public:
         if (!FLinhasProntas) Indexa();
         prEntrada = nullptr;
         if (prVerba < FMenor) return true;
-        if (prVerba - FMenor >= int64_t(FLinhas.size())) return FCompleto;
-        TLinhaCatalogoVerba& e = FLinhas[size_t(prVerba - FMenor)];
+        const uint64_t k = uint64_t(prVerba) - uint64_t(FMenor);
+        if (k >= FLinhas.size()) return FCompleto;
+        TLinhaCatalogoVerba& e = FLinhas[size_t(k)];
         if (e.Linha >= 0) prEntrada = &e;
         return true;
     }
@@ -238,12 +237,12 @@ private:
         while (i < chaves.size() && !chaves[i].Tem) ++i;
         if (i < chaves.size()) {
             FMenor = chaves[i].Cod;
-            const int64_t faixa = chaves.back().Cod - FMenor + 1;
-            const int64_t maior = std::max<int64_t>(65536, 8 * int64_t(chaves.size()));
-            FLinhas.assign(size_t(std::min(faixa, maior)), TLinhaCatalogoVerba{-1, 0});
+            const uint64_t faixa = uint64_t(chaves.back().Cod) - uint64_t(FMenor);
+            const uint64_t maior = std::max<uint64_t>(65536, 8 * chaves.size());
+            FLinhas.assign(size_t(std::min(faixa, maior - 1) + 1), TLinhaCatalogoVerba{-1, 0});
             for (; i < chaves.size(); ++i) {
-                const int64_t k = chaves[i].Cod - FMenor;
-                if (k >= int64_t(FLinhas.size())) {
+                const uint64_t k = uint64_t(chaves[i].Cod) - uint64_t(FMenor);
+                if (k >= FLinhas.size()) {
                     FCompleto = false;
                     break;
                 }
@@ -941,6 +940,7 @@ void TVerbasCalc::Clear() {
     // cleared and filled again for every employee of a run.
     for (auto& v : FListaVerbas) {
         TVerbaCalc* p = v.release();
+        if (!p) continue;
         if (typeid(*p) == typeid(TVerbaCalc)) {
             p->~TVerbaCalc();
             FLivres.push_back(p);
