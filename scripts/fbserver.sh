@@ -55,6 +55,10 @@ ServerMode = Super
 AuthServer = Srp
 UserManager = Srp
 CONF
+  # The server and its set-up keep their locks in their own folder: a server stopped by force
+  # must not leave a lock held that every embedded process on the machine waits for.
+  mkdir -p "$dir/lock"
+  export FIREBIRD_LOCK="$dir/lock"
   pass=$(head -c 18 /dev/urandom | base64 | tr -dc 'A-Za-z0-9' | head -c 16)
   echo "create or alter user SYSDBA password '$pass' using plugin Srp; commit;" |
     FIREBIRD="$dir" isql-fb -q -user SYSDBA "$dir/security3.fdb" >/dev/null

@@ -1,4 +1,4 @@
-/* The suite's companies (employers). */
+/* The suite's companies (employers), with the city of their address (BDCODCID). */
 CREATE TABLE TEMPRESAS (
   BDCODEMP INTEGER NOT NULL,
   BDNOMEMP VARCHAR(100),
@@ -10,5 +10,6 @@ CREATE TABLE TEMPRESAS (
   BDCODMATRIZ INTEGER,
   BDEXPINIESOCIAL DATE,
   BDCODWEB INTEGER,
+  BDCODCID INTEGER,
   CONSTRAINT PK_TEMPRESAS PRIMARY KEY (BDCODEMP)
 );

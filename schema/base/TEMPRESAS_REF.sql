@@ -1,7 +1,8 @@
 /* A company's data by competence month (name, short name, accountants, the city it is
    registered in BDCODCID, BDDOCAUXILIAR, the auxiliary document of a company registered by a CEI,
    cost-centre plan BDCODCENTROS, legal nature BDCODNATJUR, main activity BDCODCNAE, and
-   BDCONTABILIZASCP "TRUE"/"FALSE": its payroll is posted to the accounts of a silent partnership):
+   BDCONTABILIZASCP "TRUE"/"FALSE": its payroll is posted to the accounts of a silent partnership;
+   the address, BDLOGREMP the street type, and the phone and fax with their area codes):
    a row holds from BDREFEMP until the month before the company's next row. */
 CREATE TABLE TEMPRESAS_REF (
   BDCODEMP     INTEGER NOT NULL,
@@ -16,6 +17,15 @@ CREATE TABLE TEMPRESAS_REF (
   BDCODNATJUR  INTEGER,
   BDCODCNAE    VARCHAR(10),
   BDCONTABILIZASCP DM_BOOL,
+  BDLOGREMP    VARCHAR(20),
+  BDENDEMP     VARCHAR(100),
+  BDNUMEMP     VARCHAR(10),
+  BDBAIEMP     VARCHAR(60),
+  BDCEPEMP     VARCHAR(10),
+  BDDDDEMP     INTEGER,
+  BDFONEEMP    VARCHAR(20),
+  BDDDDFAXEMP  INTEGER,
+  BDFAXEMP     VARCHAR(20),
   CONSTRAINT PK_TEMPRESAS_REF PRIMARY KEY (BDCODEMP, BDREFEMP)
 );
 

@@ -1,5 +1,6 @@
 /* Totals of an employee's intermittent-work payroll of a competence month (BDREFFN, yyyymm), in
-   the columns of the normal payroll. */
+   the columns of the normal payroll.
+   BDBASEIRBRUTARED is the gross income-tax base after its reductions. */
 CREATE TABLE KRHF_EMP_TFOLHAINT (
   BDCODEMP        INTEGER NOT NULL,
   BDCODCOL        INTEGER NOT NULL,
@@ -13,5 +14,12 @@ CREATE TABLE KRHF_EMP_TFOLHAINT (
   BDBINSSFEFOLFN  DOUBLE PRECISION,
   BDSALBASEFN       DOUBLE PRECISION,
   BDSALBASEHE       DOUBLE PRECISION,
+  BDINSSFN          DOUBLE PRECISION,
+  BDINSSFEFOLFN     DOUBLE PRECISION,
+  BDBIRRFFN         DOUBLE PRECISION,
+  BDIRRFFN          DOUBLE PRECISION,
+  BDDEPFN           DOUBLE PRECISION,
+  BDINSS13FN        DOUBLE PRECISION,
+  BDBASEIRBRUTARED  DOUBLE PRECISION,
   CONSTRAINT PK_KRHF_EMP_TFOLHAINT PRIMARY KEY (BDCODEMP, BDCODCOL, BDREFFN)
 );

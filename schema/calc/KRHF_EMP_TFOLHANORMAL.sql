@@ -1,6 +1,7 @@
 /* Totals of an employee's normal payroll of a competence month (BDREFFN, yyyymm): bases, rates and
    amounts of FGTS, INSS and IRRF (the 13th-salary ones and those of vacation paid inside the
-   payroll included), family allowance and the other bases. */
+   payroll included), family allowance and the other bases.
+   BDBASEIRBRUTARED is the gross income-tax base after its reductions. */
 CREATE TABLE KRHF_EMP_TFOLHANORMAL (
   BDCODEMP           INTEGER NOT NULL,
   BDCODCOL           INTEGER NOT NULL,
@@ -40,5 +41,6 @@ CREATE TABLE KRHF_EMP_TFOLHANORMAL (
   BDINSSFEFOLFN      DOUBLE PRECISION,
   BDALIQINSSFEFOLFN  DOUBLE PRECISION,
   BDSALBASEHE       DOUBLE PRECISION,
+  BDBASEIRBRUTARED  DOUBLE PRECISION,
   CONSTRAINT PK_KRHF_EMP_TFOLHANORMAL PRIMARY KEY (BDCODEMP, BDCODCOL, BDREFFN)
 );

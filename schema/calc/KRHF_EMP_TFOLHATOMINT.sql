@@ -1,5 +1,6 @@
 /* Totals of an employee's intermittent-work payroll of a competence month (BDREFTOMADOR, yyyymm)
-   split by service taker (BDORDEM, the order of the allocation row). */
+   split by service taker (BDORDEM, the order of the allocation row).
+   BDBASEIRBRUTARED is the gross income-tax base after its reductions. */
 CREATE TABLE KRHF_EMP_TFOLHATOMINT (
   BDCODEMP        INTEGER NOT NULL,
   BDCODCOL        INTEGER NOT NULL,
@@ -14,5 +15,12 @@ CREATE TABLE KRHF_EMP_TFOLHATOMINT (
   BDBINSSFEFOLFT  DOUBLE PRECISION,
   BDSALBASEFT       DOUBLE PRECISION,
   BDSALBASEHE       DOUBLE PRECISION,
+  BDINSSFT          DOUBLE PRECISION,
+  BDINSSFEFOLFT     DOUBLE PRECISION,
+  BDBIRRFFT         DOUBLE PRECISION,
+  BDIRRFFT          DOUBLE PRECISION,
+  BDDEPFT           DOUBLE PRECISION,
+  BDINSS13FT        DOUBLE PRECISION,
+  BDBASEIRBRUTARED  DOUBLE PRECISION,
   CONSTRAINT PK_KRHF_EMP_TFOLHATOMINT PRIMARY KEY (BDCODEMP, BDCODCOL, BDREFTOMADOR, BDORDEM)
 );

@@ -1,5 +1,6 @@
 /* Payroll parameters of an employee by competence month: a row holds from BDREFCOL until the
-   month before the employee's next row. */
+   month before the employee's next row. BDAULISTA: the employee is a
+   teacher paid by the class. */
 CREATE TABLE KRHF_EMP_TCOL_CALC (
   BDCODEMP              INTEGER NOT NULL,
   BDCODCOL              INTEGER NOT NULL,

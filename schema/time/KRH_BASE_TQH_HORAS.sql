@@ -1,9 +1,44 @@
 /* Entry and exit pairs of a daily schedule, numbered from 1; an exit earlier than its entry is
-   on the next day. */
+   on the next day. In a flexible time table
+   BDINTERVALO and BDHORAFLEX (break length and flexible hours) stand in the pair's place. */
 CREATE TABLE KRH_BASE_TQH_HORAS (
   BDCODQHH   INTEGER NOT NULL,
   BDCODQHHS  INTEGER NOT NULL,
   BDQHHSENT  TIME,
   BDQHHSSAI  TIME,
+  BDINTERVALO  TIME,
+  BDHORAFLEX   TIME,
   CONSTRAINT PK_KRH_BASE_TQH_HORAS PRIMARY KEY (BDCODQHH, BDCODQHHS)
 );
+
+SET TERM ^ ;
+/* The text of each daily schedule: its entry and exit times "HH:MM" in pair order, separated by
+   blanks (two per pair), as the schedule screens and the time evaluation read it. */
+CREATE OR ALTER PROCEDURE SP_KRHF_AGRUPAR_QH
+RETURNS (BDCODQHH INTEGER, BDDESCRICAO VARCHAR(400))
+AS
+DECLARE VARIABLE COD INTEGER;
+DECLARE VARIABLE ENT TIME;
+DECLARE VARIABLE SAI TIME;
+BEGIN
+  BDCODQHH = NULL;
+  BDDESCRICAO = '';
+  FOR SELECT H.BDCODQHH, H.BDQHHSENT, H.BDQHHSSAI
+        FROM KRH_BASE_TQH_HORAS H
+       ORDER BY H.BDCODQHH, H.BDCODQHHS
+      INTO :COD, :ENT, :SAI
+  DO
+  BEGIN
+    IF (BDCODQHH IS NOT NULL AND COD <> BDCODQHH) THEN
+    BEGIN
+      SUSPEND;
+      BDDESCRICAO = '';
+    END
+    BDCODQHH = COD;
+    IF (BDDESCRICAO <> '') THEN BDDESCRICAO = BDDESCRICAO || ' ';
+    BDDESCRICAO = BDDESCRICAO || COALESCE(SUBSTRING(CAST(ENT AS VARCHAR(13)) FROM 1 FOR 5), '') || ' ' ||
+                  COALESCE(SUBSTRING(CAST(SAI AS VARCHAR(13)) FROM 1 FOR 5), '');
+  END
+  IF (BDCODQHH IS NOT NULL) THEN SUSPEND;
+END^
+SET TERM ; ^

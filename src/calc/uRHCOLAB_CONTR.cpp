@@ -6,7 +6,6 @@
 #include "calc/uContextoCalcRegistro.h"
 #include "calc/uEmpCalc.h"
 #include "calc/uVerbasCalc.h"
-#include "contract/uBasesTransfColCon.h"
 #include "core/uClasses_RH.h"
 #include "core/uUtil_RH.h"
 #include "framework/Classes.h"
@@ -20,7 +19,6 @@
 #include "people/uColSHEDBMGR.h"
 #include "people/uDependentesColDBMGR.h"
 #include "people/uKRH_EMP_TINTERMITENTEDBMGR.h"
-#include "people/uKRH_EMP_TINTERMITENTE_QHDIASDBMGR.h"
 #include "people/uPrepFNDBMGR.h"
 #include "people/uRHF_COLCON_FGTSGPSDBMGR.h"
 #include "people/uRHF_COLCON_MVINCDBMGR.h"
@@ -441,8 +439,8 @@ void TRHCOLAB_CONTR::Select_Calc(TComponent* prOwner, int prRef, const std::stri
         if (FDAOConvSaudeFormula && !FHomologaNet && reg.SelectConvSaudeFormula)
             reg.SelectConvSaudeFormula(FDAOConvSaudeFormula, prCodEmp, prCodCol, FReferencia);
         if (!FApenasRateio) {
-            FDAOContratoInterm->Select_Calculo(prCodEmp, prCodCol, FPriDiaRef, FUltDiaRef, 0);
-            FDAOContratoIntermQH->Select_Calculo(prCodEmp, prCodCol, FPriDiaRef, FUltDiaRef, 0);
+            FDAOContratoInterm->Select_Calculo(prCodEmp, prCodCol, FPriDiaRef->GetData(), FUltDiaRef->GetData(), 0);
+            FDAOContratoIntermQH->Select_Calculo(prCodEmp, prCodCol, FPriDiaRef->GetData(), FUltDiaRef->GetData(), 0);
         }
         FDAORHFFGTSGPS = TRHF_COLCON_FGTSGPSMGR::CreateMgr(this, false);
         FDAOFaixasSaude = Cria(reg.CriaFaixasSaude, this);

@@ -1,8 +1,12 @@
 #include "calc/uVerbasCalc.h"
 
 #include <algorithm>
+#include <cstring>
+#include <new>
+#include <typeinfo>
 
 #include "core/uUtil_RH.h"
+#include "framework/DBClient.h"
 #include "framework/SysUtils.h"
 #include "framework/uDateTime_QEV.h"
 #include "framework/uString_QEV.h"
@@ -42,7 +46,224 @@ const TGrupoClasse kGruposNivel4[] = {
 
 std::string SimNao(bool prValor) { return prValor ? "Sim" : "Não"; }
 
+// The catalogue columns the items read, by number; the names as the catalogue query gives them
+// (found without regard to case).
+enum TCampoCatalogo {
+    ccCODVER, ccAPEVER, ccDESCVER, ccDESCREDVER, ccREFVER, ccTIPOCODVER, ccINSSVER, ccFGTSVER, ccIRVER,
+    ccTIPOREFVER, ccBASESFVER, ccPISVER, ccBASEHEVER, ccBASEMAIORVER, ccRAISVER, ccBASEGPSVER, ccMENORESVER,
+    ccPROPVER, ccBASEVTVER, ccREEMBGPSVER, ccGRAVAFICHAHNVER, ccCCPRINCIPALVER, ccBaseDSRHeVer, ccBaseDSRRvVer,
+    ccBaseDSRHnVer, ccBaseDSROuVer, ccHEVER, ccINATIVAVER, ccSITVER, ccORDEMVER, ccRENDISENTOIRVER,
+    ccPAGAESTOUROVER, ccGARANTIAMINVER, ccNAOCONVHORASVER, ccREMINTERMVER, ccDESCCOMPULSORIOVER, ccSITMATVER,
+    ccSITDOEVER, ccSITACITRABVER, ccSITMILITARVER, ccSITMATEMPVER, ccSITACITRAB15VER, ccSITDOETRABVER,
+    ccSITLICVENCVER, ccSITDOE15VER, ccSITSINDICALVER, ccSITAPOINVVER, ccSITOUTRASVER, ccCHAVE, ccFORMREFAUXVER,
+    ccFORMREFVER, ccFORMVALVER, ccFORMINTVER, ccDEDFORMREFAUXVER, ccDEDFORMREFVER, ccDEDFORMVALVER, ccCLAVER,
+    ccQuantos
+};
+const char* const kCamposCatalogo[ccQuantos] = {
+    "bdCODVER", "bdAPEVER", "bdDESCVER", "bdDESCREDVER", "bdREFVER", "bdTIPOCODVER", "bdINSSVER", "bdFGTSVER",
+    "bdIRVER", "bdTIPOREFVER", "bdBASESFVER", "bdPISVER", "bdBASEHEVER", "bdBASEMAIORVER", "bdRAISVER",
+    "bdBASEGPSVER", "bdMENORESVER", "bdPROPVER", "bdBASEVTVER", "bdREEMBGPSVER", "bdGRAVAFICHAHNVER",
+    "bdCCPRINCIPALVER", "bdBaseDSRHeVer", "bdBaseDSRRvVer", "bdBaseDSRHnVer", "bdBaseDSROuVer", "bdHEVER",
+    "BDINATIVAVER", "BDSITVER", "BDORDEMVER", "BDRENDISENTOIRVER", "BDPAGAESTOUROVER", "BDGARANTIAMINVER",
+    "BDNAOCONVHORASVER", "BDREMINTERMVER", "BDDESCCOMPULSORIOVER", "BDSITMATVER", "BDSITDOEVER",
+    "BDSITACITRABVER", "BDSITMILITARVER", "BDSITMATEMPVER", "BDSITACITRAB15VER", "BDSITDOETRABVER",
+    "BDSITLICVENCVER", "BDSITDOE15VER", "BDSITSINDICALVER", "BDSITAPOINVVER", "BDSITOUTRASVER", "BDCHAVE",
+    "bdFORMREFAUXVER", "bdFORMREFVER", "bdFORMVALVER", "bdFORMINTVER", "bdDEDFORMREFAUXVER", "bdDEDFORMREFVER",
+    "bdDEDFORMVALVER", "bdCLAVER"};
+
 }  // namespace
+
+// Where a pay-item code sits in the catalogue: the first row holding it in code order (the row a
+// keyed search on the code finds), and its row number in that order, kept as a hint.
+struct TLinhaCatalogoVerba {
+    int Linha;
+    int RecNo;
+};
+
+// What the items of one catalogue share, owned by the catalogue manager so that it lives as long
+// as the catalogue: the positions of the columns the items read, found again when the catalogue's
+// fields change (another query), and the row of each code, built again when its rows change
+// (reopened, rows added, written or deleted).
+class TIndiceCatalogoVerbas : public TComponent {
+public:
+    explicit TIndiceCatalogoVerbas(TVerbasMGR* prCatalogo)
+        : TComponent(prCatalogo), FDataSet(prCatalogo->GetInstanceFactory()) {}
+    std::string ClassName() const override { return "TIndiceCatalogoVerbas"; }
+
+    // The catalogue's index, made on first use.
+    static TIndiceCatalogoVerbas* De(TVerbasMGR* prCatalogo) {
+        for (int i = 0; i < prCatalogo->ComponentCount(); ++i)
+            if (auto* x = dynamic_cast<TIndiceCatalogoVerbas*>(prCatalogo->Components(i))) return x;
+        return new TIndiceCatalogoVerbas(prCatalogo);
+    }
+
+    TClientDataSet* DataSet() const { return FDataSet; }
+
+    // Drops what the catalogue's changes made stale; called before each use.
+    void Atualiza() {
+        if (!FIniciado || FVersaoEstrutura != FDataSet->VersaoEstrutura() || FVersaoDados != FDataSet->VersaoDados())
+            Renova();
+    }
+    // Changes whenever the entries are dropped, so an entry an item keeps can be checked.
+    uint64_t Geracao() const { return FGeracao; }
+
+    // The field number of a column; -1 when the catalogue lacks it.
+    int Coluna(int prCampo) {
+        int& c = FColunas[prCampo];
+        if (c == kPendente) c = FDataSet->FieldIndex(kCamposCatalogo[prCampo]);
+        return c;
+    }
+
+    // The integral value of a column of the current row, read from the cell when the column holds
+    // integers (as the field would read it), else through the field; false when the catalogue lacks
+    // the column.
+    bool Inteiro(int prCampo, int64_t& prValor) {
+        const int c = Coluna(prCampo);
+        if (c < 0) return false;
+        TField& f = FDataSet->Fields(c);
+        switch (f.DataType()) {
+            case ftSmallint: case ftInteger: case ftLargeint: case ftBoolean: {
+                const TFieldValue* b = FDataSet->ActiveBuffer();
+                prValor = !b || b[c].Null ? 0 : b[c].I;
+                return true;
+            }
+            default: prValor = f.AsLargeInt(); return true;
+        }
+    }
+    bool Logico(int prCampo, bool& prValor) {
+        const int c = Coluna(prCampo);
+        if (c < 0) return false;
+        TField& f = FDataSet->Fields(c);
+        switch (f.DataType()) {
+            case ftSmallint: case ftInteger: case ftLargeint: case ftBoolean: {
+                const TFieldValue* b = FDataSet->ActiveBuffer();
+                prValor = b && !b[c].Null && b[c].I != 0;
+                return true;
+            }
+            default: prValor = f.AsBoolean(); return true;
+        }
+    }
+
+    void Renova() {
+        if (!FIniciado || FVersaoEstrutura != FDataSet->VersaoEstrutura()) {
+            FIniciado = true;
+            FVersaoEstrutura = FDataSet->VersaoEstrutura();
+            std::fill(std::begin(FColunas), std::end(FColunas), kPendente);
+            const int c = Coluna(ccCODVER);
+            const TFieldType t = c < 0 ? ftUnknown : FDataSet->Fields(c).DataType();
+            FCodigoInteiro = t == ftSmallint || t == ftInteger || t == ftLargeint;
+            FVersaoDados = FDataSet->VersaoDados() - 1;   // the rows are indexed again
+        }
+        if (FVersaoDados != FDataSet->VersaoDados()) {
+            FVersaoDados = FDataSet->VersaoDados();
+            FLinhas.clear();
+            FLinhasProntas = false;
+            ++FGeracao;
+        }
+    }
+
+    // Whether the index answers as the keyed search would: the catalogue is browsing (not being
+    // edited) and already in code order (else the search itself orders it), and the code is an
+    // integer column.
+    bool Responde() const {
+        if (!FCodigoInteiro || FDataSet->State() != dsBrowse) return false;
+        const std::string& o = FDataSet->IndexFieldNames();
+        return o.size() == 8 && (std::memcmp(o.data(), "BDCODVER", 8) == 0 || SameText(o, "BDCODVER"));
+    }
+
+    // Whether the current row holds the code (an integer code column, the catalogue browsing).
+    bool NaLinhaDe(int prVerba) const {
+        const int r = FDataSet->CurrentRow();
+        if (r < 0) return false;
+        const TFieldValue& c = FDataSet->RowCells(r)[FColunas[ccCODVER]];
+        return !c.Null && int(c.I) == prVerba;
+    }
+
+    // The entry of a code (null when no row holds it); false when the index does not know the
+    // code (one far above the others) and the keyed search must answer.
+    bool Entrada(int64_t prVerba, TLinhaCatalogoVerba*& prEntrada) {
+        if (!FLinhasProntas) Indexa();
+        prEntrada = nullptr;
+        if (prVerba < FMenor) return true;
+        const uint64_t k = uint64_t(prVerba) - uint64_t(FMenor);
+        if (k >= FLinhas.size()) return FCompleto;
+        TLinhaCatalogoVerba& e = FLinhas[size_t(k)];
+        if (e.Linha >= 0) prEntrada = &e;
+        return true;
+    }
+
+    // Positions the catalogue on the entry's row: on its row number when the row is still there,
+    // else by the row itself (the order changed direction); false when the row is gone.
+    bool Posiciona(TLinhaCatalogoVerba& prEntrada) {
+        if (prEntrada.RecNo <= FDataSet->RecordCount()) {
+            FDataSet->SetRecNo(prEntrada.RecNo);
+            if (FDataSet->CurrentRow() == prEntrada.Linha) return true;
+        }
+        if (!FDataSet->GotoRow(prEntrada.Linha)) return false;
+        prEntrada.RecNo = FDataSet->RecNo();
+        return true;
+    }
+
+private:
+    static constexpr int kPendente = -2;
+
+    // The live rows in code order (no code first, ties by row), as the dataset orders them; the
+    // first row of each code is its entry.
+    void Indexa() {
+        const int c = Coluna(ccCODVER);
+        struct TChave {
+            bool Tem;
+            int64_t Cod;
+            int Linha;
+        };
+        std::vector<TChave> chaves;
+        chaves.reserve(size_t(FDataSet->RecordCount()));
+        for (int r = 0; r < FDataSet->PhysicalRowCount(); ++r) {
+            if (FDataSet->RowDeleted(r)) continue;
+            const TFieldValue& v = FDataSet->RowCells(r)[c];
+            chaves.push_back({!v.Null, v.Null ? 0 : v.I, r});
+        }
+        std::sort(chaves.begin(), chaves.end(), [](const TChave& a, const TChave& b) {
+            if (a.Tem != b.Tem) return !a.Tem;
+            if (a.Cod != b.Cod) return a.Cod < b.Cod;
+            return a.Linha < b.Linha;
+        });
+        // Pay-item codes are small numbers: a table from the smallest to the largest code, unless
+        // they are too spread for it (then codes far from the rest are left to the keyed search).
+        FLinhas.clear();
+        FMenor = 0;
+        FCompleto = true;
+        size_t i = 0;
+        while (i < chaves.size() && !chaves[i].Tem) ++i;
+        if (i < chaves.size()) {
+            FMenor = chaves[i].Cod;
+            const uint64_t faixa = uint64_t(chaves.back().Cod) - uint64_t(FMenor);
+            const uint64_t maior = std::max<uint64_t>(65536, 8 * chaves.size());
+            FLinhas.assign(size_t(std::min(faixa, maior - 1) + 1), TLinhaCatalogoVerba{-1, 0});
+            for (; i < chaves.size(); ++i) {
+                const uint64_t k = uint64_t(chaves[i].Cod) - uint64_t(FMenor);
+                if (k >= FLinhas.size()) {
+                    FCompleto = false;
+                    break;
+                }
+                if (FLinhas[size_t(k)].Linha < 0) FLinhas[size_t(k)] = TLinhaCatalogoVerba{chaves[i].Linha, int(i) + 1};
+            }
+        }
+        FLinhasProntas = true;
+    }
+
+    TClientDataSet* FDataSet;
+    bool FIniciado = false;
+    uint64_t FVersaoEstrutura = 0;
+    uint64_t FVersaoDados = 0;
+    uint64_t FGeracao = 1;
+    int FColunas[ccQuantos];
+    bool FCodigoInteiro = false;
+    bool FLinhasProntas = false;
+    bool FCompleto = true;
+    int64_t FMenor = 0;                          // the smallest code, at the table's start
+    std::vector<TLinhaCatalogoVerba> FLinhas;    // by code - FMenor; Linha -1: no row
+};
 
 // ============================================================== TVerbaCalc
 
@@ -110,16 +331,37 @@ void TVerbaCalc::Assign(const TPersistent* Source) {
 
 // ---------------------------------------------------------------- catalogue
 
+TIndiceCatalogoVerbas* TVerbaCalc::Indice() const {
+    if (!FIndice) FIndice = TIndiceCatalogoVerbas::De(FVerbasDAO);
+    return FIndice;
+}
+
 bool TVerbaCalc::FindVerba() const {
     if (!FVerbasDAO || !FVerbasDAO->Active() || FVerbasDAO->IsEmpty()) return false;
-    const TField* f = FVerbasDAO->FindField("BDCODVER");
-    if (!f) return false;
-    // already on the item's row: nothing to search
-    if (!f->IsNull() && f->AsInteger() == wVerba) return true;
+    TIndiceCatalogoVerbas* idx = Indice();
+    idx->Atualiza();
+    const int col = idx->Coluna(ccCODVER);
+    if (col < 0) return false;
+    const TField& f = idx->DataSet()->Fields(col);
+    if (idx->Responde()) {
+        // already on the item's row: nothing to search
+        if (idx->NaLinhaDe(wVerba)) return true;
+        if (FGeracaoIndice != idx->Geracao() || FVerbaIndice != wVerba) {
+            FIndiceConhece = idx->Entrada(wVerba, FLinhaIndice);
+            FGeracaoIndice = idx->Geracao();
+            FVerbaIndice = wVerba;
+        }
+        if (FIndiceConhece) {
+            if (!FLinhaIndice) return false;
+            if (idx->Posiciona(*FLinhaIndice)) return true;
+        }
+    } else if (!f.IsNull() && f.AsInteger() == wVerba) {
+        return true;
+    }
     // the row where the item was last found, while it still holds the item
     if (FRecNoCatalogo > 0 && FRecNoCatalogo <= FVerbasDAO->RecordCount()) {
         FVerbasDAO->SetRecNo(FRecNoCatalogo);
-        if (!f->IsNull() && f->AsInteger() == wVerba) return true;
+        if (!f.IsNull() && f.AsInteger() == wVerba) return true;
     }
     if (!FVerbasDAO->SearchKey("BDCODVER", {Variant(wVerba)})) return false;
     FRecNoCatalogo = FVerbasDAO->RecNo();
@@ -142,110 +384,111 @@ int TVerbaCalc::SearchVerba() const {
     return -1;
 }
 
-const TField* TVerbaCalc::Cat(const char* prCampo) const {
+const TField* TVerbaCalc::Cat(int prCampo) const {
     if (!FindVerba()) return nullptr;
-    return FVerbasDAO->FindField(prCampo);
+    const int c = FIndice->Coluna(prCampo);
+    return c < 0 ? nullptr : &FIndice->DataSet()->Fields(c);
 }
-bool TVerbaCalc::CatBool(const char* prCampo) const {
-    const TField* f = Cat(prCampo);
-    return f && f->AsBoolean();
+bool TVerbaCalc::CatBool(int prCampo) const {
+    bool v = false;
+    return FindVerba() && FIndice->Logico(prCampo, v) && v;
 }
-int TVerbaCalc::CatInt(const char* prCampo) const {
-    const TField* f = Cat(prCampo);
-    return f ? f->AsInteger() : 0;
+int TVerbaCalc::CatInt(int prCampo) const {
+    int64_t v = 0;
+    return FindVerba() && FIndice->Inteiro(prCampo, v) ? int(v) : 0;
 }
-std::string TVerbaCalc::CatStr(const char* prCampo) const {
+std::string TVerbaCalc::CatStr(int prCampo) const {
     const TField* f = Cat(prCampo);
     return f ? f->AsString() : std::string();
 }
 
-int TVerbaCalc::CodVer() const { return CatInt("bdCODVER"); }
-std::string TVerbaCalc::ApeVer() const { return CatStr("bdAPEVER"); }
-std::string TVerbaCalc::DescVer() const { return CatStr("bdDESCVER"); }
-std::string TVerbaCalc::DescRedVer() const { return CatStr("bdDESCREDVER"); }
-int TVerbaCalc::RefVer() const { return CatInt("bdREFVER"); }
-TVerbaProvDesc TVerbaCalc::TipoCodVer() const { return static_cast<TVerbaProvDesc>(CatInt("bdTIPOCODVER")); }
-TVerbaIncidencia TVerbaCalc::INSSVer() const { return static_cast<TVerbaIncidencia>(CatInt("bdINSSVER")); }
-TVerbaIncidencia TVerbaCalc::FGTSVer() const { return static_cast<TVerbaIncidencia>(CatInt("bdFGTSVER")); }
-TVerbaIncidencia TVerbaCalc::IRVer() const { return static_cast<TVerbaIncidencia>(CatInt("bdIRVER")); }
-TVerbaTipoRef TVerbaCalc::TipoRefVer() const { return static_cast<TVerbaTipoRef>(CatInt("bdTIPOREFVER")); }
-TVerbaBaseSF TVerbaCalc::BaseSFVer() const { return static_cast<TVerbaBaseSF>(CatInt("bdBASESFVER")); }
-bool TVerbaCalc::PISVer() const { return CatBool("bdPISVER"); }
-bool TVerbaCalc::BaseHEVer() const { return CatBool("bdBASEHEVER"); }
-bool TVerbaCalc::BaseMaiorVer() const { return CatBool("bdBASEMAIORVER"); }
-bool TVerbaCalc::RAISVer() const { return CatBool("bdRAISVER"); }
-bool TVerbaCalc::BaseGPSVer() const { return CatBool("bdBASEGPSVER"); }
-bool TVerbaCalc::MenoresVer() const { return CatBool("bdMENORESVER"); }
-bool TVerbaCalc::PropVer() const { return CatBool("bdPROPVER"); }
-bool TVerbaCalc::BaseVTVer() const { return CatBool("bdBASEVTVER"); }
-bool TVerbaCalc::ReembGPSVer() const { return CatBool("bdREEMBGPSVER"); }
-bool TVerbaCalc::GravaFichaHNVer() const { return CatBool("bdGRAVAFICHAHNVER"); }
-bool TVerbaCalc::CCPrincipalVer() const { return CatBool("bdCCPRINCIPALVER"); }
-bool TVerbaCalc::BaseDSRHeVer() const { return CatBool("bdBaseDSRHeVer"); }
-bool TVerbaCalc::BaseDSRRvVer() const { return CatBool("bdBaseDSRRvVer"); }
-bool TVerbaCalc::BaseDSRHnVer() const { return CatBool("bdBaseDSRHnVer"); }
-bool TVerbaCalc::BaseDSROuVer() const { return CatBool("bdBaseDSROuVer"); }
+int TVerbaCalc::CodVer() const { return CatInt(ccCODVER); }
+std::string TVerbaCalc::ApeVer() const { return CatStr(ccAPEVER); }
+std::string TVerbaCalc::DescVer() const { return CatStr(ccDESCVER); }
+std::string TVerbaCalc::DescRedVer() const { return CatStr(ccDESCREDVER); }
+int TVerbaCalc::RefVer() const { return CatInt(ccREFVER); }
+TVerbaProvDesc TVerbaCalc::TipoCodVer() const { return static_cast<TVerbaProvDesc>(CatInt(ccTIPOCODVER)); }
+TVerbaIncidencia TVerbaCalc::INSSVer() const { return static_cast<TVerbaIncidencia>(CatInt(ccINSSVER)); }
+TVerbaIncidencia TVerbaCalc::FGTSVer() const { return static_cast<TVerbaIncidencia>(CatInt(ccFGTSVER)); }
+TVerbaIncidencia TVerbaCalc::IRVer() const { return static_cast<TVerbaIncidencia>(CatInt(ccIRVER)); }
+TVerbaTipoRef TVerbaCalc::TipoRefVer() const { return static_cast<TVerbaTipoRef>(CatInt(ccTIPOREFVER)); }
+TVerbaBaseSF TVerbaCalc::BaseSFVer() const { return static_cast<TVerbaBaseSF>(CatInt(ccBASESFVER)); }
+bool TVerbaCalc::PISVer() const { return CatBool(ccPISVER); }
+bool TVerbaCalc::BaseHEVer() const { return CatBool(ccBASEHEVER); }
+bool TVerbaCalc::BaseMaiorVer() const { return CatBool(ccBASEMAIORVER); }
+bool TVerbaCalc::RAISVer() const { return CatBool(ccRAISVER); }
+bool TVerbaCalc::BaseGPSVer() const { return CatBool(ccBASEGPSVER); }
+bool TVerbaCalc::MenoresVer() const { return CatBool(ccMENORESVER); }
+bool TVerbaCalc::PropVer() const { return CatBool(ccPROPVER); }
+bool TVerbaCalc::BaseVTVer() const { return CatBool(ccBASEVTVER); }
+bool TVerbaCalc::ReembGPSVer() const { return CatBool(ccREEMBGPSVER); }
+bool TVerbaCalc::GravaFichaHNVer() const { return CatBool(ccGRAVAFICHAHNVER); }
+bool TVerbaCalc::CCPrincipalVer() const { return CatBool(ccCCPRINCIPALVER); }
+bool TVerbaCalc::BaseDSRHeVer() const { return CatBool(ccBaseDSRHeVer); }
+bool TVerbaCalc::BaseDSRRvVer() const { return CatBool(ccBaseDSRRvVer); }
+bool TVerbaCalc::BaseDSRHnVer() const { return CatBool(ccBaseDSRHnVer); }
+bool TVerbaCalc::BaseDSROuVer() const { return CatBool(ccBaseDSROuVer); }
 double TVerbaCalc::HEVER() const {
-    const TField* f = Cat("bdHEVER");
+    const TField* f = Cat(ccHEVER);
     return f ? f->AsFloat() : 0;
 }
-bool TVerbaCalc::Inativa() const { return CatBool("BDINATIVAVER"); }
-TSituacaoVerbas TVerbaCalc::SituacaoVerba() const { return static_cast<TSituacaoVerbas>(CatInt("BDSITVER")); }
+bool TVerbaCalc::Inativa() const { return CatBool(ccINATIVAVER); }
+TSituacaoVerbas TVerbaCalc::SituacaoVerba() const { return static_cast<TSituacaoVerbas>(CatInt(ccSITVER)); }
 int TVerbaCalc::OrdemVerba() const {
-    FOrdemVerba = CatInt("BDORDEMVER");
+    FOrdemVerba = CatInt(ccORDEMVER);
     return FOrdemVerba;
 }
-bool TVerbaCalc::RendimentoIsentoIR() const { return CatBool("BDRENDISENTOIRVER"); }
-bool TVerbaCalc::PagaEstouro() const { return CatBool("BDPAGAESTOUROVER"); }
-bool TVerbaCalc::GarantiaMinima() const { return CatBool("BDGARANTIAMINVER"); }
-bool TVerbaCalc::NaoConverteRefEmHoras() const { return CatBool("BDNAOCONVHORASVER"); }
-bool TVerbaCalc::RemAvPrevIntermitente() const { return CatBool("BDREMINTERMVER"); }
-bool TVerbaCalc::DescontoCompulsorio() const { return CatBool("BDDESCCOMPULSORIOVER"); }
-bool TVerbaCalc::SitMaternidade() const { return CatBool("BDSITMATVER"); }
-bool TVerbaCalc::SitDoenca() const { return CatBool("BDSITDOEVER"); }
-bool TVerbaCalc::SitAcidenteTrabalho() const { return CatBool("BDSITACITRABVER"); }
-bool TVerbaCalc::SitServicoMilitar() const { return CatBool("BDSITMILITARVER"); }
-bool TVerbaCalc::SitMaternidadeEmpresa() const { return CatBool("BDSITMATEMPVER"); }
-bool TVerbaCalc::SitAcidenteTrabalho15() const { return CatBool("BDSITACITRAB15VER"); }
-bool TVerbaCalc::SitDoencaTrabalho() const { return CatBool("BDSITDOETRABVER"); }
-bool TVerbaCalc::SitLicensaSemVencimentos() const { return CatBool("BDSITLICVENCVER"); }
-bool TVerbaCalc::SitDoenca15() const { return CatBool("BDSITDOE15VER"); }
-bool TVerbaCalc::SitMandatoSindical() const { return CatBool("BDSITSINDICALVER"); }
-bool TVerbaCalc::SitAposentadoria() const { return CatBool("BDSITAPOINVVER"); }
-bool TVerbaCalc::SitOutras() const { return CatBool("BDSITOUTRASVER"); }
-int TVerbaCalc::RubricaeSocial() const { return CatInt("BDCHAVE"); }
+bool TVerbaCalc::RendimentoIsentoIR() const { return CatBool(ccRENDISENTOIRVER); }
+bool TVerbaCalc::PagaEstouro() const { return CatBool(ccPAGAESTOUROVER); }
+bool TVerbaCalc::GarantiaMinima() const { return CatBool(ccGARANTIAMINVER); }
+bool TVerbaCalc::NaoConverteRefEmHoras() const { return CatBool(ccNAOCONVHORASVER); }
+bool TVerbaCalc::RemAvPrevIntermitente() const { return CatBool(ccREMINTERMVER); }
+bool TVerbaCalc::DescontoCompulsorio() const { return CatBool(ccDESCCOMPULSORIOVER); }
+bool TVerbaCalc::SitMaternidade() const { return CatBool(ccSITMATVER); }
+bool TVerbaCalc::SitDoenca() const { return CatBool(ccSITDOEVER); }
+bool TVerbaCalc::SitAcidenteTrabalho() const { return CatBool(ccSITACITRABVER); }
+bool TVerbaCalc::SitServicoMilitar() const { return CatBool(ccSITMILITARVER); }
+bool TVerbaCalc::SitMaternidadeEmpresa() const { return CatBool(ccSITMATEMPVER); }
+bool TVerbaCalc::SitAcidenteTrabalho15() const { return CatBool(ccSITACITRAB15VER); }
+bool TVerbaCalc::SitDoencaTrabalho() const { return CatBool(ccSITDOETRABVER); }
+bool TVerbaCalc::SitLicensaSemVencimentos() const { return CatBool(ccSITLICVENCVER); }
+bool TVerbaCalc::SitDoenca15() const { return CatBool(ccSITDOE15VER); }
+bool TVerbaCalc::SitMandatoSindical() const { return CatBool(ccSITSINDICALVER); }
+bool TVerbaCalc::SitAposentadoria() const { return CatBool(ccSITAPOINVVER); }
+bool TVerbaCalc::SitOutras() const { return CatBool(ccSITOUTRASVER); }
+int TVerbaCalc::RubricaeSocial() const { return CatInt(ccCHAVE); }
 
 std::string TVerbaCalc::FormRefAuxVer() {
-    if (wFormRefAux.empty()) wFormRefAux = CatStr("bdFORMREFAUXVER");
+    if (wFormRefAux.empty()) wFormRefAux = CatStr(ccFORMREFAUXVER);
     return wFormRefAux;
 }
 std::string TVerbaCalc::FormRefVer() {
-    if (wFormRef.empty()) wFormRef = CatStr("bdFORMREFVER");
+    if (wFormRef.empty()) wFormRef = CatStr(ccFORMREFVER);
     return wFormRef;
 }
 std::string TVerbaCalc::FormValVer() {
-    if (wFormVal.empty()) wFormVal = CatStr("bdFORMVALVER");
+    if (wFormVal.empty()) wFormVal = CatStr(ccFORMVALVER);
     return wFormVal;
 }
 std::string TVerbaCalc::FormIntVer() {
-    if (wFormInt.empty()) wFormInt = CatStr("bdFORMINTVER");
+    if (wFormInt.empty()) wFormInt = CatStr(ccFORMINTVER);
     if (wFormInt.empty()) wFormInt = FormValVer();
     return wFormInt;
 }
 
 bool TVerbaCalc::DedFormRefAux() const {
-    return FDedFormRefAux == 0 || FDedFormRefAux == 1 ? FDedFormRefAux == 1 : CatBool("bdDEDFORMREFAUXVER");
+    return FDedFormRefAux == 0 || FDedFormRefAux == 1 ? FDedFormRefAux == 1 : CatBool(ccDEDFORMREFAUXVER);
 }
 bool TVerbaCalc::DedFormRef() const {
-    return FDedFormRef == 0 || FDedFormRef == 1 ? FDedFormRef == 1 : CatBool("bdDEDFORMREFVER");
+    return FDedFormRef == 0 || FDedFormRef == 1 ? FDedFormRef == 1 : CatBool(ccDEDFORMREFVER);
 }
 bool TVerbaCalc::DedFormVal() const {
-    return FDedFormVal == 0 || FDedFormVal == 1 ? FDedFormVal == 1 : CatBool("bdDEDFORMVALVER");
+    return FDedFormVal == 0 || FDedFormVal == 1 ? FDedFormVal == 1 : CatBool(ccDEDFORMVALVER);
 }
 
 // ---------------------------------------------------------------- classification
 
-std::string TVerbaCalc::Classificacao() const { return CatStr("bdCLAVER"); }
+std::string TVerbaCalc::Classificacao() const { return CatStr(ccCLAVER); }
 
 bool TVerbaCalc::ClaVer(const std::string& prClasse) const { return Comeca(Classificacao(), prClasse); }
 
@@ -580,7 +823,10 @@ int CompareVerbasCalcCod(TVerbaCalc* prItem1, TVerbaCalc* prItem2) {
 
 TVerbasCalc::TVerbasCalc(TComponent* prOwner, TVerbasMGR* prVerbasDAO) : TComponent(prOwner), FVerbasDAO(prVerbasDAO) {}
 
-TVerbasCalc::~TVerbasCalc() = default;
+TVerbasCalc::~TVerbasCalc() {
+    FListaVerbas.clear();
+    for (void* m : FLivres) ::operator delete(m);
+}
 
 void TVerbasCalc::Assign(const TPersistent* Source) {
     if (Source == this) return;
@@ -605,16 +851,41 @@ int TVerbasCalc::Add(TVerbaCalc* AObject) {
 }
 
 TVerbaCalc* TVerbasCalc::AddObj() {
-    FListaVerbas.push_back(std::make_unique<TVerbaCalc>(this, FVerbasDAO));
-    return FListaVerbas.back().get();
+    std::unique_ptr<TVerbaCalc> novo;
+    if (FLivres.empty()) {
+        novo = std::make_unique<TVerbaCalc>(this, FVerbasDAO);
+    } else {
+        void* m = FLivres.back();
+        FLivres.pop_back();
+        novo.reset(new (m) TVerbaCalc(this, FVerbasDAO));
+    }
+    FListaVerbas.push_back(std::move(novo));
+    TVerbaCalc* v = FListaVerbas.back().get();
+    if (FVerbasDAO) v->FIndice = Indice();
+    return v;
+}
+
+TIndiceCatalogoVerbas* TVerbasCalc::Indice() {
+    if (!FIndice) FIndice = TIndiceCatalogoVerbas::De(FVerbasDAO);
+    return FIndice;
+}
+
+bool TVerbasCalc::LocalizaNoCatalogo(int prVerba) {
+    TIndiceCatalogoVerbas* idx = Indice();
+    idx->Atualiza();
+    TLinhaCatalogoVerba* e = nullptr;
+    if (idx->Responde() && idx->Entrada(prVerba, e)) {
+        if (!e) return false;
+        if (idx->Posiciona(*e)) return true;
+    }
+    return FVerbasDAO->SearchKey("BDCODVER", {Variant(prVerba)});
 }
 
 TVerbaCalc* TVerbasCalc::AddVerba(int prVerba, Currency prRef, Currency prVal, Currency prRefInt, Currency prValInt,
                                   Currency prRefAux, TOrVerba prOrVerba, const std::string& prDescCompOrigemVerba) {
     TVerbaCalc* v = GetVerba(prVerba);
     if (!v) {
-        if (!FVerbasDAO || !FVerbasDAO->Active() || !FVerbasDAO->SearchKey("BDCODVER", {Variant(prVerba)}))
-            return nullptr;
+        if (!FVerbasDAO || !FVerbasDAO->Active() || !LocalizaNoCatalogo(prVerba)) return nullptr;
         v = AddObj();
         v->SetVerba(prVerba);
         v->SetRef(prRef);
@@ -634,7 +905,7 @@ TVerbaCalc* TVerbasCalc::AddVerba(int prVerba, Currency prRef, Currency prVal, C
 TVerbaCalc* TVerbasCalc::AddObjVerbaEm(TVerbaCalc* prObjVerba, bool prTopo) {
     if (!prObjVerba) return nullptr;
     if (prObjVerba->Verba() != 0 && FVerbasDAO &&
-        (!FVerbasDAO->Active() || !FVerbasDAO->SearchKey("BDCODVER", {Variant(prObjVerba->Verba())})))
+        (!FVerbasDAO->Active() || !LocalizaNoCatalogo(prObjVerba->Verba())))
         return nullptr;
     if (TVerbaCalc* existente = GetVerba(prObjVerba->Verba())) return existente;
     if (prTopo)
@@ -664,7 +935,21 @@ void TVerbasCalc::Delete(int prItem) {
     if (prItem >= 0 && prItem < Count()) FListaVerbas.erase(FListaVerbas.begin() + prItem);
 }
 
-void TVerbasCalc::Clear() { FListaVerbas.clear(); }
+void TVerbasCalc::Clear() {
+    // The items are freed; the storage of plain items is kept for the next ones, as a list is
+    // cleared and filled again for every employee of a run.
+    for (auto& v : FListaVerbas) {
+        TVerbaCalc* p = v.release();
+        if (!p) continue;
+        if (typeid(*p) == typeid(TVerbaCalc)) {
+            p->~TVerbaCalc();
+            FLivres.push_back(p);
+        } else {
+            delete p;
+        }
+    }
+    FListaVerbas.clear();
+}
 
 int TVerbasCalc::IndexOf(int prVerba) const {
     for (int i = 0; i < Count(); ++i)
@@ -711,8 +996,21 @@ TVerbaProvDesc TVerbasCalc::TipoCodigoVerba(int prVerba) const {
 }
 
 void TVerbasCalc::OrdenaVerbas() {
-    std::sort(FListaVerbas.begin(), FListaVerbas.end(),
-              [](const auto& a, const auto& b) { return CompareVerbasCalc(a.get(), b.get()) < 0; });
+    // The order of CompareVerbasCalc, with each item's catalogue order read once instead of on
+    // every comparison (the catalogue cannot change while the list is sorted).
+    struct TChave {
+        int Ordem;
+        int Verba;
+        TVerbaCalc* Item;
+    };
+    std::vector<TChave> chaves;
+    chaves.reserve(FListaVerbas.size());
+    for (const auto& v : FListaVerbas) chaves.push_back({v->OrdemVerba(), v->Verba(), v.get()});
+    std::sort(chaves.begin(), chaves.end(), [](const TChave& a, const TChave& b) {
+        return a.Ordem != b.Ordem ? a.Ordem < b.Ordem : a.Verba < b.Verba;
+    });
+    for (size_t i = 0; i < chaves.size(); ++i) FListaVerbas[i].release();
+    for (size_t i = 0; i < chaves.size(); ++i) FListaVerbas[i].reset(chaves[i].Item);
 }
 
 void TVerbasCalc::OrdenaVerbasCodigo() {

@@ -2,7 +2,10 @@
 // The pay items of one calculation held in memory: each item keeps the numbers of the
 // calculation (reference, auxiliary reference, value, their integral amounts, what the user froze,
 // where the item came from); everything the pay-item catalogue says about it is read on demand
-// from the shared catalogue manager, positioned on the item's code each time.
+// from the shared catalogue manager, positioned on the item's code each time. The items of one
+// catalogue share an index of it (column positions, the row of each code), so that positioning
+// and reading cost no search while the catalogue stays as it was loaded.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,6 +19,8 @@ namespace ondrel {
 class TVerbasMGR;
 class TDateTime_QEV;
 class TField;
+class TIndiceCatalogoVerbas;
+struct TLinhaCatalogoVerba;
 
 class TVerbaCalc : public TComponent {
 public:
@@ -269,12 +274,15 @@ public:
     TVerbasMGR* VerbasDAO() const { return FVerbasDAO; }
 
 private:
-    // The catalogue column of the item's row; null when the item is not in the catalogue (or the
-    // catalogue lacks the column).
-    const TField* Cat(const char* prCampo) const;
-    bool CatBool(const char* prCampo) const;
-    int CatInt(const char* prCampo) const;
-    std::string CatStr(const char* prCampo) const;
+    friend class TVerbasCalc;
+    // The index the items of this catalogue share (made on first use).
+    TIndiceCatalogoVerbas* Indice() const;
+    // The catalogue column (one of the unit's column numbers) of the item's row; null when the
+    // item is not in the catalogue (or the catalogue lacks the column).
+    const TField* Cat(int prCampo) const;
+    bool CatBool(int prCampo) const;
+    int CatInt(int prCampo) const;
+    std::string CatStr(int prCampo) const;
     std::string Classificacao() const;
     bool FormulaContem(const std::string& prTexto, bool prCaseSensitive);
     bool IsVerbaSaude(const char* const prTextos[3]);
@@ -322,6 +330,13 @@ private:
     int FDedFormRefAux = -1, FDedFormRef = -1, FDedFormVal = -1;
     TVerbasMGR* FVerbasDAO = nullptr;
     mutable int FRecNoCatalogo = 0;   // catalogue row where the item was last found
+    // The shared index, and the item's entry in it while the index and the code are the ones it
+    // was taken for (null entry: the code is not in the catalogue).
+    mutable TIndiceCatalogoVerbas* FIndice = nullptr;
+    mutable TLinhaCatalogoVerba* FLinhaIndice = nullptr;
+    mutable uint64_t FGeracaoIndice = 0;
+    mutable int FVerbaIndice = 0;
+    mutable bool FIndiceConhece = false;
     Currency wSalHoraHERelMedias;
     bool FRecalcularRateio = false;
     bool FVerbaEspecialPorPensao = false;
@@ -401,11 +416,17 @@ public:
 
 private:
     TVerbaCalc* AddObjVerbaEm(TVerbaCalc* prObjVerba, bool prTopo);
+    // Positions the catalogue on the code, as a keyed search on it would; true when found.
+    bool LocalizaNoCatalogo(int prVerba);
+    TIndiceCatalogoVerbas* Indice();
     Currency SomaValorPrefixos(std::initializer_list<const char*> prPrefixos) const;
     Currency SomaValorAssinadoPrefixos(std::initializer_list<const char*> prPrefixos) const;
 
     std::vector<std::unique_ptr<TVerbaCalc>> FListaVerbas;
     TVerbasMGR* FVerbasDAO = nullptr;
+    TIndiceCatalogoVerbas* FIndice = nullptr;
+    // Storage of items the list cleared, for the next items it makes.
+    std::vector<void*> FLivres;
 };
 
 }  // namespace ondrel

@@ -17,6 +17,7 @@
 #include "framework/Currency.h"
 #include "framework/DateUtils.h"
 #include "framework/Variants.h"
+#include "framework/uReferencia_QEV.h"
 #include "people/uRH_COLCONDB.h"
 #include "people/uRH_FamiliaDBMGR.h"
 
@@ -188,6 +189,63 @@ public:
     void Select_RT(int prCodEmp, int prCodCol);
     void Select_RT(int prCodEmp, const std::string& prCPF);
     void Select_VinculosContratos(int prCodEmp, int prCodCol, int prCodColVinc);
+
+    // ---- the complete employee query
+    // One row per contract with everything stored about it (latest reference and daily rows;
+    // situation, vacation, dependents and cost centre of the competence prRef, the workstation's
+    // when absent). Runs the experience-period procedure first; the text has no WHERE nor ORDER.
+    std::string GetSQLColabCompleta(int prCodEmp, bool prCCusto, bool prFerias, bool prCarregarCompetencia,
+                                    bool prIntegracoes, TReferencia_QEV* prRef = nullptr);
+    // Opens that query for a company with the situation, worker-kind, employee and resend
+    // filters, ordered by company and employee; the final text goes back in prSql.
+    void getConsultaColaboradoresCompleta(int prEmp, int prRef, std::string& prSql, TTypeCodeRH prTipoCol,
+                                          bool prCCusto, bool prFerias, const std::string& prCodCol,
+                                          TSituacaoFuncionario prSitCol, bool prFiltrarCompetencia,
+                                          bool prIntegracoesReenvio, bool prIntegracoes, bool prIntegrarCompetencia);
+
+    // ---- process and report selects (fragments name the bare columns)
+    // Registration data of the configurable report with the month's cost-centre apportionment.
+    void SelectDadosCadastrais(const std::string& prCodEmp, int prCompetencia, TTipoAgrupamento prAgrupaPor,
+                               const std::string& prFiltroCol);
+    // The rotating-schedule report; true when a row came back.
+    bool SelectRelEscalaRevezamento(const std::string& prEmp, const std::string& prCol, const std::string& prCC,
+                                    const std::string& prSindicato, const std::string& prClasse,
+                                    const std::string& prFuncao, TSituacaoFuncionario prSituacao, int prRef,
+                                    int prOrdem);
+    // Employees of the recurring pay-item launch. EConvertError for a competence that is no yyyymm.
+    void SelectLancaVerbasSim(const std::string& prEmp, const std::string& prCol, const std::string& prCla,
+                              const std::string& prSin, int prRef, bool prResc, bool prSit, bool prFer);
+    void Select_LancamentoAcertoCaged(int prEmp, int prCol);
+    void Select_Adm_Resc_Categorias(int prEmp, int prRef);
+    void SelectColaboradoresProcessoAlocacao(const std::string& prCodEmp, int prCompetencia);
+    // INSS and IRRF bases and amounts that the origin contract of each transferred-in employee has
+    // in the competence, under the destination's codes (normal, service-taker and intermittent
+    // payrolls; the split ones summed, the reduced gross income-tax base at its highest).
+    static std::string GetSQLBasesTransf(const std::string& prCodEmp, const std::string& prCodCol,
+                                         int prReferencia);
+    // The enrolment listing: company and personal data of the employees in the situation of the month.
+    static std::string GetSqlCadastramentoColaborador(const std::string& prEmp, const std::string& prCol, int prRef,
+                                                      TSituacaoFuncionario prFiltro,
+                                                      TTipoComboOrdenacao prOrdenacao);
+    // The employees of the dependants record cards; prTipoDependente does not change the text.
+    static std::string GetSqlColaboradoresFichaDependentes(const std::string& prEmp, const std::string& prCol,
+                                                           int prRef, TSituacaoFuncionario prFiltro,
+                                                           int prTipoDependente, TTipoComboOrdenacao prOrdenacao);
+    // The transport-voucher declaration; leaves the competence on prComp.
+    void Select_BeneficioVT(const std::string& prEmp, const std::string& prCol, const std::string& prSind,
+                            const std::string& prCla, const std::string& prFuc, int prComp,
+                            TSituacaoFuncionario prSitCol, TTipoComboOrdenacao prOrdem);
+    // The two tabs of the individual calculation screen; both leave the competence on prRef.
+    void Select_Calc_Ind_Aba_Admissionais(int prEmp, int prCol, int prRef);
+    void Select_Calc_Ind_Aba_Cadastrais(int prEmp, int prCol, int prRef);
+    // The company's employees without a termination of a competence before prRef.
+    void Select_Processo_Calc(int prEmp, int prRef);
+    // The employees of the entry sheet: admitted by the month's end, not terminated by the month
+    // and not on leave the whole month.
+    void SelectPlanilhaLancamentos(int prCodEmp, int prReferencia);
+    // The RDT correction form; company and employee restrict only when above 0, prRef 0 is the
+    // workstation's competence, which is left on the manager.
+    void Select_RDT(int prEmp, int prCol, int prRef);
 
     // ---- properties
     TTypeCodeRH GetTipoCadCol() const { return FTipoCadCol; }

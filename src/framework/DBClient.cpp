@@ -556,6 +556,7 @@ void TClientDataSet::Post() {
     FEditRow = -1;
     FState = dsBrowse;
     FEof = FBof = false;
+    ++FVersaoDados;
     DoAfterPost(row, inserted);
 }
 
@@ -615,6 +616,7 @@ void TClientDataSet::Delete() {
     DoBeforeDelete(r);
     // The row number stays taken; its cells let their texts go.
     FDead[size_t(r)] = 1;
+    ++FVersaoDados;
     TFieldValue* cells = RowCellsW(r);
     for (size_t i = 0; i < FStride; ++i) cells[i] = TFieldValue{};
     FOrder.erase(size_t(FPos));
@@ -630,12 +632,14 @@ void TClientDataSet::EmptyDataSet() {
 }
 
 void TClientDataSet::ClearRows() {
+    ++FVersaoDados;
     FBlocks.clear();
     FDead.clear();
 }
 
 TFieldValue* TClientDataSet::AddRow() {
     size_t r = FDead.size();
+    ++FVersaoDados;
     if ((r & FBlockMask) == 0) FBlocks.emplace_back(new TFieldValue[(FBlockMask + 1) * std::max<size_t>(FStride, 1)]());
     FDead.push_back(0);
     return RowCellsW(int(r));

@@ -144,6 +144,9 @@ public:
     int FieldIndex(const std::string& Name) const;    // -1 when absent
     // Changes whenever the fields are rebuilt, so a field position kept by a caller can be checked.
     uint64_t VersaoEstrutura() const { return FVersaoEstrutura; }
+    // Changes whenever a row is added, written or deleted, or the rows are dropped, so an index
+    // a caller keeps over the rows can be checked.
+    uint64_t VersaoDados() const { return FVersaoDados; }
 
     // --- state and navigation
     bool Active() const { return FState != dsInactive; }
@@ -247,6 +250,7 @@ private:
     std::vector<std::unique_ptr<TField>> FFields;
     std::unordered_map<std::string, int> FFieldMap;   // upper-case name -> index
     uint64_t FVersaoEstrutura = 0;
+    uint64_t FVersaoDados = 0;
     // Physical rows, FStride cells each. A deleted row keeps its number (its cells emptied), so
     // that row numbers never shift and those held elsewhere (pending writes) stay valid.
     std::vector<std::unique_ptr<TFieldValue[]>> FBlocks;

@@ -94,24 +94,9 @@ void THistAumentoMGR::PostHistoricoAumento(int prEmpresa, int prColaborador, int
     SetNAOMEXEDIA(prNaoMexerCalcDia ? 1 : 0);
 }
 
-void THistAumentoMGR::ExcluiDadosLista() {
-    if (!FListaExclusao) return;
-    TFBConnection& conn = Connection();
-    for (int i = 0; i < FListaExclusao->Count(); ++i) conn.Execute((*FListaExclusao)[i]);
-}
+void THistAumentoMGR::ExcluiDadosLista() { ExecutaListaExclusao(*this, FListaExclusao.get()); }
 
-void THistAumentoMGR::CommitHistoricoAumento() {
-    if (!Editando()) return;
-    try {
-        ExcluiDadosLista();
-        CommitRetanning();
-    } catch (...) {
-        // Nothing of the run stays: neither the statements of the list nor any row.
-        Connection().Rollback();
-        throw;
-    }
-    if (FListaExclusao) FListaExclusao->Clear();
-}
+void THistAumentoMGR::CommitHistoricoAumento() { CommitGravacaoHistorico(*this, FListaExclusao.get()); }
 
 void THistAumentoMGR::RollBackHistoricoAumento() {
     if (Editando()) RollBack();

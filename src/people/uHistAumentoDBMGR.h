@@ -14,6 +14,7 @@
 #include "framework/Classes.h"
 #include "framework/Currency.h"
 #include "people/uHistAumentoDB.h"
+#include "people/uGravacaoHistorico.h"
 #include "people/uRH_FamiliaDBMGR.h"
 
 namespace ondrel {
@@ -52,7 +53,7 @@ public:
     void RollBackHistoricoAumento();
     // Runs the list's statements in this manager's open transaction (no commit).
     void ExcluiDadosLista();
-    bool Editando() const { return State() == dsEdit || State() == dsInsert; }
+    bool Editando() const { return EditandoGravacao(*this); }
 
     // --- deletes
     void DeleteHistoricoAumento(int prEmpresa, int prColaborador, const std::string& prData);

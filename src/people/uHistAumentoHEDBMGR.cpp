@@ -74,23 +74,9 @@ void THistAumentoHEMGR::PostHistoricoAumento(int prEmpresa, int prColaborador, i
     SetCONVCOLETIVA(prConvencaoColetiva);
 }
 
-void THistAumentoHEMGR::ExcluiDadosLista() {
-    if (!FListaExclusao) return;
-    TFBConnection& conn = Connection();
-    for (int i = 0; i < FListaExclusao->Count(); ++i) conn.Execute((*FListaExclusao)[i]);
-}
+void THistAumentoHEMGR::ExcluiDadosLista() { ExecutaListaExclusao(*this, FListaExclusao.get()); }
 
-void THistAumentoHEMGR::CommitHistoricoAumento() {
-    if (!Editando()) return;
-    try {
-        ExcluiDadosLista();
-        CommitRetanning();
-    } catch (...) {
-        Connection().Rollback();
-        throw;
-    }
-    if (FListaExclusao) FListaExclusao->Clear();
-}
+void THistAumentoHEMGR::CommitHistoricoAumento() { CommitGravacaoHistorico(*this, FListaExclusao.get()); }
 
 void THistAumentoHEMGR::RollBackHistoricoAumento() {
     if (Editando()) RollBack();

@@ -9,6 +9,7 @@
 #include "framework/Classes.h"
 #include "framework/Currency.h"
 #include "people/uHistAumentoHEDB.h"
+#include "people/uGravacaoHistorico.h"
 #include "people/uRH_FamiliaDBMGR.h"
 
 namespace ondrel {
@@ -38,7 +39,7 @@ public:
     void CommitHistoricoAumento();
     void RollBackHistoricoAumento();
     void ExcluiDadosLista();
-    bool Editando() const { return State() == dsEdit || State() == dsInsert; }
+    bool Editando() const { return EditandoGravacao(*this); }
 
     void DeleteHistoricoAumento(int prEmpresa, int prColaborador, int prCodSHE, const std::string& prData);
 

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "framework/FBClient.h"
 #include "framework/SysUtils.h"
 #include "framework/uConexao.h"
 #include "framework/uDateTime_QEV.h"

@@ -143,6 +143,60 @@ TEST_F(VerbasCalcTest, CatalogueAttributesFollowEachItem) {
     EXPECT_EQ(solto->SearchVerba(), -1);
 }
 
+TEST_F(VerbasCalcTest, CatalogueReopenedOrChangedIsReadAfresh) {
+    TVerbaCalc* sal = Add(5, Currency(0), Currency(1));
+    TVerbaCalc* he = Add(9, Currency(0), Currency(1));
+    EXPECT_EQ(sal->DescVer(), "Salário");
+    EXPECT_EQ(he->TipoRefVer(), vtfHora);
+
+    // reopened with other rows and columns: the salary is gone, the type column too
+    FCat->CommandText("select BDCODVER, BDDESCVER, BDORDEMVER from KRH_BASE_TVERBAS where BDCODVER in (3, 9, 12)", 0);
+    EXPECT_EQ(he->DescVer(), "Horas extras");
+    EXPECT_EQ(he->TipoRefVer(), vtfValor);   // 0: no such column
+    EXPECT_EQ(sal->DescVer(), "");
+    EXPECT_EQ(sal->CodVer(), 0);
+    EXPECT_EQ(FLista->AddVerba(20, Currency(0), Currency(1), Currency(0), Currency(0), Currency(0), tovCol, ""), nullptr);
+    ASSERT_NE(Add(12, Currency(0), Currency(1)), nullptr);
+    EXPECT_EQ(FCat->FN("BDCODVER").AsInteger(), 12);   // the catalogue sits on the added item
+
+    // rows written, added and deleted in memory
+    ASSERT_TRUE(FCat->SearchKey("BDCODVER", {Variant(9)}));
+    FCat->Edit();
+    FCat->FN("BDDESCVER").SetAsString("Extras");
+    FCat->Post();
+    FCat->Append();
+    FCat->FN("BDCODVER").SetAsInteger(5);
+    FCat->FN("BDDESCVER").SetAsString("Nova");
+    FCat->Post();
+    ASSERT_TRUE(FCat->SearchKey("BDCODVER", {Variant(3)}));
+    FCat->Delete();
+    EXPECT_EQ(he->DescVer(), "Extras");
+    EXPECT_EQ(sal->DescVer(), "Nova");
+    TVerbaCalc* inss = FLista->AddObj();
+    inss->SetVerba(3);
+    EXPECT_EQ(inss->DescVer(), "");
+
+    // ordered by another column: the read orders it by code, as the keyed search does
+    FCat->SetIndexFieldNamesProperty("BDDESCVER");
+    EXPECT_EQ(he->DescVer(), "Extras");
+    EXPECT_EQ(FCat->GetIndexFieldNamesProperty(), "BDCODVER");
+
+    // a code repeated answers its first row; codes far apart are all found
+    FCat->CommandText("select 7 as BDCODVER, 'primeira' as BDDESCVER from RDB$DATABASE union all "
+                      "select 7, 'segunda' from RDB$DATABASE union all "
+                      "select 2000000000, 'distante' from RDB$DATABASE",
+                      0);
+    TVerbaCalc* dup = FLista->AddObj();
+    dup->SetVerba(7);
+    TVerbaCalc* longe = FLista->AddObj();
+    longe->SetVerba(2000000000);
+    EXPECT_EQ(longe->DescVer(), "distante");
+    EXPECT_EQ(dup->DescVer(), "primeira");
+    EXPECT_EQ(longe->DescVer(), "distante");
+    he->SetVerba(1999999999);
+    EXPECT_EQ(he->DescVer(), "");
+}
+
 TEST_F(VerbasCalcTest, AddingWithValuesAndFrozenItems) {
     EXPECT_EQ(Add(777, Currency(1), Currency(1)), nullptr);
     EXPECT_EQ(FLista->Count(), 0);

@@ -195,7 +195,10 @@ TEST(OndrelCommand, CreationThatFailsLateLeavesNoDatabase) {
 TEST(OndrelCommand, CreationKilledHalfwayLeavesNoDatabaseAtThePath) {
     TPastaTemp pasta("morta");
     std::string db = pasta / "rh.fdb";
-    int pid = Inicia(ONDREL_CLI, {"--create", "--database", db});
+    // The engine's locks of the process that is killed live in a folder of their own: killed while
+    // it holds one, it would otherwise stop every other database process of the machine.
+    fs::create_directories(pasta / "trava");
+    int pid = Inicia(ONDREL_CLI, {"--create", "--database", db}, {"FIREBIRD_LOCK=" + (pasta / "trava")});
     // Killed while the schema loads, once the database exists under its temporary name.
     std::string temp = db + ".criando-" + std::to_string(pid);
     auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(30);

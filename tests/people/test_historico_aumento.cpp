@@ -154,7 +154,7 @@ TEST_F(HistoricoAumentoTest, RaiseRunPicksEmployeesByTheFlags) {
     EXPECT_EQ(Colaboradores(m), (std::vector<int>{22}));
 
     // A salary that is no number, or dates that are none, never reach the statement.
-    for (const std::string& s : {"1500; delete from KRH_EMP_TCOLCON", "1500,00", "abc"})
+    for (const char* s : {"1500; delete from KRH_EMP_TCOLCON", "1500,00", "abc"})
         EXPECT_THROW(m->SelectProcessoAumento("", "", "", "", "", "", false, false, false, "01/05/2024", "01/05/2024",
                                               0, s, false, 1),
                      Exception)
@@ -389,7 +389,9 @@ TEST_F(HistoricoAumentoTest, SalaryInForceSearches) {
     for (const auto& c : aumentos) {
         SCOPED_TRACE(c.Nome);
         EXPECT_EQ(h->Search_AumentoSalarial(1, c.Col, c.Ref, c.Pagamento), c.Achou);
-        if (c.Achou) EXPECT_DOUBLE_EQ(h->GetSALBASEHAUM(), c.Salario);
+        if (c.Achou) {
+            EXPECT_DOUBLE_EQ(h->GetSALBASEHAUM(), c.Salario);
+        }
     }
     EXPECT_EQ(THistAumentoMGR::GetSQLAumentoSalarial(1, 40, 202402, EncodeDate(2024, 2, 15)),
               "select first 1 HAUM.BDCODEMP, HAUM.BDCODCOL, HAUM.BDDATAEFEITOHAUM, HAUM2.BDCODMAS, HAUM2.BDSALBASEHAUM, "
@@ -517,12 +519,12 @@ TEST_F(HistoricoAumentoTest, ConsultationAndPartnerExportOfRaises) {
     }
     EXPECT_NE(h->GetCommandText().find(" where upper(BDNOMCOL) like '%PORT%' and  (EXTRACT(MONTH"), std::string::npos);
     // Field names and orders from the screen must be columns of the result.
-    for (const std::string& campo : {"BDNOMCOL) like 'A%' or (1", "HAUM.BDNADA", "rdb$relations.x"})
+    for (const char* campo : {"BDNOMCOL) like 'A%' or (1", "HAUM.BDNADA", "rdb$relations.x"})
         EXPECT_THROW(h->Select_Consulta(0, 0, 202408, "", "a", campo, true, false, "", tcTodosFuncionarios, false,
                                         false),
                      Exception)
             << campo;
-    for (const std::string& ordem : {"1; delete from KRH_EMP_THIST_AUM", "HAUM.BDCODEMP, (select 1 from rdb$database)",
+    for (const char* ordem : {"1; delete from KRH_EMP_THIST_AUM", "HAUM.BDCODEMP, (select 1 from rdb$database)",
                                      "X.BDCODEMP"})
         EXPECT_THROW(h->Select_Consulta(0, 0, 202408, ordem, "", "", true, false, "", tcTodosFuncionarios, false,
                                         false),

@@ -1,0 +1,219 @@
+// The month evaluation of 2,000 generated employees read from an embedded database (creation,
+// loading and evaluation) beside the same months through the engine with in-memory hooks, in the
+// same run; storing and posting the evaluated months are measured apart. Reports employee-months
+// per second on one core and the statements run per employee-month.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <random>
+#include <vector>
+
+#include "../tests/time/Codigos.h"
+#include "BenchSupport.h"
+#include "framework/FBClient.h"
+#include "framework/uConexao.h"
+#include "framework/uObjectDAO.h"
+#include "framework/uTime_QEV.h"
+#include "time/uApuracaoPontoMirto.h"
+
+using namespace ondrel;
+using namespace ondrel::teste;
+
+namespace {
+
+constexpr int C_FUNCIONARIOS = 2000;
+
+// The punches of March 2024: a few minutes around the schedule, overtime now and then, late
+// arrivals, an absence or two, a Saturday worked.
+std::vector<THorarioPonto> Batidas(std::mt19937& rng) {
+    DadosTeste d;
+    std::uniform_int_distribution<int> ruido(-6, 6), evento(0, 99), extra(10, 150);
+    auto hora = [](const char* base, int mins) { return TTime_QEV::IncMinutes(base, mins); };
+    for (int dia = 1; dia <= 31; ++dia) {
+        TDateTime dt = D(2024, 3, dia);
+        int semana = DayOfWeek(dt) - 1;
+        int e = evento(rng);
+        if (semana == 0) continue;
+        if (semana == 6) {
+            if (e < 10) d.Batidas(dt, hora("08:00", ruido(rng)) + " " + hora("12:00", ruido(rng)));
+            continue;
+        }
+        if (e < 3) {
+            d.Batidas(dt, "", DiaNJ);
+            continue;
+        }
+        int atraso = e < 8 ? extra(rng) / 2 : ruido(rng);
+        d.Batidas(dt, hora("08:00", atraso) + " " + hora("12:00", ruido(rng)) + " " + hora("13:00", ruido(rng)) + " " +
+                          hora("17:00", e < 30 ? extra(rng) : ruido(rng)));
+    }
+    return d.Pontos;
+}
+
+void Regras(TConfigPontoQEV& c) {
+    RegrasBase(c);
+    c.wMinTolFal = 5;
+    c.wMinTolHe = 10;
+    c.wVerbaDescDSR = vDSR;
+    c.wVerbaDescDSRHs = vDSRHs;
+    c.wVerbaAdicNot = vAdicNot;
+    c.wVerbaInterJornada = vInterJornada;
+}
+
+const std::vector<std::unique_ptr<DadosTeste>>& Funcionarios() {
+    static std::vector<std::unique_ptr<DadosTeste>> lista = [] {
+        std::vector<std::unique_ptr<DadosTeste>> r;
+        std::mt19937 rng(20240301);
+        for (int i = 0; i < C_FUNCIONARIOS; ++i) {
+            auto d = std::make_unique<DadosTeste>();
+            VerbasBase(*d);
+            d->Pontos = Batidas(rng);
+            d->Regras = Regras;
+            r.push_back(std::move(d));
+        }
+        return r;
+    }();
+    return lista;
+}
+
+std::string Data(TDateTime d) { return "'" + FormatDateTime("yyyy-mm-dd", d) + "'"; }
+
+// The database: the company, its union, schedule, pay items and time rules, then every employee
+// with his punches, written with bound parameters in one transaction.
+void Banco() {
+    static bool pronto = false;
+    if (pronto) return;
+    std::vector<std::string> base = {
+        "insert into TEMPRESAS (BDCODEMP, BDNOMEMP, BDFECHAMESEMP) values (1, 'Empresa', 0)",
+        "insert into TEMPRESAS_REF (BDCODEMP, BDREFEMP, BDNOMEMP) values (1, 200001, 'Empresa')",
+        "insert into KRHF_BASE_TEMPCALC (BDCODEMP, BDREFEMP, BDREFHOREMP, BDMESDSREMP, BDFECHAMESEMP) values (1, "
+        "200001, 'FALSE', 0, 0)",
+        "insert into KRH_BASE_TSINDTRAB (BDCODSINTRAB, BDDESCSINTRAB) values (1, 'Sindicato')",
+        "insert into KRH_BASE_TSINDTREF (BDCODSINTRAB, BDREFST, BDINIHORANOTST, BDFIMHORANOTST) values (1, 200001, "
+        "'1899-12-30 22:00', '1899-12-30 05:00')",
+        "insert into KRH_BASE_TQH (BDCODPQUA, BDCODQH, BDDESCQH) values (1, 1, 'Comercial')",
+        "insert into KRH_BASE_TQH_HORARIO (BDCODQHH, BDDESQHH, BDHORFLEXIVEL, BDINTERVARIAVEL) values (1, 'Dia', 0, 0)",
+        "insert into KRH_BASE_TQH_HORAS values (1, 1, '08:00', '12:00', null, null)",
+        "insert into KRH_BASE_TQH_HORAS values (1, 2, '13:00', '17:00', null, null)",
+        "insert into KRHP_BASE_CONF (BDCODEMP, BDCODSINTRAB) values (0, 0)",
+        "insert into KRHP_BASE_CONF_REF (BDCODEMP, BDCODSINTRAB, BDREFCONF, BDMINTOLFALTA, BDMINTOLHORAEXTRA) values "
+        "(0, 0, 200001, 5, 10)",
+        "insert into KRHP_BASE_CONF_VERBA (BDCODEMP, BDCODSINTRAB, BDREFCONF, BDVERBAHE, BDVERBAHENOT, BDVERBAHEDOM, "
+        "BDVERBAHEDOMNOT, BDVERBADESCDSRHOR, BDVERBADESCDSRDIA, BDVERBAADICNOTHOR, BDVERBAINTERJORNADA) values (0, 0, "
+        "200001, 30, 31, 32, 33, 1, 0, 40, 50)",
+    };
+    for (int d = 0; d < 7; ++d)
+        base.push_back("insert into KRH_BASE_TQH_DIAS values (1, 1, " + IntToStr(d) + ", " +
+                       (d >= 1 && d <= 5 ? "1" : "null") + ", " + (d == 0 ? "1" : "0") + ")");
+    const std::pair<int, const char*> classes[] = {{vNJHor, "0.007.0.1"}, {vNJDia, "0.007.0.0"},
+                                                   {vJTHor, "0.007.1.1"}, {vJTDia, "0.007.1.0"},
+                                                   {vDSR, "0.007.2.0"},   {vDSRHs, "0.007.2.1"}};
+    int n = 1;
+    for (const auto& [v, c] : classes)
+        base.push_back("insert into KRHF_BASE_TVERBASEMP (BDCODEMP, BDCODIGOVEREMP, BDCODVER, BDCLASSIFVEREMP, "
+                       "BDCOMFGTS, BDINTERMITENTE, BDAULISTA) values (1, " +
+                       IntToStr(n++) + ", " + IntToStr(v) + ", '" + c + "', 'TRUE', 'FALSE', 'FALSE')");
+    for (const auto& [codigo, v] : Funcionarios().front()->Verbas) {
+        base.push_back("insert into KRH_BASE_TVERBAS (BDCODVER, BDDESCVER, BDCLAVER) values (" + IntToStr(codigo) +
+                       ", 'Verba', '" + (v.IsFaltaNJust ? "0.007.0.1.001" : "0.001.0.0.001") + "')");
+        const int tipo = v.TipoRef == rvpHora ? 1 : v.TipoRef == rvpDia ? 2 : 0;
+        base.push_back("insert into KRH_BASE_TVERBAS_REF (BDCODVER, BDREFVER, BDTIPOREFVER, BDHEVER) values (" +
+                       IntToStr(codigo) + ", 200001, " + IntToStr(tipo) + ", " + CurrToStrDot(v.PercHoraExtra) + ")");
+    }
+    ondrel::bench::BancoBench("ponto", {base});
+    TFBConnection& c = GetDataModule("dmPontoEmpresaCadastro").Connection();
+    int64_t codigo = 1;
+    for (int col = 1; col <= C_FUNCIONARIOS; ++col) {
+        const Variant vc(col);
+        c.Execute("insert into KRH_EMP_TCOLCON (BDCODEMP, BDCODCOL, BDDATAADMCOL) values (1, ?, '2010-01-01')", {vc});
+        c.Execute("insert into KRHF_EMP_TCOL_CALC (BDCODEMP, BDCODCOL, BDREFCOL, BDTIPOCOL, BDHORASDIARIASCOL) values "
+                  "(1, ?, 200001, 0, 8)",
+                  {vc});
+        c.Execute("insert into KRH_EMP_TCOL_VINC (BDCODEMP, BDCODCOL, BDREFCOL, BDCODSINTRAB) values (1, ?, 200001, 1)",
+                  {vc});
+        c.Execute("insert into KRH_EMP_TCOL_VINCDIA (BDCODEMP, BDCODCOL, BDDATACOL, BDCODPQUA, BDCODQH) values (1, ?, "
+                  "'2000-01-01', 1, 1)",
+                  {vc});
+        int dia = -1, coluna = 0;
+        for (const auto& p : Funcionarios()[size_t(col - 1)]->Pontos) {
+            if (int(p.wData.Val) != dia) {
+                dia = int(p.wData.Val);
+                coluna = 0;
+                ++codigo;
+                c.Execute("insert into KRHP_EMP_PONTO (BDCODPONTO, BDCODEMP, BDCODCOL, BDDATA, BDREFPONTO, BDORDEM) "
+                          "values (?, 1, ?, ?, 202403, 0)",
+                          {Variant(codigo), vc, Variant(p.wData)});
+            }
+            const int tipo = fTipoFaltaToInt(p.wTipoFalta);
+            c.Execute("insert into KRHP_EMP_PONTO_HORA (BDCODPONTO, BDCOLUNA, BDHORA, BDTIPOFALTA, BDORIGEM) values (?, "
+                      "?, ?, ?, 1)",
+                      {Variant(codigo), Variant(coluna++), Variant(p.wHora), Variant(!p.Marcado && tipo == 0 ? -1 : tipo)});
+        }
+    }
+    c.Commit();
+    pronto = true;
+}
+
+// Creation, loading and evaluation of every month from the database; argument 1: the months
+// of the company evaluated as one batch (rules read once), 0: each engine on its own.
+void BM_PontoBanco_Apuracao(benchmark::State& state) {
+    Banco();
+    int64_t meses = 0, comandos = 0;
+    SetObservadorSQL([&](const std::string&) { ++comandos; });
+    for (auto _ : state) {
+        std::unique_ptr<TLoteApuracaoPonto> lote(state.range(0) ? new TLoteApuracaoPonto() : nullptr);
+        for (int col = 1; col <= C_FUNCIONARIOS; ++col) {
+            TApuracaoPontoMirto p(nullptr, 1, col, "202403");
+            p.CarregaPonto();
+            p.pCalculaPonto(true);
+            benchmark::DoNotOptimize(p.wCartaoPontoAgr.data());
+            ++meses;
+        }
+    }
+    SetObservadorSQL(nullptr);
+    state.counters["employee_months_per_s"] = benchmark::Counter(double(meses), benchmark::Counter::kIsRate);
+    state.counters["statements_per_month"] = double(comandos) / double(meses);
+}
+BENCHMARK(BM_PontoBanco_Apuracao)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+
+// The same months through the engine with in-memory hooks (the baseline of the ratio).
+void BM_PontoBanco_Memoria(benchmark::State& state) {
+    const auto& funcionarios = Funcionarios();
+    int64_t meses = 0;
+    for (auto _ : state) {
+        for (const auto& f : funcionarios) {
+            f->Cadastradas.clear();
+            f->Ajustes.clear();
+            PontoTeste p(*f, "202403");
+            p.Calcula(true);
+            benchmark::DoNotOptimize(p.wCartaoPontoAgr.data());
+            ++meses;
+        }
+    }
+    state.counters["employee_months_per_s"] = benchmark::Counter(double(meses), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_PontoBanco_Memoria)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+
+// Storing and posting the evaluated months (a fifth of the employees), apart.
+void BM_PontoBanco_GravaLanca(benchmark::State& state) {
+    Banco();
+    int64_t meses = 0, comandos = 0;
+    for (auto _ : state) {
+        for (int col = 1; col <= C_FUNCIONARIOS; col += 5) {
+            state.PauseTiming();
+            TApuracaoPontoMirto p(nullptr, 1, col, "202403");
+            p.CarregaPonto();
+            p.pCalculaPonto(true);
+            state.ResumeTiming();
+            TApuracaoPontoMirto::SetObservadorComandos([&](const std::string&) { ++comandos; });
+            p.GravaPonto(opApuracao, true);
+            p.LancaPonto(opApuracao);
+            TApuracaoPontoMirto::SetObservadorComandos(nullptr);
+            ++meses;
+        }
+    }
+    state.counters["employee_months_per_s"] = benchmark::Counter(double(meses), benchmark::Counter::kIsRate);
+    state.counters["statements_per_month"] = double(comandos) / double(meses);
+}
+BENCHMARK(BM_PontoBanco_GravaLanca)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+
+}  // namespace

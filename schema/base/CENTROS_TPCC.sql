@@ -1,0 +1,9 @@
+/* Cost centres of the suite, by chart (BDCODCENTRO) and centre (BDCODTPCC); BDTIPO 1 marks a
+   centre that is a service taker. */
+CREATE TABLE CENTROS_TPCC (
+  BDCODCENTRO  INTEGER NOT NULL,
+  BDCODTPCC    INTEGER NOT NULL,
+  BDNOMCTA     VARCHAR(100),
+  BDTIPO       INTEGER,
+  CONSTRAINT PK_CENTROS_TPCC PRIMARY KEY (BDCODCENTRO, BDCODTPCC)
+);

@@ -1,0 +1,6 @@
+/* Occupations of the Brazilian occupation classification (CBO). */
+CREATE TABLE KRH_BASE_TCBO (
+  BDCODCBO   INTEGER NOT NULL,
+  BDDESCCBO  VARCHAR(200),
+  CONSTRAINT PK_KRH_BASE_TCBO PRIMARY KEY (BDCODCBO)
+);

@@ -1,0 +1,27 @@
+/* A union's settings from a competence month (BDREFST, yyyymm) on: the night window
+   (BDINIHORANOTST to BDFIMHORANOTST, times of day held as date-times) and the rules of vacations,
+   stability and contributions. */
+CREATE TABLE KRH_BASE_TSINDTREF (
+  BDCODSINTRAB    INTEGER NOT NULL,
+  BDREFST         INTEGER NOT NULL,
+  BDINATIVO       DM_BOOL,
+  BDCODPMS        INTEGER,
+  BDFERDOBST      DM_BOOL,
+  BDMESCSST       INTEGER,
+  BDFERRESCST     DM_BOOL,
+  BDINIHORANOTST  TIMESTAMP,
+  BDFIMHORANOTST  TIMESTAMP,
+  CONSTRAINT PK_KRH_BASE_TSINDTREF PRIMARY KEY (BDCODSINTRAB, BDREFST)
+);
+
+/* Each union's settings in force at the session's competence month (USER_SESSION W_ANOMES): the
+   latest row not after it, with the union's registry columns beside them. Without a competence
+   set, the latest row. */
+CREATE VIEW VW_KRH_BASE_TSINDTREF AS
+SELECT R.*, S.BDDESCSINTRAB, S.BDDATBASEST, S.BDESTABST
+FROM KRH_BASE_TSINDTREF R
+JOIN KRH_BASE_TSINDTRAB S ON (S.BDCODSINTRAB = R.BDCODSINTRAB)
+WHERE R.BDREFST = (
+  SELECT MAX(X.BDREFST) FROM KRH_BASE_TSINDTREF X
+  WHERE X.BDCODSINTRAB = R.BDCODSINTRAB
+    AND X.BDREFST <= COALESCE(CAST(NULLIF(TRIM(RDB$GET_CONTEXT('USER_SESSION', 'W_ANOMES')), '') AS INTEGER), 999999));
