@@ -57,13 +57,12 @@ public:
     ~TRHCOLAB_CONTR() override;
     std::string ClassName() const override { return "TRHCOLAB_CONTR"; }
 
-    // The usual way to make a context: the by-name constructor of the actual class with
-    // "dmRHEmpresaConsulta", "tbColCon_RH", "KRH_EMP_TCOLCON", database type 0, post mode 0.
+    // The usual way to make a context: the constructor of the actual class with
+    // "dmRHEmpresaConsulta", "tbColCon_RH", "KRH_EMP_TCOLCON", database type 0, post mode 0 (the
+    // constructor runs Inicializa before making the context's members).
     template <class T = TRHCOLAB_CONTR>
     static T* CreateCalc(TComponent* prOwner) {
-        T* c = new T(prOwner, "dmRHEmpresaConsulta", "tbColCon_RH", "KRH_EMP_TCOLCON", dtFireBird, tpTable, "");
-        c->Inicializa();
-        return c;
+        return new T(prOwner, "dmRHEmpresaConsulta", "tbColCon_RH", "KRH_EMP_TCOLCON", dtFireBird, tpTable, "");
     }
     // The acquisition-period engine's name for CreateCalc.
     static TRHCOLAB_CONTR* CreateMgr(TComponent* prOwner) { return CreateCalc(prOwner); }
