@@ -1,4 +1,5 @@
-/* The suite's companies (employers), with the city of their address (BDCODCID). */
+/* The suite's companies (employers). Their data by month, the city among them, is in
+   TEMPRESAS_REF. */
 CREATE TABLE TEMPRESAS (
   BDCODEMP INTEGER NOT NULL,
   BDNOMEMP VARCHAR(100),
@@ -8,6 +9,5 @@ CREATE TABLE TEMPRESAS (
   BDREFEMP INTEGER,
   BDFECHAMESEMP INTEGER,
   BDCODMATRIZ INTEGER,
-  BDCODCID INTEGER,
   CONSTRAINT PK_TEMPRESAS PRIMARY KEY (BDCODEMP)
 );
