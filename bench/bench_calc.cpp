@@ -12,6 +12,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "bench/BenchRaw.h"
 #include "bench/BenchSupport.h"
 #include "calc/uVerbasCalc.h"
 #include "framework/SysUtils.h"
@@ -76,16 +77,10 @@ BENCHMARK(BM_VerbasCalc_Ondrel)->Unit(benchmark::kMillisecond)->UseRealTime();
 void BM_VerbasCalc_RawBaseline(benchmark::State& state) {
     using namespace Firebird;
     const std::string& db = BancoVerbas();
-    IMaster* master = fb_get_master_interface();
-    ThrowStatusWrapper st(master->getStatus());
-    IProvider* prov = master->getDispatcher();
-    IXpbBuilder* dpb = master->getUtilInterface()->getXpbBuilder(&st, IXpbBuilder::DPB, nullptr, 0);
-    dpb->insertString(&st, isc_dpb_user_name, "SYSDBA");
-    dpb->insertString(&st, isc_dpb_lc_ctype, "UTF8");
-    IAttachment* att = prov->attachDatabase(&st, db.c_str(), dpb->getBufferLength(&st), dpb->getBuffer(&st));
-    dpb->dispose();
-    prov->release();
-    ITransaction* tra = att->startTransaction(&st, 0, nullptr);
+    bench::TConexaoBruta bruta(db);
+    ThrowStatusWrapper& st = bruta.St;
+    IAttachment* att = bruta.Att;
+    ITransaction* tra = bruta.Inicia();
     struct TAtrib {
         int Ordem, Tipo, TipoRef;
     };
@@ -107,7 +102,6 @@ void BM_VerbasCalc_RawBaseline(benchmark::State& state) {
         s->free(&st);
     }
     tra->commit(&st);
-    att->detach(&st);
     struct TItem {
         int Cod;
         const TAtrib* A;

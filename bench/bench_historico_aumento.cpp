@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench/BenchRaw.h"
 #include "bench/BenchSupport.h"
 #include "framework/Currency.h"
 #include "framework/uObjectDAO.h"
@@ -29,9 +30,6 @@ void Limpa() {
         "delete from KRH_EMP_THIST_AUM", "delete from KRH_EMP_TCOLCON_CALCDIA", "delete from KRH_EMP_TCOLCON_DIA"});
     if (!err.empty()) throw std::runtime_error(err);
 }
-
-const unsigned char kTpb[] = {isc_tpb_version3, isc_tpb_write, isc_tpb_read_committed, isc_tpb_rec_version,
-                              isc_tpb_nowait};
 
 void BM_HistAumentoPostCommit(benchmark::State& state) {
     BenchDb();
@@ -54,15 +52,9 @@ BENCHMARK(BM_HistAumentoPostCommit)->Arg(2000)->Unit(benchmark::kMillisecond);
 void BM_HistAumentoRawInsertBaseline(benchmark::State& state) {
     using namespace Firebird;
     const std::string& banco = BenchDb();
-    IMaster* master = fb_get_master_interface();
-    ThrowStatusWrapper st(master->getStatus());
-    IProvider* prov = master->getDispatcher();
-    IXpbBuilder* dpb = master->getUtilInterface()->getXpbBuilder(&st, IXpbBuilder::DPB, nullptr, 0);
-    dpb->insertString(&st, isc_dpb_user_name, "SYSDBA");
-    dpb->insertString(&st, isc_dpb_lc_ctype, "UTF8");
-    IAttachment* att = prov->attachDatabase(&st, banco.c_str(), dpb->getBufferLength(&st), dpb->getBuffer(&st));
-    dpb->dispose();
-    prov->release();
+    bench::TConexaoBruta bruta(banco);
+    ThrowStatusWrapper& st = bruta.St;
+    IAttachment* att = bruta.Att;
     const int n = int(state.range(0));
     const char* sql =
         "insert into KRH_EMP_THIST_AUM (BDCODEMP, BDCODCOL, BDDATAHAUM, BDDATAEFEITOHAUM, BDCODHAUM, "
@@ -71,7 +63,7 @@ void BM_HistAumentoRawInsertBaseline(benchmark::State& state) {
         state.PauseTiming();
         Limpa();
         state.ResumeTiming();
-        ITransaction* tra = att->startTransaction(&st, sizeof kTpb, kTpb);
+        ITransaction* tra = bruta.Inicia();
         IStatement* stmt = att->prepare(&st, tra, 0, sql, 3, IStatement::PREPARE_PREFETCH_METADATA);
         IMessageMetadata* in = stmt->getInputMetadata(&st);
         std::vector<unsigned char> b(in->getMessageLength(&st));
@@ -101,7 +93,6 @@ void BM_HistAumentoRawInsertBaseline(benchmark::State& state) {
         stmt->free(&st);
         tra->commit(&st);
     }
-    att->detach(&st);
     state.SetItemsProcessed(state.iterations() * n);
 }
 BENCHMARK(BM_HistAumentoRawInsertBaseline)->Arg(2000)->Unit(benchmark::kMillisecond);

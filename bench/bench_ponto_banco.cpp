@@ -75,8 +75,6 @@ const std::vector<std::unique_ptr<DadosTeste>>& Funcionarios() {
     return lista;
 }
 
-std::string Data(TDateTime d) { return "'" + FormatDateTime("yyyy-mm-dd", d) + "'"; }
-
 // The database: the company, its union, schedule, pay items and time rules, then every employee
 // with his punches, written with bound parameters in one transaction.
 void Banco() {

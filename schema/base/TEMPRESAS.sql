@@ -1,4 +1,5 @@
-/* The suite's companies (employers), with the city of their address (BDCODCID). */
+/* The suite's companies (employers). Their data by month, the city among them, is in
+   TEMPRESAS_REF. */
 CREATE TABLE TEMPRESAS (
   BDCODEMP INTEGER NOT NULL,
   BDNOMEMP VARCHAR(100),
@@ -10,6 +11,5 @@ CREATE TABLE TEMPRESAS (
   BDCODMATRIZ INTEGER,
   BDEXPINIESOCIAL DATE,
   BDCODWEB INTEGER,
-  BDCODCID INTEGER,
   CONSTRAINT PK_TEMPRESAS PRIMARY KEY (BDCODEMP)
 );

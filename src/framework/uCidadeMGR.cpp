@@ -19,8 +19,7 @@ TTEMPRESAS_REFMGR* TTEMPRESAS_REFMGR::CreateMgr(TComponent* prOwner, bool prCad)
 }
 
 void TTEMPRESAS_REFMGR::Select_Referencia(int prCodEmp, int prRef) {
-    CommandText("select R.*, E.BDCODCID from TEMPRESAS E join TEMPRESAS_REF R on (R.BDCODEMP = E.BDCODEMP) where "
-                "E.BDCODEMP = " +
+    CommandText("select R.* from TEMPRESAS_REF R where R.BDCODEMP = " +
                     IntToStr(prCodEmp) + " and R.BDREFEMP = (select first 1 BDREFEMP from SP_GETREFERENCIA(" +
                     IntToStr(prCodEmp) + ", " + IntToStr(prRef) + "))",
                 0);

@@ -152,7 +152,9 @@ TEST_F(ConsultasColConTest, TheCheckBeforeAReportOrACalculation) {
         if (lista)
             for (int i = 0; i < lista->Count(); ++i) obtidas.push_back((*lista)[i]);
         EXPECT_EQ(obtidas, c.Linhas);
-        if (!c.Linhas.empty()) EXPECT_EQ(r.TTipoInconsistencia, TfaVarias);
+        if (!c.Linhas.empty()) {
+            EXPECT_EQ(r.TTipoInconsistencia, TfaVarias);
+        }
     }
     // One employee: the single message, returned or shown.
     TRetornoIntermitente r = TRH_COLCONMGR::VerificaIntermitente(&owner, 3, 15, TfaRelatorio, true, "");

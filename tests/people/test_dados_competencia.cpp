@@ -353,10 +353,10 @@ TEST_F(CompetenciaTest, BankCodeCorrectionOfImportedRows) {
               "select AG.* from TBANCOS_AG AG join TBANCOS BAN on (BAN.BDCODBAN = AG.BDCODBAN) where "
               "BAN.BDCODFEBRABAN = 341 and AG.BDCODAG = 12 and BAN.BDKALVOSOCIAL = 'TRUE'");
     // Bank 9 carries FEBRABAN number 1 and has branch 12: a known pair (1, 12) must not reach it.
-    Script({"insert into TBANCOS values (1, 1, 'TRUE')", "insert into TBANCOS values (7, 341, 'TRUE')",
-            "insert into TBANCOS values (8, 237, 'FALSE')", "insert into TBANCOS values (9, 1, 'TRUE')",
-            "insert into TBANCOS_AG values (1, 12)", "insert into TBANCOS_AG values (7, 12)",
-            "insert into TBANCOS_AG values (8, 30)", "insert into TBANCOS_AG values (9, 12)"});
+    Script({"insert into TBANCOS (BDCODBAN, BDCODFEBRABAN, BDKALVOSOCIAL) values (1, 1, 'TRUE')", "insert into TBANCOS (BDCODBAN, BDCODFEBRABAN, BDKALVOSOCIAL) values (7, 341, 'TRUE')",
+            "insert into TBANCOS (BDCODBAN, BDCODFEBRABAN, BDKALVOSOCIAL) values (8, 237, 'FALSE')", "insert into TBANCOS (BDCODBAN, BDCODFEBRABAN, BDKALVOSOCIAL) values (9, 1, 'TRUE')",
+            "insert into TBANCOS_AG (BDCODBAN, BDCODAG) values (1, 12)", "insert into TBANCOS_AG (BDCODBAN, BDCODAG) values (7, 12)",
+            "insert into TBANCOS_AG (BDCODBAN, BDCODAG) values (8, 30)", "insert into TBANCOS_AG (BDCODBAN, BDCODAG) values (9, 12)"});
     struct Caso {
         int Emp, Banco, Agencia, Esperado;
         bool SemConsulta;

@@ -227,7 +227,9 @@ TEST_F(ValoresPorDataTest, TheSalarySkeletonInEveryNavigationAndGrid) {
     for (auto& c : casos) {
         SCOPED_TRACE(c.Nome);
         c.Abre();
-        if (!c.Texto.empty()) EXPECT_EQ(m->GetCommandText(), c.Texto);
+        if (!c.Texto.empty()) {
+            EXPECT_EQ(m->GetCommandText(), c.Texto);
+        }
         EXPECT_EQ(Linhas(m, c.CampoTexto), c.Linhas);
     }
 }

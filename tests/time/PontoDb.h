@@ -56,8 +56,8 @@ inline int TipoRefBD(TTipoRefVerba t) {
 // kept by month.
 inline std::vector<std::string> LinhasDoCenario(const DadosTeste& d, const RegrasDb& r, int prRefPonto) {
     std::vector<std::string> s = {
-        "insert into TEMPRESAS (BDCODEMP, BDNOMEMP, BDFECHAMESEMP, BDCODCID) values (1, 'Empresa', 0, 10)",
-        "insert into TEMPRESAS_REF (BDCODEMP, BDREFEMP, BDNOMEMP) values (1, 200001, 'Empresa')",
+        "insert into TEMPRESAS (BDCODEMP, BDNOMEMP, BDFECHAMESEMP) values (1, 'Empresa', 0)",
+        "insert into TEMPRESAS_REF (BDCODEMP, BDREFEMP, BDNOMEMP, BDCODCID) values (1, 200001, 'Empresa', 10)",
         std::string("insert into KRHF_BASE_TEMPCALC (BDCODEMP, BDREFEMP, BDREFHOREMP, BDMESDSREMP, BDFECHAMESEMP) "
                     "values (1, 200001, '") + (r.HMM ? "TRUE" : "FALSE") + "', 0, " +
             IntToStr(d.Fun.DiaFechamento) + ")",

@@ -126,8 +126,9 @@ TEST_F(RegrasPontoTest, BandsAreAbsentBeforeTheirMonthAndAnInactiveRowHidesTheEa
         SCOPED_TRACE(c.mes);
         det->Select_ConfRef(1, 0, c.mes);
         EXPECT_EQ(det->RecordCount(), c.linhas);
-        if (c.linhas && det->SearchKey("BDHORASAPOS", {Variant(std::string("01:00"))}))
+        if (c.linhas && det->SearchKey("BDHORASAPOS", {Variant(std::string("01:00"))})) {
             EXPECT_EQ(det->GetCONFINATIVA_Bool(), c.inativa);
+        }
     }
     auto* ref = TKRHP_BASE_CONF_DET_REFMGR::CreateMgr(&dono, false);
     EXPECT_FALSE(ref->PerguntaReferenciasPosteriores());

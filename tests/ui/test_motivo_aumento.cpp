@@ -51,6 +51,8 @@ TEST_F(MotivoAumentoTest, ReasonSearchFillsThePanelOrRefusesTheCode) {
         EXPECT_EQ(painel.Caption(), c.Painel);
         EXPECT_EQ(ed.Inconsistencia(), c.Inconsistente);
         ASSERT_EQ(DialogosRegistrados().size(), c.Mensagem ? 1u : 0u);
-        if (c.Mensagem) EXPECT_EQ(DialogosRegistrados()[0].Texto, "Aumento salarial não cadastrado! F4 para cadastrar.");
+        if (c.Mensagem) {
+            EXPECT_EQ(DialogosRegistrados()[0].Texto, "Aumento salarial não cadastrado! F4 para cadastrar.");
+        }
     }
 }
