@@ -30,10 +30,12 @@ CREATE TABLE TEMPRESAS_REF (
 );
 
 /* Each company's data in force at the session's competence month (USER_SESSION W_ANOMES): the
-   latest row not after it. Without a competence set, the latest row. */
+   latest row not after it, with the company's situation (BDSITEMP). Without a competence set, the
+   latest row. */
 CREATE VIEW VW_TEMPRESAS_REF AS
-SELECT E.*
+SELECT E.*, T.BDSITEMP
 FROM TEMPRESAS_REF E
+LEFT JOIN TEMPRESAS T ON (T.BDCODEMP = E.BDCODEMP)
 WHERE E.BDREFEMP = (
   SELECT MAX(X.BDREFEMP) FROM TEMPRESAS_REF X
   WHERE X.BDCODEMP = E.BDCODEMP
@@ -43,7 +45,7 @@ WHERE E.BDREFEMP = (
    VW_TEMPRESAS_REF; BDREFEMP is its month, which the company's other tables by month share), the
    suite's company data and the job-function plan it uses at that month. */
 CREATE VIEW VW_EMPRESAS_REF_ATUAL AS
-SELECT R.*, E.BDCNPJEMP, E.BDSITEMP, E.BDCODMATRIZ, V.BDCODPLAFUC
+SELECT R.*, E.BDCNPJEMP, E.BDCODMATRIZ, V.BDCODPLAFUC
 FROM VW_TEMPRESAS_REF R
 JOIN TEMPRESAS E ON (E.BDCODEMP = R.BDCODEMP)
 LEFT OUTER JOIN VW_KRH_BASE_TEMPVINC V ON (V.BDCODEMP = R.BDCODEMP);

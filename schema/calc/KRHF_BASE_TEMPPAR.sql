@@ -1,7 +1,8 @@
 /* A company's payroll parameters by competence month: a row holds from BDREFEMP until the month
    before the company's next row. BDUSANOMESOCIAL ("TRUE"/"FALSE"): lists show an employee's social
    name in place of the registered one. BDCALCFCNAFNEMP ("TRUE"/"FALSE"): the company pays the
-   differences of a complementary payroll within its normal payroll. BDREFCAGEDEMP: the competence
+   differences of a complementary payroll within its normal payroll; BDCALCC13NAFNEMP ("TRUE"/"FALSE")
+   the same for the complement of the 13th salary. BDREFCAGEDEMP: the competence
    of the company's last CAGED; BDCODBAN, BDCODAG: the bank and branch that pay its payroll;
    BDETIQEMP ("TRUE"/"FALSE"): labels are printed; BDIDENTEMP: the company's identification text on
    those documents. */
@@ -10,6 +11,7 @@ CREATE TABLE KRHF_BASE_TEMPPAR (
   BDREFEMP         INTEGER NOT NULL,
   BDUSANOMESOCIAL  DM_BOOL,
   BDCALCFCNAFNEMP  DM_BOOL,
+  BDCALCC13NAFNEMP DM_BOOL,
   BDREFCAGEDEMP    INTEGER,
   BDCODAG          INTEGER,
   BDCODBAN         INTEGER,

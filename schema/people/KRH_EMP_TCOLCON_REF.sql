@@ -1,5 +1,6 @@
 /* Payroll options of a contract by competence month: BDUTILIZADESCSIMPLIFICADO ("TRUE"/"FALSE")
-   whether the simplified monthly income-tax deduction is used. A row holds from BDREFCOL until the
+   whether the simplified monthly income-tax deduction is used; BDINATIVO ("TRUE"/"FALSE") the
+   contract is inactive from that month on. A row holds from BDREFCOL until the
    next row of the same contract. */
 CREATE TABLE KRH_EMP_TCOLCON_REF (
   BDCODEMP                   INTEGER NOT NULL,
@@ -7,6 +8,7 @@ CREATE TABLE KRH_EMP_TCOLCON_REF (
   BDCODCOL                   INTEGER NOT NULL,
   BDREFCOL                   INTEGER NOT NULL,
   BDUTILIZADESCSIMPLIFICADO  DM_BOOL,
+  BDINATIVO                  DM_BOOL,
   CONSTRAINT PK_KRH_EMP_TCOLCON_REF PRIMARY KEY (BDCODEMP, BDCODCOL, BDREFCOL)
 );
 

@@ -14,6 +14,7 @@ namespace ondrel {
 
 class TDAOFactory;
 class TRHCOLAB_CONTR;
+class TVerbasCalc;
 
 class TParserFormulaRH : public TParserImpostoQEV {
 public:
@@ -28,6 +29,9 @@ public:
     void SetReferencia(int prReferencia) override;
 
     void SetDaoSit(TDAOFactory* prDaoSit) { FDAOSit = prDaoSit; }
+    void SetVerbasCalc(TVerbasCalc* prVerbas) { FVerbasCalc = prVerbas; }
+    void SetVerbasEspeciais(TVerbasCalc* prVerbas) { FVerbasEspeciais = prVerbas; }
+    void SetVerbasManuais(TVerbasCalc* prVerbas) { FVerbasManuais = prVerbas; }
 
     // Absence days of the employee FColCon dated in FPerIni..FPerFim (the rows of FDAOFal): the
     // unjustified ones, the suspensions, and the unjustified ones marked undue. An entry discounted
@@ -46,6 +50,22 @@ public:
     TDAOFactory* FDAOFeriSind = nullptr;
     TDAOFactory* FDAOFerRef = nullptr;
     TDAOFactory* FDAOFeriEmp = nullptr;
+    TVerbasCalc* FVerbasCalc = nullptr;
+    TVerbasCalc* FVerbasOutras = nullptr;
+    TVerbasCalc* FVerbasEspeciais = nullptr;
+    TVerbasCalc* FVerbasManuais = nullptr;
+    TDAOFactory* FDAOConCon_MVinc = nullptr;
+    TDAOFactory* FDAOQHDias = nullptr;
+    TDAOFactory* FDAOQHDiasHN = nullptr;
+    TDAOFactory* FDAOSalHorEsp = nullptr;
+    TDAOFactory* FDAOItinerarios = nullptr;
+    TDAOFactory* FDAOConvRefeicao = nullptr;
+    TDAOFactory* FDAOApValeTrans = nullptr;
+    TDAOFactory* FDAOApValeRef = nullptr;
+    TDAOFactory* FDAOConvSaude = nullptr;
+    TDAOFactory* FDAOConvSaudeFormula = nullptr;
+    TDAOFactory* FDAOFaixasSaude = nullptr;
+    TDAOFactory* FDAOPrepFolhaNormal = nullptr;
 
     // ---- evaluation window (owned date objects)
     TDateTime_QEV* FPerIni;

@@ -189,4 +189,9 @@ double TVerbasMGR::fSomaHora(bool prRefHorEmp, double prTotal, double prValor) c
     return prTotal + prValor;
 }
 
+void TVerbasMGR::SelectAllVerbas(int prAnoMes) {
+    SetCompentencia(prAnoMes);
+    CommandText("select * from VW_KRH_BASE_TVERBAS_REF order by BDCODVER", 0);
+}
+
 }  // namespace ondrel

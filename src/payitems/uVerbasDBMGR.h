@@ -59,6 +59,9 @@ public:
     std::string SelectNewClassificacao(const std::string& prClass);
     // The titles above a pay item that exist, top first, then the pay item itself.
     void Select_ClassificacoesAcima(const std::string& prClasseVerba);
+    // The whole catalogue with the attributes in force at the competence prAnoMes, one row per
+    // pay item, ordered by code.
+    void SelectAllVerbas(int prAnoMes);
 
     bool GetTipoCheckedSelecionados(TTipoCheckListBoxCalc prTipoCalc,
                                     const TTiposCheckListBoxCalc& prTiposCalcSelecionados) const;

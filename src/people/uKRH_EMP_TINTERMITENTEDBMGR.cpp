@@ -42,4 +42,14 @@ void TKRH_EMP_TINTERMITENTE_QHDIASMGR::Select_Consulta(int prCodEmp, int prCodFu
                 0);
 }
 
+void TKRH_EMP_TINTERMITENTE_QHDIASMGR::Select_Calculo(const std::string& prEmp, const std::string& prCol,
+                                                      TDateTime prDataIni, TDateTime prDataFim, int prCodContrato) {
+    CommandText("select Q.*, H.BDQHHSENT, H.BDQHHSSAI, H.BDCODQHHS from (" +
+                    TKRH_EMP_TINTERMITENTEMGR::GetSQLCalculo(prEmp, prCol, prDataIni, prDataFim, prCodContrato) +
+                    ") I join KRH_EMP_TINTERMITENTE_QHDIAS Q on (Q.BDCODEMP = I.BDCODEMP and Q.BDCODCOL = I.BDCODCOL "
+                    "and Q.BDCODCONTTI = I.BDCODCONTTI) left outer join KRH_BASE_TQH_HORAS H on (H.BDCODQHH = "
+                    "Q.BDCODQHH) order by Q.BDCODEMP, Q.BDCODCOL, Q.BDCODCONTTI, Q.BDDATADTI, H.BDCODQHHS",
+                0);
+}
+
 }  // namespace ondrel

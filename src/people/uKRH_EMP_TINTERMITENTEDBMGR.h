@@ -54,6 +54,11 @@ public:
 
     // The work days of one convocation with the description of each day's schedule.
     void Select_Consulta(int prCodEmp, int prCodFun, int prContrato);
+    // The work days, with the entry and exit times of their schedule, of the convocations that
+    // TKRH_EMP_TINTERMITENTEMGR::Select_Calculo selects with the same arguments; ordered by
+    // company, employee, convocation and day.
+    void Select_Calculo(const std::string& prEmp, const std::string& prCol, TDateTime prDataIni, TDateTime prDataFim,
+                        int prCodContrato = 0);
 };
 
 }  // namespace ondrel

@@ -17,7 +17,7 @@ protected:
     void TearDown() override {
         Script({"delete from KRHF_BASE_TEMPCALC", "delete from KRH_EMP_TCOLCON", "delete from KRH_EMP_TCOL_VINC",
                 "delete from KRH_EMP_TCOLCON_VINC", "delete from KRH_BASE_TCLASSE", "delete from KRH_BASE_TSINDTRAB",
-                "delete from KRH_EMP_TRESCISAO"});
+                "delete from KRH_EMP_TRESCISAO", "delete from TEMPRESAS_REF", "delete from TEMPRESAS", "delete from KRH_BASE_TPREPRESC"});
     }
 };
 
@@ -38,13 +38,16 @@ TEST_F(ContextoFeriasTest, CompanyParametersInForceAtTheMonth) {
 }
 
 TEST_F(ContextoFeriasTest, ContractContextWithUnionAndClassGroup) {
-    Script({"insert into KRH_EMP_TCOLCON (BDCODEMP, BDCODCOL, BDCONTRCOL, BDDATAADMCOL) values (1, 1, 0, '01/10/2020')",
+    Script({"insert into TEMPRESAS (BDCODEMP, BDNOMEMP) values (1, 'Empresa 1')",
+            "insert into TEMPRESAS_REF (BDCODEMP, BDREFEMP) values (1, 190001)",
+            "insert into KRH_EMP_TCOLCON (BDCODEMP, BDCODCOL, BDCONTRCOL, BDDATAADMCOL) values (1, 1, 0, '01/10/2020')",
             "insert into KRH_EMP_TCOLCON (BDCODEMP, BDCODCOL, BDCONTRCOL, BDDATAADMCOL) values (1, 2, 0, '01/10/2020')",
             "insert into KRH_EMP_TCOL_VINC (BDCODEMP, BDCODCOL, BDREFCOL, BDCODSINTRAB) values (1, 1, 202001, 5)", "insert into KRH_EMP_TCOL_VINC (BDCODEMP, BDCODCOL, BDREFCOL, BDCODSINTRAB) values (1, 1, 202301, 6)",
             "insert into KRH_BASE_TSINDTRAB (BDCODSINTRAB, BDDESCSINTRAB) values (5, 'Metalúrgicos')",
             "insert into KRH_BASE_TCLASSE (BDCODCLA, BDDESCCLA, BDGRUPOCLA) values (3, 'Doméstica', 7)",
             "insert into KRH_EMP_TCOLCON_VINC (BDCODEMP, BDCODCOL, BDREFCOL, BDCODCLA) values (1, 1, 202001, 3)",
-            "insert into KRH_EMP_TRESCISAO (BDCODEMP, BDCODCOL, BDDATARESCISAO) values (1, 2, '03/31/2022')"});
+            "insert into KRH_BASE_TPREPRESC (BDCODPRES, BDDESCPRES, BDTIPOMOV) values (1, 'Sem justa causa', 0)",
+            "insert into KRH_EMP_TRESCISAO (BDCODEMP, BDCODCOL, BDCODPRES, BDDATARESCISAO) values (1, 2, 1, '03/31/2022')"});
     TComponent owner;
     TRHCOLAB_CONTR* c = TRHCOLAB_CONTR::CreateMgr(&owner);
     TParCalculo par;
@@ -64,7 +67,7 @@ TEST_F(ContextoFeriasTest, ContractContextWithUnionAndClassGroup) {
     TParCalculo semRescindidos;
     c->Select_Sp_ColCon(202212, "BDCODEMP = 1", "", "", "", "", "", nullptr, &semRescindidos, tcTodosFuncionarios);
     EXPECT_EQ(c->RecordCount(), 1);
-    c->Select_Sp_ColCon(202212, "BDCODEMP = 1", "", "VINC.BDCODSINTRAB = 5", "", "", "", nullptr, &par,
+    c->Select_Sp_ColCon(202212, "BDCODEMP = 1", "", "BDCODSINTRAB = 5", "", "", "", nullptr, &par,
                         tcTodosFuncionarios);
     EXPECT_EQ(c->RecordCount(), 1);
 }

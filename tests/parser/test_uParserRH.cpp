@@ -24,7 +24,9 @@ TEST_F(ParserRHTest, AbsenceCountsOfTheWindow) {
                data + "', " + std::to_string(tipo) + ", " + horas + ", 0, " + std::to_string(desc) + ", '" + indevida +
                "', 203)";
     };
-    Script({"insert into KRH_EMP_TCOLCON (BDCODEMP, BDCODCOL, BDCONTRCOL, BDDATAADMCOL) values (1, 1, 0, '01/10/2020')",
+    Script({"update or insert into TEMPRESAS (BDCODEMP, BDNOMEMP) values (1, 'Empresa 1') matching (BDCODEMP)",
+            "update or insert into TEMPRESAS_REF (BDCODEMP, BDREFEMP) values (1, 190001) matching (BDCODEMP, BDREFEMP)",
+            "insert into KRH_EMP_TCOLCON (BDCODEMP, BDCODCOL, BDCONTRCOL, BDDATAADMCOL) values (1, 1, 0, '01/10/2020')",
             falta("03/04/2024", 1, 0, "FALSE", "8"), falta("03/05/2024", 1, 0, "TRUE", "8"),
             falta("03/06/2024", 1, 1, "FALSE", "4"), falta("03/07/2024", 2, 0, "FALSE", "8"),
             falta("04/01/2024", 1, 0, "FALSE", "8")});

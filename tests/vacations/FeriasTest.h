@@ -64,7 +64,14 @@ inline std::string Falta(int emp, int col, const std::string& data, int tipo, in
 
 class FeriasTest : public DbTest {
 protected:
-    void SetUp() override { LimpaDialogosRegistrados(); }
+    void SetUp() override {
+        LimpaDialogosRegistrados();
+        // The companies of the contracts: the employee selection joins them.
+        Script({"update or insert into TEMPRESAS (BDCODEMP, BDNOMEMP) values (1, 'Empresa 1') matching (BDCODEMP)",
+                "update or insert into TEMPRESAS (BDCODEMP, BDNOMEMP) values (2, 'Empresa 2') matching (BDCODEMP)",
+                "update or insert into TEMPRESAS_REF (BDCODEMP, BDREFEMP) values (1, 190001) matching (BDCODEMP, BDREFEMP)",
+                "update or insert into TEMPRESAS_REF (BDCODEMP, BDREFEMP) values (2, 190001) matching (BDCODEMP, BDREFEMP)"});
+    }
     void TearDown() override {
         SetObservadorSQL(nullptr);
         Script({"delete from KRH_EMP_TFERIAS", "delete from KRH_EMP_TFERIASREF", "delete from KRH_EMP_TFERIAS_COLETIVAS",

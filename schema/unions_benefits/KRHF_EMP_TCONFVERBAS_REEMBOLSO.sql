@@ -1,0 +1,7 @@
+/* The pay items that carry health-plan reimbursements: holder and dependant pay item per operator. */
+CREATE TABLE KRHF_EMP_TCONFVERBAS_REEMBOLSO (
+  BDCODOPERADORA  INTEGER NOT NULL,
+  BDCODVER        INTEGER,
+  BDCODVERDEP     INTEGER,
+  CONSTRAINT PK_KRHF_TCONFVERBAS_REEMB PRIMARY KEY (BDCODOPERADORA)
+);

@@ -1,0 +1,90 @@
+#pragma once
+// The managers of the calculation context's side data that live in layers above this one (leaves,
+// vacations, terminations, time and attendance, unions and benefits) and the HR formula parser
+// register here at load time what the context needs of them: how to make each manager and how to
+// load it for a selection. The context keeps them as data-access managers and reads them by
+// column name. An entry nobody registered leaves its manager nil (a partial developer build).
+#include <functional>
+#include <string>
+
+#include "core/uRHTypes.h"
+#include "framework/DateUtils.h"
+
+namespace ondrel {
+
+class TComponent;
+class TDAOFactory;
+class TParserFormulaQEV;
+class TRHCOLAB_CONTR;
+
+using TCriaGerenteCalc = std::function<TDAOFactory*(TComponent*)>;
+// Company and employee condition fragments and the competence yyyymm.
+using TCarregaGerenteCalc = std::function<void(TDAOFactory*, const std::string&, const std::string&, int)>;
+
+// A manager made and loaded the usual way: (company, employee, competence).
+struct TGerenteCalc {
+    TCriaGerenteCalc Cria;
+    TCarregaGerenteCalc Carrega;
+};
+
+struct TRegistroContextoCalc {
+    // ---- leaves and absences
+    TCriaGerenteCalc CriaFaltas;
+    std::function<void(TDAOFactory*, const std::string&, const std::string&, const std::string&, const std::string&)>
+        SelectFalRef;   // competences yyyymm as text
+    TCriaGerenteCalc CriaSituacoes;
+    std::function<void(TDAOFactory*, const std::string&, const std::string&, const std::string&, const std::string&)>
+        SelectSitRef;   // dates mm/dd/yyyy
+    TCriaGerenteCalc CriaPrepEstab;
+    std::function<void(TDAOFactory*, const std::string&, const std::string&, const std::string&, int,
+                       TTipoRescisaoCalculo)>
+        SelectPrepEstab;
+    TCriaGerenteCalc CriaReducao;
+    std::function<void(TDAOFactory*, const std::string&, const std::string&, TDateTime, TDateTime)> SelectReducao;
+
+    // ---- vacations
+    TGerenteCalc Ferias;      // by acquisition period
+    TGerenteCalc FeriasRef;   // by competence
+
+    // ---- terminations
+    std::function<TDAOFactory*(TComponent*, TTipoRescisaoCalculo)> CriaRescisao;
+    std::function<void(TDAOFactory*, const std::string&, const std::string&, int, bool)> SelectRescisao;
+    std::function<bool(TDAOFactory*)> IsRescisao;
+    TGerenteCalc Reintegracao;
+    TGerenteCalc RescReintegracao;
+    TCriaGerenteCalc CriaEstabilidade;
+
+    // ---- time and attendance: the weekday schedules (prDiaSemana -1: all weekdays)
+    TCriaGerenteCalc CriaQHDias;
+    std::function<void(TDAOFactory*, const std::string&, const std::string&, int, int)> SelectQHDias;
+    std::function<void(TDAOFactory*, const std::string&, const std::string&, int, int)> SelectQHDiasHN;
+
+    // ---- unions and benefits
+    TCriaGerenteCalc CriaSindicato;
+    std::function<void(TDAOFactory*, int, int)> SelectSindicato;   // union, competence
+    std::function<int(TDAOFactory*)> CodSindicatoAtual;
+    std::function<TDAOFactory*(TDAOFactory*)> FeriSind;
+    std::function<TDAOFactory*(TDAOFactory*)> SindAvPrev;
+    std::function<std::string(TDAOFactory*)> DescSindicato;
+    std::function<int(TDAOFactory*)> PlanoMedias;
+    std::function<int(TDAOFactory*)> VerbaFeriadoST;
+    std::function<int(TDAOFactory*)> VerbaMultaRescST;
+    TGerenteCalc Itinerarios;
+    TGerenteCalc ConvRefeicao;
+    TGerenteCalc ConvSaude;
+    TCarregaGerenteCalc SelectConvSaudeFormula;   // on a manager made by ConvSaude.Cria
+    TCriaGerenteCalc CriaFaixasSaude;
+    std::function<void(TDAOFactory*, const std::string&, int)> SelectFaixasSaude;
+    TGerenteCalc LancPrevComp;
+
+    // ---- the HR formula parser
+    std::function<void(TParserFormulaQEV*, TRHCOLAB_CONTR*)> VinculaParser;
+    std::function<void(TParserFormulaQEV*, int)> SetReferenciaParser;
+    std::function<void(TParserFormulaQEV*)> LiberaParser;
+    std::function<std::string(TParserFormulaQEV*)> NomeClasseParser;
+    std::function<int(TParserFormulaQEV*)> DiasSitMes;
+};
+
+TRegistroContextoCalc& RegistroContextoCalc();
+
+}  // namespace ondrel
