@@ -3,10 +3,14 @@ SET TERM ^ ;
    the bare columns BDCODEMP and BDCODCOL; null: all), moved by the leaves taken within them: each
    end goes forward by the days of the leaves of the employee (KRH_EMP_TSITCOL) that fall between the
    admission and that end, counted up to PDATA (the last day of the calculated month; null: no
-   limit) and, when given, from PDATAINI on. PTIPO is kept for callers. An employee without
-   experience periods gives nulls. */
+   limit) and, when given, from PDATAINI on. PTIPO, PNIVEL and PREINTEGRA are kept for callers. An
+   employee without experience periods gives nulls.
+   With PGRAVA = 1 nothing is returned: the rows of the chosen employees in TEMP_PRAZO_EXP_COL are
+   replaced by the new ends (executed, the procedure ends at its first SUSPEND, so it suspends none). */
 CREATE OR ALTER PROCEDURE SP_PRAZO_EXPERIENCIA_SITUACAO (PEMP BLOB SUB_TYPE TEXT, PCOL BLOB SUB_TYPE TEXT,
-                                                         PDATAINI DATE, PTIPO INTEGER, PDATA DATE)
+                                                         PDATAINI DATE, PTIPO INTEGER, PDATA DATE,
+                                                         PNIVEL INTEGER = 0, PGRAVA INTEGER = 0,
+                                                         PREINTEGRA BOOLEAN = FALSE)
 RETURNS (
   BDCODEMP            INTEGER,
   BDCODCOL            INTEGER,
@@ -21,6 +25,9 @@ DECLARE VARIABLE FIM DATE;
 DECLARE VARIABLE DIAS1 INTEGER;
 DECLARE VARIABLE DIAS2 INTEGER;
 BEGIN
+  IF (PGRAVA = 1) THEN
+    EXECUTE STATEMENT 'delete from TEMP_PRAZO_EXP_COL X where ' || KRH_FN_COND_FILTRO(:PEMP, 'X')
+                   || ' and ' || KRH_FN_COND_FILTRO(:PCOL, 'X');
   FOR EXECUTE STATEMENT
       'select X.BDCODEMP, X.BDCODCOL, X.BDDATAADMCOL, X.BDDATAFIMPRAZO1COL, X.BDDATAFIMPRAZO2COL from '
    || '(select C.BDCODEMP, C.BDCODCOL, C.BDDATAADMCOL, A.BDDATAFIMPRAZO1COL, A.BDDATAFIMPRAZO2COL '
@@ -47,7 +54,11 @@ BEGIN
     END
     BDDATAFIMPRAZO1COL = IIF(FIM1 IS NULL, NULL, DATEADD(DIAS1 DAY TO FIM1));
     BDDATAFIMPRAZO2COL = IIF(FIM2 IS NULL, NULL, DATEADD(DIAS2 DAY TO FIM2));
-    SUSPEND;
+    IF (PGRAVA = 1) THEN
+      INSERT INTO TEMP_PRAZO_EXP_COL (BDCODEMP, BDCODCOL, BDDATAFIMPRAZO1COL, BDDATAFIMPRAZO2COL)
+      VALUES (:BDCODEMP, :BDCODCOL, :BDDATAFIMPRAZO1COL, :BDDATAFIMPRAZO2COL);
+    ELSE
+      SUSPEND;
   END
 END^
 SET TERM ; ^

@@ -10,6 +10,7 @@
 #include "core/uUtil_RH.h"
 #include "framework/DateUtils.h"
 #include "framework/uDateTime_QEV.h"
+#include "framework/uObjectDAO.h"
 #include "leaves/LeavesTest.h"
 
 using namespace ondrel;
@@ -255,4 +256,34 @@ TEST_F(ContextoCalculoTest, ValuesWithoutSideDataGiveTheirDefaults) {
     EXPECT_EQ(c->GetRecordCount(), 1);
     // The category of another competence is read at that competence.
     EXPECT_EQ(c->GetCategoriaPorCompetencia(201912), 0);
+}
+
+TEST_F(ContextoCalculoTest, ExperienceEndsMoveByLeavesInsideThem) {
+    // Admission 01/10/2020, ends 30/10 and 29/11; a 5-day leave inside the first period moves both
+    // ends by 5, a 3-day leave between the ends moves only the second, one after both moves none.
+    Script({"insert into KRH_EMP_TCOL_ADM (BDCODEMP, BDCODCOL, BDDATAFIMPRAZO1COL, BDDATAFIMPRAZO2COL) "
+            "values (1, 1, '10/30/2020', '11/29/2020')",
+            "insert into KRH_EMP_TSITCOL (BDCODEMP, BDCODCOL, BDDATAINISEFIP, BDDATAINISIT, BDDATAFIMSIT) "
+            "values (1, 1, '10/05/2020', '10/05/2020', '10/09/2020')",
+            "insert into KRH_EMP_TSITCOL (BDCODEMP, BDCODCOL, BDDATAINISEFIP, BDDATAINISIT, BDDATAFIMSIT) "
+            "values (1, 1, '11/10/2020', '11/10/2020', '11/12/2020')",
+            "insert into KRH_EMP_TSITCOL (BDCODEMP, BDCODCOL, BDDATAINISEFIP, BDDATAINISIT, BDDATAFIMSIT) "
+            "values (1, 1, '01/10/2021', '01/10/2021', '01/20/2021')"});
+    std::unique_ptr<TSQLMGR> q(TSQLMGR::CreateMgr(nullptr));
+    q->CommandText("select BDDATAFIMPRAZO1COL, BDDATAFIMPRAZO2COL from SP_PRAZO_EXPERIENCIA_SITUACAO("
+                   "'BDCODEMP = 1', 'BDCODCOL = 1', null, null, '12/31/2020')",
+                   0);
+    ASSERT_EQ(q->RecordCount(), 1);
+    EXPECT_EQ(q->FieldByName("BDDATAFIMPRAZO1COL").AsString(), "04/11/2020");
+    EXPECT_EQ(q->FieldByName("BDDATAFIMPRAZO2COL").AsString(), "07/12/2020");
+    // Executed with the writing flag, the same ends land in the connection's table, replacing the
+    // company's earlier rows.
+    for (int i = 0; i < 2; ++i)
+        q->CommandText("execute procedure SP_PRAZO_EXPERIENCIA_SITUACAO('BDCODEMP = 1', null, null, null, null, 0, 1)",
+                       1);
+    q->CommandText("select BDCODCOL, BDDATAFIMPRAZO1COL, BDDATAFIMPRAZO2COL from TEMP_PRAZO_EXP_COL", 0);
+    ASSERT_EQ(q->RecordCount(), 1);
+    EXPECT_EQ(q->FieldByName("BDDATAFIMPRAZO1COL").AsString(), "04/11/2020");
+    EXPECT_EQ(q->FieldByName("BDDATAFIMPRAZO2COL").AsString(), "07/12/2020");
+    Script({"delete from KRH_EMP_TSITCOL", "delete from KRH_EMP_TCOL_ADM"});
 }

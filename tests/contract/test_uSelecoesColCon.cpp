@@ -32,15 +32,6 @@ std::string Alocacao(int c, int ordem, const char* data, int cc) {
            "values (1, " + S(c) + ", " + S(ordem) + ", 1, " + S(cc) + ", '" + data + "')";
 }
 
-bool Existe(const char* prTipo, const char* prNome) {
-    std::unique_ptr<TSQLMGR> q(TSQLMGR::CreateMgr(nullptr));
-    q->CommandText(std::string("select 1 from ") + prTipo + " where trim(rdb$" +
-                       (std::string(prTipo) == "rdb$procedures" ? "procedure" : "relation") + "_name) = '" + prNome +
-                       "'",
-                   0);
-    return !q->IsEmpty();
-}
-
 }  // namespace
 
 class SelecoesColConTest : public DbTest {
@@ -158,8 +149,6 @@ TEST_F(SelecoesColConTest, ReportSelects) {
 }
 
 TEST_F(SelecoesColConTest, CompleteEmployeeQuery) {
-    if (!Existe("rdb$procedures", "SP_PRAZO_EXPERIENCIA_SITUACAO") || !Existe("rdb$relations", "TEMP_PRAZO_EXP_COL"))
-        GTEST_SKIP() << "the experience-period procedure is not in the schema yet";
     Script({"insert into KRH_EMP_TCOLCON_REF (BDCODEMP, BDCODCOL, BDREFCOL) values (1, 1, 202001)",
             "insert into KRH_EMP_TCOLCON_REF (BDCODEMP, BDCODCOL, BDREFCOL) values (1, 3, 202001)",
             "insert into KRH_EMP_TCOLCON_REF (BDCODEMP, BDCODCOL, BDREFCOL) values (1, 4, 202001)",

@@ -51,15 +51,6 @@ std::vector<int> Codigos(TRH_COLCONMGR* m) {
     return r;
 }
 
-bool Existe(const char* prTipo, const char* prNome) {
-    std::unique_ptr<TSQLMGR> q(TSQLMGR::CreateMgr(nullptr));
-    q->CommandText(std::string("select 1 from ") + prTipo + " where trim(rdb$" +
-                       (std::string(prTipo) == "rdb$procedures" ? "procedure" : "relation") + "_name) = '" + prNome +
-                       "'",
-                   0);
-    return !q->IsEmpty();
-}
-
 }  // namespace
 
 class SelecoesProcessosTest : public DbTest {
@@ -354,18 +345,13 @@ TEST_F(SelecoesProcessosTest, SingleContractTabsAndRdtForm) {
     EXPECT_EQ(m->RecordCount(), 8);
     EXPECT_EQ(m->GetCommandText().find(" where "), std::string::npos);
 
-    const bool wPrazo = Existe("rdb$procedures", "SP_PRAZO_EXPERIENCIA_SITUACAO");
-    if (wPrazo)
-        m->Select_Calc_Ind_Aba_Admissionais(1, 2, 202306);
-    else
-        EXPECT_THROW(m->Select_Calc_Ind_Aba_Admissionais(1, 2, 202306), Exception);
+    m->Select_Calc_Ind_Aba_Admissionais(1, 2, 202306);
     const std::string t = m->GetCommandText();
     EXPECT_NE(t.find(" left outer join SP_PRAZO_EXPERIENCIA_SITUACAO('BDCODEMP = 1', 'BDCODCOL = 2', null, null, "
                      "'06/30/2023') SPES on (SPES.BDCODEMP = COL.BDCODEMP and SPES.BDCODCOL = COL.BDCODCOL)"),
               std::string::npos);
     EXPECT_NE(t.find("case when COL.BDCONTRCOL = 1 then 220.0000 else CALC.BDHORASMENSAISCOL end BDHORASMENSAISCOL"),
               std::string::npos);
-    if (!wPrazo) GTEST_SKIP() << "the experience-period procedure is not in the schema yet";
     // A contributor works the standard hours whatever his calculation data hold.
     const struct {
         int Col;
