@@ -321,6 +321,14 @@ void TRowOrder::assign(std::vector<int> Rows) {
     FGapLen = 0;
 }
 
+std::vector<int> TRowOrder::release() {
+    MoveGap(size());
+    FData.resize(size());
+    std::vector<int> r = std::move(FData);
+    clear();
+    return r;
+}
+
 void TRowOrder::MoveGap(size_t Pos) {
     if (Pos < FGapPos) {
         std::memmove(FData.data() + Pos + FGapLen, FData.data() + Pos, (FGapPos - Pos) * sizeof(int));
@@ -633,6 +641,7 @@ void TClientDataSet::EmptyDataSet() {
 
 void TClientDataSet::ClearRows() {
     ++FVersaoDados;
+    FOrdensGuardadas.clear();
     FBlocks.clear();
     FDead.clear();
 }
@@ -806,11 +815,32 @@ bool TClientDataSet::Locate(const std::string& Fields, const std::vector<Variant
     // Searches repeat on the same key: the order stands when the names are the same text.
     if ((FIndexFieldNames != Fields && !SameText(FIndexFieldNames, Fields)) || FKey.CaseInsensitive != CaseInsensitive) {
         if (FState == dsEdit || FState == dsInsert) Post();
+        GuardaOrdem();
         FKey = MakeKey(Fields, CaseInsensitive ? ixCaseInsensitive : 0);
         FIndexFieldNames = Fields;
-        Reorder();
+        if (!RecuperaOrdem()) Reorder();
     }
     return FindKey(Values);
+}
+
+void TClientDataSet::GuardaOrdem() {
+    constexpr size_t kOrdensGuardadas = 3;
+    if (FKey.Cols.empty()) return;
+    if (FOrdensGuardadas.size() >= kOrdensGuardadas) FOrdensGuardadas.erase(FOrdensGuardadas.begin());
+    FOrdensGuardadas.push_back({FKey, FIndexFieldNames, FVersaoDados, FVersaoEstrutura, FOrder.release()});
+}
+
+bool TClientDataSet::RecuperaOrdem() {
+    for (auto it = FOrdensGuardadas.begin(); it != FOrdensGuardadas.end(); ++it) {
+        const KeySpec& k = it->Key;
+        if (k.Cols != FKey.Cols || k.CaseInsensitive != FKey.CaseInsensitive || k.Descending != FKey.Descending)
+            continue;
+        const bool valida = it->Dados == FVersaoDados && it->Estrutura == FVersaoEstrutura;
+        if (valida) FOrder.assign(std::move(it->Rows));
+        FOrdensGuardadas.erase(it);
+        return valida;
+    }
+    return false;
 }
 
 void TClientDataSet::CopyFrom(const TClientDataSet& Source) {

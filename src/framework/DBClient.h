@@ -119,6 +119,8 @@ public:
     void insert(size_t Pos, int Row);
     void erase(size_t Pos);
     void push_back(int Row) { insert(size(), Row); }
+    // The rows in order, taken out (the order is left empty).
+    std::vector<int> release();
 
 private:
     void MoveGap(size_t Pos);
@@ -262,6 +264,18 @@ private:
     std::vector<TIndexDef> FIndexDefs;
     std::string FIndexFieldNames;
     KeySpec FKey;                                      // current order; empty = physical order
+    // The orders of the last keys searched before the current one, each valid for the rows and
+    // fields it was made on: code that searches one dataset by two keys in turn (an employee's
+    // rows, then one weekday of them) switches back without sorting the rows again.
+    struct TOrdemGuardada {
+        KeySpec Key;
+        std::string Fields;
+        uint64_t Dados = 0, Estrutura = 0;
+        std::vector<int> Rows;
+    };
+    std::vector<TOrdemGuardada> FOrdensGuardadas;
+    void GuardaOrdem();
+    bool RecuperaOrdem();
     TDataSetState FState = dsInactive;
     int FPos = -1;                                     // position in FOrder
     bool FEof = true, FBof = true;

@@ -4,6 +4,7 @@
 
 #include <firebird/Interface.h>
 
+#include <atomic>
 #include <cmath>
 #include <cctype>
 #include <cstdio>
@@ -737,9 +738,16 @@ bool TFBConnection::TransactionControl(const Prepared& p, const std::string& Sql
     }
 }
 
+namespace {
+std::atomic<uint64_t> gStatementsRun{0};
+}  // namespace
+
+uint64_t TFBConnection::StatementsRun() { return gStatementsRun.load(std::memory_order_relaxed); }
+
 TFBConnection::Prepared& TFBConnection::PrepareAndBind(const std::string& Sql, const std::vector<Variant>& Params,
                                                       const std::vector<std::string>* ParamNames,
                                                       std::vector<unsigned char>& In) {
+    gStatementsRun.fetch_add(1, std::memory_order_relaxed);
     if (Params.empty() && FLiftLiterals) {
         TSQLParametrizado lifted;
         if (LevantaLiterais(Sql, lifted) && !FNotLiftable.count(lifted.Chave)) {

@@ -83,6 +83,10 @@ public:
     // Prepared statements kept, the least recently used going first beyond this many.
     static constexpr size_t kMaxStatements = 256;
     size_t PreparedCount() const { return FStatements.size(); }
+    // Statements run so far on every connection of the process (queries, executions, transaction
+    // control): what the benchmarks count to show a load costs the same statements whatever its
+    // size.
+    static uint64_t StatementsRun();
 
     // Runs a select and fills the dataset (structure and every row), positioned on the first row.
     void Query(const std::string& Sql, const std::vector<Variant>& Params, TClientDataSet& Into);

@@ -270,12 +270,16 @@ TEST_F(ContextoCalculoTest, ExperienceEndsMoveByLeavesInsideThem) {
             "insert into KRH_EMP_TSITCOL (BDCODEMP, BDCODCOL, BDDATAINISEFIP, BDDATAINISIT, BDDATAFIMSIT) "
             "values (1, 1, '01/10/2021', '01/10/2021', '01/20/2021')"});
     std::unique_ptr<TSQLMGR> q(TSQLMGR::CreateMgr(nullptr));
-    q->CommandText("select BDDATAFIMPRAZO1COL, BDDATAFIMPRAZO2COL from SP_PRAZO_EXPERIENCIA_SITUACAO("
-                   "'BDCODEMP = 1', 'BDCODCOL = 1', null, null, '12/31/2020')",
-                   0);
-    ASSERT_EQ(q->RecordCount(), 1);
-    EXPECT_EQ(q->FieldByName("BDDATAFIMPRAZO1COL").AsString(), "04/11/2020");
-    EXPECT_EQ(q->FieldByName("BDDATAFIMPRAZO2COL").AsString(), "07/12/2020");
+    // One employee named plainly (read directly) and a condition of any form (a dynamic statement).
+    for (const char* col : {"'BDCODCOL = 1'", "'BDCODCOL in (1, 2)'"}) {
+        SCOPED_TRACE(col);
+        q->CommandText(std::string("select BDDATAFIMPRAZO1COL, BDDATAFIMPRAZO2COL from SP_PRAZO_EXPERIENCIA_SITUACAO("
+                                   "'BDCODEMP = 1', ") + col + ", null, null, '12/31/2020')",
+                       0);
+        ASSERT_EQ(q->RecordCount(), 1);
+        EXPECT_EQ(q->FieldByName("BDDATAFIMPRAZO1COL").AsString(), "04/11/2020");
+        EXPECT_EQ(q->FieldByName("BDDATAFIMPRAZO2COL").AsString(), "07/12/2020");
+    }
     // Executed with the writing flag, the same ends land in the connection's table, replacing the
     // company's earlier rows.
     for (int i = 0; i < 2; ++i)

@@ -90,6 +90,37 @@ TEST(ClientDataSet, IndexesSearchesAndEditing) {
     EXPECT_NE(ds.FindField("NOME"), nullptr);
 }
 
+TEST(ClientDataSet, SearchesAlternatingTwoKeysFollowEveryChange) {
+    // Two keys searched in turn keep their orders; a row written or deleted under one key is in
+    // the other key's order when the search comes back to it.
+    TClientDataSet ds;
+    Fill(ds);
+    auto nomes = [&] {
+        std::vector<std::string> r;
+        for (; !ds.Eof(); ds.Next()) r.push_back(ds.FieldByName("NOME").AsString());
+        return r;
+    };
+    for (int volta = 0; volta < 2; ++volta) {
+        ASSERT_TRUE(ds.Locate("CODIGO", {Variant(1)}));
+        EXPECT_EQ(nomes(), (std::vector<std::string>{"Alfa", "alfa", "beta"}));
+        ASSERT_TRUE(ds.Locate("NOME;CODIGO", {Variant("Alfa")}));
+        EXPECT_EQ(nomes(), (std::vector<std::string>{"Alfa", "alfa", "beta"}));
+    }
+    ds.Locate("CODIGO", {Variant(1)});
+    ds.Append();
+    ds.FieldByName("CODIGO").SetAsInteger(0);
+    ds.FieldByName("NOME").SetAsString("Aaa");
+    ds.Post();
+    ASSERT_TRUE(ds.Locate("NOME;CODIGO", {Variant("Aaa")}));
+    EXPECT_EQ(nomes(), (std::vector<std::string>{"Aaa", "Alfa", "alfa", "beta"}));
+    ASSERT_TRUE(ds.Locate("CODIGO", {Variant(2)}));
+    ds.Delete();
+    ASSERT_TRUE(ds.Locate("NOME;CODIGO", {Variant("Aaa")}));
+    EXPECT_EQ(nomes(), (std::vector<std::string>{"Aaa", "Alfa", "beta"}));
+    ASSERT_TRUE(ds.Locate("CODIGO", {Variant(0)}));
+    EXPECT_EQ(Codes(ds), (std::vector<int>{0, 1, 3}));
+}
+
 TEST(Feedback, DialogsAreRecordedInTestModeAndSilentWhileImporting) {
     SetDialogTestMode(true, mrNo);
     LimpaDialogosRegistrados();

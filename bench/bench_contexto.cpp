@@ -1,0 +1,274 @@
+// The calculation context of a payroll month against a raw fetch of the same rows, in the same
+// run. Two generated companies, of 1,000 and 10,000 employees, with side data (leaves, absences,
+// vacation slices, dependants, weekday schedules, unions) are loaded with one Select_Calc each;
+// every employee is then walked reading what pay-item formulas read first (hours, union,
+// experience end, intermittent contract, termination, dependants under 14, other employments,
+// weekdays worked, FGTS rate, category) and positioning the side data on the employee. The
+// baseline runs the statements the context ran (the employee query and each side manager's) with
+// the client library alone, keeps every column, and walks the employees merging the side rows on
+// company and employee. The statements the load and walk run are counted: the
+// same for both companies.
+#include <benchmark/benchmark.h>
+#include <firebird/Interface.h>
+
+#include <cstring>
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "bench/BenchRaw.h"
+#include "bench/BenchSupport.h"
+#include "calc/uCalculoPadraoDBMGR.h"
+#include "calc/uEmpCalc.h"
+#include "calc/uRHCOLAB_CONTR.h"
+#include "core/uUtil_RH.h"
+#include "framework/FBClient.h"
+#include "framework/SysUtils.h"
+#include "framework/uFeriadosMGR.h"
+#include "parser/uParserRH.h"
+#include "people/uColSHEDBMGR.h"
+#include "people/uDependentesColDBMGR.h"
+#include "people/uKRH_EMP_TINTERMITENTEDBMGR.h"
+#include "people/uPrepFNDBMGR.h"
+#include "people/uRHF_COLCON_MVINCDBMGR.h"
+
+using namespace ondrel;
+
+namespace {
+
+constexpr int kCompetencia = 202403;
+
+// Company 1: 1,000 employees; company 2: 10,000.
+int Colaboradores(int prEmp) { return prEmp == 1 ? 1000 : 10000; }
+
+std::vector<std::string> Empresa(int e) {
+    const std::string E = std::to_string(e), n = std::to_string(Colaboradores(e));
+    return {
+        "insert into TEMPRESAS (BDCODEMP, BDNOMEMP, BDFECHAMESEMP) values (" + E + ", 'Empresa " + E + "', 0)",
+        "insert into TEMPRESAS_REF (BDCODEMP, BDREFEMP) values (" + E + ", 202001)",
+        "insert into KRHF_BASE_TEMPCALC (BDCODEMP, BDREFEMP, BDFECHAMESEMP) values (" + E + ", 202001, 0)",
+        // Every employee: contract, union (five of them), calculation data and weekday schedule;
+        // every second two dependants (one under 14), every third two absences in the month,
+        // every tenth a leave across the month, every twelfth a vacation slice.
+        "execute block as declare i integer = 1; declare k integer; begin while (i <= " + n +
+            ") do begin "
+            "insert into KRH_EMP_TCOLCON (BDCODEMP, BDCODCOL, BDCONTRCOL, BDDATAADMCOL) values (" + E +
+            ", :i, 0, dateadd(mod(:i, 2000) day to date '2015-01-05')); "
+            "insert into KRH_EMP_TCOL_VINC (BDCODEMP, BDCODCOL, BDREFCOL, BDCODSINTRAB) values (" + E +
+            ", :i, 202001, mod(:i, 5) + 1); "
+            "insert into KRHF_EMP_TCOL_CALC (BDCODEMP, BDCODCOL, BDREFCOL, BDHORASMENSAISCOL, BDHORASSEMANAISCOL, "
+            "BDHORASDIARIASCOL) values (" + E + ", :i, 202001, 220, 44, 7.3333); "
+            "insert into KRH_EMP_TCOL_VINCDIA (BDCODEMP, BDCODCOL, BDDATACOL, BDCODPQUA, BDCODQH) values (" + E +
+            ", :i, '2015-01-01', 1, 1); "
+            "if (mod(:i, 2) = 0) then begin k = 1; while (k <= 2) do begin "
+            "insert into KRH_EMP_TDEP (BDCODEMP, BDCODCOL, BDCODDPN) values (" + E + ", :i, :k); "
+            "insert into KRH_EMP_TDEP_REF (BDCODEMP, BDCODCOL, BDCODDPN, BDREFDPN, BDNOMEDPN, BDDATANASCDPN) values (" +
+            E + ", :i, :k, 202001, 'Dependente', dateadd(-(:k * 9) year to date '2024-03-10')); k = k + 1; end end "
+            "if (mod(:i, 3) = 0) then begin "
+            "insert into KRH_EMP_TFALTAS_ITENS (BDCODEMP, BDCODCOL, BDREFFAL, BDDATAFAL, BDTIPOFAL, BDHORASFAL, "
+            "BDTIPODESCFAL, BDTIPODSRFAL, BDINDEVIDAFAL) values (" + E + ", :i, 202403, '2024-03-05', 0, 7.3333, 0, 0, "
+            "'FALSE'); "
+            "insert into KRH_EMP_TFALTAS_ITENS (BDCODEMP, BDCODCOL, BDREFFAL, BDDATAFAL, BDTIPOFAL, BDHORASFAL, "
+            "BDTIPODESCFAL, BDTIPODSRFAL, BDINDEVIDAFAL) values (" + E + ", :i, 202403, '2024-03-12', 1, 2, 1, 0, "
+            "'FALSE'); end "
+            "if (mod(:i, 10) = 0) then "
+            "insert into KRH_EMP_TSITCOL (BDCODEMP, BDCODCOL, BDDATAINISEFIP, BDCODSIT, BDDATAINISIT, BDDATAFIMSIT) "
+            "values (" + E + ", :i, '2024-02-20', 1, '2024-02-20', '2024-04-10'); "
+            "if (mod(:i, 12) = 0) then begin "
+            "insert into KRH_EMP_TFERIAS (BDCODEMP, BDCODCOL, BDINIPERAQUISFE, BDCODFE, BDFIMPERAQUISFE, "
+            "BDINIPERGOZOFE, BDFIMPERGOZOFE, BDQTDGOZOFE) values (" + E + ", :i, '2023-01-05', 1, '2024-01-04', "
+            "'2024-03-11', '2024-03-30', 20); "
+            "insert into KRH_EMP_TFERIASREF (BDCODEMP, BDCODCOL, BDINIPERAQUISFE, BDCODFE, BDREFFE, BDDIASFERFE) "
+            "values (" + E + ", :i, '2023-01-05', 1, 202403, 20); end "
+            "i = i + 1; end end"};
+}
+
+const std::string& BancoContexto() {
+    std::vector<std::vector<std::string>> scripts = {
+        {"insert into KRH_BASE_TPREPSIT (BDCODSIT, BDDESCSIT, BDGRUPOSIT) values (1, 'Auxílio doença', 1)",
+         "insert into KRH_BASE_TQH (BDCODPQUA, BDCODQH, BDDESCQH) values (1, 1, 'Comercial')",
+         "insert into KRH_BASE_TQH_HORAS (BDCODQHH, BDCODQHHS, BDQHHSENT, BDQHHSSAI) values (1, 1, '08:00', '12:00')",
+         "insert into KRH_BASE_TQH_HORAS (BDCODQHH, BDCODQHHS, BDQHHSENT, BDQHHSSAI) values (1, 2, '13:00', '17:00')",
+         "insert into KRH_BASE_TQH_DIAS (BDCODPQUA, BDCODQH, BDDIASEMQH, BDCODQHH, BDTIPODSR) values (1, 1, 0, -1, 1)",
+         "insert into KRH_BASE_TQH_DIAS (BDCODPQUA, BDCODQH, BDDIASEMQH, BDCODQHH, BDTIPODSR) values (1, 1, 1, 1, 0)",
+         "insert into KRH_BASE_TQH_DIAS (BDCODPQUA, BDCODQH, BDDIASEMQH, BDCODQHH, BDTIPODSR) values (1, 1, 2, 1, 0)",
+         "insert into KRH_BASE_TQH_DIAS (BDCODPQUA, BDCODQH, BDDIASEMQH, BDCODQHH, BDTIPODSR) values (1, 1, 3, 1, 0)",
+         "insert into KRH_BASE_TQH_DIAS (BDCODPQUA, BDCODQH, BDDIASEMQH, BDCODQHH, BDTIPODSR) values (1, 1, 4, 1, 0)",
+         "insert into KRH_BASE_TQH_DIAS (BDCODPQUA, BDCODQH, BDDIASEMQH, BDCODQHH, BDTIPODSR) values (1, 1, 5, 1, 0)",
+         "insert into KRH_BASE_TQH_DIAS (BDCODPQUA, BDCODQH, BDDIASEMQH, BDCODQHH, BDTIPODSR) values (1, 1, 6, -1, 2)",
+         "execute block as declare s integer = 1; begin while (s <= 5) do begin insert into KRH_BASE_TSINDTRAB "
+         "(BDCODSINTRAB) values (:s); s = s + 1; end end"},
+        Empresa(1), Empresa(2)};
+    return ondrel::bench::BancoBench("contexto", scripts);
+}
+
+// The context a payroll run makes: the HR parser is its own.
+class TContextoBench : public TRHCOLAB_CONTR {
+public:
+    using TRHCOLAB_CONTR::TRHCOLAB_CONTR;
+    TParserFormulaQEV* GetParser() override { return new TParserFormulaRH(nullptr); }
+};
+
+bool NoColaborador(TDAOFactory* d, int e, int c) {
+    return d && d->Active() && d->SearchKey("BDCODEMP;BDCODCOL", {Variant(e), Variant(c)});
+}
+
+void BM_Contexto_SelectCalc_Walk(benchmark::State& state) {
+    BancoContexto();
+    const int wEmp = int(state.range(0));
+    const std::string wFiltro = "BDCODEMP = " + std::to_string(wEmp);
+    TComponent dono;
+    auto* ctx = TRHCOLAB_CONTR::CreateCalc<TContextoBench>(&dono);
+    TTabelasCalculo tab;
+    TParCalculo par;
+    par.wFiltraRescisoes = par.wFiltraTransferencias = 99;
+    int64_t andados = 0;
+    uint64_t instrucoes = 0;
+    for (auto _ : state) {
+        const uint64_t antes = TFBConnection::StatementsRun();
+        ctx->Select_Calc(&dono, kCompetencia, wFiltro, "", "", "", "", "", &tab, &par, "", "", false, false, nullptr,
+                         0);
+        int64_t soma = 0, lidos = 0;
+        for (ctx->First(); !ctx->Eof(); ctx->Next()) {
+            const int e = ctx->FN("BDCODEMP").AsInteger(), c = ctx->FN("BDCODCOL").AsInteger();
+            soma += ctx->GetHorasMensais().Raw() + ctx->GetHorasDiarias().Raw() + ctx->GetCodSind() +
+                    ctx->FindSindicato() + int64_t(ctx->GetDataFimPrazo01().Val) + ctx->GetContratoIntermitente() +
+                    ctx->FindRescisao() + ctx->GetDemitidoNoMes() + ctx->DependenteMenor(14) +
+                    ctx->GetBaseInssNMultVinc().Raw() + ctx->GetTemDiaSemana(dsSegunda) + ctx->GetPercFGTS().Raw() +
+                    ctx->GetCategoria() + int(ctx->GetIncidInsalub());
+            for (TDAOFactory* d : {ctx->DAOSit(), ctx->DAOFal(), ctx->DAOFerRef(), ctx->DAOQHDias()})
+                soma += NoColaborador(d, e, c);
+            ++lidos;
+        }
+        benchmark::DoNotOptimize(soma);
+        if (lidos != Colaboradores(wEmp)) state.SkipWithError("wrong employee count");
+        andados += lidos;
+        instrucoes = TFBConnection::StatementsRun() - antes;
+    }
+    state.SetItemsProcessed(andados);
+    state.counters["employees/s"] = benchmark::Counter(double(andados), benchmark::Counter::kIsRate);
+    state.counters["statements"] = double(instrucoes);
+}
+BENCHMARK(BM_Contexto_SelectCalc_Walk)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// ---------------------------------------------------------------- the baseline
+
+// The rows of one select, every column read as a whole number (dates as day numbers, numerics
+// and doubles scaled by 10,000), kept in one flat vector.
+struct TLinhas {
+    size_t Colunas = 0;
+    std::vector<int64_t> V;
+    size_t Quantas() const { return Colunas ? V.size() / Colunas : 0; }
+    int64_t At(size_t l, size_t c) const { return V[l * Colunas + c]; }
+};
+
+TLinhas Busca(bench::TConexaoBruta& b, Firebird::ITransaction* tra, const std::string& sql) {
+    using namespace Firebird;
+    ThrowStatusWrapper& st = b.St;
+    IStatement* stmt = b.Att->prepare(&st, tra, 0, sql.c_str(), 3, IStatement::PREPARE_PREFETCH_METADATA);
+    IMessageMetadata* meta = stmt->getOutputMetadata(&st);
+    TLinhas r;
+    r.Colunas = meta->getCount(&st);
+    std::vector<unsigned> off(r.Colunas), noff(r.Colunas), tipo(r.Colunas);
+    std::vector<int> escala(r.Colunas);
+    for (unsigned i = 0; i < r.Colunas; ++i) {
+        off[i] = meta->getOffset(&st, i);
+        noff[i] = meta->getNullOffset(&st, i);
+        tipo[i] = meta->getType(&st, i) & ~1u;
+        escala[i] = meta->getScale(&st, i);
+    }
+    std::vector<unsigned char> buf(meta->getMessageLength(&st));
+    IResultSet* rs = stmt->openCursor(&st, tra, nullptr, nullptr, meta, 0);
+    while (rs->fetchNext(&st, buf.data()) == IStatus::RESULT_OK) {
+        for (unsigned i = 0; i < r.Colunas; ++i) {
+            int64_t v = 0;
+            if (!*reinterpret_cast<short*>(&buf[noff[i]])) {
+                const unsigned char* p = &buf[off[i]];
+                switch (tipo[i]) {
+                    case SQL_SHORT: { int16_t x; std::memcpy(&x, p, 2); v = x; break; }
+                    case SQL_LONG:
+                    case SQL_TYPE_DATE: { int32_t x; std::memcpy(&x, p, 4); v = x; break; }
+                    case SQL_INT64: { std::memcpy(&v, p, 8); break; }
+                    case SQL_DOUBLE: { double x; std::memcpy(&x, p, 8); v = int64_t(x * 10000); break; }
+                    default: v = 1;
+                }
+                (void)escala[i];
+            }
+            r.V.push_back(v);
+        }
+    }
+    rs->close(&st);
+    meta->release();
+    stmt->free(&st);
+    return r;
+}
+
+// Walks the rows of one employee in rows ordered by company and employee (columns 0 and 1).
+struct TCursor {
+    const TLinhas& L;
+    size_t Pos = 0;
+    // The rows of (e, c) from the current position on: how many there are, summing column k.
+    int64_t Do(int e, int c, size_t k) {
+        int64_t s = 0;
+        while (Pos < L.Quantas() && (L.At(Pos, 0) < e || (L.At(Pos, 0) == e && L.At(Pos, 1) < c))) ++Pos;
+        while (Pos < L.Quantas() && L.At(Pos, 0) == e && L.At(Pos, 1) == c) s += 1 + L.At(Pos++, k);
+        return s;
+    }
+};
+
+// The statements of the context's data: the employee query and each loaded side manager's, as the
+// context ran them for the company.
+std::vector<std::string> TextosDoContexto(int prEmp) {
+    TComponent dono;
+    auto* ctx = TRHCOLAB_CONTR::CreateCalc<TContextoBench>(&dono);
+    TTabelasCalculo tab;
+    TParCalculo par;
+    par.wFiltraRescisoes = par.wFiltraTransferencias = 99;
+    ctx->Select_Calc(&dono, kCompetencia, "BDCODEMP = " + std::to_string(prEmp), "", "", "", "", "", &tab, &par, "",
+                     "", false, false, nullptr, 0);
+    std::vector<std::string> r = {ctx->GetCommandText()};
+    for (TDAOFactory* d : std::initializer_list<TDAOFactory*>{
+             ctx->DAOSit(), ctx->DAOFal(), ctx->DAOFer(), ctx->DAOFerRef(), ctx->DAODep(), ctx->DAOQHDias(),
+             ctx->DAOQHDiasHN(), ctx->DAOEmp(), ctx->DAOEmpMesAnt(), ctx->DAOConCon_MVinc(), ctx->DAOSalHorEsp(),
+             ctx->DAOFeriEmp(), ctx->DAOFeriados(), ctx->DAOPrepFolhaNormal(), ctx->DAOContratoInterm(),
+             ctx->DAOContratoIntermQH(), ctx->DAOApValeTrans(), ctx->DAOApValeRef(), ctx->DAOBasesTransf()})
+        if (d && d->Active() && !d->GetCommandText().empty()) r.push_back(d->GetCommandText());
+    return r;
+}
+
+void BM_Contexto_RawFetchBaseline(benchmark::State& state) {
+    const std::string& db = BancoContexto();
+    const int wEmp = int(state.range(0));
+    const std::vector<std::string> textos = TextosDoContexto(wEmp);
+    bench::TConexaoBruta bruta(db);
+    int64_t andados = 0;
+    for (auto _ : state) {
+        Firebird::ITransaction* tra = bruta.Inicia();
+        std::vector<TLinhas> lados;
+        for (size_t i = 1; i < textos.size(); ++i) lados.push_back(Busca(bruta, tra, textos[i]));
+        const TLinhas col = Busca(bruta, tra, textos[0]);
+        tra->commit(&bruta.St);
+        // Every side set positioned on each employee; company and employee are the first two
+        // columns of each.
+        std::vector<TCursor> cursores;
+        for (const TLinhas& l : lados)
+            if (l.Colunas >= 2) cursores.push_back(TCursor{l});
+        int64_t soma = 0, lidos = 0;
+        for (size_t l = 0; l < col.Quantas(); ++l) {
+            const int e = int(col.At(l, 0)), c = int(col.At(l, 2));
+            for (size_t k = 3; k < col.Colunas && k < 20; ++k) soma += col.At(l, k);
+            for (TCursor& cur : cursores) soma += cur.Do(e, c, cur.L.Colunas - 1);
+            ++lidos;
+        }
+        benchmark::DoNotOptimize(soma);
+        if (lidos != Colaboradores(wEmp)) state.SkipWithError("wrong employee count");
+        andados += lidos;
+    }
+    state.SetItemsProcessed(andados);
+    state.counters["employees/s"] = benchmark::Counter(double(andados), benchmark::Counter::kIsRate);
+    state.counters["statements"] = double(textos.size());
+}
+BENCHMARK(BM_Contexto_RawFetchBaseline)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
