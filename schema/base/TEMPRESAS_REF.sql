@@ -41,6 +41,12 @@ WHERE E.BDREFEMP = (
   WHERE X.BDCODEMP = E.BDCODEMP
     AND X.BDREFEMP <= COALESCE(CAST(NULLIF(TRIM(RDB$GET_CONTEXT('USER_SESSION', 'W_ANOMES')), '') AS INTEGER), 999999));
 
+/* The company's data in force at the session's competence month under the name the batch
+   agreement selection reads: the row of VW_TEMPRESAS_REF. */
+CREATE VIEW VW_TEMPRESAS_REF_ATUAL AS
+SELECT R.*
+FROM VW_TEMPRESAS_REF R;
+
 /* Each company with its data in force at the session's competence month (the row of
    VW_TEMPRESAS_REF; BDREFEMP is its month, which the company's other tables by month share), the
    suite's company data and the job-function plan it uses at that month. */

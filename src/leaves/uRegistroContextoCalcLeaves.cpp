@@ -1,7 +1,11 @@
 // The leaves and absences hand the calculation context (a layer below) their managers of the
-// month's absence entries and leaves, at load time.
+// month's absence entries, leaves, union stabilities at the terminations' notice dates and
+// reduction agreements, at load time.
 #include "calc/uContextoCalcRegistro.h"
+#include "framework/uDateTime_QEV.h"
 #include "leaves/uFaltasItensDBMGR.h"
+#include "leaves/uKRH_EMP_TREDUCAOCOLDBMGR.h"
+#include "leaves/uPrepEstabDBMGR.h"
 #include "leaves/uSitColDBMGR.h"
 
 namespace ondrel {
@@ -16,6 +20,16 @@ const bool kRegistrado = [] {
     r.SelectSitRef = [](TDAOFactory* m, const std::string& e, const std::string& c, const std::string& i,
                         const std::string& f) {
         static_cast<TSitColMGR*>(m)->SelectSitRef(e, c, i, f, false, false, false);
+    };
+    r.CriaPrepEstab = [](TComponent* o) -> TDAOFactory* { return TPrepEstabMGR::CreateMgrFirst0(o, false); };
+    r.SelectPrepEstab = [](TDAOFactory* m, const std::string& e, const std::string& c, const std::string& s,
+                           int ref, TTipoRescisaoCalculo tipo) {
+        static_cast<TPrepEstabMGR*>(m)->Select_Calculo(e, c, s, ref, tipo);
+    };
+    r.CriaReducao = [](TComponent* o) -> TDAOFactory* { return TKRH_EMP_TREDUCAOCOLMGR::CreateMgr(o, false); };
+    r.SelectReducao = [](TDAOFactory* m, const std::string& e, const std::string& c, TDateTime ini, TDateTime fim) {
+        const TDateTime_QEV wIni(nullptr, ini.Val), wFim(nullptr, fim.Val);
+        static_cast<TKRH_EMP_TREDUCAOCOLMGR*>(m)->Select_Calculo(e, c, &wIni, &wFim);
     };
     return true;
 }();

@@ -1,0 +1,26 @@
+SET TERM ^ ;
+/* A date written by a mask of its parts (YYYY, MM, DD, in any order and with any other
+   characters kept as they stand), e.g. 'YYYYMM' gives the competence month '202403'. A null date
+   gives a null text. */
+CREATE OR ALTER PROCEDURE SP_PARSE_DATE (
+  PRDATA DATE,
+  PRMASCARA VARCHAR(30))
+RETURNS (
+  BDDATA VARCHAR(30))
+AS
+DECLARE VARIABLE WANO CHAR(4);
+DECLARE VARIABLE WMES CHAR(2);
+DECLARE VARIABLE WDIA CHAR(2);
+BEGIN
+  IF (PRDATA IS NULL) THEN
+    BDDATA = NULL;
+  ELSE
+  BEGIN
+    WANO = LPAD(EXTRACT(YEAR FROM PRDATA), 4, '0');
+    WMES = LPAD(EXTRACT(MONTH FROM PRDATA), 2, '0');
+    WDIA = LPAD(EXTRACT(DAY FROM PRDATA), 2, '0');
+    BDDATA = REPLACE(REPLACE(REPLACE(UPPER(PRMASCARA), 'YYYY', WANO), 'MM', WMES), 'DD', WDIA);
+  END
+  SUSPEND;
+END^
+SET TERM ; ^

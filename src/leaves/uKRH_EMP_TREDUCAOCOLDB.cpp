@@ -1,0 +1,1 @@
+#include "leaves/uKRH_EMP_TREDUCAOCOLDB.h"
