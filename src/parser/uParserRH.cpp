@@ -119,8 +119,13 @@ TCALCGPS_OBJ* TParserFormulaRH::CriaObjCalcGps(TComponent* AOwner) { return new 
 
 TEmpCalc* TParserFormulaRH::Emp() const { return static_cast<TEmpCalc*>(FDAOEmp); }
 
-int TParserFormulaRH::GetCODEMP() const { return FColCon ? FColCon->GetCODEMP() : 0; }
-int TParserFormulaRH::GetCODCOL() const { return FColCon ? FColCon->GetCODCOL() : 0; }
+// 0 and 0 while the context stands on no row.
+int TParserFormulaRH::GetCODEMP() const {
+    return FColCon && FColCon->Active() && !FColCon->IsEmpty() && !FColCon->Eof() ? FColCon->GetCODEMP() : 0;
+}
+int TParserFormulaRH::GetCODCOL() const {
+    return FColCon && FColCon->Active() && !FColCon->IsEmpty() && !FColCon->Eof() ? FColCon->GetCODCOL() : 0;
+}
 
 std::string TParserFormulaRH::GetCodVerbaAtu() const {
     if (!FVerbaAtual || FVerbaAtual->Verba() == 0) return std::string();
@@ -383,6 +388,19 @@ TListasTrabalhoFolga* TParserFormulaRH::fGetListaTrabalhoFolgaEscala(int prRefer
 TListasTrabalhoFolga* TParserFormulaRH::GetListaFolgasAlternadas(TDAOFactory* prDao,
                                                                  const TDateTime_QEV* prDataFinalPeriodo) {
     return ondrel::GetListaFolgasAlternadas(FListaFolgaAlternada, GetCODEMP(), GetCODCOL(), prDao, prDataFinalPeriodo);
+}
+
+bool TParserFormulaRH::fValidaDataListaDiasTrabalhadosFolgados(const TStrings* prListaDatas,
+                                                                const std::string& prData) const {
+    return ondrel::fValidaDataListaDiasTrabalhadosFolgados(prListaDatas, prData);
+}
+
+uint8_t TParserFormulaRH::QtdDiasSemanaTrabalhadosQuadro(int prOpcao) const {
+    return ondrel::QtdDiasSemanaTrabalhadosQuadro(FDAOQHDias, GetCODEMP(), GetCODCOL(), prOpcao);
+}
+
+Currency TParserFormulaRH::QuantidadeHorasDia(TDateTime prData) const {
+    return ondrel::QuantidadeHorasDia(FDAOQHDias, GetCODEMP(), GetCODCOL(), prData);
 }
 
 void Register() {

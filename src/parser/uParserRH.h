@@ -31,6 +31,7 @@ class TRHF_COLCON_MVINCMGR;
 class TVerbaCalc;
 class TVerbasCalc;
 class TFormulaCalc;
+class TStrings;
 
 // Holder or dependant (Titular, Dependente): the first argument of the health-plan functions.
 using TTypeConvenio = TTypeConvenioSaude;
@@ -148,6 +149,11 @@ public:
     TListasTrabalhoFolga* fGetListaTrabalhoFolgaEscala(int prReferencia, const TDateTime_QEV* prDataFim,
                                                        const TDateTime_QEV* prDataFimOriginal);
     TListasTrabalhoFolga* GetListaFolgasAlternadas(TDAOFactory* prDao, const TDateTime_QEV* prDataFinalPeriodo);
+    bool fValidaDataListaDiasTrabalhadosFolgados(const TStrings* prListaDatas, const std::string& prData) const;
+    // The weekly time table of the employee: option 0 the worked weekdays, 1 the weekly-rest
+    // weekday (255 without one); the hours it gives for the weekday of a date.
+    uint8_t QtdDiasSemanaTrabalhadosQuadro(int prOpcao) const;
+    Currency QuantidadeHorasDia(TDateTime prData) const;
 
     // ---- memo protocol: competence first, then the key; company and employee travel only under
     // the annual configurable consultation (prPorColaborador).

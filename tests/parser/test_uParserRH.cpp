@@ -144,6 +144,12 @@ TEST_F(ParserRHTest, DispatchOverTheBase) {
     EXPECT_THROW(p.Execute("nomequeninguemconhece + 1", 1, "202402", "", "", 0, "", nullptr), EParserError);
     // Without a bound manager the situation test is false, the latest end 0.
     EXPECT_FALSE(p.Execute("afastamento(1)", 1, "202402", "", "", 0, "", nullptr).AsBoolean());
+    // Day counts travel as ShortInt variants and read as any integer.
+    const Variant curto(int8_t(-3));
+    EXPECT_EQ(curto.VarType(), varShortInt);
+    EXPECT_EQ(curto.AsInteger(), -3);
+    EXPECT_EQ(curto, Variant(-3));
+    EXPECT_EQ(curto.AsString(), "-3");
     // On the designer's page.
     Register();
     EXPECT_EQ(GetPaginaPaleta("TParserFormulaRH"), "RH Parser");
