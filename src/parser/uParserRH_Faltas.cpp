@@ -112,7 +112,7 @@ namespace {
 // alternation columns.
 bool TemFolgasAlternadas(TRHCOLAB_CONTR* prCol, TDAOFactory* prQHDias, int prEmp, int prColab, TDAOFactory*& prDao) {
     prDao = nullptr;
-    if (prCol && prCol->Active() && prCol->FindField("BDFOLGASALTERNADAS")) {
+    if (prCol && prCol->Active() && prCol->FindField("BDFOLGASALTERNADAS") && prCol->FindField("BDDTAINICIALFOLGA")) {
         prDao = prCol;
         return Verdadeiro(prCol->FindField("BDFOLGASALTERNADAS"));
     }
@@ -366,8 +366,11 @@ Currency TParserFormulaRH::WrapperFalta(const char* prNome, const char* prChave,
     // A period value answers only for the period it was computed for.
     const bool wMesmoPeriodo =
         !prPeriodo || (FPerIni->GetData().Val == FPerIniMemo && FPerFim->GetData().Val == FPerFimMemo);
+    // Rounded on the way out as well: without a current pay item the key is the engine's own
+    // name, whose stored value is not rounded.
+    auto Arredondado = [&](Currency v) { return prDecimais >= 0 ? Arredonda(v.ToDouble(), prDecimais) : v; };
     if (wMesmoPeriodo)
-        if (const TFormulaCalc* f = BuscaMemo(FReferencia, wChave, wPorCol)) return f->ValorCurrency();
+        if (const TFormulaCalc* f = BuscaMemo(FReferencia, wChave, wPorCol)) return Arredondado(f->ValorCurrency());
     Currency v;
     if (!prPeriodo) {
         v = fCalcFaltas(prNome);
@@ -376,7 +379,7 @@ Currency TParserFormulaRH::WrapperFalta(const char* prNome, const char* prChave,
         FPerIniMemo = FPerIni->GetData().Val;
         FPerFimMemo = FPerFim->GetData().Val;
     }
-    if (prDecimais >= 0) v = Arredonda(v.ToDouble(), prDecimais);
+    v = Arredondado(v);
     GravaMemo(FReferencia, wChave, wPorCol, Variant(v));
     return v;
 }

@@ -78,6 +78,7 @@ protected:
                 Falta(1, "03/13/2024", 3, 0, false, "1"),   // day off (day entry)
                 Falta(1, "03/14/2024", 3, 1, false, "4"),   // day off (hour entry)
                 Falta(1, "03/15/2024", 4, 0, false, "1"),   // no kind
+                Falta(1, "03/18/2024", 1, 1, false, "3"),   // unjustified hours, Monday
                 Falta(1, "03/31/2024", 0, 0, false, "1"),   // last day of the window, Sunday
                 Falta(1, "04/01/2024", 1, 0, false, "1"),   // after the window
                 Falta(2, "03/05/2024", 1, 0, true, "1"), Falta(2, "03/05/2024", 0, 1, false, "2"),
@@ -86,7 +87,9 @@ protected:
     void TearDown() override {
         Script({"delete from KRH_EMP_TFALTAS_ITENS", "delete from KRH_EMP_TCOLCON", "delete from KRHF_BASE_TEMPCALC",
                 "delete from TFERIADOS",
-                "delete from KRHF_BASE_TVERBASEMP", "delete from KRH_EMP_TSITCOL", "delete from KRHF_EMP_TPREPFN"});
+                "delete from KRHF_BASE_TVERBASEMP", "delete from KRH_EMP_TSITCOL", "delete from KRHF_EMP_TPREPFN",
+                "delete from KRH_EMP_TCOL_VINCDIA", "delete from KRH_BASE_TQH_HORAS", "delete from KRH_BASE_TQH_DIAS",
+                "delete from KRH_BASE_TQH"});
     }
 
     // A context on the company's employees with its parser bound the way the calculation binds
@@ -213,17 +216,17 @@ TEST_F(ParserRHTest, AbsencesOfTheMonthByKindNotationAndSuspensionItem) {
         Valores Proprios;
     } casos[] = {
         {false, false,
-         {{"horafaljust", 2.3}, {"faltasemhorasjust", 16.97}, {"diasfalnaojust", 3}, {"horafalnaojust", 3.3},
+         {{"horafaljust", 2.3}, {"faltasemhorasjust", 16.97}, {"diasfalnaojust", 3}, {"horafalnaojust", 6.3},
           {"horafalnaojustindev", 3.3}, {"diasfalsusp", 0}}},
         {false, true,
-         {{"horafaljust", 2.3}, {"faltasemhorasjust", 16.97}, {"diasfalnaojust", 2}, {"horafalnaojust", 1.3},
+         {{"horafaljust", 2.3}, {"faltasemhorasjust", 16.97}, {"diasfalnaojust", 2}, {"horafalnaojust", 4.3},
           {"horafalnaojustindev", 3.3}, {"diasfalsusp", 3}}},
         // Clock notation: 2,30 is two hours and a half while counting, and is answered as 2,30.
         {true, false,
-         {{"horafaljust", 2.3}, {"faltasemhorasjust", 17.17}, {"diasfalnaojust", 3}, {"horafalnaojust", 3.3},
+         {{"horafaljust", 2.3}, {"faltasemhorasjust", 17.17}, {"diasfalnaojust", 3}, {"horafalnaojust", 6.3},
           {"horafalnaojustindev", 3.3}, {"diasfalsusp", 0}}},
         {true, true,
-         {{"horafaljust", 2.3}, {"faltasemhorasjust", 17.17}, {"diasfalnaojust", 2}, {"horafalnaojust", 1.3},
+         {{"horafaljust", 2.3}, {"faltasemhorasjust", 17.17}, {"diasfalnaojust", 2}, {"horafalnaojust", 4.3},
           {"horafalnaojustindev", 3.3}, {"diasfalsusp", 3}}},
     };
     for (const Caso& c : casos) {
@@ -258,6 +261,52 @@ TEST_F(ParserRHTest, AbsencesOfTheMonthByKindNotationAndSuspensionItem) {
                       p.fDiasFaltasQuiJ() + p.fDiasFaltasSexJ() + p.fDiasFaltasSabJ(),
                   Currency(0));
     }
+}
+
+TEST_F(ParserRHTest, AlternatingDaysOffAndTheTimeTable) {
+    // Employee 1 alternates Mondays off from 04/03 (04/03, 18/03, 01/04); Mondays have 8 h 20 of
+    // time table, other weekdays none (the daily hours then).
+    Script({"insert into KRH_EMP_TCOL_VINCDIA (BDCODEMP, BDCODCOL, BDDATACOL, BDCODPQUA, BDCODQH, BDTIPOESCALA, "
+            "BDDTAINICIALFOLGA) values (1, 1, '2020-01-01', 1, 1, 0, '2024-03-04')",
+            "insert into KRH_BASE_TQH (BDCODPQUA, BDCODQH, BDDESCQH, BDFOLGASALTERNADAS, BDSEGUNDAFA, "
+            "BDALTERAORDEMFOLGA) values (1, 1, 'Alternada', 'TRUE', 'TRUE', 0)",
+            "insert into KRH_BASE_TQH_DIAS (BDCODPQUA, BDCODQH, BDDIASEMQH, BDCODQHH, BDTIPODSR) values (1, 1, 1, 10, 0)",
+            "insert into KRH_BASE_TQH_HORAS (BDCODQHH, BDCODQHHS, BDQHHSENT, BDQHHSSAI) values (10, 1, '08:00', '12:00')",
+            "insert into KRH_BASE_TQH_HORAS (BDCODQHH, BDCODQHHS, BDQHHSENT, BDQHHSSAI) values (10, 2, '13:00', '17:20')"});
+    TComponent dono;
+    Calculo k = Monta(&dono);
+    // The employees' weekday schedule rows with the alternation columns, as the calculation
+    // loads them.
+    TSQLMGR* qh = TSQLMGR::CreateMgr(&dono);
+    qh->CommandText(
+        "select V.BDCODEMP, V.BDCODCOL, D.BDDIASEMQH, D.BDTIPODSR, coalesce(D.BDCODQHH, -1) BDCODQHH, H.BDHORFLEXIVEL, "
+        "coalesce(V.BDTIPOESCALA, 0) BDTIPOESCALA, V.BDDATAINICIALESCALA, Q.BDFOLGASALTERNADAS, V.BDDTAINICIALFOLGA, "
+        "Q.BDDOMINGOFA, Q.BDSEGUNDAFA, Q.BDTERCAFA, Q.BDQUARTAFA, Q.BDQUINTAFA, Q.BDSEXTAFA, Q.BDSABADOFA, "
+        "Q.BDALTERAORDEMFOLGA, HS.BDQHHSENT, HS.BDQHHSSAI from KRH_EMP_TCOL_VINCDIA V left join KRH_BASE_TQH Q on (Q.BDCODPQUA = V.BDCODPQUA and "
+        "Q.BDCODQH = V.BDCODQH) left join KRH_BASE_TQH_DIAS D on (D.BDCODPQUA = V.BDCODPQUA and D.BDCODQH = "
+        "V.BDCODQH) left join KRH_BASE_TQH_HORARIO H on (H.BDCODQHH = D.BDCODQHH) left join KRH_BASE_TQH_HORAS HS on "
+        "(HS.BDCODQHH = D.BDCODQHH) order by V.BDCODEMP, V.BDCODCOL, D.BDDIASEMQH, HS.BDCODQHHS",
+        0);
+    TParserFormulaRH& p = *k.Parser;
+    p.FDAOQHDias = qh;
+    const std::pair<const char*, double> casos[] = {
+        {"diasfaljust", 1},            // 04/03 is a day off
+        {"faltasemhorasjust", 9.63},   // Sunday 31/03 (daily hours) and the hours of 05/03
+        {"diasfalnaojust", 3},
+        {"horafalnaojust", 3.3},       // the hours of 18/03, a day off, are left out
+        {"faltasemhorasnaojust", 23},  // Wednesday, Thursday and Monday 11/03 (8 h 20)
+        {"qtdhorasfaltasquadroindev", 7.33},
+    };
+    for (const auto& [nome, esperado] : casos) {
+        SCOPED_TRACE(nome);
+        EXPECT_EQ(Avalia(p, nome).AsCurrency(), Currency(esperado));
+    }
+    // The day off still counts the justified entry of its weekday.
+    EXPECT_EQ(p.fDiasFaltasSegJ(), Currency(1));
+    EXPECT_EQ(p.QtdDiasSemanaTrabalhadosQuadro(0), 1);
+    EXPECT_EQ(p.QuantidadeHorasDia(EncodeDate(2024, 3, 11)), Currency(8.3333));
+    // The totals between dates do not look at alternating days off.
+    EXPECT_EQ(p.TotalFaltasJustificadasDias("01/03/2024", "31/03/2024"), Currency(2));
 }
 
 TEST_F(ParserRHTest, MemoKeysAndTheEmployeeTheyBelongTo) {
