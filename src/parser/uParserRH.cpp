@@ -403,7 +403,7 @@ Currency TParserFormulaRH::QuantidadeHorasDia(TDateTime prData) const {
     return ondrel::QuantidadeHorasDia(FDAOQHDias, GetCODEMP(), GetCODCOL(), prData);
 }
 
-void Register() {
+void uParserRH::Register() {
     RegisterComponents("RH Parser", {{"TParserFormulaRH", [](TComponent* AOwner) -> TComponent* {
                                           return new TParserFormulaRH(AOwner);
                                       }}});

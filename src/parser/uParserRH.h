@@ -234,7 +234,9 @@ private:
     double FPerIniMemo = -1, FPerFimMemo = -1;
 };
 
+namespace uParserRH {
 // Puts TParserFormulaRH on the designer palette page "RH Parser".
 void Register();
+}  // namespace uParserRH
 
 }  // namespace ondrel

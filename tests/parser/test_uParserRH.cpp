@@ -154,7 +154,7 @@ TEST_F(ParserRHTest, DispatchOverTheBase) {
     EXPECT_EQ(curto, Variant(-3));
     EXPECT_EQ(curto.AsString(), "-3");
     // On the designer's page.
-    Register();
+    uParserRH::Register();
     EXPECT_EQ(GetPaginaPaleta("TParserFormulaRH"), "RH Parser");
 }
 
@@ -307,6 +307,37 @@ TEST_F(ParserRHTest, AlternatingDaysOffAndTheTimeTable) {
     EXPECT_EQ(p.QuantidadeHorasDia(EncodeDate(2024, 3, 11)), Currency(8.3333));
     // The totals between dates do not look at alternating days off.
     EXPECT_EQ(p.TotalFaltasJustificadasDias("01/03/2024", "31/03/2024"), Currency(2));
+}
+
+TEST_F(ParserRHTest, PeriodCountsAndTheAcquisitionPass) {
+    TComponent dono;
+    Calculo k = Monta(&dono);
+    TParserFormulaRH& p = *k.Parser;
+    struct Caso {
+        bool Aquisicao;
+        int FimDia;
+        double NJ, J;
+    } casos[] = {
+        {false, 31, 3, 2}, {false, 6, 1, 1},
+        // The acquisition pass counts the rows of its own manager (here the unjustified ones only),
+        // the last day of the period included.
+        {true, 31, 2, 0},  {true, 7, 2, 0},  {true, 6, 1, 0},
+    };
+    TFaltasItensMGR* per = TFaltasItensMGR::CreateMgr(&dono, false, false);
+    per->CommandText("select * from KRH_EMP_TFALTAS_ITENS where BDTIPOFAL = 1 order by BDCODEMP, BDCODCOL, BDDATAFAL", 0);
+    p.FPerIni->SetData(EncodeDate(2024, 3, 1));
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(IntToStr(c.FimDia) + (c.Aquisicao ? " acquisition" : ""));
+        p.FDAOFalPer = c.Aquisicao ? per : nullptr;
+        p.FPerFim->SetData(EncodeDate(2024, 3, c.FimDia));
+        p.FListaForm->Clear();
+        EXPECT_EQ(Avalia(p, "diasfaltasnjperiodo").AsCurrency(), Currency(c.NJ));
+        EXPECT_EQ(Avalia(p, "diasfaltasjperiodo").AsCurrency(), Currency(c.J));
+    }
+    // No period: the period names answer 0.
+    p.FPerIni->Clear();
+    EXPECT_EQ(Avalia(p, "diasfaltasjperiodo").AsCurrency(), Currency(0));
+    EXPECT_EQ(p.HoraFaltasNJPeriodo(), Currency(0));
 }
 
 TEST_F(ParserRHTest, MemoKeysAndTheEmployeeTheyBelongTo) {
