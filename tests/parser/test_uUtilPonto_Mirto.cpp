@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,11 @@
 
 using namespace ondrel;
 using namespace ondrel::test;
+
+namespace ondrel {
+// Currency values in failure messages as numbers.
+inline void PrintTo(const Currency& c, std::ostream* os) { *os << c.ToDouble(); }
+}  // namespace ondrel
 
 namespace {
 
