@@ -265,12 +265,14 @@ TEST_F(ParserRHTest, AbsencesOfTheMonthByKindNotationAndSuspensionItem) {
 
 TEST_F(ParserRHTest, AlternatingDaysOffAndTheTimeTable) {
     // Employee 1 alternates Mondays off from 04/03 (04/03, 18/03, 01/04); Mondays have 8 h 20 of
-    // time table, other weekdays none (the daily hours then).
+    // time table, other weekdays none (the daily hours then); Sunday is the weekly rest, so the
+    // weeks run Monday to Sunday.
     Script({"insert into KRH_EMP_TCOL_VINCDIA (BDCODEMP, BDCODCOL, BDDATACOL, BDCODPQUA, BDCODQH, BDTIPOESCALA, "
             "BDDTAINICIALFOLGA) values (1, 1, '2020-01-01', 1, 1, 0, '2024-03-04')",
             "insert into KRH_BASE_TQH (BDCODPQUA, BDCODQH, BDDESCQH, BDFOLGASALTERNADAS, BDSEGUNDAFA, "
             "BDALTERAORDEMFOLGA) values (1, 1, 'Alternada', 'TRUE', 'TRUE', 0)",
             "insert into KRH_BASE_TQH_DIAS (BDCODPQUA, BDCODQH, BDDIASEMQH, BDCODQHH, BDTIPODSR) values (1, 1, 1, 10, 0)",
+            "insert into KRH_BASE_TQH_DIAS (BDCODPQUA, BDCODQH, BDDIASEMQH, BDCODQHH, BDTIPODSR) values (1, 1, 0, null, 1)",
             "insert into KRH_BASE_TQH_HORAS (BDCODQHH, BDCODQHHS, BDQHHSENT, BDQHHSSAI) values (10, 1, '08:00', '12:00')",
             "insert into KRH_BASE_TQH_HORAS (BDCODQHH, BDCODQHHS, BDQHHSENT, BDQHHSSAI) values (10, 2, '13:00', '17:20')"});
     TComponent dono;
@@ -296,6 +298,11 @@ TEST_F(ParserRHTest, AlternatingDaysOffAndTheTimeTable) {
         {"horafalnaojust", 3.3},       // the hours of 18/03, a day off, are left out
         {"faltasemhorasnaojust", 23},  // Wednesday, Thursday and Monday 11/03 (8 h 20)
         {"qtdhorasfaltasquadroindev", 7.33},
+        // Weekly rest lost: the weeks of 29/02 (outside the window, still fed), 06/03, 11/03 and
+        // 18/03 (a day off, still fed); none lost only by undue absences.
+        {"diasfaldsrnaojust", 4},
+        {"diasfaldsrnaojustindev", 0},
+        {"horasfaldsrnaojust", 0},
     };
     for (const auto& [nome, esperado] : casos) {
         SCOPED_TRACE(nome);
