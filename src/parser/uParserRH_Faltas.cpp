@@ -126,8 +126,8 @@ bool TemFolgasAlternadas(TRHCOLAB_CONTR* prCol, TDAOFactory* prQHDias, int prEmp
 
 }  // namespace
 
-// A day off of the employee: a day off of the rotation when the schedule is a rotation, else
-// (with prAlternadas) an alternating day off.
+// A day off of the employee: a day off of the rotation when the schedule is a rotation, else,
+// when the run found the employee's alternating days off on, one of those.
 bool TParserFormulaRH::EhFolga(TDateTime prData, TDateTime prFimJanela) {
     const int wEmp = GetCODEMP(), wCol = GetCODCOL();
     const std::string wTexto = FormatDateTime("dd/mm/yyyy", prData);
