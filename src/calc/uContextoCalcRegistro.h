@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/uRHTypes.h"
+#include "framework/Currency.h"
 #include "framework/DateUtils.h"
 
 namespace ondrel {
@@ -41,6 +42,9 @@ struct TRegistroContextoCalc {
         SelectPrepEstab;
     TCriaGerenteCalc CriaReducao;
     std::function<void(TDAOFactory*, const std::string&, const std::string&, TDateTime, TDateTime)> SelectReducao;
+    // Hours of the employee's time table on the date's weekday, or prHorasDiarias without any
+    // (on the absence manager made by CriaFaltas): date, company, employee, daily hours.
+    std::function<Currency(TDAOFactory*, TDateTime, int, int, Currency)> QtdHorasFaltasDia;
 
     // ---- vacations
     TGerenteCalc Ferias;      // by acquisition period

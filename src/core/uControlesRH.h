@@ -19,6 +19,8 @@ public:
 class IEdit_ColCon {
 public:
     virtual ~IEdit_ColCon() = default;
+    // The user chose "none": no employee (or autonomous worker) at all.
+    virtual bool GetNenhum() const { return false; }
 };
 
 // A document edit of the HR screens (TMaskEdit_Documentos_RH), with the kind of document it

@@ -625,7 +625,7 @@ bool BindLifted(IAttachment* att, ITransaction* tra, const std::vector<TFBConnec
             }
             case SQL_SHORT: case SQL_LONG: case SQL_INT64: {
                 __int128 raw;
-                if (vt == varInt64 || vt == varInteger || vt == varSmallint) {
+                if (vt == varInt64 || vt == varInteger || vt == varSmallint || vt == varShortInt) {
                     raw = __int128(v.AsInt64()) * Pow10(-c.Scale);
                 } else if (vt == varCurrency) {
                     int64_t cur = v.AsCurrency().Raw();

@@ -41,7 +41,7 @@ void Variant::CopiaTexto() { FU.s = new std::string(*FU.s); }
 
 bool Variant::IsNumeric() const {
     return FType == varInteger || FType == varInt64 || FType == varDouble || FType == varCurrency ||
-           FType == varSmallint || FType == varSingle;
+           FType == varSmallint || FType == varShortInt || FType == varSingle;
 }
 
 int64_t Variant::AsInt64Convertido() const {
@@ -49,6 +49,7 @@ int64_t Variant::AsInt64Convertido() const {
         case varEmpty:
         case varNull: return 0;
         case varBoolean: return FU.b ? -1 : 0;
+        case varShortInt:
         case varSmallint:
         case varInteger:
         case varInt64: return FU.i;
@@ -77,6 +78,7 @@ double Variant::AsDouble() const {
         case varEmpty:
         case varNull: return 0;
         case varBoolean: return FU.b ? -1 : 0;
+        case varShortInt:
         case varSmallint:
         case varInteger:
         case varInt64: return double(FU.i);
@@ -97,6 +99,7 @@ Currency Variant::AsCurrencyConvertido() const {
         case varEmpty:
         case varNull: return Currency();
         case varBoolean: return Currency(FU.b ? -1 : 0);
+        case varShortInt:
         case varSmallint:
         case varInteger:
         case varInt64: return Currency(FU.i);
@@ -117,6 +120,7 @@ bool Variant::AsBoolean() const {
         case varEmpty:
         case varNull: return false;
         case varBoolean: return FU.b;
+        case varShortInt:
         case varSmallint:
         case varInteger:
         case varInt64:
@@ -140,6 +144,7 @@ std::string Variant::AsString() const {
         case varEmpty:
         case varNull: return std::string();
         case varBoolean: return FU.b ? "True" : "False";
+        case varShortInt:
         case varSmallint:
         case varInteger:
         case varInt64: return IntToStr(FU.i);
@@ -156,6 +161,7 @@ TDateTime Variant::AsDateTime() const {
         case varEmpty:
         case varNull: return TDateTime();
         case varBoolean: return FU.b ? -1.0 : 0.0;
+        case varShortInt:
         case varSmallint:
         case varInteger:
         case varInt64: return double(FU.i);
@@ -190,8 +196,8 @@ bool Variant::operator==(const Variant& o) const {
             return false;
         }
     }
-    if ((FType == varInteger || FType == varInt64 || FType == varSmallint) &&
-        (o.FType == varInteger || o.FType == varInt64 || o.FType == varSmallint))
+    if ((FType == varInteger || FType == varInt64 || FType == varSmallint || FType == varShortInt) &&
+        (o.FType == varInteger || o.FType == varInt64 || o.FType == varSmallint || o.FType == varShortInt))
         return FU.i == o.FU.i;
     try {
         return AsDouble() == o.AsDouble();

@@ -11,7 +11,7 @@ namespace ondrel {
 using TVarType = uint16_t;
 constexpr TVarType varEmpty = 0x0000, varNull = 0x0001, varSmallint = 0x0002, varInteger = 0x0003,
                    varSingle = 0x0004, varDouble = 0x0005, varCurrency = 0x0006, varDate = 0x0007,
-                   varBoolean = 0x000B, varInt64 = 0x0014, varString = 0x0100, varUString = 0x0102;
+                   varBoolean = 0x000B, varShortInt = 0x0010, varInt64 = 0x0014, varString = 0x0100, varUString = 0x0102;
 
 // Sixteen bytes: the kind and the value; a text lives behind a pointer the variant owns, so
 // numbers, dates and booleans are copied, moved and destroyed without touching a string.
@@ -20,6 +20,9 @@ public:
     Variant() = default;                          // unassigned (varEmpty)
     Variant(bool v) : FType(varBoolean) { FU.b = v; }
     Variant(int v) : FType(varInteger) { FU.i = v; }
+    // Signed 8- and 16-bit integers keep their kind (ShortInt, SmallInt) and read as any integer.
+    Variant(int8_t v) : FType(varShortInt) { FU.i = v; }
+    Variant(int16_t v) : FType(varSmallint) { FU.i = v; }
     Variant(int64_t v) : FType(varInt64) { FU.i = v; }
     Variant(double v) : FType(varDouble) { FU.d = v; }
     Variant(Currency v) : FType(varCurrency) { FU.i = v.Raw(); }
@@ -65,7 +68,7 @@ public:
     // to even.
     int AsInteger() const;
     int64_t AsInt64() const {
-        return (FType == varInteger || FType == varInt64 || FType == varSmallint) ? FU.i : AsInt64Convertido();
+        return (FType == varInteger || FType == varInt64 || FType == varSmallint || FType == varShortInt) ? FU.i : AsInt64Convertido();
     }
     double AsDouble() const;
     Currency AsCurrency() const {

@@ -278,7 +278,7 @@ std::string SQLLiteral(const Variant& v) {
     if (v.IsNullOrEmpty()) return "null";
     switch (v.VarType()) {
         case varBoolean: return v.AsBoolean() ? "true" : "false";
-        case varSmallint: case varInteger: case varInt64: return IntToStr(v.AsInt64());
+        case varShortInt: case varSmallint: case varInteger: case varInt64: return IntToStr(v.AsInt64());
         case varCurrency: {
             Currency c = v.AsCurrency();
             int64_t raw = c.Raw();

@@ -33,6 +33,7 @@ std::string ArgsToStringSql(const TArgs& Args) {
             case varEmpty:
             case varNull: r += "null"; break;
             case varBoolean: r += v.AsBoolean() ? "TRUE" : "FALSE"; break;
+            case varShortInt:
             case varSmallint:
             case varInteger:
             case varInt64: r += std::to_string(v.AsInt64()); break;

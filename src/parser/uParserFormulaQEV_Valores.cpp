@@ -289,6 +289,7 @@ TValor DeVariantConvertido(const Variant& V, TTextos& X, uint32_t Pos) {
         case varEmpty:
         case varNull: return TValor::Nulo();
         case varBoolean: return TValor::Logico(V.AsBoolean());
+        case varShortInt:
         case varSmallint:
         case varInteger:
         case varInt64: return TValor::Inteiro(V.AsInt64());

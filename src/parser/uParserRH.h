@@ -1,11 +1,20 @@
 #pragma once
 // The HR formula parser: the formula language of the parser base over the data of one employee
-// that its owner links to it (contract context, company parameters, vacations, leaves, absences,
-// holidays). What the acquisition-period engine uses: the links, the evaluation window and the
-// absence counts of the window, which the union vacation rules' formulas also reach by name.
+// that its owner binds to it (calculation context, company parameters, vacations, leaves,
+// absences, holidays, schedules). GetValue answers the HR names from one table (name -> number,
+// built once), and every costly answer is kept in the base's memo list for the competence: the
+// first value stored for a key is the one every later formula of the competence sees.
+//
+// Memo keys are the competence, the function name (extended with the current pay item's code for
+// the absence wrappers, with the argument text or the acquisition period where a function takes
+// them), and company and employee codes only when the owner is the annual configurable
+// consultation screen, which evaluates one parser over many employees. Everywhere else the parser
+// empties its memo when the context stands on another employee than the one it was filled for.
+#include <cstdint>
 #include <memory>
 #include <string>
 
+#include "core/uRHTypes.h"
 #include "framework/Currency.h"
 #include "framework/uDateTime_QEV.h"
 #include "parser/uParserImpostoQEV.h"
@@ -13,8 +22,19 @@
 namespace ondrel {
 
 class TDAOFactory;
+class TEmpCalc;
+class TFeriadosMGR;
+class TListasTrabalhoFolga;
+class TPrepFNMGR;
 class TRHCOLAB_CONTR;
+class TRHF_COLCON_MVINCMGR;
+class TVerbaCalc;
 class TVerbasCalc;
+class TFormulaCalc;
+class TStrings;
+
+// Holder or dependant (Titular, Dependente): the first argument of the health-plan functions.
+using TTypeConvenio = TTypeConvenioSaude;
 
 class TParserFormulaRH : public TParserImpostoQEV {
 public:
@@ -22,41 +42,141 @@ public:
     ~TParserFormulaRH() override;
     std::string ClassName() const override { return "TParserFormulaRH"; }
 
-    // Names of the HR language answered here (the absence counts of the window), the rest by the
-    // parser base.
+    // ---- virtual operations, in slot order
     bool GetValue(const TParserIdent& Identifer, Variant& Value, TArgs& Args) override;
+    // Empties the memo, the evaluation period and the current pay item.
     void Clear() override;
+    // The competence; also its first and last day and its year and month.
     void SetReferencia(int prReferencia) override;
+    TCALCGPS_OBJ* CriaObjCalcGps(TComponent* AOwner) override;
+    virtual void SetVerbasCalc(TVerbasCalc* prVerbas) { FVerbasCalc = prVerbas; }
+    virtual void SetVerbasEspeciais(TVerbasCalc* prVerbas) { FVerbasEspeciais = prVerbas; }
+    virtual void SetVerbasManuais(TVerbasCalc* prVerbas) { FVerbasManuais = prVerbas; }
+    // The competence against which service time is measured.
+    virtual int CompetenciaTempoServico() { return FReferencia; }
 
+    // ---- setters
     void SetDaoSit(TDAOFactory* prDaoSit) { FDAOSit = prDaoSit; }
-    void SetVerbasCalc(TVerbasCalc* prVerbas) { FVerbasCalc = prVerbas; }
-    void SetVerbasEspeciais(TVerbasCalc* prVerbas) { FVerbasEspeciais = prVerbas; }
-    void SetVerbasManuais(TVerbasCalc* prVerbas) { FVerbasManuais = prVerbas; }
+    void SetVerbaAtual(TVerbaCalc* prVerba) { FVerbaAtual = prVerba; }
+    void SetPerAquiIni(const TDateTime_QEV* prData) { FPerAquiIni->SetData(prData ? prData->GetData().Val : 0.0); }
+    void SetPerAquiFim(const TDateTime_QEV* prData) { FPerAquiFim->SetData(prData ? prData->GetData().Val : 0.0); }
 
-    // Absence days of the employee FColCon dated in FPerIni..FPerFim (the rows of FDAOFal): the
-    // unjustified ones, the suspensions, and the unjustified ones marked undue. An entry discounted
-    // as a whole day counts one day; one discounted in hours counts its hours over an 8-hour day.
-    Currency DiasFaltasNJPeriodo();
+    // ---- helpers
+    int GetCODEMP() const;
+    int GetCODCOL() const;
+    // The current pay item's code as text; empty without one or when its code is 0.
+    std::string GetCodVerbaAtu() const;
+    std::string GetCampoSQLColGPS() const;
+    // Positions the company parameters on the context's company.
+    void FindEmpresa();
+    // The owner is the annual configurable consultation screen (memo keys carry the employee).
+    bool EhConsultaAnualConfiguravel() const;
+    TDateTime DataNascimento() const;
+    int DiasDoMes() const;
+    // Day of the month of the contract's transfer date when it falls in the competence, else 0.
+    int DiaTransEnt() const;
+    bool TransEntMes() const { return DiaTransEnt() != 0; }
+
+    // ---- contract and employee values
+    bool ContemCodigo(int prCodigo, const TArgs& Args);
+    Currency GetValorOutrasVerbas(const TArgs& Args) const;
+    std::string fMontaDataCalculo(const TArgs& Args) const;
+    bool fMotivoSituacao(const TArgs& Args);
+    int GetRefFimSit(int prCodSit);
+    Currency GetIndiceAvPrev();
+
+    // ---- absences: the engine and its wrappers
+    Currency fCalcFaltas(const std::string& prFormula, const TDateTime_QEV* prPerIni = nullptr,
+                         const TDateTime_QEV* prPerFim = nullptr);
+    Currency DiasFalJust();
+    Currency DiasFalNaoJust();
+    Currency DiasFalNaoJustIndev();
+    Currency DiasFalSusp();
+    Currency DiasFaltasDSR();
+    Currency DiasFaltasDSRIndev();
+    Currency FalDsrSusp();
+    Currency Folgas();
     Currency DiasFalSuspPeriodo();
+    Currency DiasFaltasNJPeriodo();
     Currency DiasFaltasNJPeriodoIndev();
+    Currency DiasFaltasJPeriodo();
+    Currency HoraFalJust();
+    Currency HoraFalNaoJust();
+    Currency HoraFalNaoJustIndev();
+    Currency HorasFaltasDiasQuad();
+    Currency HorasFaltasDiasIndevQuad();
+    Currency FaltasHorasJust();
+    Currency FaltasHorasNaoJust();
+    Currency HorasFaltasDSR();
+    Currency HorasFaltasDSRIndev();
+    Currency HoraFaltasJPeriodo();
+    Currency HoraFaltasNJPeriodo();
+    Currency HoraFaltasNJPeriodoIndev();
+    Currency FaltasHorasJPeriodo();
+    Currency FaltasHorasNJPeriodo();
+    // Whether the employee has an absence entry on the date that is not undue; FHrsFaltas gets
+    // the hours of those that are hour entries.
+    bool IsFalta(TDateTime prData);
+    // Whether the date is a holiday for the employee (the context's company and union).
+    bool IsFeriado(TDateTime prData);
+    bool IsFeriado(TDateTime prData, int prCodEmp, int prCodSind);
+
+    // ---- weekday absences and totals
+    Currency fDiasFaltasDomJ();
+    Currency fDiasFaltasSegJ();
+    Currency fDiasFaltasTerJ();
+    Currency fDiasFaltasQuaJ();
+    Currency fDiasFaltasQuiJ();
+    Currency fDiasFaltasSexJ();
+    Currency fDiasFaltasSabJ();
+    Currency fDiasFaltasDomNJ();
+    Currency fDiasFaltasSegNJ();
+    Currency fDiasFaltasTerNJ();
+    Currency fDiasFaltasQuaNJ();
+    Currency fDiasFaltasQuiNJ();
+    Currency fDiasFaltasSexNJ();
+    Currency fDiasFaltasSabNJ();
+    // Whole-day absences between two dates given as dd/mm/yyyy texts: prTipo 0 the justified,
+    // any other value the unjustified. Raises on a text that is not a date.
+    Currency fCalcTotalFaltasDias(int prTipo, const std::string& prDataIni, const std::string& prDataFim);
+    Currency TotalFaltasJustificadasDias(const std::string& prDataIni, const std::string& prDataFim);
+    Currency TotalFaltasNaoJustificadasDias(const std::string& prDataIni, const std::string& prDataFim);
+    // The competence month's whole-day absence entries that are not justified.
+    Currency fCalcFaltasMes();
+    Currency DiasFaltasNJMes() { return fCalcFaltasMes(); }
+
+    // ---- day-off lists kept per employee
+    TListasTrabalhoFolga* fGetListaTrabalhoFolgaEscala(int prReferencia, const TDateTime_QEV* prDataFim,
+                                                       const TDateTime_QEV* prDataFimOriginal);
+    TListasTrabalhoFolga* GetListaFolgasAlternadas(TDAOFactory* prDao, const TDateTime_QEV* prDataFinalPeriodo);
+    bool fValidaDataListaDiasTrabalhadosFolgados(const TStrings* prListaDatas, const std::string& prData) const;
+    // The weekly time table of the employee: option 0 the worked weekdays, 1 the weekly-rest
+    // weekday (255 without one); the hours it gives for the weekday of a date.
+    uint8_t QtdDiasSemanaTrabalhadosQuadro(int prOpcao) const;
+    Currency QuantidadeHorasDia(TDateTime prData) const;
+
+    // ---- memo protocol: competence first, then the key; company and employee travel only under
+    // the annual configurable consultation (prPorColaborador).
+    const TFormulaCalc* BuscaMemo(int prCompetencia, const std::string& prChave, bool prPorColaborador);
+    void GravaMemo(int prCompetencia, const std::string& prChave, bool prPorColaborador, const Variant& prValor);
 
     // ---- data links (not owned)
-    TRHCOLAB_CONTR* FColCon = nullptr;
-    TDAOFactory* FDAOEmp = nullptr;
-    TDAOFactory* FDAOFer = nullptr;
-    TDAOFactory* FDAOSit = nullptr;
-    TDAOFactory* FDAOFal = nullptr;
-    TDAOFactory* FDAOFeri = nullptr;
-    TDAOFactory* FDAOFeriSind = nullptr;
-    TDAOFactory* FDAOFerRef = nullptr;
-    TDAOFactory* FDAOFeriEmp = nullptr;
     TVerbasCalc* FVerbasCalc = nullptr;
-    TVerbasCalc* FVerbasOutras = nullptr;
     TVerbasCalc* FVerbasEspeciais = nullptr;
+    TVerbasCalc* FVerbasOutras = nullptr;
     TVerbasCalc* FVerbasManuais = nullptr;
-    TDAOFactory* FDAOConCon_MVinc = nullptr;
+    TRHCOLAB_CONTR* FColCon = nullptr;
+    TDAOFactory* FDAOFal = nullptr;
+    TDAOFactory* FDAOSit = nullptr;
+    TDAOFactory* FDAOFer = nullptr;
+    TDAOFactory* FDAOFerRef = nullptr;
+    TFeriadosMGR* FDAOFeri = nullptr;
+    TDAOFactory* FDAOEmp = nullptr;   // always a TEmpCalc
+    TRHF_COLCON_MVINCMGR* FDAOConCon_MVinc = nullptr;
+    TDAOFactory* FDAOFeriSind = nullptr;
     TDAOFactory* FDAOQHDias = nullptr;
     TDAOFactory* FDAOQHDiasHN = nullptr;
+    TVerbaCalc* FVerbaAtual = nullptr;
     TDAOFactory* FDAOSalHorEsp = nullptr;
     TDAOFactory* FDAOItinerarios = nullptr;
     TDAOFactory* FDAOConvRefeicao = nullptr;
@@ -64,17 +184,59 @@ public:
     TDAOFactory* FDAOApValeRef = nullptr;
     TDAOFactory* FDAOConvSaude = nullptr;
     TDAOFactory* FDAOConvSaudeFormula = nullptr;
-    TDAOFactory* FDAOFaixasSaude = nullptr;
-    TDAOFactory* FDAOPrepFolhaNormal = nullptr;
 
-    // ---- evaluation window (owned date objects)
+    // ---- competence and periods (owned date objects)
+    TDateTime_QEV* FPriDiaRef;
+    TDateTime_QEV* FUltDiaRef;
+    int FAnoCalc = 0, FMesCalc = 0;
     TDateTime_QEV* FPerIni;
     TDateTime_QEV* FPerFim;
     TDateTime_QEV* FPerAquiIni;
+    TDateTime_QEV* FPerAquiFim;
+    bool FIntegral = false;
     int FTotPerAquisLista = 0;
+    TDAOFactory* FDAOFeriEmp = nullptr;
+    TDAOFactory* FDAOFaixasSaude = nullptr;
+    // Day-off lists of a shift rotation and of alternating days off, kept for the employee they
+    // were built for.
+    std::unique_ptr<TListasTrabalhoFolga> FListasTrabalhoFolgaEscala;
+    std::unique_ptr<TListasTrabalhoFolga> FListaFolgaAlternada;
+    TPrepFNMGR* FDAOPrepFolhaNormal = nullptr;
+    TDAOFactory* FDAOFalPer = nullptr;
+    int64_t FReferenciaPag = 0;
+    int FTipoColSQL = 0;
+    TDateTime FDataIniSit, FDataFimSit, FDataFimAfast;
+    TDateTime FDtIniSitMat, FDtIniSitMatEmp, FDtIniSitProMatEmp, FDtIniSitAuxDoe, FDtIniSitDoe15, FDtIniSitDoeAts,
+        FDtIniSitDoTrab, FDtIniSitAcTrab, FDtIniSitAcTb15, FDtIniSitAcTbAts, FDtIniSitMilita, FDtIniSitApsInv,
+        FDtIniSitSindic, FDtIniSitLincen, FDtIniSitOutras, FDtIniSitCovid19, FDtPagtoFerias, FDtIniSitLicenRemun;
+    int FCodColSitAnt = 0;
+    Currency FHrsFaltas;
 
 private:
-    Currency ContaFaltas(int prTipo, bool prSoIndevidas);
+    // Empties the memo when the context stands on an employee other than the one it was filled
+    // for (outside the annual consultation, whose keys carry the employee).
+    void VerificaColaboradorMemo();
+    // An absence wrapper: key = name + current pay item; on a miss the engine over the month or
+    // over the evaluation period (0 without one).
+    Currency WrapperFalta(const char* prNome, const char* prChave, bool prPeriodo, int prDecimais);
+    Currency WrapperDiaSemana(const char* prNome);
+    Currency TotalFaltas(int prTipo, const char* prNome, const std::string& prDataIni, const std::string& prDataFim);
+    // The totals' memo key holds both date texts: another range is another total.
+    static std::string ChaveTotalFaltas(const char* prNome, const std::string& prDataIni, const std::string& prDataFim);
+    bool EhFolga(TDateTime prData, TDateTime prFimJanela);
+    bool UsaVerbasSuspensao();
+    TEmpCalc* Emp() const;
+
+    int FEmpMemo = -1, FColMemo = -1;
+    // The employee's alternating days off are on (set by each absence run).
+    bool FFolgasAlternadasRun = false;
+    // The evaluation period the last period run of the absences was made for.
+    double FPerIniMemo = -1, FPerFimMemo = -1;
 };
+
+namespace uParserRH {
+// Puts TParserFormulaRH on the designer palette page "RH Parser".
+void Register();
+}  // namespace uParserRH
 
 }  // namespace ondrel

@@ -13,6 +13,9 @@ class TEdit_ColCon : public TEdit_Codigo_Search_RH, public IEdit_ColCon {
 public:
     explicit TEdit_ColCon(TComponent* AOwner = nullptr) : TEdit_Codigo_Search_RH(AOwner) {}
     std::string ClassName() const override { return "TEdit_ColCon"; }
+    bool GetNenhum() const override { return FNenhum; }
+
+    bool FNenhum = false;   // the user chose "none"
 };
 
 }  // namespace ondrel

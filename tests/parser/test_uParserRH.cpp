@@ -1,53 +1,549 @@
-// The HR parser as the vacation engine uses it: the absence counts of its window over the absence
-// rows linked to it, and the same counts reached by name from a formula.
+// The HR parser: its function table over the parser base, the memo keys and the employee a memo
+// value belongs to, the contract and situation names with arguments, and the absences of one
+// fixture employee (every kind, day and hour entries, undue entries, days off, both hour
+// notations, window borders, suspensions with and without the suspension pay item).
 #include <gtest/gtest.h>
 
+#include <map>
+
+#include "calc/uEmpCalc.h"
 #include "calc/uRHCOLAB_CONTR.h"
+#include "calc/uVerbasCalc.h"
+#include "core/uControlesRH.h"
+#include "core/uPaletaComponentes_RH.h"
 #include "core/uUtil_RH.h"
 #include "framework/DateUtils.h"
+#include "framework/uFeriadosMGR.h"
 #include "framework/uObjectDAO.h"
 #include "leaves/LeavesTest.h"
+#include "leaves/uFaltasItensDBMGR.h"
+#include "parser/uCalcGps.h"
+#include "parser/uListaFormulaCalc.h"
 #include "parser/uParserRH.h"
+#include "people/uPrepFNDBMGR.h"
 
 using namespace ondrel;
 using namespace ondrel::test;
 
-class ParserRHTest : public DbTest {
-protected:
-    void TearDown() override { Script({"delete from KRH_EMP_TFALTAS_ITENS", "delete from KRH_EMP_TCOLCON"}); }
+namespace {
+
+// The annual configurable consultation screen, as the host names it.
+class TfrFiltroConsultaAnualConfiguravel : public TComponent {
+public:
+    std::string ClassName() const override { return "TfrFiltroConsultaAnualConfiguravel"; }
 };
 
-TEST_F(ParserRHTest, AbsenceCountsOfTheWindow) {
-    auto falta = [](const char* data, int tipo, int desc, const char* indevida, const char* horas) {
-        return std::string("insert into KRH_EMP_TFALTAS_ITENS (BDCODEMP, BDCODCOL, BDREFFAL, BDDATAFAL, BDTIPOFAL, "
-                           "BDHORASFAL, BDTIPODSRFAL, BDTIPODESCFAL, BDINDEVIDAFAL, BDCODTIPO) values (1, 1, 202403, '") +
-               data + "', " + std::to_string(tipo) + ", " + horas + ", 0, " + std::to_string(desc) + ", '" + indevida +
-               "', 203)";
+std::string Falta(int col, const std::string& data, int tipo, int desc, bool indevida, const std::string& horas) {
+    const int ref = StrToInt(data.substr(6, 4)) * 100 + StrToInt(data.substr(0, 2));
+    return "insert into KRH_EMP_TFALTAS_ITENS (BDCODEMP, BDCODCOL, BDREFFAL, BDDATAFAL, BDTIPOFAL, BDHORASFAL, "
+           "BDTIPODSRFAL, BDTIPODESCFAL, BDINDEVIDAFAL, BDCODTIPO) values (1, " +
+           IntToStr(col) + ", " + IntToStr(ref) + ", '" + data + "', " + IntToStr(tipo) + ", " + horas + ", 0, " +
+           IntToStr(desc) + ", '" + (indevida ? "TRUE" : "FALSE") + "', 203)";
+}
+
+Variant Avalia(TParserFormulaRH& p, const std::string& f) { return p.Execute(f, 1, "202403", "", "", 0, "", nullptr); }
+
+bool NaMemo(TParserFormulaRH& p, const std::string& chave, int emp = 0, int col = 0) {
+    int pos;
+    return p.FListaForm->FormulaCalculada(202403, chave, pos, nullptr, emp, col);
+}
+
+}  // namespace
+
+class ParserRHTest : public DbTest {
+protected:
+    void SetUp() override {
+        // Company 1 (city 100, state 35) closes on the calendar month and discounts absent days
+        // in hours. Employee 1 carries one absence entry of each case (March 2024 starts on a
+        // Friday); employee 2 has a mixed day and an undue one.
+        Script({"update or insert into TEMPRESAS (BDCODEMP, BDNOMEMP) values (1, 'Empresa 1') matching (BDCODEMP)",
+                "update or insert into TUF (BDCODUF, BDSIGLAUF) values (35, 'SP') matching (BDCODUF)",
+                "update or insert into TCIDADE (BDCODCID, BDNOMCID, BDCODUF) values (100, 'Sede', 35) matching (BDCODCID)",
+                "update or insert into TCIDADE (BDCODCID, BDNOMCID, BDCODUF) values (200, 'Filial', 35) "
+                "matching (BDCODCID)",
+                "update or insert into TEMPRESAS_REF (BDCODEMP, BDREFEMP, BDCODCID) values (1, 190001, 100) "
+                "matching (BDCODEMP, BDREFEMP)",
+                "insert into KRHF_BASE_TEMPCALC (BDCODEMP, BDREFEMP, BDFECHAMESEMP, BDREFHOREMP, BDDESCFALHORASDIAS, "
+                "BDCONSIDERAFERICIDADETOM) values (1, 202001, 0, 'FALSE', 'TRUE', 'FALSE')",
+                "insert into KRH_EMP_TCOLCON (BDCODEMP, BDCODCOL, BDCONTRCOL, BDDATAADMCOL) values (1, 1, 0, '01/10/2020')",
+                "insert into KRH_EMP_TCOLCON (BDCODEMP, BDCODCOL, BDCONTRCOL, BDDATAADMCOL) values (1, 2, 0, '01/10/2020')",
+                Falta(1, "02/29/2024", 1, 0, false, "1"),   // before the window
+                Falta(1, "03/04/2024", 0, 0, false, "1"),   // justified day, Monday
+                Falta(1, "03/05/2024", 0, 1, false, "2.3"), // justified hours
+                Falta(1, "03/06/2024", 1, 0, false, "1"),   // unjustified day, Wednesday
+                Falta(1, "03/07/2024", 1, 0, true, "1"),    // undue unjustified day, Thursday
+                Falta(1, "03/08/2024", 1, 1, true, "1.3"),  // undue unjustified hours
+                Falta(1, "03/11/2024", 2, 0, false, "1"),   // suspension day, Monday
+                Falta(1, "03/12/2024", 2, 1, true, "2"),    // undue suspension hours
+                Falta(1, "03/13/2024", 3, 0, false, "1"),   // day off (day entry)
+                Falta(1, "03/14/2024", 3, 1, false, "4"),   // day off (hour entry)
+                Falta(1, "03/15/2024", 4, 0, false, "1"),   // no kind
+                Falta(1, "03/18/2024", 1, 1, false, "3"),   // unjustified hours, Monday
+                Falta(1, "03/31/2024", 0, 0, false, "1"),   // last day of the window, Sunday
+                Falta(1, "04/01/2024", 1, 0, false, "1"),   // after the window
+                Falta(2, "03/05/2024", 1, 0, true, "1"), Falta(2, "03/05/2024", 0, 1, false, "2"),
+                Falta(2, "03/06/2024", 1, 0, true, "1")});
+    }
+    void TearDown() override {
+        Script({"delete from KRH_EMP_TFALTAS_ITENS", "delete from KRH_EMP_TCOLCON", "delete from KRHF_BASE_TEMPCALC",
+                "delete from TFERIADOS",
+                "delete from KRHF_BASE_TVERBASEMP", "delete from KRH_EMP_TSITCOL", "delete from KRHF_EMP_TPREPFN",
+                "delete from KRH_EMP_TCOL_VINCDIA", "delete from KRH_BASE_TQH_HORAS", "delete from KRH_BASE_TQH_DIAS",
+                "delete from KRH_BASE_TQH"});
+    }
+
+    // A context on the company's employees with its parser bound the way the calculation binds
+    // it, all made fresh (the company settings are read at creation).
+    struct Calculo {
+        TComponent* Dono;
+        TRHCOLAB_CONTR* Col;
+        TParserFormulaRH* Parser;
+        TFaltasItensMGR* Fal;
+        TEmpCalc* Emp;
+        TFeriadosMGR* Feri;
     };
-    Script({"update or insert into TEMPRESAS (BDCODEMP, BDNOMEMP) values (1, 'Empresa 1') matching (BDCODEMP)",
-            "update or insert into TEMPRESAS_REF (BDCODEMP, BDREFEMP) values (1, 190001) matching (BDCODEMP, BDREFEMP)",
-            "insert into KRH_EMP_TCOLCON (BDCODEMP, BDCODCOL, BDCONTRCOL, BDDATAADMCOL) values (1, 1, 0, '01/10/2020')",
-            falta("03/04/2024", 1, 0, "FALSE", "8"), falta("03/05/2024", 1, 0, "TRUE", "8"),
-            falta("03/06/2024", 1, 1, "FALSE", "4"), falta("03/07/2024", 2, 0, "FALSE", "8"),
-            falta("04/01/2024", 1, 0, "FALSE", "8")});
-    TComponent owner;
-    TRHCOLAB_CONTR* col = TRHCOLAB_CONTR::CreateMgr(&owner);
-    TParCalculo par;
-    col->Select_Sp_ColCon(202403, "BDCODEMP = 1", "BDCODCOL = 1", "", "", "", "", nullptr, &par, tcTodosFuncionarios);
-    TSQLMGR* fal = TSQLMGR::CreateMgr(&owner);
-    fal->CommandText("select * from KRH_EMP_TFALTAS_ITENS order by BDCODEMP, BDCODCOL, BDDATAFAL", 0);
-    TParserFormulaRH p(&owner);
-    p.FColCon = col;
-    p.FDAOFal = fal;
+    Calculo Monta(TComponent* prDono, TComponent* prDonoParser = nullptr) {
+        Calculo k{prDono, nullptr, nullptr, nullptr, nullptr, nullptr};
+        k.Col = TRHCOLAB_CONTR::CreateMgr(prDono);
+        TParCalculo par;
+        par.wFiltraRescisoes = par.wFiltraTransferencias = 99;
+        k.Col->SetReferencia(202403);
+        k.Col->Select_Sp_ColCon(202403, "BDCODEMP = 1", "", "", "", "", "", nullptr, &par, tcTodosFuncionarios);
+        k.Col->First();
+        k.Fal = TFaltasItensMGR::CreateMgr(prDono, false, false);
+        k.Fal->SelectFalRef("BDCODEMP = 1", "", "", "");
+        k.Emp = TEmpCalc::CreateMgr(prDono, false);
+        k.Emp->SelectCalc("BDCODEMP = 1", 202403);
+        k.Feri = TFeriadosMGR::CreateMgr(prDono, false);
+        k.Feri->SelectFer(202401, 202412);
+        k.Parser = new TParserFormulaRH(prDonoParser ? prDonoParser : prDono);
+        k.Parser->SetReferencia(202403);
+        k.Parser->FColCon = k.Col;
+        k.Parser->FDAOFal = k.Fal;
+        k.Parser->FDAOEmp = k.Emp;
+        k.Parser->FDAOFeri = k.Feri;
+        return k;
+    }
+};
+
+TEST_F(ParserRHTest, DispatchOverTheBase) {
+    TComponent dono;
+    TParserFormulaRH p(&dono);
+    p.SetReferencia(202402);
+    // SetReferencia fixes the month's days.
+    EXPECT_EQ(p.FPriDiaRef->GetData().Val, EncodeDate(2024, 2, 1).Val);
+    EXPECT_EQ(p.FUltDiaRef->GetData().Val, EncodeDate(2024, 2, 29).Val);
+    EXPECT_EQ(p.DiasDoMes(), 29);
+    // Names of the table answer whatever their case; other names are the base's, its answer and
+    // its error stand.
+    EXPECT_EQ(p.Execute("MontaDataCalculo", 1, "202402", "", "", 0, "", nullptr).AsString(), "01/02/2024");
+    EXPECT_EQ(p.Execute("MONTADATACALCULO(5)", 1, "202402", "", "", 0, "", nullptr).AsString(), "05/02/2024");
+    EXPECT_EQ(p.Execute("1 + 2", 1, "202402", "", "", 0, "", nullptr).AsInteger(), 3);
+    TParserFormulaQEV base(&dono);
+    Variant vBase, vRH;
+    TArgs a;
+    EXPECT_EQ(base.GetValue(TParserIdent("nomequeninguemconhece"), vBase, a),
+              p.GetValue(TParserIdent("nomequeninguemconhece"), vRH, a));
+    EXPECT_THROW(p.Execute("nomequeninguemconhece + 1", 1, "202402", "", "", 0, "", nullptr), EParserError);
+    // Without a bound manager the situation test is false, the latest end 0.
+    EXPECT_FALSE(p.Execute("afastamento(1)", 1, "202402", "", "", 0, "", nullptr).AsBoolean());
+    // Day counts travel as ShortInt variants and read as any integer.
+    const Variant curto(int8_t(-3));
+    EXPECT_EQ(curto.VarType(), varShortInt);
+    EXPECT_EQ(curto.AsInteger(), -3);
+    EXPECT_EQ(curto, Variant(-3));
+    EXPECT_EQ(curto.AsString(), "-3");
+    // On the designer's page.
+    uParserRH::Register();
+    EXPECT_EQ(GetPaginaPaleta("TParserFormulaRH"), "RH Parser");
+}
+
+TEST_F(ParserRHTest, MontaDataCalculoByArgumentCount) {
+    TComponent dono;
+    TParserFormulaRH p(&dono);
+    const std::pair<const char*, const char*> casos[] = {
+        {"montadatacalculo", "01/03/2024"},           {"montadatacalculo(5)", "05/03/2024"},
+        {"montadatacalculo(31, 2)", "31/02/2024"},    {"montadatacalculo(7, 9, 21)", "07/09/0021"},
+        {"montadatacalculo(123)", "12/03/2024"},      {"montadatacalculo(1, 2, 2023, 4)", "01/03/2024"},
+        {"montadatacalculo(3, 4, 123456)", "03/04/1234"},
+    };
+    for (const auto& [f, esperado] : casos) {
+        SCOPED_TRACE(f);
+        const Variant v = p.Execute(f, 1, "202403", "", "", 0, "", nullptr);
+        EXPECT_EQ(v.VarType(), varUString);
+        EXPECT_EQ(v.AsString(), esperado);
+    }
+}
+
+TEST_F(ParserRHTest, SituationNamesWithTheirArguments) {
+    Script({Situacao(1, 1, "02/01/2024", 5, "02/01/2024", "03/10/2024"),
+            Situacao(1, 1, "06/01/2023", 7, "06/01/2023", "07/15/2023"),
+            Situacao(1, 2, "03/05/2024", 5, "03/05/2024", "")});
+    TComponent dono;
+    Calculo k = Monta(&dono);
+    TSQLMGR* sit = TSQLMGR::CreateMgr(&dono);
+    sit->CommandText("select * from KRH_EMP_TSITCOL order by BDCODEMP, BDCODCOL, BDDATAINISIT", 0);
+    TParserFormulaRH& p = *k.Parser;
+    p.SetDaoSit(sit);
+    struct Caso {
+        const char* Formula;
+        Variant Esperado;
+    } casos[] = {
+        {"afastamento(5)", Variant(true)},  {"afastamento(7, 5)", Variant(true)}, {"afastamento(7)", Variant(false)},
+        {"afastamento", Variant(false)},    {"reffimsit", Variant(202403)},       {"reffimsit(7)", Variant(202307)},
+        {"reffimsit(9)", Variant(0)},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.Formula);
+        EXPECT_EQ(Avalia(p, c.Formula), c.Esperado);
+    }
+    EXPECT_TRUE(NaMemo(p, "reffimsit7"));
+    EXPECT_TRUE(NaMemo(p, "reffimsit"));
+    // Employee 2's only situation has no end: 0; on leave but no code asked: false.
+    k.Col->Next();
+    EXPECT_EQ(Avalia(p, "reffimsit").AsInteger(), 0);
+    EXPECT_TRUE(Avalia(p, "afastamento(5)").AsBoolean());
+}
+
+TEST_F(ParserRHTest, AbsencesOfTheMonthByKindNotationAndSuspensionItem) {
+    using Valores = std::map<std::string, double>;
+    // Daily hours 7,3333 (the contract has none) value every absent day.
+    const Valores comuns = {{"diasfaljust", 2},          {"diasfalnaojustindev", 1}, {"diasfolga", 2},
+                            {"qtdhorasfaltasquadro", 22}, {"qtdhorasfaltasquadroindev", 7.33},
+                            {"faltasemhorasnaojust", 22}, {"diasfaldsrnaojust", 0},   {"faldsrsusp", 0}};
+    struct Caso {
+        bool Relogio, VerbaSuspensao;
+        Valores Proprios;
+    } casos[] = {
+        {false, false,
+         {{"horafaljust", 2.3}, {"faltasemhorasjust", 16.97}, {"diasfalnaojust", 3}, {"horafalnaojust", 6.3},
+          {"horafalnaojustindev", 3.3}, {"diasfalsusp", 0}}},
+        {false, true,
+         {{"horafaljust", 2.3}, {"faltasemhorasjust", 16.97}, {"diasfalnaojust", 2}, {"horafalnaojust", 4.3},
+          {"horafalnaojustindev", 3.3}, {"diasfalsusp", 3}}},
+        // Clock notation: 2,30 is two hours and a half while counting, and is answered as 2,30.
+        {true, false,
+         {{"horafaljust", 2.3}, {"faltasemhorasjust", 17.17}, {"diasfalnaojust", 3}, {"horafalnaojust", 6.3},
+          {"horafalnaojustindev", 3.3}, {"diasfalsusp", 0}}},
+        {true, true,
+         {{"horafaljust", 2.3}, {"faltasemhorasjust", 17.17}, {"diasfalnaojust", 2}, {"horafalnaojust", 4.3},
+          {"horafalnaojustindev", 3.3}, {"diasfalsusp", 3}}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.Relogio ? "clock" : "decimal") + (c.VerbaSuspensao ? ", suspension item" : ""));
+        Script({std::string("update KRHF_BASE_TEMPCALC set BDREFHOREMP = '") + (c.Relogio ? "TRUE" : "FALSE") + "'",
+                "delete from KRHF_BASE_TVERBASEMP"});
+        if (c.VerbaSuspensao)
+            Script({"insert into KRHF_BASE_TVERBASEMP (BDCODEMP, BDCODIGOVEREMP, BDCODVER, BDCLASSIFVEREMP, "
+                    "BDCLASSECOLVEREMP, BDTIPOCOLVEREMP, BDCOMFGTS, BDINTERMITENTE, BDCODTCA, BDAULISTA) values "
+                    "(1, 1, 900, '0.007.3.0', 0, -1, 'FALSE', 'FALSE', 0, 'FALSE')"});
+        TComponent dono;
+        Calculo k = Monta(&dono);
+        Valores todos = comuns;
+        todos.insert(c.Proprios.begin(), c.Proprios.end());
+        for (const auto& [nome, esperado] : todos) {
+            SCOPED_TRACE(nome);
+            const Variant v = Avalia(*k.Parser, nome);
+            EXPECT_EQ(v.VarType(), varCurrency);
+            EXPECT_EQ(v.AsCurrency(), Currency(esperado));
+        }
+        // The weekday values of the same run: justified entries, and the BDHORASFAL of the
+        // unjustified and suspension day entries.
+        TParserFormulaRH& p = *k.Parser;
+        EXPECT_EQ(p.fDiasFaltasDomJ(), Currency(1));
+        EXPECT_EQ(p.fDiasFaltasSegJ(), Currency(1));
+        EXPECT_EQ(p.fDiasFaltasTerJ(), Currency(0));
+        EXPECT_EQ(p.fDiasFaltasSegNJ(), Currency(1));
+        EXPECT_EQ(p.fDiasFaltasQuaNJ(), Currency(1));
+        EXPECT_EQ(p.fDiasFaltasQuiNJ(), Currency(1));
+        EXPECT_EQ(p.fDiasFaltasSexNJ(), Currency(0));
+        EXPECT_EQ(p.fDiasFaltasDomNJ() + p.fDiasFaltasTerNJ() + p.fDiasFaltasSabNJ() + p.fDiasFaltasQuaJ() +
+                      p.fDiasFaltasQuiJ() + p.fDiasFaltasSexJ() + p.fDiasFaltasSabJ(),
+                  Currency(0));
+    }
+}
+
+TEST_F(ParserRHTest, AlternatingDaysOffAndTheTimeTable) {
+    // Employee 1 alternates Mondays off from 04/03 (04/03, 18/03, 01/04); Mondays have 8 h 20 of
+    // time table, other weekdays none (the daily hours then); Sunday is the weekly rest, so the
+    // weeks run Monday to Sunday.
+    Script({"insert into KRH_EMP_TCOL_VINCDIA (BDCODEMP, BDCODCOL, BDDATACOL, BDCODPQUA, BDCODQH, BDTIPOESCALA, "
+            "BDDTAINICIALFOLGA) values (1, 1, '2020-01-01', 1, 1, 0, '2024-03-04')",
+            "insert into KRH_BASE_TQH (BDCODPQUA, BDCODQH, BDDESCQH, BDFOLGASALTERNADAS, BDSEGUNDAFA, "
+            "BDALTERAORDEMFOLGA) values (1, 1, 'Alternada', 'TRUE', 'TRUE', 0)",
+            "insert into KRH_BASE_TQH_DIAS (BDCODPQUA, BDCODQH, BDDIASEMQH, BDCODQHH, BDTIPODSR) values (1, 1, 1, 10, 0)",
+            "insert into KRH_BASE_TQH_DIAS (BDCODPQUA, BDCODQH, BDDIASEMQH, BDCODQHH, BDTIPODSR) values (1, 1, 0, null, 1)",
+            "insert into KRH_BASE_TQH_HORAS (BDCODQHH, BDCODQHHS, BDQHHSENT, BDQHHSSAI) values (10, 1, '08:00', '12:00')",
+            "insert into KRH_BASE_TQH_HORAS (BDCODQHH, BDCODQHHS, BDQHHSENT, BDQHHSSAI) values (10, 2, '13:00', '17:20')"});
+    TComponent dono;
+    Calculo k = Monta(&dono);
+    // The employees' weekday schedule rows with the alternation columns, as the calculation
+    // loads them.
+    TSQLMGR* qh = TSQLMGR::CreateMgr(&dono);
+    qh->CommandText(
+        "select V.BDCODEMP, V.BDCODCOL, D.BDDIASEMQH, D.BDTIPODSR, coalesce(D.BDCODQHH, -1) BDCODQHH, H.BDHORFLEXIVEL, "
+        "coalesce(V.BDTIPOESCALA, 0) BDTIPOESCALA, V.BDDATAINICIALESCALA, Q.BDFOLGASALTERNADAS, V.BDDTAINICIALFOLGA, "
+        "Q.BDDOMINGOFA, Q.BDSEGUNDAFA, Q.BDTERCAFA, Q.BDQUARTAFA, Q.BDQUINTAFA, Q.BDSEXTAFA, Q.BDSABADOFA, "
+        "Q.BDALTERAORDEMFOLGA, HS.BDQHHSENT, HS.BDQHHSSAI from KRH_EMP_TCOL_VINCDIA V left join KRH_BASE_TQH Q on (Q.BDCODPQUA = V.BDCODPQUA and "
+        "Q.BDCODQH = V.BDCODQH) left join KRH_BASE_TQH_DIAS D on (D.BDCODPQUA = V.BDCODPQUA and D.BDCODQH = "
+        "V.BDCODQH) left join KRH_BASE_TQH_HORARIO H on (H.BDCODQHH = D.BDCODQHH) left join KRH_BASE_TQH_HORAS HS on "
+        "(HS.BDCODQHH = D.BDCODQHH) order by V.BDCODEMP, V.BDCODCOL, D.BDDIASEMQH, HS.BDCODQHHS",
+        0);
+    TParserFormulaRH& p = *k.Parser;
+    p.FDAOQHDias = qh;
+    const std::pair<const char*, double> casos[] = {
+        {"diasfaljust", 1},            // 04/03 is a day off
+        {"faltasemhorasjust", 9.63},   // Sunday 31/03 (daily hours) and the hours of 05/03
+        {"diasfalnaojust", 3},
+        {"horafalnaojust", 3.3},       // the hours of 18/03, a day off, are left out
+        {"faltasemhorasnaojust", 23},  // Wednesday, Thursday and Monday 11/03 (8 h 20)
+        {"qtdhorasfaltasquadroindev", 7.33},
+        // Weekly rest lost: the weeks of 29/02 (outside the window, still fed), 06/03, 11/03 and
+        // 18/03 (a day off, still fed); none lost only by undue absences.
+        {"diasfaldsrnaojust", 4},
+        {"diasfaldsrnaojustindev", 0},
+        {"horasfaldsrnaojust", 0},
+    };
+    for (const auto& [nome, esperado] : casos) {
+        SCOPED_TRACE(nome);
+        EXPECT_EQ(Avalia(p, nome).AsCurrency(), Currency(esperado));
+    }
+    // The day off still counts the justified entry of its weekday.
+    EXPECT_EQ(p.fDiasFaltasSegJ(), Currency(1));
+    EXPECT_EQ(p.QtdDiasSemanaTrabalhadosQuadro(0), 1);
+    EXPECT_EQ(p.QuantidadeHorasDia(EncodeDate(2024, 3, 11)), Currency(8.3333));
+    // The totals between dates do not look at alternating days off.
+    EXPECT_EQ(p.TotalFaltasJustificadasDias("01/03/2024", "31/03/2024"), Currency(2));
+}
+
+TEST_F(ParserRHTest, PeriodCountsAndTheAcquisitionPass) {
+    TComponent dono;
+    Calculo k = Monta(&dono);
+    TParserFormulaRH& p = *k.Parser;
+    struct Caso {
+        bool Aquisicao;
+        int FimDia;
+        double NJ, J;
+    } casos[] = {
+        {false, 31, 3, 2}, {false, 6, 1, 1},
+        // The acquisition pass counts the rows of its own manager (here the unjustified ones only),
+        // the last day of the period included.
+        {true, 31, 2, 0},  {true, 7, 2, 0},  {true, 6, 1, 0},
+    };
+    TFaltasItensMGR* per = TFaltasItensMGR::CreateMgr(&dono, false, false);
+    per->CommandText("select * from KRH_EMP_TFALTAS_ITENS where BDTIPOFAL = 1 order by BDCODEMP, BDCODCOL, BDDATAFAL", 0);
     p.FPerIni->SetData(EncodeDate(2024, 3, 1));
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(IntToStr(c.FimDia) + (c.Aquisicao ? " acquisition" : ""));
+        p.FDAOFalPer = c.Aquisicao ? per : nullptr;
+        p.FPerFim->SetData(EncodeDate(2024, 3, c.FimDia));
+        p.FListaForm->Clear();
+        EXPECT_EQ(Avalia(p, "diasfaltasnjperiodo").AsCurrency(), Currency(c.NJ));
+        EXPECT_EQ(Avalia(p, "diasfaltasjperiodo").AsCurrency(), Currency(c.J));
+    }
+    // No period: the period names answer 0.
+    p.FPerIni->Clear();
+    EXPECT_EQ(Avalia(p, "diasfaltasjperiodo").AsCurrency(), Currency(0));
+    EXPECT_EQ(p.HoraFaltasNJPeriodo(), Currency(0));
+}
+
+TEST_F(ParserRHTest, MemoKeysAndTheEmployeeTheyBelongTo) {
+    TComponent dono;
+    Calculo k = Monta(&dono);
+    TParserFormulaRH& p = *k.Parser;
+    TVerbaCalc verba(&dono, nullptr);
+    verba.SetVerba(123);
+    p.SetVerbaAtual(&verba);
+    EXPECT_EQ(p.GetCodVerbaAtu(), "123");
+    EXPECT_EQ(Avalia(p, "diasfalnaojust").AsCurrency(), Currency(3));
+    // The wrapper's key carries the pay item; the run stores the plain names.
+    EXPECT_TRUE(NaMemo(p, "diasfalnaojust123"));
+    EXPECT_TRUE(NaMemo(p, "diasfalnaojust"));
+    EXPECT_TRUE(NaMemo(p, "faltassegundaj"));
+    EXPECT_FALSE(NaMemo(p, "diasfalnaojust", 1, 1));
+    // Acquisition period in the key; "indiceavprev" stored on each call.
+    p.FPerAquiIni->SetData(EncodeDate(2024, 3, 1));
+    p.FPerAquiFim->SetData(EncodeDate(2024, 3, 31));
+    EXPECT_EQ(Avalia(p, "diasfaljustpa").AsCurrency(), Currency(2));
+    EXPECT_TRUE(NaMemo(p, "diasfaljustpa01/03/202431/03/2024"));
+    EXPECT_EQ(Avalia(p, "indiceavprev").AsCurrency(), Currency(1));
+    EXPECT_TRUE(NaMemo(p, "indiceavprev"));
+    // The undue period forms have their own keys: the month form keeps the month's answer.
+    p.FPerIni->SetData(EncodeDate(2024, 3, 1));
+    p.FPerFim->SetData(EncodeDate(2024, 3, 6));
+    EXPECT_EQ(p.DiasFaltasNJPeriodoIndev(), Currency(0));
+    EXPECT_TRUE(NaMemo(p, "diasfaltasnjperiodoindev123"));
+    EXPECT_EQ(p.DiasFalNaoJustIndev(), Currency(1));
+    // Another period is another count (the vacation engine moves the period on one parser).
+    EXPECT_EQ(Avalia(p, "diasfalnaojust").AsCurrency(), Currency(1));
     p.FPerFim->SetData(EncodeDate(2024, 3, 31));
-    EXPECT_EQ(p.DiasFaltasNJPeriodo(), Currency(2.5));
-    EXPECT_EQ(p.DiasFaltasNJPeriodoIndev(), Currency(1));
-    EXPECT_EQ(p.DiasFalSuspPeriodo(), Currency(1));
-    EXPECT_TRUE(p.Execute("DiasFaltasNJPeriodo - DiasFaltasNJPeriodoIndev = 1.5", 1, "202403", "", "", 0, "", nullptr)
-                    .AsBoolean());
-    p.FPerFim->SetData(EncodeDate(2024, 4, 30));
-    EXPECT_EQ(p.DiasFaltasNJPeriodo(), Currency(3.5));
-    p.FDAOFal = nullptr;
-    EXPECT_EQ(p.DiasFaltasNJPeriodo(), Currency(0));
+    EXPECT_EQ(Avalia(p, "diasfalnaojust").AsCurrency(), Currency(3));
+    p.Clear();
+    EXPECT_TRUE(p.FPerIni->IsEmpty());
+    EXPECT_EQ(p.GetCodVerbaAtu(), "");
+
+    // Employee 2 in the same competence gets its own values, and employee 1 its own again.
+    const std::pair<int, double> porColaborador[] = {{1, 3}, {2, 2}, {1, 3}};
+    for (const auto& [col, dias] : porColaborador) {
+        SCOPED_TRACE(col);
+        k.Col->SearchKey("BDCODEMP;BDCODCOL", {Variant(1), Variant(col)});
+        EXPECT_EQ(Avalia(p, "diasfalnaojust").AsCurrency(), Currency(dias));
+        EXPECT_EQ(Avalia(p, "diasfalnaojustindev").AsCurrency(), Currency(col == 1 ? 1 : 2));
+    }
+}
+
+TEST_F(ParserRHTest, TheAnnualConsultationKeysValuesByEmployee) {
+    TComponent dono;
+    TfrFiltroConsultaAnualConfiguravel tela;
+    Calculo k = Monta(&dono, &tela);
+    TParserFormulaRH& p = *k.Parser;
+    EXPECT_TRUE(p.EhConsultaAnualConfiguravel());
+    for (int col : {1, 2, 1}) {
+        SCOPED_TRACE(col);
+        k.Col->SearchKey("BDCODEMP;BDCODCOL", {Variant(1), Variant(col)});
+        EXPECT_EQ(Avalia(p, "diasfalnaojustindev").AsCurrency(), Currency(col == 1 ? 1 : 2));
+        EXPECT_EQ(Avalia(p, "horafaljust").AsCurrency(), Currency(col == 1 ? 2.3 : 2));
+        EXPECT_EQ(Avalia(p, "intermitente").AsBoolean(), false);
+        EXPECT_TRUE(NaMemo(p, "diasfalnaojustindev", 1, col));
+        EXPECT_FALSE(NaMemo(p, "diasfalnaojustindev"));
+    }
+}
+
+TEST_F(ParserRHTest, IsFaltaAndTheMonthsNotJustifiedDays) {
+    TComponent dono;
+    Calculo k = Monta(&dono);
+    TParserFormulaRH& p = *k.Parser;
+    struct Caso {
+        int Col;
+        TDateTime Dia;
+        bool Falta;
+        double Horas;
+    } casos[] = {
+        {1, EncodeDate(2024, 3, 7), false, 0},  // only an undue entry
+        {1, EncodeDate(2024, 3, 13), true, 0},  // a day-off entry
+        {1, EncodeDate(2024, 3, 5), true, 2.3}, {1, EncodeDate(2024, 3, 8), false, 0},
+        {1, EncodeDate(2024, 3, 9), false, 0},
+        // an undue day and justified hours on one date: an absence, whatever the entries' order
+        {2, EncodeDate(2024, 3, 5), true, 2},   {2, EncodeDate(2024, 3, 6), false, 0},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(FormatDateTime("dd/mm/yyyy", c.Dia) + " " + IntToStr(c.Col));
+        k.Col->SearchKey("BDCODEMP;BDCODCOL", {Variant(1), Variant(c.Col)});
+        EXPECT_EQ(p.IsFalta(c.Dia), c.Falta);
+        EXPECT_EQ(p.FHrsFaltas, Currency(c.Horas));
+    }
+    k.Col->SearchKey("BDCODEMP;BDCODCOL", {Variant(1), Variant(1)});
+    // Day entries of the month that are not justified: unjustified, suspension, day off, none.
+    EXPECT_EQ(p.fCalcFaltasMes(), Currency(5));
+    EXPECT_EQ(p.DiasFaltasNJMes(), Currency(5));
+}
+
+TEST_F(ParserRHTest, TotalsBetweenTwoDates) {
+    TComponent dono;
+    Calculo k = Monta(&dono);
+    TParserFormulaRH& p = *k.Parser;
+    struct Caso {
+        const char* Formula;
+        double Total;
+    } casos[] = {
+        {"totalfaltasjustdias('01/03/2024', '31/03/2024')", 2},
+        {"totalfaltasnaojustdias('01/03/2024', '31/03/2024')", 2},   // the undue one left out
+        {"totalfaltasjustdias('01/03/2024', '10/03/2024')", 1},       // another range, another total
+        {"totalfaltasnaojustdias('1/3/2024', '10/3/2024')", 1},
+        {"totalfaltasnaojustdias('11/03/2024', '11/03/2024')", 1},    // a suspension counts
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.Formula);
+        EXPECT_EQ(Avalia(p, c.Formula).AsCurrency(), Currency(c.Total));
+    }
+    EXPECT_TRUE(NaMemo(p, "totalfaltasjustdias.01/03/2024,10/03/2024"));
+    EXPECT_TRUE(NaMemo(p, "totalfaltasnaojustdias.01/03/2024,10/03/2024"));
+    const std::pair<std::pair<const char*, const char*>, const char*> erros[] = {
+        {{"32/03/2024", "31/03/2024"}, "Data inicial inválida: 32/03/2024"},
+        {{"01/03/2024", "abc"}, "Data final inválida: abc"},
+        {{"01/03/2024'; delete from X", "31/03/2024"}, "Data inicial inválida: 01/03/2024'; delete from X"},
+        {{"", "31/03/2024"}, "Data inicial inválida: "},
+        {{"31/02/2024", "31/03/2024"}, "Data inicial inválida: 31/02/2024"},
+    };
+    for (const auto& [datas, msg] : erros) {
+        SCOPED_TRACE(msg);
+        try {
+            p.fCalcTotalFaltasDias(0, datas.first, datas.second);
+            ADD_FAILURE() << "no error";
+        } catch (const Exception& e) {
+            EXPECT_EQ(e.Message, msg);
+        }
+    }
+}
+
+TEST_F(ParserRHTest, HolidaysForTheEmployee) {
+    auto Feriado = [](int cod, const char* data, const char* sind, const char* cid, const char* uf) {
+        return std::string("insert into TFERIADOS (BDCODFER, BDDATAFER, BDCODSINTRAB, BDCODCID, BDCODUF) values (") +
+               IntToStr(cod) + ", '" + data + "', " + sind + ", " + cid + ", " + uf + ")";
+    };
+    Script({Feriado(1, "05/01/2024", "null", "null", "null"), Feriado(2, "05/02/2024", "null", "null", "35"),
+            Feriado(3, "05/03/2024", "null", "null", "33"), Feriado(4, "05/06/2024", "null", "100", "null"),
+            Feriado(5, "05/07/2024", "null", "200", "null"), Feriado(6, "05/08/2024", "7", "100", "null"),
+            Feriado(7, "05/09/2024", "null", "null", "33"), Feriado(8, "05/09/2024", "null", "100", "null"),
+            "insert into KRHF_EMP_TPREPFN (BDCODEMP, BDCODCOL, BDORDEM, BDDATAENTRADA, BDCODTIPO) values "
+            "(1, 1, 1, '01/01/2024', 200)",
+            "insert into KRHF_EMP_TPREPFN (BDCODEMP, BDCODCOL, BDORDEM, BDDATAENTRADA, BDCODTIPO) values "
+            "(1, 2, 1, '06/01/2024', 200)"});
+    struct Caso {
+        const char* Dia;
+        int Sind;
+        bool Tomador;
+        int Col;
+        bool Feriado;
+    } casos[] = {
+        {"01/05/2024", 0, false, 1, true},  {"02/05/2024", 0, false, 1, true},  {"03/05/2024", 0, false, 1, false},
+        {"06/05/2024", 0, false, 1, true},  {"07/05/2024", 0, false, 1, false}, {"08/05/2024", 7, false, 1, true},
+        {"08/05/2024", 0, false, 1, false}, {"09/05/2024", 0, false, 1, true},  {"10/05/2024", 0, false, 1, false},
+        // City of the allocation: employee 1 allocated in city 200 since January, employee 2 only
+        // from June (no allocation before the holiday: it counts).
+        {"07/05/2024", 0, true, 1, true},   {"06/05/2024", 0, true, 1, false},  {"06/05/2024", 0, true, 2, true},
+        {"07/05/2024", 0, true, 2, true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.Dia) + " sind " + IntToStr(c.Sind) + (c.Tomador ? " taker" : "") + " col " +
+                     IntToStr(c.Col));
+        Script({std::string("update KRHF_BASE_TEMPCALC set BDCONSIDERAFERICIDADETOM = '") +
+                (c.Tomador ? "TRUE" : "FALSE") + "'"});
+        TComponent dono;
+        Calculo k = Monta(&dono);
+        // The allocations with their city, as the allocation rows carry it.
+        TPrepFNMGR* aloc = TPrepFNMGR::CreateMgr(&dono, false);
+        aloc->CommandText("select BDCODEMP, BDCODCOL, BDDATAENTRADA, BDCODTIPO as BDCODCID from KRHF_EMP_TPREPFN "
+                          "order by BDCODEMP, BDCODCOL, BDDATAENTRADA",
+                          0);
+        k.Parser->FDAOPrepFolhaNormal = aloc;
+        k.Col->SearchKey("BDCODEMP;BDCODCOL", {Variant(1), Variant(c.Col)});
+        TDateTime d;
+        ASSERT_TRUE(TryStrToDate(c.Dia, d));
+        EXPECT_EQ(k.Parser->IsFeriado(d, 1, c.Sind), c.Feriado);
+    }
+}
+
+TEST_F(ParserRHTest, GpsCalculationAndNone) {
+    class Edit : public TComponent, public IEdit_ColCon {
+    public:
+        bool GetNenhum() const override { return Nenhum; }
+        bool Nenhum = false;
+    };
+    TComponent dono;
+    TParserFormulaRH p(&dono);
+    TCALCGPS_OBJ* g = p.CalculoGps();
+    ASSERT_EQ(g->ClassName(), "TCalculoGPS");
+    EXPECT_TRUE(g->CalculaCol());
+    Edit col, aut;
+    TComponent outro;
+    g->FEdCodCol = &col;
+    g->FEdCodAut = &outro;
+    EXPECT_TRUE(g->CalculaCol());
+    EXPECT_TRUE(g->CalculaAut());
+    col.Nenhum = true;
+    EXPECT_FALSE(g->CalculaCol());
+    g->FEdCodAut = &aut;
+    aut.Nenhum = true;
+    EXPECT_FALSE(g->CalculaAut());
 }
