@@ -4,7 +4,7 @@
 #include "framework/uObjectDAO.h"
 #include "framework/uPublicas.h"
 #include "framework/uReferencia_QEV.h"
-#include "terminations/uReintegracao.h"
+#include "terminations/ReintegracaoSQL.h"
 
 namespace ondrel {
 

@@ -2,7 +2,7 @@
 
 #include "framework/SysUtils.h"
 #include "framework/uObjectDAO.h"
-#include "terminations/uReintegracao.h"
+#include "terminations/ReintegracaoSQL.h"
 
 namespace ondrel {
 

@@ -1,4 +1,4 @@
-#include "terminations/uReintegracao.h"
+#include "terminations/ReintegracaoSQL.h"
 
 #include "framework/SysUtils.h"
 
