@@ -83,6 +83,13 @@ TRHCOLAB_CONTR::TRHCOLAB_CONTR(TComponent* AOwner, const std::string& prDataModu
     FDAOVerbaEmp = nullptr;
 }
 
+void TRHCOLAB_CONTR::AjustaRescisaoAoTipo() {
+    auto& reg = RegistroContextoCalc();
+    if (!reg.CriaRescisao || GetTipoRescisao() == trcNormal) return;
+    Libera(FDAORescisao);
+    FDAORescisao = reg.CriaRescisao(this, GetTipoRescisao());
+}
+
 bool TRHCOLAB_CONTR::Inicializa() {
     const bool wResult = TRH_COLCONMGR::Inicializa();
     FReferencia = FReferenciaGozoFer = FMesCalc = FAnoCalc = 0;

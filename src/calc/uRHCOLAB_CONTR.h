@@ -62,8 +62,13 @@ public:
     // constructor runs Inicializa before making the context's members).
     template <class T = TRHCOLAB_CONTR>
     static T* CreateCalc(TComponent* prOwner) {
-        return new T(prOwner, "dmRHEmpresaConsulta", "tbColCon_RH", "KRH_EMP_TCOLCON", dtFireBird, tpTable, "");
+        T* c = new T(prOwner, "dmRHEmpresaConsulta", "tbColCon_RH", "KRH_EMP_TCOLCON", dtFireBird, tpTable, "");
+        c->AjustaRescisaoAoTipo();
+        return c;
     }
+    // The termination manager is made by the constructor, which cannot see a subclass's kind
+    // (GetTipoRescisao): once the context is built, a kind other than the final one remakes it.
+    void AjustaRescisaoAoTipo();
     // The acquisition-period engine's name for CreateCalc.
     static TRHCOLAB_CONTR* CreateMgr(TComponent* prOwner) { return CreateCalc(prOwner); }
 

@@ -27,6 +27,11 @@ Currency Cur(TField& f) { return f.IsNull() ? Currency() : Currency(f.AsFloat())
 TDateTime Data(TField& f) { return f.IsNull() ? TDateTime() : f.AsDateTime(); }
 bool NoMes(TDateTime d, int prRef) { return d.Val != 0 && TDateTime_QEV::GetAnoMes(d) == prRef; }
 bool Usavel(TDAOFactory* m) { return m && m->Active() && !m->IsEmpty(); }
+// A termination column as the context's termination manager selects it: a preview's carries the
+// suffix PREV.
+std::string ColResc(TRHCOLAB_CONTR* c, const char* prBase) {
+    return c->GetTipoRescisao() == trcPrevia ? std::string(prBase) + "PREV" : std::string(prBase);
+}
 
 }  // namespace
 
@@ -354,27 +359,31 @@ bool TRHCOLAB_CONTR::GetIsRescisao() {
 int TRHCOLAB_CONTR::GetCodPRes() { return FindRescisao() ? Int(FDAORescisao->FN("BDCODPRES")) : 0; }
 int TRHCOLAB_CONTR::GetCodMotRescESocial() { return FindRescisao() ? Int(FDAORescisao->FN("BDCODMOTESRESC")) : 0; }
 TDateTime TRHCOLAB_CONTR::GetDataRescisao() {
-    return FindRescisao() ? CampoData(FDAORescisao, "BDDATARESCISAO") : TDateTime();
+    return FindRescisao() ? CampoData(FDAORescisao, ColResc(this, "BDDATARESCISAO").c_str()) : TDateTime();
 }
 int TRHCOLAB_CONTR::GetDataRescisao_AAAAMM() {
     const TDateTime d = GetDataRescisao();
     return d.Val == 0 ? 0 : TDateTime_QEV::GetAnoMes(d);
 }
 TDateTime TRHCOLAB_CONTR::GetDataNotificacao() {
-    return FindRescisao() ? CampoData(FDAORescisao, "BDDATANOTIF") : TDateTime();
+    return FindRescisao() ? CampoData(FDAORescisao, ColResc(this, "BDDATANOTIF").c_str()) : TDateTime();
 }
 TDateTime TRHCOLAB_CONTR::GetDataPagRescisao() {
-    return FindRescisao() ? CampoData(FDAORescisao, "BDDATAPAGRESCISAO") : TDateTime();
+    return FindRescisao() ? CampoData(FDAORescisao, ColResc(this, "BDDATAPAGRESCISAO").c_str()) : TDateTime();
 }
 TDateTime TRHCOLAB_CONTR::GetDataProjecaoAvisoPrevio() {
     if (!FindRescisao()) return TDateTime();
-    const TDateTime d = CampoData(FDAORescisao, "BDPROJECAOAVISO");
+    const TDateTime d = CampoData(FDAORescisao, ColResc(this, "BDPROJECAOAVISO").c_str());
     return TemAumentoFolhaComp(d) ? d : TDateTime();
 }
 bool TRHCOLAB_CONTR::GetDemitidoNoMes() { return NoMes(GetDataRescisao(), FReferencia); }
 bool TRHCOLAB_CONTR::GetProjecaoAvisoNoMes() { return NoMes(GetDataProjecaoAvisoPrevio(), FReferencia); }
-int TRHCOLAB_CONTR::GetDiasAvisoTrabalhado() { return FindRescisao() ? Int(FDAORescisao->FN("BDDIASTRABALHADOS")) : 0; }
-int TRHCOLAB_CONTR::GetDiasAvisoIndenizado() { return FindRescisao() ? Int(FDAORescisao->FN("BDDIASINDENIZADOS")) : 0; }
+int TRHCOLAB_CONTR::GetDiasAvisoTrabalhado() {
+    return FindRescisao() ? Int(FDAORescisao->FN(ColResc(this, "BDDIASTRABALHADOS"))) : 0;
+}
+int TRHCOLAB_CONTR::GetDiasAvisoIndenizado() {
+    return FindRescisao() ? Int(FDAORescisao->FN(ColResc(this, "BDDIASINDENIZADOS"))) : 0;
+}
 int TRHCOLAB_CONTR::GetDiasAvPrevPResc() { return FindRescisao() ? Int(FDAORescisao->FN("BDDIASAVPREPRES")) : 0; }
 TAvPResc TRHCOLAB_CONTR::GetTipoAvisoPrevioPResc() {
     return FindRescisao() ? TAvPResc(Int(FDAORescisao->FN("BDAVPREPRES"))) : aprSem_Data;
@@ -388,11 +397,15 @@ TIniPResc TRHCOLAB_CONTR::GetIniciativaPResc() {
 bool TRHCOLAB_CONTR::GetEstabilidadePResc() { return FindRescisao() && Bool(FDAORescisao->FN("BDESTPRES")); }
 bool TRHCOLAB_CONTR::GetJustaCausaPResc() { return FindRescisao() && Bool(FDAORescisao->FN("BDJCPRES")); }
 bool TRHCOLAB_CONTR::GetFerias13IndenizadoPResc() { return FindRescisao() && Bool(FDAORescisao->FN("BDINDFER13")); }
-bool TRHCOLAB_CONTR::GetCalcFGTSMesAnterior() { return FindRescisao() && Bool(FDAORescisao->FN("BDCALCFGTSMESANT")); }
-bool TRHCOLAB_CONTR::GetDescansoIndenizado() {
-    return FindRescisao() && Bool(FDAORescisao->FN("BDDESCANSOINDENIZADO"));
+bool TRHCOLAB_CONTR::GetCalcFGTSMesAnterior() {
+    return FindRescisao() && Bool(FDAORescisao->FN(ColResc(this, "BDCALCFGTSMESANT")));
 }
-Currency TRHCOLAB_CONTR::GetSaldoFgts() { return FindRescisao() ? Cur(FDAORescisao->FN("BDSALDOFGTS")) : Currency(); }
+bool TRHCOLAB_CONTR::GetDescansoIndenizado() {
+    return FindRescisao() && Bool(FDAORescisao->FN(ColResc(this, "BDDESCANSOINDENIZADO")));
+}
+Currency TRHCOLAB_CONTR::GetSaldoFgts() {
+    return FindRescisao() ? Cur(FDAORescisao->FN(ColResc(this, "BDSALDOFGTS"))) : Currency();
+}
 bool TRHCOLAB_CONTR::GetTransferencia() { return FindRescisao() && Int(FDAORescisao->FN("BDTIPOMOV")) == 1; }
 Currency TRHCOLAB_CONTR::GetPercMulta40() {
     if (!FindRescisao() || fColContribuinte()) return Currency();

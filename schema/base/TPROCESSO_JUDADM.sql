@@ -1,0 +1,8 @@
+/* Court and administrative processes of a company (BDCODPROCESSO numbered per company) with the
+   process number. */
+CREATE TABLE TPROCESSO_JUDADM (
+  BDCODEMP       INTEGER NOT NULL,
+  BDCODPROCESSO  INTEGER NOT NULL,
+  BDNROPROCESSO  VARCHAR(30),
+  CONSTRAINT PK_TPROCESSO_JUDADM PRIMARY KEY (BDCODEMP, BDCODPROCESSO)
+);

@@ -1,0 +1,6 @@
+/* FGTS withdrawal codes (read-only catalogue of the termination settings' BDCODSAQUE). */
+CREATE TABLE KRH_BASE_TSAQUE (
+  BDCODSAQUE   INTEGER NOT NULL,
+  BDDESCSAQUE  VARCHAR(255),
+  CONSTRAINT PK_KRH_BASE_TSAQUE PRIMARY KEY (BDCODSAQUE)
+);

@@ -1,0 +1,1 @@
+#include "terminations/uEstabilidadeDB.h"

@@ -1,0 +1,87 @@
+#pragma once
+// Manager of the termination record: one instance serves one termination calculation kind, fixed
+// when it is made, and with it the final table or the preview table. Its builders open the
+// manager's own dataset; the record's getters then read the current row. Filters are SQL
+// conditions on BDCODEMP and BDCODCOL made by the report and process filters, qualified here with
+// the builder's table alias; integers are inlined, dates go in as quoted month/day/year texts.
+#include <memory>
+#include <string>
+
+#include "terminations/uRescisaoDB.h"
+
+namespace ondrel {
+
+class TStringList;
+
+class TRescisaoMGR : public TRescisao {
+public:
+    using TRescisao::TRescisao;
+    ~TRescisaoMGR() override;
+    std::string ClassName() const override { return "TRescisaoMGR"; }
+
+    // The final table, or the preview table for trcPrevia; an integrating manager always binds the
+    // final table with post mode tpIntegracao.
+    static TRescisaoMGR* CreateMgr(TComponent* prOwner, TTipoRescisaoCalculo prTipoRescisao, bool prCad,
+                                   bool prIntegracao);
+    static TRescisaoMGR* CreateTomadorMgr(TComponent* prOwner, TTipoRescisaoCalculo prTipoRescisao, bool prCad);
+
+    bool Inicializa() override;
+    TTipoRescisaoCalculo GetTipoRescisao() override { return FTipoRescisao; }
+    // Changes which columns the accessors use from now on; nothing is reopened.
+    void SetTipoRescisao(TTipoRescisaoCalculo prTipo) { FTipoRescisao = prTipo; }
+
+    // The current row is a termination and not a transfer (needs a select that brings BDTIPOMOV).
+    bool GetIsRescisao();
+    std::string GetDataRescisao_String();
+    // Employees already checked in the current import ("company;employee").
+    TStringList* ColsImportados() { return FColsImportados.get(); }
+
+    // ---- single employee and consultation
+    bool Search_Calc(int prEmp, int prCol);
+    // Locates the row in the rows already open.
+    bool SearchCol(int prCodEmp, int prCodCol);
+    // Locates in the rows already open one of the month (for a final termination, by the
+    // termination month or else by the month of the projected notice end).
+    bool ExisteColaboradorDemitidoMes(int prRef);
+    void getConsultaRescisoes(const std::string& prEmp, const std::string& prCol);
+    bool GetSelectReciboRescisao(int prEmp, int prCol, int prRefIni, int prRefFim);
+    bool Get_Select_CalculoFolhaComp(int prEmp, int prCol);
+    void Select_LancaRescisao(int prEmp, int prCol, int prRef);
+    void Select_UtilVerificacoes(const std::string& prEmp, const std::string& prCol);
+    void Select_Registro_Colaborador(const std::string& prEmp, const std::string& prCol, int prRef);
+    void Select_LancamentoAcertoCaged(int prEmp, int prCol);
+    void Select_DemitidosMes(const std::string& prEmp, const std::string& prCol, int prRef);
+
+    // ---- calculation selects
+    void Select_Calculo(const std::string& prEmp, const std::string& prCol, int prRef,
+                        bool prTodasRescisaoAteFinalMes);
+    void Select_CalculoComProjecao(const std::string& prEmp, const std::string& prCol, int prRef,
+                                   bool prTodasRescisaoAteFinalMes);
+    void Select_Calculo_Geral_Previa(const std::string& prEmp, const std::string& prCol, const std::string& prSind,
+                                     const std::string& prClasse, const std::string& prFuncao, int prRef,
+                                     bool prTiraIntermitentes);
+    void Select_Individualizacao(const std::string& prEmp, const std::string& prCol, int prRefResc);
+    void Select_Calc_Ind(const std::string& prEmp, const std::string& prCol, int prRef);
+    void Select_Calc_Medias(const std::string& prEmp, const std::string& prCol, int prRef);
+    void Select_Rescisao_Calc_Ind(int prEmp, int prCol, int prRef);
+    void Select_Rescisao_Calc_Ind2(int prEmp, int prCol, int prRef, int prRefPagto);
+    void Select_Rescisao_Calc_Ind3(int prEmp, int prCol, int prRef, int prRefPagto);
+    void Select_Rescisao_Calc_Intermitente(int prEmp, int prCol, int prRef, int prCodContTi);
+    bool Search_Calc_Ferias(int prEmp, int prCol, int prRef);
+    bool Search_Calc_Ind2(int prEmp, int prCol, int prRef);
+    bool Search_Calc_Ind2_Comp(int prEmp, int prCol, int prRef);
+    bool Search_Calc_ProjecaoAviso(int prEmp, int prCol, int prRef, bool prHoristaE);
+
+private:
+    TTipoRescisaoCalculo FTipoRescisao = trcNormal;
+    std::unique_ptr<TStringList> FColsImportados;
+
+    bool Previa() const { return FTipoRescisao == trcPrevia; }
+    std::string Tabela() const;
+    static std::string ColunasCalculo(bool prPrevia);
+    std::string ColunasIndividuais(bool prComBaseMulta) const;
+    std::string SQLRescisao_Calc_Ind2(int prEmp, int prCol, int prRef, int prRefPagto, bool prComCategoria) const;
+    bool Abre(const std::string& prSQL);
+};
+
+}  // namespace ondrel
