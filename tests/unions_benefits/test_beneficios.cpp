@@ -8,6 +8,11 @@
 #include "framework/DateUtils.h"
 #include "leaves/LeavesTest.h"
 #include "unions_benefits/uItiColDBMGR.h"
+#include "unions_benefits/uItinerarioDBMGR.h"
+#include "unions_benefits/uKRHF_BASE_TCONVREFEICAODBMGR.h"
+#include "unions_benefits/uKRHF_BASE_TCONVREFEICAO_REFDBMGR.h"
+#include "unions_benefits/uKRH_BASE_TCADPREVCOMPDBMGR.h"
+#include "unions_benefits/ukrhf_base_titinerario_refDBMGR.h"
 #include "unions_benefits/uKRHF_EMP_TCONVREFCOLDBMGR.h"
 #include "unions_benefits/uKRHM_EMP_COPAR_DEPDBMGR.h"
 #include "unions_benefits/uKRH_BASE_FAIXAS_CONVENIOSDBMGR.h"
@@ -312,4 +317,65 @@ TEST_F(BeneficiosTest, AgeBandsOfTheCompanysPlan) {
                             "X.BDCODOPERADORA = 7 and X.BDCODCONVENIO = 70 and X.BDREF = 202301");
     f->SelectConsultaFaixas(1, 7, 70, 0);
     EXPECT_EQ(f->RecordCount(), 2);
+}
+
+TEST_F(BeneficiosTest, CataloguesOfItinerariesMealAgreementsAndPensionFunds) {
+    Script({"insert into KRHF_BASE_TITINERARIOS (BDCODITI, BDDESCITI, BDVALITI) values (10, 'Linha 10', 4.0)",
+            "insert into KRHF_BASE_TITINERARIOS (BDCODITI, BDDESCITI, BDVALITI) values (11, 'Linha 11', 5.0)",
+            "insert into KRHF_BASE_TITINERARIO_REF (BDCODITI, BDREFERENCIA, BDVALITI) values (10, 202401, 4.4)",
+            "insert into KRHF_BASE_TITINERARIO_REF (BDCODITI, BDREFERENCIA, BDVALITI) values (10, 202405, 4.8)",
+            "insert into KRHF_BASE_TITINERARIO_REF (BDCODITI, BDREFERENCIA, BDVALITI) values (11, 202402, 5.2)",
+            "insert into KRHF_BASE_TCONVREFEICAO (BDCODCONVREF, BDDESC, BDVALUNI) values (1, 'Refeição', 20)",
+            "insert into KRHF_BASE_TCONVREFEICAO (BDCODCONVREF, BDDESC, BDVALUNI) values (2, 'Alimentação', 30)",
+            "insert into KRHF_BASE_TCONVREFEICAO_REF (BDCODCONVREF, BDREF, BDVALUNI) values (1, 202406, 25)",
+            "insert into KRHF_BASE_TCONVREFEICAO_REF (BDCODCONVREF, BDREF, BDVALUNI) values (1, 202401, 22)"});
+    TComponent owner;
+    SQLGravado sql;
+    TItinerarioMGR* i = TItinerarioMGR::CreateMgr(&owner, false);
+    EXPECT_EQ(i->DataSetName(), "tbItinerario");
+    i->Select_Edit(0);
+    EXPECT_EQ(sql.Ultimo(), "select bdDESCITI from KRHF_BASE_TITINERARIOS");
+    EXPECT_EQ(i->RecordCount(), 2);
+    i->Select_Edit(11);
+    EXPECT_EQ(i->GetDESCITI(), "Linha 11");
+    i->Select_ValeTransporte(202403);
+    EXPECT_EQ(sql.Ultimo(), "select * from VW_KRHF_BASE_TITINERARIOS_REF");
+    EXPECT_EQ(Linhas(i, {"BDCODITI", "BDVALITI"}), (std::vector<std::string>{"10|4,4", "11|5,2"}));
+
+    Tkrhf_base_titinerario_refMGR* r = Tkrhf_base_titinerario_refMGR::CreateMgrRef(&owner, false);
+    EXPECT_EQ(r->RefColumn(), "BDREFERENCIA");
+    r->SelectDados(0);
+    EXPECT_EQ(sql.Ultimo(), "select * from KRHF_BASE_TITINERARIO_REF order by BDCODITI,BDREFERENCIA desc");
+    EXPECT_EQ(Linhas(r, {"BDCODITI", "BDREFERENCIA"}),
+              (std::vector<std::string>{"10|202405", "10|202401", "11|202402"}));
+    r->Select_Consulta(11);
+    EXPECT_EQ(r->FN("BDDESCITI").AsString(), "Linha 11");
+
+    TKRHF_BASE_TCONVREFEICAOMGR* c = TKRHF_BASE_TCONVREFEICAOMGR::CreateMgr(&owner, false);
+    c->Select_Edit(0);
+    EXPECT_EQ(c->RecordCount(), 2);
+    c->SetCompentencia(202403);
+    c->getConsultaConvenioRefeicao();
+    EXPECT_EQ(sql.Ultimo(), "select BDCODCONVREF, BDDESC, BDVALUNI from VW_KRHF_BASE_TCONVREFEICAO_REF order by "
+                            "BDCODCONVREF");
+    EXPECT_EQ(Linhas(c, {"BDCODCONVREF", "BDVALUNI"}), (std::vector<std::string>{"1|22", "2|30"}));
+    TKRHF_BASE_TCONVREFEICAO_REFMGR* cr = TKRHF_BASE_TCONVREFEICAO_REFMGR::CreateMgrRefFirst0(&owner, true);
+    EXPECT_EQ(cr->RefColumn(), "BDREF");
+    cr->SelectDados(1);
+    EXPECT_EQ(sql.Ultimo(), "select * from KRHF_BASE_TCONVREFEICAO_REF  where BDCODCONVREF = 1 order by BDREF");
+    EXPECT_EQ(Linhas(cr, {"BDREF"}), (std::vector<std::string>{"202401", "202406"}));
+    cr->Select_Consulta(0);
+    EXPECT_EQ(cr->RecordCount(), 2);
+
+    TKRH_BASE_TCADPREVCOMPMGR* p = TKRH_BASE_TCADPREVCOMPMGR::CreateMgr(&owner, true);
+    p->UpdateInsert_Tabela(3, 1, "Fundo d'Oeste", "12.345.678/0001-90");
+    EXPECT_EQ(sql.Ultimo(), " update or insert into KRH_BASE_TCADPREVCOMP (BDCODCADPREV, BDDESCPREV, BDCNPJ, BDNATPREV) "
+                            " values (3, 'Fundo d''Oeste', '12.345.678/0001-90', 1)");
+    p->UpdateInsert_Tabela(3, 2, "Fundo d'Oeste", "12.345.678/0001-90");
+    p->Select_Consulta();
+    ASSERT_EQ(p->RecordCount(), 1);
+    EXPECT_EQ(p->GetNATPREV(), 2);
+    EXPECT_EQ(p->GetDESCPREV(), "Fundo d'Oeste");
+    p->Select_Edit(0);
+    EXPECT_TRUE(p->IsEmpty());
 }
