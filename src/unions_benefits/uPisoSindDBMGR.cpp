@@ -6,6 +6,7 @@
 namespace ondrel {
 
 namespace {
+const char* const kIndice = "BDCODSINTRAB;BDCODPLAFUC;BDCODTFUC";
 std::string Modulo(bool prCad) { return prCad ? "dmRHCadastro" : "dmRHConsulta"; }
 }  // namespace
 
@@ -21,8 +22,9 @@ TPisoSindMGR* TPisoSindMGR::CreateMgrFirst0(TComponent* prOwner, bool prCad) {
 
 double TPisoSindMGR::PisoSalarial(int prSind, int prCodPlaFuc, int prCodTFuc, int) {
     if (!Active() || IsEmpty()) return 0;
-    SetIndexFieldNamesProperty("BDCODSINTRAB;BDCODPLAFUC;BDCODTFUC");
-    SearchNearest("BDCODSINTRAB;BDCODPLAFUC;BDCODTFUC", {Variant(prSind), Variant(prCodPlaFuc), Variant(prCodTFuc)});
+    // Ordered once per open rows: every employee of the union searches them.
+    if (GetIndexFieldNamesProperty() != kIndice) SetIndexFieldNamesProperty(kIndice);
+    SearchNearest(kIndice, {Variant(prSind), Variant(prCodPlaFuc), Variant(prCodTFuc)});
     // The nearest row may be another function's: only an exact hit counts.
     if (Eof() || GetCODSINTRAB() != prSind || GetCODPLAFUC() != prCodPlaFuc || GetCODTFUC() != prCodTFuc) return 0;
     return GetSALPISO();
