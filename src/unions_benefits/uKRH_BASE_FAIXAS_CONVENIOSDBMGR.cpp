@@ -1,5 +1,7 @@
 #include "unions_benefits/uKRH_BASE_FAIXAS_CONVENIOSDBMGR.h"
 
+#include <memory>
+
 #include "framework/SysUtils.h"
 #include "framework/uFuncoes_QEV.h"
 
@@ -56,6 +58,33 @@ void TKRH_BASE_FAIXAS_CONVENIOSMGR::SelectConsultaFaixas(int prPlano, int prOper
 
 void TKRH_BASE_FAIXAS_CONVENIOSMGR::Select_Calculo(const std::string& prEmp, int prRef) {
     CommandText("select * from SP_KRH_FAIXAS_PLANO_SAUDE(" + StrNull(prEmp) + ", " + IntToStr(prRef) + ")", 0);
+}
+
+int TKRH_BASE_FAIXAS_CONVENIOSMGR::GravaValMensalidade(int prTipo, int prCodEmp, int prCodCol, int prCodDep,
+                                                       int prConvenio, int prOperadora, int prConvPlanoSaude,
+                                                       int prReferencia, Currency prValMensalidade) {
+    if (prTipo != 1 || prValMensalidade <= Currency()) return 0;
+    const std::string wValor = SQLLiteral(Variant(prValMensalidade));
+    std::string wSQL = "select F2.BDIDADE, F2.BDVALOR, count(*) BDQTD from SP_KRHM_EMP_VAL_TOD_OP_ATU(" +
+                       IntToStr(prCodEmp) + ", " + IntToStr(prCodCol) + ", " + IntToStr(prReferencia) + ", " +
+                       IntToStr(prConvPlanoSaude) + ", " + IntToStr(prOperadora) + ", " + IntToStr(prConvenio) +
+                       ") F1 join KRH_BASE_FAIXAS_CONVENIOS F2 on (F2.BDCODPLACONVSAU = F1.BDCODPLACONVSAU and "
+                       "F2.BDCODOPERADORA = F1.BDCODOPERADORA and F2.BDCODCONVENIO = F1.BDCODCONVENIO and F2.BDREF = "
+                       "F1.BDREF) where F1.BDTIPO = " +
+                       std::string(prCodDep == 0 ? "0" : "1");
+    if (prCodDep != 0) wSQL += " and F1.BDCODDPN = " + IntToStr(prCodDep);
+    wSQL += " and (F1.BDREF = " + IntToStr(prReferencia) + " or F2.BDVALOR = " + wValor +
+            ") and (coalesce(F2.BDIDADE, 0) > 0 or coalesce(F2.BDVALOR, 0) > 0) group by F2.BDIDADE, F2.BDVALOR";
+    SetCompentencia(prReferencia);
+    CommandText(wSQL, 0);
+    if (!IsEmpty()) return 1;
+    std::unique_ptr<TKRH_BASE_FAIXAS_CONVENIOSMGR> wGrava(CreateMgr(nullptr, true));
+    wGrava->CommandText("insert into KRH_BASE_FAIXAS_CONVENIOS(BDCODCONVENIO, BDCODOPERADORA, BDCODPLACONVSAU, BDORDEM, "
+                        "BDREF, BDIDADE, BDVALOR, BDTIPO)  values (" +
+                            IntToStr(prConvenio) + ", " + IntToStr(prOperadora) + ", " + IntToStr(prConvPlanoSaude) +
+                            ", 0, " + IntToStr(prReferencia) + ", null, " + wValor + ", " + IntToStr(prTipo) + ")",
+                        1);
+    return 2;
 }
 
 void TKRH_BASE_FAIXAS_CONVENIOSMGR::DeleteFaixasConveniosRef(int prPlaOper, int prOper, int prConv, int prTipoConv,

@@ -2,6 +2,8 @@
 // Age bands of health-plan agreements (KRH_BASE_FAIXAS_CONVENIOS).
 #include <string>
 
+#include "framework/Currency.h"
+
 #include "unions_benefits/uKRH_BASE_FAIXAS_CONVENIOSDB.h"
 
 namespace ondrel {
@@ -21,6 +23,10 @@ public:
     void SelectConsultaFaixas(int prPlano, int prOperadora, int prConvenio, int prReferencia);
     // The bands each company of the filter (a condition on BDCODEMP; empty: all) applies at prRef.
     void Select_Calculo(const std::string& prEmp, int prRef);
+    // Records an imported fee of a member (prTipo 1) as a band without age when no band of the
+    // member's agreement already holds it: 0 nothing to record, 1 a band holds it, 2 recorded.
+    int GravaValMensalidade(int prTipo, int prCodEmp, int prCodCol, int prCodDep, int prConvenio, int prOperadora,
+                            int prConvPlanoSaude, int prReferencia, Currency prValMensalidade);
     // Deletes the bands of the codes other than 0 (and of agreements of type prTipoConv).
     void DeleteFaixasConveniosRef(int prPlaOper, int prOper, int prConv, int prTipoConv, int prRef);
 };

@@ -317,6 +317,22 @@ TEST_F(BeneficiosTest, AgeBandsOfTheCompanysPlan) {
                             "X.BDCODOPERADORA = 7 and X.BDCODCONVENIO = 70 and X.BDREF = 202301");
     f->SelectConsultaFaixas(1, 7, 70, 0);
     EXPECT_EQ(f->RecordCount(), 2);
+
+    // An imported fee without age becomes a band of the member's agreement once.
+    Script({"insert into KRHM_EMP_COPAR_COL (BDCODEMP, BDCODCOL, BDCODPLACONVSAU, BDCODOPERADORA, BDCODCONVENIO, "
+            "BDREF, BDVALORMENSALIDADE) values (1, 1, 3, 7, 71, 202403, 310.25)"});
+    sql.Limpa();
+    EXPECT_EQ(f->GravaValMensalidade(2, 1, 1, 0, 71, 7, 3, 202403, Currency(310.25)), 0);
+    EXPECT_EQ(f->GravaValMensalidade(1, 1, 1, 0, 71, 7, 3, 202403, Currency()), 0);
+    EXPECT_TRUE(sql.Textos().empty());
+    EXPECT_EQ(f->GravaValMensalidade(1, 1, 1, 0, 71, 7, 3, 202403, Currency(310.25)), 2);
+    EXPECT_EQ(sql.Ultimo(), "insert into KRH_BASE_FAIXAS_CONVENIOS(BDCODCONVENIO, BDCODOPERADORA, BDCODPLACONVSAU, "
+                            "BDORDEM, BDREF, BDIDADE, BDVALOR, BDTIPO)  values (71, 7, 3, 0, 202403, null, 310.2500, 1)");
+    EXPECT_EQ(f->GravaValMensalidade(1, 1, 1, 0, 71, 7, 3, 202403, Currency(310.25)), 1);
+    f->SelectFaixas(3, 7, 71, 202403, false);
+    EXPECT_EQ(Linhas(f, {"BDTIPO", "BDIDADE", "BDVALOR"}), (std::vector<std::string>{"1||310,25"}));
+    f->SelectFaixas(3, 7, 71, 202403, true);
+    EXPECT_TRUE(f->IsEmpty());
 }
 
 TEST_F(BeneficiosTest, CataloguesOfItinerariesMealAgreementsAndPensionFunds) {
