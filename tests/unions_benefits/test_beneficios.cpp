@@ -113,6 +113,13 @@ TEST_F(BeneficiosTest, ItinerariesInForceWithTheFareOfTheMonth) {
     EXPECT_NE(c->GetCommandText().find(" where ITICOL.BDCODCOL in (select T.BDCODCOL"), std::string::npos);
     EXPECT_EQ(c->RecordCount(), 1);
     c->ExecSQL("delete from TEMP_FILTRO_COLCON_REL");
+    // The beneficiaries of the month: one row per employee and itinerary with the month's fare.
+    for (TSituacaoFuncionario sit : {tcTodosFuncionarios, tcSomenteAtivos}) {
+        SCOPED_TRACE(int(sit));
+        i->Select_BeneficioVT("bdcodemp = 1", "", "x", "y", "z", sit, 202407);
+        EXPECT_EQ(i->GetIndexFieldNamesProperty(), "BDCODEMP;BDCODCOL;BDCODITI");
+        EXPECT_EQ(Linhas(i, {"BDCODCOL", "BDCODITI", "BDVALITI"}), (std::vector<std::string>{"1|11|5,5", "2|10|4,8"}));
+    }
     // Without the calculation's column, no fare.
     i->Select_Navegacao(1, 1);
     EXPECT_DOUBLE_EQ(i->GetVALITI(), 0.0);
