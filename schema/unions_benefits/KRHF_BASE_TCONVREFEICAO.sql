@@ -1,19 +1,19 @@
-/* Meal-voucher agreements and their unit value by competence month: a row holds from BDREFCONVREF
-   until the next row of the same agreement. */
+/* Meal-voucher agreements with the unit value of one voucher; the value by competence month lives
+   in KRHF_BASE_TCONVREFEICAO_REF. */
 CREATE TABLE KRHF_BASE_TCONVREFEICAO (
-  BDCODCONVREF   INTEGER NOT NULL,
-  BDREFCONVREF   INTEGER NOT NULL,
-  BDDESCCONVREF  VARCHAR(100),
-  BDVALUNI       DM_MONEY,
-  CONSTRAINT PK_KRHF_BASE_TCONVREFEICAO PRIMARY KEY (BDCODCONVREF, BDREFCONVREF)
+  BDCODCONVREF  INTEGER NOT NULL,
+  BDDESC        VARCHAR(100),
+  BDVALUNI      DOUBLE PRECISION,
+  CONSTRAINT PK_KRHF_BASE_TCONVREFEICAO PRIMARY KEY (BDCODCONVREF)
 );
 
-/* Each agreement with its unit value in force at the session's competence month (USER_SESSION
-   W_ANOMES): the latest row not after it. Without a competence set, the latest row. */
+/* Each agreement with the unit value in force at the session's competence month (USER_SESSION
+   W_ANOMES): the value of its latest month not after it; an agreement without a value by month by
+   then keeps the catalogue's value. Without a competence set, the latest value. */
 CREATE VIEW VW_KRHF_BASE_TCONVREFEICAO_REF AS
-SELECT C.*
-FROM KRHF_BASE_TCONVREFEICAO C
-WHERE C.BDREFCONVREF = (
-  SELECT MAX(X.BDREFCONVREF) FROM KRHF_BASE_TCONVREFEICAO X
-  WHERE X.BDCODCONVREF = C.BDCODCONVREF
-    AND X.BDREFCONVREF <= COALESCE(CAST(NULLIF(TRIM(RDB$GET_CONTEXT('USER_SESSION', 'W_ANOMES')), '') AS INTEGER), 999999));
+SELECT C.BDCODCONVREF, C.BDDESC,
+       COALESCE((SELECT FIRST 1 R.BDVALUNI FROM KRHF_BASE_TCONVREFEICAO_REF R
+                 WHERE R.BDCODCONVREF = C.BDCODCONVREF
+                   AND R.BDREF <= COALESCE(CAST(NULLIF(TRIM(RDB$GET_CONTEXT('USER_SESSION', 'W_ANOMES')), '') AS INTEGER), 999999)
+                 ORDER BY R.BDREF DESC), CAST(C.BDVALUNI AS NUMERIC(18,4))) BDVALUNI
+FROM KRHF_BASE_TCONVREFEICAO C;

@@ -1,5 +1,5 @@
-/* An employee's supplementary-pension contributions: monthly and 13th-salary amounts from
-   BDREFINI to BDREFFIN (0 or empty: open-ended). */
+/* An employee's supplementary-pension contributions to a fund (BDCODCADPREV): monthly and
+   13th-salary amounts from BDREFINI to BDREFFIN (0 or empty: open-ended). */
 CREATE TABLE KRH_EMP_TLANCPREVCOMP (
   BDCODEMP       INTEGER NOT NULL,
   BDCODCOL       INTEGER NOT NULL,
@@ -11,3 +11,16 @@ CREATE TABLE KRH_EMP_TLANCPREVCOMP (
   BDVAL13SAL     DM_MONEY,
   CONSTRAINT PK_KRH_EMP_TLANCPREVCOMP PRIMARY KEY (BDCODEMP, BDCODCOL, BDCODLANCPREV)
 );
+
+SET TERM ^ ;
+/* A contribution written without its entry code takes the employee's next one. */
+CREATE OR ALTER TRIGGER TRG_KRH_EMP_TLANCPREVCOMP_COD FOR KRH_EMP_TLANCPREVCOMP
+ACTIVE BEFORE INSERT POSITION 0
+AS
+BEGIN
+  IF (NEW.BDCODLANCPREV IS NULL) THEN
+    SELECT COALESCE(MAX(L.BDCODLANCPREV), 0) + 1 FROM KRH_EMP_TLANCPREVCOMP L
+    WHERE L.BDCODEMP = NEW.BDCODEMP AND L.BDCODCOL = NEW.BDCODCOL
+    INTO NEW.BDCODLANCPREV;
+END^
+SET TERM ; ^

@@ -19,8 +19,9 @@ protected:
 };
 
 TEST_F(SindicatoFeriasTest, RulesAndHolidaysOrderedByUnion) {
-    Script({"insert into KRH_BASE_TSIND_FERIAS values (7, 2, 'Dois', 1, '', 20)",
-            "insert into KRH_BASE_TSIND_FERIAS values (5, 1, 'Um', 2, 'DiasFaltasNJPeriodo = 0', 25)",
+    const std::string kCols = "insert into KRH_BASE_TSIND_FERIAS (BDCODSINTRAB, BDITEMSIND, BDDESCREGRASIND, "
+                              "BDPERIODOSIND, BDCONDSIND, BDQTDEFERIASSIND) values ";
+    Script({kCols + "(7, 2, 'Dois', 1, '', 20)", kCols + "(5, 1, 'Um', 2, 'DiasFaltasNJPeriodo = 0', 25)",
             "insert into KRHF_BASE_TFERISIND (BDCODSINTRAB, BDDIAMESFES, BDTIPFER) values (5, '0105', 1)"});
     TComponent owner;
     TSindFeriasMGR* r = TSindFeriasMGR::CreateMgr(&owner, false);
@@ -39,7 +40,7 @@ TEST_F(SindicatoFeriasTest, RulesAndHolidaysOrderedByUnion) {
 
     TFeriSindMGR* f = TFeriSindMGR::CreateMgr(&owner, false);
     f->Select_Calc("");
-    EXPECT_EQ(sql.Ultimo(), "select * from KRHF_BASE_TFERISIND order by BDCODSINTRAB, BDDIAMESFES");
+    EXPECT_EQ(sql.Ultimo(), "select * from KRHF_BASE_TFERISIND order by BDMESDIAFES DESC");
     EXPECT_EQ(f->GetDIAMESFES(), "0105");
     EXPECT_EQ(f->GetTIPFER(), 1);
 

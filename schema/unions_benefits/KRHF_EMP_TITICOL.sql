@@ -1,0 +1,25 @@
+/* The itineraries an employee uses on each weekday (BDDIASEMITF, 1 Sunday to 7 Saturday) with the
+   trip's time and the number of trips. The rows of one BDREFITF are the employee's weekly plan from
+   that competence month until the employee's next BDREFITF. */
+CREATE TABLE KRHF_EMP_TITICOL (
+  BDCODEMP      INTEGER NOT NULL,
+  BDCODCOL      INTEGER NOT NULL,
+  BDREFITF      INTEGER NOT NULL,
+  BDCODITI      INTEGER NOT NULL,
+  BDDIASEMITF   INTEGER NOT NULL,
+  BDHORARIOITF  TIME NOT NULL,
+  BDQTDITF      INTEGER,
+  BDCARTAOVT    VARCHAR(30),
+  CONSTRAINT PK_KRHF_EMP_TITICOL PRIMARY KEY (BDCODITI, BDCODEMP, BDCODCOL, BDDIASEMITF, BDREFITF, BDHORARIOITF)
+);
+
+/* The weekly plan of each employee in force at the session's competence month (USER_SESSION
+   W_ANOMES): the rows of the employee's latest BDREFITF not after it. Without a competence set, the
+   latest plan. */
+CREATE VIEW VW_KRHF_EMP_TITICOL AS
+SELECT T.*
+FROM KRHF_EMP_TITICOL T
+WHERE T.BDREFITF = (
+  SELECT MAX(X.BDREFITF) FROM KRHF_EMP_TITICOL X
+  WHERE X.BDCODEMP = T.BDCODEMP AND X.BDCODCOL = T.BDCODCOL
+    AND X.BDREFITF <= COALESCE(CAST(NULLIF(TRIM(RDB$GET_CONTEXT('USER_SESSION', 'W_ANOMES')), '') AS INTEGER), 999999));

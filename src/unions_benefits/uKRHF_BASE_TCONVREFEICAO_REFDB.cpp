@@ -1,0 +1,1 @@
+#include "unions_benefits/uKRHF_BASE_TCONVREFEICAO_REFDB.h"

@@ -1,0 +1,1 @@
+#include "unions_benefits/uKRHF_EMP_TCONVREFCOLDB.h"

@@ -1,0 +1,61 @@
+#pragma once
+// Health-plan fees and co-payments of dependants (KRHM_EMP_COPAR_DEP), and the selects of the fees
+// and co-payments of holders and dependants that the payroll calculation reads.
+#include <string>
+#include <vector>
+
+#include "core/uRHTypes.h"
+#include "framework/Variants.h"
+#include "unions_benefits/uKRHM_EMP_COPAR_DEPDB.h"
+
+namespace ondrel {
+
+class TSQLMGR;
+
+class TKRHM_EMP_COPAR_DEPMGR : public TKRHM_EMP_COPAR_DEP {
+public:
+    using TKRHM_EMP_COPAR_DEP::TKRHM_EMP_COPAR_DEP;
+    ~TKRHM_EMP_COPAR_DEPMGR() override;
+    std::string ClassName() const override { return "TKRHM_EMP_COPAR_DEPMGR"; }
+
+    // dmRHEmpresaCadastro when prCad, else dmRHEmpresaConsulta; dataset "TBKRHM_EMP_COPAR_DEP".
+    // Integrating: post mode 1 and an import companion on the same table with post mode 0.
+    static TKRHM_EMP_COPAR_DEPMGR* CreateMgr(TComponent* prOwner, bool prCad, bool prIntegracao = false);
+    static TKRHM_EMP_COPAR_DEPMGR* CreateMgrFirst0(TComponent* prOwner, bool prCad);
+    bool Inicializa() override;
+    std::vector<std::string> GetArrayCategoryInconsistencia() override;
+
+    // The stored entries of a month (company Null: every company) with their agreement's type.
+    static std::string GetSqlCoPartExistentes(const Variant& prCODEMP, int prRef, const std::string& prWhere);
+    void SetDAOCoPartExistentes(const Variant& prCODEMP, int prRef, const std::string& prWhere);
+    void DeleteCoPar(int prEmp, int prCol, int prCodDpn, int prPlaOper, int prOper, int prConv, int prRef);
+    // Entries by codes: 0 leaves a code out, -1 asks for an empty one; plan and operator count only
+    // with an agreement code.
+    void SelectColConvenio(int prEmp, int prCol, int prPlano, int prOperadora, int prConvenio, int prRef,
+                           bool prTrazerConvZerado);
+    // The latest entry not after the month of those codes, with its fee and co-payment.
+    void SelectColConvenio_UltimaMensalidade(int prEmp, int prCol, int prDep, int prPlano, int prOperadora,
+                                             int prConvenio, int prRef);
+
+    // ---- the calculation: fees and co-payments of holders and dependants in force at prRef, for
+    // filters written on the plain BDCODEMP and BDCODCOL (or the employee multi-selection).
+    void Select_Calculo(const std::string& prEmp, const std::string& prCol, int prRef);
+    // The same values with the operator's name, only rows of a plan, ordered by company, employee,
+    // operator and dependant.
+    void Select_CalculoFormulaGeral(const std::string& prEmp, const std::string& prCol, int prRef);
+    void Select_CalculoFormula(int prEmp, int prCol, int prRef, int prOper);
+    // One employee's values whose fee is worked out by formula.
+    void Select_ProcessoPlanoSaude(int prEmp, int prCol, int prRef);
+
+    TKRHM_EMP_COPAR_DEPMGR* DAOCoPartExistentes() const { return FDAOCoPartExistentes; }
+    bool SubstituirImportacao = false;
+    TTipoImpPlanSaude TipoImpPlanSaude = ipsPadrao;
+    bool ImportarDemitidos = false;
+
+private:
+    TKRHM_EMP_COPAR_DEPMGR* FDAOCoPartExistentes = nullptr;
+    TKRHM_EMP_COPAR_DEPMGR* FDAOImp = nullptr;
+    TSQLMGR* wSqlMgr = nullptr;
+};
+
+}  // namespace ondrel

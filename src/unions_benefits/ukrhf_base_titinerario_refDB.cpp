@@ -1,0 +1,1 @@
+#include "unions_benefits/ukrhf_base_titinerario_refDB.h"
