@@ -4,7 +4,10 @@
 // comparison pay the same engine costs.
 #include <firebird/Interface.h>
 
+#include <cstdint>
+#include <cstring>
 #include <string>
+#include <vector>
 
 namespace ondrel::bench {
 
@@ -33,5 +36,62 @@ struct TConexaoBruta {
 
     Firebird::ITransaction* Inicia() { return Att->startTransaction(&St, sizeof kTpbBruta, kTpbBruta); }
 };
+
+// The rows of one select, every column kept as a whole number (small and large integers and
+// dates as they are, doubles times 10,000, anything else 1 when not null, nulls 0), in one flat
+// vector.
+struct TLinhasBrutas {
+    size_t Colunas = 0;
+    std::vector<int64_t> V;
+    size_t Quantas() const { return Colunas ? V.size() / Colunas : 0; }
+    int64_t At(size_t l, size_t c) const { return V[l * Colunas + c]; }
+};
+
+inline TLinhasBrutas BuscaBruta(TConexaoBruta& b, Firebird::ITransaction* tra, const std::string& sql) {
+    using namespace Firebird;
+    ThrowStatusWrapper& st = b.St;
+    IStatement* stmt = b.Att->prepare(&st, tra, 0, sql.c_str(), 3, IStatement::PREPARE_PREFETCH_METADATA);
+    IMessageMetadata* meta = stmt->getOutputMetadata(&st);
+    TLinhasBrutas r;
+    r.Colunas = meta->getCount(&st);
+    std::vector<unsigned> off(r.Colunas), noff(r.Colunas), tipo(r.Colunas);
+    for (unsigned i = 0; i < r.Colunas; ++i) {
+        off[i] = meta->getOffset(&st, i);
+        noff[i] = meta->getNullOffset(&st, i);
+        tipo[i] = meta->getType(&st, i) & ~1u;
+    }
+    std::vector<unsigned char> buf(meta->getMessageLength(&st));
+    IResultSet* rs = stmt->openCursor(&st, tra, nullptr, nullptr, meta, 0);
+    while (rs->fetchNext(&st, buf.data()) == IStatus::RESULT_OK) {
+        for (unsigned i = 0; i < r.Colunas; ++i) {
+            int64_t v = 0;
+            if (!*reinterpret_cast<short*>(&buf[noff[i]])) {
+                const unsigned char* p = &buf[off[i]];
+                if (tipo[i] == SQL_SHORT) {
+                    int16_t x;
+                    std::memcpy(&x, p, 2);
+                    v = x;
+                } else if (tipo[i] == SQL_LONG || tipo[i] == SQL_TYPE_DATE) {
+                    int32_t x;
+                    std::memcpy(&x, p, 4);
+                    v = x;
+                } else if (tipo[i] == SQL_INT64) {
+                    std::memcpy(&v, p, 8);
+                } else if (tipo[i] == SQL_DOUBLE) {
+                    double x;
+                    std::memcpy(&x, p, 8);
+                    v = int64_t(x * 10000);
+                } else {
+                    v = 1;
+                }
+            }
+            r.V.push_back(v);
+        }
+    }
+    rs->close(&st);
+    meta->release();
+    stmt->free(&st);
+    return r;
+}
 
 }  // namespace ondrel::bench

@@ -154,59 +154,9 @@ BENCHMARK(BM_Contexto_SelectCalc_Walk)->Arg(1)->Arg(2)->Unit(benchmark::kMillise
 
 // ---------------------------------------------------------------- the baseline
 
-// The rows of one select, every column read as a whole number (dates as day numbers, numerics
-// and doubles scaled by 10,000), kept in one flat vector.
-struct TLinhas {
-    size_t Colunas = 0;
-    std::vector<int64_t> V;
-    size_t Quantas() const { return Colunas ? V.size() / Colunas : 0; }
-    int64_t At(size_t l, size_t c) const { return V[l * Colunas + c]; }
-};
-
-TLinhas Busca(bench::TConexaoBruta& b, Firebird::ITransaction* tra, const std::string& sql) {
-    using namespace Firebird;
-    ThrowStatusWrapper& st = b.St;
-    IStatement* stmt = b.Att->prepare(&st, tra, 0, sql.c_str(), 3, IStatement::PREPARE_PREFETCH_METADATA);
-    IMessageMetadata* meta = stmt->getOutputMetadata(&st);
-    TLinhas r;
-    r.Colunas = meta->getCount(&st);
-    std::vector<unsigned> off(r.Colunas), noff(r.Colunas), tipo(r.Colunas);
-    std::vector<int> escala(r.Colunas);
-    for (unsigned i = 0; i < r.Colunas; ++i) {
-        off[i] = meta->getOffset(&st, i);
-        noff[i] = meta->getNullOffset(&st, i);
-        tipo[i] = meta->getType(&st, i) & ~1u;
-        escala[i] = meta->getScale(&st, i);
-    }
-    std::vector<unsigned char> buf(meta->getMessageLength(&st));
-    IResultSet* rs = stmt->openCursor(&st, tra, nullptr, nullptr, meta, 0);
-    while (rs->fetchNext(&st, buf.data()) == IStatus::RESULT_OK) {
-        for (unsigned i = 0; i < r.Colunas; ++i) {
-            int64_t v = 0;
-            if (!*reinterpret_cast<short*>(&buf[noff[i]])) {
-                const unsigned char* p = &buf[off[i]];
-                switch (tipo[i]) {
-                    case SQL_SHORT: { int16_t x; std::memcpy(&x, p, 2); v = x; break; }
-                    case SQL_LONG:
-                    case SQL_TYPE_DATE: { int32_t x; std::memcpy(&x, p, 4); v = x; break; }
-                    case SQL_INT64: { std::memcpy(&v, p, 8); break; }
-                    case SQL_DOUBLE: { double x; std::memcpy(&x, p, 8); v = int64_t(x * 10000); break; }
-                    default: v = 1;
-                }
-                (void)escala[i];
-            }
-            r.V.push_back(v);
-        }
-    }
-    rs->close(&st);
-    meta->release();
-    stmt->free(&st);
-    return r;
-}
-
 // Walks the rows of one employee in rows ordered by company and employee (columns 0 and 1).
 struct TCursor {
-    const TLinhas& L;
+    const bench::TLinhasBrutas& L;
     size_t Pos = 0;
     // The rows of (e, c) from the current position on: how many there are, summing column k.
     int64_t Do(int e, int c, size_t k) {
@@ -245,14 +195,14 @@ void BM_Contexto_RawFetchBaseline(benchmark::State& state) {
     int64_t andados = 0;
     for (auto _ : state) {
         Firebird::ITransaction* tra = bruta.Inicia();
-        std::vector<TLinhas> lados;
-        for (size_t i = 1; i < textos.size(); ++i) lados.push_back(Busca(bruta, tra, textos[i]));
-        const TLinhas col = Busca(bruta, tra, textos[0]);
+        std::vector<bench::TLinhasBrutas> lados;
+        for (size_t i = 1; i < textos.size(); ++i) lados.push_back(bench::BuscaBruta(bruta, tra, textos[i]));
+        const bench::TLinhasBrutas col = bench::BuscaBruta(bruta, tra, textos[0]);
         tra->commit(&bruta.St);
         // Every side set positioned on each employee; company and employee are the first two
         // columns of each.
         std::vector<TCursor> cursores;
-        for (const TLinhas& l : lados)
+        for (const bench::TLinhasBrutas& l : lados)
             if (l.Colunas >= 2) cursores.push_back(TCursor{l});
         int64_t soma = 0, lidos = 0;
         for (size_t l = 0; l < col.Quantas(); ++l) {

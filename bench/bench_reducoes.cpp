@@ -74,42 +74,17 @@ void BM_Reducoes_RawFetchBaseline(benchmark::State& state) {
     using namespace Firebird;
     const std::string& db = BancoReducoes();
     bench::TConexaoBruta bruta(db);
-    ThrowStatusWrapper& st = bruta.St;
-    IAttachment* att = bruta.Att;
     int64_t linhas = 0;
     for (auto _ : state) {
         ITransaction* tra = bruta.Inicia();
-        IStatement* stmt = att->prepare(&st, tra, 0, kSelectRaw, 3, IStatement::PREPARE_PREFETCH_METADATA);
-        IMessageMetadata* meta = stmt->getOutputMetadata(&st);
-        std::vector<unsigned char> buf(meta->getMessageLength(&st));
         // BDCODEMP, BDCODCOL, BDDATAINIREDSAL: columns 0, 1, 2.
-        const unsigned cols[] = {0, 1, 2};
-        unsigned off[3], noff[3];
-        for (int i = 0; i < 3; ++i) {
-            off[i] = meta->getOffset(&st, cols[i]);
-            noff[i] = meta->getNullOffset(&st, cols[i]);
-        }
-        IResultSet* rs = stmt->openCursor(&st, tra, nullptr, nullptr, meta, 0);
-        struct TLinha {
-            int32_t V[3];
-        };
-        std::vector<TLinha> linhasLidas;
-        linhasLidas.reserve(kColaboradores);
-        while (rs->fetchNext(&st, buf.data()) == IStatus::RESULT_OK) {
-            TLinha l = {{0, 0, 0}};
-            for (int i = 0; i < 3; ++i)
-                if (!*reinterpret_cast<short*>(&buf[noff[i]])) std::memcpy(&l.V[i], &buf[off[i]], 4);
-            linhasLidas.push_back(l);
-        }
+        const bench::TLinhasBrutas l = bench::BuscaBruta(bruta, tra, kSelectRaw);
+        tra->commit(&bruta.St);
         int64_t soma = 0, lidas = 0;
-        for (const TLinha& l : linhasLidas) {
-            soma += l.V[2] + (l.V[0] == 1 ? l.V[1] % 2 : 0);
+        for (size_t i = 0; i < l.Quantas(); ++i) {
+            soma += l.At(i, 2) + (l.At(i, 0) == 1 ? l.At(i, 1) % 2 : 0);
             ++lidas;
         }
-        rs->close(&st);
-        meta->release();
-        stmt->free(&st);
-        tra->commit(&st);
         benchmark::DoNotOptimize(soma);
         if (lidas != kColaboradores) state.SkipWithError("wrong row count");
         linhas += lidas;

@@ -71,42 +71,18 @@ void BM_Rescisao_RawFetchBaseline(benchmark::State& state) {
         wSQL = resc->GetCommandText();
     }
     bench::TConexaoBruta bruta(db);
-    ThrowStatusWrapper& st = bruta.St;
-    IAttachment* att = bruta.Att;
     int64_t linhas = 0;
     for (auto _ : state) {
         ITransaction* tra = bruta.Inicia();
-        IStatement* stmt = att->prepare(&st, tra, 0, wSQL.c_str(), 3, IStatement::PREPARE_PREFETCH_METADATA);
-        IMessageMetadata* meta = stmt->getOutputMetadata(&st);
-        std::vector<unsigned char> buf(meta->getMessageLength(&st));
-        // BDCODEMP, BDTIPOMOV, BDCODCOL, BDDATARESCISAO, BDINIPRES, BDAVPREPRES.
-        const unsigned cols[] = {0, 1, 2, 3, 31, 33};
-        unsigned off[6], noff[6];
-        for (int i = 0; i < 6; ++i) {
-            off[i] = meta->getOffset(&st, cols[i]);
-            noff[i] = meta->getNullOffset(&st, cols[i]);
-        }
-        IResultSet* rs = stmt->openCursor(&st, tra, nullptr, nullptr, meta, 0);
-        struct TLinha {
-            int32_t V[6];
-        };
-        std::vector<TLinha> linhasLidas;
-        linhasLidas.reserve(kColaboradores);
-        while (rs->fetchNext(&st, buf.data()) == IStatus::RESULT_OK) {
-            TLinha l = {{0, 0, 0, 0, 0, 0}};
-            for (int i = 0; i < 6; ++i)
-                if (!*reinterpret_cast<short*>(&buf[noff[i]])) std::memcpy(&l.V[i], &buf[off[i]], 4);
-            linhasLidas.push_back(l);
-        }
+        // BDCODEMP, BDTIPOMOV, BDCODCOL, BDDATARESCISAO, BDINIPRES, BDAVPREPRES: columns 0, 1, 2, 3,
+        // 31, 33.
+        const bench::TLinhasBrutas l = bench::BuscaBruta(bruta, tra, wSQL);
+        tra->commit(&bruta.St);
         int64_t soma = 0, lidas = 0;
-        for (const TLinha& l : linhasLidas) {
-            soma += l.V[3] + (l.V[1] != 1) + l.V[4] + l.V[5] + (l.V[0] == 1 ? l.V[2] % 2 : 0);
+        for (size_t i = 0; i < l.Quantas(); ++i) {
+            soma += l.At(i, 3) + (l.At(i, 1) != 1) + l.At(i, 31) + l.At(i, 33) + (l.At(i, 0) == 1 ? l.At(i, 2) % 2 : 0);
             ++lidas;
         }
-        rs->close(&st);
-        meta->release();
-        stmt->free(&st);
-        tra->commit(&st);
         benchmark::DoNotOptimize(soma);
         if (lidas != kColaboradores) state.SkipWithError("wrong row count");
         linhas += lidas;
