@@ -15,6 +15,9 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -23,6 +26,7 @@
 #include "calc/uRHCOLAB_CONTR.h"
 #include "core/uUtil_RH.h"
 #include "framework/FBClient.h"
+#include "framework/uObjectDAO.h"
 #include "framework/DateUtils.h"
 #include "framework/SysUtils.h"
 #include "parser/uParserRH.h"
@@ -301,6 +305,15 @@ void BM_ParserRH_MesInteiro(benchmark::State& state) {
             ++andados;
         }
         instrucoesPasseio = TFBConnection::StatementsRun() - antes;
+        // ONDREL_BENCH_SQL=1 lists the statements the walk runs for the first 49 employees, by text.
+        if (std::getenv("ONDREL_BENCH_SQL")) {
+            std::map<std::string, int> textos;
+            SetObservadorSQL([&](const std::string& t) { ++textos[t.substr(0, 160)]; });
+            for (m.Ctx->First(); !m.Ctx->Eof() && m.Ctx->FN("BDCODCOL").AsInteger() < 50; m.Ctx->Next())
+                Avalia(m.Parser());
+            SetObservadorSQL(nullptr);
+            for (auto& [t, n] : textos) std::fprintf(stderr, "%d  %s\n", n, t.c_str());
+        }
         total += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
         carga += m.SegundosCarga;
     }
