@@ -203,6 +203,8 @@ int CriaEmpresaDemo(TComponent* prOwner) {
     return criados;
 }
 
+bool EmpresaDemoCadastrada(TComponent* prOwner) { return !EmpresaDoCodigoDemo(prOwner, false).empty(); }
+
 void ListaEmpresaDemo(TComponent* prOwner, int prAnoMes, std::FILE* prSaida) {
     auto* col = TRH_COLCONMGR::CreateMgr(prOwner, false, false);
     Libera l1{col};

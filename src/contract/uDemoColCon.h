@@ -16,6 +16,10 @@ constexpr int EmpresaDemo = 1;
 // demonstration code already holds another company (compared by name and CNPJ).
 int CriaEmpresaDemo(TComponent* prOwner);
 
+// Whether the company under the demonstration code is the demonstration company: false when the
+// code holds no company; raises when it holds another one (compared by name and CNPJ).
+bool EmpresaDemoCadastrada(TComponent* prOwner);
+
 // Lists the company's contracts at competence prAnoMes (yyyymm): code, name, kind, admission date
 // and physical description.
 void ListaEmpresaDemo(TComponent* prOwner, int prAnoMes, std::FILE* prSaida);

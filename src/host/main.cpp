@@ -4,12 +4,15 @@
 #include <filesystem>
 #include <string>
 
+#include "framework/DateUtils.h"
 #include "framework/SysUtils.h"
+#include "framework/uPublicas.h"
 #include "framework/uObjectDAO.h"
 #include "framework/uString_QEV.h"
 #include "host/uDemo.h"
 #include "host/uHost.h"
 #include "host/uSchemaLoader.h"
+#include "parser/uCalculoMes.h"
 
 using namespace ondrel;
 namespace fs = std::filesystem;
@@ -19,12 +22,13 @@ namespace {
 const char* const kBancoPadrao = "var/ondrel.fdb";
 
 const char* const kUso =
-    "Uso: ondrel [--database CAMINHO] [--create] [--demo]\n"
+    "Uso: ondrel [--database CAMINHO] [--create] [--demo] [--competencia AAAAMM]\n"
     "     ondrel --create-template CAMINHO\n"
     "     ondrel --help\n"
     "\n"
-    "Abre um banco de dados do Ondrel, mostra a empresa de demonstração e lista as tabelas e\n"
-    "visões com o número de linhas de cada uma.\n"
+    "Abre um banco de dados do Ondrel, mostra a empresa de demonstração, calcula o mês dela (as\n"
+    "fórmulas das verbas de cada colaborador, sem gravar nada) e lista as tabelas e visões com o\n"
+    "número de linhas de cada uma.\n"
     "\n"
     "Opções:\n"
     "  --database CAMINHO  o banco de dados: um arquivo (Firebird embutido) ou, num servidor\n"
@@ -35,6 +39,9 @@ const char* const kUso =
     "                      recusa um arquivo que já existe e uma pasta que não existe.\n"
     "  --demo              grava a empresa de demonstração (código 1) e seus colaboradores,\n"
     "                      só o que falta; nada grava se a empresa 1 for outra empresa.\n"
+    "  --competencia AAAAMM\n"
+    "                      a competência do cálculo do mês (por exemplo 202403); sem esta\n"
+    "                      opção, o mês corrente.\n"
     "  --create-template CAMINHO\n"
     "                      para os testes: cria o banco de dados modelo, sem gravação\n"
     "                      forçada; recusa um caminho que já existe.\n"
@@ -49,6 +56,7 @@ struct TOpcoes {
     bool Demo = false;
     std::string Modelo;     // --create-template
     bool Ajuda = false;
+    int Competencia = 0;    // yyyymm; 0: the current month
 };
 
 // Raised for a usage error (exit 2).
@@ -72,10 +80,19 @@ TOpcoes LeOpcoes(int argc, char** argv) {
         else if (a == "--create") o.Cria = true;
         else if (a == "--demo") o.Demo = true;
         else if (a == "--create-template") { o.Modelo = argumento(); modelo = true; }
+        else if (a == "--competencia") {
+            if (i + 1 >= argc) throw EUso{"a opção --competencia precisa de um mês no formato AAAAMM"};
+            std::string v = argv[++i];
+            bool digitos = v.size() == 6 && v.find_first_not_of("0123456789") == std::string::npos;
+            if (!digitos || !CompetenciaValida(std::stoll(v)))
+                throw EUso{"competência inválida: \"" + v + "\" (use AAAAMM, por exemplo 202403)"};
+            o.Competencia = std::stoi(v);
+        }
         else throw EUso{"opção desconhecida: " + a};
     }
     if (modelo && (banco || o.Cria || o.Demo))
         throw EUso{"--create-template não se combina com --database, --create ou --demo"};
+    if (modelo && o.Competencia) throw EUso{"--create-template não se combina com --competencia"};
     return o;
 }
 
@@ -129,11 +146,19 @@ int Executa(const TOpcoes& o) {
     // Fake people go only where asked for, or into the default database this run has just made;
     // never into a database that may already hold a real employer.
     bool grava = o.Demo || (criado && padrao);
+    // The competence of the run is the host's current month: the demonstration shows it, and
+    // writes its month's absences there.
+    int y, m, d;
+    DecodeDate(Date(), y, m, d);
+    WP_REFERENCIA = o.Competencia ? o.Competencia : y * 100 + m;
     int falhas = ExecutaDemo(stdout, stderr, grava);
+    std::printf("\n");
+    int erros = ExecutaCalculoMesDemo(WP_REFERENCIA, stdout);
     std::printf("\n");
     ListaTabelas();
     CloseHostDatabase();
-    return falhas ? 1 : 0;
+    if (erros) std::fprintf(stderr, "ondrel: %d fórmula(s) de verba com erro no cálculo do mês.\n", erros);
+    return falhas || erros ? 1 : 0;
 }
 
 }  // namespace

@@ -61,7 +61,8 @@ TEST(OndrelCommand, HelpAndUsageErrors) {
     auto ajuda = Ondrel({"--help"});
     EXPECT_EQ(ajuda.Codigo, 0);
     EXPECT_EQ(ajuda.Erros, "");
-    for (const char* opcao : {"--database CAMINHO", "--create", "--demo", "--create-template CAMINHO", "--help"})
+    for (const char* opcao :
+         {"--database CAMINHO", "--create", "--demo", "--competencia AAAAMM", "--create-template CAMINHO", "--help"})
         EXPECT_NE(ajuda.Saida.find(opcao), std::string::npos) << opcao;
 
     struct Caso {
@@ -76,6 +77,12 @@ TEST(OndrelCommand, HelpAndUsageErrors) {
         {{"--create-template"}, "ondrel: a opção --create-template precisa de um caminho\n"},
         {{"--create-template", "t.fdb", "--demo"},
          "ondrel: --create-template não se combina com --database, --create ou --demo\n"},
+        {{"--create-template", "t.fdb", "--competencia", "202403"},
+         "ondrel: --create-template não se combina com --competencia\n"},
+        {{"--competencia"}, "ondrel: a opção --competencia precisa de um mês no formato AAAAMM\n"},
+        {{"--competencia", "202413"}, "ondrel: competência inválida: \"202413\" (use AAAAMM, por exemplo 202403)\n"},
+        {{"--competencia", "03/2024"}, "ondrel: competência inválida: \"03/2024\" (use AAAAMM, por exemplo 202403)\n"},
+        {{"--competencia", "2024031"}, "ondrel: competência inválida: \"2024031\" (use AAAAMM, por exemplo 202403)\n"},
     };
     TPastaTemp pasta("uso");
     for (auto& c : casos) {
@@ -229,6 +236,7 @@ TEST(OndrelCommand, DemoIsWrittenOnlyWhenAskedAndNeverIntoARealCompany) {
     auto r = Ondrel({"--database", db});
     EXPECT_EQ(r.Codigo, 0) << r.Erros;
     EXPECT_NE(r.Saida.find("Empresa de demonstração não cadastrada (use --demo para gravá-la).\n"), std::string::npos);
+    EXPECT_NE(r.Saida.find("Empresa de demonstração não cadastrada: nada foi calculado.\n"), std::string::npos);
     EXPECT_EQ(Conta(db, "select count(*) from TEMPRESAS"), 0);
 
     // Asked for: written once, the second run adds nothing.
@@ -236,8 +244,14 @@ TEST(OndrelCommand, DemoIsWrittenOnlyWhenAskedAndNeverIntoARealCompany) {
     EXPECT_EQ(r.Codigo, 0) << r.Erros;
     EXPECT_NE(r.Saida.find("Contratos criados agora: 4\n"), std::string::npos);
     EXPECT_NE(r.Saida.find("Ana Paula Souza"), std::string::npos);
-    r = Ondrel({"--demo", "--database", db});
+    r = Ondrel({"--demo", "--database", db, "--competencia", "202403"});
+    EXPECT_EQ(r.Codigo, 0) << r.Erros;
     EXPECT_NE(r.Saida.find("Empresa de demonstração já cadastrada.\n"), std::string::npos);
+    EXPECT_NE(r.Saida.find("Empresa 1 - Empresa Demonstração Ltda, competência 03/2024"), std::string::npos);
+    // The month of the demonstration (its lines are compared by the parser's tests).
+    EXPECT_NE(r.Saida.find("Cálculo da competência 03/2024 da empresa 1 - Empresa Demonstração Ltda: "),
+              std::string::npos)
+        << r.Saida;
     EXPECT_EQ(Conta(db, contratos), 4);
     RemoveCopy(db);
 
@@ -259,6 +273,8 @@ TEST(OndrelCommand, DemoIsWrittenOnlyWhenAskedAndNeverIntoARealCompany) {
     r = Ondrel({"--database", db});
     EXPECT_EQ(r.Codigo, 0) << r.Erros;
     EXPECT_NE(r.Saida.find("A empresa 1 não é a empresa de demonstração.\n"), std::string::npos);
+    EXPECT_NE(r.Saida.find("A empresa 1 não é a empresa de demonstração: nada foi calculado.\n"), std::string::npos);
+    EXPECT_EQ(Conta(db, "select count(*) from KRHF_EMP_TVSEMP"), 0) << "no pay item went into a real company";
     RemoveCopy(db);
 }
 

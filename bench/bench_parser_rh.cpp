@@ -1,0 +1,328 @@
+// The HR formula parser over a payroll month: a generated company of 3,000 employees (weekday
+// schedules, dependants, absences of every kind, leaves, vacation slices, holidays) loaded once
+// with Select_Calc, and 50 pay-item formulas of the kinds a payroll carries (salary net of
+// absences and lost weekly rest, hour discounts, family allowance, day-care, assiduity bonus,
+// leave tests, absence totals, notice index, FGTS) evaluated for every employee.
+//
+// - First pass: each employee's formulas evaluated once, the absence engine and every name
+//   computed for him (first measurement, no target).
+// - Memo-hit pass: the same formulas evaluated again for the same employee, every memoised name
+//   answered from the memo, against the raw baseline of the same compiled formulas on a parser
+//   that answers every name with a constant, timed in the same iteration over the same employees.
+//   Target: the memo-hit pass at most 2x the baseline (the "ratio" counter).
+// - Whole month: context load plus every employee's formulas, with the share of time spent in the
+//   load, which is where all the month's SQL runs (the walk runs none: "walk statements").
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "bench/BenchSupport.h"
+#include "calc/uRHCOLAB_CONTR.h"
+#include "core/uUtil_RH.h"
+#include "framework/FBClient.h"
+#include "framework/uObjectDAO.h"
+#include "framework/DateUtils.h"
+#include "framework/SysUtils.h"
+#include "parser/uParserRH.h"
+
+using namespace ondrel;
+
+namespace {
+
+constexpr int kCompetencia = 202403;
+constexpr int kColaboradores = 3000;
+
+const char* const kFormulas[] = {
+    "30 - diasfalnaojust - diasfaldsrnaojust",
+    "arred(3500.00 / 30 * (30 - diasfalnaojust - diasfaldsrnaojust), 2)",
+    "arred(3500.00 / 220 * horafalnaojust, 2)",
+    "diasfaljust",
+    "diasfalnaojustindev",
+    "horafaljust",
+    "horafalnaojustindev",
+    "faltasemhorasnaojust",
+    "faltasemhorasjust",
+    "qtdhorasfaltasquadro",
+    "qtdhorasfaltasquadroindev",
+    "se(descontarfaltasdiashoras, arred(3500.00 / 220 * qtdhorasfaltasquadro, 2), arred(3500.00 / 30 * diasfalnaojust, 2))",
+    "diasfaldsrnaojustindev",
+    "horasfaldsrnaojust",
+    "horasfaldsrnaojustindev",
+    "diasfalsusp",
+    "faldsrsusp",
+    "diasfolga",
+    "arred(3500.00 / 30 * diasfalsusp, 2)",
+    "se(diasfalnaojust + diasfalsusp > 0, 0, arred(3500.00 * 0.05, 2))",
+    "dependentemenor(14)",
+    "se(3500.00 <= 1819.26, dependentemenor(14) * 62.04, 0)",
+    "dependentemenor(21)",
+    "dependentemenormeses(6)",
+    "se(temdependentemenoranos(6) and feminino, 180.00, 0)",
+    "se(temdependentemenormeses(12), 250.00, 0)",
+    "se(masculino, 1, 0)",
+    "estadocivil",
+    "se(intermitente, 0, 3500.00)",
+    "se(aulista, 0, 1)",
+    "afastamento(1)",
+    "se(afastamento(1, 2), 0, arred(3500.00 * 0.1, 2))",
+    "reffimsit",
+    "reffimsit(1)",
+    "se(reffimsit(1) >= 202403, 1, 0)",
+    "ano(datanascimento)",
+    "se(mes(datanascimento) = 3, 100.00, 0)",
+    "montadatacalculo(15)",
+    "totalfaltasnaojustdias(montadatacalculo(1), montadatacalculo(28))",
+    "totalfaltasjustdias('01/01/2024', '31/03/2024')",
+    "indiceavprev",
+    "arred(3500.00 * indiceavprev, 2)",
+    "valorverbaoutra(9001, 9002)",
+    "contemcodigo(5, 1, 3, 5)",
+    "valorprevprivada",
+    "arred(3500.00 / 220 * 1.5 * horafalnaojust, 2)",
+    "max(0, 30 - diasfalnaojust - diasfaljust)",
+    "arred((3500.00 - 3500.00 / 30 * diasfalnaojust) * 0.08, 2)",
+    "se(diasfaldsrnaojust > 0, arred(3500.00 / 30 * diasfaldsrnaojust, 2), 0)",
+    "trunca(horafalnaojust + horafaljust, 2)",
+};
+constexpr int kQtdFormulas = int(sizeof(kFormulas) / sizeof(kFormulas[0]));
+static_assert(kQtdFormulas == 50);
+
+std::vector<std::string> Empresa() {
+    const std::string n = std::to_string(kColaboradores);
+    return {
+        "insert into TEMPRESAS (BDCODEMP, BDNOMEMP, BDFECHAMESEMP) values (1, 'Empresa 1', 0)",
+        "insert into TEMPRESAS_REF (BDCODEMP, BDREFEMP) values (1, 202001)",
+        "insert into KRHF_BASE_TEMPCALC (BDCODEMP, BDREFEMP, BDFECHAMESEMP) values (1, 202001, 0)",
+        // Holidays of the month: a national one on Friday 29 and a union one on Tuesday 19.
+        "insert into TFERIADOS (BDCODFER, BDDATAFER, BDDESCFERI) values (1, '2024-03-29', 'Sexta-feira santa')",
+        "insert into TFERIADOS (BDCODFER, BDDATAFER, BDDESCFERI, BDCODSINTRAB) values (2, '2024-03-19', 'Dia do "
+        "comerciário', 2)",
+        // Every employee: contract, union, hours, weekday schedule; every second one two
+        // dependants (one under 6 for every fourth); every third an unjustified day and two
+        // unjustified hours, every fifth a justified day and an undue day, every seventh a
+        // suspension day and a day off; every tenth a leave across the month, every eleventh one
+        // that ended in February; every twelfth a vacation slice.
+        "execute block as declare i integer = 1; declare k integer; begin while (i <= " + n +
+            ") do begin "
+            "insert into KRH_EMP_TCOLCON (BDCODEMP, BDCODCOL, BDCONTRCOL, BDDATAADMCOL, BDDATANASCCOL) values (1, :i, 0, "
+            "dateadd(mod(:i, 2000) day to date '2015-01-05'), dateadd(mod(:i, 9000) day to date '1970-01-01')); "
+            "insert into KRH_EMP_TCOL_VINC (BDCODEMP, BDCODCOL, BDREFCOL, BDCODSINTRAB) values (1, :i, 202001, "
+            "mod(:i, 5) + 1); "
+            "insert into KRHF_EMP_TCOL_CALC (BDCODEMP, BDCODCOL, BDREFCOL, BDHORASMENSAISCOL, BDHORASSEMANAISCOL, "
+            "BDHORASDIARIASCOL) values (1, :i, 202001, 220, 44, 7.3333); "
+            "insert into KRH_EMP_TCOL_VINCDIA (BDCODEMP, BDCODCOL, BDDATACOL, BDCODPQUA, BDCODQH) values (1, :i, "
+            "'2015-01-01', 1, 1); "
+            "if (mod(:i, 2) = 0) then begin k = 1; while (k <= 2) do begin "
+            "insert into KRH_EMP_TDEP (BDCODEMP, BDCODCOL, BDCODDPN) values (1, :i, :k); "
+            "insert into KRH_EMP_TDEP_REF (BDCODEMP, BDCODCOL, BDCODDPN, BDREFDPN, BDNOMEDPN, BDDATANASCDPN) values "
+            "(1, :i, :k, 202001, 'Dependente', dateadd(-(:k * (4 + mod(:i, 4) * 2)) year to date '2024-03-10')); "
+            "k = k + 1; end end "
+            "if (mod(:i, 3) = 0) then begin "
+            "insert into KRH_EMP_TFALTAS_ITENS (BDCODEMP, BDCODCOL, BDREFFAL, BDDATAFAL, BDTIPOFAL, BDHORASFAL, "
+            "BDTIPODESCFAL, BDTIPODSRFAL, BDINDEVIDAFAL) values (1, :i, 202403, '2024-03-05', 1, 7.3333, 0, 0, 'FALSE'); "
+            "insert into KRH_EMP_TFALTAS_ITENS (BDCODEMP, BDCODCOL, BDREFFAL, BDDATAFAL, BDTIPOFAL, BDHORASFAL, "
+            "BDTIPODESCFAL, BDTIPODSRFAL, BDINDEVIDAFAL) values (1, :i, 202403, '2024-03-12', 1, 2, 1, 0, 'FALSE'); end "
+            "if (mod(:i, 5) = 0) then begin "
+            "insert into KRH_EMP_TFALTAS_ITENS (BDCODEMP, BDCODCOL, BDREFFAL, BDDATAFAL, BDTIPOFAL, BDHORASFAL, "
+            "BDTIPODESCFAL, BDTIPODSRFAL, BDINDEVIDAFAL) values (1, :i, 202403, '2024-03-07', 0, 7.3333, 0, 0, 'FALSE'); "
+            "insert into KRH_EMP_TFALTAS_ITENS (BDCODEMP, BDCODCOL, BDREFFAL, BDDATAFAL, BDTIPOFAL, BDHORASFAL, "
+            "BDTIPODESCFAL, BDTIPODSRFAL, BDINDEVIDAFAL) values (1, :i, 202403, '2024-03-21', 1, 7.3333, 0, 0, 'TRUE'); "
+            "end "
+            "if (mod(:i, 7) = 0) then begin "
+            "insert into KRH_EMP_TFALTAS_ITENS (BDCODEMP, BDCODCOL, BDREFFAL, BDDATAFAL, BDTIPOFAL, BDHORASFAL, "
+            "BDTIPODESCFAL, BDTIPODSRFAL, BDINDEVIDAFAL) values (1, :i, 202403, '2024-03-26', 2, 7.3333, 0, 0, 'FALSE'); "
+            "insert into KRH_EMP_TFALTAS_ITENS (BDCODEMP, BDCODCOL, BDREFFAL, BDDATAFAL, BDTIPOFAL, BDHORASFAL, "
+            "BDTIPODESCFAL, BDTIPODSRFAL, BDINDEVIDAFAL) values (1, :i, 202403, '2024-03-15', 3, 7.3333, 0, 0, 'FALSE'); "
+            "end "
+            "if (mod(:i, 10) = 0) then "
+            "insert into KRH_EMP_TSITCOL (BDCODEMP, BDCODCOL, BDDATAINISEFIP, BDCODSIT, BDDATAINISIT, BDDATAFIMSIT) "
+            "values (1, :i, '2024-02-20', 1, '2024-02-20', '2024-04-10'); "
+            "if (mod(:i, 11) = 0) then "
+            "insert into KRH_EMP_TSITCOL (BDCODEMP, BDCODCOL, BDDATAINISEFIP, BDCODSIT, BDDATAINISIT, BDDATAFIMSIT) "
+            "values (1, :i, '2024-01-10', 2, '2024-01-10', '2024-02-15'); "
+            "if (mod(:i, 12) = 0) then begin "
+            "insert into KRH_EMP_TFERIAS (BDCODEMP, BDCODCOL, BDINIPERAQUISFE, BDCODFE, BDFIMPERAQUISFE, "
+            "BDINIPERGOZOFE, BDFIMPERGOZOFE, BDQTDGOZOFE) values (1, :i, '2023-01-05', 1, '2024-01-04', "
+            "'2024-03-11', '2024-03-30', 20); "
+            "insert into KRH_EMP_TFERIASREF (BDCODEMP, BDCODCOL, BDINIPERAQUISFE, BDCODFE, BDREFFE, BDDIASFERFE) "
+            "values (1, :i, '2023-01-05', 1, 202403, 20); end "
+            "i = i + 1; end end"};
+}
+
+const std::string& Banco() {
+    std::vector<std::vector<std::string>> scripts = {
+        {"insert into KRH_BASE_TPREPSIT (BDCODSIT, BDDESCSIT, BDGRUPOSIT) values (1, 'Auxílio doença', 1)",
+         "insert into KRH_BASE_TPREPSIT (BDCODSIT, BDDESCSIT, BDGRUPOSIT) values (2, 'Licença', 7)",
+         "insert into KRH_BASE_TQH (BDCODPQUA, BDCODQH, BDDESCQH) values (1, 1, 'Comercial')",
+         "insert into KRH_BASE_TQH_HORAS (BDCODQHH, BDCODQHHS, BDQHHSENT, BDQHHSSAI) values (1, 1, '08:00', '12:00')",
+         "insert into KRH_BASE_TQH_HORAS (BDCODQHH, BDCODQHHS, BDQHHSENT, BDQHHSSAI) values (1, 2, '13:00', '17:00')",
+         "insert into KRH_BASE_TQH_DIAS (BDCODPQUA, BDCODQH, BDDIASEMQH, BDCODQHH, BDTIPODSR) values (1, 1, 0, -1, 1)",
+         "insert into KRH_BASE_TQH_DIAS (BDCODPQUA, BDCODQH, BDDIASEMQH, BDCODQHH, BDTIPODSR) values (1, 1, 1, 1, 0)",
+         "insert into KRH_BASE_TQH_DIAS (BDCODPQUA, BDCODQH, BDDIASEMQH, BDCODQHH, BDTIPODSR) values (1, 1, 2, 1, 0)",
+         "insert into KRH_BASE_TQH_DIAS (BDCODPQUA, BDCODQH, BDDIASEMQH, BDCODQHH, BDTIPODSR) values (1, 1, 3, 1, 0)",
+         "insert into KRH_BASE_TQH_DIAS (BDCODPQUA, BDCODQH, BDDIASEMQH, BDCODQHH, BDTIPODSR) values (1, 1, 4, 1, 0)",
+         "insert into KRH_BASE_TQH_DIAS (BDCODPQUA, BDCODQH, BDDIASEMQH, BDCODQHH, BDTIPODSR) values (1, 1, 5, 1, 0)",
+         "insert into KRH_BASE_TQH_DIAS (BDCODPQUA, BDCODQH, BDDIASEMQH, BDCODQHH, BDTIPODSR) values (1, 1, 6, -1, 2)",
+         "execute block as declare s integer = 1; begin while (s <= 5) do begin insert into KRH_BASE_TSINDTRAB "
+         "(BDCODSINTRAB) values (:s); s = s + 1; end end"},
+        Empresa()};
+    return ondrel::bench::BancoBench("parser_rh", scripts);
+}
+
+class TContextoBench : public TRHCOLAB_CONTR {
+public:
+    using TRHCOLAB_CONTR::TRHCOLAB_CONTR;
+    TParserFormulaQEV* GetParser() override { return new TParserFormulaRH(nullptr); }
+};
+
+// The raw baseline: the same language and compiled formulas, every name answered at once by a
+// constant of the kind the HR parser gives it.
+class TParserConstante : public TParserFormulaRH {
+public:
+    using TParserFormulaRH::TParserFormulaRH;
+    std::string ClassName() const override { return "TParserConstante"; }
+    bool GetValue(const TParserIdent& Identifer, Variant& Value, TArgs&) override {
+        static const std::set<std::string> kLogicos = {
+            "descontarfaltasdiashoras", "temdependentemenoranos", "temdependentemenormeses", "feminino", "masculino",
+            "intermitente", "aulista", "afastamento", "contemcodigo"};
+        const std::string n = LowerCase(Identifer.Nome());
+        if (kLogicos.count(n)) Value = false;
+        else if (n == "montadatacalculo") Value = std::string("15/03/2024");
+        else if (n == "datanascimento") Value = EncodeDate(1990, 3, 10);
+        else Value = Currency(1);
+        return true;
+    }
+};
+
+struct TMes {
+    TComponent Dono;
+    TContextoBench* Ctx = nullptr;
+    uint64_t Instrucoes = 0;
+    double SegundosCarga = 0;
+    void Carrega() {
+        if (!Ctx) Ctx = TRHCOLAB_CONTR::CreateCalc<TContextoBench>(&Dono);
+        TTabelasCalculo tab;
+        TParCalculo par;
+        par.wFiltraRescisoes = par.wFiltraTransferencias = 99;
+        const uint64_t antes = TFBConnection::StatementsRun();
+        const auto t0 = std::chrono::steady_clock::now();
+        Ctx->Select_Calc(&Dono, kCompetencia, "BDCODEMP = 1", "", "", "", "", "", &tab, &par, "", "", false, false,
+                         nullptr, 0);
+        SegundosCarga = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        Instrucoes = TFBConnection::StatementsRun() - antes;
+    }
+    TParserFormulaRH* Parser() const { return static_cast<TParserFormulaRH*>(Ctx->Parser()); }
+};
+
+int64_t Avalia(TParserFormulaQEV* p) {
+    int64_t s = 0;
+    for (const char* f : kFormulas) {
+        const Variant v = p->Execute(f, 1, "202403", "", "", 0, "", nullptr);
+        s += v.VarType() == varCurrency ? v.AsCurrency().Raw() : 1;
+    }
+    return s;
+}
+
+void Contadores(benchmark::State& state, int64_t andados) {
+    state.SetItemsProcessed(andados);
+    state.counters["employees/s/core"] = benchmark::Counter(double(andados), benchmark::Counter::kIsRate);
+    state.counters["formulas/employee"] = kQtdFormulas;
+}
+
+// First pass: every employee's 50 formulas once (his memo starts empty).
+void BM_ParserRH_PrimeiraPassagem(benchmark::State& state) {
+    Banco();
+    TMes m;
+    m.Carrega();
+    int64_t andados = 0, soma = 0;
+    for (auto _ : state) {
+        for (m.Ctx->First(); !m.Ctx->Eof(); m.Ctx->Next()) {
+            soma += Avalia(m.Parser());
+            ++andados;
+        }
+    }
+    benchmark::DoNotOptimize(soma);
+    Contadores(state, andados);
+}
+BENCHMARK(BM_ParserRH_PrimeiraPassagem)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Memo-hit pass against the constant baseline: per employee the first pass (not timed), then the
+// same formulas again (timed: the benchmark's time), and the constant parser on the same formulas
+// (timed apart). Both visit the same employees in the same iteration.
+void BM_ParserRH_MemoVersusConstante(benchmark::State& state) {
+    Banco();
+    TMes m;
+    m.Carrega();
+    TParserConstante constante(nullptr);
+    constante.SetReferencia(kCompetencia);
+    int64_t andados = 0, soma = 0;
+    double memo = 0, base = 0;
+    using relogio = std::chrono::steady_clock;
+    for (auto _ : state) {
+        double memoIter = 0;
+        for (m.Ctx->First(); !m.Ctx->Eof(); m.Ctx->Next()) {
+            soma += Avalia(m.Parser());
+            const auto t0 = relogio::now();
+            soma += Avalia(m.Parser());
+            const auto t1 = relogio::now();
+            soma += Avalia(&constante);
+            const auto t2 = relogio::now();
+            memoIter += std::chrono::duration<double>(t1 - t0).count();
+            base += std::chrono::duration<double>(t2 - t1).count();
+            ++andados;
+        }
+        memo += memoIter;
+        state.SetIterationTime(memoIter);
+    }
+    benchmark::DoNotOptimize(soma);
+    Contadores(state, andados);
+    state.counters["memo_us/employee"] = memo * 1e6 / double(andados);
+    state.counters["constant_us/employee"] = base * 1e6 / double(andados);
+    state.counters["constant employees/s"] = double(andados) / base;
+    state.counters["ratio (target <= 2)"] = memo / base;
+}
+BENCHMARK(BM_ParserRH_MemoVersusConstante)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+// The whole month: the context loaded and every employee's formulas evaluated once.
+void BM_ParserRH_MesInteiro(benchmark::State& state) {
+    Banco();
+    TMes m;
+    int64_t andados = 0, soma = 0;
+    double carga = 0, total = 0;
+    uint64_t instrucoesPasseio = 0;
+    for (auto _ : state) {
+        const auto t0 = std::chrono::steady_clock::now();
+        m.Carrega();
+        const uint64_t antes = TFBConnection::StatementsRun();
+        for (m.Ctx->First(); !m.Ctx->Eof(); m.Ctx->Next()) {
+            soma += Avalia(m.Parser());
+            ++andados;
+        }
+        instrucoesPasseio = TFBConnection::StatementsRun() - antes;
+        // ONDREL_BENCH_SQL=1 lists the statements the walk runs for the first 49 employees, by text.
+        if (std::getenv("ONDREL_BENCH_SQL")) {
+            std::map<std::string, int> textos;
+            SetObservadorSQL([&](const std::string& t) { ++textos[t.substr(0, 160)]; });
+            for (m.Ctx->First(); !m.Ctx->Eof() && m.Ctx->FN("BDCODCOL").AsInteger() < 50; m.Ctx->Next())
+                Avalia(m.Parser());
+            SetObservadorSQL(nullptr);
+            for (auto& [t, n] : textos) std::fprintf(stderr, "%d  %s\n", n, t.c_str());
+        }
+        total += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        carga += m.SegundosCarga;
+    }
+    benchmark::DoNotOptimize(soma);
+    Contadores(state, andados);
+    state.counters["SQL share %"] = 100.0 * carga / total;
+    state.counters["load statements"] = double(m.Instrucoes);
+    state.counters["walk statements"] = double(instrucoesPasseio);
+}
+BENCHMARK(BM_ParserRH_MesInteiro)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+}  // namespace

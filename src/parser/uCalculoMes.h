@@ -1,0 +1,59 @@
+#pragma once
+// The month's calculation of one company, as a host's payroll loop runs it: the calculation
+// context loaded once for the company and the competence (Select_Calc), every employee walked,
+// and the formulas of the company's pay items (and of the employee's own recurring pay items)
+// evaluated through the HR formula parser that the context binds. A pay item's formula is the
+// employee's own when it has one, else the company's, else the catalogue's; reference and value
+// are evaluated apart, the value rounded to cents. Each result joins the employee's calculated
+// pay items, so a later pay item reads an earlier one through "valorverbaoutra". Nothing is
+// written to the database.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "framework/Currency.h"
+
+namespace ondrel {
+
+// One pay item of one employee: its reference and value, or the error of its formula (the
+// employee's other pay items are still calculated).
+struct TVerbaMes {
+    int Verba = 0;
+    std::string Descricao;
+    int Tipo = 0;            // 0 earning, 1 deduction, 2 and 3 informative
+    Currency Referencia;
+    Currency Valor;
+    std::string Erro;
+};
+
+struct TColaboradorMes {
+    int CodCol = 0;
+    std::string Nome;
+    std::vector<TVerbaMes> Verbas;
+};
+
+struct TCalculoMes {
+    int Empresa = 0;
+    std::string NomeEmpresa;
+    int Competencia = 0;     // yyyymm
+    std::vector<TColaboradorMes> Colaboradores;
+    int Erros() const;
+};
+
+// Whether a number is a competence yyyymm (years 1900 to 2999, months 1 to 12).
+bool CompetenciaValida(long long prAnoMes);
+
+// Calculates the month of a company on the open host database. Raises when the context cannot
+// be loaded; a formula that fails is recorded on its pay item.
+TCalculoMes CalculaMes(int prEmpresa, int prCompetencia);
+
+// Prints the calculation: a heading, then each employee with his pay items (code, description,
+// reference, value) and the totals of earnings, deductions and net pay.
+void ImprimeCalculoMes(const TCalculoMes& prCalculo, std::FILE* prSaida);
+
+// The month of the demonstration company for the `ondrel` command: calculated and printed when
+// the company under the demonstration code is the demonstration company, else a line saying why
+// nothing was calculated. Answers how many formulas failed.
+int ExecutaCalculoMesDemo(int prCompetencia, std::FILE* prSaida);
+
+}  // namespace ondrel

@@ -1,0 +1,138 @@
+// The month's calculation of the demonstration company: the demonstration's pay items, salaries,
+// dependants and absences written by its step, the month calculated through the HR parser and
+// printed; what a failing formula does to the listing; competences accepted and refused.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+#include "framework/uObjectDAO.h"
+#include "framework/uPublicas.h"
+#include "host/uDemo.h"
+#include "parser/uCalculoMes.h"
+#include "support/TestDatabase.h"
+
+using namespace ondrel;
+using namespace ondrel::test;
+
+namespace {
+
+// What a function prints on a FILE, as text.
+template <class F>
+std::string Captura(F&& prFaz) {
+    char* buf = nullptr;
+    size_t tam = 0;
+    std::FILE* f = open_memstream(&buf, &tam);
+    prFaz(f);
+    std::fclose(f);
+    std::string s(buf, tam);
+    std::free(buf);
+    return s;
+}
+
+int Conta(const std::string& prSql) {
+    TSQLMGRDoPool q;
+    q->CommandText(prSql, 0);
+    return q->FieldByName("N").AsInteger();
+}
+
+}  // namespace
+
+class CalculoMesTest : public DbTest {
+protected:
+    void SetUp() override {
+        WP_REFERENCIA = 202403;
+        std::string erros;
+        Captura([&](std::FILE* out) {
+            erros = Captura([&](std::FILE* err) { EXPECT_EQ(ExecutaDemo(out, err, true), 0); });
+        });
+        EXPECT_EQ(erros, "");
+    }
+    void TearDown() override { WP_REFERENCIA = 0; }
+};
+
+TEST_F(CalculoMesTest, DemonstrationMonthIsPrintedLineByLine) {
+    const std::string esperado = R"(Cálculo da competência 03/2024 da empresa 1 - Empresa Demonstração Ltda: 4 colaboradores
+
+       1  Ana Paula Souza
+           Verba  Descrição                        Referência          Valor
+            9000  Salário contratual                     0,00       1.750,00
+            9001  Salário                               30,00       1.750,00
+            9002  Faltas em horas                        0,00           0,00 -
+            9003  Salário-família                        2,00         124,08
+            9004  Auxílio-creche                         0,00         180,00
+            9005  Faltas justificadas (dias)             1,00           0,00
+          Proventos 2.054,08  Descontos 0,00  Líquido 2.054,08
+
+       2  Bruno Carvalho Lima
+           Verba  Descrição                        Referência          Valor
+            9000  Salário contratual                     0,00       4.200,00
+            9001  Salário                               27,00       3.780,00
+            9002  Faltas em horas                        2,00          38,18 -
+            9003  Salário-família                        0,00           0,00
+            9004  Auxílio-creche                         0,00           0,00
+            9005  Faltas justificadas (dias)             0,00           0,00
+          Proventos 3.780,00  Descontos 38,18  Líquido 3.741,82
+
+       3  Carla Mendes
+           Verba  Descrição                        Referência          Valor
+            9000  Salário contratual                     0,00       6.800,00
+            9001  Salário                               30,00       6.800,00
+            9002  Faltas em horas                        0,00           0,00 -
+            9003  Salário-família                        0,00           0,00
+            9004  Auxílio-creche                         0,00           0,00
+            9005  Faltas justificadas (dias)             0,00           0,00
+          Proventos 6.800,00  Descontos 0,00  Líquido 6.800,00
+
+  900000  Roberto Alves
+           Verba  Descrição                        Referência          Valor
+            9000  Salário contratual                     0,00           0,00
+            9001  Salário                               30,00           0,00
+            9002  Faltas em horas                        0,00           0,00 -
+            9003  Salário-família                        0,00           0,00
+            9004  Auxílio-creche                         0,00           0,00
+            9005  Faltas justificadas (dias)             0,00           0,00
+          Proventos 0,00  Descontos 0,00  Líquido 0,00
+)";
+    const std::string saida = Captura([](std::FILE* f) { EXPECT_EQ(ExecutaCalculoMesDemo(202403, f), 0); });
+    EXPECT_EQ(saida, esperado);
+
+    // Written once: a second run of the step adds nothing and the month is the same.
+    const int faltas = Conta("select count(*) as N from KRH_EMP_TFALTAS_ITENS");
+    const int verbas = Conta("select count(*) as N from KRHF_EMP_TVSEMP");
+    Captura([](std::FILE* out) { ExecutaDemo(out, out, true); });
+    EXPECT_EQ(Conta("select count(*) as N from KRH_EMP_TFALTAS_ITENS"), faltas);
+    EXPECT_EQ(Conta("select count(*) as N from KRHF_EMP_TVSEMP"), verbas);
+    EXPECT_EQ(Captura([](std::FILE* f) { ExecutaCalculoMesDemo(202403, f); }), saida);
+}
+
+// A formula that fails costs its own pay item only: the message stands in its line, the other
+// pay items of every employee are calculated, and the run counts the failures.
+TEST_F(CalculoMesTest, FailingFormulaIsReportedOnItsPayItemOnly) {
+    ASSERT_EQ(TDAOFactory::Executa_Script({"update KRHF_EMP_TVSEMP set BDFORMULAVALEMP = 'nomequeninguemresponde * 2' "
+                                           "where BDCODEMP = 1 and BDCODVER = 9004"}),
+              "");
+    const TCalculoMes c = CalculaMes(1, 202403);
+    EXPECT_EQ(c.Erros(), int(c.Colaboradores.size()));
+    for (const TColaboradorMes& col : c.Colaboradores)
+        for (const TVerbaMes& v : col.Verbas) {
+            if (v.Verba == 9004) {
+                EXPECT_NE(v.Erro.find("nomequeninguemresponde"), std::string::npos) << v.Erro;
+            } else {
+                EXPECT_EQ(v.Erro, "") << v.Verba;
+            }
+        }
+    const std::string saida = Captura([&](std::FILE* f) { ImprimeCalculoMes(c, f); });
+    EXPECT_NE(saida.find("Auxílio-creche" + std::string(17, ' ') + "erro: Erro na fórmula"), std::string::npos)
+        << saida;
+    Captura([&](std::FILE* f) { EXPECT_EQ(ExecutaCalculoMesDemo(202403, f), c.Erros()); });
+    ASSERT_EQ(TDAOFactory::Executa_Script({"update KRHF_EMP_TVSEMP set BDFORMULAVALEMP = "
+                                           "'se(feminino and temdependentemenoranos(6), 180.00, 0)' "
+                                           "where BDCODEMP = 1 and BDCODVER = 9004"}),
+              "");
+}
+
+TEST(CalculoMes, CompetenceMustBeAYearAndMonth) {
+    for (long long c : {190001LL, 202403LL, 202412LL, 299912LL}) EXPECT_TRUE(CompetenciaValida(c)) << c;
+    for (long long c : {202400LL, 202413LL, 189912LL, 300001LL, 0LL, 2024LL, 20240301LL})
+        EXPECT_FALSE(CompetenciaValida(c)) << c;
+}
