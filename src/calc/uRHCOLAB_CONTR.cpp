@@ -323,6 +323,7 @@ void TRHCOLAB_CONTR::Select_Calc(TComponent* prOwner, int prRef, const std::stri
                                  bool prApenasColaboradores, bool prAdiantSalarialGeral, TParserFormulaQEV* prParser,
                                  int prTipoCalc) {
     auto& reg = RegistroContextoCalc();
+    ++FSelectCalcs;   // what was loaded for an earlier competence is loaded again
     // 1-3
     if (!prParser) FreeCalc();
     FSelectCount.clear();

@@ -439,6 +439,10 @@ protected:
     bool FCreateParaRateio = false;
     TPrepFNMGR* FDAOPrepFolhaNormal = nullptr;
     TVerbasEmpresaMGR* FDAOVerbaEmp = nullptr;
+    // The company and load (FSelectCalcs) whose pay items FDAOVerbaEmp holds.
+    int FEmpVerbaEmp = -1;
+    int FCargaVerbaEmp = -1;
+    int FSelectCalcs = 0;
     TStringList* FSLRatDepOpSaude = nullptr;
     std::string FSelectCount;
     bool FHomologaNet = false;

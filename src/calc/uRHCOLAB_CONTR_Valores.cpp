@@ -111,10 +111,16 @@ TDAOFactory* TRHCOLAB_CONTR::GetDAOSindAvPrev() {
 
 TVerbasEmpresaMGR* TRHCOLAB_CONTR::GetDAOVerbaEmp() {
     const int wEmp = FN("BDCODEMP").AsInteger();
-    if (FDAOVerbaEmp && FDAOVerbaEmp->Active() && !FDAOVerbaEmp->Eof() && FDAOVerbaEmp->GetCODEMP() == wEmp)
+    // Loaded once per company and load: the searches leave the rows anywhere, and a company
+    // without pay items has no row to tell which company was loaded.
+    if (FDAOVerbaEmp && FDAOVerbaEmp->Active() && FEmpVerbaEmp == wEmp && FCargaVerbaEmp == FSelectCalcs)
         return FDAOVerbaEmp;
     if (!FDAOVerbaEmp) FDAOVerbaEmp = TVerbasEmpresaMGR::CreateMgr(this, false);
-    if (!FHomologaNet) FDAOVerbaEmp->SelectCalc("BDCODEMP = " + IntToStr(wEmp));
+    if (!FHomologaNet) {
+        FDAOVerbaEmp->SelectCalc("BDCODEMP = " + IntToStr(wEmp));
+        FEmpVerbaEmp = wEmp;
+        FCargaVerbaEmp = FSelectCalcs;
+    }
     return FDAOVerbaEmp;
 }
 

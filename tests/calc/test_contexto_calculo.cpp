@@ -9,6 +9,7 @@
 #include "calc/uVerbasCalc.h"
 #include "core/uUtil_RH.h"
 #include "framework/DateUtils.h"
+#include "framework/FBClient.h"
 #include "framework/uDateTime_QEV.h"
 #include "framework/uObjectDAO.h"
 #include "leaves/LeavesTest.h"
@@ -290,4 +291,20 @@ TEST_F(ContextoCalculoTest, ExperienceEndsMoveByLeavesInsideThem) {
     EXPECT_EQ(q->FieldByName("BDDATAFIMPRAZO1COL").AsString(), "04/11/2020");
     EXPECT_EQ(q->FieldByName("BDDATAFIMPRAZO2COL").AsString(), "07/12/2020");
     Script({"delete from KRH_EMP_TSITCOL", "delete from KRH_EMP_TCOL_ADM"});
+}
+
+TEST_F(ContextoCalculoTest, CompanyPayItemsAreLoadedOncePerCompanyAndLoad) {
+    // The company has no pay items of its own: nothing in the rows tells which company was loaded,
+    // and walking the employees must not read them again for each one.
+    TComponent owner;
+    TRHCOLAB_CONTR* c = TRHCOLAB_CONTR::CreateCalc(&owner);
+    TParCalculo par;
+    par.wFiltraRescisoes = par.wFiltraTransferencias = 99;
+    c->Select_Sp_ColCon(202403, "BDCODEMP = 1", "", "", "", "", "", nullptr, &par, tcTodosFuncionarios);
+    ASSERT_GT(c->RecordCount(), 1);
+    c->First();
+    ASSERT_NE(c->GetDAOVerbaEmp(), nullptr);
+    const uint64_t wDepoisDoPrimeiro = TFBConnection::StatementsRun();
+    for (c->Next(); !c->Eof(); c->Next()) c->GetDAOVerbaEmp();
+    EXPECT_EQ(TFBConnection::StatementsRun(), wDepoisDoPrimeiro);
 }
