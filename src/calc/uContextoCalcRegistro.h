@@ -49,6 +49,9 @@ struct TRegistroContextoCalc {
     // ---- vacations
     TGerenteCalc Ferias;      // by acquisition period
     TGerenteCalc FeriasRef;   // by competence
+    // Number of distinct acquisition periods of the employee's vacations that start before the
+    // date (all of them for an empty date): owner, company, employee, date.
+    std::function<int(TComponent*, int, int, TDateTime)> TotPeriodosAquisAnteriores;
 
     // ---- terminations
     std::function<TDAOFactory*(TComponent*, TTipoRescisaoCalculo)> CriaRescisao;

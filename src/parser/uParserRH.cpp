@@ -74,6 +74,47 @@ const TTabelaNomes& TabelaFuncoesRH() {
         {"totalfaltasjustdias", nfTotalFaltasJustDias},
         // notice
         {"indiceavprev", nfIndiceAvPrev},
+        // vacation days
+        {"diaslicremmes", nfDiasLicRemMes},
+        {"diasfer", nfDiasFer},
+        {"diasab", nfDiasAb},
+        {"diasabmes", nfDiasAbMes},
+        {"diasfermes", nfDiasFerMes},
+        {"diasabdobromes", nfDiasAbDobroMes},
+        {"qtdperaquis", nfQtdPerAquis},
+        {"diasferdobromes", nfDiasFerDobroMes},
+        {"percumterco", nfPercUmTerco},
+        {"diasacferi", nfDiasAcFeri},
+        {"diasacferimes", nfDiasAcFeriMes},
+        // situation days; "diascarenciasit" stands twice, its first registration answers
+        {"diassit", nfDiasSit},
+        {"diascarenciasit", nfDiasCarenciaSit},
+        {"diascarenciasitmes", nfDiasCarenciaSitMes},
+        {"diascarenciasitsal", nfDiasCarenciaSitSal},
+        {"diascarenciasitmessal", nfDiasCarenciaSitMesSal},
+        {"diascarenciasitdsrmes", nfDiasCarenciaSitDSRMes},
+        {"diassitmes", nfDiasSitMes},
+        {"diassitmat", nfDiasSitMat},
+        {"diassitmatemp", nfDiasSitMatEmp},
+        {"diassitmatempmes", nfDiasSitMatEmpMes},
+        {"diassitpromatemp", nfDiasSitProMatEmp},
+        {"diassitpromatempmes", nfDiasSitProMatEmpMes},
+        {"diassitmatmes", nfDiasSitMatMes},
+        {"diassitauxdoe", nfDiasSitAuxDoe},
+        {"diassitauxdoe15dias", nfDiasSitAuxDoe15},
+        {"diassitauxdoeatestado", nfDiasSitAuxDoeAtestado},
+        {"diassitdoereltrab", nfDiasSitDoeRelTrab},
+        {"diassitacitra", nfDiasSitAciTrab},
+        {"diassitacitra15dias", nfDiasSitAciTrab15},
+        {"diassitacitraatestado", nfDiasSitAciTrabAtestado},
+        {"diassitservmil", nfDiasSitServMil},
+        {"diassitapoinval", nfDiasSitApoInval},
+        {"diassitmandsind", nfDiasSitMandSind},
+        {"diassitlicsemvenc", nfDiasSitLicSemVenc},
+        {"diassitoutras", nfDiasSitOutras},
+        {"diassitlicenremun", nfDiasSitLicenRemun},
+        {"diassitcovid19", nfDiasSitCovid19},
+        {"diascarenciasit", nfDiasCarenciaSitDSR},
     });
     return t;
 }
@@ -372,6 +413,47 @@ bool TParserFormulaRH::GetValue(const TParserIdent& Identifer, Variant& Value, T
             break;
         case nfTotalFaltasJustDias: Value = TotalFaltasJustificadasDias(Args[0].AsString(), Args[1].AsString()); break;
         case nfIndiceAvPrev: Value = GetIndiceAvPrev(); break;
+        // vacation days
+        case nfDiasLicRemMes: Value = DiasLicRemFerMes(); break;
+        case nfDiasFer: Value = DiasFer(); break;
+        case nfDiasAb: Value = DiasAb(); break;
+        case nfDiasAbMes: Value = DiasAbMes(); break;
+        case nfDiasFerMes: Value = DiasFerMes(); break;
+        case nfDiasAbDobroMes: Value = DiasAbDobroMes(); break;
+        case nfQtdPerAquis: Value = QtdPerAquis(); break;
+        case nfDiasFerDobroMes: Value = DiasFerDobroMes(); break;
+        case nfPercUmTerco: Value = PercUmTerco(); break;
+        case nfDiasAcFeri: Value = DiasAcordoFer(); break;
+        case nfDiasAcFeriMes: Value = DiasAcordoFerMes(); break;
+        // situation days
+        case nfDiasSit: Value = DiasSit(); break;
+        case nfDiasCarenciaSit: Value = fDiasCarenciaSit(); break;
+        case nfDiasCarenciaSitMes: Value = fDiasCarenciaSitMes(); break;
+        case nfDiasCarenciaSitSal: Value = fDiasCarenciaSitSal(); break;
+        case nfDiasCarenciaSitMesSal: Value = fDiasCarenciaSitMesSal(); break;
+        case nfDiasCarenciaSitDSRMes: Value = fDiasCarenciaSitDSRMes(); break;
+        case nfDiasSitMes: Value = DiasSitMes(); break;
+        case nfDiasSitMat: Value = DiasSitMat(); break;
+        case nfDiasSitMatEmp: Value = DiasSitMatEmp(); break;
+        case nfDiasSitMatEmpMes: Value = DiasSitMatEmpMes(); break;
+        case nfDiasSitProMatEmp: Value = DiasSitProMatEmp(&Args); break;
+        case nfDiasSitProMatEmpMes: Value = DiasSitProMatEmpMes(&Args); break;
+        case nfDiasSitMatMes: Value = DiasSitMatMes(); break;
+        case nfDiasSitAuxDoe: Value = DiasSitAuxDoe(); break;
+        case nfDiasSitAuxDoe15: Value = DiasSitAuxDoe15(); break;
+        case nfDiasSitAuxDoeAtestado: Value = DiasSitAuxDoeAtestado(); break;
+        case nfDiasSitDoeRelTrab: Value = DiasSitDoeRelTrab(); break;
+        case nfDiasSitAciTrab: Value = DiasSitAciTrab(); break;
+        case nfDiasSitAciTrab15: Value = DiasSitAciTrab15(); break;
+        case nfDiasSitAciTrabAtestado: Value = DiasSitAciTrabAtestado(); break;
+        case nfDiasSitServMil: Value = DiasSitServMil(); break;
+        case nfDiasSitApoInval: Value = DiasSitApoInval(&Args); break;
+        case nfDiasSitMandSind: Value = DiasSitMandSind(); break;
+        case nfDiasSitLicSemVenc: Value = DiasSitLicSemVenc(); break;
+        case nfDiasSitOutras: Value = DiasSitOutras(&Args); break;
+        case nfDiasSitLicenRemun: Value = DiasSitLicenRemun(); break;
+        case nfDiasSitCovid19: Value = DiasSitCovid19(); break;
+        case nfDiasCarenciaSitDSR: Value = fDiasCarenciaSitDSR(); break;
         default: return TParserImpostoQEV::GetValue(Identifer, Value, Args);
     }
     return true;

@@ -212,6 +212,73 @@ public:
     int FCodColSitAnt = 0;
     Currency FHrsFaltas;
 
+    // ---- vacation days: the engine, its wrappers and the smaller vacation questions
+    Currency fDiasFerias(const std::string& prFormula);
+    Currency DiasFer();
+    Currency DiasFerDobroMes();
+    Currency DiasFerMes();
+    Currency DiasFerMesAntTrans();
+    Currency DiasAb();
+    Currency DiasAbDobroMes();
+    Currency DiasAbMes();
+    Currency DiasAcordoFer();
+    Currency DiasAcordoFerMes();
+    Currency DiasLicRemFerMes();
+    // The month's vacation days for an entry on or before the vacation's payment date, else 0.
+    Currency DiasFerProp(TDateTime prDataIniLan);
+    // Ordinal of the acquisition period under evaluation.
+    int QtdPerAquis();
+    // The union's vacation bonus percentage, 33.3333 without one.
+    Currency PercUmTerco();
+    // Whether the date is a union or company holiday that counts in a vacation of that kind.
+    bool EhAcordoFeriadoFerias(const TDateTime_QEV* prData, bool prColetivas);
+    // Days of an interval: whole days, or (prMesCalc) those that fall in the competence month.
+    int16_t DiasIntervalo(TDateTime prDataIni, TDateTime prDataFim, bool prMesCalc);
+
+    // ---- situation days: the engine, its wrappers, the waiting period and the day tests
+    // All situation counts of the competence in one walk; Args (may be nil) restricts the
+    // disability, other and extended employer maternity counts to the listed situation codes.
+    int fDiasSituacao(const std::string& prFormula, const TArgs* Args);
+    int DiasSit();
+    int DiasSitMes();
+    int DiasSitMat();
+    int DiasSitMatMes();
+    int DiasSitMatEmp();
+    int DiasSitMatEmpMes();
+    int DiasSitProMatEmp(const TArgs* Args);
+    int DiasSitProMatEmpMes(const TArgs* Args);
+    int DiasSitAuxDoe();
+    int DiasSitAuxDoe15();
+    int DiasSitAuxDoeAtestado();
+    int DiasSitDoeRelTrab();
+    int DiasSitAciTrab();
+    int DiasSitAciTrab15();
+    int DiasSitAciTrabAtestado();
+    int DiasSitServMil();
+    int DiasSitApoInval(const TArgs* Args);
+    int DiasSitMandSind();
+    int DiasSitLicSemVenc();
+    int DiasSitOutras(const TArgs* Args);
+    int DiasSitLicenRemun();
+    int DiasSitCovid19();
+    int fDiasCarenciaSit();
+    int fDiasCarenciaSitMes();
+    int fDiasCarenciaSitSal();
+    int fDiasCarenciaSitMesSal();
+    int fDiasCarenciaSitDSRMes();
+    int fDiasCarenciaSitDSR();
+    // Situation days of the month of the kinds whose current situation started on or after the date.
+    Currency DiasSitProp(TDateTime prDataIniLan);
+    bool EstaEmSit(const TDateTime_QEV* prData, bool prGrupoCarencia);
+    bool EstaEmAtestado(const TDateTime_QEV* prData);
+    bool EstaEmFerias(const TDateTime_QEV* prData);
+    bool EstaEmFeriasColetivas(const TDateTime_QEV* prData);
+    bool EstaEmSitMes(int prAAAAMM);
+    // The waiting-period groups: accident and sickness within the employer-paid days.
+    static bool GetEhCarencia(int prGrupoSit);
+    // The statement of the isolation days an employee had before the month.
+    std::string SQLCovid19() const;
+
 private:
     // Empties the memo when the context stands on an employee other than the one it was filled
     // for (outside the annual consultation, whose keys carry the employee).
@@ -232,6 +299,20 @@ private:
     bool FFolgasAlternadasRun = false;
     // The evaluation period the last period run of the absences was made for.
     double FPerIniMemo = -1, FPerFimMemo = -1;
+    // ---- vacation days
+    // A vacation wrapper: the name in the memo (with the employee under the annual consultation
+    // only when prPorColaborador), else a run of the engine.
+    Currency WrapperFerias(const char* prNome, bool prPorColaborador);
+
+    // ---- situation days
+    int WrapperSituacao(const char* prNome, const TArgs* Args = nullptr);
+    // One waiting-period count: 0 recorded days, 1 in the month, 2 less Sundays and holidays,
+    // 3 in the month less Sundays and holidays, 4 Sundays and holidays in the month, 5 Sundays and
+    // holidays of the whole waiting periods.
+    int Carencia(const char* prNome, int prTipo);
+    void ContaCovid19(TDateTime prIniSefip, TDateTime prFim, TDateTime prContaDesde, int& prDias);
+    bool EhFolha13() const;
+
 };
 
 namespace uParserRH {
