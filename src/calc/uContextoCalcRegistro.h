@@ -83,6 +83,9 @@ struct TRegistroContextoCalc {
     TCriaGerenteCalc CriaFaixasSaude;
     std::function<void(TDAOFactory*, const std::string&, int)> SelectFaixasSaude;
     TGerenteCalc LancPrevComp;
+    // Floor wage of the union's table for (union, job-function plan, job function, competence),
+    // on the manager made by CriaSindicato.
+    std::function<double(TDAOFactory*, int, int, int, int)> PisoSalarialSind;
 
     // ---- the HR formula parser
     std::function<void(TParserFormulaQEV*, TRHCOLAB_CONTR*)> VinculaParser;

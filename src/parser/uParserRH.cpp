@@ -115,6 +115,51 @@ const TTabelaNomes& TabelaFuncoesRH() {
         {"diassitlicenremun", nfDiasSitLicenRemun},
         {"diassitcovid19", nfDiasSitCovid19},
         {"diascarenciasit", nfDiasCarenciaSitDSR},
+        // notice, contributions, floor wage, social-security values and seniority
+        {"diasavisoprevio", nfDiasAvisoPrevio},
+        {"pisosalarial", nfPisoSalarial},
+        {"PercLimiDescPar", nfPercLimiDescPar},
+        {"PercGorj", nfPercGorj},
+        {"VALSALMAT", nfValSalMat},
+        {"VALSALFAM", nfValSalFam},
+        {"VALSEGURADOS", nfValSegurados},
+        {"VALSEGURADOSPROLAB", nfValSeguradosProLab},
+        {"VALSEGURADOSTERC", nfValSeguradosTerc},
+        {"VALINSSPATCOL", nfValInssPatCol},
+        {"VALINSSPATPRO", nfValInssPatPro},
+        {"VALINSSPATTERC", nfValInssPatTerc},
+        {"VALRATAPO", nfValRatApo},
+        {"VALRAT", nfValRat},
+        {"VALTERC", nfValTerc},
+        {"VALTERCOUTROS", nfValTercOutros},
+        {"VALBCINSS", nfValBcInss},
+        {"VALNOTAFISCAL", nfValNotaFiscal},
+        {"idade", nfIdade},
+        {"tempoadic", nfTempoAdic},
+        {"temposerv", nfTempoServ},
+        {"temposervdias", nfTempoServDias},
+        {"temposervmeses", nfTempoServMeses},
+        {"anosdecorridos", nfAnosDecorridos},
+        {"tempofunc", nfTempoFunc},
+        // health plans
+        {"valplanofaixasaude", nfValPlanoFaixaSaude},
+        {"valplanofaixasaudedep", nfValPlanoFaixaSaudeDep},
+        {"VALPLANOSAUDECONVTIT", nfValPlanoSaudeConvTit},
+        {"VALPLANOSAUDECONVDEP", nfValPlanoSaudeConvDep},
+        {"VALCOPARTCONVTIT", nfValCoPartConvTit},
+        {"VALCOPARTCONVDEP", nfValCoPartConvDep},
+        {"VALPLANOSAUDETIT", nfValPlanoSaudeTit},
+        {"VALPLANOSAUDEDEP", nfValPlanoSaudeDep},
+        {"VALCOPARTTIT", nfValCoPartTit},
+        {"VALCOPARTDEP", nfValCoPartDep},
+        {"VALCOPARTTIPOCONVDEP", nfValCoPartTipoConvDep},
+        {"VALCOPARTTIPOCONVTIT", nfValCoPartTipoConvTit},
+        {"VALPLANOSAUDETIPOCONVDEP", nfValPlanoSaudeTipoConvDep},
+        {"VALPLANOSAUDETIPOCONVTIT", nfValPlanoSaudeTipoConvTit},
+        // vouchers
+        {"valtrans", nfValTrans},
+        {"valref", nfValRef},
+        {"valrefdia", nfValRefDia},
     });
     return t;
 }
@@ -454,6 +499,87 @@ bool TParserFormulaRH::GetValue(const TParserIdent& Identifer, Variant& Value, T
         case nfDiasSitLicenRemun: Value = DiasSitLicenRemun(); break;
         case nfDiasSitCovid19: Value = DiasSitCovid19(); break;
         case nfDiasCarenciaSitDSR: Value = fDiasCarenciaSitDSR(); break;
+        // notice, contributions, floor wage, social-security values and seniority
+        case nfDiasAvisoPrevio: Value = GetDiasAvisoIndenizado(); break;
+        case nfPisoSalarial: Value = PisoSalarial(0); break;
+        case nfPercLimiDescPar: Value = fPercLimiDescPar(); break;
+        case nfPercGorj: Value = fPercGorj(); break;
+        case nfValSalMat:
+        case nfValSalFam:
+        case nfValSegurados:
+        case nfValSeguradosProLab:
+        case nfValSeguradosTerc:
+        case nfValInssPatCol:
+        case nfValInssPatPro:
+        case nfValInssPatTerc:
+        case nfValRatApo:
+        case nfValRat:
+        case nfValTerc:
+        case nfValTercOutros:
+        case nfValBcInss:
+        case nfValNotaFiscal: Value = ValorPrevidencia(wFuncao); break;
+        case nfIdade: Value = Idade(); break;
+        case nfTempoAdic: Value = TempoAdic(); break;
+        case nfTempoServ: Value = TempoServ(); break;
+        case nfTempoServDias: Value = TempoServDias(); break;
+        case nfTempoServMeses: Value = TempoServMeses(); break;
+        case nfAnosDecorridos: Value = fAnosDecorridos(Args); break;
+        case nfTempoFunc: Value = GetTempoFuncao(Args); break;
+        // health plans
+        case nfValPlanoFaixaSaude:
+        case nfValPlanoFaixaSaudeDep: {
+            // Looked up, then stored again whether found or computed.
+            const bool wDep = wFuncao == nfValPlanoFaixaSaudeDep;
+            const std::string wChave = wDep ? "valplanofaixasaudedep" : "valplanofaixasaude";
+            const TFormulaCalc* f = BuscaMemo(FReferencia, wChave, false);
+            const Currency v = f ? f->ValorCurrency() : (wDep ? GetValFaixasSaudeDep(Args) : GetValFaixasSaude(Args));
+            GravaMemo(FReferencia, wChave, false, Variant(v));
+            Value = v;
+            break;
+        }
+        case nfValPlanoSaudeConvTit: Value = GetValConvenio(Titular, false, Args); break;
+        case nfValPlanoSaudeConvDep: Value = GetValConvenio(Dependente, false, Args); break;
+        case nfValCoPartConvTit: Value = GetValConvenio(Titular, true, Args); break;
+        case nfValCoPartConvDep: Value = GetValConvenio(Dependente, true, Args); break;
+        case nfValPlanoSaudeTit:
+        case nfValPlanoSaudeDep:
+        case nfValCoPartTit:
+        case nfValCoPartDep: {
+            const bool wDep = wFuncao == nfValPlanoSaudeDep || wFuncao == nfValCoPartDep;
+            const bool wCoPart = wFuncao == nfValCoPartTit || wFuncao == nfValCoPartDep;
+            const std::string wChave = std::string(wCoPart ? (wDep ? "VALCOPARTDEP" : "VALCOPARTTIT")
+                                                           : (wDep ? "VALPLANOSAUDEDEP" : "VALPLANOSAUDETIT")) +
+                                       "." + GetArgsToStringSql(Args);
+            Currency v;
+            if (const TFormulaCalc* f = BuscaMemo(FReferencia, wChave, false)) {
+                v = f->ValorCurrency();
+            } else {
+                const TTypeConvenio wTipo = wDep ? Dependente : Titular;
+                if (Args.Count() == 0) v = GetValOperadora(wTipo, wCoPart, 0);
+                for (int i = 0; i < Args.Count(); ++i) v += GetValOperadora(wTipo, wCoPart, Args[i].AsInteger());
+                GravaMemo(FReferencia, wChave, false, Variant(v));
+            }
+            Value = v;
+            break;
+        }
+        case nfValCoPartTipoConvDep: Value = GetValOperadorasTipoConvenios(Dependente, true, Args); break;
+        case nfValCoPartTipoConvTit: Value = GetValOperadorasTipoConvenios(Titular, true, Args); break;
+        case nfValPlanoSaudeTipoConvDep: Value = GetValOperadorasTipoConvenios(Dependente, false, Args); break;
+        case nfValPlanoSaudeTipoConvTit: Value = GetValOperadorasTipoConvenios(Titular, false, Args); break;
+        // vouchers
+        case nfValTrans:
+        case nfValRef:
+        case nfValRefDia: {
+            const char* wChave = wFuncao == nfValTrans ? "valtrans" : wFuncao == nfValRef ? "valref" : "valrefdia";
+            if (const TFormulaCalc* f = BuscaMemo(FReferencia, wChave, false)) {
+                Value = f->ValorCurrency();
+                break;
+            }
+            const Currency v = wFuncao == nfValTrans ? fValTrans() : wFuncao == nfValRef ? fValRefeicao() : fValRefeicaoDia();
+            GravaMemo(FReferencia, wChave, false, Variant(v));
+            Value = v;
+            break;
+        }
         default: return TParserImpostoQEV::GetValue(Identifer, Value, Args);
     }
     return true;

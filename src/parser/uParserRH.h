@@ -10,6 +10,7 @@
 // them), and company and employee codes only when the owner is the annual configurable
 // consultation screen, which evaluates one parser over many employees. Everywhere else the parser
 // empties its memo when the context stands on another employee than the one it was filled for.
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -21,6 +22,7 @@
 
 namespace ondrel {
 
+class TClientDataSet;
 class TDAOFactory;
 class TEmpCalc;
 class TFeriadosMGR;
@@ -278,6 +280,62 @@ public:
     static bool GetEhCarencia(int prGrupoSit);
     // The statement of the isolation days an employee had before the month.
     std::string SQLCovid19() const;
+    // ---- notice, contributions, floor wage, social-security values and seniority
+    // Notice days owed on termination: 30, three more per year of service from 13/10/2011 (at
+    // most 60 more) when the employer or an agreement ends the contract, the union's rules.
+    int GetDiasAvisoPrevio(TIniPResc prIniciativa, TDateTime prDataRescisao);
+    virtual int GetDiasAvisoTrabalhado() { return 0; }
+    virtual int GetDiasAvisoIndenizado() { return 0; }
+    bool GetEXPINIESOCIAL();
+    Currency PisoSalarial(int prRef);
+    Variant GetVALPADMATFAM(const std::string& prsp);
+    Currency GetVALSALFAM();
+    Currency GetVALSALMAT();
+    Currency GetVALSEGURADOS();
+    Currency GetVALSEGURADOSPROLAB();
+    Currency GetVALSEGURADOSTERC() { return Currency(); }
+    Currency GetVALINSSPATCOL();
+    Currency GetVALINSSPATPRO();
+    Currency GetVALINSSPATTERC() { return Currency(); }
+    Currency GetVALTERC();
+    Currency GetVALTERCOUTROS() { return Currency(); }
+    Currency GetVALRAT();
+    Currency GetVALRATAPO();
+    Currency GetVALBCINSS();
+    Currency GetVALNOTAFISCAL();
+    // The procedures' kind argument for the payroll kind.
+    int TipoFolhaGPS() const;
+    int16_t Idade();
+    int16_t fAnosDecorridos(const TArgs& Args);
+    int16_t TempoAdic();
+    int16_t TempoServ();
+    int TempoServDias();
+    int16_t TempoServMeses();
+    Currency fPercGorj();
+    Currency fPercLimiDescPar();
+    // Whole years spent in the listed job functions up to the competence.
+    int GetTempoFuncao(const TArgs& Args);
+    std::string GetSQLTempoFuncao() const;
+    // A social-security value of the table, memoised under its formula name.
+    Currency ValorPrevidencia(int prFuncao);
+
+    // ---- health plans: fees and co-payments of the holder or the dependants, age-band prices
+    Currency GetValConvenio(TTypeConvenio prTipoConvenio, bool prCoPart, const TArgs& Args);
+    Currency GetValOperadora(TTypeConvenio prTipoConvenio, bool prCoPart, int prOperadora);
+    Currency GetValOperadorasTipoConvenios(TTypeConvenio prTipoConvenio, bool prCoPart, const TArgs& Args);
+    Currency GetValFaixasSaude(const TArgs& Args);
+    Currency GetValFaixasSaudeDep(const TArgs& Args);
+
+    // ---- meal and transport vouchers (the caller owns the client dataset; its fields are redefined)
+    Currency fValRefeicao();
+    Currency fValRefeicaoDia();
+    Currency fValTrans();
+    void SetApuracaoValeRefeicao(TClientDataSet* prClientDataSet);
+    void SetApuracaoValeRefeicao(TClientDataSet* prClientDataSet, TDateTime prDataFinal, TDateTime prDataInicial);
+    void SetApuracaoValeTransporte(TClientDataSet* prClientDataSet);
+    std::array<Currency, 8> ContaDiasVale(TDateTime prIni, TDateTime prFim, bool prTransporte);
+    void LimitaPeriodoColaborador(TDateTime& prIni, TDateTime& prFim);
+    Currency ValorRefeicao(bool prSoUnitario);
 
 private:
     // Empties the memo when the context stands on an employee other than the one it was filled

@@ -8,6 +8,7 @@
 #include "unions_benefits/uKRHM_EMP_COPAR_DEPDBMGR.h"
 #include "unions_benefits/uKRH_BASE_FAIXAS_CONVENIOSDBMGR.h"
 #include "unions_benefits/uKRH_EMP_TLANCPREVCOMPDBMGR.h"
+#include "unions_benefits/uPisoSindDBMGR.h"
 #include "unions_benefits/uSindAvPrevDBMGR.h"
 #include "unions_benefits/uSindTrabDBMGR.h"
 
@@ -56,6 +57,10 @@ const bool kRegistrado = [] {
     };
     r.LancPrevComp.Carrega = [](TDAOFactory* m, const std::string& e, const std::string& c, int ref) {
         static_cast<TKRH_EMP_TLANCPREVCOMPMGR*>(m)->Select_Calc(e, c, ref);
+    };
+    r.PisoSalarialSind = [](TDAOFactory* m, int prSind, int prPlaFuc, int prTFuc, int prRef) -> double {
+        TPisoSindMGR* p = Sind(m)->DAOPisoSind();
+        return p ? p->PisoSalarial(prSind, prPlaFuc, prTFuc, prRef) : 0.0;
     };
     return true;
 }();
