@@ -132,8 +132,10 @@ Currency TParserFormulaRH::CalculaHorasNoturnas(const std::string& prFormula, bo
         const TDateTime wMesAnt = IncMonth(wPriMes, -1);
         wIni = DaysInMonth(wMesAnt) < c + 1 ? wPriMes : EncodeDate(YearOf(wMesAnt), MonthOf(wMesAnt), c + 1);
     }
-    const bool wIntermitente =
-        FColCon->GetContratoIntermitente() && FColCon->DAOContratoInterm() && FColCon->FindContrato();
+    // An intermittent contract takes its spans from its own schedule only: without its contract
+    // row there is nothing to collect.
+    const bool wIntermitente = FColCon->GetContratoIntermitente() && FColCon->DAOContratoInterm();
+    if (wIntermitente && !FColCon->FindContrato()) return GravaZeros();
     TDAOFactory* ct = wIntermitente ? FColCon->DAOContratoInterm() : nullptr;
     if (ct) {
         wIni = DataCampo(ct, "BDDATAINISERVTI");

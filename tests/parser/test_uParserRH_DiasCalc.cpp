@@ -14,6 +14,7 @@
 #include "leaves/uFaltasItensDBMGR.h"
 #include "parser/uListaFormulaCalc.h"
 #include "parser/uParserRH.h"
+#include "people/uKRH_EMP_TINTERMITENTEDBMGR.h"
 
 using namespace ondrel;
 using namespace ondrel::test;
@@ -47,7 +48,8 @@ protected:
         Script({"delete from KRH_EMP_TFALTAS_ITENS", "delete from KRH_EMP_TCOLCON", "delete from KRHF_BASE_TEMPCALC",
                 "delete from TFERIADOS", "delete from KRH_EMP_TFERIAS", "delete from KRH_EMP_TSITCOL",
                 "delete from KRH_EMP_TCOL_VINCDIA", "delete from KRH_BASE_TQH_HORAS", "delete from KRH_BASE_TQH_DIAS",
-                "delete from KRH_BASE_TQH"});
+                "delete from KRH_BASE_TQH", "delete from KRH_EMP_TINTERMITENTE", "delete from KRH_EMP_TINTERMITENTE_ACEI",
+                "delete from KRH_EMP_TINTERMITENTE_QHDIAS", "delete from KRHF_EMP_TCOLCON_FGTSGPS"});
     }
 
     struct Calculo {
@@ -276,4 +278,66 @@ TEST_F(ParserRHDiasTest, NightHoursOfTheMonth) {
     }
     // The proportional value also takes the holiday 29/03: 203 x 1.142857.
     EXPECT_EQ(Avalia(*k.Parser, "HORASNOTURNASMESPROP").AsCurrency(), Currency(232));
+}
+
+TEST_F(ParserRHDiasTest, IntermittentContract) {
+    // Employee 1 is intermittent (contract 0, accepted), service 03/06 to 07/06/2024 (Monday to
+    // Friday), Sunday the rest day and Saturday the compensated one. Per date: 03/06 08:00-12:00
+    // and 05/06 13:00-19:00.
+    Script({"insert into KRHF_EMP_TCOLCON_FGTSGPS (BDCODEMP, BDCODCOL, BDREFCOL, BDCATEGORIACOL, BDCATEGORIAESOCIAL) "
+            "values (1, 1, 202001, 4, 111)",
+            "insert into KRH_EMP_TINTERMITENTE_ACEI (BDCODEMP, BDCODCOL, BDCODCONTTI, BDSTATUSACEITETI) "
+            "values (1, 1, 0, 2)",
+            "insert into KRH_EMP_TINTERMITENTE_QHDIAS (BDCODEMP, BDCODCOL, BDCODCONTTI, BDDATADTI, BDCODQHH) "
+            "values (1, 1, 0, '06/03/2024', 30)",
+            "insert into KRH_EMP_TINTERMITENTE_QHDIAS (BDCODEMP, BDCODCOL, BDCODCONTTI, BDDATADTI, BDCODQHH) "
+            "values (1, 1, 0, '06/05/2024', 31)",
+            "insert into KRH_BASE_TQH_HORAS (BDCODQHH, BDCODQHHS, BDQHHSENT, BDQHHSSAI) values (30, 1, '08:00', '12:00')",
+            "insert into KRH_BASE_TQH_HORAS (BDCODQHH, BDCODQHHS, BDQHHSENT, BDQHHSSAI) values (31, 1, '13:00', '19:00')"});
+    const std::string wFaltaDia =
+        "insert into KRH_EMP_TFALTAS_ITENS (BDCODEMP, BDCODCOL, BDREFFAL, BDDATAFAL, BDTIPOFAL, BDHORASFAL, "
+        "BDTIPODSRFAL, BDTIPODESCFAL, BDINDEVIDAFAL, BDCODTIPO) values (1, 1, 202406, '06/05/2024', 0, 1, 0, 0, "
+        "'FALSE', 203)";
+    const std::string wFaltaHoras =
+        "insert into KRH_EMP_TFALTAS_ITENS (BDCODEMP, BDCODCOL, BDREFFAL, BDDATAFAL, BDTIPOFAL, BDHORASFAL, "
+        "BDTIPODSRFAL, BDTIPODESCFAL, BDINDEVIDAFAL, BDCODTIPO) values (1, 1, 202406, '06/03/2024', 0, 1, 0, 1, "
+        "'FALSE', 203)";
+    struct Caso {
+        const char* Nome;
+        int Fixo;
+        bool Faltas, Licenca;
+        double Horas;
+        int Dias;
+    } casos[] = {
+        {"per date", 0, false, false, 10, 2},
+        // 05/06 absent all day, one hour off on 03/06.
+        {"per date with absences", 0, true, false, 3, 1},
+        // Leaves are not looked at per date.
+        {"per date in a leave", 0, false, true, 10, 2},
+        // Fixed: every day of the service period but the absent one and the leave's.
+        {"fixed", 1, false, false, -1, 5},
+        {"fixed with absences", 1, true, false, -1, 4},
+        {"fixed in a leave", 1, false, true, 0, 0},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.Nome);
+        Script({"delete from KRH_EMP_TINTERMITENTE", "delete from KRH_EMP_TFALTAS_ITENS",
+                "insert into KRH_EMP_TINTERMITENTE (BDCODEMP, BDCODCOL, BDCODCONTTI, BDDATAINISERVTI, BDDATAFIMSERVTI, "
+                "BDTIPOHORARIOTI, BDDIADESCANSO, BDDIACOMPENSADO) values (1, 1, 0, '06/03/2024', '06/07/2024', " +
+                    IntToStr(c.Fixo) + ", 1, 7)"});
+        if (c.Faltas) Script({wFaltaDia, wFaltaHoras});
+        TComponent dono;
+        Calculo k = Monta(&dono, 1);
+        k.Col->DAOContratoInterm()->Select_Calculo("BDCODEMP = 1", "", EncodeDate(2024, 6, 1), EncodeDate(2024, 6, 30), 0);
+        k.Col->DAOContratoIntermQH()->Select_Calculo("BDCODEMP = 1", "", EncodeDate(2024, 6, 1),
+                                                     EncodeDate(2024, 6, 30), 0);
+        if (c.Licenca)
+            k.Parser->SetDaoSit(Abre(&dono,
+                                     "select 1 BDCODEMP, 1 BDCODCOL, 1 BDGRUPOSIT, cast('2024-06-01' as date) "
+                                     "BDDATAINISIT, cast(null as date) BDDATAFIMSIT, cast(null as date) "
+                                     "BDDATAINIATESTADOAUX, cast(null as date) BDDATAFIMATESTADOAUX from RDB$DATABASE"));
+        EXPECT_EQ(Avalia(*k.Parser, "diastrabintermitente").AsInteger(), c.Dias);
+        if (c.Horas >= 0) EXPECT_EQ(Avalia(*k.Parser, "horastrabintermitente").AsCurrency(), Currency(c.Horas));
+        EXPECT_EQ(Avalia(*k.Parser, "horasnottrabintermitente").AsCurrency(), Currency(0));
+    }
 }
