@@ -341,3 +341,31 @@ TEST_F(ParserRHDiasTest, IntermittentContract) {
         EXPECT_EQ(Avalia(*k.Parser, "horasnottrabintermitente").AsCurrency(), Currency(0));
     }
 }
+
+TEST_F(ParserRHDiasTest, AlternatingDaysOff) {
+    // Mondays off every other week from 04/03 (04/03, 18/03): no work day, counted as rest days.
+    Script({"insert into KRH_EMP_TCOL_VINCDIA (BDCODEMP, BDCODCOL, BDDATACOL, BDCODPQUA, BDCODQH, BDTIPOESCALA, "
+            "BDDTAINICIALFOLGA) values (1, 1, '2020-01-01', 1, 1, 0, '2024-03-04')",
+            "insert into KRH_BASE_TQH (BDCODPQUA, BDCODQH, BDDESCQH, BDFOLGASALTERNADAS, BDSEGUNDAFA, "
+            "BDALTERAORDEMFOLGA) values (1, 1, 'Alternada', 'TRUE', 'TRUE', 0)",
+            "insert into KRH_BASE_TQH_DIAS (BDCODPQUA, BDCODQH, BDDIASEMQH, BDCODQHH, BDTIPODSR) values (1, 1, 0, null, 1)"});
+    TComponent dono;
+    Calculo k = Monta(&dono, 1);
+    k.Parser->FDAOQHDias = Abre(
+        &dono,
+        "select V.BDCODEMP, V.BDCODCOL, D.BDDIASEMQH, D.BDTIPODSR, coalesce(D.BDCODQHH, -1) BDCODQHH, "
+        "coalesce(V.BDTIPOESCALA, 0) BDTIPOESCALA, V.BDDATAINICIALESCALA, Q.BDFOLGASALTERNADAS, V.BDDTAINICIALFOLGA, "
+        "Q.BDDOMINGOFA, Q.BDSEGUNDAFA, Q.BDTERCAFA, Q.BDQUARTAFA, Q.BDQUINTAFA, Q.BDSEXTAFA, Q.BDSABADOFA, "
+        "Q.BDALTERAORDEMFOLGA, HS.BDQHHSENT, HS.BDQHHSSAI from KRH_EMP_TCOL_VINCDIA V left join KRH_BASE_TQH Q on "
+        "(Q.BDCODPQUA = V.BDCODPQUA and Q.BDCODQH = V.BDCODQH) left join KRH_BASE_TQH_DIAS D on (D.BDCODPQUA = "
+        "V.BDCODPQUA and D.BDCODQH = V.BDCODQH) left join KRH_BASE_TQH_HORAS HS on (HS.BDCODQHH = D.BDCODQHH) "
+        "order by V.BDCODEMP, V.BDCODCOL, D.BDDIASEMQH, HS.BDCODQHHS");
+    const std::pair<const char*, int> casos[] = {
+        {"diasuteis", 18}, {"diasuteismes", 18}, {"dom", 7}, {"diasuteisintegral", 25}, {"seguteismes", 2},
+        {"segmes", 4},
+    };
+    for (const auto& [nome, esperado] : casos) {
+        SCOPED_TRACE(nome);
+        EXPECT_EQ(Avalia(*k.Parser, nome).AsInteger(), esperado);
+    }
+}
