@@ -160,6 +160,65 @@ const TTabelaNomes& TabelaFuncoesRH() {
         {"valtrans", nfValTrans},
         {"valref", nfValRef},
         {"valrefdia", nfValRefDia},
+        // day counts, intermittent work and night hours
+        {"qtddiassemanaquadro", nfQtdDiasSemanaQuadro},
+        {"horastrab", nfHorasTrab},
+        {"horastrabmes", nfHorasTrabMes},
+        {"diasuteis", nfDiasUteis},
+        {"diasuteismes", nfDiasUteisMes},
+        {"diasuteissal", nfDiasUteisSal},
+        {"feridiasuteisferiassal", nfFeriDiasUteisFeriasSal},
+        {"diasuteisferiassal", nfDiasUteisFeriasSal},
+        {"domferiassal", nfDomFeriasSal},
+        {"sabferiassal", nfSabFeriasSal},
+        {"sabfersal", nfSabFerSal},
+        {"feridiasuteisferias", nfFeriDiasUteisFerias},
+        {"diasuteisferias", nfDiasUteisFerias},
+        {"domferias", nfDomFerias},
+        {"sabferias", nfSabFerias},
+        {"dom", nfDom},
+        {"domfer", nfDomFer},
+        {"dommes", nfDomMes},
+        {"domsal", nfDomSal},
+        {"ferimes", nfFeriMes},
+        {"feridiasuteis", nfFeriDiasUteis},
+        {"diasuteisintegral", nfDiasUteisIntegral},
+        {"diasdsrintegral", nfDiasDSRIntegral},
+        {"sab", nfSab},
+        {"sabfer", nfSabFer},
+        {"sabmes", nfSabMes},
+        {"sabsal", nfSabSal},
+        {"diassituteis", nfDiasSitUteis},
+        {"diassituteis15", nfDiasSitUteis15},
+        {"dsrdezivovizi", nfDSRDezivovizi},
+        {"segmes", nfSegMes},
+        {"seguteismes", nfSegUteisMes},
+        {"termes", nfTerMes},
+        {"teruteismes", nfTerUteisMes},
+        {"quames", nfQuaMes},
+        {"quauteismes", nfQuaUteisMes},
+        {"quimes", nfQuiMes},
+        {"quiuteismes", nfQuiUteisMes},
+        {"sexmes", nfSexMes},
+        {"sexuteismes", nfSexUteisMes},
+        {"diassitsab", nfDiasSitSab},
+        {"diassitsab15", nfDiasSitSab15},
+        {"diassitdomferi", nfDiasSitDomFeri},
+        {"diassitdomferi15", nfDiasSitDomFeri15},
+        {"diassituteismes", nfDiasSitUteisMes},
+        {"diassitsabmes", nfDiasSitSabMes},
+        {"diassitdomferimes", nfDiasSitDomFeriMes},
+        {"sabferifersit", nfSabFerIFerSit},
+        {"sabferifersitsal", nfSabFerIFerSitSal},
+        {"horastrabintermitente", nfHorasTrabIntermitente},
+        {"diastrabintermitente", nfDiasTrabIntermitente},
+        {"horasnottrabintermitente", nfHorasNotTrabIntermitente},
+        {"HORASNOTURNASMES", nfHorasNoturnasMes},
+        {"HORASNOTURNASMESPROP", nfHorasNoturnasMesProp},
+        {"HORASNOTURNASSEMANA", nfHorasNoturnasSemana},
+        {"HORASNOTURNASMES2", nfHorasNoturnasMes2},
+        {"HORASNOTURNASSEMANA2", nfHorasNoturnasSemana2},
+        {"QTDHORASNOTURNASMES", nfQtdHorasNoturnasMes},
     });
     return t;
 }
@@ -580,6 +639,67 @@ bool TParserFormulaRH::GetValue(const TParserIdent& Identifer, Variant& Value, T
             Value = v;
             break;
         }
+        // day counts, intermittent work and night hours: answered in their own unit
+        case nfQtdDiasSemanaQuadro:
+        case nfHorasTrab:
+        case nfHorasTrabMes:
+        case nfDiasUteis:
+        case nfDiasUteisMes:
+        case nfDiasUteisSal:
+        case nfFeriDiasUteisFeriasSal:
+        case nfDiasUteisFeriasSal:
+        case nfDomFeriasSal:
+        case nfSabFeriasSal:
+        case nfSabFerSal:
+        case nfFeriDiasUteisFerias:
+        case nfDiasUteisFerias:
+        case nfDomFerias:
+        case nfSabFerias:
+        case nfDom:
+        case nfDomFer:
+        case nfDomMes:
+        case nfDomSal:
+        case nfFeriMes:
+        case nfFeriDiasUteis:
+        case nfDiasUteisIntegral:
+        case nfDiasDSRIntegral:
+        case nfSab:
+        case nfSabFer:
+        case nfSabMes:
+        case nfSabSal:
+        case nfDiasSitUteis:
+        case nfDiasSitUteis15:
+        case nfDSRDezivovizi:
+        case nfSegMes:
+        case nfSegUteisMes:
+        case nfTerMes:
+        case nfTerUteisMes:
+        case nfQuaMes:
+        case nfQuaUteisMes:
+        case nfQuiMes:
+        case nfQuiUteisMes:
+        case nfSexMes:
+        case nfSexUteisMes:
+        case nfDiasSitSab:
+        case nfDiasSitSab15:
+        case nfDiasSitDomFeri:
+        case nfDiasSitDomFeri15:
+        case nfDiasSitUteisMes:
+        case nfDiasSitSabMes:
+        case nfDiasSitDomFeriMes:
+        case nfSabFerIFerSit:
+        case nfSabFerIFerSitSal:
+        case nfHorasTrabIntermitente:
+        case nfDiasTrabIntermitente:
+        case nfHorasNotTrabIntermitente:
+        case nfHorasNoturnasMes:
+        case nfHorasNoturnasMesProp:
+        case nfHorasNoturnasSemana:
+        case nfHorasNoturnasMes2:
+        case nfHorasNoturnasSemana2:
+        case nfQtdHorasNoturnasMes:
+            Value = GetValueDiasNoturnas(wFuncao);
+            break;
         default: return TParserImpostoQEV::GetValue(Identifer, Value, Args);
     }
     return true;

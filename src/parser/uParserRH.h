@@ -336,6 +336,61 @@ public:
     std::array<Currency, 8> ContaDiasVale(TDateTime prIni, TDateTime prFim, bool prTransporte);
     void LimitaPeriodoColaborador(TDateTime& prIni, TDateTime& prFim);
     Currency ValorRefeicao(bool prSoUnitario);
+    // ---- day counts: one walk over closing period and month stores every count of the family
+    int8_t fCalcDias(const std::string& prFormula);
+    int8_t DiasUteis();
+    int8_t DiasUteisMes();
+    int8_t DiasUteisSal();
+    int8_t DiasUteisFerias();
+    int8_t DiasUteisFeriasSal();
+    int8_t Dom();
+    int8_t DomFer();
+    int8_t DomMes();
+    int8_t DomSal();
+    int8_t DomFerias();
+    int8_t DomFeriasSal();
+    int8_t Sab();
+    int8_t SabFer();
+    int8_t SabMes();
+    int8_t SabSal();
+    int8_t SabFerias();
+    int8_t SabFeriasSal();
+    int8_t SabFerSal();
+    int8_t SabFerIFerSit();
+    int8_t SabFerIFerSitSal();
+    int8_t FeriMes();
+    int8_t FeriDiasUteis();
+    int8_t FeriDiasUteisFerias();
+    int8_t FeriDiasUteisFeriasSal();
+    int8_t DSRDezivovizi();
+    int DiasUteisIntegral();
+    int DiasDSRIntegral();
+    int8_t DiasSitUteis();
+    int8_t DiasSitUteis15();
+    int8_t DiasSitUteisMes();
+    int8_t DiasSitSab();
+    int8_t DiasSitSab15();
+    int8_t DiasSitSabMes();
+    int8_t DiasSitDomFeri();
+    int8_t DiasSitDomFeri15();
+    int8_t DiasSitDomFeriMes();
+    // Weekday 2 (Monday) to 6 (Friday): all days of the weekday in the month, or its working days.
+    int DiasSemana(int prDS);
+    int DiasSemanaUteis(int prDS);
+    // Scheduled hours of the closing period and of the month.
+    Currency HorasTrabalhadas();
+    Currency HorasTrabalhadasMes();
+
+    // ---- intermittent work: worked hours and days of the contract's service period
+    void CalculaHorasTrabIntermitente();
+
+    // ---- night hours: spans of the schedule cut to the union's night window, reduced hours
+    Currency fHorasNoturnas(const std::string& prFormula);
+    Currency fHorasNoturnasProp(const std::string& prFormula);
+    // The night part of one span as decimal hours: entry E and exit S, night window I to F (F past
+    // midnight when the window ends the next day) with Fo its end as stored, all as day fractions;
+    // with prZeroNoturno an entry at 00:00 is read as inside the window.
+    static double HorasNoturnasIntervalo(double E, double S, double I, double F, double Fo, bool prZeroNoturno);
 
 private:
     // Empties the memo when the context stands on an employee other than the one it was filled
@@ -371,6 +426,13 @@ private:
     void ContaCovid19(TDateTime prIniSefip, TDateTime prFim, TDateTime prContaDesde, int& prDias);
     bool EhFolha13() const;
 
+
+    // day counts, intermittent work and night hours
+    Variant GetValueDiasNoturnas(int prFuncao);
+    int8_t WrapperDias(const char* prNome);
+    Currency WrapperHorasTrab(const char* prNome);
+    // night hours: both methods share the collection of spans and the day counts
+    Currency CalculaHorasNoturnas(const std::string& prFormula, bool prProporcional);
 };
 
 namespace uParserRH {
