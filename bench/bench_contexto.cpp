@@ -182,7 +182,10 @@ std::vector<std::string> TextosDoContexto(int prEmp) {
              ctx->DAOSit(), ctx->DAOFal(), ctx->DAOFer(), ctx->DAOFerRef(), ctx->DAODep(), ctx->DAOQHDias(),
              ctx->DAOQHDiasHN(), ctx->DAOEmp(), ctx->DAOEmpMesAnt(), ctx->DAOConCon_MVinc(), ctx->DAOSalHorEsp(),
              ctx->DAOFeriEmp(), ctx->DAOFeriados(), ctx->DAOPrepFolhaNormal(), ctx->DAOContratoInterm(),
-             ctx->DAOContratoIntermQH(), ctx->DAOApValeTrans(), ctx->DAOApValeRef(), ctx->DAOBasesTransf()})
+             ctx->DAOContratoIntermQH(), ctx->DAOApValeTrans(), ctx->DAOApValeRef(), ctx->DAOBasesTransf(),
+             ctx->DAORescisao(), ctx->DAOReintegracao(), ctx->DAORescReintegracao(), ctx->DAOPEstab(),
+             ctx->DAOReducaoSalario(), ctx->DAOItinerarios(), ctx->DAOConvRefeicao(), ctx->DAOConvSaude(),
+             ctx->DAOConvSaudeFormula(), ctx->DAOFaixasSaude(), ctx->DAOLancPrevComp()})
         if (d && d->Active() && !d->GetCommandText().empty()) r.push_back(d->GetCommandText());
     return r;
 }
