@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "bench/BenchRaw.h"
+#include "bench/BenchContexto.h"
 #include "bench/BenchSupport.h"
 #include "calc/uCalculoPadraoDBMGR.h"
 #include "calc/uEmpCalc.h"
@@ -86,19 +87,7 @@ std::vector<std::string> Empresa(int e) {
 
 const std::string& BancoContexto() {
     std::vector<std::vector<std::string>> scripts = {
-        {"insert into KRH_BASE_TPREPSIT (BDCODSIT, BDDESCSIT, BDGRUPOSIT) values (1, 'Auxílio doença', 1)",
-         "insert into KRH_BASE_TQH (BDCODPQUA, BDCODQH, BDDESCQH) values (1, 1, 'Comercial')",
-         "insert into KRH_BASE_TQH_HORAS (BDCODQHH, BDCODQHHS, BDQHHSENT, BDQHHSSAI) values (1, 1, '08:00', '12:00')",
-         "insert into KRH_BASE_TQH_HORAS (BDCODQHH, BDCODQHHS, BDQHHSENT, BDQHHSSAI) values (1, 2, '13:00', '17:00')",
-         "insert into KRH_BASE_TQH_DIAS (BDCODPQUA, BDCODQH, BDDIASEMQH, BDCODQHH, BDTIPODSR) values (1, 1, 0, -1, 1)",
-         "insert into KRH_BASE_TQH_DIAS (BDCODPQUA, BDCODQH, BDDIASEMQH, BDCODQHH, BDTIPODSR) values (1, 1, 1, 1, 0)",
-         "insert into KRH_BASE_TQH_DIAS (BDCODPQUA, BDCODQH, BDDIASEMQH, BDCODQHH, BDTIPODSR) values (1, 1, 2, 1, 0)",
-         "insert into KRH_BASE_TQH_DIAS (BDCODPQUA, BDCODQH, BDDIASEMQH, BDCODQHH, BDTIPODSR) values (1, 1, 3, 1, 0)",
-         "insert into KRH_BASE_TQH_DIAS (BDCODPQUA, BDCODQH, BDDIASEMQH, BDCODQHH, BDTIPODSR) values (1, 1, 4, 1, 0)",
-         "insert into KRH_BASE_TQH_DIAS (BDCODPQUA, BDCODQH, BDDIASEMQH, BDCODQHH, BDTIPODSR) values (1, 1, 5, 1, 0)",
-         "insert into KRH_BASE_TQH_DIAS (BDCODPQUA, BDCODQH, BDDIASEMQH, BDCODQHH, BDTIPODSR) values (1, 1, 6, -1, 2)",
-         "execute block as declare s integer = 1; begin while (s <= 5) do begin insert into KRH_BASE_TSINDTRAB "
-         "(BDCODSINTRAB) values (:s); s = s + 1; end end"},
+        bench::LinhasBaseContexto(),
         Empresa(1), Empresa(2)};
     return ondrel::bench::BancoBench("contexto", scripts);
 }

@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/BenchContexto.h"
 #include "bench/BenchSupport.h"
 #include "calc/uRHCOLAB_CONTR.h"
 #include "core/uUtil_RH.h"
@@ -157,20 +158,8 @@ std::vector<std::string> Empresa() {
 
 const std::string& Banco() {
     std::vector<std::vector<std::string>> scripts = {
-        {"insert into KRH_BASE_TPREPSIT (BDCODSIT, BDDESCSIT, BDGRUPOSIT) values (1, 'Auxílio doença', 1)",
-         "insert into KRH_BASE_TPREPSIT (BDCODSIT, BDDESCSIT, BDGRUPOSIT) values (2, 'Licença', 7)",
-         "insert into KRH_BASE_TQH (BDCODPQUA, BDCODQH, BDDESCQH) values (1, 1, 'Comercial')",
-         "insert into KRH_BASE_TQH_HORAS (BDCODQHH, BDCODQHHS, BDQHHSENT, BDQHHSSAI) values (1, 1, '08:00', '12:00')",
-         "insert into KRH_BASE_TQH_HORAS (BDCODQHH, BDCODQHHS, BDQHHSENT, BDQHHSSAI) values (1, 2, '13:00', '17:00')",
-         "insert into KRH_BASE_TQH_DIAS (BDCODPQUA, BDCODQH, BDDIASEMQH, BDCODQHH, BDTIPODSR) values (1, 1, 0, -1, 1)",
-         "insert into KRH_BASE_TQH_DIAS (BDCODPQUA, BDCODQH, BDDIASEMQH, BDCODQHH, BDTIPODSR) values (1, 1, 1, 1, 0)",
-         "insert into KRH_BASE_TQH_DIAS (BDCODPQUA, BDCODQH, BDDIASEMQH, BDCODQHH, BDTIPODSR) values (1, 1, 2, 1, 0)",
-         "insert into KRH_BASE_TQH_DIAS (BDCODPQUA, BDCODQH, BDDIASEMQH, BDCODQHH, BDTIPODSR) values (1, 1, 3, 1, 0)",
-         "insert into KRH_BASE_TQH_DIAS (BDCODPQUA, BDCODQH, BDDIASEMQH, BDCODQHH, BDTIPODSR) values (1, 1, 4, 1, 0)",
-         "insert into KRH_BASE_TQH_DIAS (BDCODPQUA, BDCODQH, BDDIASEMQH, BDCODQHH, BDTIPODSR) values (1, 1, 5, 1, 0)",
-         "insert into KRH_BASE_TQH_DIAS (BDCODPQUA, BDCODQH, BDDIASEMQH, BDCODQHH, BDTIPODSR) values (1, 1, 6, -1, 2)",
-         "execute block as declare s integer = 1; begin while (s <= 5) do begin insert into KRH_BASE_TSINDTRAB "
-         "(BDCODSINTRAB) values (:s); s = s + 1; end end"},
+        bench::LinhasBaseContexto(),
+        {"insert into KRH_BASE_TPREPSIT (BDCODSIT, BDDESCSIT, BDGRUPOSIT) values (2, 'Licença', 7)"},
         Empresa()};
     return ondrel::bench::BancoBench("parser_rh", scripts);
 }
