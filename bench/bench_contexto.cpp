@@ -114,6 +114,9 @@ void BM_Contexto_SelectCalc_Walk(benchmark::State& state) {
     par.wFiltraRescisoes = par.wFiltraTransferencias = 99;
     int64_t andados = 0;
     uint64_t instrucoes = 0;
+    // One untimed load first: the engine's page cache and the prepared statements warm, as for
+    // the baseline, which runs after it on the same database.
+    ctx->Select_Calc(&dono, kCompetencia, wFiltro, "", "", "", "", "", &tab, &par, "", "", false, false, nullptr, 0);
     for (auto _ : state) {
         const uint64_t antes = TFBConnection::StatementsRun();
         ctx->Select_Calc(&dono, kCompetencia, wFiltro, "", "", "", "", "", &tab, &par, "", "", false, false, nullptr,
@@ -139,7 +142,7 @@ void BM_Contexto_SelectCalc_Walk(benchmark::State& state) {
     state.counters["employees/s"] = benchmark::Counter(double(andados), benchmark::Counter::kIsRate);
     state.counters["statements"] = double(instrucoes);
 }
-BENCHMARK(BM_Contexto_SelectCalc_Walk)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Contexto_SelectCalc_Walk)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
 // ---------------------------------------------------------------- the baseline
 
@@ -185,6 +188,11 @@ void BM_Contexto_RawFetchBaseline(benchmark::State& state) {
     const std::vector<std::string> textos = TextosDoContexto(wEmp);
     bench::TConexaoBruta bruta(db);
     int64_t andados = 0;
+    {   // untimed, as the context's first load
+        Firebird::ITransaction* tra = bruta.Inicia();
+        for (const std::string& t : textos) bench::BuscaBruta(bruta, tra, t);
+        tra->commit(&bruta.St);
+    }
     for (auto _ : state) {
         Firebird::ITransaction* tra = bruta.Inicia();
         std::vector<bench::TLinhasBrutas> lados;
@@ -211,6 +219,6 @@ void BM_Contexto_RawFetchBaseline(benchmark::State& state) {
     state.counters["employees/s"] = benchmark::Counter(double(andados), benchmark::Counter::kIsRate);
     state.counters["statements"] = double(textos.size());
 }
-BENCHMARK(BM_Contexto_RawFetchBaseline)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Contexto_RawFetchBaseline)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
 }  // namespace

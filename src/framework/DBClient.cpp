@@ -642,6 +642,11 @@ void TClientDataSet::EmptyDataSet() {
 void TClientDataSet::ClearRows() {
     ++FVersaoDados;
     FOrdensGuardadas.clear();
+    if (FStrideBlocos == FStride) {
+        for (auto& b : FBlocks) FBlocosLivres.push_back(std::move(b));
+    } else {
+        FBlocosLivres.clear();
+    }
     FBlocks.clear();
     FDead.clear();
 }
@@ -649,7 +654,26 @@ void TClientDataSet::ClearRows() {
 TFieldValue* TClientDataSet::AddRow() {
     size_t r = FDead.size();
     ++FVersaoDados;
-    if ((r & FBlockMask) == 0) FBlocks.emplace_back(new TFieldValue[(FBlockMask + 1) * std::max<size_t>(FStride, 1)]());
+    if ((r & FBlockMask) == 0) {
+        const size_t n = (FBlockMask + 1) * std::max<size_t>(FStride, 1);
+        if (FStrideBlocos != FStride) {
+            FBlocosLivres.clear();
+            FStrideBlocos = FStride;
+        }
+        if (FBlocosLivres.empty()) {
+            FBlocks.emplace_back(new TFieldValue[n]());
+        } else {
+            // Cells of a reused block start empty as fresh ones do; texts keep their capacity.
+            TFieldValue* b = FBlocosLivres.back().get();
+            for (size_t i = 0; i < n; ++i) {
+                b[i].S.clear();
+                b[i].I = 0;
+                b[i].Null = true;
+            }
+            FBlocks.push_back(std::move(FBlocosLivres.back()));
+            FBlocosLivres.pop_back();
+        }
+    }
     FDead.push_back(0);
     return RowCellsW(int(r));
 }

@@ -256,6 +256,11 @@ private:
     // Physical rows, FStride cells each. A deleted row keeps its number (its cells emptied), so
     // that row numbers never shift and those held elsewhere (pending writes) stay valid.
     std::vector<std::unique_ptr<TFieldValue[]>> FBlocks;
+    // Blocks of the previous rows, kept when the rows are cleared: a dataset reloaded with the
+    // same columns (a context loaded month after month) refills memory it already touched
+    // instead of asking for fresh pages. FStrideBlocos is the stride both lists were made for.
+    std::vector<std::unique_ptr<TFieldValue[]>> FBlocosLivres;
+    size_t FStrideBlocos = 0;
     std::vector<uint8_t> FDead;
     size_t FStride = 0;
     unsigned FBlockShift = 0;   // rows per block: 1 << FBlockShift
