@@ -12,6 +12,7 @@
 // data-access managers, read by column name.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "calc/uInconsistenciasCalc.h"
 #include "contract/uRH_COLCONDBMGR.h"
@@ -461,6 +462,15 @@ private:
     Currency SomaMultVinc(int prTipo, const char* prCampo);
     Currency SomaTransf(const char* prCampo1, const char* prCampo2 = nullptr);
     int ContaDependentes(bool prMeses, int prLimite, TDateTime prData, bool prParaNoPrimeiro, bool prMenorQue);
+    // The current employee's dependants' birth dates, in the dependants' order: formulas ask the
+    // age tests several times per employee, so they are read once per employee and load.
+    const std::vector<TDateTime>& NascimentosDependentes(int prEmp, int prCol);
+    struct TNascimentosDep {
+        int Emp = -1, Col = -1;
+        const TClientDataSet* DS = nullptr;
+        uint64_t Versao = 0;
+        std::vector<TDateTime> Datas;
+    } FNascimentosDep;
     TDateTime CampoData(TDAOFactory* prMgr, const char* prCampo);
 };
 

@@ -438,20 +438,31 @@ bool TRHCOLAB_CONTR::ReintegradoNoMes() {
 
 // ---------------------------------------------------------------- dependants
 
+const std::vector<TDateTime>& TRHCOLAB_CONTR::NascimentosDependentes(int prEmp, int prCol) {
+    TNascimentosDep& c = FNascimentosDep;
+    const TClientDataSet* ds = FDAODep->GetInstanceFactory();
+    if (c.Emp == prEmp && c.Col == prCol && c.DS == ds && c.Versao == ds->VersaoDados()) return c.Datas;
+    c.Datas.clear();
+    if (FDAODep->SearchDepCol(prEmp, prCol))
+        for (; !FDAODep->Eof() && FDAODep->GetCODEMP() == prEmp && FDAODep->GetCODCOL() == prCol; FDAODep->Next())
+            c.Datas.push_back(Data(FDAODep->FN("BDDATANASCDPN")));
+    c.Emp = prEmp;
+    c.Col = prCol;
+    c.DS = ds;
+    c.Versao = ds->VersaoDados();
+    return c.Datas;
+}
+
 int TRHCOLAB_CONTR::ContaDependentes(bool prMeses, int prLimite, TDateTime prData, bool prParaNoPrimeiro,
                                      bool prMenorQue) {
     if (!Usavel(FDAODep)) return 0;
-    const int wEmp = FN("BDCODEMP").AsInteger(), wCol = FN("BDCODCOL").AsInteger();
-    if (!FDAODep->SearchDepCol(wEmp, wCol)) return 0;
     int wTotal = 0;
-    while (!FDAODep->Eof() && FDAODep->GetCODEMP() == wEmp && FDAODep->GetCODCOL() == wCol) {
-        const TDateTime wNasc = Data(FDAODep->FN("BDDATANASCDPN"));
+    for (const TDateTime wNasc : NascimentosDependentes(FN("BDCODEMP").AsInteger(), FN("BDCODCOL").AsInteger())) {
         const int wIdade = prMeses ? fQtdMeses(wNasc, prData) : fQtdAnos(wNasc, prData);
         if (prMenorQue ? wIdade < prLimite : wIdade <= prLimite) {
             ++wTotal;
             if (prParaNoPrimeiro) break;
         }
-        FDAODep->Next();
     }
     return wTotal;
 }

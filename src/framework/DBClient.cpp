@@ -410,7 +410,9 @@ TField* TClientDataSet::FindField(const std::string& Name) {
 }
 
 int TClientDataSet::FieldIndex(const std::string& Name) const {
-    auto it = FFieldMap.find(UpperKey(Name));
+    bool maiusculo = true;
+    for (char c : Name) maiusculo = maiusculo && !(c >= 'a' && c <= 'z');
+    auto it = maiusculo ? FFieldMap.find(std::string_view(Name)) : FFieldMap.find(UpperKey(Name));
     return it == FFieldMap.end() ? -1 : it->second;
 }
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -250,7 +251,13 @@ private:
 
     std::vector<TFieldDef> FFieldDefs;
     std::vector<std::unique_ptr<TField>> FFields;
-    std::unordered_map<std::string, int> FFieldMap;   // upper-case name -> index
+    // Upper-case name -> index; searched by view, so a name already in upper case (as nearly all
+    // are) is found without a copy.
+    struct THashNome {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const { return std::hash<std::string_view>()(s); }
+    };
+    std::unordered_map<std::string, int, THashNome, std::equal_to<>> FFieldMap;
     uint64_t FVersaoEstrutura = 0;
     uint64_t FVersaoDados = 0;
     // Physical rows, FStride cells each. A deleted row keeps its number (its cells emptied), so
