@@ -1,7 +1,8 @@
 // The HR parser's day counts (closing period and month, admission mid-month, holidays, vacation,
-// leave, the hours of the time table less absence hours), the intermittent-work values of a
-// non-intermittent employee, and the night hours (the night part of a span against the window,
-// a month of night spans from the night time table, an employee without links).
+// leave, the hours of the time table less absence hours, a termination inside a week, a rotation,
+// agreement holidays inside a vacation), the intermittent-work values, and the night hours (the
+// night part of a span against the window, a month of night spans from the night time table, the
+// union's own night window, an employee without links).
 #include <gtest/gtest.h>
 
 #include "framework/DateUtils.h"
