@@ -67,83 +67,6 @@ void PercorreColaborador(TDAOFactory* prDAO, int prEmp, int prCol, F&& prFaz) {
         if (!prFaz()) break;
 }
 
-TDateTime DataCampo(TDAOFactory* d, const char* prCampo) {
-    TField* f = d->FindField(prCampo);
-    return f && !f->IsNull() ? DateOf(f->AsDateTime()) : TDateTime();
-}
-
-bool Cobre(TDateTime prIni, TDateTime prFim, TDateTime prDia) {
-    return prIni.Val != 0 && prIni <= prDia && (prFim.Val == 0 || prFim >= prDia);
-}
-
-}  // namespace
-
-// ---------------------------------------------------------------- one day of the employee
-//
-// The day tests the counts need of the employee's leaves and vacations, read from the bound
-// managers by key search.
-
-namespace {
-
-// A leave row of the waiting-period groups (accident and sickness within the waiting period).
-bool GrupoCarencia(TDAOFactory* prSit) {
-    TField* f = prSit->FindField("BDGRUPOSIT");
-    const int g = f ? f->AsInteger() : -1;
-    return g == int(gpsAciTrab15) || g == int(gpsDoenca15);
-}
-
-}  // namespace
-
-bool DiaEmSituacaoRH(TDAOFactory* prSit, int prEmp, int prCol, TDateTime prDia, bool prGrupoCarencia) {
-    bool wEm = false;
-    PercorreColaborador(prSit, prEmp, prCol, [&] {
-        if (prGrupoCarencia && GrupoCarencia(prSit)) return true;
-        wEm = Cobre(DataCampo(prSit, "BDDATAINISIT"), DataCampo(prSit, "BDDATAFIMSIT"), prDia) ||
-              Cobre(DataCampo(prSit, "BDDATAINIATESTADOAUX"), DataCampo(prSit, "BDDATAFIMATESTADOAUX"), prDia);
-        return !wEm;
-    });
-    return wEm;
-}
-
-bool DiaEmAtestadoRH(TDAOFactory* prSit, int prEmp, int prCol, TDateTime prDia) {
-    bool wEm = false;
-    PercorreColaborador(prSit, prEmp, prCol, [&] {
-        wEm = Cobre(DataCampo(prSit, "BDDATAINIATESTADOAUX"), DataCampo(prSit, "BDDATAFIMATESTADOAUX"), prDia);
-        return !wEm;
-    });
-    return wEm;
-}
-
-bool DiaEmFeriasRH(TDAOFactory* prFer, int prEmp, int prCol, TDateTime prDia, bool* prColetivas) {
-    bool wEm = false;
-    PercorreColaborador(prFer, prEmp, prCol, [&] {
-        const TDateTime i = DataCampo(prFer, "BDINIPERGOZOFE"), f = DataCampo(prFer, "BDFIMPERGOZOFE");
-        wEm = i.Val != 0 && i <= prDia && f >= prDia;
-        if (wEm && prColetivas) *prColetivas = Verdadeiro(prFer->FindField("BDCOLETIVASFE"));
-        return !wEm;
-    });
-    return wEm;
-}
-
-namespace {
-
-// A holiday that the union's or the company's agreement grants inside a vacation: kind 0 in every
-// vacation, 1 only in collective ones, 2 only in individual ones; the day and month as "DDMM".
-bool AcordoFeriadoFerias(TDAOFactory* prDAO, const char* prChave, int prCodigo, TDateTime prDia, bool prColetivas) {
-    if (!Usavel(prDAO) || !prDAO->SearchKey(prChave, {Variant(prCodigo)})) return false;
-    for (; !prDAO->Eof() && prDAO->FN(prChave).AsInteger() == prCodigo; prDAO->Next()) {
-        const int t = prDAO->FN("BDTIPFER").AsInteger();
-        if (!(t == 0 || (t == 1 && prColetivas) || (t == 2 && !prColetivas))) continue;
-        std::string dm = Trim(prDAO->FN("BDDIAMESFES").AsString());
-        if (dm.size() < 4) dm = std::string(4 - dm.size(), '0') + dm;
-        TDateTime d;
-        if (TryEncodeDate(YearOf(prDia), StrToIntDef(dm.substr(2, 2), 0), StrToIntDef(dm.substr(0, 2), 0), d) &&
-            d == prDia)
-            return true;
-    }
-    return false;
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------- the engine
@@ -184,19 +107,19 @@ int8_t TParserFormulaRH::fCalcDias(const std::string& prFormula) {
     const int wSemanaResc = wRescMes ? WeekOfTheYear(wRescisao) : 0;
 
     int wTipoEscala = 0;
+    TDateTime_QEV wDiaQEV(nullptr, wIni.Val);
     for (TDateTime d = wIni; d <= wFim; d = IncDay(d)) {
-        // Flags of the day.
+        // Flags of the day: the situation and vacation families answer for the day, so that one
+        // rule decides both their counts and these.
+        wDiaQEV.SetData(d.Val);
         const bool wFeriado = IsFeriado(d);
-        const bool wSit = DiaEmSituacaoRH(FDAOSit, wEmp, wCol, d, false);
-        const bool wSit15 = DiaEmSituacaoRH(FDAOSit, wEmp, wCol, d, true);
-        const bool wAtestado = DiaEmAtestadoRH(FDAOSit, wEmp, wCol, d);
-        bool wColetivas = false;
-        const bool wFerias = DiaEmFeriasRH(FDAOFer, wEmp, wCol, d, &wColetivas);
+        const bool wSit = EstaEmSit(&wDiaQEV, false);
+        const bool wSit15 = EstaEmSit(&wDiaQEV, true);
+        const bool wAtestado = EstaEmAtestado(&wDiaQEV);
+        const bool wFerias = EstaEmFerias(&wDiaQEV);
         const bool wFalta = IsFalta(d);
         const Currency wHrsFaltas = FHrsFaltas;
-        const bool wAcordo = wFerias && FColCon &&
-                             (AcordoFeriadoFerias(FDAOFeriSind, "BDCODSINTRAB", FColCon->GetCodSind(), d, wColetivas) ||
-                              AcordoFeriadoFerias(FDAOFeriEmp, "BDCODEMP", wEmp, d, wColetivas));
+        const bool wAcordo = wFerias && EhAcordoFeriadoFerias(&wDiaQEV, EstaEmFeriasColetivas(&wDiaQEV));
         bool wTrab = d >= wEntrada && (wRescisao.Val <= 0 || d <= wRescisao);
         const std::string wTexto = FormatDateTime("dd/mm/yyyy", d);
 

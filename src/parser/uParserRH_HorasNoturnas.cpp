@@ -289,10 +289,12 @@ Currency TParserFormulaRH::CalculaHorasNoturnas(const std::string& prFormula, bo
     };
 
     if (prProporcional) {
+        TDateTime_QEV wDiaQEV(nullptr, wPrimeiro.Val);
         for (TDateTime d = wPrimeiro; wPrimeiro.Val != 0 && d <= wFim; d = IncDay(d)) {
+            wDiaQEV.SetData(d.Val);
             const bool wFeriado = IsFeriado(d);
-            const bool wSit = DiaEmSituacaoRH(FDAOSit, wEmp, wCol, d, false);
-            const bool wFerias = DiaEmFeriasRH(FDAOFer, wEmp, wCol, d, nullptr);
+            const bool wSit = EstaEmSit(&wDiaQEV, false);
+            const bool wFerias = EstaEmFerias(&wDiaQEV);
             const bool wFalta = IsFalta(d);
             const TLinhaHN* l = ct ? nullptr : LinhaDoVinculo(VinculoDoDia(d));
             if (l && l->TipoEscala != 0) {

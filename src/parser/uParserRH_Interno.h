@@ -202,13 +202,4 @@ enum TNomeFuncaoRH : int {
 // The function table of the HR parser: name -> TNomeFuncaoRH, built once.
 const TTabelaNomes& TabelaFuncoesRH();
 
-// Day tests of the day counts and night hours over the bound leave and vacation managers (the
-// employee's rows found by key search): a leave or its medical certificate covers the day (with
-// prGrupoCarencia, leaves of the waiting-period groups are left out); a certificate covers it;
-// a vacation's enjoyment period covers it (prColetivas: the first such vacation is collective).
-class TDAOFactory;
-bool DiaEmSituacaoRH(TDAOFactory* prSit, int prEmp, int prCol, TDateTime prDia, bool prGrupoCarencia);
-bool DiaEmAtestadoRH(TDAOFactory* prSit, int prEmp, int prCol, TDateTime prDia);
-bool DiaEmFeriasRH(TDAOFactory* prFer, int prEmp, int prCol, TDateTime prDia, bool* prColetivas);
-
 }  // namespace ondrel

@@ -90,6 +90,7 @@ std::array<Currency, 8> TParserFormulaRH::ContaDiasVale(TDateTime prIni, TDateTi
         TDateTime_QEV wFim(nullptr, prFim.Val);
         wFolgas = GetListaFolgasAlternadas(FColCon, &wFim);
     }
+    TDateTime_QEV wDiaQEV(nullptr, prIni.Val);
     for (TDateTime d = prIni; d.Val <= prFim.Val; d = IncDay(d, 1)) {
         const int wRefDia = TDateTime_QEV::GetAnoMes(d);
         if (wRefDia != FReferencia) SetReferencia(wRefDia);
@@ -103,12 +104,8 @@ std::array<Currency, 8> TParserFormulaRH::ContaDiasVale(TDateTime prIni, TDateTi
                 wFeriado = (c == 0 || c == wCid) && (u == 0 || u == wUF);
             }
         }
-        bool wFora = wFeriado;
-        if (!wFora)
-            PercorreColaborador(FDAOFer, wEmp, wCol, [&](TDAOFactory* f) {
-                const TDateTime i = Data(f, "BDINIPERGOZOFE"), e = Data(f, "BDFIMPERGOZOFE");
-                if (i.Val != 0 && i.Val <= d.Val && e.Val >= d.Val) wFora = true;
-            });
+        wDiaQEV.SetData(d.Val);
+        bool wFora = wFeriado || EstaEmFerias(&wDiaQEV);
         if (!wFora)
             PercorreColaborador(FDAOSit, wEmp, wCol, [&](TDAOFactory* s) {
                 const TDateTime i = Data(s, "BDDATAINISIT"), e = Data(s, "BDDATAFIMSIT");
@@ -198,10 +195,11 @@ void TParserFormulaRH::SetApuracaoValeTransporte(TClientDataSet* prClientDataSet
         });
         return;
     }
-    // A rotation: the worked days of the rotation decide, nothing reduces them.
+    // A rotation: the worked days of the rotation decide, nothing reduces them. The parser's lists
+    // serve only when they were built for this employee and reach the period's end (another
+    // employee's rotation would price this one's tickets).
     TDateTime_QEV wFimQ(nullptr, wFim.Val);
-    TListasTrabalhoFolga* wLista =
-        FListasTrabalhoFolgaEscala ? FListasTrabalhoFolgaEscala.get() : fGetListaTrabalhoFolgaEscala(FReferencia, &wFimQ, &wFimQ);
+    TListasTrabalhoFolga* wLista = fGetListaTrabalhoFolgaEscala(FReferencia, &wFimQ, &wFimQ);
     std::vector<int> wItinerarios;
     {
         TSQLMGRDoPool q;

@@ -1,19 +1,15 @@
 // The HR parser's day counts (closing period and month, admission mid-month, holidays, vacation,
-// leave, the hours of the time table less absence hours), the intermittent-work values of a
-// non-intermittent employee, and the night hours (the night part of a span against the window,
-// a month of night spans from the night time table, an employee without links).
+// leave, the hours of the time table less absence hours, a termination inside a week, a rotation,
+// agreement holidays inside a vacation), the intermittent-work values, and the night hours (the
+// night part of a span against the window, a month of night spans from the night time table, the
+// union's own night window, an employee without links).
 #include <gtest/gtest.h>
 
-#include "calc/uEmpCalc.h"
-#include "calc/uRHCOLAB_CONTR.h"
-#include "core/uUtil_RH.h"
 #include "framework/DateUtils.h"
 #include "framework/uFeriadosMGR.h"
-#include "framework/uObjectDAO.h"
-#include "leaves/LeavesTest.h"
 #include "leaves/uFaltasItensDBMGR.h"
+#include "parser/ParserRHFixture.h"
 #include "parser/uListaFormulaCalc.h"
-#include "parser/uParserRH.h"
 #include "people/uKRH_EMP_TINTERMITENTEDBMGR.h"
 
 using namespace ondrel;
@@ -21,68 +17,40 @@ using namespace ondrel::test;
 
 namespace {
 
-Variant Avalia(TParserFormulaRH& p, const std::string& f) { return p.Execute(f, 1, "202403", "", "", 0, "", nullptr); }
+Variant Avalia(TParserFormulaRH& p, const std::string& f) { return AvaliaRH(p, f); }
 
 double H(int h, int m = 0) { return (h * 60 + m) / 1440.0; }
 
 }  // namespace
 
-class ParserRHDiasTest : public DbTest {
+class ParserRHDiasTest : public ParserRHFixture {
 protected:
     void SetUp() override {
         // March 2024 starts on a Friday: 21 weekdays, 5 Saturdays, 5 Sundays; Friday 29/03 is a
         // national holiday. Employee 1 works since 2020 (one case moves
         // the admission to Sunday 10/03).
-        Script({"update or insert into TEMPRESAS (BDCODEMP, BDNOMEMP) values (1, 'Empresa 1') matching (BDCODEMP)",
-                "update or insert into TUF (BDCODUF, BDSIGLAUF) values (35, 'SP') matching (BDCODUF)",
-                "update or insert into TCIDADE (BDCODCID, BDNOMCID, BDCODUF) values (100, 'Sede', 35) matching (BDCODCID)",
-                "update or insert into TEMPRESAS_REF (BDCODEMP, BDREFEMP, BDCODCID) values (1, 190001, 100) "
-                "matching (BDCODEMP, BDREFEMP)",
-                "insert into KRHF_BASE_TEMPCALC (BDCODEMP, BDREFEMP, BDFECHAMESEMP, BDREFHOREMP, BDDESCFALHORASDIAS, "
-                "BDCONSIDERAFERICIDADETOM) values (1, 202001, 0, 'FALSE', 'TRUE', 'FALSE')",
-                "insert into KRH_EMP_TCOLCON (BDCODEMP, BDCODCOL, BDCONTRCOL, BDDATAADMCOL) values (1, 1, 0, '01/10/2020')",
-                                "insert into TFERIADOS (BDCODFER, BDDATAFER, BDDESCFERI, BDCODCID, BDCODUF, BDCODSINTRAB) "
-                "values (1, '03/29/2024', 'Paixão', 0, 0, 0)"});
+        std::vector<std::string> s = EmpresaRH(", BDREFHOREMP, BDDESCFALHORASDIAS, BDCONSIDERAFERICIDADETOM",
+                                               ", 'FALSE', 'TRUE', 'FALSE'");
+        s.push_back(ColaboradorRH(1, "01/10/2020"));
+        s.push_back("insert into TFERIADOS (BDCODFER, BDDATAFER, BDDESCFERI, BDCODCID, BDCODUF, BDCODSINTRAB) "
+                    "values (1, '03/29/2024', 'Paixão', 0, 0, 0)");
+        Script(s);
     }
-    void TearDown() override {
-        Script({"delete from KRH_EMP_TFALTAS_ITENS", "delete from KRH_EMP_TCOLCON", "delete from KRHF_BASE_TEMPCALC",
-                "delete from TFERIADOS", "delete from KRH_EMP_TFERIAS", "delete from KRH_EMP_TSITCOL",
-                "delete from KRH_EMP_TCOL_VINCDIA", "delete from KRH_BASE_TQH_HORAS", "delete from KRH_BASE_TQH_DIAS",
-                "delete from KRH_BASE_TQH", "delete from KRH_EMP_TINTERMITENTE", "delete from KRH_EMP_TINTERMITENTE_ACEI",
-                "delete from KRH_EMP_TINTERMITENTE_QHDIAS", "delete from KRHF_EMP_TCOLCON_FGTSGPS"});
+    std::vector<std::string> TabelasExtras() const override {
+        return {"KRH_EMP_TINTERMITENTE", "KRH_EMP_TINTERMITENTE_ACEI", "KRH_EMP_TINTERMITENTE_QHDIAS",
+                "KRHF_EMP_TCOLCON_FGTSGPS", "KRHF_BASE_TFERISIND", "KRHF_BASE_TFERIEMP", "KRH_BASE_TSINDTREF",
+                "KRH_BASE_TSINDTRAB", "KRH_BASE_TPREPRESC"};
     }
 
-    struct Calculo {
-        TRHCOLAB_CONTR* Col;
-        TParserFormulaRH* Parser;
-    };
-    Calculo Monta(TComponent* prDono, int prCol) {
-        Calculo k{};
-        k.Col = TRHCOLAB_CONTR::CreateMgr(prDono);
-        TParCalculo par;
-        par.wFiltraRescisoes = par.wFiltraTransferencias = 99;
-        k.Col->SetReferencia(202403);
-        k.Col->Select_Sp_ColCon(202403, "BDCODEMP = 1", "", "", "", "", "", nullptr, &par, tcTodosFuncionarios);
-        for (k.Col->First(); !k.Col->Eof() && k.Col->GetCODCOL() != prCol;) k.Col->Next();
-        TFaltasItensMGR* fal = TFaltasItensMGR::CreateMgr(prDono, false, false);
+    // The employee's parser of March 2024 bound to the absences and the holidays of the year.
+    static void Monta(Calculo& k, int prCol) {
+        ASSERT_NO_FATAL_FAILURE(ParserRHFixture::Monta(k, 202403, prCol));
+        TFaltasItensMGR* fal = TFaltasItensMGR::CreateMgr(&k.Dono, false, false);
         fal->SelectFalRef("BDCODEMP = 1", "", "", "");
-        TEmpCalc* emp = TEmpCalc::CreateMgr(prDono, false);
-        emp->SelectCalc("BDCODEMP = 1", 202403);
-        TFeriadosMGR* feri = TFeriadosMGR::CreateMgr(prDono, false);
+        TFeriadosMGR* feri = TFeriadosMGR::CreateMgr(&k.Dono, false);
         feri->SelectFer(202401, 202412);
-        k.Parser = new TParserFormulaRH(prDono);
-        k.Parser->SetReferencia(202403);
-        k.Parser->FColCon = k.Col;
         k.Parser->FDAOFal = fal;
-        k.Parser->FDAOEmp = emp;
         k.Parser->FDAOFeri = feri;
-        return k;
-    }
-    // A manager over a statement, keyed as the calculation keys its side data.
-    static TSQLMGR* Abre(TComponent* prDono, const std::string& prSQL) {
-        TSQLMGR* q = TSQLMGR::CreateMgr(prDono);
-        q->CommandText(prSQL, 0);
-        return q;
     }
 };
 
@@ -101,8 +69,8 @@ TEST_F(ParserRHDiasTest, CountsOfTheMonthAndOfAnAdmissionMidMonth) {
     };
     for (int col : {1, 2}) {
         if (col == 2) Script({"update KRH_EMP_TCOLCON set BDDATAADMCOL = '03/10/2024' where BDCODCOL = 1"});
-        TComponent dono;
-        Calculo k = Monta(&dono, 1);
+        Calculo k;
+        ASSERT_NO_FATAL_FAILURE(Monta(k, 1));
         for (const Caso& c : casos) {
             SCOPED_TRACE(std::string(c.Nome) + " / employee " + IntToStr(col));
             EXPECT_EQ(Avalia(*k.Parser, c.Nome).AsInteger(), col == 1 ? c.Antigo : c.Admitido);
@@ -121,8 +89,8 @@ TEST_F(ParserRHDiasTest, ClosingDayPeriods) {
     // 10/03, 17/03); the month keeps its own five. Closing day 28 in February 2023 starts on 31/01.
     Script({"update KRHF_BASE_TEMPCALC set BDFECHAMESEMP = 20"});
     {
-        TComponent dono;
-        Calculo k = Monta(&dono, 1);
+        Calculo k;
+        ASSERT_NO_FATAL_FAILURE(Monta(k, 1));
         EXPECT_EQ(k.Parser->Dom(), 4);
         EXPECT_EQ(k.Parser->DomMes(), 5);
         // 21/02..20/03 has 21 weekdays and no holiday.
@@ -131,8 +99,8 @@ TEST_F(ParserRHDiasTest, ClosingDayPeriods) {
     }
     Script({"update KRHF_BASE_TEMPCALC set BDFECHAMESEMP = 28"});
     {
-        TComponent dono;
-        Calculo k = Monta(&dono, 1);
+        Calculo k;
+        ASSERT_NO_FATAL_FAILURE(Monta(k, 1));
         k.Parser->SetReferencia(202302);
         // 31/01/2023 (Tuesday) .. 28/02/2023: 21 weekdays; February alone 20.
         EXPECT_EQ(k.Parser->DiasUteis(), 21);
@@ -157,11 +125,11 @@ TEST_F(ParserRHDiasTest, VacationLeaveAndTheHoursOfTheTimeTable) {
             "insert into KRH_EMP_TFALTAS_ITENS (BDCODEMP, BDCODCOL, BDREFFAL, BDDATAFAL, BDTIPOFAL, BDHORASFAL, "
             "BDTIPODSRFAL, BDTIPODESCFAL, BDINDEVIDAFAL, BDCODTIPO) values (1, 1, 202403, '03/18/2024', 1, 1, 0, 0, "
             "'FALSE', 203)"});
-    TComponent dono;
-    Calculo k = Monta(&dono, 1);
+    Calculo k;
+    ASSERT_NO_FATAL_FAILURE(Monta(k, 1));
     TParserFormulaRH& p = *k.Parser;
-    p.FDAOQHDias = Abre(
-        &dono,
+    p.FDAOQHDias = AbreSQL(
+        &k.Dono,
         "select V.BDCODEMP, V.BDCODCOL, D.BDDIASEMQH, D.BDTIPODSR, coalesce(D.BDCODQHH, -1) BDCODQHH, "
         "coalesce(V.BDTIPOESCALA, 0) BDTIPOESCALA, V.BDDATAINICIALESCALA, Q.BDFOLGASALTERNADAS, V.BDDTAINICIALFOLGA, "
         "Q.BDDOMINGOFA, Q.BDSEGUNDAFA, Q.BDTERCAFA, Q.BDQUARTAFA, Q.BDQUINTAFA, Q.BDSEXTAFA, Q.BDSABADOFA, "
@@ -169,10 +137,10 @@ TEST_F(ParserRHDiasTest, VacationLeaveAndTheHoursOfTheTimeTable) {
         "(Q.BDCODPQUA = V.BDCODPQUA and Q.BDCODQH = V.BDCODQH) left join KRH_BASE_TQH_DIAS D on (D.BDCODPQUA = "
         "V.BDCODPQUA and D.BDCODQH = V.BDCODQH) left join KRH_BASE_TQH_HORAS HS on (HS.BDCODQHH = D.BDCODQHH) "
         "order by V.BDCODEMP, V.BDCODCOL, D.BDDIASEMQH, HS.BDCODQHHS");
-    p.FDAOFer = Abre(&dono,
+    p.FDAOFer = AbreSQL(&k.Dono,
                      "select 1 BDCODEMP, 1 BDCODCOL, cast('2024-03-25' as date) BDINIPERGOZOFE, "
                      "cast('2024-03-31' as date) BDFIMPERGOZOFE, 'FALSE' BDCOLETIVASFE from RDB$DATABASE");
-    p.SetDaoSit(Abre(&dono,
+    p.SetDaoSit(AbreSQL(&k.Dono,
                      "select 1 BDCODEMP, 1 BDCODCOL, 1 BDGRUPOSIT, cast('2024-03-05' as date) BDDATAINISIT, "
                      "cast('2024-03-06' as date) BDDATAFIMSIT, cast(null as date) BDDATAINIATESTADOAUX, "
                      "cast(null as date) BDDATAFIMATESTADOAUX from RDB$DATABASE"));
@@ -201,8 +169,8 @@ TEST_F(ParserRHDiasTest, VacationLeaveAndTheHoursOfTheTimeTable) {
 }
 
 TEST_F(ParserRHDiasTest, IntermittentValuesOfAnotherContract) {
-    TComponent dono;
-    Calculo k = Monta(&dono, 1);
+    Calculo k;
+    ASSERT_NO_FATAL_FAILURE(Monta(k, 1));
     for (const char* n : {"horastrabintermitente", "diastrabintermitente", "horasnottrabintermitente"}) {
         SCOPED_TRACE(n);
         EXPECT_EQ(Avalia(*k.Parser, n).AsCurrency(), Currency(0));
@@ -240,9 +208,9 @@ TEST_F(ParserRHDiasTest, NightHoursOfTheMonth) {
         "on (HS.BDCODQHH = D.BDCODQHH) order by V.BDCODEMP, V.BDCODCOL, V.BDDATACOL, D.BDDIASEMQH, HS.BDCODQHHS";
     {
         // No link: every key is stored as 0.
-        TComponent dono;
-        Calculo k = Monta(&dono, 1);
-        k.Parser->FDAOQHDiasHN = Abre(&dono, wSQL);
+        Calculo k;
+        ASSERT_NO_FATAL_FAILURE(Monta(k, 1));
+        k.Parser->FDAOQHDiasHN = AbreSQL(&k.Dono, wSQL);
         EXPECT_EQ(Avalia(*k.Parser, "HORASNOTURNASMES").AsCurrency(), Currency(0));
         int pos;
         EXPECT_TRUE(k.Parser->FListaForm->FormulaCalculada(202403, "HORASNOTURNASSEMANA2", pos, nullptr, 0, 0));
@@ -258,9 +226,9 @@ TEST_F(ParserRHDiasTest, NightHoursOfTheMonth) {
     Script({"insert into KRH_EMP_TFALTAS_ITENS (BDCODEMP, BDCODCOL, BDREFFAL, BDDATAFAL, BDTIPOFAL, BDHORASFAL, "
             "BDTIPODSRFAL, BDTIPODESCFAL, BDINDEVIDAFAL, BDCODTIPO) values (1, 1, 202403, '03/04/2024', 1, 1, 0, 0, "
             "'FALSE', 203)"});
-    TComponent dono;
-    Calculo k = Monta(&dono, 1);
-    k.Parser->FDAOQHDiasHN = Abre(&dono, wSQL);
+    Calculo k;
+    ASSERT_NO_FATAL_FAILURE(Monta(k, 1));
+    k.Parser->FDAOQHDiasHN = AbreSQL(&k.Dono, wSQL);
     struct Caso {
         const char* Nome;
         double Valor;
@@ -326,13 +294,13 @@ TEST_F(ParserRHDiasTest, IntermittentContract) {
                 "BDTIPOHORARIOTI, BDDIADESCANSO, BDDIACOMPENSADO) values (1, 1, 0, '06/03/2024', '06/07/2024', " +
                     IntToStr(c.Fixo) + ", 1, 7)"});
         if (c.Faltas) Script({wFaltaDia, wFaltaHoras});
-        TComponent dono;
-        Calculo k = Monta(&dono, 1);
+        Calculo k;
+        ASSERT_NO_FATAL_FAILURE(Monta(k, 1));
         k.Col->DAOContratoInterm()->Select_Calculo("BDCODEMP = 1", "", EncodeDate(2024, 6, 1), EncodeDate(2024, 6, 30), 0);
         k.Col->DAOContratoIntermQH()->Select_Calculo("BDCODEMP = 1", "", EncodeDate(2024, 6, 1),
                                                      EncodeDate(2024, 6, 30), 0);
         if (c.Licenca)
-            k.Parser->SetDaoSit(Abre(&dono,
+            k.Parser->SetDaoSit(AbreSQL(&k.Dono,
                                      "select 1 BDCODEMP, 1 BDCODCOL, 1 BDGRUPOSIT, cast('2024-06-01' as date) "
                                      "BDDATAINISIT, cast(null as date) BDDATAFIMSIT, cast(null as date) "
                                      "BDDATAINIATESTADOAUX, cast(null as date) BDDATAFIMATESTADOAUX from RDB$DATABASE"));
@@ -349,10 +317,10 @@ TEST_F(ParserRHDiasTest, AlternatingDaysOff) {
             "insert into KRH_BASE_TQH (BDCODPQUA, BDCODQH, BDDESCQH, BDFOLGASALTERNADAS, BDSEGUNDAFA, "
             "BDALTERAORDEMFOLGA) values (1, 1, 'Alternada', 'TRUE', 'TRUE', 0)",
             "insert into KRH_BASE_TQH_DIAS (BDCODPQUA, BDCODQH, BDDIASEMQH, BDCODQHH, BDTIPODSR) values (1, 1, 0, null, 1)"});
-    TComponent dono;
-    Calculo k = Monta(&dono, 1);
-    k.Parser->FDAOQHDias = Abre(
-        &dono,
+    Calculo k;
+    ASSERT_NO_FATAL_FAILURE(Monta(k, 1));
+    k.Parser->FDAOQHDias = AbreSQL(
+        &k.Dono,
         "select V.BDCODEMP, V.BDCODCOL, D.BDDIASEMQH, D.BDTIPODSR, coalesce(D.BDCODQHH, -1) BDCODQHH, "
         "coalesce(V.BDTIPOESCALA, 0) BDTIPOESCALA, V.BDDATAINICIALESCALA, Q.BDFOLGASALTERNADAS, V.BDDTAINICIALFOLGA, "
         "Q.BDDOMINGOFA, Q.BDSEGUNDAFA, Q.BDTERCAFA, Q.BDQUARTAFA, Q.BDQUINTAFA, Q.BDSEXTAFA, Q.BDSABADOFA, "
@@ -367,5 +335,136 @@ TEST_F(ParserRHDiasTest, AlternatingDaysOff) {
     for (const auto& [nome, esperado] : casos) {
         SCOPED_TRACE(nome);
         EXPECT_EQ(Avalia(*k.Parser, nome).AsInteger(), esperado);
+    }
+}
+
+TEST_F(ParserRHDiasTest, TerminationInsideAWeek) {
+    // Terminated on Wednesday 20/03/2024 (ISO week 12); a national holiday on Tuesday 12/03
+    // (week 11). The rest days of earlier weeks (Sundays 03, 10 and 17/03) and the holiday are the
+    // weekly rest lost before the termination week; after the 20th no day is a work day.
+    Script({"insert into TFERIADOS (BDCODFER, BDDATAFER, BDDESCFERI, BDCODCID, BDCODUF, BDCODSINTRAB) "
+            "values (2, '03/12/2024', 'Feriado', 0, 0, 0)",
+            "insert into KRH_BASE_TPREPRESC (BDCODPRES, BDDESCPRES, BDTIPOMOV) values (1, 'Sem justa causa', 0)",
+            "insert into KRH_EMP_TRESCISAO (BDCODEMP, BDCODCOL, BDCODPRES, BDDATARESCISAO) values "
+            "(1, 1, 1, '03/20/2024')"});
+    Calculo k;
+    ASSERT_NO_FATAL_FAILURE(Carrega(k, 202403, 1));
+    ASSERT_EQ(k.Col->GetDataRescisao().Val, EncodeDate(2024, 3, 20).Val);
+    const std::pair<const char*, int> casos[] = {
+        {"dsrdezivovizi", 4}, {"dom", 3},          {"dommes", 5},         {"domsal", 3},
+        {"sab", 3},           {"sabmes", 5},       {"sabsal", 3},         {"diasuteis", 13},
+        {"diasuteissal", 13}, {"diasuteismes", 19}, {"feridiasuteis", 1}, {"ferimes", 1},
+        {"diasuteisintegral", 24}, {"diasdsrintegral", 7},
+    };
+    for (const auto& [nome, esperado] : casos) {
+        SCOPED_TRACE(nome);
+        EXPECT_EQ(Avalia(*k.Parser, nome).AsInteger(), esperado);
+    }
+}
+
+TEST_F(ParserRHDiasTest, ARotationCountsItsWorkedDays) {
+    // One day worked, one off, from Friday 01/03/2024 (the first entry of the list of worked
+    // days): the odd days of March are worked, the holiday 29/03 among them.
+    Script({"insert into KRH_CAD_TIPOREVEZAMENTO (BDCODREVEZAMENTO, BDDESCRICAO, BDTIPOREVEZAMENTO, BDTRABALHA, "
+            "BDFOLGA) values (1, '1x1', 1, '1', '1')",
+            "insert into KRH_EMP_TCOL_VINCDIA (BDCODEMP, BDCODCOL, BDDATACOL, BDCODPQUA, BDCODQH, BDTIPOESCALA, "
+            "BDCODREVEZAMENTO, BDDATAINICIALESCALA) values (1, 1, '01/01/2020', 1, 1, 1, 1, '03/01/2024')"});
+    Calculo k;
+    ASSERT_NO_FATAL_FAILURE(Carrega(k, 202403, 1));
+    const std::pair<const char*, int> casos[] = {
+        {"diasuteismes", 16},   // every worked day, the holiday too
+        {"diasuteissal", 16},
+        {"ferimes", 1},
+        {"sexuteismes", 2},     // Fridays 01 and 15 (29 is the holiday)
+        {"sexmes", 5},
+        {"seguteismes", 2},     // Mondays 11 and 25
+        {"dommes", 5},
+        {"diasuteis", 20},      // the closing period's working days do not look at the rotation
+        {"diasuteisintegral", 25},
+    };
+    for (const auto& [nome, esperado] : casos) {
+        SCOPED_TRACE(nome);
+        EXPECT_EQ(Avalia(*k.Parser, nome).AsInteger(), esperado);
+    }
+}
+
+TEST_F(ParserRHDiasTest, HolidayAgreementsInsideAVacation) {
+    // A vacation from 25/03 to 31/03 over the holiday of Friday 29/03. A company or union
+    // agreement that grants that holiday inside a vacation of the kind takes it off the vacation's
+    // holidays on working days; an agreement of the other kind does not.
+    const struct Caso {
+        const char* Nome;
+        const char* Acordo;   // the agreement's row, empty for none
+        bool Coletivas;
+        int Feriados;
+    } casos[] = {
+        {"no agreement", "", false, 1},
+        {"company, every vacation",
+         "insert into KRHF_BASE_TFERIEMP (BDCODEMP, BDDIAMESFES, BDTIPFER) values (1, 2903, 0)", false, 0},
+        {"company, collective only, individual vacation",
+         "insert into KRHF_BASE_TFERIEMP (BDCODEMP, BDDIAMESFES, BDTIPFER) values (1, 2903, 1)", false, 1},
+        {"company, collective only, collective vacation",
+         "insert into KRHF_BASE_TFERIEMP (BDCODEMP, BDDIAMESFES, BDTIPFER) values (1, 2903, 1)", true, 0},
+        {"company, individual only, collective vacation",
+         "insert into KRHF_BASE_TFERIEMP (BDCODEMP, BDDIAMESFES, BDTIPFER) values (1, 2903, 2)", true, 1},
+        {"union, individual only, individual vacation",
+         "insert into KRHF_BASE_TFERISIND (BDCODSINTRAB, BDDIAMESFES, BDTIPFER) values (0, '2903', 2)", false, 0},
+        {"union, another day", "insert into KRHF_BASE_TFERISIND (BDCODSINTRAB, BDDIAMESFES, BDTIPFER) values (0, '2803', 0)",
+         false, 1},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.Nome);
+        Script({"delete from KRHF_BASE_TFERIEMP", "delete from KRHF_BASE_TFERISIND"});
+        if (*c.Acordo) Script({c.Acordo});
+        Calculo k;
+        ASSERT_NO_FATAL_FAILURE(Monta(k, 1));
+        TParserFormulaRH& p = *k.Parser;
+        p.FDAOFer = AbreSQL(&k.Dono, std::string("select 1 BDCODEMP, 1 BDCODCOL, cast('2024-03-25' as date) "
+                                                 "BDINIPERGOZOFE, cast('2024-03-31' as date) BDFIMPERGOZOFE, '") +
+                                         (c.Coletivas ? "TRUE" : "FALSE") + "' BDCOLETIVASFE from RDB$DATABASE");
+        p.FDAOFeriEmp = AbreSQL(&k.Dono, "select * from KRHF_BASE_TFERIEMP order by BDCODEMP");
+        p.FDAOFeriSind = AbreSQL(&k.Dono, "select * from KRHF_BASE_TFERISIND order by BDCODSINTRAB");
+        EXPECT_EQ(Avalia(p, "feridiasuteisferias").AsInteger(), c.Feriados);
+        EXPECT_EQ(Avalia(p, "feridiasuteisferiassal").AsInteger(), c.Feriados);
+        // The holiday stays a holiday on a working day of the month either way.
+        EXPECT_EQ(Avalia(p, "feridiasuteis").AsInteger(), 1);
+        EXPECT_EQ(Avalia(p, "diasuteisferias").AsInteger(), 4);
+    }
+}
+
+TEST_F(ParserRHDiasTest, TheUnionsNightWindow) {
+    // One span every day of March 2024 on the night time table. Union 5 sets its night from 22:00
+    // to 05:00; union 6 sets none, and then every hour of the span is night work.
+    Script({"insert into KRH_BASE_TSINDTRAB (BDCODSINTRAB, BDDESCSINTRAB) values (5, 'Noturnos')",
+            "insert into KRH_BASE_TSINDTRAB (BDCODSINTRAB, BDDESCSINTRAB) values (6, 'Diurnos')",
+            "insert into KRH_BASE_TSINDTREF (BDCODSINTRAB, BDREFST, BDINIHORANOTST, BDFIMHORANOTST) values "
+            "(5, 200001, '1899-12-30 22:00', '1899-12-30 05:00')",
+            "insert into KRH_BASE_TSINDTREF (BDCODSINTRAB, BDREFST) values (6, 200001)",
+            "insert into KRH_EMP_TCOL_VINCDIA (BDCODEMP, BDCODCOL, BDDATACOL, BDCODPQUA, BDCODQH, BDTIPOESCALA) "
+            "values (1, 1, '2020-01-01', 1, 1, 0)",
+            "insert into KRH_BASE_TQH (BDCODPQUA, BDCODQH, BDDESCQH, BDFOLGASALTERNADAS) values (1, 1, 'Turno', 'FALSE')"});
+    for (int d = 0; d < 7; ++d)
+        Script({"insert into KRH_BASE_TQH_DIAS (BDCODPQUA, BDCODQH, BDDIASEMQH, BDCODQHH, BDTIPODSR) values (1, 1, " +
+                IntToStr(d) + ", 40, 0)"});
+    const struct Caso {
+        const char* Span;
+        int Sindicato;
+        double HorasDia;
+    } casos[] = {
+        {"18:00-23:00", 5, 1},  {"23:00-08:00", 5, 6}, {"01:00-03:00", 5, 2},
+        {"18:00-23:00", 6, 5},  {"23:00-08:00", 6, 9}, {"01:00-03:00", 6, 2},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.Span) + " / union " + IntToStr(c.Sindicato));
+        const std::string span(c.Span);
+        Script({"delete from KRH_BASE_TQH_HORAS", "delete from KRH_EMP_TCOL_VINC",
+                "insert into KRH_BASE_TQH_HORAS (BDCODQHH, BDCODQHHS, BDQHHSENT, BDQHHSSAI) values (40, 1, '" +
+                    span.substr(0, 5) + "', '" + span.substr(6, 5) + "')",
+                "insert into KRH_EMP_TCOL_VINC (BDCODEMP, BDCODCOL, BDREFCOL, BDCODSINTRAB) values (1, 1, 200001, " +
+                    IntToStr(c.Sindicato) + ")"});
+        Calculo k;
+        ASSERT_NO_FATAL_FAILURE(Carrega(k, 202403, 1));
+        EXPECT_EQ(Avalia(*k.Parser, "HORASNOTURNASMES2").AsCurrency(), Currency(31 * c.HorasDia));
+        EXPECT_EQ(Avalia(*k.Parser, "HORASNOTURNASSEMANA2").AsCurrency(), Currency(7 * c.HorasDia));
     }
 }

@@ -5,16 +5,11 @@
 
 #include <map>
 
-#include "calc/uEmpCalc.h"
 #include "calc/uInconsistenciasCalc.h"
-#include "calc/uRHCOLAB_CONTR.h"
 #include "core/uControlesRH.h"
-#include "core/uUtil_RH.h"
 #include "framework/DateUtils.h"
-#include "framework/uObjectDAO.h"
-#include "leaves/LeavesTest.h"
+#include "parser/ParserRHFixture.h"
 #include "parser/uListaFormulaCalc.h"
-#include "parser/uParserRH.h"
 
 using namespace ondrel;
 using namespace ondrel::test;
@@ -42,23 +37,15 @@ std::string Fatia(int col, const std::string& iniAquis, int codFe, int ref, int 
            IntToStr(aboDobr) + ")";
 }
 
-Variant Avalia(TParserFormulaRH& p, const std::string& f) { return p.Execute(f, 1, "202403", "", "", 0, "", nullptr); }
+Variant Avalia(TParserFormulaRH& p, const std::string& f) { return AvaliaRH(p, f); }
 
 }  // namespace
 
-class ParserRHFeriasTest : public DbTest {
+class ParserRHFeriasTest : public ParserRHFixture {
 protected:
     void SetUp() override {
-        std::vector<std::string> s = {
-            "update or insert into TEMPRESAS (BDCODEMP, BDNOMEMP) values (1, 'Empresa 1') matching (BDCODEMP)",
-            "update or insert into TUF (BDCODUF, BDSIGLAUF) values (35, 'SP') matching (BDCODUF)",
-            "update or insert into TCIDADE (BDCODCID, BDNOMCID, BDCODUF) values (100, 'Sede', 35) matching (BDCODCID)",
-            "update or insert into TEMPRESAS_REF (BDCODEMP, BDREFEMP, BDCODCID) values (1, 190001, 100) "
-            "matching (BDCODEMP, BDREFEMP)",
-            "insert into KRHF_BASE_TEMPCALC (BDCODEMP, BDREFEMP, BDFECHAMESEMP) values (1, 202001, 0)"};
-        for (int col = 1; col <= 5; ++col)
-            s.push_back("insert into KRH_EMP_TCOLCON (BDCODEMP, BDCODCOL, BDCONTRCOL, BDDATAADMCOL) values (1, " +
-                        IntToStr(col) + ", 0, '01/10/2020')");
+        std::vector<std::string> s = EmpresaRH();
+        for (int col = 1; col <= 5; ++col) s.push_back(ColaboradorRH(col, "01/10/2020"));
         // 1: from the 20th to the 8th of the next month, no slices.
         s.push_back(Ferias(1, "01/10/2022", 1, "03/20/2024", "04/08/2024", 20, 0, 0, 0, "03/18/2024"));
         // 2: an older vacation first in key order, then the one of the competence's slice.
@@ -76,38 +63,16 @@ protected:
                     "'03/10/2024')");
         Script(s);
     }
-    void TearDown() override {
-        Script({"delete from KRH_EMP_TFERIASREF", "delete from KRH_EMP_TFERIAS", "delete from KRH_EMP_TCOLCON_PARTIDA",
-                "delete from KRH_EMP_TCOLCON", "delete from KRHF_BASE_TEMPCALC", "delete from KRHF_BASE_TFERISIND",
-                "delete from KRHF_BASE_TFERIEMP"});
+    std::vector<std::string> TabelasExtras() const override {
+        return {"KRH_EMP_TCOLCON_PARTIDA", "KRHF_BASE_TFERISIND", "KRHF_BASE_TFERIEMP"};
     }
 
-    struct Calculo {
-        TRHCOLAB_CONTR* Col;
-        TParserFormulaRH* Parser;
-    };
-    // A context on the company's employees, standing on prCol, with a fresh parser bound to the
-    // vacation records and their slices.
-    Calculo Monta(TComponent* prDono, int prCol) {
-        Calculo k{TRHCOLAB_CONTR::CreateMgr(prDono), nullptr};
-        TParCalculo par;
-        par.wFiltraRescisoes = par.wFiltraTransferencias = 99;
-        k.Col->SetReferencia(202403);
-        k.Col->Select_Sp_ColCon(202403, "BDCODEMP = 1", "", "", "", "", "", nullptr, &par, tcTodosFuncionarios);
-        EXPECT_TRUE(k.Col->SearchKey("BDCODEMP;BDCODCOL", {Variant(1), Variant(prCol)}));
-        TSQLMGR* fer = TSQLMGR::CreateMgr(prDono);
-        fer->CommandText("select * from KRH_EMP_TFERIAS order by BDCODEMP, BDCODCOL, BDINIPERAQUISFE, BDCODFE", 0);
-        TSQLMGR* ref = TSQLMGR::CreateMgr(prDono);
-        ref->CommandText("select * from KRH_EMP_TFERIASREF order by BDCODEMP, BDCODCOL, BDREFFE", 0);
-        TEmpCalc* emp = TEmpCalc::CreateMgr(prDono, false);
-        emp->SelectCalc("BDCODEMP = 1", 202403);
-        k.Parser = new TParserFormulaRH(prDono);
-        k.Parser->SetReferencia(202403);
-        k.Parser->FColCon = k.Col;
-        k.Parser->FDAOEmp = emp;
-        k.Parser->FDAOFer = fer;
-        k.Parser->FDAOFerRef = ref;
-        return k;
+    // The employee's parser bound to the vacation records and their slices.
+    static void Monta(Calculo& k, int prCol) {
+        ASSERT_NO_FATAL_FAILURE(ParserRHFixture::Monta(k, 202403, prCol));
+        k.Parser->FDAOFer =
+            AbreSQL(&k.Dono, "select * from KRH_EMP_TFERIAS order by BDCODEMP, BDCODCOL, BDINIPERAQUISFE, BDCODFE");
+        k.Parser->FDAOFerRef = AbreSQL(&k.Dono, "select * from KRH_EMP_TFERIASREF order by BDCODEMP, BDCODCOL, BDREFFE");
     }
 };
 
@@ -129,8 +94,8 @@ TEST_F(ParserRHFeriasTest, ValuesOfTheMonthBySlicesAndRecords) {
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.Descricao);
-        TComponent dono;
-        Calculo k = Monta(&dono, c.Col);
+        Calculo k;
+        ASSERT_NO_FATAL_FAILURE(Monta(k, c.Col));
         if (c.Col == 5) ASSERT_EQ(k.Parser->DiaTransEnt(), 10);
         for (const auto& [nome, esperado] : c.Esperado) {
             SCOPED_TRACE(nome);
@@ -151,8 +116,8 @@ TEST_F(ParserRHFeriasTest, ValuesOfTheMonthBySlicesAndRecords) {
 }
 
 TEST_F(ParserRHFeriasTest, OneRunStoresTheFamilyAndTheSliceReadsItsOwnRecord) {
-    TComponent dono;
-    Calculo k = Monta(&dono, 2);
+    Calculo k;
+    ASSERT_NO_FATAL_FAILURE(Monta(k, 2));
     TParserFormulaRH& p = *k.Parser;
     EXPECT_EQ(Avalia(p, "diasacferi").AsCurrency(), Currency(2));
     // Every value of the family is in the memo after the first question.
@@ -172,7 +137,7 @@ TEST_F(ParserRHFeriasTest, OneRunStoresTheFamilyAndTheSliceReadsItsOwnRecord) {
     EXPECT_EQ(p.DiasFerProp(EncodeDate(2024, 2, 28)), Currency(9));
     EXPECT_EQ(p.DiasFerProp(EncodeDate(2024, 2, 29)), Currency(0));
     // Without the managers nothing is computed nor stored.
-    TParserFormulaRH vazio(&dono);
+    TParserFormulaRH vazio(&k.Dono);
     vazio.SetReferencia(202403);
     EXPECT_EQ(vazio.fDiasFerias("diasfer"), Currency(0));
     int pos;
@@ -180,8 +145,8 @@ TEST_F(ParserRHFeriasTest, OneRunStoresTheFamilyAndTheSliceReadsItsOwnRecord) {
 }
 
 TEST_F(ParserRHFeriasTest, AcquisitionOrdinalAndBonusPercentage) {
-    TComponent dono;
-    Calculo k = Monta(&dono, 2);
+    Calculo k;
+    ASSERT_NO_FATAL_FAILURE(Monta(k, 2));
     TParserFormulaRH& p = *k.Parser;
     // Two distinct acquisition periods of employee 2 start before 2024.
     TDateTime_QEV ini(nullptr, EncodeDate(2024, 1, 10).Val);
@@ -206,14 +171,11 @@ TEST_F(ParserRHFeriasTest, AgreementHolidaysByKindOfVacation) {
     Script({"insert into KRHF_BASE_TFERISIND (BDCODSINTRAB, BDDIAMESFES, BDTIPFER) values (0, '0709', 1)",
             "insert into KRHF_BASE_TFERIEMP (BDCODEMP, BDDIAMESFES, BDTIPFER) values (1, 2512, 2)",
             "insert into KRHF_BASE_TFERIEMP (BDCODEMP, BDDIAMESFES, BDTIPFER) values (1, 105, 0)"});
-    TComponent dono;
-    Calculo k = Monta(&dono, 1);
+    Calculo k;
+    ASSERT_NO_FATAL_FAILURE(Monta(k, 1));
     TParserFormulaRH& p = *k.Parser;
-    TSQLMGR* sind = TSQLMGR::CreateMgr(&dono);
-    sind->CommandText("select * from KRHF_BASE_TFERISIND", 0);
-    TSQLMGR* emp = TSQLMGR::CreateMgr(&dono);
-    emp->CommandText("select * from KRHF_BASE_TFERIEMP", 0);
-    p.FDAOFeriSind = sind;
+    TSQLMGR* emp = AbreSQL(&k.Dono, "select * from KRHF_BASE_TFERIEMP");
+    p.FDAOFeriSind = AbreSQL(&k.Dono, "select * from KRHF_BASE_TFERISIND");
     const struct Caso {
         int Mes, Dia;
         bool Coletivas, Esperado;

@@ -4,25 +4,15 @@
 // rules with the dependants' lines.
 #include <gtest/gtest.h>
 
-#include "calc/uRHCOLAB_CONTR.h"
-#include "core/uUtil_RH.h"
 #include "calc/uVerbasCalc.h"
 #include "core/uClasses_RH.h"
-#include "framework/uObjectDAO.h"
-#include "leaves/LeavesTest.h"
+#include "parser/ParserRHFixture.h"
 #include "parser/uListaFormulaCalc.h"
-#include "parser/uParserRH.h"
 
 using namespace ondrel;
 using namespace ondrel::test;
 
 namespace {
-
-class TContextoComParser : public TRHCOLAB_CONTR {
-public:
-    using TRHCOLAB_CONTR::TRHCOLAB_CONTR;
-    TParserFormulaQEV* GetParser() override { return new TParserFormulaRH(nullptr); }
-};
 
 // A fee row of the holder (dpn 0) or of a dependant, in March 2024.
 std::string Fee(int tipo, int dpn, int op, int conv, int, const std::string& fee, const std::string& copar, bool) {
@@ -49,7 +39,7 @@ std::string Faixa(int op, int conv, int ordem, int idade, int valor) {
 
 }  // namespace
 
-class ParserRHPlanoSaudeTest : public DbTest {
+class ParserRHPlanoSaudeTest : public ParserRHFixture {
 protected:
     void SetUp() override {
         // Employee 1, aged 19 at the end of March 2024, in the company's plan 1: under operator 5
@@ -58,13 +48,10 @@ protected:
         // (agreement 3, type 1); under operator 9 a holder fee of 50.00 (agreement 4, type 1).
         // Bands of operator 5: agreement 2 at ages 0, 19 and 24 (100, 150, 200), agreement 1 at
         // age 0 (70). Two dependants aged 5 and 30.
-        Script({"insert into TEMPRESAS (BDCODEMP, BDNOMEMP, BDFECHAMESEMP) values (1, 'Empresa', 31)",
-                "insert into TEMPRESAS_REF (BDCODEMP, BDREFEMP) values (1, 202001)",
-                "insert into KRHF_BASE_TEMPCALC (BDCODEMP, BDREFEMP, BDFECHAMESEMP, BDIDADESAUDEEMP) values "
-                "(1, 202001, 31, 'TRUE')",
-                "insert into KRHF_BASE_TEMPVINC (BDCODEMP, BDREFEMP, BDCODPLACONVSAU) values (1, 202001, 1)",
-                "insert into KRH_EMP_TCOLCON (BDCODEMP, BDCODCOL, BDCONTRCOL, BDDATAADMCOL, BDDATANASCCOL) values "
-                "(1, 1, 0, '01/10/2020', '03/10/2005')",
+        std::vector<std::string> s = EmpresaRH(", BDIDADESAUDEEMP", ", 'TRUE'");
+        s.push_back(ColaboradorRH(1, "01/10/2020", ", BDDATANASCCOL", ", '03/10/2005'"));
+        Script(s);
+        Script({"insert into KRHF_BASE_TEMPVINC (BDCODEMP, BDREFEMP, BDCODPLACONVSAU) values (1, 202001, 1)",
                 "insert into KRH_BASE_TCONVSAUDE (BDCODCONVENIO, BDRAZAOSOCIAL) values (5, 'Saúde S.A.')",
                 "insert into KRH_BASE_TCONVSAUDE (BDCODCONVENIO, BDRAZAOSOCIAL) values (9, 'Vida Ltda')",
                 Convenio(5, 2, 1, false), Convenio(5, 3, 1, true), Convenio(9, 4, 1, false),
@@ -78,32 +65,12 @@ protected:
                 "insert into KRH_EMP_TDEP_REF (BDCODEMP, BDCODCOL, BDCODDPN, BDREFDPN, BDDATANASCDPN) values "
                 "(1, 1, 2, 200001, '01/01/1994')"});
     }
-    void TearDown() override {
-        Script({"delete from KRH_EMP_TCOLCON", "delete from KRHF_BASE_TEMPCALC", "delete from KRHF_BASE_TEMPVINC",
-                "delete from TEMPRESAS_REF", "delete from TEMPRESAS", "delete from KRH_BASE_TCONVSAUDE",
-                "delete from KRHM_EMP_COPAR_DEP", "delete from KRHM_EMP_COPAR_COL",
-                "delete from KRH_BASE_CONVENIO_OPERADORAS", "delete from KRH_BASE_FAIXAS_CONVENIOS", "delete from KRH_EMP_TDEP_REF",
-                "delete from KRH_EMP_TDEP"});
+    std::vector<std::string> TabelasExtras() const override {
+        return {"KRHF_BASE_TEMPVINC", "KRH_BASE_TCONVSAUDE", "KRHM_EMP_COPAR_DEP", "KRHM_EMP_COPAR_COL",
+                "KRH_BASE_CONVENIO_OPERADORAS", "KRH_BASE_FAIXAS_CONVENIOS", "KRH_EMP_TDEP_REF", "KRH_EMP_TDEP"};
     }
-    struct Calculo {
-        TComponent Dono;
-        TRHCOLAB_CONTR* Col = nullptr;
-        TParserFormulaRH* Parser = nullptr;
-    };
-    void Carrega(Calculo& k) {
-        k.Col = TRHCOLAB_CONTR::CreateCalc<TContextoComParser>(&k.Dono);
-        TTabelasCalculo tab;
-        TParCalculo par;
-        par.wFiltraRescisoes = par.wFiltraTransferencias = 99;
-        k.Col->Select_Calc(&k.Dono, 202403, "BDCODEMP = 1", "", "", "", "", "", &tab, &par, "", "", false, false,
-                           nullptr, 0);
-        ASSERT_TRUE(k.Col->SearchKey("BDCODEMP;BDCODCOL", {Variant(1), Variant(1)}));
-        k.Parser = dynamic_cast<TParserFormulaRH*>(k.Col->Parser());
-        ASSERT_NE(k.Parser, nullptr);
-    }
-    static Currency Avalia(TParserFormulaRH& p, const std::string& f) {
-        return p.Execute(f, 1, "202403", "", "", 0, "", nullptr).AsCurrency();
-    }
+    static void Carrega(Calculo& k) { ParserRHFixture::Carrega(k, 202403, 1); }
+    static Currency Avalia(TParserFormulaRH& p, const std::string& f) { return AvaliaRH(p, f).AsCurrency(); }
 };
 
 TEST_F(ParserRHPlanoSaudeTest, FeesAndCoPaymentsByOperatorAgreementAndType) {

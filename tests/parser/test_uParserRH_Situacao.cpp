@@ -4,15 +4,10 @@
 // and run), the waiting period, counts filtered by situation codes and the one-day tests.
 #include <gtest/gtest.h>
 
-#include "calc/uEmpCalc.h"
-#include "calc/uRHCOLAB_CONTR.h"
 #include "core/uControlesRH.h"
-#include "core/uUtil_RH.h"
 #include "framework/DateUtils.h"
-#include "framework/uObjectDAO.h"
-#include "leaves/LeavesTest.h"
+#include "parser/ParserRHFixture.h"
 #include "parser/uListaFormulaCalc.h"
-#include "parser/uParserRH.h"
 
 using namespace ondrel;
 using namespace ondrel::test;
@@ -28,21 +23,14 @@ std::string Tipo(int cod, int grupo, int sub, int carencia) {
 
 }  // namespace
 
-class ParserRHSituacaoTest : public DbTest {
+class ParserRHSituacaoTest : public ParserRHFixture {
 protected:
     void SetUp() override {
-        std::vector<std::string> s = {
-            "update or insert into TEMPRESAS (BDCODEMP, BDNOMEMP) values (1, 'Empresa 1') matching (BDCODEMP)",
-            "update or insert into TUF (BDCODUF, BDSIGLAUF) values (35, 'SP') matching (BDCODUF)",
-            "update or insert into TCIDADE (BDCODCID, BDNOMCID, BDCODUF) values (100, 'Sede', 35) matching (BDCODCID)",
-            "update or insert into TEMPRESAS_REF (BDCODEMP, BDREFEMP, BDCODCID) values (1, 190001, 100) "
-            "matching (BDCODEMP, BDREFEMP)",
-            "insert into KRHF_BASE_TEMPCALC (BDCODEMP, BDREFEMP, BDFECHAMESEMP, BDPROPSITEMP) values (1, 202001, 0, 0)",
-            Tipo(1, 0, 0, 0), Tipo(2, 1, 0, 15), Tipo(3, 7, 0, 0), Tipo(4, 11, 0, 0), Tipo(5, 7, 0, 0),
-            Tipo(7, 11, 0, 0), Tipo(8, 11, 0, 0)};
-        for (int col = 1; col <= 6; ++col)
-            s.push_back("insert into KRH_EMP_TCOLCON (BDCODEMP, BDCODCOL, BDCONTRCOL, BDDATAADMCOL) values (1, " +
-                        IntToStr(col) + ", 0, '01/10/2019')");
+        std::vector<std::string> s = EmpresaRH(", BDPROPSITEMP", ", 0");
+        for (const std::string& t : {Tipo(1, 0, 0, 0), Tipo(2, 1, 0, 15), Tipo(3, 7, 0, 0), Tipo(4, 11, 0, 0),
+                                     Tipo(5, 7, 0, 0), Tipo(7, 11, 0, 0), Tipo(8, 11, 0, 0)})
+            s.push_back(t);
+        for (int col = 1; col <= 6; ++col) s.push_back(ColaboradorRH(col, "01/10/2019"));
         // 1: maternity from 10/03/2024, open.
         s.push_back(Situacao(1, 1, "03/10/2024", 1, "03/10/2024", ""));
         // 2: sickness, certificate 01..15/03, leave from 16/03, benefit not granted.
@@ -64,40 +52,17 @@ protected:
         s.push_back(Situacao(1, 6, "03/11/2024", 8, "03/11/2024", "03/14/2024"));
         Script(s);
     }
-    void TearDown() override {
-        Script({"delete from KRH_EMP_TSITCOL", "delete from KRH_BASE_TPREPSIT", "delete from KRH_EMP_TFERIAS",
-                "delete from KRH_EMP_TCOLCON", "delete from KRHF_BASE_TEMPCALC"});
-    }
+    std::vector<std::string> TabelasExtras() const override { return {"KRH_BASE_TPREPSIT"}; }
 
-    struct Calculo {
-        TRHCOLAB_CONTR* Col;
-        TParserFormulaRH* Parser;
-    };
-    Calculo Monta(TComponent* prDono, int prCol, int prRef) {
-        Calculo k{TRHCOLAB_CONTR::CreateMgr(prDono), nullptr};
-        TParCalculo par;
-        par.wFiltraRescisoes = par.wFiltraTransferencias = 99;
-        k.Col->SetReferencia(prRef);
-        k.Col->Select_Sp_ColCon(prRef, "BDCODEMP = 1", "", "", "", "", "", nullptr, &par, tcTodosFuncionarios);
-        EXPECT_TRUE(k.Col->SearchKey("BDCODEMP;BDCODCOL", {Variant(1), Variant(prCol)}));
-        TSQLMGR* sit = TSQLMGR::CreateMgr(prDono);
-        sit->CommandText("select * from KRH_SP_DADOS_SITUACAO('BDCODEMP = 1', '', null, null) "
-                         "order by BDCODEMP, BDCODCOL, BDDATAINISIT",
-                         0);
-        TSQLMGR* fer = TSQLMGR::CreateMgr(prDono);
-        fer->CommandText("select * from KRH_EMP_TFERIAS order by BDCODEMP, BDCODCOL", 0);
-        TSQLMGR* ref = TSQLMGR::CreateMgr(prDono);
-        ref->CommandText("select * from KRH_EMP_TFERIASREF order by BDCODEMP, BDCODCOL", 0);
-        TEmpCalc* emp = TEmpCalc::CreateMgr(prDono, false);
-        emp->SelectCalc("BDCODEMP = 1", prRef);
-        k.Parser = new TParserFormulaRH(prDono);
-        k.Parser->SetReferencia(prRef);
-        k.Parser->FColCon = k.Col;
-        k.Parser->FDAOEmp = emp;
-        k.Parser->SetDaoSit(sit);
-        k.Parser->FDAOFer = fer;
-        k.Parser->FDAOFerRef = ref;
-        return k;
+    // The employee's parser bound to the situations (as the leave subsystem reads them for the
+    // calculation), the vacation records and their slices.
+    static void Monta(Calculo& k, int prCol, int prRef) {
+        ASSERT_NO_FATAL_FAILURE(ParserRHFixture::Monta(k, prRef, prCol));
+        k.Parser->SetDaoSit(AbreSQL(&k.Dono,
+                                    "select * from KRH_SP_DADOS_SITUACAO('BDCODEMP = 1', '', null, null) "
+                                    "order by BDCODEMP, BDCODCOL, BDDATAINISIT"));
+        k.Parser->FDAOFer = AbreSQL(&k.Dono, "select * from KRH_EMP_TFERIAS order by BDCODEMP, BDCODCOL");
+        k.Parser->FDAOFerRef = AbreSQL(&k.Dono, "select * from KRH_EMP_TFERIASREF order by BDCODEMP, BDCODCOL");
     }
 };
 
@@ -141,8 +106,8 @@ TEST_F(ParserRHSituacaoTest, CountsByCaseCompetencePayrollAndCompanyRule) {
     for (const Caso& c : casos) {
         SCOPED_TRACE(std::string(c.Descricao) + ": " + c.Formula);
         Script({std::string("update KRHF_BASE_TEMPCALC set BDPROPSITEMP = ") + (c.Regra30 ? "1" : "0")});
-        TComponent dono;
-        Calculo k = Monta(&dono, c.Col, c.Ref);
+        Calculo k;
+        ASSERT_NO_FATAL_FAILURE(Monta(k, c.Col, c.Ref));
         k.Parser->SetTipoFolha(c.Tipo);
         const Variant v = k.Parser->Execute(c.Formula, 1, IntToStr(c.Ref), "", "", 0, "", nullptr);
         EXPECT_EQ(v.VarType(), varInteger);
@@ -151,8 +116,8 @@ TEST_F(ParserRHSituacaoTest, CountsByCaseCompetencePayrollAndCompanyRule) {
 }
 
 TEST_F(ParserRHSituacaoTest, MemoKeysIntegralModeAndTheDuplicateName) {
-    TComponent dono;
-    Calculo k = Monta(&dono, 6, 202403);
+    Calculo k;
+    ASSERT_NO_FATAL_FAILURE(Monta(k, 6, 202403));
     TParserFormulaRH& p = *k.Parser;
     auto Avalia = [&](const std::string& f) { return p.Execute(f, 1, "202403", "", "", 0, "", nullptr); };
     EXPECT_EQ(Avalia("diassitoutras(7)").AsInteger(), 3);
@@ -166,20 +131,20 @@ TEST_F(ParserRHSituacaoTest, MemoKeysIntegralModeAndTheDuplicateName) {
     EXPECT_EQ(Avalia("diassitoutras(4, 8)").AsInteger(), 6);
     // "diascarenciasit" answers the recorded waiting days, never the Sundays of the waiting period.
     Script({"update KRH_BASE_TPREPSIT set BDCARENSIT = 7 where BDCODSIT = 5"});
-    TComponent dono2;
-    Calculo w = Monta(&dono2, 5, 202403);
+    Calculo w;
+    ASSERT_NO_FATAL_FAILURE(Monta(w, 5, 202403));
     EXPECT_EQ(w.Parser->Execute("diascarenciasit", 1, "202403", "", "", 0, "", nullptr).AsInteger(), 7);
     EXPECT_EQ(w.Parser->fDiasCarenciaSitDSR(), 2);
     // Integral mode: every count is 0.
-    TComponent dono3;
-    Calculo m = Monta(&dono3, 1, 202403);
+    Calculo m;
+    ASSERT_NO_FATAL_FAILURE(Monta(m, 1, 202403));
     m.Parser->FIntegral = true;
     EXPECT_EQ(m.Parser->Execute("diassitmat + diassitmes + diassit", 1, "202403", "", "", 0, "", nullptr).AsInteger(), 0);
 }
 
 TEST_F(ParserRHSituacaoTest, Covid19StatementAsWrittenRunsOnTheSchema) {
-    TComponent dono;
-    Calculo k = Monta(&dono, 6, 202005);
+    Calculo k;
+    ASSERT_NO_FATAL_FAILURE(Monta(k, 6, 202005));
     TParserFormulaRH& p = *k.Parser;
     SQLGravado sql;
     EXPECT_EQ(p.DiasSitCovid19(), 3);
@@ -194,8 +159,8 @@ TEST_F(ParserRHSituacaoTest, Covid19StatementAsWrittenRunsOnTheSchema) {
 }
 
 TEST_F(ParserRHSituacaoTest, DayTestsAndProportionalSum) {
-    TComponent dono;
-    Calculo k = Monta(&dono, 2, 202403);
+    Calculo k;
+    ASSERT_NO_FATAL_FAILURE(Monta(k, 2, 202403));
     TParserFormulaRH& p = *k.Parser;
     auto D = [](int d, int m) { return TDateTime_QEV(nullptr, EncodeDate(2024, m, d).Val); };
     const TDateTime_QEV d10 = D(10, 3), d20 = D(20, 3), d29 = D(29, 2);
@@ -214,8 +179,8 @@ TEST_F(ParserRHSituacaoTest, DayTestsAndProportionalSum) {
     EXPECT_EQ(p.DiasSitProp(EncodeDate(2024, 3, 1)), Currency(31));
     EXPECT_EQ(p.DiasSitProp(EncodeDate(2024, 3, 10)), Currency(16));
     // Vacation tests on employee 3 (01..10/03).
-    TComponent dono3;
-    Calculo f = Monta(&dono3, 3, 202403);
+    Calculo f;
+    ASSERT_NO_FATAL_FAILURE(Monta(f, 3, 202403));
     const TDateTime_QEV d5 = D(5, 3), d11 = D(11, 3);
     EXPECT_TRUE(f.Parser->EstaEmFerias(&d5));
     EXPECT_FALSE(f.Parser->EstaEmFerias(&d11));

@@ -1,0 +1,115 @@
+#pragma once
+// Shared by the HR parser tests: the company and employee rows most fixtures stand on, and two ways
+// to get the parser of one employee in a month:
+// - Carrega: the month loaded the way the payroll loads it (the context reads every side table and
+//   binds its own parser to them);
+// - Monta: a light context over the employees with a fresh parser bound to it and to the company's
+//   settings only, to which a test binds just the side data its case is about.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "calc/uEmpCalc.h"
+#include "calc/uRHCOLAB_CONTR.h"
+#include "core/uUtil_RH.h"
+#include "framework/SysUtils.h"
+#include "framework/uObjectDAO.h"
+#include "leaves/LeavesTest.h"
+#include "parser/uParserRH.h"
+
+namespace ondrel::test {
+
+// A calculation context whose parser is the HR parser (the base context makes none of its own).
+class TContextoComParser : public TRHCOLAB_CONTR {
+public:
+    using TRHCOLAB_CONTR::TRHCOLAB_CONTR;
+    TParserFormulaQEV* GetParser() override { return new TParserFormulaRH(nullptr); }
+};
+
+// Company 1 in city 100 of state 35, its settings from 190001 on: closing on the calendar month
+// unless the extra columns of KRHF_BASE_TEMPCALC say otherwise (prColunas starts with ", ", and
+// prValores lists their values the same way).
+inline std::vector<std::string> EmpresaRH(const std::string& prColunas = "", const std::string& prValores = "") {
+    return {"update or insert into TEMPRESAS (BDCODEMP, BDNOMEMP) values (1, 'Empresa 1') matching (BDCODEMP)",
+            "update or insert into TUF (BDCODUF, BDSIGLAUF) values (35, 'SP') matching (BDCODUF)",
+            "update or insert into TCIDADE (BDCODCID, BDNOMCID, BDCODUF) values (100, 'Sede', 35) matching (BDCODCID)",
+            "update or insert into TEMPRESAS_REF (BDCODEMP, BDREFEMP, BDCODCID) values (1, 190001, 100) "
+            "matching (BDCODEMP, BDREFEMP)",
+            "insert into KRHF_BASE_TEMPCALC (BDCODEMP, BDREFEMP, BDFECHAMESEMP" + prColunas +
+                ") values (1, 190001, 0" + prValores + ")"};
+}
+
+// An employee of company 1 admitted on prAdmissao (mm/dd/yyyy), with extra columns as above.
+inline std::string ColaboradorRH(int prCol, const std::string& prAdmissao, const std::string& prColunas = "",
+                                 const std::string& prValores = "") {
+    return "insert into KRH_EMP_TCOLCON (BDCODEMP, BDCODCOL, BDCONTRCOL, BDDATAADMCOL" + prColunas +
+           ") values (1, " + IntToStr(prCol) + ", 0, '" + prAdmissao + "'" + prValores + ")";
+}
+
+// A manager over a statement, keyed as the calculation keys its side data.
+inline TSQLMGR* AbreSQL(TComponent* prDono, const std::string& prSQL) {
+    TSQLMGR* q = TSQLMGR::CreateMgr(prDono);
+    q->CommandText(prSQL, 0);
+    return q;
+}
+
+inline Variant AvaliaRH(TParserFormulaRH& prParser, const std::string& prFormula, int prRef = 202403) {
+    return prParser.Execute(prFormula, 1, IntToStr(prRef), "", "", 0, "", nullptr);
+}
+
+class ParserRHFixture : public DbTest {
+protected:
+    // Empties the tables the parser tests fill; a suite adds its own through TabelasExtras.
+    void TearDown() override {
+        std::vector<std::string> s;
+        for (const char* t : {"KRH_EMP_TCOLCON", "KRHF_BASE_TEMPCALC", "TEMPRESAS_REF", "TEMPRESAS",
+                              "KRH_EMP_TFALTAS_ITENS", "TFERIADOS", "KRH_EMP_TSITCOL", "KRH_EMP_TFERIAS",
+                              "KRH_EMP_TFERIASREF", "KRH_EMP_TRESCISAO", "KRH_EMP_TCOL_VINC", "KRH_EMP_TCOL_VINCDIA",
+                              "KRH_BASE_TQH_HORAS", "KRH_BASE_TQH_DIAS", "KRH_BASE_TQH", "KRH_CAD_TIPOREVEZAMENTO"})
+            s.push_back(std::string("delete from ") + t);
+        for (const std::string& t : TabelasExtras()) s.push_back("delete from " + t);
+        Script(s);
+    }
+    virtual std::vector<std::string> TabelasExtras() const { return {}; }
+
+    struct Calculo {
+        TComponent Dono;
+        TRHCOLAB_CONTR* Col = nullptr;
+        TParserFormulaRH* Parser = nullptr;
+        TEmpCalc* Emp = nullptr;
+    };
+
+    // The month prRef loaded the way the payroll loads it, standing on employee prCol.
+    static void Carrega(Calculo& k, int prRef, int prCol) {
+        k.Col = TRHCOLAB_CONTR::CreateCalc<TContextoComParser>(&k.Dono);
+        TTabelasCalculo tab;
+        TParCalculo par;
+        par.wFiltraRescisoes = par.wFiltraTransferencias = 99;
+        k.Col->Select_Calc(&k.Dono, prRef, "BDCODEMP = 1", "", "", "", "", "", &tab, &par, "", "", false, false,
+                           nullptr, 0);
+        ASSERT_TRUE(k.Col->SearchKey("BDCODEMP;BDCODCOL", {Variant(1), Variant(prCol)}));
+        k.Parser = dynamic_cast<TParserFormulaRH*>(k.Col->Parser());
+        ASSERT_NE(k.Parser, nullptr);
+        k.Emp = dynamic_cast<TEmpCalc*>(k.Parser->FDAOEmp);
+    }
+
+    // A light context on the company's employees, standing on prCol, and a fresh parser bound to
+    // it and to the company's settings of prRef; the company settings are read at creation.
+    static void Monta(Calculo& k, int prRef, int prCol) {
+        k.Col = TRHCOLAB_CONTR::CreateMgr(&k.Dono);
+        TParCalculo par;
+        par.wFiltraRescisoes = par.wFiltraTransferencias = 99;
+        k.Col->SetReferencia(prRef);
+        k.Col->Select_Sp_ColCon(prRef, "BDCODEMP = 1", "", "", "", "", "", nullptr, &par, tcTodosFuncionarios);
+        ASSERT_TRUE(k.Col->SearchKey("BDCODEMP;BDCODCOL", {Variant(1), Variant(prCol)}));
+        k.Emp = TEmpCalc::CreateMgr(&k.Dono, false);
+        k.Emp->SelectCalc("BDCODEMP = 1", prRef);
+        k.Parser = new TParserFormulaRH(&k.Dono);
+        k.Parser->SetReferencia(prRef);
+        k.Parser->FColCon = k.Col;
+        k.Parser->FDAOEmp = k.Emp;
+    }
+};
+
+}  // namespace ondrel::test
