@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <vector>
 
 #include "calc/uEmpCalc.h"
 #include "calc/uRHCOLAB_CONTR.h"
@@ -20,6 +21,7 @@
 #include "parser/uCalcGps.h"
 #include "parser/uListaFormulaCalc.h"
 #include "parser/uParserRH.h"
+#include "people/uKRH_EMP_TINTERMITENTEDBMGR.h"
 #include "people/uPrepFNDBMGR.h"
 
 using namespace ondrel;
@@ -47,6 +49,29 @@ bool NaMemo(TParserFormulaRH& p, const std::string& chave, int emp = 0, int col 
     int pos;
     return p.FListaForm->FormulaCalculada(202403, chave, pos, nullptr, emp, col);
 }
+
+// The employees' weekday schedule rows with the alternation columns, as the calculation loads
+// them.
+TSQLMGR* QuadroHorario(TComponent* prDono) {
+    TSQLMGR* qh = TSQLMGR::CreateMgr(prDono);
+    qh->CommandText(
+        "select V.BDCODEMP, V.BDCODCOL, D.BDDIASEMQH, D.BDTIPODSR, coalesce(D.BDCODQHH, -1) BDCODQHH, H.BDHORFLEXIVEL, "
+        "coalesce(V.BDTIPOESCALA, 0) BDTIPOESCALA, V.BDDATAINICIALESCALA, Q.BDFOLGASALTERNADAS, V.BDDTAINICIALFOLGA, "
+        "Q.BDDOMINGOFA, Q.BDSEGUNDAFA, Q.BDTERCAFA, Q.BDQUARTAFA, Q.BDQUINTAFA, Q.BDSEXTAFA, Q.BDSABADOFA, "
+        "Q.BDALTERAORDEMFOLGA, HS.BDQHHSENT, HS.BDQHHSSAI from KRH_EMP_TCOL_VINCDIA V left join KRH_BASE_TQH Q on (Q.BDCODPQUA = V.BDCODPQUA and "
+        "Q.BDCODQH = V.BDCODQH) left join KRH_BASE_TQH_DIAS D on (D.BDCODPQUA = V.BDCODPQUA and D.BDCODQH = "
+        "V.BDCODQH) left join KRH_BASE_TQH_HORARIO H on (H.BDCODQHH = D.BDCODQHH) left join KRH_BASE_TQH_HORAS HS on "
+        "(HS.BDCODQHH = D.BDCODQHH) order by V.BDCODEMP, V.BDCODCOL, D.BDDIASEMQH, HS.BDCODQHHS",
+        0);
+    return qh;
+}
+
+// A calculation of terminations' previews: the context reads the preview table.
+class TContextoPrevia : public TRHCOLAB_CONTR {
+public:
+    using TRHCOLAB_CONTR::TRHCOLAB_CONTR;
+    TTipoRescisaoCalculo GetTipoRescisao() override { return trcPrevia; }
+};
 
 }  // namespace
 
@@ -89,7 +114,9 @@ protected:
                 "delete from TFERIADOS",
                 "delete from KRHF_BASE_TVERBASEMP", "delete from KRH_EMP_TSITCOL", "delete from KRHF_EMP_TPREPFN",
                 "delete from KRH_EMP_TCOL_VINCDIA", "delete from KRH_BASE_TQH_HORAS", "delete from KRH_BASE_TQH_DIAS",
-                "delete from KRH_BASE_TQH"});
+                "delete from KRH_BASE_TQH", "delete from KRH_EMP_TRESCISAO", "delete from KRH_EMP_TRESCISAO_PREVIA",
+                "delete from KRH_BASE_TPREPRESC", "delete from KRH_EMP_TINTERMITENTE",
+                "delete from KRH_EMP_TINTERMITENTE_ACEI", "delete from KRHF_EMP_TCOLCON_FGTSGPS"});
     }
 
     // A context on the company's employees with its parser bound the way the calculation binds
@@ -102,9 +129,9 @@ protected:
         TEmpCalc* Emp;
         TFeriadosMGR* Feri;
     };
-    Calculo Monta(TComponent* prDono, TComponent* prDonoParser = nullptr) {
+    Calculo Monta(TComponent* prDono, TComponent* prDonoParser = nullptr, bool prPrevia = false) {
         Calculo k{prDono, nullptr, nullptr, nullptr, nullptr, nullptr};
-        k.Col = TRHCOLAB_CONTR::CreateMgr(prDono);
+        k.Col = prPrevia ? TRHCOLAB_CONTR::CreateCalc<TContextoPrevia>(prDono) : TRHCOLAB_CONTR::CreateMgr(prDono);
         TParCalculo par;
         par.wFiltraRescisoes = par.wFiltraTransferencias = 99;
         k.Col->SetReferencia(202403);
@@ -277,20 +304,8 @@ TEST_F(ParserRHTest, AlternatingDaysOffAndTheTimeTable) {
             "insert into KRH_BASE_TQH_HORAS (BDCODQHH, BDCODQHHS, BDQHHSENT, BDQHHSSAI) values (10, 2, '13:00', '17:20')"});
     TComponent dono;
     Calculo k = Monta(&dono);
-    // The employees' weekday schedule rows with the alternation columns, as the calculation
-    // loads them.
-    TSQLMGR* qh = TSQLMGR::CreateMgr(&dono);
-    qh->CommandText(
-        "select V.BDCODEMP, V.BDCODCOL, D.BDDIASEMQH, D.BDTIPODSR, coalesce(D.BDCODQHH, -1) BDCODQHH, H.BDHORFLEXIVEL, "
-        "coalesce(V.BDTIPOESCALA, 0) BDTIPOESCALA, V.BDDATAINICIALESCALA, Q.BDFOLGASALTERNADAS, V.BDDTAINICIALFOLGA, "
-        "Q.BDDOMINGOFA, Q.BDSEGUNDAFA, Q.BDTERCAFA, Q.BDQUARTAFA, Q.BDQUINTAFA, Q.BDSEXTAFA, Q.BDSABADOFA, "
-        "Q.BDALTERAORDEMFOLGA, HS.BDQHHSENT, HS.BDQHHSSAI from KRH_EMP_TCOL_VINCDIA V left join KRH_BASE_TQH Q on (Q.BDCODPQUA = V.BDCODPQUA and "
-        "Q.BDCODQH = V.BDCODQH) left join KRH_BASE_TQH_DIAS D on (D.BDCODPQUA = V.BDCODPQUA and D.BDCODQH = "
-        "V.BDCODQH) left join KRH_BASE_TQH_HORARIO H on (H.BDCODQHH = D.BDCODQHH) left join KRH_BASE_TQH_HORAS HS on "
-        "(HS.BDCODQHH = D.BDCODQHH) order by V.BDCODEMP, V.BDCODCOL, D.BDDIASEMQH, HS.BDCODQHHS",
-        0);
     TParserFormulaRH& p = *k.Parser;
-    p.FDAOQHDias = qh;
+    p.FDAOQHDias = QuadroHorario(&dono);
     const std::pair<const char*, double> casos[] = {
         {"diasfaljust", 1},            // 04/03 is a day off
         {"faltasemhorasjust", 9.63},   // Sunday 31/03 (daily hours) and the hours of 05/03
@@ -345,6 +360,138 @@ TEST_F(ParserRHTest, PeriodCountsAndTheAcquisitionPass) {
     p.FPerIni->Clear();
     EXPECT_EQ(Avalia(p, "diasfaltasjperiodo").AsCurrency(), Currency(0));
     EXPECT_EQ(p.HoraFaltasNJPeriodo(), Currency(0));
+}
+
+// Employee 3 works Monday to Friday with Sunday as the weekly rest (weeks Monday to Sunday);
+// Tuesday 12/03 is a national holiday. Unjustified day entries (weekly rest lost in days) on
+// 05, 13, 14, 15, 20, 22 and 26/03, justified hours (1,5) on 14/03. Without a cut: seven days,
+// and five weeks lose their rest (the week of 11/03 its holiday and its Sunday).
+std::vector<std::string> Colaborador3() {
+    return {"insert into KRH_EMP_TCOLCON (BDCODEMP, BDCODCOL, BDCONTRCOL, BDDATAADMCOL) values (1, 3, 0, '01/10/2020')",
+            "insert into TFERIADOS (BDCODFER, BDDATAFER, BDCODSINTRAB, BDCODCID, BDCODUF) values "
+            "(1, '03/12/2024', null, null, null)",
+            "insert into KRH_BASE_TPREPRESC (BDCODPRES, BDDESCPRES, BDTIPOMOV) values (1, 'Sem justa causa', 0)",
+            "insert into KRH_EMP_TCOL_VINCDIA (BDCODEMP, BDCODCOL, BDDATACOL, BDCODPQUA, BDCODQH, BDTIPOESCALA) "
+            "values (1, 3, '2020-01-01', 1, 2, 0)",
+            "insert into KRH_BASE_TQH (BDCODPQUA, BDCODQH, BDDESCQH, BDFOLGASALTERNADAS) values (1, 2, 'Semana', 'FALSE')",
+            "insert into KRH_BASE_TQH_DIAS (BDCODPQUA, BDCODQH, BDDIASEMQH, BDCODQHH, BDTIPODSR) values (1, 2, 0, null, 1)",
+            "insert into KRH_BASE_TQH_HORAS (BDCODQHH, BDCODQHHS, BDQHHSENT, BDQHHSSAI) values (10, 1, '08:00', '12:00')",
+            Falta(3, "03/05/2024", 1, 0, false, "1"), Falta(3, "03/13/2024", 1, 0, false, "1"),
+            Falta(3, "03/14/2024", 1, 0, false, "1"), Falta(3, "03/14/2024", 0, 1, false, "1.5"),
+            Falta(3, "03/15/2024", 1, 0, false, "1"), Falta(3, "03/20/2024", 1, 0, false, "1"),
+            Falta(3, "03/22/2024", 1, 0, false, "1"), Falta(3, "03/26/2024", 1, 0, false, "1")};
+}
+
+TEST_F(ParserRHTest, TerminationCutsTheWindowAndTheLastWeek) {
+    Script(Colaborador3());
+    struct Caso {
+        const char* Nome;
+        int Fecha;              // closing day of the company
+        const char* Rescisao;   // termination date (month/day/year), "" for none
+        bool Previa;            // a preview termination, read by a preview calculation
+        int Sabado;             // Saturday's rest type: 2 compensated, 0 worked
+        double NJ, DSR, HorasJ;
+    } casos[] = {
+        {"no termination", 0, "", false, 2, 7, 5, 1.5},
+        // The absence 13-15/03 spans a Wednesday termination: only its first day counts, and
+        // the week keeps only the holiday before it (its Sunday comes after the termination);
+        // the entries after the week find no week.
+        {"Wednesday", 0, "03/13/2024", false, 2, 2, 2, 0},
+        {"Wednesday, preview", 0, "03/13/2024", true, 2, 2, 2, 0},
+        // A Friday termination keeps the week's Sunday when Saturday is compensated, a Saturday
+        // one when Saturday is worked.
+        {"Friday, Saturday compensated", 0, "03/15/2024", false, 2, 4, 3, 1.5},
+        {"Friday, Saturday worked", 0, "03/15/2024", false, 0, 4, 2, 1.5},
+        {"Saturday, Saturday worked", 0, "03/16/2024", false, 0, 4, 3, 1.5},
+        {"Saturday, Saturday compensated", 0, "03/16/2024", false, 2, 4, 2, 1.5},
+        // A termination of a later month cuts nothing.
+        {"next month", 0, "04/10/2024", false, 2, 7, 5, 1.5},
+        // Closing on the 20th the window is 21/02 to 20/03 and the week of 18/03 is not the
+        // month's; a termination on Monday 25/03 takes the window to it and the weeks to
+        // Sunday 31/03, which comes after it (the week of 25/03 loses nothing).
+        {"closing 20", 20, "", false, 2, 5, 3, 1.5},
+        {"closing 20, Monday after it", 20, "03/25/2024", false, 2, 6, 4, 1.5},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.Nome);
+        Script({"delete from KRH_EMP_TRESCISAO", "delete from KRH_EMP_TRESCISAO_PREVIA",
+                "delete from KRH_BASE_TQH_DIAS where BDCODQH = 2 and BDDIASEMQH = 6",
+                "update KRHF_BASE_TEMPCALC set BDFECHAMESEMP = " + IntToStr(c.Fecha)});
+        if (c.Sabado == 0)
+            Script({"insert into KRH_BASE_TQH_DIAS (BDCODPQUA, BDCODQH, BDDIASEMQH, BDCODQHH, BDTIPODSR) values "
+                    "(1, 2, 6, 10, 0)"});
+        if (*c.Rescisao)
+            Script({std::string("insert into ") + (c.Previa ? "KRH_EMP_TRESCISAO_PREVIA" : "KRH_EMP_TRESCISAO") +
+                    " (BDCODEMP, BDCODCOL, BDCODPRES, " + (c.Previa ? "BDDATARESCISAOPREV" : "BDDATARESCISAO") +
+                    ") values (1, 3, 1, '" + c.Rescisao + "')"});
+        TComponent dono;
+        Calculo k = Monta(&dono, nullptr, c.Previa);
+        // The month's terminations, as the calculation loads them.
+        k.Col->CarregaDadosRescisao("BDCODEMP = 1", "", 202403);
+        ASSERT_TRUE(k.Col->SearchKey("BDCODEMP;BDCODCOL", {Variant(1), Variant(3)}));
+        TParserFormulaRH& p = *k.Parser;
+        p.FDAOQHDias = QuadroHorario(&dono);
+        EXPECT_EQ(Avalia(p, "diasfalnaojust").AsCurrency(), Currency(c.NJ));
+        EXPECT_EQ(Avalia(p, "diasfaldsrnaojust").AsCurrency(), Currency(c.DSR));
+        EXPECT_EQ(Avalia(p, "horafaljust").AsCurrency(), Currency(c.HorasJ));
+    }
+}
+
+TEST_F(ParserRHTest, IntermittentContractCountsItsServicePeriodOnly) {
+    // Employee 3 becomes intermittent, with one accepted convocation (contract 0); an unjustified
+    // day on 27/02 as well.
+    Script(Colaborador3());
+    Script({Falta(3, "02/27/2024", 1, 0, false, "1"),
+            "insert into KRHF_EMP_TCOLCON_FGTSGPS (BDCODEMP, BDCODCOL, BDREFCOL, BDCATEGORIACOL, BDCATEGORIAESOCIAL) "
+            "values (1, 3, 202001, 4, 111)",
+            "insert into KRH_EMP_TINTERMITENTE_ACEI (BDCODEMP, BDCODCOL, BDCODCONTTI, BDSTATUSACEITETI) "
+            "values (1, 3, 0, 2)"});
+    struct Caso {
+        const char* Nome;
+        const char *Ini, *Fim;   // service period (month/day/year)
+        const char* Rescisao;    // termination date, "" for none
+        bool ConvRescisao;       // the convocation turns the termination into an effective one
+        double NJ, HorasJ;
+    } casos[] = {
+        // Both ends of the service period count.
+        {"05/03 to 14/03", "03/05/2024", "03/14/2024", "", false, 3, 1.5},
+        {"06/03 to 13/03", "03/06/2024", "03/13/2024", "", false, 1, 0},
+        // The service period is the window even where it leaves the competence.
+        {"26/02 to 05/03", "02/26/2024", "03/05/2024", "", false, 2, 0},
+        // No convocation in the month: the competence's window.
+        {"convocation in April", "04/01/2024", "04/10/2024", "", false, 7, 1.5},
+        // A termination inside the service period ends the window when the convocation makes it
+        // effective, and is no termination otherwise.
+        {"terminated 13/03", "03/05/2024", "03/20/2024", "03/13/2024", true, 2, 0},
+        {"termination not effective", "03/05/2024", "03/20/2024", "03/13/2024", false, 5, 1.5},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.Nome);
+        Script({"delete from KRH_EMP_TINTERMITENTE", "delete from KRH_EMP_TRESCISAO",
+                std::string("insert into KRH_EMP_TINTERMITENTE (BDCODEMP, BDCODCOL, BDCODCONTTI, BDDATAINISERVTI, "
+                            "BDDATAFIMSERVTI, BDCONVRESCTI) values (1, 3, 0, '") +
+                    c.Ini + "', '" + c.Fim + "', '" + (c.ConvRescisao ? "TRUE" : "FALSE") + "')"});
+        if (*c.Rescisao)
+            Script({std::string("insert into KRH_EMP_TRESCISAO (BDCODEMP, BDCODCOL, BDCODPRES, BDDATARESCISAO) values "
+                                "(1, 3, 1, '") +
+                    c.Rescisao + "')"});
+        TComponent dono;
+        Calculo k = Monta(&dono);
+        // The month's convocations and terminations, as the calculation loads them.
+        k.Col->DAOContratoInterm()->Select_Calculo("BDCODEMP = 1", "", EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31),
+                                                   0);
+        k.Col->CarregaDadosRescisao("BDCODEMP = 1", "", 202403);
+        ASSERT_TRUE(k.Col->SearchKey("BDCODEMP;BDCODCOL", {Variant(1), Variant(3)}));
+        ASSERT_TRUE(k.Col->GetContratoIntermitente());
+        TParserFormulaRH& p = *k.Parser;
+        p.FDAOQHDias = QuadroHorario(&dono);
+        EXPECT_EQ(Avalia(p, "diasfalnaojust").AsCurrency(), Currency(c.NJ));
+        EXPECT_EQ(Avalia(p, "horafaljust").AsCurrency(), Currency(c.HorasJ));
+        // An evaluation period does not replace the service period.
+        p.FPerIni->SetData(EncodeDate(2024, 3, 1));
+        p.FPerFim->SetData(EncodeDate(2024, 3, 31));
+        EXPECT_EQ(Avalia(p, "diasfaltasnjperiodo").AsCurrency(), Currency(c.NJ));
+    }
 }
 
 TEST_F(ParserRHTest, MemoKeysAndTheEmployeeTheyBelongTo) {
