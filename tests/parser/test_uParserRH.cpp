@@ -35,13 +35,21 @@ public:
     std::string ClassName() const override { return "TfrFiltroConsultaAnualConfiguravel"; }
 };
 
-std::string Falta(int col, const std::string& data, int tipo, int desc, bool indevida, const std::string& horas) {
+// One absence entry; the weekly rest it costs is counted in days (0) unless told otherwise.
+std::string Falta(int col, const std::string& data, int tipo, int desc, bool indevida, const std::string& horas,
+                  int dsr = 0) {
     const int ref = StrToInt(data.substr(6, 4)) * 100 + StrToInt(data.substr(0, 2));
     return "insert into KRH_EMP_TFALTAS_ITENS (BDCODEMP, BDCODCOL, BDREFFAL, BDDATAFAL, BDTIPOFAL, BDHORASFAL, "
            "BDTIPODSRFAL, BDTIPODESCFAL, BDINDEVIDAFAL, BDCODTIPO) values (1, " +
-           IntToStr(col) + ", " + IntToStr(ref) + ", '" + data + "', " + IntToStr(tipo) + ", " + horas + ", 0, " +
-           IntToStr(desc) + ", '" + (indevida ? "TRUE" : "FALSE") + "', 203)";
+           IntToStr(col) + ", " + IntToStr(ref) + ", '" + data + "', " + IntToStr(tipo) + ", " + horas + ", " +
+           IntToStr(dsr) + ", " + IntToStr(desc) + ", '" + (indevida ? "TRUE" : "FALSE") + "', 203)";
 }
+
+// The company's suspension pay item.
+const char* const kVerbaSuspensao =
+    "insert into KRHF_BASE_TVERBASEMP (BDCODEMP, BDCODIGOVEREMP, BDCODVER, BDCLASSIFVEREMP, BDCLASSECOLVEREMP, "
+    "BDTIPOCOLVEREMP, BDCOMFGTS, BDINTERMITENTE, BDCODTCA, BDAULISTA) values (1, 1, 900, '0.007.3.0', 0, -1, 'FALSE', "
+    "'FALSE', 0, 'FALSE')";
 
 Variant Avalia(TParserFormulaRH& p, const std::string& f) { return p.Execute(f, 1, "202403", "", "", 0, "", nullptr); }
 
@@ -260,10 +268,7 @@ TEST_F(ParserRHTest, AbsencesOfTheMonthByKindNotationAndSuspensionItem) {
         SCOPED_TRACE(std::string(c.Relogio ? "clock" : "decimal") + (c.VerbaSuspensao ? ", suspension item" : ""));
         Script({std::string("update KRHF_BASE_TEMPCALC set BDREFHOREMP = '") + (c.Relogio ? "TRUE" : "FALSE") + "'",
                 "delete from KRHF_BASE_TVERBASEMP"});
-        if (c.VerbaSuspensao)
-            Script({"insert into KRHF_BASE_TVERBASEMP (BDCODEMP, BDCODIGOVEREMP, BDCODVER, BDCLASSIFVEREMP, "
-                    "BDCLASSECOLVEREMP, BDTIPOCOLVEREMP, BDCOMFGTS, BDINTERMITENTE, BDCODTCA, BDAULISTA) values "
-                    "(1, 1, 900, '0.007.3.0', 0, -1, 'FALSE', 'FALSE', 0, 'FALSE')"});
+        if (c.VerbaSuspensao) Script({kVerbaSuspensao});
         TComponent dono;
         Calculo k = Monta(&dono);
         Valores todos = comuns;
@@ -356,6 +361,13 @@ TEST_F(ParserRHTest, PeriodCountsAndTheAcquisitionPass) {
         EXPECT_EQ(Avalia(p, "diasfaltasnjperiodo").AsCurrency(), Currency(c.NJ));
         EXPECT_EQ(Avalia(p, "diasfaltasjperiodo").AsCurrency(), Currency(c.J));
     }
+    // One bound alone is a month run with that end of the window moved, under the month names.
+    p.FDAOFalPer = nullptr;
+    const TDateTime_QEV dia10(nullptr, EncodeDate(2024, 3, 10).Val);
+    EXPECT_EQ(p.fCalcFaltas("diasfalnaojust", &dia10, nullptr), Currency(1));   // 11/03
+    EXPECT_TRUE(NaMemo(p, "diasfalnaojust"));
+    EXPECT_FALSE(NaMemo(p, "diasfaltasnjperiodo"));
+    EXPECT_EQ(p.fCalcFaltas("diasfalnaojust", nullptr, &dia10), Currency(2));   // 06 and 07/03
     // No period: the period names answer 0.
     p.FPerIni->Clear();
     EXPECT_EQ(Avalia(p, "diasfaltasjperiodo").AsCurrency(), Currency(0));
@@ -491,6 +503,80 @@ TEST_F(ParserRHTest, IntermittentContractCountsItsServicePeriodOnly) {
         p.FPerIni->SetData(EncodeDate(2024, 3, 1));
         p.FPerFim->SetData(EncodeDate(2024, 3, 31));
         EXPECT_EQ(Avalia(p, "diasfaltasnjperiodo").AsCurrency(), Currency(c.NJ));
+    }
+}
+
+TEST_F(ParserRHTest, WeeklyRestLostInHoursBothNotations) {
+    // Employee 3's weeks (Monday to Sunday, one rest day each but the holiday week's two) with
+    // hour entries that cost rest in hours (daily hours 7,3333: a week's rest is 7 h 20):
+    //   05/03: 2,30 unjustified;            19 and 20/03: 4 + 4 unjustified, above the rest: one day;
+    //   13/03: 1,45 suspension;             26/03: 1,30 unjustified, then a day entry 27/03: one day.
+    // Decimal notation reads 2,30 as 2.3 hours; clock notation as two hours thirty.
+    Script(Colaborador3());
+    Script({"delete from KRH_EMP_TFALTAS_ITENS where BDCODCOL = 3", kVerbaSuspensao,
+            Falta(3, "03/05/2024", 1, 1, false, "2.3", 1), Falta(3, "03/13/2024", 2, 1, false, "1.45", 1),
+            Falta(3, "03/19/2024", 1, 1, false, "4", 1), Falta(3, "03/20/2024", 1, 1, false, "4", 1),
+            Falta(3, "03/26/2024", 1, 1, false, "1.3", 1), Falta(3, "03/27/2024", 1, 0, false, "1", 0)});
+    struct Caso {
+        bool Relogio, SuspensaoDia;
+        double Horas, Dias, Susp;
+    } casos[] = {
+        // The rest hours carry the suspension's; the suspension's own rest is its hours...
+        {false, false, 3.75, 2, 1.45},
+        {true, false, 4.15, 2, 1.45},
+        // ... unless a suspension day costs a whole rest day (the week of 26/02).
+        {false, true, 3.75, 2, 1},
+        {true, true, 4.15, 2, 1},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.Relogio ? "clock" : "decimal") + (c.SuspensaoDia ? ", suspension day" : ""));
+        Script({std::string("update KRHF_BASE_TEMPCALC set BDREFHOREMP = '") + (c.Relogio ? "TRUE" : "FALSE") + "'",
+                "delete from KRH_EMP_TFALTAS_ITENS where BDCODCOL = 3 and BDDATAFAL = '03/01/2024'"});
+        if (c.SuspensaoDia) Script({Falta(3, "03/01/2024", 2, 0, false, "1")});
+        TComponent dono;
+        Calculo k = Monta(&dono);
+        ASSERT_TRUE(k.Col->SearchKey("BDCODEMP;BDCODCOL", {Variant(1), Variant(3)}));
+        TParserFormulaRH& p = *k.Parser;
+        p.FDAOQHDias = QuadroHorario(&dono);
+        EXPECT_EQ(Avalia(p, "horasfaldsrnaojust").AsCurrency(), Currency(c.Horas));
+        EXPECT_EQ(Avalia(p, "diasfaldsrnaojust").AsCurrency(), Currency(c.Dias));
+        EXPECT_EQ(Avalia(p, "faldsrsusp").AsCurrency(), Currency(c.Susp));
+    }
+}
+
+TEST_F(ParserRHTest, HolidaysBeforeTheClosingStartAreNotLostAgain) {
+    // An absence dated before the start of the closing period (the day after the previous
+    // month's closing day) costs its week's rest less the holidays before that start, which the
+    // previous month already took. One absence and one holiday, employee 3's Monday-to-Sunday
+    // weeks.
+    Script(Colaborador3());
+    struct Caso {
+        int Fecha;
+        const char *Feriado, *Falta;
+        double DSR;
+    } casos[] = {
+        // Closing on the 7th: the closing start is 08/02, the week of 05/02 has two rest days.
+        {7, "02/06/2024", "02/05/2024", 1},
+        {7, "02/06/2024", "02/09/2024", 2},
+        // Closing on the 10th: 11/02.
+        {10, "02/06/2024", "02/09/2024", 1},
+        // The calendar month: 01/03, in the week of 26/02.
+        {0, "02/27/2024", "02/28/2024", 1},
+        {0, "02/27/2024", "03/01/2024", 2},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(IntToStr(c.Fecha) + " " + c.Falta);
+        Script({"delete from KRH_EMP_TFALTAS_ITENS where BDCODCOL = 3", "delete from TFERIADOS where BDCODFER = 2",
+                "update KRHF_BASE_TEMPCALC set BDFECHAMESEMP = " + IntToStr(c.Fecha),
+                std::string("insert into TFERIADOS (BDCODFER, BDDATAFER, BDCODSINTRAB, BDCODCID, BDCODUF) values (2, '") +
+                    c.Feriado + "', null, null, null)",
+                Falta(3, c.Falta, 1, 0, false, "1")});
+        TComponent dono;
+        Calculo k = Monta(&dono);
+        ASSERT_TRUE(k.Col->SearchKey("BDCODEMP;BDCODCOL", {Variant(1), Variant(3)}));
+        TParserFormulaRH& p = *k.Parser;
+        p.FDAOQHDias = QuadroHorario(&dono);
+        EXPECT_EQ(Avalia(p, "diasfaldsrnaojust").AsCurrency(), Currency(c.DSR));
     }
 }
 
