@@ -403,26 +403,28 @@ TEST_F(ParserRHTest, TerminationCutsTheWindowAndTheLastWeek) {
         bool Previa;            // a preview termination, read by a preview calculation
         int Sabado;             // Saturday's rest type: 2 compensated, 0 worked
         double NJ, DSR, HorasJ;
+        double NJPeriodo;       // unjustified days of the evaluation period 01/03 to 31/03
     } casos[] = {
-        {"no termination", 0, "", false, 2, 7, 5, 1.5},
+        {"no termination", 0, "", false, 2, 7, 5, 1.5, 7},
         // The absence 13-15/03 spans a Wednesday termination: only its first day counts, and
         // the week keeps only the holiday before it (its Sunday comes after the termination);
-        // the entries after the week find no week.
-        {"Wednesday", 0, "03/13/2024", false, 2, 2, 2, 0},
-        {"Wednesday, preview", 0, "03/13/2024", true, 2, 2, 2, 0},
+        // the entries after the week find no week. An evaluation period is cut as well.
+        {"Wednesday", 0, "03/13/2024", false, 2, 2, 2, 0, 2},
+        {"Wednesday, preview", 0, "03/13/2024", true, 2, 2, 2, 0, 2},
         // A Friday termination keeps the week's Sunday when Saturday is compensated, a Saturday
-        // one when Saturday is worked.
-        {"Friday, Saturday compensated", 0, "03/15/2024", false, 2, 4, 3, 1.5},
-        {"Friday, Saturday worked", 0, "03/15/2024", false, 0, 4, 2, 1.5},
-        {"Saturday, Saturday worked", 0, "03/16/2024", false, 0, 4, 3, 1.5},
-        {"Saturday, Saturday compensated", 0, "03/16/2024", false, 2, 4, 2, 1.5},
+        // one when Saturday is worked; a Sunday one keeps it always.
+        {"Friday, Saturday compensated", 0, "03/15/2024", false, 2, 4, 3, 1.5, 4},
+        {"Friday, Saturday worked", 0, "03/15/2024", false, 0, 4, 2, 1.5, 4},
+        {"Saturday, Saturday worked", 0, "03/16/2024", false, 0, 4, 3, 1.5, 4},
+        {"Saturday, Saturday compensated", 0, "03/16/2024", false, 2, 4, 2, 1.5, 4},
+        {"Sunday", 0, "03/17/2024", false, 2, 4, 3, 1.5, 4},
         // A termination of a later month cuts nothing.
-        {"next month", 0, "04/10/2024", false, 2, 7, 5, 1.5},
+        {"next month", 0, "04/10/2024", false, 2, 7, 5, 1.5, 7},
         // Closing on the 20th the window is 21/02 to 20/03 and the week of 18/03 is not the
         // month's; a termination on Monday 25/03 takes the window to it and the weeks to
         // Sunday 31/03, which comes after it (the week of 25/03 loses nothing).
-        {"closing 20", 20, "", false, 2, 5, 3, 1.5},
-        {"closing 20, Monday after it", 20, "03/25/2024", false, 2, 6, 4, 1.5},
+        {"closing 20", 20, "", false, 2, 5, 3, 1.5, 7},
+        {"closing 20, Monday after it", 20, "03/25/2024", false, 2, 6, 4, 1.5, 6},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.Nome);
@@ -446,6 +448,9 @@ TEST_F(ParserRHTest, TerminationCutsTheWindowAndTheLastWeek) {
         EXPECT_EQ(Avalia(p, "diasfalnaojust").AsCurrency(), Currency(c.NJ));
         EXPECT_EQ(Avalia(p, "diasfaldsrnaojust").AsCurrency(), Currency(c.DSR));
         EXPECT_EQ(Avalia(p, "horafaljust").AsCurrency(), Currency(c.HorasJ));
+        p.FPerIni->SetData(EncodeDate(2024, 3, 1));
+        p.FPerFim->SetData(EncodeDate(2024, 3, 31));
+        EXPECT_EQ(Avalia(p, "diasfaltasnjperiodo").AsCurrency(), Currency(c.NJPeriodo));
     }
 }
 
