@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <vector>
 
 #include "calc/uEmpCalc.h"
 #include "calc/uRHCOLAB_CONTR.h"
@@ -20,6 +21,7 @@
 #include "parser/uCalcGps.h"
 #include "parser/uListaFormulaCalc.h"
 #include "parser/uParserRH.h"
+#include "people/uKRH_EMP_TINTERMITENTEDBMGR.h"
 #include "people/uPrepFNDBMGR.h"
 
 using namespace ondrel;
@@ -33,13 +35,21 @@ public:
     std::string ClassName() const override { return "TfrFiltroConsultaAnualConfiguravel"; }
 };
 
-std::string Falta(int col, const std::string& data, int tipo, int desc, bool indevida, const std::string& horas) {
+// One absence entry; the weekly rest it costs is counted in days (0) unless told otherwise.
+std::string Falta(int col, const std::string& data, int tipo, int desc, bool indevida, const std::string& horas,
+                  int dsr = 0) {
     const int ref = StrToInt(data.substr(6, 4)) * 100 + StrToInt(data.substr(0, 2));
     return "insert into KRH_EMP_TFALTAS_ITENS (BDCODEMP, BDCODCOL, BDREFFAL, BDDATAFAL, BDTIPOFAL, BDHORASFAL, "
            "BDTIPODSRFAL, BDTIPODESCFAL, BDINDEVIDAFAL, BDCODTIPO) values (1, " +
-           IntToStr(col) + ", " + IntToStr(ref) + ", '" + data + "', " + IntToStr(tipo) + ", " + horas + ", 0, " +
-           IntToStr(desc) + ", '" + (indevida ? "TRUE" : "FALSE") + "', 203)";
+           IntToStr(col) + ", " + IntToStr(ref) + ", '" + data + "', " + IntToStr(tipo) + ", " + horas + ", " +
+           IntToStr(dsr) + ", " + IntToStr(desc) + ", '" + (indevida ? "TRUE" : "FALSE") + "', 203)";
 }
+
+// The company's suspension pay item.
+const char* const kVerbaSuspensao =
+    "insert into KRHF_BASE_TVERBASEMP (BDCODEMP, BDCODIGOVEREMP, BDCODVER, BDCLASSIFVEREMP, BDCLASSECOLVEREMP, "
+    "BDTIPOCOLVEREMP, BDCOMFGTS, BDINTERMITENTE, BDCODTCA, BDAULISTA) values (1, 1, 900, '0.007.3.0', 0, -1, 'FALSE', "
+    "'FALSE', 0, 'FALSE')";
 
 Variant Avalia(TParserFormulaRH& p, const std::string& f) { return p.Execute(f, 1, "202403", "", "", 0, "", nullptr); }
 
@@ -47,6 +57,29 @@ bool NaMemo(TParserFormulaRH& p, const std::string& chave, int emp = 0, int col 
     int pos;
     return p.FListaForm->FormulaCalculada(202403, chave, pos, nullptr, emp, col);
 }
+
+// The employees' weekday schedule rows with the alternation columns, as the calculation loads
+// them.
+TSQLMGR* QuadroHorario(TComponent* prDono) {
+    TSQLMGR* qh = TSQLMGR::CreateMgr(prDono);
+    qh->CommandText(
+        "select V.BDCODEMP, V.BDCODCOL, D.BDDIASEMQH, D.BDTIPODSR, coalesce(D.BDCODQHH, -1) BDCODQHH, H.BDHORFLEXIVEL, "
+        "coalesce(V.BDTIPOESCALA, 0) BDTIPOESCALA, V.BDDATAINICIALESCALA, Q.BDFOLGASALTERNADAS, V.BDDTAINICIALFOLGA, "
+        "Q.BDDOMINGOFA, Q.BDSEGUNDAFA, Q.BDTERCAFA, Q.BDQUARTAFA, Q.BDQUINTAFA, Q.BDSEXTAFA, Q.BDSABADOFA, "
+        "Q.BDALTERAORDEMFOLGA, HS.BDQHHSENT, HS.BDQHHSSAI from KRH_EMP_TCOL_VINCDIA V left join KRH_BASE_TQH Q on (Q.BDCODPQUA = V.BDCODPQUA and "
+        "Q.BDCODQH = V.BDCODQH) left join KRH_BASE_TQH_DIAS D on (D.BDCODPQUA = V.BDCODPQUA and D.BDCODQH = "
+        "V.BDCODQH) left join KRH_BASE_TQH_HORARIO H on (H.BDCODQHH = D.BDCODQHH) left join KRH_BASE_TQH_HORAS HS on "
+        "(HS.BDCODQHH = D.BDCODQHH) order by V.BDCODEMP, V.BDCODCOL, D.BDDIASEMQH, HS.BDCODQHHS",
+        0);
+    return qh;
+}
+
+// A calculation of terminations' previews: the context reads the preview table.
+class TContextoPrevia : public TRHCOLAB_CONTR {
+public:
+    using TRHCOLAB_CONTR::TRHCOLAB_CONTR;
+    TTipoRescisaoCalculo GetTipoRescisao() override { return trcPrevia; }
+};
 
 }  // namespace
 
@@ -89,7 +122,9 @@ protected:
                 "delete from TFERIADOS",
                 "delete from KRHF_BASE_TVERBASEMP", "delete from KRH_EMP_TSITCOL", "delete from KRHF_EMP_TPREPFN",
                 "delete from KRH_EMP_TCOL_VINCDIA", "delete from KRH_BASE_TQH_HORAS", "delete from KRH_BASE_TQH_DIAS",
-                "delete from KRH_BASE_TQH"});
+                "delete from KRH_BASE_TQH", "delete from KRH_EMP_TRESCISAO", "delete from KRH_EMP_TRESCISAO_PREVIA",
+                "delete from KRH_BASE_TPREPRESC", "delete from KRH_EMP_TINTERMITENTE",
+                "delete from KRH_EMP_TINTERMITENTE_ACEI", "delete from KRHF_EMP_TCOLCON_FGTSGPS"});
     }
 
     // A context on the company's employees with its parser bound the way the calculation binds
@@ -102,9 +137,9 @@ protected:
         TEmpCalc* Emp;
         TFeriadosMGR* Feri;
     };
-    Calculo Monta(TComponent* prDono, TComponent* prDonoParser = nullptr) {
+    Calculo Monta(TComponent* prDono, TComponent* prDonoParser = nullptr, bool prPrevia = false) {
         Calculo k{prDono, nullptr, nullptr, nullptr, nullptr, nullptr};
-        k.Col = TRHCOLAB_CONTR::CreateMgr(prDono);
+        k.Col = prPrevia ? TRHCOLAB_CONTR::CreateCalc<TContextoPrevia>(prDono) : TRHCOLAB_CONTR::CreateMgr(prDono);
         TParCalculo par;
         par.wFiltraRescisoes = par.wFiltraTransferencias = 99;
         k.Col->SetReferencia(202403);
@@ -233,10 +268,7 @@ TEST_F(ParserRHTest, AbsencesOfTheMonthByKindNotationAndSuspensionItem) {
         SCOPED_TRACE(std::string(c.Relogio ? "clock" : "decimal") + (c.VerbaSuspensao ? ", suspension item" : ""));
         Script({std::string("update KRHF_BASE_TEMPCALC set BDREFHOREMP = '") + (c.Relogio ? "TRUE" : "FALSE") + "'",
                 "delete from KRHF_BASE_TVERBASEMP"});
-        if (c.VerbaSuspensao)
-            Script({"insert into KRHF_BASE_TVERBASEMP (BDCODEMP, BDCODIGOVEREMP, BDCODVER, BDCLASSIFVEREMP, "
-                    "BDCLASSECOLVEREMP, BDTIPOCOLVEREMP, BDCOMFGTS, BDINTERMITENTE, BDCODTCA, BDAULISTA) values "
-                    "(1, 1, 900, '0.007.3.0', 0, -1, 'FALSE', 'FALSE', 0, 'FALSE')"});
+        if (c.VerbaSuspensao) Script({kVerbaSuspensao});
         TComponent dono;
         Calculo k = Monta(&dono);
         Valores todos = comuns;
@@ -277,20 +309,8 @@ TEST_F(ParserRHTest, AlternatingDaysOffAndTheTimeTable) {
             "insert into KRH_BASE_TQH_HORAS (BDCODQHH, BDCODQHHS, BDQHHSENT, BDQHHSSAI) values (10, 2, '13:00', '17:20')"});
     TComponent dono;
     Calculo k = Monta(&dono);
-    // The employees' weekday schedule rows with the alternation columns, as the calculation
-    // loads them.
-    TSQLMGR* qh = TSQLMGR::CreateMgr(&dono);
-    qh->CommandText(
-        "select V.BDCODEMP, V.BDCODCOL, D.BDDIASEMQH, D.BDTIPODSR, coalesce(D.BDCODQHH, -1) BDCODQHH, H.BDHORFLEXIVEL, "
-        "coalesce(V.BDTIPOESCALA, 0) BDTIPOESCALA, V.BDDATAINICIALESCALA, Q.BDFOLGASALTERNADAS, V.BDDTAINICIALFOLGA, "
-        "Q.BDDOMINGOFA, Q.BDSEGUNDAFA, Q.BDTERCAFA, Q.BDQUARTAFA, Q.BDQUINTAFA, Q.BDSEXTAFA, Q.BDSABADOFA, "
-        "Q.BDALTERAORDEMFOLGA, HS.BDQHHSENT, HS.BDQHHSSAI from KRH_EMP_TCOL_VINCDIA V left join KRH_BASE_TQH Q on (Q.BDCODPQUA = V.BDCODPQUA and "
-        "Q.BDCODQH = V.BDCODQH) left join KRH_BASE_TQH_DIAS D on (D.BDCODPQUA = V.BDCODPQUA and D.BDCODQH = "
-        "V.BDCODQH) left join KRH_BASE_TQH_HORARIO H on (H.BDCODQHH = D.BDCODQHH) left join KRH_BASE_TQH_HORAS HS on "
-        "(HS.BDCODQHH = D.BDCODQHH) order by V.BDCODEMP, V.BDCODCOL, D.BDDIASEMQH, HS.BDCODQHHS",
-        0);
     TParserFormulaRH& p = *k.Parser;
-    p.FDAOQHDias = qh;
+    p.FDAOQHDias = QuadroHorario(&dono);
     const std::pair<const char*, double> casos[] = {
         {"diasfaljust", 1},            // 04/03 is a day off
         {"faltasemhorasjust", 9.63},   // Sunday 31/03 (daily hours) and the hours of 05/03
@@ -341,10 +361,228 @@ TEST_F(ParserRHTest, PeriodCountsAndTheAcquisitionPass) {
         EXPECT_EQ(Avalia(p, "diasfaltasnjperiodo").AsCurrency(), Currency(c.NJ));
         EXPECT_EQ(Avalia(p, "diasfaltasjperiodo").AsCurrency(), Currency(c.J));
     }
+    // One bound alone is a month run with that end of the window moved, under the month names.
+    p.FDAOFalPer = nullptr;
+    const TDateTime_QEV dia10(nullptr, EncodeDate(2024, 3, 10).Val);
+    EXPECT_EQ(p.fCalcFaltas("diasfalnaojust", &dia10, nullptr), Currency(1));   // 11/03
+    EXPECT_TRUE(NaMemo(p, "diasfalnaojust"));
+    EXPECT_FALSE(NaMemo(p, "diasfaltasnjperiodo"));
+    EXPECT_EQ(p.fCalcFaltas("diasfalnaojust", nullptr, &dia10), Currency(2));   // 06 and 07/03
     // No period: the period names answer 0.
     p.FPerIni->Clear();
     EXPECT_EQ(Avalia(p, "diasfaltasjperiodo").AsCurrency(), Currency(0));
     EXPECT_EQ(p.HoraFaltasNJPeriodo(), Currency(0));
+}
+
+// Employee 3 works Monday to Friday with Sunday as the weekly rest (weeks Monday to Sunday);
+// Tuesday 12/03 is a national holiday. Unjustified day entries (weekly rest lost in days) on
+// 05, 13, 14, 15, 20, 22 and 26/03, justified hours (1,5) on 14/03. Without a cut: seven days,
+// and five weeks lose their rest (the week of 11/03 its holiday and its Sunday).
+std::vector<std::string> Colaborador3() {
+    return {"insert into KRH_EMP_TCOLCON (BDCODEMP, BDCODCOL, BDCONTRCOL, BDDATAADMCOL) values (1, 3, 0, '01/10/2020')",
+            "insert into TFERIADOS (BDCODFER, BDDATAFER, BDCODSINTRAB, BDCODCID, BDCODUF) values "
+            "(1, '03/12/2024', null, null, null)",
+            "insert into KRH_BASE_TPREPRESC (BDCODPRES, BDDESCPRES, BDTIPOMOV) values (1, 'Sem justa causa', 0)",
+            "insert into KRH_EMP_TCOL_VINCDIA (BDCODEMP, BDCODCOL, BDDATACOL, BDCODPQUA, BDCODQH, BDTIPOESCALA) "
+            "values (1, 3, '2020-01-01', 1, 2, 0)",
+            "insert into KRH_BASE_TQH (BDCODPQUA, BDCODQH, BDDESCQH, BDFOLGASALTERNADAS) values (1, 2, 'Semana', 'FALSE')",
+            "insert into KRH_BASE_TQH_DIAS (BDCODPQUA, BDCODQH, BDDIASEMQH, BDCODQHH, BDTIPODSR) values (1, 2, 0, null, 1)",
+            "insert into KRH_BASE_TQH_HORAS (BDCODQHH, BDCODQHHS, BDQHHSENT, BDQHHSSAI) values (10, 1, '08:00', '12:00')",
+            Falta(3, "03/05/2024", 1, 0, false, "1"), Falta(3, "03/13/2024", 1, 0, false, "1"),
+            Falta(3, "03/14/2024", 1, 0, false, "1"), Falta(3, "03/14/2024", 0, 1, false, "1.5"),
+            Falta(3, "03/15/2024", 1, 0, false, "1"), Falta(3, "03/20/2024", 1, 0, false, "1"),
+            Falta(3, "03/22/2024", 1, 0, false, "1"), Falta(3, "03/26/2024", 1, 0, false, "1")};
+}
+
+TEST_F(ParserRHTest, TerminationCutsTheWindowAndTheLastWeek) {
+    Script(Colaborador3());
+    struct Caso {
+        const char* Nome;
+        int Fecha;              // closing day of the company
+        const char* Rescisao;   // termination date (month/day/year), "" for none
+        bool Previa;            // a preview termination, read by a preview calculation
+        int Sabado;             // Saturday's rest type: 2 compensated, 0 worked
+        double NJ, DSR, HorasJ;
+        double NJPeriodo;       // unjustified days of the evaluation period 01/03 to 31/03
+    } casos[] = {
+        {"no termination", 0, "", false, 2, 7, 5, 1.5, 7},
+        // The absence 13-15/03 spans a Wednesday termination: only its first day counts, and
+        // the week keeps only the holiday before it (its Sunday comes after the termination);
+        // the entries after the week find no week. An evaluation period is cut as well.
+        {"Wednesday", 0, "03/13/2024", false, 2, 2, 2, 0, 2},
+        {"Wednesday, preview", 0, "03/13/2024", true, 2, 2, 2, 0, 2},
+        // A Friday termination keeps the week's Sunday when Saturday is compensated, a Saturday
+        // one when Saturday is worked; a Sunday one keeps it always.
+        {"Friday, Saturday compensated", 0, "03/15/2024", false, 2, 4, 3, 1.5, 4},
+        {"Friday, Saturday worked", 0, "03/15/2024", false, 0, 4, 2, 1.5, 4},
+        {"Saturday, Saturday worked", 0, "03/16/2024", false, 0, 4, 3, 1.5, 4},
+        {"Saturday, Saturday compensated", 0, "03/16/2024", false, 2, 4, 2, 1.5, 4},
+        {"Sunday", 0, "03/17/2024", false, 2, 4, 3, 1.5, 4},
+        // A termination of a later month cuts nothing.
+        {"next month", 0, "04/10/2024", false, 2, 7, 5, 1.5, 7},
+        // Closing on the 20th the window is 21/02 to 20/03 and the week of 18/03 is not the
+        // month's; a termination on Monday 25/03 takes the window to it and the weeks to
+        // Sunday 31/03, which comes after it (the week of 25/03 loses nothing).
+        {"closing 20", 20, "", false, 2, 5, 3, 1.5, 7},
+        {"closing 20, Monday after it", 20, "03/25/2024", false, 2, 6, 4, 1.5, 6},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.Nome);
+        Script({"delete from KRH_EMP_TRESCISAO", "delete from KRH_EMP_TRESCISAO_PREVIA",
+                "delete from KRH_BASE_TQH_DIAS where BDCODQH = 2 and BDDIASEMQH = 6",
+                "update KRHF_BASE_TEMPCALC set BDFECHAMESEMP = " + IntToStr(c.Fecha)});
+        if (c.Sabado == 0)
+            Script({"insert into KRH_BASE_TQH_DIAS (BDCODPQUA, BDCODQH, BDDIASEMQH, BDCODQHH, BDTIPODSR) values "
+                    "(1, 2, 6, 10, 0)"});
+        if (*c.Rescisao)
+            Script({std::string("insert into ") + (c.Previa ? "KRH_EMP_TRESCISAO_PREVIA" : "KRH_EMP_TRESCISAO") +
+                    " (BDCODEMP, BDCODCOL, BDCODPRES, " + (c.Previa ? "BDDATARESCISAOPREV" : "BDDATARESCISAO") +
+                    ") values (1, 3, 1, '" + c.Rescisao + "')"});
+        TComponent dono;
+        Calculo k = Monta(&dono, nullptr, c.Previa);
+        // The month's terminations, as the calculation loads them.
+        k.Col->CarregaDadosRescisao("BDCODEMP = 1", "", 202403);
+        ASSERT_TRUE(k.Col->SearchKey("BDCODEMP;BDCODCOL", {Variant(1), Variant(3)}));
+        TParserFormulaRH& p = *k.Parser;
+        p.FDAOQHDias = QuadroHorario(&dono);
+        EXPECT_EQ(Avalia(p, "diasfalnaojust").AsCurrency(), Currency(c.NJ));
+        EXPECT_EQ(Avalia(p, "diasfaldsrnaojust").AsCurrency(), Currency(c.DSR));
+        EXPECT_EQ(Avalia(p, "horafaljust").AsCurrency(), Currency(c.HorasJ));
+        p.FPerIni->SetData(EncodeDate(2024, 3, 1));
+        p.FPerFim->SetData(EncodeDate(2024, 3, 31));
+        EXPECT_EQ(Avalia(p, "diasfaltasnjperiodo").AsCurrency(), Currency(c.NJPeriodo));
+    }
+}
+
+TEST_F(ParserRHTest, IntermittentContractCountsItsServicePeriodOnly) {
+    // Employee 3 becomes intermittent, with one accepted convocation (contract 0); an unjustified
+    // day on 27/02 as well.
+    Script(Colaborador3());
+    Script({Falta(3, "02/27/2024", 1, 0, false, "1"),
+            "insert into KRHF_EMP_TCOLCON_FGTSGPS (BDCODEMP, BDCODCOL, BDREFCOL, BDCATEGORIACOL, BDCATEGORIAESOCIAL) "
+            "values (1, 3, 202001, 4, 111)",
+            "insert into KRH_EMP_TINTERMITENTE_ACEI (BDCODEMP, BDCODCOL, BDCODCONTTI, BDSTATUSACEITETI) "
+            "values (1, 3, 0, 2)"});
+    struct Caso {
+        const char* Nome;
+        const char *Ini, *Fim;   // service period (month/day/year)
+        const char* Rescisao;    // termination date, "" for none
+        bool ConvRescisao;       // the convocation turns the termination into an effective one
+        double NJ, HorasJ;
+    } casos[] = {
+        // Both ends of the service period count.
+        {"05/03 to 14/03", "03/05/2024", "03/14/2024", "", false, 3, 1.5},
+        {"06/03 to 13/03", "03/06/2024", "03/13/2024", "", false, 1, 0},
+        // The service period is the window even where it leaves the competence.
+        {"26/02 to 05/03", "02/26/2024", "03/05/2024", "", false, 2, 0},
+        // No convocation in the month: the competence's window.
+        {"convocation in April", "04/01/2024", "04/10/2024", "", false, 7, 1.5},
+        // A termination inside the service period ends the window when the convocation makes it
+        // effective, and is no termination otherwise.
+        {"terminated 13/03", "03/05/2024", "03/20/2024", "03/13/2024", true, 2, 0},
+        {"termination not effective", "03/05/2024", "03/20/2024", "03/13/2024", false, 5, 1.5},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.Nome);
+        Script({"delete from KRH_EMP_TINTERMITENTE", "delete from KRH_EMP_TRESCISAO",
+                std::string("insert into KRH_EMP_TINTERMITENTE (BDCODEMP, BDCODCOL, BDCODCONTTI, BDDATAINISERVTI, "
+                            "BDDATAFIMSERVTI, BDCONVRESCTI) values (1, 3, 0, '") +
+                    c.Ini + "', '" + c.Fim + "', '" + (c.ConvRescisao ? "TRUE" : "FALSE") + "')"});
+        if (*c.Rescisao)
+            Script({std::string("insert into KRH_EMP_TRESCISAO (BDCODEMP, BDCODCOL, BDCODPRES, BDDATARESCISAO) values "
+                                "(1, 3, 1, '") +
+                    c.Rescisao + "')"});
+        TComponent dono;
+        Calculo k = Monta(&dono);
+        // The month's convocations and terminations, as the calculation loads them.
+        k.Col->DAOContratoInterm()->Select_Calculo("BDCODEMP = 1", "", EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31),
+                                                   0);
+        k.Col->CarregaDadosRescisao("BDCODEMP = 1", "", 202403);
+        ASSERT_TRUE(k.Col->SearchKey("BDCODEMP;BDCODCOL", {Variant(1), Variant(3)}));
+        ASSERT_TRUE(k.Col->GetContratoIntermitente());
+        TParserFormulaRH& p = *k.Parser;
+        p.FDAOQHDias = QuadroHorario(&dono);
+        EXPECT_EQ(Avalia(p, "diasfalnaojust").AsCurrency(), Currency(c.NJ));
+        EXPECT_EQ(Avalia(p, "horafaljust").AsCurrency(), Currency(c.HorasJ));
+        // An evaluation period does not replace the service period.
+        p.FPerIni->SetData(EncodeDate(2024, 3, 1));
+        p.FPerFim->SetData(EncodeDate(2024, 3, 31));
+        EXPECT_EQ(Avalia(p, "diasfaltasnjperiodo").AsCurrency(), Currency(c.NJ));
+    }
+}
+
+TEST_F(ParserRHTest, WeeklyRestLostInHoursBothNotations) {
+    // Employee 3's weeks (Monday to Sunday, one rest day each but the holiday week's two) with
+    // hour entries that cost rest in hours (daily hours 7,3333: a week's rest is 7 h 20):
+    //   05/03: 2,30 unjustified;            19 and 20/03: 4 + 4 unjustified, above the rest: one day;
+    //   13/03: 1,45 suspension;             26/03: 1,30 unjustified, then a day entry 27/03: one day.
+    // Decimal notation reads 2,30 as 2.3 hours; clock notation as two hours thirty.
+    Script(Colaborador3());
+    Script({"delete from KRH_EMP_TFALTAS_ITENS where BDCODCOL = 3", kVerbaSuspensao,
+            Falta(3, "03/05/2024", 1, 1, false, "2.3", 1), Falta(3, "03/13/2024", 2, 1, false, "1.45", 1),
+            Falta(3, "03/19/2024", 1, 1, false, "4", 1), Falta(3, "03/20/2024", 1, 1, false, "4", 1),
+            Falta(3, "03/26/2024", 1, 1, false, "1.3", 1), Falta(3, "03/27/2024", 1, 0, false, "1", 0)});
+    struct Caso {
+        bool Relogio, SuspensaoDia;
+        double Horas, Dias, Susp;
+    } casos[] = {
+        // The rest hours carry the suspension's; the suspension's own rest is its hours...
+        {false, false, 3.75, 2, 1.45},
+        {true, false, 4.15, 2, 1.45},
+        // ... unless a suspension day costs a whole rest day (the week of 26/02).
+        {false, true, 3.75, 2, 1},
+        {true, true, 4.15, 2, 1},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.Relogio ? "clock" : "decimal") + (c.SuspensaoDia ? ", suspension day" : ""));
+        Script({std::string("update KRHF_BASE_TEMPCALC set BDREFHOREMP = '") + (c.Relogio ? "TRUE" : "FALSE") + "'",
+                "delete from KRH_EMP_TFALTAS_ITENS where BDCODCOL = 3 and BDDATAFAL = '03/01/2024'"});
+        if (c.SuspensaoDia) Script({Falta(3, "03/01/2024", 2, 0, false, "1")});
+        TComponent dono;
+        Calculo k = Monta(&dono);
+        ASSERT_TRUE(k.Col->SearchKey("BDCODEMP;BDCODCOL", {Variant(1), Variant(3)}));
+        TParserFormulaRH& p = *k.Parser;
+        p.FDAOQHDias = QuadroHorario(&dono);
+        EXPECT_EQ(Avalia(p, "horasfaldsrnaojust").AsCurrency(), Currency(c.Horas));
+        EXPECT_EQ(Avalia(p, "diasfaldsrnaojust").AsCurrency(), Currency(c.Dias));
+        EXPECT_EQ(Avalia(p, "faldsrsusp").AsCurrency(), Currency(c.Susp));
+    }
+}
+
+TEST_F(ParserRHTest, HolidaysBeforeTheClosingStartAreNotLostAgain) {
+    // An absence dated before the start of the closing period (the day after the previous
+    // month's closing day) costs its week's rest less the holidays before that start, which the
+    // previous month already took. One absence and one holiday, employee 3's Monday-to-Sunday
+    // weeks.
+    Script(Colaborador3());
+    struct Caso {
+        int Fecha;
+        const char *Feriado, *Falta;
+        double DSR;
+    } casos[] = {
+        // Closing on the 7th: the closing start is 08/02, the week of 05/02 has two rest days.
+        {7, "02/06/2024", "02/05/2024", 1},
+        {7, "02/06/2024", "02/09/2024", 2},
+        // Closing on the 10th: 11/02.
+        {10, "02/06/2024", "02/09/2024", 1},
+        // The calendar month: 01/03, in the week of 26/02.
+        {0, "02/27/2024", "02/28/2024", 1},
+        {0, "02/27/2024", "03/01/2024", 2},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(IntToStr(c.Fecha) + " " + c.Falta);
+        Script({"delete from KRH_EMP_TFALTAS_ITENS where BDCODCOL = 3", "delete from TFERIADOS where BDCODFER = 2",
+                "update KRHF_BASE_TEMPCALC set BDFECHAMESEMP = " + IntToStr(c.Fecha),
+                std::string("insert into TFERIADOS (BDCODFER, BDDATAFER, BDCODSINTRAB, BDCODCID, BDCODUF) values (2, '") +
+                    c.Feriado + "', null, null, null)",
+                Falta(3, c.Falta, 1, 0, false, "1")});
+        TComponent dono;
+        Calculo k = Monta(&dono);
+        ASSERT_TRUE(k.Col->SearchKey("BDCODEMP;BDCODCOL", {Variant(1), Variant(3)}));
+        TParserFormulaRH& p = *k.Parser;
+        p.FDAOQHDias = QuadroHorario(&dono);
+        EXPECT_EQ(Avalia(p, "diasfaldsrnaojust").AsCurrency(), Currency(c.DSR));
+    }
 }
 
 TEST_F(ParserRHTest, MemoKeysAndTheEmployeeTheyBelongTo) {
