@@ -181,13 +181,14 @@ bool TParserFormulaRH::ContSind() {
             q->CommandText(GetSQLContSind());
             wDescontado = !q->IsEmpty();
         }
-        if (!wDescontado) {
+        TDAOFactory* s = SindicatoDoColaborador(FColCon);
+        const int wMesCS = InteiroCampo(s, "BDMESCSST");
+        // A union without a contribution month set has no month to discount in.
+        if (!wDescontado && wMesCS > 0) {
             const int wDiasSit = DiasSitMes();
             const bool wTrabalhou = DiasDoMes() - wDiasSit > 0;
             const bool wSemSituacao = wDiasSit < 1;
             const bool wDesconta = FColCon->GetDescContrSind();
-            TDAOFactory* s = SindicatoDoColaborador(FColCon);
-            const int wMesCS = InteiroCampo(s, "BDMESCSST");
             const TTipoContrSind wTipo = TTipoContrSind(InteiroCampo(s, "BDTIPODESCCONTRST"));
             const bool wAnoAdmissao = FAnoCalc == wAnoAdm;
             if (wMesCS == FMesCalc) {
@@ -219,8 +220,9 @@ bool TParserFormulaRH::ContAssistencial() {
     bool wResult = false;
     if (FColCon && FColCon->Active() && !FColCon->Eof()) {
         TDAOFactory* s = SindicatoDoColaborador(FColCon);
-        wResult = fCalcContS(FColCon->GetDescContrAss(), InteiroCampo(s, "BDMESTXASST"),
-                             TTipoContrSind(InteiroCampo(s, "BDTIPODESCTXASST")), 1);
+        if (s)
+            wResult = fCalcContS(FColCon->GetDescContrAss(), InteiroCampo(s, "BDMESTXASST"),
+                                 TTipoContrSind(InteiroCampo(s, "BDTIPODESCTXASST")), 1);
     }
     GravaMemo(FReferencia, "contassistencial", false, Variant(wResult));
     return wResult;

@@ -351,6 +351,10 @@ protected:
             Licenca(15, "02/01/2024", "02/29/2024"),
             "insert into KRHF_EMP_TFICHARAIS (BDCODEMP, BDCODCOL, BDREFFRAIS, BDCONTASSISTFRAIS) values (1, 13, 202402, 20)",
             Verba(1, 15, 202402, 403, 20),
+            // A union without a contribution or fee month set.
+            "insert into KRH_BASE_TSINDTRAB (BDCODSINTRAB, BDDESCSINTRAB) values (11, 'Sem meses')",
+            "insert into KRH_BASE_TSINDTREF (BDCODSINTRAB, BDREFST) values (11, 200001)",
+            Colaborador(16, "03/01/2010", 11),
         }));
     }
     void TearDown() override {
@@ -410,6 +414,7 @@ TEST_F(ParserRHContribuicaoTest, UnionContributionDue) {
         {"after the union's month, back the month before", 14, true},
         {"admitted in February, the month after, with the flag", 9, true},
         {"admitted in February, the month after, without the flag", 10, false},
+        {"the union sets no month", 16, false},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.Nome);
@@ -434,6 +439,7 @@ TEST_F(ParserRHContribuicaoTest, AssistanceFeeDue) {
         {"back the month before: due the month after the return", 12, true},
         {"back the month before, already paid by the RAIS card", 13, false},
         {"back the month before, already paid by the payroll", 15, false},
+        {"the union sets no month", 16, false},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.Nome);
