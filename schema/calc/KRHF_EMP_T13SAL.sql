@@ -1,4 +1,5 @@
-/* Totals of an employee's 13th salary (BDREF13, its competence month yyyymm). */
+/* Totals of an employee's 13th salary (BDREF13, its competence month yyyymm).
+   BDVALORINSS13: the INSS withheld on it. */
 CREATE TABLE KRHF_EMP_T13SAL (
   BDCODEMP      INTEGER NOT NULL,
   BDCODCOL      INTEGER NOT NULL,
@@ -7,5 +8,6 @@ CREATE TABLE KRHF_EMP_T13SAL (
   BDDATAPGTO13  DATE,
   BDBASEINSS13  DOUBLE PRECISION,
   BDBASEFGTS13  DOUBLE PRECISION,
+  BDVALORINSS13     DOUBLE PRECISION,
   CONSTRAINT PK_KRHF_EMP_T13SAL PRIMARY KEY (BDCODEMP, BDCODCOL, BDREF13)
 );

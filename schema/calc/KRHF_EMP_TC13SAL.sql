@@ -1,5 +1,6 @@
 /* Totals of a complement of an employee's 13th salary: BDREF13 is the competence of the 13th
-   salary it completes, BDREFC13 the complement's own; its bases may be negative. */
+   salary it completes, BDREFC13 the complement's own; its bases may be negative.
+   BDVALORINSSC13: the INSS the complement withholds. */
 CREATE TABLE KRHF_EMP_TC13SAL (
   BDCODEMP       INTEGER NOT NULL,
   BDCODCOL       INTEGER NOT NULL,
@@ -8,5 +9,6 @@ CREATE TABLE KRHF_EMP_TC13SAL (
   BDDATAPGTOC13  DATE,
   BDBASEINSSC13  DOUBLE PRECISION,
   BDBASEFGTSC13  DOUBLE PRECISION,
+  BDVALORINSSC13    DOUBLE PRECISION,
   CONSTRAINT PK_KRHF_EMP_TC13SAL PRIMARY KEY (BDCODEMP, BDCODCOL, BDREF13, BDREFC13)
 );

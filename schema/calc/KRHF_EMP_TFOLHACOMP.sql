@@ -1,7 +1,8 @@
 /* Totals of an employee's complementary payroll of a competence month (BDREFFN and BDREFCOMP,
    yyyymm) paid on BDDATAPAGFC; BDREFVINCFN is the competence of the normal payroll it is linked to
    (0 or null: none).
-   BDREFIRRFESOCIAL is the month (yyyymm) whose income tax the payment falls in, as eSocial reports it. */
+   BDREFIRRFESOCIAL is the month (yyyymm) whose income tax the payment falls in, as eSocial reports it.
+   BDINSSFC, BDINSS13FC: the INSS withheld by the complement, on pay and on the 13th salary. */
 CREATE TABLE KRHF_EMP_TFOLHACOMP (
   BDCODEMP     INTEGER NOT NULL,
   BDCODCOL     INTEGER NOT NULL,
@@ -16,5 +17,7 @@ CREATE TABLE KRHF_EMP_TFOLHACOMP (
   BDREFIRRFESOCIAL  INTEGER,
   BDSALBASEFC       DOUBLE PRECISION,
   BDSALBASEHE       DOUBLE PRECISION,
+  BDINSSFC          DOUBLE PRECISION,
+  BDINSS13FC        DOUBLE PRECISION,
   CONSTRAINT PK_KRHF_EMP_TFOLHACOMP PRIMARY KEY (BDCODEMP, BDCODCOL, BDREFFN, BDDATAPAGFC)
 );

@@ -1,6 +1,8 @@
 /* Totals of an employee's normal payroll of a competence month (BDREFTOMADOR, yyyymm) split by
    service taker: one row per allocation (BDORDEM, the order of the employee's allocation row).
-   BDBASEIRBRUTARED is the gross income-tax base after its reductions. */
+   BDBASEIRBRUTARED is the gross income-tax base after its reductions.
+   BDBSALFAMFT, BDSALFAMFT: family-allowance base and amount; BDBSALMATEMPFT, BDSALMATEMPFT:
+   maternity pay borne by the company, base and amount; BDBRATAPOFT: RAT and special-retirement base. */
 CREATE TABLE KRHF_EMP_TFOLHATOMADOR (
   BDCODEMP        INTEGER NOT NULL,
   BDCODCOL        INTEGER NOT NULL,
@@ -22,5 +24,10 @@ CREATE TABLE KRHF_EMP_TFOLHATOMADOR (
   BDDEPFT           DOUBLE PRECISION,
   BDINSS13FT        DOUBLE PRECISION,
   BDBASEIRBRUTARED  DOUBLE PRECISION,
+  BDBSALFAMFT       DOUBLE PRECISION,
+  BDSALFAMFT        DOUBLE PRECISION,
+  BDBSALMATEMPFT    DOUBLE PRECISION,
+  BDSALMATEMPFT     DOUBLE PRECISION,
+  BDBRATAPOFT       DOUBLE PRECISION,
   CONSTRAINT PK_KRHF_EMP_TFOLHATOMADOR PRIMARY KEY (BDCODEMP, BDCODCOL, BDREFTOMADOR, BDORDEM)
 );

@@ -1,7 +1,8 @@
 /* Totals of an employee's complementary payroll split by service taker (BDORDEM, the order of the
    allocation row), of a competence month (BDREFTOMADOR and BDREFCOMP, yyyymm) paid on BDDATAPAGFC;
    BDREFVINCFN as in KRHF_EMP_TFOLHACOMP. 
-   BDREFIRRFESOCIAL is the month (yyyymm) whose income tax the payment falls in. */
+   BDREFIRRFESOCIAL is the month (yyyymm) whose income tax the payment falls in.
+   BDINSSFC, BDINSS13FC: the INSS withheld by the complement, on pay and on the 13th salary. */
 CREATE TABLE KRHF_EMP_TFOLTOMCOMP (
   BDCODEMP      INTEGER NOT NULL,
   BDCODCOL      INTEGER NOT NULL,
@@ -17,5 +18,7 @@ CREATE TABLE KRHF_EMP_TFOLTOMCOMP (
   BDREFIRRFESOCIAL  INTEGER,
   BDSALBASEFC       DOUBLE PRECISION,
   BDSALBASEHE       DOUBLE PRECISION,
+  BDINSSFC          DOUBLE PRECISION,
+  BDINSS13FC        DOUBLE PRECISION,
   CONSTRAINT PK_KRHF_EMP_TFOLTOMCOMP PRIMARY KEY (BDCODEMP, BDCODCOL, BDREFTOMADOR, BDORDEM, BDDATAPAGFC)
 );

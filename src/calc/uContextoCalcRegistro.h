@@ -45,6 +45,15 @@ struct TRegistroContextoCalc {
     // Hours of the employee's time table on the date's weekday, or prHorasDiarias without any
     // (on the absence manager made by CriaFaltas): date, company, employee, daily hours.
     std::function<Currency(TDAOFactory*, TDateTime, int, int, Currency)> QtdHorasFaltasDia;
+    // The union contribution's leave and payment questions (a manager made and freed for each):
+    // the latest end of the employee's leaves ended by the competence's last day (0: none)
+    // (company, employee, competence); the end of the employee's latest leave started and ended
+    // by the date (0: none) (company, employee, date); whether the union contribution (false) or
+    // the assistance fee (true) was already paid in the competence's year, by the payroll or
+    // the RAIS record card (company, employee, competence, fee).
+    std::function<TDateTime(int, int, int)> FimUltimaSituacao;
+    std::function<TDateTime(int, int, TDateTime)> FimUltimaSitContSind;
+    std::function<bool(int, int, int, bool)> ContribuicaoPagaNoAno;
 
     // ---- vacations
     TGerenteCalc Ferias;      // by acquisition period

@@ -1,7 +1,12 @@
 // The leaves and absences hand the calculation context (a layer below) their managers of the
 // month's absence entries, leaves, union stabilities at the terminations' notice dates and
-// reduction agreements, at load time.
+// reduction agreements, and the leave and payment questions of the union contribution, at load
+// time.
+#include <memory>
+
 #include "calc/uContextoCalcRegistro.h"
+#include "framework/SysUtils.h"
+#include "framework/uObjectDAO.h"
 #include "framework/uDateTime_QEV.h"
 #include "leaves/uFaltasItensDBMGR.h"
 #include "leaves/uKRH_EMP_TREDUCAOCOLDBMGR.h"
@@ -10,6 +15,12 @@
 
 namespace ondrel {
 namespace {
+
+TDateTime FimSituacao(TDAOFactory* prDao) {
+    if (prDao->IsEmpty()) return TDateTime();
+    TField* f = prDao->FindField("BDDATAFIMSIT");
+    return f && !f->IsNull() ? DateOf(f->AsDateTime()) : TDateTime();
+}
 
 const bool kRegistrado = [] {
     TRegistroContextoCalc& r = RegistroContextoCalc();
@@ -34,6 +45,22 @@ const bool kRegistrado = [] {
     r.SelectReducao = [](TDAOFactory* m, const std::string& e, const std::string& c, TDateTime ini, TDateTime fim) {
         const TDateTime_QEV wIni(nullptr, ini.Val), wFim(nullptr, fim.Val);
         static_cast<TKRH_EMP_TREDUCAOCOLMGR*>(m)->Select_Calculo(e, c, &wIni, &wFim);
+    };
+    r.FimUltimaSituacao = [](int prEmp, int prCol, int prRef) {
+        std::unique_ptr<TSitColMGR> m(TSitColMGR::CreateMgrFirst0(nullptr, false));
+        m->Select_UltimaSituacao(prEmp, prCol, prRef);
+        return FimSituacao(m.get());
+    };
+    r.FimUltimaSitContSind = [](int prEmp, int prCol, TDateTime prData) {
+        std::unique_ptr<TSitColMGR> m(TSitColMGR::CreateMgrFirst0(nullptr, false));
+        m->Select_LastSit_ContSind(prEmp, prCol, FormatDateTime("mm/dd/yyyy", prData));
+        return FimSituacao(m.get());
+    };
+    r.ContribuicaoPagaNoAno = [](int prEmp, int prCol, int prRef, bool prAssistencial) {
+        std::unique_ptr<TSitColMGR> m(TSitColMGR::CreateMgrFirst0(nullptr, false));
+        if (prAssistencial) m->Select_LastTaxAssistSit(prEmp, prCol, prRef, prRef);
+        else m->Select_LastContSindSit(prEmp, prCol, prRef, prRef);
+        return !m->IsEmpty();
     };
     return true;
 }();

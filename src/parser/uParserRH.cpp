@@ -219,6 +219,9 @@ const TTabelaNomes& TabelaFuncoesRH() {
         {"HORASNOTURNASMES2", nfHorasNoturnasMes2},
         {"HORASNOTURNASSEMANA2", nfHorasNoturnasSemana2},
         {"QTDHORASNOTURNASMES", nfQtdHorasNoturnasMes},
+        // union contribution and assistance fee
+        {"contsind", nfContSind},
+        {"contassistencial", nfContAssistencial},
     });
     return t;
 }
@@ -700,6 +703,9 @@ bool TParserFormulaRH::GetValue(const TParserIdent& Identifer, Variant& Value, T
         case nfQtdHorasNoturnasMes:
             Value = GetValueDiasNoturnas(wFuncao);
             break;
+        // union contribution and assistance fee
+        case nfContSind: Value = ContSind(); break;
+        case nfContAssistencial: Value = ContAssistencial(); break;
         default: return TParserImpostoQEV::GetValue(Identifer, Value, Args);
     }
     return true;

@@ -392,6 +392,15 @@ public:
     // with prZeroNoturno an entry at 00:00 is read as inside the window.
     static double HorasNoturnasIntervalo(double E, double S, double I, double F, double Fo, bool prZeroNoturno);
 
+    // ---- union contribution and assistance fee: due in the competence?
+    bool ContSind();
+    bool ContAssistencial();
+    // The month rule shared by both (prTipoCont 0 the union contribution, 1 the assistance fee).
+    bool fCalcContS(bool prDescontaContr, int prMesContr, TTipoContrSind prTipoContr, int prTipoCont);
+    // Whether the union contribution was already discounted in the year before the competence:
+    // the employee's payroll results, those of the transfer origin and the RAIS record card.
+    std::string GetSQLContSind();
+
 private:
     // Empties the memo when the context stands on an employee other than the one it was filled
     // for (outside the annual consultation, whose keys carry the employee).

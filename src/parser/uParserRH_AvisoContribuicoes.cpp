@@ -1,5 +1,8 @@
-// Notice days, the union floor wage, the social-security totals the database computes, ages and
-// service times, the tips and instalment-limit percentages of the HR parser.
+// Notice days, the union contribution and assistance fee, the union floor wage, the
+// social-security totals the database computes, ages and service times, the tips and
+// instalment-limit percentages of the HR parser.
+#include <algorithm>
+
 #include "calc/uContextoCalcRegistro.h"
 #include "calc/uEmpCalc.h"
 #include "calc/uRHCOLAB_CONTR.h"
@@ -137,6 +140,148 @@ int TParserFormulaRH::GetDiasAvisoPrevio(TIniPResc prIniciativa, TDateTime prDat
 bool TParserFormulaRH::GetEXPINIESOCIAL() {
     TField* f = FColCon ? FColCon->FindField("BDEXPINIESOCIAL") : nullptr;
     return f && !f->IsNull() && UpperCase(Trim(f->AsString())) == "TRUE";
+}
+
+// ---------------------------------------------------------------- union contribution and assistance fee
+
+std::string TParserFormulaRH::GetSQLContSind() {
+    const std::string e = IntToStr(GetCODEMP()), c = IntToStr(GetCODCOL()), a = IntToStr(FAnoCalc),
+                      r = IntToStr(FReferencia);
+    return "select CS.BDCODEMP, CS.BDCODCOL from VW_CLASS_00401 CS where CS.BDCODEMP = " + e +
+           " and CS.BDCODCOL = " + c + " and CS.BDREFFN >= " + a + "01" + " and CS.BDREFFN < " + r + " " +
+           "union all " + "select TRANS.BDCODEMPDEST, TRANS.BDCODCOLDEST " + "from KRH_EMP_TTRANSCOL TRANS " +
+           "left outer join VW_CLASS_00401 CS on (CS.BDCODEMP = TRANS.BDCODEMPORIG and CS.BDCODCOL = "
+           "TRANS.BDCODCOLORIG) " +
+           "where TRANS.BDCODEMPDEST = " + e + " and TRANS.BDCODCOLDEST = " + c + " and CS.BDREFFN >= " + a + "01" +
+           " and CS.BDREFFN < " + r + " " + "union all " + "select FF.BDCODEMP, FF.BDCODCOL " +
+           "from KRHF_EMP_TFICHARAIS FF " + "where FF.BDCODEMP = " + e + " and FF.BDCODCOL = " + c +
+           " and FF.BDREFFRAIS >= " + a + "01 and FF.BDREFFRAIS < " + r + " and FF.BDCONTRSINDFRAIS > 0 ";
+}
+
+namespace {
+// The union's month of a contribution and when a newly admitted employee starts paying it.
+int InteiroCampo(TDAOFactory* prDao, const char* prCampo) {
+    TField* f = prDao ? prDao->FindField(prCampo) : nullptr;
+    return f && !prDao->Eof() && !f->IsNull() ? f->AsInteger() : 0;
+}
+TDAOFactory* SindicatoDoColaborador(TRHCOLAB_CONTR* prCol) {
+    TDAOFactory* s = prCol ? prCol->GetDAOSind() : nullptr;
+    return s && s->Active() && !s->IsEmpty() ? s : nullptr;
+}
+}  // namespace
+
+bool TParserFormulaRH::ContSind() {
+    bool wResult = false;
+    if (FColCon && FColCon->Active() && !FColCon->Eof()) {
+        const TDateTime wAdm = DataCampo(FColCon, "BDDATAADMCOL");
+        const int wAnoAdm = YearOf(wAdm), wMesAdm = MonthOf(wAdm);
+        bool wDescontado;
+        {
+            TSQLMGRDoPool q;
+            q->CommandText(GetSQLContSind());
+            wDescontado = !q->IsEmpty();
+        }
+        TDAOFactory* s = SindicatoDoColaborador(FColCon);
+        const int wMesCS = InteiroCampo(s, "BDMESCSST");
+        // A union without a contribution month set has no month to discount in.
+        if (!wDescontado && wMesCS > 0) {
+            const int wDiasSit = DiasSitMes();
+            const bool wTrabalhou = DiasDoMes() - wDiasSit > 0;
+            const bool wSemSituacao = wDiasSit < 1;
+            const bool wDesconta = FColCon->GetDescContrSind();
+            const TTipoContrSind wTipo = TTipoContrSind(InteiroCampo(s, "BDTIPODESCCONTRST"));
+            const bool wAnoAdmissao = FAnoCalc == wAnoAdm;
+            if (wMesCS == FMesCalc) {
+                wResult = wAnoAdmissao ? FMesCalc >= wMesAdm && wTrabalhou : wTrabalhou;
+            } else if (wMesCS < FMesCalc && !wAnoAdmissao) {
+                // Not discounted in the union's month: due on the return from a leave.
+                const auto& reg = RegistroContextoCalc();
+                const TDateTime wFim =
+                    reg.FimUltimaSituacao ? reg.FimUltimaSituacao(GetCODEMP(), GetCODCOL(), FReferencia) : TDateTime();
+                const int wRefFim = wFim.Val == 0 ? 0 : TDateTime_QEV::GetAnoMes(wFim);
+                if (wFim.Val == 0) wResult = wSemSituacao;
+                else if (wRefFim == FReferencia && wTipo == tcsAtual) wResult = wTrabalhou;
+                else if (wRefFim < FReferencia && wTipo == tcsPosterior) wResult = wTrabalhou;
+                else wResult = wSemSituacao;
+            } else if (wMesCS < FMesCalc) {
+                // Admitted this year after the union's month.
+                if (wMesAdm == 12 && FMesCalc == 12) wResult = wDesconta && wTrabalhou;
+                else if ((wTipo == tcsAtual && FMesCalc == wMesAdm) ||
+                         (wTipo == tcsPosterior && FMesCalc >= wMesAdm + 1))
+                    wResult = wDesconta && wSemSituacao;
+            }
+        }
+    }
+    GravaMemo(FReferencia, "contsind", false, Variant(wResult));
+    return wResult;
+}
+
+bool TParserFormulaRH::ContAssistencial() {
+    bool wResult = false;
+    if (FColCon && FColCon->Active() && !FColCon->Eof()) {
+        TDAOFactory* s = SindicatoDoColaborador(FColCon);
+        if (s)
+            wResult = fCalcContS(FColCon->GetDescContrAss(), InteiroCampo(s, "BDMESTXASST"),
+                                 TTipoContrSind(InteiroCampo(s, "BDTIPODESCTXASST")), 1);
+    }
+    GravaMemo(FReferencia, "contassistencial", false, Variant(wResult));
+    return wResult;
+}
+
+bool TParserFormulaRH::fCalcContS(bool prDescontaContr, int prMesContr, TTipoContrSind prTipoContr, int prTipoCont) {
+    if (!FColCon || !FColCon->Active() || FColCon->Eof()) return false;
+    const TDateTime wAdm = DataCampo(FColCon, "BDDATAADMCOL");
+    const int wAnoAdm = YearOf(wAdm), wMesAdm = MonthOf(wAdm);
+    const int wEmp = GetCODEMP(), wCol = GetCODCOL();
+    const auto& reg = RegistroContextoCalc();
+    auto NaoPagoNoAno = [&] {
+        return !(reg.ContribuicaoPagaNoAno && reg.ContribuicaoPagaNoAno(wEmp, wCol, FReferencia, prTipoCont == 1));
+    };
+
+    if (wAnoAdm < FAnoCalc && FMesCalc == prMesContr) return true;
+    if (wAnoAdm == FAnoCalc - 1 && wMesAdm == 12 && FMesCalc == 1) return prDescontaContr && prTipoContr == tcsPosterior;
+
+    if (FColCon->EstaEmSit()) {
+        // The employee's leave in the month: the latest started by the month's end and not ended
+        // before its start.
+        TDateTime wIni, wFim;
+        bool wAchou = false;
+        const TDateTime wPri = FPriDiaRef->GetData(), wUlt = FUltDiaRef->GetData();
+        if (FDAOSit && FDAOSit->Active() && !FDAOSit->IsEmpty() &&
+            FDAOSit->SearchKey("BDCODEMP;BDCODCOL", {Variant(wEmp), Variant(wCol)})) {
+            for (; !FDAOSit->Eof() && FDAOSit->FN("BDCODEMP").AsInteger() == wEmp &&
+                   FDAOSit->FN("BDCODCOL").AsInteger() == wCol;
+                 FDAOSit->Next()) {
+                const TDateTime i = DataCampo(FDAOSit, "BDDATAINISIT"), f = DataCampo(FDAOSit, "BDDATAFIMSIT");
+                if (i.Val > wUlt.Val || (f.Val != 0 && f.Val < wPri.Val)) continue;
+                if (!wAchou || i.Val > wIni.Val) {
+                    wIni = i;
+                    wFim = f;
+                    wAchou = true;
+                }
+            }
+        }
+        if (prTipoCont == 0)
+            return NaoPagoNoAno() && (wIni.Val == 0 || YearOf(wIni) < FAnoCalc || MonthOf(wIni) < prMesContr);
+        FindEmpresa();
+        const int wFecha = FDAOEmp && FDAOEmp->Active() && !FDAOEmp->Eof() ? Emp()->GetFechaMesEmp() : 0;
+        return NaoPagoNoAno() && wIni.Val != 0 && YearOf(wIni) <= FAnoCalc && MonthOf(wIni) < prMesContr &&
+               wFim.Val != 0 && TDateTime_QEV::GetAnoMes(wFim) == FReferencia && FMesCalc > prMesContr &&
+               DayOf(wFim) < wFecha;
+    }
+
+    if (prMesContr <= 0 && !(wAnoAdm == FAnoCalc && wMesAdm <= FMesCalc)) return false;
+    const int wRefAdm = wAnoAdm * 100 + wMesAdm;
+    const int wRefVerif = std::max(FAnoCalc * 100 + prMesContr, wRefAdm);
+    if (!NaoPagoNoAno() || wRefVerif > FReferencia) return false;
+    // Back from a leave: due in the month after the return.
+    const TDateTime wFimSit =
+        reg.FimUltimaSitContSind ? reg.FimUltimaSitContSind(wEmp, wCol, FUltDiaRef->GetData()) : TDateTime();
+    if (wFimSit.Val != 0) return TDateTime_QEV::GetAnoMes(IncMonth(wFimSit, 1)) == FReferencia;
+    if (FAnoCalc != wAnoAdm) return false;
+    if (wMesAdm < prMesContr) return FMesCalc == prMesContr;
+    if (!prDescontaContr) return false;
+    return prTipoContr == tcsAtual ? FMesCalc == wMesAdm : FMesCalc == wMesAdm + 1;
 }
 
 // ---------------------------------------------------------------- floor wage

@@ -197,6 +197,9 @@ enum TNomeFuncaoRH : int {
     nfHorasNoturnasMes2,
     nfHorasNoturnasSemana2,
     nfQtdHorasNoturnasMes,
+    // union contribution and assistance fee
+    nfContSind,
+    nfContAssistencial,
 };
 
 // The function table of the HR parser: name -> TNomeFuncaoRH, built once.

@@ -40,7 +40,29 @@ std::string Regra(int sind, int item, const std::string& cond, int dias) {
 
 }  // namespace
 
-class ParserRHAvisoTest : public DbTest {
+// The month of March 2024 loaded the way the payroll loads it, with its parser bound, standing
+// on one employee.
+class ContextoParserTest : public DbTest {
+protected:
+    struct Calculo {
+        TComponent Dono;
+        TRHCOLAB_CONTR* Col = nullptr;
+        TParserFormulaRH* Parser = nullptr;
+    };
+    void Carrega(Calculo& k, int prCol) {
+        k.Col = TRHCOLAB_CONTR::CreateCalc<TContextoComParser>(&k.Dono);
+        TTabelasCalculo tab;
+        TParCalculo par;
+        par.wFiltraRescisoes = par.wFiltraTransferencias = 99;
+        k.Col->Select_Calc(&k.Dono, 202403, "BDCODEMP = 1", "", "", "", "", "", &tab, &par, "", "", false, false,
+                           nullptr, 0);
+        ASSERT_TRUE(k.Col->SearchKey("BDCODEMP;BDCODCOL", {Variant(1), Variant(prCol)}));
+        k.Parser = dynamic_cast<TParserFormulaRH*>(k.Col->Parser());
+        ASSERT_NE(k.Parser, nullptr);
+    }
+};
+
+class ParserRHAvisoTest : public ContextoParserTest {
 protected:
     void SetUp() override {
         // Employees 1 and 3 admitted 01/03/2010, employee 2 on 01/01/1990, employee 4 on the last
@@ -76,24 +98,6 @@ protected:
                 "delete from KRH_BASE_TSINDTRAB", "delete from KRH_BASE_TSINDTREF", "delete from KRH_BASE_TPISOSSIND",
                 "delete from KRH_BASE_TSIND_AVPREV"});
         LimpaDialogosRegistrados();
-    }
-
-    // The month of March 2024 loaded with its parser bound, standing on the employee.
-    struct Calculo {
-        TComponent Dono;
-        TRHCOLAB_CONTR* Col = nullptr;
-        TParserFormulaRH* Parser = nullptr;
-    };
-    void Carrega(Calculo& k, int prCol) {
-        k.Col = TRHCOLAB_CONTR::CreateCalc<TContextoComParser>(&k.Dono);
-        TTabelasCalculo tab;
-        TParCalculo par;
-        par.wFiltraRescisoes = par.wFiltraTransferencias = 99;
-        k.Col->Select_Calc(&k.Dono, 202403, "BDCODEMP = 1", "", "", "", "", "", &tab, &par, "", "", false, false,
-                           nullptr, 0);
-        ASSERT_TRUE(k.Col->SearchKey("BDCODEMP;BDCODCOL", {Variant(1), Variant(prCol)}));
-        k.Parser = dynamic_cast<TParserFormulaRH*>(k.Col->Parser());
-        ASSERT_NE(k.Parser, nullptr);
     }
 };
 
@@ -224,7 +228,9 @@ TEST_F(ParserRHAvisoTest, SocialSecurityStatementsAndThePayrollKind) {
     }
     p.SetTipoFolha(TTipoCalculoRH(4));
     SQLGravado sql;
-    EXPECT_THROW(p.GetVALSALFAM(), std::exception);   // the procedure is the database's own
+    // The filter travels quoted; a text that is not a condition on employee codes is refused by
+    // the procedure, never run.
+    EXPECT_THROW(p.GetVALSALFAM(), std::exception);
     ASSERT_FALSE(sql.Textos().empty());
     EXPECT_EQ(sql.Textos().back(),
               "select BDVALOR from KRHF_SPF_SALFAM(1,'FOLHA.BDCODCOL in (1,2) and X = ''a''',202403,2)");
@@ -256,4 +262,306 @@ TEST_F(ParserRHAvisoTest, YearsInJobFunctions) {
     Carrega(k1, 1);
     if (HasFatalFailure()) return;
     EXPECT_EQ(k1.Parser->GetTempoFuncao(TArgs{10}), 0);
+}
+
+// ---------------------------------------------------------------- union contribution, assistance fee
+// and the month's social-security totals
+
+namespace {
+
+std::string Colaborador(int col, const std::string& adm, int sind, const char* descContSind = "null") {
+    return "insert into KRH_EMP_TCOLCON (BDCODEMP, BDCODCOL, BDCONTRCOL, BDDATAADMCOL) values (1, " +
+           std::to_string(col) + ", " + (col >= 900000 ? "1" : "0") + ", '" + adm + "');" +
+           "insert into KRH_EMP_TCOL_VINC (BDCODEMP, BDCODCOL, BDREFCOL, BDCODSINTRAB) values (1, " +
+           std::to_string(col) + ", 200001, " + std::to_string(sind) + ");" +
+           "insert into KRH_EMP_TCOL_ADM (BDCODEMP, BDCODCOL, BDDESCCONTSINCOL) values (1, " + std::to_string(col) +
+           ", " + descContSind + ")";
+}
+// A union: the month and kind of its contribution and of its assistance fee.
+std::string Sindicato(int sind, int mesCS, int tipoCS, int mesTX, int tipoTX) {
+    return "insert into KRH_BASE_TSINDTRAB (BDCODSINTRAB, BDDESCSINTRAB) values (" + std::to_string(sind) +
+           ", 'Sindicato " + std::to_string(sind) + "');" +
+           "insert into KRH_BASE_TSINDTREF (BDCODSINTRAB, BDREFST, BDMESCSST, BDTIPODESCCONTRST, BDMESTXASST, "
+           "BDTIPODESCTXASST) values (" +
+           std::to_string(sind) + ", 200001, " + std::to_string(mesCS) + ", " + std::to_string(tipoCS) + ", " +
+           std::to_string(mesTX) + ", " + std::to_string(tipoTX) + ")";
+}
+std::string Verba(int emp, int col, int ref, int ver, double val) {
+    return "insert into KRHF_EMP_TVERBAFN (BDCODEMP, BDCODCOL, BDREFFN, BDCODVER, BDVALVFN) values (" +
+           std::to_string(emp) + ", " + std::to_string(col) + ", " + std::to_string(ref) + ", " + std::to_string(ver) +
+           ", " + std::to_string(val) + ")";
+}
+std::string Licenca(int col, const std::string& ini, const std::string& fim) {
+    return Situacao(1, col, ini, 7, ini, fim);
+}
+std::vector<std::string> Linhas(const std::vector<std::string>& prComandos) {
+    std::vector<std::string> r;
+    for (const std::string& c : prComandos) {
+        size_t i = 0;
+        for (size_t j; (j = c.find(';', i)) != std::string::npos; i = j + 1) r.push_back(c.substr(i, j - i));
+        r.push_back(c.substr(i));
+    }
+    return r;
+}
+
+}  // namespace
+
+class ParserRHContribuicaoTest : public ContextoParserTest {
+protected:
+    void SetUp() override {
+        // March 2024. Union 8 discounts the contribution and the fee in March in the month itself;
+        // union 9 both in January, newly admitted employees from the month after; union 10 the
+        // contribution in March, the fee in February. Pay item 401 is a union contribution,
+        // 403 an assistance fee, 100 a salary.
+        Script(Linhas({
+            "insert into TEMPRESAS (BDCODEMP, BDNOMEMP) values (1, 'Empresa')",
+            "insert into TEMPRESAS (BDCODEMP, BDNOMEMP) values (2, 'Origem')",
+            "insert into TEMPRESAS_REF (BDCODEMP, BDREFEMP, BDCODCNAE) values (1, 200001, '1234')",
+            "insert into KRHF_BASE_TEMPCALC (BDCODEMP, BDREFEMP, BDFECHAMESEMP) values (1, 200001, 31)",
+            "insert into KRHF_BASE_TEMPGPS (BDCODEMP, BDREFEMP, BDFUNEMP, BDEMPEMP, BDPERTERC, BDFAP) values "
+            "(1, 200001, 20, 20, 5.8, 1.5)",
+            "insert into TCNAE_REF (BDCODCNAE, BDREFCNAE, BDDESCCNAE, BDTAXACNAE) values ('1234', 200001, 'Atividade', 2)",
+            "insert into KRH_BASE_TPREPSIT (BDCODSIT, BDDESCSIT, BDGRUPOSIT, BDSUBGRUPOSIT, BDCARENSIT) values "
+            "(7, 'Licença', 7, 0, 0)",
+            "insert into KRH_BASE_TVERBAS (BDCODVER, BDCLAVER, BDDESCVER) values (401, '0.004.0.1.001', 'Contr. sindical')",
+            "insert into KRH_BASE_TVERBAS (BDCODVER, BDCLAVER, BDDESCVER) values (403, '0.004.0.3.001', 'Taxa assistencial')",
+            "insert into KRH_BASE_TVERBAS (BDCODVER, BDCLAVER, BDDESCVER) values (100, '1.001.0.1.001', 'Salário')",
+            Sindicato(8, 3, 0, 3, 0), Sindicato(9, 1, 1, 1, 1), Sindicato(10, 3, 0, 2, 0),
+            // Contribution: due, discounted in February, discounted in January by the employer
+            // it was transferred from, discounted by the RAIS card, discounted only last year and
+            // this month, on leave all month.
+            Colaborador(1, "03/01/2010", 8), Colaborador(2, "03/01/2010", 8), Colaborador(3, "03/01/2010", 8),
+            Colaborador(4, "03/01/2010", 8), Colaborador(5, "03/01/2010", 8), Colaborador(6, "03/01/2010", 8),
+            Verba(1, 2, 202402, 401, 30), Verba(2, 30, 202401, 401, 30),
+            "insert into KRH_EMP_TTRANSCOL (BDCODTRANS, BDCODEMPORIG, BDCODCOLORIG, BDCODEMPDEST, BDCODCOLDEST) "
+            "values (1, 2, 30, 1, 3)",
+            "insert into KRHF_EMP_TFICHARAIS (BDCODEMP, BDCODCOL, BDREFFRAIS, BDCONTRSINDFRAIS) values (1, 4, 202401, 30)",
+            Verba(1, 5, 202312, 401, 30), Verba(1, 5, 202403, 401, 30), Verba(1, 5, 202402, 100, 500),
+            Licenca(6, "03/01/2024", "03/31/2024"),
+            // Union 9, January: never discounted; back in March from a leave; back in February;
+            // admitted in February, with and without the employee's flag.
+            Colaborador(7, "03/01/2010", 9), Colaborador(8, "03/01/2010", 9), Colaborador(14, "03/01/2010", 9),
+            Colaborador(9, "02/15/2024", 9, "'TRUE'"), Colaborador(10, "02/15/2024", 9, "'FALSE'"),
+            Licenca(8, "01/10/2024", "03/10/2024"), Licenca(14, "01/10/2024", "02/15/2024"),
+            // Union 10, fee in February: on leave since January, back on 10/03; back on 29/02;
+            // back on 29/02 but paid by the RAIS card; back on 29/02 but paid by the payroll.
+            Colaborador(11, "03/01/2010", 10), Colaborador(12, "03/01/2010", 10), Colaborador(13, "03/01/2010", 10),
+            Colaborador(15, "03/01/2010", 10), Licenca(11, "01/15/2024", "03/10/2024"),
+            Licenca(12, "02/01/2024", "02/29/2024"), Licenca(13, "02/01/2024", "02/29/2024"),
+            Licenca(15, "02/01/2024", "02/29/2024"),
+            "insert into KRHF_EMP_TFICHARAIS (BDCODEMP, BDCODCOL, BDREFFRAIS, BDCONTASSISTFRAIS) values (1, 13, 202402, 20)",
+            Verba(1, 15, 202402, 403, 20),
+            // A union without a contribution or fee month set.
+            "insert into KRH_BASE_TSINDTRAB (BDCODSINTRAB, BDDESCSINTRAB) values (11, 'Sem meses')",
+            "insert into KRH_BASE_TSINDTREF (BDCODSINTRAB, BDREFST) values (11, 200001)",
+            Colaborador(16, "03/01/2010", 11),
+        }));
+    }
+    void TearDown() override {
+        Script({"delete from KRH_EMP_TCOLCON", "delete from KRH_EMP_TCOL_VINC", "delete from KRH_EMP_TCOL_ADM",
+                "delete from KRH_EMP_TSITCOL", "delete from KRH_BASE_TPREPSIT", "delete from KRHF_EMP_TVERBAFN",
+                "delete from KRH_BASE_TVERBAS", "delete from KRH_EMP_TTRANSCOL", "delete from KRHF_EMP_TFICHARAIS",
+                "delete from KRH_BASE_TSINDTRAB", "delete from KRH_BASE_TSINDTREF", "delete from KRHF_BASE_TEMPGPS",
+                "delete from TCNAE_REF", "delete from KRHF_BASE_TEMPCALC", "delete from TEMPRESAS_REF",
+                "delete from TEMPRESAS", "delete from KRHF_EMP_TFOLHANORMAL", "delete from KRHF_EMP_TFOLHATOMADOR",
+                "delete from KRHF_EMP_TFOLHACOMP", "delete from KRHF_EMP_T13SAL", "delete from KRHF_EMP_TC13SAL",
+                "delete from KRHF_EMP_TCOLCON_FGTSGPS", "delete from KRHF_EMP_THISTNF",
+                "delete from TEMP_FILTRO_COLCON_REL"});
+    }
+};
+
+TEST_F(ParserRHContribuicaoTest, AlreadyDiscountedStatement) {
+    Calculo k;
+    Carrega(k, 3);
+    if (HasFatalFailure()) return;
+    const std::string sql = k.Parser->GetSQLContSind();
+    EXPECT_EQ(sql,
+              "select CS.BDCODEMP, CS.BDCODCOL from VW_CLASS_00401 CS where CS.BDCODEMP = 1 and CS.BDCODCOL = 3 and "
+              "CS.BDREFFN >= 202401 and CS.BDREFFN < 202403 union all select TRANS.BDCODEMPDEST, TRANS.BDCODCOLDEST "
+              "from KRH_EMP_TTRANSCOL TRANS left outer join VW_CLASS_00401 CS on (CS.BDCODEMP = TRANS.BDCODEMPORIG "
+              "and CS.BDCODCOL = TRANS.BDCODCOLORIG) where TRANS.BDCODEMPDEST = 1 and TRANS.BDCODCOLDEST = 3 and "
+              "CS.BDREFFN >= 202401 and CS.BDREFFN < 202403 union all select FF.BDCODEMP, FF.BDCODCOL from "
+              "KRHF_EMP_TFICHARAIS FF where FF.BDCODEMP = 1 and FF.BDCODCOL = 3 and FF.BDREFFRAIS >= 202401 and "
+              "FF.BDREFFRAIS < 202403 and FF.BDCONTRSINDFRAIS > 0 ");
+    // Run on the schema: the transfer origin's January discount is found.
+    TSQLMGRDoPool q;
+    q->CommandText(sql);
+    ASSERT_FALSE(q->IsEmpty());
+    EXPECT_EQ(q->FN("BDCODEMP").AsInteger(), 1);
+    EXPECT_EQ(q->FN("BDCODCOL").AsInteger(), 3);
+    // The view keeps one row per month with the discounted sum, union contributions only.
+    q->CommandText("select BDCODCOL, BDREFFN, BDVALVFN from VW_CLASS_00401 where BDCODEMP = 1 and BDCODCOL = 5 "
+                   "order by BDREFFN");
+    std::vector<int> refs;
+    for (q->First(); !q->Eof(); q->Next()) refs.push_back(q->FN("BDREFFN").AsInteger());
+    EXPECT_EQ(refs, (std::vector<int>{202312, 202403}));
+}
+
+TEST_F(ParserRHContribuicaoTest, UnionContributionDue) {
+    const struct Caso {
+        const char* Nome;
+        int Col;
+        bool Devida;
+    } casos[] = {
+        {"union's month, never discounted", 1, true},
+        {"discounted in February by the payroll", 2, false},
+        {"discounted in January by the transfer origin", 3, false},
+        {"discounted in January by the RAIS card", 4, false},
+        {"discounted last year and in the month itself only", 5, true},
+        {"on leave the whole month", 6, false},
+        {"after the union's month, never on leave", 7, true},
+        {"after the union's month, back in the month (from the next month)", 8, false},
+        {"after the union's month, back the month before", 14, true},
+        {"admitted in February, the month after, with the flag", 9, true},
+        {"admitted in February, the month after, without the flag", 10, false},
+        {"the union sets no month", 16, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.Nome);
+        Calculo k;
+        Carrega(k, c.Col);
+        if (HasFatalFailure()) return;
+        EXPECT_EQ(k.Parser->Execute("contsind", 1, "202403", "", "", 0, "", nullptr).AsBoolean(), c.Devida);
+        int pos;
+        EXPECT_TRUE(k.Parser->FListaForm->FormulaCalculada(202403, "contsind", pos, nullptr, 0, 0));
+    }
+}
+
+TEST_F(ParserRHContribuicaoTest, AssistanceFeeDue) {
+    const struct Caso {
+        const char* Nome;
+        int Col;
+        bool Devida;
+    } casos[] = {
+        {"the union's month, admitted in an earlier year", 1, true},
+        {"after the union's month, never on leave", 7, false},
+        {"on leave since before the fee's month, back in the month before the closing day", 11, true},
+        {"back the month before: due the month after the return", 12, true},
+        {"back the month before, already paid by the RAIS card", 13, false},
+        {"back the month before, already paid by the payroll", 15, false},
+        {"the union sets no month", 16, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.Nome);
+        Calculo k;
+        Carrega(k, c.Col);
+        if (HasFatalFailure()) return;
+        EXPECT_EQ(k.Parser->Execute("contassistencial", 1, "202403", "", "", 0, "", nullptr).AsBoolean(), c.Devida);
+        int pos;
+        EXPECT_TRUE(k.Parser->FListaForm->FormulaCalculada(202403, "contassistencial", pos, nullptr, 0, 0));
+    }
+}
+
+TEST_F(ParserRHContribuicaoTest, MonthRuleInTheAdmissionYear) {
+    // Employee 9, admitted on 15/02/2024, not on leave, computing March.
+    Calculo k;
+    Carrega(k, 9);
+    if (HasFatalFailure()) return;
+    const struct Caso {
+        const char* Nome;
+        bool Desconta;
+        int Mes;
+        TTipoContrSind Tipo;
+        bool Devida;
+    } casos[] = {
+        {"from the month after admission", true, 1, tcsPosterior, true},
+        {"in the month of admission only", true, 1, tcsAtual, false},
+        {"the employee's flag off", false, 1, tcsPosterior, false},
+        {"admitted before the union's month: due in it, whatever the flag", false, 3, tcsAtual, true},
+        {"the union's month still ahead", true, 4, tcsPosterior, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.Nome);
+        EXPECT_EQ(k.Parser->fCalcContS(c.Desconta, c.Mes, c.Tipo, 0), c.Devida);
+    }
+}
+
+TEST_F(ParserRHContribuicaoTest, SocialSecurityTotalsFromTheStoredResults) {
+    // March 2024: employees 1, 2 and 3 (3 paid through a service taker) and the pro-labore
+    // contributor 900001; a February row and the 13th salary and complementary payroll of March.
+    Script(Linhas({
+        Colaborador(900001, "03/01/2010", 8),
+        "insert into KRHF_EMP_TFOLHANORMAL (BDCODEMP, BDCODCOL, BDREFFN, BDSALFAMFN, BDSALMATEMPFN, BDINSSFN, "
+        "BDINSS13FN, BDINSSFEFOLFN, BDBINSSFN, BDBINSS13FN, BDBINSSFEFOLFN, BDBRATAPOFN) values "
+        "(1, 1, 202403, 60, 0, 100, 0, 20, 1000, 0, 200, 500)",
+        "insert into KRHF_EMP_TFOLHANORMAL (BDCODEMP, BDCODCOL, BDREFFN, BDSALMATEMPFN, BDINSSFN, BDBINSSFN) values "
+        "(1, 2, 202403, 1500, 50, 500)",
+        "insert into KRHF_EMP_TFOLHANORMAL (BDCODEMP, BDCODCOL, BDREFFN, BDINSSFN, BDBINSSFN) values "
+        "(1, 900001, 202403, 110, 1000)",
+        "insert into KRHF_EMP_TFOLHANORMAL (BDCODEMP, BDCODCOL, BDREFFN, BDSALFAMFN, BDINSSFN, BDBINSSFN) values "
+        "(1, 1, 202402, 999, 999, 9999)",
+        "insert into KRHF_EMP_TFOLHATOMADOR (BDCODEMP, BDCODCOL, BDREFTOMADOR, BDORDEM, BDSALFAMFT, BDINSSFT, "
+        "BDBINSSFT) values (1, 3, 202403, 1, 10, 30, 300)",
+        "insert into KRHF_EMP_T13SAL (BDCODEMP, BDCODCOL, BDREF13, BDBASEINSS13, BDVALORINSS13) values "
+        "(1, 1, 202403, 800, 64)",
+        "insert into KRHF_EMP_TFOLHACOMP (BDCODEMP, BDCODCOL, BDREFFN, BDDATAPAGFC, BDBINSSFC, BDINSSFC) values "
+        "(1, 2, 202403, '03/20/2024', 100, 9)",
+        "insert into KRHF_EMP_TCOLCON_FGTSGPS (BDCODEMP, BDCODCOL, BDREFCOL, BDPERCRATCOL) values (1, 1, 202001, 6)",
+        "insert into KRHF_EMP_THISTNF (BDCODEMP, BDCODHISTNF, BDREFNF, BDVALORNF) values (1, 1, 202403, 1000)",
+        "insert into KRHF_EMP_THISTNF (BDCODEMP, BDCODHISTNF, BDREFNF, BDVALORNF) values (1, 2, 202403, 234.56)",
+        "insert into KRHF_EMP_THISTNF (BDCODEMP, BDCODHISTNF, BDREFNF, BDVALORNF) values (1, 3, 202402, 99)",
+    }));
+    Calculo k;
+    Carrega(k, 1);
+    if (HasFatalFailure()) return;
+    TParserFormulaRH& p = *k.Parser;
+    p.FEmp = 1;
+    p.SetTipoFolha(TTipoCalculoRH(1));
+    // Employees' INSS base 1,200 + 500 + 300 = 2,000; the contributor's 1,000. Rates: 20% on
+    // employees and on pro-labore, 5.8% to other entities, RAT 2% × FAP 1.5, employee 1's
+    // special-retirement surcharge 6% on 500.
+    const struct Caso {
+        const char* Formula;
+        Currency Valor;
+    } casos[] = {
+        {"VALSALFAM", Currency(70)},           {"VALSALMAT", Currency(1500)},
+        {"VALSEGURADOS", Currency(200)},       {"VALSEGURADOSPROLAB", Currency(110)},
+        {"VALINSSPATCOL", Currency(400)},      {"VALINSSPATPRO", Currency(200)},
+        {"VALTERC", Currency(116)},            {"VALRAT", Currency(60)},
+        {"VALRATAPO", Currency(30)},           {"VALBCINSS", Currency(3000)},
+        {"VALNOTAFISCAL", Currency(1234.56)},  {"VALSEGURADOSTERC", Currency()},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.Formula);
+        EXPECT_EQ(p.Execute(c.Formula, 1, "202403", "", "", 0, "", nullptr).AsCurrency(), c.Valor);
+    }
+
+    // The kind: the 13th salary (kind 2) and the complementary payroll (kind 1) of the month.
+    p.SetTipoFolha(TTipoCalculoRH(4));
+    EXPECT_EQ(p.GetVALSEGURADOS(), Currency(64));
+    EXPECT_EQ(p.GetVALINSSPATCOL(), Currency(160));
+    EXPECT_EQ(p.GetVALSALFAM(), Currency());
+    p.SetTipoFolha(TTipoCalculoRH(8));
+    EXPECT_EQ(p.GetVALSEGURADOS(), Currency(9));
+    EXPECT_EQ(p.GetVALBCINSS(), Currency(100));
+
+    // The employee filter: a list, one code, the multi-selection of this connection.
+    p.SetTipoFolha(TTipoCalculoRH(1));
+    const struct Filtro {
+        const char* Texto;
+        Currency Segurados;
+    } filtros[] = {
+        {"BDCODCOL in (1, 3)", Currency(150)},
+        {"BDCODCOL = 2", Currency(50)},
+        {"", Currency(200)},
+        {"TEMP_FILTRO_COLCON_REL", Currency(50)},
+    };
+    Script({"insert into TEMP_FILTRO_COLCON_REL (BDCOMP, BDCODEMP, BDCODCOL) values ('EDCOLCON', 1, 2)"});
+    for (const Filtro& f : filtros) {
+        SCOPED_TRACE(f.Texto);
+        p.FColaboradores = f.Texto;
+        EXPECT_EQ(p.GetVALSEGURADOS(), f.Segurados);
+    }
+    SQLGravado sql;
+    p.FColaboradores = "BDCODCOL in (1, 3)";
+    p.GetVALBCINSS();
+    EXPECT_EQ(sql.Ultimo(), "select BDVALOR from KRHF_SPF_PROLAB_COLAB(1,'FOLHA.BDCODCOL in (1, 3)',202403,0,0)");
+    // Anything but codes is refused before it can change the statement.
+    p.FColaboradores = "BDCODCOL = 1 or 1 = 1";
+    try {
+        p.GetVALSEGURADOS();
+        ADD_FAILURE() << "the filter ran";
+    } catch (const Exception& e) {
+        EXPECT_NE(e.Message.find("Filtro de empresa ou colaborador recusado"), std::string::npos) << e.Message;
+    }
 }
