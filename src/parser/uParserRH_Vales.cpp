@@ -156,7 +156,7 @@ void TParserFormulaRH::SetApuracaoValeRefeicao(TClientDataSet* prClientDataSet, 
     const std::string wPeriodo = TDateTime_QEV::GetParseToStr(DateOf(prDataInicial), DDMMYYYY) +
                                  TDateTime_QEV::GetParseToStr(DateOf(prDataFinal), DDMMYYYY);
     PercorreColaborador(FDAOConvRefeicao, wEmp, wCol, [&](TDAOFactory* l) {
-        const int wDia = Int(l, "BDDIASEMCONVREF") + 1;
+        const int wDia = Int(l, "BDDIASEMCONVREF");  // 1 = Sunday, as the counters
         PosicionaLinha(prClientDataSet, "BDCODCONVREF", wEmp, wCol, wNome, Int(l, "BDCODCONVREF"), wComp);
         TField& q = prClientDataSet->FieldByName("BDQUANTIDADE");
         const Currency wQtd = wDia >= 1 && wDia <= 7 ? wDias[wDia] : Currency();
@@ -185,7 +185,7 @@ void TParserFormulaRH::SetApuracaoValeTransporte(TClientDataSet* prClientDataSet
     const int wComp = FReferencia;
     if (!wEscala) {
         PercorreColaborador(FDAOItinerarios, wEmp, wCol, [&](TDAOFactory* i) {
-            const int wDia = Int(i, "BDDIASEMITF") + 1;
+            const int wDia = Int(i, "BDDIASEMITF");  // 1 = Sunday, as the counters
             PosicionaLinha(prClientDataSet, "BDCODITI", wEmp, wCol, wNome, Int(i, "BDCODITI"), wComp);
             TField& q = prClientDataSet->FieldByName("BDQUANTIDADE");
             const Currency wQtd = wDia >= 1 && wDia <= 7 ? wDias[wDia] : Currency();
@@ -218,7 +218,7 @@ void TParserFormulaRH::SetApuracaoValeTransporte(TClientDataSet* prClientDataSet
                 const int wRefDia = TDateTime_QEV::GetAnoMes(wDia);
                 if (wRefDia != FReferencia && wRefDia != wRefFim) continue;
                 PercorreColaborador(FDAOItinerarios, wEmp, wCol, [&](TDAOFactory* i) {
-                    if (Int(i, "BDCODITI") != wIti || Int(i, "BDDIASEMITF") + 1 != DayOfWeek(wDia)) return;
+                    if (Int(i, "BDCODITI") != wIti || Int(i, "BDDIASEMITF") != DayOfWeek(wDia)) return;
                     PosicionaLinha(prClientDataSet, "BDCODITI", wEmp, wCol, wNome, wIti, wComp);
                     TField& q = prClientDataSet->FieldByName("BDQUANTIDADE");
                     q.SetAsCurrency(q.AsCurrency() + i->FN("BDQTDITF").AsCurrency());

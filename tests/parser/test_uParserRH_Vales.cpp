@@ -14,13 +14,14 @@ using namespace ondrel::test;
 
 namespace {
 
-// A meal-agreement link of the employee: one voucher on the weekday (Sunday 0).
+// A meal-agreement link of the employee: one voucher on the weekday (1 = Sunday, as the links are
+// stored).
 std::string Link(int col, int dia) {
     return "insert into KRHF_EMP_TCONVREFCOL (BDCODEMP, BDCODCOL, BDCODCONVREF, BDREFCONVREF, BDDIASEMCONVREF, "
            "BDQTDCONVREF) values (1, " + std::to_string(col) + ", 1, 202401, " + std::to_string(dia) + ", 1)";
 }
 
-// An itinerary row of the employee's plan from 202401: tickets on the weekday (Sunday 0).
+// An itinerary row of the employee's plan from 202401: tickets on the weekday (1 = Sunday).
 std::string Itinerario(int col, int iti, int dia, int qtd) {
     return "insert into KRHF_EMP_TITICOL (BDCODEMP, BDCODCOL, BDREFITF, BDCODITI, BDDIASEMITF, BDHORARIOITF, "
            "BDQTDITF) values (1, " + std::to_string(col) + ", 202401, " + std::to_string(iti) + ", " +
@@ -58,7 +59,7 @@ protected:
               std::string("insert into KRHF_BASE_TITINERARIOS (BDCODITI, BDDESCITI, BDVALITI) values (4, 'Linha 4', 5)")})
             s.push_back(l);
         for (int col : {1, 2})
-            for (int dia = 1; dia <= 5; ++dia) s.push_back(Link(col, dia));
+            for (int dia = 2; dia <= 6; ++dia) s.push_back(Link(col, dia));   // Monday to Friday
         Script(s);
     }
     std::vector<std::string> TabelasExtras() const override {
@@ -153,7 +154,7 @@ TEST_F(ParserRHValesTest, TransportPeriodByTheVoucherClosingDay) {
     // 21/03 to 20/04/2024: 7 weekdays of March and 15 of April, less the holiday 10/04 and the
     // Friday of the month's unjustified absence.
     std::vector<std::string> s = {Vinculo(1, 0, 0, "")};
-    for (int dia = 1; dia <= 5; ++dia) s.push_back(Itinerario(1, 3, dia, 1));
+    for (int dia = 2; dia <= 6; ++dia) s.push_back(Itinerario(1, 3, dia, 1));
     Script(s);
     Calculo k;
     Carrega(k, 202404, 1);
@@ -182,7 +183,7 @@ TEST_F(ParserRHValesTest, RotationTicketsByTheWorkedDaysOfTheRotation) {
         Vinculo(3, 1, 1, "03/01/2024"), Vinculo(4, 1, 2, "04/01/2024")};
     for (int col : {3, 4})
         for (int iti : {3, 4})
-            for (int dia = 0; dia <= 6; ++dia) s.push_back(Itinerario(col, iti, dia, 2));
+            for (int dia = 1; dia <= 7; ++dia) s.push_back(Itinerario(col, iti, dia, 2));
     Script(s);
     const std::string wItinerarios =
         "select distinct(I.BDCODITI) from KRHF_EMP_TITICOL I where I.BDCODEMP = 1 and I.BDCODCOL = 3 and "
