@@ -1,8 +1,11 @@
 // The HR formula parser over a payroll month: a generated company of 3,000 employees (weekday
 // schedules, dependants, absences of every kind, leaves, vacation slices, holidays) loaded once
-// with Select_Calc, and 50 pay-item formulas of the kinds a payroll carries (salary net of
+// with Select_Calc, and 66 pay-item formulas of the kinds a payroll carries (salary net of
 // absences and lost weekly rest, hour discounts, family allowance, day-care, assiduity bonus,
-// leave tests, absence totals, notice index, FGTS) evaluated for every employee.
+// leave tests, absence totals, notice index, working days, Sundays and Saturdays, vacation and
+// allowance days, leave and waiting days, notice days, service time, age, vouchers, intermittent
+// days) evaluated for every employee. The union contribution is left out: it asks the database on
+// every call by design.
 //
 // - First pass: each employee's formulas evaluated once, the absence engine and every name
 //   computed for him (first measurement, no target).
@@ -11,7 +14,8 @@
 //   that answers every name with a constant, timed in the same iteration over the same employees.
 //   Target: the memo-hit pass at most 2x the baseline (the "ratio" counter).
 // - Whole month: context load plus every employee's formulas, with the share of time spent in the
-//   load, which is where all the month's SQL runs (the walk runs none: "walk statements").
+//   load and the statements of the walk ("walk statements": the schedule hours of partial
+//   absences, through the prepared form the connection keeps).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -90,9 +94,26 @@ const char* const kFormulas[] = {
     "arred((3500.00 - 3500.00 / 30 * diasfalnaojust) * 0.08, 2)",
     "se(diasfaldsrnaojust > 0, arred(3500.00 / 30 * diasfaldsrnaojust, 2), 0)",
     "trunca(horafalnaojust + horafaljust, 2)",
+    // the day-count, vacation, situation, notice, service-time, voucher and intermittent families
+    "diasuteis",
+    "dom + sab + domfer",
+    "diasdsrintegral",
+    "dsrdezivovizi",
+    "horastrab",
+    "arred(3500.00 / 30 * diasfer, 2)",
+    "diasab + diasfermes",
+    "arred(3500.00 / 30 * diasfer * percumterco / 100, 2)",
+    "diassit",
+    "diassitmes + diassitauxdoe",
+    "diascarenciasit",
+    "diasavisoprevio",
+    "temposerv",
+    "idade",
+    "valref + valtrans",
+    "diastrabintermitente",
 };
 constexpr int kQtdFormulas = int(sizeof(kFormulas) / sizeof(kFormulas[0]));
-static_assert(kQtdFormulas == 50);
+static_assert(kQtdFormulas == 66);
 
 std::vector<std::string> Empresa() {
     const std::string n = std::to_string(kColaboradores);
@@ -224,7 +245,7 @@ void Contadores(benchmark::State& state, int64_t andados) {
     state.counters["formulas/employee"] = kQtdFormulas;
 }
 
-// First pass: every employee's 50 formulas once (his memo starts empty).
+// First pass: every employee's 66 formulas once (his memo starts empty).
 void BM_ParserRH_PrimeiraPassagem(benchmark::State& state) {
     Banco();
     TMes m;

@@ -290,7 +290,8 @@ void TParserFormulaRH::FindEmpresa() {
 }
 
 bool TParserFormulaRH::EhConsultaAnualConfiguravel() const {
-    return FOwner && SameText(FOwner->ClassName(), kConsultaAnual);
+    if (FConsultaAnual < 0) FConsultaAnual = FOwner && SameText(FOwner->ClassName(), kConsultaAnual) ? 1 : 0;
+    return FConsultaAnual == 1;
 }
 
 TDateTime TParserFormulaRH::DataNascimento() const { return FColCon ? FColCon->GetDATANASCCOL() : TDateTime(); }
@@ -310,7 +311,13 @@ int TParserFormulaRH::DiaTransEnt() const {
 
 void TParserFormulaRH::VerificaColaboradorMemo() {
     if (!FColCon || EhConsultaAnualConfiguravel()) return;
+    const TClientDataSet* wDS = FColCon->GetInstanceFactory();
+    const int wLinha = wDS ? wDS->CurrentRow() : -1;
+    if (wDS && wLinha >= 0 && wDS == FDSMemo && wLinha == FLinhaMemo && wDS->VersaoDados() == FVersaoMemo) return;
     const int wEmp = GetCODEMP(), wCol = GetCODCOL();
+    FDSMemo = wDS;
+    FLinhaMemo = wLinha;
+    FVersaoMemo = wDS ? wDS->VersaoDados() : 0;
     if (wEmp == FEmpMemo && wCol == FColMemo) return;
     FListaForm->Clear();
     FEmpMemo = wEmp;
@@ -318,7 +325,7 @@ void TParserFormulaRH::VerificaColaboradorMemo() {
     FPerIniMemo = FPerFimMemo = -1;
 }
 
-const TFormulaCalc* TParserFormulaRH::BuscaMemo(int prCompetencia, const std::string& prChave, bool prPorColaborador) {
+const TFormulaCalc* TParserFormulaRH::BuscaMemo(int prCompetencia, std::string_view prChave, bool prPorColaborador) {
     VerificaColaboradorMemo();
     int wPos = -1;
     const int wEmp = prPorColaborador ? GetCODEMP() : 0, wCol = prPorColaborador ? GetCODCOL() : 0;
@@ -326,7 +333,7 @@ const TFormulaCalc* TParserFormulaRH::BuscaMemo(int prCompetencia, const std::st
     return FListaForm->GetFormulaCalc(wPos);
 }
 
-void TParserFormulaRH::GravaMemo(int prCompetencia, const std::string& prChave, bool prPorColaborador,
+void TParserFormulaRH::GravaMemo(int prCompetencia, std::string_view prChave, bool prPorColaborador,
                                  const Variant& prValor) {
     VerificaColaboradorMemo();
     Currency wCurr;

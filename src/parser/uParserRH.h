@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "core/uRHTypes.h"
 #include "framework/Currency.h"
@@ -159,8 +160,8 @@ public:
 
     // ---- memo protocol: competence first, then the key; company and employee travel only under
     // the annual configurable consultation (prPorColaborador).
-    const TFormulaCalc* BuscaMemo(int prCompetencia, const std::string& prChave, bool prPorColaborador);
-    void GravaMemo(int prCompetencia, const std::string& prChave, bool prPorColaborador, const Variant& prValor);
+    const TFormulaCalc* BuscaMemo(int prCompetencia, std::string_view prChave, bool prPorColaborador);
+    void GravaMemo(int prCompetencia, std::string_view prChave, bool prPorColaborador, const Variant& prValor);
 
     // ---- data links (not owned)
     TVerbasCalc* FVerbasCalc = nullptr;
@@ -417,6 +418,13 @@ private:
     TEmpCalc* Emp() const;
 
     int FEmpMemo = -1, FColMemo = -1;
+    // The context row the memo owner was last checked on: while the context stays on it (same
+    // rows, same position) the employee cannot have changed.
+    const TClientDataSet* FDSMemo = nullptr;
+    int FLinhaMemo = -1;
+    uint64_t FVersaoMemo = 0;
+    // Whether the owner is the annual consultation screen, asked once (the owner does not change).
+    mutable int8_t FConsultaAnual = -1;
     // The employee's alternating days off are on (set by each absence run).
     bool FFolgasAlternadasRun = false;
     // The evaluation period the last period run of the absences was made for.
