@@ -58,6 +58,14 @@ inline Variant AvaliaRH(TParserFormulaRH& prParser, const std::string& prFormula
     return prParser.Execute(prFormula, 1, IntToStr(prRef), "", "", 0, "", nullptr);
 }
 
+// Whether the parser keeps a value under prChave for the month (employee 0 unless the value is
+// kept per employee).
+inline bool NaMemo(TParserFormulaRH& prParser, const std::string& prChave, int prEmp = 0, int prCol = 0,
+                   int prRef = 202403) {
+    int pos;
+    return prParser.FListaForm->FormulaCalculada(prRef, prChave, pos, nullptr, prEmp, prCol);
+}
+
 class ParserRHFixture : public DbTest {
 protected:
     // Empties the tables the parser tests fill; a suite adds its own through TabelasExtras.
@@ -66,7 +74,9 @@ protected:
         for (const char* t : {"KRH_EMP_TCOLCON", "KRHF_BASE_TEMPCALC", "TEMPRESAS_REF", "TEMPRESAS",
                               "KRH_EMP_TFALTAS_ITENS", "TFERIADOS", "KRH_EMP_TSITCOL", "KRH_EMP_TFERIAS",
                               "KRH_EMP_TFERIASREF", "KRH_EMP_TRESCISAO", "KRH_EMP_TCOL_VINC", "KRH_EMP_TCOL_VINCDIA",
-                              "KRH_BASE_TQH_HORAS", "KRH_BASE_TQH_DIAS", "KRH_BASE_TQH", "KRH_CAD_TIPOREVEZAMENTO"})
+                              "KRH_BASE_TQH_HORAS", "KRH_BASE_TQH_DIAS", "KRH_BASE_TQH", "KRH_CAD_TIPOREVEZAMENTO",
+                              "KRH_BASE_TSINDTRAB", "KRH_BASE_TSINDTREF", "KRH_BASE_TPREPSIT", "KRH_BASE_TPREPRESC",
+                              "KRH_EMP_TINTERMITENTE", "KRH_EMP_TINTERMITENTE_ACEI", "KRHF_EMP_TCOLCON_FGTSGPS"})
             s.push_back(std::string("delete from ") + t);
         for (const std::string& t : TabelasExtras()) s.push_back("delete from " + t);
         Script(s);
@@ -95,9 +105,12 @@ protected:
     }
 
     // A light context on the company's employees, standing on prCol, and a fresh parser bound to
-    // it and to the company's settings of prRef; the company settings are read at creation.
-    static void Monta(Calculo& k, int prRef, int prCol) {
-        k.Col = TRHCOLAB_CONTR::CreateMgr(&k.Dono);
+    // it and to the company's settings of prRef; the company settings are read at creation. A
+    // context class of the test's own (a preview calculation) and the parser's owner (a screen
+    // that changes how it keeps values) may be given.
+    template <class TContexto = TRHCOLAB_CONTR>
+    static void Monta(Calculo& k, int prRef, int prCol, TComponent* prDonoParser = nullptr) {
+        k.Col = TRHCOLAB_CONTR::CreateCalc<TContexto>(&k.Dono);
         TParCalculo par;
         par.wFiltraRescisoes = par.wFiltraTransferencias = 99;
         k.Col->SetReferencia(prRef);
@@ -105,7 +118,7 @@ protected:
         ASSERT_TRUE(k.Col->SearchKey("BDCODEMP;BDCODCOL", {Variant(1), Variant(prCol)}));
         k.Emp = TEmpCalc::CreateMgr(&k.Dono, false);
         k.Emp->SelectCalc("BDCODEMP = 1", prRef);
-        k.Parser = new TParserFormulaRH(&k.Dono);
+        k.Parser = new TParserFormulaRH(prDonoParser ? prDonoParser : &k.Dono);
         k.Parser->SetReferencia(prRef);
         k.Parser->FColCon = k.Col;
         k.Parser->FDAOEmp = k.Emp;

@@ -7,20 +7,15 @@
 #include <map>
 #include <vector>
 
-#include "calc/uEmpCalc.h"
-#include "calc/uRHCOLAB_CONTR.h"
 #include "calc/uVerbasCalc.h"
 #include "core/uControlesRH.h"
 #include "core/uPaletaComponentes_RH.h"
-#include "core/uUtil_RH.h"
 #include "framework/DateUtils.h"
 #include "framework/uFeriadosMGR.h"
-#include "framework/uObjectDAO.h"
-#include "leaves/LeavesTest.h"
 #include "leaves/uFaltasItensDBMGR.h"
+#include "parser/ParserRHFixture.h"
 #include "parser/uCalcGps.h"
 #include "parser/uListaFormulaCalc.h"
-#include "parser/uParserRH.h"
 #include "people/uKRH_EMP_TINTERMITENTEDBMGR.h"
 #include "people/uPrepFNDBMGR.h"
 
@@ -51,28 +46,16 @@ const char* const kVerbaSuspensao =
     "BDTIPOCOLVEREMP, BDCOMFGTS, BDINTERMITENTE, BDCODTCA, BDAULISTA) values (1, 1, 900, '0.007.3.0', 0, -1, 'FALSE', "
     "'FALSE', 0, 'FALSE')";
 
-Variant Avalia(TParserFormulaRH& p, const std::string& f) { return p.Execute(f, 1, "202403", "", "", 0, "", nullptr); }
-
-bool NaMemo(TParserFormulaRH& p, const std::string& chave, int emp = 0, int col = 0) {
-    int pos;
-    return p.FListaForm->FormulaCalculada(202403, chave, pos, nullptr, emp, col);
-}
-
 // The employees' weekday schedule rows with the alternation columns, as the calculation loads
 // them.
-TSQLMGR* QuadroHorario(TComponent* prDono) {
-    TSQLMGR* qh = TSQLMGR::CreateMgr(prDono);
-    qh->CommandText(
-        "select V.BDCODEMP, V.BDCODCOL, D.BDDIASEMQH, D.BDTIPODSR, coalesce(D.BDCODQHH, -1) BDCODQHH, H.BDHORFLEXIVEL, "
-        "coalesce(V.BDTIPOESCALA, 0) BDTIPOESCALA, V.BDDATAINICIALESCALA, Q.BDFOLGASALTERNADAS, V.BDDTAINICIALFOLGA, "
-        "Q.BDDOMINGOFA, Q.BDSEGUNDAFA, Q.BDTERCAFA, Q.BDQUARTAFA, Q.BDQUINTAFA, Q.BDSEXTAFA, Q.BDSABADOFA, "
-        "Q.BDALTERAORDEMFOLGA, HS.BDQHHSENT, HS.BDQHHSSAI from KRH_EMP_TCOL_VINCDIA V left join KRH_BASE_TQH Q on (Q.BDCODPQUA = V.BDCODPQUA and "
-        "Q.BDCODQH = V.BDCODQH) left join KRH_BASE_TQH_DIAS D on (D.BDCODPQUA = V.BDCODPQUA and D.BDCODQH = "
-        "V.BDCODQH) left join KRH_BASE_TQH_HORARIO H on (H.BDCODQHH = D.BDCODQHH) left join KRH_BASE_TQH_HORAS HS on "
-        "(HS.BDCODQHH = D.BDCODQHH) order by V.BDCODEMP, V.BDCODCOL, D.BDDIASEMQH, HS.BDCODQHHS",
-        0);
-    return qh;
-}
+const char* const kQuadroHorario =
+    "select V.BDCODEMP, V.BDCODCOL, D.BDDIASEMQH, D.BDTIPODSR, coalesce(D.BDCODQHH, -1) BDCODQHH, H.BDHORFLEXIVEL, "
+    "coalesce(V.BDTIPOESCALA, 0) BDTIPOESCALA, V.BDDATAINICIALESCALA, Q.BDFOLGASALTERNADAS, V.BDDTAINICIALFOLGA, "
+    "Q.BDDOMINGOFA, Q.BDSEGUNDAFA, Q.BDTERCAFA, Q.BDQUARTAFA, Q.BDQUINTAFA, Q.BDSEXTAFA, Q.BDSABADOFA, "
+    "Q.BDALTERAORDEMFOLGA, HS.BDQHHSENT, HS.BDQHHSSAI from KRH_EMP_TCOL_VINCDIA V left join KRH_BASE_TQH Q on (Q.BDCODPQUA = V.BDCODPQUA and "
+    "Q.BDCODQH = V.BDCODQH) left join KRH_BASE_TQH_DIAS D on (D.BDCODPQUA = V.BDCODPQUA and D.BDCODQH = "
+    "V.BDCODQH) left join KRH_BASE_TQH_HORARIO H on (H.BDCODQHH = D.BDCODQHH) left join KRH_BASE_TQH_HORAS HS on "
+    "(HS.BDCODQHH = D.BDCODQHH) order by V.BDCODEMP, V.BDCODCOL, D.BDDIASEMQH, HS.BDCODQHHS";
 
 // A calculation of terminations' previews: the context reads the preview table.
 class TContextoPrevia : public TRHCOLAB_CONTR {
@@ -83,81 +66,51 @@ public:
 
 }  // namespace
 
-class ParserRHTest : public DbTest {
+class ParserRHTest : public ParserRHFixture {
 protected:
     void SetUp() override {
         // Company 1 (city 100, state 35) closes on the calendar month and discounts absent days
         // in hours. Employee 1 carries one absence entry of each case (March 2024 starts on a
         // Friday); employee 2 has a mixed day and an undue one.
-        Script({"update or insert into TEMPRESAS (BDCODEMP, BDNOMEMP) values (1, 'Empresa 1') matching (BDCODEMP)",
-                "update or insert into TUF (BDCODUF, BDSIGLAUF) values (35, 'SP') matching (BDCODUF)",
-                "update or insert into TCIDADE (BDCODCID, BDNOMCID, BDCODUF) values (100, 'Sede', 35) matching (BDCODCID)",
-                "update or insert into TCIDADE (BDCODCID, BDNOMCID, BDCODUF) values (200, 'Filial', 35) "
-                "matching (BDCODCID)",
-                "update or insert into TEMPRESAS_REF (BDCODEMP, BDREFEMP, BDCODCID) values (1, 190001, 100) "
-                "matching (BDCODEMP, BDREFEMP)",
-                "insert into KRHF_BASE_TEMPCALC (BDCODEMP, BDREFEMP, BDFECHAMESEMP, BDREFHOREMP, BDDESCFALHORASDIAS, "
-                "BDCONSIDERAFERICIDADETOM) values (1, 202001, 0, 'FALSE', 'TRUE', 'FALSE')",
-                "insert into KRH_EMP_TCOLCON (BDCODEMP, BDCODCOL, BDCONTRCOL, BDDATAADMCOL) values (1, 1, 0, '01/10/2020')",
-                "insert into KRH_EMP_TCOLCON (BDCODEMP, BDCODCOL, BDCONTRCOL, BDDATAADMCOL) values (1, 2, 0, '01/10/2020')",
-                Falta(1, "02/29/2024", 1, 0, false, "1"),   // before the window
-                Falta(1, "03/04/2024", 0, 0, false, "1"),   // justified day, Monday
-                Falta(1, "03/05/2024", 0, 1, false, "2.3"), // justified hours
-                Falta(1, "03/06/2024", 1, 0, false, "1"),   // unjustified day, Wednesday
-                Falta(1, "03/07/2024", 1, 0, true, "1"),    // undue unjustified day, Thursday
-                Falta(1, "03/08/2024", 1, 1, true, "1.3"),  // undue unjustified hours
-                Falta(1, "03/11/2024", 2, 0, false, "1"),   // suspension day, Monday
-                Falta(1, "03/12/2024", 2, 1, true, "2"),    // undue suspension hours
-                Falta(1, "03/13/2024", 3, 0, false, "1"),   // day off (day entry)
-                Falta(1, "03/14/2024", 3, 1, false, "4"),   // day off (hour entry)
-                Falta(1, "03/15/2024", 4, 0, false, "1"),   // no kind
-                Falta(1, "03/18/2024", 1, 1, false, "3"),   // unjustified hours, Monday
-                Falta(1, "03/31/2024", 0, 0, false, "1"),   // last day of the window, Sunday
-                Falta(1, "04/01/2024", 1, 0, false, "1"),   // after the window
-                Falta(2, "03/05/2024", 1, 0, true, "1"), Falta(2, "03/05/2024", 0, 1, false, "2"),
-                Falta(2, "03/06/2024", 1, 0, true, "1")});
+        std::vector<std::string> s = EmpresaRH(", BDREFHOREMP, BDDESCFALHORASDIAS, BDCONSIDERAFERICIDADETOM",
+                                               ", 'FALSE', 'TRUE', 'FALSE'");
+        s.insert(s.end(),
+                 {"update or insert into TCIDADE (BDCODCID, BDNOMCID, BDCODUF) values (200, 'Filial', 35) "
+                  "matching (BDCODCID)",
+                  ColaboradorRH(1, "01/10/2020"), ColaboradorRH(2, "01/10/2020"),
+                  Falta(1, "02/29/2024", 1, 0, false, "1"),   // before the window
+                  Falta(1, "03/04/2024", 0, 0, false, "1"),   // justified day, Monday
+                  Falta(1, "03/05/2024", 0, 1, false, "2.3"), // justified hours
+                  Falta(1, "03/06/2024", 1, 0, false, "1"),   // unjustified day, Wednesday
+                  Falta(1, "03/07/2024", 1, 0, true, "1"),    // undue unjustified day, Thursday
+                  Falta(1, "03/08/2024", 1, 1, true, "1.3"),  // undue unjustified hours
+                  Falta(1, "03/11/2024", 2, 0, false, "1"),   // suspension day, Monday
+                  Falta(1, "03/12/2024", 2, 1, true, "2"),    // undue suspension hours
+                  Falta(1, "03/13/2024", 3, 0, false, "1"),   // day off (day entry)
+                  Falta(1, "03/14/2024", 3, 1, false, "4"),   // day off (hour entry)
+                  Falta(1, "03/15/2024", 4, 0, false, "1"),   // no kind
+                  Falta(1, "03/18/2024", 1, 1, false, "3"),   // unjustified hours, Monday
+                  Falta(1, "03/31/2024", 0, 0, false, "1"),   // last day of the window, Sunday
+                  Falta(1, "04/01/2024", 1, 0, false, "1"),   // after the window
+                  Falta(2, "03/05/2024", 1, 0, true, "1"), Falta(2, "03/05/2024", 0, 1, false, "2"),
+                  Falta(2, "03/06/2024", 1, 0, true, "1")});
+        Script(s);
     }
-    void TearDown() override {
-        Script({"delete from KRH_EMP_TFALTAS_ITENS", "delete from KRH_EMP_TCOLCON", "delete from KRHF_BASE_TEMPCALC",
-                "delete from TFERIADOS",
-                "delete from KRHF_BASE_TVERBASEMP", "delete from KRH_EMP_TSITCOL", "delete from KRHF_EMP_TPREPFN",
-                "delete from KRH_EMP_TCOL_VINCDIA", "delete from KRH_BASE_TQH_HORAS", "delete from KRH_BASE_TQH_DIAS",
-                "delete from KRH_BASE_TQH", "delete from KRH_EMP_TRESCISAO", "delete from KRH_EMP_TRESCISAO_PREVIA",
-                "delete from KRH_BASE_TPREPRESC", "delete from KRH_EMP_TINTERMITENTE",
-                "delete from KRH_EMP_TINTERMITENTE_ACEI", "delete from KRHF_EMP_TCOLCON_FGTSGPS"});
+    std::vector<std::string> TabelasExtras() const override {
+        return {"KRHF_BASE_TVERBASEMP", "KRHF_EMP_TPREPFN", "KRH_EMP_TRESCISAO_PREVIA"};
     }
 
-    // A context on the company's employees with its parser bound the way the calculation binds
-    // it, all made fresh (the company settings are read at creation).
-    struct Calculo {
-        TComponent* Dono;
-        TRHCOLAB_CONTR* Col;
-        TParserFormulaRH* Parser;
-        TFaltasItensMGR* Fal;
-        TEmpCalc* Emp;
-        TFeriadosMGR* Feri;
-    };
-    Calculo Monta(TComponent* prDono, TComponent* prDonoParser = nullptr, bool prPrevia = false) {
-        Calculo k{prDono, nullptr, nullptr, nullptr, nullptr, nullptr};
-        k.Col = prPrevia ? TRHCOLAB_CONTR::CreateCalc<TContextoPrevia>(prDono) : TRHCOLAB_CONTR::CreateMgr(prDono);
-        TParCalculo par;
-        par.wFiltraRescisoes = par.wFiltraTransferencias = 99;
-        k.Col->SetReferencia(202403);
-        k.Col->Select_Sp_ColCon(202403, "BDCODEMP = 1", "", "", "", "", "", nullptr, &par, tcTodosFuncionarios);
-        k.Col->First();
-        k.Fal = TFaltasItensMGR::CreateMgr(prDono, false, false);
-        k.Fal->SelectFalRef("BDCODEMP = 1", "", "", "");
-        k.Emp = TEmpCalc::CreateMgr(prDono, false);
-        k.Emp->SelectCalc("BDCODEMP = 1", 202403);
-        k.Feri = TFeriadosMGR::CreateMgr(prDono, false);
-        k.Feri->SelectFer(202401, 202412);
-        k.Parser = new TParserFormulaRH(prDonoParser ? prDonoParser : prDono);
-        k.Parser->SetReferencia(202403);
-        k.Parser->FColCon = k.Col;
-        k.Parser->FDAOFal = k.Fal;
-        k.Parser->FDAOEmp = k.Emp;
-        k.Parser->FDAOFeri = k.Feri;
-        return k;
+    // March 2024 on employee prCol, its parser bound to the absences and the holidays of the year
+    // as well.
+    template <class TContexto = TRHCOLAB_CONTR>
+    static void Monta(Calculo& k, int prCol = 1, TComponent* prDonoParser = nullptr) {
+        ASSERT_NO_FATAL_FAILURE(ParserRHFixture::Monta<TContexto>(k, 202403, prCol, prDonoParser));
+        TFaltasItensMGR* fal = TFaltasItensMGR::CreateMgr(&k.Dono, false, false);
+        fal->SelectFalRef("BDCODEMP = 1", "", "", "");
+        TFeriadosMGR* feri = TFeriadosMGR::CreateMgr(&k.Dono, false);
+        feri->SelectFer(202401, 202412);
+        k.Parser->FDAOFal = fal;
+        k.Parser->FDAOFeri = feri;
     }
 };
 
@@ -214,12 +167,10 @@ TEST_F(ParserRHTest, SituationNamesWithTheirArguments) {
     Script({Situacao(1, 1, "02/01/2024", 5, "02/01/2024", "03/10/2024"),
             Situacao(1, 1, "06/01/2023", 7, "06/01/2023", "07/15/2023"),
             Situacao(1, 2, "03/05/2024", 5, "03/05/2024", "")});
-    TComponent dono;
-    Calculo k = Monta(&dono);
-    TSQLMGR* sit = TSQLMGR::CreateMgr(&dono);
-    sit->CommandText("select * from KRH_EMP_TSITCOL order by BDCODEMP, BDCODCOL, BDDATAINISIT", 0);
+    Calculo k;
+    ASSERT_NO_FATAL_FAILURE(Monta(k));
     TParserFormulaRH& p = *k.Parser;
-    p.SetDaoSit(sit);
+    p.SetDaoSit(AbreSQL(&k.Dono, "select * from KRH_EMP_TSITCOL order by BDCODEMP, BDCODCOL, BDDATAINISIT"));
     struct Caso {
         const char* Formula;
         Variant Esperado;
@@ -230,14 +181,14 @@ TEST_F(ParserRHTest, SituationNamesWithTheirArguments) {
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.Formula);
-        EXPECT_EQ(Avalia(p, c.Formula), c.Esperado);
+        EXPECT_EQ(AvaliaRH(p, c.Formula), c.Esperado);
     }
     EXPECT_TRUE(NaMemo(p, "reffimsit7"));
     EXPECT_TRUE(NaMemo(p, "reffimsit"));
     // Employee 2's only situation has no end: 0; on leave but no code asked: false.
     k.Col->Next();
-    EXPECT_EQ(Avalia(p, "reffimsit").AsInteger(), 0);
-    EXPECT_TRUE(Avalia(p, "afastamento(5)").AsBoolean());
+    EXPECT_EQ(AvaliaRH(p, "reffimsit").AsInteger(), 0);
+    EXPECT_TRUE(AvaliaRH(p, "afastamento(5)").AsBoolean());
 }
 
 TEST_F(ParserRHTest, AbsencesOfTheMonthByKindNotationAndSuspensionItem) {
@@ -269,13 +220,13 @@ TEST_F(ParserRHTest, AbsencesOfTheMonthByKindNotationAndSuspensionItem) {
         Script({std::string("update KRHF_BASE_TEMPCALC set BDREFHOREMP = '") + (c.Relogio ? "TRUE" : "FALSE") + "'",
                 "delete from KRHF_BASE_TVERBASEMP"});
         if (c.VerbaSuspensao) Script({kVerbaSuspensao});
-        TComponent dono;
-        Calculo k = Monta(&dono);
+        Calculo k;
+        ASSERT_NO_FATAL_FAILURE(Monta(k));
         Valores todos = comuns;
         todos.insert(c.Proprios.begin(), c.Proprios.end());
         for (const auto& [nome, esperado] : todos) {
             SCOPED_TRACE(nome);
-            const Variant v = Avalia(*k.Parser, nome);
+            const Variant v = AvaliaRH(*k.Parser, nome);
             EXPECT_EQ(v.VarType(), varCurrency);
             EXPECT_EQ(v.AsCurrency(), Currency(esperado));
         }
@@ -307,10 +258,10 @@ TEST_F(ParserRHTest, AlternatingDaysOffAndTheTimeTable) {
             "insert into KRH_BASE_TQH_DIAS (BDCODPQUA, BDCODQH, BDDIASEMQH, BDCODQHH, BDTIPODSR) values (1, 1, 0, null, 1)",
             "insert into KRH_BASE_TQH_HORAS (BDCODQHH, BDCODQHHS, BDQHHSENT, BDQHHSSAI) values (10, 1, '08:00', '12:00')",
             "insert into KRH_BASE_TQH_HORAS (BDCODQHH, BDCODQHHS, BDQHHSENT, BDQHHSSAI) values (10, 2, '13:00', '17:20')"});
-    TComponent dono;
-    Calculo k = Monta(&dono);
+    Calculo k;
+    ASSERT_NO_FATAL_FAILURE(Monta(k));
     TParserFormulaRH& p = *k.Parser;
-    p.FDAOQHDias = QuadroHorario(&dono);
+    p.FDAOQHDias = AbreSQL(&k.Dono, kQuadroHorario);
     const std::pair<const char*, double> casos[] = {
         {"diasfaljust", 1},            // 04/03 is a day off
         {"faltasemhorasjust", 9.63},   // Sunday 31/03 (daily hours) and the hours of 05/03
@@ -326,7 +277,7 @@ TEST_F(ParserRHTest, AlternatingDaysOffAndTheTimeTable) {
     };
     for (const auto& [nome, esperado] : casos) {
         SCOPED_TRACE(nome);
-        EXPECT_EQ(Avalia(p, nome).AsCurrency(), Currency(esperado));
+        EXPECT_EQ(AvaliaRH(p, nome).AsCurrency(), Currency(esperado));
     }
     // The day off still counts the justified entry of its weekday.
     EXPECT_EQ(p.fDiasFaltasSegJ(), Currency(1));
@@ -337,8 +288,8 @@ TEST_F(ParserRHTest, AlternatingDaysOffAndTheTimeTable) {
 }
 
 TEST_F(ParserRHTest, PeriodCountsAndTheAcquisitionPass) {
-    TComponent dono;
-    Calculo k = Monta(&dono);
+    Calculo k;
+    ASSERT_NO_FATAL_FAILURE(Monta(k));
     TParserFormulaRH& p = *k.Parser;
     struct Caso {
         bool Aquisicao;
@@ -350,7 +301,7 @@ TEST_F(ParserRHTest, PeriodCountsAndTheAcquisitionPass) {
         // the last day of the period included.
         {true, 31, 2, 0},  {true, 7, 2, 0},  {true, 6, 1, 0},
     };
-    TFaltasItensMGR* per = TFaltasItensMGR::CreateMgr(&dono, false, false);
+    TFaltasItensMGR* per = TFaltasItensMGR::CreateMgr(&k.Dono, false, false);
     per->CommandText("select * from KRH_EMP_TFALTAS_ITENS where BDTIPOFAL = 1 order by BDCODEMP, BDCODCOL, BDDATAFAL", 0);
     p.FPerIni->SetData(EncodeDate(2024, 3, 1));
     for (const Caso& c : casos) {
@@ -358,8 +309,8 @@ TEST_F(ParserRHTest, PeriodCountsAndTheAcquisitionPass) {
         p.FDAOFalPer = c.Aquisicao ? per : nullptr;
         p.FPerFim->SetData(EncodeDate(2024, 3, c.FimDia));
         p.FListaForm->Clear();
-        EXPECT_EQ(Avalia(p, "diasfaltasnjperiodo").AsCurrency(), Currency(c.NJ));
-        EXPECT_EQ(Avalia(p, "diasfaltasjperiodo").AsCurrency(), Currency(c.J));
+        EXPECT_EQ(AvaliaRH(p, "diasfaltasnjperiodo").AsCurrency(), Currency(c.NJ));
+        EXPECT_EQ(AvaliaRH(p, "diasfaltasjperiodo").AsCurrency(), Currency(c.J));
     }
     // One bound alone is a month run with that end of the window moved, under the month names.
     p.FDAOFalPer = nullptr;
@@ -370,7 +321,7 @@ TEST_F(ParserRHTest, PeriodCountsAndTheAcquisitionPass) {
     EXPECT_EQ(p.fCalcFaltas("diasfalnaojust", nullptr, &dia10), Currency(2));   // 06 and 07/03
     // No period: the period names answer 0.
     p.FPerIni->Clear();
-    EXPECT_EQ(Avalia(p, "diasfaltasjperiodo").AsCurrency(), Currency(0));
+    EXPECT_EQ(AvaliaRH(p, "diasfaltasjperiodo").AsCurrency(), Currency(0));
     EXPECT_EQ(p.HoraFaltasNJPeriodo(), Currency(0));
 }
 
@@ -438,19 +389,22 @@ TEST_F(ParserRHTest, TerminationCutsTheWindowAndTheLastWeek) {
             Script({std::string("insert into ") + (c.Previa ? "KRH_EMP_TRESCISAO_PREVIA" : "KRH_EMP_TRESCISAO") +
                     " (BDCODEMP, BDCODCOL, BDCODPRES, " + (c.Previa ? "BDDATARESCISAOPREV" : "BDDATARESCISAO") +
                     ") values (1, 3, 1, '" + c.Rescisao + "')"});
-        TComponent dono;
-        Calculo k = Monta(&dono, nullptr, c.Previa);
+        Calculo k;
+        if (c.Previa)
+            ASSERT_NO_FATAL_FAILURE(Monta<TContextoPrevia>(k));
+        else
+            ASSERT_NO_FATAL_FAILURE(Monta(k));
         // The month's terminations, as the calculation loads them.
         k.Col->CarregaDadosRescisao("BDCODEMP = 1", "", 202403);
         ASSERT_TRUE(k.Col->SearchKey("BDCODEMP;BDCODCOL", {Variant(1), Variant(3)}));
         TParserFormulaRH& p = *k.Parser;
-        p.FDAOQHDias = QuadroHorario(&dono);
-        EXPECT_EQ(Avalia(p, "diasfalnaojust").AsCurrency(), Currency(c.NJ));
-        EXPECT_EQ(Avalia(p, "diasfaldsrnaojust").AsCurrency(), Currency(c.DSR));
-        EXPECT_EQ(Avalia(p, "horafaljust").AsCurrency(), Currency(c.HorasJ));
+        p.FDAOQHDias = AbreSQL(&k.Dono, kQuadroHorario);
+        EXPECT_EQ(AvaliaRH(p, "diasfalnaojust").AsCurrency(), Currency(c.NJ));
+        EXPECT_EQ(AvaliaRH(p, "diasfaldsrnaojust").AsCurrency(), Currency(c.DSR));
+        EXPECT_EQ(AvaliaRH(p, "horafaljust").AsCurrency(), Currency(c.HorasJ));
         p.FPerIni->SetData(EncodeDate(2024, 3, 1));
         p.FPerFim->SetData(EncodeDate(2024, 3, 31));
-        EXPECT_EQ(Avalia(p, "diasfaltasnjperiodo").AsCurrency(), Currency(c.NJPeriodo));
+        EXPECT_EQ(AvaliaRH(p, "diasfaltasnjperiodo").AsCurrency(), Currency(c.NJPeriodo));
     }
 }
 
@@ -492,8 +446,8 @@ TEST_F(ParserRHTest, IntermittentContractCountsItsServicePeriodOnly) {
             Script({std::string("insert into KRH_EMP_TRESCISAO (BDCODEMP, BDCODCOL, BDCODPRES, BDDATARESCISAO) values "
                                 "(1, 3, 1, '") +
                     c.Rescisao + "')"});
-        TComponent dono;
-        Calculo k = Monta(&dono);
+        Calculo k;
+        ASSERT_NO_FATAL_FAILURE(Monta(k));
         // The month's convocations and terminations, as the calculation loads them.
         k.Col->DAOContratoInterm()->Select_Calculo("BDCODEMP = 1", "", EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31),
                                                    0);
@@ -501,13 +455,13 @@ TEST_F(ParserRHTest, IntermittentContractCountsItsServicePeriodOnly) {
         ASSERT_TRUE(k.Col->SearchKey("BDCODEMP;BDCODCOL", {Variant(1), Variant(3)}));
         ASSERT_TRUE(k.Col->GetContratoIntermitente());
         TParserFormulaRH& p = *k.Parser;
-        p.FDAOQHDias = QuadroHorario(&dono);
-        EXPECT_EQ(Avalia(p, "diasfalnaojust").AsCurrency(), Currency(c.NJ));
-        EXPECT_EQ(Avalia(p, "horafaljust").AsCurrency(), Currency(c.HorasJ));
+        p.FDAOQHDias = AbreSQL(&k.Dono, kQuadroHorario);
+        EXPECT_EQ(AvaliaRH(p, "diasfalnaojust").AsCurrency(), Currency(c.NJ));
+        EXPECT_EQ(AvaliaRH(p, "horafaljust").AsCurrency(), Currency(c.HorasJ));
         // An evaluation period does not replace the service period.
         p.FPerIni->SetData(EncodeDate(2024, 3, 1));
         p.FPerFim->SetData(EncodeDate(2024, 3, 31));
-        EXPECT_EQ(Avalia(p, "diasfaltasnjperiodo").AsCurrency(), Currency(c.NJ));
+        EXPECT_EQ(AvaliaRH(p, "diasfaltasnjperiodo").AsCurrency(), Currency(c.NJ));
     }
 }
 
@@ -538,14 +492,13 @@ TEST_F(ParserRHTest, WeeklyRestLostInHoursBothNotations) {
         Script({std::string("update KRHF_BASE_TEMPCALC set BDREFHOREMP = '") + (c.Relogio ? "TRUE" : "FALSE") + "'",
                 "delete from KRH_EMP_TFALTAS_ITENS where BDCODCOL = 3 and BDDATAFAL = '03/01/2024'"});
         if (c.SuspensaoDia) Script({Falta(3, "03/01/2024", 2, 0, false, "1")});
-        TComponent dono;
-        Calculo k = Monta(&dono);
-        ASSERT_TRUE(k.Col->SearchKey("BDCODEMP;BDCODCOL", {Variant(1), Variant(3)}));
+        Calculo k;
+        ASSERT_NO_FATAL_FAILURE(Monta(k, 3));
         TParserFormulaRH& p = *k.Parser;
-        p.FDAOQHDias = QuadroHorario(&dono);
-        EXPECT_EQ(Avalia(p, "horasfaldsrnaojust").AsCurrency(), Currency(c.Horas));
-        EXPECT_EQ(Avalia(p, "diasfaldsrnaojust").AsCurrency(), Currency(c.Dias));
-        EXPECT_EQ(Avalia(p, "faldsrsusp").AsCurrency(), Currency(c.Susp));
+        p.FDAOQHDias = AbreSQL(&k.Dono, kQuadroHorario);
+        EXPECT_EQ(AvaliaRH(p, "horasfaldsrnaojust").AsCurrency(), Currency(c.Horas));
+        EXPECT_EQ(AvaliaRH(p, "diasfaldsrnaojust").AsCurrency(), Currency(c.Dias));
+        EXPECT_EQ(AvaliaRH(p, "faldsrsusp").AsCurrency(), Currency(c.Susp));
     }
 }
 
@@ -576,24 +529,23 @@ TEST_F(ParserRHTest, HolidaysBeforeTheClosingStartAreNotLostAgain) {
                 std::string("insert into TFERIADOS (BDCODFER, BDDATAFER, BDCODSINTRAB, BDCODCID, BDCODUF) values (2, '") +
                     c.Feriado + "', null, null, null)",
                 Falta(3, c.Falta, 1, 0, false, "1")});
-        TComponent dono;
-        Calculo k = Monta(&dono);
-        ASSERT_TRUE(k.Col->SearchKey("BDCODEMP;BDCODCOL", {Variant(1), Variant(3)}));
+        Calculo k;
+        ASSERT_NO_FATAL_FAILURE(Monta(k, 3));
         TParserFormulaRH& p = *k.Parser;
-        p.FDAOQHDias = QuadroHorario(&dono);
-        EXPECT_EQ(Avalia(p, "diasfaldsrnaojust").AsCurrency(), Currency(c.DSR));
+        p.FDAOQHDias = AbreSQL(&k.Dono, kQuadroHorario);
+        EXPECT_EQ(AvaliaRH(p, "diasfaldsrnaojust").AsCurrency(), Currency(c.DSR));
     }
 }
 
 TEST_F(ParserRHTest, MemoKeysAndTheEmployeeTheyBelongTo) {
-    TComponent dono;
-    Calculo k = Monta(&dono);
+    Calculo k;
+    ASSERT_NO_FATAL_FAILURE(Monta(k));
     TParserFormulaRH& p = *k.Parser;
-    TVerbaCalc verba(&dono, nullptr);
+    TVerbaCalc verba(&k.Dono, nullptr);
     verba.SetVerba(123);
     p.SetVerbaAtual(&verba);
     EXPECT_EQ(p.GetCodVerbaAtu(), "123");
-    EXPECT_EQ(Avalia(p, "diasfalnaojust").AsCurrency(), Currency(3));
+    EXPECT_EQ(AvaliaRH(p, "diasfalnaojust").AsCurrency(), Currency(3));
     // The wrapper's key carries the pay item; the run stores the plain names.
     EXPECT_TRUE(NaMemo(p, "diasfalnaojust123"));
     EXPECT_TRUE(NaMemo(p, "diasfalnaojust"));
@@ -602,9 +554,9 @@ TEST_F(ParserRHTest, MemoKeysAndTheEmployeeTheyBelongTo) {
     // Acquisition period in the key; "indiceavprev" stored on each call.
     p.FPerAquiIni->SetData(EncodeDate(2024, 3, 1));
     p.FPerAquiFim->SetData(EncodeDate(2024, 3, 31));
-    EXPECT_EQ(Avalia(p, "diasfaljustpa").AsCurrency(), Currency(2));
+    EXPECT_EQ(AvaliaRH(p, "diasfaljustpa").AsCurrency(), Currency(2));
     EXPECT_TRUE(NaMemo(p, "diasfaljustpa01/03/202431/03/2024"));
-    EXPECT_EQ(Avalia(p, "indiceavprev").AsCurrency(), Currency(1));
+    EXPECT_EQ(AvaliaRH(p, "indiceavprev").AsCurrency(), Currency(1));
     EXPECT_TRUE(NaMemo(p, "indiceavprev"));
     // The undue period forms have their own keys: the month form keeps the month's answer.
     p.FPerIni->SetData(EncodeDate(2024, 3, 1));
@@ -613,9 +565,9 @@ TEST_F(ParserRHTest, MemoKeysAndTheEmployeeTheyBelongTo) {
     EXPECT_TRUE(NaMemo(p, "diasfaltasnjperiodoindev123"));
     EXPECT_EQ(p.DiasFalNaoJustIndev(), Currency(1));
     // Another period is another count (the vacation engine moves the period on one parser).
-    EXPECT_EQ(Avalia(p, "diasfalnaojust").AsCurrency(), Currency(1));
+    EXPECT_EQ(AvaliaRH(p, "diasfalnaojust").AsCurrency(), Currency(1));
     p.FPerFim->SetData(EncodeDate(2024, 3, 31));
-    EXPECT_EQ(Avalia(p, "diasfalnaojust").AsCurrency(), Currency(3));
+    EXPECT_EQ(AvaliaRH(p, "diasfalnaojust").AsCurrency(), Currency(3));
     p.Clear();
     EXPECT_TRUE(p.FPerIni->IsEmpty());
     EXPECT_EQ(p.GetCodVerbaAtu(), "");
@@ -625,31 +577,31 @@ TEST_F(ParserRHTest, MemoKeysAndTheEmployeeTheyBelongTo) {
     for (const auto& [col, dias] : porColaborador) {
         SCOPED_TRACE(col);
         k.Col->SearchKey("BDCODEMP;BDCODCOL", {Variant(1), Variant(col)});
-        EXPECT_EQ(Avalia(p, "diasfalnaojust").AsCurrency(), Currency(dias));
-        EXPECT_EQ(Avalia(p, "diasfalnaojustindev").AsCurrency(), Currency(col == 1 ? 1 : 2));
+        EXPECT_EQ(AvaliaRH(p, "diasfalnaojust").AsCurrency(), Currency(dias));
+        EXPECT_EQ(AvaliaRH(p, "diasfalnaojustindev").AsCurrency(), Currency(col == 1 ? 1 : 2));
     }
 }
 
 TEST_F(ParserRHTest, TheAnnualConsultationKeysValuesByEmployee) {
-    TComponent dono;
+    Calculo k;
     TfrFiltroConsultaAnualConfiguravel tela;
-    Calculo k = Monta(&dono, &tela);
+    ASSERT_NO_FATAL_FAILURE(Monta(k, 1, &tela));
     TParserFormulaRH& p = *k.Parser;
     EXPECT_TRUE(p.EhConsultaAnualConfiguravel());
     for (int col : {1, 2, 1}) {
         SCOPED_TRACE(col);
         k.Col->SearchKey("BDCODEMP;BDCODCOL", {Variant(1), Variant(col)});
-        EXPECT_EQ(Avalia(p, "diasfalnaojustindev").AsCurrency(), Currency(col == 1 ? 1 : 2));
-        EXPECT_EQ(Avalia(p, "horafaljust").AsCurrency(), Currency(col == 1 ? 2.3 : 2));
-        EXPECT_EQ(Avalia(p, "intermitente").AsBoolean(), false);
+        EXPECT_EQ(AvaliaRH(p, "diasfalnaojustindev").AsCurrency(), Currency(col == 1 ? 1 : 2));
+        EXPECT_EQ(AvaliaRH(p, "horafaljust").AsCurrency(), Currency(col == 1 ? 2.3 : 2));
+        EXPECT_EQ(AvaliaRH(p, "intermitente").AsBoolean(), false);
         EXPECT_TRUE(NaMemo(p, "diasfalnaojustindev", 1, col));
         EXPECT_FALSE(NaMemo(p, "diasfalnaojustindev"));
     }
 }
 
 TEST_F(ParserRHTest, IsFaltaAndTheMonthsNotJustifiedDays) {
-    TComponent dono;
-    Calculo k = Monta(&dono);
+    Calculo k;
+    ASSERT_NO_FATAL_FAILURE(Monta(k));
     TParserFormulaRH& p = *k.Parser;
     struct Caso {
         int Col;
@@ -677,8 +629,8 @@ TEST_F(ParserRHTest, IsFaltaAndTheMonthsNotJustifiedDays) {
 }
 
 TEST_F(ParserRHTest, TotalsBetweenTwoDates) {
-    TComponent dono;
-    Calculo k = Monta(&dono);
+    Calculo k;
+    ASSERT_NO_FATAL_FAILURE(Monta(k));
     TParserFormulaRH& p = *k.Parser;
     struct Caso {
         const char* Formula;
@@ -692,7 +644,7 @@ TEST_F(ParserRHTest, TotalsBetweenTwoDates) {
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.Formula);
-        EXPECT_EQ(Avalia(p, c.Formula).AsCurrency(), Currency(c.Total));
+        EXPECT_EQ(AvaliaRH(p, c.Formula).AsCurrency(), Currency(c.Total));
     }
     EXPECT_TRUE(NaMemo(p, "totalfaltasjustdias.01/03/2024,10/03/2024"));
     EXPECT_TRUE(NaMemo(p, "totalfaltasnaojustdias.01/03/2024,10/03/2024"));
@@ -747,10 +699,10 @@ TEST_F(ParserRHTest, HolidaysForTheEmployee) {
                      IntToStr(c.Col));
         Script({std::string("update KRHF_BASE_TEMPCALC set BDCONSIDERAFERICIDADETOM = '") +
                 (c.Tomador ? "TRUE" : "FALSE") + "'"});
-        TComponent dono;
-        Calculo k = Monta(&dono);
+        Calculo k;
+        ASSERT_NO_FATAL_FAILURE(Monta(k));
         // The allocations with their city, as the allocation rows carry it.
-        TPrepFNMGR* aloc = TPrepFNMGR::CreateMgr(&dono, false);
+        TPrepFNMGR* aloc = TPrepFNMGR::CreateMgr(&k.Dono, false);
         aloc->CommandText("select BDCODEMP, BDCODCOL, BDDATAENTRADA, BDCODTIPO as BDCODCID from KRHF_EMP_TPREPFN "
                           "order by BDCODEMP, BDCODCOL, BDDATAENTRADA",
                           0);

@@ -3,31 +3,16 @@
 // service times of the HR parser, on a month loaded the way the payroll loads it.
 #include <gtest/gtest.h>
 
-#include "calc/uEmpCalc.h"
-#include "calc/uRHCOLAB_CONTR.h"
-#include "core/uUtil_RH.h"
 #include "framework/DateUtils.h"
 #include "framework/uDialogs_QEV.h"
-#include "framework/uObjectDAO.h"
-#include "leaves/LeavesTest.h"
+#include "parser/ParserRHFixture.h"
 #include "parser/uListaFormulaCalc.h"
-#include "parser/uParserRH.h"
 
 using namespace ondrel;
 using namespace ondrel::test;
 
 namespace {
 
-class TContextoComParser : public TRHCOLAB_CONTR {
-public:
-    using TRHCOLAB_CONTR::TRHCOLAB_CONTR;
-    TParserFormulaQEV* GetParser() override { return new TParserFormulaRH(nullptr); }
-};
-
-std::string Colab(int col, const std::string& adm, const std::string& nasc, const std::string& adic) {
-    return "insert into KRH_EMP_TCOLCON (BDCODEMP, BDCODCOL, BDCONTRCOL, BDDATAADMCOL, BDDATANASCCOL, BDDATAADICCOL) "
-           "values (1, " + std::to_string(col) + ", 0, '" + adm + "', " + nasc + ", " + adic + ")";
-}
 std::string Vinculo(int col, int sind) {
     return "insert into KRH_EMP_TCOL_VINC (BDCODEMP, BDCODCOL, BDREFCOL, BDCODSINTRAB) values (1, " +
            std::to_string(col) + ", 200001, " + std::to_string(sind) + ")";
@@ -38,67 +23,50 @@ std::string Regra(int sind, int item, const std::string& cond, int dias) {
            ")";
 }
 
+// Company 1 closing on the 31st, with the extra settings of KRHF_BASE_TEMPCALC as in EmpresaRH.
+std::vector<std::string> Empresa(const std::string& prColunas = "", const std::string& prValores = "") {
+    std::vector<std::string> s = EmpresaRH(prColunas, prValores);
+    s.push_back("update KRHF_BASE_TEMPCALC set BDFECHAMESEMP = 31");
+    return s;
+}
+
 }  // namespace
 
-// The month of March 2024 loaded the way the payroll loads it, with its parser bound, standing
-// on one employee.
-class ContextoParserTest : public DbTest {
-protected:
-    struct Calculo {
-        TComponent Dono;
-        TRHCOLAB_CONTR* Col = nullptr;
-        TParserFormulaRH* Parser = nullptr;
-    };
-    void Carrega(Calculo& k, int prCol) {
-        k.Col = TRHCOLAB_CONTR::CreateCalc<TContextoComParser>(&k.Dono);
-        TTabelasCalculo tab;
-        TParCalculo par;
-        par.wFiltraRescisoes = par.wFiltraTransferencias = 99;
-        k.Col->Select_Calc(&k.Dono, 202403, "BDCODEMP = 1", "", "", "", "", "", &tab, &par, "", "", false, false,
-                           nullptr, 0);
-        ASSERT_TRUE(k.Col->SearchKey("BDCODEMP;BDCODCOL", {Variant(1), Variant(prCol)}));
-        k.Parser = dynamic_cast<TParserFormulaRH*>(k.Col->Parser());
-        ASSERT_NE(k.Parser, nullptr);
-    }
-};
-
-class ParserRHAvisoTest : public ContextoParserTest {
+class ParserRHAvisoTest : public ParserRHFixture {
 protected:
     void SetUp() override {
         // Employees 1 and 3 admitted 01/03/2010, employee 2 on 01/01/1990, employee 4 on the last
         // day of March 2024. Union 6 has no notice rules; union 5 grants 45 days by a rule that
         // holds, 60 by one that does not, and has a rule that cannot be evaluated; union 7
         // grants 20.
-        Script({"insert into TEMPRESAS (BDCODEMP, BDNOMEMP, BDFECHAMESEMP) values (1, 'Empresa', 31)",
-                "insert into TEMPRESAS_REF (BDCODEMP, BDREFEMP) values (1, 200001)",
-                "insert into KRHF_BASE_TEMPCALC (BDCODEMP, BDREFEMP, BDFECHAMESEMP, BDANOSAVPREVIOIND, "
-                "BDPERCLIMIDESCPAR) values (1, 200001, 31, 1, 35)",
-                Colab(1, "03/01/2010", "'05/20/1980'", "'03/15/2014'"), Colab(2, "01/01/1990", "null", "null"),
-                Colab(3, "03/01/2010", "null", "null"), Colab(4, "03/31/2024", "'04/01/2000'", "null"),
-                Colab(5, "03/01/2010", "null", "null"), Vinculo(1, 6), Vinculo(2, 6), Vinculo(3, 5), Vinculo(4, 6),
-                Vinculo(5, 7),
-                "insert into KRH_EMP_TCOL_VINCDIA (BDCODEMP, BDCODCOL, BDDATACOL, BDCODPLAFUC, BDCODTFUC) values "
-                "(1, 3, '03/01/2010', 1, 10)",
-                "insert into KRH_BASE_TSINDTRAB (BDCODSINTRAB, BDDESCSINTRAB) values (5, 'Metalúrgicos')",
-                "insert into KRH_BASE_TSINDTRAB (BDCODSINTRAB, BDDESCSINTRAB) values (6, 'Comerciários')",
-                "insert into KRH_BASE_TSINDTRAB (BDCODSINTRAB, BDDESCSINTRAB) values (7, 'Bancários')",
-                "insert into KRH_BASE_TSINDTREF (BDCODSINTRAB, BDREFST, BDPISOSAL) values (5, 200001, 1500)",
-                "insert into KRH_BASE_TSINDTREF (BDCODSINTRAB, BDREFST, BDPISOSAL) values (6, 200001, 1200.456)",
-                "insert into KRH_BASE_TSINDTREF (BDCODSINTRAB, BDREFST, BDPISOSAL) values (7, 200001, 1000)",
-                "insert into KRH_BASE_TPISOSSIND (BDCODSINTRAB, BDCODPLAFUC, BDCODTFUC, BDREFPISO, BDSALPISO) values "
-                "(5, 1, 10, 200001, 1800.555)",
-                Regra(5, 1, "1 = 1", 45), Regra(5, 2, "nomequeninguemconhece + 1", 50), Regra(5, 3, "1 = 2", 60),
-                Regra(7, 1, "1 = 1", 20)});
+        std::vector<std::string> s = Empresa(", BDANOSAVPREVIOIND, BDPERCLIMIDESCPAR", ", 1, 35");
+        const std::string nasc = ", BDDATANASCCOL, BDDATAADICCOL";
+        s.insert(s.end(),
+                 {ColaboradorRH(1, "03/01/2010", nasc, ", '05/20/1980', '03/15/2014'"), ColaboradorRH(2, "01/01/1990"),
+                  ColaboradorRH(3, "03/01/2010"), ColaboradorRH(4, "03/31/2024", nasc, ", '04/01/2000', null"),
+                  ColaboradorRH(5, "03/01/2010"), Vinculo(1, 6), Vinculo(2, 6), Vinculo(3, 5), Vinculo(4, 6),
+                  Vinculo(5, 7),
+                  "insert into KRH_EMP_TCOL_VINCDIA (BDCODEMP, BDCODCOL, BDDATACOL, BDCODPLAFUC, BDCODTFUC) values "
+                  "(1, 3, '03/01/2010', 1, 10)",
+                  "insert into KRH_BASE_TSINDTRAB (BDCODSINTRAB, BDDESCSINTRAB) values (5, 'Metalúrgicos')",
+                  "insert into KRH_BASE_TSINDTRAB (BDCODSINTRAB, BDDESCSINTRAB) values (6, 'Comerciários')",
+                  "insert into KRH_BASE_TSINDTRAB (BDCODSINTRAB, BDDESCSINTRAB) values (7, 'Bancários')",
+                  "insert into KRH_BASE_TSINDTREF (BDCODSINTRAB, BDREFST, BDPISOSAL) values (5, 200001, 1500)",
+                  "insert into KRH_BASE_TSINDTREF (BDCODSINTRAB, BDREFST, BDPISOSAL) values (6, 200001, 1200.456)",
+                  "insert into KRH_BASE_TSINDTREF (BDCODSINTRAB, BDREFST, BDPISOSAL) values (7, 200001, 1000)",
+                  "insert into KRH_BASE_TPISOSSIND (BDCODSINTRAB, BDCODPLAFUC, BDCODTFUC, BDREFPISO, BDSALPISO) values "
+                  "(5, 1, 10, 200001, 1800.555)",
+                  Regra(5, 1, "1 = 1", 45), Regra(5, 2, "nomequeninguemconhece + 1", 50), Regra(5, 3, "1 = 2", 60),
+                  Regra(7, 1, "1 = 1", 20)});
+        Script(s);
         SetDialogTestMode(true);
         LimpaDialogosRegistrados();
     }
     void TearDown() override {
-        Script({"delete from KRH_EMP_TCOLCON", "delete from KRH_EMP_TCOL_VINC", "delete from KRH_EMP_TCOL_VINCDIA",
-                "delete from KRHF_BASE_TEMPCALC", "delete from TEMPRESAS_REF", "delete from TEMPRESAS",
-                "delete from KRH_BASE_TSINDTRAB", "delete from KRH_BASE_TSINDTREF", "delete from KRH_BASE_TPISOSSIND",
-                "delete from KRH_BASE_TSIND_AVPREV"});
+        ParserRHFixture::TearDown();
         LimpaDialogosRegistrados();
     }
+    std::vector<std::string> TabelasExtras() const override { return {"KRH_BASE_TPISOSSIND", "KRH_BASE_TSIND_AVPREV"}; }
 };
 
 TEST_F(ParserRHAvisoTest, NoticeDaysByServiceTimeAndUnionRules) {
@@ -125,16 +93,14 @@ TEST_F(ParserRHAvisoTest, NoticeDaysByServiceTimeAndUnionRules) {
         SCOPED_TRACE(c.Nome);
         Script({"update KRHF_BASE_TEMPCALC set BDANOSAVPREVIOIND = " + std::to_string(c.Parametro)});
         Calculo k;
-        Carrega(k, c.Col);
-        if (HasFatalFailure()) return;
+        ASSERT_NO_FATAL_FAILURE(Carrega(k, 202403, c.Col));
         EXPECT_EQ(k.Parser->GetDiasAvisoPrevio(c.Iniciativa, c.Fim), c.Dias);
     }
 }
 
 TEST_F(ParserRHAvisoTest, AFailingUnionRuleIsReportedAndSkipped) {
     Calculo k;
-    Carrega(k, 3);
-    if (HasFatalFailure()) return;
+    ASSERT_NO_FATAL_FAILURE(Carrega(k, 202403, 3));
     // The rule that held before the failing one keeps its 45 days.
     EXPECT_EQ(k.Parser->GetDiasAvisoPrevio(iprEmpresa, EncodeDate(2011, 10, 13)), 45);
     const auto& d = DialogosRegistrados();
@@ -150,7 +116,7 @@ TEST_F(ParserRHAvisoTest, AFailingUnionRuleIsReportedAndSkipped) {
     EXPECT_EQ(k.Parser->GetDiasAvisoPrevio(iprColaborador, EncodeDate(2024, 3, 31)), 45);
     EXPECT_EQ(DialogosRegistrados().size(), 1u);
     // The formula name answers this class's indemnified notice, 0.
-    EXPECT_EQ(k.Parser->Execute("diasavisoprevio", 1, "202403", "", "", 0, "", nullptr).AsInteger(), 0);
+    EXPECT_EQ(AvaliaRH(*k.Parser, "diasavisoprevio").AsInteger(), 0);
 }
 
 TEST_F(ParserRHAvisoTest, FloorWageFromTheUnionTableOrItsGeneralFloor) {
@@ -166,11 +132,9 @@ TEST_F(ParserRHAvisoTest, FloorWageFromTheUnionTableOrItsGeneralFloor) {
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.Nome);
         Calculo k;
-        Carrega(k, c.Col);
-        if (HasFatalFailure()) return;
-        EXPECT_EQ(k.Parser->Execute("pisosalarial", 1, "202403", "", "", 0, "", nullptr).AsCurrency(), c.Piso);
-        int pos;
-        EXPECT_TRUE(k.Parser->FListaForm->FormulaCalculada(202403, "pisosalarial", pos, nullptr, 0, 0));
+        ASSERT_NO_FATAL_FAILURE(Carrega(k, 202403, c.Col));
+        EXPECT_EQ(AvaliaRH(*k.Parser, "pisosalarial").AsCurrency(), c.Piso);
+        EXPECT_TRUE(NaMemo(*k.Parser, "pisosalarial"));
         // Another competence has no fallback to the general floor.
         if (c.Col == 1) EXPECT_EQ(k.Parser->PisoSalarial(202402), Currency());
     }
@@ -178,30 +142,27 @@ TEST_F(ParserRHAvisoTest, FloorWageFromTheUnionTableOrItsGeneralFloor) {
 
 TEST_F(ParserRHAvisoTest, AgesServiceTimesAndPercentages) {
     Calculo k;
-    Carrega(k, 1);
-    if (HasFatalFailure()) return;
+    ASSERT_NO_FATAL_FAILURE(Carrega(k, 202403, 1));
     TParserFormulaRH& p = *k.Parser;
-    auto Avalia = [&](const std::string& f) { return p.Execute(f, 1, "202403", "", "", 0, "", nullptr); };
     // Ages and service times travel as SmallInt.
     Variant idade;
     TArgs semArgs;
     ASSERT_TRUE(p.GetValue(TParserIdent("idade"), idade, semArgs));
     EXPECT_EQ(idade.VarType(), varSmallint);
     EXPECT_EQ(idade.AsInteger(), 43);
-    EXPECT_EQ(Avalia("temposerv").AsInteger(), 14);
-    EXPECT_EQ(Avalia("tempoadic").AsInteger(), 10);
-    EXPECT_EQ(Avalia("temposervmeses").AsInteger(), 169);
-    EXPECT_EQ(Avalia("temposervdias").AsInteger(), int(EncodeDate(2024, 3, 31).Val - EncodeDate(2010, 3, 1).Val) + 1);
-    EXPECT_EQ(Avalia("anosdecorridos").AsInteger(), 14);
-    EXPECT_EQ(Avalia("anosdecorridos('01/01/2000')").AsInteger(), 24);
-    EXPECT_EQ(Avalia("anosdecorridos('01/01/2000', '31/12/2010')").AsInteger(), 10);
-    EXPECT_EQ(Avalia("PercLimiDescPar").AsCurrency(), Currency(35));
-    EXPECT_EQ(Avalia("PercGorj").AsCurrency(), Currency());
+    EXPECT_EQ(AvaliaRH(p, "temposerv").AsInteger(), 14);
+    EXPECT_EQ(AvaliaRH(p, "tempoadic").AsInteger(), 10);
+    EXPECT_EQ(AvaliaRH(p, "temposervmeses").AsInteger(), 169);
+    EXPECT_EQ(AvaliaRH(p, "temposervdias").AsInteger(), int(EncodeDate(2024, 3, 31).Val - EncodeDate(2010, 3, 1).Val) + 1);
+    EXPECT_EQ(AvaliaRH(p, "anosdecorridos").AsInteger(), 14);
+    EXPECT_EQ(AvaliaRH(p, "anosdecorridos('01/01/2000')").AsInteger(), 24);
+    EXPECT_EQ(AvaliaRH(p, "anosdecorridos('01/01/2000', '31/12/2010')").AsInteger(), 10);
+    EXPECT_EQ(AvaliaRH(p, "PercLimiDescPar").AsCurrency(), Currency(35));
+    EXPECT_EQ(AvaliaRH(p, "PercGorj").AsCurrency(), Currency());
 
     // Admitted on the competence's last day: one day of service; no additional-pay date: 0.
     Calculo k4;
-    Carrega(k4, 4);
-    if (HasFatalFailure()) return;
+    ASSERT_NO_FATAL_FAILURE(Carrega(k4, 202403, 4));
     EXPECT_EQ(k4.Parser->TempoServDias(), 1);
     EXPECT_EQ(k4.Parser->TempoAdic(), 0);
     EXPECT_EQ(k4.Parser->Idade(), 23);
@@ -209,8 +170,7 @@ TEST_F(ParserRHAvisoTest, AgesServiceTimesAndPercentages) {
 
 TEST_F(ParserRHAvisoTest, SocialSecurityStatementsAndThePayrollKind) {
     Calculo k;
-    Carrega(k, 1);
-    if (HasFatalFailure()) return;
+    ASSERT_NO_FATAL_FAILURE(Carrega(k, 202403, 1));
     TParserFormulaRH& p = *k.Parser;
     p.FEmp = 1;
     p.FColaboradores = "BDCODCOL in (1,2) and X = 'a'";
@@ -235,32 +195,28 @@ TEST_F(ParserRHAvisoTest, SocialSecurityStatementsAndThePayrollKind) {
     EXPECT_EQ(sql.Textos().back(),
               "select BDVALOR from KRHF_SPF_SALFAM(1,'FOLHA.BDCODCOL in (1,2) and X = ''a''',202403,2)");
     // The values without a procedure are 0 and stored under their name.
-    EXPECT_EQ(p.Execute("VALTERCOUTROS", 1, "202403", "", "", 0, "", nullptr).AsCurrency(), Currency());
-    int pos;
-    EXPECT_TRUE(p.FListaForm->FormulaCalculada(202403, "VALTERCOUTROS", pos, nullptr, 0, 0));
+    EXPECT_EQ(AvaliaRH(p, "VALTERCOUTROS").AsCurrency(), Currency());
+    EXPECT_TRUE(NaMemo(p, "VALTERCOUTROS"));
 }
 
 TEST_F(ParserRHAvisoTest, YearsInJobFunctions) {
     Calculo k;
-    Carrega(k, 3);
-    if (HasFatalFailure()) return;
+    ASSERT_NO_FATAL_FAILURE(Carrega(k, 202403, 3));
     TParserFormulaRH& p = *k.Parser;
     EXPECT_EQ(p.GetSQLTempoFuncao(),
               "select V.BDCODEMP, V.BDCODCOL, V.BDCODPLAFUC, V.BDCODTFUC, min(V.BDDATACOL) BDDATACOL "
               "from KRH_EMP_TCOL_VINCDIA V where V.BDCODEMP = 1 and V.BDCODCOL = 3 and V.BDDATACOL <= '03/01/2024' "
               "group by V.BDCODEMP, V.BDCODCOL, V.BDCODPLAFUC, V.BDCODTFUC order by V.BDCODEMP, V.BDCODCOL, 5");
-    int pos;
     // Another function: 0, not stored.
-    EXPECT_EQ(p.Execute("tempofunc(11)", 1, "202403", "", "", 0, "", nullptr).AsInteger(), 0);
-    EXPECT_FALSE(p.FListaForm->FormulaCalculada(202403, "tempofunc", pos, nullptr, 0, 0));
+    EXPECT_EQ(AvaliaRH(p, "tempofunc(11)").AsInteger(), 0);
+    EXPECT_FALSE(NaMemo(p, "tempofunc"));
     // Function 10 since 01/03/2010: fourteen whole years, stored.
-    EXPECT_EQ(p.Execute("tempofunc(10)", 1, "202403", "", "", 0, "", nullptr).AsInteger(), 14);
-    EXPECT_TRUE(p.FListaForm->FormulaCalculada(202403, "tempofunc", pos, nullptr, 0, 0));
+    EXPECT_EQ(AvaliaRH(p, "tempofunc(10)").AsInteger(), 14);
+    EXPECT_TRUE(NaMemo(p, "tempofunc"));
 
     // No history on or before the month's first day: 0.
     Calculo k1;
-    Carrega(k1, 1);
-    if (HasFatalFailure()) return;
+    ASSERT_NO_FATAL_FAILURE(Carrega(k1, 202403, 1));
     EXPECT_EQ(k1.Parser->GetTempoFuncao(TArgs{10}), 0);
 }
 
@@ -269,11 +225,10 @@ TEST_F(ParserRHAvisoTest, YearsInJobFunctions) {
 
 namespace {
 
+// An employee of union sind, with the employee's own flag for the contribution in the admission
+// year.
 std::string Colaborador(int col, const std::string& adm, int sind, const char* descContSind = "null") {
-    return "insert into KRH_EMP_TCOLCON (BDCODEMP, BDCODCOL, BDCONTRCOL, BDDATAADMCOL) values (1, " +
-           std::to_string(col) + ", " + (col >= 900000 ? "1" : "0") + ", '" + adm + "');" +
-           "insert into KRH_EMP_TCOL_VINC (BDCODEMP, BDCODCOL, BDREFCOL, BDCODSINTRAB) values (1, " +
-           std::to_string(col) + ", 200001, " + std::to_string(sind) + ");" +
+    return ColaboradorRH(col, adm) + ";" + Vinculo(col, sind) + ";" +
            "insert into KRH_EMP_TCOL_ADM (BDCODEMP, BDCODCOL, BDDESCCONTSINCOL) values (1, " + std::to_string(col) +
            ", " + descContSind + ")";
 }
@@ -306,18 +261,17 @@ std::vector<std::string> Linhas(const std::vector<std::string>& prComandos) {
 
 }  // namespace
 
-class ParserRHContribuicaoTest : public ContextoParserTest {
+class ParserRHContribuicaoTest : public ParserRHFixture {
 protected:
     void SetUp() override {
         // March 2024. Union 8 discounts the contribution and the fee in March in the month itself;
         // union 9 both in January, newly admitted employees from the month after; union 10 the
         // contribution in March, the fee in February. Pay item 401 is a union contribution,
         // 403 an assistance fee, 100 a salary.
+        Script(Empresa());
         Script(Linhas({
-            "insert into TEMPRESAS (BDCODEMP, BDNOMEMP) values (1, 'Empresa')",
+            "update TEMPRESAS_REF set BDCODCNAE = '1234' where BDCODEMP = 1",
             "insert into TEMPRESAS (BDCODEMP, BDNOMEMP) values (2, 'Origem')",
-            "insert into TEMPRESAS_REF (BDCODEMP, BDREFEMP, BDCODCNAE) values (1, 200001, '1234')",
-            "insert into KRHF_BASE_TEMPCALC (BDCODEMP, BDREFEMP, BDFECHAMESEMP) values (1, 200001, 31)",
             "insert into KRHF_BASE_TEMPGPS (BDCODEMP, BDREFEMP, BDFUNEMP, BDEMPEMP, BDPERTERC, BDFAP) values "
             "(1, 200001, 20, 20, 5.8, 1.5)",
             "insert into TCNAE_REF (BDCODCNAE, BDREFCNAE, BDDESCCNAE, BDTAXACNAE) values ('1234', 200001, 'Atividade', 2)",
@@ -357,23 +311,17 @@ protected:
             Colaborador(16, "03/01/2010", 11),
         }));
     }
-    void TearDown() override {
-        Script({"delete from KRH_EMP_TCOLCON", "delete from KRH_EMP_TCOL_VINC", "delete from KRH_EMP_TCOL_ADM",
-                "delete from KRH_EMP_TSITCOL", "delete from KRH_BASE_TPREPSIT", "delete from KRHF_EMP_TVERBAFN",
-                "delete from KRH_BASE_TVERBAS", "delete from KRH_EMP_TTRANSCOL", "delete from KRHF_EMP_TFICHARAIS",
-                "delete from KRH_BASE_TSINDTRAB", "delete from KRH_BASE_TSINDTREF", "delete from KRHF_BASE_TEMPGPS",
-                "delete from TCNAE_REF", "delete from KRHF_BASE_TEMPCALC", "delete from TEMPRESAS_REF",
-                "delete from TEMPRESAS", "delete from KRHF_EMP_TFOLHANORMAL", "delete from KRHF_EMP_TFOLHATOMADOR",
-                "delete from KRHF_EMP_TFOLHACOMP", "delete from KRHF_EMP_T13SAL", "delete from KRHF_EMP_TC13SAL",
-                "delete from KRHF_EMP_TCOLCON_FGTSGPS", "delete from KRHF_EMP_THISTNF",
-                "delete from TEMP_FILTRO_COLCON_REL"});
+    std::vector<std::string> TabelasExtras() const override {
+        return {"KRH_EMP_TCOL_ADM",      "KRHF_EMP_TVERBAFN",   "KRH_BASE_TVERBAS",      "KRH_EMP_TTRANSCOL",
+                "KRHF_EMP_TFICHARAIS",   "KRHF_BASE_TEMPGPS",   "TCNAE_REF",             "KRHF_EMP_TFOLHANORMAL",
+                "KRHF_EMP_TFOLHATOMADOR", "KRHF_EMP_TFOLHACOMP", "KRHF_EMP_T13SAL",      "KRHF_EMP_TC13SAL",
+                "KRHF_EMP_THISTNF",      "TEMP_FILTRO_COLCON_REL"};
     }
 };
 
 TEST_F(ParserRHContribuicaoTest, AlreadyDiscountedStatement) {
     Calculo k;
-    Carrega(k, 3);
-    if (HasFatalFailure()) return;
+    ASSERT_NO_FATAL_FAILURE(Carrega(k, 202403, 3));
     const std::string sql = k.Parser->GetSQLContSind();
     EXPECT_EQ(sql,
               "select CS.BDCODEMP, CS.BDCODCOL from VW_CLASS_00401 CS where CS.BDCODEMP = 1 and CS.BDCODCOL = 3 and "
@@ -419,11 +367,9 @@ TEST_F(ParserRHContribuicaoTest, UnionContributionDue) {
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.Nome);
         Calculo k;
-        Carrega(k, c.Col);
-        if (HasFatalFailure()) return;
-        EXPECT_EQ(k.Parser->Execute("contsind", 1, "202403", "", "", 0, "", nullptr).AsBoolean(), c.Devida);
-        int pos;
-        EXPECT_TRUE(k.Parser->FListaForm->FormulaCalculada(202403, "contsind", pos, nullptr, 0, 0));
+        ASSERT_NO_FATAL_FAILURE(Carrega(k, 202403, c.Col));
+        EXPECT_EQ(AvaliaRH(*k.Parser, "contsind").AsBoolean(), c.Devida);
+        EXPECT_TRUE(NaMemo(*k.Parser, "contsind"));
     }
 }
 
@@ -444,19 +390,16 @@ TEST_F(ParserRHContribuicaoTest, AssistanceFeeDue) {
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.Nome);
         Calculo k;
-        Carrega(k, c.Col);
-        if (HasFatalFailure()) return;
-        EXPECT_EQ(k.Parser->Execute("contassistencial", 1, "202403", "", "", 0, "", nullptr).AsBoolean(), c.Devida);
-        int pos;
-        EXPECT_TRUE(k.Parser->FListaForm->FormulaCalculada(202403, "contassistencial", pos, nullptr, 0, 0));
+        ASSERT_NO_FATAL_FAILURE(Carrega(k, 202403, c.Col));
+        EXPECT_EQ(AvaliaRH(*k.Parser, "contassistencial").AsBoolean(), c.Devida);
+        EXPECT_TRUE(NaMemo(*k.Parser, "contassistencial"));
     }
 }
 
 TEST_F(ParserRHContribuicaoTest, MonthRuleInTheAdmissionYear) {
     // Employee 9, admitted on 15/02/2024, not on leave, computing March.
     Calculo k;
-    Carrega(k, 9);
-    if (HasFatalFailure()) return;
+    ASSERT_NO_FATAL_FAILURE(Carrega(k, 202403, 9));
     const struct Caso {
         const char* Nome;
         bool Desconta;
@@ -478,9 +421,11 @@ TEST_F(ParserRHContribuicaoTest, MonthRuleInTheAdmissionYear) {
 
 TEST_F(ParserRHContribuicaoTest, SocialSecurityTotalsFromTheStoredResults) {
     // March 2024: employees 1, 2 and 3 (3 paid through a service taker) and the pro-labore
-    // contributor 900001; a February row and the 13th salary and complementary payroll of March.
+    // contributor 900001 (contract 1); a February row and the 13th salary and complementary
+    // payroll of March.
     Script(Linhas({
         Colaborador(900001, "03/01/2010", 8),
+        "update KRH_EMP_TCOLCON set BDCONTRCOL = 1 where BDCODCOL = 900001",
         "insert into KRHF_EMP_TFOLHANORMAL (BDCODEMP, BDCODCOL, BDREFFN, BDSALFAMFN, BDSALMATEMPFN, BDINSSFN, "
         "BDINSS13FN, BDINSSFEFOLFN, BDBINSSFN, BDBINSS13FN, BDBINSSFEFOLFN, BDBRATAPOFN) values "
         "(1, 1, 202403, 60, 0, 100, 0, 20, 1000, 0, 200, 500)",
@@ -502,8 +447,7 @@ TEST_F(ParserRHContribuicaoTest, SocialSecurityTotalsFromTheStoredResults) {
         "insert into KRHF_EMP_THISTNF (BDCODEMP, BDCODHISTNF, BDREFNF, BDVALORNF) values (1, 3, 202402, 99)",
     }));
     Calculo k;
-    Carrega(k, 1);
-    if (HasFatalFailure()) return;
+    ASSERT_NO_FATAL_FAILURE(Carrega(k, 202403, 1));
     TParserFormulaRH& p = *k.Parser;
     p.FEmp = 1;
     p.SetTipoFolha(TTipoCalculoRH(1));
@@ -523,7 +467,7 @@ TEST_F(ParserRHContribuicaoTest, SocialSecurityTotalsFromTheStoredResults) {
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.Formula);
-        EXPECT_EQ(p.Execute(c.Formula, 1, "202403", "", "", 0, "", nullptr).AsCurrency(), c.Valor);
+        EXPECT_EQ(AvaliaRH(p, c.Formula).AsCurrency(), c.Valor);
     }
 
     // The kind: the 13th salary (kind 2) and the complementary payroll (kind 1) of the month.

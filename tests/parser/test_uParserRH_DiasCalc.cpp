@@ -37,9 +37,7 @@ protected:
         Script(s);
     }
     std::vector<std::string> TabelasExtras() const override {
-        return {"KRH_EMP_TINTERMITENTE", "KRH_EMP_TINTERMITENTE_ACEI", "KRH_EMP_TINTERMITENTE_QHDIAS",
-                "KRHF_EMP_TCOLCON_FGTSGPS", "KRHF_BASE_TFERISIND", "KRHF_BASE_TFERIEMP", "KRH_BASE_TSINDTREF",
-                "KRH_BASE_TSINDTRAB", "KRH_BASE_TPREPRESC"};
+        return {"KRH_EMP_TINTERMITENTE_QHDIAS", "KRHF_BASE_TFERISIND", "KRHF_BASE_TFERIEMP"};
     }
 
     // The employee's parser of March 2024 bound to the absences and the holidays of the year.

@@ -52,7 +52,6 @@ protected:
         s.push_back(Situacao(1, 6, "03/11/2024", 8, "03/11/2024", "03/14/2024"));
         Script(s);
     }
-    std::vector<std::string> TabelasExtras() const override { return {"KRH_BASE_TPREPSIT"}; }
 
     // The employee's parser bound to the situations (as the leave subsystem reads them for the
     // calculation), the vacation records and their slices.
