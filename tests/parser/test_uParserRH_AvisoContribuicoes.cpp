@@ -136,7 +136,9 @@ TEST_F(ParserRHAvisoTest, FloorWageFromTheUnionTableOrItsGeneralFloor) {
         EXPECT_EQ(AvaliaRH(*k.Parser, "pisosalarial").AsCurrency(), c.Piso);
         EXPECT_TRUE(NaMemo(*k.Parser, "pisosalarial"));
         // Another competence has no fallback to the general floor.
-        if (c.Col == 1) EXPECT_EQ(k.Parser->PisoSalarial(202402), Currency());
+        if (c.Col == 1) {
+            EXPECT_EQ(k.Parser->PisoSalarial(202402), Currency());
+        }
     }
 }
 

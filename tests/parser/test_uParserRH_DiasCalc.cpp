@@ -303,7 +303,9 @@ TEST_F(ParserRHDiasTest, IntermittentContract) {
                                      "BDDATAINISIT, cast(null as date) BDDATAFIMSIT, cast(null as date) "
                                      "BDDATAINIATESTADOAUX, cast(null as date) BDDATAFIMATESTADOAUX from RDB$DATABASE"));
         EXPECT_EQ(Avalia(*k.Parser, "diastrabintermitente").AsInteger(), c.Dias);
-        if (c.Horas >= 0) EXPECT_EQ(Avalia(*k.Parser, "horastrabintermitente").AsCurrency(), Currency(c.Horas));
+        if (c.Horas >= 0) {
+            EXPECT_EQ(Avalia(*k.Parser, "horastrabintermitente").AsCurrency(), Currency(c.Horas));
+        }
         EXPECT_EQ(Avalia(*k.Parser, "horasnottrabintermitente").AsCurrency(), Currency(0));
     }
 }

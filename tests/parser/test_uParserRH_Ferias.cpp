@@ -96,7 +96,9 @@ TEST_F(ParserRHFeriasTest, ValuesOfTheMonthBySlicesAndRecords) {
         SCOPED_TRACE(c.Descricao);
         Calculo k;
         ASSERT_NO_FATAL_FAILURE(Monta(k, c.Col));
-        if (c.Col == 5) ASSERT_EQ(k.Parser->DiaTransEnt(), 10);
+        if (c.Col == 5) {
+            ASSERT_EQ(k.Parser->DiaTransEnt(), 10);
+        }
         for (const auto& [nome, esperado] : c.Esperado) {
             SCOPED_TRACE(nome);
             if (nome == "diasfermesanttrans") {
@@ -108,10 +110,10 @@ TEST_F(ParserRHFeriasTest, ValuesOfTheMonthBySlicesAndRecords) {
             EXPECT_EQ(v.AsCurrency(), Currency(esperado));
         }
         // The summary of the calculation holds the month's days.
-        if (k.Col->InconsistenciasCalc())
-            EXPECT_EQ(k.Col->InconsistenciasCalc()->DiasFeriasMes(), Currency(c.Esperado.count("diasfermes")
-                                                                                   ? c.Esperado.at("diasfermes")
-                                                                                   : 0));
+        if (k.Col->InconsistenciasCalc()) {
+            const double wDias = c.Esperado.count("diasfermes") ? c.Esperado.at("diasfermes") : 0;
+            EXPECT_EQ(k.Col->InconsistenciasCalc()->DiasFeriasMes(), Currency(wDias));
+        }
     }
 }
 
