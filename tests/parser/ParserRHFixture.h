@@ -14,8 +14,10 @@
 #include "calc/uRHCOLAB_CONTR.h"
 #include "core/uUtil_RH.h"
 #include "framework/SysUtils.h"
+#include "framework/uFeriadosMGR.h"
 #include "framework/uObjectDAO.h"
 #include "leaves/LeavesTest.h"
+#include "leaves/uFaltasItensDBMGR.h"
 #include "parser/uParserRH.h"
 
 namespace ondrel::test {
@@ -122,6 +124,17 @@ protected:
         k.Parser->SetReferencia(prRef);
         k.Parser->FColCon = k.Col;
         k.Parser->FDAOEmp = k.Emp;
+    }
+
+    // The company's absence entries and the holidays of 2024, bound to the parser as the
+    // calculation binds them.
+    static void LigaFaltasEFeriados(Calculo& k) {
+        TFaltasItensMGR* fal = TFaltasItensMGR::CreateMgr(&k.Dono, false, false);
+        fal->SelectFalRef("BDCODEMP = 1", "", "", "");
+        TFeriadosMGR* feri = TFeriadosMGR::CreateMgr(&k.Dono, false);
+        feri->SelectFer(202401, 202412);
+        k.Parser->FDAOFal = fal;
+        k.Parser->FDAOFeri = feri;
     }
 };
 

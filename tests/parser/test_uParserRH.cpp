@@ -105,12 +105,7 @@ protected:
     template <class TContexto = TRHCOLAB_CONTR>
     static void Monta(Calculo& k, int prCol = 1, TComponent* prDonoParser = nullptr) {
         ASSERT_NO_FATAL_FAILURE(ParserRHFixture::Monta<TContexto>(k, 202403, prCol, prDonoParser));
-        TFaltasItensMGR* fal = TFaltasItensMGR::CreateMgr(&k.Dono, false, false);
-        fal->SelectFalRef("BDCODEMP = 1", "", "", "");
-        TFeriadosMGR* feri = TFeriadosMGR::CreateMgr(&k.Dono, false);
-        feri->SelectFer(202401, 202412);
-        k.Parser->FDAOFal = fal;
-        k.Parser->FDAOFeri = feri;
+        LigaFaltasEFeriados(k);
     }
 };
 

@@ -43,12 +43,7 @@ protected:
     // The employee's parser of March 2024 bound to the absences and the holidays of the year.
     static void Monta(Calculo& k, int prCol) {
         ASSERT_NO_FATAL_FAILURE(ParserRHFixture::Monta(k, 202403, prCol));
-        TFaltasItensMGR* fal = TFaltasItensMGR::CreateMgr(&k.Dono, false, false);
-        fal->SelectFalRef("BDCODEMP = 1", "", "", "");
-        TFeriadosMGR* feri = TFeriadosMGR::CreateMgr(&k.Dono, false);
-        feri->SelectFer(202401, 202412);
-        k.Parser->FDAOFal = fal;
-        k.Parser->FDAOFeri = feri;
+        LigaFaltasEFeriados(k);
     }
 };
 
