@@ -19,6 +19,15 @@ namespace {
 
 Variant Avalia(TParserFormulaRH& p, const std::string& f) { return AvaliaRH(p, f); }
 
+// Each count of the table, named by its formula name.
+template <size_t N>
+void ConfereContagens(TParserFormulaRH& p, const std::pair<const char*, int> (&prCasos)[N]) {
+    for (const auto& [nome, esperado] : prCasos) {
+        SCOPED_TRACE(nome);
+        EXPECT_EQ(Avalia(p, nome).AsInteger(), esperado);
+    }
+}
+
 double H(int h, int m = 0) { return (h * 60 + m) / 1440.0; }
 
 }  // namespace
@@ -327,10 +336,7 @@ TEST_F(ParserRHDiasTest, AlternatingDaysOff) {
         {"diasuteis", 18}, {"diasuteismes", 18}, {"dom", 7}, {"diasuteisintegral", 25}, {"seguteismes", 2},
         {"segmes", 4},
     };
-    for (const auto& [nome, esperado] : casos) {
-        SCOPED_TRACE(nome);
-        EXPECT_EQ(Avalia(*k.Parser, nome).AsInteger(), esperado);
-    }
+    ConfereContagens(*k.Parser, casos);
 }
 
 TEST_F(ParserRHDiasTest, TerminationInsideAWeek) {
@@ -351,10 +357,7 @@ TEST_F(ParserRHDiasTest, TerminationInsideAWeek) {
         {"diasuteissal", 13}, {"diasuteismes", 19}, {"feridiasuteis", 1}, {"ferimes", 1},
         {"diasuteisintegral", 24}, {"diasdsrintegral", 7},
     };
-    for (const auto& [nome, esperado] : casos) {
-        SCOPED_TRACE(nome);
-        EXPECT_EQ(Avalia(*k.Parser, nome).AsInteger(), esperado);
-    }
+    ConfereContagens(*k.Parser, casos);
 }
 
 TEST_F(ParserRHDiasTest, ARotationCountsItsWorkedDays) {
@@ -377,10 +380,7 @@ TEST_F(ParserRHDiasTest, ARotationCountsItsWorkedDays) {
         {"diasuteis", 20},      // the closing period's working days do not look at the rotation
         {"diasuteisintegral", 25},
     };
-    for (const auto& [nome, esperado] : casos) {
-        SCOPED_TRACE(nome);
-        EXPECT_EQ(Avalia(*k.Parser, nome).AsInteger(), esperado);
-    }
+    ConfereContagens(*k.Parser, casos);
 }
 
 TEST_F(ParserRHDiasTest, HolidayAgreementsInsideAVacation) {
