@@ -3,6 +3,8 @@ BUILD ?= build
 JOBS  ?= $(shell nproc)
 # Empty: the command's default database var/ondrel.fdb, created on first use.
 DB    ?=
+# More options of the command for `make run`, e.g. ARGS="--competencia 202402 --empresa 1".
+ARGS  ?=
 # Optimised without debug information: the build is what CI and `make run` wait for. For a
 # debugger: make test BUILD_TYPE=RelWithDebInfo (or Debug).
 BUILD_TYPE ?= Release
@@ -27,7 +29,7 @@ build-cli: configure
 
 run: build-cli
 	@mkdir -p var
-	@$(BUILD)/ondrel $(if $(DB),--database $(DB))
+	@$(BUILD)/ondrel $(if $(DB),--database $(DB)) $(ARGS)
 
 bench: build
 	@$(BUILD)/bench/ondrel_bench
