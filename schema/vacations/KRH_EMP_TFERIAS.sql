@@ -1,5 +1,5 @@
 /* Vacations: one row per company, employee, acquisition period and vacation number (further
-   vacations of one period, and the pieces of a vacation split by a leave, take the next number).
+   vacations of one period, and the parts of a vacation split by a leave, take the next number).
    Day counts are money values (half days exist). BDREFINIFE/BDREFFIMFE: first and last competence
    month (yyyymm) the vacation covers. BDINIGOZORECIBOFE..BDQTDGOZORECIBOFE: the enjoyment printed
    on the receipt of the whole vacation, null while it was never split. BDDATAPROCFE: set by the

@@ -1,5 +1,5 @@
 #pragma once
-// The demonstration that the `ondrel` command runs on its database. Each subsystem that has
+// The demonstration that the `ondrel` command runs on its database. Each layer that has
 // something to show registers a step at load time, so the host runs whatever the build holds and
 // links nothing it does not. A step has two halves: writing the demonstration data, which the
 // host runs only when it decides to (a database it has just created, or an explicit request),

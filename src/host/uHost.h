@@ -1,5 +1,5 @@
 #pragma once
-// The host stand-in: opens the database the way the suite's host does, creating its named data
+// The host layer: opens the database the way a host program does, creating its named data
 // modules, and keeps the session's settings.
 #include <string>
 #include <vector>

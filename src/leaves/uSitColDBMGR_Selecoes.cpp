@@ -1,4 +1,4 @@
-// The selections through which the other subsystems load the leaves of a period.
+// The selections through which the other layers load the leaves of a period.
 #include "framework/SysUtils.h"
 #include "framework/uFuncoes_QEV.h"
 #include "framework/uQevLink.h"

@@ -9,7 +9,7 @@
 
 namespace ondrel {
 
-// Pairs of data modules of this subsystem's tables.
+// Pairs of data modules of the time-and-attendance tables.
 enum class TModulosPonto {
     Ponto,          // rules and clock layouts: dmPontoCadastro / dmPontoConsulta
     PontoEmpresa,   // time sheets: dmPontoEmpresaCadastro / dmPontoEmpresaConsulta

@@ -1,4 +1,4 @@
-// The selections through which the other subsystems load the leaves, and the procedures behind
+// The selections through which the other layers load the leaves, and the procedures behind
 // them, on one fixture: rules that changed in 2015, an MP 936 suspension with the professional-
 // qualification grant, a transfer between companies, a final termination and a termination
 // preview.

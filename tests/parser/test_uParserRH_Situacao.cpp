@@ -53,7 +53,7 @@ protected:
         Script(s);
     }
 
-    // The employee's parser bound to the situations (as the leave subsystem reads them for the
+    // The employee's parser bound to the situations (as the leave layer reads them for the
     // calculation), the vacation records and their slices.
     static void Monta(Calculo& k, int prCol, int prRef) {
         ASSERT_NO_FATAL_FAILURE(ParserRHFixture::Monta(k, prRef, prCol));
