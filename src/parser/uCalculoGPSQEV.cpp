@@ -145,81 +145,102 @@ struct TBases {
     }
 };
 
-TClientDataSet* CriaDataSet(TComponent* prDono) {
-    auto* d = new TClientDataSet(prDono);
-    for (const char* c : {"BDCODEMP", "BDTIPOREG", "BDCODCOL", "BDCODTER", "BDCODTPCC", "BDREF", "BDCODFPAS",
-                          "BDCODTERC", "BDCODGPS"})
-        d->AddFieldDef(c, ftInteger);
-    for (const char* c : {"BDPERCFUN", "BDPERCEMP", "BDPERCAUT", "BDPERCRAT", "BDPERCTERC", "BDBASEINSS",
-                          "BDVALSEGURADOS", "BDSALFAM", "BDSALMATERNIDADE"})
-        d->AddFieldDef(c, ftCurrency);
-    for (const char* g : {"BDVALFUNEMP", "BDVALPROEMP", "BDVALAUTEMP", "BDVALRATEMP", "BDVALTERCEMP"}) {
-        d->AddFieldDef(g, ftCurrency);
-        for (const char* s : SufixoParte) d->AddFieldDef(std::string(g) + s, ftCurrency);
-    }
-    for (const char* c : {"BDVALORRATAPO", "BDVALORLIQUIDO", "BDVALORINSS", "BDVALORCOMPENSAR", "BDVALOROUTRAS",
-                          "BDVALORGUIA"})
-        d->AddFieldDef(c, ftCurrency);
-    d->CreateDataSet();
-    return d;
-}
+// The dataset and its fields, each found once.
+struct TSaida {
+    std::unique_ptr<TClientDataSet> D;
+    TField *CodEmp, *TipoReg, *CodCol, *CodTer, *CodTpcc, *Ref, *CodFpas, *CodTerc, *CodGps;
+    TField *PercFun, *PercEmp, *PercAut, *PercRat, *PercTerc, *BaseInss, *Segurados, *SalFam, *SalMat;
+    TField *Fun, *Pro, *Aut, *Rat, *Terc, *RatApo, *Liquido, *CampoInss, *Compensar, *Outras, *Guia;
+    // By part: employer on employees, pro-labore, autonomous workers, RAT, other entities.
+    std::array<TField*, pgQtd> FunP{}, ProP{}, AutP{}, RatP{}, TercP{};
 
-// One row of the dataset: the amounts of prB at the company's rates.
-void GravaLinha(TClientDataSet& d, int prEmp, int prTipoReg, int prCol, int prTer, int prRef, const TTaxas& t,
-                const TBases& b) {
-    d.Append();
-    d.FieldByName("BDCODEMP").SetAsInteger(prEmp);
-    d.FieldByName("BDTIPOREG").SetAsInteger(prTipoReg);
-    d.FieldByName("BDCODCOL").SetAsInteger(prCol);
-    d.FieldByName("BDCODTER").SetAsInteger(prTer);
-    d.FieldByName("BDCODTPCC").SetAsInteger(0);
-    d.FieldByName("BDREF").SetAsInteger(prRef);
-    d.FieldByName("BDCODFPAS").SetAsInteger(t.CodFpas);
-    d.FieldByName("BDCODTERC").SetAsInteger(t.CodTerc);
-    d.FieldByName("BDCODGPS").SetAsInteger(t.CodGps);
-    d.FieldByName("BDPERCFUN").SetAsCurrency(t.Fun);
-    d.FieldByName("BDPERCEMP").SetAsCurrency(t.Emp);
-    d.FieldByName("BDPERCAUT").SetAsCurrency(t.Aut);
-    d.FieldByName("BDPERCRAT").SetAsCurrency(t.Rat);
-    d.FieldByName("BDPERCTERC").SetAsCurrency(t.Terc);
-
-    Currency baseCol, fun, rat, terc;
-    for (int i = 0; i < pgQtd; ++i) {
-        const Currency base = b.Base[size_t(i)];
-        baseCol += base;
-        const std::string s = SufixoParte[size_t(i)];
-        const Currency f = Percentual(base, t.Fun), r = Percentual(base, t.Rat), o = Percentual(base, t.Terc);
-        d.FieldByName("BDVALFUNEMP" + s).SetAsCurrency(f);
-        d.FieldByName("BDVALRATEMP" + s).SetAsCurrency(r);
-        d.FieldByName("BDVALTERCEMP" + s).SetAsCurrency(o);
-        d.FieldByName("BDVALPROEMP" + s).SetAsCurrency(Currency());
-        d.FieldByName("BDVALAUTEMP" + s).SetAsCurrency(Currency());
+    TSaida() : D(new TClientDataSet(nullptr)) {
+        for (const char* c : {"BDCODEMP", "BDTIPOREG", "BDCODCOL", "BDCODTER", "BDCODTPCC", "BDREF", "BDCODFPAS",
+                              "BDCODTERC", "BDCODGPS"})
+            D->AddFieldDef(c, ftInteger);
+        for (const char* c : {"BDPERCFUN", "BDPERCEMP", "BDPERCAUT", "BDPERCRAT", "BDPERCTERC", "BDBASEINSS",
+                              "BDVALSEGURADOS", "BDSALFAM", "BDSALMATERNIDADE"})
+            D->AddFieldDef(c, ftCurrency);
+        for (const char* g : {"BDVALFUNEMP", "BDVALPROEMP", "BDVALAUTEMP", "BDVALRATEMP", "BDVALTERCEMP"}) {
+            D->AddFieldDef(g, ftCurrency);
+            for (const char* p : SufixoParte) D->AddFieldDef(std::string(g) + p, ftCurrency);
+        }
+        for (const char* c : {"BDVALORRATAPO", "BDVALORLIQUIDO", "BDVALORINSS", "BDVALORCOMPENSAR", "BDVALOROUTRAS",
+                              "BDVALORGUIA"})
+            D->AddFieldDef(c, ftCurrency);
+        D->CreateDataSet();
+        auto f = [this](const std::string& n) { return &D->FieldByName(n); };
+        CodEmp = f("BDCODEMP"), TipoReg = f("BDTIPOREG"), CodCol = f("BDCODCOL"), CodTer = f("BDCODTER");
+        CodTpcc = f("BDCODTPCC"), Ref = f("BDREF"), CodFpas = f("BDCODFPAS"), CodTerc = f("BDCODTERC");
+        CodGps = f("BDCODGPS");
+        PercFun = f("BDPERCFUN"), PercEmp = f("BDPERCEMP"), PercAut = f("BDPERCAUT"), PercRat = f("BDPERCRAT");
+        PercTerc = f("BDPERCTERC"), BaseInss = f("BDBASEINSS"), Segurados = f("BDVALSEGURADOS");
+        SalFam = f("BDSALFAM"), SalMat = f("BDSALMATERNIDADE");
+        Fun = f("BDVALFUNEMP"), Pro = f("BDVALPROEMP"), Aut = f("BDVALAUTEMP"), Rat = f("BDVALRATEMP");
+        Terc = f("BDVALTERCEMP"), RatApo = f("BDVALORRATAPO"), Liquido = f("BDVALORLIQUIDO");
+        CampoInss = f("BDVALORINSS"), Compensar = f("BDVALORCOMPENSAR"), Outras = f("BDVALOROUTRAS");
+        Guia = f("BDVALORGUIA");
+        for (size_t i = 0; i < pgQtd; ++i) {
+            FunP[i] = f(std::string("BDVALFUNEMP") + SufixoParte[i]);
+            ProP[i] = f(std::string("BDVALPROEMP") + SufixoParte[i]);
+            AutP[i] = f(std::string("BDVALAUTEMP") + SufixoParte[i]);
+            RatP[i] = f(std::string("BDVALRATEMP") + SufixoParte[i]);
+            TercP[i] = f(std::string("BDVALTERCEMP") + SufixoParte[i]);
+        }
     }
-    // The totals round the whole base once, as the guide does.
-    fun = Percentual(baseCol, t.Fun);
-    rat = Percentual(baseCol, t.Rat);
-    terc = Percentual(baseCol, t.Terc);
-    const Currency pro = Percentual(b.BasePro, t.Emp), aut = Percentual(b.BaseAut, t.Aut), apo = Aplica(b.ApoRaw);
-    d.FieldByName("BDBASEINSS").SetAsCurrency(baseCol + b.BasePro + b.BaseAut);
-    d.FieldByName("BDVALSEGURADOS").SetAsCurrency(b.Segurados);
-    d.FieldByName("BDSALFAM").SetAsCurrency(b.SalFam);
-    d.FieldByName("BDSALMATERNIDADE").SetAsCurrency(b.SalMat);
-    d.FieldByName("BDVALFUNEMP").SetAsCurrency(fun);
-    d.FieldByName("BDVALPROEMP").SetAsCurrency(pro);
-    d.FieldByName("BDVALAUTEMP").SetAsCurrency(aut);
-    d.FieldByName("BDVALRATEMP").SetAsCurrency(rat);
-    d.FieldByName("BDVALTERCEMP").SetAsCurrency(terc);
-    d.FieldByName("BDVALORRATAPO").SetAsCurrency(apo);
-    const Currency inss = b.Segurados + fun + pro + aut + rat + apo;
-    const Currency liquidoInss = inss - b.SalFam - b.SalMat;
-    const Currency campoInss = liquidoInss < Currency() ? Currency() : liquidoInss;
-    d.FieldByName("BDVALORLIQUIDO").SetAsCurrency(inss + terc);
-    d.FieldByName("BDVALORINSS").SetAsCurrency(campoInss);
-    d.FieldByName("BDVALORCOMPENSAR").SetAsCurrency(campoInss - liquidoInss);
-    d.FieldByName("BDVALOROUTRAS").SetAsCurrency(terc);
-    d.FieldByName("BDVALORGUIA").SetAsCurrency(campoInss + terc);
-    d.Post();
-}
+
+    // One row: the amounts of prB at the company's rates.
+    void Grava(int prEmp, int prTipoReg, int prCol, int prTer, int prRef, const TTaxas& t, const TBases& b) {
+        D->Append();
+        CodEmp->SetAsInteger(prEmp);
+        TipoReg->SetAsInteger(prTipoReg);
+        CodCol->SetAsInteger(prCol);
+        CodTer->SetAsInteger(prTer);
+        CodTpcc->SetAsInteger(0);
+        Ref->SetAsInteger(prRef);
+        CodFpas->SetAsInteger(t.CodFpas);
+        CodTerc->SetAsInteger(t.CodTerc);
+        CodGps->SetAsInteger(t.CodGps);
+        PercFun->SetAsCurrency(t.Fun);
+        PercEmp->SetAsCurrency(t.Emp);
+        PercAut->SetAsCurrency(t.Aut);
+        PercRat->SetAsCurrency(t.Rat);
+        PercTerc->SetAsCurrency(t.Terc);
+        Currency baseCol;
+        for (size_t i = 0; i < pgQtd; ++i) {
+            const Currency base = b.Base[i];
+            baseCol += base;
+            FunP[i]->SetAsCurrency(Percentual(base, t.Fun));
+            RatP[i]->SetAsCurrency(Percentual(base, t.Rat));
+            TercP[i]->SetAsCurrency(Percentual(base, t.Terc));
+            ProP[i]->SetAsCurrency(Currency());
+            AutP[i]->SetAsCurrency(Currency());
+        }
+        // The totals round the whole base once, as the guide does.
+        const Currency fun = Percentual(baseCol, t.Fun), rat = Percentual(baseCol, t.Rat),
+                       terc = Percentual(baseCol, t.Terc), pro = Percentual(b.BasePro, t.Emp),
+                       aut = Percentual(b.BaseAut, t.Aut), apo = Aplica(b.ApoRaw);
+        BaseInss->SetAsCurrency(baseCol + b.BasePro + b.BaseAut);
+        Segurados->SetAsCurrency(b.Segurados);
+        SalFam->SetAsCurrency(b.SalFam);
+        SalMat->SetAsCurrency(b.SalMat);
+        Fun->SetAsCurrency(fun);
+        Pro->SetAsCurrency(pro);
+        Aut->SetAsCurrency(aut);
+        Rat->SetAsCurrency(rat);
+        Terc->SetAsCurrency(terc);
+        RatApo->SetAsCurrency(apo);
+        const Currency inss = b.Segurados + fun + pro + aut + rat + apo;
+        const Currency liquidoInss = inss - b.SalFam - b.SalMat;
+        const Currency campoInss = liquidoInss < Currency() ? Currency() : liquidoInss;
+        Liquido->SetAsCurrency(inss + terc);
+        CampoInss->SetAsCurrency(campoInss);
+        Compensar->SetAsCurrency(campoInss - liquidoInss);
+        Outras->SetAsCurrency(terc);
+        Guia->SetAsCurrency(campoInss + terc);
+        D->Post();
+    }
+};
 
 TTaxas LeTaxas(TSQLMGR& q, int prEmp, int prRef) {
     q.Open("select X.BDPERCFUN, X.BDPERCEMP, X.BDPERCTERC, X.BDPERCRAT, G.BDAUTEMP, G.BDCODFPAS, G.BDCODTERC, "
@@ -261,15 +282,20 @@ TClientDataSet* TCalculoGPSQEV::ExecutaCalcGps(bool prColaboradores, bool prAuto
         for (q->First(); !q->Eof(); q->Next()) empresas.push_back(q->FN("BDCODEMP").AsInteger());
     }
 
-    std::unique_ptr<TClientDataSet> d(CriaDataSet(nullptr));
+    TSaida saida;
     for (int emp : empresas) {
         const TTaxas taxas = LeTaxas(*q, emp, ref);
         std::map<std::pair<int, int>, TBases> pessoas;   // (employee, autonomous worker)
         if (colaboradores) {
             q->Open("select * from KRHF_SP_GPS_COLAB(?, ?, ?, ?)",
                     {Variant(emp), Variant(FFiltroRef), Variant(FFiltroRefPagto), Variant(FFiltroCol)});
+            TField &fCol = q->FN("BDCODCOL"), &fTipo = q->FN("BDTIPO"), &fContr = q->FN("BDCONTRCOL");
+            TField *fBase[3] = {&q->FN("BDBASE"), &q->FN("BDBASEFER"), &q->FN("BDBASE13")};
+            TField *fInss[3] = {&q->FN("BDINSS"), &q->FN("BDINSSFER"), &q->FN("BDINSS13")};
+            TField &fSalFam = q->FN("BDSALFAM"), &fSalMat = q->FN("BDSALMAT"), &fBaseApo = q->FN("BDBASEAPO"),
+                   &fPercRat = q->FN("BDPERCRATCOL");
             for (q->First(); !q->Eof(); q->Next()) {
-                const int tipo = q->FN("BDTIPO").AsInteger();
+                const int tipo = fTipo.AsInteger();
                 static const TParteGps mapa[4][3] = {{pgFN, pgFERFN, pg13FN},
                                                      {pgFC, pgFERFC, pg13FC},
                                                      {pgQtd, pgQtd, pg13},
@@ -279,22 +305,20 @@ TClientDataSet* TCalculoGPSQEV::ExecutaCalcGps(bool prColaboradores, bool prAuto
                 bool lida = false;
                 for (TParteGps p : mapa[tipo]) lida = lida || (p != pgQtd && partes[size_t(p)]);
                 if (!lida) continue;
-                const bool proLabore = q->FN("BDCONTRCOL").AsInteger() == 1;
-                TBases& b = pessoas[{q->FN("BDCODCOL").AsInteger(), 0}];
-                const Currency bases[3] = {Moeda(q->FN("BDBASE")), Moeda(q->FN("BDBASEFER")), Moeda(q->FN("BDBASE13"))};
-                const Currency inss[3] = {Moeda(q->FN("BDINSS")), Moeda(q->FN("BDINSSFER")), Moeda(q->FN("BDINSS13"))};
+                const bool proLabore = fContr.AsInteger() == 1;
+                TBases& b = pessoas[{fCol.AsInteger(), 0}];
                 for (int i = 0; i < 3; ++i) {
                     const TParteGps p = mapa[tipo][i];
                     if (p == pgQtd || !partes[size_t(p)]) continue;
-                    if (proLabore) b.BasePro += bases[i];
-                    else b.Base[size_t(p)] += bases[i];
-                    b.Segurados += inss[i];
+                    if (proLabore) b.BasePro += Moeda(*fBase[i]);
+                    else b.Base[size_t(p)] += Moeda(*fBase[i]);
+                    b.Segurados += Moeda(*fInss[i]);
                 }
                 // Family allowance, maternity pay and the surcharge belong to the month's pay.
                 if (tipo == 0 && partes[pgFN]) {
-                    b.SalFam += Moeda(q->FN("BDSALFAM"));
-                    b.SalMat += Moeda(q->FN("BDSALMAT"));
-                    b.ApoRaw += Produto(Moeda(q->FN("BDBASEAPO")), Moeda(q->FN("BDPERCRATCOL")));
+                    b.SalFam += Moeda(fSalFam);
+                    b.SalMat += Moeda(fSalMat);
+                    b.ApoRaw += Produto(Moeda(fBaseApo), Moeda(fPercRat));
                 }
             }
         }
@@ -309,13 +333,13 @@ TClientDataSet* TCalculoGPSQEV::ExecutaCalcGps(bool prColaboradores, bool prAuto
         TBases total;
         for (const auto& [chave, b] : pessoas) {
             total.Soma(b);
-            GravaLinha(*d, emp, 9, chave.first, chave.second, ref, taxas, b);
+            saida.Grava(emp, 9, chave.first, chave.second, ref, taxas, b);
         }
-        GravaLinha(*d, emp, 0, 0, 0, ref, taxas, total);
+        saida.Grava(emp, 0, 0, 0, ref, taxas, total);
     }
-    d->SetIndexFieldNames("BDCODEMP;BDTIPOREG;BDCODCOL;BDCODTER");
-    d->First();
-    return d.release();
+    saida.D->SetIndexFieldNames("BDCODEMP;BDTIPOREG;BDCODCOL;BDCODTER");
+    saida.D->First();
+    return saida.D.release();
 }
 
 }  // namespace ondrel
