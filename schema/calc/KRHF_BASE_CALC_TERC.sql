@@ -1,5 +1,6 @@
 /* Calculated service payments of autonomous workers: one row per company, worker and service,
-   with the service's INSS base in its INSS competence month BDREFINSSSERV (yyyymm);
+   with the service's INSS base in its INSS competence month BDREFINSSSERV (yyyymm) and the INSS
+   withheld from the worker on it (BDVALORINSS);
    BDREFIRRFESOCIAL is the month (yyyymm) whose income tax the payment falls in. */
 CREATE TABLE KRHF_BASE_CALC_TERC (
   BDCODEMP    INTEGER NOT NULL,
@@ -8,6 +9,7 @@ CREATE TABLE KRHF_BASE_CALC_TERC (
   BDDATASERV  DATE,
   BDREFINSSSERV  INTEGER,
   BDBASEINSS  DOUBLE PRECISION,
+  BDVALORINSS DOUBLE PRECISION,
   BDREFIRRFESOCIAL  INTEGER,
   CONSTRAINT PK_KRHF_BASE_CALC_TERC PRIMARY KEY (BDCODEMP, BDCODTER, BDCODSERV)
 );

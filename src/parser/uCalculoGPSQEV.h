@@ -2,7 +2,7 @@
 // The GPS (social-security collection) calculation base of the framework: the selection that a
 // caller prepares (previews, company, payroll kind, months, employee and autonomous-worker
 // filters, report flags), the edits that decide whether employees and autonomous workers are
-// calculated, and the run that returns the apportionment as a client dataset.
+// calculated, and the run that returns the month's guide as a client dataset.
 #include <string>
 
 #include "core/uRHTypes.h"
@@ -22,8 +22,21 @@ public:
     virtual bool CalculaCol() { return true; }
     virtual bool CalculaAut() { return true; }
 
-    // Runs the calculation and returns its dataset (indexed by
-    // "BDCODEMP;BDTIPOREG;BDCODCOL;BDCODTER"), owned by the caller.
+    // The guide of each selected company, from the stored results of the month: employees (and
+    // pro-labore contributors) when prColaboradores and CalculaCol, autonomous workers when
+    // prAutonomos and CalculaAut. The dataset, owned by the caller and indexed by
+    // "BDCODEMP;BDTIPOREG;BDCODCOL;BDCODTER", holds per company one row BDTIPOREG 0 (the guide)
+    // and one row BDTIPOREG 9 per worker with results (employees with BDCODTER 0, autonomous
+    // workers with BDCODCOL 0). Its columns are described in uCalculoGPSQEV.cpp.
+    // Which results it reads: FTipoGps 2 or cc13Salario the 13th-salary payroll; otherwise by
+    // FFiltroTipoCalc: ccTodos the normal, intermittent, complementary and 13th-complement
+    // payrolls and the autonomous workers' services, ccFolhaNormal the normal and intermittent
+    // payrolls and the services, ccFerias the vacation paid inside the payroll,
+    // ccFolhaComplementar the complementary payroll, ccComp13Salario the complement of the 13th
+    // salary; other kinds withhold no INSS of their own and give the companies' rows with zeros.
+    // The results are those of competence FFiltroRef or, when it is 0, those paid in FFiltroRefPagto.
+    // Company, employee and autonomous-worker filters are conditions on codes; any other text is
+    // refused (Exception) before a statement runs.
     virtual TClientDataSet* ExecutaCalcGps(bool prColaboradores, bool prAutonomos);
 
     TComponent* FEdCodCol = nullptr;   // employee edit of the selection
@@ -31,9 +44,9 @@ public:
 
     bool FPrevia = false;              // preview run
     bool FSefip = false;
-    std::string FFiltroEmp;            // company condition, e.g. "emp.BDCODEMP = 1"
+    std::string FFiltroEmp;            // company condition, e.g. "emp.BDCODEMP = 1" (empty: all)
     TComboBox* FComboTipoCalculo = nullptr;
-    int FFiltroRef = 0;                // competence month yyyymm (0: any)
+    int FFiltroRef = 0;                // competence month yyyymm (0: by payment month)
     int FFiltroRefPagto = 0;           // payment month yyyymm
     bool FRelatorioESocial = false;
     TTipoComboCalc FFiltroTipoCalc = ccTodos;
