@@ -5,41 +5,151 @@
    complement of the 13th salary.
    The employee filter is the calculation's own condition text on the employee code, as the
    parser hands it: blank (every employee), "BDCODCOL = n" or "BDCODCOL in (n, m, ...)" (the
-   column may be qualified, e.g. FOLHA.BDCODCOL), or a condition over the employee
+   column may be qualified by one word, e.g. FOLHA.BDCODCOL), or a condition over the employee
    multi-selection table TEMP_FILTRO_COLCON_REL (the employees picked in this connection). It is
    read here as a list of codes and never run as SQL; any other text is refused. */
 
 SET TERM ^ ;
 /* The employee filter as the procedures compare it: '*' for every employee,
    'TEMP_FILTRO_COLCON_REL' for the multi-selection, otherwise the codes between commas
-   (",3,5,"). Raises E_KRH_FILTRO_RECUSADO for a text of another shape. */
+   (",3,5,"). The text is read token by token (words, whole numbers, quoted names of letters,
+   digits, "_" and blanks, and the signs = ( ) , .) and must be, as a whole and optionally in one
+   pair of brackets, one of:
+     blank
+     TEMP_FILTRO_COLCON_REL
+     [Q.]BDCODCOL = n
+     [Q.]BDCODCOL in (n, m, ...)
+     [Q.]BDCODCOL in (select [A.][Q.]BDCODCOL from TEMP_FILTRO_COLCON_REL [A] [where [A.]BDCOMP = 'NAME'])
+   where Q and A are plain words glued to their dot (the inner column may carry the caller's
+   alias and the qualifier the parser adds). Raises E_KRH_FILTRO_RECUSADO for any other text. */
 CREATE OR ALTER FUNCTION KRHF_FN_FILTRO_COLAB (PFILTRO VARCHAR(8000))
 RETURNS VARCHAR(8000)
 AS
 DECLARE S VARCHAR(8000);
-DECLARE L VARCHAR(8000);
+DECLARE N INTEGER;
+DECLARE I INTEGER;
+DECLARE J INTEGER;
+DECLARE C VARCHAR(1);
+DECLARE T VARCHAR(8000);
+DECLARE K CHAR(1);
+DECLARE E INTEGER = 0;
+DECLARE Q INTEGER = 0;
+DECLARE PAR INTEGER = 0;
+DECLARE L VARCHAR(8000) = ',';
+DECLARE B SMALLINT = 0;
+DECLARE D SMALLINT = 0;
 BEGIN
   S = UPPER(COALESCE(PFILTRO, ''));
-  IF (POSITION('TEMP_FILTRO_COLCON_REL' IN S) > 0) THEN RETURN 'TEMP_FILTRO_COLCON_REL';
-  S = REPLACE(REPLACE(REPLACE(REPLACE(S, ' ', ''), ASCII_CHAR(9), ''), ASCII_CHAR(10), ''), ASCII_CHAR(13), '');
-  IF (S = '') THEN RETURN '*';
-  IF (S STARTING WITH '(' AND S LIKE '%)') THEN S = SUBSTRING(S FROM 2 FOR CHAR_LENGTH(S) - 2);
-  IF (POSITION('.' IN S) > 0 AND POSITION('.' IN S) < POSITION('BDCODCOL' IN S)) THEN
-    S = SUBSTRING(S FROM POSITION('BDCODCOL' IN S));
-  IF (S STARTING WITH 'BDCODCOL=') THEN
+  N = CHAR_LENGTH(S);
+  I = 1;
+  WHILE (I <= N) DO
   BEGIN
-    L = SUBSTRING(S FROM 10);
-    IF (L = '' OR L SIMILAR TO '%[^0-9]%') THEN EXCEPTION E_KRH_FILTRO_RECUSADO;
+    C = SUBSTRING(S FROM I FOR 1);
+    IF (C = ' ' OR C = ASCII_CHAR(9) OR C = ASCII_CHAR(10) OR C = ASCII_CHAR(13)) THEN
+    BEGIN
+      B = 1;
+      I = I + 1;
+    END
+    ELSE
+    BEGIN
+      /* The next token: K its kind (W word, N number, L quoted name, P sign), T its text. */
+      J = I;
+      IF ((C >= 'A' AND C <= 'Z') OR C = '_') THEN
+      BEGIN
+        K = 'W';
+        I = I + 1;
+        WHILE (I <= N AND ((SUBSTRING(S FROM I FOR 1) >= 'A' AND SUBSTRING(S FROM I FOR 1) <= 'Z') OR
+                           (SUBSTRING(S FROM I FOR 1) >= '0' AND SUBSTRING(S FROM I FOR 1) <= '9') OR
+                           SUBSTRING(S FROM I FOR 1) = '_')) DO
+          I = I + 1;
+      END
+      ELSE IF (C >= '0' AND C <= '9') THEN
+      BEGIN
+        K = 'N';
+        WHILE (I <= N AND SUBSTRING(S FROM I FOR 1) >= '0' AND SUBSTRING(S FROM I FOR 1) <= '9') DO
+          I = I + 1;
+      END
+      ELSE IF (C = '''') THEN
+      BEGIN
+        K = 'L';
+        I = I + 1;
+        WHILE (I <= N AND SUBSTRING(S FROM I FOR 1) <> '''') DO
+        BEGIN
+          C = SUBSTRING(S FROM I FOR 1);
+          IF (NOT ((C >= 'A' AND C <= 'Z') OR (C >= '0' AND C <= '9') OR C = '_' OR C = ' ')) THEN
+            EXCEPTION E_KRH_FILTRO_RECUSADO;
+          I = I + 1;
+        END
+        IF (I > N) THEN EXCEPTION E_KRH_FILTRO_RECUSADO;
+        I = I + 1;
+      END
+      ELSE IF (C = '=' OR C = '(' OR C = ')' OR C = ',' OR C = '.') THEN
+      BEGIN
+        K = 'P';
+        I = I + 1;
+      END
+      ELSE
+        EXCEPTION E_KRH_FILTRO_RECUSADO;
+      T = SUBSTRING(S FROM J FOR I - J);
+      IF (K = 'N' AND CHAR_LENGTH(T) > 18) THEN EXCEPTION E_KRH_FILTRO_RECUSADO;
+      /* A qualifier's dot stands between its two words, with no blank on either side. */
+      IF ((T = '.' AND B = 1) OR (D = 1 AND B = 1)) THEN EXCEPTION E_KRH_FILTRO_RECUSADO;
+      D = IIF(T = '.', 1, 0);
+      B = 0;
+
+      /* Where the token may stand: E the position in the shape (90 the bare word, 98 the
+         sub-select and 99 the codes are complete), PAR 1 inside brackets around the whole text,
+         2 after them. */
+      IF (E = 0 AND PAR = 0 AND T = '(') THEN PAR = 1;
+      ELSE IF (E = 0 AND T = 'TEMP_FILTRO_COLCON_REL') THEN E = 90;
+      ELSE IF (E = 0 AND T = 'BDCODCOL') THEN E = 3;
+      ELSE IF (E = 0 AND K = 'W') THEN E = 1;
+      ELSE IF (E = 1 AND T = '.') THEN E = 2;
+      ELSE IF (E = 2 AND T = 'BDCODCOL') THEN E = 3;
+      ELSE IF (E = 3 AND T = '=') THEN E = 4;
+      ELSE IF (E = 3 AND T = 'IN') THEN E = 6;
+      ELSE IF (E = 4 AND K = 'N') THEN
+      BEGIN
+        L = L || CAST(CAST(T AS BIGINT) AS VARCHAR(20)) || ',';
+        E = 99;
+      END
+      ELSE IF (E = 6 AND T = '(') THEN E = 7;
+      ELSE IF ((E = 7 OR E = 9) AND K = 'N') THEN
+      BEGIN
+        L = L || CAST(CAST(T AS BIGINT) AS VARCHAR(20)) || ',';
+        E = 8;
+      END
+      ELSE IF (E = 8 AND T = ',') THEN E = 9;
+      ELSE IF (E = 8 AND T = ')') THEN E = 99;
+      ELSE IF (E = 7 AND T = 'SELECT') THEN E = 20;
+      ELSE IF ((E = 20 OR E = 22) AND T = 'BDCODCOL') THEN E = 23;
+      ELSE IF ((E = 20 OR E = 22) AND K = 'W' AND Q < 2) THEN
+      BEGIN
+        Q = Q + 1;
+        E = 21;
+      END
+      ELSE IF (E = 21 AND T = '.') THEN E = 22;
+      ELSE IF (E = 23 AND T = 'FROM') THEN E = 24;
+      ELSE IF (E = 24 AND T = 'TEMP_FILTRO_COLCON_REL') THEN E = 25;
+      ELSE IF ((E = 25 OR E = 26) AND T = 'WHERE') THEN E = 27;
+      ELSE IF ((E = 25 OR E = 26) AND T = ')') THEN E = 98;
+      ELSE IF (E = 25 AND K = 'W') THEN E = 26;
+      ELSE IF ((E = 27 OR E = 29) AND T = 'BDCOMP') THEN E = 30;
+      ELSE IF (E = 27 AND K = 'W') THEN E = 28;
+      ELSE IF (E = 28 AND T = '.') THEN E = 29;
+      ELSE IF (E = 30 AND T = '=') THEN E = 31;
+      ELSE IF (E = 31 AND K = 'L') THEN E = 32;
+      ELSE IF (E = 32 AND T = ')') THEN E = 98;
+      ELSE IF (E >= 90 AND PAR = 1 AND T = ')') THEN PAR = 2;
+      ELSE
+        EXCEPTION E_KRH_FILTRO_RECUSADO;
+    END
   END
-  ELSE IF (S STARTING WITH 'BDCODCOLIN(' AND S LIKE '%)') THEN
-  BEGIN
-    L = SUBSTRING(S FROM 12 FOR CHAR_LENGTH(S) - 12);
-    IF (L = '' OR L SIMILAR TO '%[^0-9,]%' OR L STARTING WITH ',' OR L LIKE '%,' OR POSITION(',,' IN L) > 0) THEN
-      EXCEPTION E_KRH_FILTRO_RECUSADO;
-  END
-  ELSE
-    EXCEPTION E_KRH_FILTRO_RECUSADO;
-  RETURN ',' || L || ',';
+  IF (PAR = 1) THEN EXCEPTION E_KRH_FILTRO_RECUSADO;
+  IF (E = 0 AND PAR = 0) THEN RETURN '*';
+  IF (E = 90 OR E = 98) THEN RETURN 'TEMP_FILTRO_COLCON_REL';
+  IF (E = 99) THEN RETURN L;
+  EXCEPTION E_KRH_FILTRO_RECUSADO;
 END^
 
 /* Per group of workers, the totals of the payroll results of the company, competence and kind

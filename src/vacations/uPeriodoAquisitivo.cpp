@@ -59,6 +59,15 @@ TSQLMGR* TPerAqui::Aux() {
     return _FDAOAux.get();
 }
 
+Currency TPerAqui::FaltasParaFaixas() const {
+    return Currency(Round(FFaltasPeriodoSemArredondar)) == FaltasPeriodo ? FFaltasPeriodoSemArredondar : FaltasPeriodo;
+}
+
+void TPerAqui::SetFaltasPeriodo(Currency prFaltas) {
+    FFaltasPeriodoSemArredondar = prFaltas;
+    FaltasPeriodo = Currency(Round(prFaltas));
+}
+
 void TPerAqui::Clear() {
     for (auto* d : {FPerAquiIni.get(), FPerAquiFim.get(), FPerAquiIniCad.get(), FDataIniGozo.get(), FDataFimGozo.get(),
                     FDataUltPrazoOriginal.get(), FDataUltPrazo.get(), FDataPagFerias.get(), FDataZerouSaldo.get()})
@@ -68,7 +77,8 @@ void TPerAqui::Clear() {
     DiasDireitoFerSind = DiasDireitoFerPeriodo = DiasDireitoFerPeriodoAteFim = DiasDireitoFerPeriodoMesAnt = Currency();
     DiasDireitoFerSind_Int = DiasDireitoFerPeriodo_Int = FDiasDireitoFerPeriodoAteFim_Int =
         DiasDireitoFerPeriodoMesAnt_Int = 0;
-    F1_12FerSind = F1_12FerPeriodo = F1_12FerPeriodoSemArredondar = FaltasPeriodo = Currency();
+    F1_12FerSind = F1_12FerPeriodo = F1_12FerPeriodoSemArredondar = FaltasPeriodo = FFaltasPeriodoSemArredondar =
+        Currency();
     RegraSindicato = 0;
     DiasAbonosJaPagos = DiasPagosAntesDobro = Currency();
     DiasFerias_Dado = DiasAbono_Dado = FDiasFeriasDobro = FDiasAbonoDobro = Currency();
@@ -114,6 +124,7 @@ void TPerAqui::Assign(const TPerAqui& o) {
     F1_12FerPeriodo = o.F1_12FerPeriodo;
     F1_12FerPeriodoSemArredondar = o.F1_12FerPeriodoSemArredondar;
     FaltasPeriodo = o.FaltasPeriodo;
+    FFaltasPeriodoSemArredondar = o.FFaltasPeriodoSemArredondar;
     DiasDireitoFerSind_Int = o.DiasDireitoFerSind_Int;
     DiasDireitoFerPeriodo_Int = o.DiasDireitoFerPeriodo_Int;
     DiasDireitoFerPeriodoSP_Int = o.DiasDireitoFerPeriodoSP_Int;

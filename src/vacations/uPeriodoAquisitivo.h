@@ -175,6 +175,13 @@ public:
 private:
     friend class TListPerAqui;
     friend class TPeriodoAquisitivo;
+    // The absences behind FaltasPeriodo before rounding: the bands are chosen on this count, so a
+    // fraction below a band's lower bound stays in the band below.
+    Currency FFaltasPeriodoSemArredondar;
+    // The count the bands are chosen on: the one behind FaltasPeriodo, or FaltasPeriodo itself
+    // when that was set to another value since.
+    Currency FaltasParaFaixas() const;
+    void SetFaltasPeriodo(Currency prFaltas);
     TSQLMGR* Aux();
     std::unique_ptr<TSQLMGR> _FDAOAux;   // made on first use
 };

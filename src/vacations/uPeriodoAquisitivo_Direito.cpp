@@ -185,8 +185,8 @@ void TPeriodoAquisitivo::SetDiasDireitoFerias(TPerAqui& P, TDateTime prDataIniFe
                  FParser->DiasFalSuspPeriodo() - FParser->DiasFaltasNJPeriodoIndev();
     FParser->FPerIni->SetData(wIniSalvo);
     FParser->FPerFim->SetData(wFimSalvo);
-    if (A == Currency(0)) A = P.FaltasPeriodo;
-    P.FaltasPeriodo = Currency(Round(A));
+    if (A == Currency(0)) A = P.FaltasParaFaixas();
+    P.SetFaltasPeriodo(A);
 
     // 5.
     P.DiasDireitoFerSind = W;

@@ -322,7 +322,7 @@ TListPerAqui* TPeriodoAquisitivo::GetListaPerAquis(int prEmp, int prCol, TDateTi
                 p->RefAbonoPec = l.RefAbono;
                 p->DiasFerias_Dado = l.QtdGozo;
                 p->DiasAbono_Dado = l.QtdAbono;
-                p->FaltasPeriodo = Currency(Round(l.Faltas));
+                p->SetFaltasPeriodo(l.Faltas);
                 p->Coletivas = l.Coletivas;
                 p->DiasFeriadosSind = l.Feriados;
                 p->Pago = l.Pago;

@@ -3,6 +3,8 @@
 // service times of the HR parser, on a month loaded the way the payroll loads it.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "framework/DateUtils.h"
 #include "framework/uDialogs_QEV.h"
 #include "parser/ParserRHFixture.h"
@@ -491,6 +493,8 @@ TEST_F(ParserRHContribuicaoTest, SocialSecurityTotalsFromTheStoredResults) {
         {"BDCODCOL = 2", Currency(50)},
         {"", Currency(200)},
         {"TEMP_FILTRO_COLCON_REL", Currency(50)},
+        {"BDCODCOL in (select T.BDCODCOL from TEMP_FILTRO_COLCON_REL T where T.BDCOMP = 'EDCOLCON')", Currency(50)},
+        {"BDCODCOL in (select BDCODCOL from TEMP_FILTRO_COLCON_REL)", Currency(50)},
     };
     Script({"insert into TEMP_FILTRO_COLCON_REL (BDCOMP, BDCODEMP, BDCODCOL) values ('EDCOLCON', 1, 2)"});
     for (const Filtro& f : filtros) {
@@ -510,4 +514,110 @@ TEST_F(ParserRHContribuicaoTest, SocialSecurityTotalsFromTheStoredResults) {
     } catch (const Exception& e) {
         EXPECT_NE(e.Message.find("Filtro de empresa ou colaborador recusado"), std::string::npos) << e.Message;
     }
+}
+
+// The employee filter of the social-security totals is read, never run: only the documented
+// shapes pass, with the employees they name; every other text is refused by the database with
+// E_KRH_FILTRO_RECUSADO, whatever part of it looks like a filter.
+TEST_F(ParserRHContribuicaoTest, SocialSecurityFilterAcceptsOnlyItsShapes) {
+    std::unique_ptr<TSQLMGR> q(TSQLMGR::CreateMgr(nullptr));
+    auto Le = [&](const std::string& prFiltro) {
+        q->CommandText("select KRHF_FN_FILTRO_COLAB(" + QuotedStr(prFiltro) + ") R from RDB$DATABASE", 0);
+        return q->FN("R").AsString();
+    };
+    const struct Aceito {
+        std::string Texto, Lido;
+    } aceitos[] = {
+        {"", "*"},
+        {" \t\r\n", "*"},
+        {"BDCODCOL = 2", ",2,"},
+        {"folha.bdcodcol=2", ",2,"},
+        {"FOLHA.BDCODCOL in (1, 3)", ",1,3,"},
+        {"(BDCODCOL in ( 007 ,3 ))", ",7,3,"},
+        {"TEMP_FILTRO_COLCON_REL", "TEMP_FILTRO_COLCON_REL"},
+        {"FOLHA.BDCODCOL in (select T.FOLHA.BDCODCOL from TEMP_FILTRO_COLCON_REL T where T.BDCOMP = 'EDCOL')",
+         "TEMP_FILTRO_COLCON_REL"},
+        {"BDCODCOL in (select FOLHA.BDCODCOL from TEMP_FILTRO_COLCON_REL)", "TEMP_FILTRO_COLCON_REL"},
+        {"BDCODCOL in (select F.BDCODCOL from TEMP_FILTRO_COLCON_REL F where BDCOMP = 'ED COL_2')",
+         "TEMP_FILTRO_COLCON_REL"},
+    };
+    for (const Aceito& a : aceitos) {
+        SCOPED_TRACE(a.Texto);
+        EXPECT_EQ(Le(a.Texto), a.Lido);
+    }
+
+    const std::string longo(7000, ' ');
+    std::string lista = "BDCODCOL in (";
+    for (int i = 0; i < 1500; ++i) lista += "1, ";
+    const std::string recusados[] = {
+        "drop table KRH_EMP_TCOLCON; FOLHA.BDCODCOL = 1",
+        "1 = 1 or X.BDCODCOL = 1",
+        "BDCODCOL = 1 or 1 = 1",
+        "BDCODCOL = 1; delete from KRHF_EMP_TFOLHANORMAL",
+        "BDCODCOL = 1 -- e o resto",
+        "BDCODCOL = 1 /* e o resto */",
+        "BDCODCOL /**/ = 1",
+        "BDCODCOL = '1'",
+        "BDCODCOL = 1 and X = 'a'",
+        "FOLHA X.BDCODCOL = 1",
+        "FOLHA . BDCODCOL = 1",
+        "FOLHA. BDCODCOL = 1",
+        "X.Y.BDCODCOL = 1",
+        "\"FOLHA\".BDCODCOL = 1",
+        "FOLHA-X.BDCODCOL = 1",
+        "FOLHA;X.BDCODCOL = 1",
+        "BDCODCOL in (1, 2) and BDCODCOL = 3",
+        "BDCODCOL in (1, 2) or 1 = 1",
+        "BDCODCOL in (1, 2))",
+        "(BDCODCOL = 1) or (1 = 1)",
+        "((BDCODCOL = 1))",
+        "(BDCODCOL = 1",
+        "()",
+        "BDCODCOL in (1,,2)",
+        "BDCODCOL in ()",
+        "BDCODCOL in (1,)",
+        "BDCODCOL = -1",
+        "BDCODCOL = 1.5",
+        "BDCODCOL = 1e3",
+        "BDCODCOL = 1234567890123456789",
+        "BDCODCOL",
+        "FOLHA.BDCODCOL",
+        "BDCODCOL <> 1",
+        "BDCODCOL in (select BDCODCOL from KRH_EMP_TCOLCON)",
+        "BDCODCOL in (select BDCODCOL from TEMP_FILTRO_COLCON_REL) or 1 = 1",
+        "BDCODCOL in (select BDCODCOL from TEMP_FILTRO_COLCON_REL where BDCOMP = 'X' or 1 = 1)",
+        "BDCODCOL in (select BDCODCOL from TEMP_FILTRO_COLCON_REL where BDCOMP = 'X' or '1' = '1')",
+        "BDCODCOL in (select BDCODCOL from TEMP_FILTRO_COLCON_REL where BDCOMP = 'X;Y')",
+        "BDCODCOL in (select BDCODCOL from TEMP_FILTRO_COLCON_REL where BDCOMP = 'X)",
+        "BDCODCOL in (select A.B.C.BDCODCOL from TEMP_FILTRO_COLCON_REL)",
+        "TEMP_FILTRO_COLCON_REL; drop table KRH_EMP_TCOLCON",
+        "drop table KRH_EMP_TCOLCON; TEMP_FILTRO_COLCON_REL",
+        "TEMP_FILTRO_COLCON_REL or 1 = 1",
+        "\xD0\x92" "DCODCOL = 1",              // a Cyrillic capital VE for the B
+        "BDCODCOL \xEF\xBC\x9D 1",             // a full-width equals sign
+        "BDCODCOL = \xEF\xBC\x91",             // a full-width digit one
+        "BDCODCOL = 1\xC2\xA0or 1 = 1",        // a no-break space
+        "BDCODCOL = 1" + longo + "or 1 = 1",
+        lista + "1) or 1 = 1",
+    };
+    for (const std::string& r : recusados) {
+        SCOPED_TRACE(r.substr(0, 80));
+        try {
+            const std::string lido = Le(r);
+            ADD_FAILURE() << "read as " << lido;
+        } catch (const Exception& e) {
+            EXPECT_NE(e.Message.find("E_KRH_FILTRO_RECUSADO"), std::string::npos) << e.Message;
+        }
+    }
+
+    // Through a procedure: the issue's two examples no longer read as employee 1.
+    Script({"insert into KRHF_EMP_TFOLHANORMAL (BDCODEMP, BDCODCOL, BDREFFN, BDINSSFN, BDBINSSFN) values "
+            "(1, 1, 202403, 100, 1000)"});
+    for (const char* f : {"drop table KRH_EMP_TCOLCON; FOLHA.BDCODCOL = 1", "1 = 1 or X.BDCODCOL = 1"}) {
+        SCOPED_TRACE(f);
+        EXPECT_THROW(q->CommandText("select BDVALOR from KRHF_SPF_SEGURADOS(1, " + QuotedStr(f) + ", 202403, 0)", 0),
+                     Exception);
+    }
+    q->CommandText("select BDVALOR from KRHF_SPF_SEGURADOS(1, 'FOLHA.BDCODCOL = 1', 202403, 0)", 0);
+    EXPECT_EQ(q->FN("BDVALOR").AsCurrency(), Currency(100));
 }

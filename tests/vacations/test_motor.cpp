@@ -219,6 +219,53 @@ TEST_F(MotorTest, AbsencesCutTheEntitlementByBands) {
     }
 }
 
+// A stored fractional count (no absence entries to count again) keeps its fraction for the band:
+// a fraction below a band's lower bound stays in the band below, while the period still shows
+// the count rounded to whole days. With union 5's 25 days the bands cut those 25.
+TEST_F(MotorTest, StoredFractionalAbsencesChooseTheBandUnrounded) {
+    Script({"insert into KRH_BASE_TSINDTRAB (BDCODSINTRAB, BDDESCSINTRAB) values (5, 'Sindicato')",
+            "insert into KRH_BASE_TSIND_FERIAS values (5, 1, 'Regra de 25 dias', 1, '', 25)"});
+    struct Caso {
+        const char* Faltas;
+        bool Sindicato;
+        double Dias;
+        int Inteiras;
+        bool Perdeu;
+    } casos[] = {{"5", false, 30, 5, false},     {"5.5", false, 30, 6, false},  {"6", false, 24, 6, false},
+                 {"14.5", false, 24, 14, false}, {"15", false, 18, 15, false},  {"23.5", false, 18, 24, false},
+                 {"24", false, 12, 24, false},   {"32.5", false, 12, 32, false}, {"33", false, 0, 33, true},
+                 {"5.5", true, 25, 6, false},    {"23.5", true, 15, 24, false}, {"24", true, 10, 24, false}};
+    int col = 0;
+    for (const Caso& c : casos) {
+        ++col;
+        SCOPED_TRACE(std::string(c.Faltas) + (c.Sindicato ? " sindicato" : ""));
+        LinhaFerias f;
+        f.Col = col;
+        f.Ini = "01/01/2022";
+        f.Fim = "12/31/2022";
+        f.SaldoFim = "30";
+        f.Faltas = c.Faltas;
+        std::vector<std::string> s = {Colaborador(1, col, "01/01/2022"), f.Sql()};
+        if (c.Sindicato)
+            s.push_back("insert into KRH_EMP_TCOL_VINC (BDCODEMP, BDCODCOL, BDREFCOL, BDCODSINTRAB) values (1, " +
+                        IntToStr(col) + ", 202201, 5)");
+        Script(s);
+        Seleciona(202301, col);
+        TListPerAqui* l = M->GetPeriodosAquisitivos(1, col, D(2023, 1, 10));
+        ASSERT_GE(l->Count(), 1);
+        TPerAqui* p = l->Items(0);
+        EXPECT_EQ(DMA(p->PerAquiIni()), "01/01/2022");
+        EXPECT_EQ(p->DiasFeriasTabFaltas, Currency(c.Dias));
+        EXPECT_EQ(p->FaltasPeriodo, Currency(c.Inteiras));
+        EXPECT_EQ(p->PerdeuPeriodoPorFaltas, c.Perdeu);
+        // A copy recomputed later (as the provision's filters do) chooses the same band.
+        TPerAqui copia(p->FParser);
+        copia.Assign(*p);
+        M->SetDiasDireitoFerias(copia, D(2023, 1, 10), l, false);
+        EXPECT_EQ(copia.DiasFeriasTabFaltas, Currency(c.Dias));
+    }
+}
+
 TEST_F(MotorTest, AbsencesCarriedThroughTransfers) {
     Script({Colaborador(1, 1, "01/01/2022"),
             "insert into KRH_EMP_TTRANSCOL (BDCODTRANS, BDCODEMPORIG, BDCODCOLORIG, BDCODEMPDEST, BDCODCOLDEST) values "
