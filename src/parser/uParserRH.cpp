@@ -115,7 +115,7 @@ struct TFuncaoRH {
 constexpr TFuncaoRH kFuncoesRH[] = {
     // contract and employee data
     {"contemcodigo", nfContemCodigo, frVerbas, "a code, then the codes to search (integers, any number)", "truth",
-     "whether the first argument is one of the others: contemcodigo(5, 1, 5, 9) is true"},
+     "whether the first argument is one of the others: `contemcodigo(5, 1, 5, 9)` is true"},
     {"intermitente", nfIntermitente, frContrato, "", "truth", "the contract is an intermittent-work contract"},
     {"estadocivil", nfEstadoCivil, frContrato, "", "integer",
      "marital status: 1 single, 2 married, 3 divorced, 4 widowed, 5 judicially separated, 6 stable union, 7 other"},
@@ -171,7 +171,7 @@ constexpr TFuncaoRH kFuncoesRH[] = {
      "time-table hours of the unjustified and suspension day entries, when the company values absent days in "
      "hours; else 0"},
     {"qtdhorasfaltasquadroindev", nfQtdHorasFaltasQuadroIndev, frFaltas, "", "money",
-     "the undue part of qtdhorasfaltasquadro"},
+     "the undue part of `qtdhorasfaltasquadro`"},
     {"descontarfaltasdiashoras", nfDescontarFaltasDiasHoras, frFaltas, "", "truth",
      "the company values absent days in time-table hours"},
     {"diasfaljustpa", nfDiasFalJustPA, frFaltas, "", "money",
@@ -181,11 +181,11 @@ constexpr TFuncaoRH kFuncoesRH[] = {
     {"diasfaldsrnaojust", nfDiasFalDSRNaoJust, frFaltas, "", "money",
      "paid weekly-rest days lost by the weeks with unjustified absences"},
     {"diasfaldsrnaojustindev", nfDiasFalDSRNaoJustIndev, frFaltas, "", "money",
-     "the undue part of diasfaldsrnaojust"},
+     "the undue part of `diasfaldsrnaojust`"},
     {"horasfaldsrnaojust", nfHorasFalDSRNaoJust, frFaltas, "", "money",
      "paid weekly-rest hours lost by the weeks with unjustified absences"},
     {"horasfaldsrnaojustindev", nfHorasFalDSRNaoJustIndev, frFaltas, "", "money",
-     "the undue part of horasfaldsrnaojust"},
+     "the undue part of `horasfaldsrnaojust`"},
     {"faldsrsusp", nfFalDSRSusp, frFaltas, "", "money",
      "weekly rest lost by suspensions: the days when there are any, else the hours"},
     {"diasfolga", nfDiasFolga, frFaltas, "", "money", "days of the day-off entries"},
@@ -426,7 +426,7 @@ constexpr TFuncaoRH kFuncoesRH[] = {
      "night hours of the period less whole-day absences, not reduced"},
     {"HORASNOTURNASSEMANA2", nfHorasNoturnasSemana2, frNoturnas, "", "money",
      "night hours of an average week, not reduced"},
-    {"QTDHORASNOTURNASMES", nfQtdHorasNoturnasMes, frNoturnas, "", "money", "the same value as HORASNOTURNASMES"},
+    {"QTDHORASNOTURNASMES", nfQtdHorasNoturnasMes, frNoturnas, "", "money", "the same value as `HORASNOTURNASMES`"},
     // union contribution and assistance fee
     {"contsind", nfContSind, frAvisoContribuicoes, "", "truth",
      "the union contribution is to be discounted in the competence"},

@@ -13,6 +13,7 @@
 
 #include "calc/uRHCOLAB_CONTR.h"
 #include "calc/uVerbasCalc.h"
+#include "core/uUtil_RH.h"
 #include "contract/uDemoColCon.h"
 #include "framework/DateUtils.h"
 #include "framework/SysUtils.h"
