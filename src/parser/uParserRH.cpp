@@ -1,5 +1,9 @@
 #include "parser/uParserRH.h"
 
+#include <iterator>
+#include <string_view>
+#include <vector>
+
 #include "calc/uEmpCalc.h"
 #include "calc/uRHCOLAB_CONTR.h"
 #include "calc/uVerbasCalc.h"
@@ -23,207 +27,454 @@ const char* const kConsultaAnual = "TfrFiltroConsultaAnualConfiguravel";
 
 // ---------------------------------------------------------------- the function table
 
+namespace {
+
+// The groups of the reference, in the order it lists them.
+enum TFamiliaRH {
+    frContrato,
+    frVerbas,
+    frSituacoes,
+    frFaltas,
+    frFerias,
+    frDias,
+    frNoturnas,
+    frIntermitente,
+    frAvisoContribuicoes,
+    frTempo,
+    frPrevidencia,
+    frPlanoSaude,
+    frVales,
+};
+
+struct TFamiliaRHDoc {
+    TFamiliaRH Familia;
+    const char* Titulo;
+    const char* Introducao;
+};
+
+constexpr TFamiliaRHDoc kFamiliasRH[] = {
+    {frContrato, "Contract and employee",
+     "Read from the employee's contract and register for the competence."},
+    {frVerbas, "Pay items and helpers",
+     "The pay items already calculated in the month, and two helpers for writing conditions and dates."},
+    {frSituacoes, "Situations (leaves)",
+     "Days of the employee's leaves (maternity, sickness, work accident, military service, union mandate, unpaid or "
+     "paid leave, disability retirement, isolation and others) that fall in the competence. \"In the month\" means "
+     "the calendar month of the competence. The waiting period is the days the employer pays between the leave's "
+     "first day as reported to social security and the start of the leave proper."},
+    {frFaltas, "Absences",
+     "From the employee's absence entries. Unless a name says otherwise it counts the competence's absence window "
+     "(the company's closing period, ended by a termination), or the evaluation period when the program calculating "
+     "sets one. Day entries count in days, hour entries in hours (in clock notation h,mm when the company writes "
+     "hours that way); an undue entry is one that must be given back. Entries on a day off of the employee's "
+     "rotation or alternating days off are not counted."},
+    {frFerias, "Vacations",
+     "From the employee's vacation records and their split by competence month. Counts of days are money: a split "
+     "may hold fractions."},
+    {frDias, "Day counts and scheduled hours",
+     "One walk over the days of the competence computes all of these. The closing period runs from the day after "
+     "the company's closing day in the previous month to the closing day (the calendar month when the closing day "
+     "is not between 1 and 28); \"in the month\" counts the calendar month. Rest days are the weekly-rest weekday "
+     "of the employee's time table (Sunday unless it names another), compensated days its compensated weekday "
+     "(Saturday unless it names another), working days the other weekdays. Days before admission or after "
+     "termination count only in the integral counts."},
+    {frNoturnas, "Night hours",
+     "The spans of the employee's night time table cut to the union's night window, summed over the days of the "
+     "closing period; the reduced values are multiplied by 1.142857 (the 52 min 30 s night hour)."},
+    {frIntermitente, "Intermittent work",
+     "For an intermittent-work contract, over the service period of the current convocation; 0 for any other "
+     "contract."},
+    {frAvisoContribuicoes, "Notice and contributions", "Termination notice, union contribution and floor wage."},
+    {frTempo, "Seniority and age",
+     "Whole years, months or days, measured to the last day of the competence month."},
+    {frPrevidencia, "Social-security values",
+     "Totals of the company's social-security collection for the competence, as the database computes them for the "
+     "payroll kind and the employees under calculation."},
+    {frPlanoSaude, "Health plans",
+     "Monthly fees and co-payments of the company's health plan, for the holder (the employee) or the dependants. A "
+     "list of codes is one number or a text of numbers separated by commas ('3,5'); operator 0 stands for every "
+     "operator. Fees computed by a formula of their own are not counted."},
+    {frVales, "Meal and transport vouchers",
+     "From the voucher tally stored for the employee when there is one, else from the days of the month the "
+     "employee works (holidays, leaves, vacations, absences and alternating days off left out) and the employee's "
+     "meal-voucher agreements and transport itineraries."},
+};
+
+// One name of the function table: the number GetValue switches on, and the reference's entry.
+struct TFuncaoRH {
+    const char* Nome;
+    TNomeFuncaoRH Funcao;
+    TFamiliaRH Familia;
+    const char* Argumentos;   // "" when the name takes none
+    const char* Resultado;    // integer, money, real, date, truth or text
+    const char* Significado;
+};
+
+// Names as the formulas write them; letter case is ignored and the first registration of a name
+// answers.
+constexpr TFuncaoRH kFuncoesRH[] = {
+    // contract and employee data
+    {"contemcodigo", nfContemCodigo, frVerbas, "a code, then the codes to search (integers, any number)", "truth",
+     "whether the first argument is one of the others: `contemcodigo(5, 1, 5, 9)` is true"},
+    {"intermitente", nfIntermitente, frContrato, "", "truth", "the contract is an intermittent-work contract"},
+    {"estadocivil", nfEstadoCivil, frContrato, "", "integer",
+     "marital status: 1 single, 2 married, 3 divorced, 4 widowed, 5 judicially separated, 6 stable union, 7 other"},
+    {"masculino", nfMasculino, frContrato, "", "truth", "the employee's sex is male"},
+    {"feminino", nfFeminino, frContrato, "", "truth", "the employee's sex is female"},
+    {"dependentemenor", nfDependenteMenor, frContrato, "an age in years (integer)", "integer",
+     "dependants whose age in whole years is at most the argument, on the last day of the month (on the "
+     "termination date when the employee leaves in the month)"},
+    {"valorprevprivada", nfValorPrevPrivada, frContrato, "", "money",
+     "the employee's private pension contribution of the month"},
+    {"valorprevprivada13", nfValorPrevPrivada13, frContrato, "", "money",
+     "the employee's private pension contribution on the 13th salary"},
+    {"valorverbaoutra", nfValorVerbaOutra, frVerbas, "pay-item codes (integers, any number)", "money",
+     "sum of the values of the listed pay items already calculated for the employee in the month; a code not yet "
+     "calculated adds 0"},
+    {"datanascimento", nfDataNascimento, frContrato, "", "date", "the employee's birth date"},
+    {"montadatacalculo", nfMontaDataCalculo, frVerbas, "day, month, year (integers, each optional from the right)",
+     "text",
+     "a date text dd/mm/yyyy; what is not given comes from the competence (no argument: its first day); the date "
+     "is not checked"},
+    {"DependenteMenorMeses", nfDependenteMenorMeses, frContrato, "an age in months (integer)", "integer",
+     "dependants whose age in whole months is at most the argument, on the last day of the month (on the "
+     "termination date when the employee leaves in the month)"},
+    {"TemDependenteMenorMeses", nfTemDependenteMenorMeses, frContrato, "an age in months (integer)", "truth",
+     "the employee has a dependant younger than the argument in whole months on the last day of the month"},
+    {"TemDependenteMenorAnos", nfTemDependenteMenorAnos, frContrato, "an age in years (integer)", "truth",
+     "the employee has a dependant younger than the argument in whole years on the last day of the month"},
+    {"aulista", nfAulista, frContrato, "", "truth", "the employee is paid by class hours (a teacher)"},
+    // situations
+    {"afastamento", nfAfastamento, frSituacoes, "situation codes (integers, any number)", "truth",
+     "a situation of one of the codes covers the competence; false without codes"},
+    {"reffimsit", nfRefFimSit, frSituacoes, "a situation code (integer, optional)", "integer",
+     "competence (yyyymm) of the latest end of the employee's situations of the code (of any code without one); 0 "
+     "when none has ended"},
+    // absences
+    {"faltasemhorasnaojust", nfFaltasEmHorasNaoJust, frFaltas, "", "money",
+     "hours of the time table that the unjustified and suspension day entries miss, in decimal hours"},
+    {"faltasemhorasjust", nfFaltasEmHorasJust, frFaltas, "", "money",
+     "hours of the time table that the justified day entries miss, plus the justified hour entries, in decimal "
+     "hours"},
+    {"horafaljust", nfHoraFalJust, frFaltas, "", "money", "hours of the justified hour entries"},
+    {"horafalnaojust", nfHoraFalNaoJust, frFaltas, "", "money", "hours of the unjustified hour entries"},
+    {"horafalnaojustindev", nfHoraFalNaoJustIndev, frFaltas, "", "money",
+     "hours of the undue unjustified and suspension hour entries"},
+    {"diasfaljust", nfDiasFalJust, frFaltas, "", "money", "days of the justified day entries"},
+    {"diasfalnaojust", nfDiasFalNaoJust, frFaltas, "", "money", "days of the unjustified day entries"},
+    {"diasfalnaojustindev", nfDiasFalNaoJustIndev, frFaltas, "", "money",
+     "days of the undue unjustified and suspension day entries"},
+    {"diasfalsusp", nfDiasFalSusp, frFaltas, "", "money",
+     "suspension days plus suspension hours, when the company has pay items for suspensions (without them "
+     "suspensions count as unjustified absences)"},
+    {"qtdhorasfaltasquadro", nfQtdHorasFaltasQuadro, frFaltas, "", "money",
+     "time-table hours of the unjustified and suspension day entries, when the company values absent days in "
+     "hours; else 0"},
+    {"qtdhorasfaltasquadroindev", nfQtdHorasFaltasQuadroIndev, frFaltas, "", "money",
+     "the undue part of `qtdhorasfaltasquadro`"},
+    {"descontarfaltasdiashoras", nfDescontarFaltasDiasHoras, frFaltas, "", "truth",
+     "the company values absent days in time-table hours"},
+    {"diasfaljustpa", nfDiasFalJustPA, frFaltas, "", "money",
+     "justified absence days in the vacation acquisition period under evaluation, in whole days; 0 without one"},
+    {"diasfalnaojustpa", nfDiasFalNaoJustPA, frFaltas, "", "money",
+     "unjustified absence days in the vacation acquisition period under evaluation; 0 without one"},
+    {"diasfaldsrnaojust", nfDiasFalDSRNaoJust, frFaltas, "", "money",
+     "paid weekly-rest days lost by the weeks with unjustified absences"},
+    {"diasfaldsrnaojustindev", nfDiasFalDSRNaoJustIndev, frFaltas, "", "money",
+     "the undue part of `diasfaldsrnaojust`"},
+    {"horasfaldsrnaojust", nfHorasFalDSRNaoJust, frFaltas, "", "money",
+     "paid weekly-rest hours lost by the weeks with unjustified absences"},
+    {"horasfaldsrnaojustindev", nfHorasFalDSRNaoJustIndev, frFaltas, "", "money",
+     "the undue part of `horasfaldsrnaojust`"},
+    {"faldsrsusp", nfFalDSRSusp, frFaltas, "", "money",
+     "weekly rest lost by suspensions: the days when there are any, else the hours"},
+    {"diasfolga", nfDiasFolga, frFaltas, "", "money", "days of the day-off entries"},
+    {"diasfaltasnjperiodo", nfDiasFaltasNJPeriodo, frFaltas, "", "money",
+     "unjustified absence days of the evaluation period; 0 without one"},
+    {"diasfalsuspperiodo", nfDiasFalSuspPeriodo, frFaltas, "", "money",
+     "suspension days of the evaluation period; 0 without one"},
+    {"diasfaltasjperiodo", nfDiasFaltasJPeriodo, frFaltas, "", "money",
+     "justified absence days of the evaluation period, in whole days; 0 without one"},
+    {"totalfaltasnaojustdias", nfTotalFaltasNaoJustDias, frFaltas,
+     "first and last date (texts 'dd/mm/yyyy', both included)", "money",
+     "unjustified and suspension day entries between the dates, undue ones left out; an invalid date is an error"},
+    {"totalfaltasjustdias", nfTotalFaltasJustDias, frFaltas, "first and last date (texts 'dd/mm/yyyy', both included)",
+     "money", "justified day entries between the dates, undue ones left out; an invalid date is an error"},
+    // notice
+    {"indiceavprev", nfIndiceAvPrev, frAvisoContribuicoes, "", "money",
+     "notice index: 0.5 when the contract ends by agreement, else 1"},
+    // vacation days
+    {"diaslicremmes", nfDiasLicRemMes, frFerias, "", "money", "paid-leave days inside the vacation, in the month"},
+    {"diasfer", nfDiasFer, frFerias, "", "money",
+     "enjoyment days of the vacations that start or end in the month, or whose cash allowance is paid in it"},
+    {"diasab", nfDiasAb, frFerias, "", "money", "days sold as cash allowance (abono) of the vacations that start or end in the month, or whose allowance is paid in it"},
+    {"diasabmes", nfDiasAbMes, frFerias, "", "money", "days sold as cash allowance, in the month"},
+    {"diasfermes", nfDiasFerMes, frFerias, "", "money", "vacation days that fall in the month"},
+    {"diasabdobromes", nfDiasAbDobroMes, frFerias, "", "money", "days sold as cash allowance paid double, in the month"},
+    {"qtdperaquis", nfQtdPerAquis, frFerias, "", "integer",
+     "ordinal of the acquisition period under evaluation (1 for the first)"},
+    {"diasferdobromes", nfDiasFerDobroMes, frFerias, "", "money", "vacation days paid double, in the month"},
+    {"percumterco", nfPercUmTerco, frFerias, "", "money",
+     "vacation bonus percentage: the union's, else 33.3333"},
+    {"diasacferi", nfDiasAcFeri, frFerias, "", "money", "holiday days that an agreement adds to the vacations that start or end in the month"},
+    {"diasacferimes", nfDiasAcFeriMes, frFerias, "", "money",
+     "days that the union agreement adds to the vacation, in the month"},
+    // situation days; "diascarenciasit" stands twice, its first registration answers
+    {"diassit", nfDiasSit, frSituacoes, "", "integer",
+     "days from the start of the last situation that touches the competence to its end (at most the last day of "
+     "the month)"},
+    {"diascarenciasit", nfDiasCarenciaSit, frSituacoes, "", "integer",
+     "waiting-period days recorded on all of the employee's situations"},
+    {"diascarenciasitmes", nfDiasCarenciaSitMes, frSituacoes, "", "integer", "waiting-period days in the month"},
+    {"diascarenciasitsal", nfDiasCarenciaSitSal, frSituacoes, "", "integer",
+     "waiting-period days less Sundays and holidays"},
+    {"diascarenciasitmessal", nfDiasCarenciaSitMesSal, frSituacoes, "", "integer",
+     "waiting-period days in the month less Sundays and holidays"},
+    {"diascarenciasitdsrmes", nfDiasCarenciaSitDSRMes, frSituacoes, "", "integer",
+     "Sundays and holidays of the waiting period in the month"},
+    {"diassitmes", nfDiasSitMes, frSituacoes, "", "integer", "situation days in the month, all kinds"},
+    {"diassitmat", nfDiasSitMat, frSituacoes, "", "integer", "maternity-leave days in the competence"},
+    {"diassitmatemp", nfDiasSitMatEmp, frSituacoes, "", "integer",
+     "maternity-leave days paid by the employer in the competence"},
+    {"diassitmatempmes", nfDiasSitMatEmpMes, frSituacoes, "", "integer",
+     "maternity-leave days paid by the employer, in the month"},
+    {"diassitpromatemp", nfDiasSitProMatEmp, frSituacoes, "situation codes (integers, optional)", "integer",
+     "days of the extended maternity leave paid by the employer (of the listed situation codes only, when given)"},
+    {"diassitpromatempmes", nfDiasSitProMatEmpMes, frSituacoes, "situation codes (integers, optional)", "integer",
+     "days of the extended maternity leave paid by the employer, in the month (of the listed situation codes only, "
+     "when given)"},
+    {"diassitmatmes", nfDiasSitMatMes, frSituacoes, "", "integer", "maternity-leave days in the month"},
+    {"diassitauxdoe", nfDiasSitAuxDoe, frSituacoes, "", "integer", "sickness-benefit days"},
+    {"diassitauxdoe15dias", nfDiasSitAuxDoe15, frSituacoes, "", "integer",
+     "sickness days within the employer-paid waiting period (benefit not granted)"},
+    {"diassitauxdoeatestado", nfDiasSitAuxDoeAtestado, frSituacoes, "", "integer",
+     "sickness days within the waiting period when the benefit was granted"},
+    {"diassitdoereltrab", nfDiasSitDoeRelTrab, frSituacoes, "", "integer", "work-related illness days"},
+    {"diassitacitra", nfDiasSitAciTrab, frSituacoes, "", "integer", "work-accident leave days"},
+    {"diassitacitra15dias", nfDiasSitAciTrab15, frSituacoes, "", "integer",
+     "work-accident days within the employer-paid waiting period (benefit not granted)"},
+    {"diassitacitraatestado", nfDiasSitAciTrabAtestado, frSituacoes, "", "integer",
+     "work-accident days within the waiting period when the benefit was granted"},
+    {"diassitservmil", nfDiasSitServMil, frSituacoes, "", "integer", "military-service days"},
+    {"diassitapoinval", nfDiasSitApoInval, frSituacoes, "situation codes (integers, optional)", "integer",
+     "disability-retirement days (of the listed situation codes only, when given)"},
+    {"diassitmandsind", nfDiasSitMandSind, frSituacoes, "", "integer", "union-mandate days"},
+    {"diassitlicsemvenc", nfDiasSitLicSemVenc, frSituacoes, "", "integer", "unpaid-leave days"},
+    {"diassitoutras", nfDiasSitOutras, frSituacoes, "situation codes (integers, optional)", "integer",
+     "days of other situations (of the listed situation codes only, when given)"},
+    {"diassitlicenremun", nfDiasSitLicenRemun, frSituacoes, "", "integer", "paid-leave days"},
+    {"diassitcovid19", nfDiasSitCovid19, frSituacoes, "", "integer",
+     "COVID-19 isolation days paid by the employer, at most 15 in all"},
+    {"diascarenciasit", nfDiasCarenciaSitDSR, frSituacoes, "", "integer",
+     "second registration of the name, never reached: the first one answers"},
+    // notice, contributions, floor wage, social-security values and seniority
+    {"diasavisoprevio", nfDiasAvisoPrevio, frAvisoContribuicoes, "", "integer",
+     "indemnified notice days, in the termination's notice calculation; 0 in the month's payroll"},
+    {"pisosalarial", nfPisoSalarial, frAvisoContribuicoes, "", "money",
+     "the union floor wage of the employee's job function, else the union's general floor wage"},
+    {"PercLimiDescPar", nfPercLimiDescPar, frContrato, "", "money",
+     "the company's limit percentage for instalment discounts"},
+    {"PercGorj", nfPercGorj, frContrato, "", "money", "the employee's tips percentage"},
+    {"VALSALMAT", nfValSalMat, frPrevidencia, "", "money", "maternity pay the company bears and deducts from the collection"},
+    {"VALSALFAM", nfValSalFam, frPrevidencia, "", "money", "family allowance paid in the payroll"},
+    {"VALSEGURADOS", nfValSegurados, frPrevidencia, "", "money", "INSS withheld from the employees"},
+    {"VALSEGURADOSPROLAB", nfValSeguradosProLab, frPrevidencia, "", "money",
+     "INSS withheld from the contributors paid by pro-labore"},
+    {"VALSEGURADOSTERC", nfValSeguradosTerc, frPrevidencia, "", "money", "always 0"},
+    {"VALINSSPATCOL", nfValInssPatCol, frPrevidencia, "", "money", "employer INSS on the employees' base"},
+    {"VALINSSPATPRO", nfValInssPatPro, frPrevidencia, "", "money",
+     "employer INSS on the pro-labore contributors' base"},
+    {"VALINSSPATTERC", nfValInssPatTerc, frPrevidencia, "", "money", "always 0"},
+    {"VALRATAPO", nfValRatApo, frPrevidencia, "", "money", "special-retirement surcharge on the work-accident insurance (RAT)"},
+    {"VALRAT", nfValRat, frPrevidencia, "", "money", "work-accident insurance (RAT) on the employees' base, with the company's FAP"},
+    {"VALTERC", nfValTerc, frPrevidencia, "", "money", "contributions to other entities on the employees' base"},
+    {"VALTERCOUTROS", nfValTercOutros, frPrevidencia, "", "money", "always 0"},
+    {"VALBCINSS", nfValBcInss, frPrevidencia, "", "money", "INSS base of the month, employees and pro-labore contributors together"},
+    {"VALNOTAFISCAL", nfValNotaFiscal, frPrevidencia, "", "money",
+     "value of the company's service invoices of the competence"},
+    {"idade", nfIdade, frTempo, "", "integer", "the employee's age in whole years"},
+    {"tempoadic", nfTempoAdic, frTempo, "", "integer",
+     "whole years since the start date of the length-of-service bonus; 0 without one"},
+    {"temposerv", nfTempoServ, frTempo, "", "integer", "whole years since admission"},
+    {"temposervdias", nfTempoServDias, frTempo, "", "integer",
+     "days since admission, both ends included (to the termination date when the employee leaves in the month)"},
+    {"temposervmeses", nfTempoServMeses, frTempo, "", "integer",
+     "months since admission plus 1 (to the termination date when the employee leaves in the month)"},
+    {"anosdecorridos", nfAnosDecorridos, frTempo,
+     "start date, end date (texts 'dd/mm/yyyy', both optional)", "integer",
+     "whole years from the start date (default: admission) to the end date (default: the last day of the month)"},
+    {"tempofunc", nfTempoFunc, frTempo, "job-function codes (integers, any number)", "integer",
+     "whole years (days / 365) the employee has spent in the listed job functions"},
+    // health plans
+    {"valplanofaixasaude", nfValPlanoFaixaSaude, frPlanoSaude,
+     "operator codes (list), agreement codes (list, optional)", "money",
+     "the holder's price in the age-band table, summed over the operators"},
+    {"valplanofaixasaudedep", nfValPlanoFaixaSaudeDep, frPlanoSaude,
+     "operator codes (list), agreement codes (list, optional)", "money",
+     "the dependants' prices in the age-band table, summed"},
+    {"VALPLANOSAUDECONVTIT", nfValPlanoSaudeConvTit, frPlanoSaude, "operator code, agreement codes (list)", "money",
+     "the holder's fee under the operator and the agreements"},
+    {"VALPLANOSAUDECONVDEP", nfValPlanoSaudeConvDep, frPlanoSaude, "operator code, agreement codes (list)", "money",
+     "the dependants' fees under the operator and the agreements"},
+    {"VALCOPARTCONVTIT", nfValCoPartConvTit, frPlanoSaude, "operator code, agreement codes (list)", "money",
+     "the holder's co-payment under the operator and the agreements"},
+    {"VALCOPARTCONVDEP", nfValCoPartConvDep, frPlanoSaude, "operator code, agreement codes (list)", "money",
+     "the dependants' co-payments under the operator and the agreements"},
+    {"VALPLANOSAUDETIT", nfValPlanoSaudeTit, frPlanoSaude, "operator codes (integers, optional)", "money",
+     "the holder's fees, summed over the operators (every operator without one)"},
+    {"VALPLANOSAUDEDEP", nfValPlanoSaudeDep, frPlanoSaude, "operator codes (integers, optional)", "money",
+     "the dependants' fees, summed over the operators (every operator without one)"},
+    {"VALCOPARTTIT", nfValCoPartTit, frPlanoSaude, "operator codes (integers, optional)", "money",
+     "the holder's co-payments, summed over the operators (every operator without one)"},
+    {"VALCOPARTDEP", nfValCoPartDep, frPlanoSaude, "operator codes (integers, optional)", "money",
+     "the dependants' co-payments, summed over the operators (every operator without one)"},
+    {"VALCOPARTTIPOCONVDEP", nfValCoPartTipoConvDep, frPlanoSaude, "operator codes (list), agreement types (list)",
+     "money", "the dependants' co-payments under the operators and agreement types"},
+    {"VALCOPARTTIPOCONVTIT", nfValCoPartTipoConvTit, frPlanoSaude, "operator codes (list), agreement types (list)",
+     "money", "the holder's co-payments under the operators and agreement types"},
+    {"VALPLANOSAUDETIPOCONVDEP", nfValPlanoSaudeTipoConvDep, frPlanoSaude,
+     "operator codes (list), agreement types (list)", "money",
+     "the dependants' fees under the operators and agreement types"},
+    {"VALPLANOSAUDETIPOCONVTIT", nfValPlanoSaudeTipoConvTit, frPlanoSaude,
+     "operator codes (list), agreement types (list)", "money", "the holder's fees under the operators and agreement types"},
+    // vouchers
+    {"valtrans", nfValTrans, frVales, "", "money", "transport-voucher value of the month: tickets times their prices"},
+    {"valref", nfValRef, frVales, "", "money", "meal-voucher value of the month: vouchers times their unit values"},
+    {"valrefdia", nfValRefDia, frVales, "", "money", "meal-voucher value of one day: the sum of the unit values"},
+    // day counts, intermittent work and night hours
+    {"qtddiassemanaquadro", nfQtdDiasSemanaQuadro, frDias, "", "integer",
+     "working weekdays of the employee's weekly time table"},
+    {"horastrab", nfHorasTrab, frDias, "", "money",
+     "hours the time table schedules in the closing period outside holidays, situations and vacation, less the "
+     "hours of absences"},
+    {"horastrabmes", nfHorasTrabMes, frDias, "", "money", "hours the time table schedules in the month outside holidays, situations and vacation, less the hours of absences"},
+    {"diasuteis", nfDiasUteis, frDias, "", "integer", "working days that are not holidays, in the closing period"},
+    {"diasuteismes", nfDiasUteisMes, frDias, "", "integer",
+     "working days that are not holidays nor alternating days off, in the month"},
+    {"diasuteissal", nfDiasUteisSal, frDias, "", "integer", "working days paid as salary (outside situations), in the month"},
+    {"feridiasuteisferiassal", nfFeriDiasUteisFeriasSal, frDias, "", "integer",
+     "holidays on working days inside vacation that no holiday agreement covers, in the month"},
+    {"diasuteisferiassal", nfDiasUteisFeriasSal, frDias, "", "integer", "working days inside vacation, in the month"},
+    {"domferiassal", nfDomFeriasSal, frDias, "", "integer", "rest days inside vacation, in the month"},
+    {"sabferiassal", nfSabFeriasSal, frDias, "", "integer", "compensated days inside vacation, in the month"},
+    {"sabfersal", nfSabFerSal, frDias, "", "integer",
+     "compensated days that are holidays outside situations, in the month"},
+    {"feridiasuteisferias", nfFeriDiasUteisFerias, frDias, "", "integer",
+     "holidays on working days inside vacation that no holiday agreement covers, in the closing period"},
+    {"diasuteisferias", nfDiasUteisFerias, frDias, "", "integer", "working days inside vacation, in the closing period"},
+    {"domferias", nfDomFerias, frDias, "", "integer", "rest days inside vacation, in the closing period"},
+    {"sabferias", nfSabFerias, frDias, "", "integer", "compensated days inside vacation, in the closing period"},
+    {"dom", nfDom, frDias, "", "integer", "rest days (Sundays), in the closing period"},
+    {"domfer", nfDomFer, frDias, "", "integer", "rest days that are holidays, in the closing period"},
+    {"dommes", nfDomMes, frDias, "", "integer", "rest days, in the month"},
+    {"domsal", nfDomSal, frDias, "", "integer", "rest days paid as salary (between admission and termination), in the month"},
+    {"ferimes", nfFeriMes, frDias, "", "integer", "holidays on working days, in the month"},
+    {"feridiasuteis", nfFeriDiasUteis, frDias, "", "integer", "holidays on working days, in the closing period"},
+    {"diasuteisintegral", nfDiasUteisIntegral, frDias, "", "integer",
+     "days of the closing period that are working or compensated days and not holidays, whatever the employee's "
+     "admission, termination or schedule"},
+    {"diasdsrintegral", nfDiasDSRIntegral, frDias, "", "integer",
+     "rest days and holidays of the closing period, whatever the employee's admission, termination or schedule"},
+    {"sab", nfSab, frDias, "", "integer", "compensated days (Saturdays), in the closing period"},
+    {"sabfer", nfSabFer, frDias, "", "integer",
+     "compensated days that are holidays outside situations and vacation, in the closing period"},
+    {"sabmes", nfSabMes, frDias, "", "integer", "compensated days, in the month"},
+    {"sabsal", nfSabSal, frDias, "", "integer",
+     "compensated days paid as salary (not holidays, outside situations), in the month"},
+    {"diassituteis", nfDiasSitUteis, frDias, "", "integer", "working days inside situations, in the closing period"},
+    {"diassituteis15", nfDiasSitUteis15, frDias, "", "integer",
+     "working days inside situations outside the waiting period and medical certificates, in the closing period"},
+    {"dsrdezivovizi", nfDSRDezivovizi, frDias, "", "integer",
+     "rest days and weekday holidays of the month in the weeks before the termination week"},
+    {"segmes", nfSegMes, frDias, "", "integer", "Mondays of the month"},
+    {"seguteismes", nfSegUteisMes, frDias, "", "integer", "Mondays of the month that are working days"},
+    {"termes", nfTerMes, frDias, "", "integer", "Tuesdays of the month"},
+    {"teruteismes", nfTerUteisMes, frDias, "", "integer", "Tuesdays of the month that are working days"},
+    {"quames", nfQuaMes, frDias, "", "integer", "Wednesdays of the month"},
+    {"quauteismes", nfQuaUteisMes, frDias, "", "integer", "Wednesdays of the month that are working days"},
+    {"quimes", nfQuiMes, frDias, "", "integer", "Thursdays of the month"},
+    {"quiuteismes", nfQuiUteisMes, frDias, "", "integer", "Thursdays of the month that are working days"},
+    {"sexmes", nfSexMes, frDias, "", "integer", "Fridays of the month"},
+    {"sexuteismes", nfSexUteisMes, frDias, "", "integer", "Fridays of the month that are working days"},
+    {"diassitsab", nfDiasSitSab, frDias, "", "integer", "compensated days inside situations, in the closing period"},
+    {"diassitsab15", nfDiasSitSab15, frDias, "", "integer",
+     "compensated days inside situations outside the waiting period and medical certificates, in the closing period"},
+    {"diassitdomferi", nfDiasSitDomFeri, frDias, "", "integer",
+     "rest days and holidays inside situations, in the closing period"},
+    {"diassitdomferi15", nfDiasSitDomFeri15, frDias, "", "integer",
+     "rest days and holidays inside situations outside the waiting period and medical certificates, in the closing "
+     "period"},
+    {"diassituteismes", nfDiasSitUteisMes, frDias, "", "integer", "working days inside situations, in the month"},
+    {"diassitsabmes", nfDiasSitSabMes, frDias, "", "integer", "compensated days inside situations, in the month"},
+    {"diassitdomferimes", nfDiasSitDomFeriMes, frDias, "", "integer",
+     "rest days and holidays inside situations, in the month"},
+    {"sabferifersit", nfSabFerIFerSit, frDias, "", "integer",
+     "compensated days that are holidays inside situations or vacation, in the closing period"},
+    {"sabferifersitsal", nfSabFerIFerSitSal, frDias, "", "integer",
+     "compensated days that are holidays inside situations or vacation, in the month"},
+    {"horastrabintermitente", nfHorasTrabIntermitente, frIntermitente, "", "money",
+     "hours worked in the service period, less absences, leaves and medical certificates"},
+    {"diastrabintermitente", nfDiasTrabIntermitente, frIntermitente, "", "integer", "days worked in the service period"},
+    {"horasnottrabintermitente", nfHorasNotTrabIntermitente, frIntermitente, "", "money",
+     "night hours worked in the service period; always 0"},
+    {"HORASNOTURNASMES", nfHorasNoturnasMes, frNoturnas, "", "money",
+     "night hours of the period less whole-day absences, reduced"},
+    {"HORASNOTURNASMESPROP", nfHorasNoturnasMesProp, frNoturnas, "", "money",
+     "night hours of the period less absences, leaves, vacations and holidays, reduced"},
+    {"HORASNOTURNASSEMANA", nfHorasNoturnasSemana, frNoturnas, "", "money", "night hours of an average week, reduced"},
+    {"HORASNOTURNASMES2", nfHorasNoturnasMes2, frNoturnas, "", "money",
+     "night hours of the period less whole-day absences, not reduced"},
+    {"HORASNOTURNASSEMANA2", nfHorasNoturnasSemana2, frNoturnas, "", "money",
+     "night hours of an average week, not reduced"},
+    {"QTDHORASNOTURNASMES", nfQtdHorasNoturnasMes, frNoturnas, "", "money", "the same value as `HORASNOTURNASMES`"},
+    // union contribution and assistance fee
+    {"contsind", nfContSind, frAvisoContribuicoes, "", "truth",
+     "the union contribution is to be discounted in the competence"},
+    {"contassistencial", nfContAssistencial, frAvisoContribuicoes, "", "truth",
+     "the union assistance fee is to be discounted in the competence"},
+};
+
+constexpr bool IgualConst(const char* a, const char* b) { return std::string_view(a) == std::string_view(b); }
+
+// Every number of the enumeration has a name, and every entry says what its answer is.
+constexpr bool TabelaCompleta() {
+    for (int f = 0; f <= nfContAssistencial; ++f) {
+        bool achou = false;
+        for (const TFuncaoRH& e : kFuncoesRH) achou = achou || e.Funcao == f;
+        if (!achou) return false;
+    }
+    for (const TFuncaoRH& e : kFuncoesRH) {
+        bool tipo = false;
+        for (const char* t : {"integer", "money", "real", "date", "truth", "text"}) tipo = tipo || IgualConst(e.Resultado, t);
+        if (!tipo || std::string_view(e.Significado).empty()) return false;
+    }
+    return true;
+}
+static_assert(TabelaCompleta(), "a number of TNomeFuncaoRH without a name, or an entry without its answer's kind");
+
+const char* TituloFamilia(TFamiliaRH prFamilia) {
+    for (const TFamiliaRHDoc& f : kFamiliasRH)
+        if (f.Familia == prFamilia) return f.Titulo;
+    return "";
+}
+
+}  // namespace
+
 const TTabelaNomes& TabelaFuncoesRH() {
-    // Names as the formulas write them; letter case is ignored and the first registration of a
-    // name answers.
-    static const TTabelaNomes t({
-        // contract and employee data
-        {"contemcodigo", nfContemCodigo},
-        {"intermitente", nfIntermitente},
-        {"estadocivil", nfEstadoCivil},
-        {"masculino", nfMasculino},
-        {"feminino", nfFeminino},
-        {"dependentemenor", nfDependenteMenor},
-        {"valorprevprivada", nfValorPrevPrivada},
-        {"valorprevprivada13", nfValorPrevPrivada13},
-        {"valorverbaoutra", nfValorVerbaOutra},
-        {"datanascimento", nfDataNascimento},
-        {"montadatacalculo", nfMontaDataCalculo},
-        {"DependenteMenorMeses", nfDependenteMenorMeses},
-        {"TemDependenteMenorMeses", nfTemDependenteMenorMeses},
-        {"TemDependenteMenorAnos", nfTemDependenteMenorAnos},
-        {"aulista", nfAulista},
-        // situations
-        {"afastamento", nfAfastamento},
-        {"reffimsit", nfRefFimSit},
-        // absences
-        {"faltasemhorasnaojust", nfFaltasEmHorasNaoJust},
-        {"faltasemhorasjust", nfFaltasEmHorasJust},
-        {"horafaljust", nfHoraFalJust},
-        {"horafalnaojust", nfHoraFalNaoJust},
-        {"horafalnaojustindev", nfHoraFalNaoJustIndev},
-        {"diasfaljust", nfDiasFalJust},
-        {"diasfalnaojust", nfDiasFalNaoJust},
-        {"diasfalnaojustindev", nfDiasFalNaoJustIndev},
-        {"diasfalsusp", nfDiasFalSusp},
-        {"qtdhorasfaltasquadro", nfQtdHorasFaltasQuadro},
-        {"qtdhorasfaltasquadroindev", nfQtdHorasFaltasQuadroIndev},
-        {"descontarfaltasdiashoras", nfDescontarFaltasDiasHoras},
-        {"diasfaljustpa", nfDiasFalJustPA},
-        {"diasfalnaojustpa", nfDiasFalNaoJustPA},
-        {"diasfaldsrnaojust", nfDiasFalDSRNaoJust},
-        {"diasfaldsrnaojustindev", nfDiasFalDSRNaoJustIndev},
-        {"horasfaldsrnaojust", nfHorasFalDSRNaoJust},
-        {"horasfaldsrnaojustindev", nfHorasFalDSRNaoJustIndev},
-        {"faldsrsusp", nfFalDSRSusp},
-        {"diasfolga", nfDiasFolga},
-        {"diasfaltasnjperiodo", nfDiasFaltasNJPeriodo},
-        {"diasfalsuspperiodo", nfDiasFalSuspPeriodo},
-        {"diasfaltasjperiodo", nfDiasFaltasJPeriodo},
-        {"totalfaltasnaojustdias", nfTotalFaltasNaoJustDias},
-        {"totalfaltasjustdias", nfTotalFaltasJustDias},
-        // notice
-        {"indiceavprev", nfIndiceAvPrev},
-        // vacation days
-        {"diaslicremmes", nfDiasLicRemMes},
-        {"diasfer", nfDiasFer},
-        {"diasab", nfDiasAb},
-        {"diasabmes", nfDiasAbMes},
-        {"diasfermes", nfDiasFerMes},
-        {"diasabdobromes", nfDiasAbDobroMes},
-        {"qtdperaquis", nfQtdPerAquis},
-        {"diasferdobromes", nfDiasFerDobroMes},
-        {"percumterco", nfPercUmTerco},
-        {"diasacferi", nfDiasAcFeri},
-        {"diasacferimes", nfDiasAcFeriMes},
-        // situation days; "diascarenciasit" stands twice, its first registration answers
-        {"diassit", nfDiasSit},
-        {"diascarenciasit", nfDiasCarenciaSit},
-        {"diascarenciasitmes", nfDiasCarenciaSitMes},
-        {"diascarenciasitsal", nfDiasCarenciaSitSal},
-        {"diascarenciasitmessal", nfDiasCarenciaSitMesSal},
-        {"diascarenciasitdsrmes", nfDiasCarenciaSitDSRMes},
-        {"diassitmes", nfDiasSitMes},
-        {"diassitmat", nfDiasSitMat},
-        {"diassitmatemp", nfDiasSitMatEmp},
-        {"diassitmatempmes", nfDiasSitMatEmpMes},
-        {"diassitpromatemp", nfDiasSitProMatEmp},
-        {"diassitpromatempmes", nfDiasSitProMatEmpMes},
-        {"diassitmatmes", nfDiasSitMatMes},
-        {"diassitauxdoe", nfDiasSitAuxDoe},
-        {"diassitauxdoe15dias", nfDiasSitAuxDoe15},
-        {"diassitauxdoeatestado", nfDiasSitAuxDoeAtestado},
-        {"diassitdoereltrab", nfDiasSitDoeRelTrab},
-        {"diassitacitra", nfDiasSitAciTrab},
-        {"diassitacitra15dias", nfDiasSitAciTrab15},
-        {"diassitacitraatestado", nfDiasSitAciTrabAtestado},
-        {"diassitservmil", nfDiasSitServMil},
-        {"diassitapoinval", nfDiasSitApoInval},
-        {"diassitmandsind", nfDiasSitMandSind},
-        {"diassitlicsemvenc", nfDiasSitLicSemVenc},
-        {"diassitoutras", nfDiasSitOutras},
-        {"diassitlicenremun", nfDiasSitLicenRemun},
-        {"diassitcovid19", nfDiasSitCovid19},
-        {"diascarenciasit", nfDiasCarenciaSitDSR},
-        // notice, contributions, floor wage, social-security values and seniority
-        {"diasavisoprevio", nfDiasAvisoPrevio},
-        {"pisosalarial", nfPisoSalarial},
-        {"PercLimiDescPar", nfPercLimiDescPar},
-        {"PercGorj", nfPercGorj},
-        {"VALSALMAT", nfValSalMat},
-        {"VALSALFAM", nfValSalFam},
-        {"VALSEGURADOS", nfValSegurados},
-        {"VALSEGURADOSPROLAB", nfValSeguradosProLab},
-        {"VALSEGURADOSTERC", nfValSeguradosTerc},
-        {"VALINSSPATCOL", nfValInssPatCol},
-        {"VALINSSPATPRO", nfValInssPatPro},
-        {"VALINSSPATTERC", nfValInssPatTerc},
-        {"VALRATAPO", nfValRatApo},
-        {"VALRAT", nfValRat},
-        {"VALTERC", nfValTerc},
-        {"VALTERCOUTROS", nfValTercOutros},
-        {"VALBCINSS", nfValBcInss},
-        {"VALNOTAFISCAL", nfValNotaFiscal},
-        {"idade", nfIdade},
-        {"tempoadic", nfTempoAdic},
-        {"temposerv", nfTempoServ},
-        {"temposervdias", nfTempoServDias},
-        {"temposervmeses", nfTempoServMeses},
-        {"anosdecorridos", nfAnosDecorridos},
-        {"tempofunc", nfTempoFunc},
-        // health plans
-        {"valplanofaixasaude", nfValPlanoFaixaSaude},
-        {"valplanofaixasaudedep", nfValPlanoFaixaSaudeDep},
-        {"VALPLANOSAUDECONVTIT", nfValPlanoSaudeConvTit},
-        {"VALPLANOSAUDECONVDEP", nfValPlanoSaudeConvDep},
-        {"VALCOPARTCONVTIT", nfValCoPartConvTit},
-        {"VALCOPARTCONVDEP", nfValCoPartConvDep},
-        {"VALPLANOSAUDETIT", nfValPlanoSaudeTit},
-        {"VALPLANOSAUDEDEP", nfValPlanoSaudeDep},
-        {"VALCOPARTTIT", nfValCoPartTit},
-        {"VALCOPARTDEP", nfValCoPartDep},
-        {"VALCOPARTTIPOCONVDEP", nfValCoPartTipoConvDep},
-        {"VALCOPARTTIPOCONVTIT", nfValCoPartTipoConvTit},
-        {"VALPLANOSAUDETIPOCONVDEP", nfValPlanoSaudeTipoConvDep},
-        {"VALPLANOSAUDETIPOCONVTIT", nfValPlanoSaudeTipoConvTit},
-        // vouchers
-        {"valtrans", nfValTrans},
-        {"valref", nfValRef},
-        {"valrefdia", nfValRefDia},
-        // day counts, intermittent work and night hours
-        {"qtddiassemanaquadro", nfQtdDiasSemanaQuadro},
-        {"horastrab", nfHorasTrab},
-        {"horastrabmes", nfHorasTrabMes},
-        {"diasuteis", nfDiasUteis},
-        {"diasuteismes", nfDiasUteisMes},
-        {"diasuteissal", nfDiasUteisSal},
-        {"feridiasuteisferiassal", nfFeriDiasUteisFeriasSal},
-        {"diasuteisferiassal", nfDiasUteisFeriasSal},
-        {"domferiassal", nfDomFeriasSal},
-        {"sabferiassal", nfSabFeriasSal},
-        {"sabfersal", nfSabFerSal},
-        {"feridiasuteisferias", nfFeriDiasUteisFerias},
-        {"diasuteisferias", nfDiasUteisFerias},
-        {"domferias", nfDomFerias},
-        {"sabferias", nfSabFerias},
-        {"dom", nfDom},
-        {"domfer", nfDomFer},
-        {"dommes", nfDomMes},
-        {"domsal", nfDomSal},
-        {"ferimes", nfFeriMes},
-        {"feridiasuteis", nfFeriDiasUteis},
-        {"diasuteisintegral", nfDiasUteisIntegral},
-        {"diasdsrintegral", nfDiasDSRIntegral},
-        {"sab", nfSab},
-        {"sabfer", nfSabFer},
-        {"sabmes", nfSabMes},
-        {"sabsal", nfSabSal},
-        {"diassituteis", nfDiasSitUteis},
-        {"diassituteis15", nfDiasSitUteis15},
-        {"dsrdezivovizi", nfDSRDezivovizi},
-        {"segmes", nfSegMes},
-        {"seguteismes", nfSegUteisMes},
-        {"termes", nfTerMes},
-        {"teruteismes", nfTerUteisMes},
-        {"quames", nfQuaMes},
-        {"quauteismes", nfQuaUteisMes},
-        {"quimes", nfQuiMes},
-        {"quiuteismes", nfQuiUteisMes},
-        {"sexmes", nfSexMes},
-        {"sexuteismes", nfSexUteisMes},
-        {"diassitsab", nfDiasSitSab},
-        {"diassitsab15", nfDiasSitSab15},
-        {"diassitdomferi", nfDiasSitDomFeri},
-        {"diassitdomferi15", nfDiasSitDomFeri15},
-        {"diassituteismes", nfDiasSitUteisMes},
-        {"diassitsabmes", nfDiasSitSabMes},
-        {"diassitdomferimes", nfDiasSitDomFeriMes},
-        {"sabferifersit", nfSabFerIFerSit},
-        {"sabferifersitsal", nfSabFerIFerSitSal},
-        {"horastrabintermitente", nfHorasTrabIntermitente},
-        {"diastrabintermitente", nfDiasTrabIntermitente},
-        {"horasnottrabintermitente", nfHorasNotTrabIntermitente},
-        {"HORASNOTURNASMES", nfHorasNoturnasMes},
-        {"HORASNOTURNASMESPROP", nfHorasNoturnasMesProp},
-        {"HORASNOTURNASSEMANA", nfHorasNoturnasSemana},
-        {"HORASNOTURNASMES2", nfHorasNoturnasMes2},
-        {"HORASNOTURNASSEMANA2", nfHorasNoturnasSemana2},
-        {"QTDHORASNOTURNASMES", nfQtdHorasNoturnasMes},
-        // union contribution and assistance fee
-        {"contsind", nfContSind},
-        {"contassistencial", nfContAssistencial},
-    });
+    static const TTabelaNomes t = [] {
+        TTabelaNomes n;
+        for (const TFuncaoRH& e : kFuncoesRH) n.Add(e.Nome, e.Funcao);
+        return n;
+    }();
     return t;
+}
+
+std::vector<TNomeRHDoc> NomesDocumentadosRH() {
+    std::vector<TNomeRHDoc> v;
+    v.reserve(std::size(kFuncoesRH));
+    for (const TFuncaoRH& e : kFuncoesRH)
+        v.push_back({e.Nome, TituloFamilia(e.Familia), e.Argumentos, e.Resultado, e.Significado});
+    return v;
 }
 
 // ---------------------------------------------------------------- life cycle

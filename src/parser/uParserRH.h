@@ -15,6 +15,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/uRHTypes.h"
 #include "framework/Currency.h"
@@ -451,6 +452,22 @@ private:
     // night hours: both methods share the collection of spans and the day counts
     Currency CalculaHorasNoturnas(const std::string& prFormula, bool prProporcional);
 };
+
+// One name the HR parser answers, as the reference of the formula language gives it: the group it
+// is listed under, its arguments with their units (empty: none), the kind of its answer (integer,
+// money, real, date, truth or text) and what it means. The reference in docs/formulas.md is
+// written from these entries by tools/gen_formulas_ref.py.
+struct TNomeRHDoc {
+    const char* Nome;
+    const char* Familia;
+    const char* Argumentos;
+    const char* Resultado;
+    const char* Significado;
+};
+
+// Every entry of the function table, in its order; a name registered twice stands twice (the
+// first registration answers).
+std::vector<TNomeRHDoc> NomesDocumentadosRH();
 
 namespace uParserRH {
 // Puts TParserFormulaRH on the designer palette page "RH Parser".
