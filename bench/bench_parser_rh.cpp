@@ -1,11 +1,13 @@
 // The HR formula parser over a payroll month: a generated company of 3,000 employees (weekday
-// schedules, dependants, absences of every kind, leaves, vacation slices, holidays) loaded once
-// with Select_Calc, and 66 pay-item formulas of the kinds a payroll carries (salary net of
-// absences and lost weekly rest, hour discounts, family allowance, day-care, assiduity bonus,
-// leave tests, absence totals, notice index, working days, Sundays and Saturdays, vacation and
-// allowance days, leave and waiting days, notice days, service time, age, vouchers, intermittent
-// days) evaluated for every employee. The union contribution is left out: it asks the database on
-// every call by design.
+// schedules, dependants, absences of every kind, leaves, vacation slices, holidays, salaries with a
+// raise in the month for every fourth, the legal tax tables) loaded once with Select_Calc, and 72
+// pay-item formulas of the kinds a payroll carries (salary net of absences and lost weekly rest,
+// hour discounts, family allowance, day-care, assiduity bonus, leave tests, absence totals, notice
+// index, working days, Sundays and Saturdays, vacation and allowance days, leave and waiting days,
+// notice days, service time, age, vouchers, intermittent days, and the salary, INSS, IRRF, FGTS and
+// family allowance of the tax parser over the employee's calculated salary and absence pay items)
+// evaluated for every employee. The union contribution is left out: it asks the database on every
+// call by design.
 //
 // - First pass: each employee's formulas evaluated once, the absence engine and every name
 //   computed for him (first measurement, no target).
@@ -15,7 +17,8 @@
 //   Target: the memo-hit pass at most 2x the baseline (the "ratio" counter).
 // - Whole month: context load plus every employee's formulas, with the share of time spent in the
 //   load and the statements of the walk ("walk statements": the schedule hours of partial
-//   absences, through the prepared form the connection keeps).
+//   absences, through the prepared form the connection keeps), beside the employees per second
+//   per core measured before the tax formulas joined the month.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -29,6 +32,7 @@
 #include "bench/BenchContexto.h"
 #include "bench/BenchSupport.h"
 #include "calc/uRHCOLAB_CONTR.h"
+#include "calc/uVerbasCalc.h"
 #include "core/uUtil_RH.h"
 #include "framework/FBClient.h"
 #include "framework/uObjectDAO.h"
@@ -111,9 +115,20 @@ const char* const kFormulas[] = {
     "idade",
     "valref + valtrans",
     "diastrabintermitente",
+    // the tax parser: salary names, and INSS, IRRF, FGTS and family allowance on the bases of the
+    // calculated pay items
+    "salario",
+    "salariomes",
+    "inss(baseinss)",
+    "irrf(baseirrf, inss(baseinss))",
+    "fgts(basefgts)",
+    "salfamilia",
 };
 constexpr int kQtdFormulas = int(sizeof(kFormulas) / sizeof(kFormulas[0]));
-static_assert(kQtdFormulas == 66);
+static_assert(kQtdFormulas == 72);
+
+// Employees per second per core of the whole month before the tax formulas joined it (66 formulas).
+constexpr double kAntesDosImpostos = 1090;
 
 std::vector<std::string> Empresa() {
     const std::string n = std::to_string(kColaboradores);
@@ -121,6 +136,28 @@ std::vector<std::string> Empresa() {
         "insert into TEMPRESAS (BDCODEMP, BDNOMEMP, BDFECHAMESEMP) values (1, 'Empresa 1', 0)",
         "insert into TEMPRESAS_REF (BDCODEMP, BDREFEMP) values (1, 202001)",
         "insert into KRHF_BASE_TEMPCALC (BDCODEMP, BDREFEMP, BDFECHAMESEMP) values (1, 202001, 0)",
+        // The tax tables of 2024 the company links to, and the salary and absence pay items whose
+        // incidences make the bases.
+        "insert into KRHF_BASE_TEMPVINC (BDCODEMP, BDREFEMP, BDCODINSS, BDCODIR) values (1, 202001, 1, 1)",
+        "insert into KRHF_TABELAS_TINSSFAIXAS values (1, 202401, 1, 1412.00, 7.5)",
+        "insert into KRHF_TABELAS_TINSSFAIXAS values (1, 202401, 2, 2666.68, 9)",
+        "insert into KRHF_TABELAS_TINSSFAIXAS values (1, 202401, 3, 4000.03, 12)",
+        "insert into KRHF_TABELAS_TINSSFAIXAS values (1, 202401, 4, 7786.02, 14)",
+        "insert into KRHF_TABELAS_TIRDADOS (BDCODIR, BDCODDIR, BDREFIR, BDTIPOCALCFIR, BDDESCMINIR, BDDEDDEPIR, "
+        "BDDESCSIMPIR) values (1, 1, 202402, 0, 10, 189.59, 564.80)",
+        "insert into KRHF_TABELAS_TIRFAIXAS values (1, 1, 1, 2259.20, 0, 0)",
+        "insert into KRHF_TABELAS_TIRFAIXAS values (1, 1, 2, 2826.65, 7.5, 169.44)",
+        "insert into KRHF_TABELAS_TIRFAIXAS values (1, 1, 3, 3751.05, 15, 381.44)",
+        "insert into KRHF_TABELAS_TIRFAIXAS values (1, 1, 4, 4664.68, 22.5, 662.77)",
+        "insert into KRHF_TABELAS_TIRFAIXAS values (1, 1, 5, null, 27.5, 896.00)",
+        "insert into KRHF_TABELAS_TFGTS values (190001, 8, 2)",
+        "insert into KRHF_TABELAS_TSALFAM values (202401, 62.04, 1819.26)",
+        "insert into KRH_BASE_TVERBAS (BDCODVER, BDCLAVER, BDDESCVER) values (9001, '1.001.0.0.901', 'Salário')",
+        "insert into KRH_BASE_TVERBAS (BDCODVER, BDCLAVER, BDDESCVER) values (9002, '2.001.0.0.901', 'Faltas')",
+        "insert into KRH_BASE_TVERBAS_REF (BDCODVER, BDREFVER, BDTIPOCODVER, BDINSSVER, BDIRVER, BDFGTSVER, "
+        "BDBASESFVER) values (9001, 202001, 0, 1, 1, 1, 1)",
+        "insert into KRH_BASE_TVERBAS_REF (BDCODVER, BDREFVER, BDTIPOCODVER, BDINSSVER, BDIRVER, BDFGTSVER, "
+        "BDBASESFVER) values (9002, 202001, 1, 1, 1, 1, 1)",
         // Holidays of the month: a national one on Friday 29 and a union one on Tuesday 19.
         "insert into TFERIADOS (BDCODFER, BDDATAFER, BDDESCFERI) values (1, '2024-03-29', 'Sexta-feira santa')",
         "insert into TFERIADOS (BDCODFER, BDDATAFER, BDDESCFERI, BDCODSINTRAB) values (2, '2024-03-19', 'Dia do "
@@ -140,6 +177,10 @@ std::vector<std::string> Empresa() {
             "BDHORASDIARIASCOL) values (1, :i, 202001, 220, 44, 7.3333); "
             "insert into KRH_EMP_TCOL_VINCDIA (BDCODEMP, BDCODCOL, BDDATACOL, BDCODPQUA, BDCODQH) values (1, :i, "
             "'2015-01-01', 1, 1); "
+            "insert into KRH_EMP_TCOLCON_CALCDIA (BDCODEMP, BDCODCOL, BDDATACOL, BDSALBASECOL) values (1, :i, "
+            "'2015-01-01', 1500 + mod(:i, 50) * 120); "
+            "if (mod(:i, 4) = 0) then insert into KRH_EMP_TCOLCON_CALCDIA (BDCODEMP, BDCODCOL, BDDATACOL, "
+            "BDSALBASECOL) values (1, :i, '2024-03-15', 1600 + mod(:i, 50) * 120); "
             "if (mod(:i, 2) = 0) then begin k = 1; while (k <= 2) do begin "
             "insert into KRH_EMP_TDEP (BDCODEMP, BDCODCOL, BDCODDPN) values (1, :i, :k); "
             "insert into KRH_EMP_TDEP_REF (BDCODEMP, BDCODCOL, BDCODDPN, BDREFDPN, BDNOMEDPN, BDDATANASCDPN) values "
@@ -228,6 +269,15 @@ struct TMes {
         Instrucoes = TFBConnection::StatementsRun() - antes;
     }
     TParserFormulaRH* Parser() const { return static_cast<TParserFormulaRH*>(Ctx->Parser()); }
+    // The employee's calculated pay items the tax formulas read, as the payroll loop fills them
+    // before the taxes: his salary and an absence discount.
+    void Verbas() const {
+        TVerbasCalc* v = Ctx->Verbas();
+        v->Clear();
+        const Currency wSalario = Ctx->GetSalBaseDia();
+        v->AddVerba(9001, Currency(30), wSalario, Currency(), Currency(), Currency(), tovNenhum, "");
+        v->AddVerba(9002, Currency(1), wSalario / Currency(30), Currency(), Currency(), Currency(), tovNenhum, "");
+    }
 };
 
 int64_t Avalia(TParserFormulaQEV* p) {
@@ -245,7 +295,7 @@ void Contadores(benchmark::State& state, int64_t andados) {
     state.counters["formulas/employee"] = kQtdFormulas;
 }
 
-// First pass: every employee's 66 formulas once (his memo starts empty).
+// First pass: every employee's 72 formulas once (his memo starts empty).
 void BM_ParserRH_PrimeiraPassagem(benchmark::State& state) {
     Banco();
     TMes m;
@@ -253,6 +303,7 @@ void BM_ParserRH_PrimeiraPassagem(benchmark::State& state) {
     int64_t andados = 0, soma = 0;
     for (auto _ : state) {
         for (m.Ctx->First(); !m.Ctx->Eof(); m.Ctx->Next()) {
+            m.Verbas();
             soma += Avalia(m.Parser());
             ++andados;
         }
@@ -277,6 +328,7 @@ void BM_ParserRH_MemoVersusConstante(benchmark::State& state) {
     for (auto _ : state) {
         double memoIter = 0;
         for (m.Ctx->First(); !m.Ctx->Eof(); m.Ctx->Next()) {
+            m.Verbas();
             soma += Avalia(m.Parser());
             const auto t0 = relogio::now();
             soma += Avalia(m.Parser());
@@ -311,6 +363,7 @@ void BM_ParserRH_MesInteiro(benchmark::State& state) {
         m.Carrega();
         const uint64_t antes = TFBConnection::StatementsRun();
         for (m.Ctx->First(); !m.Ctx->Eof(); m.Ctx->Next()) {
+            m.Verbas();
             soma += Avalia(m.Parser());
             ++andados;
         }
@@ -319,8 +372,10 @@ void BM_ParserRH_MesInteiro(benchmark::State& state) {
         if (std::getenv("ONDREL_BENCH_SQL")) {
             std::map<std::string, int> textos;
             SetObservadorSQL([&](const std::string& t) { ++textos[t.substr(0, 160)]; });
-            for (m.Ctx->First(); !m.Ctx->Eof() && m.Ctx->FN("BDCODCOL").AsInteger() < 50; m.Ctx->Next())
+            for (m.Ctx->First(); !m.Ctx->Eof() && m.Ctx->FN("BDCODCOL").AsInteger() < 50; m.Ctx->Next()) {
+                m.Verbas();
                 Avalia(m.Parser());
+            }
             SetObservadorSQL(nullptr);
             for (auto& [t, n] : textos) std::fprintf(stderr, "%d  %s\n", n, t.c_str());
         }
@@ -330,6 +385,7 @@ void BM_ParserRH_MesInteiro(benchmark::State& state) {
     benchmark::DoNotOptimize(soma);
     Contadores(state, andados);
     state.counters["SQL share %"] = 100.0 * carga / total;
+    state.counters["employees/s/core before taxes"] = kAntesDosImpostos;
     state.counters["load statements"] = double(m.Instrucoes);
     state.counters["walk statements"] = double(instrucoesPasseio);
 }

@@ -100,6 +100,7 @@ bool TRHCOLAB_CONTR::Inicializa() {
     FDAOQHDias = FDAOQHDiasHN = nullptr;
     FDAOSalHorEsp = nullptr;
     FDAOItinerarios = FDAOConvRefeicao = FDAOApValeTrans = FDAOApValeRef = FDAOBasesTransf = nullptr;
+    FDAOSalariosMes = nullptr;
     FDAOConvSaude = FDAOConvSaudeFormula = nullptr;
     FDAOServidor = nullptr;
     FDAOEstabilidades = nullptr;
@@ -146,6 +147,7 @@ void TRHCOLAB_CONTR::FreeCalc() {
     Libera(FDAOApValeTrans);
     Libera(FDAOApValeRef);
     Libera(FDAOBasesTransf);
+    Libera(FDAOSalariosMes);
     Libera(FDAOSalHorEsp);
     Libera(FDAOPEstab);
     Libera(FDAOSit);
@@ -353,6 +355,7 @@ void TRHCOLAB_CONTR::Select_Calc(TComponent* prOwner, int prRef, const std::stri
     FDAODep = nullptr;
     FDAOFeriados = nullptr;
     FDAOFal = FDAOItinerarios = FDAOConvRefeicao = FDAOApValeTrans = FDAOApValeRef = FDAOBasesTransf = nullptr;
+    FDAOSalariosMes = nullptr;
     FDAOSalHorEsp = nullptr;
     FDAOQHDias = FDAOQHDiasHN = FDAOConvSaude = FDAOConvSaudeFormula = nullptr;
     for (TVerbasCalc* l : {FVerbas, FVerbasOutras, FVerbasNao, FVerbasNaoCons, FVerbasEspeciais, FVerbasManuais,
@@ -412,6 +415,9 @@ void TRHCOLAB_CONTR::Select_Calc(TComponent* prOwner, int prRef, const std::stri
             FDAOApValeRef->CommandText(GetSQLApuracao(prCodEmp, prCodCol, FReferencia, 1), 0);
             FDAOBasesTransf->CommandText(GetSQLBasesTransf(prCodEmp, prCodCol, FReferencia), 0);
         }
+        // The salary of every day of the month, for the salary names of the tax formulas.
+        FDAOSalariosMes = CriaDAOSQL(this);
+        FDAOSalariosMes->CommandText(GetSQLSalariosMes(prCodEmp, prCodCol, FReferencia), 0);
         if (!FApenasRateio) {
             CarregaDadosFaltas(prCodEmp, prCodCol, wRefIniFaltas, wRefFimFaltas);
             FDAOFeriados->SelectFer(StrToInt(wRefIniFaltas),

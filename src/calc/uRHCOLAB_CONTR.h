@@ -285,6 +285,11 @@ public:
     // ---- dependants
     int DependenteMenor(int prIdade);
     int DependenteMenorMeses(int prMeses);
+    // The dependants counted at the competence for income tax and for family allowance (the
+    // dependant manager's NroDep: entitlement by kinship, age and flags; without dependant rows,
+    // the counts of the payroll parameters).
+    int NroDependentesIR();
+    int NroDependentesSF();
     bool TemDependenteMenorAnos(int prAnos);
     bool TemDependenteMenorMeses(int prMeses);
 
@@ -360,6 +365,10 @@ public:
     TDAOFactory* DAOApValeTrans() const { return FDAOApValeTrans; }
     TDAOFactory* DAOApValeRef() const { return FDAOApValeRef; }
     TDAOFactory* DAOBasesTransf() const { return FDAOBasesTransf; }
+    // The salary rows of the selection in force on some day of the month (BDCODEMP, BDCODCOL,
+    // BDDATAEFEITO, BDDATACOL, BDSEQCALCDIA, BDSALBASECOL): loaded by Select_Calc, nil before.
+    TDAOFactory* DAOSalariosMes() const { return FDAOSalariosMes; }
+    static std::string GetSQLSalariosMes(const std::string& prCodEmp, const std::string& prCodCol, int prRef);
     TDAOFactory* DAOConvSaude() const { return FDAOConvSaude; }
     TDAOFactory* DAOConvSaudeFormula() const { return FDAOConvSaudeFormula; }
     TDAOFactory* DAOEstabilidades() const { return FDAOEstabilidades; }
@@ -410,6 +419,7 @@ protected:
     TDAOFactory* FDAOApValeTrans = nullptr;
     TDAOFactory* FDAOApValeRef = nullptr;
     TDAOFactory* FDAOBasesTransf = nullptr;
+    TDAOFactory* FDAOSalariosMes = nullptr;
     TDAOFactory* FDAOConvSaude = nullptr;
     TDAOFactory* FDAOConvSaudeFormula = nullptr;
     TSQLMGR* FDAOServidor = nullptr;

@@ -362,4 +362,30 @@ bool TRHCOLAB_CONTR::GetPodeCalcularINSSTransfInterno(int prEmpresa, TDateTime p
     return wFase && wTipo != 0 && (wTipo == 302 || wTipo == 303);
 }
 
+
+// A contract's salary on a day is its row with the latest effect date not after that day (a row
+// written after the month is not known yet); the month needs the row in force on its first day and
+// every row taking effect later in the month.
+std::string TRHCOLAB_CONTR::GetSQLSalariosMes(const std::string& prCodEmp, const std::string& prCodCol, int prRef) {
+    const std::string wPri = Entre(FormataData(TDateTime_QEV::GetDataPrimeiroDia(nullptr, prRef), MMDDYYYY_SEP));
+    const std::string wUlt = Entre(FormataData(TDateTime_QEV::GetDataUltimoDia(nullptr, prRef), MMDDYYYY_SEP));
+    std::string wCond;
+    if (!Trim(prCodEmp).empty()) wCond += " and " + AnsiReplaceStrEmpresa(prCodEmp, "BDCODEMP", "S.BDCODEMP");
+    if (!Trim(prCodCol).empty()) {
+        // A multi-selection fragment names BDCODCOL inside its sub-select too: only its leading
+        // column is the employee's.
+        if (!TemFiltroMultiplo(UpperCase(prCodCol)))
+            wCond += " and " + AnsiReplaceStrEmpresa(prCodCol, "BDCODCOL", "S.BDCODCOL");
+        else
+            wCond += " and S.BDCODCOL" + (prCodCol.size() > 8 ? prCodCol.substr(8) : std::string());
+    }
+    return "select S.BDCODEMP, S.BDCODCOL, coalesce(S.BDDATAEFEITO, S.BDDATACOL) BDDATAEFEITO, S.BDDATACOL, "
+           "S.BDSEQCALCDIA, S.BDSALBASECOL from KRH_EMP_TCOLCON_CALCDIA S where S.BDDATACOL <= " + wUlt +
+           " and coalesce(S.BDDATAEFEITO, S.BDDATACOL) <= " + wUlt +
+           " and coalesce(S.BDDATAEFEITO, S.BDDATACOL) >= coalesce((select max(coalesce(X.BDDATAEFEITO, "
+           "X.BDDATACOL)) from KRH_EMP_TCOLCON_CALCDIA X where X.BDCODEMP = S.BDCODEMP and X.BDCODCOL = S.BDCODCOL "
+           "and X.BDDATACOL <= " + wUlt + " and coalesce(X.BDDATAEFEITO, X.BDDATACOL) <= " + wPri + "), " + wPri +
+           ")" + wCond + " order by S.BDCODEMP, S.BDCODCOL, 3, S.BDDATACOL, S.BDSEQCALCDIA";
+}
+
 }  // namespace ondrel

@@ -458,6 +458,8 @@ int TRHCOLAB_CONTR::ContaDependentes(bool prMeses, int prLimite, TDateTime prDat
     if (!Usavel(FDAODep)) return 0;
     int wTotal = 0;
     for (const TDateTime wNasc : NascimentosDependentes(FN("BDCODEMP").AsInteger(), FN("BDCODCOL").AsInteger())) {
+        // A dependant born after the reference date has no age yet: he is no minor of it.
+        if (wNasc.Val != 0 && int(wNasc.Val) > int(prData.Val)) continue;
         const int wIdade = prMeses ? fQtdMeses(wNasc, prData) : fQtdAnos(wNasc, prData);
         if (prMenorQue ? wIdade < prLimite : wIdade <= prLimite) {
             ++wTotal;
@@ -476,6 +478,21 @@ int TRHCOLAB_CONTR::DependenteMenorMeses(int prMeses) {
     const TDateTime wData =
         GetDemitidoNoMes() || GetProjecaoAvisoNoMes() ? GetDataRescisao() : FUltDiaRef->GetData();
     return ContaDependentes(true, prMeses, wData, false, false);
+}
+int TRHCOLAB_CONTR::NroDependentesIR() {
+    // Without dependant rows the counts come from the payroll parameters: an empty list counts.
+    if (!FDAODep || !Active() || Eof()) return 0;
+    uint8_t wIR = 0, wSF = 0, wSaude = 0;
+    TOrigemDependente wOrigem;
+    FDAODep->NroDep(FReferencia, FN("BDCODEMP").AsInteger(), FN("BDCODCOL").AsInteger(), wIR, wSF, wSaude, wOrigem, 0);
+    return wIR;
+}
+int TRHCOLAB_CONTR::NroDependentesSF() {
+    if (!FDAODep || !Active() || Eof()) return 0;
+    uint8_t wIR = 0, wSF = 0, wSaude = 0;
+    TOrigemDependente wOrigem;
+    FDAODep->NroDep(FReferencia, FN("BDCODEMP").AsInteger(), FN("BDCODCOL").AsInteger(), wIR, wSF, wSaude, wOrigem, 0);
+    return wSF;
 }
 bool TRHCOLAB_CONTR::TemDependenteMenorAnos(int prAnos) {
     return ContaDependentes(false, prAnos, FUltDiaRef->GetData(), true, true) > 0;

@@ -8,6 +8,7 @@
 #include "calc/uVerbasCalc.h"
 #include "contract/uDemoColCon.h"
 #include "core/uUtil_RH.h"
+#include "framework/DateUtils.h"
 #include "framework/SysUtils.h"
 #include "framework/uObjectDAO.h"
 #include "framework/uString_QEV.h"
@@ -109,10 +110,21 @@ TCalculoMes CalculaMes(int prEmpresa, int prCompetencia) {
         g->SelectDadosVerbaEmp(prCompetencia, "X.bdcodemp = " + wEmp);
         for (g->First(); !g->Eof(); g->Next())
             wDaEmpresa[g->FN("BDCODVER").AsInteger()] = {Texto(g.get(), "BDFORMREFVER"), Texto(g.get(), "BDFORMVALVER")};
-        g->SelectDadosVerbaCol(prCompetencia, "X.bdcodemp = " + wEmp);
-        for (g->First(); !g->Eof(); g->Next())
-            wDoColaborador[{g->FN("BDCODCOL").AsInteger(), g->FN("BDCODVER").AsInteger()}] = {
-                Texto(g.get(), "BDFORMREFVER"), Texto(g.get(), "BDFORMVALVER")};
+    }
+    {
+        // An employee's recurring pay item may have several rows touching the month (a change on
+        // the 15th): the row in force is the one with the latest start not after the month's end,
+        // so the rows come in order of start and the last one of each pay item stays.
+        const int wIni = prCompetencia * 100 + 1;
+        const int wFim = prCompetencia * 100 + DaysInAMonth(prCompetencia / 100, prCompetencia % 100);
+        TSQLMGRDoPool q;
+        q->CommandText("select BDCODCOL, BDCODVER, BDDATAINI, BDFORMULAREF, BDFORMULAVAL from VW_VERBAS_SIM_COL_ATUAL "
+                       "where BDCODEMP = " + wEmp + " and BDDATAINI <= " + IntToStr(wFim) + " and BDDATAFIM >= " +
+                           IntToStr(wIni) + " order by BDCODCOL, BDCODVER, BDDATAINI",
+                       0);
+        for (q->First(); !q->Eof(); q->Next())
+            wDoColaborador[{q->FN("BDCODCOL").AsInteger(), q->FN("BDCODVER").AsInteger()}] = {
+                Texto(q.get(), "BDFORMULAREF"), Texto(q.get(), "BDFORMULAVAL")};
     }
     std::map<int, std::string> wNomes;
     {

@@ -1,8 +1,10 @@
-// The demonstration of the month's calculation: a few pay items of the demonstration company whose
-// formulas read the contract, the dependants and the absences, each employee's contractual salary
-// as a recurring pay item of his own, a weekday schedule, dependants, and absences in the month
-// the command runs for. Written only where the host allows it and only into the demonstration
-// company; every row only when missing, all in one transaction.
+// The demonstration of the month's calculation: pay items of the demonstration company whose
+// formulas read the salary, the dependants, the absences and the taxes of the month (INSS, IRRF
+// and FGTS on the bases the pay items' incidences make, family allowance), the published legal
+// tables of 2024 to 2026 those taxes read, each employee's salary from his admission, a weekday
+// schedule, dependants, and absences in the month the command runs for. Written only where the
+// host allows it; the people's rows only into the demonstration company, the legal tables only
+// where the database lacks their rows; every row only when missing, all in one transaction.
 #include <string>
 #include <vector>
 
@@ -18,7 +20,8 @@ namespace ondrel {
 
 namespace {
 
-// The catalogue codes of the demonstration's pay items.
+// The catalogue codes of the demonstration's pay items, with their incidences (TVerbaIncidencia:
+// 1 the normal payroll) and whether they make the family-allowance base.
 struct TVerbaDemo {
     int Codigo;
     const char* Descricao;
@@ -26,18 +29,21 @@ struct TVerbaDemo {
     int Tipo;                 // 0 earning, 1 deduction, 2 informative
     const char* FormulaRef;   // the company's formulas
     const char* FormulaVal;
+    int Incidencia;           // on INSS, IRRF and FGTS
+    int BaseSF;
 };
 
 const TVerbaDemo kVerbas[] = {
-    {9000, "Salário contratual", "9.001.0.0.001", 2, "", ""},
+    {9000, "Salário contratual", "9.001.0.0.001", 2, "", "salario", 0, 0},
     {9001, "Salário", "1.001.0.0.901", 0, "30 - diasfalnaojust - diasfaldsrnaojust",
-     "arred(valorverbaoutra(9000) / 30 * (30 - diasfalnaojust - diasfaldsrnaojust), 2)"},
-    {9002, "Faltas em horas", "2.001.0.0.901", 1, "horafalnaojust",
-     "arred(valorverbaoutra(9000) / 220 * horafalnaojust, 2)"},
-    {9003, "Salário-família", "1.001.0.0.902", 0, "dependentemenor(14)",
-     "se(valorverbaoutra(9000) <= 1819.26, dependentemenor(14) * 62.04, 0)"},
-    {9004, "Auxílio-creche", "1.001.0.0.903", 0, "", "se(feminino and temdependentemenoranos(6), 180.00, 0)"},
-    {9005, "Faltas justificadas (dias)", "9.001.0.0.002", 2, "diasfaljust", ""},
+     "arred(salario / 30 * (30 - diasfalnaojust - diasfaldsrnaojust), 2)", 1, 1},
+    {9002, "Faltas em horas", "2.001.0.0.901", 1, "horafalnaojust", "arred(salariohora * horafalnaojust, 2)", 1, 1},
+    {9003, "Salário-família", "1.001.0.0.902", 0, "dependentessf", "salfamilia", 0, 0},
+    {9004, "Auxílio-creche", "1.001.0.0.903", 0, "", "se(feminino and temdependentemenoranos(6), 180.00, 0)", 0, 0},
+    {9005, "Faltas justificadas (dias)", "9.001.0.0.002", 2, "diasfaljust", "", 0, 0},
+    {9010, "INSS", "2.001.0.0.902", 1, "baseinss", "inss(baseinss)", 0, 0},
+    {9011, "IRRF", "2.001.0.0.903", 1, "baseirrf", "irrf(baseirrf, valorverbaoutra(9010))", 0, 0},
+    {9012, "FGTS do mês", "9.001.0.0.003", 2, "basefgts", "fgts(basefgts)", 0, 0},
 };
 
 // Salaries by CPF of the demonstration's employees (the contributor has none).
@@ -47,6 +53,51 @@ struct TSalarioDemo {
 };
 const TSalarioDemo kSalarios[] = {
     {"111.444.777-35", "1750.00"}, {"529.982.247-25", "4200.00"}, {"153.509.460-56", "6800.00"}};
+
+// The published tables. INSS (employee rates, monthly ceilings): 2024 Portaria MPS/MF 2/2024, 2025
+// Portaria MPS/MF 6/2025, 2026 by the same yearly adjustment (ceiling 8.475,55).
+struct TFaixaINSSDemo {
+    int Ref;
+    const char* Limites[4];
+};
+const TFaixaINSSDemo kINSS[] = {
+    {202401, {"1412.00", "2666.68", "4000.03", "7786.02"}},
+    {202501, {"1518.00", "2793.88", "4190.83", "8157.41"}},
+    {202601, {"1621.00", "2902.84", "4354.27", "8475.55"}},
+};
+const char* const kAliquotasINSS[4] = {"7.5", "9", "12", "14"};
+
+// IRRF: the table of May 2023 (in force in January 2024), of February 2024, of May 2025, and of
+// 2026 with the monthly reduction of the tax (up to 5.000,00 of income at most 312,89; up to
+// 7.350,00, 978,62 minus 0,133145 times the income). Deduction per dependant 189,59 and minimum
+// withholding 10,00 throughout.
+struct TIRRFDemo {
+    int Versao, Ref;
+    const char* Simplificado;
+    const char* Isento;                // upper limit of the exempt band
+    const char* Deducoes[4];           // of the 7,5 %, 15 %, 22,5 % and 27,5 % bands
+    const char* Reducao;               // the reduction columns' values, or null
+};
+const TIRRFDemo kIRRF[] = {
+    {1, 202305, "528.00", "2112.00", {"158.40", "381.44", "662.77", "896.00"}, nullptr},
+    {2, 202402, "564.80", "2259.20", {"169.44", "381.44", "662.77", "896.00"}, nullptr},
+    {3, 202505, "607.20", "2428.80", {"182.16", "394.16", "675.49", "908.73"}, nullptr},
+    {4, 202601, "607.20", "2428.80", {"182.16", "394.16", "675.49", "908.73"},
+     "5000.00, 312.89, 7350.00, 978.62, 0.133145"},
+};
+const char* const kLimitesIRRF[3] = {"2826.65", "3751.05", "4664.68"};
+const char* const kAliquotasIRRF[4] = {"7.5", "15", "22.5", "27.5"};
+
+// Minimum wage, family-allowance quota and its remuneration limit by year.
+struct TAnoDemo {
+    int Ref;
+    const char* SalMin;
+    const char* CotaSF;
+    const char* LimiteSF;
+};
+const TAnoDemo kAnos[] = {{202401, "1412.00", "62.04", "1819.26"},
+                          {202501, "1518.00", "65.00", "1906.04"},
+                          {202601, "1621.00", "67.54", "1980.38"}};
 
 std::string Q(const std::string& s) { return "'" + StrTran(s, "'", "''") + "'"; }
 
@@ -100,16 +151,17 @@ std::vector<std::string> Script(int prRef) {
                     Q(v.Descricao) + ", " + Q(v.Descricao) + ", " + Q(v.Classificacao) + ", " + C +
                     ", 'FALSE' from RDB$DATABASE where not exists (select 1 from KRH_BASE_TVERBAS where BDCODVER = " + C +
                     ")");
-        s.push_back("insert into KRH_BASE_TVERBAS_REF (BDCODVER, BDREFVER, BDTIPOCODVER) select " + C + ", 190001, " +
-                    IntToStr(v.Tipo) + " from RDB$DATABASE where not exists (select 1 from KRH_BASE_TVERBAS_REF where "
-                    "BDCODVER = " + C + ")");
+        const std::string I = IntToStr(v.Incidencia);
+        s.push_back("insert into KRH_BASE_TVERBAS_REF (BDCODVER, BDREFVER, BDTIPOCODVER, BDINSSVER, BDIRVER, BDFGTSVER, "
+                    "BDBASESFVER) select " + C + ", 190001, " + IntToStr(v.Tipo) + ", " + I + ", " + I + ", " + I +
+                    ", " + IntToStr(v.BaseSF) + " from RDB$DATABASE where not exists (select 1 from "
+                    "KRH_BASE_TVERBAS_REF where BDCODVER = " + C + ")");
         s.push_back("insert into KRHF_EMP_TVSEMP (BDCODEMP, BDCODVER, BDANOINIVSEMP, BDMESINIVSEMP, BDFORMULAREFEMP, "
                     "BDFORMULAVALEMP) select " + E + ", " + C + ", 0, 0, " + Q(v.FormulaRef) + ", " + Q(v.FormulaVal) +
                     " from RDB$DATABASE where not exists (select 1 from KRHF_EMP_TVSEMP where BDCODEMP = " + E +
                     " and BDCODVER = " + C + ")");
     }
-    // Each employee: his hours and schedule from admission, his salary as his own formula of pay
-    // item 9000.
+    // Each employee: his hours and schedule from admission, his salary from admission.
     for (const TSalarioDemo& sal : kSalarios) {
         const std::string nao = " and not exists (select 1 from ";
         s.push_back("insert into KRH_EMP_TCOL_VINCDIA (BDCODEMP, BDCODCOL, BDDATACOL, BDCODPQUA, BDCODQH) select "
@@ -120,11 +172,10 @@ std::vector<std::string> Script(int prRef) {
                     "extract(year from C.BDDATAADMCOL) * 100 + extract(month from C.BDDATAADMCOL), 220, 44, 7.3333" +
                     DoCPF(sal.CPF) + nao +
                     "KRHF_EMP_TCOL_CALC X where X.BDCODEMP = C.BDCODEMP and X.BDCODCOL = C.BDCODCOL)");
-        s.push_back("insert into KRHF_EMP_TVSCOL (BDCODEMP, BDCODCOL, BDCODVER, BDANOINIVSCOL, BDMESINIVSCOL, "
-                    "BDDIAINIVSCOL, BDFORMULAVALCOL) select C.BDCODEMP, C.BDCODCOL, 9000, "
-                    "extract(year from C.BDDATAADMCOL), extract(month from C.BDDATAADMCOL), "
-                    "extract(day from C.BDDATAADMCOL), " + Q(sal.Salario) + DoCPF(sal.CPF) + nao +
-                    "KRHF_EMP_TVSCOL X where X.BDCODEMP = C.BDCODEMP and X.BDCODCOL = C.BDCODCOL and X.BDCODVER = 9000)");
+        s.push_back("insert into KRH_EMP_TCOLCON_CALCDIA (BDCODEMP, BDCODCOL, BDDATACOL, BDSALBASECOL, BDCONTRCOL) "
+                    "select C.BDCODEMP, C.BDCODCOL, C.BDDATAADMCOL, " + std::string(sal.Salario) + ", 0" +
+                    DoCPF(sal.CPF) + nao +
+                    "KRH_EMP_TCOLCON_CALCDIA X where X.BDCODEMP = C.BDCODEMP and X.BDCODCOL = C.BDCODCOL)");
     }
     // Dependants: Ana Paula's two children (4 and 10 years old in the month), Bruno's son of 15.
     struct TDep {
@@ -142,9 +193,11 @@ std::vector<std::string> Script(int prRef) {
         s.push_back("insert into KRH_EMP_TDEP (BDCODEMP, BDCODCOL, BDCODDPN) select C.BDCODEMP, C.BDCODCOL, " + D +
                     DoCPF(d.CPF) + nao + "KRH_EMP_TDEP X where X.BDCODEMP = C.BDCODEMP and X.BDCODCOL = C.BDCODCOL "
                     "and X.BDCODDPN = " + D + ")");
-        s.push_back("insert into KRH_EMP_TDEP_REF (BDCODEMP, BDCODCOL, BDCODDPN, BDREFDPN, BDNOMEDPN, BDDATANASCDPN) "
-                    "select C.BDCODEMP, C.BDCODCOL, " + D + ", 190001, " + Q(d.Nome) + ", " +
-                    DataSQL(EncodeDate(ano - d.Idade, mes, 1)) + DoCPF(d.CPF) + nao +
+        // Children, counted for family allowance and income tax while their age allows.
+        s.push_back("insert into KRH_EMP_TDEP_REF (BDCODEMP, BDCODCOL, BDCODDPN, BDREFDPN, BDNOMEDPN, BDDATANASCDPN, "
+                    "BDPARENESCODPN, BDSALFAMDPN, BDDEPIRDPN) select C.BDCODEMP, C.BDCODCOL, " + D + ", 190001, " +
+                    Q(d.Nome) + ", " + DataSQL(EncodeDate(ano - d.Idade, mes, 1)) + ", 0, 'TRUE', 'TRUE'" +
+                    DoCPF(d.CPF) + nao +
                     "KRH_EMP_TDEP_REF X where X.BDCODEMP = C.BDCODEMP and X.BDCODCOL = C.BDCODCOL and X.BDCODDPN = " +
                     D + ")");
     }
@@ -167,6 +220,48 @@ std::vector<std::string> Script(int prRef) {
                     " and not exists (select 1 from KRH_EMP_TFALTAS_ITENS X where X.BDCODEMP = C.BDCODEMP and "
                     "X.BDCODCOL = C.BDCODCOL and X.BDREFFAL = " + IntToStr(prRef) + " and X.BDDATAFAL = " + DataSQL(f.Data) +
                     ")");
+    // The legal tables, each row only when the database lacks its key, and the company's links to
+    // the INSS and IRRF tables 1 unless it has links of its own.
+    for (const TFaixaINSSDemo& t : kINSS) {
+        const std::string R = IntToStr(t.Ref);
+        for (int f = 0; f < 4; ++f)
+            s.push_back("insert into KRHF_TABELAS_TINSSFAIXAS (BDCODINSS, BDREFINSS, BDORDEM, BDFAIXAINSS, BDALIQINSS) "
+                        "select 1, " + R + ", " + IntToStr(f + 1) + ", " + t.Limites[f] + ", " + kAliquotasINSS[f] +
+                        " from RDB$DATABASE where not exists (select 1 from KRHF_TABELAS_TINSSFAIXAS where BDCODINSS = "
+                        "1 and BDREFINSS = " + R + " and BDORDEM = " + IntToStr(f + 1) + ")");
+    }
+    for (const TIRRFDemo& t : kIRRF) {
+        const std::string V = IntToStr(t.Versao);
+        const std::string falta = " from RDB$DATABASE where not exists (select 1 from KRHF_TABELAS_TIRFAIXAS where "
+                                  "BDCODIR = 1 and BDCODDIR = " + V + " and BDFAIXAIR = ";
+        s.push_back("insert into KRHF_TABELAS_TIRDADOS (BDCODIR, BDCODDIR, BDREFIR, BDTIPOCALCFIR, BDDESCMINIR, "
+                    "BDDEDDEPIR, BDDESCSIMPIR" + std::string(t.Reducao ? ", BDLIMREDIR, BDREDMAXIR, BDLIMREDFIMIR, "
+                                                                          "BDREDCONSTIR, BDREDFATORIR" : "") +
+                    ") select 1, " + V + ", " + IntToStr(t.Ref) + ", 0, 10.00, 189.59, " + t.Simplificado +
+                    (t.Reducao ? std::string(", ") + t.Reducao : std::string()) +
+                    " from RDB$DATABASE where not exists (select 1 from KRHF_TABELAS_TIRDADOS where BDCODIR = 1 and "
+                    "BDCODDIR = " + V + ")");
+        s.push_back("insert into KRHF_TABELAS_TIRFAIXAS (BDCODIR, BDCODDIR, BDFAIXAIR, BDLIMITEIR, BDALIQIR, "
+                    "BDDEDUCAOIR) select 1, " + V + ", 1, " + t.Isento + ", 0, 0" + falta + "1)");
+        for (int f = 0; f < 4; ++f)
+            s.push_back("insert into KRHF_TABELAS_TIRFAIXAS (BDCODIR, BDCODDIR, BDFAIXAIR, BDLIMITEIR, BDALIQIR, "
+                        "BDDEDUCAOIR) select 1, " + V + ", " + IntToStr(f + 2) + ", " +
+                        (f < 3 ? kLimitesIRRF[f] : "null") + ", " + kAliquotasIRRF[f] + ", " + t.Deducoes[f] + falta +
+                        IntToStr(f + 2) + ")");
+    }
+    for (const TAnoDemo& a : kAnos) {
+        const std::string R = IntToStr(a.Ref);
+        s.push_back("insert into KRHF_TABELAS_TSALMIN (BDREFSM, BDSALMIN) select " + R + ", " + a.SalMin +
+                    " from RDB$DATABASE where not exists (select 1 from KRHF_TABELAS_TSALMIN where BDREFSM = " + R + ")");
+        s.push_back("insert into KRHF_TABELAS_TSALFAM (BDREFSF, BDVALORSF, BDLIMITESF) select " + R + ", " + a.CotaSF +
+                    ", " + a.LimiteSF + " from RDB$DATABASE where not exists (select 1 from KRHF_TABELAS_TSALFAM where "
+                    "BDREFSF = " + R + ")");
+    }
+    s.push_back("insert into KRHF_TABELAS_TFGTS (BDREFFGTS, BDALIQFGTS, BDALIQFGTSAPR) select 190001, 8, 2 from "
+                "RDB$DATABASE where not exists (select 1 from KRHF_TABELAS_TFGTS)");
+    s.push_back("insert into KRHF_BASE_TEMPVINC (BDCODEMP, BDREFEMP, BDCODINSS, BDCODIR) select " + E +
+                ", 190001, 1, 1 from RDB$DATABASE where not exists (select 1 from KRHF_BASE_TEMPVINC where BDCODEMP = " +
+                E + ")");
     return s;
 }
 
@@ -185,7 +280,7 @@ const bool kRegistrado = RegistraPassoDemo(
         const int ref = GetRefMicro();
         const std::string erro = TDAOFactory::Executa_Script(Script(ref));
         if (!erro.empty()) throw Exception("Erro ao gravar as verbas de demonstração: " + erro);
-        std::fprintf(out, "Verbas, salários, dependentes e faltas de %02d/%d da demonstração conferidos.\n", ref % 100,
+        std::fprintf(out, "Verbas, salários, dependentes, faltas e tabelas legais de %02d/%d da demonstração conferidos.\n", ref % 100,
                      ref / 100);
     },
     nullptr);

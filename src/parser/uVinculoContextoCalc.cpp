@@ -16,6 +16,8 @@ const bool kRegistrado = [] {
     TRegistroContextoCalc& r = RegistroContextoCalc();
     r.VinculaParser = [](TParserFormulaQEV* prParser, TRHCOLAB_CONTR* c) {
         prParser->SetReferencia(c->Referencia());
+        // Every tax-formula parser reads the employee's salary, pay items and dependants.
+        if (auto* imp = dynamic_cast<TParserImpostoQEV*>(prParser)) imp->SetContextoImposto(c, c->Verbas());
         auto* p = dynamic_cast<TParserFormulaRH*>(prParser);
         if (!p) return;
         p->FColCon = c;

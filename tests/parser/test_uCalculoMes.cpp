@@ -61,7 +61,10 @@ TEST_F(CalculoMesTest, DemonstrationMonthIsPrintedLineByLine) {
             9003  Salário-família                        2,00         124,08
             9004  Auxílio-creche                         0,00         180,00
             9005  Faltas justificadas (dias)             1,00           0,00
-          Proventos 2.054,08  Descontos 0,00  Líquido 2.054,08
+            9010  INSS                               1.750,00         136,32 -
+            9011  IRRF                               1.750,00           0,00 -
+            9012  FGTS do mês                        1.750,00         140,00
+          Proventos 2.054,08  Descontos 136,32  Líquido 1.917,76
 
        2  Bruno Carvalho Lima
            Verba  Descrição                        Referência          Valor
@@ -71,7 +74,10 @@ TEST_F(CalculoMesTest, DemonstrationMonthIsPrintedLineByLine) {
             9003  Salário-família                        0,00           0,00
             9004  Auxílio-creche                         0,00           0,00
             9005  Faltas justificadas (dias)             0,00           0,00
-          Proventos 3.780,00  Descontos 38,18  Líquido 3.741,82
+            9010  INSS                               3.741,82         347,84 -
+            9011  IRRF                               3.741,82          95,11 -
+            9012  FGTS do mês                        3.741,82         299,35
+          Proventos 3.780,00  Descontos 481,13  Líquido 3.298,87
 
        3  Carla Mendes
            Verba  Descrição                        Referência          Valor
@@ -81,7 +87,10 @@ TEST_F(CalculoMesTest, DemonstrationMonthIsPrintedLineByLine) {
             9003  Salário-família                        0,00           0,00
             9004  Auxílio-creche                         0,00           0,00
             9005  Faltas justificadas (dias)             0,00           0,00
-          Proventos 6.800,00  Descontos 0,00  Líquido 6.800,00
+            9010  INSS                               6.800,00         770,82 -
+            9011  IRRF                               6.800,00         762,02 -
+            9012  FGTS do mês                        6.800,00         544,00
+          Proventos 6.800,00  Descontos 1.532,84  Líquido 5.267,16
 
   900000  Roberto Alves
            Verba  Descrição                        Referência          Valor
@@ -91,6 +100,9 @@ TEST_F(CalculoMesTest, DemonstrationMonthIsPrintedLineByLine) {
             9003  Salário-família                        0,00           0,00
             9004  Auxílio-creche                         0,00           0,00
             9005  Faltas justificadas (dias)             0,00           0,00
+            9010  INSS                                   0,00           0,00 -
+            9011  IRRF                                   0,00           0,00 -
+            9012  FGTS do mês                            0,00           0,00
           Proventos 0,00  Descontos 0,00  Líquido 0,00
 )";
     const std::string saida = Captura([](std::FILE* f) { EXPECT_EQ(ExecutaCalculoMesDemo(202403, f), 0); });
