@@ -1,5 +1,6 @@
 #include "host/uSchemaLoader.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -170,10 +171,10 @@ std::string SchemaVersion(const std::string& SchemaDir) {
     return buf;
 }
 
-void ApplySchema(const std::string& Database, const std::string& SchemaDir) {
-    TFBConnection conn(HostConnectionParams(Database));
-    conn.Connect();
-    std::string version = SchemaVersion(SchemaDir);
+namespace {
+
+// Runs every statement of the schema on the open connection; answers the failures.
+std::vector<std::string> ApplyStatements(TFBConnection& conn, const std::string& SchemaDir) {
     auto all = ReadSchema(SchemaDir);
     // Statements of one phase may depend on each other (a view over a view, a procedure calling
     // a procedure): run the phase repeatedly until nothing more goes in.
@@ -203,12 +204,22 @@ void ApplySchema(const std::string& Database, const std::string& SchemaDir) {
         }
         i = j;
     }
-    if (errors.empty()) {
-        // Last of all: the row that says the schema is complete.
-        std::string err = conn.RunScript({"insert into " + kMarkerTable + " (BDNOME, BDVERSAO) values ('" +
-                                          kMarkerName + "', '" + version + "')"});
-        if (!err.empty()) errors.push_back(kMarkerTable + ": " + err);
-    }
+    return errors;
+}
+
+// Last of all: the row that says the schema is complete.
+void WriteMarker(const std::string& Database, const std::string& SchemaDir) {
+    TFBConnection conn(HostConnectionParams(Database));
+    std::string err = conn.RunScript({"insert into " + kMarkerTable + " (BDNOME, BDVERSAO) values ('" + kMarkerName +
+                                      "', '" + SchemaVersion(SchemaDir) + "')"});
+    conn.Disconnect();
+    if (!err.empty()) throw Exception("Falha ao aplicar o esquema do banco de dados:\n" + kMarkerTable + ": " + err);
+}
+
+void ApplyWithoutMarker(const std::string& Database, const std::string& SchemaDir) {
+    TFBConnection conn(HostConnectionParams(Database));
+    conn.Connect();
+    std::vector<std::string> errors = ApplyStatements(conn, SchemaDir);
     conn.Disconnect();
     if (!errors.empty()) {
         std::string msg = "Falha ao aplicar o esquema do banco de dados:";
@@ -217,10 +228,36 @@ void ApplySchema(const std::string& Database, const std::string& SchemaDir) {
     }
 }
 
+// Every write of the file is on disk (a database built without forced writes).
+void SyncFile(const std::string& Path) {
+    int fd = ::open(Path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0 || ::fsync(fd) != 0) {
+        int e = errno;
+        if (fd >= 0) ::close(fd);
+        throw Exception("Não foi possível gravar em disco o banco de dados " + Path + ": " + std::strerror(e));
+    }
+    ::close(fd);
+}
+
+// Builds the schema into a database just created without forced writes (a database is built
+// fastest so); turns them on when asked before the marker row completes it.
+void BuildSchema(const std::string& Database, const std::string& SchemaDir, bool ForcedWrites) {
+    ApplyWithoutMarker(Database, SchemaDir);
+    if (ForcedWrites) TFBConnection::SetForcedWrites(HostConnectionParams(Database), true);
+    WriteMarker(Database, SchemaDir);
+}
+
+}  // namespace
+
+void ApplySchema(const std::string& Database, const std::string& SchemaDir) {
+    ApplyWithoutMarker(Database, SchemaDir);
+    WriteMarker(Database, SchemaDir);
+}
+
 void CreateDatabaseFromSchema(const std::string& Database, const std::string& SchemaDir, bool ForcedWrites) {
     if (IsRemoteDatabasePath(Database)) {
-        TFBConnection::CreateDatabase(HostConnectionParams(Database), ForcedWrites);
-        ApplySchema(Database, SchemaDir);
+        TFBConnection::CreateDatabase(HostConnectionParams(Database), false);
+        BuildSchema(Database, SchemaDir, ForcedWrites);
         return;
     }
     fs::path target(Database);
@@ -233,9 +270,10 @@ void CreateDatabaseFromSchema(const std::string& Database, const std::string& Sc
     // Built under a name of its own and linked to the path only when complete: a creation cut
     // short (an error, a kill, a power cut) never leaves a half-built database at the path.
     std::string temp = Database + ".criando-" + std::to_string(::getpid());
-    TFBConnection::CreateDatabase(HostConnectionParams(temp), ForcedWrites);
+    TFBConnection::CreateDatabase(HostConnectionParams(temp), false);
     try {
-        ApplySchema(temp, SchemaDir);
+        BuildSchema(temp, SchemaDir, ForcedWrites);
+        if (ForcedWrites) SyncFile(temp);
         // link() refuses an existing name, where rename() would replace a database made
         // meanwhile by someone else.
         if (::link(temp.c_str(), Database.c_str()) != 0) {
@@ -249,12 +287,23 @@ void CreateDatabaseFromSchema(const std::string& Database, const std::string& Sc
         throw;
     }
     fs::remove(temp, ec);
+    if (ForcedWrites) SyncFile(folder.empty() ? std::string(".") : folder.string());
 }
 
 void CheckSchemaMarker(const std::string& Database, const std::string& SchemaDir) {
     TFBConnection conn(HostConnectionParams(Database));
     try {
         conn.Connect();
+    } catch (const EFBError& e) {
+        if (e.Damaged()) throw;   // it names the file and says how to validate it
+        // The engine's reason after ours, its codes kept for a caller that tells causes apart
+        // (another process holding an embedded file).
+        EFBError r("Não foi possível abrir o banco de dados " + Database + ": " + e.EngineMessage, e.SqlCode,
+                   e.GdsCode);
+        r.Codes = e.Codes;
+        r.Database = e.Database;
+        r.EngineMessage = e.EngineMessage;
+        throw r;
     } catch (const Exception& e) {
         throw Exception("Não foi possível abrir o banco de dados " + Database + ": " + e.Message);
     }

@@ -55,45 +55,35 @@ TEST_F(CalculoMesTest, DemonstrationMonthIsPrintedLineByLine) {
 
        1  Ana Paula Souza
            Verba  Descrição                        Referência          Valor
-            9000  Salário contratual                     0,00       1.750,00
+            9000  Salário contratual                     0,00       1.750,00 *
             9001  Salário                               30,00       1.750,00
-            9002  Faltas em horas                        0,00           0,00 -
             9003  Salário-família                        2,00         124,08
             9004  Auxílio-creche                         0,00         180,00
-            9005  Faltas justificadas (dias)             1,00           0,00
+            9005  Faltas justificadas (dias)             1,00           0,00 *
           Proventos 2.054,08  Descontos 0,00  Líquido 2.054,08
 
        2  Bruno Carvalho Lima
            Verba  Descrição                        Referência          Valor
-            9000  Salário contratual                     0,00       4.200,00
+            9000  Salário contratual                     0,00       4.200,00 *
             9001  Salário                               27,00       3.780,00
             9002  Faltas em horas                        2,00          38,18 -
-            9003  Salário-família                        0,00           0,00
-            9004  Auxílio-creche                         0,00           0,00
-            9005  Faltas justificadas (dias)             0,00           0,00
           Proventos 3.780,00  Descontos 38,18  Líquido 3.741,82
 
        3  Carla Mendes
            Verba  Descrição                        Referência          Valor
-            9000  Salário contratual                     0,00       6.800,00
+            9000  Salário contratual                     0,00       6.800,00 *
             9001  Salário                               30,00       6.800,00
-            9002  Faltas em horas                        0,00           0,00 -
-            9003  Salário-família                        0,00           0,00
-            9004  Auxílio-creche                         0,00           0,00
-            9005  Faltas justificadas (dias)             0,00           0,00
           Proventos 6.800,00  Descontos 0,00  Líquido 6.800,00
 
   900000  Roberto Alves
            Verba  Descrição                        Referência          Valor
-            9000  Salário contratual                     0,00           0,00
             9001  Salário                               30,00           0,00
-            9002  Faltas em horas                        0,00           0,00 -
-            9003  Salário-família                        0,00           0,00
-            9004  Auxílio-creche                         0,00           0,00
-            9005  Faltas justificadas (dias)             0,00           0,00
           Proventos 0,00  Descontos 0,00  Líquido 0,00
+
+Total da empresa 1: 4 colaboradores  Proventos 12.634,08  Descontos 38,18  Líquido 12.595,90
+* verba informativa: fica fora dos proventos, dos descontos e do líquido.
 )";
-    const std::string saida = Captura([](std::FILE* f) { EXPECT_EQ(ExecutaCalculoMesDemo(202403, f), 0); });
+    const std::string saida = Captura([](std::FILE* f) { EXPECT_EQ(ExecutaCalculoMes(0, 202403, f), 0); });
     EXPECT_EQ(saida, esperado);
 
     // Written once: a second run of the step adds nothing and the month is the same.
@@ -102,7 +92,7 @@ TEST_F(CalculoMesTest, DemonstrationMonthIsPrintedLineByLine) {
     Captura([](std::FILE* out) { ExecutaDemo(out, out, true); });
     EXPECT_EQ(Conta("select count(*) as N from KRH_EMP_TFALTAS_ITENS"), faltas);
     EXPECT_EQ(Conta("select count(*) as N from KRHF_EMP_TVSEMP"), verbas);
-    EXPECT_EQ(Captura([](std::FILE* f) { ExecutaCalculoMesDemo(202403, f); }), saida);
+    EXPECT_EQ(Captura([](std::FILE* f) { ExecutaCalculoMes(0, 202403, f); }), saida);
 }
 
 // A formula that fails costs its own pay item only: the message stands in its line, the other
@@ -124,7 +114,7 @@ TEST_F(CalculoMesTest, FailingFormulaIsReportedOnItsPayItemOnly) {
     const std::string saida = Captura([&](std::FILE* f) { ImprimeCalculoMes(c, f); });
     EXPECT_NE(saida.find("Auxílio-creche" + std::string(17, ' ') + "erro: Erro na fórmula"), std::string::npos)
         << saida;
-    Captura([&](std::FILE* f) { EXPECT_EQ(ExecutaCalculoMesDemo(202403, f), c.Erros()); });
+    Captura([&](std::FILE* f) { EXPECT_EQ(ExecutaCalculoMes(0, 202403, f), c.Erros()); });
     ASSERT_EQ(TDAOFactory::Executa_Script({"update KRHF_EMP_TVSEMP set BDFORMULAVALEMP = "
                                            "'se(feminino and temdependentemenoranos(6), 180.00, 0)' "
                                            "where BDCODEMP = 1 and BDCODVER = 9004"}),
