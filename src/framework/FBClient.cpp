@@ -1121,6 +1121,48 @@ std::string TFBConnection::RunScript(const std::vector<std::string>& Statements)
     }
 }
 
+std::vector<std::string> TFBConnection::RunEach(const std::vector<std::string>& Statements) {
+    DatabaseScope scope(FParams.Database);
+    Connect();
+    static const unsigned char tpb[] = {isc_tpb_version3, isc_tpb_write, isc_tpb_read_committed,
+                                        isc_tpb_rec_version, isc_tpb_nowait};
+    TTransactionHandle own(
+        Call([&](CheckStatusWrapper* s) { return FAttachment->startTransaction(s, sizeof tpb, tpb); }));
+    ITransaction* tra = own.Get();
+    std::vector<std::string> errors(Statements.size());
+    bool ddl = false;
+    for (size_t i = 0; i < Statements.size(); ++i) {
+        std::string sql = WithoutTerminator(Statements[i]);
+        if (sql.empty()) continue;
+        try {
+            TStatementHandle stmt(Call([&](CheckStatusWrapper* s) {
+                return FAttachment->prepare(s, tra, 0, sql.c_str(), 3, 0);
+            }));
+            unsigned type = Call([&](CheckStatusWrapper* s) { return stmt->getType(s); });
+            // The transaction is this runner's to end.
+            if (type == isc_info_sql_stmt_commit || type == isc_info_sql_stmt_rollback ||
+                type == isc_info_sql_stmt_start_trans)
+                throw EFBError("Instrução de controle de transação não permitida em um script: " + sql);
+            if (type == isc_info_sql_stmt_ddl) ddl = true;
+            if (type == isc_info_sql_stmt_select || type == isc_info_sql_stmt_select_for_upd) {
+                TResultSetHandle rs(Call([&](CheckStatusWrapper* s) {
+                    return stmt->openCursor(s, tra, nullptr, nullptr, nullptr, 0);
+                }));
+                rs.Close();
+            } else {
+                Call([&](CheckStatusWrapper* s) { stmt->execute(s, tra, nullptr, nullptr, nullptr, nullptr); });
+            }
+        } catch (const EFBError& e) {
+            // The engine undid the statement alone; the transaction goes on.
+            errors[i] = e.EngineMessage.empty() ? e.Message : e.EngineMessage;
+            if (errors[i].empty()) errors[i] = "Erro ao executar a instrução.";
+        }
+    }
+    own.Commit();
+    if (ddl) FTables.clear();
+    return errors;
+}
+
 Variant TFBConnection::QueryValue(const std::string& Sql, const std::vector<Variant>& Params) {
     TClientDataSet ds;
     Query(Sql, Params, ds);

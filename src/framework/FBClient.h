@@ -125,6 +125,10 @@ public:
     // Runs the statements in a transaction of their own: all of them or none.
     // Returns "" on success, else the database's error text.
     std::string RunScript(const std::vector<std::string>& Statements);
+    // Runs each statement in one transaction of their own: a statement that fails is undone alone
+    // and its error (the engine's text) answered at its place, "" where it went in; the others
+    // are committed together. Raises when that commit fails (then none of them went in).
+    std::vector<std::string> RunEach(const std::vector<std::string>& Statements);
 
     struct Prepared;
 

@@ -173,6 +173,14 @@ std::string SchemaVersion(const std::string& SchemaDir) {
 
 namespace {
 
+// Each statement in a transaction of its own, for a round whose common commit failed (the
+// engine's work at commit refused one of them): answers each one's error.
+std::vector<std::string> RunOneByOne(TFBConnection& conn, const std::vector<std::string>& texts) {
+    std::vector<std::string> errs;
+    for (auto& t : texts) errs.push_back(conn.RunScript({t}));
+    return errs;
+}
+
 // Runs every statement of the schema on the open connection; answers the failures.
 std::vector<std::string> ApplyStatements(TFBConnection& conn, const std::string& SchemaDir) {
     auto all = ReadSchema(SchemaDir);
@@ -185,19 +193,28 @@ std::vector<std::string> ApplyStatements(TFBConnection& conn, const std::string&
         while (j < all.size() && all[j].Phase == all[i].Phase) ++j;
         std::vector<const TSchemaStatement*> pending;
         for (size_t k = i; k < j; ++k) pending.push_back(&all[k]);
+        // Each round runs what is pending in one transaction (a commit per statement would cost
+        // the engine its metadata work each time); a statement that fails waits for the next
+        // round, until a round puts nothing more in.
         for (;;) {
-            std::vector<const TSchemaStatement*> failed;
+            std::vector<std::string> texts;
+            for (auto* s : pending) texts.push_back(s->Sql);
             std::vector<std::string> errs;
-            for (auto* s : pending) {
-                std::string err = conn.RunScript({s->Sql});
-                if (!err.empty()) {
-                    failed.push_back(s);
-                    errs.push_back(s->File + ": " + err);
-                }
+            try {
+                errs = conn.RunEach(texts);
+            } catch (const Exception&) {
+                errs = RunOneByOne(conn, texts);
             }
+            std::vector<const TSchemaStatement*> failed;
+            std::vector<std::string> failures;
+            for (size_t k = 0; k < pending.size(); ++k)
+                if (!errs[k].empty()) {
+                    failed.push_back(pending[k]);
+                    failures.push_back(pending[k]->File + ": " + errs[k]);
+                }
             if (failed.empty()) break;
             if (failed.size() == pending.size()) {
-                errors.insert(errors.end(), errs.begin(), errs.end());
+                errors.insert(errors.end(), failures.begin(), failures.end());
                 break;
             }
             pending = failed;
