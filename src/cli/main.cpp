@@ -163,6 +163,17 @@ std::string MensagemDoBanco(const EFBError& e, const std::string& prBanco) {
     return e.Message;
 }
 
+// A damaged database met anywhere so far (a layer may have turned the engine's error into a text
+// of its own): told once, and the work stops.
+bool Danificado() {
+    const std::string dano = TFBConnection::DamageSeen();
+    if (dano.empty()) return false;
+    CloseHostDatabase();
+    std::fflush(stdout);
+    std::fprintf(stderr, "ondrel: %s\n", dano.c_str());
+    return true;
+}
+
 int Executa(const TOpcoes& o) {
     bool padrao = o.Banco.empty();
     std::string db = padrao ? kBancoPadrao : o.Banco;
@@ -192,14 +203,22 @@ int Executa(const TOpcoes& o) {
     int y, m, d;
     DecodeDate(Date(), y, m, d);
     WP_REFERENCIA = o.Competencia ? o.Competencia : y * 100 + m;
-    int falhas = ExecutaDemo(stdout, stderr, grava);
-    // A damaged file was reported by the step that met it: nothing more is read from it.
-    if (!TFBConnection::DamagedDatabaseSeen().empty()) {
-        CloseHostDatabase();
-        return 1;
+    // The steps' failures are told after them: a damaged file, which a step may have taken for
+    // something else, is told once, in its own words, and nothing more is read from it.
+    char* errosDemo = nullptr;
+    size_t tamErrosDemo = 0;
+    std::FILE* falhasDemo = open_memstream(&errosDemo, &tamErrosDemo);
+    int falhas = ExecutaDemo(stdout, falhasDemo ? falhasDemo : stderr, grava);
+    if (falhasDemo) {
+        std::fclose(falhasDemo);
+        std::fflush(stdout);
+        if (TFBConnection::DamageSeen().empty()) std::fwrite(errosDemo, 1, tamErrosDemo, stderr);
+        std::free(errosDemo);
     }
+    if (Danificado()) return 1;
     std::printf("\n");
     int erros = ExecutaCalculoMes(o.Empresa, WP_REFERENCIA, stdout);
+    if (Danificado()) return 1;
     if (o.Tabelas) {
         std::printf("\n");
         ListaTabelas();
@@ -225,19 +244,20 @@ int main(int argc, char** argv) {
     }
     // Every engine error names the database it came from.
     TFBConnection::SetNameDatabaseInErrors(true);
+    std::string mensagem;
     try {
         return o.Modelo.empty() ? Executa(o) : CriaModelo(o.Modelo);
     } catch (const EFBError& e) {
-        std::fflush(stdout);
-        std::fprintf(stderr, "ondrel: %s\n",
-                     MensagemDoBanco(e, o.Modelo.empty() ? (o.Banco.empty() ? kBancoPadrao : o.Banco) : o.Modelo).c_str());
+        mensagem = MensagemDoBanco(e, o.Modelo.empty() ? (o.Banco.empty() ? kBancoPadrao : o.Banco) : o.Modelo);
     } catch (const Exception& e) {
-        std::fflush(stdout);
-        std::fprintf(stderr, "ondrel: %s\n", e.Message.c_str());
+        mensagem = e.Message;
     } catch (const std::exception& e) {
-        std::fflush(stdout);
-        std::fprintf(stderr, "ondrel: %s\n", e.what());
+        mensagem = e.what();
     }
+    // A damaged file is told in its own words, whatever a layer made of the engine's error.
+    const std::string dano = TFBConnection::DamageSeen();
+    std::fflush(stdout);
+    std::fprintf(stderr, "ondrel: %s\n", dano.empty() ? mensagem.c_str() : dano.c_str());
     CloseHostDatabase();
     return 1;
 }

@@ -113,7 +113,7 @@ std::vector<intptr_t> StatusCodes(const intptr_t* v) {
                                                   : "O banco de dados " + db + " está danificado") +
                     "; verifique-o com \"gfix -v -full " + db + "\". Erro do Firebird: " + engine;
         std::lock_guard<std::mutex> lock(gDamagedMutex);
-        if (gDamaged.empty()) gDamaged = db;
+        if (gDamaged.empty()) gDamaged = e.Message;
     } else if (gNameDatabase && !e.Database.empty()) {
         e.Message = "Erro no banco de dados " + e.Database + ": " + engine;
     }
@@ -394,7 +394,7 @@ bool EFBError::InUseByAnotherProcess() const { return HasCode(isc_already_opened
 
 void TFBConnection::SetNameDatabaseInErrors(bool Value) { gNameDatabase = Value; }
 
-std::string TFBConnection::DamagedDatabaseSeen() {
+std::string TFBConnection::DamageSeen() {
     std::lock_guard<std::mutex> lock(gDamagedMutex);
     return gDamaged;
 }
@@ -423,8 +423,15 @@ void TFBConnection::SetForcedWrites(const TFBConnectionParams& Params, bool Forc
 }
 
 void TFBConnection::CreateDatabase(const TFBConnectionParams& Params, bool ForcedWrites) {
-    DatabaseScope scope(Params.Database);
-    IXpbBuilder* dpb = MakeDpb(Params);
+    TFBConnection c(Params);
+    c.Create(ForcedWrites);
+    c.Disconnect();
+}
+
+void TFBConnection::Create(bool ForcedWrites) {
+    if (FAttachment) throw EFBError("A conexão já está aberta: " + FParams.Database);
+    DatabaseScope scope(FParams.Database);
+    IXpbBuilder* dpb = MakeDpb(FParams);
     Status st;
     dpb->insertInt(&st, isc_dpb_page_size, 16384);
     dpb->insertString(&st, isc_dpb_set_db_charset, "UTF8");
@@ -432,11 +439,10 @@ void TFBConnection::CreateDatabase(const TFBConnectionParams& Params, bool Force
     dpb->insertInt(&st, isc_dpb_force_write, ForcedWrites ? 1 : 0);
     st.Check();
     IProvider* prov = Master()->getDispatcher();
-    IAttachment* att = nullptr;
     try {
         Utf8FileNames names;
-        att = Call([&](CheckStatusWrapper* s) {
-            return prov->createDatabase(s, Params.Database.c_str(), dpb->getBufferLength(s), dpb->getBuffer(s));
+        FAttachment = Call([&](CheckStatusWrapper* s) {
+            return prov->createDatabase(s, FParams.Database.c_str(), dpb->getBufferLength(s), dpb->getBuffer(s));
         });
     } catch (...) {
         dpb->dispose();
@@ -444,7 +450,6 @@ void TFBConnection::CreateDatabase(const TFBConnectionParams& Params, bool Force
         throw;
     }
     dpb->dispose();
-    Call([&](CheckStatusWrapper* s) { att->detach(s); });
     prov->release();
 }
 

@@ -76,15 +76,20 @@ public:
     // Creates the database file (UTF8, 16 KiB pages); ForcedWrites off only for throw-away copies
     // and for a database that is switched to forced writes once built (SetForcedWrites).
     static void CreateDatabase(const TFBConnectionParams& Params, bool ForcedWrites = true);
-    // Turns the database's forced writes on or off (the owner's or SYSDBA's right); every
-    // page written before is on disk when it returns.
+    // Creates the database of this connection's parameters (as CreateDatabase) and stays
+    // attached to it.
+    void Create(bool ForcedWrites);
+    // Turns the database's forced writes on or off (the owner's or SYSDBA's right), through an
+    // attachment of its own. Pages written before stay where the system put them: a caller that
+    // needs them on disk syncs the file.
     static void SetForcedWrites(const TFBConnectionParams& Params, bool ForcedWrites);
 
     // Engine errors name the database they came from ("Erro no banco de dados X: ..."): for a
     // program that reports them to a user who may have several databases. Off by default.
     static void SetNameDatabaseInErrors(bool Value);
-    // The first database this process met an error saying it is damaged ("" when none).
-    static std::string DamagedDatabaseSeen();
+    // The message of the first error of this process that said a database is damaged ("" when
+    // none): for a program whose layers may have turned that error into a text of their own.
+    static std::string DamageSeen();
 
     const TFBConnectionParams& Params() const { return FParams; }
     void Connect();

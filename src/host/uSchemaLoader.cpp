@@ -225,19 +225,14 @@ std::vector<std::string> ApplyStatements(TFBConnection& conn, const std::string&
 }
 
 // Last of all: the row that says the schema is complete.
-void WriteMarker(const std::string& Database, const std::string& SchemaDir) {
-    TFBConnection conn(HostConnectionParams(Database));
+void WriteMarker(TFBConnection& conn, const std::string& SchemaDir) {
     std::string err = conn.RunScript({"insert into " + kMarkerTable + " (BDNOME, BDVERSAO) values ('" + kMarkerName +
                                       "', '" + SchemaVersion(SchemaDir) + "')"});
-    conn.Disconnect();
     if (!err.empty()) throw Exception("Falha ao aplicar o esquema do banco de dados:\n" + kMarkerTable + ": " + err);
 }
 
-void ApplyWithoutMarker(const std::string& Database, const std::string& SchemaDir) {
-    TFBConnection conn(HostConnectionParams(Database));
-    conn.Connect();
+void ApplyWithoutMarker(TFBConnection& conn, const std::string& SchemaDir) {
     std::vector<std::string> errors = ApplyStatements(conn, SchemaDir);
-    conn.Disconnect();
     if (!errors.empty()) {
         std::string msg = "Falha ao aplicar o esquema do banco de dados:";
         for (auto& e : errors) msg += "\n" + e;
@@ -245,7 +240,7 @@ void ApplyWithoutMarker(const std::string& Database, const std::string& SchemaDi
     }
 }
 
-// Every write of the file is on disk (a database built without forced writes).
+// Every write of the file is on disk.
 void SyncFile(const std::string& Path) {
     int fd = ::open(Path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0 || ::fsync(fd) != 0) {
@@ -256,25 +251,26 @@ void SyncFile(const std::string& Path) {
     ::close(fd);
 }
 
-// Builds the schema into a database just created without forced writes (a database is built
-// fastest so); turns them on when asked before the marker row completes it.
-void BuildSchema(const std::string& Database, const std::string& SchemaDir, bool ForcedWrites) {
-    ApplyWithoutMarker(Database, SchemaDir);
-    if (ForcedWrites) TFBConnection::SetForcedWrites(HostConnectionParams(Database), true);
-    WriteMarker(Database, SchemaDir);
-}
-
 }  // namespace
 
 void ApplySchema(const std::string& Database, const std::string& SchemaDir) {
-    ApplyWithoutMarker(Database, SchemaDir);
-    WriteMarker(Database, SchemaDir);
+    TFBConnection conn(HostConnectionParams(Database));
+    conn.Connect();
+    ApplyWithoutMarker(conn, SchemaDir);
+    WriteMarker(conn, SchemaDir);
+    conn.Disconnect();
 }
 
 void CreateDatabaseFromSchema(const std::string& Database, const std::string& SchemaDir, bool ForcedWrites) {
+    const TFBConnectionParams params = HostConnectionParams(Database);
     if (IsRemoteDatabasePath(Database)) {
-        TFBConnection::CreateDatabase(HostConnectionParams(Database), false);
-        BuildSchema(Database, SchemaDir, ForcedWrites);
+        // The server's file cannot be synced from here: a server database is built with the
+        // forced writes it keeps, and its marker row is what completes it.
+        TFBConnection conn(params);
+        conn.Create(ForcedWrites);
+        ApplyWithoutMarker(conn, SchemaDir);
+        WriteMarker(conn, SchemaDir);
+        conn.Disconnect();
         return;
     }
     fs::path target(Database);
@@ -285,11 +281,28 @@ void CreateDatabaseFromSchema(const std::string& Database, const std::string& Sc
     if (!folder.empty() && !fs::is_directory(folder))
         throw Exception("A pasta " + folder.string() + " do banco de dados " + Database + " não existe.");
     // Built under a name of its own and linked to the path only when complete: a creation cut
-    // short (an error, a kill, a power cut) never leaves a half-built database at the path.
+    // short (an error, a kill, a power cut) never leaves a half-built database at the path. It is
+    // built without forced writes (a synchronous write per page would make it take a minute),
+    // turned to them, synced whole, and only then named.
     std::string temp = Database + ".criando-" + std::to_string(::getpid());
-    TFBConnection::CreateDatabase(HostConnectionParams(temp), false);
+    TFBConnectionParams tempParams = params;
+    tempParams.Database = temp;
+    {
+        // One attachment throughout, so the engine opens the new database once.
+        TFBConnection conn(tempParams);
+        conn.Create(false);
+        try {
+            ApplyWithoutMarker(conn, SchemaDir);
+            if (ForcedWrites) TFBConnection::SetForcedWrites(tempParams, true);
+            WriteMarker(conn, SchemaDir);
+            conn.Disconnect();   // the last attachment: the engine writes every page it holds
+        } catch (...) {
+            conn.Disconnect();
+            fs::remove(temp, ec);
+            throw;
+        }
+    }
     try {
-        BuildSchema(temp, SchemaDir, ForcedWrites);
         if (ForcedWrites) SyncFile(temp);
         // link() refuses an existing name, where rename() would replace a database made
         // meanwhile by someone else.
@@ -307,8 +320,8 @@ void CreateDatabaseFromSchema(const std::string& Database, const std::string& Sc
     if (ForcedWrites) SyncFile(folder.empty() ? std::string(".") : folder.string());
 }
 
-void CheckSchemaMarker(const std::string& Database, const std::string& SchemaDir) {
-    TFBConnection conn(HostConnectionParams(Database));
+void CheckSchemaMarker(TFBConnection& conn, const std::string& SchemaDir) {
+    const std::string& Database = conn.Params().Database;
     try {
         conn.Connect();
     } catch (const EFBError& e) {
@@ -326,16 +339,24 @@ void CheckSchemaMarker(const std::string& Database, const std::string& SchemaDir
     }
     Variant tables = conn.QueryValue("select count(*) from rdb$relations where rdb$relation_name = ?",
                                      {Variant(kMarkerTable)});
-    if (tables.AsInteger() == 0) throw Exception(NotOndrelMessage(Database));
-    static const std::string versionSql = "select BDVERSAO from " + kMarkerTable + " where BDNOME = ?";
-    Variant version = conn.QueryValue(versionSql, {Variant(kMarkerName)});
-    conn.Disconnect();
+    Variant version;
+    if (tables.AsInteger() != 0) {
+        static const std::string versionSql = "select BDVERSAO from " + kMarkerTable + " where BDNOME = ?";
+        version = conn.QueryValue(versionSql, {Variant(kMarkerName)});
+    }
+    conn.Commit();
     if (version.IsNullOrEmpty()) throw Exception(NotOndrelMessage(Database));
     std::string expected = SchemaVersion(SchemaDir);
     std::string found = Trim(version.AsString());
     if (found != expected)
         throw Exception("O banco de dados " + Database + " foi criado com outra versão do esquema do Ondrel (" +
                         found + "; a deste programa é " + expected + ").");
+}
+
+void CheckSchemaMarker(const std::string& Database, const std::string& SchemaDir) {
+    TFBConnection conn(HostConnectionParams(Database));
+    CheckSchemaMarker(conn, SchemaDir);
+    conn.Disconnect();
 }
 
 }  // namespace ondrel

@@ -554,33 +554,36 @@ TEST(OndrelCommand, DamagedDatabaseIsNamedWithHowToValidateIt) {
     std::string modelo = NewDatabaseCopy("danificado");
     ASSERT_EQ(Ondrel({"--demo", "--database", modelo, "--competencia", "202403"}).Codigo, 0);
     const size_t kPagina = 16384;
-    const size_t paginas = fs::file_size(modelo) / kPagina;
-    // Pages overwritten with noise: spread over the file, or the last ones (the data written
-    // last). The noise's second byte is a page's flags: left as noise, the engine takes the page
-    // for an encrypted one; cleared, for a page of the wrong type.
+    // Pages the command reads, found through the database's own page list: the pointer page of
+    // the companies (type 4) and the index root of the contracts (type 6), overwritten with
+    // noise. The noise's second byte is a page's flags: left as noise, the engine may take the
+    // page for an encrypted one; cleared, for a page of the wrong type.
+    auto Pagina = [&](const char* prTabela, int prTipo) {
+        return size_t(Conta(modelo, "select min(p.rdb$page_number) from rdb$pages p join rdb$relations r on "
+                                    "r.rdb$relation_id = p.rdb$relation_id where r.rdb$relation_name = '" +
+                                        std::string(prTabela) + "' and p.rdb$page_type = " + std::to_string(prTipo)));
+    };
     struct Dano {
-        std::vector<size_t> Paginas;
+        size_t Pagina;
         bool LimpaFlags;
     };
-    std::vector<Dano> danos(2);
+    const Dano danos[] = {{Pagina("TEMPRESAS", 4), false},
+                          {Pagina("TEMPRESAS", 4), true},
+                          {Pagina("KRH_EMP_TCOLCON", 6), true}};
     std::mt19937 gerador(20240301);
-    while (danos[0].Paginas.size() < 60) danos[0].Paginas.push_back(1 + gerador() % (paginas - 1));
-    danos[0].LimpaFlags = false;
-    for (size_t p = paginas - 20; p < paginas; ++p) danos[1].Paginas.push_back(p);
-    danos[1].LimpaFlags = true;
     for (const Dano& dano : danos) {
+        SCOPED_TRACE(dano.Pagina);
+        ASSERT_GT(dano.Pagina, 0u);
         std::string db = NewDatabaseCopy("avariado");
         fs::remove(db);
         fs::copy_file(modelo, db);
         {
             std::fstream f(db, std::ios::in | std::ios::out | std::ios::binary);
             std::string ruido(kPagina, '\0');
-            for (size_t p : dano.Paginas) {
-                for (char& ch : ruido) ch = char(gerador());
-                if (dano.LimpaFlags) ruido[1] = 0;
-                f.seekp(std::streamoff(p * kPagina));
-                f.write(ruido.data(), std::streamsize(ruido.size()));
-            }
+            for (char& ch : ruido) ch = char(gerador());
+            if (dano.LimpaFlags) ruido[1] = 0;
+            f.seekp(std::streamoff(dano.Pagina * kPagina));
+            f.write(ruido.data(), std::streamsize(ruido.size()));
         }
         auto r = Ondrel({"--database", db, "--competencia", "202403"});
         EXPECT_EQ(r.Codigo, 1);
