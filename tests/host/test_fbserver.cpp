@@ -64,8 +64,8 @@ TEST(TestServer, EndsWithTheProcessThatStartedIt) {
     if (!ProcessoTerminou(servidor)) ::kill(servidor, SIGKILL);
 }
 
-// The command on a server: a database created there (without forced writes while it is built,
-// with them once complete) under a folder named with accents, then opened and calculated.
+// The command on a server: a database created there with forced writes, under a folder named
+// with accents, then opened and calculated.
 TEST(TestServer, CommandCreatesAndOpensADatabaseUnderAnAccentedFolder) {
     TPastaTemp pasta("fbsrvcmd");
     std::string dir = pasta / "servidor";
