@@ -1,10 +1,13 @@
 // The `ondrel` command: the host stand-in's main job on a database (embedded by default).
 // Exit codes: 0 success, 1 a failure while working (told on stderr), 2 a usage error.
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "framework/DateUtils.h"
+#include "framework/FBClient.h"
 #include "framework/SysUtils.h"
 #include "framework/uPublicas.h"
 #include "framework/uObjectDAO.h"
@@ -22,31 +25,37 @@ namespace {
 const char* const kBancoPadrao = "var/ondrel.fdb";
 
 const char* const kUso =
-    "Uso: ondrel [--database CAMINHO] [--create] [--demo] [--competencia AAAAMM]\n"
+    "Uso: ondrel [--database CAMINHO] [--create] [--demo] [--empresa N] [--competencia AAAAMM]\n"
+    "            [--tabelas]\n"
     "     ondrel --create-template CAMINHO\n"
     "     ondrel --help\n"
     "\n"
-    "Abre um banco de dados do Ondrel, mostra a empresa de demonstração, calcula o mês dela (as\n"
-    "fórmulas das verbas de cada colaborador, sem gravar nada) e lista as tabelas e visões com o\n"
-    "número de linhas de cada uma.\n"
+    "Abre um banco de dados do Ondrel, mostra a empresa de demonstração e calcula o mês de uma\n"
+    "empresa (as fórmulas das verbas de cada colaborador, sem gravar nada).\n"
     "\n"
     "Opções:\n"
-    "  --database CAMINHO  o banco de dados: um arquivo (Firebird embutido) ou, num servidor\n"
-    "                      Firebird, \"servidor:caminho\" ou \"servidor/porta:caminho\".\n"
-    "                      Sem esta opção: var/ondrel.fdb, criado (com a demonstração) quando\n"
-    "                      ainda não existe; a pasta var/ precisa existir.\n"
+    "  --database CAMINHO  o banco de dados: um arquivo (Firebird embutido, um processo por vez)\n"
+    "                      ou, num servidor Firebird, \"servidor:caminho\" ou\n"
+    "                      \"servidor/porta:caminho\". Sem esta opção: var/ondrel.fdb, criado\n"
+    "                      (com a demonstração) quando ainda não existe; a pasta var/ precisa\n"
+    "                      existir.\n"
     "  --create            cria o banco de dados a partir do esquema (também num servidor);\n"
     "                      recusa um arquivo que já existe e uma pasta que não existe.\n"
     "  --demo              grava a empresa de demonstração (código 1) e seus colaboradores,\n"
     "                      só o que falta; nada grava se a empresa 1 for outra empresa.\n"
+    "  --empresa N         a empresa do cálculo do mês (o código dela); sem esta opção, a\n"
+    "                      empresa de demonstração, quando está cadastrada.\n"
     "  --competencia AAAAMM\n"
     "                      a competência do cálculo do mês (por exemplo 202403); sem esta\n"
     "                      opção, o mês corrente.\n"
+    "  --tabelas           lista também as tabelas e visões com o número de linhas de cada uma.\n"
     "  --create-template CAMINHO\n"
     "                      para os testes: cria o banco de dados modelo, sem gravação\n"
     "                      forçada; recusa um caminho que já existe.\n"
     "  --help              mostra esta ajuda.\n"
     "\n"
+    "Cada opção vale uma vez. No cálculo, \"-\" marca um desconto e \"*\" uma verba informativa,\n"
+    "que fica fora dos totais; verbas com referência e valor zerados não são mostradas.\n"
     "Usuário e senha do banco: variáveis ONDREL_DB_USER (padrão SYSDBA) e ONDREL_DB_PASSWORD.\n"
     "Códigos de saída: 0 sucesso, 1 falha durante o trabalho, 2 uso incorreto.\n";
 
@@ -57,6 +66,8 @@ struct TOpcoes {
     std::string Modelo;     // --create-template
     bool Ajuda = false;
     int Competencia = 0;    // yyyymm; 0: the current month
+    int Empresa = 0;        // 0: the demonstration company
+    bool Tabelas = false;
 };
 
 // Raised for a usage error (exit 2).
@@ -64,35 +75,49 @@ struct EUso {
     std::string Mensagem;
 };
 
+bool SoDigitos(const std::string& v) { return !v.empty() && v.find_first_not_of("0123456789") == std::string::npos; }
+
 TOpcoes LeOpcoes(int argc, char** argv) {
     TOpcoes o;
-    bool banco = false, modelo = false;
+    std::vector<std::string> dadas;   // options seen, by their long name
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
-        auto argumento = [&]() -> std::string {
-            if (i + 1 >= argc) throw EUso{"a opção " + a + " precisa de um caminho"};
+        std::string nome = a == "-h" ? "--help" : a;
+        auto argumento = [&](const std::string& prFalta) -> std::string {
+            if (i + 1 >= argc) throw EUso{"a opção " + a + " precisa de " + prFalta};
             std::string v = argv[++i];
-            if (v.empty()) throw EUso{"a opção " + a + " precisa de um caminho"};
+            if (v.empty()) throw EUso{"a opção " + a + " precisa de " + prFalta};
             return v;
         };
-        if (a == "--help" || a == "-h") o.Ajuda = true;
-        else if (a == "--database") { o.Banco = argumento(); banco = true; }
-        else if (a == "--create") o.Cria = true;
-        else if (a == "--demo") o.Demo = true;
-        else if (a == "--create-template") { o.Modelo = argumento(); modelo = true; }
-        else if (a == "--competencia") {
-            if (i + 1 >= argc) throw EUso{"a opção --competencia precisa de um mês no formato AAAAMM"};
-            std::string v = argv[++i];
-            bool digitos = v.size() == 6 && v.find_first_not_of("0123456789") == std::string::npos;
-            if (!digitos || !CompetenciaValida(std::stoll(v)))
+        static const char* const kConhecidas[] = {"--help",    "--database",    "--create",  "--demo",
+                                                 "--empresa", "--competencia", "--tabelas", "--create-template"};
+        if (std::find(std::begin(kConhecidas), std::end(kConhecidas), nome) == std::end(kConhecidas))
+            throw EUso{"opção desconhecida: " + a};
+        if (std::find(dadas.begin(), dadas.end(), nome) != dadas.end())
+            throw EUso{"a opção " + nome + " foi dada mais de uma vez"};
+        dadas.push_back(nome);
+        if (nome == "--help") o.Ajuda = true;
+        else if (nome == "--database") o.Banco = argumento("um caminho");
+        else if (nome == "--create") o.Cria = true;
+        else if (nome == "--demo") o.Demo = true;
+        else if (nome == "--tabelas") o.Tabelas = true;
+        else if (nome == "--create-template") o.Modelo = argumento("um caminho");
+        else if (nome == "--empresa") {
+            std::string v = argumento("um código de empresa");
+            // Company codes are positive integers of the database (at most 9 digits here).
+            if (!SoDigitos(v) || v.size() > 9 || std::stoi(v) == 0)
+                throw EUso{"código de empresa inválido: \"" + v + "\" (use um número, por exemplo 1)"};
+            o.Empresa = std::stoi(v);
+        } else if (nome == "--competencia") {
+            std::string v = argumento("um mês no formato AAAAMM");
+            if (v.size() != 6 || !SoDigitos(v) || !CompetenciaValida(std::stoll(v)))
                 throw EUso{"competência inválida: \"" + v + "\" (use AAAAMM, por exemplo 202403)"};
             o.Competencia = std::stoi(v);
         }
-        else throw EUso{"opção desconhecida: " + a};
     }
-    if (modelo && (banco || o.Cria || o.Demo))
-        throw EUso{"--create-template não se combina com --database, --create ou --demo"};
-    if (modelo && o.Competencia) throw EUso{"--create-template não se combina com --competencia"};
+    if (!o.Modelo.empty())
+        for (const std::string& d : dadas)
+            if (d != "--create-template" && d != "--help") throw EUso{"--create-template não se combina com " + d};
     return o;
 }
 
@@ -110,16 +135,43 @@ void ListaTabelas() {
         "select trim(r.rdb$relation_name) as NOME, "
         "case when r.rdb$view_blr is null then 'tabela' else 'visão' end as TIPO "
         "from rdb$relations r where coalesce(r.rdb$system_flag, 0) = 0 order by 1");
-    std::printf("%d tabelas e visões:\n", sql->RecordCount());
+    if (sql->RecordCount() == 0) {
+        std::printf("Nenhuma tabela ou visão.\n");
+        return;
+    }
+    std::printf("%d %s:\n", sql->RecordCount(), sql->RecordCount() == 1 ? "tabela ou visão" : "tabelas e visões");
     for (sql->First(); !sql->Eof(); sql->Next()) {
         std::string nome = sql->FN("NOME").AsString();
         TSQLMGRDoPool cnt;
         cnt->CommandText("select count(*) as N from \"" + TString_QEV::GetStrTran(nome, "\"", "\"\"") + "\"");
         int linhas = cnt->FieldByName("N").AsInteger();
         // Padded by characters: "visão" is one byte longer than it looks.
-        std::printf("  %s %s %6d linhas\n", TString_QEV::GetPreencheDireita(nome, 40).c_str(),
-                    TString_QEV::GetPreencheDireita(sql->FN("TIPO").AsString(), 7).c_str(), linhas);
+        std::printf("  %s %s %6d %s\n", TString_QEV::GetPreencheDireita(nome, 40).c_str(),
+                    TString_QEV::GetPreencheDireita(sql->FN("TIPO").AsString(), 7).c_str(), linhas,
+                    linhas == 1 ? "linha" : "linhas");
     }
+}
+
+// What the command says of an engine error: the database it came from, and for an embedded file
+// that another process holds, how several processes share a database.
+std::string MensagemDoBanco(const EFBError& e, const std::string& prBanco) {
+    if (e.InUseByAnotherProcess())
+        return "O banco de dados " + prBanco +
+               " está em uso por outro processo: o Firebird embutido abre um arquivo para um só processo. "
+               "Para usá-lo em vários processos ao mesmo tempo, sirva-o por um servidor Firebird e use "
+               "--database servidor:" + prBanco + " (ou servidor/porta:" + prBanco + ").";
+    return e.Message;
+}
+
+// A damaged database met anywhere so far (a layer may have turned the engine's error into a text
+// of its own): told once, and the work stops.
+bool Danificado() {
+    const std::string dano = TFBConnection::DamageSeen();
+    if (dano.empty()) return false;
+    CloseHostDatabase();
+    std::fflush(stdout);
+    std::fprintf(stderr, "ondrel: %s\n", dano.c_str());
+    return true;
 }
 
 int Executa(const TOpcoes& o) {
@@ -151,11 +203,26 @@ int Executa(const TOpcoes& o) {
     int y, m, d;
     DecodeDate(Date(), y, m, d);
     WP_REFERENCIA = o.Competencia ? o.Competencia : y * 100 + m;
-    int falhas = ExecutaDemo(stdout, stderr, grava);
+    // The steps' failures are told after them: a damaged file, which a step may have taken for
+    // something else, is told once, in its own words, and nothing more is read from it.
+    char* errosDemo = nullptr;
+    size_t tamErrosDemo = 0;
+    std::FILE* falhasDemo = open_memstream(&errosDemo, &tamErrosDemo);
+    int falhas = ExecutaDemo(stdout, falhasDemo ? falhasDemo : stderr, grava);
+    if (falhasDemo) {
+        std::fclose(falhasDemo);
+        std::fflush(stdout);
+        if (TFBConnection::DamageSeen().empty()) std::fwrite(errosDemo, 1, tamErrosDemo, stderr);
+        std::free(errosDemo);
+    }
+    if (Danificado()) return 1;
     std::printf("\n");
-    int erros = ExecutaCalculoMesDemo(WP_REFERENCIA, stdout);
-    std::printf("\n");
-    ListaTabelas();
+    int erros = ExecutaCalculoMes(o.Empresa, WP_REFERENCIA, stdout);
+    if (Danificado()) return 1;
+    if (o.Tabelas) {
+        std::printf("\n");
+        ListaTabelas();
+    }
     CloseHostDatabase();
     if (erros) std::fprintf(stderr, "ondrel: %d fórmula(s) de verba com erro no cálculo do mês.\n", erros);
     return falhas || erros ? 1 : 0;
@@ -175,15 +242,22 @@ int main(int argc, char** argv) {
         std::fputs(kUso, stdout);
         return 0;
     }
+    // Every engine error names the database it came from.
+    TFBConnection::SetNameDatabaseInErrors(true);
+    std::string mensagem;
     try {
         return o.Modelo.empty() ? Executa(o) : CriaModelo(o.Modelo);
+    } catch (const EFBError& e) {
+        mensagem = MensagemDoBanco(e, o.Modelo.empty() ? (o.Banco.empty() ? kBancoPadrao : o.Banco) : o.Modelo);
     } catch (const Exception& e) {
-        std::fflush(stdout);
-        std::fprintf(stderr, "ondrel: %s\n", e.Message.c_str());
+        mensagem = e.Message;
     } catch (const std::exception& e) {
-        std::fflush(stdout);
-        std::fprintf(stderr, "ondrel: %s\n", e.what());
+        mensagem = e.what();
     }
+    // A damaged file is told in its own words, whatever a layer made of the engine's error.
+    const std::string dano = TFBConnection::DamageSeen();
+    std::fflush(stdout);
+    std::fprintf(stderr, "ondrel: %s\n", dano.empty() ? mensagem.c_str() : dano.c_str());
     CloseHostDatabase();
     return 1;
 }

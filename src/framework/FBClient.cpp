@@ -4,12 +4,16 @@
 
 #include <firebird/Interface.h>
 
+#include <langinfo.h>
+#include <locale.h>
+
 #include <atomic>
 #include <cmath>
 #include <cctype>
 #include <cstdio>
 #include <cstring>
 #include <limits>
+#include <mutex>
 
 namespace ondrel {
 
@@ -34,6 +38,88 @@ std::string FormatStatus(const IStatus* st) {
     return s;
 }
 
+// The database the calling thread is working on, set by the connection's entry points, so that
+// an error raised anywhere below them knows which file it is about.
+thread_local const std::string* tDatabase = nullptr;
+
+class DatabaseScope {
+public:
+    explicit DatabaseScope(const std::string& Database) : FPrevious(tDatabase) { tDatabase = &Database; }
+    ~DatabaseScope() { tDatabase = FPrevious; }
+    DatabaseScope(const DatabaseScope&) = delete;
+    DatabaseScope& operator=(const DatabaseScope&) = delete;
+
+private:
+    const std::string* FPrevious;
+};
+
+// The engine turns a UTF-8 file name into the system's character set, which it reads once per
+// process from the calling thread's locale (the character type's codeset). A program that never
+// called setlocale runs in the "C" locale, where that set is ASCII and every accented name is
+// refused ("Cannot transliterate character between character sets"), whatever the user's
+// locale. So the calls that open or create a database run under a UTF-8 character type for this
+// thread alone; the process's own locale is left as it is.
+class Utf8FileNames {
+public:
+    Utf8FileNames() {
+        const char* cs = ::nl_langinfo(CODESET);
+        if (cs && (std::strcmp(cs, "UTF-8") == 0 || std::strcmp(cs, "utf8") == 0)) return;
+        FLocale = ::newlocale(LC_CTYPE_MASK, "C.UTF-8", static_cast<locale_t>(0));
+        if (FLocale) FPrevious = ::uselocale(FLocale);
+    }
+    ~Utf8FileNames() {
+        if (!FLocale) return;
+        ::uselocale(FPrevious);
+        ::freelocale(FLocale);
+    }
+    Utf8FileNames(const Utf8FileNames&) = delete;
+    Utf8FileNames& operator=(const Utf8FileNames&) = delete;
+
+private:
+    locale_t FLocale = static_cast<locale_t>(0);
+    locale_t FPrevious = static_cast<locale_t>(0);
+};
+
+std::atomic<bool> gNameDatabase{false};
+std::mutex gDamagedMutex;
+std::string gDamaged;
+
+// The codes of a status vector (clusters of a kind and its arguments, ended by isc_arg_end).
+std::vector<intptr_t> StatusCodes(const intptr_t* v) {
+    std::vector<intptr_t> codes;
+    if (!v) return codes;
+    for (size_t i = 0; v[i] != isc_arg_end && i < 256;) {
+        if (v[i] == isc_arg_gds) codes.push_back(v[i + 1]);
+        i += v[i] == isc_arg_cstring ? 3 : 2;
+    }
+    return codes;
+}
+
+// Raises the error of a failed status, the database's text first; an error that says the file
+// is damaged also says how to validate it.
+[[noreturn]] void Raise(CheckStatusWrapper& st) {
+    const intptr_t* v = st.getErrors();
+    intptr_t gds = (v && v[0] == isc_arg_gds) ? v[1] : 0;
+    int sqlcode = v ? int(isc_sqlcode(v)) : 0;
+    std::string engine = FormatStatus(&st);
+    EFBError e(engine, sqlcode, gds);
+    e.Codes = StatusCodes(v);
+    e.EngineMessage = engine;
+    st.init();
+    if (tDatabase) e.Database = *tDatabase;
+    const std::string db = e.Database.empty() ? "<arquivo>" : e.Database;
+    if (e.Damaged()) {
+        e.Message = (e.HasCode(isc_bad_db_format) ? "O arquivo " + db + " não é um banco de dados Firebird ou está danificado"
+                                                  : "O banco de dados " + db + " está danificado") +
+                    "; verifique-o com \"gfix -v -full " + db + "\". Erro do Firebird: " + engine;
+        std::lock_guard<std::mutex> lock(gDamagedMutex);
+        if (gDamaged.empty()) gDamaged = e.Message;
+    } else if (gNameDatabase && !e.Database.empty()) {
+        e.Message = "Erro no banco de dados " + e.Database + ": " + engine;
+    }
+    throw e;
+}
+
 // Status wrapper that turns every database error into our exception with the database's text.
 class Status {
 public:
@@ -42,14 +128,7 @@ public:
     CheckStatusWrapper* operator&() { return &FWrap; }
     bool Failed() { return FWrap.getState() & IStatus::STATE_ERRORS; }
     void Check() {
-        if (Failed()) {
-            const intptr_t* v = FWrap.getErrors();
-            intptr_t gds = (v && v[0] == 1) ? v[1] : 0;
-            int sqlcode = v ? int(isc_sqlcode(v)) : 0;
-            std::string msg = FormatStatus(&FWrap);
-            FWrap.init();
-            throw EFBError(msg, sqlcode, gds);
-        }
+        if (Failed()) Raise(FWrap);
     }
 
 private:
@@ -284,24 +363,54 @@ IXpbBuilder* MakeDpb(const TFBConnectionParams& p) {
     if (!p.Password.empty()) dpb->insertString(&st, isc_dpb_password, p.Password.c_str());
     if (!p.Role.empty()) dpb->insertString(&st, isc_dpb_sql_role_name, p.Role.c_str());
     dpb->insertString(&st, isc_dpb_lc_ctype, "UTF8");
+    // The path is UTF-8 (ours and the system's): without this tag the engine reads it in the
+    // connection's character set's place and refuses any accented name.
+    dpb->insertTag(&st, isc_dpb_utf8_filename);
     st.Check();
     return dpb;
 }
+
+// Codes that say the file itself is damaged, or is no database at all. Our databases are never
+// encrypted, so a page that looks encrypted is a damaged one too.
+constexpr intptr_t kDamageCodes[] = {isc_bad_db_format, isc_db_corrupt,   isc_bug_check,    isc_metadata_corrupt,
+                                     isc_wrong_ods,     isc_badblk,       isc_relbadblk,    isc_badodsver,
+                                     isc_dirtypage,     isc_corrupt,      isc_badpage,      isc_text_subtype,
+                                     isc_bad_checksum,  isc_page_type_err, isc_decrypt_error};
 }  // namespace
 
-void TFBConnection::CreateDatabase(const TFBConnectionParams& Params, bool ForcedWrites) {
+bool EFBError::HasCode(intptr_t Code) const {
+    for (intptr_t c : Codes)
+        if (c == Code) return true;
+    return GdsCode == Code;
+}
+
+bool EFBError::Damaged() const {
+    for (intptr_t c : kDamageCodes)
+        if (HasCode(c)) return true;
+    return false;
+}
+
+bool EFBError::InUseByAnotherProcess() const { return HasCode(isc_already_opened); }
+
+void TFBConnection::SetNameDatabaseInErrors(bool Value) { gNameDatabase = Value; }
+
+std::string TFBConnection::DamageSeen() {
+    std::lock_guard<std::mutex> lock(gDamagedMutex);
+    return gDamaged;
+}
+
+void TFBConnection::SetForcedWrites(const TFBConnectionParams& Params, bool ForcedWrites) {
+    DatabaseScope scope(Params.Database);
     IXpbBuilder* dpb = MakeDpb(Params);
     Status st;
-    dpb->insertInt(&st, isc_dpb_page_size, 16384);
-    dpb->insertString(&st, isc_dpb_set_db_charset, "UTF8");
-    dpb->insertInt(&st, isc_dpb_sql_dialect, 3);
     dpb->insertInt(&st, isc_dpb_force_write, ForcedWrites ? 1 : 0);
     st.Check();
     IProvider* prov = Master()->getDispatcher();
     IAttachment* att = nullptr;
     try {
+        Utf8FileNames names;
         att = Call([&](CheckStatusWrapper* s) {
-            return prov->createDatabase(s, Params.Database.c_str(), dpb->getBufferLength(s), dpb->getBuffer(s));
+            return prov->attachDatabase(s, Params.Database.c_str(), dpb->getBufferLength(s), dpb->getBuffer(s));
         });
     } catch (...) {
         dpb->dispose();
@@ -309,15 +418,48 @@ void TFBConnection::CreateDatabase(const TFBConnectionParams& Params, bool Force
         throw;
     }
     dpb->dispose();
+    prov->release();
     Call([&](CheckStatusWrapper* s) { att->detach(s); });
+}
+
+void TFBConnection::CreateDatabase(const TFBConnectionParams& Params, bool ForcedWrites) {
+    TFBConnection c(Params);
+    c.Create(ForcedWrites);
+    c.Disconnect();
+}
+
+void TFBConnection::Create(bool ForcedWrites) {
+    if (FAttachment) throw EFBError("A conexão já está aberta: " + FParams.Database);
+    DatabaseScope scope(FParams.Database);
+    IXpbBuilder* dpb = MakeDpb(FParams);
+    Status st;
+    dpb->insertInt(&st, isc_dpb_page_size, 16384);
+    dpb->insertString(&st, isc_dpb_set_db_charset, "UTF8");
+    dpb->insertInt(&st, isc_dpb_sql_dialect, 3);
+    dpb->insertInt(&st, isc_dpb_force_write, ForcedWrites ? 1 : 0);
+    st.Check();
+    IProvider* prov = Master()->getDispatcher();
+    try {
+        Utf8FileNames names;
+        FAttachment = Call([&](CheckStatusWrapper* s) {
+            return prov->createDatabase(s, FParams.Database.c_str(), dpb->getBufferLength(s), dpb->getBuffer(s));
+        });
+    } catch (...) {
+        dpb->dispose();
+        prov->release();
+        throw;
+    }
+    dpb->dispose();
     prov->release();
 }
 
 void TFBConnection::Connect() {
     if (FAttachment) return;
+    DatabaseScope scope(FParams.Database);
     IXpbBuilder* dpb = MakeDpb(FParams);
     IProvider* prov = Master()->getDispatcher();
     try {
+        Utf8FileNames names;
         FAttachment = Call([&](CheckStatusWrapper* s) {
             return prov->attachDatabase(s, FParams.Database.c_str(), dpb->getBufferLength(s), dpb->getBuffer(s));
         });
@@ -350,6 +492,7 @@ void TFBConnection::Disconnect() {
 void TFBConnection::StartTransaction() {
     Connect();
     if (FTransaction) return;
+    DatabaseScope scope(FParams.Database);
     // Read committed, newest committed version, no waiting on locks: a conflict surfaces at once
     // instead of hanging the host's only thread.
     static const unsigned char tpb[] = {isc_tpb_version3, isc_tpb_write, isc_tpb_read_committed,
@@ -363,17 +506,20 @@ void TFBConnection::EnsureTransaction() {
 
 void TFBConnection::Commit() {
     if (!FTransaction) return;
+    DatabaseScope scope(FParams.Database);
     Call([&](CheckStatusWrapper* s) { FTransaction->commit(s); });
     FTransaction = nullptr;
 }
 
 void TFBConnection::CommitRetaining() {
     if (!FTransaction) return;
+    DatabaseScope scope(FParams.Database);
     Call([&](CheckStatusWrapper* s) { FTransaction->commitRetaining(s); });
 }
 
 void TFBConnection::Rollback() {
     if (!FTransaction) return;
+    DatabaseScope scope(FParams.Database);
     Call([&](CheckStatusWrapper* s) { FTransaction->rollback(s); });
     FTransaction = nullptr;
 }
@@ -775,6 +921,7 @@ TFBConnection::Prepared& TFBConnection::PrepareAndBind(const std::string& Sql, c
 }
 
 void TFBConnection::Query(const std::string& Sql, const std::vector<Variant>& Params, TClientDataSet& Into) {
+    DatabaseScope scope(FParams.Database);
     try {
         QueryRun(Sql, Params, Into);
     } catch (EFBError& e) {
@@ -785,6 +932,7 @@ void TFBConnection::Query(const std::string& Sql, const std::vector<Variant>& Pa
 
 int64_t TFBConnection::Execute(const std::string& Sql, const std::vector<Variant>& Params,
                                const std::vector<std::string>* ParamNames) {
+    DatabaseScope scope(FParams.Database);
     try {
         return ExecuteRun(Sql, Params, ParamNames);
     } catch (EFBError& e) {
@@ -897,6 +1045,7 @@ std::string WithoutTerminator(const std::string& Sql) {
 }  // namespace
 
 std::string TFBConnection::RunScript(const std::vector<std::string>& Statements) {
+    DatabaseScope scope(FParams.Database);
     try {
         Connect();
     } catch (const Exception& e) {
@@ -975,6 +1124,48 @@ std::string TFBConnection::RunScript(const std::vector<std::string>& Statements)
     } catch (const Exception& e) {
         return e.Message.empty() ? std::string("Erro ao executar o script.") : e.Message;
     }
+}
+
+std::vector<std::string> TFBConnection::RunEach(const std::vector<std::string>& Statements) {
+    DatabaseScope scope(FParams.Database);
+    Connect();
+    static const unsigned char tpb[] = {isc_tpb_version3, isc_tpb_write, isc_tpb_read_committed,
+                                        isc_tpb_rec_version, isc_tpb_nowait};
+    TTransactionHandle own(
+        Call([&](CheckStatusWrapper* s) { return FAttachment->startTransaction(s, sizeof tpb, tpb); }));
+    ITransaction* tra = own.Get();
+    std::vector<std::string> errors(Statements.size());
+    bool ddl = false;
+    for (size_t i = 0; i < Statements.size(); ++i) {
+        std::string sql = WithoutTerminator(Statements[i]);
+        if (sql.empty()) continue;
+        try {
+            TStatementHandle stmt(Call([&](CheckStatusWrapper* s) {
+                return FAttachment->prepare(s, tra, 0, sql.c_str(), 3, 0);
+            }));
+            unsigned type = Call([&](CheckStatusWrapper* s) { return stmt->getType(s); });
+            // The transaction is this runner's to end.
+            if (type == isc_info_sql_stmt_commit || type == isc_info_sql_stmt_rollback ||
+                type == isc_info_sql_stmt_start_trans)
+                throw EFBError("Instrução de controle de transação não permitida em um script: " + sql);
+            if (type == isc_info_sql_stmt_ddl) ddl = true;
+            if (type == isc_info_sql_stmt_select || type == isc_info_sql_stmt_select_for_upd) {
+                TResultSetHandle rs(Call([&](CheckStatusWrapper* s) {
+                    return stmt->openCursor(s, tra, nullptr, nullptr, nullptr, 0);
+                }));
+                rs.Close();
+            } else {
+                Call([&](CheckStatusWrapper* s) { stmt->execute(s, tra, nullptr, nullptr, nullptr, nullptr); });
+            }
+        } catch (const EFBError& e) {
+            // The engine undid the statement alone; the transaction goes on.
+            errors[i] = e.EngineMessage.empty() ? e.Message : e.EngineMessage;
+            if (errors[i].empty()) errors[i] = "Erro ao executar a instrução.";
+        }
+    }
+    own.Commit();
+    if (ddl) FTables.clear();
+    return errors;
 }
 
 Variant TFBConnection::QueryValue(const std::string& Sql, const std::vector<Variant>& Params) {

@@ -22,7 +22,9 @@ class IStatement;
 
 namespace ondrel {
 
-// An error reported by the database, with the database's own message.
+// An error reported by the database, with the database's own message. An error that says the
+// database file is damaged (or is no database) names the file and how to validate it, whoever
+// catches it; see also TFBConnection::SetNameDatabaseInErrors.
 class EFBError : public EDatabaseError {
 public:
     EFBError(std::string AMessage, int ASqlCode = 0, intptr_t AGdsCode = 0)
@@ -30,7 +32,16 @@ public:
     std::string ClassName() const override { return "EFBError"; }
     int SqlCode;
     intptr_t GdsCode;
-    std::string Sql;   // the statement as its caller wrote it, when one was running
+    std::string Sql;                 // the statement as its caller wrote it, when one was running
+    std::vector<intptr_t> Codes;     // every error code of the engine's status, in order
+    std::string Database;            // the database the failing call worked on, when known
+    std::string EngineMessage;       // the engine's own text, before any naming of the database
+    bool HasCode(intptr_t Code) const;
+    // The codes say the file is damaged or is no database (bad format, corrupt pages, wrong
+    // on-disk structure, the engine's consistency check, an unknown text subtype, ...).
+    bool Damaged() const;
+    // Another process holds the embedded database file.
+    bool InUseByAnotherProcess() const;
 };
 
 struct TFBConnectionParams {
@@ -62,8 +73,23 @@ public:
     TFBConnection(const TFBConnection&) = delete;
     TFBConnection& operator=(const TFBConnection&) = delete;
 
-    // Creates the database file (UTF8, 16 KiB pages); ForcedWrites off only for throw-away copies.
+    // Creates the database file (UTF8, 16 KiB pages); ForcedWrites off only for throw-away copies
+    // and for a database that is switched to forced writes once built (SetForcedWrites).
     static void CreateDatabase(const TFBConnectionParams& Params, bool ForcedWrites = true);
+    // Creates the database of this connection's parameters (as CreateDatabase) and stays
+    // attached to it.
+    void Create(bool ForcedWrites);
+    // Turns the database's forced writes on or off (the owner's or SYSDBA's right), through an
+    // attachment of its own. Pages written before stay where the system put them: a caller that
+    // needs them on disk syncs the file.
+    static void SetForcedWrites(const TFBConnectionParams& Params, bool ForcedWrites);
+
+    // Engine errors name the database they came from ("Erro no banco de dados X: ..."): for a
+    // program that reports them to a user who may have several databases. Off by default.
+    static void SetNameDatabaseInErrors(bool Value);
+    // The message of the first error of this process that said a database is damaged ("" when
+    // none): for a program whose layers may have turned that error into a text of their own.
+    static std::string DamageSeen();
 
     const TFBConnectionParams& Params() const { return FParams; }
     void Connect();
@@ -104,6 +130,10 @@ public:
     // Runs the statements in a transaction of their own: all of them or none.
     // Returns "" on success, else the database's error text.
     std::string RunScript(const std::vector<std::string>& Statements);
+    // Runs each statement in one transaction of their own: a statement that fails is undone alone
+    // and its error (the engine's text) answered at its place, "" where it went in; the others
+    // are committed together. Raises when that commit fails (then none of them went in).
+    std::vector<std::string> RunEach(const std::vector<std::string>& Statements);
 
     struct Prepared;
 

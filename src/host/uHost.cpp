@@ -33,11 +33,17 @@ TFBConnectionParams HostConnectionParams(const std::string& prDatabase) {
 
 void OpenHostDatabase(const std::string& prDatabase) {
     CloseHostDatabase();
-    // A half-built database or another system's would otherwise fail later, statement by
-    // statement, with the engine's "Table unknown".
-    CheckSchemaMarker(prDatabase, DefaultSchemaDir());
     TFBConnectionParams p = HostConnectionParams(prDatabase);
     for (auto& n : HostDataModuleNames()) RegisterDataModule(n, p);
+    // A half-built database or another system's would otherwise fail later, statement by
+    // statement, with the engine's "Table unknown". Checked through the first module, which
+    // stays attached: the engine opens the database once for the check and the work.
+    try {
+        CheckSchemaMarker(DefaultDataModule().ConnectionNoAttach(), DefaultSchemaDir());
+    } catch (...) {
+        ClearDataModules();
+        throw;
+    }
 }
 
 void CloseHostDatabase() {

@@ -1,5 +1,6 @@
 #include "host/uSchemaLoader.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -170,10 +171,18 @@ std::string SchemaVersion(const std::string& SchemaDir) {
     return buf;
 }
 
-void ApplySchema(const std::string& Database, const std::string& SchemaDir) {
-    TFBConnection conn(HostConnectionParams(Database));
-    conn.Connect();
-    std::string version = SchemaVersion(SchemaDir);
+namespace {
+
+// Each statement in a transaction of its own, for a round whose common commit failed (the
+// engine's work at commit refused one of them): answers each one's error.
+std::vector<std::string> RunOneByOne(TFBConnection& conn, const std::vector<std::string>& texts) {
+    std::vector<std::string> errs;
+    for (auto& t : texts) errs.push_back(conn.RunScript({t}));
+    return errs;
+}
+
+// Runs every statement of the schema on the open connection; answers the failures.
+std::vector<std::string> ApplyStatements(TFBConnection& conn, const std::string& SchemaDir) {
     auto all = ReadSchema(SchemaDir);
     // Statements of one phase may depend on each other (a view over a view, a procedure calling
     // a procedure): run the phase repeatedly until nothing more goes in.
@@ -184,32 +193,46 @@ void ApplySchema(const std::string& Database, const std::string& SchemaDir) {
         while (j < all.size() && all[j].Phase == all[i].Phase) ++j;
         std::vector<const TSchemaStatement*> pending;
         for (size_t k = i; k < j; ++k) pending.push_back(&all[k]);
+        // Each round runs what is pending in one transaction (a commit per statement would cost
+        // the engine its metadata work each time); a statement that fails waits for the next
+        // round, until a round puts nothing more in.
         for (;;) {
-            std::vector<const TSchemaStatement*> failed;
+            std::vector<std::string> texts;
+            for (auto* s : pending) texts.push_back(s->Sql);
             std::vector<std::string> errs;
-            for (auto* s : pending) {
-                std::string err = conn.RunScript({s->Sql});
-                if (!err.empty()) {
-                    failed.push_back(s);
-                    errs.push_back(s->File + ": " + err);
-                }
+            try {
+                errs = conn.RunEach(texts);
+            } catch (const Exception&) {
+                errs = RunOneByOne(conn, texts);
             }
+            std::vector<const TSchemaStatement*> failed;
+            std::vector<std::string> failures;
+            for (size_t k = 0; k < pending.size(); ++k)
+                if (!errs[k].empty()) {
+                    failed.push_back(pending[k]);
+                    failures.push_back(pending[k]->File + ": " + errs[k]);
+                }
             if (failed.empty()) break;
             if (failed.size() == pending.size()) {
-                errors.insert(errors.end(), errs.begin(), errs.end());
+                errors.insert(errors.end(), failures.begin(), failures.end());
                 break;
             }
             pending = failed;
         }
         i = j;
     }
-    if (errors.empty()) {
-        // Last of all: the row that says the schema is complete.
-        std::string err = conn.RunScript({"insert into " + kMarkerTable + " (BDNOME, BDVERSAO) values ('" +
-                                          kMarkerName + "', '" + version + "')"});
-        if (!err.empty()) errors.push_back(kMarkerTable + ": " + err);
-    }
-    conn.Disconnect();
+    return errors;
+}
+
+// Last of all: the row that says the schema is complete.
+void WriteMarker(TFBConnection& conn, const std::string& SchemaDir) {
+    std::string err = conn.RunScript({"insert into " + kMarkerTable + " (BDNOME, BDVERSAO) values ('" + kMarkerName +
+                                      "', '" + SchemaVersion(SchemaDir) + "')"});
+    if (!err.empty()) throw Exception("Falha ao aplicar o esquema do banco de dados:\n" + kMarkerTable + ": " + err);
+}
+
+void ApplyWithoutMarker(TFBConnection& conn, const std::string& SchemaDir) {
+    std::vector<std::string> errors = ApplyStatements(conn, SchemaDir);
     if (!errors.empty()) {
         std::string msg = "Falha ao aplicar o esquema do banco de dados:";
         for (auto& e : errors) msg += "\n" + e;
@@ -217,10 +240,37 @@ void ApplySchema(const std::string& Database, const std::string& SchemaDir) {
     }
 }
 
+// Every write of the file is on disk.
+void SyncFile(const std::string& Path) {
+    int fd = ::open(Path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0 || ::fsync(fd) != 0) {
+        int e = errno;
+        if (fd >= 0) ::close(fd);
+        throw Exception("Não foi possível gravar em disco o banco de dados " + Path + ": " + std::strerror(e));
+    }
+    ::close(fd);
+}
+
+}  // namespace
+
+void ApplySchema(const std::string& Database, const std::string& SchemaDir) {
+    TFBConnection conn(HostConnectionParams(Database));
+    conn.Connect();
+    ApplyWithoutMarker(conn, SchemaDir);
+    WriteMarker(conn, SchemaDir);
+    conn.Disconnect();
+}
+
 void CreateDatabaseFromSchema(const std::string& Database, const std::string& SchemaDir, bool ForcedWrites) {
+    const TFBConnectionParams params = HostConnectionParams(Database);
     if (IsRemoteDatabasePath(Database)) {
-        TFBConnection::CreateDatabase(HostConnectionParams(Database), ForcedWrites);
-        ApplySchema(Database, SchemaDir);
+        // The server's file cannot be synced from here: a server database is built with the
+        // forced writes it keeps, and its marker row is what completes it.
+        TFBConnection conn(params);
+        conn.Create(ForcedWrites);
+        ApplyWithoutMarker(conn, SchemaDir);
+        WriteMarker(conn, SchemaDir);
+        conn.Disconnect();
         return;
     }
     fs::path target(Database);
@@ -231,11 +281,29 @@ void CreateDatabaseFromSchema(const std::string& Database, const std::string& Sc
     if (!folder.empty() && !fs::is_directory(folder))
         throw Exception("A pasta " + folder.string() + " do banco de dados " + Database + " não existe.");
     // Built under a name of its own and linked to the path only when complete: a creation cut
-    // short (an error, a kill, a power cut) never leaves a half-built database at the path.
+    // short (an error, a kill, a power cut) never leaves a half-built database at the path. It is
+    // built without forced writes (a synchronous write per page would make it take a minute),
+    // turned to them, synced whole, and only then named.
     std::string temp = Database + ".criando-" + std::to_string(::getpid());
-    TFBConnection::CreateDatabase(HostConnectionParams(temp), ForcedWrites);
+    TFBConnectionParams tempParams = params;
+    tempParams.Database = temp;
+    {
+        // One attachment throughout, so the engine opens the new database once.
+        TFBConnection conn(tempParams);
+        conn.Create(false);
+        try {
+            ApplyWithoutMarker(conn, SchemaDir);
+            if (ForcedWrites) TFBConnection::SetForcedWrites(tempParams, true);
+            WriteMarker(conn, SchemaDir);
+            conn.Disconnect();   // the last attachment: the engine writes every page it holds
+        } catch (...) {
+            conn.Disconnect();
+            fs::remove(temp, ec);
+            throw;
+        }
+    }
     try {
-        ApplySchema(temp, SchemaDir);
+        if (ForcedWrites) SyncFile(temp);
         // link() refuses an existing name, where rename() would replace a database made
         // meanwhile by someone else.
         if (::link(temp.c_str(), Database.c_str()) != 0) {
@@ -249,27 +317,46 @@ void CreateDatabaseFromSchema(const std::string& Database, const std::string& Sc
         throw;
     }
     fs::remove(temp, ec);
+    if (ForcedWrites) SyncFile(folder.empty() ? std::string(".") : folder.string());
 }
 
-void CheckSchemaMarker(const std::string& Database, const std::string& SchemaDir) {
-    TFBConnection conn(HostConnectionParams(Database));
+void CheckSchemaMarker(TFBConnection& conn, const std::string& SchemaDir) {
+    const std::string& Database = conn.Params().Database;
     try {
         conn.Connect();
+    } catch (const EFBError& e) {
+        if (e.Damaged()) throw;   // it names the file and says how to validate it
+        // The engine's reason after ours, its codes kept for a caller that tells causes apart
+        // (another process holding an embedded file).
+        EFBError r("Não foi possível abrir o banco de dados " + Database + ": " + e.EngineMessage, e.SqlCode,
+                   e.GdsCode);
+        r.Codes = e.Codes;
+        r.Database = e.Database;
+        r.EngineMessage = e.EngineMessage;
+        throw r;
     } catch (const Exception& e) {
         throw Exception("Não foi possível abrir o banco de dados " + Database + ": " + e.Message);
     }
     Variant tables = conn.QueryValue("select count(*) from rdb$relations where rdb$relation_name = ?",
                                      {Variant(kMarkerTable)});
-    if (tables.AsInteger() == 0) throw Exception(NotOndrelMessage(Database));
-    static const std::string versionSql = "select BDVERSAO from " + kMarkerTable + " where BDNOME = ?";
-    Variant version = conn.QueryValue(versionSql, {Variant(kMarkerName)});
-    conn.Disconnect();
+    Variant version;
+    if (tables.AsInteger() != 0) {
+        static const std::string versionSql = "select BDVERSAO from " + kMarkerTable + " where BDNOME = ?";
+        version = conn.QueryValue(versionSql, {Variant(kMarkerName)});
+    }
+    conn.Commit();
     if (version.IsNullOrEmpty()) throw Exception(NotOndrelMessage(Database));
     std::string expected = SchemaVersion(SchemaDir);
     std::string found = Trim(version.AsString());
     if (found != expected)
         throw Exception("O banco de dados " + Database + " foi criado com outra versão do esquema do Ondrel (" +
                         found + "; a deste programa é " + expected + ").");
+}
+
+void CheckSchemaMarker(const std::string& Database, const std::string& SchemaDir) {
+    TFBConnection conn(HostConnectionParams(Database));
+    CheckSchemaMarker(conn, SchemaDir);
+    conn.Disconnect();
 }
 
 }  // namespace ondrel

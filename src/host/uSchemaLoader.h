@@ -10,6 +10,8 @@
 
 namespace ondrel {
 
+class TFBConnection;
+
 struct TSchemaStatement {
     std::string File;
     std::string Sql;
@@ -37,5 +39,7 @@ void ApplySchema(const std::string& Database, const std::string& SchemaDir);
 // Raises, with a message for the user, unless the database holds a complete schema of this
 // version (the marker row written by ApplySchema).
 void CheckSchemaMarker(const std::string& Database, const std::string& SchemaDir);
+// The same on a connection (attached here when it is not yet), which stays attached.
+void CheckSchemaMarker(TFBConnection& Connection, const std::string& SchemaDir);
 
 }  // namespace ondrel

@@ -215,17 +215,36 @@ TCalculoMes CalculaMes(int prEmpresa, int prCompetencia) {
     return r;
 }
 
+namespace {
+
+bool Informativa(const TVerbaMes& v) { return v.Tipo == 2 || v.Tipo == 3; }
+
+// A pay item with nothing in it (reference and value both zero, no error) is not printed.
+bool Imprime(const TVerbaMes& v) { return !v.Erro.empty() || v.Referencia != Currency() || v.Valor != Currency(); }
+
+}  // namespace
+
 void ImprimeCalculoMes(const TCalculoMes& prCalculo, std::FILE* prSaida) {
     auto Dir = [](const std::string& s, int n) { return TString_QEV::GetPreencheDireitaCortando(s, n); };
     auto Esq = [](const std::string& s, int n) { return TString_QEV::GetPreencheEsquerda(s, n); };
     const size_t n = prCalculo.Colaboradores.size();
-    std::fprintf(prSaida, "Cálculo da competência %s da empresa %d - %s: %zu %s\n",
-                 Competencia(prCalculo.Competencia).c_str(), prCalculo.Empresa, prCalculo.NomeEmpresa.c_str(), n,
-                 n == 1 ? "colaborador" : "colaboradores");
+    const std::string wTitulo = "Cálculo da competência " + Competencia(prCalculo.Competencia) + " da empresa " +
+                                IntToStr(prCalculo.Empresa) + " - " + prCalculo.NomeEmpresa;
+    if (n == 0) {
+        std::fprintf(prSaida, "%s: nenhum colaborador na competência.\n", wTitulo.c_str());
+        return;
+    }
+    std::fprintf(prSaida, "%s: %zu %s\n", wTitulo.c_str(), n, n == 1 ? "colaborador" : "colaboradores");
+    Currency wTotProventos, wTotDescontos;
+    bool wMarcouInformativa = false;
     for (const TColaboradorMes& c : prCalculo.Colaboradores) {
         std::fprintf(prSaida, "\n  %6d  %s\n", c.CodCol, c.Nome.c_str());
         if (c.Verbas.empty()) {
             std::fprintf(prSaida, "          sem verbas na competência\n");
+            continue;
+        }
+        if (std::none_of(c.Verbas.begin(), c.Verbas.end(), Imprime)) {
+            std::fprintf(prSaida, "          verbas sem referência nem valor na competência\n");
             continue;
         }
         std::fprintf(prSaida, "%s\n",
@@ -234,14 +253,21 @@ void ImprimeCalculoMes(const TCalculoMes& prCalculo, std::FILE* prSaida) {
                          .c_str());
         Currency wProventos, wDescontos;
         for (const TVerbaMes& v : c.Verbas) {
+            if (!Imprime(v)) continue;
             std::string l = "          " + Esq(IntToStr(v.Verba), 6) + "  " + Dir(v.Descricao, 30) + " ";
             if (!v.Erro.empty()) {
                 l += "erro: " + v.Erro;
             } else {
                 l += Esq(FormatFloat("#,##0.00", v.Referencia), 12) + " " + Esq(Moeda(v.Valor), 14);
                 if (v.Tipo == 0) wProventos += v.Valor;
-                if (v.Tipo == 1) wDescontos += v.Valor;
-                if (v.Tipo == 1) l += " -";
+                if (v.Tipo == 1) {
+                    wDescontos += v.Valor;
+                    l += " -";
+                }
+                if (Informativa(v)) {
+                    l += " *";
+                    wMarcouInformativa = true;
+                }
             }
             std::fprintf(prSaida, "%s\n", l.c_str());
         }
@@ -249,25 +275,45 @@ void ImprimeCalculoMes(const TCalculoMes& prCalculo, std::FILE* prSaida) {
                      ("          Proventos " + Moeda(wProventos) + "  Descontos " + Moeda(wDescontos) +
                       "  Líquido " + Moeda(wProventos - wDescontos))
                          .c_str());
+        wTotProventos += wProventos;
+        wTotDescontos += wDescontos;
     }
+    std::fprintf(prSaida, "\nTotal da empresa %d: %zu %s  Proventos %s  Descontos %s  Líquido %s\n", prCalculo.Empresa,
+                 n, n == 1 ? "colaborador" : "colaboradores", Moeda(wTotProventos).c_str(),
+                 Moeda(wTotDescontos).c_str(), Moeda(wTotProventos - wTotDescontos).c_str());
+    if (wMarcouInformativa)
+        std::fprintf(prSaida, "* verba informativa: fica fora dos proventos, dos descontos e do líquido.\n");
 }
 
-int ExecutaCalculoMesDemo(int prCompetencia, std::FILE* prSaida) {
-    bool wDemo = false;
-    {
-        TComponent dono;
-        try {
-            wDemo = EmpresaDemoCadastrada(&dono);
-        } catch (const Exception&) {
-            std::fprintf(prSaida, "A empresa %d não é a empresa de demonstração: nada foi calculado.\n", EmpresaDemo);
+int ExecutaCalculoMes(int prEmpresa, int prCompetencia, std::FILE* prSaida) {
+    if (prEmpresa == 0) {
+        bool wDemo = false;
+        {
+            TComponent dono;
+            try {
+                wDemo = EmpresaDemoCadastrada(&dono);
+            } catch (const Exception&) {
+                std::fprintf(prSaida,
+                             "A empresa %d não é a empresa de demonstração: nada foi calculado (use --empresa %d para "
+                             "calculá-la).\n",
+                             EmpresaDemo, EmpresaDemo);
+                return 0;
+            }
+        }
+        if (!wDemo) {
+            std::fprintf(prSaida,
+                         "Empresa de demonstração não cadastrada: nada foi calculado (use --empresa N para calcular "
+                         "a empresa N).\n");
             return 0;
         }
+        prEmpresa = EmpresaDemo;
+    } else {
+        TSQLMGRDoPool q;
+        q->CommandText("select count(*) as N from TEMPRESAS where BDCODEMP = " + IntToStr(prEmpresa), 0);
+        if (q->FN("N").AsInteger() == 0)
+            throw Exception("A empresa " + IntToStr(prEmpresa) + " não está cadastrada: nada foi calculado.");
     }
-    if (!wDemo) {
-        std::fprintf(prSaida, "Empresa de demonstração não cadastrada: nada foi calculado.\n");
-        return 0;
-    }
-    const TCalculoMes c = CalculaMes(EmpresaDemo, prCompetencia);
+    const TCalculoMes c = CalculaMes(prEmpresa, prCompetencia);
     ImprimeCalculoMes(c, prSaida);
     return c.Erros();
 }

@@ -48,12 +48,16 @@ bool CompetenciaValida(long long prAnoMes);
 TCalculoMes CalculaMes(int prEmpresa, int prCompetencia);
 
 // Prints the calculation: a heading, then each employee with his pay items (code, description,
-// reference, value) and the totals of earnings, deductions and net pay.
+// reference, value) and the totals of earnings, deductions and net pay, and last the company's
+// totals and how many employees. A pay item whose reference and value are both zero is left
+// out; a deduction is marked "-", an informative pay item (types 2 and 3) "*" and it enters no
+// total (a line under the company's totals says so).
 void ImprimeCalculoMes(const TCalculoMes& prCalculo, std::FILE* prSaida);
 
-// The month of the demonstration company for the `ondrel` command: calculated and printed when
-// the company under the demonstration code is the demonstration company, else a line saying why
-// nothing was calculated. Answers how many formulas failed.
-int ExecutaCalculoMesDemo(int prCompetencia, std::FILE* prSaida);
+// The month of a company for the `ondrel` command, calculated and printed. prEmpresa 0 is the
+// demonstration company: when its code holds no company or another one, a line says why and
+// nothing is calculated. A company code that holds no company raises. Answers how many formulas
+// failed.
+int ExecutaCalculoMes(int prEmpresa, int prCompetencia, std::FILE* prSaida);
 
 }  // namespace ondrel

@@ -12,7 +12,9 @@
 #include <thread>
 
 #include "Processo.h"
+#include "framework/FBClient.h"
 
+using namespace ondrel;
 using namespace ondrel::test;
 namespace fs = std::filesystem;
 
@@ -60,4 +62,46 @@ TEST(TestServer, EndsWithTheProcessThatStartedIt) {
     EXPECT_TRUE(Espera([&] { return ProcessoTerminou(servidor); }, 15)) << "the server outlived its owner";
     EXPECT_TRUE(Espera([&] { return !fs::exists(dir); }, 15)) << "the server's folder stayed";
     if (!ProcessoTerminou(servidor)) ::kill(servidor, SIGKILL);
+}
+
+// The command on a server: a database created there with forced writes, under a folder named
+// with accents, then opened and calculated.
+TEST(TestServer, CommandCreatesAndOpensADatabaseUnderAnAccentedFolder) {
+    TPastaTemp pasta("fbsrvcmd");
+    std::string dir = pasta / "servidor";
+    const int porta = 31400 + ::getpid() % 500;
+    std::string cmd = std::string("bash ") + ONDREL_SCRIPTS_DIR + "/fbserver.sh start " + dir + " " +
+                      std::to_string(porta) + " " + std::to_string(::getpid());
+    FILE* p = ::popen(cmd.c_str(), "r");
+    ASSERT_NE(p, nullptr);
+    char buf[128] = {0};
+    std::string senha = std::fgets(buf, sizeof buf, p) ? buf : "";
+    ASSERT_EQ(::pclose(p), 0) << "could not start the test server";
+    while (!senha.empty() && (senha.back() == '\n' || senha.back() == '\r')) senha.pop_back();
+    struct Para {
+        std::string d;
+        ~Para() { std::system(("bash " + std::string(ONDREL_SCRIPTS_DIR) + "/fbserver.sh stop " + d).c_str()); }
+    } para{dir};
+
+    fs::create_directories(dir + "/Folha de pagamento/ação");
+    const std::string banco = "127.0.0.1/" + std::to_string(porta) + ":" + dir + "/Folha de pagamento/ação/rh çã.fdb";
+    const std::vector<std::string> ambiente = {"ONDREL_DB_PASSWORD=" + senha};
+    auto r = Ondrel({"--create", "--demo", "--database", banco, "--competencia", "202403"}, "", ambiente);
+    EXPECT_EQ(r.Codigo, 0) << r.Erros;
+    EXPECT_EQ(r.Saida.rfind("Banco de dados: " + banco + " (criado agora)\n", 0), 0u) << r.Saida;
+    r = Ondrel({"--database", banco, "--competencia", "202403"}, "", ambiente);
+    EXPECT_EQ(r.Codigo, 0) << r.Erros;
+    EXPECT_NE(r.Saida.find("\nTotal da empresa 1: 4 colaboradores  Proventos 12.634,08  Descontos 38,18  Líquido "
+                           "12.595,90\n"),
+              std::string::npos)
+        << r.Saida;
+    EXPECT_TRUE(fs::exists(dir + "/Folha de pagamento/ação/rh çã.fdb"));
+
+    TFBConnection c({banco, "SYSDBA", senha, ""});
+    EXPECT_EQ(c.QueryValue("select MON$FORCED_WRITES from MON$DATABASE").AsInteger(), 1);
+    c.Disconnect();
+    // A second creation is refused by the server, and the database stays as it was.
+    r = Ondrel({"--create", "--database", banco}, "", ambiente);
+    EXPECT_EQ(r.Codigo, 1);
+    EXPECT_EQ(Ondrel({"--database", banco}, "", ambiente).Codigo, 0);
 }

@@ -9,6 +9,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <thread>
 
 #include "Processo.h"
@@ -16,6 +17,7 @@
 #include "framework/SysUtils.h"
 #include "host/uHost.h"
 #include "host/uSchemaLoader.h"
+#include "parser/uCalculoMes.h"
 #include "support/TestDatabase.h"
 
 using namespace ondrel;
@@ -61,8 +63,8 @@ TEST(OndrelCommand, HelpAndUsageErrors) {
     auto ajuda = Ondrel({"--help"});
     EXPECT_EQ(ajuda.Codigo, 0);
     EXPECT_EQ(ajuda.Erros, "");
-    for (const char* opcao :
-         {"--database CAMINHO", "--create", "--demo", "--competencia AAAAMM", "--create-template CAMINHO", "--help"})
+    for (const char* opcao : {"--database CAMINHO", "--create", "--demo", "--empresa N", "--competencia AAAAMM",
+                              "--tabelas", "--create-template CAMINHO", "--help"})
         EXPECT_NE(ajuda.Saida.find(opcao), std::string::npos) << opcao;
 
     struct Caso {
@@ -75,21 +77,41 @@ TEST(OndrelCommand, HelpAndUsageErrors) {
         {{"--database"}, "ondrel: a opção --database precisa de um caminho\n"},
         {{"--create", "--database"}, "ondrel: a opção --database precisa de um caminho\n"},
         {{"--create-template"}, "ondrel: a opção --create-template precisa de um caminho\n"},
-        {{"--create-template", "t.fdb", "--demo"},
-         "ondrel: --create-template não se combina com --database, --create ou --demo\n"},
+        {{"--create-template", "t.fdb", "--demo"}, "ondrel: --create-template não se combina com --demo\n"},
+        {{"--database", "x.fdb", "--create-template", "t.fdb"},
+         "ondrel: --create-template não se combina com --database\n"},
         {{"--create-template", "t.fdb", "--competencia", "202403"},
          "ondrel: --create-template não se combina com --competencia\n"},
+        {{"--tabelas", "--create-template", "t.fdb"}, "ondrel: --create-template não se combina com --tabelas\n"},
+        {{"--create-template", "t.fdb", "--empresa", "1"}, "ondrel: --create-template não se combina com --empresa\n"},
         {{"--competencia"}, "ondrel: a opção --competencia precisa de um mês no formato AAAAMM\n"},
         {{"--competencia", "202413"}, "ondrel: competência inválida: \"202413\" (use AAAAMM, por exemplo 202403)\n"},
         {{"--competencia", "03/2024"}, "ondrel: competência inválida: \"03/2024\" (use AAAAMM, por exemplo 202403)\n"},
         {{"--competencia", "2024031"}, "ondrel: competência inválida: \"2024031\" (use AAAAMM, por exemplo 202403)\n"},
+        {{"--empresa"}, "ondrel: a opção --empresa precisa de um código de empresa\n"},
+        {{"--empresa", "um"}, "ondrel: código de empresa inválido: \"um\" (use um número, por exemplo 1)\n"},
+        {{"--empresa", "0"}, "ondrel: código de empresa inválido: \"0\" (use um número, por exemplo 1)\n"},
+        {{"--empresa", "-1"}, "ondrel: código de empresa inválido: \"-1\" (use um número, por exemplo 1)\n"},
+        {{"--empresa", "1234567890"},
+         "ondrel: código de empresa inválido: \"1234567890\" (use um número, por exemplo 1)\n"},
+        // Each option once: a second one is a mistake, not a choice.
+        {{"--demo", "--demo"}, "ondrel: a opção --demo foi dada mais de uma vez\n"},
+        {{"--database", "a.fdb", "--database", "b.fdb"}, "ondrel: a opção --database foi dada mais de uma vez\n"},
+        {{"--empresa", "1", "--tabelas", "--empresa", "2"}, "ondrel: a opção --empresa foi dada mais de uma vez\n"},
+        {{"--competencia", "202403", "--competencia", "202403"},
+         "ondrel: a opção --competencia foi dada mais de uma vez\n"},
+        {{"--tabelas", "--tabelas"}, "ondrel: a opção --tabelas foi dada mais de uma vez\n"},
+        {{"--create", "--create"}, "ondrel: a opção --create foi dada mais de uma vez\n"},
+        {{"-h", "--help"}, "ondrel: a opção --help foi dada mais de uma vez\n"},
     };
     TPastaTemp pasta("uso");
     for (auto& c : casos) {
         auto r = Ondrel(c.Args, pasta.Caminho());
-        EXPECT_EQ(r.Codigo, 2) << c.Args[0];
-        EXPECT_EQ(r.Erros, c.Erro + "Use \"ondrel --help\" para ver as opções.\n");
-        EXPECT_EQ(r.Saida, "");
+        std::string args;
+        for (auto& a : c.Args) args += a + " ";
+        EXPECT_EQ(r.Codigo, 2) << args;
+        EXPECT_EQ(r.Erros, c.Erro + "Use \"ondrel --help\" para ver as opções.\n") << args;
+        EXPECT_EQ(r.Saida, "") << args;
     }
     EXPECT_TRUE(Arquivos(pasta.Caminho()).empty());
 }
@@ -170,6 +192,16 @@ TEST(OndrelCommand, DatabaseWithoutTheMarkerIsRefusedWithAMessage) {
     EXPECT_EQ(r.Codigo, 1);
     EXPECT_EQ(r.Erros.rfind("ondrel: Não foi possível abrir o banco de dados " + lixo + ": ", 0), 0u) << r.Erros;
     EXPECT_EQ(LinhasCom(r.Erros, "ondrel:"), 1);
+    // A file of a database's size that holds no database: the engine's "not a valid database",
+    // with how to validate it.
+    std::string ruido = pasta / "ruido.fdb";
+    std::ofstream(ruido) << std::string(64 * 1024, 'x');
+    r = Ondrel({"--database", ruido});
+    EXPECT_EQ(r.Codigo, 1);
+    EXPECT_EQ(r.Erros.rfind("ondrel: O arquivo " + ruido + " não é um banco de dados Firebird ou está danificado; "
+                            "verifique-o com \"gfix -v -full " + ruido + "\". Erro do Firebird: ", 0),
+              0u)
+        << r.Erros;
     RemoveCopy(semLinha);
     RemoveCopy(outra);
 }
@@ -197,34 +229,58 @@ TEST(OndrelCommand, CreationThatFailsLateLeavesNoDatabase) {
     EXPECT_EQ(Arquivos(pasta.Caminho()), std::vector<std::string>{"rh.fdb"});
     EXPECT_EQ(Conta(db, "select count(*) from ONDREL_ESQUEMA where BDNOME = 'Ondrel'"), 1);
     EXPECT_EQ(Conta(db, "select count(*) from TEMPRESAS"), 0) << "--create alone writes no demonstration";
+    // Built without forced writes, and turned to them before it took its name; a test template
+    // keeps them off.
+    EXPECT_EQ(Conta(db, "select MON$FORCED_WRITES from MON$DATABASE"), 1);
+    std::string copia = NewDatabaseCopy("semgravacaoforcada");
+    EXPECT_EQ(Conta(copia, "select MON$FORCED_WRITES from MON$DATABASE"), 0);
+    RemoveCopy(copia);
 }
 
-TEST(OndrelCommand, CreationKilledHalfwayLeavesNoDatabaseAtThePath) {
+// Killed at any moment of a creation (schema loading, forced writes being turned on, the marker,
+// the demonstration), the path holds either nothing or a complete database.
+TEST(OndrelCommand, CreationKilledAtAnyMomentLeavesNoHalfBuiltDatabase) {
     TPastaTemp pasta("morta");
-    std::string db = pasta / "rh.fdb";
     // The engine's locks of the process that is killed live in a folder of their own: killed while
     // it holds one, it would otherwise stop every other database process of the machine.
     fs::create_directories(pasta / "trava");
-    int pid = Inicia(ONDREL_CLI, {"--create", "--database", db}, {"FIREBIRD_LOCK=" + (pasta / "trava")});
-    // Killed while the schema loads, once the database exists under its temporary name.
-    std::string temp = db + ".criando-" + std::to_string(pid);
-    auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (!fs::exists(temp) && std::chrono::steady_clock::now() < limite)
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    ASSERT_TRUE(fs::exists(temp));
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    ::kill(pid, SIGKILL);
-    int st = 0;
-    ::waitpid(pid, &st, 0);
-    ASSERT_TRUE(WIFSIGNALED(st)) << "the creation ended before it could be killed";
+    const std::vector<std::string> trava = {"FIREBIRD_LOCK=" + (pasta / "trava")};
+    // How long a whole creation takes here, to spread the kills over it.
+    auto inicio = std::chrono::steady_clock::now();
+    auto r = Ondrel({"--create", "--demo", "--database", pasta / "medida.fdb"}, "", trava);
+    ASSERT_EQ(r.Codigo, 0) << r.Erros;
+    const auto duracao = std::chrono::steady_clock::now() - inicio;
 
-    EXPECT_FALSE(fs::exists(db));
-    auto r = Ondrel({"--database", db});
-    EXPECT_EQ(r.Codigo, 1);
-    EXPECT_EQ(r.Erros, "ondrel: O banco de dados " + db + " não existe (use --create para criá-lo).\n");
-    r = Ondrel({"--create", "--database", db});
-    EXPECT_EQ(r.Codigo, 0) << r.Erros;
-    EXPECT_EQ(Conta(db, "select count(*) from ONDREL_ESQUEMA"), 1);
+    for (double fracao : {0.0, 0.3, 0.6, 0.9}) {
+        SCOPED_TRACE(fracao);
+        std::string db = pasta / ("rh" + std::to_string(int(fracao * 100)) + ".fdb");
+        int pid = Inicia(ONDREL_CLI, {"--create", "--demo", "--database", db}, trava);
+        // From the moment the database exists under its temporary name.
+        std::string temp = db + ".criando-" + std::to_string(pid);
+        auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (!fs::exists(temp) && std::chrono::steady_clock::now() < limite)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        ASSERT_TRUE(fs::exists(temp));
+        std::this_thread::sleep_for(std::chrono::duration_cast<std::chrono::milliseconds>(duracao * fracao));
+        ::kill(pid, SIGKILL);
+        int st = 0;
+        ::waitpid(pid, &st, 0);
+        if (!WIFSIGNALED(st)) continue;   // it ended before the kill: nothing to check here
+
+        if (fs::exists(db)) {
+            // Named only once complete: it opens, with its marker row.
+            EXPECT_EQ(Conta(db, "select count(*) from ONDREL_ESQUEMA where BDNOME = 'Ondrel'"), 1);
+            EXPECT_EQ(Ondrel({"--database", db}, "", trava).Codigo, 0);
+        } else {
+            r = Ondrel({"--database", db}, "", trava);
+            EXPECT_EQ(r.Codigo, 1);
+            EXPECT_EQ(r.Erros, "ondrel: O banco de dados " + db + " não existe (use --create para criá-lo).\n");
+            fs::remove(temp);
+            r = Ondrel({"--create", "--database", db}, "", trava);
+            EXPECT_EQ(r.Codigo, 0) << r.Erros;
+            EXPECT_EQ(Conta(db, "select count(*) from ONDREL_ESQUEMA"), 1);
+        }
+    }
 }
 
 // The demonstration's fake people go only into a database made for them.
@@ -236,7 +292,9 @@ TEST(OndrelCommand, DemoIsWrittenOnlyWhenAskedAndNeverIntoARealCompany) {
     auto r = Ondrel({"--database", db});
     EXPECT_EQ(r.Codigo, 0) << r.Erros;
     EXPECT_NE(r.Saida.find("Empresa de demonstração não cadastrada (use --demo para gravá-la).\n"), std::string::npos);
-    EXPECT_NE(r.Saida.find("Empresa de demonstração não cadastrada: nada foi calculado.\n"), std::string::npos);
+    EXPECT_NE(r.Saida.find("Empresa de demonstração não cadastrada: nada foi calculado (use --empresa N para "
+                           "calcular a empresa N).\n"),
+              std::string::npos);
     EXPECT_EQ(Conta(db, "select count(*) from TEMPRESAS"), 0);
 
     // Asked for: written once, the second run adds nothing.
@@ -266,15 +324,28 @@ TEST(OndrelCommand, DemoIsWrittenOnlyWhenAskedAndNeverIntoARealCompany) {
               "ondrel: Colaboradores da empresa de demonstração: A empresa 1 (Padaria Real Ltda, CNPJ "
               "98.765.432/0001-10) não é a empresa de demonstração: nada foi gravado.\n");
     EXPECT_EQ(r.Saida.find("nada foi gravado"), std::string::npos);
-    EXPECT_NE(r.Saida.find("tabelas e visões:"), std::string::npos) << "the listing still runs";
+    EXPECT_NE(r.Saida.find("A empresa 1 não é a empresa de demonstração: nada foi calculado (use --empresa 1 para "
+                           "calculá-la).\n"),
+              std::string::npos)
+        << "the run goes on";
     EXPECT_EQ(Conta(db, contratos), 1);
     EXPECT_EQ(Conta(db, "select count(*) from KRH_EMP_TCOLCON_CAD"), 0);
     EXPECT_EQ(Conta(db, "select count(*) from TEMPRESAS where BDNOMEMP = 'Padaria Real Ltda'"), 1);
     r = Ondrel({"--database", db});
     EXPECT_EQ(r.Codigo, 0) << r.Erros;
     EXPECT_NE(r.Saida.find("A empresa 1 não é a empresa de demonstração.\n"), std::string::npos);
-    EXPECT_NE(r.Saida.find("A empresa 1 não é a empresa de demonstração: nada foi calculado.\n"), std::string::npos);
+    EXPECT_NE(r.Saida.find("A empresa 1 não é a empresa de demonstração: nada foi calculado (use --empresa 1 para "
+                           "calculá-la).\n"),
+              std::string::npos);
     EXPECT_EQ(Conta(db, "select count(*) from KRHF_EMP_TVSEMP"), 0) << "no pay item went into a real company";
+    // Asked for by its code, the real company is calculated.
+    r = Ondrel({"--database", db, "--empresa", "1", "--competencia", "202403"});
+    EXPECT_EQ(r.Codigo, 0) << r.Erros;
+    // (its one employee, without an admission date, is in no month yet)
+    EXPECT_NE(r.Saida.find("Cálculo da competência 03/2024 da empresa 1 - Padaria Real Ltda: nenhum colaborador na "
+                           "competência.\n"),
+              std::string::npos)
+        << r.Saida;
     RemoveCopy(db);
 }
 
@@ -286,7 +357,8 @@ TEST(OndrelCommand, DefaultDatabaseIsCreatedOnceWithTheDemo) {
     EXPECT_EQ(r.Codigo, 0) << r.Erros;
     EXPECT_EQ(r.Saida.rfind("Banco de dados: var/ondrel.fdb (criado agora)\n", 0), 0u);
     EXPECT_NE(r.Saida.find("Contratos criados agora: 4\n"), std::string::npos);
-    r = Ondrel({}, pasta.Caminho());
+    EXPECT_EQ(r.Saida.find("tabelas e visões"), std::string::npos) << "the listing is asked for with --tabelas";
+    r = Ondrel({"--tabelas"}, pasta.Caminho());
     EXPECT_EQ(r.Codigo, 0) << r.Erros;
     EXPECT_EQ(r.Saida.rfind("Banco de dados: var/ondrel.fdb\n", 0), 0u);
     EXPECT_EQ(r.Saida.find("Contratos criados agora"), std::string::npos);
@@ -299,7 +371,228 @@ TEST(OndrelCommand, DefaultDatabaseIsCreatedOnceWithTheDemo) {
         if (l.rfind("  TEMPRESAS ", 0) == 0) tabela = l;
         if (l.rfind("  VW_DEMITIDOS ", 0) == 0) visao = l;
     }
-    EXPECT_EQ(tabela, "  TEMPRESAS                                tabela       1 linhas");
+    EXPECT_EQ(tabela, "  TEMPRESAS                                tabela       1 linha");
     EXPECT_EQ(visao, "  VW_DEMITIDOS                             visão        0 linhas");
-    EXPECT_EQ(Length(tabela), Length(visao));
+    EXPECT_EQ(Length(tabela) + 1, Length(visao));
+}
+
+// The month's print: informative pay items marked and out of every total, empty pay items left
+// out, no column heading over nothing, and the company's totals closing it.
+TEST(OndrelCommand, MonthPrintMarksInformativeItemsAndClosesWithTheCompanyTotal) {
+    auto verba = [](int prCodigo, const char* prDescricao, int prTipo, double prRef, double prValor,
+                    std::string prErro = "") {
+        TVerbaMes v;
+        v.Verba = prCodigo;
+        v.Descricao = prDescricao;
+        v.Tipo = prTipo;
+        v.Referencia = Currency(prRef);
+        v.Valor = Currency(prValor);
+        v.Erro = std::move(prErro);
+        return v;
+    };
+    TCalculoMes c;
+    c.Empresa = 7;
+    c.NomeEmpresa = "Oficina Ltda";
+    c.Competencia = 202402;
+    c.Colaboradores = {
+        {10, "Joana", {verba(1, "Salário", 0, 30, 3000), verba(2, "INSS", 1, 9, 270), verba(3, "Base FGTS", 2, 0, 3000),
+                       verba(4, "Dias trabalhados", 3, 30, 0), verba(5, "Horas extras", 0, 0, 0),
+                       verba(6, "Adicional", 0, 0, 0, "Erro na fórmula")}},
+        {11, "Pedro", {verba(1, "Salário", 0, 0, 0), verba(2, "INSS", 1, 0, 0)}},
+        {12, "Rui", {}},
+        {13, "Sara", {verba(1, "Salário", 0, 30, 1500.5), verba(3, "Base FGTS", 2, 0, 1500.5)}},
+    };
+    char* buf = nullptr;
+    size_t tam = 0;
+    std::FILE* f = open_memstream(&buf, &tam);
+    ImprimeCalculoMes(c, f);
+    std::fclose(f);
+    const std::string saida(buf, tam);
+    std::free(buf);
+    EXPECT_EQ(saida, R"(Cálculo da competência 02/2024 da empresa 7 - Oficina Ltda: 4 colaboradores
+
+      10  Joana
+           Verba  Descrição                        Referência          Valor
+               1  Salário                               30,00       3.000,00
+               2  INSS                                   9,00         270,00 -
+               3  Base FGTS                              0,00       3.000,00 *
+               4  Dias trabalhados                      30,00           0,00 *
+               6  Adicional                      erro: Erro na fórmula
+          Proventos 3.000,00  Descontos 270,00  Líquido 2.730,00
+
+      11  Pedro
+          verbas sem referência nem valor na competência
+
+      12  Rui
+          sem verbas na competência
+
+      13  Sara
+           Verba  Descrição                        Referência          Valor
+               1  Salário                               30,00       1.500,50
+               3  Base FGTS                              0,00       1.500,50 *
+          Proventos 1.500,50  Descontos 0,00  Líquido 1.500,50
+
+Total da empresa 7: 4 colaboradores  Proventos 4.500,50  Descontos 270,00  Líquido 4.230,50
+* verba informativa: fica fora dos proventos, dos descontos e do líquido.
+)");
+
+    // One employee, no informative pay item: no legend; no employee: one line, no total.
+    c.Colaboradores = {{13, "Sara", {verba(1, "Salário", 0, 30, 1500.5)}}};
+    f = open_memstream(&buf, &tam);
+    ImprimeCalculoMes(c, f);
+    std::fclose(f);
+    std::string uma(buf, tam);
+    std::free(buf);
+    EXPECT_EQ(uma.rfind("Cálculo da competência 02/2024 da empresa 7 - Oficina Ltda: 1 colaborador\n", 0), 0u);
+    EXPECT_NE(uma.find("\nTotal da empresa 7: 1 colaborador  Proventos 1.500,50  Descontos 0,00  Líquido 1.500,50\n"),
+              std::string::npos);
+    EXPECT_EQ(uma.find("verba informativa"), std::string::npos);
+    c.Colaboradores.clear();
+    f = open_memstream(&buf, &tam);
+    ImprimeCalculoMes(c, f);
+    std::fclose(f);
+    EXPECT_EQ(std::string(buf, tam),
+              "Cálculo da competência 02/2024 da empresa 7 - Oficina Ltda: nenhum colaborador na competência.\n");
+    std::free(buf);
+}
+
+// The command's options as a user runs them on one database with the demonstration: what each
+// invocation prints (the lines that matter) and how it ends.
+TEST(OndrelCommand, OptionsAndPrintsAsInvocations) {
+    std::string db = NewDatabaseCopy("invocacoes");
+    ASSERT_EQ(Ondrel({"--demo", "--database", db, "--competencia", "202403"}).Codigo, 0);
+    Executa(db, "insert into TEMPRESAS (BDCODEMP, BDNOMEMP, BDCNPJEMP) values (2, 'Filial Sem Pessoas Ltda', "
+                "'11.222.333/0001-81')");
+    const std::string kTotal1 =
+        "\nTotal da empresa 1: 4 colaboradores  Proventos 12.634,08  Descontos 38,18  Líquido 12.595,90\n"
+        "* verba informativa: fica fora dos proventos, dos descontos e do líquido.\n";
+    const std::string kCalculo1 =
+        "\nCálculo da competência 03/2024 da empresa 1 - Empresa Demonstração Ltda: 4 colaboradores\n";
+    struct Caso {
+        std::vector<std::string> Args;
+        int Codigo;
+        std::vector<std::string> Tem, NaoTem;
+        std::string Erros;
+    };
+    const Caso casos[] = {
+        // The demonstration company by default; Ana's empty hour discount is not printed.
+        {{"--competencia", "202403"},
+         0,
+         {kCalculo1, kTotal1, "            9000  Salário contratual                     0,00       1.750,00 *\n"},
+         {"tabelas e visões", "9002  Faltas em horas                        0,00           0,00"},
+         ""},
+        {{"--empresa", "1", "--competencia", "202403"}, 0, {kCalculo1, kTotal1}, {"tabelas e visões"}, ""},
+        {{"--competencia", "202403", "--empresa", "2"},
+         0,
+         {"\nCálculo da competência 03/2024 da empresa 2 - Filial Sem Pessoas Ltda: nenhum colaborador na "
+          "competência.\n"},
+         {"Total da empresa", "Verba  Descrição"},
+         ""},
+        {{"--empresa", "3"}, 1, {}, {"Cálculo da competência"}, "ondrel: A empresa 3 não está cadastrada: nada foi calculado.\n"},
+        {{"--tabelas", "--competencia", "202403"},
+         0,
+         {kTotal1 + "\n", "tabelas e visões:\n", "\n  TEMPRESAS                                tabela       2 linhas\n",
+          "\n  ONDREL_ESQUEMA                           tabela       1 linha\n"},
+         {},
+         ""},
+    };
+    for (const Caso& c : casos) {
+        std::vector<std::string> args = {"--database", db};
+        args.insert(args.end(), c.Args.begin(), c.Args.end());
+        std::string rotulo;
+        for (auto& a : c.Args) rotulo += a + " ";
+        SCOPED_TRACE(rotulo);
+        auto r = Ondrel(args);
+        EXPECT_EQ(r.Codigo, c.Codigo) << r.Erros;
+        EXPECT_EQ(r.Erros, c.Erros);
+        for (auto& t : c.Tem) EXPECT_NE(r.Saida.find(t), std::string::npos) << t << "\n--\n" << r.Saida;
+        for (auto& t : c.NaoTem) EXPECT_EQ(r.Saida.find(t), std::string::npos) << t << "\n--\n" << r.Saida;
+    }
+    RemoveCopy(db);
+}
+
+// Paths are UTF-8: a database under a folder named with accents is created and opened.
+TEST(OndrelCommand, DatabaseUnderAFolderNamedWithAccents) {
+    TPastaTemp pasta("acentos");
+    fs::create_directories(pasta / "Folha de pagamento/ação");
+    const std::string db = pasta / "Folha de pagamento/ação/rh çã.fdb";
+    auto r = Ondrel({"--create", "--database", db});
+    EXPECT_EQ(r.Codigo, 0) << r.Erros;
+    EXPECT_EQ(r.Saida.rfind("Banco de dados: " + db + " (criado agora)\n", 0), 0u) << r.Saida;
+    r = Ondrel({"--demo", "--database", db, "--competencia", "202403"});
+    EXPECT_EQ(r.Codigo, 0) << r.Erros;
+    EXPECT_NE(r.Saida.find("Total da empresa 1: 4 colaboradores"), std::string::npos) << r.Saida;
+    // The library opens it the same way in a host program.
+    EXPECT_EQ(Conta(db, "select count(*) from TEMPRESAS"), 1);
+    OpenHostDatabase(db);
+    CloseHostDatabase();
+    EXPECT_EQ(Arquivos(pasta / "Folha de pagamento/ação"), std::vector<std::string>{"rh çã.fdb"});
+}
+
+// An embedded file serves one process: a second one is told whose the file is and what to do.
+TEST(OndrelCommand, EmbeddedFileHeldByAnotherProcessIsNamedWithTheWayOut) {
+    std::string db = NewDatabaseCopy("emuso");
+    {
+        TFBConnection dono(HostConnectionParams(db));
+        dono.Connect();
+        auto r = Ondrel({"--database", db});
+        EXPECT_EQ(r.Codigo, 1);
+        EXPECT_EQ(r.Erros, "ondrel: O banco de dados " + db +
+                               " está em uso por outro processo: o Firebird embutido abre um arquivo para um só "
+                               "processo. Para usá-lo em vários processos ao mesmo tempo, sirva-o por um servidor "
+                               "Firebird e use --database servidor:" + db + " (ou servidor/porta:" + db + ").\n");
+        EXPECT_EQ(r.Saida, "");
+        dono.Disconnect();
+    }
+    EXPECT_EQ(Ondrel({"--database", db}).Codigo, 0);
+    RemoveCopy(db);
+}
+
+// A damaged file is not used until some statement stumbles: the first engine error that says so
+// names the file and how to validate it, once, and the command stops there.
+TEST(OndrelCommand, DamagedDatabaseIsNamedWithHowToValidateIt) {
+    std::string modelo = NewDatabaseCopy("danificado");
+    ASSERT_EQ(Ondrel({"--demo", "--database", modelo, "--competencia", "202403"}).Codigo, 0);
+    const size_t kPagina = 16384;
+    // Pages the command reads, found through the database's own page list: the pointer page of
+    // the companies (type 4) and the index root of the contracts (type 6), overwritten with
+    // noise. The noise's second byte is a page's flags: left as noise, the engine may take the
+    // page for an encrypted one; cleared, for a page of the wrong type.
+    auto Pagina = [&](const char* prTabela, int prTipo) {
+        return size_t(Conta(modelo, "select min(p.rdb$page_number) from rdb$pages p join rdb$relations r on "
+                                    "r.rdb$relation_id = p.rdb$relation_id where r.rdb$relation_name = '" +
+                                        std::string(prTabela) + "' and p.rdb$page_type = " + std::to_string(prTipo)));
+    };
+    struct Dano {
+        size_t Pagina;
+        bool LimpaFlags;
+    };
+    const Dano danos[] = {{Pagina("TEMPRESAS", 4), false},
+                          {Pagina("TEMPRESAS", 4), true},
+                          {Pagina("KRH_EMP_TCOLCON", 6), true}};
+    std::mt19937 gerador(20240301);
+    for (const Dano& dano : danos) {
+        SCOPED_TRACE(dano.Pagina);
+        ASSERT_GT(dano.Pagina, 0u);
+        std::string db = NewDatabaseCopy("avariado");
+        fs::remove(db);
+        fs::copy_file(modelo, db);
+        {
+            std::fstream f(db, std::ios::in | std::ios::out | std::ios::binary);
+            std::string ruido(kPagina, '\0');
+            for (char& ch : ruido) ch = char(gerador());
+            if (dano.LimpaFlags) ruido[1] = 0;
+            f.seekp(std::streamoff(dano.Pagina * kPagina));
+            f.write(ruido.data(), std::streamsize(ruido.size()));
+        }
+        auto r = Ondrel({"--database", db, "--competencia", "202403"});
+        EXPECT_EQ(r.Codigo, 1);
+        const std::string aviso = "O banco de dados " + db + " está danificado; verifique-o com \"gfix -v -full " + db +
+                                  "\". Erro do Firebird: ";
+        EXPECT_NE(r.Erros.find(aviso), std::string::npos) << r.Erros;
+        EXPECT_EQ(LinhasCom(r.Erros, "está danificado"), 1) << r.Erros;
+        EXPECT_EQ(r.Saida.find("Total da empresa"), std::string::npos);
+        RemoveCopy(db);
+    }
+    RemoveCopy(modelo);
 }

@@ -55,57 +55,44 @@ TEST_F(CalculoMesTest, DemonstrationMonthIsPrintedLineByLine) {
 
        1  Ana Paula Souza
            Verba  Descrição                        Referência          Valor
-            9000  Salário contratual                     0,00       1.750,00
+            9000  Salário contratual                     0,00       1.750,00 *
             9001  Salário                               30,00       1.750,00
-            9002  Faltas em horas                        0,00           0,00 -
             9003  Salário-família                        2,00         124,08
             9004  Auxílio-creche                         0,00         180,00
-            9005  Faltas justificadas (dias)             1,00           0,00
+            9005  Faltas justificadas (dias)             1,00           0,00 *
             9010  INSS                               1.750,00         136,32 -
             9011  IRRF                               1.750,00           0,00 -
-            9012  FGTS do mês                        1.750,00         140,00
+            9012  FGTS do mês                        1.750,00         140,00 *
           Proventos 2.054,08  Descontos 136,32  Líquido 1.917,76
 
        2  Bruno Carvalho Lima
            Verba  Descrição                        Referência          Valor
-            9000  Salário contratual                     0,00       4.200,00
+            9000  Salário contratual                     0,00       4.200,00 *
             9001  Salário                               27,00       3.780,00
             9002  Faltas em horas                        2,00          38,18 -
-            9003  Salário-família                        0,00           0,00
-            9004  Auxílio-creche                         0,00           0,00
-            9005  Faltas justificadas (dias)             0,00           0,00
             9010  INSS                               3.741,82         347,84 -
             9011  IRRF                               3.741,82          95,11 -
-            9012  FGTS do mês                        3.741,82         299,35
+            9012  FGTS do mês                        3.741,82         299,35 *
           Proventos 3.780,00  Descontos 481,13  Líquido 3.298,87
 
        3  Carla Mendes
            Verba  Descrição                        Referência          Valor
-            9000  Salário contratual                     0,00       6.800,00
+            9000  Salário contratual                     0,00       6.800,00 *
             9001  Salário                               30,00       6.800,00
-            9002  Faltas em horas                        0,00           0,00 -
-            9003  Salário-família                        0,00           0,00
-            9004  Auxílio-creche                         0,00           0,00
-            9005  Faltas justificadas (dias)             0,00           0,00
             9010  INSS                               6.800,00         770,82 -
             9011  IRRF                               6.800,00         762,02 -
-            9012  FGTS do mês                        6.800,00         544,00
+            9012  FGTS do mês                        6.800,00         544,00 *
           Proventos 6.800,00  Descontos 1.532,84  Líquido 5.267,16
 
   900000  Roberto Alves
            Verba  Descrição                        Referência          Valor
-            9000  Salário contratual                     0,00           0,00
             9001  Salário                               30,00           0,00
-            9002  Faltas em horas                        0,00           0,00 -
-            9003  Salário-família                        0,00           0,00
-            9004  Auxílio-creche                         0,00           0,00
-            9005  Faltas justificadas (dias)             0,00           0,00
-            9010  INSS                                   0,00           0,00 -
-            9011  IRRF                                   0,00           0,00 -
-            9012  FGTS do mês                            0,00           0,00
           Proventos 0,00  Descontos 0,00  Líquido 0,00
+
+Total da empresa 1: 4 colaboradores  Proventos 12.634,08  Descontos 2.150,29  Líquido 10.483,79
+* verba informativa: fica fora dos proventos, dos descontos e do líquido.
 )";
-    const std::string saida = Captura([](std::FILE* f) { EXPECT_EQ(ExecutaCalculoMesDemo(202403, f), 0); });
+    const std::string saida = Captura([](std::FILE* f) { EXPECT_EQ(ExecutaCalculoMes(0, 202403, f), 0); });
     EXPECT_EQ(saida, esperado);
 
     // Written once: a second run of the step adds nothing and the month is the same.
@@ -114,7 +101,7 @@ TEST_F(CalculoMesTest, DemonstrationMonthIsPrintedLineByLine) {
     Captura([](std::FILE* out) { ExecutaDemo(out, out, true); });
     EXPECT_EQ(Conta("select count(*) as N from KRH_EMP_TFALTAS_ITENS"), faltas);
     EXPECT_EQ(Conta("select count(*) as N from KRHF_EMP_TVSEMP"), verbas);
-    EXPECT_EQ(Captura([](std::FILE* f) { ExecutaCalculoMesDemo(202403, f); }), saida);
+    EXPECT_EQ(Captura([](std::FILE* f) { ExecutaCalculoMes(0, 202403, f); }), saida);
 }
 
 // A formula that fails costs its own pay item only: the message stands in its line, the other
@@ -136,7 +123,7 @@ TEST_F(CalculoMesTest, FailingFormulaIsReportedOnItsPayItemOnly) {
     const std::string saida = Captura([&](std::FILE* f) { ImprimeCalculoMes(c, f); });
     EXPECT_NE(saida.find("Auxílio-creche" + std::string(17, ' ') + "erro: Erro na fórmula"), std::string::npos)
         << saida;
-    Captura([&](std::FILE* f) { EXPECT_EQ(ExecutaCalculoMesDemo(202403, f), c.Erros()); });
+    Captura([&](std::FILE* f) { EXPECT_EQ(ExecutaCalculoMes(0, 202403, f), c.Erros()); });
     ASSERT_EQ(TDAOFactory::Executa_Script({"update KRHF_EMP_TVSEMP set BDFORMULAVALEMP = "
                                            "'se(feminino and temdependentemenoranos(6), 180.00, 0)' "
                                            "where BDCODEMP = 1 and BDCODVER = 9004"}),
