@@ -1,4 +1,4 @@
-// The `ondrel` command: the host stand-in's main job on a database (embedded by default).
+// The `ondrel` command: the host program's main job on a database (embedded by default).
 // Exit codes: 0 success, 1 a failure while working (told on stderr), 2 a usage error.
 #include <algorithm>
 #include <cstdio>
