@@ -8,7 +8,7 @@ namespace ondrel {
 
 namespace {
 
-bool EhSelecaoMultipla(const std::string& prFiltro) {
+bool EhSelecaoMultiplaEstab(const std::string& prFiltro) {
     return UpperCase(prFiltro).find("TEMP_FILTRO_COLCON_REL") != std::string::npos;
 }
 
@@ -19,7 +19,7 @@ std::string Filtros(const std::string& prEmp, const std::string& prCol, const st
     std::string w;
     if (!Trim(prEmp).empty()) w += " AND " + AnsiReplaceStrEmpresa(UpperCase(prEmp), "BDCODEMP", prCampoEmp);
     if (!Trim(prCol).empty()) {
-        if (!prPrefixoSelecao.empty() && EhSelecaoMultipla(prCol))
+        if (!prPrefixoSelecao.empty() && EhSelecaoMultiplaEstab(prCol))
             w += " AND " + prPrefixoSelecao + prCol;
         else
             w += " AND " + AnsiReplaceStrEmpresa(UpperCase(prCol), "BDCODCOL", prCampoCol);

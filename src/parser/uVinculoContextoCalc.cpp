@@ -12,7 +12,7 @@
 namespace ondrel {
 namespace {
 
-const bool kRegistrado = [] {
+const bool kVinculoRegistrado = [] {
     TRegistroContextoCalc& r = RegistroContextoCalc();
     r.VinculaParser = [](TParserFormulaQEV* prParser, TRHCOLAB_CONTR* c) {
         prParser->SetReferencia(c->Referencia());

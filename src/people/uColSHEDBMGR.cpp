@@ -15,10 +15,10 @@ using datas_sql::UltDiaSQL;
 
 namespace {
 
-bool Vazio(const std::string& s) { return Trim(s).empty(); }
+bool VazioSHE(const std::string& s) { return Trim(s).empty(); }
 
 // A filter handed to the procedures: quoted, or null when empty.
-std::string Argumento(const std::string& prFiltro) { return Vazio(prFiltro) ? "null" : QuotedStr(prFiltro); }
+std::string Argumento(const std::string& prFiltro) { return VazioSHE(prFiltro) ? "null" : QuotedStr(prFiltro); }
 
 }  // namespace
 
@@ -136,17 +136,17 @@ std::string TColSHEMGR::GetSQLProcessoAumento(const std::string& prEmp, const st
                                    " ) or RESC.BDDATARESCISAO is null ";
     w += ") ";
     // 2. Kind.
-    if (!Vazio(prCodSHE)) w += " and " + AnsiReplaceStrEmpresa(prCodSHE, "BDCODSHE", "CALCDIA.BDCODSHE") + " ";
+    if (!VazioSHE(prCodSHE)) w += " and " + AnsiReplaceStrEmpresa(prCodSHE, "BDCODSHE", "CALCDIA.BDCODSHE") + " ";
     // 3. Cost centre.
-    if (!Vazio(prCC)) w += "and " + aumento_sql::CondicaoCentroCusto(prCC, "CALCDIA");
+    if (!VazioSHE(prCC)) w += "and " + aumento_sql::CondicaoCentroCusto(prCC, "CALCDIA");
     // 4. Admission.
     w += prAdmMes ? "and COL.BDDATAADMCOL <= " + UltDiaSQL(mes) : "and COL.BDDATAADMCOL < " + PriDiaSQL(mes);
     // 5. Union, class, function, company, employee.
-    if (!Vazio(prSind)) w += "and " + AnsiReplaceStrEmpresa(prSind, "BDCODSINTRAB", "COLVINC.BDCODSINTRAB") + " ";
-    if (!Vazio(prClasse)) w += "and " + AnsiReplaceStrEmpresa(prClasse, "BDCODCLA", "COLCONVINC.BDCODCLA") + " ";
-    if (!Vazio(prFuc)) w += "and " + AnsiReplaceStrEmpresa(prFuc, "BDCODTFUC", "COLVINCDIA.BDCODTFUC") + " ";
-    if (!Vazio(prEmp)) w += "and " + aumento_sql::NoAlias(prEmp, "BDCODEMP", "CALCDIA.BDCODEMP") + " ";
-    if (!Vazio(prCol)) w += "and " + aumento_sql::NoAlias(prCol, "BDCODCOL", "CALCDIA.BDCODCOL") + " ";
+    if (!VazioSHE(prSind)) w += "and " + AnsiReplaceStrEmpresa(prSind, "BDCODSINTRAB", "COLVINC.BDCODSINTRAB") + " ";
+    if (!VazioSHE(prClasse)) w += "and " + AnsiReplaceStrEmpresa(prClasse, "BDCODCLA", "COLCONVINC.BDCODCLA") + " ";
+    if (!VazioSHE(prFuc)) w += "and " + AnsiReplaceStrEmpresa(prFuc, "BDCODTFUC", "COLVINCDIA.BDCODTFUC") + " ";
+    if (!VazioSHE(prEmp)) w += "and " + aumento_sql::NoAlias(prEmp, "BDCODEMP", "CALCDIA.BDCODEMP") + " ";
+    if (!VazioSHE(prCol)) w += "and " + aumento_sql::NoAlias(prCol, "BDCODCOL", "CALCDIA.BDCODCOL") + " ";
     // 6. Value.
     if (Trim(prSalBase) != "0") {
         const std::string valor = datas_sql::ChecaNumero(prSalBase);
@@ -211,16 +211,16 @@ std::string TColSHEMGR::GetSQLProcessoExcluirAumento(const std::string& prEmp, c
     sql += aumento_sql::JuncoesVinculos(prSind, prClasse, prFuc, "CALCDIA");
     sql += "where CALCDIA.BDDATAHAUMHE = " + DataSQL(data);
     if (prAumentoACD) sql += " and CALCDIA.bddataefeitohaumhe = " + DataSQL(datas_sql::LeDataBR(prDataEfeito));
-    if (!Vazio(prCodSHE)) sql += " and " + AnsiReplaceStrEmpresa(prCodSHE, "BDCODSHE", "CALCDIA.BDCODSHE") + " ";
-    if (!Vazio(prEmp)) sql += "and " + aumento_sql::NoAlias(prEmp, "BDCODEMP", "CALCDIA.BDCODEMP") + " ";
-    if (!Vazio(prCol) && !temporaria) sql += "and " + aumento_sql::NoAlias(prCol, "BDCODCOL", "CALCDIA.BDCODCOL") + " ";
+    if (!VazioSHE(prCodSHE)) sql += " and " + AnsiReplaceStrEmpresa(prCodSHE, "BDCODSHE", "CALCDIA.BDCODSHE") + " ";
+    if (!VazioSHE(prEmp)) sql += "and " + aumento_sql::NoAlias(prEmp, "BDCODEMP", "CALCDIA.BDCODEMP") + " ";
+    if (!VazioSHE(prCol) && !temporaria) sql += "and " + aumento_sql::NoAlias(prCol, "BDCODCOL", "CALCDIA.BDCODCOL") + " ";
     if (sql.back() != ' ') sql += " ";
     sql += prDemMes ? "and ((RESC.BDREFRESCISAO >= " + ym + " ) or (RESC.BDREFPROJECAOAVISO >= " + ym +
                           " ) or RESC.BDDATARESCISAO is null) "
                     : "and ((RESC.BDREFRESCISAO > " + ym + " ) or (RESC.BDREFPROJECAOAVISO > " + ym +
                           " ) or RESC.BDDATARESCISAO is null) ";
     sql += prAdmMes ? "and COL.BDDATAADMCOL <= " + UltDiaSQL(mes) + " " : "and COL.BDDATAADMCOL < " + PriDiaSQL(mes) + " ";
-    if (!Vazio(prCC)) sql += "and " + aumento_sql::CondicaoCentroCusto(prCC, "CALCDIA");
+    if (!VazioSHE(prCC)) sql += "and " + aumento_sql::CondicaoCentroCusto(prCC, "CALCDIA");
     sql += aumento_sql::CondicoesVinculos(prSind, prClasse, prFuc);
     return sql;
 }

@@ -33,14 +33,14 @@ const char* const kJuncaoColaborador =
 const char* const kFiltroSaude = " and upper(coalesce(dep.BDCONVMEDDPN, 'FALSE')) = 'TRUE' ";
 
 // A caller's condition on BDCODEMP (BDCODCOL) in capitals, on the column of an alias.
-std::string NoAlias(const std::string& prCondicao, const char* prCampo, const std::string& prAlias) {
+std::string NoAliasDependentes(const std::string& prCondicao, const char* prCampo, const std::string& prAlias) {
     return AnsiReplaceStrEmpresa(UpperCase(prCondicao), prCampo, prAlias + "." + prCampo);
 }
 
 std::string DataQuoted(TDateTime prData) { return "'" + FormataData(prData, MMDDYYYY_SEP) + "'"; }
 
 // yyyymm of a date cell; an empty date is 0.
-int AnoMes(const TField* prCampo) { return prCampo->IsNull() ? 0 : TDateTime_QEV::GetAnoMes(prCampo->AsDateTime()); }
+int AnoMesDependentes(const TField* prCampo) { return prCampo->IsNull() ? 0 : TDateTime_QEV::GetAnoMes(prCampo->AsDateTime()); }
 bool Verdadeiro(const TField* prCampo) { return UpperCase(prCampo->AsString()) == "TRUE"; }
 
 // An incoming key "not given": null, empty, or 0.
@@ -196,8 +196,8 @@ std::string TDependentesColMGR::GetSQLCalculo_Ind(const std::string& prCodEmp, c
         "     WHERE d1.bdcodemp = DEP.bdcodemp AND d1.bdcodcol = DEP.bdcodcol " +
         "       AND d1.bdcoddpn = DEP.bdcoddpn) " + " ) ";
     if (!prCodEmp.empty()) {
-        sql += " and " + NoAlias(prCodEmp, "BDCODEMP", "DEP");
-        if (!prCodCol.empty()) sql += " and " + NoAlias(prCodCol, "BDCODCOL", "DEP");
+        sql += " and " + NoAliasDependentes(prCodEmp, "BDCODEMP", "DEP");
+        if (!prCodCol.empty()) sql += " and " + NoAliasDependentes(prCodCol, "BDCODCOL", "DEP");
     }
     return sql;
 }
@@ -265,8 +265,8 @@ std::string TDependentesColMGR::GetSQLExportacaoBanco(const std::string& prEmpre
                "from KRHF_BASE_CALC_TERC TERC " + "join VW_KRH_BASE_TTERC_TDEP_REF DEP on (DEP.BDCODTER = TERC.BDCODTER) " +
                "where TERC.BDDATASERV >= " + DataQuoted(ref.GetPriDiaToDate()) +
                " and TERC.BDDATASERV <= " + DataQuoted(ref.GetUltDiaToDate()) + " ";
-        if (!prEmpresa.empty()) sql += " and " + NoAlias(prEmpresa, "BDCODEMP", "TERC");
-        if (!prTerceiro.empty()) sql += " and " + NoAlias(prTerceiro, "BDCODTER", "TERC");
+        if (!prEmpresa.empty()) sql += " and " + NoAliasDependentes(prEmpresa, "BDCODEMP", "TERC");
+        if (!prTerceiro.empty()) sql += " and " + NoAliasDependentes(prTerceiro, "BDCODTER", "TERC");
     }
     return sql;
 }
@@ -330,10 +330,10 @@ void TDependentesColMGR::NroDep(int prRef, int prCodEmp, int prCodCol, uint8_t& 
             if (contaIR) ++prNroDepIR;
         };
         bool conta = k != 3 && k != 8;
-        if (conta && (AnoMes(entrega) > prRef || AnoMes(nascimento) > prRef)) conta = false;
-        if (conta && !baixa->IsNull() && AnoMes(baixa) <= prRef) conta = false;
+        if (conta && (AnoMesDependentes(entrega) > prRef || AnoMesDependentes(nascimento) > prRef)) conta = false;
+        if (conta && !baixa->IsNull() && AnoMesDependentes(baixa) <= prRef) conta = false;
         if (conta) {
-            const int idade = prRef - AnoMes(nascimento);
+            const int idade = prRef - AnoMesDependentes(nascimento);
             const bool ehInvalido = invalido->AsString() == "TRUE";
             if (!ehInvalido && limiteIR < prRef) {
                 if (k == 0 || k == 4 || k == 5 || k == 6 || k == 11) {

@@ -19,7 +19,7 @@ using datas_sql::UltDiaSQL;
 
 namespace {
 
-bool Vazio(const std::string& s) { return Trim(s).empty(); }
+bool VazioAumento(const std::string& s) { return Trim(s).empty(); }
 
 std::string Junta(const std::vector<std::string>& prPartes, const std::string& prSeparador) {
     std::string s;
@@ -33,7 +33,7 @@ std::string Junta(const std::vector<std::string>& prPartes, const std::string& p
 
 // A caller's date text quoted for a procedure's date argument; an empty one leaves it free.
 std::string DataArgumento(const std::string& prData) {
-    return Vazio(prData) ? std::string("null") : QuotedStr(ChecaData(prData));
+    return VazioAumento(prData) ? std::string("null") : QuotedStr(ChecaData(prData));
 }
 
 // The result of the consultation grid and of the partner export.
@@ -78,7 +78,7 @@ void THistAumentoMGR::PostHistoricoAumento(int prEmpresa, int prColaborador, int
                                            Currency prSalBaseNovo, int prCodConvencao, bool prConvencaoColetiva,
                                            bool prNaoMexerCalcDia) {
     const TDateTime data = datas_sql::LeDataBR(prData);
-    const TDateTime efeito = Vazio(prDataEfeito) ? TDateTime() : datas_sql::LeDataBR(prDataEfeito);
+    const TDateTime efeito = VazioAumento(prDataEfeito) ? TDateTime() : datas_sql::LeDataBR(prDataEfeito);
     if (Editando()) Post();
     Append();
     SetCODEMP(prEmpresa);
@@ -114,7 +114,7 @@ void THistAumentoMGR::DeleteHistoricoAumento(int prEmpresa, int prColaborador, c
 // ------------------------------------------------------------------ calculation and averages
 
 std::string THistAumentoMGR::GetSQLCalculo(const std::string& prEmp, const std::string& prCol, int prRefInicial) {
-    std::string cond = Junta({Vazio(prEmp) ? "" : prEmp, Vazio(prCol) ? "" : prCol,
+    std::string cond = Junta({VazioAumento(prEmp) ? "" : prEmp, VazioAumento(prCol) ? "" : prCol,
                               prRefInicial != 0 ? "BDDATAHAUM <= " + UltDiaSQL(prRefInicial) + " " : ""},
                              " and ");
     if (!cond.empty()) cond = " where " + cond;
@@ -250,14 +250,14 @@ std::string THistAumentoMGR::GetSQLProcessoAumentoPosteriores(const std::string&
     // The filters name the plain columns; the history, the reasons and the user's companies all
     // carry BDCODEMP, so they are rewritten onto the history's alias.
     std::string cond = Junta(
-        {Vazio(prEmpresa) ? "" : AnsiReplaceStrEmpresa(prEmpresa, "BDCODEMP", "h.BDCODEMP"),
-         Vazio(prColaborador) || temporaria
+        {VazioAumento(prEmpresa) ? "" : AnsiReplaceStrEmpresa(prEmpresa, "BDCODEMP", "h.BDCODEMP"),
+         VazioAumento(prColaborador) || temporaria
              ? ""
              : (AnsiContainsText(prColaborador, "TEMP_FILTRO_COLCON_REL")
                     ? prColaborador
                     : AnsiReplaceStrEmpresa(prColaborador, "BDCODCOL", "h.BDCODCOL")),
-         Vazio(prDataHaum) ? "" : "BDDATAHAUM <= " + QuotedStr(ChecaData(prDataHaum)),
-         Vazio(prDataEfeito) ? "" : "BDDATAEFEITOHAUM > " + QuotedStr(ChecaData(prDataEfeito))},
+         VazioAumento(prDataHaum) ? "" : "BDDATAHAUM <= " + QuotedStr(ChecaData(prDataHaum)),
+         VazioAumento(prDataEfeito) ? "" : "BDDATAEFEITOHAUM > " + QuotedStr(ChecaData(prDataEfeito))},
         " and ");
     if (cond.empty() && !temporaria)
         throw Exception("Informe a empresa, o colaborador ou uma data para consultar os aumentos posteriores.");
@@ -293,7 +293,7 @@ std::string THistAumentoMGR::GetSQLConsulta(int prEmpresa, int prColaborador, in
     std::string cond = Junta(
         {prEmpresa != 0 ? "HAUM.BDCODEMP = " + IntToStr(prEmpresa) : "",
          prColaborador != 0 ? "HAUM.BDCODCOL = " + IntToStr(prColaborador) : "",
-         Vazio(prStrColaborador)
+         VazioAumento(prStrColaborador)
              ? ""
              : (AnsiContainsText(prStrColaborador, "TEMP_FILTRO_COLCON_REL")
                     ? prStrColaborador

@@ -12,9 +12,9 @@ namespace ondrel {
 
 namespace {
 
-bool Vazio(const std::string& s) { return Trim(s).empty(); }
+bool VazioAumentoHE(const std::string& s) { return Trim(s).empty(); }
 
-const std::vector<filtro_consulta::TColuna>& ColunasConsulta() {
+const std::vector<filtro_consulta::TColuna>& ColunasConsultaHE() {
     static const std::vector<filtro_consulta::TColuna> c = {
         {"BDCODEMP", "HAUM.BDCODEMP", true},
         {"BDCODCOL", "HAUM.BDCODCOL"},
@@ -57,7 +57,7 @@ void THistAumentoHEMGR::PostHistoricoAumento(int prEmpresa, int prColaborador, i
                                              Currency prSalBaseAnt, Currency prSalBaseNovo, int prCodConvencao,
                                              bool prConvencaoColetiva) {
     const TDateTime data = datas_sql::LeDataBR(prData);
-    const TDateTime efeito = Vazio(prDataEfeito) ? TDateTime() : datas_sql::LeDataBR(prDataEfeito);
+    const TDateTime efeito = VazioAumentoHE(prDataEfeito) ? TDateTime() : datas_sql::LeDataBR(prDataEfeito);
     if (Editando()) Post();
     Append();
     SetCODEMPHAUM(prEmpresa);
@@ -102,7 +102,7 @@ std::string THistAumentoHEMGR::GetSQLConsulta(int prEmpresa, int prColaborador, 
     if (prColaborador != 0) cond += (cond.empty() ? "" : " and ") + std::string("HAUM.BDCODCOL = ") + IntToStr(prColaborador);
     if (!cond.empty()) cond = " where " + cond;
     const std::string digitado =
-        filtro_consulta::CondicaoDigitada(ColunasConsulta(), prFiltraFieldName, prFiltroDigitou, prFiltraPeloMeio);
+        filtro_consulta::CondicaoDigitada(ColunasConsultaHE(), prFiltraFieldName, prFiltroDigitou, prFiltraPeloMeio);
     if (!digitado.empty()) cond += (cond.empty() ? " where " : " and ") + digitado;
     std::string sql =
         "select HAUM.BDCODEMP, HAUM.BDCODCOL, HAUM.BDCODSHE, HAUM.BDCODEMPHAUM, HAUM.BDDATAHAUMHE, HAUM.BDCODMAS, "
@@ -111,7 +111,7 @@ std::string THistAumentoHEMGR::GetSQLConsulta(int prEmpresa, int prColaborador, 
         "MAUM on (MAUM.BDCODMAS = HAUM.BDCODMAS) inner join VW_EMPRESAS_USU USU on (USU.BDCODEMP = HAUM.BDCODEMP) " +
         cond + (cond.empty() ? "" : " ");
     if (!prOrderByField.empty())
-        sql += " order by " + filtro_consulta::OrdemValidada(ColunasConsulta(), {"HAUM", "MAUM", "USU"}, prOrderByField) +
+        sql += " order by " + filtro_consulta::OrdemValidada(ColunasConsultaHE(), {"HAUM", "MAUM", "USU"}, prOrderByField) +
                (prOrderByAcendente ? "" : " desc ");
     else
         sql += "order by HAUM.BDCODEMP,HAUM.BDCODCOL,HAUM.BDCODSHE,HAUM.BDDATAHAUMHE, HAUM.BDCODHAUMHE DESC ";
@@ -136,12 +136,12 @@ std::string THistAumentoHEMGR::GetSQLProcessoAumento(const std::string& prEmpres
         if (c.empty()) return;
         cond += (cond.empty() ? "" : " and ") + c;
     };
-    if (!Vazio(prEmpresa)) junta(AnsiReplaceStrEmpresa(prEmpresa, "BDCODEMP", "h.BDCODEMP"));
-    if (!Vazio(prColaborador))
+    if (!VazioAumentoHE(prEmpresa)) junta(AnsiReplaceStrEmpresa(prEmpresa, "BDCODEMP", "h.BDCODEMP"));
+    if (!VazioAumentoHE(prColaborador))
         junta(AnsiContainsText(prColaborador, "TEMP_FILTRO_COLCON_REL")
                   ? prColaborador
                   : AnsiReplaceStrEmpresa(prColaborador, "BDCODCOL", "h.BDCODCOL"));
-    if (!Vazio(prDataHAumHE)) junta("BDDATAHAUMHE >= " + QuotedStr(datas_sql::ChecaData(prDataHAumHE)));
+    if (!VazioAumentoHE(prDataHAumHE)) junta("BDDATAHAUMHE >= " + QuotedStr(datas_sql::ChecaData(prDataHAumHE)));
     if (!cond.empty()) cond = " where " + cond + " ";
     return "select h.BDCODEMP, h.BDCODCOL, h.BDCODSHE, h.BDDATAHAUMHE, h.BDSALBASEHAUMHE, h.BDSALBASEANTHAUMHE, "
            "h.BDCODMAS, m.BDDESCMAS from KRH_EMP_THIST_AUMHE h left outer join KRH_BASE_TMOTAUMSAL m on m.BDCODMAS = "

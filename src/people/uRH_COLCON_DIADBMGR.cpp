@@ -64,7 +64,7 @@ std::string CondicaoNoAlias(const std::string& prCondicao, const std::string& pr
     return AnsiReplaceStrEmpresa(prCondicao, prCampo, prAlias);
 }
 
-std::string Junta(const std::vector<std::string>& prPartes, const std::string& prSeparador) {
+std::string JuntaDia(const std::vector<std::string>& prPartes, const std::string& prSeparador) {
     std::string s;
     for (const auto& p : prPartes) {
         if (Trim(p).empty()) continue;
@@ -75,12 +75,12 @@ std::string Junta(const std::vector<std::string>& prPartes, const std::string& p
 }
 
 std::string CondicoesDaGrade(const std::string& prEmp, const std::string& prCol) {
-    std::string c = Junta({prEmp, prCol}, " and ");
+    std::string c = JuntaDia({prEmp, prCol}, " and ");
     return c.empty() ? std::string() : "where " + c + " ";
 }
 
 std::string WhereDaGrade(const std::string& prEmp, const std::string& prCol, const std::string& prTipo) {
-    std::string w = Junta({Trim(prEmp).empty() ? "" : CondicaoNoAlias(prEmp, "BDCODEMP", "COLCON_DIA.BDCODEMP"),
+    std::string w = JuntaDia({Trim(prEmp).empty() ? "" : CondicaoNoAlias(prEmp, "BDCODEMP", "COLCON_DIA.BDCODEMP"),
                            Trim(prCol).empty() ? "" : CondicaoNoAlias(prCol, "BDCODCOL", "COLCON_DIA.BDCODCOL"), prTipo},
                           " and ");
     return w.empty() ? std::string() : " where " + w;

@@ -8,10 +8,10 @@ namespace ondrel {
 
 namespace {
 
-std::string Modulo(bool prCad) { return prCad ? "dmRHEmpresaCadastro" : "dmRHEmpresaConsulta"; }
+std::string ModuloItiCol(bool prCad) { return prCad ? "dmRHEmpresaCadastro" : "dmRHEmpresaConsulta"; }
 
 // The conditions of the six key columns, the time compared as prHora + ":00".
-std::string CondicoesChave(int prEmp, int prCol, int prRef, int prIti, int prDiaSem, const std::string& prHora) {
+std::string ChaveItiCol(int prEmp, int prCol, int prRef, int prIti, int prDiaSem, const std::string& prHora) {
     return IntToStr(prEmp) + " and BDCODCOL = " + IntToStr(prCol) + " and BDREFITF = " + IntToStr(prRef) +
            " and BDCODITI = " + IntToStr(prIti) + " and BDDIASEMITF = " + IntToStr(prDiaSem) +
            " and BDHORARIOITF = " + QuotedStr(prHora);
@@ -20,12 +20,12 @@ std::string CondicoesChave(int prEmp, int prCol, int prRef, int prIti, int prDia
 }  // namespace
 
 TItiColMGR* TItiColMGR::CreateMgr(TComponent* prOwner, bool prCad) {
-    return TDAOFactory::Create<TItiColMGR>(prOwner, Modulo(prCad), std::string("tbItiCol"),
+    return TDAOFactory::Create<TItiColMGR>(prOwner, ModuloItiCol(prCad), std::string("tbItiCol"),
                                            std::string("KRHF_EMP_TITICOL"), dtFireBird, tpTable, std::string());
 }
 
 TItiColMGR* TItiColMGR::CreateMgrFirst0(TComponent* prOwner, bool prCad) {
-    return TDAOFactory::Create<TItiColMGR>(prOwner, Modulo(prCad), std::string("tbItiCol"),
+    return TDAOFactory::Create<TItiColMGR>(prOwner, ModuloItiCol(prCad), std::string("tbItiCol"),
                                            std::string("KRHF_EMP_TITICOL"), dtFireBird, tpFirst0, std::string());
 }
 
@@ -42,13 +42,13 @@ void TItiColMGR::PostItiCol(int prEmp, int prCol, int prRef, int prIti, int prDi
 
 void TItiColMGR::DeleteItiCol(int prEmp, int prCol, int prRef, int prIti, int prDiaSem, const std::string& prHorario) {
     CommandText("delete from KRHF_EMP_TITICOL where BDCODEMP = " +
-                    CondicoesChave(prEmp, prCol, prRef, prIti, prDiaSem, prHorario + ":00"),
+                    ChaveItiCol(prEmp, prCol, prRef, prIti, prDiaSem, prHorario + ":00"),
                 1);
 }
 
 void TItiColMGR::Select_Status(int prEmp, int prCol, int prRef, int prIti, int prDiaSem, const std::string& prHorario) {
     CommandText("select * from KRHF_EMP_TITICOL where BDCODEMP = " +
-                    CondicoesChave(prEmp, prCol, prRef, prIti, prDiaSem, StrTran(prHorario + ":00", " ", "0")),
+                    ChaveItiCol(prEmp, prCol, prRef, prIti, prDiaSem, StrTran(prHorario + ":00", " ", "0")),
                 0);
 }
 

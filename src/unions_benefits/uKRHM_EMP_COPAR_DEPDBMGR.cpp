@@ -8,10 +8,10 @@ namespace ondrel {
 
 namespace {
 
-std::string Modulo(bool prCad) { return prCad ? "dmRHEmpresaCadastro" : "dmRHEmpresaConsulta"; }
+std::string ModuloCoparDep(bool prCad) { return prCad ? "dmRHEmpresaCadastro" : "dmRHEmpresaConsulta"; }
 
-const char* const kDataSet = "TBKRHM_EMP_COPAR_DEP";
-const char* const kTabela = "KRHM_EMP_COPAR_DEP";
+const char* const kDataSetCoparDep = "TBKRHM_EMP_COPAR_DEP";
+const char* const kTabelaCoparDep = "KRHM_EMP_COPAR_DEP";
 
 // The conditions of the entry selects, joined by " and ".
 std::string CondicoesConvenio(int prEmp, int prCol, int prDep, int prPlano, int prOperadora, int prConvenio,
@@ -42,19 +42,19 @@ std::string CondicoesConvenio(int prEmp, int prCol, int prDep, int prPlano, int 
 }  // namespace
 
 TKRHM_EMP_COPAR_DEPMGR* TKRHM_EMP_COPAR_DEPMGR::CreateMgr(TComponent* prOwner, bool prCad, bool prIntegracao) {
-    auto* m = TDAOFactory::Create<TKRHM_EMP_COPAR_DEPMGR>(prOwner, Modulo(prCad), std::string(kDataSet),
-                                                          std::string(kTabela), dtFireBird,
+    auto* m = TDAOFactory::Create<TKRHM_EMP_COPAR_DEPMGR>(prOwner, ModuloCoparDep(prCad), std::string(kDataSetCoparDep),
+                                                          std::string(kTabelaCoparDep), dtFireBird,
                                                           prIntegracao ? tpIntegracao : tpTable, std::string());
     if (prIntegracao)
-        m->FDAOImp = TDAOFactory::Create<TKRHM_EMP_COPAR_DEPMGR>(nullptr, Modulo(prCad), std::string(kDataSet),
-                                                                 std::string(kTabela), dtFireBird, tpTable,
+        m->FDAOImp = TDAOFactory::Create<TKRHM_EMP_COPAR_DEPMGR>(nullptr, ModuloCoparDep(prCad), std::string(kDataSetCoparDep),
+                                                                 std::string(kTabelaCoparDep), dtFireBird, tpTable,
                                                                  std::string());
     return m;
 }
 
 TKRHM_EMP_COPAR_DEPMGR* TKRHM_EMP_COPAR_DEPMGR::CreateMgrFirst0(TComponent* prOwner, bool prCad) {
-    return TDAOFactory::Create<TKRHM_EMP_COPAR_DEPMGR>(prOwner, Modulo(prCad), std::string(kDataSet),
-                                                       std::string(kTabela), dtFireBird, tpFirst0, std::string());
+    return TDAOFactory::Create<TKRHM_EMP_COPAR_DEPMGR>(prOwner, ModuloCoparDep(prCad), std::string(kDataSetCoparDep),
+                                                       std::string(kTabelaCoparDep), dtFireBird, tpFirst0, std::string());
 }
 
 TKRHM_EMP_COPAR_DEPMGR::~TKRHM_EMP_COPAR_DEPMGR() {

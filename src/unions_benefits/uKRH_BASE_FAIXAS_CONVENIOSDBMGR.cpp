@@ -8,18 +8,18 @@
 namespace ondrel {
 
 namespace {
-std::string Modulo(bool prCad) { return prCad ? "dmRHCadastro" : "dmRHConsulta"; }
+std::string ModuloFaixasConvenios(bool prCad) { return prCad ? "dmRHCadastro" : "dmRHConsulta"; }
 }  // namespace
 
 TKRH_BASE_FAIXAS_CONVENIOSMGR* TKRH_BASE_FAIXAS_CONVENIOSMGR::CreateMgr(TComponent* prOwner, bool prCad) {
-    return TDAOFactory::Create<TKRH_BASE_FAIXAS_CONVENIOSMGR>(prOwner, Modulo(prCad),
+    return TDAOFactory::Create<TKRH_BASE_FAIXAS_CONVENIOSMGR>(prOwner, ModuloFaixasConvenios(prCad),
                                                               std::string("tbKRH_BASE_FAIXAS_CONVENIOS"),
                                                               std::string("KRH_BASE_FAIXAS_CONVENIOS"), dtFireBird,
                                                               tpTable, std::string());
 }
 
 TKRH_BASE_FAIXAS_CONVENIOSMGR* TKRH_BASE_FAIXAS_CONVENIOSMGR::CreateMgrFirst0(TComponent* prOwner, bool prCad) {
-    return TDAOFactory::Create<TKRH_BASE_FAIXAS_CONVENIOSMGR>(prOwner, Modulo(prCad),
+    return TDAOFactory::Create<TKRH_BASE_FAIXAS_CONVENIOSMGR>(prOwner, ModuloFaixasConvenios(prCad),
                                                               std::string("tbKRH_BASE_FAIXAS_CONVENIOS"),
                                                               std::string("KRH_BASE_FAIXAS_CONVENIOS"), dtFireBird,
                                                               tpFirst0, std::string());

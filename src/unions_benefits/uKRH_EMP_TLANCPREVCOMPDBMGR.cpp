@@ -8,17 +8,17 @@
 namespace ondrel {
 
 namespace {
-std::string Modulo(bool prCad) { return prCad ? "dmRHEmpresaCadastro" : "dmRHEmpresaConsulta"; }
+std::string ModuloLancPrevComp(bool prCad) { return prCad ? "dmRHEmpresaCadastro" : "dmRHEmpresaConsulta"; }
 }  // namespace
 
 TKRH_EMP_TLANCPREVCOMPMGR* TKRH_EMP_TLANCPREVCOMPMGR::CreateMgr(TComponent* prOwner, bool prCad) {
-    return TDAOFactory::Create<TKRH_EMP_TLANCPREVCOMPMGR>(prOwner, Modulo(prCad), std::string("tbKRH_EMP_TLANCPREVCOMP"),
+    return TDAOFactory::Create<TKRH_EMP_TLANCPREVCOMPMGR>(prOwner, ModuloLancPrevComp(prCad), std::string("tbKRH_EMP_TLANCPREVCOMP"),
                                                           std::string("KRH_EMP_TLANCPREVCOMP"), dtFireBird, tpTable,
                                                           std::string());
 }
 
 TKRH_EMP_TLANCPREVCOMPMGR* TKRH_EMP_TLANCPREVCOMPMGR::CreateMgrFirst0(TComponent* prOwner, bool prCad) {
-    return TDAOFactory::Create<TKRH_EMP_TLANCPREVCOMPMGR>(prOwner, Modulo(prCad), std::string("tbKRH_EMP_TLANCPREVCOMP"),
+    return TDAOFactory::Create<TKRH_EMP_TLANCPREVCOMPMGR>(prOwner, ModuloLancPrevComp(prCad), std::string("tbKRH_EMP_TLANCPREVCOMP"),
                                                           std::string("KRH_EMP_TLANCPREVCOMP"), dtFireBird, tpFirst0,
                                                           std::string());
 }

@@ -7,16 +7,16 @@ namespace ondrel {
 
 namespace {
 const char* const kIndice = "BDCODSINTRAB;BDCODPLAFUC;BDCODTFUC";
-std::string Modulo(bool prCad) { return prCad ? "dmRHCadastro" : "dmRHConsulta"; }
+std::string ModuloPisoSind(bool prCad) { return prCad ? "dmRHCadastro" : "dmRHConsulta"; }
 }  // namespace
 
 TPisoSindMGR* TPisoSindMGR::CreateMgr(TComponent* prOwner, bool prCad) {
-    return TDAOFactory::Create<TPisoSindMGR>(prOwner, Modulo(prCad), std::string("tbPisoSind"),
+    return TDAOFactory::Create<TPisoSindMGR>(prOwner, ModuloPisoSind(prCad), std::string("tbPisoSind"),
                                              std::string("KRH_BASE_TPISOSSIND"), dtFireBird, tpTable, std::string());
 }
 
 TPisoSindMGR* TPisoSindMGR::CreateMgrFirst0(TComponent* prOwner, bool prCad) {
-    return TDAOFactory::Create<TPisoSindMGR>(prOwner, Modulo(prCad), std::string("tbPisoSind"),
+    return TDAOFactory::Create<TPisoSindMGR>(prOwner, ModuloPisoSind(prCad), std::string("tbPisoSind"),
                                              std::string("KRH_BASE_TPISOSSIND"), dtFireBird, tpFirst0, std::string());
 }
 

@@ -7,7 +7,7 @@
 namespace ondrel {
 namespace {
 
-const bool kRegistrado = [] {
+const bool kFeriasSindicatoRegistrado = [] {
     TRegistroSindicatoFerias& r = RegistroSindicatoFerias();
     r.CriaSindFerias = [](TComponent* prOwner) -> TDAOFactory* { return TSindFeriasMGR::CreateMgr(prOwner, false); };
     r.SelectSindFerias = [](TDAOFactory* prMgr, const std::string& prWhere) {

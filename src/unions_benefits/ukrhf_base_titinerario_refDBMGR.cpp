@@ -6,21 +6,21 @@
 namespace ondrel {
 
 namespace {
-const char* const kDataSet = "tbKRHF_BASE_TITINERARIO_REF";
-const char* const kTabela = "KRHF_BASE_TITINERARIO_REF";
+const char* const kDataSetItinerarioRef = "tbKRHF_BASE_TITINERARIO_REF";
+const char* const kTabelaItinerarioRef = "KRHF_BASE_TITINERARIO_REF";
 }  // namespace
 
 Tkrhf_base_titinerario_refMGR* Tkrhf_base_titinerario_refMGR::CreateMgr(TComponent* prOwner, bool prCad) {
-    return beneficios::Cria<Tkrhf_base_titinerario_refMGR>(prOwner, prCad, kDataSet, kTabela, tpTable);
+    return beneficios::Cria<Tkrhf_base_titinerario_refMGR>(prOwner, prCad, kDataSetItinerarioRef, kTabelaItinerarioRef, tpTable);
 }
 Tkrhf_base_titinerario_refMGR* Tkrhf_base_titinerario_refMGR::CreateMgrFirst0(TComponent* prOwner, bool prCad) {
-    return beneficios::Cria<Tkrhf_base_titinerario_refMGR>(prOwner, prCad, kDataSet, kTabela, tpFirst0);
+    return beneficios::Cria<Tkrhf_base_titinerario_refMGR>(prOwner, prCad, kDataSetItinerarioRef, kTabelaItinerarioRef, tpFirst0);
 }
 Tkrhf_base_titinerario_refMGR* Tkrhf_base_titinerario_refMGR::CreateMgrRef(TComponent* prOwner, bool prCad) {
-    return beneficios::CriaRef<Tkrhf_base_titinerario_refMGR>(prOwner, prCad, kDataSet, kTabela, "BDREFERENCIA");
+    return beneficios::CriaRef<Tkrhf_base_titinerario_refMGR>(prOwner, prCad, kDataSetItinerarioRef, kTabelaItinerarioRef, "BDREFERENCIA");
 }
 Tkrhf_base_titinerario_refMGR* Tkrhf_base_titinerario_refMGR::CreateMgrRefFirst0(TComponent* prOwner, bool prCad) {
-    return beneficios::CriaRefFirst0<Tkrhf_base_titinerario_refMGR>(prOwner, prCad, kDataSet, kTabela,
+    return beneficios::CriaRefFirst0<Tkrhf_base_titinerario_refMGR>(prOwner, prCad, kDataSetItinerarioRef, kTabelaItinerarioRef,
                                                                     "BDREFERENCIA");
 }
 

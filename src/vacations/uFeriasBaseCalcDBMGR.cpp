@@ -7,10 +7,10 @@
 namespace ondrel {
 
 namespace {
-const char* Modulo(bool prCad) { return prCad ? "dmRHEmpresaCadastro" : "dmRHEmpresaConsulta"; }
+const char* ModuloFeriasBaseCalc(bool prCad) { return prCad ? "dmRHEmpresaCadastro" : "dmRHEmpresaConsulta"; }
 template <class M>
-M* Cria(TComponent* prOwner, bool prCad, const char* prDataSet, const char* prTabela, TTypePost prPost) {
-    return TDAOFactory::Create<M>(prOwner, std::string(Modulo(prCad)), std::string(prDataSet), std::string(prTabela),
+M* CriaFeriasBaseCalc(TComponent* prOwner, bool prCad, const char* prDataSet, const char* prTabela, TTypePost prPost) {
+    return TDAOFactory::Create<M>(prOwner, std::string(ModuloFeriasBaseCalc(prCad)), std::string(prDataSet), std::string(prTabela),
                                   dtFireBird, prPost, std::string());
 }
 std::string CodigoOuNull(int prCodigo) { return prCodigo == 0 ? "null" : IntToStr(prCodigo); }
@@ -18,10 +18,10 @@ std::string DataMDA(TDateTime prData) { return QuotedStr(TDateTime_QEV::GetParse
 }  // namespace
 
 TFeriasBaseCalcMGR* TFeriasBaseCalcMGR::CreateMgr(TComponent* prOwner, bool prCad) {
-    return Cria<TFeriasBaseCalcMGR>(prOwner, prCad, "tbKRH_EMP_TFERIAS_BCALC", "KRH_EMP_TFERIAS_BCALC", tpTable);
+    return CriaFeriasBaseCalc<TFeriasBaseCalcMGR>(prOwner, prCad, "tbKRH_EMP_TFERIAS_BCALC", "KRH_EMP_TFERIAS_BCALC", tpTable);
 }
 TFeriasBaseCalcMGR* TFeriasBaseCalcMGR::CreateMgrFirst0(TComponent* prOwner, bool prCad) {
-    return Cria<TFeriasBaseCalcMGR>(prOwner, prCad, "tbKRH_EMP_TFERIAS_BCALC", "KRH_EMP_TFERIAS_BCALC", tpFirst0);
+    return CriaFeriasBaseCalc<TFeriasBaseCalcMGR>(prOwner, prCad, "tbKRH_EMP_TFERIAS_BCALC", "KRH_EMP_TFERIAS_BCALC", tpFirst0);
 }
 void TFeriasBaseCalcMGR::PrepareGravacao() { CommandText("select first 0 * from KRH_EMP_TFERIAS_BCALC", 0); }
 void TFeriasBaseCalcMGR::CommitFeriasBaseCalc() {
@@ -44,10 +44,10 @@ void TFeriasBaseCalcMGR::Select_Calc(int prEmp, int prCol, TDateTime prIniPerAqu
 }
 
 TKRH_EMP_TSALDOFERIASMGR* TKRH_EMP_TSALDOFERIASMGR::CreateMgr(TComponent* prOwner, bool prCad) {
-    return Cria<TKRH_EMP_TSALDOFERIASMGR>(prOwner, prCad, "tbKRH_EMP_TSALDOFERIAS", "KRH_EMP_TSALDOFERIAS", tpTable);
+    return CriaFeriasBaseCalc<TKRH_EMP_TSALDOFERIASMGR>(prOwner, prCad, "tbKRH_EMP_TSALDOFERIAS", "KRH_EMP_TSALDOFERIAS", tpTable);
 }
 TKRH_EMP_TSALDOFERIASMGR* TKRH_EMP_TSALDOFERIASMGR::CreateMgrFirst0(TComponent* prOwner, bool prCad) {
-    return Cria<TKRH_EMP_TSALDOFERIASMGR>(prOwner, prCad, "tbKRH_EMP_TSALDOFERIAS", "KRH_EMP_TSALDOFERIAS", tpFirst0);
+    return CriaFeriasBaseCalc<TKRH_EMP_TSALDOFERIASMGR>(prOwner, prCad, "tbKRH_EMP_TSALDOFERIAS", "KRH_EMP_TSALDOFERIAS", tpFirst0);
 }
 
 std::string TKRH_EMP_TSALDOFERIASMGR::GetInsertUpdate(int prCodEmp, int prCodCol, int prRef, TDateTime prIniPerAquis,

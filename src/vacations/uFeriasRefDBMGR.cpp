@@ -7,22 +7,22 @@
 namespace ondrel {
 
 namespace {
-const char* Modulo(bool prCad) { return prCad ? "dmRHEmpresaCadastro" : "dmRHEmpresaConsulta"; }
-TFeriasRefMGR* Cria(TComponent* prOwner, const char* prModulo, const char* prDataSet, TTypePost prPost) {
+const char* ModuloFeriasRef(bool prCad) { return prCad ? "dmRHEmpresaCadastro" : "dmRHEmpresaConsulta"; }
+TFeriasRefMGR* CriaFeriasRef(TComponent* prOwner, const char* prModulo, const char* prDataSet, TTypePost prPost) {
     return TDAOFactory::Create<TFeriasRefMGR>(prOwner, std::string(prModulo), std::string(prDataSet),
                                               std::string("KRH_EMP_TFERIASREF"), dtFireBird, prPost, std::string());
 }
-std::string FiltroOuNull(const std::string& prFiltro) { return Trim(prFiltro).empty() ? "null" : QuotedStr(prFiltro); }
+std::string FiltroRefOuNull(const std::string& prFiltro) { return Trim(prFiltro).empty() ? "null" : QuotedStr(prFiltro); }
 }  // namespace
 
 TFeriasRefMGR* TFeriasRefMGR::CreateMgr(TComponent* prOwner, bool prCad) {
-    return Cria(prOwner, Modulo(prCad), "tbFeriasRef", prCad ? tpTable : tpFirst0);
+    return CriaFeriasRef(prOwner, ModuloFeriasRef(prCad), "tbFeriasRef", prCad ? tpTable : tpFirst0);
 }
 TFeriasRefMGR* TFeriasRefMGR::CreateMgrFirst0(TComponent* prOwner, bool prCad) {
-    return Cria(prOwner, Modulo(prCad), "tbFeriasRef", tpFirst0);
+    return CriaFeriasRef(prOwner, ModuloFeriasRef(prCad), "tbFeriasRef", tpFirst0);
 }
 TFeriasRefMGR* TFeriasRefMGR::CreateMgr_Provisao(TComponent* prOwner) {
-    return Cria(prOwner, "dmRHEmpresaConsulta", "tbFeriasRef_Provisao", tpTable);
+    return CriaFeriasRef(prOwner, "dmRHEmpresaConsulta", "tbFeriasRef_Provisao", tpTable);
 }
 
 void TFeriasRefMGR::PrepareGravacao() { CommandText("select * from KRH_EMP_TFERIASREF where BDCODEMP is null", 0); }
@@ -76,15 +76,15 @@ void TFeriasRefMGR::Select_CalcPorRefPagto(const std::string& prEmp, const std::
 }
 
 void TFeriasRefMGR::Select_Provisao(const std::string& prEmp, const std::string& prCol, int prRef) {
-    const std::string wEmp = FiltroOuNull(AnsiReplaceStrEmpresa(prEmp, "BDCODEMP", "FER.BDCODEMP"));
-    const std::string wCol = FiltroOuNull(StrTran(prCol, "BDCODCOL", "FER.BDCODCOL"));
+    const std::string wEmp = FiltroRefOuNull(AnsiReplaceStrEmpresa(prEmp, "BDCODEMP", "FER.BDCODEMP"));
+    const std::string wCol = FiltroRefOuNull(StrTran(prCol, "BDCODCOL", "FER.BDCODCOL"));
     SetCompentencia(prRef);
     CommandText("select * from SP_FERIAS_PROVISAO_REF(" + wEmp + ", " + wCol + ", " + IntToStr(prRef) + ")", 0);
 }
 
 void TFeriasRefMGR::Select_Verbas_Provisao(const std::string& prEmp, const std::string& prCol, int prRef) {
-    const std::string wEmp = FiltroOuNull(AnsiReplaceStrEmpresa(prEmp, "BDCODEMP", "VFER.BDCODEMP"));
-    const std::string wCol = FiltroOuNull(StrTran(prCol, "BDCODCOL", "VFER.BDCODCOL"));
+    const std::string wEmp = FiltroRefOuNull(AnsiReplaceStrEmpresa(prEmp, "BDCODEMP", "VFER.BDCODEMP"));
+    const std::string wCol = FiltroRefOuNull(StrTran(prCol, "BDCODCOL", "VFER.BDCODCOL"));
     SetCompentencia(prRef);
     CommandText("select * from SP_FERIAS_PROVISAO(" + wEmp + ", " + wCol + ", " + IntToStr(prRef) + ")", 0);
 }

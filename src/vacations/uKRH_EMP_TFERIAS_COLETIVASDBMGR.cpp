@@ -11,7 +11,7 @@
 namespace ondrel {
 
 namespace {
-std::string DataSQL(TDateTime prData) {
+std::string DataSQLColetivas(TDateTime prData) {
     return QuotedStr(TDateTime_QEV::GetParseToStr(prData, MMDDYYYY_SEP, tdDataBrasil));
 }
 const char* kTelaFerias = "frCalculoIndividualFerias";
@@ -31,7 +31,7 @@ void TKRH_EMP_TFERIAS_COLETIVASMGR::PrepareGravacao() {
 void TKRH_EMP_TFERIAS_COLETIVASMGR::Select_PeriodoAquisitivo(int prEmp, int prCol, TDateTime prIniPerAquis,
                                                              int prCodFE) {
     CommandText("select * from KRH_EMP_TFERIAS_COLETIVAS where BDCODEMP = " + IntToStr(prEmp) + " and BDCODCOL = " +
-                    IntToStr(prCol) + " and " + "BDINIPERAQUISFE = " + DataSQL(prIniPerAquis) +
+                    IntToStr(prCol) + " and " + "BDINIPERAQUISFE = " + DataSQLColetivas(prIniPerAquis) +
                     " and BDCODFE = " + IntToStr(prCodFE),
                 0);
 }
@@ -64,7 +64,7 @@ std::string TKRH_EMP_TFERIAS_COLETIVASMGR::ExcluirWhere(const std::string& prWhe
         if (!NaoExisteBloqueio()) continue;
         wScript.push_back(" delete from KRH_EMP_TFERIAS_COLETIVAS where bdcodemp = " + FN("bdcodemp").AsString() +
                           " AND bdcodcol = " + FN("bdcodcol").AsString() +
-                          " AND bdinifer = " + DataSQL(FN("bdinifer").AsDateTime()) +
+                          " AND bdinifer = " + DataSQLColetivas(FN("bdinifer").AsDateTime()) +
                           " AND bdqtddias = " + StrTran(FN("bdqtddias").AsString(), ",", ".") + ";");
         if (!wResult.empty()) wResult += ", ";
         wResult += FN("bdcodcol").AsString();

@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "support/BuildPaths.h"
+
 namespace ondrel::test {
 
 struct TResultado {

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "support/BuildPaths.h"
+
 namespace ondrel::test {
 
 // Path of the template database; built from schema/ when a test binary runs on its own.
