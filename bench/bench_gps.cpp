@@ -5,6 +5,7 @@
 // company's rates, the employees' bases and the services in three statements and works out the
 // guide and every worker's row in memory; the baseline runs those three statements with the
 // client library alone and fetches their rows.
+// The social-security values of the formulas over the same month follow, against one plain sum.
 #include <benchmark/benchmark.h>
 #include <firebird/Interface.h>
 
@@ -89,5 +90,50 @@ void BM_Gps_RawBaseline(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kColaboradores);
 }
 BENCHMARK(BM_Gps_RawBaseline)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The social-security values of the formulas (VALSALFAM, VALSEGURADOS, VALINSSPATCOL, ...) for the
+// same company and month: the ten statements the HR parser runs, one per value, each summing the
+// guide's rows per employee; the baseline reads the month's INSS sums straight from the payroll
+// tables in one statement.
+void BM_Gps_ValoresPrev(benchmark::State& state) {
+    using namespace Firebird;
+    bench::TConexaoBruta bruta(BancoGps());
+    const std::string args = "(1,''," + std::to_string(kCompetencia) + ",0)";
+    std::vector<std::string> textos;
+    for (const char* p : {"KRHF_SPF_SALFAM", "KRHF_SPF_SALMATERNIDADE", "KRHF_SPF_SEGURADOS", "KRHF_SPF_PROLABORISTAS",
+                          "KRHF_SPF_BC_SEGURADOS", "KRHF_SPF_BC_PROLABORISTAS", "KRHF_SPF_BC_TERCEIROS",
+                          "KRHF_SPF_BC_RAT", "KRHF_SPF_RATAPO"})
+        textos.push_back(std::string("select BDVALOR from ") + p + args);
+    textos.push_back("select BDVALOR from KRHF_SPF_PROLAB_COLAB(1,''," + std::to_string(kCompetencia) + ",0,0)");
+    int64_t linhas = 0;
+    for (auto _ : state) {
+        ITransaction* tra = bruta.Inicia();
+        for (const std::string& t : textos) linhas += bench::BuscaBruta(bruta, tra, t).Quantas();
+        tra->commit(&bruta.St);
+    }
+    benchmark::DoNotOptimize(linhas);
+    state.counters["statements"] = double(textos.size());
+    state.SetItemsProcessed(state.iterations() * kColaboradores);
+}
+BENCHMARK(BM_Gps_ValoresPrev)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_Gps_ValoresPrevRawBaseline(benchmark::State& state) {
+    using namespace Firebird;
+    bench::TConexaoBruta bruta(BancoGps());
+    const std::string ref = std::to_string(kCompetencia);
+    const std::string texto =
+        "select sum(P.INSS), sum(P.BASE) from (select F.BDINSSFN INSS, F.BDBINSSFN BASE from KRHF_EMP_TFOLHANORMAL F "
+        "where F.BDCODEMP = 1 and F.BDREFFN = " + ref + " union all select T.BDINSSFT, T.BDBINSSFT from "
+        "KRHF_EMP_TFOLHATOMADOR T where T.BDCODEMP = 1 and T.BDREFTOMADOR = " + ref + ") P";
+    int64_t linhas = 0;
+    for (auto _ : state) {
+        ITransaction* tra = bruta.Inicia();
+        linhas += bench::BuscaBruta(bruta, tra, texto).Quantas();
+        tra->commit(&bruta.St);
+    }
+    benchmark::DoNotOptimize(linhas);
+    state.SetItemsProcessed(state.iterations() * kColaboradores);
+}
+BENCHMARK(BM_Gps_ValoresPrevRawBaseline)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

@@ -14,10 +14,6 @@ namespace ondrel {
 
 namespace {
 
-const char* const kFiltroMultiplo = "TEMP_FILTRO_COLCON_REL";
-
-bool TemFiltroMultiplo(const std::string& prFiltro) { return Pos(kFiltroMultiplo, prFiltro) > 0; }
-
 std::string Entre(const std::string& prTexto) { return "'" + prTexto + "'"; }
 
 void AddCond(std::string& prSQL, bool& prTemWhere, const std::string& prCond) {
@@ -94,10 +90,8 @@ void TRHCOLAB_CONTR::Select_Sp_ColCon(int prRef, const std::string& prCodEmp, co
         const std::string wArgEmp =
             Trim(prCodEmp).empty() ? "null" : QuotedStr(StrTran(UpperCase(prCodEmp), "BDCODEMP", "COLCON.BDCODEMP"));
         std::string wArgCol = "null";
-        if (TemFiltroMultiplo(prCodCol))
-            wArgCol = QuotedStr("COLCON." + prCodCol);
-        else if (!Trim(prCodCol).empty())
-            wArgCol = QuotedStr(StrTran(UpperCase(prCodCol), "BDCODCOL", "COLCON.BDCODCOL"));
+        if (!Trim(prCodCol).empty())
+            wArgCol = QuotedStr(QualificaCampoExterno(prCodCol, "BDCODCOL", "COLCON.BDCODCOL"));
         wSQL += std::string("join ") + "(select BDCODEMP, BDCODCOL, BDCODCENTRO, BDCODTPCC " + "from KRHF_SP_TPREPFN_REF(" +
                 wRef + "," + wArgEmp + "," + wArgCol + "," + wPriDia + "," + wUltDia + ") " +
                 ") H on (H.BDCODEMP = X.BDCODEMP and H.BDCODCOL = X.BDCODCOL) ";
@@ -211,7 +205,7 @@ void TRHCOLAB_CONTR::Select_Sp_ColCon(int prRef, const std::string& prCodEmp, co
         AddCond(wSQL, wWhere, " (coalesce(T.BDDATATRF, X.BDDATAADMCOL) <= " + wUltDia + ")");
     if (!Trim(prCodEmp).empty()) AddCond(wSQL, wWhere, StrTran(prCodEmp, "BDCODEMP", "X.BDCODEMP"));
     if (!Trim(prCodCol).empty())
-        AddCond(wSQL, wWhere, TemFiltroMultiplo(prCodCol) ? "X." + prCodCol : StrTran(prCodCol, "BDCODCOL", "X.BDCODCOL"));
+        AddCond(wSQL, wWhere, QualificaCampoExterno(prCodCol, "BDCODCOL", "X.BDCODCOL"));
     if (!Trim(prCodCla).empty()) AddCond(wSQL, wWhere, StrTran(prCodCla, "BDCODCLA", "X.BDCODCLA"));
     if (!Trim(prCodSin).empty()) AddCond(wSQL, wWhere, StrTran(prCodSin, "BDCODSINTRAB", "X.BDCODSINTRAB"));
     if (!Trim(prCodFuc).empty()) AddCond(wSQL, wWhere, StrTran(prCodFuc, "BDCODTFUC", "V.BDCODTFUC"));
@@ -283,7 +277,7 @@ std::string TRHCOLAB_CONTR::GetSQLApuracao(const std::string& prCodEmp, const st
     wSQL += " where Ap.bdtpapuracao = 1";
     if (!Trim(prCodEmp).empty()) wSQL += " and " + AnsiReplaceStrEmpresa(prCodEmp, "BDCODEMP", "Ap.BDCODEMP");
     if (!Trim(prCodCol).empty())
-        wSQL += " and " + (TemFiltroMultiplo(prCodCol) ? "AP." + prCodCol : StrTran(prCodCol, "BDCODCOL", "Ap.BDCODCOL"));
+        wSQL += " and " + QualificaCampoExterno(prCodCol, "BDCODCOL", "Ap.BDCODCOL");
     if (prCompetencia > 0) wSQL += " and (Ap.BDCOMPETENCIA = " + IntToStr(prCompetencia) + ") ";
     return wSQL + " order by Ap.BDCODEMP, Ap.BDCODCOL, Ap.BDCOMPETENCIA";
 }
@@ -371,14 +365,7 @@ std::string TRHCOLAB_CONTR::GetSQLSalariosMes(const std::string& prCodEmp, const
     const std::string wUlt = Entre(FormataData(TDateTime_QEV::GetDataUltimoDia(nullptr, prRef), MMDDYYYY_SEP));
     std::string wCond;
     if (!Trim(prCodEmp).empty()) wCond += " and " + AnsiReplaceStrEmpresa(prCodEmp, "BDCODEMP", "S.BDCODEMP");
-    if (!Trim(prCodCol).empty()) {
-        // A multi-selection fragment names BDCODCOL inside its sub-select too: only its leading
-        // column is the employee's.
-        if (!TemFiltroMultiplo(UpperCase(prCodCol)))
-            wCond += " and " + AnsiReplaceStrEmpresa(prCodCol, "BDCODCOL", "S.BDCODCOL");
-        else
-            wCond += " and S.BDCODCOL" + (prCodCol.size() > 8 ? prCodCol.substr(8) : std::string());
-    }
+    if (!Trim(prCodCol).empty()) wCond += " and " + QualificaCampoExterno(prCodCol, "BDCODCOL", "S.BDCODCOL");
     return "select S.BDCODEMP, S.BDCODCOL, coalesce(S.BDDATAEFEITO, S.BDDATACOL) BDDATAEFEITO, S.BDDATACOL, "
            "S.BDSEQCALCDIA, S.BDSALBASECOL from KRH_EMP_TCOLCON_CALCDIA S where S.BDDATACOL <= " + wUlt +
            " and coalesce(S.BDDATAEFEITO, S.BDDATACOL) <= " + wUlt +

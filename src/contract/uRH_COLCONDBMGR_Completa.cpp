@@ -288,7 +288,7 @@ void TRH_COLCONMGR::getConsultaColaboradoresCompleta(int prEmp, int prRef, std::
     else if (prTipoCol != tcColCon)
         // A contract without the flag is an employee's.
         s += " AND coalesce(COL.BDCONTRCOL, 0) <> 1";
-    if (!prCodCol.empty()) s += " AND " + StrTran(prCodCol, "BDCODCOL", "COL.BDCODCOL");
+    if (!prCodCol.empty()) s += " AND " + QualificaCampoExterno(prCodCol, "BDCODCOL", "COL.BDCODCOL");
     if (prIntegracoesReenvio) {
         const std::string wReenvio =
             "REF.BDCODCOL in (select R.BDCODUNICO2 from KRH_INTEGRA_LOG_REENVIO R where R.BDCODUNICO1 = "

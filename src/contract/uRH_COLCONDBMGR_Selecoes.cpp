@@ -108,7 +108,7 @@ void TRH_COLCONMGR::SelectDadosCadastrais(const std::string& prCodEmp, int prCom
          " left outer join KRH_BASE_TPREPRESC PRES on (PRES.BDCODPRES = RESC.BDCODPRES)"
          " WHERE COLCON.BDCODEMP = " + prCodEmp;
     if (!prFiltroCol.empty())
-        s += " AND " + AnsiReplaceStrEmpresa(UpperCase(prFiltroCol), "BDCODCOL", "COLCON.BDCODCOL");
+        s += " AND " + QualificaCampoExterno(UpperCase(prFiltroCol), "BDCODCOL", "COLCON.BDCODCOL");
     SalvaTextoArquivoProjeto("Dados cadastrais colaborador.sql", s);
     CommandText(s, 0);
 }
@@ -145,7 +145,7 @@ bool TRH_COLCONMGR::SelectRelEscalaRevezamento(const std::string& prEmp, const s
                    {prClasse, "BDCODCLA", "CLA.BDCODCLA"},      {prFuncao, "BDCODTFUC", "FUNCAO.BDCODTFUC"}};
     for (const auto& f : filtros)
         if (!Trim(f.Fragmento).empty())
-            wWhere += (wWhere.empty() ? " WHERE " : " AND ") + AnsiReplaceStrEmpresa(f.Fragmento, f.Campo, f.Coluna);
+            wWhere += (wWhere.empty() ? " WHERE " : " AND ") + QualificaCampoExterno(f.Fragmento, f.Campo, f.Coluna);
     s += wWhere + " order by CAD.BDCODEMP, " + (prOrdem != 0 ? "CAD.BDNOMCOL" : "CAD.BDCODCOL");
     SetCompentencia(prRef);
     SalvaTextoArquivoProjeto("RelRevezamento.sql", s);
@@ -163,7 +163,7 @@ void TRH_COLCONMGR::SelectLancaVerbasSim(const std::string& prEmp, const std::st
                                   DDMMYYYY_SEP);
     const auto arg = [](const std::string& prFragmento, const char* prCampo, const char* prColuna) {
         return Trim(prFragmento).empty() ? std::string("null")
-                                         : QuotedStr(AnsiReplaceStrEmpresa(prFragmento, prCampo, prColuna));
+                                         : QuotedStr(QualificaCampoExterno(prFragmento, prCampo, prColuna));
     };
     const std::string s =
         "select BDCODEMP, BDCODCOL from KRH_SP_COLCON(" + arg(prEmp, "BDCODEMP", "COLCON.BDCODEMP") + ", " +
@@ -219,7 +219,7 @@ std::string JoinCidade(const std::string& prCodCid, const std::string& prCid, co
 std::string WhereEmpCol(const std::string& prEmp, const std::string& prCol, const std::string& prAlias) {
     if (prEmp.empty()) return "";
     std::string s = " WHERE " + AnsiReplaceStrEmpresa(prEmp, "BDCODEMP", prAlias + ".BDCODEMP");
-    if (!prCol.empty()) s += " AND " + AnsiReplaceStrEmpresa(prCol, "BDCODCOL", prAlias + ".BDCODCOL");
+    if (!prCol.empty()) s += " AND " + QualificaCampoExterno(prCol, "BDCODCOL", prAlias + ".BDCODCOL");
     return s;
 }
 
@@ -235,7 +235,7 @@ std::string TRH_COLCONMGR::GetSQLBasesTransf(const std::string& prCodEmp, const 
         // A multi-selection fragment names BDCODCOL inside its sub-select too: only its leading
         // column is the employee's.
         if (UpperCase(prCodCol).find("TEMP_FILTRO_COLCON_REL") == std::string::npos)
-            wCond += " and " + AnsiReplaceStrEmpresa(prCodCol, "BDCODCOL", "TRANS.BDCODCOLDEST");
+            wCond += " and " + QualificaCampoExterno(prCodCol, "BDCODCOL", "TRANS.BDCODCOLDEST");
         else
             wCond += " and TRANS.BDCODCOLDEST" + (prCodCol.size() > 8 ? prCodCol.substr(8) : std::string());
     }
@@ -354,7 +354,7 @@ void TRH_COLCONMGR::Select_BeneficioVT(const std::string& prEmp, const std::stri
     for (const auto& f : filtros)
         if (!f.Fragmento.empty())
             wWhere += (wWhere.empty() ? " where " : " and ") +
-                      AnsiReplaceStrEmpresa(UpperCase(f.Fragmento), f.Campo, f.Coluna);
+                      QualificaCampoExterno(UpperCase(f.Fragmento), f.Campo, f.Coluna);
     s += wWhere + (prOrdem == coAlfabetica ? " order by COL.BDCODEMP, upper(CAD.BDNOMCOL), COL.BDCODCOL"
                                            : " order by COL.BDCODEMP, COL.BDCODCOL");
     SetCompentencia(prComp);

@@ -2,6 +2,7 @@
 
 #include "framework/SysUtils.h"
 #include "framework/uDateTime_QEV.h"
+#include "framework/uFuncoes_QEV.h"
 #include "framework/uQevLink.h"
 #include "framework/uReferencia_QEV.h"
 
@@ -97,7 +98,7 @@ void TTransColMGR::Select_Provisao(const std::string& prCondEmp, const std::stri
     if (!prCondEmp.empty()) s += " and " + AnsiReplaceStr(prCondEmp, "BDCODEMP", "BDCODEMPDEST");
     if (!prCondCol.empty()) {
         if (Pos(kFiltroMultiplo, prCondCol) == 0)
-            s += " and " + AnsiReplaceStr(prCondCol, "BDCODCOL", "BDCODCOLDEST");
+            s += " and " + QualificaCampoExterno(prCondCol, "BDCODCOL", "BDCODCOLDEST");
         else
             // The multi-selection join fragment starts with the column's name: it is replaced by
             // position, so the table name inside it stays as it is.
@@ -111,7 +112,7 @@ void TTransColMGR::Select_Registro_Colaboradores(const std::string& prCondEmp, c
     auto condicoes = [&](const std::string& prEmp, const std::string& prCol) {
         std::string c;
         if (!prCondEmp.empty()) c = AnsiReplaceStr(UpperCase(prCondEmp), "BDCODEMP", prEmp);
-        if (!prCondCol.empty()) c += (c.empty() ? "" : " and ") + AnsiReplaceStr(UpperCase(prCondCol), "BDCODCOL", prCol);
+        if (!prCondCol.empty()) c += (c.empty() ? "" : " and ") + QualificaCampoExterno(UpperCase(prCondCol), "BDCODCOL", prCol);
         return c.empty() ? c : " where " + c;
     };
     const std::string wSaidas = "select BDCODEMPORIG BDCODEMP, BDCODCOLORIG BDCODCOL, BDCODEMPDEST BDCODEMP2, "
@@ -141,7 +142,7 @@ void TTransColMGR::Select_Registro_Col_Transf_Somente_Cadastro(const std::string
     if (!prCol.empty()) {
         if (!c.empty()) c += " and ";
         if (Pos("BDCODCOL", prCol) > 0)
-            c += AnsiReplaceStr(UpperCase(prCol), "BDCODCOL", "ADM.BDCODCOL");
+            c += QualificaCampoExterno(UpperCase(prCol), "BDCODCOL", "ADM.BDCODCOL");
         else
             c += " ADM.BDCODCOL = " + prCol;
     }

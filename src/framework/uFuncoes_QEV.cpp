@@ -145,8 +145,55 @@ inline bool IsIdentChar(char c) {
 inline char Up(char c) { return (c >= 'a' && c <= 'z') ? char(c - 32) : c; }
 }  // namespace
 
-std::string AnsiReplaceStrEmpresa(const std::string& prFiltro, const std::string& prCampo,
-                                  const std::string& prNovoCampo) {
+namespace {
+
+bool PalavraEm(const std::string& prTexto, size_t prPos, const char* prPalavra) {
+    size_t k = 0;
+    for (; prPalavra[k]; ++k)
+        if (prPos + k >= prTexto.size() || Up(prTexto[prPos + k]) != prPalavra[k]) return false;
+    return prPos + k == prTexto.size() || !IsIdentChar(prTexto[prPos + k]);
+}
+
+// The end (one past) of the quoted text that opens at prIni ('...' or "..."; a doubled quote
+// stays inside); an unclosed one runs to the end.
+size_t FimAspas(const std::string& prTexto, size_t prIni) {
+    const char q = prTexto[prIni];
+    size_t j = prIni + 1;
+    const size_t n = prTexto.size();
+    while (j < n) {
+        if (prTexto[j] == q) {
+            if (j + 1 < n && prTexto[j + 1] == q) {
+                j += 2;
+                continue;
+            }
+            return j + 1;
+        }
+        ++j;
+    }
+    return n;
+}
+
+// The end (one past the closing bracket) of the bracket that opens at prIni, quoted texts
+// skipped; an unclosed one runs to the end.
+size_t FimParenteses(const std::string& prTexto, size_t prIni) {
+    int nivel = 0;
+    size_t j = prIni;
+    const size_t n = prTexto.size();
+    while (j < n) {
+        const char c = prTexto[j];
+        if (c == '\'' || c == '"') {
+            j = FimAspas(prTexto, j);
+            continue;
+        }
+        if (c == '(') ++nivel;
+        else if (c == ')' && --nivel == 0) return j + 1;
+        ++j;
+    }
+    return n;
+}
+
+std::string TrocaCampo(const std::string& prFiltro, const std::string& prCampo, const std::string& prNovoCampo,
+                       bool prPulaSubSelect) {
     if (prCampo.empty()) return prFiltro;
     std::string out;
     out.reserve(prFiltro.size() + 16);
@@ -154,22 +201,22 @@ std::string AnsiReplaceStrEmpresa(const std::string& prFiltro, const std::string
     size_t i = 0;
     while (i < n) {
         char c = prFiltro[i];
-        if (c == '\'') {   // quoted literal: copied as it is
-            size_t j = i + 1;
-            while (j < n) {
-                if (prFiltro[j] == '\'') {
-                    if (j + 1 < n && prFiltro[j + 1] == '\'') {
-                        j += 2;
-                        continue;
-                    }
-                    break;
-                }
-                ++j;
-            }
-            size_t end = j < n ? j + 1 : n;
+        if (c == '\'' || (prPulaSubSelect && c == '"')) {   // quoted literal: copied as it is
+            const size_t end = FimAspas(prFiltro, i);
             out.append(prFiltro, i, end - i);
             i = end;
             continue;
+        }
+        if (prPulaSubSelect && c == '(') {   // a sub-select names its own columns: copied as it is
+            size_t j = i + 1;
+            while (j < n && (prFiltro[j] == ' ' || prFiltro[j] == '\t' || prFiltro[j] == '\n' || prFiltro[j] == '\r'))
+                ++j;
+            if (PalavraEm(prFiltro, j, "SELECT")) {
+                const size_t end = FimParenteses(prFiltro, i);
+                out.append(prFiltro, i, end - i);
+                i = end;
+                continue;
+            }
         }
         if (i + k <= n && (i == 0 || (!IsIdentChar(prFiltro[i - 1]) && prFiltro[i - 1] != '.')) &&
             (i + k == n || !IsIdentChar(prFiltro[i + k]))) {
@@ -185,6 +232,18 @@ std::string AnsiReplaceStrEmpresa(const std::string& prFiltro, const std::string
         ++i;
     }
     return out;
+}
+
+}  // namespace
+
+std::string AnsiReplaceStrEmpresa(const std::string& prFiltro, const std::string& prCampo,
+                                  const std::string& prNovoCampo) {
+    return TrocaCampo(prFiltro, prCampo, prNovoCampo, false);
+}
+
+std::string QualificaCampoExterno(const std::string& prFiltro, const std::string& prCampo,
+                                  const std::string& prNovoCampo) {
+    return TrocaCampo(prFiltro, prCampo, prNovoCampo, true);
 }
 
 void AddCondWhere(std::string& prWhere, const std::string& prCondicao) {

@@ -55,6 +55,13 @@ public:
 // of prCampo (any case, outside quoted literals) becomes prNovoCampo.
 std::string AnsiReplaceStrEmpresa(const std::string& prFiltro, const std::string& prCampo,
                                   const std::string& prNovoCampo);
+// Rewrites a caller's condition onto the column of the query it joins (e.g. an employee filter
+// onto "DEP.BDCODCOL"): like AnsiReplaceStrEmpresa, but a sub-select inside the condition (a
+// bracket opened by SELECT, e.g. "BDCODCOL in (select BDCODCOL from TEMP_FILTRO_COLCON_REL ...)")
+// names its own columns and is kept as it is, and so are texts in double quotes. Only the
+// condition's own level is qualified.
+std::string QualificaCampoExterno(const std::string& prFiltro, const std::string& prCampo,
+                                  const std::string& prNovoCampo);
 // Adds a condition to a where text: the first opens it with "where ", later ones are joined with
 // " and ". A blank condition adds nothing.
 void AddCondWhere(std::string& prWhere, const std::string& prCondicao);

@@ -176,13 +176,13 @@ void TFaltasItensMGR::SelectFalRefTrans(const std::string& prCodEmp, const std::
     const std::string proprias =
         std::string("select FAL.BDCODEMP, FAL.BDCODCOL, ") + kColunasFalta + " from KRH_EMP_TFALTAS_ITENS FAL" +
         Where({emp.empty() ? "" : AnsiReplaceStrEmpresa(emp, "BDCODEMP", "FAL.BDCODEMP"),
-               col.empty() ? "" : StrTran(col, "BDCODCOL", "FAL.BDCODCOL"), faixa});
+               col.empty() ? "" : QualificaCampoExterno(col, "BDCODCOL", "FAL.BDCODCOL"), faixa});
     const std::string transferidas =
         std::string("select TRANS.BDCODEMPDEST as BDCODEMP, TRANS.BDCODCOLDEST as BDCODCOL, ") + kColunasFalta +
         " from KRH_EMP_TTRANSCOL TRANS join KRH_EMP_TFALTAS_ITENS FAL on (FAL.BDCODEMP = TRANS.BDCODEMPORIG and "
         "FAL.BDCODCOL = TRANS.BDCODCOLORIG)" +
         Where({emp.empty() ? "" : AnsiReplaceStrEmpresa(emp, "BDCODEMP", "TRANS.BDCODEMPDEST"),
-               col.empty() ? "" : StrTran(col, "BDCODCOL", "TRANS.BDCODCOLDEST"), faixaTrans});
+               col.empty() ? "" : QualificaCampoExterno(col, "BDCODCOL", "TRANS.BDCODCOLDEST"), faixaTrans});
     CommandText("Select * from (" + proprias + " union all " + transferidas +
                     ") order by BDCODEMP,BDCODCOL,BDTIPODSRFAL,BDDATAFAL ",
                 0);
@@ -199,7 +199,7 @@ std::string SQLFaltasRescindidos(const std::string& prCodEmp, const std::string&
                  prColunaRef + " = " + IntToStr(prRef) + ") ";
     return "select FAL.* from KRH_EMP_TFALTAS_ITENS FAL " +
            Where({prCodEmp.empty() ? "" : AnsiReplaceStrEmpresa(prCodEmp, "BDCODEMP", "FAL.BDCODEMP"),
-                  prCodCol.empty() ? "" : StrTran(prCodCol, "BDCODCOL", "FAL.BDCODCOL"), existe});
+                  prCodCol.empty() ? "" : QualificaCampoExterno(prCodCol, "BDCODCOL", "FAL.BDCODCOL"), existe});
 }
 
 }  // namespace
@@ -272,7 +272,7 @@ void TFaltasItensMGR::SelectReciboRescisao(const std::string& prCodEmp, const st
         IntToStr(prRefI) + " and RESC.BDREFRESCISAO <= " + IntToStr(prRefF) + " ) " +
         "where X.BDTIPOFAL = 1 and X.BDTIPODESCFAL = 0";
     if (!prCodEmp.empty()) wSQL += " and " + AnsiReplaceStrEmpresa(prCodEmp, "BDCODEMP", "X.BDCODEMP");
-    if (!prCodCol.empty()) wSQL += " and " + StrTran(prCodCol, "BDCODCOL", "X.BDCODCOL");
+    if (!prCodCol.empty()) wSQL += " and " + QualificaCampoExterno(prCodCol, "BDCODCOL", "X.BDCODCOL");
     CommandText(wSQL, 0);
 }
 

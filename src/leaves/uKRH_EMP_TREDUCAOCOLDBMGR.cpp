@@ -257,7 +257,7 @@ std::string TKRH_EMP_TREDUCAOCOLMGR::GetSQLCalculo(const std::string& prCodEmp, 
     if (wTemEmp) wSQL += " and " + AnsiReplaceStrEmpresa(prCodEmp, "BDCODEMP", "RED.BDCODEMP");
     if (wTemCol)
         wSQL += " and " + (EhSelecaoMultipla(prCodCol) ? "RED." + prCodCol
-                                                       : AnsiReplaceStrEmpresa(UpperCase(prCodCol), "BDCODCOL",
+                                                       : QualificaCampoExterno(UpperCase(prCodCol), "BDCODCOL",
                                                                                "RED.BDCODCOL"));
     return wSQL + " order by RED.BDCODEMP, RED.BDCODCOL, RED.BDDATAINIREDSAL";
 }
@@ -300,7 +300,7 @@ void TKRH_EMP_TREDUCAOCOLMGR::Select_ReducaoSalarial(const std::string& prEmp, c
         {&prCol, {"BDCODCOL", "CALCDIA.BDCODCOL"}}};
     for (const auto& c : wConds)
         if (!Trim(*c.first).empty())
-            wWhere += " and " + AnsiReplaceStrEmpresa(*c.first, c.second.first, c.second.second);
+            wWhere += " and " + QualificaCampoExterno(*c.first, c.second.first, c.second.second);
     if (prTipoCol == 1) wWhere += " and COLCALC.BDTIPOCOL in (0)";
     if (prTipoCol == 2) wWhere += " and COLCALC.BDTIPOCOL in (2,3,4)";
     wWhere += " and COL.BDCONTRCOL = 0 ";
@@ -342,7 +342,7 @@ void TKRH_EMP_TREDUCAOCOLMGR::Select_RegistroAuxiliar(const std::string& prEmp, 
                                  " and (REDUCAO.BDDATAFIMREDSAL is null or REDUCAO.BDDATAFIMREDSAL >= " +
                                  TDateTime_QEV::GetDataPrimeiroDiaBD(prRef) + ")");
     if (!Trim(prEmp).empty()) AddCondWhere(wWhere, AnsiReplaceStrEmpresa(UpperCase(prEmp), "BDCODEMP", "REDUCAO.BDCODEMP"));
-    if (!Trim(prCol).empty()) AddCondWhere(wWhere, AnsiReplaceStrEmpresa(UpperCase(prCol), "BDCODCOL", "REDUCAO.BDCODCOL"));
+    if (!Trim(prCol).empty()) AddCondWhere(wWhere, QualificaCampoExterno(UpperCase(prCol), "BDCODCOL", "REDUCAO.BDCODCOL"));
     // Any month: the pay type and name in force now.
     SetCompentencia(prRef > 0 ? prRef : 999999);
     CommandText(

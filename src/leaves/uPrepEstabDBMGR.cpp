@@ -8,22 +8,13 @@ namespace ondrel {
 
 namespace {
 
-bool EhSelecaoMultiplaEstab(const std::string& prFiltro) {
-    return UpperCase(prFiltro).find("TEMP_FILTRO_COLCON_REL") != std::string::npos;
-}
-
-// The conditions of a branch, each after " AND ": company, employee (the multi-selection
-// fragment prefixed with the alias in the contract branch) and union.
+// The conditions of a branch, each after " AND ": company, employee (a sub-select over the
+// multi-selection keeps its own columns) and union.
 std::string Filtros(const std::string& prEmp, const std::string& prCol, const std::string& prSind,
-                    const std::string& prCampoEmp, const std::string& prCampoCol, const std::string& prPrefixoSelecao) {
+                    const std::string& prCampoEmp, const std::string& prCampoCol) {
     std::string w;
     if (!Trim(prEmp).empty()) w += " AND " + AnsiReplaceStrEmpresa(UpperCase(prEmp), "BDCODEMP", prCampoEmp);
-    if (!Trim(prCol).empty()) {
-        if (!prPrefixoSelecao.empty() && EhSelecaoMultiplaEstab(prCol))
-            w += " AND " + prPrefixoSelecao + prCol;
-        else
-            w += " AND " + AnsiReplaceStrEmpresa(UpperCase(prCol), "BDCODCOL", prCampoCol);
-    }
+    if (!Trim(prCol).empty()) w += " AND " + QualificaCampoExterno(prCol, "BDCODCOL", prCampoCol);
     if (!Trim(prSind).empty())
         w += " AND " + AnsiReplaceStrEmpresa(UpperCase(prSind), "BDCODSINTRAB", "COLVINC.BDCODSINTRAB");
     return w;
@@ -104,7 +95,7 @@ std::string TPrepEstabMGR::GetSQLCalculo(const std::string& prEmp, const std::st
         " AND (FER.BDFIMPERGOZOFE + PETB.BDDIASETB >= " + wNotif +
         " OR FER.BDFIMPERGOZOFE + CAST(FER.BDQTDGOZOFE AS INTEGER) >= " + wNotif + "))"
         " WHERE COLVINC.BDCODEMP IS NOT NULL AND RESC.BDCODEMP IS NOT NULL AND COLVINC.BDCODSINTRAB IS NOT NULL" +
-        Filtros(prEmp, prCol, prSind, "COL.BDCODEMP", "COL.BDCODCOL", "COL.");
+        Filtros(prEmp, prCol, prSind, "COL.BDCODEMP", "COL.BDCODCOL");
 
     // A transferred contract: the leaves of the contract of origin count for the destination.
     wSQL +=
@@ -126,7 +117,7 @@ std::string TPrepEstabMGR::GetSQLCalculo(const std::string& prEmp, const std::st
         " LEFT JOIN KRH_EMP_TSITCOL SIT ON (COALESCE(PETB.BDTIPOETB, 0) = 0 AND SIT.BDCODEMP = TRANS.BDCODEMPORIG"
         " AND SIT.BDCODCOL = TRANS.BDCODCOLORIG AND SIT.BDDATAFIMSIT IS NOT NULL" + kGrupoDaRegra + ")" + wSitCol +
         " WHERE COLVINC.BDCODEMP IS NOT NULL AND RESC.BDCODEMP IS NOT NULL AND COLVINC.BDCODSINTRAB IS NOT NULL" +
-        Filtros(prEmp, prCol, prSind, "TRANS.BDCODEMPDEST", "TRANS.BDCODCOLDEST", "");
+        Filtros(prEmp, prCol, prSind, "TRANS.BDCODEMPDEST", "TRANS.BDCODCOLDEST");
     return wSQL;
 }
 

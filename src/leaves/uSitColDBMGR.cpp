@@ -183,7 +183,7 @@ std::string ArgEmpresa(const std::string& prFiltro) {
     return prFiltro.empty() ? std::string("null") : StrNull(AnsiReplaceStrEmpresa(prFiltro, "BDCODEMP", "SIT.BDCODEMP"));
 }
 std::string ArgColaborador(const std::string& prFiltro) {
-    return prFiltro.empty() ? std::string("null") : StrNull(StrTran(prFiltro, "BDCODCOL", "SIT.BDCODCOL"));
+    return prFiltro.empty() ? std::string("null") : StrNull(QualificaCampoExterno(prFiltro, "BDCODCOL", "SIT.BDCODCOL"));
 }
 
 }  // namespace

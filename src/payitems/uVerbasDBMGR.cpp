@@ -140,7 +140,7 @@ std::string TVerbasMGR::RetornaSQLBasesInssFgts(const std::string& prEmpresas, c
     if (!Trim(prEmpresas).empty()) wFiltro = " where " + StrTran(prEmpresas, "BDCODEMP", "fn.BDCODEMP");
     wFiltroAut = wFiltro;
     if (!Trim(prColaboradores).empty())
-        wFiltro += (wFiltro.empty() ? " where " : " and ") + StrTran(prColaboradores, "BDCODCOL", "fn.BDCODCOL");
+        wFiltro += (wFiltro.empty() ? " where " : " and ") + QualificaCampoExterno(prColaboradores, "BDCODCOL", "fn.BDCODCOL");
     if (!Trim(prAutonomos).empty())
         wFiltroAut += (wFiltroAut.empty() ? " where " : " and ") + StrTran(prAutonomos, "BDCODTER", "fn.BDCODTER");
 

@@ -32,9 +32,10 @@ const char* const kJuncaoColaborador =
     "left outer join KRH_EMP_TCOLCON col on (dep.BDCODEMP = col.BDCODEMP and dep.BDCODCOL = col.BDCODCOL) ";
 const char* const kFiltroSaude = " and upper(coalesce(dep.BDCONVMEDDPN, 'FALSE')) = 'TRUE' ";
 
-// A caller's condition on BDCODEMP (BDCODCOL) in capitals, on the column of an alias.
+// A caller's condition on BDCODEMP (BDCODCOL) in capitals, on the column of an alias (a sub-select
+// in it keeps its own columns).
 std::string NoAliasDependentes(const std::string& prCondicao, const char* prCampo, const std::string& prAlias) {
-    return AnsiReplaceStrEmpresa(UpperCase(prCondicao), prCampo, prAlias + "." + prCampo);
+    return QualificaCampoExterno(UpperCase(prCondicao), prCampo, prAlias + "." + prCampo);
 }
 
 std::string DataQuoted(TDateTime prData) { return "'" + FormataData(prData, MMDDYYYY_SEP) + "'"; }

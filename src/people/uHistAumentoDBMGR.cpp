@@ -255,7 +255,7 @@ std::string THistAumentoMGR::GetSQLProcessoAumentoPosteriores(const std::string&
              ? ""
              : (AnsiContainsText(prColaborador, "TEMP_FILTRO_COLCON_REL")
                     ? prColaborador
-                    : AnsiReplaceStrEmpresa(prColaborador, "BDCODCOL", "h.BDCODCOL")),
+                    : QualificaCampoExterno(prColaborador, "BDCODCOL", "h.BDCODCOL")),
          VazioAumento(prDataHaum) ? "" : "BDDATAHAUM <= " + QuotedStr(ChecaData(prDataHaum)),
          VazioAumento(prDataEfeito) ? "" : "BDDATAEFEITOHAUM > " + QuotedStr(ChecaData(prDataEfeito))},
         " and ");
@@ -297,7 +297,7 @@ std::string THistAumentoMGR::GetSQLConsulta(int prEmpresa, int prColaborador, in
              ? ""
              : (AnsiContainsText(prStrColaborador, "TEMP_FILTRO_COLCON_REL")
                     ? prStrColaborador
-                    : AnsiReplaceStrEmpresa(prStrColaborador, "BDCODCOL", "HAUM.BDCODCOL"))},
+                    : QualificaCampoExterno(prStrColaborador, "BDCODCOL", "HAUM.BDCODCOL"))},
         " and ");
     if (!cond.empty()) cond = " where " + cond;
     // 2-3. The typed filter, on a column of the result only.

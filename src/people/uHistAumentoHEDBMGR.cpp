@@ -140,7 +140,7 @@ std::string THistAumentoHEMGR::GetSQLProcessoAumento(const std::string& prEmpres
     if (!VazioAumentoHE(prColaborador))
         junta(AnsiContainsText(prColaborador, "TEMP_FILTRO_COLCON_REL")
                   ? prColaborador
-                  : AnsiReplaceStrEmpresa(prColaborador, "BDCODCOL", "h.BDCODCOL"));
+                  : QualificaCampoExterno(prColaborador, "BDCODCOL", "h.BDCODCOL"));
     if (!VazioAumentoHE(prDataHAumHE)) junta("BDDATAHAUMHE >= " + QuotedStr(datas_sql::ChecaData(prDataHAumHE)));
     if (!cond.empty()) cond = " where " + cond + " ";
     return "select h.BDCODEMP, h.BDCODCOL, h.BDCODSHE, h.BDDATAHAUMHE, h.BDSALBASEHAUMHE, h.BDSALBASEANTHAUMHE, "

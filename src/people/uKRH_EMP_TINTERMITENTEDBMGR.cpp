@@ -18,7 +18,7 @@ std::string TKRH_EMP_TINTERMITENTEMGR::GetSQLCalculo(const std::string& prEmp, c
         sql += " and " + AnsiReplaceStrEmpresa(UpperCase(prEmp), "BDCODEMP", "CONT.BDCODEMP");
         if (!Trim(prCol).empty()) {
             if (UpperCase(prCol).find("TEMP_FILTRO_COLCON_REL") == std::string::npos)
-                sql += " and " + AnsiReplaceStrEmpresa(UpperCase(prCol), "BDCODCOL", "CONT.BDCODCOL");
+                sql += " and " + QualificaCampoExterno(UpperCase(prCol), "BDCODCOL", "CONT.BDCODCOL");
             else
                 sql += " and CONT." + prCol;
         }

@@ -12,7 +12,7 @@ void TPrepFNMGR::Select_Calculo_Prop(const std::string& prEmp, const std::string
     if (!Trim(prCol).empty())
         wWhere += " and " + (Pos("TEMP_FILTRO_COLCON_REL", UpperCase(prCol)) > 0
                                  ? "P." + prCol
-                                 : AnsiReplaceStrEmpresa(prCol, "BDCODCOL", "P.BDCODCOL"));
+                                 : QualificaCampoExterno(prCol, "BDCODCOL", "P.BDCODCOL"));
     CommandText("select P.* from KRHF_EMP_TPREPFN P" + wWhere + " order by P.BDCODEMP, P.BDCODCOL, P.BDDATAENTRADA", 0);
 }
 

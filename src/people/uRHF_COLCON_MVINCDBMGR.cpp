@@ -39,7 +39,7 @@ void TRHF_COLCON_MVINCMGR::Select_Calc(const std::string& prEmp, const std::stri
 std::string TRHF_COLCON_MVINCMGR::GetSQLCalcPgto(const std::string& prEmp, const std::string& prCol, int prRef) {
     std::string emp = "null,", col = "null,";
     if (!Trim(prEmp).empty()) emp = QuotedStr(AnsiReplaceStrEmpresa(prEmp, "BDCODEMP", "v.bdcodemp")) + ",";
-    if (!Trim(prCol).empty()) col = QuotedStr(TString_QEV::GetStrTran(prCol, "BDCODCOL", "v.bdcodCOL")) + ",";
+    if (!Trim(prCol).empty()) col = QuotedStr(QualificaCampoExterno(prCol, "BDCODCOL", "v.bdcodCOL")) + ",";
     return "select * from SP_KRH_EMP_MULTVINC_PGTO(" + emp + col + IntToStr(prRef) + ")";
 }
 
@@ -88,7 +88,7 @@ std::string TRHF_COLCON_MVINCMGR::GetSQLLancINSSIgnorado(const std::string& prEm
            " (substring(cast(MV.BDREFCOL as varchar(6)) from 1 for 4) = " +
            QuotedStr(IntToStr(prRef / 100)) + ")))";
     if (!Trim(prEmp).empty()) sql += " and " + AnsiReplaceStrEmpresa(prEmp, "BDCODEMP", "MV.BDCODEMP");
-    if (!Trim(prCol).empty()) sql += " and " + AnsiReplaceStrEmpresa(prCol, "BDCODCOL", "MV.BDCODCOL");
+    if (!Trim(prCol).empty()) sql += " and " + QualificaCampoExterno(prCol, "BDCODCOL", "MV.BDCODCOL");
     sql += " and (MV_COL.BDCNPJRESP is NULL)";
     return sql;
 }
@@ -101,7 +101,7 @@ std::string TRHF_COLCON_MVINCMGR::GetSQLConsulta(const std::string& prEmp, const
     std::string where;
     if (!Trim(prEmp).empty()) where += AnsiReplaceStrEmpresa(UpperCase(prEmp), "BDCODEMP", "MVINC.BDCODEMP");
     if (!Trim(prCol).empty())
-        where += (where.empty() ? "" : " and ") + AnsiReplaceStrEmpresa(UpperCase(prCol), "BDCODCOL", "MVINC.BDCODCOL");
+        where += (where.empty() ? "" : " and ") + QualificaCampoExterno(UpperCase(prCol), "BDCODCOL", "MVINC.BDCODCOL");
     return std::string("select ") + "MVINC.*, " + "EMPR.BDNOMEMP, " + "COLCON.BDNOMCOL, " + "CATESOC.BDDESCRICAO " +
            "from " + "KRHF_EMP_TCOLCON_MVINC" + " MVINC " +
            "left outer join VW_EMPRESAS_REF_ATUAL EMPR on (EMPR.BDCODEMP = MVINC.BDCODEMP) " +

@@ -168,7 +168,7 @@ std::string TRH_COLCON_CALCDIAMGR::GetSQLSalarioPorData(const std::string& prEmp
         QuotedStr(ChecaData(prData)) + " " + "order by cda.BDDATACOL desc) ";
     if (!Vazio(prEmpresas)) sql += " and " + TString_QEV::GetStrTran(prEmpresas, "BDCODEMP", "cd.BDCODEMP") + " ";
     if (!Vazio(prColaboradores))
-        sql += " and " + TString_QEV::GetStrTran(prColaboradores, "BDCODCOL", "cd.BDCODCOL") + " ";
+        sql += " and " + QualificaCampoExterno(prColaboradores, "BDCODCOL", "cd.BDCODCOL") + " ";
     sql += "order by cd.BDCODEMP, cd.BDCODCOL, cd.BDDATACOL DESC ";
     return sql;
 }
@@ -225,7 +225,7 @@ std::string TRH_COLCON_CALCDIAMGR::GetSQLDadosDiariosPosteriores(const std::stri
                " FCOL on FCOL.BDCODEMP = C.BDCODEMP and FCOL.BDCODCOL = C.BDCODCOL ";
     std::vector<std::string> c;
     if (!Vazio(prEmp)) c.push_back(AnsiReplaceText(prEmp, "BDCODEMP", "C.BDCODEMP") + " ");
-    if (!Vazio(prCol) && !temporaria) c.push_back(AnsiReplaceText(prCol, "BDCODCOL", "C.BDCODCOL") + " ");
+    if (!Vazio(prCol) && !temporaria) c.push_back(QualificaCampoExterno(prCol, "BDCODCOL", "C.BDCODCOL") + " ");
     if (!Vazio(prDataCol)) c.push_back(" C.BDDATACOL > " + QuotedStr(ChecaData(prDataCol)));
     if (!Vazio(prDataEfeito)) c.push_back(" C.BDDATAEFEITO > " + QuotedStr(ChecaData(prDataEfeito)));
     for (size_t i = 0; i < c.size(); ++i) sql += (i ? " and " : " where ") + c[i];
@@ -444,7 +444,7 @@ std::string TRH_COLCON_CALCDIAMGR::GetSQLCalcMedias(const std::string& prEmp, co
         const bool alias = !prAliasEmp.empty();
         std::string s = " and " + (alias ? AnsiReplaceStrEmpresa(UpperCase(prEmp), "BDCODEMP", prAliasEmp) : prEmp);
         if (!Vazio(prCol))
-            s += " and " + (alias ? AnsiReplaceStrEmpresa(UpperCase(prCol), "BDCODCOL", prAliasCol) : prCol);
+            s += " and " + (alias ? QualificaCampoExterno(UpperCase(prCol), "BDCODCOL", prAliasCol) : prCol);
         return s;
     };
     const std::string entre = " between " + IntToStr(prRefIni) + " and " + IntToStr(prRefFim);

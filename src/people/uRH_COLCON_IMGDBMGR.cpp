@@ -24,7 +24,7 @@ std::string FiltroColaborador(const std::string& prEmpresas, const std::string& 
     for (const std::string* c : {&prEmpresas, &prColaboradores}) {
         if (c->empty()) continue;
         std::string f = AnsiReplaceStrEmpresa(UpperCase(*c), "BDCODEMP", "COL.BDCODEMP");
-        f = AnsiReplaceStrEmpresa(f, "BDCODCOL", "COL.BDCODCOL");
+        f = QualificaCampoExterno(f, "BDCODCOL", "COL.BDCODCOL");
         filtro += (filtro.empty() ? "" : " and ") + f;
     }
     return filtro.empty() ? filtro : "where " + filtro;

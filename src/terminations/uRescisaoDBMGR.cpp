@@ -31,7 +31,7 @@ std::string QualEmp(const std::string& prFiltro, const std::string& prAlias) {
     return AnsiReplaceStrEmpresa(prFiltro, "BDCODEMP", prAlias + ".BDCODEMP");
 }
 std::string QualCol(const std::string& prFiltro, const std::string& prAlias) {
-    return StringReplace(prFiltro, "BDCODCOL", prAlias + ".BDCODCOL", rfReplaceAll);
+    return QualificaCampoExterno(prFiltro, "BDCODCOL", prAlias + ".BDCODCOL");
 }
 // The yyyymm of a date column, as the statements compute it.
 std::string MesDe(const std::string& prColuna) {

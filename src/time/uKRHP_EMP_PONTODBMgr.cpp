@@ -139,7 +139,7 @@ std::string TKRHP_EMP_PONTOMGR::GetSQLFiltroRelatorio(const std::string& prEmpre
         sql += " join " + filtro + " FILTRO on (FILTRO.BDCODEMP = COL.BDCODEMP and FILTRO.BDCODCOL = COL.BDCODCOL)";
     std::vector<std::string> c;
     if (!Trim(prEmpresa).empty()) c.push_back(AnsiReplaceStrEmpresa(prEmpresa, "BDCODEMP", "EMP.BDCODEMP"));
-    if (!Trim(prColaborador).empty()) c.push_back(AnsiReplaceStrEmpresa(prColaborador, "BDCODCOL", "COL.BDCODCOL"));
+    if (!Trim(prColaborador).empty()) c.push_back(QualificaCampoExterno(prColaborador, "BDCODCOL", "COL.BDCODCOL"));
     if (!Trim(prColRef2).empty()) c.push_back(" COL_REF." + prColRef2);
     if (!Trim(prVinculo).empty()) c.push_back(" COL_VINCDIA." + prVinculo);
     if (!Trim(prCentroCusto).empty()) c.push_back(" CC." + prCentroCusto);

@@ -25,7 +25,7 @@ std::string FiltrosVinculo(const std::string& prEmp, const std::string& prCol, c
     if (UpperCase(prCol).find("TEMP_FILTRO_COLCON_REL") != std::string::npos)
         w += (w.empty() ? " where " : " and ") + std::string("(VINCDIA.") + prCol + ")";
     else
-        add(AnsiReplaceStrEmpresa(UpperCase(prCol), "BDCODCOL", "VINCDIA.BDCODCOL"));
+        add(QualificaCampoExterno(UpperCase(prCol), "BDCODCOL", "VINCDIA.BDCODCOL"));
     add(prExtra);
     return w;
 }
@@ -158,7 +158,7 @@ std::string TQHDiasMGR::GetSQLCalculoFolgas(const std::string& prEmp, const std:
     if (UpperCase(prCol).find("TEMP_FILTRO_COLCON_REL") != std::string::npos)
         sql += " and (VINCDIA." + prCol + ") ";
     else if (!Trim(prCol).empty())
-        sql += " and (" + AnsiReplaceStrEmpresa(UpperCase(prCol), "BDCODCOL", "VINCDIA.BDCODCOL") + ") ";
+        sql += " and (" + QualificaCampoExterno(UpperCase(prCol), "BDCODCOL", "VINCDIA.BDCODCOL") + ") ";
     return sql;
 }
 

@@ -84,7 +84,7 @@ void TItiColMGR::Select_Calculo(const std::string& prEmp, const std::string& prC
     if (!prCol.empty()) {
         if (!wCond.empty()) wCond += " and ";
         wCond += prCol.find("TEMP_FILTRO_COLCON_REL") != std::string::npos ? "ITICOL." + prCol
-                                                                           : StrTran(prCol, "BDCODCOL", "ITICOL.BDCODCOL");
+                                                                           : QualificaCampoExterno(prCol, "BDCODCOL", "ITICOL.BDCODCOL");
     }
     std::string wWhere = wCond.empty() ? std::string() : " where " + wCond;
     SetCompentencia(prRef);
@@ -111,7 +111,7 @@ void TItiColMGR::Select_BeneficioVT(const std::string& prEmp, const std::string&
     if (!prEmp.empty()) wCond = AnsiReplaceStrEmpresa(UpperCase(prEmp), "BDCODEMP", "X.BDCODEMP");
     if (!prCol.empty()) {
         if (!wCond.empty()) wCond += " and ";
-        wCond += StrTran(UpperCase(prCol), "BDCODCOL", "X.BDCODCOL");
+        wCond += QualificaCampoExterno(UpperCase(prCol), "BDCODCOL", "X.BDCODCOL");
     }
     if (!wCond.empty()) wSQL += " where " + wCond + " ";
     SetCompentencia(prReferencia);

@@ -89,7 +89,7 @@ void TKRHF_EMP_TCONVREFCOLMGR::Select_Calculo(const std::string& prEmp, const st
         if (!wCond.empty()) wCond += " and ";
         wCond += prCol.find("TEMP_FILTRO_COLCON_REL") != std::string::npos
                      ? "CONVCOL." + prCol
-                     : StrTran(prCol, "BDCODCOL", "CONVCOL.BDCODCOL");
+                     : QualificaCampoExterno(prCol, "BDCODCOL", "CONVCOL.BDCODCOL");
     }
     SetCompentencia(prRef);
     // A plan month is compared as six-character text with the session's competence; an employee

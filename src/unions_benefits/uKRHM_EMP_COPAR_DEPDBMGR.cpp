@@ -134,7 +134,7 @@ void TKRHM_EMP_COPAR_DEPMGR::Select_Calculo(const std::string& prEmp, const std:
     if (!prCol.empty())
         wCol = QuotedStr(prCol.find("TEMP_FILTRO_COLCON_REL") != std::string::npos
                              ? "DEP." + prCol
-                             : StrTran(UpperCase(prCol), "BDCODCOL", "DEP.BDCODCOL"));
+                             : QualificaCampoExterno(UpperCase(prCol), "BDCODCOL", "DEP.BDCODCOL"));
     SetCompentencia(prRef);
     CommandText("select * from SP_KRH_CONVSAU_DIRF2(" + wEmp + ", " + wCol + ", " + IntToStr(prRef) + ")", 0);
 }

@@ -78,7 +78,7 @@ void TKRH_EMP_TLANCPREVCOMPMGR::Select_Calc(const std::string& prCodEmp, const s
     if (!prCodEmp.empty()) {
         wSQL += " where " + StrTran(UpperCase(prCodEmp), "BDCODEMP", "LANPREV.BDCODEMP");
         wTemWhere = true;
-        if (!prCodCol.empty()) wSQL += " and " + StrTran(UpperCase(prCodCol), "BDCODCOL", "LANPREV.BDCODCOL");
+        if (!prCodCol.empty()) wSQL += " and " + QualificaCampoExterno(UpperCase(prCodCol), "BDCODCOL", "LANPREV.BDCODCOL");
     }
     if (prRef > 0) {
         const std::string wRef = IntToStr(prRef);

@@ -89,7 +89,7 @@ void TFeriasMGR::Select_PeriodoAqu_Rescisao(const std::string& prEmp, const std:
                                             int prProvisao) {
     const std::string wEmp =
         Trim(prEmp).empty() ? "null" : QuotedStr(AnsiReplaceStrEmpresa(prEmp, "BDCODEMP", "FE.BDCODEMP"));
-    const std::string wCol = Trim(prCol).empty() ? "null" : QuotedStr(StrTran(prCol, "BDCODCOL", "FE.BDCODCOL"));
+    const std::string wCol = Trim(prCol).empty() ? "null" : QuotedStr(QualificaCampoExterno(prCol, "BDCODCOL", "FE.BDCODCOL"));
     const std::string wProc = "KRH_SP_FERIAS_PER_AQUIS_RESC(" + wEmp + ", " + wCol + ", " + IntToStr(prRef) +
                               (prProvisao == 1 ? ",1" : prProvisao == 2 ? ",2" : "") + ") ";
     const std::vector<const char*> wColunas = {
@@ -123,7 +123,7 @@ void TFeriasMGR::Select_PeriodoAqu_Rescisao(const std::string& prEmp, const std:
 void TFeriasMGR::Select_PeriodoAqu_Escala(const std::string& prEmp, const std::string& prCol, int prRef,
                                           bool prFerAgendadas) {
     const std::string wEmp = FiltroOuNull(StrTran(prEmp, "BDCODEMP", "FER.BDCODEMP"));
-    const std::string wCol = FiltroOuNull(StrTran(prCol, "BDCODCOL", "FER.BDCODCOL"));
+    const std::string wCol = FiltroOuNull(QualificaCampoExterno(prCol, "BDCODCOL", "FER.BDCODCOL"));
     TReferencia_QEV wRef(nullptr, prRef);
     const std::string wSQL = "select * from SP_CONS_FERIAS_PER_AQUIS_ESCALA(" + wEmp + ", " + wCol + ", " +
                              IntToStr(prRef) + ", " + QuotedStr(wRef.GetPriDiaToStr(MMDDYYYY_SEP)) + ", " +
@@ -258,7 +258,7 @@ void TFeriasMGR::Select_Calc(const std::string& prEmp, const std::string& prCol,
 
 void TFeriasMGR::Select_Consulta(const std::string& prEmp, const std::string& prCol, bool prCriarCampoRescisao) {
     const std::string wEmp = FiltroOuNull(AnsiReplaceStrEmpresa(prEmp, "BDCODEMP", "FER.BDCODEMP"));
-    const std::string wCol = FiltroOuNull(StrTran(prCol, "BDCODCOL", "FER.BDCODCOL"));
+    const std::string wCol = FiltroOuNull(QualificaCampoExterno(prCol, "BDCODCOL", "FER.BDCODCOL"));
     std::string wSQL = "select FER.*, RESC.BDDATARESCISAO ";
     if (prCriarCampoRescisao) wSQL += ", CAST(null as VARCHAR(5)) as BDRESC";
     wSQL += " from KRH_SP_CONS_FERIAS_PER_AQUIS(" + wEmp + ", " + wCol + ", " + IntToStr(GetRefMicro()) +
@@ -275,7 +275,7 @@ void TFeriasMGR::Select_CalculoGeral(const std::string& prEmp, const std::string
                        "FE.BDCODFE = FER.BDCODFE) where FE.BDREFINIFE = " + IntToStr(prRef);
     if (!Trim(prEmp).empty()) {
         wSQL += " and " + AnsiReplaceStrEmpresa(UpperCase(prEmp), "BDCODEMP", "FER.BDCODEMP");
-        if (!Trim(prCol).empty()) wSQL += " and " + StrTran(UpperCase(prCol), "BDCODCOL", "FER.BDCODCOL");
+        if (!Trim(prCol).empty()) wSQL += " and " + QualificaCampoExterno(UpperCase(prCol), "BDCODCOL", "FER.BDCODCOL");
     }
     CommandText(wSQL, 0);
 }
@@ -294,7 +294,7 @@ void TFeriasMGR::Select_FeriasDescontarPeriodoSeguinte(const std::string& prEmp,
         "FER.BDCODCOL) WHERE ";
     if (!Trim(prEmp).empty())
         wSQL += "(" + AnsiReplaceStrEmpresa(UpperCase(prEmp), "BDCODEMP", "FER.BDCODEMP") + ") AND ";
-    if (!Trim(prCol).empty()) wSQL += "(" + StrTran(UpperCase(prCol), "BDCODCOL", "FER.BDCODCOL") + ") AND ";
+    if (!Trim(prCol).empty()) wSQL += "(" + QualificaCampoExterno(UpperCase(prCol), "BDCODCOL", "FER.BDCODCOL") + ") AND ";
     const std::string r = IntToStr(prRef);
     wSQL += "FER.BDDATAPAGFE is not null AND ((EXTRACT(YEAR FROM FER.BDDATAPAGFE) * 100 + EXTRACT(MONTH FROM "
             "FER.BDDATAPAGFE) = " + r + ") OR (FER.BDREFINIFE = " + r + ") OR (FER.BDREFFIMFE = " + r +
@@ -316,7 +316,7 @@ void TFeriasMGR::Select_FeriasDescontarPeriodoSeguinteSoma(const std::string& pr
         "VERREF.BDCODVER = VERFE.BDCODVER where VERFE.BDREFFE = " + IntToStr(prRef) + " ";
     if (!Trim(prEmp).empty())
         wSQL += "and (" + AnsiReplaceStrEmpresa(UpperCase(prEmp), "BDCODEMP", "VERFE.BDCODEMP") + ") ";
-    if (!Trim(prCol).empty()) wSQL += "and (" + StrTran(UpperCase(prCol), "BDCODCOL", "VERFE.BDCODCOL") + ") ";
+    if (!Trim(prCol).empty()) wSQL += "and (" + QualificaCampoExterno(UpperCase(prCol), "BDCODCOL", "VERFE.BDCODCOL") + ") ";
     wSQL += "group by VERFE.BDCODEMP, VERFE.BDCODCOL, VERFE.BDINIPERAQUISFE, FER.BDFIMPERAQUISFE, VERFE.BDCODFE, "
             "VERFE.BDREFFE ";
     SetCompentencia(prRef);

@@ -44,7 +44,7 @@ void TFeriasRefMGR::Select_Calc(const std::string& prEmp, const std::string& prC
         if (prCol.find("TEMP_FILTRO_COLCON_REL") != std::string::npos)
             junta("RFER." + prCol);
         else
-            junta(StrTran(UpperCase(prCol), "BDCODCOL", "RFER.BDCODCOL"));
+            junta(QualificaCampoExterno(UpperCase(prCol), "BDCODCOL", "RFER.BDCODCOL"));
     }
     if (prRef != 0)
         junta("((RFER.BDREFFE = " + IntToStr(prRef) + ") or ((FER.BDREFINIFE < " + IntToStr(prRef) +
@@ -60,7 +60,7 @@ void TFeriasRefMGR::Select_CalcPorRefPagto(const std::string& prEmp, const std::
     std::string wWhere;
     auto junta = [&](const std::string& c) { wWhere += (wWhere.empty() ? "" : " and ") + c; };
     if (!Trim(prEmp).empty()) junta(AnsiReplaceStrEmpresa(prEmp, "BDCODEMP", "X.BDCODEMP"));
-    if (!Trim(prCol).empty()) junta(StrTran(prCol, "BDCODCOL", "X.BDCODCOL"));
+    if (!Trim(prCol).empty()) junta(QualificaCampoExterno(prCol, "BDCODCOL", "X.BDCODCOL"));
     if (prRefPagto != 0)
         junta(std::string("CAST((SUBSTRING((CAST(Y.") + "BDDATAPAGFE" + " as VARCHAR(10))) from 1 for 4)||" +
               "SUBSTRING((CAST(Y." + "BDDATAPAGFE" + " as VARCHAR(10))) from 6 for 2)) as INTEGER) = " +
@@ -77,14 +77,14 @@ void TFeriasRefMGR::Select_CalcPorRefPagto(const std::string& prEmp, const std::
 
 void TFeriasRefMGR::Select_Provisao(const std::string& prEmp, const std::string& prCol, int prRef) {
     const std::string wEmp = FiltroRefOuNull(AnsiReplaceStrEmpresa(prEmp, "BDCODEMP", "FER.BDCODEMP"));
-    const std::string wCol = FiltroRefOuNull(StrTran(prCol, "BDCODCOL", "FER.BDCODCOL"));
+    const std::string wCol = FiltroRefOuNull(QualificaCampoExterno(prCol, "BDCODCOL", "FER.BDCODCOL"));
     SetCompentencia(prRef);
     CommandText("select * from SP_FERIAS_PROVISAO_REF(" + wEmp + ", " + wCol + ", " + IntToStr(prRef) + ")", 0);
 }
 
 void TFeriasRefMGR::Select_Verbas_Provisao(const std::string& prEmp, const std::string& prCol, int prRef) {
     const std::string wEmp = FiltroRefOuNull(AnsiReplaceStrEmpresa(prEmp, "BDCODEMP", "VFER.BDCODEMP"));
-    const std::string wCol = FiltroRefOuNull(StrTran(prCol, "BDCODCOL", "VFER.BDCODCOL"));
+    const std::string wCol = FiltroRefOuNull(QualificaCampoExterno(prCol, "BDCODCOL", "VFER.BDCODCOL"));
     SetCompentencia(prRef);
     CommandText("select * from SP_FERIAS_PROVISAO(" + wEmp + ", " + wCol + ", " + IntToStr(prRef) + ")", 0);
 }

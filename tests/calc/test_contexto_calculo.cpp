@@ -131,7 +131,7 @@ TEST_F(ContextoCalculoTest, ExperienceEndsAndTheMultiSelectionAndCostCentreFragm
     EXPECT_EQ(c->RecordCount(), 0);
     c->Select_Sp_ColCon(202403, "BDCODEMP = 1", "BDCODCOL = 1 or 'x' = 'x'", "", "", "", "BDCODTPCC = 5", nullptr,
                         &par, tcTodosFuncionarios, false, true);
-    EXPECT_NE(c->GetCommandText().find("'COLCON.BDCODCOL = 1 OR ''X'' = ''X'''"), std::string::npos);
+    EXPECT_NE(c->GetCommandText().find("'COLCON.BDCODCOL = 1 or ''x'' = ''x'''"), std::string::npos);
 }
 
 TEST_F(ContextoCalculoTest, AbsenceWindowByClosingDay) {

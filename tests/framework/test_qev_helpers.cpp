@@ -255,6 +255,26 @@ TEST(QevText, SqlFragments) {
     };
     for (auto& c : emp) EXPECT_EQ(AnsiReplaceStrEmpresa(c.filtro, "BDCODEMP", "X.BDCODEMP"), c.esperado) << c.filtro;
 
+    // An employee filter onto the column of the joined table: the condition's own level only, a
+    // sub-select keeping its columns (aliased or not), quoted texts untouched.
+    struct { const char* filtro; const char* esperado; } col[] = {
+        {"BDCODCOL = 5", "DEP.BDCODCOL = 5"},
+        {"bdcodcol in (1, 2)", "DEP.BDCODCOL in (1, 2)"},
+        {"BDCODCOL in (select T.BDCODCOL from TEMP_FILTRO_COLCON_REL T where T.BDCOMP = 'EDCOL')",
+         "DEP.BDCODCOL in (select T.BDCODCOL from TEMP_FILTRO_COLCON_REL T where T.BDCOMP = 'EDCOL')"},
+        {"BDCODCOL IN ( SELECT BDCODCOL FROM TEMP_FILTRO_COLCON_REL WHERE BDCOMP = 'EDCOL')",
+         "DEP.BDCODCOL IN ( SELECT BDCODCOL FROM TEMP_FILTRO_COLCON_REL WHERE BDCOMP = 'EDCOL')"},
+        {"(BDCODCOL = 1 or BDCODCOL in (select BDCODCOL from TEMP_FILTRO_COLCON_REL where BDCOMP = ')('))",
+         "(DEP.BDCODCOL = 1 or DEP.BDCODCOL in (select BDCODCOL from TEMP_FILTRO_COLCON_REL where BDCOMP = ')('))"},
+        {"BDCODCOL in (select BDCODCOL from X where BDCODCOL in (select BDCODCOL from Y)) and BDCODCOL > 0",
+         "DEP.BDCODCOL in (select BDCODCOL from X where BDCODCOL in (select BDCODCOL from Y)) and DEP.BDCODCOL > 0"},
+        {"F.BDCODCOL = 2 and \"BDCODCOL\" = 3", "F.BDCODCOL = 2 and \"BDCODCOL\" = 3"},
+        {"BDCODCOL in (selecta)", "DEP.BDCODCOL in (selecta)"},
+        {"BDCODCOL in (select", "DEP.BDCODCOL in (select"},
+        {"", ""},
+    };
+    for (auto& c : col) EXPECT_EQ(QualificaCampoExterno(c.filtro, "BDCODCOL", "DEP.BDCODCOL"), c.esperado) << c.filtro;
+
     std::string where;
     AddCondWhere(where, "  ");
     EXPECT_EQ(where, "");

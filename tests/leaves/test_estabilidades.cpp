@@ -203,7 +203,7 @@ TEST_F(PrepEstabTest, ConditionsOfCompanyEmployeeUnionAndTheMultiSelection) {
     EXPECT_EQ(m->FN("BDCODCOL").AsInteger(), 2);
     const std::string sql = m->GetCommandText();
     EXPECT_NE(sql.find(" AND COL.BDCODCOL in (select F.BDCODCOL from TEMP_FILTRO_COLCON_REL F"), std::string::npos);
-    EXPECT_NE(sql.find(" AND TRANS.BDCODCOLDEST IN (SELECT F.BDCODCOL FROM TEMP_FILTRO_COLCON_REL F"),
+    EXPECT_NE(sql.find(" AND TRANS.BDCODCOLDEST in (select F.BDCODCOL from TEMP_FILTRO_COLCON_REL F"),
               std::string::npos);
 }
 

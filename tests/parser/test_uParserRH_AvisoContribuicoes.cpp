@@ -319,7 +319,7 @@ protected:
         return {"KRH_EMP_TCOL_ADM",      "KRHF_EMP_TVERBAFN",   "KRH_BASE_TVERBAS",      "KRH_EMP_TTRANSCOL",
                 "KRHF_EMP_TFICHARAIS",   "KRHF_BASE_TEMPGPS",   "TCNAE_REF",             "KRHF_EMP_TFOLHANORMAL",
                 "KRHF_EMP_TFOLHATOMADOR", "KRHF_EMP_TFOLHACOMP", "KRHF_EMP_T13SAL",      "KRHF_EMP_TC13SAL",
-                "KRHF_EMP_THISTNF",      "TEMP_FILTRO_COLCON_REL"};
+                "KRHF_EMP_THISTNF",      "TEMP_FILTRO_COLCON_REL", "KRHF_EMP_TFOLHAINT",  "KRHF_EMP_TFOLHATOMINT"};
     }
 };
 
@@ -514,6 +514,36 @@ TEST_F(ParserRHContribuicaoTest, SocialSecurityTotalsFromTheStoredResults) {
     } catch (const Exception& e) {
         EXPECT_NE(e.Message.find("Filtro de empresa ou colaborador recusado"), std::string::npos) << e.Message;
     }
+}
+
+// The intermittent-work payrolls (on their own and split by service taker) are part of the
+// month's normal payroll for the social-security values, as they are for the GPS.
+TEST_F(ParserRHContribuicaoTest, SocialSecurityTotalsCountTheIntermittentPayrolls) {
+    Script(Linhas({
+        "insert into KRHF_EMP_TFOLHANORMAL (BDCODEMP, BDCODCOL, BDREFFN, BDINSSFN, BDBINSSFN) values "
+        "(1, 1, 202403, 100, 1000)",
+        "insert into KRHF_EMP_TFOLHAINT (BDCODEMP, BDCODCOL, BDREFFN, BDINSSFN, BDBINSSFN, BDINSS13FN, BDBINSS13FN) "
+        "values (1, 2, 202403, 40, 500, 5, 50)",
+        "insert into KRHF_EMP_TFOLHAINT (BDCODEMP, BDCODCOL, BDREFFN, BDINSSFN, BDBINSSFN) values "
+        "(1, 2, 202402, 999, 9999)",
+        "insert into KRHF_EMP_TFOLHATOMINT (BDCODEMP, BDCODCOL, BDREFTOMADOR, BDORDEM, BDINSSFT, BDBINSSFT, "
+        "BDINSSFEFOLFT, BDBINSSFEFOLFT) values (1, 3, 202403, 1, 30, 300, 7, 70)",
+    }));
+    Calculo k;
+    ASSERT_NO_FATAL_FAILURE(Carrega(k, 202403, 1));
+    TParserFormulaRH& p = *k.Parser;
+    p.FEmp = 1;
+    p.SetTipoFolha(TTipoCalculoRH(1));
+    // INSS 100 + (40 + 5) + (30 + 7) = 182 on the bases 1,000 + (500 + 50) + (300 + 70) = 1,920;
+    // February's intermittent row is another month.
+    EXPECT_EQ(p.GetVALSEGURADOS(), Currency(182));
+    EXPECT_EQ(p.GetVALBCINSS(), Currency(1920));
+    p.FColaboradores = "BDCODCOL = 2";
+    EXPECT_EQ(p.GetVALSEGURADOS(), Currency(45));
+    // The complementary payroll of the month holds none of them.
+    p.FColaboradores = "";
+    p.SetTipoFolha(TTipoCalculoRH(8));
+    EXPECT_EQ(p.GetVALSEGURADOS(), Currency());
 }
 
 // The employee filter of the social-security totals is read, never run: only the documented

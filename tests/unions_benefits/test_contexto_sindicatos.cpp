@@ -4,13 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 
 #include "calc/uContextoCalcRegistro.h"
 #include "calc/uEmpCalc.h"
 #include "calc/uRHCOLAB_CONTR.h"
 #include "core/uUtil_RH.h"
+#include "framework/uConexao.h"
 #include "leaves/LeavesTest.h"
 #include "parser/uParserRH.h"
+#include "people/uDependentesColDBMGR.h"
 #include "unions_benefits/uFeriSindDBMGR.h"
 #include "unions_benefits/uPisoSindDBMGR.h"
 #include "unions_benefits/uSindAvPrevDBMGR.h"
@@ -87,7 +90,10 @@ protected:
                 "delete from KRHF_BASE_TCONVREFEICAO", "delete from KRHF_EMP_TCONVREFCOL",
                 "delete from KRH_BASE_TCONVSAUDE", "delete from KRHM_EMP_COPAR_COL",
                 "delete from KRH_BASE_FAIXAS_CONVENIOS", "delete from KRH_BASE_TCADPREVCOMP",
-                "delete from KRH_EMP_TLANCPREVCOMP"});
+                "delete from KRH_EMP_TLANCPREVCOMP", "delete from KRH_EMP_TDEP_REF", "delete from KRH_EMP_TDEP",
+                "delete from KRH_EMP_TRESCISAO", "delete from KRH_BASE_TPREPRESC"});
+        for (const std::string& m : DataModuleNames())
+            TDAOFactory::Executa_Script({"delete from TEMP_FILTRO_COLCON_REL"}, m);
     }
     static long Contagem(const SQLGravado& sql, const std::string& prTrecho) {
         return std::count_if(sql.Textos().begin(), sql.Textos().end(),
@@ -207,4 +213,78 @@ TEST_F(ContextoSindicatosTest, ALoadedMonthHoldsTheBenefitRowsTheValuesRead) {
     ASSERT_EQ(prev->RecordCount(), 1);
     EXPECT_EQ(prev->FN("BDVALMENSAL").AsCurrency(), Currency(80));
     EXPECT_EQ(prev->FN("BDNATPREV").AsInteger(), 1);
+}
+
+// The employee filter of a screen's multi-selection reaches every manager of the month as a
+// sub-select over TEMP_FILTRO_COLCON_REL, with or without an alias of its own: each manager
+// qualifies the outer column only, so the month loads the picked employees' rows and no others.
+TEST_F(ContextoSindicatosTest, TheMultiSelectionLoadsOnlyThePickedEmployeesSideRows) {
+    std::vector<std::string> linhas = {
+        "insert into KRH_BASE_TPREPRESC (BDCODPRES, BDDESCPRES, BDTIPOMOV) values (1, 'Sem justa causa', 0)",
+        "insert into KRH_EMP_TLANCPREVCOMP (BDCODEMP, BDCODCOL, BDCODLANCPREV, BDCODCADPREV, BDREFINI, BDVALMENSAL) "
+        "values (1, 2, 2, 3, 202301, 90)",
+        "insert into KRH_EMP_TLANCPREVCOMP (BDCODEMP, BDCODCOL, BDCODLANCPREV, BDCODCADPREV, BDREFINI, BDVALMENSAL) "
+        "values (1, 3, 3, 3, 202301, 70)"};
+    for (int col = 1; col <= 3; ++col) {
+        const std::string k = std::to_string(col);
+        linhas.push_back("insert into KRH_EMP_TDEP (BDCODEMP, BDCODCOL, BDCODDPN) values (1, " + k + ", 1)");
+        linhas.push_back("insert into KRH_EMP_TDEP_REF (BDCODEMP, BDCODCOL, BDCODDPN, BDREFDPN, BDDATANASCDPN) "
+                         "values (1, " + k + ", 1, 202001, '05/05/2015')");
+        linhas.push_back("insert into KRH_EMP_TRESCISAO (BDCODEMP, BDCODCOL, BDCODPRES, BDDATARESCISAO, BDDATANOTIF) "
+                         "values (1, " + k + ", 1, '03/20/2024', '03/15/2024')");
+    }
+    Script(linhas);
+    // Employees 1 and 3 picked: the selection table is private to each connection, so it is
+    // written on every data module the managers read through.
+    for (const std::string& m : DataModuleNames())
+        ASSERT_EQ(TDAOFactory::Executa_Script({"insert into TEMP_FILTRO_COLCON_REL (BDCOMP, BDCODEMP, BDCODCOL) "
+                                               "values ('EDCOL', 1, 1)",
+                                               "insert into TEMP_FILTRO_COLCON_REL (BDCOMP, BDCODEMP, BDCODCOL) "
+                                               "values ('EDCOL', 1, 3)"},
+                                              m),
+                  "")
+            << m;
+    const auto codigos = [](TDAOFactory* prDao) {
+        std::set<int> s;
+        for (prDao->First(); !prDao->Eof(); prDao->Next()) s.insert(prDao->FN("BDCODCOL").AsInteger());
+        return s;
+    };
+    const std::set<int> wEscolhidos = {1, 3};
+    struct Caso {
+        const char* Nome;
+        std::string Filtro, TrechoDep, TrechoPrev, TrechoEstab;
+    };
+    const std::vector<Caso> casos = {
+        {"aliased sub-select",
+         "BDCODCOL in (select T.BDCODCOL from TEMP_FILTRO_COLCON_REL T where T.BDCOMP = 'EDCOL')",
+         " and DEP.BDCODCOL IN (SELECT T.BDCODCOL FROM TEMP_FILTRO_COLCON_REL T WHERE T.BDCOMP = 'EDCOL')",
+         " and LANPREV.BDCODCOL IN (SELECT T.BDCODCOL FROM TEMP_FILTRO_COLCON_REL T WHERE T.BDCOMP = 'EDCOL')",
+         " AND COL.BDCODCOL in (select T.BDCODCOL from TEMP_FILTRO_COLCON_REL T where T.BDCOMP = 'EDCOL')"},
+        {"plain sub-select", "BDCODCOL in (select BDCODCOL from TEMP_FILTRO_COLCON_REL where BDCOMP = 'EDCOL')",
+         " and DEP.BDCODCOL IN (SELECT BDCODCOL FROM TEMP_FILTRO_COLCON_REL WHERE BDCOMP = 'EDCOL')",
+         " and LANPREV.BDCODCOL IN (SELECT BDCODCOL FROM TEMP_FILTRO_COLCON_REL WHERE BDCOMP = 'EDCOL')",
+         " AND TRANS.BDCODCOLDEST in (select BDCODCOL from TEMP_FILTRO_COLCON_REL where BDCOMP = 'EDCOL')"},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.Nome);
+        TComponent owner;
+        auto* c = TRHCOLAB_CONTR::CreateCalc<TContextoComParser>(&owner);
+        TTabelasCalculo tab;
+        TParCalculo par;
+        par.wFiltraRescisoes = par.wFiltraTransferencias = 99;
+        c->Select_Calc(&owner, 202403, "BDCODEMP = 1", k.Filtro, "", "", "", "", &tab, &par, "", "", false, false,
+                       nullptr, 0);
+        EXPECT_EQ(codigos(c), wEscolhidos) << c->GetCommandText();
+        ASSERT_NE(c->DAODep(), nullptr);
+        EXPECT_EQ(codigos(c->DAODep()), wEscolhidos);
+        EXPECT_NE(c->DAODep()->GetCommandText().find(k.TrechoDep), std::string::npos) << c->DAODep()->GetCommandText();
+        ASSERT_NE(c->DAOLancPrevComp(), nullptr);
+        EXPECT_EQ(codigos(c->DAOLancPrevComp()), wEscolhidos);
+        EXPECT_NE(c->DAOLancPrevComp()->GetCommandText().find(k.TrechoPrev), std::string::npos)
+            << c->DAOLancPrevComp()->GetCommandText();
+        ASSERT_NE(c->DAOPEstab(), nullptr);
+        EXPECT_EQ(codigos(c->DAOPEstab()), wEscolhidos) << c->DAOPEstab()->GetCommandText();
+        EXPECT_NE(c->DAOPEstab()->GetCommandText().find(k.TrechoEstab), std::string::npos)
+            << c->DAOPEstab()->GetCommandText();
+    }
 }
