@@ -370,6 +370,27 @@ IXpbBuilder* MakeDpb(const TFBConnectionParams& p) {
     return dpb;
 }
 
+// Attaches to (or creates) a database with a parameter block, which it disposes on every path;
+// file names are passed as UTF-8 whatever the process's locale.
+IAttachment* AttachOrCreate(const std::string& Database, IXpbBuilder* dpb, bool Create) {
+    IProvider* prov = Master()->getDispatcher();
+    IAttachment* att = nullptr;
+    try {
+        Utf8FileNames names;
+        att = Call([&](CheckStatusWrapper* s) {
+            return Create ? prov->createDatabase(s, Database.c_str(), dpb->getBufferLength(s), dpb->getBuffer(s))
+                          : prov->attachDatabase(s, Database.c_str(), dpb->getBufferLength(s), dpb->getBuffer(s));
+        });
+    } catch (...) {
+        dpb->dispose();
+        prov->release();
+        throw;
+    }
+    dpb->dispose();
+    prov->release();
+    return att;
+}
+
 // Codes that say the file itself is damaged, or is no database at all. Our databases are never
 // encrypted, so a page that looks encrypted is a damaged one too.
 constexpr intptr_t kDamageCodes[] = {isc_bad_db_format, isc_db_corrupt,   isc_bug_check,    isc_metadata_corrupt,
@@ -405,20 +426,7 @@ void TFBConnection::SetForcedWrites(const TFBConnectionParams& Params, bool Forc
     Status st;
     dpb->insertInt(&st, isc_dpb_force_write, ForcedWrites ? 1 : 0);
     st.Check();
-    IProvider* prov = Master()->getDispatcher();
-    IAttachment* att = nullptr;
-    try {
-        Utf8FileNames names;
-        att = Call([&](CheckStatusWrapper* s) {
-            return prov->attachDatabase(s, Params.Database.c_str(), dpb->getBufferLength(s), dpb->getBuffer(s));
-        });
-    } catch (...) {
-        dpb->dispose();
-        prov->release();
-        throw;
-    }
-    dpb->dispose();
-    prov->release();
+    IAttachment* att = AttachOrCreate(Params.Database, dpb, false);
     Call([&](CheckStatusWrapper* s) { att->detach(s); });
 }
 
@@ -438,38 +446,14 @@ void TFBConnection::Create(bool ForcedWrites) {
     dpb->insertInt(&st, isc_dpb_sql_dialect, 3);
     dpb->insertInt(&st, isc_dpb_force_write, ForcedWrites ? 1 : 0);
     st.Check();
-    IProvider* prov = Master()->getDispatcher();
-    try {
-        Utf8FileNames names;
-        FAttachment = Call([&](CheckStatusWrapper* s) {
-            return prov->createDatabase(s, FParams.Database.c_str(), dpb->getBufferLength(s), dpb->getBuffer(s));
-        });
-    } catch (...) {
-        dpb->dispose();
-        prov->release();
-        throw;
-    }
-    dpb->dispose();
-    prov->release();
+    FAttachment = AttachOrCreate(FParams.Database, dpb, true);
 }
 
 void TFBConnection::Connect() {
     if (FAttachment) return;
     DatabaseScope scope(FParams.Database);
     IXpbBuilder* dpb = MakeDpb(FParams);
-    IProvider* prov = Master()->getDispatcher();
-    try {
-        Utf8FileNames names;
-        FAttachment = Call([&](CheckStatusWrapper* s) {
-            return prov->attachDatabase(s, FParams.Database.c_str(), dpb->getBufferLength(s), dpb->getBuffer(s));
-        });
-    } catch (...) {
-        dpb->dispose();
-        prov->release();
-        throw;
-    }
-    dpb->dispose();
-    prov->release();
+    FAttachment = AttachOrCreate(FParams.Database, dpb, false);
 }
 
 void TFBConnection::Disconnect() {
