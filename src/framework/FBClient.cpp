@@ -1028,6 +1028,28 @@ std::string WithoutTerminator(const std::string& Sql) {
 
 }  // namespace
 
+namespace {
+// Prepares and runs one statement as written inside the caller's transaction (a select is opened
+// and closed) and answers whether it was DDL. A statement that would end or replace the
+// transaction would leave the caller holding a handle the engine has released: it is refused,
+// but for a commit when prSkipCommit, which is skipped.
+bool RunAsWritten(IAttachment* att, ITransaction* tra, const std::string& sql, bool prSkipCommit) {
+    TStatementHandle stmt(Call([&](CheckStatusWrapper* s) { return att->prepare(s, tra, 0, sql.c_str(), 3, 0); }));
+    unsigned type = Call([&](CheckStatusWrapper* s) { return stmt->getType(s); });
+    if (type == isc_info_sql_stmt_commit && prSkipCommit) return false;
+    if (type == isc_info_sql_stmt_commit || type == isc_info_sql_stmt_rollback ||
+        type == isc_info_sql_stmt_start_trans)
+        throw EFBError("Instrução de controle de transação não permitida em um script: " + sql);
+    if (type == isc_info_sql_stmt_select || type == isc_info_sql_stmt_select_for_upd) {
+        TResultSetHandle rs(Call([&](CheckStatusWrapper* s) { return stmt->openCursor(s, tra, nullptr, nullptr, nullptr, 0); }));
+        rs.Close();
+    } else {
+        Call([&](CheckStatusWrapper* s) { stmt->execute(s, tra, nullptr, nullptr, nullptr, nullptr); });
+    }
+    return type == isc_info_sql_stmt_ddl;
+}
+}  // namespace
+
 std::string TFBConnection::RunScript(const std::vector<std::string>& Statements) {
     DatabaseScope scope(FParams.Database);
     try {
@@ -1083,24 +1105,8 @@ std::string TFBConnection::RunScript(const std::vector<std::string>& Statements)
                     }
                 }
             }
-            TStatementHandle stmt(Call([&](CheckStatusWrapper* s) {
-                return FAttachment->prepare(s, tra, 0, sql.c_str(), 3, 0);
-            }));
-            unsigned type = Call([&](CheckStatusWrapper* s) { return stmt->getType(s); });
-            // The list is one transaction that this runner ends: a statement that would end or
-            // replace it would leave the runner holding a handle the engine has released.
-            if (type == isc_info_sql_stmt_commit) continue;
-            if (type == isc_info_sql_stmt_rollback || type == isc_info_sql_stmt_start_trans)
-                throw EFBError("Instrução de controle de transação não permitida em um script: " + sql);
-            if (type == isc_info_sql_stmt_ddl) ddl = true;
-            if (type == isc_info_sql_stmt_select || type == isc_info_sql_stmt_select_for_upd) {
-                TResultSetHandle rs(Call([&](CheckStatusWrapper* s) {
-                    return stmt->openCursor(s, tra, nullptr, nullptr, nullptr, 0);
-                }));
-                rs.Close();
-            } else {
-                Call([&](CheckStatusWrapper* s) { stmt->execute(s, tra, nullptr, nullptr, nullptr, nullptr); });
-            }
+            // The list is one transaction that this runner ends: a commit in it is skipped.
+            if (RunAsWritten(FAttachment, tra, sql, true)) ddl = true;
         }
         own.Commit();
         if (ddl) FTables.clear();
@@ -1124,23 +1130,8 @@ std::vector<std::string> TFBConnection::RunEach(const std::vector<std::string>& 
         std::string sql = WithoutTerminator(Statements[i]);
         if (sql.empty()) continue;
         try {
-            TStatementHandle stmt(Call([&](CheckStatusWrapper* s) {
-                return FAttachment->prepare(s, tra, 0, sql.c_str(), 3, 0);
-            }));
-            unsigned type = Call([&](CheckStatusWrapper* s) { return stmt->getType(s); });
-            // The transaction is this runner's to end.
-            if (type == isc_info_sql_stmt_commit || type == isc_info_sql_stmt_rollback ||
-                type == isc_info_sql_stmt_start_trans)
-                throw EFBError("Instrução de controle de transação não permitida em um script: " + sql);
-            if (type == isc_info_sql_stmt_ddl) ddl = true;
-            if (type == isc_info_sql_stmt_select || type == isc_info_sql_stmt_select_for_upd) {
-                TResultSetHandle rs(Call([&](CheckStatusWrapper* s) {
-                    return stmt->openCursor(s, tra, nullptr, nullptr, nullptr, 0);
-                }));
-                rs.Close();
-            } else {
-                Call([&](CheckStatusWrapper* s) { stmt->execute(s, tra, nullptr, nullptr, nullptr, nullptr); });
-            }
+            // The transaction is this runner's to end: a commit in the list is refused.
+            if (RunAsWritten(FAttachment, tra, sql, false)) ddl = true;
         } catch (const EFBError& e) {
             // The engine undid the statement alone; the transaction goes on.
             errors[i] = e.EngineMessage.empty() ? e.Message : e.EngineMessage;
