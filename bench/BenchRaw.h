@@ -94,4 +94,13 @@ inline TLinhasBrutas BuscaBruta(TConexaoBruta& b, Firebird::ITransaction* tra, c
     return r;
 }
 
+// The rows of every select of a list, fetched in one transaction of its own.
+inline int64_t BuscaTodasBrutas(TConexaoBruta& b, const std::vector<std::string>& textos) {
+    Firebird::ITransaction* tra = b.Inicia();
+    int64_t linhas = 0;
+    for (const std::string& t : textos) linhas += BuscaBruta(b, tra, t).Quantas();
+    tra->commit(&b.St);
+    return linhas;
+}
+
 }  // namespace ondrel::bench

@@ -139,9 +139,7 @@ void BM_Contribuicoes_RawBaseline(benchmark::State& state) {
     bench::TConexaoBruta bruta(BancoContribuicoes());
     int64_t linhas = 0;
     for (auto _ : state) {
-        ITransaction* tra = bruta.Inicia();
-        for (const std::string& t : textos) linhas += bench::BuscaBruta(bruta, tra, t).Quantas();
-        tra->commit(&bruta.St);
+        linhas += bench::BuscaTodasBrutas(bruta, textos);
     }
     benchmark::DoNotOptimize(linhas);
     state.counters["statements"] = double(textos.size());

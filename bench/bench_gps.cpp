@@ -82,9 +82,7 @@ void BM_Gps_RawBaseline(benchmark::State& state) {
     };
     int64_t linhas = 0;
     for (auto _ : state) {
-        ITransaction* tra = bruta.Inicia();
-        for (const std::string& t : textos) linhas += bench::BuscaBruta(bruta, tra, t).Quantas();
-        tra->commit(&bruta.St);
+        linhas += bench::BuscaTodasBrutas(bruta, textos);
     }
     benchmark::DoNotOptimize(linhas);
     state.SetItemsProcessed(state.iterations() * kColaboradores);
@@ -107,9 +105,7 @@ void BM_Gps_ValoresPrev(benchmark::State& state) {
     textos.push_back("select BDVALOR from KRHF_SPF_PROLAB_COLAB(1,''," + std::to_string(kCompetencia) + ",0,0)");
     int64_t linhas = 0;
     for (auto _ : state) {
-        ITransaction* tra = bruta.Inicia();
-        for (const std::string& t : textos) linhas += bench::BuscaBruta(bruta, tra, t).Quantas();
-        tra->commit(&bruta.St);
+        linhas += bench::BuscaTodasBrutas(bruta, textos);
     }
     benchmark::DoNotOptimize(linhas);
     state.counters["statements"] = double(textos.size());
