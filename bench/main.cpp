@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -41,6 +43,44 @@ const std::string& BancoBench(const std::string& prNome, const std::vector<std::
         if (!err.empty()) throw Exception(err);
     }
     return bancos.emplace(prNome, path).first->second;
+}
+
+namespace {
+double Agora() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+}  // namespace
+
+void TCronometro::Inicia() { Inicio = Agora(); }
+
+void Intercala(benchmark::State& state, const std::function<void(TCronometro&)>& prNosso,
+               const std::function<void(TCronometro&)>& prBruto, int prRepeticoes) {
+    std::vector<double> nosso, bruto;
+    auto Mede = [](const std::function<void(TCronometro&)>& f, std::vector<double>& v) {
+        TCronometro c;
+        c.Inicia();
+        f(c);
+        v.push_back((Agora() - c.Inicio) * 1e3);
+    };
+    for (auto _ : state) {
+        for (int i = 0; i < std::max(prRepeticoes, 1); ++i) {
+            Mede(prNosso, nosso);
+            Mede(prBruto, bruto);
+        }
+        std::vector<double> n = nosso;
+        std::sort(n.begin(), n.end());
+        state.SetIterationTime(n[n.size() / 2] / 1e3);
+    }
+    auto Resume = [&](std::vector<double> v, const std::string& lado) {
+        std::sort(v.begin(), v.end());
+        const double med = v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
+        state.counters[lado + "_ms"] = med;
+        state.counters[lado + "_min_ms"] = v.front();
+        state.counters[lado + "_max_ms"] = v.back();
+        return med;
+    };
+    const double n = Resume(nosso, "nosso"), b = Resume(bruto, "bruto");
+    state.counters["razao"] = b > 0 ? n / b : 0;
 }
 
 }  // namespace ondrel::bench

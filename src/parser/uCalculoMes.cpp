@@ -85,7 +85,7 @@ bool CompetenciaValida(long long prAnoMes) {
     return ano >= 1900 && ano <= 2999 && mes >= 1 && mes <= 12;
 }
 
-TCalculoMes CalculaMes(int prEmpresa, int prCompetencia) {
+TCalculoMes CalculaMes(int prEmpresa, int prCompetencia, const TOpcoesCalculoMes& prOpcoes) {
     TCalculoMes r;
     r.Empresa = prEmpresa;
     r.Competencia = prCompetencia;
@@ -210,7 +210,10 @@ TCalculoMes CalculaMes(int prEmpresa, int prCompetencia) {
             wOutras->AddVerba(v, m.Referencia, m.Valor, Currency(), Currency(), Currency(), tovNenhum, "");
             col.Verbas.push_back(std::move(m));
         }
-        r.Colaboradores.push_back(std::move(col));
+        if (prOpcoes.AoCalcular)
+            prOpcoes.AoCalcular(std::move(col));
+        else
+            r.Colaboradores.push_back(std::move(col));
     }
     return r;
 }

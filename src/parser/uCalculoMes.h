@@ -6,8 +6,9 @@
 // employee's own when it has one, else the company's, else the catalogue's; reference and value
 // are evaluated apart, the value rounded to cents. Each result joins the employee's calculated
 // pay items, so a later pay item reads an earlier one through "valorverbaoutra". Nothing is
-// written to the database.
+// written to the database: a host that stores the results takes each employee's as it comes.
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -43,9 +44,21 @@ struct TCalculoMes {
 // Whether a number is a competence yyyymm (years 1900 to 2999, months 1 to 12).
 bool CompetenciaValida(long long prAnoMes);
 
+// How a month is calculated.
+struct TOpcoesCalculoMes {
+    // Workers over the same database, each with its own connection, context and parser; the
+    // employees are shared out among them and the results come back in employee order, the same
+    // as one worker's.
+    int Processos = 1;
+    // Receives each employee's result, in employee order, as soon as it is calculated; the month
+    // then keeps none of them (Colaboradores stays empty), so memory does not grow with the
+    // company. Without it every employee is kept in Colaboradores.
+    std::function<void(TColaboradorMes&&)> AoCalcular;
+};
+
 // Calculates the month of a company on the open host database. Raises when the context cannot
 // be loaded; a formula that fails is recorded on its pay item.
-TCalculoMes CalculaMes(int prEmpresa, int prCompetencia);
+TCalculoMes CalculaMes(int prEmpresa, int prCompetencia, const TOpcoesCalculoMes& prOpcoes = {});
 
 // Prints the calculation: a heading, then each employee with his pay items (code, description,
 // reference, value) and the totals of earnings, deductions and net pay, and last the company's
