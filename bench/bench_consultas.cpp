@@ -1,8 +1,9 @@
 // The registration data of the configurable report for a company of 5,000 employees, each with a
 // registration row, a salary, documents and two allocation entries of the month (one from before
 // it, one starting on one of days 2 to 30), grouped by cost centre: SelectDadosCadastrais and a
-// walk over every row reading the shares. The baseline fetches the same text's rows with the
-// client library alone, the same columns touched, in the same run.
+// walk over every row reading the shares, against the same text's rows fetched with the client
+// library alone, the same columns touched. The two sides run in turn in one benchmark (median and
+// range of each, and their ratio).
 #include <benchmark/benchmark.h>
 #include <firebird/Interface.h>
 
@@ -51,11 +52,18 @@ const std::string& BancoConsultas() {
               "i = i + 1; end end"}});
 }
 
-void BM_Consultas_SelectDadosCadastrais(benchmark::State& state) {
-    BancoConsultas();
+// Both sides in turn, five times each: the manager made and the text captured once, outside the
+// timing; each side fetches the 10,000 rows and reads the same three columns of every one.
+void BM_Consultas_DadosCadastrais(benchmark::State& state) {
+    using namespace Firebird;
+    const std::string& db = BancoConsultas();
     std::unique_ptr<TRH_COLCONMGR> m(TRH_COLCONMGR::CreateMgr(nullptr, false, false));
-    int64_t feitos = 0;
-    for (auto _ : state) {
+    m->SelectDadosCadastrais("1", kRef, ttaCentroCusto, "");
+    const std::string texto = m->GetCommandText();
+    bench::TConexaoBruta bruta(db);
+    ThrowStatusWrapper& st = bruta.St;
+    IAttachment* att = bruta.Att;
+    auto nosso = [&](bench::TCronometro&) {
         m->SelectDadosCadastrais("1", kRef, ttaCentroCusto, "");
         double soma = 0;
         for (m->First(); !m->Eof(); m->Next())
@@ -63,27 +71,9 @@ void BM_Consultas_SelectDadosCadastrais(benchmark::State& state) {
                     double(m->FieldByName("BDNOMCOL").AsString().size());
         benchmark::DoNotOptimize(soma);
         if (m->RecordCount() != 2 * kColaboradores) state.SkipWithError("wrong row count");
-        feitos += kColaboradores;
-    }
-    state.SetItemsProcessed(feitos);
-}
-BENCHMARK(BM_Consultas_SelectDadosCadastrais)->Unit(benchmark::kMillisecond)->UseRealTime();
-
-// The same text fetched with the client library alone.
-void BM_Consultas_RawFetchBaseline(benchmark::State& state) {
-    using namespace Firebird;
-    const std::string& db = BancoConsultas();
-    std::string texto;
-    {
-        std::unique_ptr<TRH_COLCONMGR> m(TRH_COLCONMGR::CreateMgr(nullptr, false, false));
-        m->SelectDadosCadastrais("1", kRef, ttaCentroCusto, "");
-        texto = m->GetCommandText();
-    }
-    bench::TConexaoBruta bruta(db);
-    ThrowStatusWrapper& st = bruta.St;
-    IAttachment* att = bruta.Att;
-    int64_t feitos = 0;
-    for (auto _ : state) {
+    };
+    // The same text fetched with the client library alone.
+    auto bruto = [&](bench::TCronometro&) {
         ITransaction* tra = bruta.Inicia();
         IStatement* stmt = att->prepare(&st, tra, 0, texto.c_str(), 3, IStatement::PREPARE_PREFETCH_METADATA);
         IMessageMetadata* meta = stmt->getOutputMetadata(&st);
@@ -123,10 +113,16 @@ void BM_Consultas_RawFetchBaseline(benchmark::State& state) {
         tra->commit(&st);
         benchmark::DoNotOptimize(soma);
         if (linhas != 2 * kColaboradores) state.SkipWithError("wrong row count");
-        feitos += kColaboradores;
-    }
-    state.SetItemsProcessed(feitos);
+    };
+    // One untimed run of each side first: a connection's first statements and the first growth of
+    // the heap cost more than the runs compared.
+    bench::TCronometro aquecimento;
+    nosso(aquecimento);
+    bruto(aquecimento);
+    bench::Intercala(state, nosso, bruto, 5);
+    state.counters["nosso_colaboradores_por_s"] = kColaboradores / (state.counters["nosso_ms"] / 1e3);
+    state.counters["bruto_colaboradores_por_s"] = kColaboradores / (state.counters["bruto_ms"] / 1e3);
 }
-BENCHMARK(BM_Consultas_RawFetchBaseline)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Consultas_DadosCadastrais)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -6,7 +6,8 @@
 // questions read the stored results of the year and the employee's leaves with statements of
 // their own (the already-discounted question, the latest leave ends, the year's payments). The
 // baseline runs the very statements the walk ran, captured from one walk, with the client
-// library alone: prepared, executed and fetched one by one.
+// library alone: prepared, executed and fetched one by one. The two sides run in turn in one
+// benchmark (median and range of each, and their ratio).
 #include <benchmark/benchmark.h>
 #include <firebird/Interface.h>
 
@@ -111,21 +112,9 @@ TMes& Mes() {
     return m;
 }
 
-void BM_Contribuicoes_Parser(benchmark::State& state) {
-    TMes& m = Mes();
-    if (!m.Parser) {
-        state.SkipWithError("no parser");
-        return;
-    }
-    int devidas = 0;
-    for (auto _ : state) devidas = m.Percorre();
-    state.counters["due"] = devidas;
-    state.SetItemsProcessed(state.iterations() * kColaboradores);
-}
-BENCHMARK(BM_Contribuicoes_Parser)->Unit(benchmark::kMillisecond)->UseRealTime();
-
-void BM_Contribuicoes_RawBaseline(benchmark::State& state) {
-    using namespace Firebird;
+// Both sides in turn, five times each; the month loaded and the statements captured once, outside
+// the timing.
+void BM_Contribuicoes(benchmark::State& state) {
     TMes& m = Mes();
     if (!m.Parser) {
         state.SkipWithError("no parser");
@@ -137,14 +126,22 @@ void BM_Contribuicoes_RawBaseline(benchmark::State& state) {
     m.Percorre();
     SetObservadorSQL(nullptr);
     bench::TConexaoBruta bruta(BancoContribuicoes());
+    int devidas = 0;
     int64_t linhas = 0;
-    for (auto _ : state) {
-        linhas += bench::BuscaTodasBrutas(bruta, textos);
-    }
+    auto nosso = [&](bench::TCronometro&) { devidas = m.Percorre(); };
+    auto bruto = [&](bench::TCronometro&) { linhas += bench::BuscaTodasBrutas(bruta, textos); };
+    // One untimed run of each side first: a connection's first statements and the first growth of
+    // the heap cost more than the runs compared.
+    bench::TCronometro aquecimento;
+    nosso(aquecimento);
+    bruto(aquecimento);
+    bench::Intercala(state, nosso, bruto, 5);
     benchmark::DoNotOptimize(linhas);
+    state.counters["due"] = devidas;
     state.counters["statements"] = double(textos.size());
-    state.SetItemsProcessed(state.iterations() * kColaboradores);
+    state.counters["nosso_colaboradores_por_s"] = kColaboradores / (state.counters["nosso_ms"] / 1e3);
+    state.counters["bruto_colaboradores_por_s"] = kColaboradores / (state.counters["bruto_ms"] / 1e3);
 }
-BENCHMARK(BM_Contribuicoes_RawBaseline)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Contribuicoes)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

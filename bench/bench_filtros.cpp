@@ -1,7 +1,8 @@
 // The report filter of the active employees: 10,000 contracts, half of them ended, the filler
 // that writes the active ones of a month into the connection's selection table (one insert per
-// employee, run as one script). The baseline reads the same select and writes the same rows with
-// the client library alone: one prepared insert bound per row, in one transaction.
+// employee, run as one script), against the same select read and the same rows written with the
+// client library alone: one prepared insert bound per row, in one transaction. The two sides run
+// in turn in one benchmark (median and range of each, and their ratio).
 #include <benchmark/benchmark.h>
 #include <firebird/Interface.h>
 
@@ -32,29 +33,19 @@ const std::string& BancoFiltros() {
           "i = i + 1; end end"}});
 }
 
-void BM_Filtros_GravaColaboradoresAtivos(benchmark::State& state) {
-    BancoFiltros();
-    TControlaTabelasTemporariasFiltros_RH ctl;
-    int64_t feitos = 0;
-    for (auto _ : state) {
-        ctl.GravaColaboradoresAtivos(1, kRef);
-        feitos += kColaboradores / 2;
-    }
-    ctl.GetDAO()->CommandText("select count(*) N from TMP_COLABS_SELECT", 0);
-    if (ctl.GetDAO()->FieldByName("N").AsInteger() != kColaboradores / 2) state.SkipWithError("wrong row count");
-    state.SetItemsProcessed(feitos);
-}
-BENCHMARK(BM_Filtros_GravaColaboradoresAtivos)->Unit(benchmark::kMillisecond)->UseRealTime();
-
-void BM_Filtros_RawBaseline(benchmark::State& state) {
+// Both sides in turn, seven times each; each side's statements prepared within its timing, as the
+// filler prepares its own.
+void BM_Filtros_ColaboradoresAtivos(benchmark::State& state) {
     using namespace Firebird;
     const std::string& db = BancoFiltros();
+    TControlaTabelasTemporariasFiltros_RH ctl;
     bench::TConexaoBruta bruta(db);
     ThrowStatusWrapper& st = bruta.St;
     IAttachment* att = bruta.Att;
     const std::string select = TControlaTabelasTemporariasFiltros_RH::GetSQLAtivos(1, kRef);
-    int64_t feitos = 0, escritos = 0;
-    for (auto _ : state) {
+    int64_t escritos = 0;
+    auto nosso = [&](bench::TCronometro&) { ctl.GravaColaboradoresAtivos(1, kRef); };
+    auto bruto = [&](bench::TCronometro&) {
         ITransaction* tra = bruta.Inicia();
         att->execute(&st, tra, 0, "delete from TMP_COLABS_SELECT", 3, nullptr, nullptr, nullptr, nullptr);
         IStatement* sel = att->prepare(&st, tra, 0, select.c_str(), 3, IStatement::PREPARE_PREFETCH_METADATA);
@@ -83,11 +74,19 @@ void BM_Filtros_RawBaseline(benchmark::State& state) {
         ins->free(&st);
         sel->free(&st);
         tra->commit(&st);
-        feitos += escritos;
-    }
-    if (escritos != kColaboradores / 2) state.SkipWithError("wrong row count");
-    state.SetItemsProcessed(feitos);
+    };
+    // One untimed run of each side first: a connection's first statements and the first growth of
+    // the heap cost more than the runs compared.
+    bench::TCronometro aquecimento;
+    nosso(aquecimento);
+    bruto(aquecimento);
+    bench::Intercala(state, nosso, bruto, 7);
+    ctl.GetDAO()->CommandText("select count(*) N from TMP_COLABS_SELECT", 0);
+    if (ctl.GetDAO()->FieldByName("N").AsInteger() != kColaboradores / 2 || escritos != kColaboradores / 2)
+        state.SkipWithError("wrong row count");
+    state.counters["nosso_linhas_por_s"] = (kColaboradores / 2) / (state.counters["nosso_ms"] / 1e3);
+    state.counters["bruto_linhas_por_s"] = (kColaboradores / 2) / (state.counters["bruto_ms"] / 1e3);
 }
-BENCHMARK(BM_Filtros_RawBaseline)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Filtros_ColaboradoresAtivos)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

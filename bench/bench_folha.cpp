@@ -3,7 +3,8 @@
 // text (10 of the contract, 10 of its situations, 10 of its values by month, as the managers
 // build them), 50 formula evaluations whose names are answered from what was read, and 30 result
 // rows appended, posted and committed. The baseline reads with three prepared, parameterised
-// statements, computes the same numbers in C++ and writes with a prepared UPDATE OR INSERT.
+// statements, computes the same numbers in C++ and writes with a prepared UPDATE OR INSERT. The
+// two sides run in turn in one benchmark (median and range of each, and their ratio).
 #include <benchmark/benchmark.h>
 #include <firebird/Interface.h>
 
@@ -65,67 +66,63 @@ public:
 const char* const kFormulas[5] = {"salario / 30 * dias", "salario / horas * 1.5 * 10", "se(salario > 3000, salario * 0.11, salario * 0.09)",
                                   "valor + salario * 0.08", "arred(salario / horas * dias, 2)"};
 
-void BM_Folha_Ondrel(benchmark::State& state) {
-    BancoFolha();
-    std::unique_ptr<TSQLMGR> col(TSQLMGR::CreateMgr(nullptr)), sit(TSQLMGR::CreateMgr(nullptr)),
-        val(TSQLMGR::CreateMgr(nullptr));
-    std::unique_ptr<TDAOFactory> res(
+// Both sides in turn, three times each: the managers, the parser and the raw statements made
+// once, outside the timing.
+void BM_Folha(benchmark::State& state) {
+    using namespace Firebird;
+    const std::string& db = BancoFolha();
+    std::unique_ptr<TSQLMGR> colM(TSQLMGR::CreateMgr(nullptr)), sitM(TSQLMGR::CreateMgr(nullptr)),
+        valM(TSQLMGR::CreateMgr(nullptr));
+    std::unique_ptr<TDAOFactory> resM(
         TDAOFactory::Create<TDAOFactory>(nullptr, "dmRHEmpresaCadastro", "tbRes", "TFOLHA_RES", dtFireBird, tpTable));
     TParserFolha parser(nullptr);
     std::string formulas[5];
     for (int f = 0; f < 5; ++f) formulas[f] = kFormulas[f];
-    int64_t feitos = 0;
-    for (auto _ : state) {
+    auto nosso = [&](bench::TCronometro&) {
         for (int c = 1; c <= kColaboradores; ++c) {
             const std::string chave = " where BDCODEMP = " + IntToStr(kEmpresa) + " and BDCODCOL = " + IntToStr(c);
             Currency soma;
             for (int k = 0; k < 10; ++k) {
-                col->CommandText("select BDNOME, BDSALARIO, BDADMISSAO, BDHORAS from TFOLHA_COL" + chave);
-                parser.Salario = col->FN("BDSALARIO").AsCurrency();
-                parser.Horas = col->FN("BDHORAS").AsCurrency();
-                sit->CommandText("select BDDIAS from TFOLHA_SIT" + chave + " and BDSEQ = " + IntToStr(k));
-                parser.Dias = sit->FN("BDDIAS").AsInteger();
-                val->CommandText("select BDVALOR from TFOLHA_VAL" + chave + " and BDREF = " + IntToStr(202401 + k));
-                parser.Valor = val->FN("BDVALOR").AsCurrency();
+                colM->CommandText("select BDNOME, BDSALARIO, BDADMISSAO, BDHORAS from TFOLHA_COL" + chave);
+                parser.Salario = colM->FN("BDSALARIO").AsCurrency();
+                parser.Horas = colM->FN("BDHORAS").AsCurrency();
+                sitM->CommandText("select BDDIAS from TFOLHA_SIT" + chave + " and BDSEQ = " + IntToStr(k));
+                parser.Dias = sitM->FN("BDDIAS").AsInteger();
+                valM->CommandText("select BDVALOR from TFOLHA_VAL" + chave + " and BDREF = " + IntToStr(202401 + k));
+                parser.Valor = valM->FN("BDVALOR").AsCurrency();
                 for (int f = 0; f < 5; ++f)
                     soma += parser.Execute(formulas[f], kEmpresa, "202401", "", "", 0, "", nullptr).AsCurrency();
             }
-            res->CheckAbreDataSetInicial();
+            resM->CheckAbreDataSetInicial();
             for (int v = 0; v < 30; ++v) {
-                res->Append();
-                res->FN("BDCODEMP").SetAsInteger(kEmpresa);
-                res->FN("BDCODCOL").SetAsInteger(c);
-                res->FN("BDCODVER").SetAsInteger(100 + v);
-                res->FN("BDREF").SetAsInteger(202401);
-                res->FN("BDVALOR").SetAsCurrency(soma + Currency(v));
-                res->Post();
+                resM->Append();
+                resM->FN("BDCODEMP").SetAsInteger(kEmpresa);
+                resM->FN("BDCODCOL").SetAsInteger(c);
+                resM->FN("BDCODVER").SetAsInteger(100 + v);
+                resM->FN("BDREF").SetAsInteger(202401);
+                resM->FN("BDVALOR").SetAsCurrency(soma + Currency(v));
+                resM->Post();
             }
-            res->Commit();
-            res->GetInstanceFactory()->EmptyDataSet();
-            ++feitos;
+            resM->Commit();
+            resM->GetInstanceFactory()->EmptyDataSet();
         }
-    }
-    state.SetItemsProcessed(feitos);
-    state.counters["colaboradores_por_s"] = benchmark::Counter(double(feitos), benchmark::Counter::kIsRate);
-}
-BENCHMARK(BM_Folha_Ondrel)->Unit(benchmark::kMillisecond)->UseRealTime();
+    };
 
-// The same work with the client library alone and the numbers computed in C++.
-void BM_Folha_RawBaseline(benchmark::State& state) {
-    using namespace Firebird;
-    const std::string& db = BancoFolha();
+    // The same work with the client library alone and the numbers computed in C++: the statements
+    // prepared once (a prepared statement belongs to the attachment), each side's run in a
+    // transaction of its own, committed (retaining) after every employee.
     bench::TConexaoBruta bruta(db);
     ThrowStatusWrapper& st = bruta.St;
     IAttachment* att = bruta.Att;
-    ITransaction* tra = bruta.Inicia();
     struct TStmt {
         IStatement* S;
         IMessageMetadata *In, *Out;
         std::vector<unsigned char> IB, OB;
     };
+    ITransaction* traPrep = bruta.Inicia();
     auto prepara = [&](const char* sql) {
         TStmt t;
-        t.S = att->prepare(&st, tra, 0, sql, 3, IStatement::PREPARE_PREFETCH_METADATA);
+        t.S = att->prepare(&st, traPrep, 0, sql, 3, IStatement::PREPARE_PREFETCH_METADATA);
         t.In = t.S->getInputMetadata(&st);
         t.Out = t.S->getOutputMetadata(&st);
         t.IB.assign(t.In->getMessageLength(&st), 0);
@@ -137,34 +134,35 @@ void BM_Folha_RawBaseline(benchmark::State& state) {
     TStmt val = prepara("select BDVALOR from TFOLHA_VAL where BDCODEMP = ? and BDCODCOL = ? and BDREF = ?");
     TStmt res = prepara("UPDATE OR INSERT INTO TFOLHA_RES (BDCODEMP, BDCODCOL, BDCODVER, BDREF, BDVALOR) "
                         "VALUES (?, ?, ?, ?, ?) MATCHING (BDCODEMP, BDCODCOL, BDCODVER)");
+    traPrep->commit(&st);
     auto poe = [&](TStmt& t, unsigned i, const void* v, size_t n) {
         std::memcpy(&t.IB[t.In->getOffset(&st, i)], v, n);
         *reinterpret_cast<short*>(&t.IB[t.In->getNullOffset(&st, i)]) = 0;
     };
-    auto le = [&](TStmt& t) {
+    auto le = [&](TStmt& t, ITransaction* tra) {
         IResultSet* rs = t.S->openCursor(&st, tra, t.In, t.IB.data(), t.Out, 0);
         rs->fetchNext(&st, t.OB.data());
         rs->close(&st);
     };
     const unsigned offSal = col.Out->getOffset(&st, 1), offHoras = col.Out->getOffset(&st, 3);
     const unsigned offDias = sit.Out->getOffset(&st, 0), offValor = val.Out->getOffset(&st, 0);
-    int64_t feitos = 0;
-    for (auto _ : state) {
+    auto bruto = [&](bench::TCronometro&) {
+        ITransaction* tra = bruta.Inicia();
         for (int c = 1; c <= kColaboradores; ++c) {
             int32_t emp = kEmpresa, cod = c;
             int64_t soma = 0;   // 4 decimals
             for (int k = 0; k < 10; ++k) {
                 poe(col, 0, &emp, 4); poe(col, 1, &cod, 4);
-                le(col);
+                le(col, tra);
                 int64_t sal; std::memcpy(&sal, &col.OB[offSal], 8);
                 int32_t horas; std::memcpy(&horas, &col.OB[offHoras], 4);   // 2 decimals
                 int32_t seq = k;
                 poe(sit, 0, &emp, 4); poe(sit, 1, &cod, 4); poe(sit, 2, &seq, 4);
-                le(sit);
+                le(sit, tra);
                 int32_t dias; std::memcpy(&dias, &sit.OB[offDias], 4);
                 int32_t ref = 202401 + k;
                 poe(val, 0, &emp, 4); poe(val, 1, &cod, 4); poe(val, 2, &ref, 4);
-                le(val);
+                le(val, tra);
                 int64_t valor; std::memcpy(&valor, &val.OB[offValor], 8);
                 double s = double(sal) / 1e4, h = horas / 100.0;
                 double r = s / 30 * dias + s / h * 1.5 * 10 + (s > 3000 ? s * 0.11 : s * 0.09) +
@@ -179,18 +177,18 @@ void BM_Folha_RawBaseline(benchmark::State& state) {
                 res.S->execute(&st, tra, res.In, res.IB.data(), nullptr, nullptr);
             }
             tra->commitRetaining(&st);
-            ++feitos;
         }
-    }
+        tra->commit(&st);
+    };
+    bench::Intercala(state, nosso, bruto, 3);
     for (TStmt* t : {&col, &sit, &val, &res}) {
         t->In->release();
         t->Out->release();
         t->S->free(&st);
     }
-    tra->commit(&st);
-    state.SetItemsProcessed(feitos);
-    state.counters["colaboradores_por_s"] = benchmark::Counter(double(feitos), benchmark::Counter::kIsRate);
+    state.counters["nosso_colaboradores_por_s"] = kColaboradores / (state.counters["nosso_ms"] / 1e3);
+    state.counters["bruto_colaboradores_por_s"] = kColaboradores / (state.counters["bruto_ms"] / 1e3);
 }
-BENCHMARK(BM_Folha_RawBaseline)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Folha)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

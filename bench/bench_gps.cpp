@@ -6,6 +6,7 @@
 // guide and every worker's row in memory; the baseline runs those three statements with the
 // client library alone and fetches their rows.
 // The social-security values of the formulas over the same month follow, against one plain sum.
+// In each benchmark the two sides run in turn (median and range of each, and their ratio).
 #include <benchmark/benchmark.h>
 #include <firebird/Interface.h>
 
@@ -53,23 +54,8 @@ const std::string& BancoGps() {
               "BDBASEINSS, BDVALORINSS) values (1, mod(:i, 100) + 1, :i, 202403, 1000, 110); i = i + 1; end end"}});
 }
 
-void BM_Gps_Calculo(benchmark::State& state) {
-    BancoGps();
-    int linhas = 0;
-    for (auto _ : state) {
-        TCalculoGPS g(nullptr);
-        g.FFiltroEmp = "emp.BDCODEMP = 1";
-        g.FFiltroRef = g.FFiltroRefPagto = kCompetencia;
-        std::unique_ptr<TClientDataSet> d(g.ExecutaCalcGps(true, true));
-        linhas = d->RecordCount();
-    }
-    state.counters["rows"] = linhas;
-    state.SetItemsProcessed(state.iterations() * kColaboradores);
-}
-BENCHMARK(BM_Gps_Calculo)->Unit(benchmark::kMillisecond)->UseRealTime();
-
-void BM_Gps_RawBaseline(benchmark::State& state) {
-    using namespace Firebird;
+// Both sides in turn, seven times each.
+void BM_Gps(benchmark::State& state) {
     bench::TConexaoBruta bruta(BancoGps());
     const std::string ref = std::to_string(kCompetencia);
     const std::vector<std::string> textos = {
@@ -80,56 +66,66 @@ void BM_Gps_RawBaseline(benchmark::State& state) {
         "select * from KRHF_SP_GPS_COLAB(1, " + ref + ", " + ref + ", '')",
         "select * from KRHF_SP_GPS_AUT(1, " + ref + ", '')",
     };
-    int64_t linhas = 0;
-    for (auto _ : state) {
-        linhas += bench::BuscaTodasBrutas(bruta, textos);
-    }
-    benchmark::DoNotOptimize(linhas);
-    state.SetItemsProcessed(state.iterations() * kColaboradores);
+    int linhas = 0;
+    int64_t brutas = 0;
+    auto nosso = [&](bench::TCronometro&) {
+        TCalculoGPS g(nullptr);
+        g.FFiltroEmp = "emp.BDCODEMP = 1";
+        g.FFiltroRef = g.FFiltroRefPagto = kCompetencia;
+        std::unique_ptr<TClientDataSet> d(g.ExecutaCalcGps(true, true));
+        linhas = d->RecordCount();
+    };
+    auto bruto = [&](bench::TCronometro&) { brutas += bench::BuscaTodasBrutas(bruta, textos); };
+    // One untimed run of each side first: a connection's first statements and the first growth of
+    // the heap cost more than the runs compared.
+    bench::TCronometro aquecimento;
+    nosso(aquecimento);
+    bruto(aquecimento);
+    bench::Intercala(state, nosso, bruto, 7);
+    benchmark::DoNotOptimize(brutas);
+    state.counters["rows"] = linhas;
+    state.counters["nosso_colaboradores_por_s"] = kColaboradores / (state.counters["nosso_ms"] / 1e3);
+    state.counters["bruto_colaboradores_por_s"] = kColaboradores / (state.counters["bruto_ms"] / 1e3);
 }
-BENCHMARK(BM_Gps_RawBaseline)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Gps)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The social-security values of the formulas (VALSALFAM, VALSEGURADOS, VALINSSPATCOL, ...) for the
 // same company and month: the ten statements the HR parser runs, one per value, each summing the
 // guide's rows per employee; the baseline reads the month's INSS sums straight from the payroll
-// tables in one statement.
+// tables in one statement. Both sides in turn, eleven times each.
 void BM_Gps_ValoresPrev(benchmark::State& state) {
     using namespace Firebird;
     bench::TConexaoBruta bruta(BancoGps());
-    const std::string args = "(1,''," + std::to_string(kCompetencia) + ",0)";
+    const std::string ref = std::to_string(kCompetencia);
+    const std::string args = "(1,''," + ref + ",0)";
     std::vector<std::string> textos;
     for (const char* p : {"KRHF_SPF_SALFAM", "KRHF_SPF_SALMATERNIDADE", "KRHF_SPF_SEGURADOS", "KRHF_SPF_PROLABORISTAS",
                           "KRHF_SPF_BC_SEGURADOS", "KRHF_SPF_BC_PROLABORISTAS", "KRHF_SPF_BC_TERCEIROS",
                           "KRHF_SPF_BC_RAT", "KRHF_SPF_RATAPO"})
         textos.push_back(std::string("select BDVALOR from ") + p + args);
-    textos.push_back("select BDVALOR from KRHF_SPF_PROLAB_COLAB(1,''," + std::to_string(kCompetencia) + ",0,0)");
-    int64_t linhas = 0;
-    for (auto _ : state) {
-        linhas += bench::BuscaTodasBrutas(bruta, textos);
-    }
-    benchmark::DoNotOptimize(linhas);
-    state.counters["statements"] = double(textos.size());
-    state.SetItemsProcessed(state.iterations() * kColaboradores);
-}
-BENCHMARK(BM_Gps_ValoresPrev)->Unit(benchmark::kMillisecond)->UseRealTime();
-
-void BM_Gps_ValoresPrevRawBaseline(benchmark::State& state) {
-    using namespace Firebird;
-    bench::TConexaoBruta bruta(BancoGps());
-    const std::string ref = std::to_string(kCompetencia);
+    textos.push_back("select BDVALOR from KRHF_SPF_PROLAB_COLAB(1,''," + ref + ",0,0)");
     const std::string texto =
         "select sum(P.INSS), sum(P.BASE) from (select F.BDINSSFN INSS, F.BDBINSSFN BASE from KRHF_EMP_TFOLHANORMAL F "
         "where F.BDCODEMP = 1 and F.BDREFFN = " + ref + " union all select T.BDINSSFT, T.BDBINSSFT from "
         "KRHF_EMP_TFOLHATOMADOR T where T.BDCODEMP = 1 and T.BDREFTOMADOR = " + ref + ") P";
     int64_t linhas = 0;
-    for (auto _ : state) {
+    auto nosso = [&](bench::TCronometro&) { linhas += bench::BuscaTodasBrutas(bruta, textos); };
+    auto bruto = [&](bench::TCronometro&) {
         ITransaction* tra = bruta.Inicia();
         linhas += bench::BuscaBruta(bruta, tra, texto).Quantas();
         tra->commit(&bruta.St);
-    }
+    };
+    // One untimed run of each side first: a connection's first statements and the first growth of
+    // the heap cost more than the runs compared.
+    bench::TCronometro aquecimento;
+    nosso(aquecimento);
+    bruto(aquecimento);
+    bench::Intercala(state, nosso, bruto, 11);
     benchmark::DoNotOptimize(linhas);
-    state.SetItemsProcessed(state.iterations() * kColaboradores);
+    state.counters["statements"] = double(textos.size());
+    state.counters["nosso_colaboradores_por_s"] = kColaboradores / (state.counters["nosso_ms"] / 1e3);
+    state.counters["bruto_colaboradores_por_s"] = kColaboradores / (state.counters["bruto_ms"] / 1e3);
 }
-BENCHMARK(BM_Gps_ValoresPrevRawBaseline)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Gps_ValoresPrev)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,8 +1,9 @@
 // The bulk writing of a salary-raise run against the Firebird client library alone, in the same
 // run: N history rows (one per employee, each feeding the values by date through the database)
-//   HistAumentoPostCommit: PrepareGravacao, one PostHistoricoAumento per change, one commit;
-//   RawInsertBaseline: one prepared insert of the same rows in one transaction.
-// The rows are deleted between iterations, outside the timing.
+//   ours: PrepareGravacao, one PostHistoricoAumento per change, one commit;
+//   raw: one prepared insert of the same rows in one transaction.
+// The two sides run in turn in one benchmark (median and range of each, and their ratio); the rows
+// are deleted before each side's run, outside the timing.
 #include <benchmark/benchmark.h>
 #include <firebird/Interface.h>
 
@@ -31,38 +32,30 @@ void Limpa() {
     if (!err.empty()) throw std::runtime_error(err);
 }
 
-void BM_HistAumentoPostCommit(benchmark::State& state) {
-    BenchDb();
+// Both sides in turn, five times each; each side deletes the rows before its timed part.
+void BM_HistAumento(benchmark::State& state) {
+    using namespace Firebird;
+    const std::string& banco = BenchDb();
     const int n = int(state.range(0));
     std::unique_ptr<THistAumentoMGR> h(THistAumentoMGR::CreateMgr(nullptr, true, false));
-    for (auto _ : state) {
-        state.PauseTiming();
+    bench::TConexaoBruta bruta(banco);
+    ThrowStatusWrapper& st = bruta.St;
+    IAttachment* att = bruta.Att;
+    auto nosso = [&](bench::TCronometro& c) {
         Limpa();
-        state.ResumeTiming();
+        c.Inicia();
         h->PrepareGravacao();
         for (int i = 0; i < n; ++i)
             h->PostHistoricoAumento(1, i + 1, 0, "01/06/2024", "01/06/2024", Currency(2000), Currency(2200), 0, false,
                                     false);
         h->CommitHistoricoAumento();
-    }
-    state.SetItemsProcessed(state.iterations() * n);
-}
-BENCHMARK(BM_HistAumentoPostCommit)->Arg(2000)->Unit(benchmark::kMillisecond);
-
-void BM_HistAumentoRawInsertBaseline(benchmark::State& state) {
-    using namespace Firebird;
-    const std::string& banco = BenchDb();
-    bench::TConexaoBruta bruta(banco);
-    ThrowStatusWrapper& st = bruta.St;
-    IAttachment* att = bruta.Att;
-    const int n = int(state.range(0));
+    };
     const char* sql =
         "insert into KRH_EMP_THIST_AUM (BDCODEMP, BDCODCOL, BDDATAHAUM, BDDATAEFEITOHAUM, BDCODHAUM, "
         "BDSALBASEANTHAUM, BDSALBASEHAUM, BDCONVCOLETIVA, BDNAOMEXEDIA) values (?, ?, ?, ?, ?, ?, ?, ?, ?)";
-    for (auto _ : state) {
-        state.PauseTiming();
+    auto bruto = [&](bench::TCronometro& cr) {
         Limpa();
-        state.ResumeTiming();
+        cr.Inicia();
         ITransaction* tra = bruta.Inicia();
         IStatement* stmt = att->prepare(&st, tra, 0, sql, 3, IStatement::PREPARE_PREFETCH_METADATA);
         IMessageMetadata* in = stmt->getInputMetadata(&st);
@@ -92,9 +85,16 @@ void BM_HistAumentoRawInsertBaseline(benchmark::State& state) {
         in->release();
         stmt->free(&st);
         tra->commit(&st);
-    }
-    state.SetItemsProcessed(state.iterations() * n);
+    };
+    // One untimed run of each side first: a connection's first statements and the first growth of
+    // the heap cost more than the runs compared.
+    bench::TCronometro aquecimento;
+    nosso(aquecimento);
+    bruto(aquecimento);
+    bench::Intercala(state, nosso, bruto, 5);
+    state.counters["nosso_linhas_por_s"] = n / (state.counters["nosso_ms"] / 1e3);
+    state.counters["bruto_linhas_por_s"] = n / (state.counters["bruto_ms"] / 1e3);
 }
-BENCHMARK(BM_HistAumentoRawInsertBaseline)->Arg(2000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HistAumento)->Arg(2000)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,7 +1,7 @@
 // The company pay item of a category for one worker, resolved 100,000 times on one company's
 // rows loaded once (eight passes, each a keyed search and a walk on the manager's dataset),
-// against the same eight passes written in plain C++ over the same rows held in a sorted vector,
-// in the same run. The company has 50 categories of 8 rows each, shaped like a real company's
+// against the same eight passes written in plain C++ over the same rows held in a sorted vector.
+// The two sides run in turn in one benchmark (median and range of each, and their ratio). The company has 50 categories of 8 rows each, shaped like a real company's
 // table (type and class rows, intermittent, per-lesson and calculation-type rows, generic rows);
 // the workers cycle through types, classes, FGTS, calculation types, intermittent and per-lesson
 // contracts.
@@ -131,26 +131,9 @@ int ResolvePlano(const std::vector<TLinha>& rows, int emp, const TPedido& p) {
     return res;
 }
 
-void BM_VerbaEmpresa_Ondrel(benchmark::State& state) {
-    BancoVerbasEmpresa();
-    std::unique_ptr<TVerbasEmpresaMGR> m(TVerbasEmpresaMGR::CreateMgr(nullptr, false));
-    m->SelectCalc("BDCODEMP = 1");
-    const auto pedidos = Pedidos();
-    int64_t soma = 0;
-    for (auto _ : state)
-        for (int i = 0; i < kResolucoes; ++i) {
-            const TPedido& p = pedidos[size_t(i) % pedidos.size()];
-            soma += m->GetVerbaEmpresaPorClassificacao(1, p.Tipo, p.Classe, p.FGTS, p.Classif, p.TipoCalc, p.Interm,
-                                                       p.Aulista);
-        }
-    benchmark::DoNotOptimize(soma);
-    state.counters["soma"] = double(soma) / double(state.iterations());
-    state.counters["resolucoes_por_s"] =
-        benchmark::Counter(double(state.iterations()) * kResolucoes, benchmark::Counter::kIsRate);
-}
-BENCHMARK(BM_VerbaEmpresa_Ondrel)->Unit(benchmark::kMillisecond)->UseRealTime();
-
-void BM_VerbaEmpresa_PlainBaseline(benchmark::State& state) {
+// Both sides in turn, seven times each; the rows loaded (and, for the plain side, copied and sorted)
+// once, outside the timing.
+void BM_VerbaEmpresa(benchmark::State& state) {
     BancoVerbasEmpresa();
     std::unique_ptr<TVerbasEmpresaMGR> m(TVerbasEmpresaMGR::CreateMgr(nullptr, false));
     m->SelectCalc("BDCODEMP = 1");
@@ -163,14 +146,35 @@ void BM_VerbaEmpresa_PlainBaseline(benchmark::State& state) {
         return a.Emp < b.Emp || (a.Emp == b.Emp && a.Classif < b.Classif);
     });
     const auto pedidos = Pedidos();
-    int64_t soma = 0;
-    for (auto _ : state)
+    int64_t somaNosso = 0, somaPlano = 0;
+    auto nosso = [&](bench::TCronometro&) {
+        int64_t soma = 0;
+        for (int i = 0; i < kResolucoes; ++i) {
+            const TPedido& p = pedidos[size_t(i) % pedidos.size()];
+            soma += m->GetVerbaEmpresaPorClassificacao(1, p.Tipo, p.Classe, p.FGTS, p.Classif, p.TipoCalc, p.Interm,
+                                                       p.Aulista);
+        }
+        somaNosso = soma;
+    };
+    auto plano = [&](bench::TCronometro&) {
+        int64_t soma = 0;
         for (int i = 0; i < kResolucoes; ++i) soma += ResolvePlano(rows, 1, pedidos[size_t(i) % pedidos.size()]);
-    benchmark::DoNotOptimize(soma);
-    state.counters["soma"] = double(soma) / double(state.iterations());
-    state.counters["resolucoes_por_s"] =
-        benchmark::Counter(double(state.iterations()) * kResolucoes, benchmark::Counter::kIsRate);
+        somaPlano = soma;
+    };
+    // One untimed run of each side first: a connection's first statements and the first growth of
+    // the heap cost more than the runs compared.
+    bench::TCronometro aquecimento;
+    nosso(aquecimento);
+    plano(aquecimento);
+    bench::Intercala(state, nosso, plano, 7);
+    benchmark::DoNotOptimize(somaNosso);
+    benchmark::DoNotOptimize(somaPlano);
+    // Both sides resolve the same pay items.
+    if (somaNosso != somaPlano) state.SkipWithError("the two sides resolve different pay items");
+    state.counters["soma"] = double(somaNosso);
+    state.counters["nosso_resolucoes_por_s"] = kResolucoes / (state.counters["nosso_ms"] / 1e3);
+    state.counters["bruto_resolucoes_por_s"] = kResolucoes / (state.counters["bruto_ms"] / 1e3);
 }
-BENCHMARK(BM_VerbaEmpresa_PlainBaseline)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_VerbaEmpresa)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

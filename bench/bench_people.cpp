@@ -1,8 +1,9 @@
 // The dependents of a payroll month: 10,000 employees with two dependents each (every dependent
 // with two rows by competence, one of them later than the month), the calculation's select of the
 // dependents in force with the employees' payroll parameters (SelectCalculo_Ind), then the counts
-// of every employee (NroDep). The baseline fetches the same rows of the same three statements with
-// the client library alone, every column the counts read touched, in the same run.
+// of every employee (NroDep), against the same rows of the same three statements fetched with the
+// client library alone, every column the counts read touched. The two sides run in turn in one
+// benchmark (median and range of each, and their ratio).
 #include <benchmark/benchmark.h>
 #include <firebird/Interface.h>
 
@@ -52,11 +53,12 @@ const std::string& BancoDependentes() {
 
 const std::string kEmpresa = "BDCODEMP = 1";
 
-void BM_Dependentes_SelectCalculoNroDep(benchmark::State& state) {
-    BancoDependentes();
+// Both sides in turn, five times each.
+void BM_Dependentes(benchmark::State& state) {
+    using namespace Firebird;
+    const std::string& db = BancoDependentes();
     std::unique_ptr<TDependentesColMGR> m(TDependentesColMGR::CreateMgrFirst0(nullptr, false));
-    int64_t feitos = 0;
-    for (auto _ : state) {
+    auto nosso = [&](bench::TCronometro&) {
         m->SelectCalculo_Ind(kEmpresa, "", kRef);
         int64_t soma = 0;
         for (int c = 1; c <= kColaboradores; ++c) {
@@ -67,16 +69,9 @@ void BM_Dependentes_SelectCalculoNroDep(benchmark::State& state) {
         }
         benchmark::DoNotOptimize(soma);
         if (m->RecordCount() != 2 * kColaboradores) state.SkipWithError("wrong row count");
-        feitos += kColaboradores;
-    }
-    state.SetItemsProcessed(feitos);
-}
-BENCHMARK(BM_Dependentes_SelectCalculoNroDep)->Unit(benchmark::kMillisecond)->UseRealTime();
+    };
 
-// The same three statements fetched with the client library alone.
-void BM_Dependentes_RawFetchBaseline(benchmark::State& state) {
-    using namespace Firebird;
-    const std::string& db = BancoDependentes();
+    // The same three statements fetched with the client library alone.
     bench::TConexaoBruta bruta(db);
     ThrowStatusWrapper& st = bruta.St;
     IAttachment* att = bruta.Att;
@@ -89,8 +84,7 @@ void BM_Dependentes_RawFetchBaseline(benchmark::State& state) {
                                             "BDDATANASCDPN", "BDDATABAUXADPN", "BDINVALIDODPN", "BDREFIRDPN",
                                             "BDSALFAMDPN", "BDDEPIRDPN", "BDCONVMEDDPN", "BDNRODEPSALFAMCOL",
                                             "BDNRODEPIRCOL"};
-    int64_t feitos = 0;
-    for (auto _ : state) {
+    auto bruto = [&](bench::TCronometro&) {
         ITransaction* tra = bruta.Inicia();
         int64_t soma = 0, linhas = 0;
         for (int q = 0; q < 3; ++q) {
@@ -129,10 +123,16 @@ void BM_Dependentes_RawFetchBaseline(benchmark::State& state) {
         tra->commit(&st);
         benchmark::DoNotOptimize(soma);
         if (linhas != 2 * kColaboradores) state.SkipWithError("wrong row count");
-        feitos += kColaboradores;
-    }
-    state.SetItemsProcessed(feitos);
+    };
+    // One untimed run of each side first: a connection's first statements and the first growth of
+    // the heap cost more than the runs compared.
+    bench::TCronometro aquecimento;
+    nosso(aquecimento);
+    bruto(aquecimento);
+    bench::Intercala(state, nosso, bruto, 5);
+    state.counters["nosso_colaboradores_por_s"] = kColaboradores / (state.counters["nosso_ms"] / 1e3);
+    state.counters["bruto_colaboradores_por_s"] = kColaboradores / (state.counters["bruto_ms"] / 1e3);
 }
-BENCHMARK(BM_Dependentes_RawFetchBaseline)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Dependentes)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

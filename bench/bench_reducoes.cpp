@@ -4,7 +4,8 @@
 // TKRH_EMP_TREDUCAOCOLMGR::Select_Calculo - the agreements with the salary in force at the
 // month's end and the latest hours - and read employee by employee with SearchNearest, as the
 // month's proportionalisation does. The baseline fetches the agreement rows overlapping the month
-// with the client library alone and reads the same values.
+// with the client library alone and reads the same values. The two sides run in turn in one
+// benchmark (median and range of each, and their ratio).
 #include <benchmark/benchmark.h>
 #include <firebird/Interface.h>
 
@@ -47,12 +48,12 @@ const char* const kSelectRaw =
     "select * from KRH_EMP_TREDUCAOCOL where BDCODEMP = 1 and BDDATAINIREDSAL <= '2024-03-31' and "
     "BDDATAFIMREDSAL >= '2024-03-01' order by BDCODEMP, BDCODCOL, BDDATAINIREDSAL";
 
-void BM_Reducoes_SelectCalculo_SearchNearest(benchmark::State& state) {
-    BancoReducoes();
+// Both sides in turn, five times each.
+void BM_Reducoes(benchmark::State& state) {
+    const std::string& db = BancoReducoes();
     std::unique_ptr<TKRH_EMP_TREDUCAOCOLMGR> red(TKRH_EMP_TREDUCAOCOLMGR::CreateMgr(nullptr, false));
     const TDateTime_QEV ini(nullptr, EncodeDate(2024, 3, 1).Val), fim(nullptr, EncodeDate(2024, 3, 31).Val);
-    int64_t linhas = 0;
-    for (auto _ : state) {
+    auto nosso = [&](bench::TCronometro&) {
         red->Select_Calculo("BDCODEMP = 1", "", &ini, &fim);
         int64_t soma = 0, lidas = 0;
         for (int c = 1; c <= kColaboradores; ++c) {
@@ -64,19 +65,10 @@ void BM_Reducoes_SelectCalculo_SearchNearest(benchmark::State& state) {
         }
         benchmark::DoNotOptimize(soma);
         if (lidas != kColaboradores) state.SkipWithError("wrong row count");
-        linhas += lidas;
-    }
-    state.SetItemsProcessed(linhas);
-}
-BENCHMARK(BM_Reducoes_SelectCalculo_SearchNearest)->Unit(benchmark::kMillisecond)->UseRealTime();
-
-void BM_Reducoes_RawFetchBaseline(benchmark::State& state) {
-    using namespace Firebird;
-    const std::string& db = BancoReducoes();
+    };
     bench::TConexaoBruta bruta(db);
-    int64_t linhas = 0;
-    for (auto _ : state) {
-        ITransaction* tra = bruta.Inicia();
+    auto bruto = [&](bench::TCronometro&) {
+        Firebird::ITransaction* tra = bruta.Inicia();
         // BDCODEMP, BDCODCOL, BDDATAINIREDSAL: columns 0, 1, 2.
         const bench::TLinhasBrutas l = bench::BuscaBruta(bruta, tra, kSelectRaw);
         tra->commit(&bruta.St);
@@ -87,10 +79,16 @@ void BM_Reducoes_RawFetchBaseline(benchmark::State& state) {
         }
         benchmark::DoNotOptimize(soma);
         if (lidas != kColaboradores) state.SkipWithError("wrong row count");
-        linhas += lidas;
-    }
-    state.SetItemsProcessed(linhas);
+    };
+    // One untimed run of each side first: a connection's first statements and the first growth of
+    // the heap cost more than the runs compared.
+    bench::TCronometro aquecimento;
+    nosso(aquecimento);
+    bruto(aquecimento);
+    bench::Intercala(state, nosso, bruto, 5);
+    state.counters["nosso_colaboradores_por_s"] = kColaboradores / (state.counters["nosso_ms"] / 1e3);
+    state.counters["bruto_colaboradores_por_s"] = kColaboradores / (state.counters["bruto_ms"] / 1e3);
 }
-BENCHMARK(BM_Reducoes_RawFetchBaseline)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Reducoes)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -4,7 +4,8 @@
 // loads each union once into a union manager (its calculation select: settings, floor wages,
 // holidays, notice rules) as the calculation context's cache does, and asks every employee's
 // floor wage and one-third percentage of it; the baseline runs the same four statements per union
-// and looks the values up in maps.
+// and looks the values up in maps. The two sides run in turn in one benchmark (median and range
+// of each, and their ratio).
 #include <benchmark/benchmark.h>
 #include <firebird/Interface.h>
 
@@ -69,13 +70,15 @@ const char* const kTextos[] = {"select * from SP_KRHF_GETSINDICATO(#,202403)",
                                "select * from KRHF_BASE_TFERISIND where BDCODSINTRAB = # order by BDMESDIAFES DESC",
                                "select * from  KRH_BASE_TSIND_AVPREV where BDCODSINTRAB = #"};
 
-void BM_SindicatosMes_Ondrel(benchmark::State& state) {
-    BancoSindicatos();
-    int64_t feitos = 0;
-    double total = 0;
-    for (auto _ : state) {
+// Both sides in turn, eleven times each; each side's run loads every union afresh.
+void BM_SindicatosMes(benchmark::State& state) {
+    using namespace Firebird;
+    const std::string& db = BancoSindicatos();
+    double totalNosso = 0, totalBruto = 0;
+    auto nosso = [&](bench::TCronometro&) {
         TComponent dono;
         std::map<int, TSindTrabMGR*> cache;
+        double total = 0;
         for (int c = 1; c <= kColaboradores; ++c) {
             const int s = Sindicato(c);
             TSindTrabMGR*& m = cache[s];
@@ -84,24 +87,14 @@ void BM_SindicatosMes_Ondrel(benchmark::State& state) {
                 m->SelectCalc(s, kRef);
             }
             total += m->FDAOPisoSind->PisoSalarial(s, 1, Funcao(c), kRef) + m->GetPerAbFerST();
-            ++feitos;
         }
-    }
-    benchmark::DoNotOptimize(total);
-    state.SetItemsProcessed(feitos);
-    state.counters["colaboradores_por_s"] = benchmark::Counter(double(feitos), benchmark::Counter::kIsRate);
-}
-BENCHMARK(BM_SindicatosMes_Ondrel)->Unit(benchmark::kMillisecond)->UseRealTime();
-
-void BM_SindicatosMes_RawBaseline(benchmark::State& state) {
-    using namespace Firebird;
-    const std::string& db = BancoSindicatos();
+        totalNosso = total;
+    };
     bench::TConexaoBruta bruta(db);
     ThrowStatusWrapper& st = bruta.St;
     IAttachment* att = bruta.Att;
-    int64_t feitos = 0;
-    double total = 0;
-    for (auto _ : state) {
+    auto bruto = [&](bench::TCronometro&) {
+        double total = 0;
         ITransaction* tra = bruta.Inicia();
         struct TSind {
             double PerAbFer = 0;
@@ -151,14 +144,21 @@ void BM_SindicatosMes_RawBaseline(benchmark::State& state) {
             }
             auto p = it->second.Pisos.find({1, Funcao(c)});
             total += (p == it->second.Pisos.end() ? 0.0 : p->second) + it->second.PerAbFer;
-            ++feitos;
         }
         tra->commit(&st);
-    }
-    benchmark::DoNotOptimize(total);
-    state.SetItemsProcessed(feitos);
-    state.counters["colaboradores_por_s"] = benchmark::Counter(double(feitos), benchmark::Counter::kIsRate);
+        totalBruto = total;
+    };
+    // One untimed run of each side first: a connection's first statements and the first growth of
+    // the heap cost more than the runs compared.
+    bench::TCronometro aquecimento;
+    nosso(aquecimento);
+    bruto(aquecimento);
+    bench::Intercala(state, nosso, bruto, 11);
+    benchmark::DoNotOptimize(totalNosso);
+    benchmark::DoNotOptimize(totalBruto);
+    state.counters["nosso_colaboradores_por_s"] = kColaboradores / (state.counters["nosso_ms"] / 1e3);
+    state.counters["bruto_colaboradores_por_s"] = kColaboradores / (state.counters["bruto_ms"] / 1e3);
 }
-BENCHMARK(BM_SindicatosMes_RawBaseline)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SindicatosMes)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

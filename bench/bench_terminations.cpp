@@ -3,7 +3,8 @@
 // TRescisaoMGR::Select_Calculo - the terminations joined with their settings, as the calculation
 // context loads them - and walked employee by employee with SearchCol, reading the date, the
 // movement kind, the initiative and the notice kind. The baseline fetches the same statement with
-// the client library alone and reads the same values.
+// the client library alone and reads the same values. The two sides run in turn in one benchmark
+// (median and range of each, and their ratio).
 #include <benchmark/benchmark.h>
 #include <firebird/Interface.h>
 
@@ -39,11 +40,14 @@ const std::string& BancoRescisoes() {
           "dateadd(-30 day to :d), dateadd(33 day to :d), 30, :i * 10.5, 'FALSE'); i = i + 1; end end"}});
 }
 
-void BM_Rescisao_SelectCalculo_SearchCol(benchmark::State& state) {
-    BancoRescisoes();
+// Both sides in turn, five times each.
+void BM_Rescisao(benchmark::State& state) {
+    const std::string& db = BancoRescisoes();
     std::unique_ptr<TRescisaoMGR> resc(TRescisaoMGR::CreateMgr(nullptr, trcNormal, false, false));
-    int64_t linhas = 0;
-    for (auto _ : state) {
+    // The very statement the manager runs.
+    resc->Select_Calculo("BDCODEMP = 1", "", 202003, false);
+    const std::string wSQL = resc->GetCommandText();
+    auto nosso = [&](bench::TCronometro&) {
         resc->Select_Calculo("BDCODEMP = 1", "", 202003, false);
         int64_t soma = 0, lidas = 0;
         for (int c = 1; c <= kColaboradores; ++c) {
@@ -54,26 +58,10 @@ void BM_Rescisao_SelectCalculo_SearchCol(benchmark::State& state) {
         }
         benchmark::DoNotOptimize(soma);
         if (lidas != kColaboradores) state.SkipWithError("wrong row count");
-        linhas += lidas;
-    }
-    state.SetItemsProcessed(linhas);
-}
-BENCHMARK(BM_Rescisao_SelectCalculo_SearchCol)->Unit(benchmark::kMillisecond)->UseRealTime();
-
-void BM_Rescisao_RawFetchBaseline(benchmark::State& state) {
-    using namespace Firebird;
-    const std::string& db = BancoRescisoes();
-    // The very statement the manager runs.
-    std::string wSQL;
-    {
-        std::unique_ptr<TRescisaoMGR> resc(TRescisaoMGR::CreateMgr(nullptr, trcNormal, false, false));
-        resc->Select_Calculo("BDCODEMP = 1", "", 202003, false);
-        wSQL = resc->GetCommandText();
-    }
+    };
     bench::TConexaoBruta bruta(db);
-    int64_t linhas = 0;
-    for (auto _ : state) {
-        ITransaction* tra = bruta.Inicia();
+    auto bruto = [&](bench::TCronometro&) {
+        Firebird::ITransaction* tra = bruta.Inicia();
         // BDCODEMP, BDTIPOMOV, BDCODCOL, BDDATARESCISAO, BDINIPRES, BDAVPREPRES: columns 0, 1, 2, 3,
         // 31, 33.
         const bench::TLinhasBrutas l = bench::BuscaBruta(bruta, tra, wSQL);
@@ -85,10 +73,16 @@ void BM_Rescisao_RawFetchBaseline(benchmark::State& state) {
         }
         benchmark::DoNotOptimize(soma);
         if (lidas != kColaboradores) state.SkipWithError("wrong row count");
-        linhas += lidas;
-    }
-    state.SetItemsProcessed(linhas);
+    };
+    // One untimed run of each side first: a connection's first statements and the first growth of
+    // the heap cost more than the runs compared.
+    bench::TCronometro aquecimento;
+    nosso(aquecimento);
+    bruto(aquecimento);
+    bench::Intercala(state, nosso, bruto, 5);
+    state.counters["nosso_colaboradores_por_s"] = kColaboradores / (state.counters["nosso_ms"] / 1e3);
+    state.counters["bruto_colaboradores_por_s"] = kColaboradores / (state.counters["bruto_ms"] / 1e3);
 }
-BENCHMARK(BM_Rescisao_RawFetchBaseline)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Rescisao)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

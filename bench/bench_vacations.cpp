@@ -4,7 +4,8 @@
 // condition runs in the formula language. The engine loads each employee with Select_Colaboradores
 // and computes GetPeriodosAquisitivos up to a date; the baseline fetches, with the client library
 // alone, the same statements that the engine runs (each form prepared once, its values bound) and
-// reads every row.
+// reads every row. The two sides run in turn in one benchmark (median and range of each, and their
+// ratio).
 #include <benchmark/benchmark.h>
 #include <firebird/Interface.h>
 
@@ -72,27 +73,6 @@ const std::string& BancoFerias() {
 
 const TDateTime kDataCalc = EncodeDate(2024, 6, 30);
 
-void BM_Vacations_GetPeriodosAquisitivos(benchmark::State& state) {
-    BancoFerias();
-    TComponent owner;
-    TPeriodoAquisitivo* m = new TPeriodoAquisitivo(&owner);
-    int64_t feitos = 0;
-    for (auto _ : state) {
-        int64_t soma = 0;
-        for (int c = 1; c <= kColaboradores; ++c) {
-            m->Select_Colaboradores("BDCODEMP = 1", "BDCODCOL = " + IntToStr(c), 202406, false);
-            TListPerAqui* l = m->GetPeriodosAquisitivos(1, c, kDataCalc);
-            for (int i = 0; i < l->Count(); ++i)
-                soma += l->Items(i)->DiasDireitoFerPeriodo.Raw() + int64_t(l->Items(i)->DataUltPrazo().Val);
-        }
-        benchmark::DoNotOptimize(soma);
-        feitos += kColaboradores;
-    }
-    state.SetItemsProcessed(feitos);
-    state.counters["employees/s"] = benchmark::Counter(double(feitos), benchmark::Counter::kIsRate);
-}
-BENCHMARK(BM_Vacations_GetPeriodosAquisitivos)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
-
 // Every statement the engine runs for the 2,000 employees, as written, in order (captured once,
 // outside the timing).
 const std::vector<std::string>& TextosDoMotor() {
@@ -109,11 +89,24 @@ const std::vector<std::string>& TextosDoMotor() {
     return textos;
 }
 
-// The baseline runs the same statements with the client library alone: each form (the text with
-// its literals as parameters) prepared once, its values bound, every row fetched and read.
-void BM_Vacations_RawFetchBaseline(benchmark::State& state) {
+// Both sides in turn, three times each. The baseline runs the same statements with the client
+// library alone: each form (the text with its literals as parameters) prepared once in each run,
+// its values bound, every row fetched and read.
+void BM_Vacations(benchmark::State& state) {
     using namespace Firebird;
     const std::string& db = BancoFerias();
+    TComponent owner;
+    TPeriodoAquisitivo* m = new TPeriodoAquisitivo(&owner);
+    auto nosso = [&](bench::TCronometro&) {
+        int64_t soma = 0;
+        for (int c = 1; c <= kColaboradores; ++c) {
+            m->Select_Colaboradores("BDCODEMP = 1", "BDCODCOL = " + IntToStr(c), 202406, false);
+            TListPerAqui* l = m->GetPeriodosAquisitivos(1, c, kDataCalc);
+            for (int i = 0; i < l->Count(); ++i)
+                soma += l->Items(i)->DiasDireitoFerPeriodo.Raw() + int64_t(l->Items(i)->DataUltPrazo().Val);
+        }
+        benchmark::DoNotOptimize(soma);
+    };
     struct TExec {
         std::string Chave;
         std::vector<Variant> Valores;
@@ -128,8 +121,7 @@ void BM_Vacations_RawFetchBaseline(benchmark::State& state) {
     ThrowStatusWrapper& st = bruta.St;
     IAttachment* att = bruta.Att;
     IUtil* util = bruta.Master->getUtilInterface();
-    int64_t feitos = 0;
-    for (auto _ : state) {
+    auto bruto = [&](bench::TCronometro&) {
         ITransaction* tra = bruta.Inicia();
         struct TForma {
             IStatement* Stmt;
@@ -205,12 +197,12 @@ void BM_Vacations_RawFetchBaseline(benchmark::State& state) {
         }
         tra->commit(&st);
         benchmark::DoNotOptimize(soma);
-        feitos += kColaboradores;
-    }
-    state.SetItemsProcessed(feitos);
-    state.counters["employees/s"] = benchmark::Counter(double(feitos), benchmark::Counter::kIsRate);
+    };
+    bench::Intercala(state, nosso, bruto, 3);
     state.counters["statements"] = double(execs.size());
+    state.counters["nosso_colaboradores_por_s"] = kColaboradores / (state.counters["nosso_ms"] / 1e3);
+    state.counters["bruto_colaboradores_por_s"] = kColaboradores / (state.counters["bruto_ms"] / 1e3);
 }
-BENCHMARK(BM_Vacations_RawFetchBaseline)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Vacations)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
