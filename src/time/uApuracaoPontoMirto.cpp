@@ -892,14 +892,16 @@ void TApuracaoPontoMirto::CarregaPonto() {
                 if (!antes) antes = anterior.Linha(DeInt(x - 1));
                 if (antes) {
                     ccAnterior = IntToStr(antes->Ordem);
+                } else if (const int* ordem = nullptr; LoteOrdemDoDia(wEmpresa, wFuncionario, DeInt(x - 1), ordem)) {
+                    if (ordem) ccAnterior = IntToStr(*ordem);
                 } else {
-                TSQLMGRDoPool q;
-                q->CommandText("SELECT BDORDEM FROM KRHP_EMP_PONTO WHERE (BDCODEMP = " + IntToStr(wEmpresa) + ")" +
-                                   " AND (BDCODCOL = " + IntToStr(wFuncionario) + ")" + " AND (BDDATAINT = " +
-                                   ChaveDia(DeInt(x - 1)) + ")",
-                               0);
-                if (!q->IsEmpty() && !q->FieldByName("BDORDEM").IsNull())
-                    ccAnterior = IntToStr(q->FieldByName("BDORDEM").AsInteger());
+                    TSQLMGRDoPool q;
+                    q->CommandText("SELECT BDORDEM FROM KRHP_EMP_PONTO WHERE (BDCODEMP = " + IntToStr(wEmpresa) +
+                                       ")" + " AND (BDCODCOL = " + IntToStr(wFuncionario) + ")" +
+                                       " AND (BDDATAINT = " + ChaveDia(DeInt(x - 1)) + ")",
+                                   0);
+                    if (!q->IsEmpty() && !q->FieldByName("BDORDEM").IsNull())
+                        ccAnterior = IntToStr(q->FieldByName("BDORDEM").AsInteger());
                 }
             }
             dia->wCCTomador = ccAnterior;
@@ -1053,16 +1055,23 @@ TDadosFuncPonto* TApuracaoPontoMirto::CarregaDadosFun(int prCodEmp, int prCodFun
     FTemTransferencia = false;
     FDataDaTransferencia = TDateTime();
     const int ref = std::atoi(prAnoMes.c_str());
-    TLinhaFunPonto propria;
     const TLinhaFunPonto* l = nullptr;
-    if (!LoteFuncionario(prCodEmp, prCodFun, ref, l)) {
+    // The engine asks again after clearing its own caches; the rows do not change under it.
+    auto lida = FCarga->Funcionario.find(ref);
+    if (lida != FCarga->Funcionario.end()) {
+        l = lida->second ? &*lida->second : nullptr;
+    } else if (!LoteFuncionario(prCodEmp, prCodFun, ref, l)) {
         TSQLMGRDoPool q;
         q->SetCompentencia(ref);
         q->CommandText(SQLFuncionarioPonto(prCodEmp, prCodFun), 0);
+        auto& propria = FCarga->Funcionario[ref];
         if (!q->IsEmpty()) {
-            LeLinhaFunPonto(*q, propria);
-            l = &propria;
+            propria.emplace();
+            LeLinhaFunPonto(*q, *propria);
+            l = &*propria;
         }
+    } else {
+        FCarga->Funcionario[ref] = l ? std::optional<TLinhaFunPonto>(*l) : std::nullopt;
     }
     auto* f = new TDadosFuncPonto();
     f->Empresa = prCodEmp;

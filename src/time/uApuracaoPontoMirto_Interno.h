@@ -2,6 +2,7 @@
 // Private to the units of uApuracaoPontoMirto: the write transaction and the rows a load keeps.
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <unordered_map>
@@ -146,6 +147,8 @@ bool LoteVinculos(int prEmp, int prCol, TDateTime prData,
                   std::vector<TVinculoPonto>& prVinculos);
 // The days of whole-day absences entered by hand (not by the evaluation) in a range.
 bool LoteFaltas(int prEmp, int prCol, TDateTime prIni, TDateTime prFim, std::vector<TDateTime>& prDatas);
+// The service taker (BDORDEM) of the employee's stored day (prOrdem none: no day, or none given).
+bool LoteOrdemDoDia(int prEmp, int prCol, TDateTime prData, const int*& prOrdem);
 // The employee's rows change: the batch stops answering for him.
 void MarcaAlteradoNoLote(int prEmp, int prCol);
 // The employee's absences change: the batch stops answering for them.
@@ -175,6 +178,7 @@ struct TLoteApuracaoPonto::TDados {
     std::map<std::string, std::unordered_map<int, std::vector<TVinculoPonto>>>
         Vinculos;                                                                // "company.day"
     std::map<std::string, std::unordered_map<int, std::vector<TDateTime>>> Faltas;   // "company.first.last"
+    std::map<std::pair<int, int>, std::unordered_map<int, std::optional<int>>> Ordens;   // (company, day)
     // Employees something was written for while the batch lived.
     std::set<std::pair<int, int>> Alterados, FaltasAlteradas;
 };
@@ -201,6 +205,7 @@ struct TApuracaoPontoMirto::TEstadoCarga {
     // after clearing its own caches, and these rows do not change under it.
     std::map<std::string, std::vector<std::string>> Feriados;
     std::map<std::string, std::vector<TSitFerPonto>> Situacoes, Ferias;
+    std::map<int, std::optional<TLinhaFunPonto>> Funcionario;    // by month; empty: no row
 };
 
 // H.MM (the decimals are minutes) and decimal hours.

@@ -343,6 +343,28 @@ bool LoteFaltas(int prEmp, int prCol, TDateTime prIni, TDateTime prFim, std::vec
     return true;
 }
 
+bool LoteOrdemDoDia(int prEmp, int prCol, TDateTime prData, const int*& prOrdem) {
+    TLoteApuracaoPonto::TDados* d = DadosLote(prEmp, prCol);
+    if (!d) return false;
+    auto it = d->Ordens.find({prEmp, DiaLote(prData)});
+    if (it == d->Ordens.end()) {
+        std::unordered_map<int, std::optional<int>> m;
+        TSQLMGRDoPool q;
+        q->CommandText("select BDCODCOL, BDORDEM from KRHP_EMP_PONTO where (BDCODEMP = " + IntToStr(prEmp) +
+                           ") and (BDDATA = " + DataLote(prData) + ")",
+                       0);
+        TField &col = q->FieldByName("BDCODCOL"), &ordem = q->FieldByName("BDORDEM");
+        // An employee's first row of the day, as his own select reads it.
+        for (q->First(); !q->Eof(); q->Next())
+            if (!m.count(col.AsInteger()))
+                m[col.AsInteger()] = ordem.IsNull() ? std::nullopt : std::optional<int>(ordem.AsInteger());
+        it = d->Ordens.emplace(std::make_pair(prEmp, DiaLote(prData)), std::move(m)).first;
+    }
+    auto l = it->second.find(prCol);
+    prOrdem = l != it->second.end() && l->second ? &*l->second : nullptr;
+    return true;
+}
+
 void MarcaFaltasAlteradasNoLote(int prEmp, int prCol) {
     if (TLoteApuracaoPonto* lote = LoteApuracaoAtual()) lote->FDados->FaltasAlteradas.insert({prEmp, prCol});
 }
