@@ -3,7 +3,8 @@
 // are loaded with one TSitColMGR::SelectSitRef - the situation procedure with the settings of the
 // rule in force at each leave's start - and walked employee by employee with SearchCol, reading
 // dates, type, group and discount pay item. The baseline fetches the same KRH_EMP_TSITCOL rows,
-// every column, in the same order with the client library alone and reads the same values.
+// every column, in the same order with the client library alone and reads the same values. The
+// two sides alternate in one benchmark (median and range of each, and their ratio).
 #include <benchmark/benchmark.h>
 #include <firebird/Interface.h>
 
@@ -54,11 +55,16 @@ const std::string& BancoSituacoes() {
 const char* const kSelectRaw = "select * from KRH_EMP_TSITCOL where BDCODEMP = 1 order by BDCODEMP, BDCODCOL, "
                                "BDDATAINISEFIP";
 
+// Our side: one SelectSitRef over the company, then every employee found with SearchCol and
+// its rows read. The raw side: the same rows fetched with the client library alone and kept, then
+// walked. Both run alternately in one benchmark.
 void BM_Leaves_SelectSitRef_SearchCol(benchmark::State& state) {
-    BancoSituacoes();
+    using namespace Firebird;
+    const std::string& db = BancoSituacoes();
     std::unique_ptr<TSitColMGR> sit(TSitColMGR::CreateMgrFirst0(nullptr, false));
+    bench::TConexaoBruta bruta(db);
     int64_t linhas = 0;
-    for (auto _ : state) {
+    auto Nosso = [&](bench::TCronometro&) {
         sit->SelectSitRef("BDCODEMP = 1", "", "", "", false, false, false);
         int64_t soma = 0, lidas = 0;
         for (int c = 1; c <= kColaboradores; ++c) {
@@ -73,19 +79,10 @@ void BM_Leaves_SelectSitRef_SearchCol(benchmark::State& state) {
         benchmark::DoNotOptimize(soma);
         if (lidas != int64_t(kColaboradores) * kSituacoes) state.SkipWithError("wrong row count");
         linhas += lidas;
-    }
-    state.SetItemsProcessed(linhas);
-}
-BENCHMARK(BM_Leaves_SelectSitRef_SearchCol)->Unit(benchmark::kMillisecond)->UseRealTime();
-
-void BM_Leaves_RawFetchBaseline(benchmark::State& state) {
-    using namespace Firebird;
-    const std::string& db = BancoSituacoes();
-    bench::TConexaoBruta bruta(db);
-    ThrowStatusWrapper& st = bruta.St;
-    IAttachment* att = bruta.Att;
-    int64_t linhas = 0;
-    for (auto _ : state) {
+    };
+    auto Bruto = [&](bench::TCronometro&) {
+        ThrowStatusWrapper& st = bruta.St;
+        IAttachment* att = bruta.Att;
         ITransaction* tra = bruta.Inicia();
         IStatement* stmt = att->prepare(&st, tra, 0, kSelectRaw, 3, IStatement::PREPARE_PREFETCH_METADATA);
         IMessageMetadata* meta = stmt->getOutputMetadata(&st);
@@ -121,10 +118,10 @@ void BM_Leaves_RawFetchBaseline(benchmark::State& state) {
         tra->commit(&st);
         benchmark::DoNotOptimize(soma);
         if (lidas != int64_t(kColaboradores) * kSituacoes) state.SkipWithError("wrong row count");
-        linhas += lidas;
-    }
+    };
+    bench::Intercala(state, Nosso, Bruto, 5);
     state.SetItemsProcessed(linhas);
 }
-BENCHMARK(BM_Leaves_RawFetchBaseline)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Leaves_SelectSitRef_SearchCol)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
 
 }  // namespace

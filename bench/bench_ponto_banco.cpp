@@ -1,7 +1,8 @@
 // The month evaluation of 2,000 generated employees read from an embedded database (creation,
-// loading and evaluation) beside the same months through the engine with in-memory hooks, in the
-// same run; storing and posting the evaluated months are measured apart. Reports employee-months
-// per second on one core and the statements run per employee-month.
+// loading and evaluation) beside the same months through the engine with in-memory hooks, the two
+// sides alternating in one benchmark (median and range of each, and their ratio); storing and
+// posting the evaluated months are measured apart. Reports employee-months per second on one
+// core, the statements run per employee-month and per evaluation of the whole company.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -152,12 +153,15 @@ void Banco() {
 }
 
 // Creation, loading and evaluation of every month from the database; argument 1: the months
-// of the company evaluated as one batch (rules read once), 0: each engine on its own.
+// of the company evaluated as one batch (rules read once), 0: each engine on its own. The
+// baseline, alternating with it: the same months through the engine with in-memory hooks.
 void BM_PontoBanco_Apuracao(benchmark::State& state) {
     Banco();
-    int64_t meses = 0, comandos = 0;
-    SetObservadorSQL([&](const std::string&) { ++comandos; });
-    for (auto _ : state) {
+    const auto& funcionarios = Funcionarios();
+    int64_t meses = 0, comandos = 0, rodadas = 0;
+    auto Nosso = [&](ondrel::bench::TCronometro&) {
+        ++rodadas;
+        SetObservadorSQL([&](const std::string&) { ++comandos; });
         std::unique_ptr<TLoteApuracaoPonto> lote(state.range(0) ? new TLoteApuracaoPonto() : nullptr);
         for (int col = 1; col <= C_FUNCIONARIOS; ++col) {
             TApuracaoPontoMirto p(nullptr, 1, col, "202403");
@@ -166,30 +170,23 @@ void BM_PontoBanco_Apuracao(benchmark::State& state) {
             benchmark::DoNotOptimize(p.wCartaoPontoAgr.data());
             ++meses;
         }
-    }
-    SetObservadorSQL(nullptr);
-    state.counters["employee_months_per_s"] = benchmark::Counter(double(meses), benchmark::Counter::kIsRate);
-    state.counters["statements_per_month"] = double(comandos) / double(meses);
-}
-BENCHMARK(BM_PontoBanco_Apuracao)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
-
-// The same months through the engine with in-memory hooks (the baseline of the ratio).
-void BM_PontoBanco_Memoria(benchmark::State& state) {
-    const auto& funcionarios = Funcionarios();
-    int64_t meses = 0;
-    for (auto _ : state) {
+        SetObservadorSQL(nullptr);
+    };
+    auto Memoria = [&](ondrel::bench::TCronometro&) {
         for (const auto& f : funcionarios) {
             f->Cadastradas.clear();
             f->Ajustes.clear();
             PontoTeste p(*f, "202403");
             p.Calcula(true);
             benchmark::DoNotOptimize(p.wCartaoPontoAgr.data());
-            ++meses;
         }
-    }
-    state.counters["employee_months_per_s"] = benchmark::Counter(double(meses), benchmark::Counter::kIsRate);
+    };
+    ondrel::bench::Intercala(state, Nosso, Memoria, 3);
+    state.counters["employee_months_per_s"] = 1e3 * C_FUNCIONARIOS / state.counters["nosso_ms"];
+    state.counters["statements_per_month"] = double(comandos) / double(meses);
+    state.counters["statements_per_company"] = double(comandos) / double(rodadas);
 }
-BENCHMARK(BM_PontoBanco_Memoria)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+BENCHMARK(BM_PontoBanco_Apuracao)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
 
 // Storing and posting the evaluated months (a fifth of the employees), apart.
 void BM_PontoBanco_GravaLanca(benchmark::State& state) {

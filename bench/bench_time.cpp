@@ -1,6 +1,7 @@
 // Month evaluation of generated employees through the time engine with in-memory hooks.
 // Reports employee-months per second on one core, beside a raw baseline that only sums the
-// worked minutes of the same punches.
+// worked minutes of the same punches; the two sides alternate in one benchmark (median and range
+// of each, and their ratio).
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "../tests/time/Codigos.h"
+#include "BenchSupport.h"
 #include "framework/uTime_QEV.h"
 
 using namespace ondrel;
@@ -81,28 +83,20 @@ const std::vector<std::unique_ptr<DadosTeste>>& Funcionarios() {
     return lista;
 }
 
+// The month evaluation of every employee, alternating with the raw baseline: the worked minutes of
+// the same stored punches, pair by pair.
 void BM_ApuracaoPontoMes(benchmark::State& state) {
     const auto& funcionarios = Funcionarios();
-    int64_t meses = 0;
-    for (auto _ : state) {
+    auto Motor = [&](ondrel::bench::TCronometro&) {
         for (const auto& f : funcionarios) {
             f->Cadastradas.clear();
             f->Ajustes.clear();
             PontoTeste p(*f, "202403");
             p.Calcula();
             benchmark::DoNotOptimize(p.wCartaoPontoAgr.data());
-            ++meses;
         }
-    }
-    state.counters["employee_months_per_s"] = benchmark::Counter(double(meses), benchmark::Counter::kIsRate);
-}
-BENCHMARK(BM_ApuracaoPontoMes)->Unit(benchmark::kMillisecond)->Iterations(3);
-
-// Raw baseline: the worked minutes of the same stored punches, pair by pair.
-void BM_ApuracaoPontoBaseline(benchmark::State& state) {
-    const auto& funcionarios = Funcionarios();
-    int64_t meses = 0;
-    for (auto _ : state) {
+    };
+    auto Bruto = [&](ondrel::bench::TCronometro&) {
         for (const auto& f : funcionarios) {
             int64_t minutos = 0;
             const auto& pts = f->Pontos;
@@ -111,11 +105,11 @@ void BM_ApuracaoPontoBaseline(benchmark::State& state) {
                     !pts[i + 1].wHora.empty())
                     minutos += TTime_QEV::MinutesBetween(pts[i].wHora, pts[i + 1].wHora, true);
             benchmark::DoNotOptimize(minutos);
-            ++meses;
         }
-    }
-    state.counters["employee_months_per_s"] = benchmark::Counter(double(meses), benchmark::Counter::kIsRate);
+    };
+    ondrel::bench::Intercala(state, Motor, Bruto, 3);
+    state.counters["employee_months_per_s"] = 1e3 * C_FUNCIONARIOS / state.counters["nosso_ms"];
 }
-BENCHMARK(BM_ApuracaoPontoBaseline)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ApuracaoPontoMes)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
 
 }  // namespace

@@ -314,20 +314,30 @@ void TConfigPontoMirto::CarregaDados() {
         wVerbaAdicNot = r->VerbaAdicNot;
         wVerbaInterJornada = r->VerbaInterJornada;
         // The employee's kind decides the company pay items of absences and rest.
-        TSQLMGRDoPool q;
-        q->SetCompentencia(FCompetencia);
-        q->CommandText("select BDTIPOCOL, BDGRUPOCLA, BDCATEGORIACOL, BDCATEGORIAESOCIAL, BDAULISTA  from "
-                       "VW_COLABORADORES_REF_ATUAL where (BDCODEMP = " +
-                           IntToStr(wEmpresa) + ")" + " and (BDCODCOL = " + IntToStr(FColaborador) + ")",
-                       0);
         int tipoCol = 0, grupo = 0;
         bool aulista = false;
-        if (!q->IsEmpty()) {
-            FIntermitente = q->FieldByName("BDCATEGORIACOL").AsInteger() == 4 &&
-                            q->FieldByName("BDCATEGORIAESOCIAL").AsInteger() == 111;
-            tipoCol = q->FieldByName("BDTIPOCOL").AsInteger();
-            grupo = q->FieldByName("BDGRUPOCLA").AsInteger();
-            aulista = Logico(*q, "BDAULISTA");
+        const TLinhaColRefPonto* doLote = nullptr;
+        if (LoteColRef(wEmpresa, FColaborador, FCompetencia, doLote)) {
+            if (doLote) {
+                FIntermitente = doLote->Categoria == 4 && doLote->CategoriaESocial == 111;
+                tipoCol = doLote->TipoCol;
+                grupo = doLote->Grupo;
+                aulista = doLote->Aulista;
+            }
+        } else {
+            TSQLMGRDoPool q;
+            q->SetCompentencia(FCompetencia);
+            q->CommandText("select BDTIPOCOL, BDGRUPOCLA, BDCATEGORIACOL, BDCATEGORIAESOCIAL, BDAULISTA  from "
+                           "VW_COLABORADORES_REF_ATUAL where (BDCODEMP = " +
+                               IntToStr(wEmpresa) + ")" + " and (BDCODCOL = " + IntToStr(FColaborador) + ")",
+                           0);
+            if (!q->IsEmpty()) {
+                FIntermitente = q->FieldByName("BDCATEGORIACOL").AsInteger() == 4 &&
+                                q->FieldByName("BDCATEGORIAESOCIAL").AsInteger() == 111;
+                tipoCol = q->FieldByName("BDTIPOCOL").AsInteger();
+                grupo = q->FieldByName("BDGRUPOCLA").AsInteger();
+                aulista = Logico(*q, "BDAULISTA");
+            }
         }
         const int dsrDia = r->DSRDia;
         FTipoDSRDia = dsrDia < 1 ? TTipoDSRFalta(std::max(dsrDia, 0)) : TTipoDSRFalta(std::min(dsrDia + 1, 2));
@@ -620,32 +630,52 @@ void TApuracaoPontoMirto::DAOVinc_Select(int prCodEmp, int prCodFun, int prRef) 
 void TApuracaoPontoMirto::DAOVincDia_Select(int prCodEmp, int prCodFun, TDateTime prData) {
     const std::string k = IntToStr(prCodEmp) + "." + IntToStr(prCodFun);
     if (k == FChaveVincDia) return;
-    FDAOVincDia->SelectCadColDiaRH(prCodEmp, prCodFun, DataMDA(prData));
-    FChaveVincDia = k;
     auto& v = FCarga->Vinculos;
     v.clear();
-    auto lgc = [this](const char* c) { return UpperCase(Trim(FDAOVincDia->FieldByName(c).AsString())) == "TRUE"; };
+    if (!LoteVinculos(prCodEmp, prCodFun, prData, v)) {
+        FDAOVincDia->SelectCadColDiaRH(prCodEmp, prCodFun, DataMDA(prData));
+        LeVinculosPonto(*FDAOVincDia, &v, nullptr);
+    }
+    FChaveVincDia = k;
+    FCarga->VinculosCarregados = true;
+}
+
+void LeVinculosPonto(TDAOFactory& prQ, std::vector<TVinculoPonto>* prVinculos,
+                     std::unordered_map<int, std::vector<TVinculoPonto>>* prPorColaborador) {
     static const char* const kMarcas[7] = {"BDDOMINGOFA", "BDSEGUNDAFA", "BDTERCAFA", "BDQUARTAFA",
                                            "BDQUINTAFA",  "BDSEXTAFA",   "BDSABADOFA"};
-    for (FDAOVincDia->First(); !FDAOVincDia->Eof(); FDAOVincDia->Next()) {
-        TEstadoCarga::TVinculo r;
-        r.DataCol = FDAOVincDia->FieldByName("BDDATACOL").AsDateTime();
-        r.DataIniEscala = FDAOVincDia->FieldByName("BDDATAINIESCALA").AsDateTime();
-        r.DataInicialEscala = FDAOVincDia->FieldByName("BDDATAINICIALESCALA").AsDateTime();
-        r.DtaInicialFolga = FDAOVincDia->FieldByName("BDDTAINICIALFOLGA").AsDateTime();
-        r.CodQH = FDAOVincDia->FieldByName("BDCODQH").AsInteger();
-        r.CodPQua = FDAOVincDia->FieldByName("BDCODPQUA").AsInteger();
-        r.TipoJornada = FDAOVincDia->FieldByName("BDTIPOJORNADA").AsInteger();
-        r.TipoEscala = FDAOVincDia->FieldByName("BDTIPOESCALA").AsInteger();
-        r.TipoRevezamento = FDAOVincDia->FieldByName("BDTIPOREVEZAMENTO").AsInteger();
-        r.Trabalha = StrToIntDef(Trim(FDAOVincDia->FieldByName("BDTRABALHA").AsString()), 0);
-        r.Folga = StrToIntDef(Trim(FDAOVincDia->FieldByName("BDFOLGA").AsString()), 0);
-        r.AlteraOrdemFolga = FDAOVincDia->FieldByName("BDALTERAORDEMFOLGA").AsInteger();
-        r.FolgasAlternadas = lgc("BDFOLGASALTERNADAS");
-        for (int d = 0; d < 7; ++d) r.Marcados[d] = lgc(kMarcas[d]);
-        v.push_back(r);
+    TField &dataCol = prQ.FieldByName("BDDATACOL"), &dataIniEscala = prQ.FieldByName("BDDATAINIESCALA"),
+           &dataInicialEscala = prQ.FieldByName("BDDATAINICIALESCALA"),
+           &dtaInicialFolga = prQ.FieldByName("BDDTAINICIALFOLGA"), &codQH = prQ.FieldByName("BDCODQH"),
+           &codPQua = prQ.FieldByName("BDCODPQUA"), &tipoJornada = prQ.FieldByName("BDTIPOJORNADA"),
+           &tipoEscala = prQ.FieldByName("BDTIPOESCALA"), &tipoRevezamento = prQ.FieldByName("BDTIPOREVEZAMENTO"),
+           &trabalha = prQ.FieldByName("BDTRABALHA"), &folga = prQ.FieldByName("BDFOLGA"),
+           &alteraOrdem = prQ.FieldByName("BDALTERAORDEMFOLGA"), &alternadas = prQ.FieldByName("BDFOLGASALTERNADAS");
+    TField* marcas[7];
+    for (int d = 0; d < 7; ++d) marcas[d] = &prQ.FieldByName(kMarcas[d]);
+    TField* col = prPorColaborador ? &prQ.FieldByName("BDCODCOL") : nullptr;
+    auto lgc = [](const TField& f) { return UpperCase(Trim(f.AsString())) == "TRUE"; };
+    for (prQ.First(); !prQ.Eof(); prQ.Next()) {
+        TVinculoPonto r;
+        r.DataCol = dataCol.AsDateTime();
+        r.DataIniEscala = dataIniEscala.AsDateTime();
+        r.DataInicialEscala = dataInicialEscala.AsDateTime();
+        r.DtaInicialFolga = dtaInicialFolga.AsDateTime();
+        r.CodQH = codQH.AsInteger();
+        r.CodPQua = codPQua.AsInteger();
+        r.TipoJornada = tipoJornada.AsInteger();
+        r.TipoEscala = tipoEscala.AsInteger();
+        r.TipoRevezamento = tipoRevezamento.AsInteger();
+        r.Trabalha = StrToIntDef(Trim(trabalha.AsString()), 0);
+        r.Folga = StrToIntDef(Trim(folga.AsString()), 0);
+        r.AlteraOrdemFolga = alteraOrdem.AsInteger();
+        r.FolgasAlternadas = lgc(alternadas);
+        for (int d = 0; d < 7; ++d) r.Marcados[d] = lgc(*marcas[d]);
+        if (prPorColaborador)
+            (*prPorColaborador)[col->AsInteger()].push_back(r);
+        else
+            prVinculos->push_back(r);
     }
-    FCarga->VinculosCarregados = true;
 }
 
 void TApuracaoPontoMirto::DAOQHDias_Select(int prCodPlano, int prCodQuadro) {
@@ -780,23 +810,36 @@ void TApuracaoPontoMirto::CarregaPonto() {
     wListaPontoGravado.reset();
     wListaManual.reset();
     const int ref = std::atoi(wAAAAMM.c_str());
-    // The month's sheet and the punches of its days, once; days are found in memory.
-    FDAOPonto->Select_RefPonto(wEmpresa, wFuncionario, ref);
-    LeFolhaPonto(*FDAOPonto, FCarga->Mes);
+    // The month's sheet and the punches of its days, once; days are found in memory. In a batch,
+    // the company's sheets and punches of the month are read once for every employee.
     FCarga->Horas.clear();
-    FDAOPontoHora->Select_Dias(FCarga->Mes.Codigos);
-    for (FDAOPontoHora->First(); !FDAOPontoHora->Eof(); FDAOPontoHora->Next()) {
-        THoraPonto h;
-        h.Coluna = FDAOPontoHora->GetCOLUNA();
-        h.Hora = Trim(FDAOPontoHora->GetHORA());
-        h.TipoFalta = FDAOPontoHora->FieldByName("BDTIPOFALTA").IsNull()
-                          ? 0
-                          : FDAOPontoHora->FieldByName("BDTIPOFALTA").AsInteger();
-        h.Origem = FDAOPontoHora->GetORIGEM();
-        FCarga->Horas[FDAOPontoHora->FieldByName("BDCODPONTO").AsLargeInt()].push_back(h);
+    const TFolhasEmpresaPonto* folhasMes = nullptr;
+    if (LoteFolhas(wEmpresa, wFuncionario, ref, folhasMes)) {
+        auto f = folhasMes->Folhas.find(wFuncionario);
+        FCarga->Mes = f == folhasMes->Folhas.end() ? TFolhaPonto() : f->second;
+        LoteLeHoras(wEmpresa, ref);
+        for (const auto& [data, linha] : FCarga->Mes.PorData) {
+            auto h = folhasMes->Horas.find(linha.Codigo);
+            if (h != folhasMes->Horas.end()) FCarga->Horas[linha.Codigo] = h->second;
+        }
+    } else {
+        FDAOPonto->Select_RefPonto(wEmpresa, wFuncionario, ref);
+        LeFolhaPonto(*FDAOPonto, FCarga->Mes);
+        FDAOPontoHora->Select_Dias(FCarga->Mes.Codigos);
+        for (FDAOPontoHora->First(); !FDAOPontoHora->Eof(); FDAOPontoHora->Next()) {
+            THoraPonto h;
+            h.Coluna = FDAOPontoHora->GetCOLUNA();
+            h.Hora = Trim(FDAOPontoHora->GetHORA());
+            h.TipoFalta = FDAOPontoHora->FieldByName("BDTIPOFALTA").IsNull()
+                              ? 0
+                              : FDAOPontoHora->FieldByName("BDTIPOFALTA").AsInteger();
+            h.Origem = FDAOPontoHora->GetORIGEM();
+            FCarga->Horas[FDAOPontoHora->FieldByName("BDCODPONTO").AsLargeInt()].push_back(h);
+        }
+        for (auto& [c, v] : FCarga->Horas)
+            std::stable_sort(v.begin(), v.end(),
+                             [](const THoraPonto& a, const THoraPonto& b) { return a.Coluna < b.Coluna; });
     }
-    for (auto& [c, v] : FCarga->Horas)
-        std::stable_sort(v.begin(), v.end(), [](const THoraPonto& a, const THoraPonto& b) { return a.Coluna < b.Coluna; });
     FCarga->HorasCarregadas = true;
     const bool intermitente = Intermitente();
     if (intermitente) DAOCalcInterm_Select(wEmpresa, wFuncionario, wDataInicial, wDataFinal);
@@ -806,8 +849,14 @@ void TApuracaoPontoMirto::CarregaPonto() {
     // period).
     const int refAnt = ref % 100 == 1 ? (ref / 100 - 1) * 100 + 12 : ref - 1;
     TFolhaPonto anterior;
-    FDAOPonto->Select_RefPonto(wEmpresa, wFuncionario, refAnt);
-    LeFolhaPonto(*FDAOPonto, anterior);
+    const TFolhasEmpresaPonto* folhasAnt = nullptr;
+    if (LoteFolhas(wEmpresa, wFuncionario, refAnt, folhasAnt)) {
+        auto f = folhasAnt->Folhas.find(wFuncionario);
+        if (f != folhasAnt->Folhas.end()) anterior = f->second;
+    } else {
+        FDAOPonto->Select_RefPonto(wEmpresa, wFuncionario, refAnt);
+        LeFolhaPonto(*FDAOPonto, anterior);
+    }
 
     bool carregouAnterior = false;
     std::string ccAnterior;
@@ -843,14 +892,16 @@ void TApuracaoPontoMirto::CarregaPonto() {
                 if (!antes) antes = anterior.Linha(DeInt(x - 1));
                 if (antes) {
                     ccAnterior = IntToStr(antes->Ordem);
+                } else if (const int* ordem = nullptr; LoteOrdemDoDia(wEmpresa, wFuncionario, DeInt(x - 1), ordem)) {
+                    if (ordem) ccAnterior = IntToStr(*ordem);
                 } else {
-                TSQLMGRDoPool q;
-                q->CommandText("SELECT BDORDEM FROM KRHP_EMP_PONTO WHERE (BDCODEMP = " + IntToStr(wEmpresa) + ")" +
-                                   " AND (BDCODCOL = " + IntToStr(wFuncionario) + ")" + " AND (BDDATAINT = " +
-                                   ChaveDia(DeInt(x - 1)) + ")",
-                               0);
-                if (!q->IsEmpty() && !q->FieldByName("BDORDEM").IsNull())
-                    ccAnterior = IntToStr(q->FieldByName("BDORDEM").AsInteger());
+                    TSQLMGRDoPool q;
+                    q->CommandText("SELECT BDORDEM FROM KRHP_EMP_PONTO WHERE (BDCODEMP = " + IntToStr(wEmpresa) +
+                                       ")" + " AND (BDCODCOL = " + IntToStr(wFuncionario) + ")" +
+                                       " AND (BDDATAINT = " + ChaveDia(DeInt(x - 1)) + ")",
+                                   0);
+                    if (!q->IsEmpty() && !q->FieldByName("BDORDEM").IsNull())
+                        ccAnterior = IntToStr(q->FieldByName("BDORDEM").AsInteger());
                 }
             }
             dia->wCCTomador = ccAnterior;
@@ -861,7 +912,13 @@ void TApuracaoPontoMirto::CarregaPonto() {
 
     // The previous period, with the pay items stored for its days.
     std::unordered_map<int64_t, std::vector<std::pair<int, Currency>>> verbasAnt;
-    if (!anterior.Vazia()) {
+    if (!anterior.Vazia() && folhasAnt) {
+        LoteLeVerbas(wEmpresa, refAnt);
+        for (const auto& [data, linha] : anterior.PorData) {
+            auto v = folhasAnt->Verbas.find(linha.Codigo);
+            if (v != folhasAnt->Verbas.end()) verbasAnt[linha.Codigo] = v->second;
+        }
+    } else if (!anterior.Vazia()) {
         FDAOPontoVerba->Select_Dias(anterior.Codigos);
         for (FDAOPontoVerba->First(); !FDAOPontoVerba->Eof(); FDAOPontoVerba->Next())
             verbasAnt[FDAOPontoVerba->FieldByName("BDCODPONTO").AsLargeInt()].emplace_back(
@@ -894,7 +951,16 @@ void TApuracaoPontoMirto::CarregaPonto() {
     }
 
     // The month's manual corrections.
-    if (!FCarga->Mes.Vazia()) {
+    if (!FCarga->Mes.Vazia() && folhasMes) {
+        LoteLeManuais(wEmpresa, ref);
+        auto m = folhasMes->Manuais.find(wFuncionario);
+        if (m != folhasMes->Manuais.end())
+            for (const TManualLinhaPonto& l : m->second) {
+                TDataPontoMirto* dia = FindDataPontoCod(l.CodPonto);
+                if (!dia) continue;
+                FListPontoManual->SetAlteracao(dia->wData, l.Coluna, l.HoraAnt, l.HoraAtu, l.Observacao);
+            }
+    } else if (!FCarga->Mes.Vazia()) {
         FDAOPontoManual->Select_Dias(FCarga->Mes.Codigos);
         for (FDAOPontoManual->First(); !FDAOPontoManual->Eof(); FDAOPontoManual->Next()) {
             TDataPontoMirto* dia = FindDataPontoCod(FDAOPontoManual->FieldByName("BDCODPONTO").AsLargeInt());
@@ -950,8 +1016,12 @@ void TApuracaoPontoMirto::CarregaPontoSoDoArquivo() {
 
 TConfigPontoQEV* TApuracaoPontoMirto::CarregaDadosConfig(int prCodEmp, int prCodFun, const std::string& prAnoMes) {
     const int ref = std::atoi(prAnoMes.c_str());
-    DAOVinc_Select(prCodEmp, prCodFun, ref);
-    const int sind = FDAOVinc->IsEmpty() ? 0 : FDAOVinc->FieldByName("BDCODSINTRAB").AsInteger();
+    bool achou = false;
+    int sind = 0;
+    if (!LoteSindicato(prCodEmp, prCodFun, ref, achou, sind)) {
+        DAOVinc_Select(prCodEmp, prCodFun, ref);
+        sind = FDAOVinc->IsEmpty() ? 0 : FDAOVinc->FieldByName("BDCODSINTRAB").AsInteger();
+    }
     return new TConfigPontoMirto(this, prCodEmp, sind, prCodFun, ref);
 }
 
@@ -984,50 +1054,45 @@ TDadosVerbaPonto* TApuracaoPontoMirto::CarregaDadosVerba(int, int, int prVerba, 
 TDadosFuncPonto* TApuracaoPontoMirto::CarregaDadosFun(int prCodEmp, int prCodFun, const std::string& prAnoMes) {
     FTemTransferencia = false;
     FDataDaTransferencia = TDateTime();
-    TSQLMGRDoPool q;
-    q->SetCompentencia(std::atoi(prAnoMes.c_str()));
-    q->CommandText(
-        "select CALCEMP.BDFECHAMESEMP,COALESCE(BDDATATRFCOL, COL.BDDATAADMCOL) AS BDDATAADMCOL,  CASE  WHEN "
-        "BDDATATRFCOL IS NOT NULL THEN " +
-            QuotedStr("TRUE") + " " + " ELSE " + QuotedStr("FALSE") + " " + " END TEMTRANSFERENCIA, " +
-            " BDDATATRFCOL, " + " RESC.BDDATARESCISAO, RESC.BDDESCANSOINDENIZADO," +
-            " CALC.BDTIPOCOL, CALC.BDHORASDIARIASCOL, CALC.BDPERCNOTURNOCOL, CALC.BDINCIDNOTURNOCOL" +
-            " from VW_KRHF_BASE_TEMPCALC CALCEMP" +
-            " left outer join KRH_EMP_TCOLCON COL on (COL.BDCODEMP = CALCEMP.BDCODEMP)" +
-            " left outer join KRH_EMP_TCOLCON_PARTIDA PAR on (PAR.BDCODEMP = COL.BDCODEMP AND PAR.BDCODCOL = "
-            "COL.BDCODCOL) " +
-            " left outer join KRH_EMP_TRESCISAO RESC on (RESC.BDCODEMP = COL.BDCODEMP) and (RESC.BDCODCOL = "
-            "COL.BDCODCOL)" +
-            " left outer join VW_KRHF_EMP_TCOL_CALC CALC on (CALC.BDCODEMP = COL.BDCODEMP) and (CALC.BDCODCOL = "
-            "COL.BDCODCOL)" +
-            " where (CALCEMP.BDCODEMP = " + IntToStr(prCodEmp) + ")" + " and (CALC.BDCODCOL = " +
-            IntToStr(prCodFun) + ")" +
-            // The same employee named on the contract table, so that the database reaches him by
-            // key instead of joining every employee of the company first.
-            " and (COL.BDCODCOL = " + IntToStr(prCodFun) + ")",
-        0);
+    const int ref = std::atoi(prAnoMes.c_str());
+    const TLinhaFunPonto* l = nullptr;
+    // The engine asks again after clearing its own caches; the rows do not change under it.
+    auto lida = FCarga->Funcionario.find(ref);
+    if (lida != FCarga->Funcionario.end()) {
+        l = lida->second ? &*lida->second : nullptr;
+    } else if (!LoteFuncionario(prCodEmp, prCodFun, ref, l)) {
+        TSQLMGRDoPool q;
+        q->SetCompentencia(ref);
+        q->CommandText(SQLFuncionarioPonto(prCodEmp, prCodFun), 0);
+        auto& propria = FCarga->Funcionario[ref];
+        if (!q->IsEmpty()) {
+            propria.emplace();
+            LeLinhaFunPonto(*q, *propria);
+            l = &*propria;
+        }
+    } else {
+        FCarga->Funcionario[ref] = l ? std::optional<TLinhaFunPonto>(*l) : std::nullopt;
+    }
     auto* f = new TDadosFuncPonto();
     f->Empresa = prCodEmp;
     f->Funcionario = prCodFun;
     f->Competencia = prAnoMes;
-    if (!q->IsEmpty()) {
-        if (UpperCase(q->FieldByName("TEMTRANSFERENCIA").AsString()) == "TRUE") {
+    if (l) {
+        if (l->TemTransferencia) {
             FTemTransferencia = true;
-            FDataDaTransferencia = q->FieldByName("BDDATATRFCOL").AsDateTime();
+            FDataDaTransferencia = l->DataTransferencia;
         }
-        f->DiaFechamento = Intermitente() ? 30 : q->FieldByName("BDFECHAMESEMP").AsInteger();
+        f->DiaFechamento = Intermitente() ? 30 : l->FechaMes;
         f->ConverteHoraNoturna = false;
-        const int tipo = q->FieldByName("BDTIPOCOL").AsInteger();
-        f->Horista = tipo == 2 || tipo == 4;
-        f->HorasDiarias = Currency(q->FieldByName("BDHORASDIARIASCOL").AsFloat());
+        f->Horista = l->TipoCol == 2 || l->TipoCol == 4;
+        f->HorasDiarias = Currency(l->HorasDiarias);
         f->PodeDescDiaComp = true;
-        f->PercNoturno = Currency(q->FieldByName("BDPERCNOTURNOCOL").AsFloat());
-        const int inc = q->FieldByName("BDINCIDNOTURNOCOL").AsInteger();
-        f->IncNoturno = inc >= 1 && inc <= 4 ? TIncNoturnoPonto(inc) : inpNenhum;
-        f->DataAdmissao = q->FieldByName("BDDATAADMCOL").AsDateTime();
-        if (!q->FieldByName("BDDATARESCISAO").IsNull()) {
-            f->DataRescisao = q->FieldByName("BDDATARESCISAO").AsDateTime();
-            f->DescansoRescInd = UpperCase(q->FieldByName("BDDESCANSOINDENIZADO").AsString()) == "TRUE";
+        f->PercNoturno = Currency(l->PercNoturno);
+        f->IncNoturno = l->IncNoturno >= 1 && l->IncNoturno <= 4 ? TIncNoturnoPonto(l->IncNoturno) : inpNenhum;
+        f->DataAdmissao = l->DataAdmissao;
+        if (l->TemRescisao) {
+            f->DataRescisao = l->DataRescisao;
+            f->DescansoRescInd = l->DescansoIndenizado;
         }
     } else if (Intermitente()) {
         f->DiaFechamento = 30;
@@ -1084,6 +1149,11 @@ void TApuracaoPontoMirto::ListaSituacao(std::vector<TSitFerPonto>& prPeriodos, i
     auto it = FCarga->Situacoes.find(k);
     if (it == FCarga->Situacoes.end()) {
         std::vector<TSitFerPonto> v;
+        if (LoteSituacoes(prCodEmp, prCodFun, prDataIni, prDataFim, v)) {
+            it = FCarga->Situacoes.emplace(k, std::move(v)).first;
+            prPeriodos.insert(prPeriodos.end(), it->second.begin(), it->second.end());
+            return;
+        }
         FDAOSitCol->Select_SitPeriodo(prCodEmp, prCodFun, DataMDA(prDataIni), DataMDA(prDataFim));
         for (FDAOSitCol->First(); !FDAOSitCol->Eof(); FDAOSitCol->Next()) {
             TSitFerPonto s;
@@ -1103,6 +1173,11 @@ void TApuracaoPontoMirto::ListaFerias(std::vector<TSitFerPonto>& prPeriodos, int
     auto it = FCarga->Ferias.find(k);
     if (it == FCarga->Ferias.end()) {
         std::vector<TSitFerPonto> v;
+        if (LoteFerias(prCodEmp, prCodFun, prDataIni, prDataFim, v)) {
+            it = FCarga->Ferias.emplace(k, std::move(v)).first;
+            prPeriodos.insert(prPeriodos.end(), it->second.begin(), it->second.end());
+            return;
+        }
         FDAOFerias->Select_FerPeriodo(prCodEmp, prCodFun, DataMDA(prDataIni), DataMDA(prDataFim));
         for (FDAOFerias->First(); !FDAOFerias->Eof(); FDAOFerias->Next()) {
             TSitFerPonto s;
@@ -1168,8 +1243,14 @@ void TApuracaoPontoMirto::InternalSelecionaFeriados(TStringList& prDatas, TDateT
             if (FDAOCidade->IsEmpty() || FDAOCidade->GetCODUF() != f.UF) continue;
         }
         if (f.TemSind) {
-            DAOVinc_Select(wEmpresa, wFuncionario, mes);
-            if (FDAOVinc->IsEmpty() || FDAOVinc->FieldByName("BDCODSINTRAB").AsInteger() != f.Sind) continue;
+            bool achou = false;
+            int sind = 0;
+            if (!LoteSindicato(wEmpresa, wFuncionario, mes, achou, sind)) {
+                DAOVinc_Select(wEmpresa, wFuncionario, mes);
+                achou = !FDAOVinc->IsEmpty();
+                if (achou) sind = FDAOVinc->FieldByName("BDCODSINTRAB").AsInteger();
+            }
+            if (!achou || sind != f.Sind) continue;
         }
         prDatas.Add(ChaveDia(f.Data));
     }
@@ -1185,6 +1266,11 @@ void TApuracaoPontoMirto::ListaFeriadoFun(TStringList& prDatas, int, int, TDateT
 
 void TApuracaoPontoMirto::ListaFaltas(TStringList& prDatas, int prCodEmp, int prCodFun, TDateTime prDataIni,
                                       TDateTime prDataFim) {
+    std::vector<TDateTime> doLote;
+    if (LoteFaltas(prCodEmp, prCodFun, prDataIni, prDataFim, doLote)) {
+        for (TDateTime d : doLote) prDatas.Add(ChaveDia(d));
+        return;
+    }
     FDAOFaltasItens->SelectFaltasPeriodoAquisitivo(prCodEmp, prCodFun, prDataIni, prDataFim, false);
     for (FDAOFaltasItens->First(); !FDAOFaltasItens->Eof(); FDAOFaltasItens->Next())
         if (FDAOFaltasItens->FieldByName("BDTIPODSRFAL").AsInteger() == int(tdfDias) &&

@@ -144,6 +144,8 @@ void TApuracaoPontoMirto::ExcluiPontoNaTransacao(TTransacaoPonto& prTr, TOrigemP
 }
 
 void TApuracaoPontoMirto::InternalExcluiPonto(TOrigemPonto prOrigem, bool prFaltas, bool prLog) {
+    // A batch alive reads this employee's rows again from now on.
+    MarcaAlteradoNoLote(wEmpresa, wFuncionario);
     {
         TTransacaoPonto tr;
         ExcluiPontoNaTransacao(tr, prOrigem, prFaltas, prLog);
@@ -166,6 +168,7 @@ struct TPlanContrato {
 }  // namespace
 
 bool TApuracaoPontoMirto::GravaPonto(TOrigemPonto prOrigem, bool prSobrepor) {
+    MarcaAlteradoNoLote(wEmpresa, wFuncionario);
     const int ref = std::atoi(wAAAAMM.c_str());
     bool gravou = false;
     std::unique_ptr<TUploadApuracaoPonto> upload;
@@ -302,6 +305,7 @@ bool TApuracaoPontoMirto::GravaPonto(TOrigemPonto prOrigem, bool prSobrepor) {
 // ====================================================================== posting
 
 void TApuracaoPontoMirto::LancaPonto(TOrigemPonto) {
+    MarcaAlteradoNoLote(wEmpresa, wFuncionario);
     const int ref = std::atoi(wAAAAMM.c_str());
     const TDateTime data = EncodeDate(ref / 100, ref % 100, 1);
     std::unique_ptr<TPlanLancMGR> plan(TPlanLancMGR::CreateMgr(nullptr, false));
@@ -380,6 +384,7 @@ void TApuracaoPontoMirto::LancaPonto(TOrigemPonto) {
 // ====================================================================== emptied days
 
 void TApuracaoPontoMirto::GravaDiasZerados(TOrigemPonto, const std::string& prReferencia) {
+    MarcaAlteradoNoLote(wEmpresa, wFuncionario);
     TDateTime ini, fim;
     pPeriodoFechamento(prReferencia, ini, fim);
     CarregaPontoSoDoArquivo();
@@ -406,6 +411,7 @@ int TApuracaoPontoMirto::fMinutosBetween(TDateTime prData) {
 }
 
 void TApuracaoPontoMirto::CadastraFaltas(int prCodEmp, int prCodFun, TStringList&) {
+    MarcaFaltasAlteradasNoLote(wEmpresa, wFuncionario);
     const bool hmm = RetornaRefHorEmp();
     auto* cfg = dynamic_cast<TConfigPontoMirto*>(wConfigPonto);
     const bool transfNoPeriodo = FTemTransferencia && DataInt(FDataDaTransferencia) >= DataInt(wDataInicial) &&
@@ -472,6 +478,7 @@ void TApuracaoPontoMirto::CadastraFaltas(int prCodEmp, int prCodFun, TStringList
 }
 
 void TApuracaoPontoMirto::AjustaFaltas(int prCodEmp, int prCodCol, Currency prHorasExtras) {
+    MarcaFaltasAlteradasNoLote(wEmpresa, wFuncionario);
     if (SomenteCalcula()) return;
     const bool hmm = RetornaRefHorEmp();
     auto arred = [](Currency v) { return Arredonda(v.ToDouble(), 2); };

@@ -2,6 +2,8 @@
 // Private to the units of uApuracaoPontoMirto: the write transaction and the rows a load keeps.
 #include <map>
 #include <memory>
+#include <optional>
+#include <set>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -81,6 +83,81 @@ struct TFeriadoPonto {
 // The batch currently alive, none outside one.
 TLoteApuracaoPonto* LoteApuracaoAtual();
 
+// What the employee query of the month gives about one employee.
+struct TLinhaFunPonto {
+    bool TemTransferencia = false;
+    TDateTime DataTransferencia, DataAdmissao, DataRescisao;
+    bool TemRescisao = false, DescansoIndenizado = false;
+    int FechaMes = 0, TipoCol = 0, IncNoturno = 0;
+    double HorasDiarias = 0, PercNoturno = 0;
+};
+
+// The employee's kind in the month (the company pay items of absences and rest depend on it).
+struct TLinhaColRefPonto {
+    int TipoCol = 0, Grupo = 0, Categoria = 0, CategoriaESocial = 0;
+    bool Aulista = false;
+};
+
+// A manual punch correction as stored.
+struct TManualLinhaPonto {
+    int64_t CodPonto = 0;
+    int Coluna = 0;
+    std::string HoraAnt, HoraAtu, Observacao;
+};
+
+// The time sheets of a company and month read at once in a batch: each query runs the first time
+// an engine asks for it, as an engine alone would for its employee, and the employees' rows are
+// then found in memory.
+struct TFolhasEmpresaPonto {
+    std::unordered_map<int, TFolhaPonto> Folhas;                    // by employee
+    std::unordered_map<int64_t, std::vector<THoraPonto>> Horas;     // by day, by column
+    std::unordered_map<int, std::vector<TManualLinhaPonto>> Manuais;   // by employee, as stored
+    std::unordered_map<int64_t, std::vector<std::pair<int, Currency>>> Verbas;   // by day
+    bool HorasLidas = false, ManuaisLidos = false, VerbasLidas = false;
+};
+
+// An assignment row of the employee as the evaluation reads it.
+struct TVinculoPonto {
+    TDateTime DataCol, DataIniEscala, DataInicialEscala, DtaInicialFolga;
+    int CodQH = 0, CodPQua = 0, TipoJornada = 0, TipoEscala = 0, TipoRevezamento = 0;
+    int Trabalha = 0, Folga = 0, AlteraOrdemFolga = 0;
+    bool FolgasAlternadas = false;
+    bool Marcados[7] = {false, false, false, false, false, false, false};
+};
+// Reads the assignment rows of an open selection (the employee's, or with prPorColaborador every
+// employee's by BDCODCOL).
+void LeVinculosPonto(TDAOFactory& prQ, std::vector<TVinculoPonto>* prVinculos,
+                     std::unordered_map<int, std::vector<TVinculoPonto>>* prPorColaborador);
+
+// The batch's side of the loads (uApuracaoPontoMirto_Lote.cpp). Each answers false (and reads
+// nothing) outside a batch or for an employee something was written for in the batch, whose rows
+// are then read on their own as before.
+bool LoteFolhas(int prEmp, int prCol, int prRef, const TFolhasEmpresaPonto*& prFolhas);
+void LoteLeHoras(int prEmp, int prRef);
+void LoteLeManuais(int prEmp, int prRef);
+void LoteLeVerbas(int prEmp, int prRef);
+bool LoteFuncionario(int prEmp, int prCol, int prRef, const TLinhaFunPonto*& prLinha);
+bool LoteColRef(int prEmp, int prCol, int prRef, const TLinhaColRefPonto*& prLinha);
+bool LoteSituacoes(int prEmp, int prCol, TDateTime prIni, TDateTime prFim, std::vector<TSitFerPonto>& prPeriodos);
+bool LoteFerias(int prEmp, int prCol, TDateTime prIni, TDateTime prFim, std::vector<TSitFerPonto>& prPeriodos);
+// The employee's union in the month (prAchou false: no assignment row).
+bool LoteSindicato(int prEmp, int prCol, int prRef, bool& prAchou, int& prSindicato);
+// The employee's assignment rows up to a day, oldest first.
+bool LoteVinculos(int prEmp, int prCol, TDateTime prData,
+                  std::vector<TVinculoPonto>& prVinculos);
+// The days of whole-day absences entered by hand (not by the evaluation) in a range.
+bool LoteFaltas(int prEmp, int prCol, TDateTime prIni, TDateTime prFim, std::vector<TDateTime>& prDatas);
+// The service taker (BDORDEM) of the employee's stored day (prOrdem none: no day, or none given).
+bool LoteOrdemDoDia(int prEmp, int prCol, TDateTime prData, const int*& prOrdem);
+// The employee's rows change: the batch stops answering for him.
+void MarcaAlteradoNoLote(int prEmp, int prCol);
+// The employee's absences change: the batch stops answering for them.
+void MarcaFaltasAlteradasNoLote(int prEmp, int prCol);
+// The employee query of the month: one employee, or (prCol 0) every employee of the company with
+// BDCODCOL first.
+std::string SQLFuncionarioPonto(int prEmp, int prCol);
+void LeLinhaFunPonto(TDAOFactory& prQ, TLinhaFunPonto& prLinha);
+
 struct TRegrasMesPonto;
 struct TVerbasClassePonto;
 
@@ -92,6 +169,18 @@ struct TLoteApuracaoPonto::TDados {
     std::map<std::string, TDadosVerbaPonto> DadosVerba;          // "pay item.yyyymm"
     std::map<std::string, std::vector<TDiaQuadroPonto>> DiasQuadro;   // "plan.schedule"
     std::map<std::string, std::vector<TFeriadoPonto>> Feriados;    // "first month.last month"
+    // The company's rows of a month, by (company, month) or "company.first day.last day".
+    std::map<std::pair<int, int>, std::unique_ptr<TFolhasEmpresaPonto>> Folhas;
+    std::map<std::pair<int, int>, std::unordered_map<int, TLinhaFunPonto>> Funcionarios;
+    std::map<std::pair<int, int>, std::unordered_map<int, TLinhaColRefPonto>> ColRef;
+    std::map<std::string, std::unordered_map<int, std::vector<TSitFerPonto>>> Situacoes, Ferias;
+    std::map<std::pair<int, int>, std::unordered_map<int, int>> Sindicatos;   // (company, month)
+    std::map<std::string, std::unordered_map<int, std::vector<TVinculoPonto>>>
+        Vinculos;                                                                // "company.day"
+    std::map<std::string, std::unordered_map<int, std::vector<TDateTime>>> Faltas;   // "company.first.last"
+    std::map<std::pair<int, int>, std::unordered_map<int, std::optional<int>>> Ordens;   // (company, day)
+    // Employees something was written for while the batch lived.
+    std::set<std::pair<int, int>> Alterados, FaltasAlteradas;
 };
 
 struct TApuracaoPontoMirto::TEstadoCarga {
@@ -99,13 +188,7 @@ struct TApuracaoPontoMirto::TEstadoCarga {
     std::unordered_map<int64_t, std::vector<THoraPonto>> Horas;   // hour rows of the month's days
     bool HorasCarregadas = false;
     // Assignment rows of the employee, oldest first.
-    struct TVinculo {
-        TDateTime DataCol, DataIniEscala, DataInicialEscala, DtaInicialFolga;
-        int CodQH = 0, CodPQua = 0, TipoJornada = 0, TipoEscala = 0, TipoRevezamento = 0;
-        int Trabalha = 0, Folga = 0, AlteraOrdemFolga = 0;
-        bool FolgasAlternadas = false;
-        bool Marcados[7] = {false, false, false, false, false, false, false};
-    };
+    using TVinculo = TVinculoPonto;
     std::vector<TVinculo> Vinculos;
     bool VinculosCarregados = false;
     // Weekday rows of a schedule ("plan.schedule").
@@ -122,6 +205,7 @@ struct TApuracaoPontoMirto::TEstadoCarga {
     // after clearing its own caches, and these rows do not change under it.
     std::map<std::string, std::vector<std::string>> Feriados;
     std::map<std::string, std::vector<TSitFerPonto>> Situacoes, Ferias;
+    std::map<int, std::optional<TLinhaFunPonto>> Funcionario;    // by month; empty: no row
 };
 
 // H.MM (the decimals are minutes) and decimal hours.

@@ -289,3 +289,117 @@ TEST_F(ApuracaoBancoTest, ABatchReadsTheCompanysRulesOnceAndGivesTheSameCards) {
     EXPECT_FALSE(sozinho.second.empty());
     EXPECT_LE(segundo.first + 8, sozinho.first);
 }
+
+namespace {
+
+// What an evaluation gives, day by day and for the month, with the stored keys it read.
+struct Resultado {
+    std::vector<std::tuple<int, int, int64_t, std::string, Cartao>> Dias;
+    Cartao Mes;
+    bool operator==(const Resultado&) const = default;
+};
+
+Resultado Avalia(int prCol) {
+    TComponent dono;
+    auto* p = new TApuracaoPontoMirto(&dono, 1, prCol, "202403");
+    p->CarregaPonto();
+    p->pCalculaPonto(true);
+    Resultado r;
+    for (int i = 0; i < p->fDataPontoCount(); ++i) {
+        auto* d = static_cast<TDataPontoMirto*>(p->fGetDataPonto(i));
+        r.Dias.emplace_back(int(d->wData.Val), int(d->wTipoSitFer), d->FCodPonto, d->wCCTomador,
+                            Ordena(d->wCartaoPonto));
+    }
+    r.Mes = Ordena(p->wCartaoPontoAgr);
+    return r;
+}
+
+// Three employees of company 1: the first with an unjustified absence and a previous month's
+// day with its pay items; the second under another union, with punches, a manual correction,
+// vacations and a holiday of his union; the third without punches, with a leave and a whole-day
+// absence entered by hand.
+void TresColaboradores() {
+    DadosTeste dados;
+    VerbasBase(dados);
+    SemanaNormal(dados, {13});
+    dados.Batidas(D(2024, 3, 13), "", DiaNJ);
+    RegrasDb r;
+    r.DSRDias = true;
+    Script(LinhasDoCenario(dados, r, 202403));
+    std::vector<std::string> s = {
+        "insert into KRHP_EMP_PONTO (BDCODPONTO, BDCODEMP, BDCODCOL, BDDATA, BDREFPONTO, BDORDEM) values (900, 1, 1, "
+        "'2024-02-29', 202402, 4)",
+        "insert into KRHP_EMP_PONTO_VERBA (BDCODPONTO, BDCODVERBA, BDREFERENCIA) values (900, " + IntToStr(vNJDia) +
+            ", 1)",
+        "insert into KRH_BASE_TSINDTRAB (BDCODSINTRAB, BDDESCSINTRAB) values (2, 'Outro')",
+        "insert into TFERIADOS (BDCODFER, BDDATAFER, BDCODSINTRAB) values (90, '2024-03-06', 2)",
+        "insert into KRH_EMP_TFERIAS (BDCODEMP, BDCODCOL, BDINIPERAQUISFE, BDCODFE, BDINIPERGOZOFE, BDFIMPERGOZOFE) "
+        "values (1, 2, '2023-01-01', 1, '2024-03-18', '2024-03-22')",
+        "insert into KRH_EMP_TSITCOL (BDCODEMP, BDCODCOL, BDDATAINISEFIP, BDCODSIT, BDDATAINISIT, BDDATAFIMSIT) "
+        "values (1, 3, '2024-03-11', 1, '2024-03-11', '2024-03-15')",
+        "insert into KRH_EMP_TFALTAS_ITENS (BDCODEMP, BDCODCOL, BDREFFAL, BDDATAFAL, BDTIPOFAL, BDHORASFAL, "
+        "BDTIPODSRFAL, BDCODTIPO) values (1, 3, 202403, '2024-03-20', 1, 8, 0, 5)",
+    };
+    for (int c : {2, 3}) {
+        const std::string k = IntToStr(c);
+        s.push_back("insert into KRH_EMP_TCOLCON (BDCODEMP, BDCODCOL, BDDATAADMCOL) values (1, " + k + ", '2010-01-01')");
+        s.push_back("insert into KRHF_EMP_TCOL_CALC (BDCODEMP, BDCODCOL, BDREFCOL, BDTIPOCOL, BDHORASDIARIASCOL) "
+                    "values (1, " + k + ", 200001, 0, 8)");
+        s.push_back("insert into KRH_EMP_TCOL_VINC (BDCODEMP, BDCODCOL, BDREFCOL, BDCODSINTRAB) values (1, " + k +
+                    ", 200001, " + IntToStr(c == 2 ? 2 : 1) + ")");
+        s.push_back("insert into KRH_EMP_TCOL_VINCDIA (BDCODEMP, BDCODCOL, BDDATACOL, BDCODPQUA, BDCODQH) values (1, " +
+                    k + ", '2000-01-01', 1, 1)");
+    }
+    for (int dia : {4, 5, 6, 7, 8}) {
+        const std::string cod = IntToStr(1000 + dia);
+        s.push_back("insert into KRHP_EMP_PONTO (BDCODPONTO, BDCODEMP, BDCODCOL, BDDATA, BDREFPONTO, BDORDEM) values (" +
+                    cod + ", 1, 2, '2024-03-0" + IntToStr(dia) + "', 202403, 2)");
+        const char* horas[] = {"08:00", "12:00", "13:00", dia == 7 ? "19:00" : "17:00"};
+        for (int c = 0; c < 4; ++c)
+            s.push_back("insert into KRHP_EMP_PONTO_HORA (BDCODPONTO, BDCOLUNA, BDHORA, BDTIPOFALTA, BDORIGEM) values (" +
+                        cod + ", " + IntToStr(c) + ", '" + horas[c] + "', 0, 1)");
+    }
+    s.push_back("insert into KRHP_EMP_PONTO_MANUAL (BDCODPONTO, BDSEQUENCIAL, BDCOLUNA, BDHORAANT, BDHORAATU, "
+                "BDOBSERVACAO) values (1005, 1, 0, '07:30', '08:00', 'Ajuste')");
+    Script(s);
+}
+
+}  // namespace
+
+TEST_F(ApuracaoBancoTest, ABatchOfSeveralEmployeesGivesEachWhatHeGetsAloneWithoutAStatementPerEmployee) {
+    TresColaboradores();
+    const Resultado sozinhos[] = {Avalia(1), Avalia(2), Avalia(3)};
+    EXPECT_FALSE(sozinhos[0].Mes.empty());
+    EXPECT_NE(sozinhos[0].Mes, sozinhos[1].Mes);
+    int comandos = 0;
+    SetObservadorSQL([&](const std::string&) { ++comandos; });
+    TLoteApuracaoPonto lote;
+    for (int c : {1, 2, 3}) {
+        SCOPED_TRACE(c);
+        comandos = 0;
+        EXPECT_EQ(Avalia(c), sozinhos[c - 1]);
+        // Once the first employee has read the company's rows, the third (the first one's union
+        // and kind) runs no statement of his own.
+        if (c == 3) EXPECT_EQ(comandos, 0);
+    }
+    SetObservadorSQL(nullptr);
+}
+
+TEST_F(ApuracaoBancoTest, AnEmployeeStoredInABatchIsReadAgainAsStored) {
+    TresColaboradores();
+    Resultado noLote;
+    {
+        TLoteApuracaoPonto lote;
+        Avalia(2);
+        const Resultado antes = Avalia(1);
+        TComponent dono;
+        auto* p = new TApuracaoPontoMirto(&dono, 1, 1, "202403");
+        p->CarregaPonto();
+        p->pCalculaPonto(true);
+        ASSERT_TRUE(p->GravaPonto(opApuracao, true));
+        noLote = Avalia(1);
+        // Storing gave the month new day keys: the batch must not give the ones it read before.
+        EXPECT_NE(noLote.Dias, antes.Dias);
+    }
+    EXPECT_EQ(noLote, Avalia(1)) << "the same as an evaluation alone after storing";
+}
