@@ -9,7 +9,27 @@ std::vector<std::unique_ptr<TDataModuleQEV>>& Modules() {
     static std::vector<std::unique_ptr<TDataModuleQEV>> m;
     return m;
 }
+
+// The modules of the calling thread while a TModulosDaThread lives on it.
+thread_local std::vector<std::unique_ptr<TDataModuleQEV>>* tModulosDaThread = nullptr;
+
+// The thread's own module standing for a registered one: made (unattached) on first use.
+TDataModuleQEV& DaThread(const TDataModuleQEV& prRegistrado) {
+    auto& locais = *tModulosDaThread;
+    for (auto& m : locais)
+        if (m->Name() == prRegistrado.Name()) return *m;
+    locais.push_back(std::make_unique<TDataModuleQEV>(
+        prRegistrado.Name(), prRegistrado.Params()));
+    return *locais.back();
+}
 }  // namespace
+
+TModulosDaThread::TModulosDaThread() : FAnterior(tModulosDaThread) { tModulosDaThread = &FModulos; }
+
+TModulosDaThread::~TModulosDaThread() {
+    tModulosDaThread = FAnterior;
+    FModulos.clear();
+}
 
 TDataModuleQEV& RegisterDataModule(const std::string& Name, const TFBConnectionParams& Params) {
     auto& mods = Modules();
@@ -30,7 +50,7 @@ bool HasDataModule(const std::string& Name) {
 
 TDataModuleQEV& GetDataModule(const std::string& Name) {
     for (auto& m : Modules())
-        if (SameText(m->Name(), Name)) return *m;
+        if (SameText(m->Name(), Name)) return tModulosDaThread ? DaThread(*m) : *m;
     throw Exception("Módulo de dados '" + Name + "' não encontrado.");
 }
 
@@ -45,7 +65,7 @@ void ClearDataModules() { Modules().clear(); }
 TDataModuleQEV& DefaultDataModule() {
     auto& mods = Modules();
     if (mods.empty()) throw Exception("Nenhum banco de dados aberto.");
-    return *mods.front();
+    return tModulosDaThread ? DaThread(*mods.front()) : *mods.front();
 }
 
 }  // namespace ondrel
