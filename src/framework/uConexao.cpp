@@ -2,6 +2,9 @@
 
 #include "framework/SysUtils.h"
 
+#include <exception>
+#include <mutex>
+
 namespace ondrel {
 
 namespace {
@@ -22,16 +25,55 @@ TDataModuleQEV& DaThread(const TDataModuleQEV& prRegistrado) {
         prRegistrado.Name(), prRegistrado.Params()));
     return *locais.back();
 }
+
+// The modules of workers that have finished, kept with their attachments and prepared statements
+// for the next workers over the same registered modules: a worker's first statements then cost
+// what the host's own do. Dropped whenever the registered modules change.
+struct TReservaModulos {
+    std::mutex Trava;
+    std::vector<std::vector<std::unique_ptr<TDataModuleQEV>>> Conjuntos;
+};
+TReservaModulos& Reserva() {
+    static TReservaModulos r;
+    return r;
+}
+constexpr size_t kConjuntosReservados = 64;
+
+void EsvaziaReserva() {
+    std::vector<std::vector<std::unique_ptr<TDataModuleQEV>>> fora;
+    {
+        std::lock_guard<std::mutex> l(Reserva().Trava);
+        fora.swap(Reserva().Conjuntos);
+    }
+}
 }  // namespace
 
-TModulosDaThread::TModulosDaThread() : FAnterior(tModulosDaThread) { tModulosDaThread = &FModulos; }
+TModulosDaThread::TModulosDaThread() : FAnterior(tModulosDaThread), FExcecoes(std::uncaught_exceptions()) {
+    {
+        std::lock_guard<std::mutex> l(Reserva().Trava);
+        if (!Reserva().Conjuntos.empty()) {
+            FModulos = std::move(Reserva().Conjuntos.back());
+            Reserva().Conjuntos.pop_back();
+        }
+    }
+    tModulosDaThread = &FModulos;
+}
 
 TModulosDaThread::~TModulosDaThread() {
     tModulosDaThread = FAnterior;
-    FModulos.clear();
+    // A thread that ends on an error may have lost its connections: they go.
+    if (std::uncaught_exceptions() > FExcecoes) return;
+    try {
+        for (auto& m : FModulos) m->ConnectionNoAttach().Rollback();
+    } catch (...) {
+        return;
+    }
+    std::lock_guard<std::mutex> l(Reserva().Trava);
+    if (Reserva().Conjuntos.size() < kConjuntosReservados) Reserva().Conjuntos.push_back(std::move(FModulos));
 }
 
 TDataModuleQEV& RegisterDataModule(const std::string& Name, const TFBConnectionParams& Params) {
+    EsvaziaReserva();
     auto& mods = Modules();
     for (auto& m : mods)
         if (SameText(m->Name(), Name)) {
@@ -60,7 +102,10 @@ std::vector<std::string> DataModuleNames() {
     return r;
 }
 
-void ClearDataModules() { Modules().clear(); }
+void ClearDataModules() {
+    EsvaziaReserva();
+    Modules().clear();
+}
 
 TDataModuleQEV& DefaultDataModule() {
     auto& mods = Modules();

@@ -44,9 +44,10 @@ TDataModuleQEV& DefaultDataModule();
 // the same database: its own attachment and transaction, attached on first use. Several threads
 // thus work on one database side by side, each through the managers it makes, without sharing a
 // connection. The host's modules must stay registered while it lives; it is made and freed on the
-// same thread, and freeing it disconnects the thread's modules (what they did not commit is
-// undone). What the thread reads is what is committed: a worker does not see the host's
-// transaction.
+// same thread. Freed, it undoes what its modules did not commit and keeps them, attached with their
+// prepared statements, for the next thread that makes one (until the registered modules change);
+// freed while an error propagates, it disconnects them. What the thread reads is what is
+// committed: a worker does not see the host's transaction.
 class TModulosDaThread {
 public:
     TModulosDaThread();
@@ -57,6 +58,7 @@ public:
 private:
     std::vector<std::unique_ptr<TDataModuleQEV>> FModulos;
     std::vector<std::unique_ptr<TDataModuleQEV>>* FAnterior;
+    int FExcecoes;
 };
 
 }  // namespace ondrel
