@@ -173,6 +173,18 @@ TRHCOLAB_CONTR* CarregaContexto(TComponent* prDono, int prCompetencia, int prEmp
     return ctx;
 }
 
+// The condition of the employees' range the caller asked for ("" for all of them).
+std::string FiltroFaixa(const TOpcoesCalculoMes& o) {
+    std::string f;
+    if (o.ColaboradorDe) f = "BDCODCOL >= " + IntToStr(o.ColaboradorDe);
+    if (o.ColaboradorAte) f += (f.empty() ? "" : " and ") + std::string("BDCODCOL <= ") + IntToStr(o.ColaboradorAte);
+    return f.empty() ? f : "(" + f + ")";
+}
+
+bool NaFaixa(const TOpcoesCalculoMes& o, int prCol) {
+    return (!o.ColaboradorDe || prCol >= o.ColaboradorDe) && (!o.ColaboradorAte || prCol <= o.ColaboradorAte);
+}
+
 // The employee on the context's current row: his pay items, in catalogue order, through the
 // parser. A formula's error stays on its pay item; any other error names the employee.
 TColaboradorMes CalculaColaborador(const TDadosMes& d, TRHCOLAB_CONTR* ctx, TParserFormulaRH* p,
@@ -330,7 +342,10 @@ private:
             TModulosDaThread wModulos;
             TComponent dono;
             TParserFormulaRH* p = nullptr;
-            TRHCOLAB_CONTR* ctx = CarregaContexto(&dono, FCompetencia, FDados.Empresa, Filtro(w), p);
+            std::string wFiltro = Filtro(w);
+            const std::string wFaixa = FiltroFaixa(FOpcoes);
+            if (!wFaixa.empty()) wFiltro = wFiltro.empty() ? wFaixa : "(" + wFiltro + " and " + wFaixa + ")";
+            TRHCOLAB_CONTR* ctx = CarregaContexto(&dono, FCompetencia, FDados.Empresa, wFiltro, p);
             {
                 std::lock_guard<std::mutex> l(FTrava);
                 FLinhas[w] = size_t(ctx->RecordCount());
@@ -412,16 +427,17 @@ TCalculoMes CalculaMes(int prEmpresa, int prCompetencia, const TOpcoesCalculoMes
     TDadosMes d;
     CarregaDadosMes(d, r, prEmpresa, prCompetencia);
 
-    if (prOpcoes.Processos > 1 && d.Nomes.size() > 1) {
-        std::vector<int> wCodigos;
-        for (auto& [c, n] : d.Nomes) wCodigos.push_back(c);
+    std::vector<int> wCodigos;
+    for (auto& [c, n] : d.Nomes)
+        if (NaFaixa(prOpcoes, c)) wCodigos.push_back(c);
+    if (prOpcoes.Processos > 1 && wCodigos.size() > 1) {
         TMesEmParalelo(d, prOpcoes, prCompetencia, wCodigos, prOpcoes.Processos).Executa(r);
         return r;
     }
 
     TComponent dono;
     TParserFormulaRH* p = nullptr;
-    TRHCOLAB_CONTR* ctx = CarregaContexto(&dono, prCompetencia, prEmpresa, "", p);
+    TRHCOLAB_CONTR* ctx = CarregaContexto(&dono, prCompetencia, prEmpresa, FiltroFaixa(prOpcoes), p);
     if (prOpcoes.AoIniciar) prOpcoes.AoIniciar(r, size_t(ctx->RecordCount()));
     for (ctx->First(); !ctx->Eof(); ctx->Next()) Entrega(r, prOpcoes, CalculaColaborador(d, ctx, p, prOpcoes));
     return r;

@@ -54,6 +54,10 @@ struct TOpcoesCalculoMes {
     // in the database (not what the caller's transaction has not committed). 1 (or less): the
     // month is calculated on the caller's thread and connection.
     int Processos = 1;
+    // Only the employees whose codes lie between these (each bound taken when not 0): a large
+    // company shared among several processes or machines, one range each.
+    int ColaboradorDe = 0;
+    int ColaboradorAte = 0;
     // Receives the month's heading (company, its name and the competence; Colaboradores empty)
     // and how many employees will follow, once the context is loaded and before the first
     // employee: what a host that prints or writes as it goes needs first.

@@ -156,6 +156,27 @@ TEST_F(CalculoMesProcessosTest, CallbackGetsEveryEmployeeInOrderAndHoldsNone) {
     }
 }
 
+// A range of employees (a large company shared among machines): the whole month's employees in
+// the range, calculated the same, on one worker or several.
+TEST_F(CalculoMesProcessosTest, RangeOfEmployeesIsTheWholeMonthsSlice) {
+    const TCalculoMes inteiro = CalculaMes(2, 202403);
+    TCalculoMes esperado = inteiro;
+    esperado.Colaboradores.clear();
+    for (const TColaboradorMes& c : inteiro.Colaboradores)
+        if (c.CodCol >= 50 && c.CodCol <= 121) esperado.Colaboradores.push_back(c);
+    ASSERT_EQ(esperado.Colaboradores.size(), 24u);
+    const std::string texto = CapturaSaida([&](std::FILE* f) { ImprimeCalculoMes(esperado, f); });
+    for (int p : {1, 3}) {
+        SCOPED_TRACE(std::to_string(p) + " processos");
+        TOpcoesCalculoMes o;
+        o.Processos = p;
+        o.ColaboradorDe = 50;
+        o.ColaboradorAte = 121;
+        const TCalculoMes c = CalculaMes(2, 202403, o);
+        EXPECT_EQ(CapturaSaida([&](std::FILE* f) { ImprimeCalculoMes(c, f); }), texto);
+    }
+}
+
 // An error escaping one employee's calculation fails the month, whatever worker meets it: raised
 // naming the employee, the other workers stopped, no employee from him on handed over. A formula's
 // error is no such failure (the table above prints it on its pay item).
