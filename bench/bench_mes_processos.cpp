@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "bench/BenchSupport.h"
+#include "framework/FBClient.h"
 #include "framework/SysUtils.h"
 #include "framework/uObjectDAO.h"
 #include "framework/uPublicas.h"
@@ -89,12 +90,27 @@ void EscreveEmpresas() {
     if (!erro.empty()) throw Exception(erro);
 }
 
+// The server's password, given to the host's connections through the environment only while the
+// server's database is open: with a password, an embedded path that the engine refuses goes on to
+// a server on the machine, which finds the file held by this process.
+std::string& SenhaServidor() {
+    static std::string s;
+    return s;
+}
+
 const std::string& BancoEmbutido() {
     static bool escrito = false;
+    ::unsetenv("ONDREL_DB_PASSWORD");
     const std::string& b = bench::BancoBench("mesprocessos", {});
     if (!escrito) {
         EscreveEmpresas();
         escrito = true;
+        // An attachment of its own keeps the database open in the engine while the host's
+        // modules go to the server and come back: the engine does not reopen a file it is still
+        // closing.
+        static TFBConnection aberto(HostConnectionParams(b));
+        aberto.Connect();
+        bench::Limpezas().insert(bench::Limpezas().begin(), [] { aberto.Disconnect(); });
     }
     return b;
 }
@@ -103,6 +119,7 @@ const std::string& BancoEmbutido() {
 const std::string& BancoServidor() {
     static std::string banco;
     if (!banco.empty()) {
+        ::setenv("ONDREL_DB_PASSWORD", SenhaServidor().c_str(), 1);
         OpenHostDatabase(banco);
         return banco;
     }
@@ -118,6 +135,7 @@ const std::string& BancoServidor() {
     std::string senha = p && std::fgets(buf, sizeof buf, p) ? buf : "";
     if (!p || ::pclose(p) != 0 || senha.empty()) throw Exception("O servidor Firebird do benchmark não iniciou.");
     while (!senha.empty() && (senha.back() == '\n' || senha.back() == '\r')) senha.pop_back();
+    SenhaServidor() = senha;
     ::setenv("ONDREL_DB_PASSWORD", senha.c_str(), 1);
     bench::Limpezas().push_back([script, dir] {
         CloseHostDatabase();

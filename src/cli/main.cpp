@@ -51,7 +51,8 @@ const char* const kUso =
     "                      opção, o mês corrente.\n"
     "  --processos N       calcula o mês em N processos paralelos, cada um com sua conexão ao\n"
     "                      banco de dados e sua parte dos colaboradores (o resultado é o mesmo);\n"
-    "                      sem esta opção, um por núcleo do computador.\n"
+    "                      sem esta opção, um por núcleo do computador, cada um com 200\n"
+    "                      colaboradores pelo menos.\n"
     "  --tabelas           lista também as tabelas e visões com o número de linhas de cada uma.\n"
     "  --create-template CAMINHO\n"
     "                      para os testes: cria o banco de dados modelo, sem gravação\n"
@@ -228,8 +229,10 @@ int Executa(const TOpcoes& o) {
     }
     if (Danificado()) return 1;
     std::printf("\n");
+    // Without --processos, one worker per core, each worker for 200 employees at least: below
+    // that, a worker's own connections and context cost more than his share of the walk.
     const int processos = o.Processos ? o.Processos : int(std::max(1u, std::thread::hardware_concurrency()));
-    int erros = ExecutaCalculoMes(o.Empresa, WP_REFERENCIA, stdout, processos);
+    int erros = ExecutaCalculoMes(o.Empresa, WP_REFERENCIA, stdout, processos, o.Processos ? 1 : 200);
     if (Danificado()) return 1;
     if (o.Tabelas) {
         std::printf("\n");

@@ -430,8 +430,11 @@ TCalculoMes CalculaMes(int prEmpresa, int prCompetencia, const TOpcoesCalculoMes
     std::vector<int> wCodigos;
     for (auto& [c, n] : d.Nomes)
         if (NaFaixa(prOpcoes, c)) wCodigos.push_back(c);
-    if (prOpcoes.Processos > 1 && wCodigos.size() > 1) {
-        TMesEmParalelo(d, prOpcoes, prCompetencia, wCodigos, prOpcoes.Processos).Executa(r);
+    // Each worker loads a context of its own: fewer workers when the company is small.
+    const int wProcessos = int(std::min<size_t>(size_t(std::max(prOpcoes.Processos, 1)),
+                                                wCodigos.size() / size_t(std::max(prOpcoes.MinimoPorProcesso, 1))));
+    if (wProcessos > 1) {
+        TMesEmParalelo(d, prOpcoes, prCompetencia, wCodigos, wProcessos).Executa(r);
         return r;
     }
 
@@ -527,7 +530,8 @@ void ImprimeCalculoMes(const TCalculoMes& prCalculo, std::FILE* prSaida) {
     i.Fim();
 }
 
-int ExecutaCalculoMes(int prEmpresa, int prCompetencia, std::FILE* prSaida, int prProcessos) {
+int ExecutaCalculoMes(int prEmpresa, int prCompetencia, std::FILE* prSaida, int prProcessos,
+                      int prMinimoPorProcesso) {
     if (prEmpresa == 0) {
         bool wDemo = false;
         {
@@ -560,6 +564,7 @@ int ExecutaCalculoMes(int prEmpresa, int prCompetencia, std::FILE* prSaida, int 
     int wErros = 0;
     TOpcoesCalculoMes o;
     o.Processos = prProcessos;
+    o.MinimoPorProcesso = prMinimoPorProcesso;
     o.AoIniciar = [&](const TCalculoMes& prCabecalho, size_t n) { wImpressao.Inicio(prCabecalho, n); };
     o.AoCalcular = [&](TColaboradorMes&& prColaborador) {
         for (const TVerbaMes& v : prColaborador.Verbas) wErros += !v.Erro.empty();

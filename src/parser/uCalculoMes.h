@@ -54,6 +54,9 @@ struct TOpcoesCalculoMes {
     // in the database (not what the caller's transaction has not committed). 1 (or less): the
     // month is calculated on the caller's thread and connection.
     int Processos = 1;
+    // The fewest employees (of those the company has in the month) that make a worker worth its
+    // own context: fewer workers than Processos for a small company. 1: as many as asked.
+    int MinimoPorProcesso = 1;
     // Only the employees whose codes lie between these (each bound taken when not 0): a large
     // company shared among several processes or machines, one range each.
     int ColaboradorDe = 0;
@@ -106,7 +109,9 @@ void ImprimeCalculoMes(const TCalculoMes& prCalculo, std::FILE* prSaida);
 // The month of a company for the `ondrel` command, calculated and printed. prEmpresa 0 is the
 // demonstration company: when its code holds no company or another one, a line says why and
 // nothing is calculated. A company code that holds no company raises. The month is printed as it
-// is calculated, over prProcessos workers. Answers how many formulas failed.
-int ExecutaCalculoMes(int prEmpresa, int prCompetencia, std::FILE* prSaida, int prProcessos = 1);
+// is calculated, over prProcessos workers with at least prMinimoPorProcesso employees each.
+// Answers how many formulas failed.
+int ExecutaCalculoMes(int prEmpresa, int prCompetencia, std::FILE* prSaida, int prProcessos = 1,
+                      int prMinimoPorProcesso = 1);
 
 }  // namespace ondrel

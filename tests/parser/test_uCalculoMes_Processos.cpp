@@ -100,6 +100,20 @@ TEST_F(CalculoMesProcessosTest, SplitMonthPrintsTheSameAsOneWorker) {
             EXPECT_EQ(threads.count(std::this_thread::get_id()), 0u);
         }
     }
+    // Fewer workers than asked when the company is small: 60 employees, 25 at least per worker.
+    {
+        std::mutex trava;
+        std::set<std::thread::id> threads;
+        TOpcoesCalculoMes o;
+        o.Processos = 4;
+        o.MinimoPorProcesso = 25;
+        o.AntesDoColaborador = [&](int) {
+            std::lock_guard<std::mutex> l(trava);
+            threads.insert(std::this_thread::get_id());
+        };
+        CalculaMes(2, 202403, o);
+        EXPECT_EQ(threads.size(), 2u);
+    }
     // The company's employees of the month, as one worker sees them, after transfers: the
     // transferred ones in company 3 under their new codes, terminated ones still in company 2.
     const TCalculoMes tres = CalculaMes(3, 202403);
