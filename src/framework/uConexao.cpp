@@ -1,9 +1,9 @@
 #include "framework/uConexao.h"
 
-#include "framework/SysUtils.h"
-
 #include <exception>
 #include <mutex>
+
+#include "framework/SysUtils.h"
 
 namespace ondrel {
 
@@ -21,8 +21,7 @@ TDataModuleQEV& DaThread(const TDataModuleQEV& prRegistrado) {
     auto& locais = *tModulosDaThread;
     for (auto& m : locais)
         if (m->Name() == prRegistrado.Name()) return *m;
-    locais.push_back(std::make_unique<TDataModuleQEV>(
-        prRegistrado.Name(), prRegistrado.Params()));
+    locais.push_back(std::make_unique<TDataModuleQEV>(prRegistrado.Name(), prRegistrado.Params()));
     return *locais.back();
 }
 
