@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "framework/DateUtils.h"
@@ -26,7 +27,7 @@ const char* const kBancoPadrao = "var/ondrel.fdb";
 
 const char* const kUso =
     "Uso: ondrel [--database CAMINHO] [--create] [--demo] [--empresa N] [--competencia AAAAMM]\n"
-    "            [--tabelas]\n"
+    "            [--processos N] [--tabelas]\n"
     "     ondrel --create-template CAMINHO\n"
     "     ondrel --help\n"
     "\n"
@@ -48,6 +49,10 @@ const char* const kUso =
     "  --competencia AAAAMM\n"
     "                      a competência do cálculo do mês (por exemplo 202403); sem esta\n"
     "                      opção, o mês corrente.\n"
+    "  --processos N       calcula o mês em N processos paralelos, cada um com sua conexão ao\n"
+    "                      banco de dados e sua parte dos colaboradores (o resultado é o mesmo);\n"
+    "                      sem esta opção, um por núcleo do computador, cada um com 200\n"
+    "                      colaboradores pelo menos.\n"
     "  --tabelas           lista também as tabelas e visões com o número de linhas de cada uma.\n"
     "  --create-template CAMINHO\n"
     "                      para os testes: cria o banco de dados modelo, sem gravação\n"
@@ -68,6 +73,7 @@ struct TOpcoes {
     int Competencia = 0;    // yyyymm; 0: the current month
     int Empresa = 0;        // 0: the demonstration company
     bool Tabelas = false;
+    int Processos = 0;      // 0: one per core of the machine
 };
 
 // Raised for a usage error (exit 2).
@@ -89,8 +95,9 @@ TOpcoes LeOpcoes(int argc, char** argv) {
             if (v.empty()) throw EUso{"a opção " + a + " precisa de " + prFalta};
             return v;
         };
-        static const char* const kConhecidas[] = {"--help",    "--database",    "--create",  "--demo",
-                                                 "--empresa", "--competencia", "--tabelas", "--create-template"};
+        static const char* const kConhecidas[] = {"--help",      "--database",    "--create",
+                                                 "--demo",      "--empresa",     "--competencia",
+                                                 "--processos", "--tabelas",     "--create-template"};
         if (std::find(std::begin(kConhecidas), std::end(kConhecidas), nome) == std::end(kConhecidas))
             throw EUso{"opção desconhecida: " + a};
         if (std::find(dadas.begin(), dadas.end(), nome) != dadas.end())
@@ -113,6 +120,11 @@ TOpcoes LeOpcoes(int argc, char** argv) {
             if (v.size() != 6 || !SoDigitos(v) || !CompetenciaValida(std::stoll(v)))
                 throw EUso{"competência inválida: \"" + v + "\" (use AAAAMM, por exemplo 202403)"};
             o.Competencia = std::stoi(v);
+        } else if (nome == "--processos") {
+            std::string v = argumento("um número de processos");
+            if (!SoDigitos(v) || v.size() > 3 || std::stoi(v) == 0)
+                throw EUso{"número de processos inválido: \"" + v + "\" (use um número de 1 a 999, por exemplo 4)"};
+            o.Processos = std::stoi(v);
         }
     }
     if (!o.Modelo.empty())
@@ -217,7 +229,10 @@ int Executa(const TOpcoes& o) {
     }
     if (Danificado()) return 1;
     std::printf("\n");
-    int erros = ExecutaCalculoMes(o.Empresa, WP_REFERENCIA, stdout);
+    // Without --processos, one worker per core, each worker for 200 employees at least: below
+    // that, a worker's own connections and context cost more than his share of the walk.
+    const int processos = o.Processos ? o.Processos : int(std::max(1u, std::thread::hardware_concurrency()));
+    int erros = ExecutaCalculoMes(o.Empresa, WP_REFERENCIA, stdout, processos, o.Processos ? 1 : 200);
     if (Danificado()) return 1;
     if (o.Tabelas) {
         std::printf("\n");

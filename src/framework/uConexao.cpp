@@ -1,5 +1,8 @@
 #include "framework/uConexao.h"
 
+#include <exception>
+#include <mutex>
+
 #include "framework/SysUtils.h"
 
 namespace ondrel {
@@ -9,9 +12,67 @@ std::vector<std::unique_ptr<TDataModuleQEV>>& Modules() {
     static std::vector<std::unique_ptr<TDataModuleQEV>> m;
     return m;
 }
+
+// The modules of the calling thread while a TModulosDaThread lives on it.
+thread_local std::vector<std::unique_ptr<TDataModuleQEV>>* tModulosDaThread = nullptr;
+
+// The thread's own module standing for a registered one: made (unattached) on first use.
+TDataModuleQEV& DaThread(const TDataModuleQEV& prRegistrado) {
+    auto& locais = *tModulosDaThread;
+    for (auto& m : locais)
+        if (m->Name() == prRegistrado.Name()) return *m;
+    locais.push_back(std::make_unique<TDataModuleQEV>(prRegistrado.Name(), prRegistrado.Params()));
+    return *locais.back();
+}
+
+// The modules of workers that have finished, kept with their attachments and prepared statements
+// for the next workers over the same registered modules: a worker's first statements then cost
+// what the host's own do. Dropped whenever the registered modules change.
+struct TReservaModulos {
+    std::mutex Trava;
+    std::vector<std::vector<std::unique_ptr<TDataModuleQEV>>> Conjuntos;
+};
+TReservaModulos& Reserva() {
+    static TReservaModulos r;
+    return r;
+}
+constexpr size_t kConjuntosReservados = 64;
+
+void EsvaziaReserva() {
+    std::vector<std::vector<std::unique_ptr<TDataModuleQEV>>> fora;
+    {
+        std::lock_guard<std::mutex> l(Reserva().Trava);
+        fora.swap(Reserva().Conjuntos);
+    }
+}
 }  // namespace
 
+TModulosDaThread::TModulosDaThread() : FAnterior(tModulosDaThread), FExcecoes(std::uncaught_exceptions()) {
+    {
+        std::lock_guard<std::mutex> l(Reserva().Trava);
+        if (!Reserva().Conjuntos.empty()) {
+            FModulos = std::move(Reserva().Conjuntos.back());
+            Reserva().Conjuntos.pop_back();
+        }
+    }
+    tModulosDaThread = &FModulos;
+}
+
+TModulosDaThread::~TModulosDaThread() {
+    tModulosDaThread = FAnterior;
+    // A thread that ends on an error may have lost its connections: they go.
+    if (std::uncaught_exceptions() > FExcecoes) return;
+    try {
+        for (auto& m : FModulos) m->ConnectionNoAttach().Rollback();
+    } catch (...) {
+        return;
+    }
+    std::lock_guard<std::mutex> l(Reserva().Trava);
+    if (Reserva().Conjuntos.size() < kConjuntosReservados) Reserva().Conjuntos.push_back(std::move(FModulos));
+}
+
 TDataModuleQEV& RegisterDataModule(const std::string& Name, const TFBConnectionParams& Params) {
+    EsvaziaReserva();
     auto& mods = Modules();
     for (auto& m : mods)
         if (SameText(m->Name(), Name)) {
@@ -30,7 +91,7 @@ bool HasDataModule(const std::string& Name) {
 
 TDataModuleQEV& GetDataModule(const std::string& Name) {
     for (auto& m : Modules())
-        if (SameText(m->Name(), Name)) return *m;
+        if (SameText(m->Name(), Name)) return tModulosDaThread ? DaThread(*m) : *m;
     throw Exception("Módulo de dados '" + Name + "' não encontrado.");
 }
 
@@ -40,12 +101,15 @@ std::vector<std::string> DataModuleNames() {
     return r;
 }
 
-void ClearDataModules() { Modules().clear(); }
+void ClearDataModules() {
+    EsvaziaReserva();
+    Modules().clear();
+}
 
 TDataModuleQEV& DefaultDataModule() {
     auto& mods = Modules();
     if (mods.empty()) throw Exception("Nenhum banco de dados aberto.");
-    return *mods.front();
+    return tModulosDaThread ? DaThread(*mods.front()) : *mods.front();
 }
 
 }  // namespace ondrel

@@ -21,6 +21,7 @@ public:
         return FConnection;
     }
     TFBConnection& ConnectionNoAttach() { return FConnection; }
+    const TFBConnectionParams& Params() const { return FConnection.Params(); }
 
 private:
     std::string FName;
@@ -37,5 +38,27 @@ std::vector<std::string> DataModuleNames();
 void ClearDataModules();
 // The module that runs scripts and plain SQL when no module is named: the first one registered.
 TDataModuleQEV& DefaultDataModule();
+
+// The data modules of one worker thread. While an object of this class lives, the thread that
+// made it finds under every registered name (and as the default module) a module of its own over
+// the same database: its own attachment and transaction, attached on first use. Several threads
+// thus work on one database side by side, each through the managers it makes, without sharing a
+// connection. The host's modules must stay registered while it lives; it is made and freed on the
+// same thread. Freed, it undoes what its modules did not commit and keeps them, attached with their
+// prepared statements, for the next thread that makes one (until the registered modules change);
+// freed while an error propagates, it disconnects them. What the thread reads is what is
+// committed: a worker does not see the host's transaction.
+class TModulosDaThread {
+public:
+    TModulosDaThread();
+    ~TModulosDaThread();
+    TModulosDaThread(const TModulosDaThread&) = delete;
+    TModulosDaThread& operator=(const TModulosDaThread&) = delete;
+
+private:
+    std::vector<std::unique_ptr<TDataModuleQEV>> FModulos;
+    std::vector<std::unique_ptr<TDataModuleQEV>>* FAnterior;
+    int FExcecoes;
+};
 
 }  // namespace ondrel

@@ -1,8 +1,10 @@
 #include "framework/uObjectDAO.h"
 
 #include <algorithm>
+#include <atomic>
 #include <charconv>
 #include <cmath>
+#include <mutex>
 #include <unordered_map>
 
 #include "framework/FBClient.h"
@@ -82,24 +84,42 @@ void TDAOFactory::CommandText(const std::string& prSQL, int prModo, bool) {
 }
 
 namespace {
-TObservadorSQL& ObservadorSQL() {
-    static TObservadorSQL o;
+// The observer is called under its lock, one statement at a time whatever thread runs it; the
+// flag spares the lock to the statements of a process that observes nothing.
+struct TObservadorSQLGlobal {
+    std::mutex Trava;
+    TObservadorSQL Funcao;
+    std::atomic<bool> Ativo{false};
+};
+TObservadorSQLGlobal& ObservadorSQLGlobal() {
+    static TObservadorSQLGlobal o;
     return o;
+}
+void ObservaSQL(const std::string& prSQL) {
+    auto& o = ObservadorSQLGlobal();
+    if (!o.Ativo.load(std::memory_order_acquire)) return;
+    std::lock_guard<std::mutex> l(o.Trava);
+    if (o.Funcao) o.Funcao(prSQL);
 }
 }  // namespace
 
-void SetObservadorSQL(TObservadorSQL prObservador) { ObservadorSQL() = std::move(prObservador); }
+void SetObservadorSQL(TObservadorSQL prObservador) {
+    auto& o = ObservadorSQLGlobal();
+    std::lock_guard<std::mutex> l(o.Trava);
+    o.Funcao = std::move(prObservador);
+    o.Ativo.store(bool(o.Funcao), std::memory_order_release);
+}
 
 void TDAOFactory::Open(const std::string& prSQL, const std::vector<Variant>& prParams) {
     FCommandText = prSQL;
-    if (ObservadorSQL()) ObservadorSQL()(prSQL);
+    ObservaSQL(prSQL);
     if (FDataSet->State() == dsEdit || FDataSet->State() == dsInsert) FDataSet->Cancel();
     LimpaPendentes();
     Connection().Query(prSQL, prParams, *FDataSet);
 }
 
 int64_t TDAOFactory::ExecSQL(const std::string& prSQL, const std::vector<Variant>& prParams) {
-    if (ObservadorSQL()) ObservadorSQL()(prSQL);
+    ObservaSQL(prSQL);
     // A failing statement undoes only itself; the transaction stays usable.
     TFBConnection& c = Connection();
     int64_t n = c.Execute(prSQL, prParams);
@@ -647,7 +667,10 @@ TSQLMGR::TSQLMGR(TComponent* AOwner, const std::string& ADataModule)
     : TDAOFactory(AOwner, SqlModule(ADataModule), "tbSQLMGR", "", dtFireBird, tpTable, "") {}
 
 namespace {
+// Shared by every thread: a manager resolves its connection on each statement, so one given back
+// by a worker serves any other thread over that thread's own modules.
 struct SQLMgrPool {
+    std::mutex Trava;
     std::vector<std::unique_ptr<TSQLMGR>> Free;
     int Lent = 0;
 };
@@ -659,31 +682,46 @@ SQLMgrPool& Pool() {
 
 TSQLMGR* getSQLMgr_do_Pool() {
     auto& p = Pool();
-    TSQLMGR* m;
-    if (!p.Free.empty()) {
-        m = p.Free.back().release();
-        p.Free.pop_back();
-    } else {
-        m = TDAOFactory::Create<TSQLMGR>(nullptr);
+    {
+        std::lock_guard<std::mutex> l(p.Trava);
+        ++p.Lent;
+        if (!p.Free.empty()) {
+            TSQLMGR* m = p.Free.back().release();
+            p.Free.pop_back();
+            return m;
+        }
     }
-    ++p.Lent;
-    return m;
+    try {
+        return TDAOFactory::Create<TSQLMGR>(nullptr);
+    } catch (...) {
+        std::lock_guard<std::mutex> l(p.Trava);
+        --p.Lent;
+        throw;
+    }
 }
 
-int SQLMgrsEmprestados() { return Pool().Lent; }
+int SQLMgrsEmprestados() {
+    auto& p = Pool();
+    std::lock_guard<std::mutex> l(p.Trava);
+    return p.Lent;
+}
 
 void devolveSQLMgr_Pool(TSQLMGR* prMgr) {
     if (!prMgr) return;
     auto& p = Pool();
-    --p.Lent;
     prMgr->GetInstanceFactory()->Close();
-    if (p.Free.size() >= 16) {
-        delete prMgr;
-        return;
-    }
-    p.Free.emplace_back(prMgr);
+    std::unique_ptr<TSQLMGR> m(prMgr);
+    std::lock_guard<std::mutex> l(p.Trava);
+    --p.Lent;
+    if (p.Free.size() < 16) p.Free.push_back(std::move(m));
 }
 
-void LimpaPoolSQLMgr() { Pool().Free.clear(); }
+void LimpaPoolSQLMgr() {
+    std::vector<std::unique_ptr<TSQLMGR>> livres;
+    {
+        std::lock_guard<std::mutex> l(Pool().Trava);
+        livres.swap(Pool().Free);
+    }
+}
 
 }  // namespace ondrel

@@ -1,8 +1,14 @@
 #include "parser/uCalculoMes.h"
 
 #include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <exception>
 #include <map>
 #include <memory>
+#include <mutex>
+#include <thread>
 
 #include "calc/uRHCOLAB_CONTR.h"
 #include "calc/uVerbasCalc.h"
@@ -10,6 +16,7 @@
 #include "core/uUtil_RH.h"
 #include "framework/DateUtils.h"
 #include "framework/SysUtils.h"
+#include "framework/uConexao.h"
 #include "framework/uObjectDAO.h"
 #include "framework/uString_QEV.h"
 #include "parser/uParserRH.h"
@@ -85,23 +92,35 @@ bool CompetenciaValida(long long prAnoMes) {
     return ano >= 1900 && ano <= 2999 && mes >= 1 && mes <= 12;
 }
 
-TCalculoMes CalculaMes(int prEmpresa, int prCompetencia, const TOpcoesCalculoMes& prOpcoes) {
-    TCalculoMes r;
-    r.Empresa = prEmpresa;
-    r.Competencia = prCompetencia;
-    const std::string wEmp = IntToStr(prEmpresa);
-    TComponent dono;
+namespace {
 
-    // Everything the formulas do not read is loaded once, before the walk: the catalogue, the
-    // company's pay items, the employees' own recurring pay items and the names.
-    std::map<int, TVerbaCatalogo> wCatalogo;
-    std::map<int, TFormulas> wDaEmpresa;
-    std::map<std::pair<int, int>, TFormulas> wDoColaborador;   // (employee, pay item)
+// What every worker of a month reads and nobody changes: the catalogue, the company's pay items,
+// the employees' own recurring pay items and the names, loaded once on the caller's connection.
+struct TDadosMes {
+    int Empresa = 0;
+    std::string Referencia;   // the competence as the parser takes it
+    std::map<int, TVerbaCatalogo> Catalogo;
+    std::map<int, TFormulas> DaEmpresa;
+    std::map<std::pair<int, int>, TFormulas> DoColaborador;   // (employee, pay item)
+    std::map<int, std::string> Nomes;
+
+    // A pay item of the company and its catalogue order; one the catalogue lacks goes last.
+    std::pair<int, std::pair<int, int>> Ordem(int prVerba) const {
+        auto c = Catalogo.find(prVerba);
+        return std::make_pair(c == Catalogo.end() ? 1 : 0,
+                              std::make_pair(c == Catalogo.end() ? 0 : c->second.Ordem, prVerba));
+    }
+};
+
+void CarregaDadosMes(TDadosMes& d, TCalculoMes& r, int prEmpresa, int prCompetencia) {
+    const std::string wEmp = IntToStr(prEmpresa);
+    d.Empresa = prEmpresa;
+    d.Referencia = IntToStr(prCompetencia);
     {
         std::unique_ptr<TVerbasGridMGR> g(TVerbasGridMGR::CreateMgr(nullptr));
         g->SelectDadosGrid(prCompetencia, "");
         for (g->First(); !g->Eof(); g->Next()) {
-            TVerbaCatalogo& c = wCatalogo[g->FN("BDCODVER").AsInteger()];
+            TVerbaCatalogo& c = d.Catalogo[g->FN("BDCODVER").AsInteger()];
             c.Descricao = Texto(g.get(), "BDDESCVER");
             c.Ordem = g->FN("BDORDEMVER").AsInteger();
             c.Tipo = g->FN("BDTIPOCODVER").AsInteger();
@@ -109,7 +128,7 @@ TCalculoMes CalculaMes(int prEmpresa, int prCompetencia, const TOpcoesCalculoMes
         }
         g->SelectDadosVerbaEmp(prCompetencia, "X.bdcodemp = " + wEmp);
         for (g->First(); !g->Eof(); g->Next())
-            wDaEmpresa[g->FN("BDCODVER").AsInteger()] = {Texto(g.get(), "BDFORMREFVER"), Texto(g.get(), "BDFORMVALVER")};
+            d.DaEmpresa[g->FN("BDCODVER").AsInteger()] = {Texto(g.get(), "BDFORMREFVER"), Texto(g.get(), "BDFORMVALVER")};
     }
     {
         // An employee's recurring pay item may have several rows touching the month (a change on
@@ -123,10 +142,9 @@ TCalculoMes CalculaMes(int prEmpresa, int prCompetencia, const TOpcoesCalculoMes
                            IntToStr(wIni) + " order by BDCODCOL, BDCODVER, BDDATAINI",
                        0);
         for (q->First(); !q->Eof(); q->Next())
-            wDoColaborador[{q->FN("BDCODCOL").AsInteger(), q->FN("BDCODVER").AsInteger()}] = {
+            d.DoColaborador[{q->FN("BDCODCOL").AsInteger(), q->FN("BDCODVER").AsInteger()}] = {
                 Texto(q.get(), "BDFORMULAREF"), Texto(q.get(), "BDFORMULAVAL")};
     }
-    std::map<int, std::string> wNomes;
     {
         TSQLMGRDoPool q;
         familia_rh::DefineCompetencia(q.get(), prCompetencia);
@@ -135,38 +153,56 @@ TCalculoMes CalculaMes(int prEmpresa, int prCompetencia, const TOpcoesCalculoMes
                        0);
         for (q->First(); !q->Eof(); q->Next()) {
             r.NomeEmpresa = Texto(q.get(), "BDNOMEMP");
-            if (!q->FN("BDCODCOL").IsNull()) wNomes[q->FN("BDCODCOL").AsInteger()] = Texto(q.get(), "BDNOMCOL");
+            if (!q->FN("BDCODCOL").IsNull()) d.Nomes[q->FN("BDCODCOL").AsInteger()] = Texto(q.get(), "BDNOMCOL");
         }
     }
-    // A pay item of the company and its catalogue order; one the catalogue lacks goes last.
-    auto Ordem = [&](int prVerba) {
-        auto c = wCatalogo.find(prVerba);
-        return std::make_pair(c == wCatalogo.end() ? 1 : 0, std::make_pair(c == wCatalogo.end() ? 0 : c->second.Ordem, prVerba));
-    };
+}
 
-    auto* ctx = TRHCOLAB_CONTR::CreateCalc<TContextoMes>(&dono);
+// The context of the month for the company's employees that prFiltroCol names (all when empty),
+// with its HR parser.
+TRHCOLAB_CONTR* CarregaContexto(TComponent* prDono, int prCompetencia, int prEmpresa, const std::string& prFiltroCol,
+                                TParserFormulaRH*& prParser) {
+    auto* ctx = TRHCOLAB_CONTR::CreateCalc<TContextoMes>(prDono);
     TTabelasCalculo tab;
     TParCalculo par;
     par.wFiltraRescisoes = par.wFiltraTransferencias = 99;
-    ctx->Select_Calc(&dono, prCompetencia, "BDCODEMP = " + wEmp, "", "", "", "", "", &tab, &par, "", "", false, false,
-                     nullptr, 0);
-    auto* p = dynamic_cast<TParserFormulaRH*>(ctx->Parser());
-    if (!p) throw Exception("O contexto do cálculo não tem o interpretador de fórmulas do RH.");
-    const std::string wRef = IntToStr(prCompetencia);
+    ctx->Select_Calc(prDono, prCompetencia, "BDCODEMP = " + IntToStr(prEmpresa), prFiltroCol, "", "", "", "", &tab,
+                     &par, "", "", false, false, nullptr, 0);
+    prParser = dynamic_cast<TParserFormulaRH*>(ctx->Parser());
+    if (!prParser) throw Exception("O contexto do cálculo não tem o interpretador de fórmulas do RH.");
+    return ctx;
+}
 
-    for (ctx->First(); !ctx->Eof(); ctx->Next()) {
-        TColaboradorMes col;
-        col.CodCol = ctx->FN("BDCODCOL").AsInteger();
-        auto n = wNomes.find(col.CodCol);
-        col.Nome = n == wNomes.end() ? "(sem cadastro na competência)" : n->second;
+// The condition of the employees' range the caller asked for ("" for all of them).
+std::string FiltroFaixa(const TOpcoesCalculoMes& o) {
+    std::string f;
+    if (o.ColaboradorDe) f = "BDCODCOL >= " + IntToStr(o.ColaboradorDe);
+    if (o.ColaboradorAte) f += (f.empty() ? "" : " and ") + std::string("BDCODCOL <= ") + IntToStr(o.ColaboradorAte);
+    return f.empty() ? f : "(" + f + ")";
+}
+
+bool NaFaixa(const TOpcoesCalculoMes& o, int prCol) {
+    return (!o.ColaboradorDe || prCol >= o.ColaboradorDe) && (!o.ColaboradorAte || prCol <= o.ColaboradorAte);
+}
+
+// The employee on the context's current row: his pay items, in catalogue order, through the
+// parser. A formula's error stays on its pay item; any other error names the employee.
+TColaboradorMes CalculaColaborador(const TDadosMes& d, TRHCOLAB_CONTR* ctx, TParserFormulaRH* p,
+                                   const TOpcoesCalculoMes& prOpcoes) {
+    TColaboradorMes col;
+    col.CodCol = ctx->FN("BDCODCOL").AsInteger();
+    try {
+        if (prOpcoes.AntesDoColaborador) prOpcoes.AntesDoColaborador(col.CodCol);
+        auto n = d.Nomes.find(col.CodCol);
+        col.Nome = n == d.Nomes.end() ? "(sem cadastro na competência)" : n->second;
 
         // The company's pay items and the employee's own, in catalogue order.
         std::vector<int> wVerbas;
-        for (auto& [v, f] : wDaEmpresa) wVerbas.push_back(v);
-        for (auto it = wDoColaborador.lower_bound({col.CodCol, 0});
-             it != wDoColaborador.end() && it->first.first == col.CodCol; ++it)
-            if (!wDaEmpresa.count(it->first.second)) wVerbas.push_back(it->first.second);
-        std::sort(wVerbas.begin(), wVerbas.end(), [&](int a, int b) { return Ordem(a) < Ordem(b); });
+        for (auto& [v, f] : d.DaEmpresa) wVerbas.push_back(v);
+        for (auto it = d.DoColaborador.lower_bound({col.CodCol, 0});
+             it != d.DoColaborador.end() && it->first.first == col.CodCol; ++it)
+            if (!d.DaEmpresa.count(it->first.second)) wVerbas.push_back(it->first.second);
+        std::sort(wVerbas.begin(), wVerbas.end(), [&](int a, int b) { return d.Ordem(a) < d.Ordem(b); });
 
         TVerbasCalc* wCalculadas = ctx->Verbas();
         TVerbasCalc* wOutras = ctx->VerbasOutras();
@@ -174,16 +210,16 @@ TCalculoMes CalculaMes(int prEmpresa, int prCompetencia, const TOpcoesCalculoMes
         wOutras->Clear();
         for (int v : wVerbas) {
             static const TFormulas kNenhuma;
-            auto c = wCatalogo.find(v);
-            auto e = wDaEmpresa.find(v);
-            auto o = wDoColaborador.find({col.CodCol, v});
-            const TFormulas& fc = c == wCatalogo.end() ? kNenhuma : c->second.Formulas;
-            const TFormulas& fe = e == wDaEmpresa.end() ? kNenhuma : e->second;
-            const TFormulas& fo = o == wDoColaborador.end() ? kNenhuma : o->second;
+            auto c = d.Catalogo.find(v);
+            auto e = d.DaEmpresa.find(v);
+            auto o = d.DoColaborador.find({col.CodCol, v});
+            const TFormulas& fc = c == d.Catalogo.end() ? kNenhuma : c->second.Formulas;
+            const TFormulas& fe = e == d.DaEmpresa.end() ? kNenhuma : e->second;
+            const TFormulas& fo = o == d.DoColaborador.end() ? kNenhuma : o->second;
             TVerbaMes m;
             m.Verba = v;
-            m.Descricao = c == wCatalogo.end() ? "(verba fora do catálogo)" : c->second.Descricao;
-            m.Tipo = c == wCatalogo.end() ? 0 : c->second.Tipo;
+            m.Descricao = c == d.Catalogo.end() ? "(verba fora do catálogo)" : c->second.Descricao;
+            m.Tipo = c == d.Catalogo.end() ? 0 : c->second.Tipo;
             // The absence values are kept per pay item: the parser must know which one it runs.
             TVerbaCalc* wAtual = wCalculadas->AddVerba(v, Currency(), Currency(), Currency(), Currency(), Currency(),
                                                        tovNenhum, "");
@@ -192,10 +228,13 @@ TCalculoMes CalculaMes(int prEmpresa, int prCompetencia, const TOpcoesCalculoMes
                 const std::string& wFRef = Escolhe(fo.Ref, fe.Ref, fc.Ref);
                 const std::string& wFVal = Escolhe(fo.Val, fe.Val, fc.Val);
                 if (!wFRef.empty())
-                    m.Referencia = Quantia(p->Execute(wFRef, prEmpresa, wRef, "", "", 0, "", nullptr), "referência", v);
+                    m.Referencia =
+                        Quantia(p->Execute(wFRef, d.Empresa, d.Referencia, "", "", 0, "", nullptr), "referência", v);
                 if (!wFVal.empty())
                     m.Valor = Arredonda(
-                        Quantia(p->Execute(wFVal, prEmpresa, wRef, "", "", 0, "", nullptr), "valor", v).ToDouble(), 2);
+                        Quantia(p->Execute(wFVal, d.Empresa, d.Referencia, "", "", 0, "", nullptr), "valor", v)
+                            .ToDouble(),
+                        2);
             } catch (const EAbort&) {
                 throw;
             } catch (const Exception& x) {
@@ -210,11 +249,200 @@ TCalculoMes CalculaMes(int prEmpresa, int prCompetencia, const TOpcoesCalculoMes
             wOutras->AddVerba(v, m.Referencia, m.Valor, Currency(), Currency(), Currency(), tovNenhum, "");
             col.Verbas.push_back(std::move(m));
         }
-        if (prOpcoes.AoCalcular)
-            prOpcoes.AoCalcular(std::move(col));
-        else
-            r.Colaboradores.push_back(std::move(col));
+    } catch (const EAbort&) {
+        throw;
+    } catch (const Exception& x) {
+        throw Exception("Erro no cálculo do colaborador " + IntToStr(col.CodCol) + ": " + x.Message);
+    } catch (const std::exception& x) {
+        throw Exception("Erro no cálculo do colaborador " + IntToStr(col.CodCol) + ": " + x.what());
     }
+    return col;
+}
+
+void Entrega(TCalculoMes& r, const TOpcoesCalculoMes& prOpcoes, TColaboradorMes&& prColaborador) {
+    if (prOpcoes.AoCalcular)
+        prOpcoes.AoCalcular(std::move(prColaborador));
+    else
+        r.Colaboradores.push_back(std::move(prColaborador));
+}
+
+// The month over several workers. The employees the caller's connection knows for the company
+// (prCodigos, in order) are cut into runs of consecutive codes; run k goes to worker k mod N,
+// whose context loads its runs only (a filter of code ranges: the first run also takes every
+// code below it and the last every code above, so an employee the context selects that the names
+// did not list still falls in exactly one run). The caller's thread hands the runs over in order.
+class TMesEmParalelo {
+public:
+    TMesEmParalelo(const TDadosMes& prDados, const TOpcoesCalculoMes& prOpcoes, int prCompetencia,
+                   const std::vector<int>& prCodigos, int prProcessos)
+        : FDados(prDados), FOpcoes(prOpcoes), FCompetencia(prCompetencia) {
+        // At most kRunsPorTrabalhador runs each, so the filter stays short; runs of one employee at
+        // least.
+        const size_t n = prCodigos.size();
+        FTrabalhadores = size_t(std::max(1, std::min<int>(prProcessos, int(n))));
+        const size_t wRuns = std::min(n, FTrabalhadores * kRunsPorTrabalhador);
+        for (size_t k = 0; k < wRuns; ++k) FInicios.push_back(prCodigos[k * n / wRuns]);
+        FProntos.resize(FTrabalhadores);
+        FLinhas.assign(FTrabalhadores, 0);
+    }
+
+    ~TMesEmParalelo() { Para(); }
+
+    void Executa(TCalculoMes& r) {
+        for (size_t w = 0; w < FTrabalhadores; ++w) FThreads.emplace_back([this, w] { Trabalha(w); });
+        size_t wTotal = 0;
+        {
+            std::unique_lock<std::mutex> l(FTrava);
+            FMudou.wait(l, [&] { return FErro || FCarregados == FTrabalhadores; });
+            if (FErro) Falha(l);
+            for (size_t c : FLinhas) wTotal += c;
+        }
+        if (FOpcoes.AoIniciar) FOpcoes.AoIniciar(r, wTotal);
+        for (size_t k = 0; k < FInicios.size(); ++k) {
+            std::vector<TColaboradorMes> wRun;
+            {
+                std::unique_lock<std::mutex> l(FTrava);
+                auto& fila = FProntos[k % FTrabalhadores];
+                FMudou.wait(l, [&] { return FErro || (!fila.empty() && fila.front().first == k); });
+                if (FErro) Falha(l);
+                wRun = std::move(fila.front().second);
+                fila.pop_front();
+            }
+            FMudou.notify_all();
+            for (TColaboradorMes& c : wRun) Entrega(r, FOpcoes, std::move(c));
+        }
+        Para();
+        if (FErro) std::rethrow_exception(FErro);
+    }
+
+private:
+    static constexpr size_t kRunsPorTrabalhador = 32;
+    // Runs a worker may have calculated ahead of the caller.
+    static constexpr size_t kJanela = 2;
+
+    // The filter of worker w's runs, as the context's selections take it.
+    std::string Filtro(size_t w) const {
+        std::string f;
+        for (size_t k = w; k < FInicios.size(); k += FTrabalhadores) {
+            const bool primeira = k == 0, ultima = k + 1 == FInicios.size();
+            if (!f.empty()) f += " or ";
+            if (primeira && ultima) return "";
+            if (primeira)
+                f += "BDCODCOL < " + IntToStr(FInicios[1]);
+            else if (ultima)
+                f += "BDCODCOL >= " + IntToStr(FInicios[k]);
+            else
+                f += "BDCODCOL between " + IntToStr(FInicios[k]) + " and " + IntToStr(FInicios[k + 1] - 1);
+        }
+        return "(" + f + ")";
+    }
+
+    void Trabalha(size_t w) {
+        try {
+            TModulosDaThread wModulos;
+            TComponent dono;
+            TParserFormulaRH* p = nullptr;
+            std::string wFiltro = Filtro(w);
+            const std::string wFaixa = FiltroFaixa(FOpcoes);
+            if (!wFaixa.empty()) wFiltro = wFiltro.empty() ? wFaixa : "(" + wFiltro + " and " + wFaixa + ")";
+            TRHCOLAB_CONTR* ctx = CarregaContexto(&dono, FCompetencia, FDados.Empresa, wFiltro, p);
+            {
+                std::lock_guard<std::mutex> l(FTrava);
+                FLinhas[w] = size_t(ctx->RecordCount());
+                ++FCarregados;
+            }
+            FMudou.notify_all();
+            ctx->First();
+            for (size_t k = w; k < FInicios.size(); k += FTrabalhadores) {
+                {
+                    std::unique_lock<std::mutex> l(FTrava);
+                    FMudou.wait(l, [&] { return FParar || FProntos[w].size() < kJanela; });
+                    if (FParar) return;
+                }
+                // The run's employees: the context's rows up to the next run's first code.
+                const bool ultima = k + 1 == FInicios.size();
+                std::vector<TColaboradorMes> wRun;
+                while (!ctx->Eof() && (ultima || ctx->FN("BDCODCOL").AsInteger() < FInicios[k + 1])) {
+                    if (FParar) return;
+                    wRun.push_back(CalculaColaborador(FDados, ctx, p, FOpcoes));
+                    ctx->Next();
+                }
+                {
+                    std::lock_guard<std::mutex> l(FTrava);
+                    FProntos[w].emplace_back(k, std::move(wRun));
+                }
+                FMudou.notify_all();
+            }
+        } catch (...) {
+            {
+                std::lock_guard<std::mutex> l(FTrava);
+                if (!FErro) FErro = std::current_exception();
+                FParar = true;
+            }
+            FMudou.notify_all();
+        }
+    }
+
+    // Stops the workers and waits for them.
+    void Para() {
+        {
+            std::lock_guard<std::mutex> l(FTrava);
+            FParar = true;
+        }
+        FMudou.notify_all();
+        for (std::thread& t : FThreads)
+            if (t.joinable()) t.join();
+    }
+
+    [[noreturn]] void Falha(std::unique_lock<std::mutex>& l) {
+        std::exception_ptr e = FErro;
+        l.unlock();
+        Para();
+        std::rethrow_exception(e);
+    }
+
+    const TDadosMes& FDados;
+    const TOpcoesCalculoMes& FOpcoes;
+    const int FCompetencia;
+    size_t FTrabalhadores = 1;
+    std::vector<int> FInicios;   // the first code of each run
+    std::vector<std::thread> FThreads;
+    std::mutex FTrava;
+    std::condition_variable FMudou;
+    std::vector<std::deque<std::pair<size_t, std::vector<TColaboradorMes>>>> FProntos;   // per worker
+    std::vector<size_t> FLinhas;   // employees of each worker's context
+    size_t FCarregados = 0;
+    std::atomic<bool> FParar{false};
+    std::exception_ptr FErro;
+};
+
+}  // namespace
+
+TCalculoMes CalculaMes(int prEmpresa, int prCompetencia, const TOpcoesCalculoMes& prOpcoes) {
+    TCalculoMes r;
+    r.Empresa = prEmpresa;
+    r.Competencia = prCompetencia;
+    // Everything the formulas do not read is loaded once, before the walk: the catalogue, the
+    // company's pay items, the employees' own recurring pay items and the names.
+    TDadosMes d;
+    CarregaDadosMes(d, r, prEmpresa, prCompetencia);
+
+    std::vector<int> wCodigos;
+    for (auto& [c, n] : d.Nomes)
+        if (NaFaixa(prOpcoes, c)) wCodigos.push_back(c);
+    // Each worker loads a context of its own: fewer workers when the company is small.
+    const int wProcessos = int(std::min<size_t>(size_t(std::max(prOpcoes.Processos, 1)),
+                                                wCodigos.size() / size_t(std::max(prOpcoes.MinimoPorProcesso, 1))));
+    if (wProcessos > 1) {
+        TMesEmParalelo(d, prOpcoes, prCompetencia, wCodigos, wProcessos).Executa(r);
+        return r;
+    }
+
+    TComponent dono;
+    TParserFormulaRH* p = nullptr;
+    TRHCOLAB_CONTR* ctx = CarregaContexto(&dono, prCompetencia, prEmpresa, FiltroFaixa(prOpcoes), p);
+    if (prOpcoes.AoIniciar) prOpcoes.AoIniciar(r, size_t(ctx->RecordCount()));
+    for (ctx->First(); !ctx->Eof(); ctx->Next()) Entrega(r, prOpcoes, CalculaColaborador(d, ctx, p, prOpcoes));
     return r;
 }
 
@@ -227,68 +455,83 @@ bool Imprime(const TVerbaMes& v) { return !v.Erro.empty() || v.Referencia != Cur
 
 }  // namespace
 
-void ImprimeCalculoMes(const TCalculoMes& prCalculo, std::FILE* prSaida) {
-    auto Dir = [](const std::string& s, int n) { return TString_QEV::GetPreencheDireitaCortando(s, n); };
-    auto Esq = [](const std::string& s, int n) { return TString_QEV::GetPreencheEsquerda(s, n); };
-    const size_t n = prCalculo.Colaboradores.size();
-    const std::string wTitulo = "Cálculo da competência " + Competencia(prCalculo.Competencia) + " da empresa " +
-                                IntToStr(prCalculo.Empresa) + " - " + prCalculo.NomeEmpresa;
-    if (n == 0) {
-        std::fprintf(prSaida, "%s: nenhum colaborador na competência.\n", wTitulo.c_str());
-        return;
-    }
-    std::fprintf(prSaida, "%s: %zu %s\n", wTitulo.c_str(), n, n == 1 ? "colaborador" : "colaboradores");
-    Currency wTotProventos, wTotDescontos;
-    bool wMarcouInformativa = false;
-    for (const TColaboradorMes& c : prCalculo.Colaboradores) {
-        std::fprintf(prSaida, "\n  %6d  %s\n", c.CodCol, c.Nome.c_str());
-        if (c.Verbas.empty()) {
-            std::fprintf(prSaida, "          sem verbas na competência\n");
-            continue;
-        }
-        if (std::none_of(c.Verbas.begin(), c.Verbas.end(), Imprime)) {
-            std::fprintf(prSaida, "          verbas sem referência nem valor na competência\n");
-            continue;
-        }
-        std::fprintf(prSaida, "%s\n",
-                     ("          " + Esq("Verba", 6) + "  " + Dir("Descrição", 30) + " " + Esq("Referência", 12) +
-                      " " + Esq("Valor", 14))
-                         .c_str());
-        Currency wProventos, wDescontos;
-        for (const TVerbaMes& v : c.Verbas) {
-            if (!Imprime(v)) continue;
-            std::string l = "          " + Esq(IntToStr(v.Verba), 6) + "  " + Dir(v.Descricao, 30) + " ";
-            if (!v.Erro.empty()) {
-                l += "erro: " + v.Erro;
-            } else {
-                l += Esq(FormatFloat("#,##0.00", v.Referencia), 12) + " " + Esq(Moeda(v.Valor), 14);
-                if (v.Tipo == 0) wProventos += v.Valor;
-                if (v.Tipo == 1) {
-                    wDescontos += v.Valor;
-                    l += " -";
-                }
-                if (Informativa(v)) {
-                    l += " *";
-                    wMarcouInformativa = true;
-                }
-            }
-            std::fprintf(prSaida, "%s\n", l.c_str());
-        }
-        std::fprintf(prSaida, "%s\n",
-                     ("          Proventos " + Moeda(wProventos) + "  Descontos " + Moeda(wDescontos) +
-                      "  Líquido " + Moeda(wProventos - wDescontos))
-                         .c_str());
-        wTotProventos += wProventos;
-        wTotDescontos += wDescontos;
-    }
-    std::fprintf(prSaida, "\nTotal da empresa %d: %zu %s  Proventos %s  Descontos %s  Líquido %s\n", prCalculo.Empresa,
-                 n, n == 1 ? "colaborador" : "colaboradores", Moeda(wTotProventos).c_str(),
-                 Moeda(wTotDescontos).c_str(), Moeda(wTotProventos - wTotDescontos).c_str());
-    if (wMarcouInformativa)
-        std::fprintf(prSaida, "* verba informativa: fica fora dos proventos, dos descontos e do líquido.\n");
+void TImpressaoMes::Inicio(const TCalculoMes& prCabecalho, size_t prColaboradores) {
+    FEmpresa = prCabecalho.Empresa;
+    FColaboradores = prColaboradores;
+    FProventos = FDescontos = Currency();
+    FMarcouInformativa = false;
+    const std::string wTitulo = "Cálculo da competência " + Competencia(prCabecalho.Competencia) + " da empresa " +
+                                IntToStr(prCabecalho.Empresa) + " - " + prCabecalho.NomeEmpresa;
+    const size_t n = prColaboradores;
+    if (n == 0)
+        std::fprintf(FSaida, "%s: nenhum colaborador na competência.\n", wTitulo.c_str());
+    else
+        std::fprintf(FSaida, "%s: %zu %s\n", wTitulo.c_str(), n, n == 1 ? "colaborador" : "colaboradores");
 }
 
-int ExecutaCalculoMes(int prEmpresa, int prCompetencia, std::FILE* prSaida) {
+void TImpressaoMes::Colaborador(const TColaboradorMes& c) {
+    auto Dir = [](const std::string& s, int n) { return TString_QEV::GetPreencheDireitaCortando(s, n); };
+    auto Esq = [](const std::string& s, int n) { return TString_QEV::GetPreencheEsquerda(s, n); };
+    std::fprintf(FSaida, "\n  %6d  %s\n", c.CodCol, c.Nome.c_str());
+    if (c.Verbas.empty()) {
+        std::fprintf(FSaida, "          sem verbas na competência\n");
+        return;
+    }
+    if (std::none_of(c.Verbas.begin(), c.Verbas.end(), Imprime)) {
+        std::fprintf(FSaida, "          verbas sem referência nem valor na competência\n");
+        return;
+    }
+    std::fprintf(FSaida, "%s\n",
+                 ("          " + Esq("Verba", 6) + "  " + Dir("Descrição", 30) + " " + Esq("Referência", 12) + " " +
+                  Esq("Valor", 14))
+                     .c_str());
+    Currency wProventos, wDescontos;
+    for (const TVerbaMes& v : c.Verbas) {
+        if (!Imprime(v)) continue;
+        std::string l = "          " + Esq(IntToStr(v.Verba), 6) + "  " + Dir(v.Descricao, 30) + " ";
+        if (!v.Erro.empty()) {
+            l += "erro: " + v.Erro;
+        } else {
+            l += Esq(FormatFloat("#,##0.00", v.Referencia), 12) + " " + Esq(Moeda(v.Valor), 14);
+            if (v.Tipo == 0) wProventos += v.Valor;
+            if (v.Tipo == 1) {
+                wDescontos += v.Valor;
+                l += " -";
+            }
+            if (Informativa(v)) {
+                l += " *";
+                FMarcouInformativa = true;
+            }
+        }
+        std::fprintf(FSaida, "%s\n", l.c_str());
+    }
+    std::fprintf(FSaida, "%s\n",
+                 ("          Proventos " + Moeda(wProventos) + "  Descontos " + Moeda(wDescontos) + "  Líquido " +
+                  Moeda(wProventos - wDescontos))
+                     .c_str());
+    FProventos += wProventos;
+    FDescontos += wDescontos;
+}
+
+void TImpressaoMes::Fim() {
+    const size_t n = FColaboradores;
+    if (n == 0) return;
+    std::fprintf(FSaida, "\nTotal da empresa %d: %zu %s  Proventos %s  Descontos %s  Líquido %s\n", FEmpresa, n,
+                 n == 1 ? "colaborador" : "colaboradores", Moeda(FProventos).c_str(), Moeda(FDescontos).c_str(),
+                 Moeda(FProventos - FDescontos).c_str());
+    if (FMarcouInformativa)
+        std::fprintf(FSaida, "* verba informativa: fica fora dos proventos, dos descontos e do líquido.\n");
+}
+
+void ImprimeCalculoMes(const TCalculoMes& prCalculo, std::FILE* prSaida) {
+    TImpressaoMes i(prSaida);
+    i.Inicio(prCalculo, prCalculo.Colaboradores.size());
+    for (const TColaboradorMes& c : prCalculo.Colaboradores) i.Colaborador(c);
+    i.Fim();
+}
+
+int ExecutaCalculoMes(int prEmpresa, int prCompetencia, std::FILE* prSaida, int prProcessos,
+                      int prMinimoPorProcesso) {
     if (prEmpresa == 0) {
         bool wDemo = false;
         {
@@ -316,9 +559,20 @@ int ExecutaCalculoMes(int prEmpresa, int prCompetencia, std::FILE* prSaida) {
         if (q->FN("N").AsInteger() == 0)
             throw Exception("A empresa " + IntToStr(prEmpresa) + " não está cadastrada: nada foi calculado.");
     }
-    const TCalculoMes c = CalculaMes(prEmpresa, prCompetencia);
-    ImprimeCalculoMes(c, prSaida);
-    return c.Erros();
+    // Printed as it is calculated: the month is never held whole.
+    TImpressaoMes wImpressao(prSaida);
+    int wErros = 0;
+    TOpcoesCalculoMes o;
+    o.Processos = prProcessos;
+    o.MinimoPorProcesso = prMinimoPorProcesso;
+    o.AoIniciar = [&](const TCalculoMes& prCabecalho, size_t n) { wImpressao.Inicio(prCabecalho, n); };
+    o.AoCalcular = [&](TColaboradorMes&& prColaborador) {
+        for (const TVerbaMes& v : prColaborador.Verbas) wErros += !v.Erro.empty();
+        wImpressao.Colaborador(prColaborador);
+    };
+    CalculaMes(prEmpresa, prCompetencia, o);
+    wImpressao.Fim();
+    return wErros;
 }
 
 }  // namespace ondrel

@@ -46,19 +46,58 @@ bool CompetenciaValida(long long prAnoMes);
 
 // How a month is calculated.
 struct TOpcoesCalculoMes {
-    // Workers over the same database, each with its own connection, context and parser; the
-    // employees are shared out among them and the results come back in employee order, the same
-    // as one worker's.
+    // Workers over the same database, each on a thread of its own with its own connections,
+    // context and parser, loading the context of its share of the employees only. The employees
+    // are shared out in small runs of consecutive codes, and the results come back in employee
+    // order, the same as one worker's; a worker is held back while two of its runs wait for the
+    // runs before them, so memory does not grow with the company. Workers read what is committed
+    // in the database (not what the caller's transaction has not committed). 1 (or less): the
+    // month is calculated on the caller's thread and connection.
     int Processos = 1;
-    // Receives each employee's result, in employee order, as soon as it is calculated; the month
-    // then keeps none of them (Colaboradores stays empty), so memory does not grow with the
-    // company. Without it every employee is kept in Colaboradores.
+    // The fewest employees (of those the company has in the month) that make a worker worth its
+    // own context: fewer workers than Processos for a small company. 1: as many as asked.
+    int MinimoPorProcesso = 1;
+    // Only the employees whose codes lie between these (each bound taken when not 0): a large
+    // company shared among several processes or machines, one range each.
+    int ColaboradorDe = 0;
+    int ColaboradorAte = 0;
+    // Receives the month's heading (company, its name and the competence; Colaboradores empty)
+    // and how many employees will follow, once the context is loaded and before the first
+    // employee: what a host that prints or writes as it goes needs first.
+    std::function<void(const TCalculoMes&, size_t)> AoIniciar;
+    // Receives each employee's result, in employee order, as soon as it is calculated, on the
+    // caller's thread; the month then keeps none of them (Colaboradores stays empty), so memory
+    // does not grow with the company. Without it every employee is kept in Colaboradores.
     std::function<void(TColaboradorMes&&)> AoCalcular;
+    // For tests: called with the employee's code before each employee is calculated, on the
+    // thread of the worker that calculates him; what it raises fails the month as an error of that
+    // employee's calculation would.
+    std::function<void(int)> AntesDoColaborador;
 };
 
 // Calculates the month of a company on the open host database. Raises when the context cannot
-// be loaded; a formula that fails is recorded on its pay item.
+// be loaded; a formula that fails is recorded on its pay item. Any other error of one employee's
+// calculation (a lost connection, ...) fails the month: the other workers stop and the error is
+// raised naming the employee ("Erro no cálculo do colaborador N: ..."); what was delivered to
+// AoCalcular before it is no complete month.
 TCalculoMes CalculaMes(int prEmpresa, int prCompetencia, const TOpcoesCalculoMes& prOpcoes = {});
+
+// The printing of a month as it goes: the heading, then each employee as he comes, then the
+// totals; the text is the same as ImprimeCalculoMes's of the whole month.
+class TImpressaoMes {
+public:
+    explicit TImpressaoMes(std::FILE* prSaida) : FSaida(prSaida) {}
+    void Inicio(const TCalculoMes& prCabecalho, size_t prColaboradores);
+    void Colaborador(const TColaboradorMes& prColaborador);
+    void Fim();
+
+private:
+    std::FILE* FSaida;
+    int FEmpresa = 0;
+    size_t FColaboradores = 0;
+    Currency FProventos, FDescontos;
+    bool FMarcouInformativa = false;
+};
 
 // Prints the calculation: a heading, then each employee with his pay items (code, description,
 // reference, value) and the totals of earnings, deductions and net pay, and last the company's
@@ -69,8 +108,10 @@ void ImprimeCalculoMes(const TCalculoMes& prCalculo, std::FILE* prSaida);
 
 // The month of a company for the `ondrel` command, calculated and printed. prEmpresa 0 is the
 // demonstration company: when its code holds no company or another one, a line says why and
-// nothing is calculated. A company code that holds no company raises. Answers how many formulas
-// failed.
-int ExecutaCalculoMes(int prEmpresa, int prCompetencia, std::FILE* prSaida);
+// nothing is calculated. A company code that holds no company raises. The month is printed as it
+// is calculated, over prProcessos workers with at least prMinimoPorProcesso employees each.
+// Answers how many formulas failed.
+int ExecutaCalculoMes(int prEmpresa, int prCompetencia, std::FILE* prSaida, int prProcessos = 1,
+                      int prMinimoPorProcesso = 1);
 
 }  // namespace ondrel

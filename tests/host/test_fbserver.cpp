@@ -13,6 +13,7 @@
 
 #include "Processo.h"
 #include "framework/FBClient.h"
+#include "support/EmpresasMes.h"
 
 using namespace ondrel;
 using namespace ondrel::test;
@@ -104,4 +105,49 @@ TEST(TestServer, CommandCreatesAndOpensADatabaseUnderAnAccentedFolder) {
     r = Ondrel({"--create", "--database", banco}, "", ambiente);
     EXPECT_EQ(r.Codigo, 1);
     EXPECT_EQ(Ondrel({"--database", banco}, "", ambiente).Codigo, 0);
+}
+
+// The month split over several workers on a server, each with its own attachment: the command
+// prints the same, byte for byte, as with one worker, for the demonstration company and for a
+// company with absences, leaves, terminations and transfers in the month.
+TEST(TestServer, MonthOverSeveralWorkersPrintsTheSameAsOne) {
+    TPastaTemp pasta("fbsrvproc");
+    std::string dir = pasta / "servidor";
+    const int porta = 31900 + ::getpid() % 500;
+    std::string cmd = std::string("bash ") + ONDREL_SCRIPTS_DIR + "/fbserver.sh start " + dir + " " +
+                      std::to_string(porta) + " " + std::to_string(::getpid());
+    FILE* p = ::popen(cmd.c_str(), "r");
+    ASSERT_NE(p, nullptr);
+    char buf[128] = {0};
+    std::string senha = std::fgets(buf, sizeof buf, p) ? buf : "";
+    ASSERT_EQ(::pclose(p), 0) << "could not start the test server";
+    while (!senha.empty() && (senha.back() == '\n' || senha.back() == '\r')) senha.pop_back();
+    struct Para {
+        std::string d;
+        ~Para() { std::system(("bash " + std::string(ONDREL_SCRIPTS_DIR) + "/fbserver.sh stop " + d).c_str()); }
+    } para{dir};
+
+    const std::string banco = "127.0.0.1/" + std::to_string(porta) + ":" + dir + "/mes.fdb";
+    const std::vector<std::string> ambiente = {"ONDREL_DB_PASSWORD=" + senha};
+    auto r = Ondrel({"--create", "--demo", "--database", banco, "--competencia", "202403", "--processos", "1"}, "",
+                    ambiente);
+    ASSERT_EQ(r.Codigo, 0) << r.Erros;
+    {
+        TFBConnection c({banco, "SYSDBA", senha, ""});
+        ASSERT_EQ(c.RunScript(EmpresasMes()), "");
+    }
+    for (const char* empresa : {"1", "2"}) {
+        SCOPED_TRACE(std::string("empresa ") + empresa);
+        auto Mes = [&](const char* prProcessos) {
+            return Ondrel({"--database", banco, "--competencia", "202403", "--empresa", empresa, "--processos",
+                           prProcessos},
+                          "", ambiente);
+        };
+        const auto um = Mes("1");
+        ASSERT_EQ(um.Codigo, 0) << um.Erros;
+        EXPECT_NE(um.Saida.find(std::string("\nTotal da empresa ") + empresa + ": "), std::string::npos) << um.Saida;
+        const auto tres = Mes("3");
+        EXPECT_EQ(tres.Codigo, 0) << tres.Erros;
+        EXPECT_EQ(tres.Saida, um.Saida);
+    }
 }
