@@ -20,6 +20,8 @@
 #include "framework/uPublicas.h"
 #include "host/uDemo.h"
 #include "leaves/uFaltasItensDBMGR.h"
+#include "calc/uVerbasCalc.h"
+#include "parser/ParserRHFixture.h"
 #include "parser/uCalculoMes.h"
 #include "support/TestDatabase.h"
 
@@ -248,4 +250,62 @@ TEST_F(PasseioDoMesTest, ScheduleHoursFromMemoryAreThoseOfTheDatabase) {
         }
     // Full days, half days and the daily hours where no schedule answers.
     EXPECT_EQ(distintas, (std::set<std::string>{"4", "7", "8"}));
+}
+
+// The tax names an employee's calculation keeps (salary names, dependants, the taxes on given
+// amounts) answer as a parser that keeps nothing: for each employee in turn and back again, while
+// his calculated pay items grow, the names that read the pay items (the bases, family allowance
+// on its base) follow them and the taxes on them follow the bases.
+TEST_F(PasseioDoMesTest, TaxNamesKeptPerEmployeeAnswerAsWithoutKeeping) {
+    const char* const kFormulas[] = {
+        "salario", "salariohora", "salariomes", "salariodia(20)", "dependentesir", "dependentessf", "tetoinss",
+        "aliqfgts", "baseinss", "baseirrf", "basefgts", "basesalfamilia", "inss(baseinss)", "inss(1000.00)",
+        "irrf(baseirrf, inss(baseinss))", "irrf(baseirrf, inss(baseinss), 0, 0)", "fgts(basefgts)", "salfamilia",
+        "salfamilia(1500.00)", "salariominimo", "salariominimo(202401)"};
+    // Pay items added one by one: salary (every base), an hour discount (every base, a deduction).
+    const std::pair<int, const char*> kVerbas[] = {{9001, "1750.00"}, {9002, "38.18"}, {9001, "900.00"}};
+    auto Contexto = [](TComponent* prDono) {
+        auto* c = TRHCOLAB_CONTR::CreateCalc<TContextoComParser>(prDono);
+        TTabelasCalculo tab;
+        TParCalculo par;
+        par.wFiltraRescisoes = par.wFiltraTransferencias = 99;
+        c->Select_Calc(prDono, 202403, "BDCODEMP = 1", "", "", "", "", "", &tab, &par, "", "", false, false, nullptr, 0);
+        return c;
+    };
+    TComponent dono;
+    TRHCOLAB_CONTR* guarda = Contexto(&dono);
+    auto* p = dynamic_cast<TParserFormulaRH*>(guarda->Parser());
+    ASSERT_NE(p, nullptr);
+    int comparados = 0;
+    for (int col : {1, 2, 3, 1}) {
+        ASSERT_TRUE(guarda->SearchKey("BDCODEMP;BDCODCOL", {Variant(1), Variant(col)}));
+        guarda->Verbas()->Clear();
+        for (size_t n = 0; n <= std::size(kVerbas); ++n) {
+            if (n > 0)
+                guarda->Verbas()->AddVerba(kVerbas[n - 1].first, Currency(), Currency(StrToFloat(kVerbas[n - 1].second)),
+                                           Currency(), Currency(), Currency(), tovNenhum, "");
+            // The reference: a context of its own, loaded for this comparison, with the same pay items.
+            TComponent donoRef;
+            TRHCOLAB_CONTR* ref = Contexto(&donoRef);
+            ASSERT_TRUE(ref->SearchKey("BDCODEMP;BDCODCOL", {Variant(1), Variant(col)}));
+            for (size_t i = 0; i < n; ++i)
+                ref->Verbas()->AddVerba(kVerbas[i].first, Currency(), Currency(StrToFloat(kVerbas[i].second)),
+                                        Currency(), Currency(), Currency(), tovNenhum, "");
+            auto* pRef = dynamic_cast<TParserFormulaRH*>(ref->Parser());
+            for (const char* f : kFormulas) {
+                SCOPED_TRACE(std::string(f) + " colaborador " + IntToStr(col) + " verbas " + IntToStr(int(n)));
+                Variant esperado;
+                try {
+                    esperado = AvaliaRH(*pRef, f);
+                } catch (const Exception& e) {
+                    EXPECT_THROW(AvaliaRH(*p, f), Exception);
+                    continue;
+                }
+                // Twice: the second answer comes from what the first kept.
+                for (int vez = 0; vez < 2; ++vez) EXPECT_EQ(AvaliaRH(*p, f).AsString(), esperado.AsString());
+                ++comparados;
+            }
+        }
+    }
+    EXPECT_GT(comparados, 300);
 }
