@@ -12,7 +12,9 @@
 //   every name computed for him (first measurement, no target).
 // - Memo-hit pass (3,000 employees): the same formulas evaluated again for the same employee,
 //   every memoised name answered from the memo, against the raw baseline of the same compiled
-//   formulas on a parser that answers every name with a constant; the two sides interleaved.
+//   formulas on a parser that answers every name with a constant; the two sides interleaved, five
+//   times each (the memo side, with an untimed first pass before each timed one, is the more
+//   sensitive to the machine's load).
 //   Target: the memo-hit pass at most 2x the baseline (the "razao" counter).
 // - Whole month (1,000, 10,000 and 50,000 employees): context load plus every employee's
 //   formulas, with the share of time spent in the load and the statements the walk runs after
@@ -348,7 +350,7 @@ void BM_ParserRH_MemoVersusConstante(benchmark::State& state) {
         [&](bench::TCronometro&) {
             for (m.Ctx->First(); !m.Ctx->Eof(); m.Ctx->Next()) soma += Avalia(&constante);
         },
-        3);
+        5);
     benchmark::DoNotOptimize(soma);
     Contadores(state, andados);
     state.counters["memo_us/employee"] = state.counters["nosso_ms"] * 1e3 / kColaboradores;
