@@ -1,24 +1,26 @@
-// The HR formula parser over a payroll month: a generated company of 3,000 employees (weekday
-// schedules, dependants, absences of every kind, leaves, vacation slices, holidays, salaries with a
-// raise in the month for every fourth, the legal tax tables) loaded once with Select_Calc, and 72
-// pay-item formulas of the kinds a payroll carries (salary net of absences and lost weekly rest,
-// hour discounts, family allowance, day-care, assiduity bonus, leave tests, absence totals, notice
-// index, working days, Sundays and Saturdays, vacation and allowance days, leave and waiting days,
-// notice days, service time, age, vouchers, intermittent days, and the salary, INSS, IRRF, FGTS and
-// family allowance of the tax parser over the employee's calculated salary and absence pay items)
-// evaluated for every employee. The union contribution is left out: it asks the database on every
-// call by design.
+// The HR formula parser over a payroll month: a generated company (weekday schedules, dependants,
+// absences of every kind, leaves, vacation slices, holidays, salaries with a raise in the month for
+// every fourth, the legal tax tables) loaded once with Select_Calc, and 72 pay-item formulas of the
+// kinds a payroll carries (salary net of absences and lost weekly rest, hour discounts, family
+// allowance, day-care, assiduity bonus, leave tests, absence totals, notice index, working days,
+// Sundays and Saturdays, vacation and allowance days, leave and waiting days, notice days, service
+// time, age, vouchers, intermittent days, and the salary, INSS, IRRF, FGTS and family allowance of
+// the tax parser over the employee's calculated salary and absence pay items) evaluated for every
+// employee. The union contribution is left out: it asks the database on every call.
 //
-// - First pass: each employee's formulas evaluated once, the absence engine and every name
-//   computed for him (first measurement, no target).
-// - Memo-hit pass: the same formulas evaluated again for the same employee, every memoised name
-//   answered from the memo, against the raw baseline of the same compiled formulas on a parser
-//   that answers every name with a constant, timed in the same iteration over the same employees.
-//   Target: the memo-hit pass at most 2x the baseline (the "ratio" counter).
-// - Whole month: context load plus every employee's formulas, with the share of time spent in the
-//   load and the statements of the walk ("walk statements": the schedule hours of partial
-//   absences, through the prepared form the connection keeps), beside the employees per second
-//   per core measured before the tax formulas joined the month.
+// - First pass (3,000 employees): each employee's formulas evaluated once, the absence engine and
+//   every name computed for him (first measurement, no target).
+// - Memo-hit pass (3,000 employees): the same formulas evaluated again for the same employee,
+//   every memoised name answered from the memo, against the raw baseline of the same compiled
+//   formulas on a parser that answers every name with a constant; the two sides interleaved, five
+//   times each (the memo side, with an untimed first pass before each timed one, is the more
+//   sensitive to the machine's load).
+//   Target: the memo-hit pass at most 2x the baseline (the "razao" counter).
+// - Whole month (1,000, 10,000 and 50,000 employees): context load plus every employee's
+//   formulas, with the share of time spent in the load and the statements the walk runs after
+//   the load ("walk statements", and per employee: the target is a count that does not grow with
+//   the employees), beside the employees per second per core measured before the tax formulas
+//   joined the month.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -130,8 +132,8 @@ static_assert(kQtdFormulas == 72);
 // Employees per second per core of the whole month before the tax formulas joined it (66 formulas).
 constexpr double kAntesDosImpostos = 1090;
 
-std::vector<std::string> Empresa() {
-    const std::string n = std::to_string(kColaboradores);
+std::vector<std::string> Empresa(int prColaboradores) {
+    const std::string n = std::to_string(prColaboradores);
     return {
         "insert into TEMPRESAS (BDCODEMP, BDNOMEMP, BDFECHAMESEMP) values (1, 'Empresa 1', 0)",
         "insert into TEMPRESAS_REF (BDCODEMP, BDREFEMP) values (1, 202001)",
@@ -218,12 +220,13 @@ std::vector<std::string> Empresa() {
             "i = i + 1; end end"};
 }
 
-const std::string& Banco() {
+// The company of prColaboradores employees (one database for each size).
+const std::string& Banco(int prColaboradores = kColaboradores) {
     std::vector<std::vector<std::string>> scripts = {
         bench::LinhasBaseContexto(),
         {"insert into KRH_BASE_TPREPSIT (BDCODSIT, BDDESCSIT, BDGRUPOSIT) values (2, 'Licença', 7)"},
-        Empresa()};
-    return ondrel::bench::BancoBench("parser_rh", scripts);
+        Empresa(prColaboradores)};
+    return ondrel::bench::BancoBench("parser_rh_" + std::to_string(prColaboradores), scripts);
 }
 
 class TContextoBench : public TRHCOLAB_CONTR {
@@ -313,9 +316,18 @@ void BM_ParserRH_PrimeiraPassagem(benchmark::State& state) {
 }
 BENCHMARK(BM_ParserRH_PrimeiraPassagem)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// Memo-hit pass against the constant baseline: per employee the first pass (not timed), then the
-// same formulas again (timed: the benchmark's time), and the constant parser on the same formulas
-// (timed apart). Both visit the same employees in the same iteration.
+// Runs untimed work inside a timed side: the stopwatch's start moves on by its duration.
+template <class F>
+void ForaDoTempo(bench::TCronometro& prCronometro, F&& prFaz) {
+    const auto t0 = std::chrono::steady_clock::now();
+    prFaz();
+    prCronometro.Inicio += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+}
+
+// Memo-hit pass against the constant baseline, the sides interleaved: ours walks the employees
+// and, per employee, runs the first pass untimed and then the same formulas again (timed: the
+// memo-hit pass); the baseline walks the same employees with the constant parser on the same
+// formulas.
 void BM_ParserRH_MemoVersusConstante(benchmark::State& state) {
     Banco();
     TMes m;
@@ -323,37 +335,34 @@ void BM_ParserRH_MemoVersusConstante(benchmark::State& state) {
     TParserConstante constante(nullptr);
     constante.SetReferencia(kCompetencia);
     int64_t andados = 0, soma = 0;
-    double memo = 0, base = 0;
-    using relogio = std::chrono::steady_clock;
-    for (auto _ : state) {
-        double memoIter = 0;
-        for (m.Ctx->First(); !m.Ctx->Eof(); m.Ctx->Next()) {
-            m.Verbas();
-            soma += Avalia(m.Parser());
-            const auto t0 = relogio::now();
-            soma += Avalia(m.Parser());
-            const auto t1 = relogio::now();
-            soma += Avalia(&constante);
-            const auto t2 = relogio::now();
-            memoIter += std::chrono::duration<double>(t1 - t0).count();
-            base += std::chrono::duration<double>(t2 - t1).count();
-            ++andados;
-        }
-        memo += memoIter;
-        state.SetIterationTime(memoIter);
-    }
+    bench::Intercala(
+        state,
+        [&](bench::TCronometro& c) {
+            for (m.Ctx->First(); !m.Ctx->Eof(); m.Ctx->Next()) {
+                ForaDoTempo(c, [&] {
+                    m.Verbas();
+                    soma += Avalia(m.Parser());
+                });
+                soma += Avalia(m.Parser());
+                ++andados;
+            }
+        },
+        [&](bench::TCronometro&) {
+            for (m.Ctx->First(); !m.Ctx->Eof(); m.Ctx->Next()) soma += Avalia(&constante);
+        },
+        5);
     benchmark::DoNotOptimize(soma);
     Contadores(state, andados);
-    state.counters["memo_us/employee"] = memo * 1e6 / double(andados);
-    state.counters["constant_us/employee"] = base * 1e6 / double(andados);
-    state.counters["constant employees/s"] = double(andados) / base;
-    state.counters["ratio (target <= 2)"] = memo / base;
+    state.counters["memo_us/employee"] = state.counters["nosso_ms"] * 1e3 / kColaboradores;
+    state.counters["constant_us/employee"] = state.counters["bruto_ms"] * 1e3 / kColaboradores;
+    state.counters["razao (target <= 2)"] = state.counters["razao"];
 }
-BENCHMARK(BM_ParserRH_MemoVersusConstante)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(BM_ParserRH_MemoVersusConstante)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
 
 // The whole month: the context loaded and every employee's formulas evaluated once.
 void BM_ParserRH_MesInteiro(benchmark::State& state) {
-    Banco();
+    const int wColaboradores = int(state.range(0));
+    Banco(wColaboradores);
     TMes m;
     int64_t andados = 0, soma = 0;
     double carga = 0, total = 0;
@@ -363,12 +372,17 @@ void BM_ParserRH_MesInteiro(benchmark::State& state) {
         m.Carrega();
         const uint64_t antes = TFBConnection::StatementsRun();
         for (m.Ctx->First(); !m.Ctx->Eof(); m.Ctx->Next()) {
+            const uint64_t a = TFBConnection::StatementsRun();
             m.Verbas();
             soma += Avalia(m.Parser());
+            if (std::getenv("ONDREL_BENCH_SQL") && TFBConnection::StatementsRun() != a)
+                std::fprintf(stderr, "employee %d: %d\n", m.Ctx->FN("BDCODCOL").AsInteger(),
+                             int(TFBConnection::StatementsRun() - a));
             ++andados;
         }
         instrucoesPasseio = TFBConnection::StatementsRun() - antes;
-        // ONDREL_BENCH_SQL=1 lists the statements the walk runs for the first 49 employees, by text.
+        // ONDREL_BENCH_SQL=1 lists the statements the walk runs for the first 49 employees, by text
+        // (those run through a manager), after the employees whose walk ran any statement.
         if (std::getenv("ONDREL_BENCH_SQL")) {
             std::map<std::string, int> textos;
             SetObservadorSQL([&](const std::string& t) { ++textos[t.substr(0, 160)]; });
@@ -388,7 +402,9 @@ void BM_ParserRH_MesInteiro(benchmark::State& state) {
     state.counters["employees/s/core before taxes"] = kAntesDosImpostos;
     state.counters["load statements"] = double(m.Instrucoes);
     state.counters["walk statements"] = double(instrucoesPasseio);
+    state.counters["walk statements/employee"] = double(instrucoesPasseio) / wColaboradores;
 }
-BENCHMARK(BM_ParserRH_MesInteiro)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_ParserRH_MesInteiro)->Unit(benchmark::kMillisecond)->UseRealTime()->Arg(1000)->Arg(10000)->Iterations(3);
+BENCHMARK(BM_ParserRH_MesInteiro)->Unit(benchmark::kMillisecond)->UseRealTime()->Arg(50000)->Iterations(1);
 
 }  // namespace

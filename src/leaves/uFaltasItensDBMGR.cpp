@@ -1,5 +1,9 @@
 #include "leaves/uFaltasItensDBMGR.h"
 
+#include <algorithm>
+#include <map>
+#include <tuple>
+
 #include "framework/SysUtils.h"
 #include "framework/uDateTime_QEV.h"
 #include "framework/uFuncoes_QEV.h"
@@ -280,7 +284,101 @@ bool TFaltasItensMGR::SearchCol(int prCodEmp, int prCodCol) {
     return SearchKey("BDCODEMP;BDCODCOL", {Variant(prCodEmp), Variant(prCodCol)});
 }
 
+namespace {
+
+// The hours of a schedule's day from its entry and exit times (the day's pairs, as the schedule
+// lists them), to 4 decimals; prHorasDiarias without pairs.
+Currency HorasDoQuadro(const std::vector<std::string>& prHoras, Currency prHorasDiarias) {
+    if (prHoras.empty()) return prHorasDiarias;
+    const std::string wTotal = TTime_QEV::SomaHorasIntervalo(prHoras, false);
+    if (wTotal.empty()) return prHorasDiarias;
+    const int p = Pos(":", wTotal);
+    const int horas = StrToInt(Copy(wTotal, 1, p - 1)), minutos = StrToInt(Copy(wTotal, p + 1));
+    return ArredondaQEV(horas + minutos / 60.0, 4);
+}
+
+// One entry and exit pair of a schedule's day, as the pair's row gives them; a pair without entry
+// counts for nothing.
+void JuntaParHoras(std::vector<std::string>& prHoras, const std::string& prEntrada, const std::string& prSaida) {
+    if (Trim(prEntrada).empty()) return;
+    prHoras.push_back(Copy(prEntrada, 1, 5));
+    prHoras.push_back(Copy(prSaida, 1, 5));
+}
+
+}  // namespace
+
+// Each employee's schedule links (the rows of KRH_EMP_TCOL_VINCDIA, in order of start) and the
+// pairs of every schedule's weekdays: the link in force at a date is the latest one whose month is
+// not after the date's month, as the view of the link in force in a competence chooses it.
+struct TFaltasItensMGR::THorasQuadro {
+    struct TVinculo {
+        int Emp, Col, AnoMes;
+        bool TemQuadro;   // both schedule codes given
+        int Pqua, Qh;
+    };
+    std::vector<TVinculo> Vinculos;   // by employee, then start
+    // (plan, schedule, weekday) -> the day's entry and exit times; only schedules that exist.
+    std::map<std::tuple<int, int, int>, std::vector<std::string>> Dias;
+};
+
+void TFaltasItensMGR::CarregaHorasQuadro(const std::string& prCodEmp, const std::string& prCodCol) {
+    auto h = std::make_shared<THorasQuadro>();
+    TSQLMGRDoPool wSQL;
+    wSQL->CommandText("select BDCODEMP, BDCODCOL, BDDATACOL, BDCODPQUA, BDCODQH from KRH_EMP_TCOL_VINCDIA" +
+                          Where({prCodEmp, prCodCol}) + " order by BDCODEMP, BDCODCOL, BDDATACOL",
+                      0);
+    {
+        TField& fEmp = wSQL->FieldByName("BDCODEMP");
+        TField& fCol = wSQL->FieldByName("BDCODCOL");
+        TField& fData = wSQL->FieldByName("BDDATACOL");
+        TField& fPqua = wSQL->FieldByName("BDCODPQUA");
+        TField& fQh = wSQL->FieldByName("BDCODQH");
+        for (wSQL->First(); !wSQL->Eof(); wSQL->Next()) {
+            int y, m, d;
+            DecodeDate(fData.AsDateTime(), y, m, d);
+            const bool wTem = !fPqua.IsNull() && !fQh.IsNull();
+            h->Vinculos.push_back({fEmp.AsInteger(), fCol.AsInteger(), y * 100 + m, wTem, wTem ? fPqua.AsInteger() : 0,
+                                   wTem ? fQh.AsInteger() : 0});
+        }
+    }
+    wSQL->CommandText(
+        "select qhd.bdcodpqua, qhd.bdcodqh, qhd.bddiasemqh, qhh.bdcodqhhs, qhh.bdqhhsent, qhh.bdqhhssai from "
+        "krh_base_tqh qh join KRH_BASE_TQH_DIAS qhd on (qh.bdcodpqua = qhd.bdcodpqua and qh.bdcodqh = qhd.bdcodqh) "
+        "join KRH_BASE_TQH_HORAS qhh on (qhd.bdcodqhh = qhh.bdcodqhh) order by qhd.bdcodpqua, qhd.bdcodqh, "
+        "qhd.bddiasemqh, qhh.bdcodqhhs",
+        0);
+    {
+        TField& fPqua = wSQL->FieldByName("bdcodpqua");
+        TField& fQh = wSQL->FieldByName("bdcodqh");
+        TField& fDia = wSQL->FieldByName("bddiasemqh");
+        TField& fEnt = wSQL->FieldByName("bdqhhsent");
+        TField& fSai = wSQL->FieldByName("bdqhhssai");
+        for (wSQL->First(); !wSQL->Eof(); wSQL->Next())
+            JuntaParHoras(h->Dias[{fPqua.AsInteger(), fQh.AsInteger(), fDia.AsInteger()}], fEnt.AsString(),
+                          fSai.AsString());
+    }
+    FHorasQuadro = std::move(h);
+}
+
 Currency TFaltasItensMGR::GetQtdHorasFaltasDia(TDateTime prData, int prEmp, int prCol, Currency prHorasDiarias) {
+    // The schedule numbers the weekdays 0 (Sunday) to 6 (Saturday).
+    const int wDiaSemana = DayOfWeek(prData) - 1;
+    if (FHorasQuadro) {
+        int y, m, d;
+        DecodeDate(prData, y, m, d);
+        const int wAnoMes = y * 100 + m;
+        const auto& v = FHorasQuadro->Vinculos;
+        // The employee's links, then the last one that starts in a month not after the date's.
+        auto it = std::upper_bound(v.begin(), v.end(), std::make_tuple(prEmp, prCol, wAnoMes),
+                                   [](const std::tuple<int, int, int>& k, const THorasQuadro::TVinculo& x) {
+                                       return k < std::make_tuple(x.Emp, x.Col, x.AnoMes);
+                                   });
+        if (it == v.begin()) return prHorasDiarias;
+        --it;
+        if (it->Emp != prEmp || it->Col != prCol || !it->TemQuadro) return prHorasDiarias;
+        auto dia = FHorasQuadro->Dias.find({it->Pqua, it->Qh, wDiaSemana});
+        return dia == FHorasQuadro->Dias.end() ? prHorasDiarias : HorasDoQuadro(dia->second, prHorasDiarias);
+    }
     TSQLMGRDoPool wSQL;
     wSQL->SetCompenteciaUltDia(prData);
     wSQL->CommandText(
@@ -290,22 +388,12 @@ Currency TFaltasItensMGR::GetQtdHorasFaltasDia(TDateTime prData, int prEmp, int 
         "qhh.bdcodqhh)  where c.bdcodemp = " +
             IntToStr(prEmp) + " and c.bdcodcol = " + IntToStr(prCol) + " order by qhd.bddiasemqh,qhh.bdcodqhhs ",
         0);
-    // The schedule numbers the weekdays 0 (Sunday) to 6 (Saturday).
-    const int wDiaSemana = DayOfWeek(prData) - 1;
     std::vector<std::string> wHoras;
     for (wSQL->First(); !wSQL->Eof(); wSQL->Next()) {
         if (wSQL->FieldByName("bddiasemqh").AsInteger() != wDiaSemana) continue;
-        const std::string ent = wSQL->FieldByName("bdqhhsent").AsString();
-        if (Trim(ent).empty()) continue;
-        wHoras.push_back(Copy(ent, 1, 5));
-        wHoras.push_back(Copy(wSQL->FieldByName("bdqhhssai").AsString(), 1, 5));
+        JuntaParHoras(wHoras, wSQL->FieldByName("bdqhhsent").AsString(), wSQL->FieldByName("bdqhhssai").AsString());
     }
-    if (wHoras.empty()) return prHorasDiarias;
-    const std::string wTotal = TTime_QEV::SomaHorasIntervalo(wHoras, false);
-    if (wTotal.empty()) return prHorasDiarias;
-    const int p = Pos(":", wTotal);
-    const int horas = StrToInt(Copy(wTotal, 1, p - 1)), minutos = StrToInt(Copy(wTotal, p + 1));
-    return ArredondaQEV(horas + minutos / 60.0, 4);
+    return HorasDoQuadro(wHoras, prHorasDiarias);
 }
 
 // ------------------------------------------------------------------ existing entries of an import

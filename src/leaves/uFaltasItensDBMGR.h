@@ -84,7 +84,13 @@ public:
 
     // The hours of the day by the employee's schedule in force in its month (weekday 0 = Sunday):
     // the sum of the day's entry and exit pairs, to 4 decimals; prHorasDiarias without pairs.
+    // After CarregaHorasQuadro, answered from memory for any date; before, one statement a call.
     Currency GetQtdHorasFaltasDia(TDateTime prData, int prEmp, int prCol, Currency prHorasDiarias);
+    // Loads, for the company and employee conditions (as SelectFalRef takes them), every schedule
+    // link of the employees with its start and the hours of every schedule's weekdays, so that
+    // GetQtdHorasFaltasDia answers for any date without asking the database: two statements,
+    // whatever the number of employees or of absence dates.
+    void CarregaHorasQuadro(const std::string& prCodEmp, const std::string& prCodCol);
 
     // ---- existing entries of an import
     static std::string GetSqlFaltasExistentes(const Variant& prCODEMP, const std::string& prWhere);
@@ -106,6 +112,8 @@ private:
                              TTipoVerbaFalta prTipoVerbaFalta, bool prIndevida, const std::string& prDescIndevida,
                              int prCodTipo);
 
+    struct THorasQuadro;
+    std::shared_ptr<const THorasQuadro> FHorasQuadro;       // after CarregaHorasQuadro
     TFaltasItensMGR* FDAOFaltasExistentes = nullptr;       // not owned
     std::unique_ptr<TFaltasItensMGR> FDAOImportacao;       // integration only
     bool FSubstituirImportacao = false;

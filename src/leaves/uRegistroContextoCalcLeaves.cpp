@@ -1,5 +1,5 @@
 // The leaves and absences hand the calculation context (a layer below) their managers of the
-// month's absence entries, leaves, union stabilities at the terminations' notice dates and
+// month's absence entries (with the schedule hours of their days), leaves, union stabilities at the terminations' notice dates and
 // reduction agreements, and the leave and payment questions of the union contribution, at load
 // time.
 #include <memory>
@@ -26,7 +26,12 @@ const bool kRegistrado = [] {
     TRegistroContextoCalc& r = RegistroContextoCalc();
     r.CriaFaltas = [](TComponent* o) -> TDAOFactory* { return TFaltasItensMGR::CreateMgrFirst0(o, false); };
     r.SelectFalRef = [](TDAOFactory* m, const std::string& e, const std::string& c, const std::string& i,
-                        const std::string& f) { static_cast<TFaltasItensMGR*>(m)->SelectFalRef(e, c, i, f); };
+                        const std::string& f) {
+        // The walk asks the schedule hours of each partial absence: loaded here with the absences.
+        auto* wFaltas = static_cast<TFaltasItensMGR*>(m);
+        wFaltas->SelectFalRef(e, c, i, f);
+        wFaltas->CarregaHorasQuadro(e, c);
+    };
     r.QtdHorasFaltasDia = [](TDAOFactory* m, TDateTime d, int e, int c, Currency h) {
         auto* f = dynamic_cast<TFaltasItensMGR*>(m);
         return f ? f->GetQtdHorasFaltasDia(d, e, c, h) : h;

@@ -1,5 +1,6 @@
 #include "parser/uParserRH.h"
 
+#include <cstring>
 #include <iterator>
 #include <string_view>
 #include <vector>
@@ -496,6 +497,7 @@ TParserFormulaRH::~TParserFormulaRH() {
 
 void TParserFormulaRH::Clear() {
     TParserImpostoQEV::Clear();
+    FMemoImpostos = TMemoImpostos();
     FPerIni->Clear();
     FPerFim->Clear();
     FVerbaAtual = nullptr;
@@ -691,9 +693,145 @@ Currency TParserFormulaRH::GetIndiceAvPrev() {
 
 // ---------------------------------------------------------------- dispatch
 
+namespace {
+
+// The tax names kept per employee (TParserFormulaRH::FMemoImpostos), by slot; the slots after
+// them hold what other employments withheld.
+const TTabelaNomes& TabelaImpostosPorColaborador() {
+    static const TTabelaNomes t({{"salario", 0},
+                                 {"salariohora", 1},
+                                 {"salariomes", 2},
+                                 {"dependentesir", 3},
+                                 {"dependentessf", 4},
+                                 {"tetoinss", 5},
+                                 {"aliqfgts", 6}});
+    return t;
+}
+constexpr int kSlotBaseINSSOutros = 7, kSlotValorINSSOutros = 8;
+
+// The taxes kept by their arguments' values.
+enum { kiINSS, kiIRRF, kiFGTS, kiSalFamilia, kiSalarioDia, kiSalarioMinimo };
+const TTabelaNomes& TabelaImpostosPorArgumentos() {
+    static const TTabelaNomes t({{"inss", kiINSS},
+                                 {"irrf", kiIRRF},
+                                 {"fgts", kiFGTS},
+                                 {"salfamilia", kiSalFamilia},
+                                 {"salariodia", kiSalarioDia},
+                                 {"salariominimo", kiSalarioMinimo}});
+    return t;
+}
+
+// Each argument's type and exact value; false for an argument that is no number (kept apart from
+// the memo: the function's own conversion decides).
+bool ChaveArgumentos(const TArgs& Args, std::vector<std::pair<int, int64_t>>& prChave) {
+    prChave.clear();
+    for (int i = 0; i < Args.Count(); ++i) {
+        const Variant& a = Args[i];
+        switch (a.VarType()) {
+            case varEmpty:
+            case varNull: prChave.push_back({varNull, 0}); break;
+            case varCurrency: prChave.push_back({varCurrency, a.AsCurrency().Raw()}); break;
+            case varShortInt:
+            case varSmallint:
+            case varInteger:
+            case varInt64: prChave.push_back({varInt64, a.AsInt64()}); break;
+            case varDouble: {
+                const double d = a.AsDouble();
+                int64_t bits;
+                std::memcpy(&bits, &d, sizeof bits);
+                prChave.push_back({varDouble, bits});
+                break;
+            }
+            default: return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+bool TParserFormulaRH::MemoImpostosValido() {
+    TRHCOLAB_CONTR* c = ContextoImposto();
+    if (!c || !c->Active() || c->IsEmpty() || c->Eof() || EhConsultaAnualConfiguravel()) return false;
+    const TClientDataSet* wDS = c->GetInstanceFactory();
+    const int wLinha = wDS ? wDS->CurrentRow() : -1;
+    if (wLinha < 0) return false;
+    TMemoImpostos& m = FMemoImpostos;
+    if (m.DS != wDS || m.Linha != wLinha || m.Versao != wDS->VersaoDados() || m.Referencia != FReferencia) {
+        m = TMemoImpostos();
+        m.DS = wDS;
+        m.Linha = wLinha;
+        m.Versao = wDS->VersaoDados();
+        m.Referencia = FReferencia;
+    }
+    return true;
+}
+
+// The slot's value, answered once per employee by prCalcula (the base class's function: a
+// virtual one named through a member pointer would come back here).
+template <class F>
+Currency TParserFormulaRH::MemoImpostoMoeda(int prSlot, F&& prCalcula) {
+    if (!MemoImpostosValido()) return prCalcula();
+    if (!FMemoImpostos.Tem[prSlot]) {
+        FMemoImpostos.Valores[prSlot] = prCalcula();
+        FMemoImpostos.Tem[prSlot] = true;
+    }
+    return FMemoImpostos.Valores[prSlot].AsCurrency();
+}
+
+Currency TParserFormulaRH::BaseINSSOutros() {
+    return MemoImpostoMoeda(kSlotBaseINSSOutros, [this] { return TParserImpostoQEV::BaseINSSOutros(); });
+}
+
+Currency TParserFormulaRH::ValorINSSOutros() {
+    return MemoImpostoMoeda(kSlotValorINSSOutros, [this] { return TParserImpostoQEV::ValorINSSOutros(); });
+}
+
+bool TParserFormulaRH::ImpostoPorArgumentos(const TParserIdent& Identifer, Variant& Value, TArgs& Args) {
+    const int wFuncao = TabelaImpostosPorArgumentos().Find(Identifer);
+    if (wFuncao < 0 || !MemoImpostosValido()) return false;
+    static thread_local std::vector<std::pair<int, int64_t>> wChave;
+    // salfamilia without arguments reads the base the calculated pay items make now: the base is
+    // the key, and the tax is asked on it.
+    const bool wSobreBase = wFuncao == kiSalFamilia && Args.Count() == 0;
+    Currency wBase;
+    if (wSobreBase) {
+        if (!VerbasImposto()) return false;
+        wBase = BaseSalarioFamilia();
+        wChave.assign(1, {varCurrency, wBase.Raw()});
+    } else if (!ChaveArgumentos(Args, wChave)) {
+        return false;
+    }
+    for (const TChamadaImposto& c : FMemoImpostos.Chamadas)
+        if (c.Funcao == wFuncao && c.Args == wChave) {
+            Value = c.Valor;
+            return true;
+        }
+    Variant v;
+    if (wSobreBase)
+        v = ValorSalarioFamilia(wBase);
+    else
+        TParserImpostoQEV::GetValue(Identifer, v, Args);
+    FMemoImpostos.Chamadas.push_back({wFuncao, wChave, v});
+    Value = v;
+    return true;
+}
+
 bool TParserFormulaRH::GetValue(const TParserIdent& Identifer, Variant& Value, TArgs& Args) {
     const int wFuncao = TabelaFuncoesRH().Find(Identifer);
-    if (wFuncao < 0) return TParserImpostoQEV::GetValue(Identifer, Value, Args);
+    if (wFuncao < 0) {
+        if (ImpostoPorArgumentos(Identifer, Value, Args)) return true;
+        const int wSlot = Args.Count() == 0 ? TabelaImpostosPorColaborador().Find(Identifer) : -1;
+        if (wSlot < 0 || !MemoImpostosValido()) return TParserImpostoQEV::GetValue(Identifer, Value, Args);
+        if (!FMemoImpostos.Tem[wSlot]) {
+            Variant v;
+            TParserImpostoQEV::GetValue(Identifer, v, Args);
+            FMemoImpostos.Valores[wSlot] = v;
+            FMemoImpostos.Tem[wSlot] = true;
+        }
+        Value = FMemoImpostos.Valores[wSlot];
+        return true;
+    }
     const bool wPeriodo = !FPerIni->IsEmpty() && !FPerFim->IsEmpty();
     const bool wPorCol = EhConsultaAnualConfiguravel();
     switch (TNomeFuncaoRH(wFuncao)) {

@@ -53,6 +53,9 @@ public:
     // The competence; also its first and last day and its year and month.
     void SetReferencia(int prReferencia) override;
     TCALCGPS_OBJ* CriaObjCalcGps(TComponent* AOwner) override;
+    // What the person had withheld elsewhere, once per employee (see FMemoImpostos).
+    Currency BaseINSSOutros() override;
+    Currency ValorINSSOutros() override;
     virtual void SetVerbasCalc(TVerbasCalc* prVerbas) { FVerbasCalc = prVerbas; }
     virtual void SetVerbasEspeciais(TVerbasCalc* prVerbas) { FVerbasEspeciais = prVerbas; }
     virtual void SetVerbasManuais(TVerbasCalc* prVerbas) { FVerbasManuais = prVerbas; }
@@ -417,6 +420,39 @@ private:
     bool EhFolga(TDateTime prData, TDateTime prFimJanela);
     bool UsaVerbasSuspensao();
     TEmpCalc* Emp() const;
+
+    // The tax names whose answer holds for the whole of an employee's calculation, called without
+    // arguments (the salary names, the dependant counts, the INSS ceiling, the FGTS rate) and what
+    // other employments withheld: they read the employee's contract, salaries, dependants and
+    // other employments, never his calculated pay items, so they are kept for the context row
+    // they were answered on and the competence, and dropped when the context moves to another
+    // row, is loaded again or the memo is cleared. The bases and the taxes on them are not kept:
+    // they change as pay items are added.
+    static constexpr int kMemoImpostos = 9;
+    // The taxes on given amounts (inss, irrf, fgts, salfamilia, salariodia, salariominimo) are kept
+    // by their arguments' values: with the same arguments the same employee gets the same answer
+    // (salfamilia without arguments by the family-allowance base the pay items make at the call).
+    struct TChamadaImposto {
+        int Funcao = -1;
+        std::vector<std::pair<int, int64_t>> Args;   // type and value bits of each argument
+        Variant Valor;
+    };
+    struct TMemoImpostos {
+        const TClientDataSet* DS = nullptr;
+        int Linha = -1, Referencia = 0;
+        uint64_t Versao = 0;
+        std::array<Variant, kMemoImpostos> Valores;
+        std::array<bool, kMemoImpostos> Tem{};
+        std::vector<TChamadaImposto> Chamadas;
+    };
+    TMemoImpostos FMemoImpostos;
+    // Whether the tax context stands on an employee; empties the memo when it stands on another
+    // row than the memo's (or the same row of other data or competence).
+    bool MemoImpostosValido();
+    // A tax on given amounts through the memo; false when the call is not one it keeps.
+    bool ImpostoPorArgumentos(const TParserIdent& Identifer, Variant& Value, TArgs& Args);
+    template <class F>
+    Currency MemoImpostoMoeda(int prSlot, F&& prCalcula);
 
     int FEmpMemo = -1, FColMemo = -1;
     // The context row the memo owner was last checked on: while the context stays on it (same
