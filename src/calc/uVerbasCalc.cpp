@@ -151,7 +151,13 @@ public:
     }
     // Whether the index keeps a column (and no code repeats, so that the catalogue cannot stand on
     // another row of an item's code), and the kept value for an entry.
-    bool Guardavel(int prGuardado) const { return FGuardaveis[prGuardado] && !FRepetidos; }
+    bool Guardavel(int prGuardado) const { return FGuardaveis[prGuardado]; }
+    // Whether the kept values hold for the catalogue as it stands: its rows and fields those they
+    // were read from, no row being edited. The order does not matter: no code repeats.
+    __attribute__((always_inline)) bool GuardadoVale(int prGuardado) const {
+        return FGuardaveis[prGuardado] && FVersaoDados == FDataSet->VersaoDados() &&
+               FVersaoEstrutura == FDataSet->VersaoEstrutura() && FDataSet->State() == dsBrowse;
+    }
     int Valor(const TLinhaCatalogoVerba& prEntrada, int prGuardado) const {
         return FValores[size_t(prEntrada.Valores)][size_t(prGuardado)];
     }
@@ -323,6 +329,7 @@ private:
                     FRepetidos = true;
             }
         }
+        if (FRepetidos) std::fill(std::begin(FGuardaveis), std::end(FGuardaveis), false);
         FLinhasProntas = true;
     }
 
@@ -349,18 +356,26 @@ private:
     int64_t FMenor = 0;                          // the smallest code, at the table's start
     std::vector<TLinhaCatalogoVerba> FLinhas;    // by code - FMenor; Linha -1: no row
     std::vector<std::array<int, kQtdGuardados>> FValores;   // the kept values of each entry
-    bool FGuardaveis[kQtdGuardados] = {};        // the column is kept (it reads from the cell)
+    // The column is kept: it reads from the cell, and no code repeats.
+    bool FGuardaveis[kQtdGuardados] = {};
 };
 
 // ============================================================== TVerbaCalc
 
-TVerbaCalc::TVerbaCalc(TComponent* /*prOwner*/, TVerbasMGR* prVerbasDAO) : TComponent(nullptr), FVerbasDAO(prVerbasDAO) {}
+TDadosVerbaCalc::~TDadosVerbaCalc() = default;
+TDadosVerbaCalc& TDadosVerbaCalc::operator=(TDadosVerbaCalc&&) = default;
+
+TVerbaCalc::TVerbaCalc(TComponent* /*prOwner*/, TVerbasMGR* prVerbasDAO) : TComponent(nullptr) {
+    FVerbasDAO = prVerbasDAO;
+}
 
 TVerbaCalc::~TVerbaCalc() = default;
 
 void TVerbaCalc::SetVerba(int v) {
     if (v == wVerba) return;
     wVerba = v;
+    FIndiceConhece = false;   // the entry was the old code's
+    FGeracaoIndice = 0;
     if (FLista) FLista->FCodigosValidos = false;
 }
 
@@ -481,9 +496,7 @@ int TVerbaCalc::Linha() const {
     // The entry the item keeps, while the catalogue is as it was when the entry was taken: no
     // search, and the catalogue moves only when it stands on another code.
     TIndiceCatalogoVerbas* idx = FIndice;
-    if (__builtin_expect(idx && FIndiceConhece && FVerbaIndice == wVerba && FGeracaoIndice == idx->Geracao() &&
-                             idx->Pronto(),
-                         1)) {
+    if (__builtin_expect(idx && FIndiceConhece && FGeracaoIndice == idx->Geracao() && idx->Pronto(), 1)) {
         if (!FLinhaIndice) return kSemLinha;
         // Already on a row of the code: nothing moves (with no code repeated, that is the entry's).
         const int r = idx->DataSet()->CurrentRow();
@@ -506,13 +519,10 @@ bool TVerbaCalc::CatBool(int prCampo) const {
     return r == kLinhaAtual && FIndice->Logico(prCampo, v) && v;
 }
 int TVerbaCalc::CatGuardado(int prGuardado, int prCampo) const {
-    // The entry the item keeps, while the catalogue's rows are those it was taken from and the
-    // catalogue browses in code order: the value is the one its row holds, read without moving
-    // the catalogue.
+    // The entry the item keeps (dropped when the code changes), while the catalogue's rows are
+    // those it was taken from: the value its row holds, read without moving the catalogue.
     const TIndiceCatalogoVerbas* idx = FIndice;
-    if (__builtin_expect(idx && FIndiceConhece && FVerbaIndice == wVerba && FGeracaoIndice == idx->Geracao() &&
-                             idx->Pronto() && idx->Guardavel(prGuardado),
-                         1))
+    if (__builtin_expect(idx && FIndiceConhece && FGeracaoIndice == idx->Geracao() && idx->GuardadoVale(prGuardado), 1))
         return FLinhaIndice ? idx->Valor(*FLinhaIndice, prGuardado) : 0;
     return CatInt(prCampo);
 }

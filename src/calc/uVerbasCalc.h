@@ -3,8 +3,10 @@
 // calculation (reference, auxiliary reference, value, their integral amounts, what the user froze,
 // where the item came from); everything the pay-item catalogue says about it is read on demand
 // from the shared catalogue manager, positioned on the item's code each time. The items of one
-// catalogue share an index of it (column positions, the row of each code), so that positioning
-// and reading cost no search while the catalogue stays as it was loaded.
+// catalogue share an index of it (column positions, the row of each code, the values read for
+// every item of a run), so that positioning and reading cost no search while the catalogue stays
+// as it was loaded. A list finds its items by code through a table, and keeps the storage of the
+// items it clears for the next ones, as a list is cleared and filled for every employee of a run.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -23,7 +25,14 @@ class TField;
 class TIndiceCatalogoVerbas;
 struct TLinhaCatalogoVerba;
 
-class TVerbaCalc : public TComponent {
+// The data of a calculated pay item, apart from the component it is, so that an item a list
+// cleared is made new again by one assignment.
+struct TDadosVerbaCalc {
+    TDadosVerbaCalc() = default;
+    ~TDadosVerbaCalc();
+    TDadosVerbaCalc(TDadosVerbaCalc&&) = delete;
+    TDadosVerbaCalc& operator=(TDadosVerbaCalc&&);
+
     // The item's texts (formulas, their descriptions, the origin's description, the host's
     // classification), kept apart and made when the first is written: most items of a run have
     // none, and an item is made for every pay item of every employee.
@@ -33,8 +42,65 @@ class TVerbaCalc : public TComponent {
         std::string DescFormRefAux, DescFormRef, DescFormVal;
         std::string ClassificacaoVerba;
     };
-    static inline const std::string kSemTexto;
     std::unique_ptr<TTextos> FTextos;
+
+    int wNaturezaRubrica = 0;
+    int wVerba = 0;
+    std::unique_ptr<TDateTime_QEV> wDataIni;
+    std::unique_ptr<TDateTime_QEV> wDataFim;
+    int wProp = 0;
+    Currency wPropAno;
+    Currency wRef;
+    Currency wRefInt;
+    Currency wRefOriginal;
+    Currency wRefAux;
+    Currency wRefAuxInt;
+    Currency wRefAuxOriginal;
+    Currency wValor;
+    Currency wValorInt;
+    Currency wValorOriginal;
+    double wIndCorrecao = 0;
+    bool wIgFormRefAux = false;
+    bool wIgFormRef = false;
+    bool wIgFormVal = false;
+    TOrVerba wOrVerba = tovNenhum;
+    mutable int FOrdemVerba = 0;
+    int wDataIniInt = 0;
+    int wDataFimInt = 0;
+    std::unique_ptr<TDateTime_QEV> wDataLanc;
+    bool wApagarVerba = false;
+    bool wFeriasVNao = false;
+    bool w13VNao = false;
+    TColIncAdic wIncideNot = ciaNenhum;
+    Currency wPercAdicNot;
+    TColIncAdic wIncideIns = ciaNenhum;
+    Currency wPercAdicIns;
+    TColIncAdic wIncidePer = ciaNenhum;
+    Currency wPercAdicPer;
+    bool wRefAuxiliarCalculada = false, wReferenciaCalculada = false, wValorCalculado = false;
+    bool wEstaCalculandoRefAux = false, wEstaCalculandoRef = false, wEstaCalculandoValor = false;
+    std::unique_ptr<TStringList> wListaVerbaBase;
+    int FDedFormRefAux = -1, FDedFormRef = -1, FDedFormVal = -1;
+    TVerbasMGR* FVerbasDAO = nullptr;
+    mutable int FRecNoCatalogo = 0;   // catalogue row where the item was last found
+    // The shared index, and the item's entry in it while the index and the code are the ones it
+    // was taken for (null entry: the code is not in the catalogue).
+    mutable TIndiceCatalogoVerbas* FIndice = nullptr;
+    mutable TLinhaCatalogoVerba* FLinhaIndice = nullptr;
+    mutable uint64_t FGeracaoIndice = 0;
+    mutable int FVerbaIndice = 0;
+    mutable bool FIndiceConhece = false;
+    // The list that holds the item (told when the code changes), or null.
+    TVerbasCalc* FLista = nullptr;
+    Currency wSalHoraHERelMedias;
+    bool FRecalcularRateio = false;
+    bool FVerbaEspecialPorPensao = false;
+    int FReferenciaCalculo = 0;
+    bool FDetalheCompetencia = false, FAlteracaoInterna = false, FAltHoraDecimal = false;
+};
+
+class TVerbaCalc : public TComponent, private TDadosVerbaCalc {
+    static inline const std::string kSemTexto;
     // Writes a text; an empty one where the item has none changes nothing.
     void DefineTexto(std::string TTextos::*prTexto, const std::string& prValor) {
         if (!FTextos) {
@@ -61,7 +127,9 @@ public:
     // code): the row number, or -1; the catalogue stays on the last row probed.
     int SearchVerba() const;
 
-    // ---- catalogue attributes (each positions the catalogue first)
+    // ---- catalogue attributes. Each positions the catalogue on the item's row first, but those
+    // the catalogue's index keeps for every code (TipoCodVer, TipoRefVer, OrdemVerba, INSSVer,
+    // IRVer), which are answered from the index without moving it while its rows are unchanged.
     int CodVer() const;
     std::string ApeVer() const;
     std::string DescVer() const;
@@ -316,59 +384,6 @@ private:
     bool FormulaContem(const std::string& prTexto, bool prCaseSensitive);
     bool IsVerbaSaude(const char* const prTextos[3]);
 
-    int wNaturezaRubrica = 0;
-    int wVerba = 0;
-    std::unique_ptr<TDateTime_QEV> wDataIni;
-    std::unique_ptr<TDateTime_QEV> wDataFim;
-    int wProp = 0;
-    Currency wPropAno;
-    Currency wRef;
-    Currency wRefInt;
-    Currency wRefOriginal;
-    Currency wRefAux;
-    Currency wRefAuxInt;
-    Currency wRefAuxOriginal;
-    Currency wValor;
-    Currency wValorInt;
-    Currency wValorOriginal;
-    double wIndCorrecao = 0;
-    bool wIgFormRefAux = false;
-    bool wIgFormRef = false;
-    bool wIgFormVal = false;
-    TOrVerba wOrVerba = tovNenhum;
-    mutable int FOrdemVerba = 0;
-    int wDataIniInt = 0;
-    int wDataFimInt = 0;
-    std::unique_ptr<TDateTime_QEV> wDataLanc;
-    bool wApagarVerba = false;
-    bool wFeriasVNao = false;
-    bool w13VNao = false;
-    TColIncAdic wIncideNot = ciaNenhum;
-    Currency wPercAdicNot;
-    TColIncAdic wIncideIns = ciaNenhum;
-    Currency wPercAdicIns;
-    TColIncAdic wIncidePer = ciaNenhum;
-    Currency wPercAdicPer;
-    bool wRefAuxiliarCalculada = false, wReferenciaCalculada = false, wValorCalculado = false;
-    bool wEstaCalculandoRefAux = false, wEstaCalculandoRef = false, wEstaCalculandoValor = false;
-    std::unique_ptr<TStringList> wListaVerbaBase;
-    int FDedFormRefAux = -1, FDedFormRef = -1, FDedFormVal = -1;
-    TVerbasMGR* FVerbasDAO = nullptr;
-    mutable int FRecNoCatalogo = 0;   // catalogue row where the item was last found
-    // The shared index, and the item's entry in it while the index and the code are the ones it
-    // was taken for (null entry: the code is not in the catalogue).
-    mutable TIndiceCatalogoVerbas* FIndice = nullptr;
-    mutable TLinhaCatalogoVerba* FLinhaIndice = nullptr;
-    mutable uint64_t FGeracaoIndice = 0;
-    mutable int FVerbaIndice = 0;
-    mutable bool FIndiceConhece = false;
-    // The list that holds the item (told when the code changes), or null.
-    TVerbasCalc* FLista = nullptr;
-    Currency wSalHoraHERelMedias;
-    bool FRecalcularRateio = false;
-    bool FVerbaEspecialPorPensao = false;
-    int FReferenciaCalculo = 0;
-    bool FDetalheCompetencia = false, FAlteracaoInterna = false, FAltHoraDecimal = false;
 };
 
 // Order of the catalogue (then the code), and the code alone.
