@@ -362,12 +362,7 @@ private:
 
 // ============================================================== TVerbaCalc
 
-TDadosVerbaCalc::~TDadosVerbaCalc() = default;
-TDadosVerbaCalc& TDadosVerbaCalc::operator=(TDadosVerbaCalc&&) = default;
-
-TVerbaCalc::TVerbaCalc(TComponent* /*prOwner*/, TVerbasMGR* prVerbasDAO) : TComponent(nullptr) {
-    FVerbasDAO = prVerbasDAO;
-}
+TVerbaCalc::TVerbaCalc(TComponent* /*prOwner*/, TVerbasMGR* prVerbasDAO) : TComponent(nullptr), FVerbasDAO(prVerbasDAO) {}
 
 TVerbaCalc::~TVerbaCalc() = default;
 

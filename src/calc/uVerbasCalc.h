@@ -25,14 +25,7 @@ class TField;
 class TIndiceCatalogoVerbas;
 struct TLinhaCatalogoVerba;
 
-// The data of a calculated pay item, apart from the component it is, so that an item a list
-// cleared is made new again by one assignment.
-struct TDadosVerbaCalc {
-    TDadosVerbaCalc() = default;
-    ~TDadosVerbaCalc();
-    TDadosVerbaCalc(TDadosVerbaCalc&&) = delete;
-    TDadosVerbaCalc& operator=(TDadosVerbaCalc&&);
-
+class TVerbaCalc : public TComponent {
     // The item's texts (formulas, their descriptions, the origin's description, the host's
     // classification), kept apart and made when the first is written: most items of a run have
     // none, and an item is made for every pay item of every employee.
@@ -42,65 +35,8 @@ struct TDadosVerbaCalc {
         std::string DescFormRefAux, DescFormRef, DescFormVal;
         std::string ClassificacaoVerba;
     };
-    std::unique_ptr<TTextos> FTextos;
-
-    int wNaturezaRubrica = 0;
-    int wVerba = 0;
-    std::unique_ptr<TDateTime_QEV> wDataIni;
-    std::unique_ptr<TDateTime_QEV> wDataFim;
-    int wProp = 0;
-    Currency wPropAno;
-    Currency wRef;
-    Currency wRefInt;
-    Currency wRefOriginal;
-    Currency wRefAux;
-    Currency wRefAuxInt;
-    Currency wRefAuxOriginal;
-    Currency wValor;
-    Currency wValorInt;
-    Currency wValorOriginal;
-    double wIndCorrecao = 0;
-    bool wIgFormRefAux = false;
-    bool wIgFormRef = false;
-    bool wIgFormVal = false;
-    TOrVerba wOrVerba = tovNenhum;
-    mutable int FOrdemVerba = 0;
-    int wDataIniInt = 0;
-    int wDataFimInt = 0;
-    std::unique_ptr<TDateTime_QEV> wDataLanc;
-    bool wApagarVerba = false;
-    bool wFeriasVNao = false;
-    bool w13VNao = false;
-    TColIncAdic wIncideNot = ciaNenhum;
-    Currency wPercAdicNot;
-    TColIncAdic wIncideIns = ciaNenhum;
-    Currency wPercAdicIns;
-    TColIncAdic wIncidePer = ciaNenhum;
-    Currency wPercAdicPer;
-    bool wRefAuxiliarCalculada = false, wReferenciaCalculada = false, wValorCalculado = false;
-    bool wEstaCalculandoRefAux = false, wEstaCalculandoRef = false, wEstaCalculandoValor = false;
-    std::unique_ptr<TStringList> wListaVerbaBase;
-    int FDedFormRefAux = -1, FDedFormRef = -1, FDedFormVal = -1;
-    TVerbasMGR* FVerbasDAO = nullptr;
-    mutable int FRecNoCatalogo = 0;   // catalogue row where the item was last found
-    // The shared index, and the item's entry in it while the index and the code are the ones it
-    // was taken for (null entry: the code is not in the catalogue).
-    mutable TIndiceCatalogoVerbas* FIndice = nullptr;
-    mutable TLinhaCatalogoVerba* FLinhaIndice = nullptr;
-    mutable uint64_t FGeracaoIndice = 0;
-    mutable int FVerbaIndice = 0;
-    mutable bool FIndiceConhece = false;
-    // The list that holds the item (told when the code changes), or null.
-    TVerbasCalc* FLista = nullptr;
-    Currency wSalHoraHERelMedias;
-    bool FRecalcularRateio = false;
-    bool FVerbaEspecialPorPensao = false;
-    int FReferenciaCalculo = 0;
-    bool FDetalheCompetencia = false, FAlteracaoInterna = false, FAltHoraDecimal = false;
-};
-
-class TVerbaCalc : public TComponent, private TDadosVerbaCalc {
     static inline const std::string kSemTexto;
+    std::unique_ptr<TTextos> FTextos;
     // Writes a text; an empty one where the item has none changes nothing.
     void DefineTexto(std::string TTextos::*prTexto, const std::string& prValor) {
         if (!FTextos) {
@@ -384,6 +320,59 @@ private:
     bool FormulaContem(const std::string& prTexto, bool prCaseSensitive);
     bool IsVerbaSaude(const char* const prTextos[3]);
 
+    int wNaturezaRubrica = 0;
+    int wVerba = 0;
+    std::unique_ptr<TDateTime_QEV> wDataIni;
+    std::unique_ptr<TDateTime_QEV> wDataFim;
+    int wProp = 0;
+    Currency wPropAno;
+    Currency wRef;
+    Currency wRefInt;
+    Currency wRefOriginal;
+    Currency wRefAux;
+    Currency wRefAuxInt;
+    Currency wRefAuxOriginal;
+    Currency wValor;
+    Currency wValorInt;
+    Currency wValorOriginal;
+    double wIndCorrecao = 0;
+    bool wIgFormRefAux = false;
+    bool wIgFormRef = false;
+    bool wIgFormVal = false;
+    TOrVerba wOrVerba = tovNenhum;
+    mutable int FOrdemVerba = 0;
+    int wDataIniInt = 0;
+    int wDataFimInt = 0;
+    std::unique_ptr<TDateTime_QEV> wDataLanc;
+    bool wApagarVerba = false;
+    bool wFeriasVNao = false;
+    bool w13VNao = false;
+    TColIncAdic wIncideNot = ciaNenhum;
+    Currency wPercAdicNot;
+    TColIncAdic wIncideIns = ciaNenhum;
+    Currency wPercAdicIns;
+    TColIncAdic wIncidePer = ciaNenhum;
+    Currency wPercAdicPer;
+    bool wRefAuxiliarCalculada = false, wReferenciaCalculada = false, wValorCalculado = false;
+    bool wEstaCalculandoRefAux = false, wEstaCalculandoRef = false, wEstaCalculandoValor = false;
+    std::unique_ptr<TStringList> wListaVerbaBase;
+    int FDedFormRefAux = -1, FDedFormRef = -1, FDedFormVal = -1;
+    TVerbasMGR* FVerbasDAO = nullptr;
+    mutable int FRecNoCatalogo = 0;   // catalogue row where the item was last found
+    // The shared index, and the item's entry in it while the index and the code are the ones it
+    // was taken for (null entry: the code is not in the catalogue).
+    mutable TIndiceCatalogoVerbas* FIndice = nullptr;
+    mutable TLinhaCatalogoVerba* FLinhaIndice = nullptr;
+    mutable uint64_t FGeracaoIndice = 0;
+    mutable int FVerbaIndice = 0;
+    mutable bool FIndiceConhece = false;
+    // The list that holds the item (told when the code changes), or null.
+    TVerbasCalc* FLista = nullptr;
+    Currency wSalHoraHERelMedias;
+    bool FRecalcularRateio = false;
+    bool FVerbaEspecialPorPensao = false;
+    int FReferenciaCalculo = 0;
+    bool FDetalheCompetencia = false, FAlteracaoInterna = false, FAltHoraDecimal = false;
 };
 
 // Order of the catalogue (then the code), and the code alone.
