@@ -519,6 +519,19 @@ int TVerbaCalc::CatGuardado(int prGuardado, int prCampo) const {
     const TIndiceCatalogoVerbas* idx = FIndice;
     if (__builtin_expect(idx && FIndiceConhece && FGeracaoIndice == idx->Geracao() && idx->GuardadoVale(prGuardado), 1))
         return FLinhaIndice ? idx->Valor(*FLinhaIndice, prGuardado) : 0;
+    // No entry for the code yet, or one of an earlier state: taken now, without moving the
+    // catalogue, when the index answers for it as it stands.
+    if (FVerbasDAO && FVerbasDAO->Active()) {
+        TIndiceCatalogoVerbas* i = Indice();
+        i->Atualiza();
+        if (i->Pronto()) {
+            FIndiceConhece = i->Entrada(wVerba, FLinhaIndice);
+            FGeracaoIndice = i->Geracao();
+            FVerbaIndice = wVerba;
+            if (FIndiceConhece && i->GuardadoVale(prGuardado))
+                return FLinhaIndice ? i->Valor(*FLinhaIndice, prGuardado) : 0;
+        }
+    }
     return CatInt(prCampo);
 }
 

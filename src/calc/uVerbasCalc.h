@@ -65,7 +65,8 @@ public:
 
     // ---- catalogue attributes. Each positions the catalogue on the item's row first, but those
     // the catalogue's index keeps for every code (TipoCodVer, TipoRefVer, OrdemVerba, INSSVer,
-    // IRVer), which are answered from the index without moving it while its rows are unchanged.
+    // IRVer), which are answered from the index without moving the catalogue while it browses in
+    // code order.
     int CodVer() const;
     std::string ApeVer() const;
     std::string DescVer() const;
