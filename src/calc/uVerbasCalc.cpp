@@ -254,7 +254,7 @@ public:
 
     // Positions the catalogue on the entry's row: on its row number when the row is still there,
     // else by the row itself (the order changed direction); false when the row is gone.
-    bool Posiciona(TLinhaCatalogoVerba& prEntrada) {
+    __attribute__((always_inline)) bool Posiciona(TLinhaCatalogoVerba& prEntrada) {
         if (prEntrada.RecNo <= FDataSet->RecordCount()) {
             FDataSet->SetRecNo(prEntrada.RecNo);
             if (FDataSet->CurrentRow() == prEntrada.Linha) return true;
@@ -365,6 +365,11 @@ private:
 TVerbaCalc::TVerbaCalc(TComponent* /*prOwner*/, TVerbasMGR* prVerbasDAO) : TComponent(nullptr), FVerbasDAO(prVerbasDAO) {}
 
 TVerbaCalc::~TVerbaCalc() = default;
+
+void TVerbaCalc::EscreveTexto(std::string TTextos::*prTexto, const std::string& prValor) {
+    if (!FTextos) FTextos = std::make_unique<TTextos>();
+    (*FTextos).*prTexto = prValor;
+}
 
 void TVerbaCalc::SetVerba(int v) {
     if (v == wVerba) return;
@@ -1016,7 +1021,7 @@ void TVerbasCalc::IndexaCodigos() const {
         if (const TVerbaCalc* v = FListaVerbas[size_t(i)].get()) EntraCodigo(v->wVerba, i);
 }
 
-void TVerbasCalc::Acrescenta(TVerbaCalc* prItem) {
+inline __attribute__((always_inline)) void TVerbasCalc::Acrescenta(TVerbaCalc* prItem) {
     FListaVerbas.emplace_back(prItem);
     prItem->FLista = this;
     if (FCodigosValidos) EntraCodigo(prItem->wVerba, Count() - 1);
@@ -1032,7 +1037,7 @@ int TVerbasCalc::Add(TVerbaCalc* AObject) {
     return Count() - 1;
 }
 
-TVerbaCalc* TVerbasCalc::NovoItem() {
+inline __attribute__((always_inline)) TVerbaCalc* TVerbasCalc::NovoItem() {
     TVerbaCalc* v;
     if (FLivres.empty()) {
         v = new TVerbaCalc(this, FVerbasDAO);
@@ -1159,18 +1164,8 @@ void TVerbasCalc::Clear() {
     FCodigosValidos = true;
 }
 
-int TVerbasCalc::IndexOf(int prVerba) const {
-    if (!FCodigosValidos) IndexaCodigos();
-    if (FCodigos.empty()) return -1;
-    const size_t m = FCodigos.size() - 1;
-    for (size_t i = (uint32_t(prVerba) * 0x9E3779B1u) & m;; i = (i + 1) & m) {
-        const TCodigoPosicao& e = FCodigos[i];
-        if (e.Posicao < 0) return -1;
-        if (e.Verba == prVerba) return e.Posicao;
-    }
-}
 
-TVerbaCalc* TVerbasCalc::GetVerba(int prCodVerba) const { return GetItem(IndexOf(prCodVerba)); }
+
 
 TVerbaCalc* TVerbasCalc::GetVerbaPorClassificacao(const std::string& prClaVerba) const {
     for (const auto& v : FListaVerbas)

@@ -39,12 +39,9 @@ class TVerbaCalc : public TComponent {
     std::unique_ptr<TTextos> FTextos;
     // Writes a text; an empty one where the item has none changes nothing.
     void DefineTexto(std::string TTextos::*prTexto, const std::string& prValor) {
-        if (!FTextos) {
-            if (prValor.empty()) return;
-            FTextos = std::make_unique<TTextos>();
-        }
-        (*FTextos).*prTexto = prValor;
+        if (FTextos || !prValor.empty()) EscreveTexto(prTexto, prValor);
     }
+    void EscreveTexto(std::string TTextos::*prTexto, const std::string& prValor);
 
 public:
     // The owner argument is not made the component owner: the list that holds the item frees it.
@@ -416,8 +413,17 @@ public:
     void DeleteVerba(int prVerba);
     void Delete(int prItem);
     void Clear();
-    int IndexOf(int prVerba) const;
-    TVerbaCalc* GetVerba(int prCodVerba) const;
+    int IndexOf(int prVerba) const {
+        if (!FCodigosValidos) IndexaCodigos();
+        if (FCodigos.empty()) return -1;
+        const size_t m = FCodigos.size() - 1;
+        for (size_t i = (uint32_t(prVerba) * 0x9E3779B1u) & m;; i = (i + 1) & m) {
+            const TCodigoPosicao& e = FCodigos[i];
+            if (e.Posicao < 0) return -1;
+            if (e.Verba == prVerba) return e.Posicao;
+        }
+    }
+    TVerbaCalc* GetVerba(int prCodVerba) const { return GetItem(IndexOf(prCodVerba)); }
     TVerbaCalc* GetVerbaPorClassificacao(const std::string& prClaVerba) const;
     bool ExisteClassificacao(const std::string& prClassificacao) const;
     bool ExisteVerbaComValor() const;
