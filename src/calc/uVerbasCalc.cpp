@@ -518,12 +518,16 @@ bool TVerbaCalc::CatBool(int prCampo) const {
     bool v = false;
     return r == kLinhaAtual && FIndice->Logico(prCampo, v) && v;
 }
-int TVerbaCalc::CatGuardado(int prGuardado, int prCampo) const {
+inline __attribute__((always_inline)) int TVerbaCalc::CatGuardado(int prGuardado, int prCampo) const {
     // The entry the item keeps (dropped when the code changes), while the catalogue's rows are
     // those it was taken from: the value its row holds, read without moving the catalogue.
     const TIndiceCatalogoVerbas* idx = FIndice;
     if (__builtin_expect(idx && FIndiceConhece && FGeracaoIndice == idx->Geracao() && idx->GuardadoVale(prGuardado), 1))
         return FLinhaIndice ? idx->Valor(*FLinhaIndice, prGuardado) : 0;
+    return CatGuardadoLento(prGuardado, prCampo);
+}
+
+int TVerbaCalc::CatGuardadoLento(int prGuardado, int prCampo) const {
     // No entry for the code yet, or one of an earlier state: taken now, without moving the
     // catalogue, when the index answers for it as it stands.
     if (FVerbasDAO && FVerbasDAO->Active()) {
@@ -1152,7 +1156,7 @@ void TVerbasCalc::Clear() {
         TVerbaCalc* p = v.release();
         if (!p) continue;
         if (typeid(*p) == typeid(TVerbaCalc)) {
-            p->~TVerbaCalc();
+            p->TVerbaCalc::~TVerbaCalc();   // the type is known: no dispatch
             FLivres.push_back(p);
         } else {
             delete p;

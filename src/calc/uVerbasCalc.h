@@ -313,6 +313,7 @@ private:
     // An integer column the index keeps for each code (prGuardado: its place there), answered
     // from the index while it holds for the catalogue as it stands; else as CatInt.
     int CatGuardado(int prGuardado, int prCampo) const;
+    int CatGuardadoLento(int prGuardado, int prCampo) const;
     std::string CatStr(int prCampo) const;
     std::string Classificacao() const;
     bool FormulaContem(const std::string& prTexto, bool prCaseSensitive);
