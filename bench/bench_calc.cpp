@@ -1,8 +1,8 @@
 // Calculated pay items of a payroll month over the shared catalogue, against the same work done on
-// the catalogue rows fetched with the client library alone into a plain map, in the same run. For
-// each of 2,000 employees: 30 pay items added with their values (each checked against the
-// catalogue), sorted by catalogue order then code, and walked for the signed total and the
-// hour-type items.
+// the catalogue rows fetched with the client library alone into a plain map, the two sides run in
+// turn in one benchmark. For each of 2,000 employees: 30 pay items added with their values (each
+// checked against the catalogue), sorted by catalogue order then code, and walked for the signed
+// total and the hour-type items.
 #include <benchmark/benchmark.h>
 #include <firebird/Interface.h>
 
@@ -10,6 +10,7 @@
 #include <cstring>
 #include <memory>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "bench/BenchRaw.h"
@@ -44,17 +45,23 @@ const char* const kCatalogo =
 // The pay items of employee c: 30 codes spread over the catalogue, in no order.
 int Codigo(int c, int k) { return 1 + (c * 13 + k * 37) % kVerbas; }
 
-void BM_VerbasCalc_Ondrel(benchmark::State& state) {
-    BancoVerbas();
-    TComponent dono;
-    TVerbasMGR* cat = TVerbasMGR::CreateMgr(&dono, false);
-    cat->SetCompentencia(202303);
-    cat->CommandText(kCatalogo, 0);
-    TVerbasCalc lista(&dono, cat);
-    int64_t feitos = 0;
-    Currency total;
-    int horas = 0;
-    for (auto _ : state) {
+// Our lists over the catalogue manager, as the calculation context keeps them.
+struct TNosso {
+    TComponent Dono;
+    TVerbasMGR* Cat;
+    std::unique_ptr<TVerbasCalc> Lista;
+    TNosso() {
+        BancoVerbas();
+        Cat = TVerbasMGR::CreateMgr(&Dono, false);
+        Cat->SetCompentencia(202303);
+        Cat->CommandText(kCatalogo, 0);
+        Lista = std::make_unique<TVerbasCalc>(nullptr, Cat);
+    }
+    // One month's employees; answers the signed total and the count of hour-type items.
+    std::pair<Currency, int> Mes() {
+        TVerbasCalc& lista = *Lista;
+        Currency total;
+        int horas = 0;
         for (int c = 1; c <= kColaboradores; ++c) {
             lista.Clear();
             for (int k = 0; k < kPorColaborador; ++k)
@@ -64,29 +71,30 @@ void BM_VerbasCalc_Ondrel(benchmark::State& state) {
                 total += lista.GetItem(i)->SomaValor();
                 if (lista.GetItem(i)->TipoRefVer() == vtfHora) ++horas;
             }
-            ++feitos;
         }
+        return {total, horas};
     }
-    benchmark::DoNotOptimize(total);
-    benchmark::DoNotOptimize(horas);
-    state.SetItemsProcessed(feitos);
-    state.counters["colaboradores_por_s"] = benchmark::Counter(double(feitos), benchmark::Counter::kIsRate);
-}
-BENCHMARK(BM_VerbasCalc_Ondrel)->Unit(benchmark::kMillisecond)->UseRealTime();
+};
 
-void BM_VerbasCalc_RawBaseline(benchmark::State& state) {
-    using namespace Firebird;
-    const std::string& db = BancoVerbas();
-    bench::TConexaoBruta bruta(db);
-    ThrowStatusWrapper& st = bruta.St;
-    IAttachment* att = bruta.Att;
-    ITransaction* tra = bruta.Inicia();
+// The same work on the catalogue rows fetched with the client library alone into a plain map.
+struct TBruto {
     struct TAtrib {
         int Ordem, Tipo, TipoRef;
     };
-    std::unordered_map<int, TAtrib> catalogo;
-    {
-        IStatement* s = att->prepare(&st, tra, 0, kCatalogo, 3, IStatement::PREPARE_PREFETCH_METADATA);
+    std::unordered_map<int, TAtrib> Catalogo;
+    struct TItem {
+        int Cod;
+        const TAtrib* A;
+        int64_t Ref, Valor;
+    };
+    std::vector<TItem> Lista;
+
+    TBruto() {
+        using namespace Firebird;
+        bench::TConexaoBruta bruta(BancoVerbas());
+        ThrowStatusWrapper& st = bruta.St;
+        ITransaction* tra = bruta.Inicia();
+        IStatement* s = bruta.Att->prepare(&st, tra, 0, kCatalogo, 3, IStatement::PREPARE_PREFETCH_METADATA);
         IMessageMetadata* out = s->getOutputMetadata(&st);
         std::vector<unsigned char> buf(out->getMessageLength(&st));
         IResultSet* rs = s->openCursor(&st, tra, nullptr, nullptr, out, 0);
@@ -96,45 +104,50 @@ void BM_VerbasCalc_RawBaseline(benchmark::State& state) {
             return int(v);
         };
         while (rs->fetchNext(&st, buf.data()) == IStatus::RESULT_OK)
-            catalogo[inteiro(0)] = TAtrib{inteiro(2), inteiro(3), inteiro(4)};
+            Catalogo[inteiro(0)] = TAtrib{inteiro(2), inteiro(3), inteiro(4)};
         rs->close(&st);
         out->release();
         s->free(&st);
+        tra->commit(&st);
     }
-    tra->commit(&st);
-    struct TItem {
-        int Cod;
-        const TAtrib* A;
-        int64_t Ref, Valor;
-    };
-    std::vector<TItem> lista;
-    int64_t feitos = 0, total = 0;
-    int horas = 0;
-    for (auto _ : state) {
+    std::pair<int64_t, int> Mes() {
+        int64_t total = 0;
+        int horas = 0;
         for (int c = 1; c <= kColaboradores; ++c) {
-            lista.clear();
+            Lista.clear();
             for (int k = 0; k < kPorColaborador; ++k) {
                 const int cod = Codigo(c, k);
-                auto it = catalogo.find(cod);
-                if (it == catalogo.end()) continue;
-                if (std::any_of(lista.begin(), lista.end(), [&](const TItem& i) { return i.Cod == cod; })) continue;
-                lista.push_back(TItem{cod, &it->second, int64_t(k) * 10000, int64_t(100 + k) * 10000});
+                auto it = Catalogo.find(cod);
+                if (it == Catalogo.end()) continue;
+                if (std::any_of(Lista.begin(), Lista.end(), [&](const TItem& i) { return i.Cod == cod; })) continue;
+                Lista.push_back(TItem{cod, &it->second, int64_t(k) * 10000, int64_t(100 + k) * 10000});
             }
-            std::sort(lista.begin(), lista.end(), [](const TItem& a, const TItem& b) {
+            std::sort(Lista.begin(), Lista.end(), [](const TItem& a, const TItem& b) {
                 return a.A->Ordem != b.A->Ordem ? a.A->Ordem < b.A->Ordem : a.Cod < b.Cod;
             });
-            for (const auto& i : lista) {
+            for (const auto& i : Lista) {
                 total += i.A->Tipo == 0 ? i.Valor : (i.A->Tipo == 1 ? -i.Valor : 0);
                 if (i.A->TipoRef == 1) ++horas;
             }
-            ++feitos;
         }
+        return {total, horas};
     }
-    benchmark::DoNotOptimize(total);
-    benchmark::DoNotOptimize(horas);
-    state.SetItemsProcessed(feitos);
-    state.counters["colaboradores_por_s"] = benchmark::Counter(double(feitos), benchmark::Counter::kIsRate);
+};
+
+// Both sides over the same month, alternating; each side's catalogue is loaded before the runs.
+void BM_VerbasCalc(benchmark::State& state) {
+    TNosso nosso;
+    TBruto bruto;
+    std::pair<Currency, int> rNosso;
+    std::pair<int64_t, int> rBruto;
+    bench::Intercala(
+        state, [&](bench::TCronometro&) { rNosso = nosso.Mes(); }, [&](bench::TCronometro&) { rBruto = bruto.Mes(); },
+        7);
+    // Both sides must have done the same work.
+    if (rNosso.first.Raw() != rBruto.first || rNosso.second != rBruto.second)
+        state.SkipWithError("os dois lados divergem");
+    state.counters["colaboradores"] = kColaboradores;
 }
-BENCHMARK(BM_VerbasCalc_RawBaseline)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_VerbasCalc)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,18 +1,22 @@
 // Formula evaluation: our parser against muparser on the same payroll formulas, in the same run.
+//   BM_Formulas_Nosso_*: ours alone (for profiling);
 //   BM_Formulas_*_Literais: numbers written in the formula (both sides fold constants);
 //   BM_Formulas_*_Variaveis: the values come from outside (muparser: bound variables; ours: names
 //   bound to slots, answered by a GetValueSlot override);
 //   BM_Formulas_*_VariaveisGetValue: the same names answered by a GetValue override alone;
-//   BM_Formulas_Razao_*: ours and muparser in one loop, with the ratio ours / muparser as counters;
+//   BM_Formulas_Razao_*: ours and muparser run in turn (bench::Intercala), each side's median and
+//   range and the ratio ours / muparser as counters;
 //   BM_Formulas_Razao_TextoNovo: ours with the formula text rebuilt into a new std::string before
 //   each Execute (found by its text) against the same texts kept (found by their address), with
 //   the ratio also net of what rebuilding the strings costs.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cmath>
 #include <string>
 #include <vector>
 
+#include "bench/BenchSupport.h"
 #include "framework/Currency.h"
 #include "parser/uParserFormulaQEV.h"
 
@@ -128,44 +132,31 @@ struct TMu {
     }
 };
 
-template <size_t N>
-void Mu(benchmark::State& state, const char* const (&Textos)[N]) {
-    TMu m(Textos);
-    for (auto _ : state)
-        for (size_t i = 0; i < N; ++i) benchmark::DoNotOptimize(m.P[i].Eval());
-    state.SetItemsProcessed(int64_t(state.iterations() * N));
-}
+// Ours and muparser over the same formulas, run in turn (bench::Intercala): each run evaluates
+// every formula CRodada times.
+constexpr int CRodada = 100000;
 
-void BM_Formulas_muParser_Literais(benchmark::State& state) { Mu(state, CMuLiterais); }
-void BM_Formulas_muParser_Variaveis(benchmark::State& state) { Mu(state, CMuVariaveis); }
-BENCHMARK(BM_Formulas_muParser_Literais);
-BENCHMARK(BM_Formulas_muParser_Variaveis);
-
-// Both in one loop, alternating blocks, so that the ratio comes from the same conditions.
 template <class TParser, size_t N>
 void Razao(benchmark::State& state, const char* const (&Nossas)[N], const char* const (&Mus)[N]) {
-    using Relogio = std::chrono::steady_clock;
     TParser p(nullptr);
     TMu m(Mus);
     std::string f[N];
     for (size_t i = 0; i < N; ++i) f[i] = Nossas[i];
-    constexpr int Bloco = 1000;
-    double tNosso = 0, tMu = 0;
-    for (auto _ : state) {
-        auto t0 = Relogio::now();
-        for (int k = 0; k < Bloco; ++k)
-            for (size_t i = 0; i < N; ++i) benchmark::DoNotOptimize(Avalia(p, f[i]));
-        auto t1 = Relogio::now();
-        for (int k = 0; k < Bloco; ++k)
-            for (size_t i = 0; i < N; ++i) benchmark::DoNotOptimize(m.P[i].Eval());
-        auto t2 = Relogio::now();
-        tNosso += std::chrono::duration<double>(t1 - t0).count();
-        tMu += std::chrono::duration<double>(t2 - t1).count();
-    }
-    double n = double(state.iterations()) * Bloco * N;
-    state.counters["ns_nosso"] = tNosso / n * 1e9;
-    state.counters["ns_muparser"] = tMu / n * 1e9;
-    state.counters["razao"] = tNosso / tMu;
+    // Both sides must answer the same values (ours rounds money to four places on each step).
+    for (size_t i = 0; i < N; ++i)
+        if (std::abs(Avalia(p, f[i]).AsDouble() - m.P[i].Eval()) > 0.01) state.SkipWithError("os dois lados divergem");
+    bench::Intercala(
+        state,
+        [&](bench::TCronometro&) {
+            for (int k = 0; k < CRodada; ++k)
+                for (size_t i = 0; i < N; ++i) benchmark::DoNotOptimize(Avalia(p, f[i]));
+        },
+        [&](bench::TCronometro&) {
+            for (int k = 0; k < CRodada; ++k)
+                for (size_t i = 0; i < N; ++i) benchmark::DoNotOptimize(m.P[i].Eval());
+        },
+        9);
+    state.counters["ns_por_formula"] = state.counters["nosso_ms"] * 1e6 / (double(CRodada) * N);
 }
 
 void BM_Formulas_Razao_Literais(benchmark::State& state) {
@@ -177,9 +168,9 @@ void BM_Formulas_Razao_Variaveis(benchmark::State& state) {
 void BM_Formulas_Razao_VariaveisGetValue(benchmark::State& state) {
     Razao<TParserBenchGetValue>(state, CNossasVariaveis, CMuVariaveis);
 }
-BENCHMARK(BM_Formulas_Razao_Literais);
-BENCHMARK(BM_Formulas_Razao_Variaveis);
-BENCHMARK(BM_Formulas_Razao_VariaveisGetValue);
+BENCHMARK(BM_Formulas_Razao_Literais)->Iterations(1)->UseManualTime();
+BENCHMARK(BM_Formulas_Razao_Variaveis)->Iterations(1)->UseManualTime();
+BENCHMARK(BM_Formulas_Razao_VariaveisGetValue)->Iterations(1)->UseManualTime();
 #endif
 
 // Texts rebuilt before each Execute (registered last, so that the many strings they make and free

@@ -1,6 +1,7 @@
 #include "calc/uVerbasCalc.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <new>
 #include <typeinfo>
@@ -71,13 +72,26 @@ const char* const kCamposCatalogo[ccQuantos] = {
     "bdFORMREFAUXVER", "bdFORMREFVER", "bdFORMVALVER", "bdFORMINTVER", "bdDEDFORMREFAUXVER", "bdDEDFORMREFVER",
     "bdDEDFORMVALVER", "bdCLAVER"};
 
+// The integer columns whose values the index also keeps for each code: those a list reads for
+// each of its items (sorting, signed totals, hour-type items, the tax bases).
+constexpr int kCamposGuardados[] = {ccTIPOCODVER, ccTIPOREFVER, ccORDEMVER, ccINSSVER, ccIRVER};
+enum TGuardado { gTIPOCODVER, gTIPOREFVER, gORDEMVER, gINSSVER, gIRVER };
+constexpr int kQtdGuardados = int(std::size(kCamposGuardados));
+constexpr int Guardado(int prCampo) {
+    for (int g = 0; g < kQtdGuardados; ++g)
+        if (kCamposGuardados[g] == prCampo) return g;
+    return -1;
+}
+
 }  // namespace
 
 // Where a pay-item code sits in the catalogue: the first row holding it in code order (the row a
-// keyed search on the code finds), and its row number in that order, kept as a hint.
+// keyed search on the code finds), its row number in that order, kept as a hint, and where the
+// index keeps its values.
 struct TLinhaCatalogoVerba {
     int Linha;
     int RecNo;
+    int Valores = -1;
 };
 
 // What the items of one catalogue share, owned by the catalogue manager so that it lives as long
@@ -109,9 +123,57 @@ public:
 
     // The field number of a column; -1 when the catalogue lacks it.
     int Coluna(int prCampo) {
-        int& c = FColunas[prCampo];
-        if (c == kPendente) c = FDataSet->FieldIndex(kCamposCatalogo[prCampo]);
-        return c;
+        const int c = FColunas[prCampo];
+        return __builtin_expect(c != kPendente, 1) ? c : ProcuraColuna(prCampo);
+    }
+
+    // Whether the entries answer as they stand: the catalogue unchanged since they were made,
+    // browsing in code order.
+    __attribute__((always_inline)) bool Pronto() const {
+        return FIniciado && FVersaoEstrutura == FDataSet->VersaoEstrutura() &&
+               FVersaoDados == FDataSet->VersaoDados() && Responde();
+    }
+
+    // The integral value of a column on a physical row where the catalogue stands (0 when the
+    // catalogue lacks the column): from the cell when the column holds integers, else through
+    // the field.
+    int64_t InteiroDaLinha(int prCampo, int prLinha) {
+        const int c = Coluna(prCampo);
+        if (c < 0) return 0;
+        if (FColunaInteira[prCampo]) return CelulaInteira(prLinha, c);
+        return FDataSet->Fields(c).AsLargeInt();
+    }
+    bool LogicoDaLinha(int prCampo, int prLinha) {
+        const int c = Coluna(prCampo);
+        if (c < 0) return false;
+        if (FColunaInteira[prCampo]) return CelulaInteira(prLinha, c) != 0;
+        return FDataSet->Fields(c).AsBoolean();
+    }
+    // Whether the index keeps a column (and no code repeats, so that the catalogue cannot stand on
+    // another row of an item's code), and the kept value for an entry.
+    bool Guardavel(int prGuardado) const { return FGuardaveis[prGuardado]; }
+    // Whether the kept values hold for the catalogue as it stands: its rows and fields those they
+    // were read from, no row being edited. The order does not matter: no code repeats.
+    __attribute__((always_inline)) bool GuardadoVale(int prGuardado) const {
+        return FGuardaveis[prGuardado] && FVersaoDados == FDataSet->VersaoDados() &&
+               FVersaoEstrutura == FDataSet->VersaoEstrutura() && FDataSet->State() == dsBrowse;
+    }
+    int Valor(const TLinhaCatalogoVerba& prEntrada, int prGuardado) const {
+        return FValores[size_t(prEntrada.Valores)][size_t(prGuardado)];
+    }
+    // Whether a column reads from the cell alone, the catalogue standing anywhere.
+    bool LeDaCelula(int prCampo) { return Coluna(prCampo) < 0 || FColunaInteira[prCampo]; }
+    // The code on a physical row (0 when null).
+    // Whether a physical row holds the code (not null).
+    bool CodigoNaLinha(int prLinha, int prVerba) const {
+        const TFieldValue& c = FDataSet->RowCells(prLinha)[FColunas[ccCODVER]];
+        return !c.Null && int(c.I) == prVerba;
+    }
+    // Whether some code stands on more than one row (then a row of the code other than its
+    // entry's may be the one the catalogue stands on).
+    bool CodigosRepetidos() {
+        if (!FLinhasProntas) Indexa();
+        return FRepetidos;
     }
 
     // The integral value of a column of the current row, read from the cell when the column holds
@@ -165,7 +227,7 @@ public:
     // Whether the index answers as the keyed search would: the catalogue is browsing (not being
     // edited) and already in code order (else the search itself orders it), and the code is an
     // integer column.
-    bool Responde() const {
+    __attribute__((always_inline)) bool Responde() const {
         if (!FCodigoInteiro || FDataSet->State() != dsBrowse) return false;
         const std::string& o = FDataSet->IndexFieldNames();
         return o.size() == 8 && (std::memcmp(o.data(), "BDCODVER", 8) == 0 || SameText(o, "BDCODVER"));
@@ -174,9 +236,7 @@ public:
     // Whether the current row holds the code (an integer code column, the catalogue browsing).
     bool NaLinhaDe(int prVerba) const {
         const int r = FDataSet->CurrentRow();
-        if (r < 0) return false;
-        const TFieldValue& c = FDataSet->RowCells(r)[FColunas[ccCODVER]];
-        return !c.Null && int(c.I) == prVerba;
+        return r >= 0 && CodigoNaLinha(r, prVerba);
     }
 
     // The entry of a code (null when no row holds it); false when the index does not know the
@@ -194,7 +254,7 @@ public:
 
     // Positions the catalogue on the entry's row: on its row number when the row is still there,
     // else by the row itself (the order changed direction); false when the row is gone.
-    bool Posiciona(TLinhaCatalogoVerba& prEntrada) {
+    __attribute__((always_inline)) bool Posiciona(TLinhaCatalogoVerba& prEntrada) {
         if (prEntrada.RecNo <= FDataSet->RecordCount()) {
             FDataSet->SetRecNo(prEntrada.RecNo);
             if (FDataSet->CurrentRow() == prEntrada.Linha) return true;
@@ -206,6 +266,20 @@ public:
 
 private:
     static constexpr int kPendente = -2;
+
+    __attribute__((noinline)) int ProcuraColuna(int prCampo) {
+        const int c = FDataSet->FieldIndex(kCamposCatalogo[prCampo]);
+        const TFieldType t = c < 0 ? ftUnknown : FDataSet->Fields(c).DataType();
+        FColunaInteira[prCampo] = t == ftSmallint || t == ftInteger || t == ftLargeint || t == ftBoolean;
+        FColunas[prCampo] = c;
+        return c;
+    }
+
+    // An integer cell of a physical row, 0 when null.
+    int64_t CelulaInteira(int prLinha, int prColuna) const {
+        const TFieldValue& v = FDataSet->RowCells(prLinha)[prColuna];
+        return v.Null ? 0 : v.I;
+    }
 
     // The live rows in code order (no code first, ties by row), as the dataset orders them; the
     // first row of each code is its entry.
@@ -231,8 +305,11 @@ private:
         // Pay-item codes are small numbers: a table from the smallest to the largest code, unless
         // they are too spread for it (then codes far from the rest are left to the keyed search).
         FLinhas.clear();
+        FValores.clear();
+        for (int g = 0; g < kQtdGuardados; ++g) FGuardaveis[g] = LeDaCelula(kCamposGuardados[g]);
         FMenor = 0;
         FCompleto = true;
+        FRepetidos = false;
         size_t i = 0;
         while (i < chaves.size() && !chaves[i].Tem) ++i;
         if (i < chaves.size()) {
@@ -246,10 +323,23 @@ private:
                     FCompleto = false;
                     break;
                 }
-                if (FLinhas[size_t(k)].Linha < 0) FLinhas[size_t(k)] = TLinhaCatalogoVerba{chaves[i].Linha, int(i) + 1};
+                if (FLinhas[size_t(k)].Linha < 0)
+                    FLinhas[size_t(k)] = TLinhaCatalogoVerba{chaves[i].Linha, int(i) + 1, GuardaValores(chaves[i].Linha)};
+                else
+                    FRepetidos = true;
             }
         }
+        if (FRepetidos) std::fill(std::begin(FGuardaveis), std::end(FGuardaveis), false);
         FLinhasProntas = true;
+    }
+
+    // Keeps the values of the kept columns of a row; answers where.
+    int GuardaValores(int prLinha) {
+        std::array<int, kQtdGuardados> v{};
+        for (int g = 0; g < kQtdGuardados; ++g)
+            if (FGuardaveis[g]) v[g] = int(InteiroDaLinha(kCamposGuardados[g], prLinha));
+        FValores.push_back(v);
+        return int(FValores.size()) - 1;
     }
 
     TClientDataSet* FDataSet;
@@ -258,11 +348,16 @@ private:
     uint64_t FVersaoDados = 0;
     uint64_t FGeracao = 1;
     int FColunas[ccQuantos];
+    bool FColunaInteira[ccQuantos] = {};   // the column holds integers (read from the cell)
     bool FCodigoInteiro = false;
     bool FLinhasProntas = false;
     bool FCompleto = true;
+    bool FRepetidos = false;
     int64_t FMenor = 0;                          // the smallest code, at the table's start
     std::vector<TLinhaCatalogoVerba> FLinhas;    // by code - FMenor; Linha -1: no row
+    std::vector<std::array<int, kQtdGuardados>> FValores;   // the kept values of each entry
+    // The column is kept: it reads from the cell, and no code repeats.
+    bool FGuardaveis[kQtdGuardados] = {};
 };
 
 // ============================================================== TVerbaCalc
@@ -271,11 +366,24 @@ TVerbaCalc::TVerbaCalc(TComponent* /*prOwner*/, TVerbasMGR* prVerbasDAO) : TComp
 
 TVerbaCalc::~TVerbaCalc() = default;
 
+void TVerbaCalc::EscreveTexto(std::string TTextos::*prTexto, const std::string& prValor) {
+    if (!FTextos) FTextos = std::make_unique<TTextos>();
+    (*FTextos).*prTexto = prValor;
+}
+
+void TVerbaCalc::SetVerba(int v) {
+    if (v == wVerba) return;
+    wVerba = v;
+    FIndiceConhece = false;   // the entry was the old code's
+    FGeracaoIndice = 0;
+    if (FLista) FLista->FCodigosValidos = false;
+}
+
 void TVerbaCalc::Assign(const TPersistent* Source) {
     const auto* o = dynamic_cast<const TVerbaCalc*>(Source);
     if (!o || o == this) return;
     wNaturezaRubrica = o->wNaturezaRubrica;
-    wVerba = o->wVerba;
+    SetVerba(o->wVerba);
     if (o->wDataIni) DataIni()->SetData(o->wDataIni->GetData().Val);
     if (o->wDataFim) DataFim()->SetData(o->wDataFim->GetData().Val);
     wProp = o->wProp;
@@ -289,16 +397,16 @@ void TVerbaCalc::Assign(const TPersistent* Source) {
     wIgFormRefAux = o->wIgFormRefAux;
     wIgFormRef = o->wIgFormRef;
     wIgFormVal = o->wIgFormVal;
-    wFormRefAux = o->wFormRefAux;
-    wFormRef = o->wFormRef;
-    wFormVal = o->wFormVal;
-    wFormInt = o->wFormInt;
+    SetFormRefAux(o->FormRefAux());
+    SetFormRef(o->FormRef());
+    SetwFormVal(o->FormVal());
+    SetFormInt(o->FormInt());
     wOrVerba = o->wOrVerba;
-    wDescCompOrigemVerba = o->wDescCompOrigemVerba;
+    SetDescCompOrigemVerba(o->DescCompOrigemVerba());
     FOrdemVerba = o->OrdemVerba();
-    wDescFormRefAux = o->wDescFormRefAux;
-    wDescFormRef = o->wDescFormRef;
-    wDescFormVal = o->wDescFormVal;
+    SetDescFormRefAux(o->DescFormRefAux());
+    SetDescFormRef(o->DescFormRef());
+    SetDescFormVal(o->DescFormVal());
     wRefAuxiliarCalculada = o->wRefAuxiliarCalculada;
     wReferenciaCalculada = o->wReferenciaCalculada;
     wValorCalculado = o->wValorCalculado;
@@ -384,18 +492,63 @@ int TVerbaCalc::SearchVerba() const {
     return -1;
 }
 
+int TVerbaCalc::Linha() const {
+    // The entry the item keeps, while the catalogue is as it was when the entry was taken: no
+    // search, and the catalogue moves only when it stands on another code.
+    TIndiceCatalogoVerbas* idx = FIndice;
+    if (__builtin_expect(idx && FIndiceConhece && FGeracaoIndice == idx->Geracao() && idx->Pronto(), 1)) {
+        if (!FLinhaIndice) return kSemLinha;
+        // Already on a row of the code: nothing moves (with no code repeated, that is the entry's).
+        const int r = idx->DataSet()->CurrentRow();
+        if (r == FLinhaIndice->Linha) return r;
+        if (r >= 0 && idx->CodigosRepetidos() && idx->CodigoNaLinha(r, wVerba)) return r;
+        if (idx->Posiciona(*FLinhaIndice)) return FLinhaIndice->Linha;
+    }
+    return FindVerba() ? kLinhaAtual : kSemLinha;
+}
+
 const TField* TVerbaCalc::Cat(int prCampo) const {
-    if (!FindVerba()) return nullptr;
+    if (Linha() == kSemLinha) return nullptr;
     const int c = FIndice->Coluna(prCampo);
     return c < 0 ? nullptr : &FIndice->DataSet()->Fields(c);
 }
 bool TVerbaCalc::CatBool(int prCampo) const {
+    const int r = Linha();
+    if (r >= 0) return FIndice->LogicoDaLinha(prCampo, r);
     bool v = false;
-    return FindVerba() && FIndice->Logico(prCampo, v) && v;
+    return r == kLinhaAtual && FIndice->Logico(prCampo, v) && v;
 }
+inline __attribute__((always_inline)) int TVerbaCalc::CatGuardado(int prGuardado, int prCampo) const {
+    // The entry the item keeps (dropped when the code changes), while the catalogue's rows are
+    // those it was taken from: the value its row holds, read without moving the catalogue.
+    const TIndiceCatalogoVerbas* idx = FIndice;
+    if (__builtin_expect(idx && FIndiceConhece && FGeracaoIndice == idx->Geracao() && idx->GuardadoVale(prGuardado), 1))
+        return FLinhaIndice ? idx->Valor(*FLinhaIndice, prGuardado) : 0;
+    return CatGuardadoLento(prGuardado, prCampo);
+}
+
+int TVerbaCalc::CatGuardadoLento(int prGuardado, int prCampo) const {
+    // No entry for the code yet, or one of an earlier state: taken now, without moving the
+    // catalogue, when the index answers for it as it stands.
+    if (FVerbasDAO && FVerbasDAO->Active()) {
+        TIndiceCatalogoVerbas* i = Indice();
+        i->Atualiza();
+        if (i->Pronto()) {
+            FIndiceConhece = i->Entrada(wVerba, FLinhaIndice);
+            FGeracaoIndice = i->Geracao();
+            FVerbaIndice = wVerba;
+            if (FIndiceConhece && i->GuardadoVale(prGuardado))
+                return FLinhaIndice ? i->Valor(*FLinhaIndice, prGuardado) : 0;
+        }
+    }
+    return CatInt(prCampo);
+}
+
 int TVerbaCalc::CatInt(int prCampo) const {
+    const int r = Linha();
+    if (r >= 0) return int(FIndice->InteiroDaLinha(prCampo, r));
     int64_t v = 0;
-    return FindVerba() && FIndice->Inteiro(prCampo, v) ? int(v) : 0;
+    return r == kLinhaAtual && FIndice->Inteiro(prCampo, v) ? int(v) : 0;
 }
 std::string TVerbaCalc::CatStr(int prCampo) const {
     const TField* f = Cat(prCampo);
@@ -407,11 +560,11 @@ std::string TVerbaCalc::ApeVer() const { return CatStr(ccAPEVER); }
 std::string TVerbaCalc::DescVer() const { return CatStr(ccDESCVER); }
 std::string TVerbaCalc::DescRedVer() const { return CatStr(ccDESCREDVER); }
 int TVerbaCalc::RefVer() const { return CatInt(ccREFVER); }
-TVerbaProvDesc TVerbaCalc::TipoCodVer() const { return static_cast<TVerbaProvDesc>(CatInt(ccTIPOCODVER)); }
-TVerbaIncidencia TVerbaCalc::INSSVer() const { return static_cast<TVerbaIncidencia>(CatInt(ccINSSVER)); }
+TVerbaProvDesc TVerbaCalc::TipoCodVer() const { return static_cast<TVerbaProvDesc>(CatGuardado(gTIPOCODVER, ccTIPOCODVER)); }
+TVerbaIncidencia TVerbaCalc::INSSVer() const { return static_cast<TVerbaIncidencia>(CatGuardado(gINSSVER, ccINSSVER)); }
 TVerbaIncidencia TVerbaCalc::FGTSVer() const { return static_cast<TVerbaIncidencia>(CatInt(ccFGTSVER)); }
-TVerbaIncidencia TVerbaCalc::IRVer() const { return static_cast<TVerbaIncidencia>(CatInt(ccIRVER)); }
-TVerbaTipoRef TVerbaCalc::TipoRefVer() const { return static_cast<TVerbaTipoRef>(CatInt(ccTIPOREFVER)); }
+TVerbaIncidencia TVerbaCalc::IRVer() const { return static_cast<TVerbaIncidencia>(CatGuardado(gIRVER, ccIRVER)); }
+TVerbaTipoRef TVerbaCalc::TipoRefVer() const { return static_cast<TVerbaTipoRef>(CatGuardado(gTIPOREFVER, ccTIPOREFVER)); }
 TVerbaBaseSF TVerbaCalc::BaseSFVer() const { return static_cast<TVerbaBaseSF>(CatInt(ccBASESFVER)); }
 bool TVerbaCalc::PISVer() const { return CatBool(ccPISVER); }
 bool TVerbaCalc::BaseHEVer() const { return CatBool(ccBASEHEVER); }
@@ -435,7 +588,7 @@ double TVerbaCalc::HEVER() const {
 bool TVerbaCalc::Inativa() const { return CatBool(ccINATIVAVER); }
 TSituacaoVerbas TVerbaCalc::SituacaoVerba() const { return static_cast<TSituacaoVerbas>(CatInt(ccSITVER)); }
 int TVerbaCalc::OrdemVerba() const {
-    FOrdemVerba = CatInt(ccORDEMVER);
+    FOrdemVerba = CatGuardado(gORDEMVER, ccORDEMVER);
     return FOrdemVerba;
 }
 bool TVerbaCalc::RendimentoIsentoIR() const { return CatBool(ccRENDISENTOIRVER); }
@@ -459,21 +612,21 @@ bool TVerbaCalc::SitOutras() const { return CatBool(ccSITOUTRASVER); }
 int TVerbaCalc::RubricaeSocial() const { return CatInt(ccCHAVE); }
 
 std::string TVerbaCalc::FormRefAuxVer() {
-    if (wFormRefAux.empty()) wFormRefAux = CatStr(ccFORMREFAUXVER);
-    return wFormRefAux;
+    if (FormRefAux().empty()) SetFormRefAux(CatStr(ccFORMREFAUXVER));
+    return FormRefAux();
 }
 std::string TVerbaCalc::FormRefVer() {
-    if (wFormRef.empty()) wFormRef = CatStr(ccFORMREFVER);
-    return wFormRef;
+    if (FormRef().empty()) SetFormRef(CatStr(ccFORMREFVER));
+    return FormRef();
 }
 std::string TVerbaCalc::FormValVer() {
-    if (wFormVal.empty()) wFormVal = CatStr(ccFORMVALVER);
-    return wFormVal;
+    if (FormVal().empty()) SetwFormVal(CatStr(ccFORMVALVER));
+    return FormVal();
 }
 std::string TVerbaCalc::FormIntVer() {
-    if (wFormInt.empty()) wFormInt = CatStr(ccFORMINTVER);
-    if (wFormInt.empty()) wFormInt = FormValVer();
-    return wFormInt;
+    if (FormInt().empty()) SetFormInt(CatStr(ccFORMINTVER));
+    if (FormInt().empty()) SetFormInt(FormValVer());
+    return FormInt();
 }
 
 bool TVerbaCalc::DedFormRefAux() const {
@@ -835,33 +988,75 @@ void TVerbasCalc::Assign(const TPersistent* Source) {
         for (const auto& v : o->FListaVerbas) AddObj()->Assign(v.get());
 }
 
-TVerbaCalc* TVerbasCalc::GetItem(int Index) const {
-    if (Index < 0 || Index >= Count()) return nullptr;
-    return FListaVerbas[size_t(Index)].get();
-}
-
 void TVerbasCalc::SetItem(int Index, TVerbaCalc* prItem) {
     if (Index < 0 || Index >= Count()) return;
-    if (FListaVerbas[size_t(Index)].get() != prItem) FListaVerbas[size_t(Index)].reset(prItem);
+    if (FListaVerbas[size_t(Index)].get() != prItem) {
+        FListaVerbas[size_t(Index)].reset(prItem);
+        if (prItem) prItem->FLista = this;
+        FCodigosValidos = false;
+    }
+}
+
+void TVerbasCalc::EntraCodigo(int prVerba, int prPosicao) const {
+    // Half full at most; the first position of a code stays.
+    if (size_t(FCodigosUsados + 1) * 2 > FCodigos.size()) {
+        FCodigos.assign(std::max<size_t>(64, FCodigos.size() * 2), TCodigoPosicao{0, -1});
+        FCodigosUsados = 0;
+        for (int i = 0; i < prPosicao; ++i)
+            if (const TVerbaCalc* v = FListaVerbas[size_t(i)].get()) EntraCodigo(v->wVerba, i);
+    }
+    const size_t m = FCodigos.size() - 1;
+    for (size_t i = (uint32_t(prVerba) * 0x9E3779B1u) & m;; i = (i + 1) & m) {
+        TCodigoPosicao& e = FCodigos[i];
+        if (e.Posicao < 0) {
+            e = TCodigoPosicao{prVerba, prPosicao};
+            ++FCodigosUsados;
+            return;
+        }
+        if (e.Verba == prVerba) return;
+    }
+}
+
+void TVerbasCalc::IndexaCodigos() const {
+    std::fill(FCodigos.begin(), FCodigos.end(), TCodigoPosicao{0, -1});
+    FCodigosUsados = 0;
+    FCodigosValidos = true;
+    for (int i = 0; i < Count(); ++i)
+        if (const TVerbaCalc* v = FListaVerbas[size_t(i)].get()) EntraCodigo(v->wVerba, i);
+}
+
+inline __attribute__((always_inline)) void TVerbasCalc::Acrescenta(TVerbaCalc* prItem) {
+    FListaVerbas.emplace_back(prItem);
+    prItem->FLista = this;
+    if (FCodigosValidos) EntraCodigo(prItem->wVerba, Count() - 1);
 }
 
 int TVerbasCalc::Add(TVerbaCalc* AObject) {
-    FListaVerbas.emplace_back(AObject);
+    if (!AObject) {
+        FListaVerbas.emplace_back(nullptr);
+        FCodigosValidos = false;
+    } else {
+        Acrescenta(AObject);
+    }
     return Count() - 1;
 }
 
-TVerbaCalc* TVerbasCalc::AddObj() {
-    std::unique_ptr<TVerbaCalc> novo;
+inline __attribute__((always_inline)) TVerbaCalc* TVerbasCalc::NovoItem() {
+    TVerbaCalc* v;
     if (FLivres.empty()) {
-        novo = std::make_unique<TVerbaCalc>(this, FVerbasDAO);
+        v = new TVerbaCalc(this, FVerbasDAO);
     } else {
         void* m = FLivres.back();
         FLivres.pop_back();
-        novo.reset(new (m) TVerbaCalc(this, FVerbasDAO));
+        v = new (m) TVerbaCalc(this, FVerbasDAO);
     }
-    FListaVerbas.push_back(std::move(novo));
-    TVerbaCalc* v = FListaVerbas.back().get();
     if (FVerbasDAO) v->FIndice = Indice();
+    return v;
+}
+
+TVerbaCalc* TVerbasCalc::AddObj() {
+    TVerbaCalc* v = NovoItem();
+    Acrescenta(v);
     return v;
 }
 
@@ -870,13 +1065,17 @@ TIndiceCatalogoVerbas* TVerbasCalc::Indice() {
     return FIndice;
 }
 
-bool TVerbasCalc::LocalizaNoCatalogo(int prVerba) {
+bool TVerbasCalc::LocalizaNoCatalogo(int prVerba, TLinhaCatalogoVerba*& prEntrada) {
     TIndiceCatalogoVerbas* idx = Indice();
     idx->Atualiza();
+    prEntrada = nullptr;
     TLinhaCatalogoVerba* e = nullptr;
     if (idx->Responde() && idx->Entrada(prVerba, e)) {
         if (!e) return false;
-        if (idx->Posiciona(*e)) return true;
+        if (idx->Posiciona(*e)) {
+            prEntrada = e;
+            return true;
+        }
     }
     return FVerbasDAO->SearchKey("BDCODVER", {Variant(prVerba)});
 }
@@ -885,12 +1084,20 @@ TVerbaCalc* TVerbasCalc::AddVerba(int prVerba, Currency prRef, Currency prVal, C
                                   Currency prRefAux, TOrVerba prOrVerba, const std::string& prDescCompOrigemVerba) {
     TVerbaCalc* v = GetVerba(prVerba);
     if (!v) {
-        if (!FVerbasDAO || !FVerbasDAO->Active() || !LocalizaNoCatalogo(prVerba)) return nullptr;
-        v = AddObj();
-        v->SetVerba(prVerba);
+        TLinhaCatalogoVerba* e;
+        if (!FVerbasDAO || !FVerbasDAO->Active() || !LocalizaNoCatalogo(prVerba, e)) return nullptr;
+        v = NovoItem();
+        v->wVerba = prVerba;
+        if (e) {   // the item's entry, as its first read would take it
+            v->FLinhaIndice = e;
+            v->FGeracaoIndice = FIndice->Geracao();
+            v->FVerbaIndice = prVerba;
+            v->FIndiceConhece = true;
+        }
         v->SetRef(prRef);
         v->SetValor(prVal);
         v->SetOrVerba(prOrVerba);
+        Acrescenta(v);
     } else {
         if (!v->IgFormRef()) v->SetRef(prRef);
         if (!v->IgFormVal()) v->SetValor(prVal);
@@ -904,14 +1111,18 @@ TVerbaCalc* TVerbasCalc::AddVerba(int prVerba, Currency prRef, Currency prVal, C
 
 TVerbaCalc* TVerbasCalc::AddObjVerbaEm(TVerbaCalc* prObjVerba, bool prTopo) {
     if (!prObjVerba) return nullptr;
+    TLinhaCatalogoVerba* e;
     if (prObjVerba->Verba() != 0 && FVerbasDAO &&
-        (!FVerbasDAO->Active() || !LocalizaNoCatalogo(prObjVerba->Verba())))
+        (!FVerbasDAO->Active() || !LocalizaNoCatalogo(prObjVerba->Verba(), e)))
         return nullptr;
     if (TVerbaCalc* existente = GetVerba(prObjVerba->Verba())) return existente;
-    if (prTopo)
+    if (prTopo) {
         FListaVerbas.insert(FListaVerbas.begin(), std::unique_ptr<TVerbaCalc>(prObjVerba));
-    else
-        FListaVerbas.emplace_back(prObjVerba);
+        prObjVerba->FLista = this;
+        FCodigosValidos = false;
+    } else {
+        Acrescenta(prObjVerba);
+    }
     return prObjVerba;
 }
 
@@ -932,7 +1143,10 @@ void TVerbasCalc::DeleteVerba(int prVerba) {
 }
 
 void TVerbasCalc::Delete(int prItem) {
-    if (prItem >= 0 && prItem < Count()) FListaVerbas.erase(FListaVerbas.begin() + prItem);
+    if (prItem >= 0 && prItem < Count()) {
+        FListaVerbas.erase(FListaVerbas.begin() + prItem);
+        FCodigosValidos = false;
+    }
 }
 
 void TVerbasCalc::Clear() {
@@ -942,22 +1156,20 @@ void TVerbasCalc::Clear() {
         TVerbaCalc* p = v.release();
         if (!p) continue;
         if (typeid(*p) == typeid(TVerbaCalc)) {
-            p->~TVerbaCalc();
+            p->TVerbaCalc::~TVerbaCalc();   // the type is known: no dispatch
             FLivres.push_back(p);
         } else {
             delete p;
         }
     }
     FListaVerbas.clear();
+    if (FCodigosUsados) std::fill(FCodigos.begin(), FCodigos.end(), TCodigoPosicao{0, -1});
+    FCodigosUsados = 0;
+    FCodigosValidos = true;
 }
 
-int TVerbasCalc::IndexOf(int prVerba) const {
-    for (int i = 0; i < Count(); ++i)
-        if (FListaVerbas[size_t(i)]->Verba() == prVerba) return i;
-    return -1;
-}
 
-TVerbaCalc* TVerbasCalc::GetVerba(int prCodVerba) const { return GetItem(IndexOf(prCodVerba)); }
+
 
 TVerbaCalc* TVerbasCalc::GetVerbaPorClassificacao(const std::string& prClaVerba) const {
     for (const auto& v : FListaVerbas)
@@ -1003,19 +1215,27 @@ void TVerbasCalc::OrdenaVerbas() {
         int Verba;
         TVerbaCalc* Item;
     };
-    std::vector<TChave> chaves;
-    chaves.reserve(FListaVerbas.size());
-    for (const auto& v : FListaVerbas) chaves.push_back({v->OrdemVerba(), v->Verba(), v.get()});
-    std::sort(chaves.begin(), chaves.end(), [](const TChave& a, const TChave& b) {
+    const size_t n = FListaVerbas.size();
+    TChave local[64];
+    std::vector<TChave> grande;
+    if (n > std::size(local)) grande.resize(n);
+    TChave* chaves = n > std::size(local) ? grande.data() : local;
+    for (size_t i = 0; i < n; ++i) {
+        TVerbaCalc* v = FListaVerbas[i].get();
+        chaves[i] = TChave{v->OrdemVerba(), v->Verba(), v};
+    }
+    std::sort(chaves, chaves + n, [](const TChave& a, const TChave& b) {
         return a.Ordem != b.Ordem ? a.Ordem < b.Ordem : a.Verba < b.Verba;
     });
-    for (size_t i = 0; i < chaves.size(); ++i) FListaVerbas[i].release();
-    for (size_t i = 0; i < chaves.size(); ++i) FListaVerbas[i].reset(chaves[i].Item);
+    for (size_t i = 0; i < n; ++i) FListaVerbas[i].release();
+    for (size_t i = 0; i < n; ++i) FListaVerbas[i].reset(chaves[i].Item);
+    FCodigosValidos = false;
 }
 
 void TVerbasCalc::OrdenaVerbasCodigo() {
     std::sort(FListaVerbas.begin(), FListaVerbas.end(),
               [](const auto& a, const auto& b) { return CompareVerbasCalcCod(a.get(), b.get()) < 0; });
+    FCodigosValidos = false;
 }
 
 void TVerbasCalc::Sum(TVerbasCalc* prVerbasCalc, bool prConvHorasEmp, bool prIgnoraIF, bool prRRA) {

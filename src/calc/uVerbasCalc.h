@@ -3,8 +3,10 @@
 // calculation (reference, auxiliary reference, value, their integral amounts, what the user froze,
 // where the item came from); everything the pay-item catalogue says about it is read on demand
 // from the shared catalogue manager, positioned on the item's code each time. The items of one
-// catalogue share an index of it (column positions, the row of each code), so that positioning
-// and reading cost no search while the catalogue stays as it was loaded.
+// catalogue share an index of it (column positions, the row of each code, the values read for
+// every item of a run), so that positioning and reading cost no search while the catalogue stays
+// as it was loaded. A list finds its items by code through a table, and keeps the storage of the
+// items it clears for the next ones, as a list is cleared and filled for every employee of a run.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -17,12 +19,30 @@
 namespace ondrel {
 
 class TVerbasMGR;
+class TVerbasCalc;
 class TDateTime_QEV;
 class TField;
 class TIndiceCatalogoVerbas;
 struct TLinhaCatalogoVerba;
 
 class TVerbaCalc : public TComponent {
+    // The item's texts (formulas, their descriptions, the origin's description, the host's
+    // classification), kept apart and made when the first is written: most items of a run have
+    // none, and an item is made for every pay item of every employee.
+    struct TTextos {
+        std::string FormRefAux, FormRef, FormVal, FormInt;
+        std::string DescCompOrigemVerba;
+        std::string DescFormRefAux, DescFormRef, DescFormVal;
+        std::string ClassificacaoVerba;
+    };
+    static inline const std::string kSemTexto;
+    std::unique_ptr<TTextos> FTextos;
+    // Writes a text; an empty one where the item has none changes nothing.
+    void DefineTexto(std::string TTextos::*prTexto, const std::string& prValor) {
+        if (FTextos || !prValor.empty()) EscreveTexto(prTexto, prValor);
+    }
+    void EscreveTexto(std::string TTextos::*prTexto, const std::string& prValor);
+
 public:
     // The owner argument is not made the component owner: the list that holds the item frees it.
     TVerbaCalc(TComponent* prOwner, TVerbasMGR* prVerbasDAO);
@@ -40,7 +60,10 @@ public:
     // code): the row number, or -1; the catalogue stays on the last row probed.
     int SearchVerba() const;
 
-    // ---- catalogue attributes (each positions the catalogue first)
+    // ---- catalogue attributes. Each positions the catalogue on the item's row first, but those
+    // the catalogue's index keeps for every code (TipoCodVer, TipoRefVer, OrdemVerba, INSSVer,
+    // IRVer), which are answered from the index without moving the catalogue while it browses in
+    // code order.
     int CodVer() const;
     std::string ApeVer() const;
     std::string DescVer() const;
@@ -167,7 +190,7 @@ public:
     int NaturezaRubrica() const { return wNaturezaRubrica; }
     void SetNaturezaRubrica(int v) { wNaturezaRubrica = v; }
     int Verba() const { return wVerba; }
-    void SetVerba(int v) { wVerba = v; }
+    void SetVerba(int v);
     // Date objects, created on first read and owned by the item; the setters copy the date.
     TDateTime_QEV* DataIni();
     void SetDataIni(const TDateTime_QEV* v);
@@ -205,26 +228,26 @@ public:
     void SetIgFormRef(bool v) { wIgFormRef = v; }
     bool IgFormVal() const { return wIgFormVal; }
     void SetIgFormVal(bool v) { wIgFormVal = v; }
-    const std::string& FormRefAux() const { return wFormRefAux; }
-    void SetFormRefAux(const std::string& v) { wFormRefAux = v; }
-    const std::string& FormRef() const { return wFormRef; }
-    void SetFormRef(const std::string& v) { wFormRef = v; }
-    const std::string& FormVal() const { return wFormVal; }
-    void SetwFormVal(const std::string& v) { wFormVal = v; }
-    const std::string& FormInt() const { return wFormInt; }
-    void SetFormInt(const std::string& v) { wFormInt = v; }
+    const std::string& FormRefAux() const { return FTextos ? FTextos->FormRefAux : kSemTexto; }
+    void SetFormRefAux(const std::string& v) { DefineTexto(&TTextos::FormRefAux, v); }
+    const std::string& FormRef() const { return FTextos ? FTextos->FormRef : kSemTexto; }
+    void SetFormRef(const std::string& v) { DefineTexto(&TTextos::FormRef, v); }
+    const std::string& FormVal() const { return FTextos ? FTextos->FormVal : kSemTexto; }
+    void SetwFormVal(const std::string& v) { DefineTexto(&TTextos::FormVal, v); }
+    const std::string& FormInt() const { return FTextos ? FTextos->FormInt : kSemTexto; }
+    void SetFormInt(const std::string& v) { DefineTexto(&TTextos::FormInt, v); }
     TOrVerba OrVerba() const { return wOrVerba; }
     void SetOrVerba(TOrVerba v) { wOrVerba = v; }
-    const std::string& DescCompOrigemVerba() const { return wDescCompOrigemVerba; }
-    void SetDescCompOrigemVerba(const std::string& v) { wDescCompOrigemVerba = v; }
-    const std::string& DescFormRefAux() const { return wDescFormRefAux; }
-    void SetDescFormRefAux(const std::string& v) { wDescFormRefAux = v; }
-    const std::string& DescFormRef() const { return wDescFormRef; }
-    void SetDescFormRef(const std::string& v) { wDescFormRef = v; }
-    const std::string& DescFormVal() const { return wDescFormVal; }
-    void SetDescFormVal(const std::string& v) { wDescFormVal = v; }
-    const std::string& ClassificacaoVerba() const { return wClassificacaoVerba; }
-    void SetClassificacaoVerba(const std::string& v) { wClassificacaoVerba = v; }
+    const std::string& DescCompOrigemVerba() const { return FTextos ? FTextos->DescCompOrigemVerba : kSemTexto; }
+    void SetDescCompOrigemVerba(const std::string& v) { DefineTexto(&TTextos::DescCompOrigemVerba, v); }
+    const std::string& DescFormRefAux() const { return FTextos ? FTextos->DescFormRefAux : kSemTexto; }
+    void SetDescFormRefAux(const std::string& v) { DefineTexto(&TTextos::DescFormRefAux, v); }
+    const std::string& DescFormRef() const { return FTextos ? FTextos->DescFormRef : kSemTexto; }
+    void SetDescFormRef(const std::string& v) { DefineTexto(&TTextos::DescFormRef, v); }
+    const std::string& DescFormVal() const { return FTextos ? FTextos->DescFormVal : kSemTexto; }
+    void SetDescFormVal(const std::string& v) { DefineTexto(&TTextos::DescFormVal, v); }
+    const std::string& ClassificacaoVerba() const { return FTextos ? FTextos->ClassificacaoVerba : kSemTexto; }
+    void SetClassificacaoVerba(const std::string& v) { DefineTexto(&TTextos::ClassificacaoVerba, v); }
     int DataIniInt() const { return wDataIniInt; }
     void SetDataIniInt(int v) { wDataIniInt = v; }
     int DataFimInt() const { return wDataFimInt; }
@@ -280,8 +303,17 @@ private:
     // The catalogue column (one of the unit's column numbers) of the item's row; null when the
     // item is not in the catalogue (or the catalogue lacks the column).
     const TField* Cat(int prCampo) const;
+    // The catalogue row of the item, the catalogue positioned on it: the physical row when the
+    // index answered (read the row's cells), kLinhaAtual when a search found it (read the
+    // current row), kSemLinha when the item is not in the catalogue.
+    static constexpr int kLinhaAtual = -2, kSemLinha = -1;
+    int Linha() const;
     bool CatBool(int prCampo) const;
     int CatInt(int prCampo) const;
+    // An integer column the index keeps for each code (prGuardado: its place there), answered
+    // from the index while it holds for the catalogue as it stands; else as CatInt.
+    int CatGuardado(int prGuardado, int prCampo) const;
+    int CatGuardadoLento(int prGuardado, int prCampo) const;
     std::string CatStr(int prCampo) const;
     std::string Classificacao() const;
     bool FormulaContem(const std::string& prTexto, bool prCaseSensitive);
@@ -306,12 +338,8 @@ private:
     bool wIgFormRefAux = false;
     bool wIgFormRef = false;
     bool wIgFormVal = false;
-    std::string wFormRefAux, wFormRef, wFormVal, wFormInt;
     TOrVerba wOrVerba = tovNenhum;
-    std::string wDescCompOrigemVerba;
     mutable int FOrdemVerba = 0;
-    std::string wDescFormRefAux, wDescFormRef, wDescFormVal;
-    std::string wClassificacaoVerba;
     int wDataIniInt = 0;
     int wDataFimInt = 0;
     std::unique_ptr<TDateTime_QEV> wDataLanc;
@@ -337,6 +365,8 @@ private:
     mutable uint64_t FGeracaoIndice = 0;
     mutable int FVerbaIndice = 0;
     mutable bool FIndiceConhece = false;
+    // The list that holds the item (told when the code changes), or null.
+    TVerbasCalc* FLista = nullptr;
     Currency wSalHoraHERelMedias;
     bool FRecalcularRateio = false;
     bool FVerbaEspecialPorPensao = false;
@@ -360,7 +390,9 @@ public:
 
     int Count() const { return int(FListaVerbas.size()); }
     // Null for an index outside the list.
-    TVerbaCalc* GetItem(int Index) const;
+    TVerbaCalc* GetItem(int Index) const {
+        return Index < 0 || Index >= Count() ? nullptr : FListaVerbas[size_t(Index)].get();
+    }
     TVerbaCalc* Items(int Index) const { return GetItem(Index); }
     // Replaces (and frees) the item at that position; the list takes the new one.
     void SetItem(int Index, TVerbaCalc* prItem);
@@ -382,8 +414,17 @@ public:
     void DeleteVerba(int prVerba);
     void Delete(int prItem);
     void Clear();
-    int IndexOf(int prVerba) const;
-    TVerbaCalc* GetVerba(int prCodVerba) const;
+    int IndexOf(int prVerba) const {
+        if (!FCodigosValidos) IndexaCodigos();
+        if (FCodigos.empty()) return -1;
+        const size_t m = FCodigos.size() - 1;
+        for (size_t i = (uint32_t(prVerba) * 0x9E3779B1u) & m;; i = (i + 1) & m) {
+            const TCodigoPosicao& e = FCodigos[i];
+            if (e.Posicao < 0) return -1;
+            if (e.Verba == prVerba) return e.Posicao;
+        }
+    }
+    TVerbaCalc* GetVerba(int prCodVerba) const { return GetItem(IndexOf(prCodVerba)); }
     TVerbaCalc* GetVerbaPorClassificacao(const std::string& prClaVerba) const;
     bool ExisteClassificacao(const std::string& prClassificacao) const;
     bool ExisteVerbaComValor() const;
@@ -415,9 +456,19 @@ public:
     TVerbasMGR* VerbasDAO() const { return FVerbasDAO; }
 
 private:
+    friend class TVerbaCalc;
     TVerbaCalc* AddObjVerbaEm(TVerbaCalc* prObjVerba, bool prTopo);
-    // Positions the catalogue on the code, as a keyed search on it would; true when found.
-    bool LocalizaNoCatalogo(int prVerba);
+    // Appends an item the list takes, its code entered in the table of codes.
+    void Acrescenta(TVerbaCalc* prItem);
+    // A new empty item bound to the catalogue, from the storage of cleared items when there is
+    // some; not in the list yet.
+    TVerbaCalc* NovoItem();
+    // The table of codes: where each code first stands in the list, by open addressing.
+    void IndexaCodigos() const;
+    void EntraCodigo(int prVerba, int prPosicao) const;
+    // Positions the catalogue on the code, as a keyed search on it would; true when found, with
+    // the code's entry in the index when the index found it (else null).
+    bool LocalizaNoCatalogo(int prVerba, TLinhaCatalogoVerba*& prEntrada);
     TIndiceCatalogoVerbas* Indice();
     Currency SomaValorPrefixos(std::initializer_list<const char*> prPrefixos) const;
     Currency SomaValorAssinadoPrefixos(std::initializer_list<const char*> prPrefixos) const;
@@ -427,6 +478,15 @@ private:
     TIndiceCatalogoVerbas* FIndice = nullptr;
     // Storage of items the list cleared, for the next items it makes.
     std::vector<void*> FLivres;
+    // The table of codes (position -1: a free slot), valid while FCodigosValidos: anything that
+    // moves items or changes a code drops it, and the next search builds it again.
+    struct TCodigoPosicao {
+        int Verba;
+        int Posicao;
+    };
+    mutable std::vector<TCodigoPosicao> FCodigos;
+    mutable int FCodigosUsados = 0;
+    mutable bool FCodigosValidos = true;
 };
 
 }  // namespace ondrel

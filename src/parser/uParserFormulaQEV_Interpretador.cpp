@@ -210,7 +210,9 @@ Variant TParserFormulaQEV::TImpl::Avalia(TParserFormulaQEV& Self, std::string_vi
         TValor* sp = __builtin_expect(P.MaxPilha <= 32, 1) ? local : I.PilhaGrande(P.MaxPilha);
         TValor resultado;
         const TInstr* ip = P.Codigo.data();
-        const TInstr* in;
+        // The instruction being run is always the one before ip (the jumps move ip only after
+        // reading it): one variable less to keep in a register across the calls to GetValue.
+#define in (ip - 1)
         const TValor* consts = P.Consts.data();
         const TSitio* sitios = P.Sitios.data();   // resized only when the program is bound
         // Threaded dispatch: one indirect jump per instruction kind predicts far better than a
@@ -227,7 +229,7 @@ Variant TParserFormulaQEV::TImpl::Avalia(TParserFormulaQEV& Self, std::string_vi
         static_assert(sizeof rotulos / sizeof rotulos[0] == opFim + 1);
 #define PROXIMO()              \
     do {                       \
-        in = ip++;             \
+        ++ip;                  \
         goto* rotulos[in->Op]; \
     } while (0)
 
@@ -377,6 +379,7 @@ Variant TParserFormulaQEV::TImpl::Avalia(TParserFormulaQEV& Self, std::string_vi
             ErroEstranho((ip - 1)->Pos);
         }
 #undef PROXIMO
+#undef in
         if (resultado.Tipo == tvMoeda) return Variant(Currency::FromRaw(resultado.I));   // what payroll formulas answer
         return ParaVariant(resultado, X);
     } catch (TErroFormula& e) {

@@ -412,3 +412,90 @@ TEST_F(VerbasCalcTest, TextTableBytes) {
     EXPECT_NE(bytes.find("000005 Sal\xE1rio"), std::string::npos);
     EXPECT_EQ(bytes.find("000003"), std::string::npos);
 }
+
+// The list finds its items by code through a table: every change of the list or of an item's code
+// must be seen by the next search, which must answer as a walk of the list from the start would.
+TEST_F(VerbasCalcTest, FindingByCodeFollowsEveryChange) {
+    auto confere = [&](const char* prPasso) {
+        SCOPED_TRACE(prPasso);
+        for (int cod : {0, 3, 5, 9, 12, 20, 21, 30, 31, 32, 777}) {
+            int esperado = -1;
+            for (int i = 0; i < FLista->Count() && esperado < 0; ++i)
+                if (FLista->GetItem(i)->Verba() == cod) esperado = i;
+            EXPECT_EQ(FLista->IndexOf(cod), esperado) << "code " << cod;
+        }
+    };
+    Add(5, Currency(0), Currency(1));
+    Add(9, Currency(0), Currency(1));
+    Add(3, Currency(0), Currency(1));
+    confere("added");
+    TVerbaCalc* vazio = FLista->AddObj();
+    confere("an empty item");
+    vazio->SetVerba(12);
+    confere("its code written");
+    FLista->GetVerba(9)->SetVerba(777);
+    confere("another code written");
+    FLista->AddObj()->Assign(FLista->GetVerba(5));
+    confere("a copy assigned (the first of the code is found)");
+    auto* topo = new TVerbaCalc(nullptr, FCat);
+    topo->SetVerba(20);
+    FLista->AddObjVerbaTopo(topo);
+    confere("on top");
+    FLista->OrdenaVerbas();
+    confere("sorted");
+    FLista->OrdenaVerbasCodigo();
+    confere("sorted by code");
+    FLista->Delete(0);
+    confere("first deleted");
+    FLista->DeleteVerba(5);
+    confere("by code deleted");
+    auto* outro = new TVerbaCalc(nullptr, FCat);
+    outro->SetVerba(21);
+    FLista->SetItem(1, outro);
+    confere("replaced");
+    outro->SetVerba(30);
+    confere("the replacement's code written");
+    for (int cod = 1000; cod < 1100; ++cod) FLista->AddObj()->SetVerba(cod);   // the table grows
+    confere("grown");
+    EXPECT_EQ(FLista->IndexOf(1099), FLista->Count() - 1);
+    FLista->Clear();
+    confere("cleared");
+    Add(31, Currency(0), Currency(1));
+    confere("added after clearing");
+}
+
+// The values the index keeps (kind, reference type, order, INSS and IR) follow the catalogue as
+// it changes, are read from the row being edited while it is, and answer without moving it.
+TEST_F(VerbasCalcTest, KeptValuesFollowTheCatalogue) {
+    TVerbaCalc* sal = Add(5, Currency(0), Currency(100));
+    TVerbaCalc* inss = Add(3, Currency(0), Currency(10));
+    EXPECT_EQ(FCat->FN("BDCODVER").AsInteger(), 3);
+    EXPECT_EQ(sal->TipoCodVer(), vpdProvento);
+    EXPECT_EQ(sal->OrdemVerba(), 20);
+    EXPECT_EQ(sal->INSSVer(), viFolha_Normal);
+    EXPECT_EQ(FCat->FN("BDCODVER").AsInteger(), 3);   // not moved by the kept values
+    EXPECT_EQ(inss->SomaValor(), Currency(-10));
+
+    // written in memory: the next read sees the new kind
+    ASSERT_TRUE(FCat->SearchKey("BDCODVER", {Variant(5)}));
+    FCat->Edit();
+    FCat->FN("BDTIPOCODVER").SetAsInteger(1);
+    EXPECT_EQ(sal->TipoCodVer(), vpdDesconto);   // the row being edited
+    FCat->Post();
+    EXPECT_EQ(sal->TipoCodVer(), vpdDesconto);
+    EXPECT_EQ(sal->SomaValor(), Currency(-100));
+
+    // the same code on two rows: the first row of the code, unless the catalogue stands on the other
+    FCat->CommandText("select 7 as BDCODVER, 0 as BDTIPOCODVER from RDB$DATABASE union all "
+                      "select 7, 1 from RDB$DATABASE union all select 8, 0 from RDB$DATABASE",
+                      0);
+    FCat->SetIndexFieldNamesProperty("BDCODVER");
+    TVerbaCalc* dup = FLista->AddObj();
+    dup->SetVerba(7);
+    FCat->SetRecNo(3);
+    EXPECT_EQ(dup->TipoCodVer(), vpdProvento);
+    EXPECT_EQ(FCat->RecNo(), 1);
+    FCat->SetRecNo(2);
+    EXPECT_EQ(dup->TipoCodVer(), vpdDesconto);
+    EXPECT_EQ(FCat->RecNo(), 2);
+}
