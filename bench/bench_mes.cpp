@@ -4,19 +4,24 @@
 // the taxes), each employee's result handed to a callback that writes it as a host does: one row
 // per employee and pay item with something in it into KRHF_EMP_TVERBAFN, through a prepared
 // parameterised insert of the data layer on a connection of its own, one transaction per 500
-// employees, the company's rows of the competence deleted first (a recalculation).
+// employees, the company's rows of the competence deleted first (a recalculation). Each size's
+// company is generated once per run of the program.
 //
 // - Mes/N: the month (one worker) against its raw baseline, interleaved: the statements the
 //   month's load runs (as the month ran them, in one transaction) fetched with the client library
 //   alone, then the same result rows inserted with one prepared statement in the same batches.
-//   Counters: employees per second per core, the load's share of the month (time to the first
-//   result over the whole month), the statements of the month (load and walk, counted through the
-//   data layer's observer) and per employee, rows written, formulas that failed.
+//   Counters: employees per second per core, microseconds per employee (and at 50,000 its ratio to
+//   10,000's when both ran), the load's share of the month (time to the first result over the
+//   whole month), the statements of the month (load and walk, counted through the data layer's
+//   observer) and per employee, rows written, formulas that failed.
 // - MesProcessos/N: the month with 4 workers against 1 worker, interleaved ("nosso" is 4 workers,
 //   "bruto" one): employees per second of each and the speed-up.
 // - MesProcessoNovo/N: the month in a fresh child process (the program started again): the peak
-//   memory the month adds per employee, the first month of the process and the warm months after
-//   it in the same process.
+//   memory the month adds per employee (and per employee more than the next smaller company run),
+//   the first month of the process and the warm months after it in the same process.
+//
+// ONDREL_BENCH_SQL=1 lists on the standard error the statements of Mes/N's reference month by
+// text (how many times each ran) and the time of each statement of the raw load.
 #include <benchmark/benchmark.h>
 #include <firebird/Interface.h>
 #include <spawn.h>
@@ -109,6 +114,11 @@ std::atomic<uint64_t> gInstrucoes{0};
 std::atomic<bool> gGuardaTextos{false};
 std::vector<std::string> gTextos;
 std::mutex gTravaTextos;
+// ONDREL_BENCH_SQL=1: every text of the reference month counted (its first 160 characters), listed
+// on the standard error, most frequent first.
+bool gListaTextos = std::getenv("ONDREL_BENCH_SQL") != nullptr;
+std::atomic<bool> gContaTextos{false};
+std::map<std::string, int> gPorTexto;
 
 struct TMedidaMes {
     double Segundos = 0, AtePrimeiro = 0;
@@ -134,9 +144,10 @@ TMedidaMes ExecutaMes(const std::string& prBanco, int prProcessos, TCronometro* 
     };
     SetObservadorSQL([](const std::string& t) {
         gInstrucoes.fetch_add(1, std::memory_order_relaxed);
-        if (gGuardaTextos) {
+        if (gGuardaTextos || gContaTextos) {
             std::lock_guard<std::mutex> l(gTravaTextos);
-            gTextos.push_back(t);
+            if (gGuardaTextos) gTextos.push_back(t);
+            if (gContaTextos) ++gPorTexto[t.substr(0, 160)];
         }
     });
     gInstrucoes = 0;
@@ -229,8 +240,16 @@ TReferenciaBruta Referencia(const std::string& prBanco) {
     TReferenciaBruta r;
     gTextos.clear();
     gGuardaTextos = true;
+    gContaTextos = gListaTextos;
     ExecutaMes(prBanco, 1, nullptr, &r.Linhas);
-    gGuardaTextos = false;
+    gGuardaTextos = gContaTextos = false;
+    if (gListaTextos) {
+        std::vector<std::pair<int, std::string>> v;
+        for (auto& [t, n] : gPorTexto) v.push_back({n, t});
+        std::sort(v.rbegin(), v.rend());
+        for (auto& [n, t] : v) std::fprintf(stderr, "%8d  %s\n", n, t.c_str());
+        gPorTexto.clear();
+    }
     r.Textos = std::move(gTextos);
     gTextos.clear();
     return r;
@@ -240,10 +259,24 @@ int64_t MesBruto(TConexaoBruta& b, const TReferenciaBruta& prRef, int64_t& prSem
     Firebird::ITransaction* tra = b.Inicia();
     int64_t linhas = 0;
     prSemBruto = 0;
-    for (const std::string& t : prRef.Textos)
+    // With ONDREL_BENCH_SQL the first run lists each statement's time, slowest first.
+    static bool listou = false;
+    const bool lista = gListaTextos && !listou;
+    std::vector<std::pair<double, std::string>> tempos;
+    for (const std::string& t : prRef.Textos) {
+        const double t0 = Agora();
         if (!ExecutaBruta(b, tra, t, linhas)) ++prSemBruto;
+        if (lista) tempos.push_back({(Agora() - t0) * 1e3, t.substr(0, 140)});
+    }
+    const double t0 = Agora();
     InsereBruto(b, prRef.Linhas, tra);
     tra->commit(&b.St);
+    if (lista) {
+        tempos.push_back({(Agora() - t0) * 1e3, "(the result rows inserted)"});
+        std::sort(tempos.rbegin(), tempos.rend());
+        for (auto& [ms, t] : tempos) std::fprintf(stderr, "%9.1f ms  %s\n", ms, t.c_str());
+        listou = true;
+    }
     return linhas;
 }
 
@@ -276,9 +309,14 @@ void BM_Mes(benchmark::State& state) {
         const TMedidaMes& u = medidas.back();
         if (u.Colaboradores != n) state.SkipWithError("wrong employee count");
         if (u.Erros) state.SkipWithError("formulas failed in the generated month");
+        // Cost per employee of each size run so far: a larger company's against 10,000's.
+        static std::map<int, double> usPorColab;
+        usPorColab[n] = Mediana(seg) * 1e6 / double(n);
         state.counters["colaboradores"] = double(n);
         state.counters["colab_por_s_por_nucleo"] = double(n) / Mediana(seg);
-        state.counters["us_por_colab"] = Mediana(seg) * 1e6 / double(n);
+        state.counters["us_por_colab"] = usPorColab[n];
+        if (n > 10000 && usPorColab.count(10000))
+            state.counters["custo_sobre_10000"] = usPorColab[n] / usPorColab[10000];
         state.counters["parcela_carga_%"] = Mediana(parcela);
         state.counters["instrucoes_mes"] = double(u.Instrucoes);
         state.counters["instrucoes_carga"] = double(u.InstrucoesCarga);
@@ -310,6 +348,7 @@ void BM_MesProcessos(benchmark::State& state) {
         state.counters["colaboradores"] = double(n);
         state.counters["colab_por_s_1"] = double(n) * 1e3 / t1;
         state.counters["colab_por_s_4"] = double(n) * 1e3 / t4;
+        // Per core: over the workers asked for.
         state.counters["colab_por_s_por_nucleo_4"] = double(n) * 1e3 / t4 / 4;
         state.counters["aceleracao_4"] = t1 / t4;
     } catch (const std::exception& e) {
@@ -406,8 +445,17 @@ void BM_MesProcessoNovo(benchmark::State& state) {
         const std::vector<double>& ms = v["mes_ms"];
         if (v["colaboradores"].empty() || v["colaboradores"].front() != n) state.SkipWithError("wrong employee count");
         const double pico = v["pico_depois_kb"].front() - v["pico_antes_kb"].front();
+        // The peak of each size run so far: what each employee more adds over the next smaller
+        // company's, without the month's fixed part (engine cache, statements, catalogue).
+        static std::map<int, double> picos;
+        picos[n] = pico;
         state.counters["colaboradores"] = double(n);
         state.counters["pico_kb_por_colab"] = pico / double(n);
+        auto menor = picos.lower_bound(n);
+        if (menor != picos.begin()) {
+            --menor;
+            state.counters["pico_kb_por_colab_marginal"] = (pico - menor->second) / double(n - menor->first);
+        }
         state.counters["pico_mes_mb"] = pico / 1024;
         state.counters["primeiro_mes_ms"] = ms.front();
         const std::vector<double> quentes(ms.begin() + 1, ms.end());
