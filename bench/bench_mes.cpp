@@ -133,10 +133,11 @@ TMedidaMes ExecutaMes(const std::string& prBanco, int prProcessos, TCronometro* 
     TGravadorMes g(prBanco);
     g.Guarda = prGuarda;
     std::atomic<uint64_t> carga{0};
+    std::atomic<bool> primeiro{true};
     TOpcoesCalculoMes o;
     o.Processos = prProcessos;
     o.AoCalcular = [&](TColaboradorMes&& c) {
-        if (!g.Primeiro) {
+        if (primeiro.exchange(false)) {
             carga = gInstrucoes.load();
             gGuardaTextos = false;
         }
