@@ -4,11 +4,13 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <vector>
 
+#include "bench/BenchMes.h"
 #include "bench/BenchSupport.h"
 #include "framework/uObjectDAO.h"
 #include "host/uHost.h"
@@ -86,6 +88,8 @@ void Intercala(benchmark::State& state, const std::function<void(TCronometro&)>&
 }  // namespace ondrel::bench
 
 int main(int argc, char** argv) {
+    // Started again by a benchmark that measures a fresh process: that request only.
+    if (const char* pedido = std::getenv("ONDREL_BENCH_FILHO")) return ondrel::bench::ExecutaFilho(pedido);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();

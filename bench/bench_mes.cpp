@@ -1,0 +1,486 @@
+// A payroll month as an office runs it, on generated companies of 1,000, 10,000 and 50,000
+// employees (bench/BenchMes.h): CalculaMes itself (the context loaded once, each pay item's formula
+// chosen employee -> company -> catalogue, reference and value, rounding, the calculated lists,
+// the taxes), each employee's result handed to a callback that writes it as a host does: one row
+// per employee and pay item with something in it into KRHF_EMP_TVERBAFN, through a prepared
+// parameterised insert of the data layer on a connection of its own, one transaction per 500
+// employees, the company's rows of the competence deleted first (a recalculation). Each size's
+// company is generated once per run of the program.
+//
+// - Mes/N: the month (one worker) against its raw baseline, interleaved: the statements the
+//   month's load runs (as the month ran them, in one transaction) fetched with the client library
+//   alone, then the same result rows inserted with one prepared statement in the same batches.
+//   Counters: employees per second per core, microseconds per employee (and at 50,000 its ratio to
+//   10,000's when both ran), the load's share of the month (time to the first result over the
+//   whole month), the statements of the month (load and walk, counted through the data layer's
+//   observer) and per employee, rows written, formulas that failed.
+// - MesProcessos/N: the month with 4 workers against 1 worker, interleaved ("nosso" is 4 workers,
+//   "bruto" one): employees per second of each and the speed-up.
+// - MesProcessoNovo/N: the month in a fresh child process (the program started again): the peak
+//   memory the month adds per employee (and per employee more than the next smaller company run),
+//   the first month of the process and the warm months after it in the same process.
+//
+// ONDREL_BENCH_SQL=1 lists on the standard error the statements of Mes/N's reference month by
+// text (how many times each ran) and the time of each statement of the raw load.
+#include <benchmark/benchmark.h>
+#include <firebird/Interface.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <map>
+#include <mutex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "bench/BenchMes.h"
+#include "bench/BenchRaw.h"
+#include "bench/BenchSupport.h"
+#include "framework/FBClient.h"
+#include "framework/SysUtils.h"
+#include "framework/uObjectDAO.h"
+#include "host/uHost.h"
+#include "parser/uCalculoMes.h"
+
+extern char** environ;
+
+namespace ondrel::bench {
+
+namespace {
+
+// Employees whose rows one transaction of the writer holds.
+constexpr int kLote = 500;
+
+double Agora() { return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count(); }
+
+// One stored result: employee, pay item, reference and value (raw currency, 4 decimals).
+struct TLinhaMes {
+    int Col, Verba;
+    int64_t Ref, Val;
+};
+
+// What a host stores: the pay items with a reference or a value (the ones a listing shows).
+bool Grava(const TVerbaMes& v) { return v.Erro.empty() && (v.Referencia != Currency() || v.Valor != Currency()); }
+
+const char* const kInsere =
+    "insert into KRHF_EMP_TVERBAFN (BDCODEMP, BDCODCOL, BDREFFN, BDCODVER, BDREFVFN, BDVALVFN) values (?, ?, ?, ?, "
+    "?, ?)";
+
+// The host's writer: a connection of its own on the month's database, the insert prepared once
+// and reused, a commit every kLote employees. Callbacks may come from several workers' threads.
+class TGravadorMes {
+public:
+    explicit TGravadorMes(const std::string& prBanco) : FCon(HostConnectionParams(prBanco)) { FCon.Connect(); }
+    void Inicia() {
+        FCon.Execute("delete from KRHF_EMP_TVERBAFN where BDCODEMP = ? and BDREFFN = ?",
+                     {Variant(kEmpresaMes), Variant(kCompetenciaMes)});
+    }
+    void operator()(TColaboradorMes&& c) {
+        std::lock_guard<std::mutex> l(FTrava);
+        if (!Primeiro) Primeiro = Agora();
+        for (const TVerbaMes& v : c.Verbas) {
+            if (!v.Erro.empty()) ++Erros;
+            if (!Grava(v)) continue;
+            FCon.Execute(kInsere, {Variant(kEmpresaMes), Variant(c.CodCol), Variant(kCompetenciaMes), Variant(v.Verba),
+                                   Variant(v.Referencia), Variant(v.Valor)});
+            ++Linhas;
+            if (Guarda) Guarda->push_back({c.CodCol, v.Verba, v.Referencia.Raw(), v.Valor.Raw()});
+        }
+        if (Guarda) Guarda->push_back({c.CodCol, 0, 0, 0});   // the end of an employee
+        if (++Colaboradores % kLote == 0) FCon.Commit();
+    }
+    void Termina() { FCon.Commit(); }
+
+    double Primeiro = 0;   // when the first result came
+    int64_t Colaboradores = 0, Linhas = 0, Erros = 0;
+    std::vector<TLinhaMes>* Guarda = nullptr;
+
+private:
+    TFBConnection FCon;
+    std::mutex FTrava;
+};
+
+// The statements the data layer runs, counted while a month runs; the texts kept until the
+// first result when asked.
+std::atomic<uint64_t> gInstrucoes{0};
+std::atomic<bool> gGuardaTextos{false};
+std::vector<std::string> gTextos;
+std::mutex gTravaTextos;
+// ONDREL_BENCH_SQL=1: every text of the reference month counted (its first 160 characters), listed
+// on the standard error, most frequent first.
+bool gListaTextos = std::getenv("ONDREL_BENCH_SQL") != nullptr;
+std::atomic<bool> gContaTextos{false};
+std::map<std::string, int> gPorTexto;
+
+struct TMedidaMes {
+    double Segundos = 0, AtePrimeiro = 0;
+    int64_t Colaboradores = 0, Linhas = 0, Erros = 0;
+    uint64_t Instrucoes = 0, InstrucoesCarga = 0;
+};
+
+// One month of the company, written as it comes. prInicio, when given, is the stopwatch of an
+// interleaved side: restarted once the writer is connected.
+TMedidaMes ExecutaMes(const std::string& prBanco, int prProcessos, TCronometro* prInicio = nullptr,
+                      std::vector<TLinhaMes>* prGuarda = nullptr) {
+    TGravadorMes g(prBanco);
+    g.Guarda = prGuarda;
+    std::atomic<uint64_t> carga{0};
+    std::atomic<bool> primeiro{true};
+    TOpcoesCalculoMes o;
+    o.Processos = prProcessos;
+    o.AoCalcular = [&](TColaboradorMes&& c) {
+        if (primeiro.exchange(false)) {
+            carga = gInstrucoes.load();
+            gGuardaTextos = false;
+        }
+        g(std::move(c));
+    };
+    SetObservadorSQL([](const std::string& t) {
+        gInstrucoes.fetch_add(1, std::memory_order_relaxed);
+        if (gGuardaTextos || gContaTextos) {
+            std::lock_guard<std::mutex> l(gTravaTextos);
+            if (gGuardaTextos) gTextos.push_back(t);
+            if (gContaTextos) ++gPorTexto[t.substr(0, 160)];
+        }
+    });
+    gInstrucoes = 0;
+    if (prInicio) prInicio->Inicia();
+    const double t0 = Agora();
+    TMedidaMes m;
+    try {
+        g.Inicia();
+        const TCalculoMes r = CalculaMes(kEmpresaMes, kCompetenciaMes, o);
+        g.Termina();
+        m.Colaboradores = int64_t(r.Colaboradores.size());
+    } catch (...) {
+        SetObservadorSQL(nullptr);
+        throw;
+    }
+    m.Segundos = Agora() - t0;
+    SetObservadorSQL(nullptr);
+    m.AtePrimeiro = g.Primeiro ? g.Primeiro - t0 : m.Segundos;
+    m.Colaboradores += g.Colaboradores;
+    m.Linhas = g.Linhas;
+    m.Erros = g.Erros;
+    m.Instrucoes = gInstrucoes;
+    m.InstrucoesCarga = carga;
+    return m;
+}
+
+// ---------------------------------------------------------------- the raw baseline
+
+// Runs a statement of the load as written: a select's rows fetched (every column kept), anything
+// else executed. A statement with parameters cannot run without its values: answers false.
+bool ExecutaBruta(TConexaoBruta& b, Firebird::ITransaction* tra, const std::string& sql, int64_t& linhas) {
+    const std::string u = UpperCase(TrimLeft(sql).substr(0, 6));
+    if (sql.find('?') != std::string::npos) return false;
+    if (u.rfind("SELECT", 0) == 0 || u.rfind("WITH", 0) == 0) {
+        linhas += int64_t(BuscaBruta(b, tra, sql).Quantas());
+        return true;
+    }
+    b.Att->execute(&b.St, tra, 0, sql.c_str(), 3, nullptr, nullptr, nullptr, nullptr);
+    return true;
+}
+
+// The same rows inserted with one prepared statement, a commit every kLote employees, the
+// company's rows of the competence deleted first.
+void InsereBruto(TConexaoBruta& b, const std::vector<TLinhaMes>& prLinhas, Firebird::ITransaction*& tra) {
+    using namespace Firebird;
+    ThrowStatusWrapper& st = b.St;
+    b.Att->execute(&st, tra, 0,
+                   ("delete from KRHF_EMP_TVERBAFN where BDCODEMP = " + std::to_string(kEmpresaMes) +
+                    " and BDREFFN = " + std::to_string(kCompetenciaMes)).c_str(),
+                   3, nullptr, nullptr, nullptr, nullptr);
+    IStatement* stmt = b.Att->prepare(&st, tra, 0, kInsere, 3, IStatement::PREPARE_PREFETCH_METADATA);
+    IMessageMetadata* meta = stmt->getInputMetadata(&st);
+    unsigned off[6], noff[6];
+    for (unsigned i = 0; i < 6; ++i) {
+        off[i] = meta->getOffset(&st, i);
+        noff[i] = meta->getNullOffset(&st, i);
+    }
+    std::vector<unsigned char> buf(meta->getMessageLength(&st), 0);
+    auto Int = [&](unsigned i, int32_t v) { std::memcpy(&buf[off[i]], &v, 4); };
+    auto Big = [&](unsigned i, int64_t v) { std::memcpy(&buf[off[i]], &v, 8); };
+    for (unsigned i = 0; i < 6; ++i) std::memset(&buf[noff[i]], 0, 2);
+    Int(0, kEmpresaMes);
+    Int(2, kCompetenciaMes);
+    int colaboradores = 0;
+    for (const TLinhaMes& l : prLinhas) {
+        if (l.Verba == 0) {
+            if (++colaboradores % kLote == 0) {
+                tra->commit(&st);
+                tra = b.Inicia();
+            }
+            continue;
+        }
+        Int(1, l.Col);
+        Int(3, l.Verba);
+        Big(4, l.Ref);
+        Big(5, l.Val);
+        stmt->execute(&st, tra, meta, buf.data(), nullptr, nullptr);
+    }
+    meta->release();
+    stmt->free(&st);
+}
+
+// The load's statements as the month ran them and the rows it wrote, from one untimed month.
+struct TReferenciaBruta {
+    std::vector<std::string> Textos;
+    std::vector<TLinhaMes> Linhas;
+};
+
+TReferenciaBruta Referencia(const std::string& prBanco) {
+    TReferenciaBruta r;
+    gTextos.clear();
+    gGuardaTextos = true;
+    gContaTextos = gListaTextos;
+    ExecutaMes(prBanco, 1, nullptr, &r.Linhas);
+    gGuardaTextos = gContaTextos = false;
+    if (gListaTextos) {
+        std::vector<std::pair<int, std::string>> v;
+        for (auto& [t, n] : gPorTexto) v.push_back({n, t});
+        std::sort(v.rbegin(), v.rend());
+        for (auto& [n, t] : v) std::fprintf(stderr, "%8d  %s\n", n, t.c_str());
+        gPorTexto.clear();
+    }
+    r.Textos = std::move(gTextos);
+    gTextos.clear();
+    return r;
+}
+
+int64_t MesBruto(TConexaoBruta& b, const TReferenciaBruta& prRef, int64_t& prSemBruto) {
+    Firebird::ITransaction* tra = b.Inicia();
+    int64_t linhas = 0;
+    prSemBruto = 0;
+    // With ONDREL_BENCH_SQL the first run lists each statement's time, slowest first.
+    static bool listou = false;
+    const bool lista = gListaTextos && !listou;
+    std::vector<std::pair<double, std::string>> tempos;
+    for (const std::string& t : prRef.Textos) {
+        const double t0 = Agora();
+        if (!ExecutaBruta(b, tra, t, linhas)) ++prSemBruto;
+        if (lista) tempos.push_back({(Agora() - t0) * 1e3, t.substr(0, 140)});
+    }
+    const double t0 = Agora();
+    InsereBruto(b, prRef.Linhas, tra);
+    tra->commit(&b.St);
+    if (lista) {
+        tempos.push_back({(Agora() - t0) * 1e3, "(the result rows inserted)"});
+        std::sort(tempos.rbegin(), tempos.rend());
+        for (auto& [ms, t] : tempos) std::fprintf(stderr, "%9.1f ms  %s\n", ms, t.c_str());
+        listou = true;
+    }
+    return linhas;
+}
+
+double Mediana(std::vector<double> v) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
+}
+
+void Falha(benchmark::State& state, const std::string& prMsg) { state.SkipWithError(prMsg.c_str()); }
+
+// ---------------------------------------------------------------- the month against its baseline
+
+void BM_Mes(benchmark::State& state) {
+    const int n = int(state.range(0));
+    try {
+        const std::string banco = BancoMes(n);
+        const TReferenciaBruta ref = Referencia(banco);   // untimed: also warms pages and statements
+        TConexaoBruta bruta(banco);
+        std::vector<TMedidaMes> medidas;
+        int64_t linhasCarga = 0, semBruto = 0;
+        Intercala(
+            state, [&](TCronometro& c) { medidas.push_back(ExecutaMes(banco, 1, &c)); },
+            [&](TCronometro&) { linhasCarga = MesBruto(bruta, ref, semBruto); }, 3);
+        std::vector<double> seg, parcela;
+        for (const TMedidaMes& m : medidas) {
+            seg.push_back(m.Segundos);
+            parcela.push_back(100.0 * m.AtePrimeiro / m.Segundos);
+        }
+        const TMedidaMes& u = medidas.back();
+        if (u.Colaboradores != n) state.SkipWithError("wrong employee count");
+        if (u.Erros) state.SkipWithError("formulas failed in the generated month");
+        // Cost per employee of each size run so far: a larger company's against 10,000's.
+        static std::map<int, double> usPorColab;
+        usPorColab[n] = Mediana(seg) * 1e6 / double(n);
+        state.counters["colaboradores"] = double(n);
+        state.counters["colab_por_s_por_nucleo"] = double(n) / Mediana(seg);
+        state.counters["us_por_colab"] = usPorColab[n];
+        if (n > 10000 && usPorColab.count(10000))
+            state.counters["custo_sobre_10000"] = usPorColab[n] / usPorColab[10000];
+        state.counters["parcela_carga_%"] = Mediana(parcela);
+        state.counters["instrucoes_mes"] = double(u.Instrucoes);
+        state.counters["instrucoes_carga"] = double(u.InstrucoesCarga);
+        state.counters["instrucoes_passeio"] = double(u.Instrucoes - u.InstrucoesCarga);
+        state.counters["instrucoes_por_colab"] = double(u.Instrucoes) / double(n);
+        state.counters["linhas_gravadas"] = double(u.Linhas);
+        state.counters["erros"] = double(u.Erros);
+        state.counters["bruto_instrucoes"] = double(ref.Textos.size());
+        state.counters["bruto_sem_valores"] = double(semBruto);
+        state.counters["bruto_linhas_lidas"] = double(linhasCarga);
+    } catch (const std::exception& e) {
+        Falha(state, e.what());
+    }
+}
+BENCHMARK(BM_Mes)->Name("Mes")->Arg(1000)->Arg(10000)->Arg(50000)->Iterations(1)->UseManualTime()->Unit(
+    benchmark::kMillisecond);
+
+// ---------------------------------------------------------------- 4 workers against 1
+
+void BM_MesProcessos(benchmark::State& state) {
+    const int n = int(state.range(0));
+    try {
+        const std::string banco = BancoMes(n);
+        ExecutaMes(banco, 1);   // untimed warm-up
+        Intercala(
+            state, [&](TCronometro& c) { ExecutaMes(banco, 4, &c); }, [&](TCronometro& c) { ExecutaMes(banco, 1, &c); },
+            3);
+        const double t4 = state.counters["nosso_ms"], t1 = state.counters["bruto_ms"];
+        state.counters["colaboradores"] = double(n);
+        state.counters["colab_por_s_1"] = double(n) * 1e3 / t1;
+        state.counters["colab_por_s_4"] = double(n) * 1e3 / t4;
+        // Per core: over the workers asked for.
+        state.counters["colab_por_s_por_nucleo_4"] = double(n) * 1e3 / t4 / 4;
+        state.counters["aceleracao_4"] = t1 / t4;
+    } catch (const std::exception& e) {
+        Falha(state, e.what());
+    }
+}
+BENCHMARK(BM_MesProcessos)->Name("MesProcessos")->Arg(1000)->Arg(10000)->Iterations(1)->UseManualTime()->Unit(
+    benchmark::kMillisecond);
+
+// ---------------------------------------------------------------- a fresh process
+
+// The peak resident memory of this process so far, in KB.
+long PicoKB() {
+    std::ifstream f("/proc/self/status");
+    std::string l;
+    while (std::getline(f, l))
+        if (l.rfind("VmHWM:", 0) == 0) return std::atol(l.c_str() + 6);
+    return 0;
+}
+
+// The child's side: "mes:N:months:path". The database opened, the peak before the first month and
+// after it, and each month's time, on standard output.
+int FilhoMes(const std::string& prArg) {
+    std::istringstream in(prArg);
+    std::string n, meses, banco;
+    std::getline(in, n, ':');
+    std::getline(in, meses, ':');
+    std::getline(in, banco);
+    OpenHostDatabase(banco);
+    const long antes = PicoKB();
+    for (int i = 0; i < std::atoi(meses.c_str()); ++i) {
+        const TMedidaMes m = ExecutaMes(banco, 1);
+        if (i == 0) std::printf("pico_antes_kb %ld\npico_depois_kb %ld\n", antes, PicoKB());
+        std::printf("mes_ms %.3f\ncolaboradores %lld\nerros %lld\n", m.Segundos * 1e3, (long long)m.Colaboradores,
+                    (long long)m.Erros);
+    }
+    CloseHostDatabase();
+    return 0;
+}
+
+// Starts this program again with the request and answers its standard output.
+std::string ExecutaComoFilho(const std::string& prPedido) {
+    int p[2];
+    if (pipe(p) != 0) throw std::runtime_error("pipe");
+    posix_spawn_file_actions_t acoes;
+    posix_spawn_file_actions_init(&acoes);
+    posix_spawn_file_actions_adddup2(&acoes, p[1], 1);
+    posix_spawn_file_actions_addclose(&acoes, p[0]);
+    std::vector<std::string> env = {"ONDREL_BENCH_FILHO=" + prPedido};
+    for (char** e = environ; *e; ++e)
+        if (std::strncmp(*e, "ONDREL_BENCH_FILHO=", 19) != 0) env.push_back(*e);
+    std::vector<char*> envp;
+    for (std::string& e : env) envp.push_back(e.data());
+    envp.push_back(nullptr);
+    char nome[] = "ondrel_bench";
+    char* argv[] = {nome, nullptr};
+    pid_t pid;
+    const int erro = posix_spawn(&pid, "/proc/self/exe", &acoes, nullptr, argv, envp.data());
+    posix_spawn_file_actions_destroy(&acoes);
+    close(p[1]);
+    if (erro != 0) {
+        close(p[0]);
+        throw std::runtime_error("posix_spawn: " + std::string(std::strerror(erro)));
+    }
+    std::string saida;
+    char buf[4096];
+    ssize_t k;
+    while ((k = read(p[0], buf, sizeof buf)) > 0) saida.append(buf, size_t(k));
+    close(p[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        throw std::runtime_error("the child process failed (status " + std::to_string(status) + "): " + saida);
+    return saida;
+}
+
+void BM_MesProcessoNovo(benchmark::State& state) {
+    const int n = int(state.range(0));
+    try {
+        const std::string banco = BancoMes(n);
+        // The child attaches the embedded database file: this process lets it go first.
+        CloseHostDatabase();
+        const int meses = n >= 50000 ? 2 : 3;
+        std::map<std::string, std::vector<double>> v;
+        for (auto _ : state) {
+            std::istringstream saida(ExecutaComoFilho("mes:" + std::to_string(n) + ":" + std::to_string(meses) + ":" +
+                                                      banco));
+            std::string chave;
+            double valor;
+            while (saida >> chave >> valor) v[chave].push_back(valor);
+            if (v["mes_ms"].empty()) throw std::runtime_error("the child reported no month");
+            state.SetIterationTime(v["mes_ms"].front() / 1e3);
+        }
+        const std::vector<double>& ms = v["mes_ms"];
+        if (v["colaboradores"].empty() || v["colaboradores"].front() != n) state.SkipWithError("wrong employee count");
+        const double pico = v["pico_depois_kb"].front() - v["pico_antes_kb"].front();
+        // The peak of each size run so far: what each employee more adds over the next smaller
+        // company's, without the month's fixed part (engine cache, statements, catalogue).
+        static std::map<int, double> picos;
+        picos[n] = pico;
+        state.counters["colaboradores"] = double(n);
+        state.counters["pico_kb_por_colab"] = pico / double(n);
+        auto menor = picos.lower_bound(n);
+        if (menor != picos.begin()) {
+            --menor;
+            state.counters["pico_kb_por_colab_marginal"] = (pico - menor->second) / double(n - menor->first);
+        }
+        state.counters["pico_mes_mb"] = pico / 1024;
+        state.counters["primeiro_mes_ms"] = ms.front();
+        const std::vector<double> quentes(ms.begin() + 1, ms.end());
+        state.counters["mes_quente_ms"] = Mediana(quentes);
+        state.counters["primeiro_us_por_colab"] = ms.front() * 1e3 / double(n);
+        state.counters["quente_us_por_colab"] = Mediana(quentes) * 1e3 / double(n);
+        state.counters["primeiro_sobre_quente"] = ms.front() / Mediana(quentes);
+    } catch (const std::exception& e) {
+        Falha(state, e.what());
+    }
+}
+BENCHMARK(BM_MesProcessoNovo)->Name("MesProcessoNovo")->Arg(1000)->Arg(10000)->Arg(50000)->Iterations(1)
+    ->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int ExecutaFilho(const std::string& prPedido) {
+    try {
+        if (prPedido.rfind("mes:", 0) == 0) return FilhoMes(prPedido.substr(4));
+        std::fprintf(stderr, "Pedido desconhecido: %s\n", prPedido.c_str());
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "%s\n", e.what());
+    }
+    return 1;
+}
+
+}  // namespace ondrel::bench
