@@ -1,16 +1,17 @@
 // The calculation context of a payroll month against a raw fetch of the same rows, the two run
 // alternately in one benchmark. Three generated companies, of 1,000, 10,000 and 50,000
-// employees, with side data (leaves, absences,
-// vacation slices, dependants, weekday schedules, unions) are loaded with one Select_Calc each;
-// every employee is then walked reading what pay-item formulas read first (hours, union,
-// experience end, intermittent contract, termination, dependants under 14, other employments,
-// weekdays worked, FGTS rate, category) and positioning the side data on the employee. The
-// baseline runs the statements the context ran (the employee query and each side manager's) with
-// the client library alone, keeps every column, and walks the employees merging the side rows on
-// company and employee. The statements the load and walk run are counted: the
-// same for every company. The memory the context's first load of a company takes (the growth of
-// the process's resident memory plus the dataset blocks it took back from the reserve that
-// earlier loads left) is reported per employee.
+// employees, with side data (leaves, absences, vacation slices, dependants, weekday schedules,
+// unions) are loaded with one Select_Calc each; every employee is then walked reading what
+// pay-item formulas read first (hours, union, experience end, intermittent contract,
+// termination, dependants under 14, other employments, weekdays worked, FGTS rate, category) and
+// positioning the side data on the employee. The baseline runs the statements the context ran
+// (the employee query and each side manager's) with the client library alone, keeps every
+// column, and walks the employees merging the side rows on company and employee; its statements
+// are prepared once, as the data layer keeps its prepared forms, and its session has the
+// competence month the context sets. The statements the load and walk run are counted: the same
+// for every company. The memory the context's first load of a company takes (the growth of the
+// process's resident memory plus the dataset blocks it took back from the reserve that earlier
+// loads left) is reported per employee.
 #include <benchmark/benchmark.h>
 #include <firebird/Interface.h>
 
@@ -170,14 +171,96 @@ std::vector<std::string> TextosDoContexto(TRHCOLAB_CONTR* ctx) {
     return r;
 }
 
+// The baseline's statements, each prepared once as the data layer keeps its own prepared: the
+// competence month the context sets on its session (the views read it), then the texts.
+class TBrutoPreparado {
+public:
+    TBrutoPreparado(bench::TConexaoBruta& prBruta, const std::vector<std::string>& prTextos) : FBruta(prBruta) {
+        using namespace Firebird;
+        auto& st = FBruta.St;
+        ITransaction* tra = FBruta.Inicia();
+        std::vector<std::string> textos = {"select rdb$set_context('USER_SESSION', 'W_ANOMES', '" +
+                                           std::to_string(kCompetencia) + "') from rdb$database"};
+        textos.insert(textos.end(), prTextos.begin(), prTextos.end());
+        for (const std::string& t : textos) {
+            TPreparada p;
+            p.Stmt = FBruta.Att->prepare(&st, tra, 0, t.c_str(), 3, IStatement::PREPARE_PREFETCH_METADATA);
+            p.Meta = p.Stmt->getOutputMetadata(&st);
+            const unsigned n = p.Meta->getCount(&st);
+            for (unsigned i = 0; i < n; ++i) {
+                p.Off.push_back(p.Meta->getOffset(&st, i));
+                p.Noff.push_back(p.Meta->getNullOffset(&st, i));
+                p.Tipo.push_back(p.Meta->getType(&st, i) & ~1u);
+            }
+            p.Buf.resize(p.Meta->getMessageLength(&st));
+            FPreparadas.push_back(std::move(p));
+        }
+        tra->commit(&st);
+    }
+    ~TBrutoPreparado() {
+        for (TPreparada& p : FPreparadas) {
+            p.Meta->release();
+            p.Stmt->free(&FBruta.St);
+        }
+    }
+    size_t Quantas() const { return FPreparadas.size(); }
+    // The rows of statement i, every column as a whole number (as bench::BuscaBruta keeps them).
+    bench::TLinhasBrutas Busca(size_t i, Firebird::ITransaction* tra) {
+        using namespace Firebird;
+        TPreparada& p = FPreparadas[i];
+        bench::TLinhasBrutas r;
+        r.Colunas = p.Off.size();
+        IResultSet* rs = p.Stmt->openCursor(&FBruta.St, tra, nullptr, nullptr, p.Meta, 0);
+        while (rs->fetchNext(&FBruta.St, p.Buf.data()) == IStatus::RESULT_OK) {
+            for (size_t c = 0; c < r.Colunas; ++c) {
+                int64_t v = 0;
+                if (!*reinterpret_cast<short*>(&p.Buf[p.Noff[c]])) {
+                    const unsigned char* d = &p.Buf[p.Off[c]];
+                    if (p.Tipo[c] == SQL_SHORT) {
+                        int16_t x;
+                        std::memcpy(&x, d, 2);
+                        v = x;
+                    } else if (p.Tipo[c] == SQL_LONG || p.Tipo[c] == SQL_TYPE_DATE) {
+                        int32_t x;
+                        std::memcpy(&x, d, 4);
+                        v = x;
+                    } else if (p.Tipo[c] == SQL_INT64) {
+                        std::memcpy(&v, d, 8);
+                    } else if (p.Tipo[c] == SQL_DOUBLE) {
+                        double x;
+                        std::memcpy(&x, d, 8);
+                        v = int64_t(x * 10000);
+                    } else {
+                        v = 1;
+                    }
+                }
+                r.V.push_back(v);
+            }
+        }
+        rs->close(&FBruta.St);
+        return r;
+    }
+
+private:
+    struct TPreparada {
+        Firebird::IStatement* Stmt = nullptr;
+        Firebird::IMessageMetadata* Meta = nullptr;
+        std::vector<unsigned> Off, Noff, Tipo;
+        std::vector<unsigned char> Buf;
+    };
+    bench::TConexaoBruta& FBruta;
+    std::vector<TPreparada> FPreparadas;
+};
+
 // The baseline: the same statements with the client library alone, every column kept, and the
 // employees walked with every side set positioned on each of them (company and employee are
 // the first two columns of each).
-int64_t BuscaEAndaBruto(bench::TConexaoBruta& bruta, const std::vector<std::string>& textos) {
+int64_t BuscaEAndaBruto(bench::TConexaoBruta& bruta, TBrutoPreparado& prep) {
     Firebird::ITransaction* tra = bruta.Inicia();
+    prep.Busca(0, tra);   // the session's competence month
     std::vector<bench::TLinhasBrutas> lados;
-    for (size_t i = 1; i < textos.size(); ++i) lados.push_back(bench::BuscaBruta(bruta, tra, textos[i]));
-    const bench::TLinhasBrutas col = bench::BuscaBruta(bruta, tra, textos[0]);
+    for (size_t i = 2; i < prep.Quantas(); ++i) lados.push_back(prep.Busca(i, tra));
+    const bench::TLinhasBrutas col = prep.Busca(1, tra);
     tra->commit(&bruta.St);
     std::vector<TCursor> cursores;
     for (const bench::TLinhasBrutas& l : lados)
@@ -210,7 +293,8 @@ void BM_Contexto_SelectCalc_Walk(benchmark::State& state) {
     const double rss1 = MemoriaResidente(), reserva1 = double(MemoriaReservadaDataSets());
     const std::vector<std::string> textos = TextosDoContexto(ctx);
     bench::TConexaoBruta bruta(db);
-    if (BuscaEAndaBruto(bruta, textos) != n) state.SkipWithError("wrong employee count");
+    TBrutoPreparado prep(bruta, textos);
+    if (BuscaEAndaBruto(bruta, prep) != n) state.SkipWithError("wrong employee count");
     uint64_t instrucoes = 0;
     bench::Intercala(
         state,
@@ -220,11 +304,11 @@ void BM_Contexto_SelectCalc_Walk(benchmark::State& state) {
             instrucoes = TFBConnection::StatementsRun() - antes;
         },
         [&](bench::TCronometro&) {
-            if (BuscaEAndaBruto(bruta, textos) != n) state.SkipWithError("wrong employee count");
+            if (BuscaEAndaBruto(bruta, prep) != n) state.SkipWithError("wrong employee count");
         });
     state.SetItemsProcessed(n);
     state.counters["statements"] = double(instrucoes);
-    state.counters["statements_bruto"] = double(textos.size());
+    state.counters["statements_bruto"] = double(prep.Quantas());
     state.counters["nosso_us_por_colab"] = state.counters["nosso_ms"] * 1000.0 / n;
     state.counters["bruto_us_por_colab"] = state.counters["bruto_ms"] * 1000.0 / n;
     state.counters["KB_por_colab"] = (rss1 - rss0 + reserva0 - reserva1) / 1024.0 / n;

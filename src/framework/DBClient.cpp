@@ -531,8 +531,8 @@ int TClientDataSet::FieldIndex(const char* Name, size_t Len) const {
     // The same characters asked again (a literal in a loop) find their field by address; the
     // field's name is compared all the same, for a buffer that now holds another name.
     TAtalhoCampo& a = FAtalhos[(reinterpret_cast<uintptr_t>(Name) >> 3) % kAtalhos];
-    if (a.Nome == Name && a.Versao == FVersaoEstrutura && a.Indice >= 0 &&
-        MesmoNomeCampo(FFieldDefs[size_t(a.Indice)].Name, Name, Len))
+    if (a.Nome == Name && a.Versao == FVersaoEstrutura && size_t(a.Indice) < FFields.size() &&
+        MesmoNomeCampo(FFields[size_t(a.Indice)]->FieldName(), Name, Len))
         return a.Indice;
     bool maiusculo = true;
     for (size_t i = 0; i < Len; ++i) maiusculo = maiusculo && !(Name[i] >= 'a' && Name[i] <= 'z');
