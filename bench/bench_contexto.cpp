@@ -1,16 +1,23 @@
-// The calculation context of a payroll month against a raw fetch of the same rows, in the same
-// run. Two generated companies, of 1,000 and 10,000 employees, with side data (leaves, absences,
-// vacation slices, dependants, weekday schedules, unions) are loaded with one Select_Calc each;
-// every employee is then walked reading what pay-item formulas read first (hours, union,
-// experience end, intermittent contract, termination, dependants under 14, other employments,
-// weekdays worked, FGTS rate, category) and positioning the side data on the employee. The
-// baseline runs the statements the context ran (the employee query and each side manager's) with
-// the client library alone, keeps every column, and walks the employees merging the side rows on
-// company and employee. The statements the load and walk run are counted: the
-// same for both companies.
+// The calculation context of a payroll month against a raw fetch of the same rows, the two run
+// alternately in one benchmark. Three generated companies, of 1,000, 10,000 and 50,000
+// employees, with side data (leaves, absences, vacation slices, dependants, weekday schedules,
+// unions) are loaded with one Select_Calc each; every employee is then walked reading what
+// pay-item formulas read first (hours, union, experience end, intermittent contract,
+// termination, dependants under 14, other employments, weekdays worked, FGTS rate, category) and
+// positioning the side data on the employee. The baseline runs the statements the context ran
+// (the employee query and each side manager's) with the client library alone, keeps every
+// column, and walks the employees merging the side rows on company and employee; its statements
+// are prepared once, as the data layer keeps its prepared forms, and its session has the
+// competence month the context sets. The statements the load and walk run are counted: the same
+// for every company. The memory the context's first load of a company takes (the growth of the
+// process's resident memory plus the dataset blocks it took back from the reserve that earlier
+// loads left) is reported per employee.
 #include <benchmark/benchmark.h>
 #include <firebird/Interface.h>
 
+#include <unistd.h>
+
+#include <cstdio>
 #include <cstring>
 #include <initializer_list>
 #include <memory>
@@ -40,8 +47,8 @@ namespace {
 
 constexpr int kCompetencia = 202403;
 
-// Company 1: 1,000 employees; company 2: 10,000.
-int Colaboradores(int prEmp) { return prEmp == 1 ? 1000 : 10000; }
+// Company 1: 1,000 employees; company 2: 10,000; company 3: 50,000.
+int Colaboradores(int prEmp) { return prEmp == 1 ? 1000 : (prEmp == 2 ? 10000 : 50000); }
 
 std::vector<std::string> Empresa(int e) {
     const std::string E = std::to_string(e), n = std::to_string(Colaboradores(e));
@@ -88,7 +95,7 @@ std::vector<std::string> Empresa(int e) {
 const std::string& BancoContexto() {
     std::vector<std::vector<std::string>> scripts = {
         bench::LinhasBaseContexto(),
-        Empresa(1), Empresa(2)};
+        Empresa(1), Empresa(2), Empresa(3)};
     return ondrel::bench::BancoBench("contexto", scripts);
 }
 
@@ -102,47 +109,6 @@ public:
 bool NoColaborador(TDAOFactory* d, int e, int c) {
     return d && d->Active() && d->SearchKey("BDCODEMP;BDCODCOL", {Variant(e), Variant(c)});
 }
-
-void BM_Contexto_SelectCalc_Walk(benchmark::State& state) {
-    BancoContexto();
-    const int wEmp = int(state.range(0));
-    const std::string wFiltro = "BDCODEMP = " + std::to_string(wEmp);
-    TComponent dono;
-    auto* ctx = TRHCOLAB_CONTR::CreateCalc<TContextoBench>(&dono);
-    TTabelasCalculo tab;
-    TParCalculo par;
-    par.wFiltraRescisoes = par.wFiltraTransferencias = 99;
-    int64_t andados = 0;
-    uint64_t instrucoes = 0;
-    // One untimed load first: the engine's page cache and the prepared statements warm, as for
-    // the baseline, which runs after it on the same database.
-    ctx->Select_Calc(&dono, kCompetencia, wFiltro, "", "", "", "", "", &tab, &par, "", "", false, false, nullptr, 0);
-    for (auto _ : state) {
-        const uint64_t antes = TFBConnection::StatementsRun();
-        ctx->Select_Calc(&dono, kCompetencia, wFiltro, "", "", "", "", "", &tab, &par, "", "", false, false, nullptr,
-                         0);
-        int64_t soma = 0, lidos = 0;
-        for (ctx->First(); !ctx->Eof(); ctx->Next()) {
-            const int e = ctx->FN("BDCODEMP").AsInteger(), c = ctx->FN("BDCODCOL").AsInteger();
-            soma += ctx->GetHorasMensais().Raw() + ctx->GetHorasDiarias().Raw() + ctx->GetCodSind() +
-                    ctx->FindSindicato() + int64_t(ctx->GetDataFimPrazo01().Val) + ctx->GetContratoIntermitente() +
-                    ctx->FindRescisao() + ctx->GetDemitidoNoMes() + ctx->DependenteMenor(14) +
-                    ctx->GetBaseInssNMultVinc().Raw() + ctx->GetTemDiaSemana(dsSegunda) + ctx->GetPercFGTS().Raw() +
-                    ctx->GetCategoria() + int(ctx->GetIncidInsalub());
-            for (TDAOFactory* d : {ctx->DAOSit(), ctx->DAOFal(), ctx->DAOFerRef(), ctx->DAOQHDias()})
-                soma += NoColaborador(d, e, c);
-            ++lidos;
-        }
-        benchmark::DoNotOptimize(soma);
-        if (lidos != Colaboradores(wEmp)) state.SkipWithError("wrong employee count");
-        andados += lidos;
-        instrucoes = TFBConnection::StatementsRun() - antes;
-    }
-    state.SetItemsProcessed(andados);
-    state.counters["employees/s"] = benchmark::Counter(double(andados), benchmark::Counter::kIsRate);
-    state.counters["statements"] = double(instrucoes);
-}
-BENCHMARK(BM_Contexto_SelectCalc_Walk)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
 // ---------------------------------------------------------------- the baseline
 
@@ -159,16 +125,39 @@ struct TCursor {
     }
 };
 
+// The process's resident memory, in bytes.
+double MemoriaResidente() {
+    long paginas = 0, residentes = 0;
+    if (FILE* f = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(f, "%ld %ld", &paginas, &residentes) != 2) residentes = 0;
+        std::fclose(f);
+    }
+    return double(residentes) * double(::sysconf(_SC_PAGESIZE));
+}
+
+// The context's load of a company, then the walk over every employee.
+int64_t CarregaEAnda(TRHCOLAB_CONTR* ctx, TComponent* dono, const std::string& prFiltro, TTabelasCalculo& tab,
+                     TParCalculo& par) {
+    ctx->Select_Calc(dono, kCompetencia, prFiltro, "", "", "", "", "", &tab, &par, "", "", false, false, nullptr, 0);
+    int64_t soma = 0, lidos = 0;
+    for (ctx->First(); !ctx->Eof(); ctx->Next()) {
+        const int e = ctx->FN("BDCODEMP").AsInteger(), c = ctx->FN("BDCODCOL").AsInteger();
+        soma += ctx->GetHorasMensais().Raw() + ctx->GetHorasDiarias().Raw() + ctx->GetCodSind() +
+                ctx->FindSindicato() + int64_t(ctx->GetDataFimPrazo01().Val) + ctx->GetContratoIntermitente() +
+                ctx->FindRescisao() + ctx->GetDemitidoNoMes() + ctx->DependenteMenor(14) +
+                ctx->GetBaseInssNMultVinc().Raw() + ctx->GetTemDiaSemana(dsSegunda) + ctx->GetPercFGTS().Raw() +
+                ctx->GetCategoria() + int(ctx->GetIncidInsalub());
+        for (TDAOFactory* d : {ctx->DAOSit(), ctx->DAOFal(), ctx->DAOFerRef(), ctx->DAOQHDias()})
+            soma += NoColaborador(d, e, c);
+        ++lidos;
+    }
+    benchmark::DoNotOptimize(soma);
+    return lidos;
+}
+
 // The statements of the context's data: the employee query and each loaded side manager's, as the
 // context ran them for the company.
-std::vector<std::string> TextosDoContexto(int prEmp) {
-    TComponent dono;
-    auto* ctx = TRHCOLAB_CONTR::CreateCalc<TContextoBench>(&dono);
-    TTabelasCalculo tab;
-    TParCalculo par;
-    par.wFiltraRescisoes = par.wFiltraTransferencias = 99;
-    ctx->Select_Calc(&dono, kCompetencia, "BDCODEMP = " + std::to_string(prEmp), "", "", "", "", "", &tab, &par, "",
-                     "", false, false, nullptr, 0);
+std::vector<std::string> TextosDoContexto(TRHCOLAB_CONTR* ctx) {
     std::vector<std::string> r = {ctx->GetCommandText()};
     for (TDAOFactory* d : std::initializer_list<TDAOFactory*>{
              ctx->DAOSit(), ctx->DAOFal(), ctx->DAOFer(), ctx->DAOFerRef(), ctx->DAODep(), ctx->DAOQHDias(),
@@ -182,43 +171,148 @@ std::vector<std::string> TextosDoContexto(int prEmp) {
     return r;
 }
 
-void BM_Contexto_RawFetchBaseline(benchmark::State& state) {
+// The baseline's statements, each prepared once as the data layer keeps its own prepared: the
+// competence month the context sets on its session (the views read it), then the texts.
+class TBrutoPreparado {
+public:
+    TBrutoPreparado(bench::TConexaoBruta& prBruta, const std::vector<std::string>& prTextos) : FBruta(prBruta) {
+        using namespace Firebird;
+        auto& st = FBruta.St;
+        ITransaction* tra = FBruta.Inicia();
+        std::vector<std::string> textos = {"select rdb$set_context('USER_SESSION', 'W_ANOMES', '" +
+                                           std::to_string(kCompetencia) + "') from rdb$database"};
+        textos.insert(textos.end(), prTextos.begin(), prTextos.end());
+        for (const std::string& t : textos) {
+            TPreparada p;
+            p.Stmt = FBruta.Att->prepare(&st, tra, 0, t.c_str(), 3, IStatement::PREPARE_PREFETCH_METADATA);
+            p.Meta = p.Stmt->getOutputMetadata(&st);
+            const unsigned n = p.Meta->getCount(&st);
+            for (unsigned i = 0; i < n; ++i) {
+                p.Off.push_back(p.Meta->getOffset(&st, i));
+                p.Noff.push_back(p.Meta->getNullOffset(&st, i));
+                p.Tipo.push_back(p.Meta->getType(&st, i) & ~1u);
+            }
+            p.Buf.resize(p.Meta->getMessageLength(&st));
+            FPreparadas.push_back(std::move(p));
+        }
+        tra->commit(&st);
+    }
+    ~TBrutoPreparado() {
+        for (TPreparada& p : FPreparadas) {
+            p.Meta->release();
+            p.Stmt->free(&FBruta.St);
+        }
+    }
+    size_t Quantas() const { return FPreparadas.size(); }
+    // The rows of statement i, every column as a whole number (as bench::BuscaBruta keeps them).
+    bench::TLinhasBrutas Busca(size_t i, Firebird::ITransaction* tra) {
+        using namespace Firebird;
+        TPreparada& p = FPreparadas[i];
+        bench::TLinhasBrutas r;
+        r.Colunas = p.Off.size();
+        IResultSet* rs = p.Stmt->openCursor(&FBruta.St, tra, nullptr, nullptr, p.Meta, 0);
+        while (rs->fetchNext(&FBruta.St, p.Buf.data()) == IStatus::RESULT_OK) {
+            for (size_t c = 0; c < r.Colunas; ++c) {
+                int64_t v = 0;
+                if (!*reinterpret_cast<short*>(&p.Buf[p.Noff[c]])) {
+                    const unsigned char* d = &p.Buf[p.Off[c]];
+                    if (p.Tipo[c] == SQL_SHORT) {
+                        int16_t x;
+                        std::memcpy(&x, d, 2);
+                        v = x;
+                    } else if (p.Tipo[c] == SQL_LONG || p.Tipo[c] == SQL_TYPE_DATE) {
+                        int32_t x;
+                        std::memcpy(&x, d, 4);
+                        v = x;
+                    } else if (p.Tipo[c] == SQL_INT64) {
+                        std::memcpy(&v, d, 8);
+                    } else if (p.Tipo[c] == SQL_DOUBLE) {
+                        double x;
+                        std::memcpy(&x, d, 8);
+                        v = int64_t(x * 10000);
+                    } else {
+                        v = 1;
+                    }
+                }
+                r.V.push_back(v);
+            }
+        }
+        rs->close(&FBruta.St);
+        return r;
+    }
+
+private:
+    struct TPreparada {
+        Firebird::IStatement* Stmt = nullptr;
+        Firebird::IMessageMetadata* Meta = nullptr;
+        std::vector<unsigned> Off, Noff, Tipo;
+        std::vector<unsigned char> Buf;
+    };
+    bench::TConexaoBruta& FBruta;
+    std::vector<TPreparada> FPreparadas;
+};
+
+// The baseline: the same statements with the client library alone, every column kept, and the
+// employees walked with every side set positioned on each of them (company and employee are
+// the first two columns of each).
+int64_t BuscaEAndaBruto(bench::TConexaoBruta& bruta, TBrutoPreparado& prep) {
+    Firebird::ITransaction* tra = bruta.Inicia();
+    prep.Busca(0, tra);   // the session's competence month
+    std::vector<bench::TLinhasBrutas> lados;
+    for (size_t i = 2; i < prep.Quantas(); ++i) lados.push_back(prep.Busca(i, tra));
+    const bench::TLinhasBrutas col = prep.Busca(1, tra);
+    tra->commit(&bruta.St);
+    std::vector<TCursor> cursores;
+    for (const bench::TLinhasBrutas& l : lados)
+        if (l.Colunas >= 2) cursores.push_back(TCursor{l});
+    int64_t soma = 0, lidos = 0;
+    for (size_t l = 0; l < col.Quantas(); ++l) {
+        const int e = int(col.At(l, 0)), c = int(col.At(l, 2));
+        for (size_t k = 3; k < col.Colunas && k < 20; ++k) soma += col.At(l, k);
+        for (TCursor& cur : cursores) soma += cur.Do(e, c, cur.L.Colunas - 1);
+        ++lidos;
+    }
+    benchmark::DoNotOptimize(soma);
+    return lidos;
+}
+
+void BM_Contexto_SelectCalc_Walk(benchmark::State& state) {
     const std::string& db = BancoContexto();
     const int wEmp = int(state.range(0));
-    const std::vector<std::string> textos = TextosDoContexto(wEmp);
+    const int n = Colaboradores(wEmp);
+    const std::string wFiltro = "BDCODEMP = " + std::to_string(wEmp);
+    TComponent dono;
+    auto* ctx = TRHCOLAB_CONTR::CreateCalc<TContextoBench>(&dono);
+    TTabelasCalculo tab;
+    TParCalculo par;
+    par.wFiltraRescisoes = par.wFiltraTransferencias = 99;
+    // The first load, untimed, measured for memory; it also warms the engine's page cache and
+    // the prepared statements, as the baseline's first run below does for its side.
+    const double rss0 = MemoriaResidente(), reserva0 = double(MemoriaReservadaDataSets());
+    ctx->Select_Calc(&dono, kCompetencia, wFiltro, "", "", "", "", "", &tab, &par, "", "", false, false, nullptr, 0);
+    const double rss1 = MemoriaResidente(), reserva1 = double(MemoriaReservadaDataSets());
+    const std::vector<std::string> textos = TextosDoContexto(ctx);
     bench::TConexaoBruta bruta(db);
-    int64_t andados = 0;
-    {   // untimed, as the context's first load
-        Firebird::ITransaction* tra = bruta.Inicia();
-        for (const std::string& t : textos) bench::BuscaBruta(bruta, tra, t);
-        tra->commit(&bruta.St);
-    }
-    for (auto _ : state) {
-        Firebird::ITransaction* tra = bruta.Inicia();
-        std::vector<bench::TLinhasBrutas> lados;
-        for (size_t i = 1; i < textos.size(); ++i) lados.push_back(bench::BuscaBruta(bruta, tra, textos[i]));
-        const bench::TLinhasBrutas col = bench::BuscaBruta(bruta, tra, textos[0]);
-        tra->commit(&bruta.St);
-        // Every side set positioned on each employee; company and employee are the first two
-        // columns of each.
-        std::vector<TCursor> cursores;
-        for (const bench::TLinhasBrutas& l : lados)
-            if (l.Colunas >= 2) cursores.push_back(TCursor{l});
-        int64_t soma = 0, lidos = 0;
-        for (size_t l = 0; l < col.Quantas(); ++l) {
-            const int e = int(col.At(l, 0)), c = int(col.At(l, 2));
-            for (size_t k = 3; k < col.Colunas && k < 20; ++k) soma += col.At(l, k);
-            for (TCursor& cur : cursores) soma += cur.Do(e, c, cur.L.Colunas - 1);
-            ++lidos;
-        }
-        benchmark::DoNotOptimize(soma);
-        if (lidos != Colaboradores(wEmp)) state.SkipWithError("wrong employee count");
-        andados += lidos;
-    }
-    state.SetItemsProcessed(andados);
-    state.counters["employees/s"] = benchmark::Counter(double(andados), benchmark::Counter::kIsRate);
-    state.counters["statements"] = double(textos.size());
+    TBrutoPreparado prep(bruta, textos);
+    if (BuscaEAndaBruto(bruta, prep) != n) state.SkipWithError("wrong employee count");
+    uint64_t instrucoes = 0;
+    bench::Intercala(
+        state,
+        [&](bench::TCronometro&) {
+            const uint64_t antes = TFBConnection::StatementsRun();
+            if (CarregaEAnda(ctx, &dono, wFiltro, tab, par) != n) state.SkipWithError("wrong employee count");
+            instrucoes = TFBConnection::StatementsRun() - antes;
+        },
+        [&](bench::TCronometro&) {
+            if (BuscaEAndaBruto(bruta, prep) != n) state.SkipWithError("wrong employee count");
+        });
+    state.SetItemsProcessed(n);
+    state.counters["statements"] = double(instrucoes);
+    state.counters["statements_bruto"] = double(prep.Quantas());
+    state.counters["nosso_us_por_colab"] = state.counters["nosso_ms"] * 1000.0 / n;
+    state.counters["bruto_us_por_colab"] = state.counters["bruto_ms"] * 1000.0 / n;
+    state.counters["KB_por_colab"] = (rss1 - rss0 + reserva0 - reserva1) / 1024.0 / n;
 }
-BENCHMARK(BM_Contexto_RawFetchBaseline)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_Contexto_SelectCalc_Walk)->Arg(1)->Arg(2)->Arg(3)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <mutex>
+#include <new>
 
 namespace ondrel {
 
@@ -36,7 +38,99 @@ std::vector<std::string> SplitFields(const std::string& s) {
     return r;
 }
 
+std::string TextoDe(const TFieldValue& c) { return std::string(c.Texto()); }
+
+// Blocks of 64 KiB for rows and texts, shared by every dataset of the process: those of rows
+// cleared or destroyed wait here for the next load, which then fills memory already touched
+// instead of fresh pages (and the heap does not give them back to the system and take them
+// again each month). What is kept has a ceiling; beyond it blocks go back to the heap.
+constexpr size_t kBlocoDados = 65536;
+
+class TReservaBlocos {
+public:
+    char* Pega() {
+        {
+            std::lock_guard<std::mutex> g(FMutex);
+            if (!FLivres.empty()) {
+                char* b = FLivres.back();
+                FLivres.pop_back();
+                return b;
+            }
+        }
+        return static_cast<char*>(::operator new(kBlocoDados));
+    }
+    size_t Livres() {
+        std::lock_guard<std::mutex> g(FMutex);
+        return FLivres.size();
+    }
+    void Devolve(char* b) {
+        {
+            std::lock_guard<std::mutex> g(FMutex);
+            if (FLivres.size() < kMaxLivres) {
+                FLivres.push_back(b);
+                return;
+            }
+        }
+        ::operator delete(b);
+    }
+
+private:
+    static constexpr size_t kMaxLivres = 8192;   // 512 MiB
+    std::mutex FMutex;
+    std::vector<char*> FLivres;
+};
+
+TReservaBlocos& Reserva() {
+    // Never destroyed: a dataset that outlives the others at exit still gives its blocks back.
+    static TReservaBlocos* r = new TReservaBlocos;
+    return *r;
+}
+
 }  // namespace
+
+size_t MemoriaReservadaDataSets() { return Reserva().Livres() * kBlocoDados; }
+
+// ------------------------------------------------------------------ TArenaTexto
+
+TArenaTexto::~TArenaTexto() { Limpa(); }
+
+void TArenaTexto::Limpa() {
+    for (const TBloco& b : FBlocos) {
+        if (b.Tamanho == kBlocoDados) Reserva().Devolve(b.P);
+        else ::operator delete(b.P);
+    }
+    FBlocos.clear();
+    FPos = nullptr;
+    FLivre = 0;
+    FBytes = 0;
+}
+
+void TArenaTexto::Troca(TArenaTexto& o) noexcept {
+    std::swap(FBlocos, o.FBlocos);
+    std::swap(FPos, o.FPos);
+    std::swap(FLivre, o.FLivre);
+    std::swap(FBytes, o.FBytes);
+}
+
+const char* TArenaTexto::GuardaEmNovoBloco(const char* p, size_t n) {
+    if (n == 0) return FPos;
+    // A dataset of a few texts takes a little memory; one of many, shared blocks. A text larger
+    // than a quarter of a block has a block of its own, and the current block stays current.
+    if (n > kBlocoDados / 4) {
+        char* b = static_cast<char*>(::operator new(n + 1));   // never the size of a shared block
+        std::memcpy(b, p, n);
+        FBlocos.push_back({b, n + 1});
+        FBytes += n;
+        return b;
+    }
+    size_t tamanho = FBlocos.empty() ? 1024 : (FBlocos.size() == 1 ? 8192 : kBlocoDados);
+    while (tamanho < n) tamanho *= 2;
+    char* b = tamanho == kBlocoDados ? Reserva().Pega() : static_cast<char*>(::operator new(tamanho));
+    FBlocos.push_back({b, tamanho});
+    FPos = b;
+    FLivre = tamanho;
+    return Guarda(p, n);
+}
 
 // ------------------------------------------------------------------ conversions
 
@@ -50,7 +144,7 @@ std::string CellToString(const TFieldValue& c, TFieldType t) {
         case ftDate: return DateToStr(c.D);
         case ftTime: return FormatDateTime("hh:nn:ss", c.D);
         case ftDateTime: return DateTimeToStr(c.D);
-        default: return c.S;
+        default: return TextoDe(c);
     }
 }
 
@@ -65,15 +159,13 @@ Variant CellToVariant(const TFieldValue& c, TFieldType t) {
         case ftFloat: return Variant(c.D);
         case ftCurrency: return Variant(Currency::FromRaw(c.I));
         case ftDate: case ftTime: case ftDateTime: return Variant(TDateTime(c.D));
-        default: return Variant(c.S);
+        default: return Variant(TextoDe(c));
     }
 }
 
-void VariantToCell(const Variant& v, TFieldType t, TFieldValue& c) {
-    if (v.IsNullOrEmpty()) {
-        c.Null = true; c.I = 0; c.D = 0; c.S.clear();
-        return;
-    }
+void VariantToCell(const Variant& v, TFieldType t, TFieldValue& c, std::string& Texto) {
+    c = TFieldValue{};
+    if (v.IsNullOrEmpty()) return;
     c.Null = false;
     switch (t) {
         // The cell holds 64 bits; whether the value fits the column is checked when written.
@@ -83,7 +175,11 @@ void VariantToCell(const Variant& v, TFieldType t, TFieldValue& c) {
         case ftCurrency: c.I = v.AsCurrency().Raw(); break;
         case ftDate: c.D = std::floor(v.AsDateTime().Val); break;
         case ftTime: case ftDateTime: c.D = v.AsDateTime().Val; break;
-        default: c.S = v.AsString(); break;
+        default:
+            Texto = v.AsString();
+            c.T = Texto.data();
+            c.N = uint32_t(Texto.size());
+            break;
     }
 }
 
@@ -123,7 +219,7 @@ int64_t TField::AsLargeInt() const {
         case ftCurrency: return Round(Currency::FromRaw(c.I));
         case ftFloat: case ftDate: case ftTime: case ftDateTime: return Round(Currency(c.D));
         default: {
-            std::string t = Trim(c.S);
+            std::string t = Trim(TextoDe(c));
             if (t.empty()) return 0;
             return StrToInt64(t);
         }
@@ -142,7 +238,7 @@ double TField::AsFloat() const {
         case ftCurrency: return Currency::FromRaw(c.I).ToDouble();
         case ftFloat: case ftDate: case ftTime: case ftDateTime: return c.D;
         default: {
-            std::string t = Trim(c.S);
+            std::string t = Trim(TextoDe(c));
             if (t.empty()) return 0;
             return StrToFloat(t);
         }
@@ -159,7 +255,7 @@ Currency TField::AsCurrency() const {
         case ftCurrency: return Currency::FromRaw(c.I);
         case ftFloat: case ftDate: case ftTime: case ftDateTime: return Currency(c.D);
         default: {
-            std::string t = Trim(c.S);
+            std::string t = Trim(TextoDe(c));
             if (t.empty()) return Currency();
             return StrToCurr(t);
         }
@@ -176,7 +272,7 @@ TDateTime TField::AsDateTime() const {
         case ftCurrency: return TDateTime(Currency::FromRaw(c.I).ToDouble());
         case ftFloat: case ftDate: case ftTime: case ftDateTime: return TDateTime(c.D);
         default: {
-            std::string t = Trim(c.S);
+            std::string t = Trim(TextoDe(c));
             if (t.empty()) return TDateTime();
             return StrToDateTime(t);
         }
@@ -193,7 +289,7 @@ bool TField::AsBoolean() const {
         case ftFloat: case ftDate: case ftTime: case ftDateTime: return c.D != 0;
         default: {
             // Text fields read as true when they begin with T or Y, as false with F or N.
-            std::string t = Trim(c.S);
+            std::string t = Trim(TextoDe(c));
             if (t.empty()) return false;
             char f = t[0];
             if (f == 'T' || f == 't' || f == 'Y' || f == 'y' || f == 'S' || f == 's') return true;
@@ -211,19 +307,19 @@ Variant TField::AsVariant() const {
 
 void TField::Clear() {
     TFieldValue& c = CellForWrite();
-    c.Null = true; c.I = 0; c.D = 0; c.S.clear();
+    c = TFieldValue{};
 }
 
 void TField::SetAsString(const std::string& v) {
     TFieldValue& c = CellForWrite();
     TFieldType t = FDef.DataType;
     if (IsTextType(t)) {
-        c.Null = false;
-        c.S = (t == ftString && FDef.Size > 0 && Length(v) > FDef.Size) ? Copy(v, 1, FDef.Size) : v;
+        if (t == ftString && FDef.Size > 0 && Length(v) > FDef.Size) FDataSet->TextoNaEdicao(FIndex, Copy(v, 1, FDef.Size));
+        else FDataSet->TextoNaEdicao(FIndex, v);
         return;
     }
     std::string s = Trim(v);
-    if (s.empty()) { c.Null = true; c.I = 0; c.D = 0; return; }
+    if (s.empty()) { c = TFieldValue{}; return; }
     c.Null = false;
     switch (t) {
         case ftSmallint: case ftInteger: c.I = StrToInt(s); break;
@@ -248,7 +344,7 @@ void TField::SetAsLargeInt(int64_t v) {
         case ftBoolean: c.I = v != 0; break;
         case ftCurrency: c.I = Currency(int64_t(v)).Raw(); break;
         case ftFloat: case ftDate: case ftTime: case ftDateTime: c.D = double(v); break;
-        default: c.S = IntToStr(v); break;
+        default: FDataSet->TextoNaEdicao(FIndex, IntToStr(v)); break;
     }
 }
 
@@ -263,7 +359,7 @@ void TField::SetAsFloat(double v) {
         case ftCurrency: c.I = Currency(v).Raw(); break;
         case ftDate: c.D = std::floor(v); break;
         case ftFloat: case ftTime: case ftDateTime: c.D = v; break;
-        default: c.S = FloatToStr(v); break;
+        default: FDataSet->TextoNaEdicao(FIndex, FloatToStr(v)); break;
     }
 }
 
@@ -275,7 +371,7 @@ void TField::SetAsCurrency(Currency v) {
         case ftBoolean: c.I = v.Raw() != 0; break;
         case ftCurrency: c.I = v.Raw(); break;
         case ftFloat: case ftDate: case ftTime: case ftDateTime: c.D = v.ToDouble(); break;
-        default: c.S = CurrToStr(v); break;
+        default: FDataSet->TextoNaEdicao(FIndex, CurrToStr(v)); break;
     }
 }
 
@@ -288,14 +384,14 @@ void TField::SetAsDateTime(TDateTime v) {
         case ftSmallint: case ftInteger: case ftLargeint: c.I = int64_t(std::floor(v.Val)); break;
         case ftCurrency: c.I = Currency(v.Val).Raw(); break;
         case ftBoolean: c.I = v.Val != 0; break;
-        default: c.S = DateTimeToStr(v); break;
+        default: FDataSet->TextoNaEdicao(FIndex, DateTimeToStr(v)); break;
     }
 }
 
 void TField::SetAsBoolean(bool v) {
     TFieldValue& c = CellForWrite();
     c.Null = false;
-    if (IsTextType(FDef.DataType)) c.S = v ? "True" : "False";
+    if (IsTextType(FDef.DataType)) FDataSet->TextoNaEdicao(FIndex, v ? "True" : "False");
     else if (FDef.DataType == ftFloat || IsDateType(FDef.DataType)) c.D = v ? 1 : 0;
     else if (FDef.DataType == ftCurrency) c.I = v ? Currency::Scale : 0;
     else c.I = v ? 1 : 0;
@@ -303,9 +399,12 @@ void TField::SetAsBoolean(bool v) {
 
 void TField::SetAsVariant(const Variant& v) {
     TFieldValue& c = CellForWrite();
-    VariantToCell(v, FDef.DataType, c);
-    if (!c.Null && FDef.DataType == ftString && FDef.Size > 0 && Length(c.S) > FDef.Size)
-        c.S = Copy(c.S, 1, FDef.Size);
+    if (IsTextType(FDef.DataType) && !v.IsNullOrEmpty()) {
+        SetAsString(v.AsString());
+        return;
+    }
+    std::string texto;
+    VariantToCell(v, FDef.DataType, c, texto);
 }
 
 // ------------------------------------------------------------------ TRowOrder
@@ -359,25 +458,31 @@ void TRowOrder::erase(size_t Pos) {
 // ------------------------------------------------------------------ TClientDataSet
 
 TClientDataSet::TClientDataSet(TComponent* AOwner) : TComponent(AOwner) {}
-TClientDataSet::~TClientDataSet() = default;
+TClientDataSet::~TClientDataSet() { ClearRows(); }
 
 void TClientDataSet::AddFieldDef(const std::string& Name, TFieldType DataType, int Size, bool Required) {
     FFieldDefs.push_back({Name, DataType, Size, Required});
 }
 
 void TClientDataSet::RebuildFieldMap() {
+    // The rows of the old structure go with it (their blocks are cut to its width).
+    ClearRows();
     ++FVersaoEstrutura;
     FFields.clear();
     FFieldMap.clear();
     FStride = FFieldDefs.size();
-    // Blocks of about 64 KiB, a power of two of rows.
-    size_t porBloco = 65536 / (std::max<size_t>(FStride, 1) * sizeof(TFieldValue));
+    // Blocks of 64 KiB, a power of two of rows; a row wider than that is a block of its own.
+    const size_t largura = std::max<size_t>(FStride, 1) * sizeof(TFieldValue);
+    FBlocosProprios = largura > kBlocoDados;
+    size_t porBloco = FBlocosProprios ? 1 : kBlocoDados / largura;
     FBlockShift = 0;
     while ((size_t(2) << FBlockShift) <= porBloco) ++FBlockShift;
     FBlockMask = (size_t(1) << FBlockShift) - 1;
+    FTexto.assign(FStride, 0);
     for (size_t i = 0; i < FFieldDefs.size(); ++i) {
         FFields.push_back(std::make_unique<TField>(this, int(i), FFieldDefs[i]));
         FFieldMap.emplace(UpperKey(FFieldDefs[i].Name), int(i));   // first of equal names wins
+        FTexto[i] = IsTextType(FFieldDefs[i].DataType);
     }
 }
 
@@ -404,22 +509,45 @@ void TClientDataSet::SetStructure(std::vector<TFieldDef> Defs) {
     SetPos(-1);
 }
 
-TField* TClientDataSet::FindField(const std::string& Name) {
-    int i = FieldIndex(Name);
-    return i < 0 ? nullptr : FFields[i].get();
+TField* TClientDataSet::FindField(const char* Name, size_t Len) {
+    int i = FieldIndex(Name, Len);
+    return i < 0 ? nullptr : FFields[size_t(i)].get();
 }
 
-int TClientDataSet::FieldIndex(const std::string& Name) const {
+namespace {
+bool MesmoNomeCampo(const std::string& Campo, const char* Name, size_t Len) {
+    if (Campo.size() != Len) return false;
+    for (size_t i = 0; i < Len; ++i) {
+        char a = Campo[i], b = Name[i];
+        if (a >= 'a' && a <= 'z') a = char(a - 32);
+        if (b >= 'a' && b <= 'z') b = char(b - 32);
+        if (a != b) return false;
+    }
+    return true;
+}
+}  // namespace
+
+int TClientDataSet::FieldIndex(const char* Name, size_t Len) const {
+    // The same characters asked again (a literal in a loop) find their field by address; the
+    // field's name is compared all the same, for a buffer that now holds another name.
+    TAtalhoCampo& a = FAtalhos[(reinterpret_cast<uintptr_t>(Name) >> 3) % kAtalhos];
+    if (a.Nome == Name && a.Versao == FVersaoEstrutura && size_t(a.Indice) < FFields.size() &&
+        MesmoNomeCampo(FFields[size_t(a.Indice)]->FieldName(), Name, Len))
+        return a.Indice;
     bool maiusculo = true;
-    for (char c : Name) maiusculo = maiusculo && !(c >= 'a' && c <= 'z');
-    auto it = maiusculo ? FFieldMap.find(std::string_view(Name)) : FFieldMap.find(UpperKey(Name));
-    return it == FFieldMap.end() ? -1 : it->second;
+    for (size_t i = 0; i < Len; ++i) maiusculo = maiusculo && !(Name[i] >= 'a' && Name[i] <= 'z');
+    auto it = maiusculo ? FFieldMap.find(std::string_view(Name, Len)) : FFieldMap.find(UpperKey(std::string(Name, Len)));
+    if (it == FFieldMap.end()) return -1;
+    a.Nome = Name;
+    a.Indice = it->second;
+    a.Versao = FVersaoEstrutura;
+    return it->second;
 }
 
-TField& TClientDataSet::FieldByName(const std::string& Name) {
-    int i = FieldIndex(Name);
-    if (i < 0) throw EDatabaseError("Campo '" + Name + "' não encontrado.");
-    return *FFields[i];
+TField& TClientDataSet::FieldByName(const char* Name, size_t Len) {
+    int i = FieldIndex(Name, Len);
+    if (i < 0) throw EDatabaseError("Campo '" + std::string(Name, Len) + "' não encontrado.");
+    return *FFields[size_t(i)];
 }
 
 void TClientDataSet::Open() {
@@ -511,6 +639,8 @@ void TClientDataSet::Append() {
     if (FState == dsEdit || FState == dsInsert) Post();
     FSavedPos = FPos;
     FEditBuffer.assign(FFields.size(), TFieldValue{});
+    FEditEscritos.assign(FFields.size(), 0);
+    FEditTextos.resize(FFields.size());
     FEditRow = -1;
     FState = dsInsert;
 }
@@ -521,6 +651,8 @@ void TClientDataSet::Edit() {
     int r = CurrentRow();
     if (r < 0) { Append(); return; }
     FEditBuffer.assign(RowCells(r), RowCells(r) + FStride);
+    FEditEscritos.assign(FStride, 0);
+    FEditTextos.resize(FStride);
     FEditRow = r;
     FState = dsEdit;
 }
@@ -547,7 +679,8 @@ void TClientDataSet::Post() {
         row = PhysicalRowCount();
         size_t pos = FKey.Cols.empty() ? FOrder.size() : PositionFor(FEditBuffer.data(), row);
         TFieldValue* dst = AddRow();
-        for (size_t i = 0; i < FStride; ++i) dst[i] = std::move(FEditBuffer[i]);
+        std::copy(FEditBuffer.begin(), FEditBuffer.end(), dst);
+        GuardaTextosDaLinha(dst);
         FOrder.insert(pos, row);
         FPos = int(pos);
     } else {
@@ -560,7 +693,9 @@ void TClientDataSet::Post() {
             FPos = int(pos);
         }
         TFieldValue* dst = RowCellsW(row);
-        for (size_t i = 0; i < FStride; ++i) dst[i] = std::move(FEditBuffer[i]);
+        TextosPerdidos(dst, &FEditEscritos);
+        std::copy(FEditBuffer.begin(), FEditBuffer.end(), dst);
+        GuardaTextosDaLinha(dst);
     }
     FEditBuffer.clear();
     FEditRow = -1;
@@ -628,7 +763,9 @@ void TClientDataSet::Delete() {
     FDead[size_t(r)] = 1;
     ++FVersaoDados;
     TFieldValue* cells = RowCellsW(r);
+    TextosPerdidos(cells);
     for (size_t i = 0; i < FStride; ++i) cells[i] = TFieldValue{};
+    CompactaTextos();
     FOrder.erase(size_t(FPos));
     SetPos(FPos);
     FEof = FOrder.empty();
@@ -644,40 +781,73 @@ void TClientDataSet::EmptyDataSet() {
 void TClientDataSet::ClearRows() {
     ++FVersaoDados;
     FOrdensGuardadas.clear();
-    if (FStrideBlocos == FStride) {
-        for (auto& b : FBlocks) FBlocosLivres.push_back(std::move(b));
-    } else {
-        FBlocosLivres.clear();
+    for (TFieldValue* b : FBlocks) {
+        if (FBlocosProprios) ::operator delete(b);
+        else Reserva().Devolve(reinterpret_cast<char*>(b));
     }
     FBlocks.clear();
     FDead.clear();
+    FTextos.Limpa();
+    FTextosPerdidos = 0;
 }
 
 TFieldValue* TClientDataSet::AddRow() {
     size_t r = FDead.size();
     ++FVersaoDados;
     if ((r & FBlockMask) == 0) {
-        const size_t n = (FBlockMask + 1) * std::max<size_t>(FStride, 1);
-        if (FStrideBlocos != FStride) {
-            FBlocosLivres.clear();
-            FStrideBlocos = FStride;
-        }
-        if (FBlocosLivres.empty()) {
-            FBlocks.emplace_back(new TFieldValue[n]());
-        } else {
-            // Cells of a reused block start empty as fresh ones do; texts keep their capacity.
-            TFieldValue* b = FBlocosLivres.back().get();
-            for (size_t i = 0; i < n; ++i) {
-                b[i].S.clear();
-                b[i].I = 0;
-                b[i].Null = true;
-            }
-            FBlocks.push_back(std::move(FBlocosLivres.back()));
-            FBlocosLivres.pop_back();
-        }
+        void* b = FBlocosProprios ? ::operator new(FStride * sizeof(TFieldValue)) : Reserva().Pega();
+        FBlocks.push_back(static_cast<TFieldValue*>(b));
     }
     FDead.push_back(0);
-    return RowCellsW(int(r));
+    TFieldValue* cells = RowCellsW(int(r));
+    for (size_t i = 0; i < FStride; ++i) new (cells + i) TFieldValue();
+    return cells;
+}
+
+TFieldValue* TClientDataSet::AddRowCopy(const TFieldValue* Cells) {
+    TFieldValue* dst = AddRow();
+    std::copy(Cells, Cells + FStride, dst);
+    for (size_t i = 0; i < FStride; ++i)
+        if (FTexto[i] && !dst[i].Null && dst[i].N) dst[i].T = FTextos.Guarda(dst[i].T, dst[i].N);
+    return dst;
+}
+
+void TClientDataSet::TextoNaEdicao(int Col, std::string_view Texto) {
+    std::string& t = FEditTextos[size_t(Col)];
+    t.assign(Texto.data(), Texto.size());
+    TFieldValue& c = FEditBuffer[size_t(Col)];
+    c = TFieldValue{};
+    c.Null = false;
+    c.T = t.data();
+    c.N = uint32_t(t.size());
+    FEditEscritos[size_t(Col)] = 1;
+}
+
+void TClientDataSet::GuardaTextosDaLinha(TFieldValue* Cells) {
+    for (size_t i = 0; i < FStride; ++i)
+        if (FEditEscritos[i] && FTexto[i] && !Cells[i].Null && Cells[i].N)
+            Cells[i].T = FTextos.Guarda(Cells[i].T, Cells[i].N);
+    CompactaTextos();
+}
+
+void TClientDataSet::TextosPerdidos(const TFieldValue* Cells, const std::vector<uint8_t>* SoEstas) {
+    for (size_t i = 0; i < FStride; ++i)
+        if (FTexto[i] && !Cells[i].Null && (!SoEstas || (*SoEstas)[i])) FTextosPerdidos += Cells[i].N;
+}
+
+void TClientDataSet::CompactaTextos() {
+    // Rows edited or deleted over and over leave their old texts behind: once those are most of
+    // the arena (and worth the work), the live texts move to fresh blocks and the old ones go.
+    if (FTextosPerdidos < 256 * 1024 || FTextosPerdidos * 2 < FTextos.Bytes()) return;
+    TArenaTexto nova;
+    for (int r = 0; r < PhysicalRowCount(); ++r) {
+        if (RowDeleted(r)) continue;
+        TFieldValue* cells = RowCellsW(r);
+        for (size_t i = 0; i < FStride; ++i)
+            if (FTexto[i] && !cells[i].Null && cells[i].N) cells[i].T = nova.Guarda(cells[i].T, cells[i].N);
+    }
+    FTextos.Troca(nova);
+    FTextosPerdidos = 0;
 }
 
 void TClientDataSet::RowsLoaded() {
@@ -694,6 +864,13 @@ TClientDataSet::KeySpec TClientDataSet::MakeKey(const std::string& Fields, int O
         int i = FieldIndex(f);
         if (i < 0) throw EDatabaseError("Campo '" + f + "' não encontrado.");
         k.Cols.push_back(i);
+        switch (FFieldDefs[size_t(i)].DataType) {
+            case ftSmallint: case ftInteger: case ftLargeint: case ftBoolean: case ftCurrency:
+                k.Comps.push_back(cmpInteiro);
+                break;
+            case ftFloat: case ftDate: case ftTime: case ftDateTime: k.Comps.push_back(cmpReal); break;
+            default: k.Comps.push_back((Options & ixCaseInsensitive) ? cmpTextoSemCaixa : cmpTexto); break;
+        }
     }
     k.CaseInsensitive = Options & ixCaseInsensitive;
     k.Descending = Options & ixDescending;
@@ -702,25 +879,26 @@ TClientDataSet::KeySpec TClientDataSet::MakeKey(const std::string& Fields, int O
 }
 
 namespace {
-int CompareCells(const TFieldValue& a, const TFieldValue& b, TFieldType t, bool ci) {
+// Cells of a key column, compared as its type keeps them (the comparison chosen when the key
+// was made, not looked up per cell); nulls first.
+inline int ComparaCelulas(const TFieldValue& a, const TFieldValue& b, uint8_t m) {
     if (a.Null || b.Null) return a.Null == b.Null ? 0 : (a.Null ? -1 : 1);
-    switch (t) {
-        case ftSmallint: case ftInteger: case ftLargeint: case ftBoolean: case ftCurrency:
-            return a.I < b.I ? -1 : (a.I > b.I ? 1 : 0);
-        case ftFloat: case ftDate: case ftTime: case ftDateTime:
-            return a.D < b.D ? -1 : (a.D > b.D ? 1 : 0);
-        default: {
-            if (ci) return AnsiCompareText(a.S, b.S);
-            const int r = a.S.compare(b.S);
+    switch (m) {
+        case 0: return a.I < b.I ? -1 : (a.I > b.I ? 1 : 0);
+        case 1: return a.D < b.D ? -1 : (a.D > b.D ? 1 : 0);
+        case 2: {
+            const int r = a.Texto().compare(b.Texto());
             return r < 0 ? -1 : (r > 0 ? 1 : 0);
         }
+        default: return AnsiCompareText(TextoDe(a), TextoDe(b));
     }
 }
 }  // namespace
 
 int TClientDataSet::CompareRows(const TFieldValue* a, const TFieldValue* b, const KeySpec& k) const {
-    for (int c : k.Cols) {
-        int r = CompareCells(a[c], b[c], FFieldDefs[c].DataType, k.CaseInsensitive);
+    for (size_t i = 0; i < k.Cols.size(); ++i) {
+        const int c = k.Cols[i];
+        int r = ComparaCelulas(a[c], b[c], k.Comps[i]);
         if (r) return k.Descending ? -r : r;
     }
     return 0;
@@ -729,8 +907,7 @@ int TClientDataSet::CompareRows(const TFieldValue* a, const TFieldValue* b, cons
 int TClientDataSet::CompareToValues(const TFieldValue* r, const std::vector<TFieldValue>& v,
                                     const KeySpec& k, size_t n) const {
     for (size_t i = 0; i < n; ++i) {
-        int c = k.Cols[i];
-        int x = CompareCells(r[c], v[i], FFieldDefs[c].DataType, k.CaseInsensitive);
+        int x = ComparaCelulas(r[k.Cols[i]], v[i], k.Comps[i]);
         if (x) return k.Descending ? -x : x;
     }
     return 0;
@@ -738,9 +915,11 @@ int TClientDataSet::CompareToValues(const TFieldValue* r, const std::vector<TFie
 
 const std::vector<TFieldValue>& TClientDataSet::ValuesToCells(const KeySpec& k,
                                                               const std::vector<Variant>& Values) const {
-    FCelulasBusca.resize(std::min(Values.size(), k.Cols.size()));
-    for (size_t i = 0; i < FCelulasBusca.size(); ++i)
-        VariantToCell(Values[i], FFieldDefs[k.Cols[i]].DataType, FCelulasBusca[i]);
+    const size_t n = std::min(Values.size(), k.Cols.size());
+    FCelulasBusca.resize(n);
+    if (FTextosBusca.size() < n) FTextosBusca.resize(n);
+    for (size_t i = 0; i < n; ++i)
+        VariantToCell(Values[i], FFieldDefs[size_t(k.Cols[i])].DataType, FCelulasBusca[i], FTextosBusca[i]);
     return FCelulasBusca;
 }
 
@@ -872,11 +1051,9 @@ bool TClientDataSet::RecuperaOrdem() {
 void TClientDataSet::CopyFrom(const TClientDataSet& Source) {
     FFieldDefs = Source.FFieldDefs;
     RebuildFieldMap();
-    ClearRows();
     for (int r = 0; r < Source.PhysicalRowCount(); ++r) {
         if (Source.RowDeleted(r)) continue;   // deleted rows are not copied
-        TFieldValue* dst = AddRow();
-        std::copy(Source.RowCells(r), Source.RowCells(r) + FStride, dst);
+        AddRowCopy(Source.RowCells(r));
     }
     FIndexDefs = Source.FIndexDefs;
     FIndexFieldNames = Source.FIndexFieldNames;
@@ -943,7 +1120,7 @@ void TClientDataSet::SaveToFile(const std::string& FileName) const {
             const TFieldValue& v = r[c];
             b.push_back(v.Null ? 1 : 0);
             if (v.Null) continue;
-            if (IsTextType(FFieldDefs[c].DataType)) GravaTexto(b, v.S);
+            if (IsTextType(FFieldDefs[c].DataType)) GravaTexto(b, TextoDe(v));
             else GravaInt(b, v.I);   // integers and the bits of doubles and dates alike
         }
     }
@@ -981,8 +1158,13 @@ void TClientDataSet::LoadFromFile(const std::string& FileName) {
             bool nulo = l.B[l.P++] != 0;
             r[c].Null = nulo;
             if (nulo) continue;
-            if (IsTextType(defs[c].DataType)) r[c].S = l.Texto();
-            else r[c].I = l.Int();
+            if (IsTextType(defs[c].DataType)) {
+                const std::string t = l.Texto();
+                r[c].T = FTextos.Guarda(t.data(), t.size());
+                r[c].N = uint32_t(t.size());
+            } else {
+                r[c].I = l.Int();
+            }
         }
     }
     RowsLoaded();

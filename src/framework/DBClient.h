@@ -3,6 +3,7 @@
 // insert states, named indexes and key searches. The data-access objects keep the result of a
 // query in one of these; several engines also build their own datasets in memory.
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -31,19 +32,59 @@ public:
     std::string ClassName() const override { return "EDatabaseError"; }
 };
 
-// One cell. The field's type says which member is meaningful: integers, booleans and the raw
-// Currency value in I, floating point and dates in D (they share their storage), text and blobs
-// in S.
+// One cell, 16 bytes and nothing to free. The field's type says which member is meaningful:
+// integers, booleans and the raw Currency value in I, floating point and dates in D (they share
+// their storage), text and blobs as N characters at T (read them with Texto()). A cell's text is
+// kept by its dataset (in its text arena, or in the edit buffer while the row is edited): it
+// stays valid until the dataset's rows are next written, cleared or reloaded, and a cell copied
+// into another dataset takes its text along only through that dataset (AddRowCopy, CopyFrom).
 struct TFieldValue {
-    std::string S;
     union {
         int64_t I = 0;
         double D;
+        const char* T;
     };
+    uint32_t N = 0;
     bool Null = true;
+    std::string_view Texto() const { return N ? std::string_view(T, N) : std::string_view(); }
 };
+static_assert(sizeof(TFieldValue) == 16, "a cell is two words");
 
-using TRecordBuffer = std::vector<TFieldValue>;
+// Texts of a dataset's rows, one after another in blocks that never move: a row read or posted
+// costs no allocation of its own for its texts. Limpa forgets every text at once.
+class TArenaTexto {
+public:
+    TArenaTexto() = default;
+    ~TArenaTexto();
+    TArenaTexto(const TArenaTexto&) = delete;
+    TArenaTexto& operator=(const TArenaTexto&) = delete;
+    // A copy of the characters, kept until Limpa (none for an empty text).
+    const char* Guarda(const char* p, size_t n) {
+        if (n <= FLivre) {
+            char* r = FPos;
+            std::memcpy(r, p, n);
+            FPos += n;
+            FLivre -= n;
+            FBytes += n;
+            return r;
+        }
+        return GuardaEmNovoBloco(p, n);
+    }
+    void Limpa();
+    size_t Bytes() const { return FBytes; }   // characters kept since the last Limpa
+    void Troca(TArenaTexto& o) noexcept;
+
+private:
+    const char* GuardaEmNovoBloco(const char* p, size_t n);
+    struct TBloco {
+        char* P;
+        size_t Tamanho;
+    };
+    std::vector<TBloco> FBlocos;
+    char* FPos = nullptr;
+    size_t FLivre = 0;
+    size_t FBytes = 0;
+};
 
 struct TFieldDef {
     std::string Name;
@@ -142,9 +183,17 @@ public:
     void SetStructure(std::vector<TFieldDef> Defs);   // replaces fields and rows (used by queries)
     int FieldCount() const { return int(FFields.size()); }
     TField& Fields(int i) { return *FFields[i]; }
-    TField* FindField(const std::string& Name);
-    TField& FieldByName(const std::string& Name);     // raises EDatabaseError when absent
-    int FieldIndex(const std::string& Name) const;    // -1 when absent
+    TField* FindField(const std::string& Name) { return FindField(Name.data(), Name.size()); }
+    TField* FindField(const char* Name) { return FindField(Name, std::strlen(Name)); }
+    TField& FieldByName(const std::string& Name) { return FieldByName(Name.data(), Name.size()); }
+    TField& FieldByName(const char* Name) { return FieldByName(Name, std::strlen(Name)); }   // raises when absent
+    TField* FindField(const char* Name, size_t Len);
+    TField& FieldByName(const char* Name, size_t Len);
+    int FieldIndex(const std::string& Name) const { return FieldIndex(Name.data(), Name.size()); }
+    int FieldIndex(const char* Name) const { return FieldIndex(Name, std::strlen(Name)); }
+    // -1 when absent. A name asked again from the same place (a literal, a caller's string) is
+    // found again by where its characters lie, checked against the field's name, without hashing.
+    int FieldIndex(const char* Name, size_t Len) const;
     // Changes whenever the fields are rebuilt, so a field position kept by a caller can be checked.
     uint64_t VersaoEstrutura() const { return FVersaoEstrutura; }
     // Changes whenever a row is added, written or deleted, or the rows are dropped, so an index
@@ -200,15 +249,19 @@ public:
     void CloneCursor(const TClientDataSet& Source) { CopyFrom(Source); }
 
     // --- raw rows, for the data-access layer. The rows live in blocks of cells, one row after the
-    // other (no allocation per row, and blocks small enough to come from the heap, not fresh
-    // pages); a row is addressed by its physical number and never moves.
+    // other (no allocation per row); a row is addressed by its physical number and never moves.
     int PhysicalRowCount() const { return int(FDead.size()); }
     bool RowDeleted(int Row) const { return FDead[size_t(Row)] != 0; }
     const TFieldValue* RowCells(int Row) const {
-        return FBlocks[size_t(Row) >> FBlockShift].get() + (size_t(Row) & FBlockMask) * FStride;
+        return FBlocks[size_t(Row) >> FBlockShift] + (size_t(Row) & FBlockMask) * FStride;
     }
-    // A new physical row of null cells.
+    // A new physical row of null cells. Its text cells take their characters from GuardaTexto.
     TFieldValue* AddRow();
+    // A copy of characters for a text cell of a row added by AddRow, kept as long as the rows.
+    const char* GuardaTexto(const char* p, size_t n) { return FTextos.Guarda(p, n); }
+    // A new physical row holding a copy of the cells of another dataset of the same structure
+    // (their texts copied into this one).
+    TFieldValue* AddRowCopy(const TFieldValue* Cells);
     void RowsLoaded();                 // rebuilds the order after rows were added directly
     int CurrentRow() const;            // physical row of the current position, -1 when none
     // Positions on a physical row that is not deleted; answers whether it could.
@@ -225,8 +278,11 @@ protected:
 
 private:
     friend class TField;
+    // How a key column compares: the cell member its type keeps, and the text's letter case.
+    enum TComparacao : uint8_t { cmpInteiro = 0, cmpReal = 1, cmpTexto = 2, cmpTextoSemCaixa = 3 };
     struct KeySpec {
         std::vector<int> Cols;
+        std::vector<TComparacao> Comps;   // one per column, chosen when the key is made
         bool CaseInsensitive = false;
         bool Descending = false;
         bool Unique = false;
@@ -243,9 +299,19 @@ private:
     // Position in FOrder where a row with these cells and this physical number stands (or would).
     size_t PositionFor(const TFieldValue* Cells, int Row) const;
     TFieldValue* RowCellsW(int Row) {
-        return FBlocks[size_t(Row) >> FBlockShift].get() + (size_t(Row) & FBlockMask) * FStride;
+        return FBlocks[size_t(Row) >> FBlockShift] + (size_t(Row) & FBlockMask) * FStride;
     }
     void ClearRows();
+    // Texts written in an edit go into the edit buffer's own strings until posted.
+    void TextoNaEdicao(int Col, std::string_view Texto);
+    // Keeps the edit buffer's texts with the rows (the cells of row Row, after a post).
+    void GuardaTextosDaLinha(TFieldValue* Cells);
+    // Counts the texts of cells about to be dropped or replaced (only the columns marked in
+    // SoEstas, when given).
+    void TextosPerdidos(const TFieldValue* Cells, const std::vector<uint8_t>* SoEstas = nullptr);
+    // Gathers the live texts into fresh blocks once the dropped ones outweigh them; no cell may
+    // then refer to the arena but the rows' own.
+    void CompactaTextos();
     void SetPos(int pos);
     void RebuildFieldMap();
 
@@ -260,15 +326,17 @@ private:
     std::unordered_map<std::string, int, THashNome, std::equal_to<>> FFieldMap;
     uint64_t FVersaoEstrutura = 0;
     uint64_t FVersaoDados = 0;
-    // Physical rows, FStride cells each. A deleted row keeps its number (its cells emptied), so
-    // that row numbers never shift and those held elsewhere (pending writes) stay valid.
-    std::vector<std::unique_ptr<TFieldValue[]>> FBlocks;
-    // Blocks of the previous rows, kept when the rows are cleared: a dataset reloaded with the
-    // same columns (a context loaded month after month) refills memory it already touched
-    // instead of asking for fresh pages. FStrideBlocos is the stride both lists were made for.
-    std::vector<std::unique_ptr<TFieldValue[]>> FBlocosLivres;
-    size_t FStrideBlocos = 0;
+    // Physical rows, FStride cells each, in blocks of 64 KiB shared by every dataset of the
+    // process through a reserve: the rows of a dataset cleared or destroyed (a context loaded
+    // month after month) are refilled by the next load instead of fresh pages. A deleted row
+    // keeps its number (its cells emptied), so that row numbers never shift and those held
+    // elsewhere (pending writes) stay valid.
+    std::vector<TFieldValue*> FBlocks;
+    bool FBlocosProprios = false;   // rows too wide for a shared block: blocks of their own
     std::vector<uint8_t> FDead;
+    std::vector<uint8_t> FTexto;    // per column: whether its cells hold text
+    TArenaTexto FTextos;
+    size_t FTextosPerdidos = 0;     // characters of the arena no row refers to any more
     size_t FStride = 0;
     unsigned FBlockShift = 0;   // rows per block: 1 << FBlockShift
     size_t FBlockMask = 0;
@@ -291,11 +359,26 @@ private:
     TDataSetState FState = dsInactive;
     int FPos = -1;                                     // position in FOrder
     bool FEof = true, FBof = true;
-    TRecordBuffer FEditBuffer;
+    std::vector<TFieldValue> FEditBuffer;
+    std::vector<std::string> FEditTextos;    // per column: the text written in this edit
+    std::vector<uint8_t> FEditEscritos;      // per column: whether the edit wrote its text
     int FEditRow = -1;
     int FSavedPos = -1;
     mutable std::vector<TFieldValue> FCelulasBusca;
+    mutable std::vector<std::string> FTextosBusca;
+    // Where names were last found (see FieldIndex), by the address of the name's characters.
+    struct TAtalhoCampo {
+        const char* Nome = nullptr;
+        int Indice = -1;
+        uint64_t Versao = 0;
+    };
+    static constexpr size_t kAtalhos = 64;
+    mutable TAtalhoCampo FAtalhos[kAtalhos];
 };
+
+// Bytes of the row and text blocks that datasets gave back and the process keeps for the next
+// rows (what a measure of a load's memory adds to the growth of the process).
+size_t MemoriaReservadaDataSets();
 
 // Copies structure and rows of one dataset into another.
 void CloneDataSet(const TClientDataSet& Source, TClientDataSet& Target);
@@ -314,7 +397,8 @@ private:
 
 // Converts between cells and variants of a given field type.
 Variant CellToVariant(const TFieldValue& c, TFieldType t);
-void VariantToCell(const Variant& v, TFieldType t, TFieldValue& c);
+// A text goes into Texto, which the cell then refers to.
+void VariantToCell(const Variant& v, TFieldType t, TFieldValue& c, std::string& Texto);
 std::string CellToString(const TFieldValue& c, TFieldType t);
 
 }  // namespace ondrel

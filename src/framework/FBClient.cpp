@@ -283,11 +283,6 @@ ISC_QUAD WriteBlob(IAttachment* att, ITransaction* tra, const std::string& data)
     return id;
 }
 
-std::string RTrimSpaces(const char* p, size_t n) {
-    while (n > 0 && p[n - 1] == ' ') --n;
-    return std::string(p, n);
-}
-
 std::string Upper(std::string s) {
     for (char& c : s)
         if (c >= 'a' && c <= 'z') c = char(c - 32);
@@ -811,7 +806,7 @@ bool BindLifted(IAttachment* att, ITransaction* tra, const std::vector<TFBConnec
 }
 
 void ReadCell(IAttachment* att, ITransaction* tra, const TFBConnection::Prepared::Col& c,
-              unsigned char* buf, TFieldValue& out) {
+              unsigned char* buf, TFieldValue& out, TClientDataSet& Into) {
     const short nul = *reinterpret_cast<const short*>(buf + c.NullOffset);
     if (nul) { out.Null = true; return; }
     out.Null = false;
@@ -820,10 +815,17 @@ void ReadCell(IAttachment* att, ITransaction* tra, const TFBConnection::Prepared
         case SQL_VARYING: {
             uint16_t len;
             std::memcpy(&len, p, 2);
-            out.S.assign(reinterpret_cast<const char*>(p + 2), len);
+            out.T = Into.GuardaTexto(reinterpret_cast<const char*>(p + 2), len);
+            out.N = len;
             break;
         }
-        case SQL_TEXT: out.S = RTrimSpaces(reinterpret_cast<const char*>(p), c.Length); break;
+        case SQL_TEXT: {
+            size_t len = c.Length;
+            while (len > 0 && p[len - 1] == ' ') --len;
+            out.T = Into.GuardaTexto(reinterpret_cast<const char*>(p), len);
+            out.N = uint32_t(len);
+            break;
+        }
         case SQL_SHORT: { int16_t x; std::memcpy(&x, p, 2); out.I = c.Scale < 0 ? ScaledToRaw(x, c.Scale) : x; break; }
         case SQL_LONG: { int32_t x; std::memcpy(&x, p, 4); out.I = c.Scale < 0 ? ScaledToRaw(x, c.Scale) : x; break; }
         case SQL_INT64: {
@@ -847,7 +849,9 @@ void ReadCell(IAttachment* att, ITransaction* tra, const TFBConnection::Prepared
         case SQL_BLOB: {
             ISC_QUAD id;
             std::memcpy(&id, p, sizeof id);
-            out.S = ReadBlob(att, tra, &id);
+            const std::string t = ReadBlob(att, tra, &id);
+            out.T = Into.GuardaTexto(t.data(), t.size());
+            out.N = uint32_t(t.size());
             break;
         }
         default: out.Null = true; break;
@@ -943,7 +947,7 @@ void TFBConnection::QueryRun(const std::string& Sql, const std::vector<Variant>&
         Status st;
         while (rs->fetchNext(&st, out.data()) == IStatus::RESULT_OK) {
             TFieldValue* r = Into.AddRow();
-            for (size_t i = 0; i < ncols; ++i) ReadCell(FAttachment, FTransaction, p.OutCols[i], out.data(), r[i]);
+            for (size_t i = 0; i < ncols; ++i) ReadCell(FAttachment, FTransaction, p.OutCols[i], out.data(), r[i], Into);
         }
         st.Check();
         rs.Close();
@@ -952,7 +956,7 @@ void TFBConnection::QueryRun(const std::string& Sql, const std::vector<Variant>&
         Call([&](CheckStatusWrapper* s) { p.Stmt->execute(s, FTransaction, p.In, in.data(), p.Out, out.data()); });
         if (ncols) {
             TFieldValue* r = Into.AddRow();
-            for (size_t i = 0; i < ncols; ++i) ReadCell(FAttachment, FTransaction, p.OutCols[i], out.data(), r[i]);
+            for (size_t i = 0; i < ncols; ++i) ReadCell(FAttachment, FTransaction, p.OutCols[i], out.data(), r[i], Into);
         }
     }
     Into.RowsLoaded();

@@ -143,11 +143,6 @@ std::vector<std::string> TDAOFactory::GetFieldValuesLog(const std::vector<TField
     return linhas;
 }
 
-TField& TDAOFactory::FieldByName(const std::string& prCampo) {
-    if (!FDataSet->Active() && !FTableNamePhysicist.empty()) CheckAbreDataSetInicial();
-    return FDataSet->FieldByName(prCampo);
-}
-
 TField* TDAOFactory::FindField(const std::string& prCampo) {
     if (!FDataSet->Active()) return nullptr;
     return FDataSet->FindField(prCampo);
@@ -221,8 +216,13 @@ std::vector<int> TDAOFactory::PrimaryKeyFields() {
 }
 
 namespace {
-bool SameCell(const TFieldValue& a, const TFieldValue& b) {
-    return a.Null == b.Null && (a.Null || (a.I == b.I && (a.D == b.D || (a.D != a.D && b.D != b.D)) && a.S == b.S));
+// Whether an edit left a cell as it was: the same text, or the same bits of number or date.
+bool SameCell(const TFieldValue& a, const TFieldValue& b, TFieldType t) {
+    if (a.Null || b.Null) return a.Null == b.Null;
+    switch (t) {
+        case ftString: case ftMemo: case ftBlob: case ftUnknown: return a.Texto() == b.Texto();
+        default: return a.I == b.I;
+    }
 }
 }  // namespace
 
@@ -238,7 +238,8 @@ void TDAOFactory::OnBeforePost() {
     const size_t n = size_t(FDataSet->FieldCount());
     FEditing.Row = row;
     FEditing.Changed.assign(n, false);
-    for (size_t i = 0; i < n; ++i) FEditing.Changed[i] = !SameCell(velho[i], novo[i]);
+    const std::vector<TFieldDef>& defs = FDataSet->FieldDefs();
+    for (size_t i = 0; i < n; ++i) FEditing.Changed[i] = !SameCell(velho[i], novo[i], defs[i].DataType);
     for (int k : PrimaryKeyFields())
         FEditing.Keys.push_back(CellToVariant(velho[size_t(k)], FDataSet->FieldDefs()[size_t(k)].DataType));
 }

@@ -3,6 +3,7 @@
 // host data module to one table (or to none, for ad-hoc SQL), holds the open result in memory
 // and stands on a current row. Posted rows stay pending until Commit/CommitRetanning writes them
 // with UPDATE OR INSERT ... MATCHING on the table's primary key, all in one transaction.
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
@@ -107,9 +108,12 @@ public:
     // Executes a statement with bound parameters and commits it.
     int64_t ExecSQL(const std::string& prSQL, const std::vector<Variant>& prParams = {});
 
-    // --- fields of the current row
-    TField& FieldByName(const std::string& prCampo);
-    TField& FN(const std::string& prCampo) { return FieldByName(prCampo); }
+    // --- fields of the current row. A name given as a literal is found again without building
+    // a string or hashing it (the dataset remembers where it found the same characters).
+    TField& FieldByName(const std::string& prCampo) { return FieldByName(prCampo.data(), prCampo.size()); }
+    TField& FieldByName(const char* prCampo) { return FieldByName(prCampo, std::strlen(prCampo)); }
+    TField& FN(const std::string& prCampo) { return FieldByName(prCampo.data(), prCampo.size()); }
+    TField& FN(const char* prCampo) { return FieldByName(prCampo, std::strlen(prCampo)); }
     TField* FindField(const std::string& prCampo);
     bool TemCampo(const std::string& prCampo) { return FindField(prCampo) != nullptr; }
 
@@ -249,6 +253,10 @@ private:
         return ResolveColuna(prCache, prCampo);
     }
     TField& ResolveColuna(TColunaCache& prCache, const char* prCampo) const;
+    TField& FieldByName(const char* prCampo, size_t prTamanho) {
+        if (!FDataSet->Active() && !FTableNamePhysicist.empty()) CheckAbreDataSetInicial();
+        return FDataSet->FieldByName(prCampo, prTamanho);
+    }
 
     class TDAODataSet;
     friend class TDAODataSet;

@@ -59,14 +59,14 @@ int Inteiro(const TFieldValue* prLinha, const TField& prCampo) {
 bool MesmoTexto(const TFieldValue* prLinha, const TField& prCampo, const std::string& prTexto) {
     if (prCampo.DataType() != ftString) return prCampo.AsString() == prTexto;
     const TFieldValue& c = prLinha[prCampo.Index()];
-    return c.Null ? prTexto.empty() : c.S == prTexto;
+    return c.Null ? prTexto.empty() : c.Texto() == prTexto;
 }
 // A "TRUE"/"FALSE" text, in any letter case.
 bool Verdadeiro(const TFieldValue* prLinha, const TField& prCampo) {
     if (prCampo.DataType() != ftString) return SameText(prCampo.AsString(), "TRUE");
     const TFieldValue& c = prLinha[prCampo.Index()];
-    if (c.Null || c.S.size() != 4) return false;
-    return (c.S[0] | 0x20) == 't' && (c.S[1] | 0x20) == 'r' && (c.S[2] | 0x20) == 'u' && (c.S[3] | 0x20) == 'e';
+    if (c.Null || c.N != 4) return false;
+    return (c.T[0] | 0x20) == 't' && (c.T[1] | 0x20) == 'r' && (c.T[2] | 0x20) == 'u' && (c.T[3] | 0x20) == 'e';
 }
 
 }  // namespace

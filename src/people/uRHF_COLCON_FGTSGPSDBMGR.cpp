@@ -42,8 +42,7 @@ void TRHF_COLCON_FGTSGPSMGR::Select_ContratoIntermitente(int prEmp, int prCol, i
     if (ds->State() == dsEdit || ds->State() == dsInsert) ds->Cancel();
     ds->SetStructure(FCacheAnual->FieldDefs());
     if (FCacheAnual->FindKey({Variant(prAnoMes)})) {
-        const TFieldValue* origem = FCacheAnual->RowCells(FCacheAnual->CurrentRow());
-        std::copy(origem, origem + FCacheAnual->FieldCount(), ds->AddRow());
+        ds->AddRowCopy(FCacheAnual->RowCells(FCacheAnual->CurrentRow()));
     }
     ds->RowsLoaded();
 }

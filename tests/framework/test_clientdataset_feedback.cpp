@@ -2,6 +2,7 @@
 // developer switch) that need no database.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -119,6 +120,105 @@ TEST(ClientDataSet, SearchesAlternatingTwoKeysFollowEveryChange) {
     EXPECT_EQ(nomes(), (std::vector<std::string>{"Aaa", "Alfa", "beta"}));
     ASSERT_TRUE(ds.Locate("CODIGO", {Variant(0)}));
     EXPECT_EQ(Codes(ds), (std::vector<int>{0, 1, 3}));
+}
+
+TEST(ClientDataSet, TextsStayRightAcrossEditsDeletesCopiesAndReloads) {
+    // Texts live in the dataset's arena: rows edited over and over, deleted, copied to other
+    // datasets and saved keep their own texts, whatever happens to the rows around them and to
+    // the dataset they were copied from.
+    auto texto = [](int i, int volta) {
+        // Lengths from empty to past a quarter of a block (a text with a block of its own).
+        const size_t n = i % 97 == 0 ? 20000 + size_t(i) : size_t(i % 7) * 40;
+        std::string t(n, char('a' + (i + volta) % 26));
+        return t + "#" + std::to_string(i) + "/" + std::to_string(volta);
+    };
+    TClientDataSet ds;
+    ds.AddFieldDef("CODIGO", ftInteger);
+    ds.AddFieldDef("NOME", ftString);
+    ds.AddFieldDef("OBS", ftMemo);
+    ds.CreateDataSet();
+    const int n = 1500;
+    for (int i = 0; i < n; ++i) {
+        ds.Append();
+        ds.FieldByName("CODIGO").SetAsInteger(i);
+        ds.FieldByName("NOME").SetAsString(texto(i, 0));
+        if (i % 3) ds.FieldByName("OBS").SetAsString("obs " + std::to_string(i));
+        ds.Post();
+    }
+    // Every row rewritten three times (the old texts pile up until the arena is gathered); a
+    // row edited only in its number keeps its text; every fifth row deleted.
+    ds.SetIndexFieldNames("CODIGO");
+    for (int volta = 1; volta <= 3; ++volta)
+        for (ds.First(); !ds.Eof(); ds.Next()) {
+            const int i = ds.FieldByName("CODIGO").AsInteger();
+            ds.Edit();
+            if (i % 2 == 0) ds.FieldByName("NOME").SetAsString(texto(i, volta));
+            else ds.FieldByName("OBS").Clear();
+            ds.Post();
+        }
+    for (int i = 0; i < n; i += 5) {
+        ASSERT_TRUE(ds.FindKey({i}));
+        ds.Delete();
+    }
+    auto confere = [&](TClientDataSet& d, const char* onde) {
+        SCOPED_TRACE(onde);
+        int linhas = 0;
+        for (d.First(); !d.Eof(); d.Next(), ++linhas) {
+            const int i = d.FieldByName("CODIGO").AsInteger();
+            ASSERT_NE(i % 5, 0);
+            ASSERT_EQ(d.FieldByName("NOME").AsString(), texto(i, i % 2 == 0 ? 3 : 0)) << i;
+            if (i % 3 == 0 || i % 2) ASSERT_TRUE(d.FieldByName("OBS").IsNull()) << i;
+            else ASSERT_EQ(d.FieldByName("OBS").AsString(), "obs " + std::to_string(i)) << i;
+        }
+        EXPECT_EQ(linhas, n - n / 5);
+    };
+    confere(ds, "edited and deleted");
+
+    TClientDataSet copia;
+    copia.CopyFrom(ds);
+    TClientDataSet linhaCopiada;
+    linhaCopiada.SetStructure(ds.FieldDefs());
+    ASSERT_TRUE(ds.FindKey({2}));
+    linhaCopiada.AddRowCopy(ds.RowCells(ds.CurrentRow()));
+    linhaCopiada.RowsLoaded();
+    const std::string arquivo = (std::filesystem::temp_directory_path() / "ondrel-cds-textos.bin").string();
+    ds.SaveToFile(arquivo);
+    // The source's rows go (and its blocks are refilled by other rows): the copies keep theirs.
+    ds.EmptyDataSet();
+    for (int i = 0; i < n; ++i) {
+        ds.Append();
+        ds.FieldByName("CODIGO").SetAsInteger(i);
+        ds.FieldByName("NOME").SetAsString(std::string(300, 'z'));
+        ds.Post();
+    }
+    confere(copia, "copy");
+    EXPECT_EQ(linhaCopiada.FieldByName("NOME").AsString(), texto(2, 3));
+    TClientDataSet lida;
+    lida.LoadFromFile(arquivo);
+    std::filesystem::remove(arquivo);
+    confere(lida, "saved and loaded");
+}
+
+TEST(ClientDataSet, AFieldFoundByItsNameFollowsTheStructure) {
+    // A name asked again from the same characters finds its field by where they lie: a new
+    // structure, or the same buffer holding another name, finds the right field all the same.
+    TClientDataSet ds;
+    ds.SetStructure({{"CODIGO", ftInteger}, {"NOME", ftString}});
+    char nome[16] = "CODIGO";
+    EXPECT_EQ(ds.FieldIndex(nome), 0);
+    EXPECT_EQ(ds.FieldIndex(nome), 0);
+    std::strcpy(nome, "NOME");
+    EXPECT_EQ(ds.FieldIndex(nome), 1);
+    std::strcpy(nome, "nome");
+    EXPECT_EQ(ds.FieldIndex(nome), 1);
+    std::strcpy(nome, "NOMEX");
+    EXPECT_EQ(ds.FieldIndex(nome), -1);
+    EXPECT_EQ(ds.FieldIndex("NOME"), 1);
+    ds.SetStructure({{"NOME", ftString}, {"OUTRO", ftInteger}, {"CODIGO", ftInteger}});
+    EXPECT_EQ(ds.FieldIndex("NOME"), 0);
+    std::strcpy(nome, "CODIGO");
+    EXPECT_EQ(ds.FieldIndex(nome), 2);
+    EXPECT_EQ(&ds.FieldByName("CODIGO"), &ds.Fields(2));
 }
 
 TEST(Feedback, DialogsAreRecordedInTestModeAndSilentWhileImporting) {
