@@ -22,11 +22,13 @@ const std::string& BancoBench(const std::string& prNome, const std::vector<std::
 // "nosso_max_ms", "bruto_ms", "bruto_min_ms", "bruto_max_ms") with the ratio of the medians
 // ("razao"); the benchmark's own time is our side's median. Register it with
 // ->Iterations(1)->UseManualTime(). A side may run untimed preparation of its own before its
-// timed work by calling the given stopwatch's Inicia(): only what follows is timed.
+// timed work by calling the given stopwatch's Inicia(): only what follows is timed. With
+// prAquece, each side first runs once untimed: a connection's first statements and the first
+// growth of the heap cost more than the runs compared.
 struct TCronometro {
     void Inicia();
     double Inicio = 0;
 };
 void Intercala(benchmark::State& state, const std::function<void(TCronometro&)>& prNosso,
-               const std::function<void(TCronometro&)>& prBruto, int prRepeticoes = 3);
+               const std::function<void(TCronometro&)>& prBruto, int prRepeticoes = 3, bool prAquece = false);
 }  // namespace ondrel::bench

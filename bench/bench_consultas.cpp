@@ -114,12 +114,7 @@ void BM_Consultas_DadosCadastrais(benchmark::State& state) {
         benchmark::DoNotOptimize(soma);
         if (linhas != 2 * kColaboradores) state.SkipWithError("wrong row count");
     };
-    // One untimed run of each side first: a connection's first statements and the first growth of
-    // the heap cost more than the runs compared.
-    bench::TCronometro aquecimento;
-    nosso(aquecimento);
-    bruto(aquecimento);
-    bench::Intercala(state, nosso, bruto, 5);
+    bench::Intercala(state, nosso, bruto, 5, true);
     state.counters["nosso_colaboradores_por_s"] = kColaboradores / (state.counters["nosso_ms"] / 1e3);
     state.counters["bruto_colaboradores_por_s"] = kColaboradores / (state.counters["bruto_ms"] / 1e3);
 }

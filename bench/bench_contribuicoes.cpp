@@ -130,12 +130,7 @@ void BM_Contribuicoes(benchmark::State& state) {
     int64_t linhas = 0;
     auto nosso = [&](bench::TCronometro&) { devidas = m.Percorre(); };
     auto bruto = [&](bench::TCronometro&) { linhas += bench::BuscaTodasBrutas(bruta, textos); };
-    // One untimed run of each side first: a connection's first statements and the first growth of
-    // the heap cost more than the runs compared.
-    bench::TCronometro aquecimento;
-    nosso(aquecimento);
-    bruto(aquecimento);
-    bench::Intercala(state, nosso, bruto, 5);
+    bench::Intercala(state, nosso, bruto, 5, true);
     benchmark::DoNotOptimize(linhas);
     state.counters["due"] = devidas;
     state.counters["statements"] = double(textos.size());

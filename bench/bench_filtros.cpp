@@ -75,12 +75,7 @@ void BM_Filtros_ColaboradoresAtivos(benchmark::State& state) {
         sel->free(&st);
         tra->commit(&st);
     };
-    // One untimed run of each side first: a connection's first statements and the first growth of
-    // the heap cost more than the runs compared.
-    bench::TCronometro aquecimento;
-    nosso(aquecimento);
-    bruto(aquecimento);
-    bench::Intercala(state, nosso, bruto, 7);
+    bench::Intercala(state, nosso, bruto, 7, true);
     ctl.GetDAO()->CommandText("select count(*) N from TMP_COLABS_SELECT", 0);
     if (ctl.GetDAO()->FieldByName("N").AsInteger() != kColaboradores / 2 || escritos != kColaboradores / 2)
         state.SkipWithError("wrong row count");

@@ -76,12 +76,7 @@ void BM_Gps(benchmark::State& state) {
         linhas = d->RecordCount();
     };
     auto bruto = [&](bench::TCronometro&) { brutas += bench::BuscaTodasBrutas(bruta, textos); };
-    // One untimed run of each side first: a connection's first statements and the first growth of
-    // the heap cost more than the runs compared.
-    bench::TCronometro aquecimento;
-    nosso(aquecimento);
-    bruto(aquecimento);
-    bench::Intercala(state, nosso, bruto, 7);
+    bench::Intercala(state, nosso, bruto, 7, true);
     benchmark::DoNotOptimize(brutas);
     state.counters["rows"] = linhas;
     state.counters["nosso_colaboradores_por_s"] = kColaboradores / (state.counters["nosso_ms"] / 1e3);
@@ -115,12 +110,7 @@ void BM_Gps_ValoresPrev(benchmark::State& state) {
         linhas += bench::BuscaBruta(bruta, tra, texto).Quantas();
         tra->commit(&bruta.St);
     };
-    // One untimed run of each side first: a connection's first statements and the first growth of
-    // the heap cost more than the runs compared.
-    bench::TCronometro aquecimento;
-    nosso(aquecimento);
-    bruto(aquecimento);
-    bench::Intercala(state, nosso, bruto, 11);
+    bench::Intercala(state, nosso, bruto, 11, true);
     benchmark::DoNotOptimize(linhas);
     state.counters["statements"] = double(textos.size());
     state.counters["nosso_colaboradores_por_s"] = kColaboradores / (state.counters["nosso_ms"] / 1e3);

@@ -86,12 +86,7 @@ void BM_HistAumento(benchmark::State& state) {
         stmt->free(&st);
         tra->commit(&st);
     };
-    // One untimed run of each side first: a connection's first statements and the first growth of
-    // the heap cost more than the runs compared.
-    bench::TCronometro aquecimento;
-    nosso(aquecimento);
-    bruto(aquecimento);
-    bench::Intercala(state, nosso, bruto, 5);
+    bench::Intercala(state, nosso, bruto, 5, true);
     state.counters["nosso_linhas_por_s"] = n / (state.counters["nosso_ms"] / 1e3);
     state.counters["bruto_linhas_por_s"] = n / (state.counters["bruto_ms"] / 1e3);
 }

@@ -161,12 +161,7 @@ void BM_VerbaEmpresa(benchmark::State& state) {
         for (int i = 0; i < kResolucoes; ++i) soma += ResolvePlano(rows, 1, pedidos[size_t(i) % pedidos.size()]);
         somaPlano = soma;
     };
-    // One untimed run of each side first: a connection's first statements and the first growth of
-    // the heap cost more than the runs compared.
-    bench::TCronometro aquecimento;
-    nosso(aquecimento);
-    plano(aquecimento);
-    bench::Intercala(state, nosso, plano, 7);
+    bench::Intercala(state, nosso, plano, 7, true);
     benchmark::DoNotOptimize(somaNosso);
     benchmark::DoNotOptimize(somaPlano);
     // Both sides resolve the same pay items.

@@ -148,12 +148,7 @@ void BM_SindicatosMes(benchmark::State& state) {
         tra->commit(&st);
         totalBruto = total;
     };
-    // One untimed run of each side first: a connection's first statements and the first growth of
-    // the heap cost more than the runs compared.
-    bench::TCronometro aquecimento;
-    nosso(aquecimento);
-    bruto(aquecimento);
-    bench::Intercala(state, nosso, bruto, 11);
+    bench::Intercala(state, nosso, bruto, 11, true);
     benchmark::DoNotOptimize(totalNosso);
     benchmark::DoNotOptimize(totalBruto);
     state.counters["nosso_colaboradores_por_s"] = kColaboradores / (state.counters["nosso_ms"] / 1e3);

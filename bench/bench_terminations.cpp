@@ -74,12 +74,7 @@ void BM_Rescisao(benchmark::State& state) {
         benchmark::DoNotOptimize(soma);
         if (lidas != kColaboradores) state.SkipWithError("wrong row count");
     };
-    // One untimed run of each side first: a connection's first statements and the first growth of
-    // the heap cost more than the runs compared.
-    bench::TCronometro aquecimento;
-    nosso(aquecimento);
-    bruto(aquecimento);
-    bench::Intercala(state, nosso, bruto, 5);
+    bench::Intercala(state, nosso, bruto, 5, true);
     state.counters["nosso_colaboradores_por_s"] = kColaboradores / (state.counters["nosso_ms"] / 1e3);
     state.counters["bruto_colaboradores_por_s"] = kColaboradores / (state.counters["bruto_ms"] / 1e3);
 }

@@ -56,8 +56,13 @@ double Agora() {
 void TCronometro::Inicia() { Inicio = Agora(); }
 
 void Intercala(benchmark::State& state, const std::function<void(TCronometro&)>& prNosso,
-               const std::function<void(TCronometro&)>& prBruto, int prRepeticoes) {
+               const std::function<void(TCronometro&)>& prBruto, int prRepeticoes, bool prAquece) {
     std::vector<double> nosso, bruto;
+    if (prAquece) {
+        TCronometro c;
+        prNosso(c);
+        prBruto(c);
+    }
     auto Mede = [](const std::function<void(TCronometro&)>& f, std::vector<double>& v) {
         TCronometro c;
         c.Inicia();

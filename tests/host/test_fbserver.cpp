@@ -41,6 +41,24 @@ bool Espera(F prCondicao, int prSegundos) {
     return true;
 }
 
+// A private server on a port, started for one test and stopped when the test ends; its password
+// is empty when it could not start.
+struct TServidorTeste {
+    std::string Pasta, Senha;
+    TServidorTeste(const std::string& prPasta, int prPorta) : Pasta(prPasta) {
+        const std::string cmd = std::string("bash ") + ONDREL_SCRIPTS_DIR + "/fbserver.sh start " + Pasta + " " +
+                                std::to_string(prPorta) + " " + std::to_string(::getpid());
+        FILE* p = ::popen(cmd.c_str(), "r");
+        if (!p) return;
+        char buf[128] = {0};
+        std::string senha = std::fgets(buf, sizeof buf, p) ? buf : "";
+        if (::pclose(p) != 0) return;
+        while (!senha.empty() && (senha.back() == '\n' || senha.back() == '\r')) senha.pop_back();
+        Senha = senha;
+    }
+    ~TServidorTeste() { std::system(("bash " + std::string(ONDREL_SCRIPTS_DIR) + "/fbserver.sh stop " + Pasta).c_str()); }
+};
+
 }  // namespace
 
 TEST(TestServer, EndsWithTheProcessThatStartedIt) {
@@ -71,18 +89,9 @@ TEST(TestServer, CommandCreatesAndOpensADatabaseUnderAnAccentedFolder) {
     TPastaTemp pasta("fbsrvcmd");
     std::string dir = pasta / "servidor";
     const int porta = 31400 + ::getpid() % 500;
-    std::string cmd = std::string("bash ") + ONDREL_SCRIPTS_DIR + "/fbserver.sh start " + dir + " " +
-                      std::to_string(porta) + " " + std::to_string(::getpid());
-    FILE* p = ::popen(cmd.c_str(), "r");
-    ASSERT_NE(p, nullptr);
-    char buf[128] = {0};
-    std::string senha = std::fgets(buf, sizeof buf, p) ? buf : "";
-    ASSERT_EQ(::pclose(p), 0) << "could not start the test server";
-    while (!senha.empty() && (senha.back() == '\n' || senha.back() == '\r')) senha.pop_back();
-    struct Para {
-        std::string d;
-        ~Para() { std::system(("bash " + std::string(ONDREL_SCRIPTS_DIR) + "/fbserver.sh stop " + d).c_str()); }
-    } para{dir};
+    TServidorTeste servidor(dir, porta);
+    ASSERT_FALSE(servidor.Senha.empty()) << "could not start the test server";
+    const std::string senha = servidor.Senha;
 
     fs::create_directories(dir + "/Folha de pagamento/ação");
     const std::string banco = "127.0.0.1/" + std::to_string(porta) + ":" + dir + "/Folha de pagamento/ação/rh çã.fdb";
@@ -114,18 +123,9 @@ TEST(TestServer, MonthOverSeveralWorkersPrintsTheSameAsOne) {
     TPastaTemp pasta("fbsrvproc");
     std::string dir = pasta / "servidor";
     const int porta = 31900 + ::getpid() % 500;
-    std::string cmd = std::string("bash ") + ONDREL_SCRIPTS_DIR + "/fbserver.sh start " + dir + " " +
-                      std::to_string(porta) + " " + std::to_string(::getpid());
-    FILE* p = ::popen(cmd.c_str(), "r");
-    ASSERT_NE(p, nullptr);
-    char buf[128] = {0};
-    std::string senha = std::fgets(buf, sizeof buf, p) ? buf : "";
-    ASSERT_EQ(::pclose(p), 0) << "could not start the test server";
-    while (!senha.empty() && (senha.back() == '\n' || senha.back() == '\r')) senha.pop_back();
-    struct Para {
-        std::string d;
-        ~Para() { std::system(("bash " + std::string(ONDREL_SCRIPTS_DIR) + "/fbserver.sh stop " + d).c_str()); }
-    } para{dir};
+    TServidorTeste servidor(dir, porta);
+    ASSERT_FALSE(servidor.Senha.empty()) << "could not start the test server";
+    const std::string senha = servidor.Senha;
 
     const std::string banco = "127.0.0.1/" + std::to_string(porta) + ":" + dir + "/mes.fdb";
     const std::vector<std::string> ambiente = {"ONDREL_DB_PASSWORD=" + senha};

@@ -23,24 +23,13 @@
 #include "calc/uVerbasCalc.h"
 #include "parser/ParserRHFixture.h"
 #include "parser/uCalculoMes.h"
+#include "support/CapturaSaida.h"
 #include "support/TestDatabase.h"
 
 using namespace ondrel;
 using namespace ondrel::test;
 
 namespace {
-
-template <class F>
-std::string CapturaPasseio(F&& prFaz) {
-    char* buf = nullptr;
-    size_t tam = 0;
-    std::FILE* f = open_memstream(&buf, &tam);
-    prFaz(f);
-    std::fclose(f);
-    std::string s(buf, tam);
-    std::free(buf);
-    return s;
-}
 
 // Employees prDe to prAte of the demonstration company, each with a contract, hours, a salary
 // with a raise on the 15th for every fourth; a schedule: the demonstration's full days, a
@@ -150,7 +139,7 @@ TMesContado CalculaContando() {
     }
     m.Total = TFBConnection::StatementsRun() - antes;
     SetObservadorSQL(nullptr);
-    m.Impresso = CapturaPasseio([&](std::FILE* f) { ImprimeCalculoMes(c, f); });
+    m.Impresso = CapturaSaida([&](std::FILE* f) { ImprimeCalculoMes(c, f); });
     EXPECT_EQ(c.Erros(), 0) << m.Impresso;
     return m;
 }
@@ -188,7 +177,7 @@ class PasseioDoMesTest : public DbTest {
 protected:
     void SetUp() override {
         WP_REFERENCIA = 202403;
-        CapturaPasseio([&](std::FILE* out) { EXPECT_EQ(ExecutaDemo(out, out, true), 0); });
+        CapturaSaida([&](std::FILE* out) { EXPECT_EQ(ExecutaDemo(out, out, true), 0); });
         TSQLMGRDoPool q;
         q->CommandText("select count(*) as N from KRH_BASE_TQH where BDCODPQUA = 1 and BDCODQH = 2", 0);
         if (q->FN("N").AsInteger() == 0) ASSERT_EQ(TDAOFactory::Executa_Script(MeioPeriodo()), "");

@@ -9,25 +9,13 @@
 #include "framework/uPublicas.h"
 #include "host/uDemo.h"
 #include "parser/uCalculoMes.h"
+#include "support/CapturaSaida.h"
 #include "support/TestDatabase.h"
 
 using namespace ondrel;
 using namespace ondrel::test;
 
 namespace {
-
-// What a function prints on a FILE, as text.
-template <class F>
-std::string Captura(F&& prFaz) {
-    char* buf = nullptr;
-    size_t tam = 0;
-    std::FILE* f = open_memstream(&buf, &tam);
-    prFaz(f);
-    std::fclose(f);
-    std::string s(buf, tam);
-    std::free(buf);
-    return s;
-}
 
 int Conta(const std::string& prSql) {
     TSQLMGRDoPool q;
@@ -42,8 +30,8 @@ protected:
     void SetUp() override {
         WP_REFERENCIA = 202403;
         std::string erros;
-        Captura([&](std::FILE* out) {
-            erros = Captura([&](std::FILE* err) { EXPECT_EQ(ExecutaDemo(out, err, true), 0); });
+        CapturaSaida([&](std::FILE* out) {
+            erros = CapturaSaida([&](std::FILE* err) { EXPECT_EQ(ExecutaDemo(out, err, true), 0); });
         });
         EXPECT_EQ(erros, "");
     }
@@ -92,16 +80,16 @@ TEST_F(CalculoMesTest, DemonstrationMonthIsPrintedLineByLine) {
 Total da empresa 1: 4 colaboradores  Proventos 12.634,08  Descontos 2.150,29  Líquido 10.483,79
 * verba informativa: fica fora dos proventos, dos descontos e do líquido.
 )";
-    const std::string saida = Captura([](std::FILE* f) { EXPECT_EQ(ExecutaCalculoMes(0, 202403, f), 0); });
+    const std::string saida = CapturaSaida([](std::FILE* f) { EXPECT_EQ(ExecutaCalculoMes(0, 202403, f), 0); });
     EXPECT_EQ(saida, esperado);
 
     // Written once: a second run of the step adds nothing and the month is the same.
     const int faltas = Conta("select count(*) as N from KRH_EMP_TFALTAS_ITENS");
     const int verbas = Conta("select count(*) as N from KRHF_EMP_TVSEMP");
-    Captura([](std::FILE* out) { ExecutaDemo(out, out, true); });
+    CapturaSaida([](std::FILE* out) { ExecutaDemo(out, out, true); });
     EXPECT_EQ(Conta("select count(*) as N from KRH_EMP_TFALTAS_ITENS"), faltas);
     EXPECT_EQ(Conta("select count(*) as N from KRHF_EMP_TVSEMP"), verbas);
-    EXPECT_EQ(Captura([](std::FILE* f) { ExecutaCalculoMes(0, 202403, f); }), saida);
+    EXPECT_EQ(CapturaSaida([](std::FILE* f) { ExecutaCalculoMes(0, 202403, f); }), saida);
 }
 
 // A formula that fails costs its own pay item only: the message stands in its line, the other
@@ -120,10 +108,10 @@ TEST_F(CalculoMesTest, FailingFormulaIsReportedOnItsPayItemOnly) {
                 EXPECT_EQ(v.Erro, "") << v.Verba;
             }
         }
-    const std::string saida = Captura([&](std::FILE* f) { ImprimeCalculoMes(c, f); });
+    const std::string saida = CapturaSaida([&](std::FILE* f) { ImprimeCalculoMes(c, f); });
     EXPECT_NE(saida.find("Auxílio-creche" + std::string(17, ' ') + "erro: Erro na fórmula"), std::string::npos)
         << saida;
-    Captura([&](std::FILE* f) { EXPECT_EQ(ExecutaCalculoMes(0, 202403, f), c.Erros()); });
+    CapturaSaida([&](std::FILE* f) { EXPECT_EQ(ExecutaCalculoMes(0, 202403, f), c.Erros()); });
     ASSERT_EQ(TDAOFactory::Executa_Script({"update KRHF_EMP_TVSEMP set BDFORMULAVALEMP = "
                                            "'se(feminino and temdependentemenoranos(6), 180.00, 0)' "
                                            "where BDCODEMP = 1 and BDCODVER = 9004"}),

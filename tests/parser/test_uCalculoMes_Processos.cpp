@@ -20,24 +20,13 @@
 #include "host/uDemo.h"
 #include "parser/uCalculoMes.h"
 #include "support/EmpresasMes.h"
+#include "support/CapturaSaida.h"
 #include "support/TestDatabase.h"
 
 using namespace ondrel;
 using namespace ondrel::test;
 
 namespace {
-
-template <class F>
-std::string CapturaSaida(F&& prFaz) {
-    char* buf = nullptr;
-    size_t tam = 0;
-    std::FILE* f = open_memstream(&buf, &tam);
-    prFaz(f);
-    std::fclose(f);
-    std::string s(buf, tam);
-    std::free(buf);
-    return s;
-}
 
 }  // namespace
 
