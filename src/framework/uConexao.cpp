@@ -32,7 +32,7 @@ struct TReservaModulos {
     std::mutex Trava;
     std::vector<std::vector<std::unique_ptr<TDataModuleQEV>>> Conjuntos;
 };
-TReservaModulos& Reserva() {
+TReservaModulos& ReservaModulos() {
     static TReservaModulos r;
     return r;
 }
@@ -41,18 +41,18 @@ constexpr size_t kConjuntosReservados = 64;
 void EsvaziaReserva() {
     std::vector<std::vector<std::unique_ptr<TDataModuleQEV>>> fora;
     {
-        std::lock_guard<std::mutex> l(Reserva().Trava);
-        fora.swap(Reserva().Conjuntos);
+        std::lock_guard<std::mutex> l(ReservaModulos().Trava);
+        fora.swap(ReservaModulos().Conjuntos);
     }
 }
 }  // namespace
 
 TModulosDaThread::TModulosDaThread() : FAnterior(tModulosDaThread), FExcecoes(std::uncaught_exceptions()) {
     {
-        std::lock_guard<std::mutex> l(Reserva().Trava);
-        if (!Reserva().Conjuntos.empty()) {
-            FModulos = std::move(Reserva().Conjuntos.back());
-            Reserva().Conjuntos.pop_back();
+        std::lock_guard<std::mutex> l(ReservaModulos().Trava);
+        if (!ReservaModulos().Conjuntos.empty()) {
+            FModulos = std::move(ReservaModulos().Conjuntos.back());
+            ReservaModulos().Conjuntos.pop_back();
         }
     }
     tModulosDaThread = &FModulos;
@@ -67,8 +67,8 @@ TModulosDaThread::~TModulosDaThread() {
     } catch (...) {
         return;
     }
-    std::lock_guard<std::mutex> l(Reserva().Trava);
-    if (Reserva().Conjuntos.size() < kConjuntosReservados) Reserva().Conjuntos.push_back(std::move(FModulos));
+    std::lock_guard<std::mutex> l(ReservaModulos().Trava);
+    if (ReservaModulos().Conjuntos.size() < kConjuntosReservados) ReservaModulos().Conjuntos.push_back(std::move(FModulos));
 }
 
 TDataModuleQEV& RegisterDataModule(const std::string& Name, const TFBConnectionParams& Params) {
