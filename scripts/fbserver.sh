@@ -47,11 +47,13 @@ start)
   done
   cp /var/lib/firebird/3.0/system/security3.fdb "$dir/security3.fdb"
   chmod 600 "$dir/security3.fdb"
+  # SuperClassic: each attachment keeps its own page cache and memory counters, so the workers of
+  # one month, each on its own attachment, do not contend for them as they do in Super mode.
   cat > "$dir/firebird.conf" <<CONF
 RemoteServicePort = $port
 RemoteBindAddress = 127.0.0.1
 SecurityDatabase = $dir/security3.fdb
-ServerMode = Super
+ServerMode = SuperClassic
 AuthServer = Srp
 UserManager = Srp
 CONF
