@@ -533,7 +533,11 @@ std::string TParserFormulaRH::GetCodVerbaAtu() const {
     return IntToStr(FVerbaAtual->Verba());
 }
 
-std::string TParserFormulaRH::GetCampoSQLColGPS() const { return StrTran(FColaboradores, "BDCODCOL", "FOLHA.BDCODCOL"); }
+// The employee filter onto the payroll rows the contributions procedure reads; a sub-select of the
+// filter keeps its own columns.
+std::string TParserFormulaRH::GetCampoSQLColGPS() const {
+    return QualificaCampoExterno(FColaboradores, "BDCODCOL", "FOLHA.BDCODCOL");
+}
 
 void TParserFormulaRH::FindEmpresa() {
     if (!FDAOEmp || !FDAOEmp->Active()) return;

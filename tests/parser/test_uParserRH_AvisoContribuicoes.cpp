@@ -506,6 +506,12 @@ TEST_F(ParserRHContribuicaoTest, SocialSecurityTotalsFromTheStoredResults) {
     p.FColaboradores = "BDCODCOL in (1, 3)";
     p.GetVALBCINSS();
     EXPECT_EQ(sql.Ultimo(), "select BDVALOR from KRHF_SPF_PROLAB_COLAB(1,'FOLHA.BDCODCOL in (1, 3)',202403,0,0)");
+    // A sub-select of the filter names its own columns: only the filter's own level is qualified.
+    p.FColaboradores = "BDCODCOL in (select T.BDCODCOL from TEMP_FILTRO_COLCON_REL T where T.BDCOMP = 'EDCOLCON')";
+    p.GetVALBCINSS();
+    EXPECT_EQ(sql.Ultimo(),
+              "select BDVALOR from KRHF_SPF_PROLAB_COLAB(1,'FOLHA.BDCODCOL in (select T.BDCODCOL from "
+              "TEMP_FILTRO_COLCON_REL T where T.BDCOMP = ''EDCOLCON'')',202403,0,0)");
     // Anything but codes is refused before it can change the statement.
     p.FColaboradores = "BDCODCOL = 1 or 1 = 1";
     try {
