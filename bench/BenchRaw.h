@@ -47,6 +47,34 @@ struct TLinhasBrutas {
     int64_t At(size_t l, size_t c) const { return V[l * Colunas + c]; }
 };
 
+// One column of a fetched message as a whole number: small and large integers and dates as they
+// are, doubles times 10,000, anything else 1 when not null, nulls 0.
+inline int64_t ValorBruto(const unsigned char* prBuf, unsigned prOff, unsigned prNoff, unsigned prTipo) {
+    if (*reinterpret_cast<const short*>(prBuf + prNoff)) return 0;
+    const unsigned char* p = prBuf + prOff;
+    if (prTipo == SQL_SHORT) {
+        int16_t x;
+        std::memcpy(&x, p, 2);
+        return x;
+    }
+    if (prTipo == SQL_LONG || prTipo == SQL_TYPE_DATE) {
+        int32_t x;
+        std::memcpy(&x, p, 4);
+        return x;
+    }
+    if (prTipo == SQL_INT64) {
+        int64_t x;
+        std::memcpy(&x, p, 8);
+        return x;
+    }
+    if (prTipo == SQL_DOUBLE) {
+        double x;
+        std::memcpy(&x, p, 8);
+        return int64_t(x * 10000);
+    }
+    return 1;
+}
+
 inline TLinhasBrutas BuscaBruta(TConexaoBruta& b, Firebird::ITransaction* tra, const std::string& sql) {
     using namespace Firebird;
     ThrowStatusWrapper& st = b.St;
@@ -62,32 +90,8 @@ inline TLinhasBrutas BuscaBruta(TConexaoBruta& b, Firebird::ITransaction* tra, c
     }
     std::vector<unsigned char> buf(meta->getMessageLength(&st));
     IResultSet* rs = stmt->openCursor(&st, tra, nullptr, nullptr, meta, 0);
-    while (rs->fetchNext(&st, buf.data()) == IStatus::RESULT_OK) {
-        for (unsigned i = 0; i < r.Colunas; ++i) {
-            int64_t v = 0;
-            if (!*reinterpret_cast<short*>(&buf[noff[i]])) {
-                const unsigned char* p = &buf[off[i]];
-                if (tipo[i] == SQL_SHORT) {
-                    int16_t x;
-                    std::memcpy(&x, p, 2);
-                    v = x;
-                } else if (tipo[i] == SQL_LONG || tipo[i] == SQL_TYPE_DATE) {
-                    int32_t x;
-                    std::memcpy(&x, p, 4);
-                    v = x;
-                } else if (tipo[i] == SQL_INT64) {
-                    std::memcpy(&v, p, 8);
-                } else if (tipo[i] == SQL_DOUBLE) {
-                    double x;
-                    std::memcpy(&x, p, 8);
-                    v = int64_t(x * 10000);
-                } else {
-                    v = 1;
-                }
-            }
-            r.V.push_back(v);
-        }
-    }
+    while (rs->fetchNext(&st, buf.data()) == IStatus::RESULT_OK)
+        for (unsigned i = 0; i < r.Colunas; ++i) r.V.push_back(ValorBruto(buf.data(), off[i], noff[i], tipo[i]));
     rs->close(&st);
     meta->release();
     stmt->free(&st);

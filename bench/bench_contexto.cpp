@@ -211,32 +211,8 @@ public:
         bench::TLinhasBrutas r;
         r.Colunas = p.Off.size();
         IResultSet* rs = p.Stmt->openCursor(&FBruta.St, tra, nullptr, nullptr, p.Meta, 0);
-        while (rs->fetchNext(&FBruta.St, p.Buf.data()) == IStatus::RESULT_OK) {
-            for (size_t c = 0; c < r.Colunas; ++c) {
-                int64_t v = 0;
-                if (!*reinterpret_cast<short*>(&p.Buf[p.Noff[c]])) {
-                    const unsigned char* d = &p.Buf[p.Off[c]];
-                    if (p.Tipo[c] == SQL_SHORT) {
-                        int16_t x;
-                        std::memcpy(&x, d, 2);
-                        v = x;
-                    } else if (p.Tipo[c] == SQL_LONG || p.Tipo[c] == SQL_TYPE_DATE) {
-                        int32_t x;
-                        std::memcpy(&x, d, 4);
-                        v = x;
-                    } else if (p.Tipo[c] == SQL_INT64) {
-                        std::memcpy(&v, d, 8);
-                    } else if (p.Tipo[c] == SQL_DOUBLE) {
-                        double x;
-                        std::memcpy(&x, d, 8);
-                        v = int64_t(x * 10000);
-                    } else {
-                        v = 1;
-                    }
-                }
-                r.V.push_back(v);
-            }
-        }
+        while (rs->fetchNext(&FBruta.St, p.Buf.data()) == IStatus::RESULT_OK)
+            for (size_t c = 0; c < r.Colunas; ++c) r.V.push_back(bench::ValorBruto(p.Buf.data(), p.Off[c], p.Noff[c], p.Tipo[c]));
         rs->close(&FBruta.St);
         return r;
     }
