@@ -1,5 +1,5 @@
 /* The suite's companies (employers). Their data by month, the city among them, is in
-   TEMPRESAS_REF. */
+   TEMPRESAS_REF. BDCODPAVEMP: the plan of expiry alerts the company follows. */
 CREATE TABLE TEMPRESAS (
   BDCODEMP INTEGER NOT NULL,
   BDNOMEMP VARCHAR(100),
@@ -11,5 +11,6 @@ CREATE TABLE TEMPRESAS (
   BDCODMATRIZ INTEGER,
   BDEXPINIESOCIAL DATE,
   BDCODWEB INTEGER,
+  BDCODPAVEMP INTEGER,
   CONSTRAINT PK_TEMPRESAS PRIMARY KEY (BDCODEMP)
 );

@@ -11,6 +11,18 @@ CREATE TABLE TEMPRESAS_SOCIO (
   CONSTRAINT PK_TEMPRESAS_SOCIO PRIMARY KEY (BDCODEMP, BDCODSOC)
 );
 
+/* The partners of each company at the session's competence month (USER_SESSION W_ANOMES): those
+   who entered at or before it (no entry month: from the start) and had not left before it (an
+   exit of 0 or null: still a partner). Without a competence set, every partner. */
+CREATE VIEW VW_EMPRESAS_TSOC_REF (BDCODEMP, BDCODSOC, BDNOMSOC, BDPROPRIETARIOSOC, BDREFINISOC,
+  BDREFFIMSOC) AS
+SELECT S.BDCODEMP, S.BDCODSOC, S.BDNOMSOC, S.BDPROPRIETARIOSOC, S.BDREFINISOC, S.BDREFFIMSOC
+FROM TEMPRESAS_SOCIO S
+WHERE COALESCE(TRIM(RDB$GET_CONTEXT('USER_SESSION', 'W_ANOMES')), '') = ''
+   OR (COALESCE(S.BDREFINISOC, 0) <= CAST(NULLIF(TRIM(RDB$GET_CONTEXT('USER_SESSION', 'W_ANOMES')), '') AS INTEGER)
+       AND (S.BDREFFIMSOC IS NULL OR S.BDREFFIMSOC = 0
+            OR S.BDREFFIMSOC >= CAST(NULLIF(TRIM(RDB$GET_CONTEXT('USER_SESSION', 'W_ANOMES')), '') AS INTEGER)));
+
 SET TERM ^ ;
 /* The number of owner-partners of each company at the competence PREF: partners marked as owners
    who entered at or before PREF and had not left before it; 0 for a company without any. PFILTRO:

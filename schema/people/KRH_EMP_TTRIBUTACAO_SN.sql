@@ -1,0 +1,10 @@
+/* A company's Simples Nacional taxation by competence month BDREFERENCIA (yyyymm): for each
+   taxation kind BDCODTIPO, the two revenue amounts of that month. */
+CREATE TABLE KRH_EMP_TTRIBUTACAO_SN (
+  BDCODEMP      INTEGER NOT NULL,
+  BDREFERENCIA  INTEGER NOT NULL,
+  BDCODTIPO     INTEGER NOT NULL,
+  BDRECEITA1    DM_MONEY,
+  BDRECEITA2    DM_MONEY,
+  CONSTRAINT PK_KRH_EMP_TTRIBUTACAO_SN PRIMARY KEY (BDCODEMP, BDREFERENCIA, BDCODTIPO)
+);

@@ -1,0 +1,1 @@
+#include "people/uCusTom_EndDBMGR.h"

@@ -1,0 +1,1 @@
+#include "people/uKRH_BASE_ALERTA_VENCDB.h"
