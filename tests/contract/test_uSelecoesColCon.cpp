@@ -104,24 +104,35 @@ TEST_F(SelecoesColConTest, EmployeesOfTheRecurringPayItemLaunch) {
     EXPECT_EQ(m->GetCommandText(),
               "select BDCODEMP, BDCODCOL from KRH_SP_COLCON('COLCON.BDCODEMP = 1', null, null, null, null, 202306, "
               "'06/30/2023', 1, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2, 0, 1, 0, 0, 0, 0)");
+    // The procedure's switches are the calculation's: the contract and class tables, terminations
+    // before the month (3 with prResc: up to its last day), nobody on leave on the last day with
+    // prSit, nobody with vacation days in the month with prFer. 2 is on leave from 30 June, 1 on
+    // vacation in June (rows of this test only).
+    Script({"insert into KRH_EMP_TSITCOL (BDCODEMP, BDCODCOL, BDDATAINISEFIP, BDDATAINISIT) values (1, 2, "
+            "'2023-06-30', '2023-06-30')",
+            "insert into KRH_EMP_TFERIASREF (BDCODEMP, BDCODCOL, BDINIPERAQUISFE, BDCODFE, BDREFFE) values (1, 1, "
+            "'2022-01-10', 1, 202306)"});
     struct Caso {
-        bool Resc;
+        bool Resc, Sit, Fer;
         const char* Col;
         std::vector<int> Esperados;
     } casos[] = {
         // Terminated in the month stays unless the terminated are left out; terminated in an
         // earlier month never; admitted in the month always.
-        {false, "", {1, 2, 3, 5}},
-        {true, "", {1, 2, 5}},
-        {false, "BDCODCOL in (2, 3)", {2, 3}},
+        {false, false, false, "", {1, 2, 3, 5}},
+        {true, false, false, "", {1, 2, 5}},
+        {false, false, false, "BDCODCOL in (2, 3)", {2, 3}},
+        {false, true, false, "", {1, 3, 5}},
+        {false, false, true, "", {2, 3, 5}},
     };
     for (const auto& c : casos) {
-        SCOPED_TRACE(c.Col);
-        m->SelectLancaVerbasSim("BDCODEMP = 1", c.Col, "", "", 202306, c.Resc, false, false);
+        SCOPED_TRACE(std::string(c.Col) + (c.Sit ? " sit" : "") + (c.Fer ? " fer" : ""));
+        m->SelectLancaVerbasSim("BDCODEMP = 1", c.Col, "", "", 202306, c.Resc, c.Sit, c.Fer);
         std::vector<int> obtidos;
         for (m->First(); !m->Eof(); m->Next()) obtidos.push_back(m->FieldByName("BDCODCOL").AsInteger());
         EXPECT_EQ(obtidos, c.Esperados);
     }
+    Script({"delete from KRH_EMP_TSITCOL", "delete from KRH_EMP_TFERIASREF"});
     EXPECT_THROW(m->SelectLancaVerbasSim("", "", "", "", 202313, false, false, false), Exception);
 }
 
