@@ -245,3 +245,16 @@ TEST_F(ColaboradoresCalculoTest, ConditionsThatAreNotConditionsOnCodesAreRefused
                    0);
     EXPECT_EQ(q->RecordCount(), 1);
 }
+
+TEST_F(ColaboradoresCalculoTest, AConditionNearTheLengthLimitRunsWhole) {
+    // About 9,100 characters once rewritten: longer than a text variable of the database holds in
+    // UTF8, still under the limit the query accepts.
+    std::string f = "BDCODCOL in (";
+    while (f.size() < 9000) f += "123456, ";  // under the engine's 1,500 values of a list
+    f += "1)";
+    std::unique_ptr<TSQLMGR> q(TSQLMGR::CreateMgr(nullptr));
+    TTabelasCalculo t;
+    t.wColcon = 1;
+    q->CommandText(TColaborador::SQLConsultaColaboradores("202306", "BDCODEMP = 1", f, "", "", "", t, TParCalculo()), 0);
+    EXPECT_EQ(Chaves(q.get()), std::vector<std::string>{"1.1"});
+}
