@@ -30,7 +30,9 @@ std::string TKRH_BASE_EMP_INSTESTAGIOADICMGR::GetSQLSelect(int prCodEmp, int prR
            "order by ENT.BDCODINSTEST) ENTIDADE ";
 }
 
-void TKRH_BASE_EMP_INSTESTAGIOADICMGR::Select(int prCodEmp, int prRef) { CommandText(GetSQLSelect(prCodEmp, prRef), 0); }
+void TKRH_BASE_EMP_INSTESTAGIOADICMGR::Select(int prCodEmp, int prRef) {
+    CommandText(GetSQLSelect(prCodEmp, prRef), 0);
+}
 
 std::string TKRH_BASE_EMP_INSTESTAGIOADICMGR::GetSQLSelect_Consulta(int prEmp) {
     std::string sql =

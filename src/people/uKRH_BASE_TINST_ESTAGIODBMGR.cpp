@@ -17,8 +17,9 @@ std::string TKRH_BASE_TINST_ESTAGIOMGR::GetSQLSelect_Consulta() {
 }
 
 std::string TKRH_BASE_TINST_ESTAGIOMGR::GetSQLSelect_Consulta_Filtrado() {
-    return GetSQLSelect_Consulta() + "where coalesce(upper(X.BDSEMFINSLUCRATIVOS), " "'FALSE'" ") = " "'TRUE'" " or "
-                                     "coalesce(upper(X.BDPRATICADESPORTIVA), " "'FALSE'" ") = " "'TRUE'";
+    return GetSQLSelect_Consulta() +
+           "where coalesce(upper(X.BDSEMFINSLUCRATIVOS), 'FALSE') = 'TRUE' or "
+           "coalesce(upper(X.BDPRATICADESPORTIVA), 'FALSE') = 'TRUE'";
 }
 
 void TKRH_BASE_TINST_ESTAGIOMGR::Select_Consulta() { CommandText(GetSQLSelect_Consulta(), 0); }

@@ -49,35 +49,34 @@ std::unique_ptr<TSQLMGR> TKRH_EMP_TVERDE_AMARELOMGR::AbreConsultaVerdeAmarelo(co
 }
 
 bool TKRH_EMP_TVERDE_AMARELOMGR::ContratoExiste(int prEmp, int prCol, int prCon, TDateTime& prData) {
-    std::unique_ptr<TSQLMGR> q = AbreConsultaVerdeAmarelo("select BDDATAINI from KRH_EMP_TVERDE_AMARELO" +
-                                                        CondicaoEmpColVerdeAmarelo(prEmp, prCol) +
-                                                        " and BDCODCONT = " + IntToStr(prCon));
+    std::unique_ptr<TSQLMGR> q =
+        AbreConsultaVerdeAmarelo("select BDDATAINI from KRH_EMP_TVERDE_AMARELO" +
+                                 CondicaoEmpColVerdeAmarelo(prEmp, prCol) + " and BDCODCONT = " + IntToStr(prCon));
     prData = q->IsEmpty() ? TDateTime(0) : q->FieldByName("BDDATAINI").AsDateTime();
     return !q->IsEmpty();
 }
 
 int TKRH_EMP_TVERDE_AMARELOMGR::QuantidadeDiasContrato(int prEmp, int prCol, int prCodCon) {
-    std::string sql = "select SUM(BDDIASPRAZO) as BDDIASPRAZO from KRH_EMP_TVERDE_AMARELO" +
-                      CondicaoEmpColVerdeAmarelo(prEmp, prCol);
+    std::string sql =
+        "select SUM(BDDIASPRAZO) as BDDIASPRAZO from KRH_EMP_TVERDE_AMARELO" + CondicaoEmpColVerdeAmarelo(prEmp, prCol);
     if (prCodCon > 0) sql += " and BDCODCONT <> " + IntToStr(prCodCon);
     std::unique_ptr<TSQLMGR> q = AbreConsultaVerdeAmarelo(sql);
     return q->IsEmpty() ? 0 : q->FieldByName("BDDIASPRAZO").AsInteger();
 }
 
 TDateTime TKRH_EMP_TVERDE_AMARELOMGR::DataInicialContratos(int prEmp, int prCol) {
-    std::unique_ptr<TSQLMGR> q = AbreConsultaVerdeAmarelo("select min(BDDATAINI) as BDDATAINI from KRH_EMP_TVERDE_AMARELO" +
-                                                        CondicaoEmpColVerdeAmarelo(prEmp, prCol));
+    std::unique_ptr<TSQLMGR> q = AbreConsultaVerdeAmarelo(
+        "select min(BDDATAINI) as BDDATAINI from KRH_EMP_TVERDE_AMARELO" + CondicaoEmpColVerdeAmarelo(prEmp, prCol));
     return q->IsEmpty() ? TDateTime(0) : q->FieldByName("BDDATAINI").AsDateTime();
 }
 
 TDateTime TKRH_EMP_TVERDE_AMARELOMGR::DataFinalUltimoContrato(int prEmp, int prCol) {
-    std::unique_ptr<TSQLMGR> q = AbreConsultaVerdeAmarelo("select max(BDDATAFIM) as BDDATAFIM from KRH_EMP_TVERDE_AMARELO" +
-                                                        CondicaoEmpColVerdeAmarelo(prEmp, prCol));
+    std::unique_ptr<TSQLMGR> q = AbreConsultaVerdeAmarelo(
+        "select max(BDDATAFIM) as BDDATAFIM from KRH_EMP_TVERDE_AMARELO" + CondicaoEmpColVerdeAmarelo(prEmp, prCol));
     return q->IsEmpty() ? TDateTime(0) : q->FieldByName("BDDATAFIM").AsDateTime();
 }
 
-std::string TKRH_EMP_TVERDE_AMARELOMGR::GetSQLExisteContratoNoPeriodo(int prEmp, int prCol,
-                                                                      const std::string& prDatIni,
+std::string TKRH_EMP_TVERDE_AMARELOMGR::GetSQLExisteContratoNoPeriodo(int prEmp, int prCol, const std::string& prDatIni,
                                                                       const std::string& prDatFim) {
     // The texts reach the statement only as the date literals they must be.
     return "select COUNT(BDCODCONT) from KRH_EMP_TVERDE_AMARELO" + CondicaoEmpColVerdeAmarelo(prEmp, prCol) +
@@ -87,7 +86,8 @@ std::string TKRH_EMP_TVERDE_AMARELOMGR::GetSQLExisteContratoNoPeriodo(int prEmp,
 
 bool TKRH_EMP_TVERDE_AMARELOMGR::ExisteContratoNoPeriodo(int prEmp, int prCol, const std::string& prDatIni,
                                                          const std::string& prDatFim) {
-    std::unique_ptr<TSQLMGR> q = AbreConsultaVerdeAmarelo(GetSQLExisteContratoNoPeriodo(prEmp, prCol, prDatIni, prDatFim));
+    std::unique_ptr<TSQLMGR> q =
+        AbreConsultaVerdeAmarelo(GetSQLExisteContratoNoPeriodo(prEmp, prCol, prDatIni, prDatFim));
     return !q->IsEmpty() && q->GetInstanceFactory()->Fields(0).AsInteger() > 0;
 }
 
