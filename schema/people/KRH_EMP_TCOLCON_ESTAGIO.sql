@@ -1,0 +1,25 @@
+/* Internship of an employee contract: the educational institution and the integration agent, the
+   nature, level and area, the stipend and the accident insurance policy, the expected end, the
+   coordinator and the supervisor (an employee of the company, BDCODCOLSUP, or one of its
+   partners, BDCODSOCSUP). BDIDKALVO: key of the record in the web product; 0 when not sent. */
+CREATE TABLE KRH_EMP_TCOLCON_ESTAGIO (
+  BDCODEMP        INTEGER NOT NULL,
+  BDCODCOL        INTEGER NOT NULL,
+  BDCODEST        INTEGER NOT NULL,
+  BDDATAEST       DATE,
+  BDNATEST        INTEGER,
+  BDNIVELEST      INTEGER,
+  BDAREATUEST     VARCHAR(100),
+  BDAPOLICEEST    VARCHAR(30),
+  BDVLRBOLSAEST   DM_MONEY,
+  BDDIASEST       INTEGER,
+  BDDATATERMEST   DATE,
+  BDCPFCOORDEST   VARCHAR(14),
+  BDNOMCOORDEST   VARCHAR(100),
+  BDCODAGENTEEST  INTEGER,
+  BDCODINSTEST    INTEGER,
+  BDIDKALVO       INTEGER,
+  BDCODCOLSUP     INTEGER,
+  BDCODSOCSUP     INTEGER,
+  CONSTRAINT PK_KRH_EMP_TCOLCON_ESTAGIO PRIMARY KEY (BDCODEMP, BDCODCOL, BDCODEST)
+);

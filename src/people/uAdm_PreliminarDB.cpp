@@ -1,0 +1,1 @@
+#include "people/uAdm_PreliminarDB.h"

@@ -1,0 +1,1 @@
+#include "people/uKRH_EMP_TNOTIFICACOESDB.h"
