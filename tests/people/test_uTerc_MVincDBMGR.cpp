@@ -74,6 +74,8 @@ protected:
                 "insert into KRHF_BASE_CALC_TERC (BDCODEMP, BDCODTER, BDCODSERV, BDREFINSSSERV, BDBASEINSS, "
                 "BDVALORINSS, BDREFIRRFESOCIAL) values (2, 8, 1, 202402, 500, 55, 202401)",
                 "insert into TTERCEIRO (BDCODTER, BDCGCTER) values (7, '" + CPF7 + "')",
+                "insert into TTERCEIRO_REF (BDCODTER, BDREFEMP, BDNOMETER) values (7, 202001, 'Sete Antigo')",
+                "insert into TTERCEIRO_REF (BDCODTER, BDREFEMP, BDNOMETER) values (7, 202402, 'Sete Novo')",
                 "insert into TTERCEIRO (BDCODTER, BDCGCTER) values (8, '" + CPF7 + "')",
                 "insert into TTERCEIRO (BDCODTER, BDCGCTER) values (9, '11111111111')",
                 "insert into TTERCEIRO (BDCODTER) values (10)",
@@ -156,6 +158,11 @@ TEST_F(TercMVincTest, TheListsStatements) {
     EXPECT_EQ(m->RecordCount(), 5);
     EXPECT_EQ(m->FieldByName("BDCODMV").AsInteger(), 5);
     EXPECT_EQ(m->FieldByName("BDNOMEMP").AsString(), "Empresa Um");
+    EXPECT_EQ(m->FieldByName("BDNOMTER").AsString(), "Sete Novo");
+    // The worker's name in force at the competence given.
+    m->Select_Consulta("", "BDCODTER = 7", 202401);
+    EXPECT_EQ(m->RecordCount(), 6);
+    EXPECT_EQ(m->FieldByName("BDNOMTER").AsString(), "Sete Antigo");
 }
 
 TEST_F(TercMVincTest, TheCalculationsSums) {
