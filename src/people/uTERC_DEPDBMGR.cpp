@@ -1,0 +1,1 @@
+#include "people/uTERC_DEPDBMGR.h"
