@@ -4,6 +4,7 @@
 // the same database shares them.
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace ondrel {
 
@@ -17,6 +18,16 @@ public:
     // above every code stored and every code handed out before, never the same twice. Two callers
     // at once meet on the reservation row; the one that loses asks again.
     int GetChaveServicoTerc_Integracao(int prEmpresa, int prTerceiro, int prTotalRegistro);
+
+    // The same for many companies and workers at once, in one reservation: each request names a
+    // company, a worker and how many codes it wants, and receives the first of its block.
+    struct TPedidoChave {
+        int Empresa = 0;
+        int Terceiro = 0;
+        int Total = 1;
+        int Primeiro = 0;   // answered
+    };
+    void GetChavesServicoTerc_Integracao(std::vector<TPedidoChave>& prPedidos);
 
 private:
     TFBConnection& FConexao;

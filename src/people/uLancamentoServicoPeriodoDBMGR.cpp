@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "core/uControlesRH.h"
+#include "framework/FBClient.h"
 #include "framework/SysUtils.h"
+#include "framework/uDataSnapUtil.h"
 #include "framework/uDateTime_QEV.h"
 #include "framework/uEdits_QEV.h"
 #include "framework/uFeriadosMGR.h"
@@ -122,18 +124,15 @@ std::string TLancamentoServicoPeriodoMGR::GetSQLServicos(int prReferencia, const
     else if (!prAutonomos.empty())
         autonomo = " (" + prAutonomos + ") and ";
     return std::string("select * from krh_base_tserv_periodo") +
-           " where (not (select str from strzero(krh_base_tserv_periodo.bdcodemp,10)) ||" +
-           "           (select str from strzero(krh_base_tserv_periodo.bdcodter,10)) ||" +
-           "           (select str from strzero(krh_base_tserv_periodo.bdcodseq,10)) in" +
-           "      (select (select str from strzero(krh_base_tservterc.bdcodempper,10)) ||" +
-           "              (select str from strzero(krh_base_tservterc.bdcodterper,10)) ||" +
-           "              (select str from strzero(krh_base_tservterc.bdcodseq,10)) Aux" +
-           "              from krh_base_tservterc" +
-           "              where not (krh_base_tservterc.bdcodempper is null) and " + "                        (" +
-           QuotedStr(r) + " in (select bdaaaamm from AAAAMM(krh_base_tservterc.bddataserv)))" + "       ) and " +
-           empresa + autonomo + "       krh_base_tserv_periodo.bdrefini <= " + r + " and " +
-           "       ((krh_base_tserv_periodo.BDREFFIM = 0) or " + "       (krh_base_tserv_periodo.BDREFFIM is null) or " +
-           "       (krh_base_tserv_periodo.bdreffim >=" + r + "))" + ")";
+           " where (not exists (select 1 from krh_base_tservterc" +
+           " where krh_base_tservterc.bdcodempper = krh_base_tserv_periodo.bdcodemp and" +
+           " krh_base_tservterc.bdcodterper = krh_base_tserv_periodo.bdcodter and" +
+           " krh_base_tservterc.bdcodseq = krh_base_tserv_periodo.bdcodseq and" +
+           " krh_base_tservterc.bddataserv between " + TDateTime_QEV::GetDataPrimeiroDiaBD(ref) + " and " +
+           TDateTime_QEV::GetDataUltimoDiaBD(ref) + ") and " + empresa + autonomo +
+           "       krh_base_tserv_periodo.bdrefini <= " + r + " and " + "       ((krh_base_tserv_periodo.BDREFFIM = 0) or " +
+           "       (krh_base_tserv_periodo.BDREFFIM is null) or " + "       (krh_base_tserv_periodo.bdreffim >=" + r +
+           "))" + ")";
 }
 
 void TLancamentoServicoPeriodoMGR::getServicos(int prReferencia, const std::string& prEmpresas,
@@ -168,8 +167,8 @@ std::string TLancamentoServicoPeriodoMGR::GetSQLInsereServico(int prCodTer, int 
            (prCodTpcc != 0 ? "," + IntToStr(prCodTpcc) : std::string(",null")) + "," + IntToStr(prCodEmp) + "," +
            IntToStr(prCodTer) + "," + IntToStr(prCodSeq) + "," + IntToStr(prCodTipoServ) + "," +
            QuotedStr(FormataData(prDataServ, MMDDYYYY_SEP)) + "," + QuotedStr(FormataData(prDataPag, MMDDYYYY_SEP)) +
-           "," + CurrToStrDot(Currency(prValor)) + "," + QuotedStr(prObs) + "," + QuotedStr(TimeToStr(TimeOf(prDataPag))) +
-           ")";
+           "," + CurrToStrDot(Currency(prValor)) + "," + QuotedStr(prObs) + ",cast(" +
+           QuotedStr(TimeToStr(TimeOf(prDataPag))) + " as time))";
 }
 
 void TLancamentoServicoPeriodoMGR::pLancaServicos(int prEmpresa, int prAutonomo, int prReferencia,
@@ -179,20 +178,47 @@ void TLancamentoServicoPeriodoMGR::pLancaServicos(int prEmpresa, int prAutonomo,
     const int ref = prReferencia == 0 ? GetRefMicro() : prReferencia;
     getServicos(ref, prEmpresas, prAutonomos);
     std::unique_ptr<TLancamentoServicoMGR> lanc(TLancamentoServicoMGR::CreateMgr(nullptr, true));
-    TFeriadosLancServPeriodo feriados;
+
+    // The entry codes of the whole launch in one reservation of the key service: a block per
+    // company and worker, handed out in the order of the services.
+    std::vector<TRHMetodosClient::TPedidoChave> pedidos;
+    std::map<std::pair<int, int>, size_t> pedidoDe;
+    std::vector<size_t> pedidoDaLinha;
     for (First(); !Eof(); Next()) {
-        const int emp = GetCODEMP(), ter = GetCODTER();
-        const TDateTime dataServ = GetDataServico(ref, GetDIASERV());
-        const int codServ = TLancamentoServicoMGR::GetChaveServicoTerc_Integracao(emp, ter, 1);
-        TDateTime dataPag = IncDay(dataServ, GetDIASPAG());
-        if (UpperCase(Trim(GetAPENASUTEIS())) == "TRUE") {
-            const int passo = UpperCase(Trim(GetANTECIPADOMSABFER())) == "TRUE" ? -1 : 1;
-            while (feriados.EhSabadoDomingoFeriado(emp, dataPag)) dataPag = IncDay(dataPag, passo);
-        }
-        lanc->CommandText(GetSQLInsereServico(ter, emp, codServ, GetCODCENTRO(), GetCODTPCC(), GetCODSEQ(),
-                                              GetCODTIPOSERV(), dataServ, dataPag, GetVALORSERV(), GetOBS()),
-                          1);
+        auto [it, novo] = pedidoDe.try_emplace({GetCODEMP(), GetCODTER()}, pedidos.size());
+        if (novo)
+            pedidos.push_back({GetCODEMP(), GetCODTER(), 0, 0});
+        ++pedidos[it->second].Total;
+        pedidoDaLinha.push_back(it->second);
     }
+    if (pedidos.empty()) return;
+    TDataSnapUtil::CriaMetodosClient(GetConexaoQEV())->GetChavesServicoTerc_Integracao(pedidos);
+    std::vector<int> proximo(pedidos.size());
+    for (size_t i = 0; i < pedidos.size(); ++i) proximo[i] = pedidos[i].Primeiro;
+
+    // The inserts go in together; a launch that fails midway keeps what went in before the failure
+    // (the failing insert undoes itself), and the next launch of the month completes it.
+    TFBConnection& conexao = lanc->Connection();
+    TFeriadosLancServPeriodo feriados;
+    try {
+        size_t linha = 0;
+        for (First(); !Eof(); Next(), ++linha) {
+            const int emp = GetCODEMP(), ter = GetCODTER();
+            const TDateTime dataServ = GetDataServico(ref, GetDIASERV());
+            const int codServ = proximo[pedidoDaLinha[linha]]++;
+            TDateTime dataPag = IncDay(dataServ, GetDIASPAG());
+            if (UpperCase(Trim(GetAPENASUTEIS())) == "TRUE") {
+                const int passo = UpperCase(Trim(GetANTECIPADOMSABFER())) == "TRUE" ? -1 : 1;
+                while (feriados.EhSabadoDomingoFeriado(emp, dataPag)) dataPag = IncDay(dataPag, passo);
+            }
+            conexao.Execute(GetSQLInsereServico(ter, emp, codServ, GetCODCENTRO(), GetCODTPCC(), GetCODSEQ(),
+                                                GetCODTIPOSERV(), dataServ, dataPag, GetVALORSERV(), GetOBS()));
+        }
+    } catch (...) {
+        conexao.CommitRetaining();
+        throw;
+    }
+    conexao.CommitRetaining();
 }
 
 void TLancamentoServicoPeriodoMGR::setEditServico(TEdit* prEdit) {

@@ -46,7 +46,8 @@ public:
     // The launch of a month on a manager of its own (what the host calls).
     static void LancaServicos(TComponent* prOwner, int prEmpresa, int prAutonomo, int prReferencia,
                               const std::string& prEmpresas, const std::string& prAutonomos);
-    // The launch: one service entry for each recurring service getServicos finds.
+    // The launch: one service entry for each recurring service getServicos finds, the codes of
+    // the whole launch reserved at once; what went in before a failure stays.
     void pLancaServicos(int prEmpresa, int prAutonomo, int prReferencia, const std::string& prEmpresas,
                         const std::string& prAutonomos);
 

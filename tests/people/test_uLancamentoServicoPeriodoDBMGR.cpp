@@ -115,17 +115,13 @@ TEST_F(LancamentoServicoPeriodoTest, GridAndPendingTextsAsWritten) {
     EXPECT_EQ(m->FN("BDNOMCTA").AsString(), "Obra");
     EXPECT_EQ(m->FN("BDDESCTIPOSERV").AsString(), "Pintura");
 
+    // No entry yet whose generating keys are the service's and whose service date lies in the month.
     const std::string chave =
-        " where (not (select str from strzero(krh_base_tserv_periodo.bdcodemp,10)) ||"
-        "           (select str from strzero(krh_base_tserv_periodo.bdcodter,10)) ||"
-        "           (select str from strzero(krh_base_tserv_periodo.bdcodseq,10)) in"
-        "      (select (select str from strzero(krh_base_tservterc.bdcodempper,10)) ||"
-        "              (select str from strzero(krh_base_tservterc.bdcodterper,10)) ||"
-        "              (select str from strzero(krh_base_tservterc.bdcodseq,10)) Aux"
-        "              from krh_base_tservterc"
-        "              where not (krh_base_tservterc.bdcodempper is null) and "
-        "                        ('202403' in (select bdaaaamm from AAAAMM(krh_base_tservterc.bddataserv)))"
-        "       ) and ";
+        " where (not exists (select 1 from krh_base_tservterc"
+        " where krh_base_tservterc.bdcodempper = krh_base_tserv_periodo.bdcodemp and"
+        " krh_base_tservterc.bdcodterper = krh_base_tserv_periodo.bdcodter and"
+        " krh_base_tservterc.bdcodseq = krh_base_tserv_periodo.bdcodseq and"
+        " krh_base_tservterc.bddataserv between '03/01/2024' and '03/31/2024') and ";
     const std::string vigencia =
         "       krh_base_tserv_periodo.bdrefini <= 202403 and "
         "       ((krh_base_tserv_periodo.BDREFFIM = 0) or "
@@ -236,6 +232,26 @@ TEST_F(LancamentoServicoPeriodoTest, ColumnsWrittenAndASecondLaunch) {
     // A launch of every company (no company, no condition) covers this one too.
     TLancamentoServicoPeriodoMGR::LancaServicos(nullptr, 0, 0, 202407, "", "");
     EXPECT_EQ(Lancados(1, 50, 202407).size(), 2u);
+}
+
+// A launch that fails midway keeps the entries that went in before the failure; the next launch of
+// the month inserts only what is missing.
+TEST_F(LancamentoServicoPeriodoTest, ALaunchFailingMidwayKeepsItsEntries) {
+    Script({Periodo(1, 60, 1, 202403, "0", 10, 5, "'FALSE'", "'FALSE'"),
+            Periodo(1, 60, 2, 202403, "0", 10, 5, "'FALSE'", "'FALSE'"),
+            Periodo(1, 60, 3, 202403, "0", 10, 5, "'FALSE'", "'FALSE'"),
+            "create exception E_TESTE_LANCAMENTO 'falha de teste'"});
+    Script({"create trigger TRG_TESTE_LANCAMENTO for KRH_BASE_TSERVTERC active before insert position 9 as begin "
+            "if (new.BDCODTER = 60 and new.BDCODSEQ = 2) then exception E_TESTE_LANCAMENTO; end"});
+    EXPECT_ANY_THROW(TLancamentoServicoPeriodoMGR::LancaServicos(nullptr, 1, 60, 202403, "", ""));
+    std::map<int, Lancado> l = Lancados(1, 60, 202403);
+    EXPECT_EQ(l.count(1), 1u);
+    EXPECT_EQ(l.count(2), 0u);
+    Script({"drop trigger TRG_TESTE_LANCAMENTO"});
+    TLancamentoServicoPeriodoMGR::LancaServicos(nullptr, 1, 60, 202403, "", "");
+    l = Lancados(1, 60, 202403);
+    EXPECT_EQ(l.size(), 3u);
+    EXPECT_EQ(Conta("BDCODEMP = 1 and BDCODTER = 60"), 3);
 }
 
 TEST_F(LancamentoServicoPeriodoTest, BindingTheCodeEdit) {

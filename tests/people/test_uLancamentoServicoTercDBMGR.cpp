@@ -13,6 +13,7 @@
 #include "framework/StdCtrls.h"
 #include "framework/SysUtils.h"
 #include "framework/uConexao.h"
+#include "framework/uDataSnapUtil.h"
 #include "framework/uDateTime_QEV.h"
 #include "framework/uEdits_QEV.h"
 #include "framework/uInconsistencias_QEV.h"
@@ -288,6 +289,18 @@ TEST_F(LancamentoServicoTest, KeysOfTwoManagersNeverCollide) {
     // A code typed by hand above the reservations pushes the next one past it.
     Script({"insert into KRH_BASE_TSERVTERC (BDCODEMP, BDCODTER, BDCODSERV) values (2, 10, 500)"});
     EXPECT_EQ(TLancamentoServicoMGR::GetChaveServicoTerc_Integracao(2, 10, 1), 501);
+    // Many companies and workers in one reservation: a block each, a pair asked twice gets two.
+    std::vector<TRHMetodosClient::TPedidoChave> pedidos = {{2, 10, 2, 0}, {3, 10, 1, 0}, {2, 10, 1, 0}};
+    TDataSnapUtil::CriaMetodosClient(GetConexaoQEV())->GetChavesServicoTerc_Integracao(pedidos);
+    EXPECT_EQ(pedidos[0].Primeiro, 502);
+    EXPECT_EQ(pedidos[1].Primeiro, 1);
+    EXPECT_EQ(pedidos[2].Primeiro, 504);
+    EXPECT_EQ(TLancamentoServicoMGR::GetChaveServicoTerc_Integracao(2, 10, 1), 505);
+    // More requests than one reservation carries.
+    std::vector<TRHMetodosClient::TPedidoChave> muitos;
+    for (int t = 1; t <= 2500; ++t) muitos.push_back({4, t, 1 + t % 2, 0});
+    TDataSnapUtil::CriaMetodosClient(GetConexaoQEV())->GetChavesServicoTerc_Integracao(muitos);
+    for (const auto& p : muitos) ASSERT_EQ(p.Primeiro, 1) << p.Terceiro;
 }
 
 TEST_F(LancamentoServicoTest, IncompleteRegistration) {
