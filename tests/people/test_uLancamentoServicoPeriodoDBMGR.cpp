@@ -254,6 +254,24 @@ TEST_F(LancamentoServicoPeriodoTest, ALaunchFailingMidwayKeepsItsEntries) {
     EXPECT_EQ(Conta("BDCODEMP = 1 and BDCODTER = 60"), 3);
 }
 
+// The database's zero-padded number text.
+TEST_F(LancamentoServicoPeriodoTest, StrZero) {
+    const struct {
+        std::string Numero;
+        int Largura;
+        std::string Texto;
+    } casos[] = {{"5", 10, "0000000005"}, {"12345", 3, "12345"}, {"-7", 4, "-007"}, {"0", 0, "0"},
+                 {"2147483647", 10, "2147483647"}};
+    TSQLMGRDoPool q;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Numero);
+        q->CommandText("select str from strzero(" + c.Numero + "," + IntToStr(c.Largura) + ")", 0);
+        EXPECT_EQ(q->FieldByName("STR").AsString(), c.Texto);
+    }
+    q->CommandText("select str from strzero(null,10)", 0);
+    EXPECT_TRUE(q->FieldByName("STR").IsNull());
+}
+
 TEST_F(LancamentoServicoPeriodoTest, BindingTheCodeEdit) {
     TEdit_Codigo_Search_QEV empresa;
     empresa.SetTipoCodigo(tcEmpresas);
