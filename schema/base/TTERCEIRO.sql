@@ -1,8 +1,9 @@
 /* The suite's third parties (autonomous workers among them): BDCGCTER the CPF or CNPJ as
-   formatted text (a CNPJ has a "/"). */
+   formatted text (a CNPJ has a "/"); BDDATACADTER the day the third party was registered. */
 CREATE TABLE TTERCEIRO (
-  BDCODTER   INTEGER NOT NULL,
-  BDCGCTER   VARCHAR(20),
-  BDINATIVO  DM_BOOL,
+  BDCODTER      INTEGER NOT NULL,
+  BDCGCTER      VARCHAR(20),
+  BDINATIVO     DM_BOOL,
+  BDDATACADTER  DATE,
   CONSTRAINT PK_TTERCEIRO PRIMARY KEY (BDCODTER)
 );

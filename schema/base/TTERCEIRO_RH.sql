@@ -1,6 +1,14 @@
-/* HR data of a third party: BDCPFMEITER the CPF of a micro-entrepreneur registered under a CNPJ. */
+/* HR data of a third party: BDCPFMEITER the CPF of a micro-entrepreneur registered under a CNPJ;
+   the mobile phone, birth date and place (country BDCODPAISNAS, city BDCODCIDNASCTER) and whether
+   the person is naturalised. */
 CREATE TABLE TTERCEIRO_RH (
-  BDCODTER     INTEGER NOT NULL,
-  BDCPFMEITER  VARCHAR(14),
+  BDCODTER         INTEGER NOT NULL,
+  BDCPFMEITER      VARCHAR(14),
+  BDDDDCELTER      INTEGER,
+  BDCELTER         VARCHAR(20),
+  BDDATANASCTER    DATE,
+  BDNATURALIZADO   DM_BOOL,
+  BDCODPAISNAS     INTEGER,
+  BDCODCIDNASCTER  INTEGER,
   CONSTRAINT PK_TTERCEIRO_RH PRIMARY KEY (BDCODTER)
 );

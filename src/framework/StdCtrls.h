@@ -29,6 +29,9 @@ private:
     int FItemIndex = -1;
 };
 
+// How a caption sits in its control.
+enum TAlignment { taLeftJustify, taRightJustify, taCenter };
+
 // A panel showing a caption: the description a code edit puts beside the code.
 class TPanel : public TComponent {
 public:
@@ -37,9 +40,13 @@ public:
 
     const std::string& Caption() const { return FCaption; }
     void SetCaption(const std::string& Value) { FCaption = Value; }
+    // How the caption sits in the panel.
+    TAlignment Alignment() const { return FAlignment; }
+    void SetAlignment(TAlignment Value) { FAlignment = Value; }
 
 private:
     std::string FCaption;
+    TAlignment FAlignment = taCenter;
 };
 
 class TCheckListBox : public TComponent {

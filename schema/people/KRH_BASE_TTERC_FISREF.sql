@@ -1,0 +1,18 @@
+/* Sex, race and disabilities of an autonomous worker by competence month: a row holds from
+   BDREFTERC until the next row of the same worker. */
+CREATE TABLE KRH_BASE_TTERC_FISREF (
+  BDCODTER           INTEGER NOT NULL,
+  BDREFTERC          INTEGER NOT NULL,
+  BDSEXOTER          INTEGER,
+  BDRACACORTER       INTEGER,
+  BDDEFFISICOTER     DM_BOOL,
+  BDOBSDEFFISICOTER  VARCHAR(200),
+  BDDEFFISTER        DM_BOOL,
+  BDDEFVISTER        DM_BOOL,
+  BDDEFAUDTER        DM_BOOL,
+  BDDEFMENTER        DM_BOOL,
+  BDDEFINTTER        DM_BOOL,
+  BDDEFREABTER       DM_BOOL,
+  BDCOTADEFTER       DM_BOOL,
+  CONSTRAINT PK_KRH_BASE_TTERC_FISREF PRIMARY KEY (BDCODTER, BDREFTERC)
+);

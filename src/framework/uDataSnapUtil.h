@@ -1,0 +1,45 @@
+#pragma once
+// The application server's methods client, served locally: the keys it hands out are reserved in
+// the database itself (procedure KRH_SP_CHAVE_SERVTERC), so that every process and connection on
+// the same database shares them.
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace ondrel {
+
+class TFBConnection;
+
+class TRHMetodosClient {
+public:
+    explicit TRHMetodosClient(TFBConnection& prConexao) : FConexao(prConexao) {}
+
+    // The first of prTotalRegistro consecutive new entry codes of a company's autonomous worker:
+    // above every code stored and every code handed out before, never the same twice. Two callers
+    // at once meet on the reservation row; the one that loses asks again.
+    int GetChaveServicoTerc_Integracao(int prEmpresa, int prTerceiro, int prTotalRegistro);
+
+    // The same for many companies and workers at once, in one reservation: each request names a
+    // company, a worker and how many codes it wants, and receives the first of its block.
+    struct TPedidoChave {
+        int Empresa = 0;
+        int Terceiro = 0;
+        int Total = 1;
+        int Primeiro = 0;   // answered
+    };
+    void GetChavesServicoTerc_Integracao(std::vector<TPedidoChave>& prPedidos);
+
+private:
+    TFBConnection& FConexao;
+};
+
+class TDataSnapUtil {
+public:
+    // The methods client over a connection (the host passes that of its connection module).
+    static std::unique_ptr<TRHMetodosClient> CriaMetodosClient(TFBConnection& prConexao);
+};
+
+// The connection of the suite's connection module (the data module "dmQEV").
+TFBConnection& GetConexaoQEV();
+
+}  // namespace ondrel
