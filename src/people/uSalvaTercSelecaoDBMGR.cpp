@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "framework/SysUtils.h"
+#include "framework/uPackagesUtil.h"
 #include "people/uNomeSelecaoTercDBMGR.h"
 #include "people/uRH_FamiliaDBMGR.h"
 
@@ -69,9 +70,10 @@ void TSalvaTercSelecaoMGR::SalvaSelecoes(TComponent* prOwner, int prCodSel, TStr
 }
 
 void TSalvaTercSelecaoMGR::AbreSelecao(const std::vector<TObject*>& prLista) {
+    // The screen always finds two parameter slots.
     std::vector<TObject*> wParametros(prLista);
     wParametros.resize(2, nullptr);
-    (void)wParametros;  // TODO opened through the host's screens by class name
+    TPackagesUtil::CarregaFormParamsObj("TfrCadSelecoesTerc", Owner(), wParametros, 0, 0);
 }
 
 }  // namespace ondrel

@@ -34,8 +34,8 @@ public:
     void SalvaSelecoes(TComponent* prOwner, int prCodSel, TStrings* prLista) override;
     // The statements SalvaSelecoes runs; raises for a member that is no whole number.
     static std::vector<std::string> GetScriptSalvaSelecoes(int prCodSel, const TStrings* prLista);
-    // Opens the host's screen "TfrCadSelecoesTerc" with two parameter slots: the first two
-    // objects of prLista, null where it has fewer.
+    // Opens the host's screen "TfrCadSelecoesTerc", owned by the manager's owner, with two
+    // parameter slots: the objects of prLista, cut or completed with nulls to two.
     void AbreSelecao(const std::vector<TObject*>& prLista) override;
 };
 

@@ -1,5 +1,6 @@
 // Saved selections of autonomous workers: the members saved and loaded back, the statements of a
-// save, members that are no worker code refused, and a save that fails leaving the old members.
+// save, members that are no worker code refused, a save that fails leaving the old members, and
+// the host's screen of the selections.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,6 +11,7 @@
 #include "framework/Classes.h"
 #include "framework/SysUtils.h"
 #include "framework/uObjectDAO.h"
+#include "framework/uPackagesUtil.h"
 #include "framework/uPublicas.h"
 #include "people/uNomeSelecaoTercDBMGR.h"
 #include "people/uSalvaTercSelecaoDBMGR.h"
@@ -151,4 +153,47 @@ TEST_F(SalvaTercSelecaoTest, ASaveThatFailsInTheDatabaseKeepsTheOldMembers) {
         EXPECT_EQ(e.Message.rfind("Erro ao gravar a seleção de terceiros/autônomos: ", 0), 0u) << e.Message;
     }
     EXPECT_EQ(MembrosSalvaTerc("9"), (std::vector<int>{1}));
+}
+
+namespace {
+
+// The host's screen of the saved selections, as a test registers it: it keeps what it is given.
+class TfrCadSelecoesTercTeste : public TComponent, public IFormParamsObj {
+public:
+    explicit TfrCadSelecoesTercTeste(TComponent* AOwner) : TComponent(AOwner) { Ultima = this; }
+    std::string ClassName() const override { return "TfrCadSelecoesTerc"; }
+    void SetParamsObj(const std::vector<TObject*>& prParams, int prParam1, int prParam2) override {
+        Params = prParams;
+        Param1 = prParam1;
+        Param2 = prParam2;
+    }
+    std::vector<TObject*> Params;
+    int Param1 = -1, Param2 = -1;
+    static inline TfrCadSelecoesTercTeste* Ultima = nullptr;
+};
+
+}  // namespace
+
+TEST_F(SalvaTercSelecaoTest, TheScreenOfTheSelectionsAlwaysFindsTwoSlots) {
+    RegisterClass<TfrCadSelecoesTercTeste>("TfrCadSelecoesTerc");
+    TComponent owner;
+    auto* m = TSalvaTercSelecaoMGR::CreateMgr(&owner, false);
+    TObject a, b, c;
+    const std::vector<std::pair<std::vector<TObject*>, std::vector<TObject*>>> casos = {
+        {{}, {nullptr, nullptr}},
+        {{&a}, {&a, nullptr}},
+        {{&a, &b}, {&a, &b}},
+        {{&a, &b, &c}, {&a, &b}},
+    };
+    for (const auto& [dados, esperado] : casos) {
+        SCOPED_TRACE(dados.size());
+        TfrCadSelecoesTercTeste::Ultima = nullptr;
+        m->AbreSelecao(dados);
+        ASSERT_NE(TfrCadSelecoesTercTeste::Ultima, nullptr);
+        EXPECT_EQ(TfrCadSelecoesTercTeste::Ultima->Owner(), &owner);
+        EXPECT_EQ(TfrCadSelecoesTercTeste::Ultima->Params, esperado);
+        EXPECT_EQ(TfrCadSelecoesTercTeste::Ultima->Param1, 0);
+        EXPECT_EQ(TfrCadSelecoesTercTeste::Ultima->Param2, 0);
+    }
+    UnRegisterClass("TfrCadSelecoesTerc");
 }
