@@ -1,6 +1,7 @@
 #include "core/uClasses_RH.h"
 
 #include <algorithm>
+#include <iterator>
 #include <memory>
 #include <unordered_map>
 
@@ -363,6 +364,7 @@ constexpr TTituloTabelaClassesRH kTitulosTabelasClassesRH[] = {
     {"KRHF_EMP_GPS_IND", "GPSs emitidas"},
     {"KRH_LISTACOL_IMPOSTO", "Impostos emitidos"},
 };
+static_assert(std::size(kTitulosTabelasClassesRH) == 112, "the HR tables with a title");
 
 }  // namespace
 
