@@ -1,9 +1,13 @@
 #include "core/uClasses_RH.h"
 
 #include <algorithm>
+#include <iterator>
+#include <memory>
+#include <unordered_map>
 
 #include "framework/SysUtils.h"
 #include "framework/uFuncoes_QEV.h"
+#include "framework/uObjectDAO.h"
 #include "framework/uString_QEV.h"
 
 namespace ondrel {
@@ -234,6 +238,231 @@ void TListaVerbasValOpSaudeCalculo::SaveToFile(const std::string& prFileName) co
         wLinhas.Add("");
     }
     wLinhas.SaveToFile(prFileName);
+}
+
+// ================================================================ table titles
+
+namespace {
+
+struct TTituloTabelaClassesRH {
+    const char* Tabela;
+    const char* Titulo;
+};
+
+// Each HR table with its title.
+constexpr TTituloTabelaClassesRH kTitulosTabelasClassesRH[] = {
+    {"KRHF_BASE_TITINERARIOS", "Cadastro de itinerários"},
+    {"TEXPORTACAO_IMPOSTOS", "Exportação de impostos"},
+    {"KRH_BASE_TSERVTERC", "Lançamento de serviços para terceiros/autônomos"},
+    {"KRH_BASE_TSERV_PERIODO", "Lançamento de serviços por período para terceiros/autônomos"},
+    {"KRH_BASE_TPLA_TSERV", "Lançamento de verbas por serviço para terceiros/autônomos"},
+    {"KRHF_BASE_TVNTER", "Lançamento de verbas NÃO para terceiros/autônomos"},
+    {"KRHF_BASE_TVSTER", "Lançamento de verbas SIM para terceiros/autônomos"},
+    {"KRHF_BASE_CALC_TERC", "Cálculo de terceiros/autônomos"},
+    {"KRH_BASE_TTERC_TDEP", "Dependentes dos terceiros/autônomos"},
+    {"KRH_BASE_TTERC_TDEP_IMG", "Dependentes dos terceiros/autônomos"},
+    {"KRH_BASE_TCBO", "Cadastro de CBO"},
+    {"KRH_BASE_CBO_TSIN", "Cadastro de sinônimos para CBO"},
+    {"KRH_BASE_TCLASSE", "Cadastro de classes"},
+    {"KRH_FUNCOES_TFUC", "Cadastro de funções"},
+    {"KRH_BASE_TFUNCOES", "Cadastro de planos de funções"},
+    {"KRH_BASE_TQH_DIAS", "Cadastro de quadro de horários - quadro diário"},
+    {"KRH_BASE_TQH", "Cadastro de quadro de horários - quadro"},
+    {"KRH_BASE_TQH_HORAS", "Cadastro de quadro de horários - horário diário"},
+    {"KRH_BASE_TQH_HORARIO", "Cadastro de quadro de horários - horário"},
+    {"KRH_BASE_TVERBAS", "Cadastro de verbas"},
+    {"KRH_BASE_TVERBAS_REF", "Cadastro de verbas por referência"},
+    {"KRH_BASE_TCALCTIPO", "Cadastro de tipos de cálculos"},
+    {"KRH_BASE_TCALCITENS", "Cadastro de ítens por cálculo"},
+    {"KRH_BASE_TCALCVESP", "Cadastro de verbas espelho"},
+    {"KRH_BASE_TSINDTRAB", "Cadastro de sindicatos dos colaboradores"},
+    {"KRH_BASE_TSINDTREF", "Cadastro de sindicatos dos colaboradores por referência"},
+    {"KRH_BASE_TRESPEMP", "Cadastro de responsáveis por empresa"},
+    {"KRH_EMP_TDEP", "Cadastro de dependentes dos colaboradores/contribuintes"},
+    {"KRH_EMP_TDEP_IMG", "Cadastro de dependentes dos colaboradores/contribuintes"},
+    {"KRH_EMP_TCOLCON", "Cadastro de colaboradores/contribuintes"},
+    {"KRH_EMP_TCOLCON_DOC", "Cadastro de colaboradores/contribuintes"},
+    {"KRH_EMP_TCOLCON_REF", "Cadastro de colaboradores/contribuintes"},
+    {"KRH_EMP_TCOLCON_VINC", "Cadastro de colaboradores/contribuintes"},
+    {"KRHF_EMP_TCOLCON_BANCO", "Cadastro de colaboradores/contribuintes"},
+    {"KRHF_EMP_TCOLCON_CALC", "Cadastro de colaboradores/contribuintes"},
+    {"KRHF_EMP_TCOLCON_FGTSGPS", "Cadastro de colaboradores/contribuintes"},
+    {"KRHF_EMP_TCOLCON_MVINC", "Cadastro de colaboradores/contribuintes"},
+    {"KRH_EMP_TCOLCON_DIA", "Cadastro de colaboradores/contribuintes"},
+    {"KRH_EMP_TCOLCON_IMG", "Cadastro de colaboradores/contribuintes"},
+    {"KRH_EMP_TCOLCON_PARTIDA", "Cadastro de colaboradores/contribuintes"},
+    {"KRH_EMP_TCOL_DOC", "Cadastro de colaboradores"},
+    {"KRH_EMP_TCOL_FIS", "Cadastro de colaboradores"},
+    {"KRH_EMP_TCOL_HIST", "Cadastro de colaboradores"},
+    {"KRH_EMP_TCOL_PARENT", "Cadastro de colaboradores"},
+    {"KRH_EMP_TCOL_VINC", "Cadastro de colaboradores"},
+    {"KRH_EMP_TCOL_ADM", "Cadastro de colaboradores"},
+    {"KRHF_EMP_TCOL_ANO", "Cadastro de colaboradores"},
+    {"KRHF_EMP_TCOL_CALC", "Cadastro de colaboradores"},
+    {"KRHF_EMP_TCOL_HIST", "Cadastro de colaboradores"},
+    {"KRH_EMP_TCOL_VINCDIA", "Cadastro de colaboradores"},
+    {"KRH_EMP_TCON_DOC", "Cadastro de contribuintes"},
+    {"KRHF_EMP_TCON_VINC", "Cadastro de contribuintes"},
+    {"KRH_EMP_TFALTAS", "Lançamento de faltas"},
+    {"KRH_BASE_TMOTAUMSAL", "Motivos de alteração salarial"},
+    {"KRH_BASE_TPISOSSIND", "Pisos salariais por sindicato"},
+    {"KRH_BASE_TMOTFGTS", "Motivos para FGTS"},
+    {"KRH_BASE_TMOTRAIS", "Motivos para RAIS"},
+    {"KRH_BASE_TMOTRAIS_SIT", "Motivos para RAIS situação (afastamento)"},
+    {"KRH_BASE_TMOTCAGED", "Motivos para Caged"},
+    {"KRHF_EMP_TPLANLANC", "Planilha de lançamentos"},
+    {"KRH_BASE_TPREPRESC", "Preparação de rescisão"},
+    {"KRH_BASE_TPREPSIT", "Preparação de situação (afastamento)"},
+    {"KRH_BASE_TSAQUE", "Códigos de saque FGTS"},
+    {"KRH_EMP_TRESCISAO", "Rescisão"},
+    {"KRH_EMP_TRESCISAO_PREVIA", "Prévia de rescisão"},
+    {"KRH_EMP_TSITCOL", "Situação (afastamento)"},
+    {"KRH_EMP_TFERIAS", "Cálculo de férias"},
+    {"KRH_EMP_TFERIASREF", "Cálculo de férias"},
+    {"KRH_BASE_TPREPESTAB", "Preparação de estabilidade"},
+    {"KRH_EMP_TMANDCIPA", "Mandato Cipa"},
+    {"KRH_BASE_TCUSTOM", "Cadastro de tomadores"},
+    {"KRH_BASE_TCUSTOM_GPS", "Cadastro de tomadores"},
+    {"KRH_BASE_TCUSTOM_END", "Cadastro de tomadores"},
+    {"KRH_BASE_TCUSTOM_REF", "Cadastro de tomadores por referência"},
+    {"KRH_EMP_TTRANSCOL", "Transferência de colaboradores"},
+    {"KRH_BASE_TTERC", "Cadastro de terceiros/autônomos"},
+    {"KRH_BASE_TTERC_DOC", "Cadastro de terceiros/autônomos"},
+    {"KRH_BASE_TTERC_VINC", "Cadastro de terceiros/autônomos"},
+    {"KRH_BASE_TTERC_REF", "Cadastro de terceiros/autônomos"},
+    {"KRH_BASE_TTERC_IMG", "Cadastro de terceiros/autônomos"},
+    {"KRHF_BASE_TTERC_BANCO", "Cadastro de terceiros/autônomos"},
+    {"KRHF_BASE_TTERC_FGTSGPS", "Cadastro de terceiros/autônomos"},
+    {"KRHF_BASE_TTERC_MVINC", "Lançamento de múltiplos vínculos para terceiros/autônomos"},
+    {"KRH_EMP_TLANMENSAGENS", "Lançamento de mensagens"},
+    {"KRH_EMP_TFOLHACOMP", "Cálculo de folha complementar"},
+    {"KRHF_EMP_TFOLHACOMP", "Cálculo de folha complementar"},
+    {"KRHF_EMP_TFOLTOMCOMP", "Cálculo de folha complementar"},
+    {"KRH_EMP_TDARFPADRAO", "Darf emitidos"},
+    {"KRH_EMP_TCAT", "Emissão de CAT"},
+    {"KRH_EMP_TCAT_TESTEMUNHA", "Emissão de CAT"},
+    {"KRH_BASE_PLANO_MEDIAS_SIND", "Plano de médias"},
+    {"KRH_BASE_TIPO_MEDIASSIND", "Tipo de médias"},
+    {"KRH_BASE_ITEMS_MEDIASSIND", "Ítens de médias"},
+    {"KRH_EMP_TGRRF", "Exportação para GRRF"},
+    {"KRH_BASE_THOMOLOGANET", "Códigos para dezivovizi"},
+    {"KRH_BASE_TSALHORESP", "Cadastro de salários para horista especial"},
+    {"KRH_EMP_TCOL_SHE", "Salários para horista especial"},
+    {"KRHF_BASE_TVERBASEMP", "Verbas para empresa"},
+    {"KRHF_EMP_TVNCOL", "Lançamento de verbas NÃO para colaborador"},
+    {"KRHF_EMP_TVSCOL", "Lançamento de verbas SIM para colaborador"},
+    {"KRH_BASE_TSIND_AVPREV", "Dias de aviso prévio por sindicato"},
+    {"KRHF_BASE_TFERISIND", "Dias de férias por sindicato"},
+    {"KRHF_EMP_TVNEMP", "Lançamento de verbas NÃO para empresa"},
+    {"KRHF_EMP_TVSEMP", "Lançamento de verbas SIM para empresa"},
+    {"KRHF_EMP_TFOLHANORMAL", "Cálculo de folha normal"},
+    {"KRHF_EMP_TFOLHANORMAL_PREV_RESC", "Cálculo de prévia de rescisão"},
+    {"KRHF_EMP_TADSAL", "Cálculo de adiantamento salarial"},
+    {"KRHF_EMP_TA13SAL", "Cálculo de adiantamento de 13º salário"},
+    {"KRHF_EMP_T13SAL", "Cálculo de 13º salário"},
+    {"KRHF_EMP_TC13SAL", "Cálculo de complemento 13º salário"},
+    {"KRHF_EMP_GPS_IND", "GPSs emitidas"},
+    {"KRH_LISTACOL_IMPOSTO", "Impostos emitidos"},
+};
+static_assert(std::size(kTitulosTabelasClassesRH) == 112, "the HR tables with a title");
+
+}  // namespace
+
+std::string TNomeTabelas_RH::Nome(const std::string& prTableNameDB) {
+    static const std::unordered_map<std::string, const char*> wTitulos = [] {
+        std::unordered_map<std::string, const char*> m;
+        for (const auto& t : kTitulosTabelasClassesRH) m.emplace(AnsiUpperCase(t.Tabela), t.Titulo);
+        return m;
+    }();
+    const auto it = wTitulos.find(AnsiUpperCase(Trim(prTableNameDB)));
+    if (it != wTitulos.end()) return it->second;
+    return TNomeTabelas_QEV::Nome(prTableNameDB);
+}
+
+// ================================================================ resource libraries
+
+std::string PastaDllRH() {
+    const std::string wPasta = TDllImagens_Padrao_QEV::PastaExecutavel();
+    return wPasta.empty() ? std::string() : wPasta + "Dll";
+}
+
+TDllImages_RH::TDllImages_RH() {
+    FDllName = "DllRH.dll";
+    FDllPath = PastaDllRH();
+    LoadDll();
+}
+
+TDllImages_RH* TDllImages_RH::DLLImagens() {
+    static TDllImages_RH* const FDllImagens = new TDllImages_RH();
+    return FDllImagens;
+}
+
+TDllReport_RH::TDllReport_RH() {
+    FDllName = "DllReportRH.dll";
+    FDllPath = PastaDllRH();
+    LoadDll();
+}
+
+TDllReport_RH* TDllReport_RH::DLLReport() {
+    static TDllReport_RH* const FDllReport = new TDllReport_RH();
+    return FDllReport;
+}
+
+// ================================================================ plan copies
+
+void TCriaPlanosRH::CopiaPlano() {
+    if (FCopiaCodPlano == 0) return;
+    std::unique_ptr<TSQLMGR> wSQL(TSQLMGR::CreateMgr(this));
+    // A new plan (FCodPlano 0) is made by the procedure.
+    wSQL->CommandText("execute procedure " + GetStoredProcedure() + "(" + IntToStr(FCodPlano) + ", " +
+                          IntToStr(FCopiaCodPlano) + ")",
+                      1);
+}
+
+// ================================================================ payroll dashboard codes
+
+int TUtilDashboard_Folha::TConverteCodigoSituacao(int prCodigo) {
+    switch (prCodigo) {
+        case 1: return 1;
+        case 2: return 2;
+        case 3: return 16;
+        case 6: return 6;
+        case 11: return 22;
+        case 12: return 5;
+        case 13: return 18;
+        case 16: return 9;
+        case 17: return 12;
+        case 21: return 3;
+        case 30:
+        case 31: return 4;
+        case 32: return 13;
+        case 33: return 14;
+        case 34: return 15;
+        case 36: return 8;
+        case 38: return 7;
+        case 41: return 10;
+        case 51: return 11;
+        case 61:
+        case 62: return 21;
+        case 71: return 12;
+        case 72: return 20;
+        case 75:
+        case 80: return 23;
+        case 78: return 19;
+        case 85: return 17;
+        default: return 0;
+    }
+}
+
+std::string TUtilDashboard_Folha::TGetNameJsonTipoFolhaId(TComponent* prComponent) {
+    if (!TUtilDashboard::TGetIsClassDashBoard(prComponent)) return "";
+    auto* wIndicador = dynamic_cast<TClassDashboard*>(prComponent);
+    TSQLMGRDoPool wSQL;
+    wSQL->CommandText("SELECT BDDESCRICAO FROM KRH_DASHBOARD_TTIPO_ARQ WHERE BDCODTIPO = " +
+                          IntToStr(wIndicador->GetCodigoClasse()),
+                      0);
+    if (wSQL->IsEmpty()) return "";
+    return wSQL->FieldByName("BDDESCRICAO").AsString();
 }
 
 }  // namespace ondrel

@@ -2,7 +2,9 @@
 // Small holders that engines and screens hand to each other (contract values before an import,
 // report parameters, acquisition periods, settlements, sensitive data, unemployment-insurance
 // answers, calculation-item nodes, companies of a guide), and two working lists: the entry and exit
-// pairs of one weekday of a schedule, and the health-plan values that make up each pay item.
+// pairs of one weekday of a schedule, and the health-plan values that make up each pay item. Also
+// the small registries the host's screens and the dashboard indicators use: the titles of the HR
+// tables, the two resource libraries, the copy of a plan and the dashboard's payroll codes.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -13,6 +15,9 @@
 #include "framework/Classes.h"
 #include "framework/Currency.h"
 #include "framework/DateUtils.h"
+#include "framework/uClassDashboard.h"
+#include "framework/uDllImagens_Padrao_QEV.h"
+#include "framework/uNomeTabelas_QEV.h"
 
 namespace ondrel {
 
@@ -344,6 +349,87 @@ public:
 
 private:
     std::vector<std::unique_ptr<TVerbaValOpSaudeCalculo>> FListaVerbasOP;
+};
+
+// ================================================================ table titles
+
+// The Portuguese titles of the HR tables; any other table is answered by the framework's
+// dictionary.
+class TNomeTabelas_RH : public TNomeTabelas_QEV {
+public:
+    std::string ClassName() const override { return "TNomeTabelas_RH"; }
+    // The name is trimmed and upper-cased before it is looked up.
+    std::string Nome(const std::string& prTableNameDB) override;
+};
+
+// ================================================================ resource libraries
+
+// The libraries travel with the host in the folder "Dll" beside its executable; each is loaded
+// once per process, by its one instance, which is never freed. A missing library leaves the
+// instance without a handle.
+class TDllImages_RH : public TDllImagens_Padrao_QEV {
+public:
+    TDllImages_RH();
+    std::string ClassName() const override { return "TDllImages_RH"; }
+    static TDllImages_RH* DLLImagens();
+};
+
+class TDllReport_RH : public TDllImagens_Padrao_QEV {
+public:
+    TDllReport_RH();
+    std::string ClassName() const override { return "TDllReport_RH"; }
+    static TDllReport_RH* DLLReport();
+};
+
+// The folder of the HR libraries: "Dll" in the executable's folder (empty when that folder cannot
+// be told, and then nothing is loaded).
+std::string PastaDllRH();
+
+// ================================================================ plan copies
+
+// Copies a plan (FCopiaCodPlano) into another (FCodPlano; 0: a new one) through the database
+// procedure each descendant names. Nothing is copied without a plan to copy; the procedure's
+// errors pass to the caller.
+class TCriaPlanosRH : public TComponent {
+public:
+    explicit TCriaPlanosRH(TComponent* Owner) : TComponent(Owner) {}
+    std::string ClassName() const override { return "TCriaPlanosRH"; }
+
+    void SetCodPlano(int prCodPlano) { FCodPlano = prCodPlano; }
+    void SetCopiaCodPlano(int prCodPlano) { FCopiaCodPlano = prCodPlano; }
+    void CopiaPlano();
+    virtual std::string GetStoredProcedure() = 0;
+
+protected:
+    int FCodPlano = 0;
+    int FCopiaCodPlano = 0;
+};
+
+// Plans of job functions.
+class TCriaPlanoFuncoes : public TCriaPlanosRH {
+public:
+    using TCriaPlanosRH::TCriaPlanosRH;
+    std::string ClassName() const override { return "TCriaPlanoFuncoes"; }
+    std::string GetStoredProcedure() override { return "KRH_COPIA_FUNCOES_PLANO"; }
+};
+
+// Plans of pay items of the BlueSoft export.
+class TCriaPlanoBluesoft : public TCriaPlanosRH {
+public:
+    using TCriaPlanosRH::TCriaPlanosRH;
+    std::string ClassName() const override { return "TCriaPlanoBluesoft"; }
+    std::string GetStoredProcedure() override { return "KRH_COPIA_VERBASBS_PLANO"; }
+};
+
+// ================================================================ payroll dashboard codes
+
+class TUtilDashboard_Folha : public TUtilDashboard {
+public:
+    // A leave situation code as the dashboard's situation identifier; 0 for a code it has none for.
+    static int TConverteCodigoSituacao(int prCodigo);
+    // The description of the type of value a dashboard indicator sends (KRH_DASHBOARD_TTIPO_ARQ);
+    // empty for a component that is no indicator or a type without a row.
+    static std::string TGetNameJsonTipoFolhaId(TComponent* prComponent);
 };
 
 }  // namespace ondrel

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <memory>
 
+#include "core/uClasses_RH.h"
 #include "core/uConstsRH.h"
 #include "core/uConstsTabelas.h"
 #include "framework/Classes.h"
@@ -961,5 +962,11 @@ void TParCalculo::Assign(const TParCalculo& prParCalc) {
     wCodigoRescisao = prParCalc.wCodigoRescisao;
     wTipoAvisoPrevio = prParCalc.wTipoAvisoPrevio;
 }
+
+// ================================================================ resource libraries
+
+TDllImages_RH* FLoadDll_RH() { return TDllImages_RH::DLLImagens(); }
+
+TDllReport_RH* FDllReport_RH() { return TDllReport_RH::DLLReport(); }
 
 }  // namespace ondrel

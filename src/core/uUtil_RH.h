@@ -17,6 +17,8 @@ class TComboBox;
 class TComponent;
 class TStrings;
 class TDateTime_QEV;
+class TDllImages_RH;
+class TDllReport_RH;
 
 // Street types of the eSocial address: tlNenhum, then one value per street-type word in the
 // order of GetESTipoLogradouro's table. Its values live in a namespace of their own because
@@ -425,5 +427,11 @@ public:
     TDateTime FDataIniRedSal;
     Currency FPercRedSal;
 };
+
+// ================================================================ resource libraries
+
+// The one instance of each HR resource library (uClasses_RH), loaded on the first call.
+TDllImages_RH* FLoadDll_RH();
+TDllReport_RH* FDllReport_RH();
 
 }  // namespace ondrel

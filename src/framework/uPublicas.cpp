@@ -1,5 +1,10 @@
 #include "framework/uPublicas.h"
 
+#include <atomic>
+#include <cstdlib>
+
+#include "framework/SysUtils.h"
+
 namespace ondrel {
 
 int WP_REFERENCIA = 0;
@@ -14,5 +19,20 @@ int GetRefMicro() {
     TDateTime d = WP_DATA_ATUAL.Val ? WP_DATA_ATUAL : Date();
     return YearOf(d) * 100 + MonthOf(d);
 }
+
+namespace {
+// 0: not set by the host yet.
+std::atomic<int> gPublicasSistema{0};
+}  // namespace
+
+TSistemaQEV TPublicas::GetSistema() {
+    if (int s = gPublicasSistema.load()) return TSistemaQEV(s);
+    int codigo = 0;
+    if (const char* e = std::getenv("ONDREL_SISTEMA"); e && TryStrToInt(Trim(e), codigo) && codigo > 0)
+        return TSistemaQEV(codigo);
+    return sisRH;
+}
+
+void TPublicas::SetSistema(TSistemaQEV prSistema) { gPublicasSistema.store(static_cast<int>(prSistema)); }
 
 }  // namespace ondrel

@@ -1,0 +1,1 @@
+#include "web/uClassDashboard_Folha.h"
