@@ -42,9 +42,13 @@ start)
   owner=${4:-$PPID}
   owner_start=$(start_time "$owner") || { echo "fbserver: no process $owner" >&2; exit 1; }
   rm -rf "$dir"; mkdir -p "$dir"
-  for x in UDF intl lib plugins plugins.conf firebird.msg; do
+  for x in UDF lib plugins plugins.conf firebird.msg; do
     [ -e "$fbroot/$x" ] && ln -s "$fbroot/$x" "$dir/$x"
   done
+  # The character-set module is copied, not linked: the server loads it only from a file that
+  # really lies under its root folder, and without it no column of a character set other than
+  # UTF8 (WIN1252 and its WIN_PTBR collation) can be created or read.
+  [ -e "$fbroot/intl" ] && cp -rL "$fbroot/intl" "$dir/intl"
   cp /var/lib/firebird/3.0/system/security3.fdb "$dir/security3.fdb"
   chmod 600 "$dir/security3.fdb"
   # SuperClassic: each attachment keeps its own page cache and memory counters, so the workers of
