@@ -73,7 +73,7 @@ protected:
                 "insert into KRH_TTIPO_DEP_ESOCIAL values (0, 'Filho(a)')",
                 "insert into KRH_TTIPO_DEP_ESOCIAL values (1, 'Cônjuge')",
                 "insert into KRH_TTIPO_DEP_ESOCIAL values (3, 'Agregado')",
-                "insert into TUF (BDCODUF, BDSIGLAUF) values (41, 'PR')", "insert into TCIDADE values (10, 'Curitiba', 41)",
+                "insert into TUF (BDCODUF, BDSIGLAUF) values (41, 'PR')", "insert into TCIDADE (BDCODCID, BDNOMCID, BDCODUF) values (10, 'Curitiba', 41)",
                 "insert into TIPOS_LANCAMENTOS_PADRAO values (2, 'Tipo dois')",
                 "insert into KRH_EMP_TCOLCON (BDCODEMP, BDCODCOL, BDCONTRCOL, BDIDKALVO) values (1, 5, 0, 4321)",
                 "insert into KRH_EMP_TCOLCON (BDCODEMP, BDCODCOL, BDCONTRCOL) values (1, 6, 0)",

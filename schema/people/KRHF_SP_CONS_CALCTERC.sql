@@ -1,0 +1,60 @@
+SET TERM ^ ;
+/* The data of the RPA receipts: one row per calculated service payment of an autonomous worker
+   (KRHF_BASE_CALC_TERC) whose service date falls between PDATAINI and PDATAFIM, of the companies
+   listed in PEMPRESAS and the workers listed in PTERCEIRO (codes separated by commas; null or blank
+   for all) and of the service PCODSERV (null for all), with the company, the worker's name, CPF
+   and PIS, class, occupation and eSocial category in force at the session's competence month
+   (W_ANOMES), the INSS base and the INSS withheld. The lists are read as codes, never as SQL.
+   PTIPOCENTROCUSTO and PVERBASDEM are the report's grouping by cost-centre type and whether it
+   shows informative pay items; the service payments carry neither, so every row is returned as it
+   is. Ordered by company, worker, service date and service. */
+CREATE OR ALTER PROCEDURE KRHF_SP_CONS_CALCTERC (PEMPRESAS VARCHAR(8000), PTERCEIRO VARCHAR(8000),
+                                                 PCODSERV INTEGER, PDATAINI DATE, PDATAFIM DATE,
+                                                 PTIPOCENTROCUSTO INTEGER, PVERBASDEM INTEGER)
+RETURNS (
+  BDCODEMP            INTEGER,
+  BDNOMEMP            VARCHAR(100),
+  BDCNPJEMP           VARCHAR(20),
+  BDCODTER            INTEGER,
+  BDNOMTER            VARCHAR(100),
+  BDCPFTER            VARCHAR(20),
+  BDPISTER            VARCHAR(14),
+  BDCODSERV           INTEGER,
+  BDDATASERV          DATE,
+  BDREFINSSSERV       INTEGER,
+  BDBASEINSS          DOUBLE PRECISION,
+  BDVALORINSS         DOUBLE PRECISION,
+  BDCODCLA            INTEGER,
+  BDCODCBO            INTEGER,
+  BDCATEGORIAESOCIAL  INTEGER)
+AS
+DECLARE VARIABLE EMPRESAS VARCHAR(8002);
+DECLARE VARIABLE TERCEIROS VARCHAR(8002);
+BEGIN
+  EMPRESAS = NULLIF(REPLACE(REPLACE(TRIM(COALESCE(PEMPRESAS, '')), ' ', ''), ';', ','), '');
+  TERCEIROS = NULLIF(REPLACE(REPLACE(TRIM(COALESCE(PTERCEIRO, '')), ' ', ''), ';', ','), '');
+  IF (EMPRESAS IS NOT NULL) THEN EMPRESAS = ',' || EMPRESAS || ',';
+  IF (TERCEIROS IS NOT NULL) THEN TERCEIROS = ',' || TERCEIROS || ',';
+  FOR SELECT C.BDCODEMP, E.BDNOMEMP, E.BDCNPJEMP, C.BDCODTER, T.BDNOMTER, T.BDCPFTER, DOCREF.BDPISTER,
+             C.BDCODSERV, C.BDDATASERV, C.BDREFINSSSERV, C.BDBASEINSS, C.BDVALORINSS, V.BDCODCLA,
+             V.BDCODCBO, FG.BDCATEGORIAESOCIAL
+      FROM KRHF_BASE_CALC_TERC C
+      JOIN TEMPRESAS E ON (E.BDCODEMP = C.BDCODEMP)
+      LEFT OUTER JOIN KRH_BASE_TTERC T ON (T.BDCODTER = C.BDCODTER)
+      LEFT OUTER JOIN KRH_BASE_TTERC_DOCREF DOCREF ON (DOCREF.BDCODTER = C.BDCODTER AND DOCREF.BDREFTERC =
+        (SELECT MAX(X.BDREFTERC) FROM KRH_BASE_TTERC_DOCREF X WHERE X.BDCODTER = C.BDCODTER
+           AND X.BDREFTERC <= COALESCE(CAST(NULLIF(TRIM(RDB$GET_CONTEXT('USER_SESSION', 'W_ANOMES')), '') AS INTEGER), 999999)))
+      LEFT OUTER JOIN VW_KRH_BASE_TTERC_VINC V ON (V.BDCODCOL = C.BDCODTER)
+      LEFT OUTER JOIN VW_KRHF_BASE_TTERC_FGTSGPS FG ON (FG.BDCODCOL = C.BDCODTER)
+      WHERE (C.BDDATASERV BETWEEN :PDATAINI AND :PDATAFIM)
+        AND (:PCODSERV IS NULL OR C.BDCODSERV = :PCODSERV)
+        AND (:EMPRESAS IS NULL OR POSITION(',' || C.BDCODEMP || ',' IN :EMPRESAS) > 0)
+        AND (:TERCEIROS IS NULL OR POSITION(',' || C.BDCODTER || ',' IN :TERCEIROS) > 0)
+      ORDER BY C.BDCODEMP, C.BDCODTER, C.BDDATASERV, C.BDCODSERV
+      INTO :BDCODEMP, :BDNOMEMP, :BDCNPJEMP, :BDCODTER, :BDNOMTER, :BDCPFTER, :BDPISTER, :BDCODSERV,
+           :BDDATASERV, :BDREFINSSSERV, :BDBASEINSS, :BDVALORINSS, :BDCODCLA, :BDCODCBO,
+           :BDCATEGORIAESOCIAL
+  DO SUSPEND;
+END^
+
+SET TERM ; ^

@@ -1,0 +1,19 @@
+/* Fixed documents of an autonomous worker (one row per worker) with the scanned images of the RG
+   and the CPF, and the worker's eSocial cadastral qualification status (BDSTATUSQC, described in
+   KRH_BASE_TSTATUSQC_ESOCIAL). */
+CREATE TABLE KRH_BASE_TTERC_DOC (
+  BDCODTER           INTEGER NOT NULL,
+  BDRGTER            VARCHAR(20),
+  BDORGEMIRGTER      VARCHAR(20),
+  BDDATAEMIRGTER     DATE,
+  BDPISTER           VARCHAR(14),
+  BDFOTORGTER        BLOB SUB_TYPE BINARY,
+  BDCPFTER           VARCHAR(14),
+  BDFOTOCPFTER       BLOB SUB_TYPE BINARY,
+  BDRESERVISTATER    VARCHAR(20),
+  BDNROCONSPROTER    VARCHAR(20),
+  BDSIGLACONSPROTER  VARCHAR(20),
+  BDSTATUSQC         INTEGER,
+  BDCODCCMPROTER     VARCHAR(20),
+  CONSTRAINT PK_KRH_BASE_TTERC_DOC PRIMARY KEY (BDCODTER)
+);

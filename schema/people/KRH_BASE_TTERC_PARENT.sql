@@ -1,0 +1,11 @@
+/* Parents and spouse of an autonomous worker (one row per worker); the spouse's city of birth is a
+   TCIDADE code. */
+CREATE TABLE KRH_BASE_TTERC_PARENT (
+  BDCODTER           INTEGER NOT NULL,
+  BDNOMEPAITER       VARCHAR(100),
+  BDNOMEMAETER       VARCHAR(100),
+  BDNOMECONJTER      VARCHAR(100),
+  BDDATANASCCONJTER  DATE,
+  BDCODCIDNASCCONJ   INTEGER,
+  CONSTRAINT PK_KRH_BASE_TTERC_PARENT PRIMARY KEY (BDCODTER)
+);

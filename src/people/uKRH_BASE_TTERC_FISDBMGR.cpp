@@ -1,0 +1,1 @@
+#include "people/uKRH_BASE_TTERC_FISDBMGR.h"

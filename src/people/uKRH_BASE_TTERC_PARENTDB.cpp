@@ -1,0 +1,1 @@
+#include "people/uKRH_BASE_TTERC_PARENTDB.h"

@@ -1,0 +1,1 @@
+#include "people/uTerc_RefDB.h"
