@@ -78,8 +78,10 @@ TEST(TestServer, EndsWithTheProcessThatStartedIt) {
     ::kill(dono, SIGKILL);
     int st = 0;
     ::waitpid(dono, &st, 0);
-    EXPECT_TRUE(Espera([&] { return ProcessoTerminou(servidor); }, 15)) << "the server outlived its owner";
-    EXPECT_TRUE(Espera([&] { return !fs::exists(dir); }, 15)) << "the server's folder stayed";
+    // Generous bounds: the watcher polls twice a second and gives the server five seconds to stop
+    // on TERM, and a machine under full load stretches both.
+    EXPECT_TRUE(Espera([&] { return ProcessoTerminou(servidor); }, 45)) << "the server outlived its owner";
+    EXPECT_TRUE(Espera([&] { return !fs::exists(dir); }, 45)) << "the server's folder stayed";
     if (!ProcessoTerminou(servidor)) ::kill(servidor, SIGKILL);
 }
 
