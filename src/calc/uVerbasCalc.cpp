@@ -1205,7 +1205,11 @@ void TVerbasCalc::Clear() {
         TVerbaCalc* p = v.release();
         if (!p) continue;
         if (p->FV.FDaLista || (typeid(*p) == typeid(TVerbaCalc) && p->FVerbasDAO == FVerbasDAO)) {
-            p->Libera();
+            // Most items made nothing on first use and were given nothing: no call for them.
+            if (p->wDataIni || p->wDataFim || p->wDataLanc || p->wListaVerbaBase || p->FTextos || p->Tag ||
+                p->ComponentCount() || !p->Name.empty())
+                p->Libera();
+            p->FLista = nullptr;
             FLivres.push_back(p);
         } else {
             delete p;
