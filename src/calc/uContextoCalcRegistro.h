@@ -42,6 +42,11 @@ struct TRegistroContextoCalc {
         SelectPrepEstab;
     TCriaGerenteCalc CriaReducao;
     std::function<void(TDAOFactory*, const std::string&, const std::string&, TDateTime, TDateTime)> SelectReducao;
+    // Loads, on the absence manager, the schedule hours of the absences' days for the same
+    // company and employee conditions; the last argument, when not null, holds the weekday
+    // schedule rows of the whole link history of those employees (SelectQHDiasHN), from which
+    // the links are taken.
+    std::function<void(TDAOFactory*, const std::string&, const std::string&, TDAOFactory*)> CarregaHorasQuadroFaltas;
     // Hours of the employee's time table on the date's weekday, or prHorasDiarias without any
     // (on the absence manager made by CriaFaltas): date, company, employee, daily hours.
     std::function<Currency(TDAOFactory*, TDateTime, int, int, Currency)> QtdHorasFaltasDia;
@@ -74,6 +79,11 @@ struct TRegistroContextoCalc {
     TCriaGerenteCalc CriaQHDias;
     std::function<void(TDAOFactory*, const std::string&, const std::string&, int, int)> SelectQHDias;
     std::function<void(TDAOFactory*, const std::string&, const std::string&, int, int)> SelectQHDiasHN;
+    // Fills the first manager with the rows Select_Calculo would give (the links in force in the
+    // competence, prDiaSemana -1) from the second, loaded by SelectQHDiasHN with the same
+    // conditions: the one statement over the link history serves both. False, with nothing
+    // done, when the rows cannot be told apart that way (then SelectQHDias must run).
+    std::function<bool(TDAOFactory*, TDAOFactory*, const std::string&, const std::string&, int)> QHDiasDoHistorico;
 
     // ---- unions and benefits
     TCriaGerenteCalc CriaSindicato;

@@ -441,9 +441,19 @@ void TRHCOLAB_CONTR::Select_Calc(TComponent* prOwner, int prRef, const std::stri
         FDAOQHDias = Cria(reg.CriaQHDias, this);
         FDAOQHDiasHN = Cria(reg.CriaQHDias, this);
         if (!FApenasRateio) {
-            if (FDAOQHDias && reg.SelectQHDias) reg.SelectQHDias(FDAOQHDias, prCodEmp, prCodCol, FReferencia, -1);
+            // The weekday schedules of the whole link history, then those of the links in force
+            // taken from them (the database is asked once), and the links the absences' hours
+            // need.
             if (FDAOQHDiasHN && reg.SelectQHDiasHN)
                 reg.SelectQHDiasHN(FDAOQHDiasHN, prCodEmp, prCodCol, FReferencia, -1);
+            TDAOFactory* wHistorico = FDAOQHDiasHN && reg.SelectQHDiasHN ? FDAOQHDiasHN : nullptr;
+            if (FDAOQHDias &&
+                !(wHistorico && reg.QHDiasDoHistorico &&
+                  reg.QHDiasDoHistorico(FDAOQHDias, wHistorico, prCodEmp, prCodCol, FReferencia)) &&
+                reg.SelectQHDias)
+                reg.SelectQHDias(FDAOQHDias, prCodEmp, prCodCol, FReferencia, -1);
+            if (FDAOFal && reg.CarregaHorasQuadroFaltas)
+                reg.CarregaHorasQuadroFaltas(FDAOFal, prCodEmp, prCodCol, wHistorico);
         }
         if (!FHomologaNet && FBuscaVerbas) FDAOVerbas->SelectAllVerbas(prRef);
         FDAOConvSaude = Cria(reg.ConvSaude.Cria, this);

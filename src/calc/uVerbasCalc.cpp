@@ -4,6 +4,7 @@
 #include <array>
 #include <cstring>
 #include <new>
+#include <type_traits>
 #include <typeinfo>
 
 #include "core/uUtil_RH.h"
@@ -75,12 +76,32 @@ const char* const kCamposCatalogo[ccQuantos] = {
 // The integer columns whose values the index also keeps for each code: those a list reads for
 // each of its items (sorting, signed totals, hour-type items, the tax bases).
 constexpr int kCamposGuardados[] = {ccTIPOCODVER, ccTIPOREFVER, ccORDEMVER, ccINSSVER, ccIRVER};
-enum TGuardado { gTIPOCODVER, gTIPOREFVER, gORDEMVER, gINSSVER, gIRVER };
+enum TGuardado {
+    gTIPOCODVER = TEstadoIndiceVerbas::gTIPOCODVER,
+    gTIPOREFVER = TEstadoIndiceVerbas::gTIPOREFVER,
+    gORDEMVER = TEstadoIndiceVerbas::gORDEMVER,
+    gINSSVER = TEstadoIndiceVerbas::gINSSVER,
+    gIRVER = TEstadoIndiceVerbas::gIRVER
+};
 constexpr int kQtdGuardados = int(std::size(kCamposGuardados));
+static_assert(kQtdGuardados == TEstadoIndiceVerbas::kGuardados);
+// After the kept values, each entry's place among all entries by catalogue order, then code.
+constexpr int kPosicaoGuardada = kQtdGuardados;
 constexpr int Guardado(int prCampo) {
     for (int g = 0; g < kQtdGuardados; ++g)
         if (kCamposGuardados[g] == prCampo) return g;
     return -1;
+}
+
+// Copies an item's plain values in pieces the compiler keeps in registers (a call to the C
+// library's copy costs more than the copy at this size).
+inline __attribute__((always_inline)) void CopiaValoresVerba(TVerbaCalcValores* prDestino,
+                                                             const TVerbaCalcValores* prOrigem) {
+    static_assert(std::is_trivially_copyable_v<TVerbaCalcValores> && sizeof(TVerbaCalcValores) % 8 == 0);
+    auto* d = reinterpret_cast<unsigned char*>(prDestino);
+    const auto* o = reinterpret_cast<const unsigned char*>(prOrigem);
+#pragma GCC unroll 32
+    for (size_t i = 0; i < sizeof(TVerbaCalcValores); i += 8) __builtin_memcpy(d + i, o + i, 8);
 }
 
 }  // namespace
@@ -101,7 +122,11 @@ struct TLinhaCatalogoVerba {
 class TIndiceCatalogoVerbas : public TComponent {
 public:
     explicit TIndiceCatalogoVerbas(TVerbasMGR* prCatalogo)
-        : TComponent(prCatalogo), FDataSet(prCatalogo->GetInstanceFactory()) {}
+        : TComponent(prCatalogo), FDataSet(prCatalogo->GetInstanceFactory()) {
+        E.DataSet = FDataSet;
+    }
+    // What the items read inline to know whether the kept values hold.
+    const TEstadoIndiceVerbas* Estado() const { return &E; }
     std::string ClassName() const override { return "TIndiceCatalogoVerbas"; }
 
     // The catalogue's index, made on first use.
@@ -115,11 +140,11 @@ public:
 
     // Drops what the catalogue's changes made stale; called before each use.
     void Atualiza() {
-        if (!FIniciado || FVersaoEstrutura != FDataSet->VersaoEstrutura() || FVersaoDados != FDataSet->VersaoDados())
+        if (!FIniciado || E.VersaoEstrutura != FDataSet->VersaoEstrutura() || E.VersaoDados != FDataSet->VersaoDados())
             Renova();
     }
     // Changes whenever the entries are dropped, so an entry an item keeps can be checked.
-    uint64_t Geracao() const { return FGeracao; }
+    uint64_t Geracao() const { return E.Geracao; }
 
     // The field number of a column; -1 when the catalogue lacks it.
     int Coluna(int prCampo) {
@@ -130,8 +155,8 @@ public:
     // Whether the entries answer as they stand: the catalogue unchanged since they were made,
     // browsing in code order.
     __attribute__((always_inline)) bool Pronto() const {
-        return FIniciado && FVersaoEstrutura == FDataSet->VersaoEstrutura() &&
-               FVersaoDados == FDataSet->VersaoDados() && Responde();
+        return FIniciado && E.VersaoEstrutura == FDataSet->VersaoEstrutura() &&
+               E.VersaoDados == FDataSet->VersaoDados() && Responde();
     }
 
     // The integral value of a column on a physical row where the catalogue stands (0 when the
@@ -151,15 +176,18 @@ public:
     }
     // Whether the index keeps a column (and no code repeats, so that the catalogue cannot stand on
     // another row of an item's code), and the kept value for an entry.
-    bool Guardavel(int prGuardado) const { return FGuardaveis[prGuardado]; }
+    bool Guardavel(int prGuardado) const { return E.Guardaveis[prGuardado]; }
     // Whether the kept values hold for the catalogue as it stands: its rows and fields those they
     // were read from, no row being edited. The order does not matter: no code repeats.
     __attribute__((always_inline)) bool GuardadoVale(int prGuardado) const {
-        return FGuardaveis[prGuardado] && FVersaoDados == FDataSet->VersaoDados() &&
-               FVersaoEstrutura == FDataSet->VersaoEstrutura() && FDataSet->State() == dsBrowse;
+        return E.Vale(prGuardado);
     }
     int Valor(const TLinhaCatalogoVerba& prEntrada, int prGuardado) const {
         return FValores[size_t(prEntrada.Valores)][size_t(prGuardado)];
+    }
+    // Where the kept values of an entry lie (valid until the entries are dropped: Geracao).
+    const int* Valores(const TLinhaCatalogoVerba* prEntrada) const {
+        return prEntrada ? FValores[size_t(prEntrada->Valores)].data() : nullptr;
     }
     // Whether a column reads from the cell alone, the catalogue standing anywhere.
     bool LeDaCelula(int prCampo) { return Coluna(prCampo) < 0 || FColunaInteira[prCampo]; }
@@ -207,20 +235,20 @@ public:
     }
 
     void Renova() {
-        if (!FIniciado || FVersaoEstrutura != FDataSet->VersaoEstrutura()) {
+        if (!FIniciado || E.VersaoEstrutura != FDataSet->VersaoEstrutura()) {
             FIniciado = true;
-            FVersaoEstrutura = FDataSet->VersaoEstrutura();
+            E.VersaoEstrutura = FDataSet->VersaoEstrutura();
             std::fill(std::begin(FColunas), std::end(FColunas), kPendente);
             const int c = Coluna(ccCODVER);
             const TFieldType t = c < 0 ? ftUnknown : FDataSet->Fields(c).DataType();
             FCodigoInteiro = t == ftSmallint || t == ftInteger || t == ftLargeint;
-            FVersaoDados = FDataSet->VersaoDados() - 1;   // the rows are indexed again
+            E.VersaoDados = FDataSet->VersaoDados() - 1;   // the rows are indexed again
         }
-        if (FVersaoDados != FDataSet->VersaoDados()) {
-            FVersaoDados = FDataSet->VersaoDados();
+        if (E.VersaoDados != FDataSet->VersaoDados()) {
+            E.VersaoDados = FDataSet->VersaoDados();
             FLinhas.clear();
             FLinhasProntas = false;
-            ++FGeracao;
+            ++E.Geracao;
         }
     }
 
@@ -306,7 +334,7 @@ private:
         // they are too spread for it (then codes far from the rest are left to the keyed search).
         FLinhas.clear();
         FValores.clear();
-        for (int g = 0; g < kQtdGuardados; ++g) FGuardaveis[g] = LeDaCelula(kCamposGuardados[g]);
+        for (int g = 0; g < kQtdGuardados; ++g) E.Guardaveis[g] = LeDaCelula(kCamposGuardados[g]);
         FMenor = 0;
         FCompleto = true;
         FRepetidos = false;
@@ -329,24 +357,36 @@ private:
                     FRepetidos = true;
             }
         }
-        if (FRepetidos) std::fill(std::begin(FGuardaveis), std::end(FGuardaveis), false);
+        if (FRepetidos) std::fill(std::begin(E.Guardaveis), std::end(E.Guardaveis), false);
+        // The place of each entry by order, then code (the entries stand in code order).
+        if (E.Guardaveis[gORDEMVER]) {
+            std::vector<int> e(FValores.size());
+            for (size_t k = 0; k < e.size(); ++k) e[k] = int(k);
+            std::stable_sort(e.begin(), e.end(),
+                             [&](int a, int b) { return FValores[size_t(a)][gORDEMVER] < FValores[size_t(b)][gORDEMVER]; });
+            for (size_t k = 0; k < e.size(); ++k) FValores[size_t(e[k])][kPosicaoGuardada] = int(k);
+        }
         FLinhasProntas = true;
     }
 
+public:
+    // How many entries have a place (see kPosicaoGuardada).
+    size_t QtdEntradas() const { return FValores.size(); }
+
+private:
+
     // Keeps the values of the kept columns of a row; answers where.
     int GuardaValores(int prLinha) {
-        std::array<int, kQtdGuardados> v{};
+        std::array<int, kQtdGuardados + 1> v{};
         for (int g = 0; g < kQtdGuardados; ++g)
-            if (FGuardaveis[g]) v[g] = int(InteiroDaLinha(kCamposGuardados[g], prLinha));
+            if (E.Guardaveis[g]) v[g] = int(InteiroDaLinha(kCamposGuardados[g], prLinha));
         FValores.push_back(v);
         return int(FValores.size()) - 1;
     }
 
     TClientDataSet* FDataSet;
     bool FIniciado = false;
-    uint64_t FVersaoEstrutura = 0;
-    uint64_t FVersaoDados = 0;
-    uint64_t FGeracao = 1;
+    TEstadoIndiceVerbas E;   // versions of the catalogue the entries were made for, and their generation
     int FColunas[ccQuantos];
     bool FColunaInteira[ccQuantos] = {};   // the column holds integers (read from the cell)
     bool FCodigoInteiro = false;
@@ -355,9 +395,7 @@ private:
     bool FRepetidos = false;
     int64_t FMenor = 0;                          // the smallest code, at the table's start
     std::vector<TLinhaCatalogoVerba> FLinhas;    // by code - FMenor; Linha -1: no row
-    std::vector<std::array<int, kQtdGuardados>> FValores;   // the kept values of each entry
-    // The column is kept: it reads from the cell, and no code repeats.
-    bool FGuardaveis[kQtdGuardados] = {};
+    std::vector<std::array<int, kQtdGuardados + 1>> FValores;   // the kept values of each entry
 };
 
 // ============================================================== TVerbaCalc
@@ -372,76 +410,101 @@ void TVerbaCalc::EscreveTexto(std::string TTextos::*prTexto, const std::string& 
 }
 
 void TVerbaCalc::SetVerba(int v) {
-    if (v == wVerba) return;
-    wVerba = v;
-    FIndiceConhece = false;   // the entry was the old code's
-    FGeracaoIndice = 0;
+    if (v == FV.wVerba) return;
+    FV.wVerba = v;
+    FV.FIndiceConhece = false;   // the entry was the old code's
+    FV.FGeracaoIndice = 0;
     if (FLista) FLista->FCodigosValidos = false;
 }
 
 void TVerbaCalc::Assign(const TPersistent* Source) {
     const auto* o = dynamic_cast<const TVerbaCalc*>(Source);
     if (!o || o == this) return;
-    wNaturezaRubrica = o->wNaturezaRubrica;
-    SetVerba(o->wVerba);
+    FV.wNaturezaRubrica = o->FV.wNaturezaRubrica;
+    SetVerba(o->FV.wVerba);
     if (o->wDataIni) DataIni()->SetData(o->wDataIni->GetData().Val);
     if (o->wDataFim) DataFim()->SetData(o->wDataFim->GetData().Val);
-    wProp = o->wProp;
-    wPropAno = o->wPropAno;
-    wRef = o->wRef;
-    wRefInt = o->wRefInt;
-    wRefAux = o->wRefAux;
-    wRefAuxInt = o->wRefAuxInt;
-    wValor = o->wValor;
-    wValorInt = o->wValorInt;
-    wIgFormRefAux = o->wIgFormRefAux;
-    wIgFormRef = o->wIgFormRef;
-    wIgFormVal = o->wIgFormVal;
+    FV.wProp = o->FV.wProp;
+    FV.wPropAno = o->FV.wPropAno;
+    FV.wRef = o->FV.wRef;
+    FV.wRefInt = o->FV.wRefInt;
+    FV.wRefAux = o->FV.wRefAux;
+    FV.wRefAuxInt = o->FV.wRefAuxInt;
+    FV.wValor = o->FV.wValor;
+    FV.wValorInt = o->FV.wValorInt;
+    FV.wIgFormRefAux = o->FV.wIgFormRefAux;
+    FV.wIgFormRef = o->FV.wIgFormRef;
+    FV.wIgFormVal = o->FV.wIgFormVal;
     SetFormRefAux(o->FormRefAux());
     SetFormRef(o->FormRef());
     SetwFormVal(o->FormVal());
     SetFormInt(o->FormInt());
-    wOrVerba = o->wOrVerba;
+    FV.wOrVerba = o->FV.wOrVerba;
     SetDescCompOrigemVerba(o->DescCompOrigemVerba());
-    FOrdemVerba = o->OrdemVerba();
+    FV.FOrdemVerba = o->OrdemVerba();
     SetDescFormRefAux(o->DescFormRefAux());
     SetDescFormRef(o->DescFormRef());
     SetDescFormVal(o->DescFormVal());
-    wRefAuxiliarCalculada = o->wRefAuxiliarCalculada;
-    wReferenciaCalculada = o->wReferenciaCalculada;
-    wValorCalculado = o->wValorCalculado;
-    wEstaCalculandoRefAux = o->wEstaCalculandoRefAux;
-    wEstaCalculandoRef = o->wEstaCalculandoRef;
-    wEstaCalculandoValor = o->wEstaCalculandoValor;
-    wDataIniInt = o->wDataIniInt;
-    wDataFimInt = o->wDataFimInt;
+    FV.wRefAuxiliarCalculada = o->FV.wRefAuxiliarCalculada;
+    FV.wReferenciaCalculada = o->FV.wReferenciaCalculada;
+    FV.wValorCalculado = o->FV.wValorCalculado;
+    FV.wEstaCalculandoRefAux = o->FV.wEstaCalculandoRefAux;
+    FV.wEstaCalculandoRef = o->FV.wEstaCalculandoRef;
+    FV.wEstaCalculandoValor = o->FV.wEstaCalculandoValor;
+    FV.wDataIniInt = o->FV.wDataIniInt;
+    FV.wDataFimInt = o->FV.wDataFimInt;
     if (o->wDataLanc) DataLancamento()->SetData(o->wDataLanc->GetData().Val);
-    wApagarVerba = o->wApagarVerba;
-    wIncideNot = o->wIncideNot;
-    wPercAdicNot = o->wPercAdicNot;
-    wIncideIns = o->wIncideIns;
-    wPercAdicIns = o->wPercAdicIns;
-    wIncidePer = o->wIncidePer;
-    wPercAdicPer = o->wPercAdicPer;
-    wSalHoraHERelMedias = o->wSalHoraHERelMedias;
-    FDedFormRefAux = o->FDedFormRefAux;
-    FDedFormRef = o->FDedFormRef;
-    FDedFormVal = o->FDedFormVal;
-    FVerbaEspecialPorPensao = o->FVerbaEspecialPorPensao;
+    FV.wApagarVerba = o->FV.wApagarVerba;
+    FV.wIncideNot = o->FV.wIncideNot;
+    FV.wPercAdicNot = o->FV.wPercAdicNot;
+    FV.wIncideIns = o->FV.wIncideIns;
+    FV.wPercAdicIns = o->FV.wPercAdicIns;
+    FV.wIncidePer = o->FV.wIncidePer;
+    FV.wPercAdicPer = o->FV.wPercAdicPer;
+    FV.wSalHoraHERelMedias = o->FV.wSalHoraHERelMedias;
+    FV.FDedFormRefAux = o->FV.FDedFormRefAux;
+    FV.FDedFormRef = o->FV.FDedFormRef;
+    FV.FDedFormVal = o->FV.FDedFormVal;
+    FV.FVerbaEspecialPorPensao = o->FV.FVerbaEspecialPorPensao;
     ListaVerbasBase()->Clear();
     if (o->wListaVerbaBase)
         for (const auto& s : *o->wListaVerbaBase) wListaVerbaBase->Add(s);
-    FReferenciaCalculo = o->FReferenciaCalculo;
-    FDetalheCompetencia = o->FDetalheCompetencia;
-    FAlteracaoInterna = o->FAlteracaoInterna;
-    FAltHoraDecimal = o->FAltHoraDecimal;
+    FV.FReferenciaCalculo = o->FV.FReferenciaCalculo;
+    FV.FDetalheCompetencia = o->FV.FDetalheCompetencia;
+    FV.FAlteracaoInterna = o->FV.FAlteracaoInterna;
+    FV.FAltHoraDecimal = o->FV.FAltHoraDecimal;
 }
 
 // ---------------------------------------------------------------- catalogue
 
 TIndiceCatalogoVerbas* TVerbaCalc::Indice() const {
-    if (!FIndice) FIndice = TIndiceCatalogoVerbas::De(FVerbasDAO);
+    if (!FIndice) LigaIndice(TIndiceCatalogoVerbas::De(FVerbasDAO));
     return FIndice;
+}
+
+void TVerbaCalc::LigaIndice(TIndiceCatalogoVerbas* prIndice) const {
+    FIndice = prIndice;
+    FEstadoIndice = prIndice ? prIndice->Estado() : nullptr;
+}
+
+void TVerbaCalc::TomaEntrada(TIndiceCatalogoVerbas* prIndice) const {
+    FV.FIndiceConhece = prIndice->Entrada(FV.wVerba, FV.FLinhaIndice);
+    FV.FGuardados = prIndice->Valores(FV.FLinhaIndice);
+    FV.FGeracaoIndice = prIndice->Geracao();
+    FV.FVerbaIndice = FV.wVerba;
+}
+
+void TVerbaCalc::Libera() {
+    // What the item made on first use, and what was given to it, goes as it would with the item.
+    wDataIni.reset();
+    wDataFim.reset();
+    wDataLanc.reset();
+    wListaVerbaBase.reset();
+    FTextos.reset();
+    if (ComponentCount()) DestroyComponents();
+    if (!Name.empty()) Name.clear();
+    Tag = 0;
+    FLista = nullptr;
 }
 
 bool TVerbaCalc::FindVerba() const {
@@ -453,26 +516,22 @@ bool TVerbaCalc::FindVerba() const {
     const TField& f = idx->DataSet()->Fields(col);
     if (idx->Responde()) {
         // already on the item's row: nothing to search
-        if (idx->NaLinhaDe(wVerba)) return true;
-        if (FGeracaoIndice != idx->Geracao() || FVerbaIndice != wVerba) {
-            FIndiceConhece = idx->Entrada(wVerba, FLinhaIndice);
-            FGeracaoIndice = idx->Geracao();
-            FVerbaIndice = wVerba;
+        if (idx->NaLinhaDe(FV.wVerba)) return true;
+        if (FV.FGeracaoIndice != idx->Geracao() || FV.FVerbaIndice != FV.wVerba) TomaEntrada(idx);
+        if (FV.FIndiceConhece) {
+            if (!FV.FLinhaIndice) return false;
+            if (idx->Posiciona(*FV.FLinhaIndice)) return true;
         }
-        if (FIndiceConhece) {
-            if (!FLinhaIndice) return false;
-            if (idx->Posiciona(*FLinhaIndice)) return true;
-        }
-    } else if (!f.IsNull() && f.AsInteger() == wVerba) {
+    } else if (!f.IsNull() && f.AsInteger() == FV.wVerba) {
         return true;
     }
     // the row where the item was last found, while it still holds the item
-    if (FRecNoCatalogo > 0 && FRecNoCatalogo <= FVerbasDAO->RecordCount()) {
-        FVerbasDAO->SetRecNo(FRecNoCatalogo);
-        if (!f.IsNull() && f.AsInteger() == wVerba) return true;
+    if (FV.FRecNoCatalogo > 0 && FV.FRecNoCatalogo <= FVerbasDAO->RecordCount()) {
+        FVerbasDAO->SetRecNo(FV.FRecNoCatalogo);
+        if (!f.IsNull() && f.AsInteger() == FV.wVerba) return true;
     }
-    if (!FVerbasDAO->SearchKey("BDCODVER", {Variant(wVerba)})) return false;
-    FRecNoCatalogo = FVerbasDAO->RecNo();
+    if (!FVerbasDAO->SearchKey("BDCODVER", {Variant(FV.wVerba)})) return false;
+    FV.FRecNoCatalogo = FVerbasDAO->RecNo();
     return true;
 }
 
@@ -483,8 +542,8 @@ int TVerbaCalc::SearchVerba() const {
         const int meio = (baixo + alto) / 2;
         FVerbasDAO->SetRecNo(meio);
         const int cod = FVerbasDAO->FN("BDCODVER").AsInteger();
-        if (cod == wVerba) return meio;
-        if (cod < wVerba)
+        if (cod == FV.wVerba) return meio;
+        if (cod < FV.wVerba)
             baixo = meio + 1;
         else
             alto = meio - 1;
@@ -496,13 +555,13 @@ int TVerbaCalc::Linha() const {
     // The entry the item keeps, while the catalogue is as it was when the entry was taken: no
     // search, and the catalogue moves only when it stands on another code.
     TIndiceCatalogoVerbas* idx = FIndice;
-    if (__builtin_expect(idx && FIndiceConhece && FGeracaoIndice == idx->Geracao() && idx->Pronto(), 1)) {
-        if (!FLinhaIndice) return kSemLinha;
+    if (__builtin_expect(idx && FV.FIndiceConhece && FV.FGeracaoIndice == idx->Geracao() && idx->Pronto(), 1)) {
+        if (!FV.FLinhaIndice) return kSemLinha;
         // Already on a row of the code: nothing moves (with no code repeated, that is the entry's).
         const int r = idx->DataSet()->CurrentRow();
-        if (r == FLinhaIndice->Linha) return r;
-        if (r >= 0 && idx->CodigosRepetidos() && idx->CodigoNaLinha(r, wVerba)) return r;
-        if (idx->Posiciona(*FLinhaIndice)) return FLinhaIndice->Linha;
+        if (r == FV.FLinhaIndice->Linha) return r;
+        if (r >= 0 && idx->CodigosRepetidos() && idx->CodigoNaLinha(r, FV.wVerba)) return r;
+        if (idx->Posiciona(*FV.FLinhaIndice)) return FV.FLinhaIndice->Linha;
     }
     return FindVerba() ? kLinhaAtual : kSemLinha;
 }
@@ -518,27 +577,17 @@ bool TVerbaCalc::CatBool(int prCampo) const {
     bool v = false;
     return r == kLinhaAtual && FIndice->Logico(prCampo, v) && v;
 }
-inline __attribute__((always_inline)) int TVerbaCalc::CatGuardado(int prGuardado, int prCampo) const {
-    // The entry the item keeps (dropped when the code changes), while the catalogue's rows are
-    // those it was taken from: the value its row holds, read without moving the catalogue.
-    const TIndiceCatalogoVerbas* idx = FIndice;
-    if (__builtin_expect(idx && FIndiceConhece && FGeracaoIndice == idx->Geracao() && idx->GuardadoVale(prGuardado), 1))
-        return FLinhaIndice ? idx->Valor(*FLinhaIndice, prGuardado) : 0;
-    return CatGuardadoLento(prGuardado, prCampo);
-}
-
-int TVerbaCalc::CatGuardadoLento(int prGuardado, int prCampo) const {
+int TVerbaCalc::CatGuardadoLento(int prGuardado) const {
+    const int prCampo = kCamposGuardados[prGuardado];
     // No entry for the code yet, or one of an earlier state: taken now, without moving the
     // catalogue, when the index answers for it as it stands.
     if (FVerbasDAO && FVerbasDAO->Active()) {
         TIndiceCatalogoVerbas* i = Indice();
         i->Atualiza();
         if (i->Pronto()) {
-            FIndiceConhece = i->Entrada(wVerba, FLinhaIndice);
-            FGeracaoIndice = i->Geracao();
-            FVerbaIndice = wVerba;
-            if (FIndiceConhece && i->GuardadoVale(prGuardado))
-                return FLinhaIndice ? i->Valor(*FLinhaIndice, prGuardado) : 0;
+            TomaEntrada(i);
+            if (FV.FIndiceConhece && i->GuardadoVale(prGuardado))
+                return FV.FGuardados ? FV.FGuardados[prGuardado] : 0;
         }
     }
     return CatInt(prCampo);
@@ -560,11 +609,7 @@ std::string TVerbaCalc::ApeVer() const { return CatStr(ccAPEVER); }
 std::string TVerbaCalc::DescVer() const { return CatStr(ccDESCVER); }
 std::string TVerbaCalc::DescRedVer() const { return CatStr(ccDESCREDVER); }
 int TVerbaCalc::RefVer() const { return CatInt(ccREFVER); }
-TVerbaProvDesc TVerbaCalc::TipoCodVer() const { return static_cast<TVerbaProvDesc>(CatGuardado(gTIPOCODVER, ccTIPOCODVER)); }
-TVerbaIncidencia TVerbaCalc::INSSVer() const { return static_cast<TVerbaIncidencia>(CatGuardado(gINSSVER, ccINSSVER)); }
 TVerbaIncidencia TVerbaCalc::FGTSVer() const { return static_cast<TVerbaIncidencia>(CatInt(ccFGTSVER)); }
-TVerbaIncidencia TVerbaCalc::IRVer() const { return static_cast<TVerbaIncidencia>(CatGuardado(gIRVER, ccIRVER)); }
-TVerbaTipoRef TVerbaCalc::TipoRefVer() const { return static_cast<TVerbaTipoRef>(CatGuardado(gTIPOREFVER, ccTIPOREFVER)); }
 TVerbaBaseSF TVerbaCalc::BaseSFVer() const { return static_cast<TVerbaBaseSF>(CatInt(ccBASESFVER)); }
 bool TVerbaCalc::PISVer() const { return CatBool(ccPISVER); }
 bool TVerbaCalc::BaseHEVer() const { return CatBool(ccBASEHEVER); }
@@ -587,10 +632,6 @@ double TVerbaCalc::HEVER() const {
 }
 bool TVerbaCalc::Inativa() const { return CatBool(ccINATIVAVER); }
 TSituacaoVerbas TVerbaCalc::SituacaoVerba() const { return static_cast<TSituacaoVerbas>(CatInt(ccSITVER)); }
-int TVerbaCalc::OrdemVerba() const {
-    FOrdemVerba = CatGuardado(gORDEMVER, ccORDEMVER);
-    return FOrdemVerba;
-}
 bool TVerbaCalc::RendimentoIsentoIR() const { return CatBool(ccRENDISENTOIRVER); }
 bool TVerbaCalc::PagaEstouro() const { return CatBool(ccPAGAESTOUROVER); }
 bool TVerbaCalc::GarantiaMinima() const { return CatBool(ccGARANTIAMINVER); }
@@ -630,13 +671,13 @@ std::string TVerbaCalc::FormIntVer() {
 }
 
 bool TVerbaCalc::DedFormRefAux() const {
-    return FDedFormRefAux == 0 || FDedFormRefAux == 1 ? FDedFormRefAux == 1 : CatBool(ccDEDFORMREFAUXVER);
+    return FV.FDedFormRefAux == 0 || FV.FDedFormRefAux == 1 ? FV.FDedFormRefAux == 1 : CatBool(ccDEDFORMREFAUXVER);
 }
 bool TVerbaCalc::DedFormRef() const {
-    return FDedFormRef == 0 || FDedFormRef == 1 ? FDedFormRef == 1 : CatBool(ccDEDFORMREFVER);
+    return FV.FDedFormRef == 0 || FV.FDedFormRef == 1 ? FV.FDedFormRef == 1 : CatBool(ccDEDFORMREFVER);
 }
 bool TVerbaCalc::DedFormVal() const {
-    return FDedFormVal == 0 || FDedFormVal == 1 ? FDedFormVal == 1 : CatBool(ccDEDFORMVALVER);
+    return FV.FDedFormVal == 0 || FV.FDedFormVal == 1 ? FV.FDedFormVal == 1 : CatBool(ccDEDFORMVALVER);
 }
 
 // ---------------------------------------------------------------- classification
@@ -750,7 +791,7 @@ bool TVerbaCalc::GetVerbaDependeDaPensaoCalculada() {
 }
 
 bool TVerbaCalc::VerbaEspecialPorFormula() {
-    if (wIgFormVal) return false;
+    if (FV.wIgFormVal) return false;
     const bool classe9 = ClaVerNivel(1) == "9";
     auto especial = [&](const std::string& prFormula, bool prValor) {
         const std::string f = LowerCase(prFormula);
@@ -768,8 +809,8 @@ bool TVerbaCalc::VerbaEspecialPorFormula() {
 }
 
 bool TVerbaCalc::VerbaEspecial() {
-    if (wIgFormVal) return false;
-    if (!FVerbaEspecialPorPensao && VerbaEspecialPorFormula()) return true;
+    if (FV.wIgFormVal) return false;
+    if (!FV.FVerbaEspecialPorPensao && VerbaEspecialPorFormula()) return true;
     if (ClaVerNivel(3) == "0.030.0") return true;
     const std::string n4 = ClaVerNivel(4);
     for (const char* c : {"3.001.8.0", "3.001.8.1", "5.001.8.0", "5.001.8.1", "6.001.8.0", "6.001.8.1", "2.001.1.0",
@@ -779,51 +820,42 @@ bool TVerbaCalc::VerbaEspecial() {
 }
 
 bool TVerbaCalc::GetVerbaEspecialPensao() {
-    FVerbaEspecialPorPensao = true;
+    FV.FVerbaEspecialPorPensao = true;
     const bool r = VerbaEspecial();
-    FVerbaEspecialPorPensao = false;
+    FV.FVerbaEspecialPorPensao = false;
     return r;
 }
 
 bool TVerbaCalc::VerbaEspecialTopo() {
-    if (wIgFormVal) return false;
+    if (FV.wIgFormVal) return false;
     return FormulaContem("totdes", false) || FormulaContem("totpro", false);
 }
 
 bool TVerbaCalc::ContabilizaVerba() const {
-    if (wValor == Currency(0)) return false;
+    if (FV.wValor == Currency(0)) return false;
     const TVerbaProvDesc t = TipoCodVer();
     return t == vpdProvento || t == vpdDesconto || (t == vpdOutrosProventos && ClaVerNivel(3) == "9.050.1");
 }
 
-Currency TVerbaCalc::SomaValor() const {
-    switch (TipoCodVer()) {
-        case vpdProvento: return wValor;
-        case vpdDesconto: return -wValor;
-        default: return Currency(0);
-    }
-}
 
-Currency TVerbaCalc::SomaValorInt() const { return TipoCodVer() == vpdDesconto ? -wValorInt : wValorInt; }
-
-std::string TVerbaCalc::GetRefStr() const { return FloatToStr(double(wRef)); }
-std::string TVerbaCalc::GetRefAuxStr() const { return FloatToStr(double(wRefAux)); }
-std::string TVerbaCalc::GetValStr() const { return FloatToStr(double(wValor)); }
+std::string TVerbaCalc::GetRefStr() const { return FloatToStr(double(FV.wRef)); }
+std::string TVerbaCalc::GetRefAuxStr() const { return FloatToStr(double(FV.wRefAux)); }
+std::string TVerbaCalc::GetValStr() const { return FloatToStr(double(FV.wValor)); }
 
 void TVerbaCalc::ZeraSoReferencias() {
-    if (wIgFormRef) return;
-    wRef = wRefInt = Currency(0);
-    FDedFormRef = -1;
+    if (FV.wIgFormRef) return;
+    FV.wRef = FV.wRefInt = Currency(0);
+    FV.FDedFormRef = -1;
 }
 void TVerbaCalc::ZeraSoReferenciasAuxiliares() {
-    if (wIgFormRefAux) return;
-    wRefAux = wRefAuxInt = Currency(0);
-    FDedFormRefAux = -1;
+    if (FV.wIgFormRefAux) return;
+    FV.wRefAux = FV.wRefAuxInt = Currency(0);
+    FV.FDedFormRefAux = -1;
 }
 void TVerbaCalc::ZeraSoValores() {
-    if (wIgFormVal) return;
-    wValor = wValorInt = Currency(0);
-    FDedFormVal = -1;
+    if (FV.wIgFormVal) return;
+    FV.wValor = FV.wValorInt = Currency(0);
+    FV.FDedFormVal = -1;
 }
 void TVerbaCalc::ZeraValores() {
     ZeraSoReferencias();
@@ -871,29 +903,29 @@ void TVerbaCalc::Sum(TVerbaCalc* prVerbaCalc, bool prConvHorasEmp, bool prIgnora
     if (prIgnoraIF || prVerbaCalc->DedFormRef()) {
         const TVerbaTipoRef tipo = TipoRefVer();
         if (prConvHorasEmp && tipo == vtfHora)
-            wRef = HorasRelogio(HorasDecimais(wRef) + HorasDecimais(prVerbaCalc->wRef));
+            FV.wRef = HorasRelogio(HorasDecimais(FV.wRef) + HorasDecimais(prVerbaCalc->FV.wRef));
         else if (tipo == vtfPercentual && prRRA)
-            wRef = std::max(wRef, prVerbaCalc->wRef);
+            FV.wRef = std::max(FV.wRef, prVerbaCalc->FV.wRef);
         else
-            wRef = Centavos(wRef) + Centavos(prVerbaCalc->wRef);
+            FV.wRef = Centavos(FV.wRef) + Centavos(prVerbaCalc->FV.wRef);
     }
     if ((prIgnoraIF || prVerbaCalc->DedFormRefAux()) && !ClaVer("0.110.0.0") && !ClaVer("0.130.0.0") &&
         !ClaVer("0.150.0.0") && !ClaVer("0.170.0.0"))
-        wRefAux = Centavos(wRefAux) + Centavos(prVerbaCalc->wRefAux);
-    if (prIgnoraIF || prVerbaCalc->DedFormVal()) wValor = Centavos(wValor) + Centavos(prVerbaCalc->wValor);
+        FV.wRefAux = Centavos(FV.wRefAux) + Centavos(prVerbaCalc->FV.wRefAux);
+    if (prIgnoraIF || prVerbaCalc->DedFormVal()) FV.wValor = Centavos(FV.wValor) + Centavos(prVerbaCalc->FV.wValor);
 }
 
 void TVerbaCalc::Sub(TVerbaCalc* prVerbaCalc, bool prConvHorasEmp) {
     if (!prVerbaCalc) return;
     if (prVerbaCalc->TipoRefVer() != vtfPercentual) {
         if (prConvHorasEmp && TipoRefVer() == vtfHora)
-            wRef = HorasRelogio(HorasDecimais(wRef) - HorasDecimais(prVerbaCalc->wRef));
+            FV.wRef = HorasRelogio(HorasDecimais(FV.wRef) - HorasDecimais(prVerbaCalc->FV.wRef));
         else
-            wRef = Centavos(wRef) - Centavos(prVerbaCalc->wRef);
+            FV.wRef = Centavos(FV.wRef) - Centavos(prVerbaCalc->FV.wRef);
     }
-    if (prVerbaCalc->DedFormRefAux()) wRefAux = Centavos(wRefAux) - Centavos(prVerbaCalc->wRefAux);
-    wValor = Centavos(wValor) - Centavos(prVerbaCalc->wValor);
-    wValorInt = Centavos(wValorInt) - Centavos(prVerbaCalc->wValorInt);
+    if (prVerbaCalc->DedFormRefAux()) FV.wRefAux = Centavos(FV.wRefAux) - Centavos(prVerbaCalc->FV.wRefAux);
+    FV.wValor = Centavos(FV.wValor) - Centavos(prVerbaCalc->FV.wValor);
+    FV.wValorInt = Centavos(FV.wValorInt) - Centavos(prVerbaCalc->FV.wValorInt);
 }
 
 namespace {
@@ -908,43 +940,43 @@ void TVerbaCalc::ProporcRef(Currency prTotal, Currency prProporc, bool prConvHor
     const TVerbaTipoRef tipo = TipoRefVer();
     if (tipo == vtfPercentual) return;
     if (prTotal == Currency(0)) {
-        wRef = Currency(0);
+        FV.wRef = Currency(0);
         return;
     }
     if (prConvHorasEmp && tipo == vtfHora)
-        wRef = Currency(ValorToHoras(double(Arredonda(HorasToValor(double(wRef), true) *
+        FV.wRef = Currency(ValorToHoras(double(Arredonda(HorasToValor(double(FV.wRef), true) *
                                                           HorasToValor(double(prProporc), true) /
                                                           HorasToValor(double(prTotal), true),
                                                       2))));
     else
-        wRef = Arredonda(double(wRef) * double(prProporc) / double(prTotal), 2);
+        FV.wRef = Arredonda(double(FV.wRef) * double(prProporc) / double(prTotal), 2);
 }
 
 void TVerbaCalc::ProporcRefAux(Currency prTotal, Currency prProporc, bool prConvHorasEmp) {
     if (prTotal <= Currency(0)) {
-        wRefAux = Currency(0);
+        FV.wRefAux = Currency(0);
         return;
     }
-    wRefAux = Arredonda(double(wRefAux) * Fator(prTotal, prProporc, prConvHorasEmp && TipoRefVer() == vtfHora), 2);
+    FV.wRefAux = Arredonda(double(FV.wRefAux) * Fator(prTotal, prProporc, prConvHorasEmp && TipoRefVer() == vtfHora), 2);
 }
 
 void TVerbaCalc::ProporcVal(Currency prTotal, Currency prProporc, bool prConvHorasEmp) {
-    if (wValor == Currency(0)) return;
+    if (FV.wValor == Currency(0)) return;
     if (prTotal <= Currency(0)) {
-        wValor = Currency(0);
+        FV.wValor = Currency(0);
         return;
     }
-    wValor = Arredonda(double(wValor) * Fator(prTotal, prProporc, prConvHorasEmp && TipoRefVer() == vtfHora), 2);
+    FV.wValor = Arredonda(double(FV.wValor) * Fator(prTotal, prProporc, prConvHorasEmp && TipoRefVer() == vtfHora), 2);
 }
 
 void TVerbaCalc::ProporcValInt(Currency prTotal, Currency prProporc, bool prConvHorasEmp) {
-    if (wValorInt == Currency(0)) return;
+    if (FV.wValorInt == Currency(0)) return;
     if (prTotal <= Currency(0)) {
-        wValorInt = Currency(0);
+        FV.wValorInt = Currency(0);
         return;
     }
-    wValorInt =
-        Arredonda(double(wValorInt) * Fator(prTotal, prProporc, prConvHorasEmp && TipoRefVer() == vtfHora), 2);
+    FV.wValorInt =
+        Arredonda(double(FV.wValorInt) * Fator(prTotal, prProporc, prConvHorasEmp && TipoRefVer() == vtfHora), 2);
 }
 
 void TVerbaCalc::Proporc(Currency prTotal, Currency prProporc, bool prConvHorasEmp) {
@@ -978,7 +1010,7 @@ TVerbasCalc::TVerbasCalc(TComponent* prOwner, TVerbasMGR* prVerbasDAO) : TCompon
 
 TVerbasCalc::~TVerbasCalc() {
     FListaVerbas.clear();
-    for (void* m : FLivres) ::operator delete(m);
+    for (TVerbaCalc* v : FLivres) delete v;
 }
 
 void TVerbasCalc::Assign(const TPersistent* Source) {
@@ -997,19 +1029,23 @@ void TVerbasCalc::SetItem(int Index, TVerbaCalc* prItem) {
     }
 }
 
-void TVerbasCalc::EntraCodigo(int prVerba, int prPosicao) const {
-    // Half full at most; the first position of a code stays.
-    if (size_t(FCodigosUsados + 1) * 2 > FCodigos.size()) {
-        FCodigos.assign(std::max<size_t>(64, FCodigos.size() * 2), TCodigoPosicao{0, -1});
-        FCodigosUsados = 0;
-        for (int i = 0; i < prPosicao; ++i)
-            if (const TVerbaCalc* v = FListaVerbas[size_t(i)].get()) EntraCodigo(v->wVerba, i);
-    }
+void TVerbasCalc::CresceCodigos(int prPosicao) const {
+    FCodigos.assign(std::max<size_t>(128, FCodigos.size() * 2), TCodigoPosicao{0, -1, 0});
+    FCarimbo = 1;
+    FCodigosUsados = 0;
+    for (int i = 0; i < prPosicao; ++i)
+        if (const TVerbaCalc* v = FListaVerbas[size_t(i)].get()) EntraCodigo(v->FV.wVerba, i);
+}
+
+inline __attribute__((always_inline)) void TVerbasCalc::EntraCodigo(int prVerba, int prPosicao) const {
+    // A quarter full at most, so that a search seldom probes twice; the first position of a code
+    // stays.
+    if (__builtin_expect(size_t(FCodigosUsados + 1) * 4 > FCodigos.size(), 0)) CresceCodigos(prPosicao);
     const size_t m = FCodigos.size() - 1;
     for (size_t i = (uint32_t(prVerba) * 0x9E3779B1u) & m;; i = (i + 1) & m) {
         TCodigoPosicao& e = FCodigos[i];
-        if (e.Posicao < 0) {
-            e = TCodigoPosicao{prVerba, prPosicao};
+        if (e.Carimbo != FCarimbo) {
+            e = TCodigoPosicao{prVerba, prPosicao, FCarimbo};
             ++FCodigosUsados;
             return;
         }
@@ -1017,18 +1053,25 @@ void TVerbasCalc::EntraCodigo(int prVerba, int prPosicao) const {
     }
 }
 
-void TVerbasCalc::IndexaCodigos() const {
-    std::fill(FCodigos.begin(), FCodigos.end(), TCodigoPosicao{0, -1});
+void TVerbasCalc::EsvaziaCodigos() const {
+    if (++FCarimbo == 0) {   // every stamp used: the slots are cleared once
+        std::fill(FCodigos.begin(), FCodigos.end(), TCodigoPosicao{0, -1, 0});
+        FCarimbo = 1;
+    }
     FCodigosUsados = 0;
+}
+
+void TVerbasCalc::IndexaCodigos() const {
+    EsvaziaCodigos();
     FCodigosValidos = true;
     for (int i = 0; i < Count(); ++i)
-        if (const TVerbaCalc* v = FListaVerbas[size_t(i)].get()) EntraCodigo(v->wVerba, i);
+        if (const TVerbaCalc* v = FListaVerbas[size_t(i)].get()) EntraCodigo(v->FV.wVerba, i);
 }
 
 inline __attribute__((always_inline)) void TVerbasCalc::Acrescenta(TVerbaCalc* prItem) {
     FListaVerbas.emplace_back(prItem);
     prItem->FLista = this;
-    if (FCodigosValidos) EntraCodigo(prItem->wVerba, Count() - 1);
+    if (FCodigosValidos) EntraCodigo(prItem->FV.wVerba, Count() - 1);
 }
 
 int TVerbasCalc::Add(TVerbaCalc* AObject) {
@@ -1041,16 +1084,25 @@ int TVerbasCalc::Add(TVerbaCalc* AObject) {
     return Count() - 1;
 }
 
+inline __attribute__((always_inline)) TIndiceCatalogoVerbas* TVerbasCalc::Indice() {
+    if (!FIndice) FIndice = TIndiceCatalogoVerbas::De(FVerbasDAO);
+    return FIndice;
+}
+
 inline __attribute__((always_inline)) TVerbaCalc* TVerbasCalc::NovoItem() {
-    TVerbaCalc* v;
     if (FLivres.empty()) {
-        v = new TVerbaCalc(this, FVerbasDAO);
-    } else {
-        void* m = FLivres.back();
-        FLivres.pop_back();
-        v = new (m) TVerbaCalc(this, FVerbasDAO);
+        auto* v = new TVerbaCalc(this, FVerbasDAO);
+        if (FVerbasDAO) v->LigaIndice(Indice());
+        v->FV.FDaLista = true;
+        return v;
     }
-    if (FVerbasDAO) v->FIndice = Indice();
+    // An item the list cleared: its values start again, the rest was freed when it was cleared.
+    TVerbaCalc* v = FLivres.back();
+    FLivres.pop_back();
+    static const TVerbaCalcValores kInicio;
+    CopiaValoresVerba(&v->FV, &kInicio);
+    v->FV.FDaLista = true;
+    if (!v->FIndice && FVerbasDAO) v->LigaIndice(Indice());
     return v;
 }
 
@@ -1060,12 +1112,7 @@ TVerbaCalc* TVerbasCalc::AddObj() {
     return v;
 }
 
-TIndiceCatalogoVerbas* TVerbasCalc::Indice() {
-    if (!FIndice) FIndice = TIndiceCatalogoVerbas::De(FVerbasDAO);
-    return FIndice;
-}
-
-bool TVerbasCalc::LocalizaNoCatalogo(int prVerba, TLinhaCatalogoVerba*& prEntrada) {
+inline __attribute__((always_inline)) bool TVerbasCalc::LocalizaNoCatalogo(int prVerba, TLinhaCatalogoVerba*& prEntrada) {
     TIndiceCatalogoVerbas* idx = Indice();
     idx->Atualiza();
     prEntrada = nullptr;
@@ -1087,25 +1134,27 @@ TVerbaCalc* TVerbasCalc::AddVerba(int prVerba, Currency prRef, Currency prVal, C
         TLinhaCatalogoVerba* e;
         if (!FVerbasDAO || !FVerbasDAO->Active() || !LocalizaNoCatalogo(prVerba, e)) return nullptr;
         v = NovoItem();
-        v->wVerba = prVerba;
+        TVerbaCalcValores& n = v->FV;
+        n.wVerba = prVerba;
         if (e) {   // the item's entry, as its first read would take it
-            v->FLinhaIndice = e;
-            v->FGeracaoIndice = FIndice->Geracao();
-            v->FVerbaIndice = prVerba;
-            v->FIndiceConhece = true;
+            n.FLinhaIndice = e;
+            n.FGuardados = FIndice->Valores(e);
+            n.FGeracaoIndice = FIndice->Geracao();
+            n.FVerbaIndice = prVerba;
+            n.FIndiceConhece = true;
         }
-        v->SetRef(prRef);
-        v->SetValor(prVal);
-        v->SetOrVerba(prOrVerba);
+        n.wRef = prRef;
+        n.wValor = prVal;
+        n.wOrVerba = prOrVerba;
         Acrescenta(v);
     } else {
         if (!v->IgFormRef()) v->SetRef(prRef);
         if (!v->IgFormVal()) v->SetValor(prVal);
     }
     v->SetDescCompOrigemVerba(prDescCompOrigemVerba);
-    v->SetRefInt(prRefInt != Currency(0) ? prRefInt : prRef);
-    v->SetValorInt(prValInt != Currency(0) ? prValInt : prVal);
-    v->SetRefAux(prRefAux);
+    v->FV.wRefInt = prRefInt != Currency(0) ? prRefInt : prRef;
+    v->FV.wValorInt = prValInt != Currency(0) ? prValInt : prVal;
+    v->FV.wRefAux = prRefAux;
     return v;
 }
 
@@ -1150,26 +1199,26 @@ void TVerbasCalc::Delete(int prItem) {
 }
 
 void TVerbasCalc::Clear() {
-    // The items are freed; the storage of plain items is kept for the next ones, as a list is
-    // cleared and filled again for every employee of a run.
+    // The items are freed; plain items are kept, freed of what they held, for the next ones, as a
+    // list is cleared and filled again for every employee of a run.
     for (auto& v : FListaVerbas) {
         TVerbaCalc* p = v.release();
         if (!p) continue;
-        if (typeid(*p) == typeid(TVerbaCalc)) {
-            p->TVerbaCalc::~TVerbaCalc();   // the type is known: no dispatch
+        if (p->FV.FDaLista || (typeid(*p) == typeid(TVerbaCalc) && p->FVerbasDAO == FVerbasDAO)) {
+            // Most items made nothing on first use and were given nothing: no call for them.
+            if (p->wDataIni || p->wDataFim || p->wDataLanc || p->wListaVerbaBase || p->FTextos || p->Tag ||
+                p->ComponentCount() || !p->Name.empty())
+                p->Libera();
+            p->FLista = nullptr;
             FLivres.push_back(p);
         } else {
             delete p;
         }
     }
     FListaVerbas.clear();
-    if (FCodigosUsados) std::fill(FCodigos.begin(), FCodigos.end(), TCodigoPosicao{0, -1});
-    FCodigosUsados = 0;
+    if (FCodigosUsados) EsvaziaCodigos();
     FCodigosValidos = true;
 }
-
-
-
 
 TVerbaCalc* TVerbasCalc::GetVerbaPorClassificacao(const std::string& prClaVerba) const {
     for (const auto& v : FListaVerbas)
@@ -1207,7 +1256,60 @@ TVerbaProvDesc TVerbasCalc::TipoCodigoVerba(int prVerba) const {
     return v ? v->TipoCodVer() : vpdDesconto;
 }
 
+bool TVerbasCalc::OrdenaPorPosicao() {
+    // Each item's place in the catalogue's order marks a bit; the marks read in turn give the
+    // sorted list. Not for an item without a place as the catalogue stands, nor for a code that
+    // stands twice in the list.
+    const TIndiceCatalogoVerbas* idx = FIndice;
+    if (!idx || !idx->GuardadoVale(gORDEMVER)) return false;
+    const uint64_t geracao = idx->Geracao();
+    const size_t m = idx->QtdEntradas();
+    const size_t palavras = (m + 63) / 64;
+    if (FMarcas.size() < palavras) FMarcas.assign(palavras, 0);
+    if (FPorPosicao.size() < m) FPorPosicao.resize(m);
+    bool serve = true;
+    for (const auto& p : FListaVerbas) {
+        TVerbaCalc* v = p.get();
+        if (!v || v->FIndice != idx || !v->FV.FIndiceConhece || v->FV.FGeracaoIndice != geracao || !v->FV.FGuardados) {
+            serve = false;
+            break;
+        }
+        const int* g = v->FV.FGuardados;
+        v->FV.FOrdemVerba = g[gORDEMVER];
+        const size_t r = size_t(g[kPosicaoGuardada]);
+        const uint64_t bit = uint64_t(1) << (r & 63);
+        if (FMarcas[r >> 6] & bit) {
+            serve = false;
+            break;
+        }
+        FMarcas[r >> 6] |= bit;
+        FPorPosicao[r] = v;
+    }
+    if (!serve) {
+        std::fill(FMarcas.begin(), FMarcas.begin() + ptrdiff_t(palavras), 0);
+        return false;
+    }
+    size_t i = 0;
+    for (size_t w = 0; w < palavras; ++w) {
+        uint64_t b = FMarcas[w];
+        FMarcas[w] = 0;
+        while (b) {
+            FListaVerbas[i++].release();
+            FListaVerbas[i - 1].reset(FPorPosicao[w * 64 + size_t(__builtin_ctzll(b))]);
+            b &= b - 1;
+        }
+    }
+    FCodigosValidos = false;
+    return true;
+}
+
 void TVerbasCalc::OrdenaVerbas() {
+    if (FListaVerbas.size() < 2) {
+        for (const auto& p : FListaVerbas)
+            if (p) p->OrdemVerba();
+        return;
+    }
+    if (OrdenaPorPosicao()) return;
     // The order of CompareVerbasCalc, with each item's catalogue order read once instead of on
     // every comparison (the catalogue cannot change while the list is sorted).
     struct TChave {
@@ -1216,15 +1318,12 @@ void TVerbasCalc::OrdenaVerbas() {
         TVerbaCalc* Item;
     };
     const size_t n = FListaVerbas.size();
-    TChave local[64];
-    std::vector<TChave> grande;
-    if (n > std::size(local)) grande.resize(n);
-    TChave* chaves = n > std::size(local) ? grande.data() : local;
+    std::vector<TChave> chaves(n);
     for (size_t i = 0; i < n; ++i) {
         TVerbaCalc* v = FListaVerbas[i].get();
         chaves[i] = TChave{v->OrdemVerba(), v->Verba(), v};
     }
-    std::sort(chaves, chaves + n, [](const TChave& a, const TChave& b) {
+    std::sort(chaves.begin(), chaves.end(), [](const TChave& a, const TChave& b) {
         return a.Ordem != b.Ordem ? a.Ordem < b.Ordem : a.Verba < b.Verba;
     });
     for (size_t i = 0; i < n; ++i) FListaVerbas[i].release();

@@ -15,6 +15,7 @@
 #include "core/uRHTypes.h"
 #include "framework/Classes.h"
 #include "framework/Currency.h"
+#include "framework/DBClient.h"
 
 namespace ondrel {
 
@@ -24,6 +25,76 @@ class TDateTime_QEV;
 class TField;
 class TIndiceCatalogoVerbas;
 struct TLinhaCatalogoVerba;
+
+// What tells whether the values the catalogue's index keeps for each code (kind, reference type,
+// order, INSS and IR incidence) still hold: the catalogue's rows and fields those they were read
+// from, no row being edited, and the entries of the generation an item took its own from. Read
+// inline by the items, as a list reads them for each of its items.
+struct TEstadoIndiceVerbas {
+    static constexpr int kGuardados = 5;
+    enum { gTIPOCODVER, gTIPOREFVER, gORDEMVER, gINSSVER, gIRVER };
+    const TClientDataSet* DataSet = nullptr;
+    uint64_t VersaoEstrutura = 0;
+    uint64_t VersaoDados = 0;
+    uint64_t Geracao = 1;
+    // The column is kept: it reads from the cell, and no code repeats.
+    bool Guardaveis[kGuardados] = {};
+    bool Vale(int prGuardado) const {
+        return Guardaveis[prGuardado] && VersaoDados == DataSet->VersaoDados() &&
+               VersaoEstrutura == DataSet->VersaoEstrutura() && DataSet->State() == dsBrowse;
+    }
+};
+
+// The plain values of a calculated pay item, with their starting values.
+struct TVerbaCalcValores {
+    Currency wPropAno;
+    Currency wRef;
+    Currency wRefInt;
+    Currency wRefOriginal;
+    Currency wRefAux;
+    Currency wRefAuxInt;
+    Currency wRefAuxOriginal;
+    Currency wValor;
+    Currency wValorInt;
+    Currency wValorOriginal;
+    Currency wPercAdicNot;
+    Currency wPercAdicIns;
+    Currency wPercAdicPer;
+    Currency wSalHoraHERelMedias;
+    double wIndCorrecao = 0;
+    // The item's entry in the shared index, while the index and the code are the ones it was taken
+    // for (null entry: the code is not in the catalogue), and where the index keeps its values.
+    TLinhaCatalogoVerba* FLinhaIndice = nullptr;
+    const int* FGuardados = nullptr;
+    uint64_t FGeracaoIndice = 0;
+    int wNaturezaRubrica = 0;
+    int wVerba = 0;
+    int wProp = 0;
+    int FOrdemVerba = 0;
+    int wDataIniInt = 0;
+    int wDataFimInt = 0;
+    int FDedFormRefAux = -1, FDedFormRef = -1, FDedFormVal = -1;
+    int FRecNoCatalogo = 0;   // catalogue row where the item was last found
+    int FVerbaIndice = 0;
+    int FReferenciaCalculo = 0;
+    TOrVerba wOrVerba = tovNenhum;
+    TColIncAdic wIncideNot = ciaNenhum;
+    TColIncAdic wIncideIns = ciaNenhum;
+    TColIncAdic wIncidePer = ciaNenhum;
+    bool wIgFormRefAux = false;
+    bool wIgFormRef = false;
+    bool wIgFormVal = false;
+    bool wApagarVerba = false;
+    bool wFeriasVNao = false;
+    bool w13VNao = false;
+    bool wRefAuxiliarCalculada = false, wReferenciaCalculada = false, wValorCalculado = false;
+    bool wEstaCalculandoRefAux = false, wEstaCalculandoRef = false, wEstaCalculandoValor = false;
+    bool FIndiceConhece = false;
+    bool FDaLista = false;   // a plain item the list made over its catalogue
+    bool FRecalcularRateio = false;
+    bool FVerbaEspecialPorPensao = false;
+    bool FDetalheCompetencia = false, FAlteracaoInterna = false, FAltHoraDecimal = false;
+};
 
 class TVerbaCalc : public TComponent {
     // The item's texts (formulas, their descriptions, the origin's description, the host's
@@ -69,11 +140,11 @@ public:
     std::string DescVer() const;
     std::string DescRedVer() const;
     int RefVer() const;
-    TVerbaProvDesc TipoCodVer() const;
-    TVerbaIncidencia INSSVer() const;
+    TVerbaProvDesc TipoCodVer() const { return static_cast<TVerbaProvDesc>(Guardado(TEstadoIndiceVerbas::gTIPOCODVER)); }
+    TVerbaIncidencia INSSVer() const { return static_cast<TVerbaIncidencia>(Guardado(TEstadoIndiceVerbas::gINSSVER)); }
     TVerbaIncidencia FGTSVer() const;
-    TVerbaIncidencia IRVer() const;
-    TVerbaTipoRef TipoRefVer() const;
+    TVerbaIncidencia IRVer() const { return static_cast<TVerbaIncidencia>(Guardado(TEstadoIndiceVerbas::gIRVER)); }
+    TVerbaTipoRef TipoRefVer() const { return static_cast<TVerbaTipoRef>(Guardado(TEstadoIndiceVerbas::gTIPOREFVER)); }
     TVerbaBaseSF BaseSFVer() const;
     bool PISVer() const;
     bool BaseHEVer() const;
@@ -93,8 +164,8 @@ public:
     double HEVER() const;
     bool Inativa() const;
     TSituacaoVerbas SituacaoVerba() const;
-    int OrdemVerba() const;
-    void SetOrdemVerba(int prValor) { FOrdemVerba = prValor; }
+    int OrdemVerba() const { return FV.FOrdemVerba = Guardado(TEstadoIndiceVerbas::gORDEMVER); }
+    void SetOrdemVerba(int prValor) { FV.FOrdemVerba = prValor; }
     bool RendimentoIsentoIR() const;
     bool PagaEstouro() const;
     bool GarantiaMinima() const;
@@ -124,9 +195,9 @@ public:
     bool DedFormRefAux() const;
     bool DedFormRef() const;
     bool DedFormVal() const;
-    void SetDedFormRefAux(bool prValue) { FDedFormRefAux = prValue ? 1 : 0; }
-    void SetDedFormRef(bool prValue) { FDedFormRef = prValue ? 1 : 0; }
-    void SetDedFormVal(bool prValue) { FDedFormVal = prValue ? 1 : 0; }
+    void SetDedFormRefAux(bool prValue) { FV.FDedFormRefAux = prValue ? 1 : 0; }
+    void SetDedFormRef(bool prValue) { FV.FDedFormRef = prValue ? 1 : 0; }
+    void SetDedFormVal(bool prValue) { FV.FDedFormVal = prValue ? 1 : 0; }
 
     // ---- classification
     // The classification begins with the prefix.
@@ -156,13 +227,19 @@ public:
     bool ContabilizaVerba() const;
     // Signed value for totals (proventos plus, descontos minus, informative kinds 0), and the
     // integral value signed (only descontos negative).
-    Currency SomaValor() const;
-    Currency SomaValorInt() const;
+    Currency SomaValor() const {
+        switch (TipoCodVer()) {
+            case vpdProvento: return FV.wValor;
+            case vpdDesconto: return -FV.wValor;
+            default: return Currency(0);
+        }
+    }
+    Currency SomaValorInt() const { return TipoCodVer() == vpdDesconto ? -FV.wValorInt : FV.wValorInt; }
     std::string GetRefStr() const;
     std::string GetRefAuxStr() const;
     std::string GetValStr() const;
-    bool AlteradaManualmente() const { return wIgFormRefAux || wIgFormRef || wIgFormVal; }
-    void DescongelaVerba() { wIgFormRefAux = wIgFormRef = wIgFormVal = false; }
+    bool AlteradaManualmente() const { return FV.wIgFormRefAux || FV.wIgFormRef || FV.wIgFormVal; }
+    void DescongelaVerba() { FV.wIgFormRefAux = FV.wIgFormRef = FV.wIgFormVal = false; }
     void ZeraSoReferencias();
     void ZeraSoReferenciasAuxiliares();
     void ZeraSoValores();
@@ -187,9 +264,9 @@ public:
     void ProporcValInt(Currency prTotal, Currency prProporc, bool prConvHorasEmp);
 
     // ---- fields and their properties
-    int NaturezaRubrica() const { return wNaturezaRubrica; }
-    void SetNaturezaRubrica(int v) { wNaturezaRubrica = v; }
-    int Verba() const { return wVerba; }
+    int NaturezaRubrica() const { return FV.wNaturezaRubrica; }
+    void SetNaturezaRubrica(int v) { FV.wNaturezaRubrica = v; }
+    int Verba() const { return FV.wVerba; }
     void SetVerba(int v);
     // Date objects, created on first read and owned by the item; the setters copy the date.
     TDateTime_QEV* DataIni();
@@ -198,36 +275,36 @@ public:
     void SetDataFim(const TDateTime_QEV* v);
     TDateTime_QEV* DataLancamento();
     void SetDataLancamento(const TDateTime_QEV* v);
-    int Prop() const { return wProp; }
-    void SetProp(int v) { wProp = v; }
-    Currency PropAno() const { return wPropAno; }
-    void SetPropAno(Currency v) { wPropAno = v; }
-    Currency Ref() const { return wRef; }
-    void SetRef(Currency v) { wRef = v; }
-    Currency RefInt() const { return wRefInt; }
-    void SetRefInt(Currency v) { wRefInt = v; }
-    Currency RefOriginal() const { return wRefOriginal; }
-    void SetRefOriginal(Currency v) { wRefOriginal = v; }
-    Currency RefAux() const { return wRefAux; }
-    void SetRefAux(Currency v) { wRefAux = v; }
-    Currency RefAuxInt() const { return wRefAuxInt; }
-    void SetRefAuxInt(Currency v) { wRefAuxInt = v; }
-    Currency RefAuxOriginal() const { return wRefAuxOriginal; }
-    void SetRefAuxOriginal(Currency v) { wRefAuxOriginal = v; }
-    Currency Valor() const { return wValor; }
-    void SetValor(Currency v) { wValor = v; }
-    Currency ValorInt() const { return wValorInt; }
-    void SetValorInt(Currency v) { wValorInt = v; }
-    Currency ValorOriginal() const { return wValorOriginal; }
-    void SetValorOriginal(Currency v) { wValorOriginal = v; }
-    double IndiceCorrecao() const { return wIndCorrecao; }
-    void SetIndiceCorrecao(double v) { wIndCorrecao = v; }
-    bool IgFormRefAux() const { return wIgFormRefAux; }
-    void SetIgFormRefAux(bool v) { wIgFormRefAux = v; }
-    bool IgFormRef() const { return wIgFormRef; }
-    void SetIgFormRef(bool v) { wIgFormRef = v; }
-    bool IgFormVal() const { return wIgFormVal; }
-    void SetIgFormVal(bool v) { wIgFormVal = v; }
+    int Prop() const { return FV.wProp; }
+    void SetProp(int v) { FV.wProp = v; }
+    Currency PropAno() const { return FV.wPropAno; }
+    void SetPropAno(Currency v) { FV.wPropAno = v; }
+    Currency Ref() const { return FV.wRef; }
+    void SetRef(Currency v) { FV.wRef = v; }
+    Currency RefInt() const { return FV.wRefInt; }
+    void SetRefInt(Currency v) { FV.wRefInt = v; }
+    Currency RefOriginal() const { return FV.wRefOriginal; }
+    void SetRefOriginal(Currency v) { FV.wRefOriginal = v; }
+    Currency RefAux() const { return FV.wRefAux; }
+    void SetRefAux(Currency v) { FV.wRefAux = v; }
+    Currency RefAuxInt() const { return FV.wRefAuxInt; }
+    void SetRefAuxInt(Currency v) { FV.wRefAuxInt = v; }
+    Currency RefAuxOriginal() const { return FV.wRefAuxOriginal; }
+    void SetRefAuxOriginal(Currency v) { FV.wRefAuxOriginal = v; }
+    Currency Valor() const { return FV.wValor; }
+    void SetValor(Currency v) { FV.wValor = v; }
+    Currency ValorInt() const { return FV.wValorInt; }
+    void SetValorInt(Currency v) { FV.wValorInt = v; }
+    Currency ValorOriginal() const { return FV.wValorOriginal; }
+    void SetValorOriginal(Currency v) { FV.wValorOriginal = v; }
+    double IndiceCorrecao() const { return FV.wIndCorrecao; }
+    void SetIndiceCorrecao(double v) { FV.wIndCorrecao = v; }
+    bool IgFormRefAux() const { return FV.wIgFormRefAux; }
+    void SetIgFormRefAux(bool v) { FV.wIgFormRefAux = v; }
+    bool IgFormRef() const { return FV.wIgFormRef; }
+    void SetIgFormRef(bool v) { FV.wIgFormRef = v; }
+    bool IgFormVal() const { return FV.wIgFormVal; }
+    void SetIgFormVal(bool v) { FV.wIgFormVal = v; }
     const std::string& FormRefAux() const { return FTextos ? FTextos->FormRefAux : kSemTexto; }
     void SetFormRefAux(const std::string& v) { DefineTexto(&TTextos::FormRefAux, v); }
     const std::string& FormRef() const { return FTextos ? FTextos->FormRef : kSemTexto; }
@@ -236,8 +313,8 @@ public:
     void SetwFormVal(const std::string& v) { DefineTexto(&TTextos::FormVal, v); }
     const std::string& FormInt() const { return FTextos ? FTextos->FormInt : kSemTexto; }
     void SetFormInt(const std::string& v) { DefineTexto(&TTextos::FormInt, v); }
-    TOrVerba OrVerba() const { return wOrVerba; }
-    void SetOrVerba(TOrVerba v) { wOrVerba = v; }
+    TOrVerba OrVerba() const { return FV.wOrVerba; }
+    void SetOrVerba(TOrVerba v) { FV.wOrVerba = v; }
     const std::string& DescCompOrigemVerba() const { return FTextos ? FTextos->DescCompOrigemVerba : kSemTexto; }
     void SetDescCompOrigemVerba(const std::string& v) { DefineTexto(&TTextos::DescCompOrigemVerba, v); }
     const std::string& DescFormRefAux() const { return FTextos ? FTextos->DescFormRefAux : kSemTexto; }
@@ -248,58 +325,63 @@ public:
     void SetDescFormVal(const std::string& v) { DefineTexto(&TTextos::DescFormVal, v); }
     const std::string& ClassificacaoVerba() const { return FTextos ? FTextos->ClassificacaoVerba : kSemTexto; }
     void SetClassificacaoVerba(const std::string& v) { DefineTexto(&TTextos::ClassificacaoVerba, v); }
-    int DataIniInt() const { return wDataIniInt; }
-    void SetDataIniInt(int v) { wDataIniInt = v; }
-    int DataFimInt() const { return wDataFimInt; }
-    void SetDataFimInt(int v) { wDataFimInt = v; }
-    bool ApagarVerba() const { return wApagarVerba; }
-    void SetApagarVerba(bool v) { wApagarVerba = v; }
-    bool FeriasVerbasNao() const { return wFeriasVNao; }
-    void SetFeriasVerbasNao(bool v) { wFeriasVNao = v; }
-    bool DecimoTercVerbasNao() const { return w13VNao; }
-    void SetDecimoTercVerbasNao(bool v) { w13VNao = v; }
-    TColIncAdic IncideNot() const { return wIncideNot; }
-    void SetIncideNot(TColIncAdic v) { wIncideNot = v; }
-    Currency PercAdicNot() const { return wPercAdicNot; }
-    void SetPercAdicNot(Currency v) { wPercAdicNot = v; }
-    TColIncAdic IncideIns() const { return wIncideIns; }
-    void SetIncideIns(TColIncAdic v) { wIncideIns = v; }
-    Currency PercAdicIns() const { return wPercAdicIns; }
-    void SetPercAdicIns(Currency v) { wPercAdicIns = v; }
-    TColIncAdic IncidePer() const { return wIncidePer; }
-    void SetIncidePer(TColIncAdic v) { wIncidePer = v; }
-    Currency PercAdicPer() const { return wPercAdicPer; }
-    void SetPercAdicPer(Currency v) { wPercAdicPer = v; }
-    bool RefAuxiliarCalculada() const { return wRefAuxiliarCalculada; }
-    void SetRefAuxiliarCalculada(bool v) { wRefAuxiliarCalculada = v; }
-    bool ReferenciaCalculada() const { return wReferenciaCalculada; }
-    void SetReferenciaCalculada(bool v) { wReferenciaCalculada = v; }
-    bool ValorCalculado() const { return wValorCalculado; }
-    void SetValorCalculado(bool v) { wValorCalculado = v; }
-    bool EstaCalculandoRefAux() const { return wEstaCalculandoRefAux; }
-    void SetEstaCalculandoRefAux(bool v) { wEstaCalculandoRefAux = v; }
-    bool EstaCalculandoRef() const { return wEstaCalculandoRef; }
-    void SetEstaCalculandoRef(bool v) { wEstaCalculandoRef = v; }
-    bool EstaCalculandoValor() const { return wEstaCalculandoValor; }
-    void SetEstaCalculandoValor(bool v) { wEstaCalculandoValor = v; }
-    Currency SalHoraHERelMedias() const { return wSalHoraHERelMedias; }
-    void SetSalHoraHERelMedias(Currency v) { wSalHoraHERelMedias = v; }
-    bool RecalcularRateio() const { return FRecalcularRateio; }
-    void SetRecalcularRateio(bool v) { FRecalcularRateio = v; }
-    int ReferenciaCalculo() const { return FReferenciaCalculo; }
-    void SetReferenciaCalculo(int v) { FReferenciaCalculo = v; }
-    bool DetalheCompetencia() const { return FDetalheCompetencia; }
-    void SetDetalheCompetencia(bool v) { FDetalheCompetencia = v; }
-    bool AlteracaoInterna() const { return FAlteracaoInterna; }
-    void SetAlteracaoInterna(bool v) { FAlteracaoInterna = v; }
-    bool AltHoraDecimal() const { return FAltHoraDecimal; }
-    void SetAltHoraDecimal(bool v) { FAltHoraDecimal = v; }
+    int DataIniInt() const { return FV.wDataIniInt; }
+    void SetDataIniInt(int v) { FV.wDataIniInt = v; }
+    int DataFimInt() const { return FV.wDataFimInt; }
+    void SetDataFimInt(int v) { FV.wDataFimInt = v; }
+    bool ApagarVerba() const { return FV.wApagarVerba; }
+    void SetApagarVerba(bool v) { FV.wApagarVerba = v; }
+    bool FeriasVerbasNao() const { return FV.wFeriasVNao; }
+    void SetFeriasVerbasNao(bool v) { FV.wFeriasVNao = v; }
+    bool DecimoTercVerbasNao() const { return FV.w13VNao; }
+    void SetDecimoTercVerbasNao(bool v) { FV.w13VNao = v; }
+    TColIncAdic IncideNot() const { return FV.wIncideNot; }
+    void SetIncideNot(TColIncAdic v) { FV.wIncideNot = v; }
+    Currency PercAdicNot() const { return FV.wPercAdicNot; }
+    void SetPercAdicNot(Currency v) { FV.wPercAdicNot = v; }
+    TColIncAdic IncideIns() const { return FV.wIncideIns; }
+    void SetIncideIns(TColIncAdic v) { FV.wIncideIns = v; }
+    Currency PercAdicIns() const { return FV.wPercAdicIns; }
+    void SetPercAdicIns(Currency v) { FV.wPercAdicIns = v; }
+    TColIncAdic IncidePer() const { return FV.wIncidePer; }
+    void SetIncidePer(TColIncAdic v) { FV.wIncidePer = v; }
+    Currency PercAdicPer() const { return FV.wPercAdicPer; }
+    void SetPercAdicPer(Currency v) { FV.wPercAdicPer = v; }
+    bool RefAuxiliarCalculada() const { return FV.wRefAuxiliarCalculada; }
+    void SetRefAuxiliarCalculada(bool v) { FV.wRefAuxiliarCalculada = v; }
+    bool ReferenciaCalculada() const { return FV.wReferenciaCalculada; }
+    void SetReferenciaCalculada(bool v) { FV.wReferenciaCalculada = v; }
+    bool ValorCalculado() const { return FV.wValorCalculado; }
+    void SetValorCalculado(bool v) { FV.wValorCalculado = v; }
+    bool EstaCalculandoRefAux() const { return FV.wEstaCalculandoRefAux; }
+    void SetEstaCalculandoRefAux(bool v) { FV.wEstaCalculandoRefAux = v; }
+    bool EstaCalculandoRef() const { return FV.wEstaCalculandoRef; }
+    void SetEstaCalculandoRef(bool v) { FV.wEstaCalculandoRef = v; }
+    bool EstaCalculandoValor() const { return FV.wEstaCalculandoValor; }
+    void SetEstaCalculandoValor(bool v) { FV.wEstaCalculandoValor = v; }
+    Currency SalHoraHERelMedias() const { return FV.wSalHoraHERelMedias; }
+    void SetSalHoraHERelMedias(Currency v) { FV.wSalHoraHERelMedias = v; }
+    bool RecalcularRateio() const { return FV.FRecalcularRateio; }
+    void SetRecalcularRateio(bool v) { FV.FRecalcularRateio = v; }
+    int ReferenciaCalculo() const { return FV.FReferenciaCalculo; }
+    void SetReferenciaCalculo(int v) { FV.FReferenciaCalculo = v; }
+    bool DetalheCompetencia() const { return FV.FDetalheCompetencia; }
+    void SetDetalheCompetencia(bool v) { FV.FDetalheCompetencia = v; }
+    bool AlteracaoInterna() const { return FV.FAlteracaoInterna; }
+    void SetAlteracaoInterna(bool v) { FV.FAlteracaoInterna = v; }
+    bool AltHoraDecimal() const { return FV.FAltHoraDecimal; }
+    void SetAltHoraDecimal(bool v) { FV.FAltHoraDecimal = v; }
     TVerbasMGR* VerbasDAO() const { return FVerbasDAO; }
 
 private:
     friend class TVerbasCalc;
     // The index the items of this catalogue share (made on first use).
     TIndiceCatalogoVerbas* Indice() const;
+    // Takes the item's entry in the index as it stands now.
+    void TomaEntrada(TIndiceCatalogoVerbas* prIndice) const;
+    // Frees what the item holds besides its values (dates, base list, texts, components), as
+    // freeing the item would, when the list keeps it to make its next item.
+    void Libera();
     // The catalogue column (one of the unit's column numbers) of the item's row; null when the
     // item is not in the catalogue (or the catalogue lacks the column).
     const TField* Cat(int prCampo) const;
@@ -311,68 +393,37 @@ private:
     bool CatBool(int prCampo) const;
     int CatInt(int prCampo) const;
     // An integer column the index keeps for each code (prGuardado: its place there), answered
-    // from the index while it holds for the catalogue as it stands; else as CatInt.
-    int CatGuardado(int prGuardado, int prCampo) const;
-    int CatGuardadoLento(int prGuardado, int prCampo) const;
+    // from the item's entry while it holds for the catalogue as it stands; else taken again, or
+    // read as CatInt.
+    int Guardado(int prGuardado) const {
+        const TEstadoIndiceVerbas* e = FEstadoIndice;
+        if (__builtin_expect(e && FV.FIndiceConhece && FV.FGeracaoIndice == e->Geracao && e->Vale(prGuardado), 1))
+            return FV.FGuardados ? FV.FGuardados[prGuardado] : 0;
+        return CatGuardadoLento(prGuardado);
+    }
+    int CatGuardadoLento(int prGuardado) const;
+    void LigaIndice(TIndiceCatalogoVerbas* prIndice) const;
     std::string CatStr(int prCampo) const;
     std::string Classificacao() const;
     bool FormulaContem(const std::string& prTexto, bool prCaseSensitive);
     bool IsVerbaSaude(const char* const prTextos[3]);
 
-    int wNaturezaRubrica = 0;
-    int wVerba = 0;
+    // The objects an item makes on first use (dates, base list), freed with it.
     std::unique_ptr<TDateTime_QEV> wDataIni;
     std::unique_ptr<TDateTime_QEV> wDataFim;
-    int wProp = 0;
-    Currency wPropAno;
-    Currency wRef;
-    Currency wRefInt;
-    Currency wRefOriginal;
-    Currency wRefAux;
-    Currency wRefAuxInt;
-    Currency wRefAuxOriginal;
-    Currency wValor;
-    Currency wValorInt;
-    Currency wValorOriginal;
-    double wIndCorrecao = 0;
-    bool wIgFormRefAux = false;
-    bool wIgFormRef = false;
-    bool wIgFormVal = false;
-    TOrVerba wOrVerba = tovNenhum;
-    mutable int FOrdemVerba = 0;
-    int wDataIniInt = 0;
-    int wDataFimInt = 0;
     std::unique_ptr<TDateTime_QEV> wDataLanc;
-    bool wApagarVerba = false;
-    bool wFeriasVNao = false;
-    bool w13VNao = false;
-    TColIncAdic wIncideNot = ciaNenhum;
-    Currency wPercAdicNot;
-    TColIncAdic wIncideIns = ciaNenhum;
-    Currency wPercAdicIns;
-    TColIncAdic wIncidePer = ciaNenhum;
-    Currency wPercAdicPer;
-    bool wRefAuxiliarCalculada = false, wReferenciaCalculada = false, wValorCalculado = false;
-    bool wEstaCalculandoRefAux = false, wEstaCalculandoRef = false, wEstaCalculandoValor = false;
     std::unique_ptr<TStringList> wListaVerbaBase;
-    int FDedFormRefAux = -1, FDedFormRef = -1, FDedFormVal = -1;
     TVerbasMGR* FVerbasDAO = nullptr;
-    mutable int FRecNoCatalogo = 0;   // catalogue row where the item was last found
-    // The shared index, and the item's entry in it while the index and the code are the ones it
-    // was taken for (null entry: the code is not in the catalogue).
+    // The shared index of the catalogue (null until first use).
     mutable TIndiceCatalogoVerbas* FIndice = nullptr;
-    mutable TLinhaCatalogoVerba* FLinhaIndice = nullptr;
-    mutable uint64_t FGeracaoIndice = 0;
-    mutable int FVerbaIndice = 0;
-    mutable bool FIndiceConhece = false;
+    mutable const TEstadoIndiceVerbas* FEstadoIndice = nullptr;   // the index's state
     // The list that holds the item (told when the code changes), or null.
     TVerbasCalc* FLista = nullptr;
-    Currency wSalHoraHERelMedias;
-    bool FRecalcularRateio = false;
-    bool FVerbaEspecialPorPensao = false;
-    int FReferenciaCalculo = 0;
-    bool FDetalheCompetencia = false, FAlteracaoInterna = false, FAltHoraDecimal = false;
+    // Every other field is a plain value, so that an item the list takes again after clearing is
+    // made new by one assignment.
+    mutable TVerbaCalcValores FV;
 };
+
 
 // Order of the catalogue (then the code), and the code alone.
 int CompareVerbasCalc(TVerbaCalc* prItem1, TVerbaCalc* prItem2);
@@ -420,7 +471,7 @@ public:
         const size_t m = FCodigos.size() - 1;
         for (size_t i = (uint32_t(prVerba) * 0x9E3779B1u) & m;; i = (i + 1) & m) {
             const TCodigoPosicao& e = FCodigos[i];
-            if (e.Posicao < 0) return -1;
+            if (e.Carimbo != FCarimbo) return -1;
             if (e.Verba == prVerba) return e.Posicao;
         }
     }
@@ -458,6 +509,8 @@ public:
 private:
     friend class TVerbaCalc;
     TVerbaCalc* AddObjVerbaEm(TVerbaCalc* prObjVerba, bool prTopo);
+    // Sorts by the places the catalogue's index keeps; false (nothing moved) when it cannot.
+    bool OrdenaPorPosicao();
     // Appends an item the list takes, its code entered in the table of codes.
     void Acrescenta(TVerbaCalc* prItem);
     // A new empty item bound to the catalogue, from the storage of cleared items when there is
@@ -465,7 +518,9 @@ private:
     TVerbaCalc* NovoItem();
     // The table of codes: where each code first stands in the list, by open addressing.
     void IndexaCodigos() const;
+    void EsvaziaCodigos() const;
     void EntraCodigo(int prVerba, int prPosicao) const;
+    void CresceCodigos(int prPosicao) const;
     // Positions the catalogue on the code, as a keyed search on it would; true when found, with
     // the code's entry in the index when the index found it (else null).
     bool LocalizaNoCatalogo(int prVerba, TLinhaCatalogoVerba*& prEntrada);
@@ -476,16 +531,22 @@ private:
     std::vector<std::unique_ptr<TVerbaCalc>> FListaVerbas;
     TVerbasMGR* FVerbasDAO = nullptr;
     TIndiceCatalogoVerbas* FIndice = nullptr;
-    // Storage of items the list cleared, for the next items it makes.
-    std::vector<void*> FLivres;
-    // The table of codes (position -1: a free slot), valid while FCodigosValidos: anything that
-    // moves items or changes a code drops it, and the next search builds it again.
+    // Items the list cleared, freed of what they held, made new for the next items it makes.
+    std::vector<TVerbaCalc*> FLivres;
+    // The table of codes, valid while FCodigosValidos: anything that moves items or changes a
+    // code drops it, and the next search builds it again. A slot is taken when it bears the
+    // table's current stamp, so that emptying the table is changing the stamp.
     struct TCodigoPosicao {
         int Verba;
         int Posicao;
+        uint32_t Carimbo;
     };
     mutable std::vector<TCodigoPosicao> FCodigos;
+    // For sorting by place: a mark per place (all clear between sorts), and the item of each.
+    std::vector<uint64_t> FMarcas;
+    std::vector<TVerbaCalc*> FPorPosicao;
     mutable int FCodigosUsados = 0;
+    mutable uint32_t FCarimbo = 1;
     mutable bool FCodigosValidos = true;
 };
 

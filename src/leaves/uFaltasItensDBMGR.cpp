@@ -313,6 +313,7 @@ void JuntaParHoras(std::vector<std::string>& prHoras, const std::string& prEntra
 struct TFaltasItensMGR::THorasQuadro {
     struct TVinculo {
         int Emp, Col, AnoMes;
+        int Dia;          // the start, as a day number
         bool TemQuadro;   // both schedule codes given
         int Pqua, Qh;
     };
@@ -321,25 +322,57 @@ struct TFaltasItensMGR::THorasQuadro {
     std::map<std::tuple<int, int, int>, std::vector<std::string>> Dias;
 };
 
-void TFaltasItensMGR::CarregaHorasQuadro(const std::string& prCodEmp, const std::string& prCodCol) {
+namespace {
+// Whether a dataset holds the columns of the links, typed as the links' table gives them.
+bool VinculosQuadroLegiveis(TClientDataSet& prDados) {
+    const char* const kInteiros[] = {"BDCODEMP", "BDCODCOL", "BDCODPQUA", "BDCODQH"};
+    for (const char* c : kInteiros) {
+        const int i = prDados.FieldIndex(c);
+        if (i < 0) return false;
+        const TFieldType t = prDados.Fields(i).DataType();
+        if (t != ftSmallint && t != ftInteger && t != ftLargeint) return false;
+    }
+    const int d = prDados.FieldIndex("BDDATACOL");
+    return d >= 0 && prDados.Fields(d).DataType() == ftDate;
+}
+}  // namespace
+
+void TFaltasItensMGR::CarregaHorasQuadro(const std::string& prCodEmp, const std::string& prCodCol,
+                                         TDAOFactory* prVinculos) {
     auto h = std::make_shared<THorasQuadro>();
     TSQLMGRDoPool wSQL;
-    wSQL->CommandText("select BDCODEMP, BDCODCOL, BDDATACOL, BDCODPQUA, BDCODQH from KRH_EMP_TCOL_VINCDIA" +
-                          Where({prCodEmp, prCodCol}) + " order by BDCODEMP, BDCODCOL, BDDATACOL",
-                      0);
-    {
-        TField& fEmp = wSQL->FieldByName("BDCODEMP");
-        TField& fCol = wSQL->FieldByName("BDCODCOL");
-        TField& fData = wSQL->FieldByName("BDDATACOL");
-        TField& fPqua = wSQL->FieldByName("BDCODPQUA");
-        TField& fQh = wSQL->FieldByName("BDCODQH");
-        for (wSQL->First(); !wSQL->Eof(); wSQL->Next()) {
+    auto wLeVinculos = [&h](TClientDataSet& ds) {
+        const int cEmp = ds.FieldIndex("BDCODEMP"), cCol = ds.FieldIndex("BDCODCOL"), cData = ds.FieldIndex("BDDATACOL"),
+                  cPqua = ds.FieldIndex("BDCODPQUA"), cQh = ds.FieldIndex("BDCODQH");
+        for (int r = 0; r < ds.PhysicalRowCount(); ++r) {
+            if (ds.RowDeleted(r)) continue;
+            const TFieldValue* v = ds.RowCells(r);
             int y, m, d;
-            DecodeDate(fData.AsDateTime(), y, m, d);
-            const bool wTem = !fPqua.IsNull() && !fQh.IsNull();
-            h->Vinculos.push_back({fEmp.AsInteger(), fCol.AsInteger(), y * 100 + m, wTem, wTem ? fPqua.AsInteger() : 0,
-                                   wTem ? fQh.AsInteger() : 0});
+            DecodeDate(TDateTime(v[cData].D), y, m, d);
+            const bool wTem = !v[cPqua].Null && !v[cQh].Null;
+            h->Vinculos.push_back({int(v[cEmp].I), int(v[cCol].I), y * 100 + m, int(v[cData].D), wTem,
+                                   wTem ? int(v[cPqua].I) : 0, wTem ? int(v[cQh].I) : 0});
         }
+    };
+    TClientDataSet* wDados = prVinculos && prVinculos->Active() ? prVinculos->GetInstanceFactory() : nullptr;
+    if (wDados && VinculosQuadroLegiveis(*wDados)) {
+        // The links as the schedule rows of the whole link history give them (a link once per
+        // weekday and pair): each once, in order of employee and start.
+        wLeVinculos(*wDados);
+        auto& v = h->Vinculos;
+        std::sort(v.begin(), v.end(), [](const THorasQuadro::TVinculo& a, const THorasQuadro::TVinculo& b) {
+            return std::tie(a.Emp, a.Col, a.Dia) < std::tie(b.Emp, b.Col, b.Dia);
+        });
+        v.erase(std::unique(v.begin(), v.end(),
+                            [](const THorasQuadro::TVinculo& a, const THorasQuadro::TVinculo& b) {
+                                return a.Emp == b.Emp && a.Col == b.Col && a.Dia == b.Dia;
+                            }),
+                v.end());
+    } else {
+        wSQL->CommandText("select BDCODEMP, BDCODCOL, BDDATACOL, BDCODPQUA, BDCODQH from KRH_EMP_TCOL_VINCDIA" +
+                              Where({prCodEmp, prCodCol}) + " order by BDCODEMP, BDCODCOL, BDDATACOL",
+                          0);
+        wLeVinculos(*wSQL->GetInstanceFactory());
     }
     wSQL->CommandText(
         "select qhd.bdcodpqua, qhd.bdcodqh, qhd.bddiasemqh, qhh.bdcodqhhs, qhh.bdqhhsent, qhh.bdqhhssai from "

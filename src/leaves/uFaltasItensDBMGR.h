@@ -89,8 +89,12 @@ public:
     // Loads, for the company and employee conditions (as SelectFalRef takes them), every schedule
     // link of the employees with its start and the hours of every schedule's weekdays, so that
     // GetQtdHorasFaltasDia answers for any date without asking the database: two statements,
-    // whatever the number of employees or of absence dates.
-    void CarregaHorasQuadro(const std::string& prCodEmp, const std::string& prCodCol);
+    // whatever the number of employees or of absence dates. With prVinculos, rows already
+    // loaded for the same conditions that hold every link of those employees (BDCODEMP,
+    // BDCODCOL, BDDATACOL, BDCODPQUA, BDCODQH; a link may repeat, as the weekday schedule rows
+    // of the whole link history give it), the links are taken from them: one statement.
+    void CarregaHorasQuadro(const std::string& prCodEmp, const std::string& prCodCol,
+                            TDAOFactory* prVinculos = nullptr);
 
     // ---- existing entries of an import
     static std::string GetSqlFaltasExistentes(const Variant& prCODEMP, const std::string& prWhere);

@@ -27,10 +27,12 @@ const bool kRegistrado = [] {
     r.CriaFaltas = [](TComponent* o) -> TDAOFactory* { return TFaltasItensMGR::CreateMgrFirst0(o, false); };
     r.SelectFalRef = [](TDAOFactory* m, const std::string& e, const std::string& c, const std::string& i,
                         const std::string& f) {
-        // The walk asks the schedule hours of each partial absence: loaded here with the absences.
-        auto* wFaltas = static_cast<TFaltasItensMGR*>(m);
-        wFaltas->SelectFalRef(e, c, i, f);
-        wFaltas->CarregaHorasQuadro(e, c);
+        static_cast<TFaltasItensMGR*>(m)->SelectFalRef(e, c, i, f);
+    };
+    r.CarregaHorasQuadroFaltas = [](TDAOFactory* m, const std::string& e, const std::string& c, TDAOFactory* v) {
+        // The walk asks the schedule hours of each partial absence: loaded with the absences,
+        // the links taken from the weekday schedules of the whole link history.
+        if (auto* f = dynamic_cast<TFaltasItensMGR*>(m)) f->CarregaHorasQuadro(e, c, v);
     };
     r.QtdHorasFaltasDia = [](TDAOFactory* m, TDateTime d, int e, int c, Currency h) {
         auto* f = dynamic_cast<TFaltasItensMGR*>(m);

@@ -25,6 +25,8 @@
 #include "parser/uCalculoMes.h"
 #include "support/CapturaSaida.h"
 #include "support/TestDatabase.h"
+#include "time/uQHDiasDBMGR.h"
+#include "calc/uContextoCalcRegistro.h"
 
 using namespace ondrel;
 using namespace ondrel::test;
@@ -226,6 +228,12 @@ TEST_F(PasseioDoMesTest, ScheduleHoursFromMemoryAreThoseOfTheDatabase) {
     std::unique_ptr<TFaltasItensMGR> memoria(TFaltasItensMGR::CreateMgrFirst0(nullptr, false));
     std::unique_ptr<TFaltasItensMGR> banco(TFaltasItensMGR::CreateMgrFirst0(nullptr, false));
     memoria->CarregaHorasQuadro("BDCODEMP = 1", "BDCODCOL between 2000 and 2029");
+    // The same links taken from the weekday schedules of the whole link history, as the context
+    // loads them.
+    std::unique_ptr<TQHDiasMGR> historico(TQHDiasMGR::CreateMgrFirst0(nullptr, false));
+    historico->Select_CalculoHN("BDCODEMP = 1", "BDCODCOL between 2000 and 2029", -1, 202403);
+    std::unique_ptr<TFaltasItensMGR> doHistorico(TFaltasItensMGR::CreateMgrFirst0(nullptr, false));
+    doHistorico->CarregaHorasQuadro("BDCODEMP = 1", "BDCODCOL between 2000 and 2029", historico.get());
     const Currency kDiarias = Currency(7);
     std::vector<TDateTime> datas = {EncodeDate(2019, 12, 31)};
     for (TDateTime d = EncodeDate(2024, 1, 1); d.Val <= EncodeDate(2024, 4, 30).Val; d.Val += 1) datas.push_back(d);
@@ -235,10 +243,75 @@ TEST_F(PasseioDoMesTest, ScheduleHoursFromMemoryAreThoseOfTheDatabase) {
             const Currency esperado = banco->GetQtdHorasFaltasDia(d, 1, col, kDiarias);
             ASSERT_EQ(memoria->GetQtdHorasFaltasDia(d, 1, col, kDiarias), esperado)
                 << col << " " << FormatDateTime("dd/mm/yyyy", d);
+            ASSERT_EQ(doHistorico->GetQtdHorasFaltasDia(d, 1, col, kDiarias), esperado)
+                << "from the history: " << col << " " << FormatDateTime("dd/mm/yyyy", d);
             distintas.insert(CurrToStr(esperado));
         }
     // Full days, half days and the daily hours where no schedule answers.
     EXPECT_EQ(distintas, (std::set<std::string>{"4", "7", "8"}));
+}
+
+// The weekday schedules of the links in force, which the context takes from those of the whole
+// link history instead of asking the view again, are the rows the view's statement gives, in
+// its order, for competences before, at and after links change (a link starting in February, one
+// in March that names no schedule, a rotation, a link after the competence); a link whose
+// rotation code names no rotation type leaves the statement to answer.
+TEST_F(PasseioDoMesTest, SchedulesInForceTakenFromTheHistoryAreTheViewsRows) {
+    AdicionaColaboradores(2000, 2029);
+    ASSERT_EQ(TDAOFactory::Executa_Script(
+                  {"update or insert into KRH_CAD_TIPOREVEZAMENTO (BDCODREVEZAMENTO, BDTIPOREVEZAMENTO, BDTRABALHA, "
+                   "BDFOLGA) values (3, 1, 5, 1)",
+                   "update or insert into KRH_EMP_TCOL_VINCDIA (BDCODEMP, BDCODCOL, BDDATACOL, BDCODPQUA, BDCODQH) "
+                   "values (1, 2001, '2024-03-01', 1, null)",
+                   "update or insert into KRH_EMP_TCOL_VINCDIA (BDCODEMP, BDCODCOL, BDDATACOL, BDCODPQUA, BDCODQH) "
+                   "values (1, 2002, '2024-02-10', 1, 9)",
+                   "update or insert into KRH_EMP_TCOL_VINCDIA (BDCODEMP, BDCODCOL, BDDATACOL, BDCODPQUA, BDCODQH, "
+                   "BDCODREVEZAMENTO, BDTIPOESCALA) values (1, 2003, '2024-02-01', 1, 1, 3, 1)",
+                   "update or insert into KRH_EMP_TCOL_VINCDIA (BDCODEMP, BDCODCOL, BDDATACOL, BDCODPQUA, BDCODQH) "
+                   "values (1, 2004, '2024-05-01', 1, 2)"}),
+              "");
+    const std::string e = "BDCODEMP = 1", c = "BDCODCOL between 2000 and 2029";
+    auto linhas = [](TDAOFactory* d) {
+        std::vector<std::string> r;
+        TClientDataSet& ds = *d->GetInstanceFactory();
+        std::string nomes;
+        for (int i = 0; i < ds.FieldCount(); ++i) nomes += ds.Fields(i).FieldName() + "|";
+        r.push_back(nomes);
+        for (ds.First(); !ds.Eof(); ds.Next()) {
+            std::string l;
+            for (int i = 0; i < ds.FieldCount(); ++i) l += ds.Fields(i).IsNull() ? "null|" : ds.Fields(i).AsString() + "|";
+            r.push_back(l);
+        }
+        return r;
+    };
+    auto& reg = RegistroContextoCalc();
+    ASSERT_TRUE(reg.QHDiasDoHistorico);
+    for (int ref : {202401, 202402, 202403, 202404, 202406}) {
+        SCOPED_TRACE(ref);
+        std::unique_ptr<TQHDiasMGR> view(TQHDiasMGR::CreateMgrFirst0(nullptr, false));
+        view->Select_Calculo(e, c, -1, ref);
+        std::unique_ptr<TQHDiasMGR> historico(TQHDiasMGR::CreateMgrFirst0(nullptr, false));
+        historico->Select_CalculoHN(e, c, -1, ref);
+        std::unique_ptr<TQHDiasMGR> derivado(TQHDiasMGR::CreateMgrFirst0(nullptr, false));
+        ASSERT_TRUE(reg.QHDiasDoHistorico(derivado.get(), historico.get(), e, c, ref));
+        EXPECT_GT(view->RecordCount(), 0);
+        EXPECT_EQ(linhas(derivado.get()), linhas(view.get()));
+    }
+    // A rotation code that names no rotation type: the view gives the code, the history nothing.
+    ASSERT_EQ(TDAOFactory::Executa_Script({"update KRH_EMP_TCOL_VINCDIA set BDCODREVEZAMENTO = 77 where BDCODEMP = 1 "
+                                           "and BDCODCOL = 2005"}),
+              "");
+    std::unique_ptr<TQHDiasMGR> historico(TQHDiasMGR::CreateMgrFirst0(nullptr, false));
+    historico->Select_CalculoHN(e, c, -1, 202403);
+    std::unique_ptr<TQHDiasMGR> derivado(TQHDiasMGR::CreateMgrFirst0(nullptr, false));
+    EXPECT_FALSE(reg.QHDiasDoHistorico(derivado.get(), historico.get(), e, c, 202403));
+    EXPECT_FALSE(derivado->Active());
+    ASSERT_EQ(TDAOFactory::Executa_Script(
+                  {"update KRH_EMP_TCOL_VINCDIA set BDCODREVEZAMENTO = null where BDCODEMP = 1 and BDCODCOL = 2005",
+                   "delete from KRH_EMP_TCOL_VINCDIA where BDCODEMP = 1 and ((BDCODCOL = 2003 and BDDATACOL = "
+                   "'2024-02-01') or (BDCODCOL = 2004 and BDDATACOL = '2024-05-01'))",
+                   "delete from KRH_CAD_TIPOREVEZAMENTO where BDCODREVEZAMENTO = 3"}),
+              "");
 }
 
 // The tax names an employee's calculation keeps (salary names, dependants, the taxes on given
