@@ -224,6 +224,7 @@ std::vector<std::string> TPrepFNMGR::GetArrayCategoryInconsistencia() {
 
 void TPrepFNMGR::CarregaAlocacoesCarregadas() {
     FAlocacoesCarregadas.clear();
+    FDatasColab.clear();
     TClientDataSet* ds = GetInstanceFactory();
     const int wAtual = ds->CurrentRow();
     for (ds->First(); !ds->Eof(); ds->Next())
@@ -231,6 +232,21 @@ void TPrepFNMGR::CarregaAlocacoesCarregadas() {
             {GetCODCENTRO(), GetCODTPCC()});
     if (wAtual >= 0) ds->GotoRow(wAtual);
     FAlocacoesCarregadasCount = RecordCount();
+}
+
+const TPrepFNMGR::TDatasColabAloc& TPrepFNMGR::DatasColab(int prEmp, int prCol) {
+    const auto it = FDatasColab.find({prEmp, prCol});
+    if (it != FDatasColab.end()) return it->second;
+    if (!FSQLValidacao) FSQLValidacao.reset(TSQLMGR::CreateMgr(nullptr));
+    TSQLMGR* q = FSQLValidacao.get();
+    const std::string e = IntToStr(prEmp), c = IntToStr(prCol);
+    TDatasColabAloc d;
+    q->CommandText("select BDDATAADMCOL from KRH_EMP_TCOLCON where BDCODEMP = " + e + " and BDCODCOL = " + c, 0);
+    if (!q->IsEmpty()) d.Admissao = DateOf(q->FN("BDDATAADMCOL").AsDateTime());
+    q->CommandText("select bddatarescisao from krh_emp_trescisao where bdcodemp = " + e + " and bdcodcol = " + c, 0);
+    d.TemRescisao = !q->IsEmpty() && !q->FN("bddatarescisao").IsNull();
+    if (d.TemRescisao) d.Rescisao = DateOf(q->FN("bddatarescisao").AsDateTime());
+    return FDatasColab.emplace(std::make_pair(prEmp, prCol), d).first->second;
 }
 
 void TPrepFNMGR::GetInicioProcessoInconsistencia(TInconsistencias_QEV* prLista) {
@@ -257,10 +273,12 @@ void TPrepFNMGR::GetInconsistenciaRegistroDAO(TInconsistencias_QEV* prLista) {
             prLista->Add_Atencao("Lançamento de histórico de alocação: colaborador não existe na base de dados!",
                                  wChaves);
     }
+    // The employee's admission and termination, read once per employee of the run.
+    if (FAlocacoesCarregadasCount != RecordCount()) CarregaAlocacoesCarregadas();
+    const TDatasColabAloc& wDatas = DatasColab(wEmp, wCol);
     if (DiaPrepFN(wData) != 0) {
         // 3. Not before the admission.
-        q->CommandText("select BDDATAADMCOL from KRH_EMP_TCOLCON where BDCODEMP = " + e + " and BDCODCOL = " + c, 0);
-        const TDateTime wAdm = q->IsEmpty() ? TDateTime() : DateOf(q->FN("BDDATAADMCOL").AsDateTime());
+        const TDateTime wAdm = wDatas.Admissao;
         if (DiaPrepFN(wData) < DiaPrepFN(wAdm))
             prLista->Add_Atencao("Lançamento de histórico de alocação - data de entrada " + DataMsgPrepFN(wData) +
                                      ", data de admissão " + DataMsgPrepFN(wAdm) +
@@ -268,9 +286,7 @@ void TPrepFNMGR::GetInconsistenciaRegistroDAO(TInconsistencias_QEV* prLista) {
                                  {e, c, IntToStr(GetORDEM())});
     }
     // 4. Not after the termination.
-    q->CommandText("select bddatarescisao from krh_emp_trescisao where bdcodemp = " + e + " and bdcodcol = " + c, 0);
-    if (!q->IsEmpty() && !q->FN("bddatarescisao").IsNull() &&
-        DiaPrepFN(wData) > DiaPrepFN(q->FN("bddatarescisao").AsDateTime()))
+    if (wDatas.TemRescisao && DiaPrepFN(wData) > DiaPrepFN(wDatas.Rescisao))
         prLista->Add_Atencao("Lançamento de histórico de alocação: colaborador está demitido!", wChaves);
     // 5. An entry of that date already stored.
     if (wIntegracao && fJaEstaCadastrado(wData, "00:00", wEmp, wCol)) {
@@ -285,7 +301,6 @@ void TPrepFNMGR::GetInconsistenciaRegistroDAO(TInconsistencias_QEV* prLista) {
         return;
     }
     // 6. Another row being imported for the same date with another allocation.
-    if (FAlocacoesCarregadasCount != RecordCount()) CarregaAlocacoesCarregadas();
     const auto it = FAlocacoesCarregadas.find({wEmp, wCol, DiaPrepFN(wData)});
     bool wConflito = false;
     if (it != FAlocacoesCarregadas.end())

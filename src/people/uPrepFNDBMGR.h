@@ -125,6 +125,14 @@ private:
     // start of a validation run (the conflict check of step 6 searches it).
     std::map<std::tuple<int, int, int>, std::vector<std::pair<int, int>>> FAlocacoesCarregadas;
     int FAlocacoesCarregadasCount = -1;
+    // Admission and termination of each employee checked in the run, read once per employee.
+    struct TDatasColabAloc {
+        TDateTime Admissao;
+        bool TemRescisao = false;
+        TDateTime Rescisao;
+    };
+    std::map<std::pair<int, int>, TDatasColabAloc> FDatasColab;
+    const TDatasColabAloc& DatasColab(int prEmp, int prCol);
     void CarregaAlocacoesCarregadas();
 };
 
