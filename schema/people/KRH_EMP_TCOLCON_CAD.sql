@@ -1,13 +1,12 @@
 /* Personal registration of a contract by competence month: a row holds from BDREFCOL until the
-   next row of the same contract. BDNOMCOLUPPER, the name in capitals, is WIN1252 text so that
-   reports can order it by the Brazilian collation (COLLATE WIN_PTBR) on a UTF8 database. */
+   next row of the same contract. */
 CREATE TABLE KRH_EMP_TCOLCON_CAD (
   BDCODEMP            INTEGER NOT NULL,
   BDCODCOL            INTEGER NOT NULL,
   BDREFCOL            INTEGER NOT NULL,
   BDCONTRCOL          INTEGER,
   BDNOMCOL            VARCHAR(100),
-  BDNOMCOLUPPER       COMPUTED BY (CAST(UPPER(BDNOMCOL) AS VARCHAR(100) CHARACTER SET WIN1252)),
+  BDNOMCOLUPPER       COMPUTED BY (UPPER(BDNOMCOL)),
   BDCODPAISRES        INTEGER,
   BDCEPCOL            VARCHAR(10),
   BDLOGRCOL           VARCHAR(20),
