@@ -1,6 +1,7 @@
 SET TERM ^ ;
-/* Employees active in the period: admitted by its last day and not terminated before its first. */
-CREATE OR ALTER PROCEDURE SP_SOMENTE_ATIVOS (PDATAINI DATE, PDATAFIM DATE)
+/* Employees active in the period: admitted by its last day and not terminated before its first. PCODEMP, when given,
+   restricts them to that company. */
+CREATE OR ALTER PROCEDURE SP_SOMENTE_ATIVOS (PDATAINI DATE, PDATAFIM DATE, PCODEMP INTEGER = NULL)
 RETURNS (BDCODEMP INTEGER, BDCODCOL INTEGER)
 AS
 BEGIN
@@ -10,6 +11,7 @@ BEGIN
          AND NOT EXISTS (SELECT 1 FROM KRH_EMP_TRESCISAO R
                           WHERE R.BDCODEMP = C.BDCODEMP AND R.BDCODCOL = C.BDCODCOL
                             AND R.BDDATARESCISAO < :PDATAINI)
+         AND (:PCODEMP IS NULL OR C.BDCODEMP = :PCODEMP)
       INTO :BDCODEMP, :BDCODCOL
   DO SUSPEND;
 END^

@@ -1,7 +1,7 @@
 /* GPS and contribution data of a service taker (KRH_BASE_TCUSTOM) by competence month
    BDREFCUSTO (yyyymm): GPS, other-entities, FPAS and CNAE codes, the Simples Nacional option,
-   the contribution rates and FAP factor, and whether a construction site has payroll relief
-   (BDDESONOBRA "TRUE"/"FALSE"). */
+   the contribution rates and FAP factor, the other-entities rate (BDPERTERC), and whether a
+   construction site has payroll relief (BDDESONOBRA "TRUE"/"FALSE"). */
 CREATE TABLE KRH_BASE_TCUSTOM_GPS (
   BDCODCENTRO      INTEGER NOT NULL,
   BDCODTPCC        INTEGER NOT NULL,
@@ -21,6 +21,7 @@ CREATE TABLE KRH_BASE_TCUSTOM_GPS (
   BDTAXSERTOM      DOUBLE PRECISION,
   BDDADCADTOM      INTEGER,
   BDDADPERTOM      INTEGER,
+  BDPERTERC        DOUBLE PRECISION,
   BDDESONOBRA      DM_BOOL,
   CONSTRAINT PK_KRH_BASE_TCUSTOM_GPS PRIMARY KEY (BDCODCENTRO, BDCODTPCC, BDREFCUSTO)
 );

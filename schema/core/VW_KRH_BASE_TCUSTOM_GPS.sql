@@ -1,0 +1,10 @@
+/* Each service taker's GPS and contribution data in force at the session's competence month
+   (USER_SESSION W_ANOMES): its latest KRH_BASE_TCUSTOM_GPS row not after the month; without a
+   competence set, the latest row. */
+CREATE VIEW VW_KRH_BASE_TCUSTOM_GPS AS
+SELECT G.*
+FROM KRH_BASE_TCUSTOM_GPS G
+WHERE G.BDREFCUSTO = (
+  SELECT MAX(X.BDREFCUSTO) FROM KRH_BASE_TCUSTOM_GPS X
+  WHERE X.BDCODCENTRO = G.BDCODCENTRO AND X.BDCODTPCC = G.BDCODTPCC
+    AND X.BDREFCUSTO <= COALESCE(CAST(NULLIF(TRIM(RDB$GET_CONTEXT('USER_SESSION', 'W_ANOMES')), '') AS INTEGER), 999999));

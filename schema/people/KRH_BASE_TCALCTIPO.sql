@@ -1,0 +1,8 @@
+/* Calculation types of the payroll (BDCODCTP: 1 normal payroll, 3 13th-salary advance, 4 13th
+   salary, 5 13th-salary complement, 6 vacation, 7 profit sharing, 8 complementary payroll, 9
+   termination) with their description BDDESCTP. */
+CREATE TABLE KRH_BASE_TCALCTIPO (
+  BDCODCTP  INTEGER NOT NULL,
+  BDDESCTP  VARCHAR(60),
+  CONSTRAINT PK_KRH_BASE_TCALCTIPO PRIMARY KEY (BDCODCTP)
+);
