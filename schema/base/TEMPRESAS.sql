@@ -1,5 +1,8 @@
 /* The suite's companies (employers). Their data by month, the city among them, is in
-   TEMPRESAS_REF. BDCODPAVEMP: the plan of expiry alerts the company follows. */
+   TEMPRESAS_REF. BDCODPAVEMP: the plan of expiry alerts the company follows. BDCODLOTACAO: the
+   code of the company's own eSocial tax allocation unit (lotação tributária); work rendered to
+   the company with no service taker of its own is reported under it, and a branch without one
+   under its head office's (BDCODMATRIZ). */
 CREATE TABLE TEMPRESAS (
   BDCODEMP INTEGER NOT NULL,
   BDNOMEMP VARCHAR(100),
@@ -12,5 +15,6 @@ CREATE TABLE TEMPRESAS (
   BDEXPINIESOCIAL DATE,
   BDCODWEB INTEGER,
   BDCODPAVEMP INTEGER,
+  BDCODLOTACAO VARCHAR(30),
   CONSTRAINT PK_TEMPRESAS PRIMARY KEY (BDCODEMP)
 );

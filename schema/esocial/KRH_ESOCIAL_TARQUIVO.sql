@@ -1,5 +1,7 @@
 /* eSocial event records: one row per event generated for a company (and employee), with the
-   receipt the government returned. */
+   receipt the government returned. A table event of an establishment or tax allocation unit that
+   stands for a service taker names its cost centre: chart BDCODCENTRO and centre BDCODTPCC
+   (CENTROS_TPCC); both are empty for the company's own establishment. */
 CREATE TABLE KRH_ESOCIAL_TARQUIVO (
   BDCODIGO   INTEGER NOT NULL,
   BDCODEMP   INTEGER,
@@ -8,6 +10,8 @@ CREATE TABLE KRH_ESOCIAL_TARQUIVO (
   BDREFARQ   INTEGER,
   BDSTATUS   INTEGER,
   BDRECIBO   VARCHAR(60),
+  BDCODTPCC  INTEGER,
+  BDCODCENTRO INTEGER,
   CONSTRAINT PK_KRH_ESOCIAL_TARQUIVO PRIMARY KEY (BDCODIGO)
 );
 

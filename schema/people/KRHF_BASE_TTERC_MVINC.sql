@@ -33,8 +33,8 @@ SET TERM ^ ;
    calculation of autonomous workers: BDCODCOL is the worker. A link of company 0 gives a row for
    every company. The figures are the link's own, except for a link to a contract of this
    database: an employee's come from his normal payroll of PREF (none yet: 0), another register's
-   INSS from its services calculated for PREF (none yet: 0); that register's income tax stays the
-   link's own, as the calculated services hold no income-tax amounts.
+   from its calculated services: the INSS of those whose INSS month is PREF, the taxable income and
+   income tax of those whose income-tax month is PREF (none yet: 0).
    PFILTROEMP and PFILTROTER are conditions on BDCODEMP and on the worker (BDCODTER, or BDCODCOL
    as the calculation's employee filter names it), or null for none. The rows of one company and
    worker come next to each other. */
@@ -56,15 +56,21 @@ BEGIN
         'WHEN COALESCE(MV.BDCODTERVINC, 0) <> 0 THEN COALESCE(CT.BDVALORINSS, 0) ' ||
         'ELSE COALESCE(MV.BDVALORINSSNTER, 0) END AS BDVALORINSS, ' ||
         'CASE WHEN COALESCE(MV.BDCODEMPVINC, 0) <> 0 AND COALESCE(MV.BDCODCOLVINC, 0) <> 0 THEN COALESCE(FN.BDBASEIRRF, 0) ' ||
+        'WHEN COALESCE(MV.BDCODTERVINC, 0) <> 0 THEN COALESCE(CT.BDBASEIR, 0) ' ||
         'ELSE COALESCE(MV.BDBASEIRRFNTER, 0) END AS BDBASEIRRF, ' ||
         'CASE WHEN COALESCE(MV.BDCODEMPVINC, 0) <> 0 AND COALESCE(MV.BDCODCOLVINC, 0) <> 0 THEN COALESCE(FN.BDVALORIRRF, 0) ' ||
+        'WHEN COALESCE(MV.BDCODTERVINC, 0) <> 0 THEN COALESCE(CT.BDVALORIR, 0) ' ||
         'ELSE COALESCE(MV.BDVALORIRRFNTER, 0) END AS BDVALORIRRF ' ||
         'FROM KRHF_BASE_TTERC_MVINC MV ' ||
         'JOIN TEMPRESAS E ON (E.BDCODEMP = MV.BDCODEMP OR MV.BDCODEMP = 0) ' ||
         'LEFT OUTER JOIN VW_INSS_FOL_NORMAL FN ON (FN.BDCODEMP = MV.BDCODEMPVINC AND FN.BDCODCOL = MV.BDCODCOLVINC ' ||
         'AND FN.BDREF = ' || PREF || ') ' ||
-        'LEFT OUTER JOIN (SELECT C.BDCODTER, SUM(COALESCE(C.BDBASEINSS, 0)) AS BDBASEINSS, ' ||
-        'SUM(COALESCE(C.BDVALORINSS, 0)) AS BDVALORINSS FROM KRHF_BASE_CALC_TERC C WHERE C.BDREFINSSSERV = ' || PREF ||
+        'LEFT OUTER JOIN (SELECT C.BDCODTER, ' ||
+        'SUM(IIF(C.BDREFINSSSERV = ' || PREF || ', COALESCE(C.BDBASEINSS, 0), 0)) AS BDBASEINSS, ' ||
+        'SUM(IIF(C.BDREFINSSSERV = ' || PREF || ', COALESCE(C.BDVALORINSS, 0), 0)) AS BDVALORINSS, ' ||
+        'SUM(IIF(C.BDREFIRRFESOCIAL = ' || PREF || ', COALESCE(C.BDBASEIR, 0), 0)) AS BDBASEIR, ' ||
+        'SUM(IIF(C.BDREFIRRFESOCIAL = ' || PREF || ', COALESCE(C.BDVALORIR, 0), 0)) AS BDVALORIR ' ||
+        'FROM KRHF_BASE_CALC_TERC C WHERE C.BDREFINSSSERV = ' || PREF || ' OR C.BDREFIRRFESOCIAL = ' || PREF ||
         ' GROUP BY C.BDCODTER) CT ON (CT.BDCODTER = MV.BDCODTERVINC) ' ||
         'WHERE MV.BDREFTERC <= ' || PREF ||
         ' AND (COALESCE(MV.BDREFTERCFIM, 0) = 0 OR MV.BDREFTERCFIM >= ' || PREF || ')) X WHERE 1 = 1';

@@ -674,11 +674,13 @@ void BindParams(IAttachment* att, ITransaction* tra, const std::vector<TFBConnec
     }
 }
 
+bool ReadTimeText(const char* r, int64_t& out);
+
 // Firebird's own readings of a date text: "m/d/yyyy", "yyyy-m-d" or "d.m.yyyy", optionally
 // followed by a time "h:n[:s[.ffff]]". Answers false for anything else (the engine then reads the
 // text itself, on the statement as written).
 bool ReadDateText(const std::string& t, bool withTime, double& out) {
-    int y = 0, m = 0, d = 0, h = 0, n = 0, sec = 0, frac = 0;
+    int y = 0, m = 0, d = 0;
     char a = 0, b = 0;
     size_t used = 0;
     const char* s = t.c_str();
@@ -698,30 +700,40 @@ bool ReadDateText(const std::string& t, bool withTime, double& out) {
     out = dt.Val;
     if (used == t.size()) return true;
     if (!withTime || t[used] != ' ') return false;
+    int64_t ticks = 0;
+    if (!ReadTimeText(s + used + 1, ticks)) return false;
+    out += double(ticks) / 864000000.0;
+    return true;
+}
+
+// Firebird's reading of a time of day "h:n[:s[.ffff]]", in ten-thousandths of a second since
+// midnight. Answers false for anything else ("now", a time out of range).
+bool ReadTimeText(const char* r, int64_t& out) {
+    int h = 0, n = 0, sec = 0, frac = 0;
     int k2 = 0;
-    const char* r = s + used + 1;
-    int got = std::sscanf(r, "%2d:%2d%n", &h, &n, &k2);
-    if (got != 2) return false;
+    if (!std::isdigit((unsigned char)*r)) return false;
+    if (std::sscanf(r, "%2d:%2d%n", &h, &n, &k2) != 2) return false;
     r += k2;
     if (*r == ':') {
         int k3 = 0;
-        if (std::sscanf(r + 1, "%2d%n", &sec, &k3) != 1) return false;
+        if (!std::isdigit((unsigned char)r[1]) || std::sscanf(r + 1, "%2d%n", &sec, &k3) != 1) return false;
         r += 1 + k3;
         if (*r == '.') {
             int k4 = 0;
-            if (std::sscanf(r + 1, "%4d%n", &frac, &k4) != 1) return false;
+            if (!std::isdigit((unsigned char)r[1]) || std::sscanf(r + 1, "%4d%n", &frac, &k4) != 1) return false;
             for (int i = k4; i < 4; ++i) frac *= 10;
             r += 1 + k4;
         }
     }
-    if (*r || h > 23 || n > 59 || sec > 59) return false;
-    out += (h * 3600.0 + n * 60.0 + sec + frac / 10000.0) / 86400.0;
+    if (*r || h < 0 || n < 0 || h > 23 || n > 59 || sec > 59) return false;
+    out = (h * 3600LL + n * 60LL + sec) * 10000LL + frac;
     return true;
 }
 
 // Binds literals lifted out of a statement's text. Only a value that means exactly what the
 // literal meant goes in: an integer into an integer, a decimal into a numeric that holds all of
-// its digits, a text into a text that holds all of it, a date text into a date; anything else
+// its digits, a text into a text that holds all of it, a date text into a date, a time text into a
+// time; anything else
 // answers false and the statement runs as written, where the engine converts as it always does.
 bool BindLifted(IAttachment* att, ITransaction* tra, const std::vector<TFBConnection::Prepared::Col>& cols,
                 std::vector<unsigned char>& buf, const std::vector<Variant>& params) {
@@ -790,6 +802,13 @@ bool BindLifted(IAttachment* att, ITransaction* tra, const std::vector<TFBConnec
                     ISC_TIMESTAMP ts{ISC_DATE(day + kDateShift), ISC_TIME(std::llround((f - day) * 864000000.0))};
                     std::memcpy(p, &ts, 8);
                 }
+                break;
+            }
+            case SQL_TYPE_TIME: {
+                int64_t ticks;
+                if (!texto || !ReadTimeText(v.AsString().c_str(), ticks)) return false;
+                ISC_TIME t = ISC_TIME(ticks);
+                std::memcpy(p, &t, 4);
                 break;
             }
             case SQL_BLOB: {

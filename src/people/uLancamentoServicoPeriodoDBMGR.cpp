@@ -167,8 +167,8 @@ std::string TLancamentoServicoPeriodoMGR::GetSQLInsereServico(int prCodTer, int 
            (prCodTpcc != 0 ? "," + IntToStr(prCodTpcc) : std::string(",null")) + "," + IntToStr(prCodEmp) + "," +
            IntToStr(prCodTer) + "," + IntToStr(prCodSeq) + "," + IntToStr(prCodTipoServ) + "," +
            QuotedStr(FormataData(prDataServ, MMDDYYYY_SEP)) + "," + QuotedStr(FormataData(prDataPag, MMDDYYYY_SEP)) +
-           "," + CurrToStrDot(Currency(prValor)) + "," + QuotedStr(prObs) + ",cast(" +
-           QuotedStr(TimeToStr(TimeOf(prDataPag))) + " as time))";
+           "," + CurrToStrDot(Currency(prValor)) + "," + QuotedStr(prObs) + "," +
+           QuotedStr(TimeToStr(TimeOf(prDataPag))) + ")";
 }
 
 void TLancamentoServicoPeriodoMGR::pLancaServicos(int prEmpresa, int prAutonomo, int prReferencia,

@@ -36,19 +36,22 @@ protected:
         DbTest::SetUpTestSuite();
         ASSERT_EQ(TDAOFactory::Executa_Script(std::vector<std::string>{
                       "create table TLEVANTA (BDCOD integer not null primary key, BDNOME varchar(20), "
-                      "BDVALOR numeric(18,4), BDDATA date, BDQTD double precision, BDMOMENTO timestamp, BDSIGLA char(2))"}),
+                      "BDVALOR numeric(18,4), BDDATA date, BDQTD double precision, BDMOMENTO timestamp, BDSIGLA char(2), "
+                      "BDHORA time)"}),
                   "");
         ASSERT_EQ(TDAOFactory::Executa_Script(std::vector<std::string>{
-                      "insert into TLEVANTA values (1, 'Ana', 10.5, '01/10/2024', 0.12345, '01/15/2024 10:30:00', 'SP')",
-                      "insert into TLEVANTA values (2, 'it''s', -1.25, '01/31/2024', 2, '01/31/2024 23:59:59', 'RJ')",
-                      "insert into TLEVANTA values (3, null, 0, '02/01/2024', -3.5, null, 'S')",
-                      "insert into TLEVANTA values (5, '5', 1234.5678, '12/31/2023', 5, '01/01/2024', null)"}),
+                      "insert into TLEVANTA values (1, 'Ana', 10.5, '01/10/2024', 0.12345, '01/15/2024 10:30:00', 'SP', "
+                      "'08:30')",
+                      "insert into TLEVANTA values (2, 'it''s', -1.25, '01/31/2024', 2, '01/31/2024 23:59:59', 'RJ', "
+                      "'23:59:59.5')",
+                      "insert into TLEVANTA values (3, null, 0, '02/01/2024', -3.5, null, 'S', '00:00:00')",
+                      "insert into TLEVANTA values (5, '5', 1234.5678, '12/31/2023', 5, '01/01/2024', null, null)"}),
                   "");
     }
 };
 
 TEST_F(LiteralLifting, SameRowsAsTheTextAsWritten) {
-    const std::string base = "select BDCOD, BDNOME, BDVALOR, BDDATA, BDQTD, BDMOMENTO, BDSIGLA from TLEVANTA ";
+    const std::string base = "select BDCOD, BDNOME, BDVALOR, BDDATA, BDQTD, BDMOMENTO, BDSIGLA, BDHORA from TLEVANTA ";
     struct Caso {
         std::string Sql;
         const char* Chave;   // nullptr: nothing is lifted
@@ -62,6 +65,10 @@ TEST_F(LiteralLifting, SameRowsAsTheTextAsWritten) {
         {base + "where BDDATA between '01/01/2024' and '01/31/2024' order by 1", "where BDDATA between ? and ? order by 1", 2},
         {base + "where BDMOMENTO >= '01/15/2024 10:30:00' order by 1", "where BDMOMENTO >= ? order by 1", 1},
         {base + "where BDDATA = '2024-02-01'", "where BDDATA = ?", 1},
+        {base + "where BDHORA = '08:30'", "where BDHORA = ?", 1},
+        {base + "where BDHORA >= '8:30:00.0000' order by 1", "where BDHORA >= ? order by 1", 1},
+        {base + "where BDHORA = '23:59:59.5'", "where BDHORA = ?", 1},
+        {base + "where BDHORA = '00:00:00'", "where BDHORA = ?", 1},
         {base + "where BDCOD in (1, 3, 5) order by 1", "where BDCOD in (?, ?, ?) order by 1", 3},
         // The input arguments of a selectable procedure (text arguments also into a text blob).
         {"select * from SP_TFERIADOS(202001, 202412)", "from SP_TFERIADOS(?, ?)", 2},
@@ -76,6 +83,7 @@ TEST_F(LiteralLifting, SameRowsAsTheTextAsWritten) {
         {base + "where BDCOD = 1.5", "where BDCOD = ?", 1},
         {base + "where BDCOD = '2'", "where BDCOD = ?", 1},
         {base + "where BDDATA = 'today'", "where BDDATA = ?", 1},
+        {base + "where BDHORA < 'now' order by 1", "where BDHORA < ? order by 1", 1},
         // Never lifted.
         {base + "where BDNOME is null", nullptr, 0},
         {base + "where 1 = 0", nullptr, 0},
@@ -137,6 +145,11 @@ TEST_F(LiteralLifting, ManyTextsShareOnePreparedFormAndTheCacheStaysBounded) {
     const size_t antes = conn.PreparedCount();
     for (int i = 0; i < 500; ++i) Linhas("select BDCOD from TLEVANTA where BDCOD = " + std::to_string(i));
     EXPECT_LE(conn.PreparedCount(), antes + 1);
+    // Times of day too.
+    const size_t antesHora = conn.PreparedCount();
+    for (int i = 0; i < 60; ++i) Linhas("select BDCOD from TLEVANTA where BDHORA = '08:" + std::to_string(i) + "'");
+    EXPECT_LE(conn.PreparedCount(), antesHora + 1);
+    EXPECT_EQ(Linhas("select BDCOD from TLEVANTA where BDHORA = '8:30'"), "1|\n");
     // Texts that lift nothing, beyond the cache's bound: the least used go, results stay right.
     for (int i = 0; i < int(TFBConnection::kMaxStatements) + 50; ++i) {
         std::string r = Linhas("select BDCOD + " + std::to_string(i) + " from TLEVANTA where BDCOD = 2");

@@ -213,7 +213,7 @@ TEST_F(CopiaDependentesTest, HistoryOfOneDependent) {
     EXPECT_EQ(TKRH_EMP_TDEP_REFMGR::GetSQLConsulta(1, 5, 1),
               " select * from KRH_EMP_TDEP_REF  left outer join KRH_TTIPO_DEP_ESOCIAL on BDCODTIPODEP = BDPARENESCODPN "
               "where bdcodemp = 1 and bdcodcol = 5 and bdcoddpn = 1");
-    Script({"insert into KRH_TTIPO_DEP_ESOCIAL values (0, 'Filho(a)')"});
+    Script({"insert into KRH_TTIPO_DEP_ESOCIAL (BDCODTIPODEP, BDDESCTIPODEP) values (0, 'Filho(a)')"});
     TComponent o;
     auto* m = TKRH_EMP_TDEP_REFMGR::CreateMgr(&o, false);
     m->GetConsulta(1, 5, 1);

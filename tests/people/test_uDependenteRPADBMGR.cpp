@@ -25,14 +25,6 @@ namespace {
 
 void Script(const std::vector<std::string>& prLinhas) { ASSERT_EQ(TDAOFactory::Executa_Script(prLinhas), ""); }
 
-bool ExisteColuna(const std::string& prTabela, const std::string& prColuna) {
-    TSQLMGRDoPool q;
-    q->CommandText("select 1 from RDB$RELATION_FIELDS where RDB$RELATION_NAME = " + QuotedStr(prTabela) +
-                       " and RDB$FIELD_NAME = " + QuotedStr(prColuna),
-                   0);
-    return !q->IsEmpty();
-}
-
 // A dependent: its row and its by-competence row (from 2000/01). Dates as 'yyyy-mm-dd' or empty.
 std::vector<std::string> Dep(int prTer, int prDpn, int prParentesco, const std::string& prNasc,
                              const std::string& prEntrega = "", const std::string& prBaixa = "",
@@ -226,10 +218,6 @@ TEST_F(DependenteRPATest, TheExportQuery) {
         SCOPED_TRACE(c.Nome);
         EXPECT_EQ(TDependenteRPAMGR::getSQLConsultaDependentesRPA(c.Emp, c.Ter), base + c.Fim);
     }
-    // Executed once the service entries and the eSocial code of the dependent types are in the
-    // schema.
-    if (!ExisteColuna("KRH_BASE_TSERVTERC", "BDCODTER") || !ExisteColuna("KRH_TTIPO_DEP_ESOCIAL", "BDCODESOCIAL"))
-        GTEST_SKIP() << "KRH_BASE_TSERVTERC ou KRH_TTIPO_DEP_ESOCIAL.BDCODESOCIAL ainda não estão no esquema";
     Script({"insert into KRH_BASE_TSERVTERC (BDCODEMP, BDCODTER, BDCODSERV) values (1, 104, 1)",
             "insert into KRH_BASE_TSERVTERC (BDCODEMP, BDCODTER, BDCODSERV) values (1, 104, 2)",
             "insert into KRH_BASE_TSERVTERC (BDCODEMP, BDCODTER, BDCODSERV) values (2, 108, 1)",

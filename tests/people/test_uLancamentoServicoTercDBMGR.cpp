@@ -322,12 +322,6 @@ TEST_F(LancamentoServicoTest, IncompleteRegistration) {
 
 TEST_F(LancamentoServicoTest, TableEvents) {
     // The eSocial files record the cost centre of a table event.
-    TSQLMGRDoPool q;
-    q->CommandText("select count(*) N from RDB$RELATION_FIELDS where RDB$RELATION_NAME = 'KRH_ESOCIAL_TARQUIVO' and "
-                   "RDB$FIELD_NAME = 'BDCODTPCC'",
-                   0);
-    if (q->FieldByName("N").AsInteger() == 0)
-        Script({"alter table KRH_ESOCIAL_TARQUIVO add BDCODTPCC integer, add BDCODCENTRO integer"});
     Script({"insert into KRH_ESOCIAL_TARQUIVO (BDCODIGO, BDCODEMP, BDCODTIPO, BDREFARQ, BDSTATUS, BDCODTPCC, "
             "BDCODCENTRO) values (1, 2, 2, 202401, 1, null, null)",
             "insert into KRH_ESOCIAL_TARQUIVO (BDCODIGO, BDCODEMP, BDCODTIPO, BDREFARQ, BDSTATUS, BDCODTPCC, "

@@ -72,7 +72,7 @@ protected:
                 "insert into KRHF_EMP_TFOLHANORMAL (BDCODEMP, BDCODCOL, BDREFFN, BDBINSSFN, BDINSSFN, BDBIRRFFN, "
                 "BDIRRFFN) values (1, 20, 202403, 3000, 300, 2500, 120)",
                 "insert into KRHF_BASE_CALC_TERC (BDCODEMP, BDCODTER, BDCODSERV, BDREFINSSSERV, BDBASEINSS, "
-                "BDVALORINSS, BDREFIRRFESOCIAL) values (2, 8, 1, 202402, 500, 55, 202401)",
+                "BDVALORINSS, BDREFIRRFESOCIAL, BDBASEIR, BDVALORIR) values (2, 8, 1, 202402, 500, 55, 202401, 450, 30)",
                 "insert into TTERCEIRO (BDCODTER, BDCGCTER) values (7, '" + CPF7 + "')",
                 "insert into TTERCEIRO_REF (BDCODTER, BDREFEMP, BDNOMETER) values (7, 202001, 'Sete Antigo')",
                 "insert into TTERCEIRO_REF (BDCODTER, BDREFEMP, BDNOMETER) values (7, 202402, 'Sete Novo')",
@@ -187,9 +187,10 @@ TEST_F(TercMVincTest, TheCalculationsSums) {
         // Employee 20's payroll stands in for link 1; employee 21 has none (0); register 9 no
         // service (0); the link of every company counts in company 1.
         {"2024/03", "BDCODEMP = 1", "BDCODTER = 7", 202403, {{{1, 7}, T{4200, 420, 3400, 170}}}},
-        // Register 8's INSS of its services stands in for link 3, with the link's own income tax;
-        // employee 20 has no payroll yet.
-        {"2024/02", "BDCODEMP = 1", "BDCODCOL = 7", 202402, {{{1, 7}, T{1700, 175, 940, 54}}}},
+        // Register 8's services stand in for link 3: their INSS of 2024/02, and no income tax
+        // (theirs falls in 2024/01); employee 20 has no payroll yet.
+        {"2024/02", "BDCODEMP = 1", "BDCODCOL = 7", 202402, {{{1, 7}, T{1700, 175, 900, 50}}}},
+        {"2024/01: o imposto do cadastro 8", "BDCODEMP = 1", "BDCODTER = 7", 202401, {{{1, 7}, T{1200, 120, 1350, 80}}}},
         {"empresa 2: o vínculo de todas", "BDCODEMP = 2", "", 202403, {{{2, 7}, T{200, 20, 0, 0}}}},
         {"todos", "", "", 202312, {{{1, 7}, T{1000, 100, 900, 50}}, {{1, 30}, T{50, 5, 50, 5}}}},
         {"encerrado", "", "BDCODTER = 30", 202401, {}},
