@@ -201,6 +201,11 @@ TEST_F(ServTercProcTest, RegisterViewAndTheCalculationsJoin) {
     q->SetCompentencia(202403);
     q->CommandText("select * from VW_TTERCEIRO where BDCODTER = 60", 0);
     EXPECT_EQ(q->FieldByName("BDNOMETER").AsString(), "Ana Maria");
+    // The simplified deduction as the register's HR data keep it.
+    Script({"update TTERCEIRO_RH set BDUTILIZADESCSIMPLIFICADO = 'TRUE' where BDCODTER = 60"});
+    q->CommandText("select BDUTILIZADESCSIMPLIFICADO from VW_TTERCEIRO where BDCODTER = 60", 0);
+    EXPECT_EQ(q->FieldByName("BDUTILIZADESCSIMPLIFICADO").AsString(), "TRUE");
+    Script({"update TTERCEIRO_RH set BDUTILIZADESCSIMPLIFICADO = null where BDCODTER = 60"});
 
     q->CommandText(
         "select serv.BDCODATVM, 'FALSE' bdlannovo ,serv.BDNRDOC,serv.bdcodcid,serv.BDPERCISS, serv.bdcodserv,"
