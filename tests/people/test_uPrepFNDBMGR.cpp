@@ -570,18 +570,16 @@ TEST_F(PrepFNTest, AllocationReportOfAMonth) {
     m->InserirHistoricoAlocacao(1, 6, 7, 20, 0, DiaAloc(1, 2, 2023), "");
     m->InserirHistoricoAlocacao(1, 6, 7, 10, 1, DiaAloc(1, 3, 2024), "08:00");
     m->InserirHistoricoAlocacao(1, 6, 0, 0, 1, DiaAloc(1, 3, 2024), "13:00");
-    // Alphabetical order: the collation of the name needs it in WIN1252 (the text is compared only).
-    std::vector<std::string> wSQL;
-    SetObservadorSQL([&](const std::string& t) { wSQL.push_back(t); });
-    try {
-        m->getRelatorioAlocacao("BDCODEMP = 1", "", 0, 0, 0, 0, 202403, 1, tcTodosFuncionarios);
-    } catch (const Exception&) {
-    }
-    SetObservadorSQL(nullptr);
-    ASSERT_FALSE(wSQL.empty());
-    EXPECT_NE(wSQL.back().find(" order by VET.BDCODEMP, COLCAD.BDNOMCOLUPPER COLLATE WIN_PTBR, VET.BDCODCOL, "
-                               "VET.BDCODCENTRO, VET.BDDATAENTRADA, VET.BDHORAENTRADA, VET.BDCODTPCC "),
+    // Alphabetical order, by the Portuguese collation of the name: Abel before Élcio.
+    EXPECT_TRUE(m->getRelatorioAlocacao("BDCODEMP = 1", "", 0, 0, 0, 0, 202403, 1, tcTodosFuncionarios));
+    EXPECT_NE(m->GetCommandText().find(" order by VET.BDCODEMP, COLCAD.BDNOMCOLUPPER COLLATE WIN_PTBR, VET.BDCODCOL, "
+                                       "VET.BDCODCENTRO, VET.BDDATAENTRADA, VET.BDHORAENTRADA, VET.BDCODTPCC "),
               std::string::npos);
+    {
+        V nomes;
+        for (m->First(); !m->Eof(); m->Next()) nomes.push_back(m->FN("BDNOMCOL").AsString());
+        EXPECT_EQ(nomes, (V{"Abel", "Abel", "Élcio", "Élcio", "Élcio"}));
+    }
     EXPECT_TRUE(m->getRelatorioAlocacao("BDCODEMP = 1", "", 0, 0, 0, 0, 202403, 0, tcTodosFuncionarios));
     const std::string s = m->GetCommandText();
     EXPECT_NE(s.find("from KRHF_EMP_TPREPFN VET where VET.BDREFENTRADA < 202403  and VET.BDCODEMP = 1 and not exists "
