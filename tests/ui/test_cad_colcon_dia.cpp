@@ -338,6 +338,12 @@ TEST_F(CadColConDiaTest, EachMissingRightDisablesItsButtonAndIsNamedInTheBalloon
         TfrCadastro_Padrao_QEV::Free(FTela);
         FTela = nullptr;
     }
+    // The rights are those of the session's user on the host screen, whatever the letter case.
+    Direitos(cpIncluir);
+    EXPECT_EQ(TControleUsuario::getPermissoes("TFRCADCOLCONDIAFUNCIONARIO"), cpIncluir);
+    EXPECT_EQ(TControleUsuario::getPermissoes(8, "TfrCadColConDiaFuncionario"), 0);
+    EXPECT_EQ(TControleUsuario::getPermissoes("TfrOutraTela"), 0);
+
     // The rights are read again when the save and the delete run: taken away after the field was
     // left, nothing is written.
     Direitos(cpTodas);
@@ -451,6 +457,15 @@ TEST_F(CadColConDiaTest, SaveAndDeleteQueueTheChangeForTheWebProductAfterTheirCo
     EXPECT_EQ(Valor("select BDFILTRO from KRH_KALVO_FILA order by BDCODFILA desc rows 1"),
               " CD.BDCODEMP = 1 AND CD.BDCODCOL = 10 AND CD.BDDATAHAUM = '06/01/2024'");
 
+    // A condition that chooses nothing, or none at all, queues nothing.
+    TClassKalvoSocial_AlteracaoSalarial upload(FHost.get());
+    upload.FFiltroSQL = TfrCadColConDiaRH::GetFiltroKalvo(1, 10, EncodeDate(2024, 7, 1));
+    EXPECT_EQ(upload.GravaTabelaKalvoSocial(), 0);
+    upload.FFiltroSQL = "";
+    EXPECT_EQ(upload.GravaTabelaKalvoSocial(), 0);
+    upload.ExcluiTabelaKalvoSocialFiltro();
+    EXPECT_EQ(Conta("select count(*) from KRH_KALVO_FILA"), 2);
+
     // The admission's row is refused; another date goes with its history, its salary rows and
     // its upload.
     Executa({"delete from KRH_KALVO_FILA"});
@@ -557,4 +572,40 @@ TEST_F(CadColConDiaTest, StatementsAreTheScreensOwn) {
     TSQLMGRDoPool q;
     q->CommandText(TfrCadColConDiaRH::GetSQLDataEfeito(1, 7, d), 0);
     EXPECT_TRUE(q->FN("BDDATAEFEITOHAUM").IsNull());
+}
+
+TEST_F(CadColConDiaTest, TheSalaryFieldHoldsOnlyNumbersItAccepts) {
+    TEdit_Numerico_Padrao_QEV ed(FHost.get());
+    ed.SetDecimais(2);
+    ed.SetDigitos(8);
+    EXPECT_EQ(ed.Text(), "0,00");
+    struct Caso {
+        const char* Texto;
+        bool Aceita;
+        const char* Mostra;
+        const char* DB;
+    } casos[] = {
+        {"1.234,56", true, "1.234,56", "1234.56"},
+        {"1234.5", true, "1.234,50", "1234.5"},
+        {"1,005", true, "1,01", "1.01"},
+        {"99999999,99", true, "99.999.999,99", "99999999.99"},
+        {"", true, "0,00", "0"},
+        {"100000000", false, "", ""},
+        {"-1", false, "", ""},
+        {"abc", false, "", ""},
+        {"1 or 1=1", false, "", ""},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Texto);
+        ed.SetValor(Currency(7));
+        if (c.Aceita) {
+            ed.SetText(c.Texto);
+            EXPECT_EQ(ed.Text(), c.Mostra);
+            EXPECT_EQ(ed.GetValorDB(), c.DB);
+        } else {
+            EXPECT_THROW(ed.SetText(c.Texto), EConvertError);
+            EXPECT_EQ(ed.Text(), "7,00");
+        }
+    }
+    EXPECT_EQ(CurrToStr(ed.GetValorMaximo()), "99999999,99");
 }
