@@ -5,6 +5,7 @@
 #include "framework/DBClient.h"
 #include "framework/SysUtils.h"
 #include "framework/uObjectDAO.h"
+#include "people/uRH_COLCON_CALCDIADBMGR.h"
 
 namespace ondrel {
 
@@ -69,5 +70,31 @@ void TClassKalvoSocial_ApuracaoPonto::Clear() {
     FMensagens.clear();
     FTotais = nullptr;
 }
+
+TClassKalvoSocial_AlteracaoSalarial::TClassKalvoSocial_AlteracaoSalarial(TComponent* AOwner)
+    : TClassKalvoSocial(AOwner, kCodigoTipo, "Alterações salariais", "json_alteracao_salarial.php"),
+      FRH_COLCON_CALCDIA(TRH_COLCON_CALCDIAMGR::CreateMgr(this, false)) {}
+
+std::string TClassKalvoSocial_AlteracaoSalarial::GetSQLEndpoint() const {
+    // Per date, the salary rows of its latest effect date: what the values by date show.
+    return "select CD.BDCODEMP BDCODEMPKALVO, COL.BDIDKALVO, CD.BDCODCOL, CD.BDDATACOL, CD.BDSALBASECOL, "
+           "MAS.BDDESCMAS "
+           "from KRH_EMP_TCOLCON_CALCDIA CD "
+           "join KRH_EMP_TCOLCON COL on (COL.BDCODEMP = CD.BDCODEMP and COL.BDCODCOL = CD.BDCODCOL) "
+           "left outer join KRH_BASE_TMOTAUMSAL MAS on (MAS.BDCODMAS = CD.BDCODMAS) "
+           "where ({FILTRO_COL}) "
+           "and CD.BDDATAEFEITO = (select max(X.BDDATAEFEITO) from KRH_EMP_TCOLCON_CALCDIA X "
+           "where X.BDCODEMP = CD.BDCODEMP and X.BDCODCOL = CD.BDCODCOL and X.BDDATACOL = CD.BDDATACOL) "
+           "order by CD.BDCODEMP, CD.BDCODCOL, CD.BDDATACOL";
+}
+
+std::vector<TClassKalvoSocial::TCampoJSON> TClassKalvoSocial_AlteracaoSalarial::GetCamposJSON() const {
+    return {{"BDCODEMPKALVO", "empresaId"},   {"BDIDKALVO", "funcionarioContribuinteId"},
+            {"BDCODCOL", "vFuncionarioContribuinteId"}, {"BDDATACOL", "data"},
+            {"BDDATACOL", "inicioData"},      {"BDSALBASECOL", "valor"},
+            {"BDDESCMAS", "motivo"}};
+}
+
+TDAOFactory& TClassKalvoSocial_AlteracaoSalarial::GetMgrRegistros() { return *FRH_COLCON_CALCDIA; }
 
 }  // namespace ondrel

@@ -1,11 +1,13 @@
 #pragma once
 // Uploads of HR records to the web product Kalvo. The evaluation of a time sheet is queued in
-// KRH_KALVO_APURACAO_PONTO for the sending process; nothing goes over the network here.
+// KRH_KALVO_APURACAO_PONTO, the other kinds of record in KRH_KALVO_FILA (TClassKalvoSocial), for
+// the sending process; nothing goes over the network here.
 #include <string>
 #include <vector>
 
 #include "framework/Classes.h"
 #include "time/uApuracaoPontoMirto.h"
+#include "web/uClassKalvoSocial.h"
 
 namespace ondrel {
 
@@ -36,6 +38,30 @@ private:
     TClientDataSet* FTotais = nullptr;
     std::string FMensagens;
     std::vector<TApuracao> FApuracoes;
+};
+
+class TRH_COLCON_CALCDIAMGR;
+
+// Salary changes (type 51, "Alterações salariais"): the salary rows of the values by date the
+// condition chooses (alias CD over KRH_EMP_TCOLCON_CALCDIA, the latest effect date of each date),
+// with the employee's web key and the reason's description. The records come from the object's
+// own salary manager (query module).
+class TClassKalvoSocial_AlteracaoSalarial : public TClassKalvoSocial {
+public:
+    explicit TClassKalvoSocial_AlteracaoSalarial(TComponent* AOwner);
+    std::string ClassName() const override { return "TClassKalvoSocial_AlteracaoSalarial"; }
+
+    static constexpr int kCodigoTipo = 51;
+
+    TRH_COLCON_CALCDIAMGR* GetMgrSalario() const { return FRH_COLCON_CALCDIA; }
+
+protected:
+    std::string GetSQLEndpoint() const override;
+    std::vector<TCampoJSON> GetCamposJSON() const override;
+    TDAOFactory& GetMgrRegistros() override;
+
+private:
+    TRH_COLCON_CALCDIAMGR* FRH_COLCON_CALCDIA;
 };
 
 }  // namespace ondrel
