@@ -1,5 +1,6 @@
 /* eSocial event records: one row per event generated for a company (and employee), with the
-   receipt the government returned. */
+   receipt the government returned; BDCHAVE identifies what the event is about (an intermittent
+   convocation's ends with "_" and its number). */
 CREATE TABLE KRH_ESOCIAL_TARQUIVO (
   BDCODIGO   INTEGER NOT NULL,
   BDCODEMP   INTEGER,
@@ -8,6 +9,7 @@ CREATE TABLE KRH_ESOCIAL_TARQUIVO (
   BDREFARQ   INTEGER,
   BDSTATUS   INTEGER,
   BDRECIBO   VARCHAR(60),
+  BDCHAVE    VARCHAR(100),
   CONSTRAINT PK_KRH_ESOCIAL_TARQUIVO PRIMARY KEY (BDCODIGO)
 );
 
