@@ -32,8 +32,12 @@ public:
     }
     TTransacaoSituacaoInterm(const TTransacaoSituacaoInterm&) = delete;
     TTransacaoSituacaoInterm& operator=(const TTransacaoSituacaoInterm&) = delete;
-    void Executa(const std::string& prSQL) { FCon.Execute(prSQL); }
-    Variant Valor(const std::string& prSQL) { return FCon.QueryValue(prSQL); }
+    void Executa(const std::string& prSQL, const std::vector<Variant>& prParams = {}) {
+        FCon.Execute(prSQL, prParams);
+    }
+    Variant Valor(const std::string& prSQL, const std::vector<Variant>& prParams) {
+        return FCon.QueryValue(prSQL, prParams);
+    }
     void Confirma() {
         FCon.Commit();
         FFim = true;
@@ -108,12 +112,11 @@ int TKRH_EMP_TINTERMITENTEMGR::GerenciaContratosNaReferencia(const std::string& 
     // 2-3. Each employee's rows, in contract order (the main query's order groups them).
     std::map<std::pair<int, int>, TDateTime> wPagamentos;   // by company and payment rule
     std::unique_ptr<TSQLMGR> q(TSQLMGR::CreateMgr(nullptr));
+    const std::string wAgora = FormatDateTime("hh:nn:ss", Now());
     int wResultado = 0;
     First();
     while (!Eof()) {
         const int wEmp = FieldByName("BDCODEMP").AsInteger(), wCol = FieldByName("BDCODCOL").AsInteger();
-        const std::string wChave = "where BDCODEMP = " + IntToStr(wEmp) + " and " + "      BDCODCOL = " +
-                                   IntToStr(wCol) + " and ";
         bool wFeito = false;
         TDateTime wFimSit;
         bool wSitAberta = true;
@@ -145,34 +148,28 @@ int TKRH_EMP_TINTERMITENTEMGR::GerenciaContratosNaReferencia(const std::string& 
         const TDateTime wPagamento = it->second;
         const TDateTime wFimServ =
             (!wSitAberta && TDateTime_QEV::GetAnoMes(wFimSit) == prRef) ? wFimSit : wUltDia;
-        q->CommandText("select * from KRH_EMP_TINTERMITENTE " + wChave + "      BDDATAINISERVTI = " +
-                           IsoSituacaoInterm(wPriDia) + " and " + "      BDDATAFIMSERVTI = " +
-                           IsoSituacaoInterm(wFimServ) + " and " + "      BDLANCSITUACAO = " + QuotedStr("TRUE"),
-                       0);
+        // The month's row may exist already (bound values: one prepared form for every employee).
+        q->Open("select * from KRH_EMP_TINTERMITENTE where BDCODEMP = ? and BDCODCOL = ? and BDDATAINISERVTI = ? and "
+                "BDDATAFIMSERVTI = ? and BDLANCSITUACAO = 'TRUE'",
+                {Variant(wEmp), Variant(wCol), Variant(wPriDia), Variant(wFimServ)});
         if (!q->IsEmpty()) {
             wResultado = q->FieldByName("BDCODCONTTI").AsInteger();
             continue;
         }
         // The convocation, numbered by the database, and its acceptance land together.
-        const std::string wAgora = QuotedStr(FormatDateTime("hh:nn:ss", Now()));
         TTransacaoSituacaoInterm tr(Connection());
         const int wNovo =
             tr.Valor("insert into KRH_EMP_TINTERMITENTE (BDCODEMP, BDCODCOL, BDCODCONTTI, BDDESCCONTRATOTI, "
-                     "BDDATACONVTI, BDHORACONVTI, BDCOMUNICCONVTI, BDDATAINISERVTI, "
-                     "                                   BDDATAFIMSERVTI, BDDATAPAGTI, BDLANCSITUACAO) "
-                     "values (" +
-                     IntToStr(wEmp) + ", " + IntToStr(wCol) + ", null, 'SITUAÇÃO INTERMITENTE', " +
-                     IsoSituacaoInterm(wPriDia) + ", " + wAgora + ", " +
-                     QuotedStr("Gerado automaticamente por motivo de afastamento") + ", " +
-                     IsoSituacaoInterm(wPriDia) + ", " + IsoSituacaoInterm(wFimServ) + ", " +
-                     IsoSituacaoInterm(wPagamento) + ", 'TRUE') returning BDCODCONTTI")
+                     "BDDATACONVTI, BDHORACONVTI, BDCOMUNICCONVTI, BDDATAINISERVTI, BDDATAFIMSERVTI, BDDATAPAGTI, "
+                     "BDLANCSITUACAO) values (?, ?, null, 'SITUAÇÃO INTERMITENTE', ?, ?, "
+                     "'Gerado automaticamente por motivo de afastamento', ?, ?, ?, 'TRUE') returning BDCODCONTTI",
+                     {Variant(wEmp), Variant(wCol), Variant(wPriDia), Variant(wAgora), Variant(wPriDia),
+                      Variant(wFimServ), Variant(wPagamento)})
                 .AsInteger();
         tr.Executa("insert into KRH_EMP_TINTERMITENTE_ACEI (BDCODEMP, BDCODCOL, BDCODCONTTI, BDDATAACEITETI, "
-                   "BDHORAACEITETI, "
-                   "                                        BDCOMUNICACEITETI, BDSTATUSACEITETI) "
-                   "values (" +
-                   IntToStr(wEmp) + ", " + IntToStr(wCol) + ", " + IntToStr(wNovo) + ", " + "        " +
-                   IsoSituacaoInterm(wPriDia) + ", " + "        " + wAgora + ", 'SITUAÇÃO INTERMITENTE', 2)");
+                   "BDHORAACEITETI, BDCOMUNICACEITETI, BDSTATUSACEITETI) values (?, ?, ?, ?, ?, "
+                   "'SITUAÇÃO INTERMITENTE', 2)",
+                   {Variant(wEmp), Variant(wCol), Variant(wNovo), Variant(wPriDia), Variant(wAgora)});
         tr.Confirma();
         wResultado = wNovo;
     }
