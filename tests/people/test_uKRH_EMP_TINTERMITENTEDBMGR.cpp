@@ -3,6 +3,8 @@
 // the convocations kept month after month for an employee on leave.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -525,4 +527,44 @@ TEST_F(IntermitenteSituacaoTest, DeleteWithPayrollThenRegenerate) {
     // The freed number is given again and its acceptance is written.
     EXPECT_EQ(M->GerenciaContratosNaReferencia("", "", 202404), 6);
     EXPECT_EQ(Valor("select count(*) N from KRH_EMP_TINTERMITENTE_ACEI where BDCODCOL = 6"), 3);
+}
+
+// ---------------------------------------------------------------- the split over allocations
+
+TEST_F(IntermitenteTest, SplitOfAConvocationOverItsAllocations) {
+    Script({"delete from KRH_EMP_TINTERMITENTE", "delete from KRH_EMP_TINTERMITENTE_ACEI",
+            "delete from KRH_EMP_TINTERMITENTE_QHDIAS", "delete from KRHF_EMP_TPREPFN",
+            Conv(8, 1, "2024-03-04", "2024-03-08", "FALSE", 1), Aceite(8, 1, 2),
+            Conv(8, 2, "2024-03-20", "2024-03-22", "FALSE", 1), Aceite(8, 2, 0),   // refused: not split
+            "insert into KRH_EMP_TINTERMITENTE_QHDIAS (BDCODEMP, BDCODCOL, BDCODCONTTI, BDDATADTI, BDCODQHH) "
+            "values (1, 8, 1, '2024-03-05', 1)",
+            "insert into KRH_EMP_TINTERMITENTE_QHDIAS (BDCODEMP, BDCODCOL, BDCODCONTTI, BDDATADTI, BDCODQHH) "
+            "values (1, 8, 1, '2024-03-07', 3)",
+            "insert into KRHF_EMP_TPREPFN (BDCODEMP, BDCODCOL, BDORDEM, BDCODCENTRO, BDCODTPCC, BDDATAENTRADA, "
+            "BDHORAENTRADA) values (1, 8, 1, 1, 10, '2024-01-01', '00:00')",
+            "insert into KRHF_EMP_TPREPFN (BDCODEMP, BDCODCOL, BDORDEM, BDCODCENTRO, BDCODTPCC, BDDATAENTRADA, "
+            "BDHORAENTRADA) values (1, 8, 2, 1, 20, '2024-03-06', '00:00')"});
+    TSQLMGRDoPool q;
+    q->CommandText("select BDCODCONTTI, BDCODTPCC, BDTEMPO, BDTEMPOFN, BDTOTHORAS, BDLANCHORAS, BDPERCFN from "
+                   "KRH_SP_RATEIO_INTERMITENTE(202403, 'COLCON.BDCODEMP = 1', 'COLCON.BDCODCOL = 8') order by BDORDEM",
+                   0);
+    ASSERT_EQ(q->RecordCount(), 2);
+    struct Linha {
+        int Tpcc, Tempo;
+        double Horas, Perc;
+    };
+    for (const Linha& l : std::vector<Linha>{{10, 2, 4, 57.1429}, {20, 3, 3, 42.8571}}) {
+        SCOPED_TRACE(l.Tpcc);
+        EXPECT_EQ(q->FieldByName("BDCODCONTTI").AsInteger(), 1);
+        EXPECT_EQ(q->FieldByName("BDCODTPCC").AsInteger(), l.Tpcc);
+        EXPECT_EQ(q->FieldByName("BDTEMPO").AsInteger(), l.Tempo);
+        EXPECT_EQ(q->FieldByName("BDTEMPOFN").AsInteger(), 5);
+        EXPECT_DOUBLE_EQ(q->FieldByName("BDTOTHORAS").AsFloat(), 7);
+        EXPECT_DOUBLE_EQ(q->FieldByName("BDLANCHORAS").AsFloat(), l.Horas);
+        EXPECT_NEAR(q->FieldByName("BDPERCFN").AsFloat(), l.Perc, 1e-9);
+        q->Next();
+    }
+    // A filter that is not a condition on codes is refused.
+    EXPECT_THROW(q->CommandText("select * from KRH_SP_RATEIO_INTERMITENTE(202403, '1 = 1; delete from TEMPRESAS', null)", 0),
+                 Exception);
 }
