@@ -1,6 +1,7 @@
 /* Totals of an employee's intermittent-work payroll of a competence month (BDREFFN, yyyymm), in
    the columns of the normal payroll.
-   BDBASEIRBRUTARED is the gross income-tax base after its reductions. */
+   BDBASEIRBRUTARED is the gross income-tax base after its reductions; BDCODCONTTI the intermittent
+   convocation the payroll pays (KRH_EMP_TINTERMITENTE). */
 CREATE TABLE KRHF_EMP_TFOLHAINT (
   BDCODEMP        INTEGER NOT NULL,
   BDCODCOL        INTEGER NOT NULL,
@@ -21,5 +22,6 @@ CREATE TABLE KRHF_EMP_TFOLHAINT (
   BDDEPFN           DOUBLE PRECISION,
   BDINSS13FN        DOUBLE PRECISION,
   BDBASEIRBRUTARED  DOUBLE PRECISION,
+  BDCODCONTTI       INTEGER,
   CONSTRAINT PK_KRHF_EMP_TFOLHAINT PRIMARY KEY (BDCODEMP, BDCODCOL, BDREFFN)
 );

@@ -1,6 +1,7 @@
 /* Totals of an employee's intermittent-work payroll of a competence month (BDREFTOMADOR, yyyymm)
    split by service taker (BDORDEM, the order of the allocation row).
-   BDBASEIRBRUTARED is the gross income-tax base after its reductions. */
+   BDBASEIRBRUTARED is the gross income-tax base after its reductions; BDCODCONTTI the intermittent
+   convocation the payroll pays (KRH_EMP_TINTERMITENTE). */
 CREATE TABLE KRHF_EMP_TFOLHATOMINT (
   BDCODEMP        INTEGER NOT NULL,
   BDCODCOL        INTEGER NOT NULL,
@@ -22,5 +23,6 @@ CREATE TABLE KRHF_EMP_TFOLHATOMINT (
   BDDEPFT           DOUBLE PRECISION,
   BDINSS13FT        DOUBLE PRECISION,
   BDBASEIRBRUTARED  DOUBLE PRECISION,
+  BDCODCONTTI       INTEGER,
   CONSTRAINT PK_KRHF_EMP_TFOLHATOMINT PRIMARY KEY (BDCODEMP, BDCODCOL, BDREFTOMADOR, BDORDEM)
 );
