@@ -14,14 +14,14 @@
 #include "framework/uDialogs_QEV.h"
 #include "framework/uObjectDAO.h"
 #include "framework/uPublicas.h"
+#include "support/Roteiro.h"
 #include "support/TestDatabase.h"
 
 using namespace ondrel;
 using ondrel::test::DbTest;
+using ondrel::test::Script;
 
 namespace {
-
-void Script(const std::vector<std::string>& prLinhas) { ASSERT_EQ(TDAOFactory::Executa_Script(prLinhas), ""); }
 
 std::string S(int v) { return IntToStr(v); }
 

@@ -12,14 +12,14 @@
 #include "framework/SysUtils.h"
 #include "framework/uInconsistencias_QEV.h"
 #include "framework/uObjectDAO.h"
+#include "support/Roteiro.h"
 #include "support/TestDatabase.h"
 
 using namespace ondrel;
 using ondrel::test::DbTest;
+using ondrel::test::Script;
 
 namespace {
-
-void Script(const std::vector<std::string>& prLinhas) { ASSERT_EQ(TDAOFactory::Executa_Script(prLinhas), ""); }
 
 int Conta(const std::string& prSQL) {
     TSQLMGRDoPool q;

@@ -12,14 +12,14 @@
 #include "framework/DateUtils.h"
 #include "framework/SysUtils.h"
 #include "framework/uObjectDAO.h"
+#include "support/Roteiro.h"
 #include "support/TestDatabase.h"
 
 using namespace ondrel;
 using ondrel::test::DbTest;
+using ondrel::test::Script;
 
 namespace {
-
-void Script(const std::vector<std::string>& prLinhas) { ASSERT_EQ(TDAOFactory::Executa_Script(prLinhas), ""); }
 
 std::vector<std::string> Coluna(TDAOFactory* m, const char* prCampo) {
     std::vector<std::string> out;

@@ -12,16 +12,16 @@
 #include "core/uControlaTabelasTemporariasFiltros_RH.h"
 #include "framework/SysUtils.h"
 #include "framework/uObjectDAO.h"
+#include "support/Roteiro.h"
 #include "support/TestDatabase.h"
 
 using namespace ondrel;
 using ondrel::test::DbTest;
+using ondrel::test::Script;
 
 namespace {
 
 using Chaves = std::set<std::pair<int, int>>;
-
-void Script(const std::vector<std::string>& prLinhas) { ASSERT_EQ(TDAOFactory::Executa_Script(prLinhas), ""); }
 
 // The employees in TMP_COLABS_SELECT, as the filler's connection sees them.
 Chaves Colaboradores(TControlaTabelasTemporariasFiltros_RH& prCtl) {

@@ -11,14 +11,14 @@
 
 #include "framework/SysUtils.h"
 #include "framework/uObjectDAO.h"
+#include "support/Roteiro.h"
 #include "support/TestDatabase.h"
 
 using namespace ondrel;
 using ondrel::test::DbTest;
+using ondrel::test::Script;
 
 namespace {
-
-void Script(const std::vector<std::string>& prLinhas) { ASSERT_EQ(TDAOFactory::Executa_Script(prLinhas), ""); }
 
 // The call with the conditions (null or quoted), month, dates and the switches of the register and
 // the link; the other switches 0 and the batch given.

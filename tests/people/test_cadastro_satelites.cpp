@@ -31,14 +31,14 @@
 #include "people/uRH_COL_HISTDBMGR.h"
 #include "people/uRH_COL_VINCDBMGR.h"
 #include "people/uRH_CON_DOCDBMGR.h"
+#include "support/Roteiro.h"
 #include "support/TestDatabase.h"
 
 using namespace ondrel;
 using ondrel::test::DbTest;
+using ondrel::test::Script;
 
 namespace {
-
-void Script(const std::vector<std::string>& prLinhas) { ASSERT_EQ(TDAOFactory::Executa_Script(prLinhas), ""); }
 
 std::vector<std::string> Mensagens(const TInconsistencias_QEV& prLista) {
     std::vector<std::string> r;

@@ -15,14 +15,14 @@
 #include "framework/uFuncoes_QEV.h"
 #include "framework/uObjectDAO.h"
 #include "people/uColaborador.h"
+#include "support/Roteiro.h"
 #include "support/TestDatabase.h"
 
 using namespace ondrel;
 using ondrel::test::DbTest;
+using ondrel::test::Script;
 
 namespace {
-
-void Script(const std::vector<std::string>& prLinhas) { ASSERT_EQ(TDAOFactory::Executa_Script(prLinhas), ""); }
 
 TDateTime Dia(int d, int m, int a) { return EncodeDate(a, m, d); }
 

@@ -12,14 +12,14 @@
 #include "framework/SysUtils.h"
 #include "framework/uObjectDAO.h"
 #include "people/uColaborador.h"
+#include "support/Roteiro.h"
 #include "support/TestDatabase.h"
 
 using namespace ondrel;
 using ondrel::test::DbTest;
+using ondrel::test::Script;
 
 namespace {
-
-void Script(const std::vector<std::string>& prLinhas) { ASSERT_EQ(TDAOFactory::Executa_Script(prLinhas), ""); }
 
 std::string Contrato(int prEmp, int prCol, const char* prAdm) {
     return "insert into KRH_EMP_TCOLCON (BDCODEMP, BDCODCOL, BDCONTRCOL, BDDATAADMCOL, BDNOMCOL) values (" +

@@ -15,14 +15,15 @@
 #include "people/uKRH_EMP_TDEP_REFDBMGR.h"
 #include "people/uPesqDepDBMgr.h"
 #include "people/uRH_DEP_IMGDBMGR.h"
+#include "support/Roteiro.h"
 #include "support/TestDatabase.h"
 
 using namespace ondrel;
 using ondrel::test::DbTest;
+using ondrel::test::Script;
+using ondrel::test::Competencia;
 
 namespace {
-
-void Script(const std::vector<std::string>& prLinhas) { ASSERT_EQ(TDAOFactory::Executa_Script(prLinhas), ""); }
 
 using V = std::vector<std::string>;
 
@@ -68,15 +69,6 @@ const std::string kFoto1("FOTO\0\xFF\x01", 7);
 void ReconectaCadastro(const std::string& prBanco) {
     RegisterDataModule("dmRHEmpresaCadastro", HostConnectionParams(prBanco));
 }
-
-class Competencia {
-public:
-    explicit Competencia(int prRef) : FSalvo(WP_REFERENCIA) { WP_REFERENCIA = prRef; }
-    ~Competencia() { WP_REFERENCIA = FSalvo; }
-
-private:
-    int FSalvo;
-};
 
 }  // namespace
 

@@ -14,23 +14,15 @@
 #include "framework/uObjectDAO.h"
 #include "framework/uPublicas.h"
 #include "people/uRH_COLCON_CADDBMGR.h"
+#include "support/Roteiro.h"
 #include "support/TestDatabase.h"
 
 using namespace ondrel;
 using ondrel::test::DbTest;
+using ondrel::test::Script;
+using ondrel::test::Competencia;
 
 namespace {
-
-void Script(const std::vector<std::string>& prLinhas) { ASSERT_EQ(TDAOFactory::Executa_Script(prLinhas), ""); }
-
-class Competencia {
-public:
-    explicit Competencia(int prRef) : FSalvo(WP_REFERENCIA) { WP_REFERENCIA = prRef; }
-    ~Competencia() { WP_REFERENCIA = FSalvo; }
-
-private:
-    int FSalvo;
-};
 
 // CPF -> name of the rows the manager holds.
 std::map<std::string, std::string> Lista(TDAOFactory* prMgr, const char* prCPF = "BDCPFCOL",

@@ -23,14 +23,14 @@
 #include "people/uRHF_COL_CALCDBMGR.h"
 #include "people/uRH_COLCON_IMGDBMGR.h"
 #include "people/uRH_DEP_IMGDBMGR.h"
+#include "support/Roteiro.h"
 #include "support/TestDatabase.h"
 
 using namespace ondrel;
 using ondrel::test::DbTest;
+using ondrel::test::Script;
 
 namespace {
-
-void Script(const std::vector<std::string>& prLinhas) { ASSERT_EQ(TDAOFactory::Executa_Script(prLinhas), ""); }
 
 int Conta(const std::string& prSQL) {
     TSQLMGRDoPool sql;

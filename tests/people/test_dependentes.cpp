@@ -14,14 +14,15 @@
 #include "people/uDependentesColDBMGR.h"
 #include "people/uRHF_COLCON_CALCDBMGR.h"
 #include "people/uRHF_COL_CALCDBMGR.h"
+#include "support/Roteiro.h"
 #include "support/TestDatabase.h"
 
 using namespace ondrel;
 using ondrel::test::DbTest;
+using ondrel::test::Script;
+using ondrel::test::Competencia;
 
 namespace {
-
-void Script(const std::vector<std::string>& prLinhas) { ASSERT_EQ(TDAOFactory::Executa_Script(prLinhas), ""); }
 
 std::string Dep(int emp, int col, int dpn, const std::string& resto = "null, null, null") {
     return "insert into KRH_EMP_TDEP (BDCODEMP, BDCODCOL, BDCODDPN, BDCODCID, BDCODTIPO, BDIDKALVO) values (" +
@@ -51,14 +52,6 @@ std::vector<std::string> Linhas(TDAOFactory* m, const char* prColuna = nullptr) 
 using V = std::vector<std::string>;
 
 // The host's competence, set for one test.
-class Competencia {
-public:
-    explicit Competencia(int prRef) : FSalvo(WP_REFERENCIA) { WP_REFERENCIA = prRef; }
-    ~Competencia() { WP_REFERENCIA = FSalvo; }
-
-private:
-    int FSalvo;
-};
 
 }  // namespace
 

@@ -18,14 +18,14 @@
 #include "people/uRH_COL_PARENTDBMGR.h"
 #include "people/uRH_FamiliaDBMGR.h"
 #include "records/KRH_EMP_TCOLCON_CAD.h"
+#include "support/Roteiro.h"
 #include "support/TestDatabase.h"
 
 using namespace ondrel;
 using ondrel::test::DbTest;
+using ondrel::test::Script;
 
 namespace {
-
-void Script(const std::vector<std::string>& prLinhas) { ASSERT_EQ(TDAOFactory::Executa_Script(prLinhas), ""); }
 
 int Conta(const std::string& prSQL) {
     TSQLMGR* sql = getSQLMgr_do_Pool();

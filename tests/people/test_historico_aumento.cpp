@@ -21,14 +21,14 @@
 #include "people/uHistAumentoHEDBMGR.h"
 #include "people/uMotAumSalDBMGR.h"
 #include "people/uRH_COLCON_CALCDIADBMGR.h"
+#include "support/Roteiro.h"
 #include "support/TestDatabase.h"
 
 using namespace ondrel;
 using ondrel::test::DbTest;
+using ondrel::test::Script;
 
 namespace {
-
-void Script(const std::vector<std::string>& prLinhas) { ASSERT_EQ(TDAOFactory::Executa_Script(prLinhas), ""); }
 
 int Conta(const std::string& prSQL) {
     TSQLMGRDoPool sql;

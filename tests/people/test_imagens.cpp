@@ -9,14 +9,14 @@
 #include "framework/SysUtils.h"
 #include "framework/uObjectDAO.h"
 #include "people/uRH_COLCON_IMGDBMGR.h"
+#include "support/Roteiro.h"
 #include "support/TestDatabase.h"
 
 using namespace ondrel;
 using ondrel::test::DbTest;
+using ondrel::test::Script;
 
 namespace {
-
-void Script(const std::vector<std::string>& prLinhas) { ASSERT_EQ(TDAOFactory::Executa_Script(prLinhas), ""); }
 
 // Binary pictures: a zero byte and bytes that are no UTF-8 travel unchanged.
 const std::string kLogo1("LOGO1\0\xFF", 7), kFoto5("FOTO5\0\x80", 7);

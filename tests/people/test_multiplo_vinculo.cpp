@@ -14,14 +14,14 @@
 #include "framework/uQevLink.h"
 #include "people/uKRHF_MVAUTDBMGR.h"
 #include "people/uRHF_COLCON_MVINCDBMGR.h"
+#include "support/Roteiro.h"
 #include "support/TestDatabase.h"
 
 using namespace ondrel;
 using ondrel::test::DbTest;
+using ondrel::test::Script;
 
 namespace {
-
-void Script(const std::vector<std::string>& prLinhas) { ASSERT_EQ(TDAOFactory::Executa_Script(prLinhas), ""); }
 
 // (company, employee, entry) of the rows open.
 std::set<std::tuple<int, int, int>> Entradas(TDAOFactory* prMgr) {

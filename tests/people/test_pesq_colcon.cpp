@@ -20,15 +20,15 @@
 #include "people/uPesqColConDBMgr.h"
 #include "people/uRH_COLCON_CADDBMGR.h"
 #include "people/uRH_COLCON_PARTIDADBMGR.h"
+#include "support/Roteiro.h"
 #include "support/TestDatabase.h"
 
 using namespace ondrel;
 using ondrel::test::DbTest;
+using ondrel::test::Script;
 namespace fs = std::filesystem;
 
 namespace {
-
-void Script(const std::vector<std::string>& prLinhas) { ASSERT_EQ(TDAOFactory::Executa_Script(prLinhas), ""); }
 
 double D(int a, int m, int d) { return EncodeDate(a, m, d).Val; }
 

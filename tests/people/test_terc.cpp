@@ -18,23 +18,15 @@
 #include "framework/uPublicas.h"
 #include "framework/uQevLink.h"
 #include "people/uTercDBMGR.h"
+#include "support/Roteiro.h"
 #include "support/TestDatabase.h"
 
 using namespace ondrel;
 using ondrel::test::DbTest;
+using ondrel::test::Script;
+using ondrel::test::Competencia;
 
 namespace {
-
-void Script(const std::vector<std::string>& prLinhas) { ASSERT_EQ(TDAOFactory::Executa_Script(prLinhas), ""); }
-
-class Competencia {
-public:
-    explicit Competencia(int prRef) : FSalvo(WP_REFERENCIA) { WP_REFERENCIA = prRef; }
-    ~Competencia() { WP_REFERENCIA = FSalvo; }
-
-private:
-    int FSalvo;
-};
 
 std::set<int> Codigos(TDAOFactory* prMgr, const char* prCampo = "BDCODTER") {
     std::set<int> r;

@@ -21,14 +21,14 @@
 #include "people/uTerc_IMGDBMGR.h"
 #include "people/uTerc_RefDBMGR.h"
 #include "people/uTerc_VincDBMGR.h"
+#include "support/Roteiro.h"
 #include "support/TestDatabase.h"
 
 using namespace ondrel;
 using ondrel::test::DbTest;
+using ondrel::test::Script;
 
 namespace {
-
-void Script(const std::vector<std::string>& prLinhas) { ASSERT_EQ(TDAOFactory::Executa_Script(prLinhas), ""); }
 
 std::vector<int> Coluna(TDAOFactory* prMgr, const char* prCampo) {
     std::vector<int> r;

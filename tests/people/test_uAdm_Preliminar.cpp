@@ -16,14 +16,14 @@
 #include "people/uKRH_EMP_BUSINESSSEGMENTDBMGR.h"
 #include "people/uKRH_EMP_TNOTIFICACOESDBMGR.h"
 #include "people/uKRH_EMP_TNOTIFICACOES_TEDBMGR.h"
+#include "support/Roteiro.h"
 #include "support/TestDatabase.h"
 
 using namespace ondrel;
 using ondrel::test::DbTest;
+using ondrel::test::Script;
 
 namespace {
-
-void Script(const std::vector<std::string>& prLinhas) { ASSERT_EQ(TDAOFactory::Executa_Script(prLinhas), ""); }
 
 std::vector<std::string> Coluna(TDAOFactory* prMgr, const char* prCampo) {
     std::vector<std::string> r;

@@ -16,14 +16,14 @@
 #include "people/uKRH_BASE_TTERC_TDEP_REFDBMGR.h"
 #include "people/uTERC_DEPDBMGR.h"
 #include "people/uTERC_DEP_IMGDBMGR.h"
+#include "support/Roteiro.h"
 #include "support/TestDatabase.h"
 
 using namespace ondrel;
 using ondrel::test::DbTest;
+using ondrel::test::Script;
 
 namespace {
-
-void Script(const std::vector<std::string>& prLinhas) { ASSERT_EQ(TDAOFactory::Executa_Script(prLinhas), ""); }
 
 // A dependent: its row and its by-competence row (from 2000/01). Dates as 'yyyy-mm-dd' or empty.
 std::vector<std::string> Dep(int prTer, int prDpn, int prParentesco, const std::string& prNasc,

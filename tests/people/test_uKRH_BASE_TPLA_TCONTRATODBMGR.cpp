@@ -14,14 +14,14 @@
 #include "framework/uInconsistencias_QEV.h"
 #include "framework/uObjectDAO.h"
 #include "people/uKRH_BASE_TPLA_TCONTRATODBMGR.h"
+#include "support/Roteiro.h"
 #include "support/TestDatabase.h"
 
 using namespace ondrel;
 using ondrel::test::DbTest;
+using ondrel::test::Script;
 
 namespace {
-
-void Script(const std::vector<std::string>& prLinhas) { ASSERT_EQ(TDAOFactory::Executa_Script(prLinhas), ""); }
 
 void Posta(TKRH_BASE_TPLA_TCONTRATOMGR* m, int prCol, int prCont, int prVer, TDateTime prData, double prValor = 10) {
     m->CheckAbreDataSetInicial();

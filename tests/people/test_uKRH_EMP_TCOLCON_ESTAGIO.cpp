@@ -23,23 +23,15 @@
 #include "people/uKRH_BASE_TAGENTE_ESTAGIODBMGR.h"
 #include "people/uKRH_BASE_TINST_ESTAGIODBMGR.h"
 #include "people/uKRH_EMP_TCOLCON_ESTAGIODBMGR.h"
+#include "support/Roteiro.h"
 #include "support/TestDatabase.h"
 
 using namespace ondrel;
 using ondrel::test::DbTest;
+using ondrel::test::Script;
+using ondrel::test::Competencia;
 
 namespace {
-
-void Script(const std::vector<std::string>& prLinhas) { ASSERT_EQ(TDAOFactory::Executa_Script(prLinhas), ""); }
-
-class Competencia {
-public:
-    explicit Competencia(int prRef) : FSalvo(WP_REFERENCIA) { WP_REFERENCIA = prRef; }
-    ~Competencia() { WP_REFERENCIA = FSalvo; }
-
-private:
-    int FSalvo;
-};
 
 // One column of every row the manager holds, as text.
 std::vector<std::string> Coluna(TDAOFactory* prMgr, const char* prCampo) {

@@ -15,14 +15,14 @@
 #include "framework/uPublicas.h"
 #include "people/uKRH_EMP_TINTERMITENTEDBMGR.h"
 #include "people/uKRH_EMP_TINTERMITENTE_ACEIDBMGR.h"
+#include "support/Roteiro.h"
 #include "support/TestDatabase.h"
 
 using namespace ondrel;
 using ondrel::test::DbTest;
+using ondrel::test::Script;
 
 namespace {
-
-void Script(const std::vector<std::string>& prLinhas) { ASSERT_EQ(TDAOFactory::Executa_Script(prLinhas), ""); }
 
 int Valor(const std::string& prSQL) {
     TSQLMGRDoPool q;

@@ -18,14 +18,14 @@
 #include "people/uKRH_EMP_TTRABTEMPDBMGR.h"
 #include "people/uKRH_EMP_TTRABTEMP_CPFSUBSDBMGR.h"
 #include "people/uKRH_EMP_TVERDE_AMARELODBMGR.h"
+#include "support/Roteiro.h"
 #include "support/TestDatabase.h"
 
 using namespace ondrel;
 using ondrel::test::DbTest;
+using ondrel::test::Script;
 
 namespace {
-
-void Script(const std::vector<std::string>& prLinhas) { ASSERT_EQ(TDAOFactory::Executa_Script(prLinhas), ""); }
 
 std::vector<std::string> Coluna(TDAOFactory* prMgr, const char* prCampo) {
     std::vector<std::string> r;

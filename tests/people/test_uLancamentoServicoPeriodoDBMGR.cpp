@@ -16,14 +16,14 @@
 #include "framework/uObjectDAO.h"
 #include "framework/uPublicas.h"
 #include "people/uLancamentoServicoPeriodoDBMGR.h"
+#include "support/Roteiro.h"
 #include "support/TestDatabase.h"
 
 using namespace ondrel;
 using ondrel::test::DbTest;
+using ondrel::test::Script;
 
 namespace {
-
-void Script(const std::vector<std::string>& prLinhas) { ASSERT_EQ(TDAOFactory::Executa_Script(prLinhas), ""); }
 
 // A recurring service: (company, worker, sequence, first month, last month, day, days to payment,
 // only working days, earlier, cost centre and plan, value, note).

@@ -21,14 +21,14 @@
 #include "framework/uPublicas.h"
 #include "people/uEventosTabelaESocial.h"
 #include "people/uLancamentoServicoTercDBMGR.h"
+#include "support/Roteiro.h"
 #include "support/TestDatabase.h"
 
 using namespace ondrel;
 using ondrel::test::DbTest;
+using ondrel::test::Script;
 
 namespace {
-
-void Script(const std::vector<std::string>& prLinhas) { ASSERT_EQ(TDAOFactory::Executa_Script(prLinhas), ""); }
 
 int Linhas(TDAOFactory* prMgr) {
     int n = 0;

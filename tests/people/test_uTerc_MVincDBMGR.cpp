@@ -13,14 +13,14 @@
 #include "framework/SysUtils.h"
 #include "framework/uObjectDAO.h"
 #include "people/uTerc_MVincDBMGR.h"
+#include "support/Roteiro.h"
 #include "support/TestDatabase.h"
 
 using namespace ondrel;
 using ondrel::test::DbTest;
+using ondrel::test::Script;
 
 namespace {
-
-void Script(const std::vector<std::string>& prLinhas) { ASSERT_EQ(TDAOFactory::Executa_Script(prLinhas), ""); }
 
 bool ExisteRelacao(const std::string& prNome) {
     TSQLMGRDoPool q;

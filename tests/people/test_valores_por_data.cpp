@@ -19,14 +19,14 @@
 #include "people/uRH_COLCON_CALCDIADBMGR.h"
 #include "people/uRH_COLCON_DIADBMGR.h"
 #include "people/uRH_COL_VINCDIADBMGR.h"
+#include "support/Roteiro.h"
 #include "support/TestDatabase.h"
 
 using namespace ondrel;
 using ondrel::test::DbTest;
+using ondrel::test::Script;
 
 namespace {
-
-void Script(const std::vector<std::string>& prLinhas) { ASSERT_EQ(TDAOFactory::Executa_Script(prLinhas), ""); }
 
 int Conta(const std::string& prSQL) {
     TSQLMGRDoPool sql;

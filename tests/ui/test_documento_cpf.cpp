@@ -13,15 +13,15 @@
 #include "framework/uObjectDAO.h"
 #include "framework/uPublicas.h"
 #include "people/uRH_COLCON_CADDBMGR.h"
+#include "support/Roteiro.h"
 #include "support/TestDatabase.h"
 #include "ui/uMaskEdit_Documentos_RH.h"
 
 using namespace ondrel;
 using ondrel::test::DbTest;
+using ondrel::test::Script;
 
 namespace {
-
-void Script(const std::vector<std::string>& prLinhas) { ASSERT_EQ(TDAOFactory::Executa_Script(prLinhas), ""); }
 
 using L = std::map<std::string, std::string>;
 

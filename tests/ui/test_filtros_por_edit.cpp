@@ -12,18 +12,18 @@
 #include "framework/SysUtils.h"
 #include "framework/uEdits_QEV.h"
 #include "framework/uObjectDAO.h"
+#include "support/Roteiro.h"
 #include "support/TestDatabase.h"
 #include "ui/uEdit_Codigo_Search_RH.h"
 #include "ui/uEdit_ColCon.h"
 
 using namespace ondrel;
 using ondrel::test::DbTest;
+using ondrel::test::Script;
 
 namespace {
 
 using Linhas = std::set<std::vector<int>>;
-
-void Script(const std::vector<std::string>& prLinhas) { ASSERT_EQ(TDAOFactory::Executa_Script(prLinhas), ""); }
 
 Linhas Le(TControlaTabelasTemporariasFiltros_RH& prCtl, const std::string& prSQL) {
     TSQLMGR* q = prCtl.GetDAO();

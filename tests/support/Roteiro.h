@@ -1,0 +1,31 @@
+#pragma once
+// Small helpers of the tests that set up data: a script run on the suite's database, and the
+// session competence month set for one scope.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "framework/uObjectDAO.h"
+#include "framework/uPublicas.h"
+
+namespace ondrel::test {
+
+// Runs the statements in one transaction; the test fails with the database's message otherwise.
+inline void Script(const std::vector<std::string>& prLinhas) {
+    ASSERT_EQ(TDAOFactory::Executa_Script(prLinhas), "");
+}
+
+// The competence month WP_REFERENCIA set for the scope, and the previous one back at its end.
+class Competencia {
+public:
+    explicit Competencia(int prRef) : FSalvo(WP_REFERENCIA) { WP_REFERENCIA = prRef; }
+    ~Competencia() { WP_REFERENCIA = FSalvo; }
+    Competencia(const Competencia&) = delete;
+    Competencia& operator=(const Competencia&) = delete;
+
+private:
+    int FSalvo;
+};
+
+}  // namespace ondrel::test
