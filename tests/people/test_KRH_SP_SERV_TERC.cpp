@@ -230,3 +230,157 @@ TEST_F(ServTercProcTest, RegisterViewAndTheCalculationsJoin) {
     q->Next();
     EXPECT_EQ(q->FieldByName("BDINATIVO").AsString(), "TRUE");
 }
+
+// The table switches of the worker's documents, bank account, FGTS/GPS row and other employments.
+// Worker 70: fixed documents (RG, PIS, CPF), documents by month from 202402 (RG, driving licence;
+// no PIS) and 202404 (RG, PIS); accounts from 202401 and 202404; FGTS/GPS rows from 202402
+// (category 711) and 202404 (741); other employments of company 1 from 202401 and of every company
+// in 202403 only. Worker 69: another employment only at company 2. Worker 71: none of these tables.
+// Entries: 69, 70 and 71 at company 1 and 69 at company 2 in March; 70 at company 1 in April.
+class ServTercTabelasTest : public DbTest {
+protected:
+    static void SetUpTestSuite() {
+        DbTest::SetUpTestSuite();
+        Script({"insert into TEMPRESAS (BDCODEMP, BDNOMEMP) values (1, 'Um')",
+                "insert into TEMPRESAS (BDCODEMP, BDNOMEMP) values (2, 'Dois')",
+                "insert into TTERCEIRO (BDCODTER, BDCGCTER) values (69, '069')",
+                "insert into TTERCEIRO (BDCODTER, BDCGCTER) values (70, '070')",
+                "insert into TTERCEIRO (BDCODTER, BDCGCTER) values (71, '071')",
+                "insert into KRH_BASE_TTERC_DOC (BDCODTER, BDRGTER, BDPISTER, BDCPFTER, BDSTATUSQC) values "
+                "(70, 'RG-FIXO', '111', '700.000.000-00', 1)",
+                "insert into KRH_BASE_TTERC_DOCREF (BDCODTER, BDREFTERC, BDRGTER, BDCNHTER) values "
+                "(70, 202402, 'RG-FEV', 'CNH1')",
+                "insert into KRH_BASE_TTERC_DOCREF (BDCODTER, BDREFTERC, BDRGTER, BDPISTER) values "
+                "(70, 202404, 'RG-ABR', '222')",
+                "insert into KRHF_BASE_TTERC_BANCO (BDCODTER, BDREFTERC, BDCODBAN, BDCODAG, BDCTADEPTER, "
+                "BDMODOPAGTOTERPIXCH) values (70, 202401, 1, 10, '123', 'ana@pix')",
+                "insert into KRHF_BASE_TTERC_BANCO (BDCODTER, BDREFTERC, BDCODBAN, BDCODAG, BDCTADEPTER) values "
+                "(70, 202404, 2, 20, '999')",
+                "insert into KRHF_BASE_TTERC_FGTSGPS (BDCODTER, BDREFTERC, BDCATEGORIAESOCIAL, BDCATEGORIATER, "
+                "BDPERCRATTER) values (70, 202402, 711, 13, 2)",
+                "insert into KRHF_BASE_TTERC_FGTSGPS (BDCODTER, BDREFTERC, BDCATEGORIAESOCIAL, BDCATEGORIATER, "
+                "BDPERCRATTER) values (70, 202404, 741, 15, 3)",
+                "insert into KRHF_BASE_TTERC_MVINC (BDCODEMP, BDCODTER, BDCODMV, BDREFTERC, BDREFTERCFIM, "
+                "BDBASEINSSNTER, BDVALORINSSNTER, BDBASEIRRFNTER, BDVALORIRRFNTER) values "
+                "(1, 70, 1, 202401, 0, 1000, 110, 900, 10)",
+                "insert into KRHF_BASE_TTERC_MVINC (BDCODEMP, BDCODTER, BDCODMV, BDREFTERC, BDREFTERCFIM, "
+                "BDBASEINSSNTER, BDVALORINSSNTER, BDBASEIRRFNTER, BDVALORIRRFNTER) values "
+                "(0, 70, 2, 202403, 202403, 500, 55, 400, 5)",
+                "insert into KRHF_BASE_TTERC_MVINC (BDCODEMP, BDCODTER, BDCODMV, BDREFTERC, BDBASEINSSNTER) values "
+                "(2, 69, 1, 202401, 300)",
+                "insert into KRH_BASE_TSERVTERC (BDCODEMP, BDCODTER, BDCODSERV, BDDATASERV, BDVALORSERV) values "
+                "(1, 69, 1, '03/05/2024', 10)",
+                "insert into KRH_BASE_TSERVTERC (BDCODEMP, BDCODTER, BDCODSERV, BDDATASERV, BDVALORSERV) values "
+                "(1, 70, 1, '03/05/2024', 10)",
+                "insert into KRH_BASE_TSERVTERC (BDCODEMP, BDCODTER, BDCODSERV, BDDATASERV, BDVALORSERV) values "
+                "(1, 71, 1, '03/05/2024', 10)",
+                "insert into KRH_BASE_TSERVTERC (BDCODEMP, BDCODTER, BDCODSERV, BDDATASERV, BDVALORSERV) values "
+                "(2, 69, 1, '03/05/2024', 10)",
+                "insert into KRH_BASE_TSERVTERC (BDCODEMP, BDCODTER, BDCODSERV, BDDATASERV, BDVALORSERV) values "
+                "(1, 70, 2, '04/05/2024', 10)"});
+    }
+
+    // The call at month prRef over March and April with the switches of the documents, the bank
+    // account, the FGTS/GPS row and the other employments (register, link, calc and day off).
+    static std::string ChamadaTabelas(int prRef, int prDoc, int prBanco, int prFgts, int prMvinc) {
+        return "select * from KRH_SP_SERV_TERC(null,null,null,null," + IntToStr(prRef) +
+               ",'03/01/2024','04/30/2024',0," + IntToStr(prDoc) + ",0," + IntToStr(prBanco) + ",0," +
+               IntToStr(prFgts) + "," + IntToStr(prMvinc) + ",0,0)";
+    }
+
+    // Moves to the row of (company, worker, month of service); false when there is none.
+    static bool Localiza(TSQLMGR* prQ, int prEmp, int prTer, int prRefServ) {
+        for (prQ->First(); !prQ->Eof(); prQ->Next())
+            if (prQ->FieldByName("BDCODEMP").AsInteger() == prEmp && prQ->FieldByName("BDCODTER").AsInteger() == prTer &&
+                prQ->FieldByName("BDREFSERV").AsInteger() == prRefServ)
+                return true;
+        return false;
+    }
+};
+
+TEST_F(ServTercTabelasTest, EachSwitchBringsItsTableAtTheMonth) {
+    enum Grupo { Doc, Banco, Fgts, Mvinc };
+    struct Caso {
+        Grupo G;
+        int Ref, Emp, Ter, RefServ;
+        const char* Coluna;
+        const char* Texto;  // expected text, or nullptr: compare Numero, or null when IsNull
+        double Numero;
+        bool Nulo;
+    };
+    const Caso casos[] = {
+        {Doc, 202403, 1, 70, 202403, "BDRGTER", "RG-FEV", 0, false},
+        {Doc, 202403, 1, 70, 202403, "BDPISTER", "111", 0, false},  // the fixed one: the month's row has none
+        {Doc, 202403, 1, 70, 202403, "BDCNHTER", "CNH1", 0, false},
+        {Doc, 202403, 1, 70, 202403, "BDCPFTER", "700.000.000-00", 0, false},
+        {Doc, 202403, 1, 70, 202403, "BDSTATUSQC", nullptr, 1, false},
+        {Doc, 202404, 1, 70, 202404, "BDRGTER", "RG-ABR", 0, false},
+        {Doc, 202404, 1, 70, 202404, "BDPISTER", "222", 0, false},
+        {Doc, 202404, 1, 70, 202404, "BDCNHTER", nullptr, 0, true},
+        {Doc, 202401, 1, 70, 202403, "BDRGTER", "RG-FIXO", 0, false},  // before any row by month
+        {Doc, 202403, 1, 71, 202403, "BDRGTER", nullptr, 0, true},
+        {Banco, 202403, 1, 70, 202403, "BDCODBAN", nullptr, 1, false},
+        {Banco, 202403, 1, 70, 202403, "BDCTADEPTER", "123", 0, false},
+        {Banco, 202403, 1, 70, 202403, "BDMODOPAGTOTERPIXCH", "ana@pix", 0, false},
+        {Banco, 202404, 1, 70, 202404, "BDCODAG", nullptr, 20, false},
+        {Banco, 202404, 1, 70, 202404, "BDMODOPAGTOTERPIXCH", nullptr, 0, true},
+        {Banco, 202403, 1, 71, 202403, "BDCODBAN", nullptr, 0, true},
+        {Fgts, 202403, 1, 70, 202403, "BDCATEGORIATER", nullptr, 13, false},
+        {Fgts, 202403, 1, 70, 202403, "BDPERCRATTER", nullptr, 2, false},
+        {Fgts, 202404, 1, 70, 202404, "BDCATEGORIATER", nullptr, 15, false},
+        {Fgts, 202401, 1, 70, 202403, "BDCATEGORIATER", nullptr, 0, true},
+        {Mvinc, 202403, 1, 70, 202403, "BDBASEINSSNTER", nullptr, 1500, false},  // company 1's and every company's
+        {Mvinc, 202403, 1, 70, 202403, "BDVALORINSSNTER", nullptr, 165, false},
+        {Mvinc, 202403, 1, 70, 202403, "BDBASEIRRFNTER", nullptr, 1300, false},
+        {Mvinc, 202403, 1, 70, 202403, "BDVALORIRRFNTER", nullptr, 15, false},
+        {Mvinc, 202404, 1, 70, 202404, "BDBASEINSSNTER", nullptr, 1000, false},  // the one of March has ended
+        {Mvinc, 202403, 1, 69, 202403, "BDBASEINSSNTER", nullptr, 0, true},      // only at company 2
+        {Mvinc, 202403, 2, 69, 202403, "BDBASEINSSNTER", nullptr, 300, false},
+        {Mvinc, 202403, 1, 71, 202403, "BDBASEINSSNTER", nullptr, 0, true},
+    };
+    std::unique_ptr<TSQLMGR> q(TSQLMGR::CreateMgr(nullptr));
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.Coluna) + " " + IntToStr(c.Ref) + " " + IntToStr(c.Emp) + "/" + IntToStr(c.Ter));
+        // Only this group's switch on: its value.
+        q->CommandText(ChamadaTabelas(c.Ref, c.G == Doc, c.G == Banco, c.G == Fgts, c.G == Mvinc), 0);
+        ASSERT_TRUE(Localiza(q.get(), c.Emp, c.Ter, c.RefServ));
+        const TField& f = q->FieldByName(c.Coluna);
+        if (c.Nulo)
+            EXPECT_TRUE(f.IsNull());
+        else if (c.Texto)
+            EXPECT_EQ(f.AsString(), c.Texto);
+        else
+            EXPECT_DOUBLE_EQ(f.AsFloat(), c.Numero);
+        // Every other switch on: null.
+        q->CommandText(ChamadaTabelas(c.Ref, c.G != Doc, c.G != Banco, c.G != Fgts, c.G != Mvinc), 0);
+        ASSERT_TRUE(Localiza(q.get(), c.Emp, c.Ter, c.RefServ));
+        EXPECT_TRUE(q->FieldByName(c.Coluna).IsNull());
+    }
+}
+
+TEST_F(ServTercTabelasTest, CategoryFromTheFgtsGpsRowAnd701WithoutOne) {
+    const struct {
+        int Ref, Ter, RefServ, Categoria;
+    } casos[] = {{202403, 70, 202403, 711}, {202404, 70, 202404, 741}, {202401, 70, 202403, 701},
+                 {202403, 71, 202403, 701}};
+    std::unique_ptr<TSQLMGR> q(TSQLMGR::CreateMgr(nullptr));
+    for (const auto& c : casos) {
+        SCOPED_TRACE(IntToStr(c.Ref) + " " + IntToStr(c.Ter));
+        for (int fgts : {0, 1}) {  // the category comes whatever the switch
+            q->CommandText(ChamadaTabelas(c.Ref, 0, 0, fgts, 0), 0);
+            ASSERT_TRUE(Localiza(q.get(), 1, c.Ter, c.RefServ));
+            EXPECT_EQ(q->FieldByName("BDCATEGORIAESOCIAL").AsInteger(), c.Categoria);
+        }
+    }
+    // One service given by value: every group and the other employments' sums.
+    q->CommandText("select * from KRH_SP_SERV_TERC_MANUAL(1,70,9,'03/05/2024',202403,'03/12/2024',null,10,null)", 0);
+    ASSERT_EQ(q->RecordCount(), 1);
+    EXPECT_EQ(q->FieldByName("BDCATEGORIAESOCIAL").AsInteger(), 711);
+    EXPECT_EQ(q->FieldByName("BDPISTER").AsString(), "111");
+    EXPECT_EQ(q->FieldByName("BDCTADEPTER").AsString(), "123");
+    EXPECT_DOUBLE_EQ(q->FieldByName("BDPERCRATTER").AsFloat(), 2);
+    EXPECT_DOUBLE_EQ(q->FieldByName("BDBASEINSSNTER").AsFloat(), 1500);
+    q->CommandText("select * from KRH_SP_SERV_TERC_MANUAL(1,71,9,'03/05/2024',202403,'03/12/2024',null,10,null)", 0);
+    EXPECT_EQ(q->FieldByName("BDCATEGORIAESOCIAL").AsInteger(), 701);
+    EXPECT_TRUE(q->FieldByName("BDBASEINSSNTER").IsNull());
+}
