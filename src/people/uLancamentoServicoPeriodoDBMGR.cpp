@@ -226,17 +226,7 @@ void TLancamentoServicoPeriodoMGR::setEditServico(TEdit* prEdit) {
     auto* rh = dynamic_cast<IEdit_Codigo_Search_RH*>(prEdit);
     auto* edit = dynamic_cast<TEdit_Codigo_Search*>(prEdit);
     if (!rh || !edit || rh->GetTipoCodigo() != tcServicoAutonomoPeriodo) return;
-    for (const TEditMasterItem& item : edit->EditsMaster()) {
-        TEdit* master = item.EditMaster;
-        auto* colcon = dynamic_cast<IEdit_ColCon*>(master);
-        auto* colconRH = dynamic_cast<IEdit_Codigo_Search_RH*>(master);
-        auto* qev = dynamic_cast<TEdit_Codigo_Search_QEV*>(master);
-        auto* codigo = dynamic_cast<TEdit_Codigo_Padrao*>(master);
-        if (colcon && colconRH && codigo && colconRH->GetTipoCodigo() == tcTerceiro)
-            FTerceiro = codigo->ValorInteger();
-        else if (qev && qev->TipoCodigo() == tcEmpresas)
-            FEmpresa = qev->ValorInteger();
-    }
+    LeMestresServicoTerc(*edit, FTerceiro, FEmpresa);
 }
 
 }  // namespace ondrel

@@ -32,6 +32,20 @@ void LancServPanel(TPanel* prPanel, const std::string& prTexto) {
 }
 }  // namespace
 
+void LeMestresServicoTerc(const TEdit_Codigo_Search& prEdit, int& prTerceiro, int& prEmpresa) {
+    for (const TEditMasterItem& item : prEdit.EditsMaster()) {
+        TEdit* master = item.EditMaster;
+        auto* colcon = dynamic_cast<IEdit_ColCon*>(master);
+        auto* colconRH = dynamic_cast<IEdit_Codigo_Search_RH*>(master);
+        auto* qev = dynamic_cast<TEdit_Codigo_Search_QEV*>(master);
+        auto* codigo = dynamic_cast<TEdit_Codigo_Padrao*>(master);
+        if (colcon && colconRH && codigo && colconRH->GetTipoCodigo() == tcTerceiro)
+            prTerceiro = codigo->ValorInteger();
+        else if (qev && qev->TipoCodigo() == tcEmpresas)
+            prEmpresa = qev->ValorInteger();
+    }
+}
+
 bool TLancamentoServicoMGR::Inicializa() {
     TLancamentoServico::Inicializa();
     FEmpresa = 0;
@@ -184,17 +198,7 @@ void TLancamentoServicoMGR::SetCodEmpTer() {
     if (tipo != tcServicoAutonomo && tipo != tcServicoAutonomoCadastro && tipo != tcServicoAutonomoFF) return;
     FServico = 0;
     if (!Trim(edit->Text()).empty()) FServico = edit->ValorInteger();
-    for (const TEditMasterItem& item : edit->EditsMaster()) {
-        TEdit* master = item.EditMaster;
-        auto* colcon = dynamic_cast<IEdit_ColCon*>(master);
-        auto* colconRH = dynamic_cast<IEdit_Codigo_Search_RH*>(master);
-        auto* qev = dynamic_cast<TEdit_Codigo_Search_QEV*>(master);
-        auto* codigo = dynamic_cast<TEdit_Codigo_Padrao*>(master);
-        if (colcon && colconRH && codigo && colconRH->GetTipoCodigo() == tcTerceiro)
-            FTerceiro = codigo->ValorInteger();
-        else if (qev && qev->TipoCodigo() == tcEmpresas)
-            FEmpresa = qev->ValorInteger();
-    }
+    LeMestresServicoTerc(*edit, FTerceiro, FEmpresa);
 }
 
 bool TLancamentoServicoMGR::CadastroIncompleto(int prCodTer, const std::string& prNomTer, int prCompetencia,

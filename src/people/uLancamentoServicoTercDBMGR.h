@@ -13,6 +13,11 @@
 namespace ondrel {
 
 class TEdit;
+class TEdit_Codigo_Search;
+
+// The worker and the company a service code edit depends on, read from its master edits (each
+// left as it was when no master gives it).
+void LeMestresServicoTerc(const TEdit_Codigo_Search& prEdit, int& prTerceiro, int& prEmpresa);
 class TPanel;
 class TInconsistencias_QEV;
 
