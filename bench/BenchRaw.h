@@ -74,6 +74,76 @@ inline int64_t ValorBruto(const unsigned char* prBuf, unsigned prOff, unsigned p
     }
     return 1;
 }
+// A statement prepared once: parameters set by position (4-byte whole numbers and dates, short
+// texts, never null), then opened for its first row or executed. Offsets are read once.
+struct TConsultaBruta {
+    TConexaoBruta& B;
+    Firebird::IStatement* St = nullptr;
+    Firebird::IMessageMetadata* In = nullptr;
+    Firebird::IMessageMetadata* Out = nullptr;
+    std::vector<unsigned char> BIn, BOut;
+    std::vector<unsigned> Off;
+    unsigned Colunas = 0;
+
+    TConsultaBruta(TConexaoBruta& b, Firebird::ITransaction* tra, const char* sql) : B(b) {
+        using namespace Firebird;
+        St = B.Att->prepare(&B.St, tra, 0, sql, 3, IStatement::PREPARE_PREFETCH_METADATA);
+        In = St->getInputMetadata(&B.St);
+        Out = St->getOutputMetadata(&B.St);
+        BIn.resize(In->getMessageLength(&B.St));
+        BOut.resize(Out->getMessageLength(&B.St));
+        for (unsigned c = 0; c < In->getCount(&B.St); ++c) {
+            *reinterpret_cast<short*>(&BIn[In->getNullOffset(&B.St, c)]) = 0;
+            Off.push_back(In->getOffset(&B.St, c));
+        }
+        Colunas = Out->getCount(&B.St);
+    }
+    ~TConsultaBruta() {
+        In->release();
+        Out->release();
+        St->free(&B.St);
+    }
+    TConsultaBruta(const TConsultaBruta&) = delete;
+    TConsultaBruta& operator=(const TConsultaBruta&) = delete;
+
+    void Inteiro(unsigned c, int32_t v) { std::memcpy(&BIn[Off[c]], &v, 4); }
+    void Data(unsigned c, ISC_DATE v) { std::memcpy(&BIn[Off[c]], &v, 4); }
+    void Texto(unsigned c, const std::string& v) {
+        const uint16_t n = uint16_t(v.size());
+        std::memcpy(&BIn[Off[c]], &n, 2);
+        std::memcpy(&BIn[Off[c] + 2], v.data(), n);
+    }
+    void Inteiros(const std::vector<int32_t>& p) {
+        for (size_t i = 0; i < p.size(); ++i) Inteiro(unsigned(i), p[i]);
+    }
+
+    // Whether a row comes back; prPrimeira (when given): its first column (0 when null).
+    bool Busca(Firebird::ITransaction* tra, int64_t* prPrimeira = nullptr) {
+        using namespace Firebird;
+        IResultSet* rs = St->openCursor(&B.St, tra, In, BIn.data(), Out, 0);
+        const bool achou = rs->fetchNext(&B.St, BOut.data()) == IStatus::RESULT_OK;
+        if (achou && prPrimeira) *prPrimeira = Primeira();
+        rs->close(&B.St);
+        return achou;
+    }
+    bool Busca(Firebird::ITransaction* tra, const std::vector<int32_t>& p, int64_t* prPrimeira = nullptr) {
+        Inteiros(p);
+        return Busca(tra, prPrimeira);
+    }
+    // Executes it; the first column it returns (an insert's RETURNING), else 0.
+    int64_t Grava(Firebird::ITransaction* tra, const std::vector<int32_t>& p) {
+        Inteiros(p);
+        St->execute(&B.St, tra, In, BIn.data(), Colunas ? Out : nullptr, Colunas ? BOut.data() : nullptr);
+        return Colunas ? Primeira() : 0;
+    }
+
+private:
+    int64_t Primeira() {
+        return ValorBruto(BOut.data(), Out->getOffset(&B.St, 0), Out->getNullOffset(&B.St, 0),
+                          Out->getType(&B.St, 0) & ~1u);
+    }
+};
+
 
 inline TLinhasBrutas BuscaBruta(TConexaoBruta& b, Firebird::ITransaction* tra, const std::string& sql) {
     using namespace Firebird;

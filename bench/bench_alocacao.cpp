@@ -81,58 +81,14 @@ std::unique_ptr<TPrepFNMGR> ImportacaoAloc() {
     return m;
 }
 
-// A select prepared once with its parameters (whole numbers, dates, texts) and the first
-// column of its first row.
-struct TConsultaBrutaAloc {
-    bench::TConexaoBruta& B;
-    Firebird::IStatement* St = nullptr;
-    Firebird::IMessageMetadata* In = nullptr;
-    Firebird::IMessageMetadata* Out = nullptr;
-    std::vector<unsigned char> BIn, BOut;
-
-    TConsultaBrutaAloc(bench::TConexaoBruta& b, Firebird::ITransaction* tra, const char* sql) : B(b) {
-        using namespace Firebird;
-        St = B.Att->prepare(&B.St, tra, 0, sql, 3, IStatement::PREPARE_PREFETCH_METADATA);
-        In = St->getInputMetadata(&B.St);
-        Out = St->getOutputMetadata(&B.St);
-        BIn.resize(In->getMessageLength(&B.St));
-        BOut.resize(Out->getMessageLength(&B.St));
-        for (unsigned c = 0; c < In->getCount(&B.St); ++c)
-            *reinterpret_cast<short*>(&BIn[In->getNullOffset(&B.St, c)]) = 0;
-    }
-    ~TConsultaBrutaAloc() {
-        In->release();
-        Out->release();
-        St->free(&B.St);
-    }
-    void Inteiro(unsigned c, int32_t v) { std::memcpy(&BIn[In->getOffset(&B.St, c)], &v, 4); }
-    void Data(unsigned c, ISC_DATE v) { std::memcpy(&BIn[In->getOffset(&B.St, c)], &v, 4); }
-    void Texto(unsigned c, const std::string& v) {
-        const uint16_t n = uint16_t(v.size());
-        std::memcpy(&BIn[In->getOffset(&B.St, c)], &n, 2);
-        std::memcpy(&BIn[In->getOffset(&B.St, c) + 2], v.data(), n);
-    }
-    // Whether a row comes back; prValor: its first column (0 when null).
-    bool Busca(Firebird::ITransaction* tra, int64_t& prValor) {
-        using namespace Firebird;
-        IResultSet* rs = St->openCursor(&B.St, tra, In, BIn.data(), Out, 0);
-        const bool achou = rs->fetchNext(&B.St, BOut.data()) == IStatus::RESULT_OK;
-        if (achou)
-            prValor = bench::ValorBruto(BOut.data(), Out->getOffset(&B.St, 0), Out->getNullOffset(&B.St, 0),
-                                        Out->getType(&B.St, 0) & ~1u);
-        rs->close(&B.St);
-        return achou;
-    }
-};
-
 // The same checks with the look-ups prepared once; answers the number of warnings.
 int ValidaBrutoAloc(bench::TConexaoBruta& raw) {
     using namespace Firebird;
     ITransaction* tra = raw.Inicia();
-    TConsultaBrutaAloc adm(raw, tra, "select BDDATAADMCOL from KRH_EMP_TCOLCON where BDCODEMP = ? and BDCODCOL = ?");
-    TConsultaBrutaAloc resc(raw, tra,
+    bench::TConsultaBruta adm(raw, tra, "select BDDATAADMCOL from KRH_EMP_TCOLCON where BDCODEMP = ? and BDCODCOL = ?");
+    bench::TConsultaBruta resc(raw, tra,
                             "select bddatarescisao from krh_emp_trescisao where bdcodemp = ? and bdcodcol = ?");
-    TConsultaBrutaAloc ja(raw, tra,
+    bench::TConsultaBruta ja(raw, tra,
                           "select first 1 prepcalc.bdcodemp,prepcalc.bdcodcol, tcol.bdnomcol,prepcalc.bddataentrada,"
                           "prepcalc.bdhoraentrada,prepcalc.bdtipo,prepcalc.bdqtdtempo, prepcalc.bdcodcentro, "
                           "prepcalc.bdcodtpcc from krhf_emp_tprepfn prepcalc left outer join vw_krh_emp_tcolcon_cad "
@@ -154,16 +110,16 @@ int ValidaBrutoAloc(bench::TConexaoBruta& raw) {
         int64_t v = 0;
         adm.Inteiro(0, 1);
         adm.Inteiro(1, l.Col);
-        if (adm.Busca(tra, v) && int64_t(d) < v) ++avisos;
+        if (adm.Busca(tra, &v) && int64_t(d) < v) ++avisos;
         resc.Inteiro(0, 1);
         resc.Inteiro(1, l.Col);
         v = 0;
-        if (resc.Busca(tra, v) && v != 0 && int64_t(d) > v) ++avisos;
+        if (resc.Busca(tra, &v) && v != 0 && int64_t(d) > v) ++avisos;
         ja.Data(0, d);
         ja.Texto(1, "00:00");
         ja.Inteiro(2, 1);
         ja.Inteiro(3, l.Col);
-        if (ja.Busca(tra, v)) {
+        if (ja.Busca(tra, &v)) {
             ++avisos;
             continue;
         }

@@ -63,57 +63,6 @@ const std::string& BenchDbInterm() {
     return ondrel::bench::BancoBench("intermitente", wScripts);
 }
 
-// A statement prepared once whose parameters are 4-byte integers or dates; Executa opens it and
-// answers whether it gave a row (its first column in prPrimeira).
-struct TConsultaBrutaInterm {
-    bench::TConexaoBruta& B;
-    Firebird::IStatement* Stmt = nullptr;
-    Firebird::IMessageMetadata* In = nullptr;
-    Firebird::IMessageMetadata* Out = nullptr;
-    std::vector<unsigned char> BIn, BOut;
-    std::vector<unsigned> Off, Nul;
-    TConsultaBrutaInterm(bench::TConexaoBruta& b, Firebird::ITransaction* t, const char* sql) : B(b) {
-        Stmt = B.Att->prepare(&B.St, t, 0, sql, 3, Firebird::IStatement::PREPARE_PREFETCH_METADATA);
-        In = Stmt->getInputMetadata(&B.St);
-        Out = Stmt->getOutputMetadata(&B.St);
-        BIn.resize(In->getMessageLength(&B.St));
-        BOut.resize(Out->getMessageLength(&B.St));
-        for (unsigned i = 0; i < In->getCount(&B.St); ++i) {
-            Off.push_back(In->getOffset(&B.St, i));
-            Nul.push_back(In->getNullOffset(&B.St, i));
-        }
-    }
-    ~TConsultaBrutaInterm() {
-        In->release();
-        Out->release();
-        Stmt->free(&B.St);
-    }
-    void Params(const std::vector<int32_t>& p) {
-        for (size_t i = 0; i < p.size(); ++i) {
-            *reinterpret_cast<short*>(&BIn[Nul[i]]) = 0;
-            std::memcpy(&BIn[Off[i]], &p[i], 4);
-        }
-    }
-    bool Executa(Firebird::ITransaction* t, const std::vector<int32_t>& p, int64_t* prPrimeira = nullptr) {
-        Params(p);
-        Firebird::IResultSet* rs = Stmt->openCursor(&B.St, t, In, BIn.data(), Out, 0);
-        const bool tem = rs->fetchNext(&B.St, BOut.data()) == Firebird::IStatus::RESULT_OK;
-        if (tem && prPrimeira)
-            *prPrimeira = bench::ValorBruto(BOut.data(), Out->getOffset(&B.St, 0), Out->getNullOffset(&B.St, 0),
-                                            Out->getType(&B.St, 0) & ~1u);
-        rs->close(&B.St);
-        return tem;
-    }
-    int64_t Grava(Firebird::ITransaction* t, const std::vector<int32_t>& p) {
-        Params(p);
-        Stmt->execute(&B.St, t, In, BIn.data(), Out->getCount(&B.St) ? Out : nullptr,
-                      Out->getCount(&B.St) ? BOut.data() : nullptr);
-        if (!Out->getCount(&B.St)) return 0;
-        return bench::ValorBruto(BOut.data(), Out->getOffset(&B.St, 0), Out->getNullOffset(&B.St, 0),
-                                 Out->getType(&B.St, 0) & ~1u);
-    }
-};
-
 void BM_ChecaPlanoIntermitente(benchmark::State& state) {
     const std::string& banco = BenchDbInterm();
     const int n = kColsPlano * kVerbasPlano;
@@ -147,26 +96,26 @@ void BM_ChecaPlanoIntermitente(benchmark::State& state) {
             bruta, t, "select BDCODEMP, BDCODCOL, BDCODVER, BDCODCONTTI from KRH_BASE_TPLA_TCONTRATO where BDCODEMP = 1");
         for (size_t i = 0; i < e.Quantas(); ++i)
             wExistentes.emplace(int(e.At(i, 0)), int(e.At(i, 1)), int(e.At(i, 2)), int(e.At(i, 3)));
-        TConsultaBrutaInterm verba(bruta, t, "select * from krh_base_tverbas where bdcodver = ?");
-        TConsultaBrutaInterm tam(bruta, t, "select STRLEN(BDCLAVER) BDTAMANHO from krh_base_tverbas where bdcodver = ?");
-        TConsultaBrutaInterm col(bruta, t, "select * from KRH_EMP_TCOLCON where BDCODEMP = ? and BDCODCOL = ?");
-        TConsultaBrutaInterm cont(bruta, t,
+        bench::TConsultaBruta verba(bruta, t, "select * from krh_base_tverbas where bdcodver = ?");
+        bench::TConsultaBruta tam(bruta, t, "select STRLEN(BDCLAVER) BDTAMANHO from krh_base_tverbas where bdcodver = ?");
+        bench::TConsultaBruta col(bruta, t, "select * from KRH_EMP_TCOLCON where BDCODEMP = ? and BDCODCOL = ?");
+        bench::TConsultaBruta cont(bruta, t,
                                   "select first 1 * from KRH_EMP_TINTERMITENTE where BDCODEMP = ? and BDCODCOL = ? and "
                                   "BDCODCONTTI = ?");
-        TConsultaBrutaInterm col2(bruta, t, "select first 1 * from KRH_EMP_TCOLCON where (BDCODEMP = ?) and (BDCODCOL = ?)");
-        TConsultaBrutaInterm per(bruta, t,
+        bench::TConsultaBruta col2(bruta, t, "select first 1 * from KRH_EMP_TCOLCON where (BDCODEMP = ?) and (BDCODCOL = ?)");
+        bench::TConsultaBruta per(bruta, t,
                                  "select C.BDDATAINISERVTI, C.BDDATAFIMSERVTI from KRH_EMP_TINTERMITENTE C where "
                                  "BDCODEMP = ? and BDCODCOL = ? and BDCODCONTTI = ? ");
         int wAvisos = 0;
         for (int c2 = 1; c2 <= kColsPlano; ++c2)
             for (int v = 1; v <= kVerbasPlano; ++v) {
                 int64_t x = 0;
-                if (verba.Executa(t, {v}) && tam.Executa(t, {v}, &x) && x < 13) ++wAvisos;
-                col.Executa(t, {1, c2});
-                cont.Executa(t, {1, c2, 1});
-                col2.Executa(t, {1, c2});
+                if (verba.Busca(t, {v}) && tam.Busca(t, {v}, &x) && x < 13) ++wAvisos;
+                col.Busca(t, {1, c2});
+                cont.Busca(t, {1, c2, 1});
+                col2.Busca(t, {1, c2});
                 if (wExistentes.count({1, c2, v, 1})) ++wAvisos;
-                per.Executa(t, {1, c2, 1});
+                per.Busca(t, {1, c2, 1});
             }
         t->commit(&bruta.St);
         benchmark::DoNotOptimize(wAvisos);
@@ -212,16 +161,16 @@ void BM_GerenciaContratosSituacao(benchmark::State& state) {
             "order by BDCODEMP, BDCODCOL, I.BDCODCONTTI");
         t->commit(&bruta.St);
         t = bruta.Inicia();
-        TConsultaBrutaInterm busca(bruta, t,
+        bench::TConsultaBruta busca(bruta, t,
                                    "select * from KRH_EMP_TINTERMITENTE where BDCODEMP = ? and BDCODCOL = ? and "
                                    "BDDATAINISERVTI = ? and BDDATAFIMSERVTI = ? and BDLANCSITUACAO = 'TRUE'");
-        TConsultaBrutaInterm ins(
+        bench::TConsultaBruta ins(
             bruta, t,
             "insert into KRH_EMP_TINTERMITENTE (BDCODEMP, BDCODCOL, BDCODCONTTI, BDDESCCONTRATOTI, BDDATACONVTI, "
             "BDHORACONVTI, BDCOMUNICCONVTI, BDDATAINISERVTI, BDDATAFIMSERVTI, BDDATAPAGTI, BDLANCSITUACAO) values (?, "
             "?, null, 'SITUAÇÃO INTERMITENTE', ?, '10:00:00', 'Gerado automaticamente por motivo de afastamento', ?, "
             "?, ?, 'TRUE') returning BDCODCONTTI");
-        TConsultaBrutaInterm acei(bruta, t,
+        bench::TConsultaBruta acei(bruta, t,
                                   "insert into KRH_EMP_TINTERMITENTE_ACEI (BDCODEMP, BDCODCOL, BDCODCONTTI, "
                                   "BDDATAACEITETI, BDHORAACEITETI, BDCOMUNICACEITETI, BDSTATUSACEITETI) values (?, ?, "
                                   "?, ?, '10:00:00', 'SITUAÇÃO INTERMITENTE', 2)");
@@ -230,7 +179,7 @@ void BM_GerenciaContratosSituacao(benchmark::State& state) {
             const int32_t emp = int32_t(r.At(i, 0)), col = int32_t(r.At(i, 1));
             if (i + 1 < r.Quantas() && r.At(i + 1, 1) == col) continue;   // the employee's last row
             Firebird::ITransaction* w = bruta.Inicia();
-            if (!busca.Executa(w, {emp, col, kPri, kUlt})) {
+            if (!busca.Busca(w, {emp, col, kPri, kUlt})) {
                 const int32_t novo = int32_t(ins.Grava(w, {emp, col, kPri, kPri, kUlt, kPag}));
                 acei.Grava(w, {emp, col, novo, kPri});
             }
