@@ -21,6 +21,16 @@ public:
     using TMgrFamiliaRH::CreateMgr;
 
     bool Inicializa() override;
+
+    // Every setting, terminations and transfers, with the descriptions of its government codes,
+    // by code.
+    void getConsultaPrepMovimentacao();
+    // The termination settings only (a null movement type counts as a termination), with the
+    // descriptions of their government codes, by code.
+    void getConsultaPrepRecisao();
+    // Every column of one setting (of all settings, unordered, for code 0) with the document
+    // template's description and kind and the eSocial reasons' descriptions.
+    void Select_Calc(int prCodPRes);
 };
 
 }  // namespace ondrel

@@ -172,8 +172,12 @@ void TKRH_EMP_TREDUCAOCOLMGR::Select_Consulta(int prCodEmp, int prCodCol) {
 
 void TKRH_EMP_TREDUCAOCOLMGR::Select_ProcessoExcluirReducao(const std::string& prEmp, const std::string& prCol) {
     SetCompentencia(GetRefMicro());
-    CommandText("select R.* from KRH_EMP_TREDUCAOCOL R join VW_EMPRESAS_REF_ATUAL E on (E.BDCODEMP = R.BDCODEMP) where " +
-                    prEmp + " and " + prCol,
+    // An empty condition is left out (both empty: every agreement).
+    std::string wWhere;
+    if (!Trim(prEmp).empty()) wWhere = prEmp;
+    if (!Trim(prCol).empty()) wWhere += (wWhere.empty() ? "" : " and ") + prCol;
+    CommandText("select R.* from KRH_EMP_TREDUCAOCOL R join VW_EMPRESAS_REF_ATUAL E on (E.BDCODEMP = R.BDCODEMP)" +
+                    (wWhere.empty() ? std::string() : " where " + wWhere),
                 0);
 }
 

@@ -59,6 +59,8 @@ public:
 
     // ---- selections
     void Select_Consulta(int prCodEmp, int prCodCol);
+    // At the workstation's competence, the agreements the conditions (on the aliases R and E)
+    // select; an empty condition is left out.
     void Select_ProcessoExcluirReducao(const std::string& prEmp, const std::string& prCol);
     // The employee's agreements whose start and end months enclose prRef (an open one never).
     void Select_Reducao(int prCodEmp, int prCodCol, int prRef);

@@ -185,8 +185,12 @@ void TRescisaoMGR::Select_UtilVerificacoes(const std::string& prEmp, const std::
            "PRESC.BDINDFER13, PRESC.BDESTPRES, PRESC.BDMULTAPRES, PRESC.BDTERMCONTRPRES, PRESC.BDDIASAVPREPRES, "
            "PRESC.BDPERCMULTAFGTS, PRESC.BDPERCMULTAFGTSCS, PRESC.BDCODMOTESRESC from " +
            Tabela() +
-           " RESCCOL left outer join KRH_BASE_TPREPRESC PRESC on (PRESC.BDCODPRES = RESCCOL.BDCODPRES) where ";
-    sql += QualEmp(prEmp, "RESCCOL") + " and " + QualCol(prCol, "RESCCOL") + " ";
+           " RESCCOL left outer join KRH_BASE_TPREPRESC PRESC on (PRESC.BDCODPRES = RESCCOL.BDCODPRES) ";
+    // An empty filter is left out (both empty: every termination of the kind).
+    std::string wWhere;
+    if (!Vazio(prEmp)) wWhere = QualEmp(prEmp, "RESCCOL");
+    if (!Vazio(prCol)) wWhere += (wWhere.empty() ? "" : " and ") + QualCol(prCol, "RESCCOL");
+    if (!wWhere.empty()) sql += "where " + wWhere + " ";
     sql += "order by RESCCOL.BDCODEMP, RESCCOL.BDCODCOL, RESCCOL.BDDATARESCISAO" + p;
     CommandText(sql, 0);
 }

@@ -47,6 +47,7 @@ public:
     bool GetSelectReciboRescisao(int prEmp, int prCol, int prRefIni, int prRefFim);
     bool Get_Select_CalculoFolhaComp(int prEmp, int prCol);
     void Select_LancaRescisao(int prEmp, int prCol, int prRef);
+    // The checking columns of the kind's terminations; an empty filter is left out.
     void Select_UtilVerificacoes(const std::string& prEmp, const std::string& prCol);
     void Select_Registro_Colaborador(const std::string& prEmp, const std::string& prCol, int prRef);
     void Select_LancamentoAcertoCaged(int prEmp, int prCol);

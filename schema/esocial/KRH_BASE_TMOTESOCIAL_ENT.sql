@@ -1,0 +1,7 @@
+/* eSocial entry reasons of a transferred employee in the destination company (the transfer
+   settings' BDCODMOTESENT). */
+CREATE TABLE KRH_BASE_TMOTESOCIAL_ENT (
+  BDCODMOTESENT   INTEGER NOT NULL,
+  BDDESCMOTESENT  VARCHAR(255),
+  CONSTRAINT PK_KRH_BASE_TMOTESOCIAL_ENT PRIMARY KEY (BDCODMOTESENT)
+);

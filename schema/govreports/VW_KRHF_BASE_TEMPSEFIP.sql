@@ -1,0 +1,9 @@
+/* Each company's data for the FGTS files at the session's competence month (USER_SESSION
+   W_ANOMES): its identification text (BDIDENTEMP of the payroll parameters in force) and the state
+   of the city it is registered in (BDCODUF, from the company data in force). */
+CREATE VIEW VW_KRHF_BASE_TEMPSEFIP (BDCODEMP, BDREFEMP, BDIDENTEMP, BDCODCID, BDCODUF) AS
+SELECT E.BDCODEMP, R.BDREFEMP, P.BDIDENTEMP, R.BDCODCID, CID.BDCODUF
+FROM TEMPRESAS E
+LEFT OUTER JOIN VW_TEMPRESAS_REF R ON (R.BDCODEMP = E.BDCODEMP)
+LEFT OUTER JOIN VW_KRHF_BASE_TEMPPAR P ON (P.BDCODEMP = E.BDCODEMP)
+LEFT OUTER JOIN TCIDADE CID ON (CID.BDCODCID = R.BDCODCID);

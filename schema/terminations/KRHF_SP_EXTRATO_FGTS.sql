@@ -1,0 +1,100 @@
+SET TERM ^ ;
+/* The FGTS statement of the employees that the filters select, up to the competence PREF (yyyymm):
+   one line per month with its deposit ("Depósito mm/yyyy") and one per month with a 13th-salary
+   deposit ("Depósito 13º salário mm/yyyy"), dated the month's first day, with the balance after
+   the line (BDACUMULADO), and on every line the employee's totals: BDDEPOSITADOTOT the sum of the
+   deposits, BDSALDOTOT the balance at the end. Interest and monetary restatement are not computed:
+   BDJAMTOT is 0 and the balance is the sum of the deposits. Deposits come from KRHF_SP_FGTS_MESES.
+   PCODEMP, PCODCOL: conditions on BDCODEMP and BDCODCOL (bare or under the alias TEMP; null or
+   empty: all); PCC: a condition on BDCODTPCC, the cost centres or service takers the employee is
+   allocated to (KRHF_EMP_TPREPFN; null or empty: any). Filters naming one company (and one
+   employee) by code without a cost centre run as statements prepared once; any other filter is
+   first checked (KRH_FN_FILTRO_SEGURO) and then listed through dynamic SQL. */
+CREATE OR ALTER PROCEDURE KRHF_SP_EXTRATO_FGTS (PCODEMP BLOB SUB_TYPE TEXT, PCODCOL BLOB SUB_TYPE TEXT,
+  PREF INTEGER, PCC BLOB SUB_TYPE TEXT)
+RETURNS (BDCODEMP INTEGER, BDCODCOL INTEGER, BDDATA DATE, BDMOVIMENTACAO VARCHAR(60), BDVALOR NUMERIC(18,2),
+  BDACUMULADO NUMERIC(18,2), BDSALDOTOT NUMERIC(18,2), BDJAMTOT NUMERIC(18,2), BDDEPOSITADOTOT NUMERIC(18,2))
+AS
+DECLARE E INTEGER;
+DECLARE C INTEGER;
+DECLARE VAZIOEMP SMALLINT;
+DECLARE VAZIOCOL SMALLINT;
+DECLARE VAZIOCC SMALLINT;
+DECLARE SQL BLOB SUB_TYPE TEXT;
+/* One employee's lines, each with the employee's totals. */
+DECLARE PROCEDURE LINHAS (PE INTEGER, PC INTEGER, PR INTEGER)
+  RETURNS (LDATA DATE, LMOV VARCHAR(60), LVALOR NUMERIC(18,2), LACUM NUMERIC(18,2), LTOTAL NUMERIC(18,2))
+AS
+DECLARE REF INTEGER;
+DECLARE DEP NUMERIC(18,2);
+DECLARE DEP13 NUMERIC(18,2);
+DECLARE MES VARCHAR(7);
+BEGIN
+  LTOTAL = 0;
+  FOR SELECT M.BDDEPOSITO + M.BDDEPOSITO13 FROM KRHF_SP_FGTS_MESES(:PE, :PC, :PR) M INTO :DEP
+  DO LTOTAL = LTOTAL + DEP;
+  LACUM = 0;
+  FOR SELECT M.BDREF, M.BDDEPOSITO, M.BDDEPOSITO13 FROM KRHF_SP_FGTS_MESES(:PE, :PC, :PR) M
+        INTO :REF, :DEP, :DEP13
+  DO
+  BEGIN
+    LDATA = CAST((REF / 100) || '-' || MOD(REF, 100) || '-01' AS DATE);
+    MES = LPAD(MOD(REF, 100), 2, '0') || '/' || (REF / 100);
+    LMOV = 'Depósito ' || MES;
+    LVALOR = DEP;
+    LACUM = LACUM + DEP;
+    SUSPEND;
+    IF (DEP13 <> 0) THEN
+    BEGIN
+      LMOV = 'Depósito 13º salário ' || MES;
+      LVALOR = DEP13;
+      LACUM = LACUM + DEP13;
+      SUSPEND;
+    END
+  END
+END
+BEGIN
+  IF (KRH_FN_FILTRO_SEGURO(PCODEMP) = 0 OR KRH_FN_FILTRO_SEGURO(PCODCOL) = 0 OR
+      KRH_FN_FILTRO_SEGURO(PCC) = 0) THEN
+    EXCEPTION E_KRH_FILTRO_RECUSADO;
+  BDJAMTOT = 0;
+  VAZIOEMP = IIF(TRIM(COALESCE(PCODEMP, '')) = '', 1, 0);
+  VAZIOCOL = IIF(TRIM(COALESCE(PCODCOL, '')) = '', 1, 0);
+  VAZIOCC = IIF(TRIM(COALESCE(PCC, '')) = '', 1, 0);
+  E = KRH_FN_FERIAS_FILTRO_CODIGO(PCODEMP, 'BDCODEMP');
+  C = KRH_FN_FERIAS_FILTRO_CODIGO(PCODCOL, 'BDCODCOL');
+  IF (VAZIOCC = 1 AND (VAZIOEMP = 1 OR E IS NOT NULL) AND (VAZIOCOL = 1 OR C IS NOT NULL)) THEN
+    FOR SELECT DISTINCT B.BDCODEMP, B.BDCODCOL FROM VWRH_UNION_MES_BASES B
+         WHERE (:E IS NULL OR B.BDCODEMP = :E) AND (:C IS NULL OR B.BDCODCOL = :C) AND B.BDREFFN <= :PREF
+         ORDER BY 1, 2
+          INTO :BDCODEMP, :BDCODCOL
+    DO
+      FOR SELECT L.LDATA, L.LMOV, L.LVALOR, L.LACUM, L.LTOTAL FROM LINHAS(:BDCODEMP, :BDCODCOL, :PREF) L
+            INTO :BDDATA, :BDMOVIMENTACAO, :BDVALOR, :BDACUMULADO, :BDDEPOSITADOTOT
+      DO
+      BEGIN
+        BDSALDOTOT = BDDEPOSITADOTOT;
+        SUSPEND;
+      END
+  ELSE
+  BEGIN
+    SQL = 'SELECT DISTINCT TEMP.BDCODEMP, TEMP.BDCODCOL FROM VWRH_UNION_MES_BASES TEMP WHERE TEMP.BDREFFN <= ' ||
+          COALESCE(PREF, 0);
+    IF (VAZIOEMP = 0) THEN SQL = SQL || ' AND (' || PCODEMP || ')';
+    IF (VAZIOCOL = 0) THEN SQL = SQL || ' AND (' || PCODCOL || ')';
+    IF (VAZIOCC = 0) THEN
+      SQL = SQL || ' AND EXISTS (SELECT 1 FROM KRHF_EMP_TPREPFN CC WHERE CC.BDCODEMP = TEMP.BDCODEMP' ||
+            ' AND CC.BDCODCOL = TEMP.BDCODCOL AND CC.BDCODTPCC IS NOT NULL AND (' || PCC || '))';
+    SQL = SQL || ' ORDER BY 1, 2';
+    FOR EXECUTE STATEMENT SQL INTO :BDCODEMP, :BDCODCOL
+    DO
+      FOR SELECT L.LDATA, L.LMOV, L.LVALOR, L.LACUM, L.LTOTAL FROM LINHAS(:BDCODEMP, :BDCODCOL, :PREF) L
+            INTO :BDDATA, :BDMOVIMENTACAO, :BDVALOR, :BDACUMULADO, :BDDEPOSITADOTOT
+      DO
+      BEGIN
+        BDSALDOTOT = BDDEPOSITADOTOT;
+        SUSPEND;
+      END
+  END
+END^
+SET TERM ; ^

@@ -1,0 +1,37 @@
+SET TERM ^ ;
+/* The greatest remuneration of each stored payroll month of an employee, up to the competence
+   PREF (yyyymm; 0: every month), oldest first, for the unemployment-insurance request, with its
+   origin BDORIGEM: 1 the normal payroll (its greatest remuneration, BDMAIORREMFN), 2 the
+   intermittent-work payroll (the remuneration its contribution was on, BDBINSSFN). A month with
+   both payrolls gives the greater of the two, with its origin. */
+CREATE OR ALTER PROCEDURE SP_KRHF_SEGDESEMPREGO3MESES (PCODEMP INTEGER, PCODCOL INTEGER, PREF INTEGER)
+RETURNS (BDCODEMP INTEGER, BDCODCOL INTEGER, BDREFFN INTEGER, BDMAIORREMUNERACAO NUMERIC(18,2), BDORIGEM INTEGER)
+AS
+DECLARE VALOR DOUBLE PRECISION;
+DECLARE ORIGEM INTEGER;
+DECLARE REF INTEGER;
+BEGIN
+  BDCODEMP = PCODEMP;
+  BDCODCOL = PCODCOL;
+  BDREFFN = NULL;
+  FOR SELECT M.BDREFFN, M.VALOR, M.ORIGEM FROM (
+        SELECT F.BDREFFN, COALESCE(F.BDMAIORREMFN, 0) VALOR, 1 ORIGEM FROM KRHF_EMP_TFOLHANORMAL F
+         WHERE F.BDCODEMP = :PCODEMP AND F.BDCODCOL = :PCODCOL AND (COALESCE(:PREF, 0) = 0 OR F.BDREFFN <= :PREF)
+        UNION ALL
+        SELECT I.BDREFFN, COALESCE(I.BDBINSSFN, 0), 2 FROM KRHF_EMP_TFOLHAINT I
+         WHERE I.BDCODEMP = :PCODEMP AND I.BDCODCOL = :PCODCOL AND (COALESCE(:PREF, 0) = 0 OR I.BDREFFN <= :PREF)) M
+       ORDER BY M.BDREFFN, M.VALOR DESC, M.ORIGEM
+        INTO :REF, :VALOR, :ORIGEM
+  DO
+  BEGIN
+    /* The first row of a month is its greatest. */
+    IF (BDREFFN IS DISTINCT FROM REF) THEN
+    BEGIN
+      BDREFFN = REF;
+      BDMAIORREMUNERACAO = VALOR;
+      BDORIGEM = ORIGEM;
+      SUSPEND;
+    END
+  END
+END^
+SET TERM ; ^

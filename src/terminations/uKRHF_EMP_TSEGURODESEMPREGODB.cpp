@@ -1,0 +1,1 @@
+#include "terminations/uKRHF_EMP_TSEGURODESEMPREGODB.h"

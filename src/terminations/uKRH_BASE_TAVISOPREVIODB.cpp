@@ -1,0 +1,1 @@
+#include "terminations/uKRH_BASE_TAVISOPREVIODB.h"

@@ -1,0 +1,1 @@
+#include "terminations/uKRH_EMP_TCANCELAVPREVDB.h"

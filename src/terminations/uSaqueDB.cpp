@@ -1,0 +1,1 @@
+#include "terminations/uSaqueDB.h"
