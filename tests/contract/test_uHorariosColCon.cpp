@@ -4,6 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,6 +16,7 @@
 #include "framework/Classes.h"
 #include "framework/FBClient.h"
 #include "framework/SysUtils.h"
+#include "framework/uQevLink.h"
 #include "support/Roteiro.h"
 #include "support/TestDatabase.h"
 
@@ -247,4 +252,23 @@ TEST_F(HorariosColConTest, PairTimesTotalsAndRestDays) {
     // A company without a plan of time tables has none either.
     EXPECT_TRUE(TRH_COLCONMGR::GetDiasDeDescanco(&owner, 2, 1, 202306, semQuadro).empty());
     EXPECT_TRUE(semQuadro);
+}
+
+TEST_F(HorariosColConTest, TheDebugListOnlyUnderProjectDebug) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("ondrel-horarios-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    TComponent owner;
+    TRH_COLCONMGR* m = TRH_COLCONMGR::CreateMgr(&owner, false, false);
+    SetProjectDebug(false, dir.string());
+    m->GetHorariosContratoIndeterminado(&owner, 2, 1, 3, 0);
+    EXPECT_FALSE(fs::exists(dir / "Lista.txt"));
+    SetProjectDebug(true, dir.string());
+    m->GetHorariosContratoIndeterminado(&owner, 2, 1, 7, 0);
+    SetProjectDebug(false);
+    std::ifstream f(dir / "Lista.txt");
+    std::stringstream b;
+    b << f.rdbuf();
+    EXPECT_EQ(b.str(), "Empresa     : 2\r\nColaborador : 1\r\nHorário     : Domingo\r\nTipo        : 7\r\n\r\n");
+    fs::remove_all(dir);
 }
