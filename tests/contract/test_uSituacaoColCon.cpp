@@ -155,6 +155,11 @@ TEST_F(SituacaoColConTest, PlainFamilyAtTheWorkstationMonth) {
     ASSERT_TRUE(m->SearchKey("BDCODCOL", {Variant(9)}));
     EXPECT_EQ(m->FieldByName("BDNOMSETOR").AsString(), "Oficina");
     EXPECT_EQ(m->FieldByName("BDCODSIT").AsInteger(), 10);
+    // A class filter that is no condition is refused by the procedure before it runs.
+    EXPECT_THROW(m->CommandText("select * from KRH_SP_CONS_COL_NOVO(202306, 1, '1 = 1) union select "
+                                "rdb$relation_name from rdb$relations --', '06/30/2023')",
+                                0),
+                 Exception);
     // The month is the workstation's, not the screen's.
     {
         Competencia maio(202305);
