@@ -7,6 +7,7 @@
 // or, as a class function taking an owner, creates and frees a temporary manager of its own.
 //
 // Codes: employees take codes below 900000, contributors from 900000 up.
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "framework/Variants.h"
 #include "framework/uReferencia_QEV.h"
 #include "people/uRH_COLCONDB.h"
+#include "people/uColaborador.h"
 #include "people/uRH_FamiliaDBMGR.h"
 
 namespace ondrel {
@@ -287,6 +289,82 @@ private:
     std::vector<TQuantidadeRegistrosRetorno> FQuantidadeRegistrosRetorno;
     int FTipoHorarioAnt = 0;
     std::vector<std::string> FUltimoScriptTransferencia;
+
+    // ==== situation selections, schedule descriptions, registration form and dependants cards
+public:
+    // -- selections of the company's contracts by situation; each hands its SQL back in prSql and
+    // opens it on the manager. The plain family reads KRH_SP_CONS_COL_NOVO at the workstation's
+    // month with the sector name; prTipoCol chooses employees, contributors, interns or all.
+    void getSomenteAtivos(int CODEMP, std::string& prSql, TTipoColFiltroClasse prTipoCol);
+    void getSomenteAdmitidosMes(int CODEMP, std::string& prSql, TTipoColFiltroClasse prTipoCol);
+    void getSomenteAfastados(int CODEMP, std::string& prSql, TTipoColFiltroClasse prTipoCol);
+    void getSomenteDemitidos(int CODEMP, std::string& prSql, TTipoColFiltroClasse prTipoCol);
+    void getSomenteDemitidosMes(int CODEMP, std::string& prSql, TTipoColFiltroClasse prTipoCol);
+    // The complete family: every column of the complete employee query at month prRef, ordered by
+    // company and employee; tcColCon all contracts, tcContribuinte contributors, any other value
+    // employees (a contract without a flag is an employee).
+    void getSomenteAtivosCompleta(int prEmp, int prRef, std::string& prSql, TTypeCodeRH prTipoCol);
+    void getSomenteAdmitidosMesCompleta(int prEmp, int prRef, std::string& prSql, TTypeCodeRH prTipoCol);
+    void getSomenteAfastadosCompleta(int prEmp, int prRef, std::string& prSql, TTypeCodeRH prTipoCol);
+    void getSomenteDemitidosCompleta(int prEmp, int prRef, std::string& prSql, TTypeCodeRH prTipoCol);
+    void getSomenteDemitidosMesCompleta(int prEmp, int prRef, std::string& prSql, TTypeCodeRH prTipoCol);
+    // Active interns (class group 5).
+    void getSomenteAtivosCompletaEst(int prEmp, int prRef, std::string& prSql);
+    // Active employees of the month with address, contact and salary data for health-plan
+    // operators; prEmpresa and prColaborador are conditions on BDCODEMP and BDCODCOL (or empty).
+    void GetColabAtualizaDadosConvenio(const std::string& prEmpresa, const std::string& prColaborador,
+                                       int prReferencia);
+
+    // -- working schedules as Portuguese text (weekdays 1 to 7 are Sunday to Saturday)
+    // Per-day texts (Sunday to Saturday) and a one-line summary of the employee's schedule; the
+    // queries are opened on the manager itself.
+    void GetHorarios(int prCODEMP, int prCODCOL, std::array<std::string, 7>& prSemHor, std::string& prHorRed,
+                     bool prDestacaDSR, bool prDescQHCompleto);
+    // The schedule description of kind prHorarioTrabalho (0 to 9) for the whole week (prDiaSemana
+    // 0) or one weekday. One query per company, kind and weekday builds every employee's text;
+    // later calls read the cache. A kind outside 0 to 9 raises.
+    std::string GetHorariosContratoIndeterminado(TComponent* prOwner, int prCodemp, int prCodCol,
+                                                 int prHorarioTrabalho, int prDiaSemana);
+    // Entry (prEntradaouSaida) or exit "hh:mm" of pair prCodigoHorario on a working day (weekday
+    // prDiaSemana, 0 any); empty when none or when a code is 0.
+    static std::string QuadroHora(TComponent* prOwner, int prCodEmp, int prCodCol, int prDiaSemana,
+                                  int prCodigoHorario, bool prEntradaouSaida);
+    // Total hours "hh:mm": prTipo 1 the week, 0 five weeks, 2 weekday prDias; else empty.
+    static std::string GetTotalHoras(TComponent* prOwner, int prCodEmp, int prCodcol, int prTipo, int prDias);
+    // Weekly rest weekdays (0 Sunday to 6 Saturday) of the schedule in force in prRef;
+    // prNaoTemQuadroDeHorario tells that the company or the employee has none.
+    static std::vector<int> GetDiasDeDescanco(TComponent* AOwner, int prCodEmp, int prCodCol, int prRef,
+                                              bool& prNaoTemQuadroDeHorario);
+
+    // -- registration form: opens KRHF_SP_FICHA_REG_COLABORADOR and copies it into the client
+    // dataset with the schedule texts of each employee. prFuncao, prCentroCusto and prSindicato
+    // are codes (or empty); a cost centre may also be a condition written with the alias CC.
+    // EConvertError for a code that is no whole number.
+    bool GetRelatorioRegistroColaborador(const std::string& prEmpresa, const std::string& prColaborador,
+                                         int prModelo, int prReferencia, int prOrdemImpressao,
+                                         const std::string& prClasse, const std::string& prFuncao,
+                                         const std::string& prCentroCusto, const std::string& prSindicato,
+                                         TSituacaoFuncionario prSitCol, bool prDestacarDSR, const std::string& prObs,
+                                         bool prDescQHCompleto);
+
+    // -- dependants record cards (texts only): [0] employees, [1] dependants
+    std::vector<std::string> GetSqlFichaIR(const std::string& prEmp, const std::string& prCol, int prRef,
+                                           TSituacaoFuncionario prFiltro, int prTipoDependente,
+                                           TTipoComboOrdenacao prOrdenacao);
+    std::vector<std::string> GetSqlFichaSF(const std::string& prEmp, const std::string& prCol, int prRef,
+                                           TSituacaoFuncionario prFiltro, int prTipoDependente,
+                                           TTipoComboOrdenacao prOrdenacao);
+    std::string GetSqlFichaSF_SomenteDados(const std::string& prEmp, const std::string& prCol, int prRef,
+                                           TSituacaoFuncionario prFiltro, int prTipoDependente,
+                                           TTipoComboOrdenacao prOrdenacao);
+
+private:
+    void AbreSituacaoSimples(int prEmp, std::string& prSql, TTipoColFiltroClasse prTipoCol, const char* prProc,
+                             bool prNomeSocial);
+    void AbreSituacaoCompleta(int prEmp, int prRef, std::string& prSql, const std::string& prRestricao,
+                              const std::string& prCondicao);
+    // The weekday the contract-description cache was built for (part of its key).
+    int FDiaSemanaHorarioAnt = 0;
 };
 
 }  // namespace ondrel
