@@ -32,7 +32,7 @@ std::string TKRH_EMP_TPARCELAMENTOSMGR::GetSelectCalculo(const std::string& prEm
 std::string TKRH_EMP_TPARCELAMENTOSMGR::GetSelect_Calculo_Ferias(const std::string& prEmpresas,
                                                                  const std::string& prColaboradores,
                                                                  int prCompetencia) {
-    return "SELECT * FROM SP_KRH_PARCELAMENTO_CREDTRAB_FERIAS(" + StrNull(Qualifica(prEmpresas, "PARCI")) + ", " +
+    return "SELECT * FROM SP_KRH_PARCEL_CREDTRAB_FERIAS(" + StrNull(Qualifica(prEmpresas, "PARCI")) + ", " +
            StrNull(Qualifica(prColaboradores, "PARCI")) + ", " + IntToStr(prCompetencia) + ")";
 }
 

@@ -26,7 +26,7 @@ public:
     // first, oldest service start first; conditions on the bare BDCODEMP and BDCODCOL. Not run.
     std::string GetSelectCalculo(const std::string& prEmpresas, const std::string& prColaboradores, int prCompetencia,
                                  bool prSemCreditoTrabalhador);
-    // The worker-credit installments of a vacation calculation (SP_KRH_PARCELAMENTO_CREDTRAB_FERIAS).
+    // The worker-credit installments of a vacation calculation (SP_KRH_PARCEL_CREDTRAB_FERIAS).
     std::string GetSelect_Calculo_Ferias(const std::string& prEmpresas, const std::string& prColaboradores,
                                          int prCompetencia);
     // The worker-credit installments of one employee in one competence.
