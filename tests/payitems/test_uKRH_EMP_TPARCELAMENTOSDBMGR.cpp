@@ -191,3 +191,53 @@ TEST_F(ParcelamentosTest, QueriesOfTheCalculationsAndReceipts) {
     EXPECT_EQ(it->FN("BDPARCELAPI").AsInteger(), 1);
     EXPECT_EQ(it->FN("BDQTDMESESPAR").AsInteger(), 24);  // the service's total
 }
+
+TEST_F(ParcelamentosTest, EntryGridSummaryAndReport) {
+    Script({"insert into KRH_BASE_TCALCVESP (BDCODCTP, BDCODCIT, BDCODVER, BDCODCVE, BDCODVERCVE) values (1, 1, 500, 1, "
+            "501)",
+            "insert into KRH_EMP_TCOLCON (BDCODEMP, BDCODCOL, BDNOMCOL) values (1, 10, 'Ana')",
+            "insert into KRH_EMP_TCOLCON_CAD (BDCODEMP, BDCODCOL, BDREFCOL, BDNOMCOL) values (1, 10, 202001, 'Ana')"});
+    TComponent owner;
+    auto* it = TKRH_EMP_TPARCELAMENTOS_ITENSMGR::CreateMgr(&owner, true);
+    it->GravaParcelamentos(1, 10, 202401, 3, 1, Currency(150), 0, 0, false, 0);
+    it->GravaParcelamentos(1, 20, 202401, 3, 1, Currency(300), 0, 0, false, 0);
+
+    // The grid: the installments, then the same with the mirror pay item; worker credit left out.
+    it->SelectStringGrid(1, 0, 202402);
+    ASSERT_EQ(it->RecordCount(), 2);
+    it->First();
+    EXPECT_EQ(it->FN("BDCODVER").AsInteger(), 500);
+    it->Next();
+    EXPECT_EQ(it->FN("BDCODVER").AsInteger(), 501);
+
+    it->Select_Resumo("1", "10, 20", 202402, 202403, 1);
+    EXPECT_EQ(it->RecordCount(), 4);
+    it->Select_Resumo("1", "10", 0, 0, 0);
+    EXPECT_EQ(it->RecordCount(), 0);
+    EXPECT_TRUE(it->TemCampo("BDQTDMESESPAR"));
+    EXPECT_THROW(it->Select_Resumo("1) or (1=1", "", 0, 0, 1), Exception);
+    it->SelectConsultaRef(1, 0, 202403);
+    EXPECT_EQ(it->RecordCount(), 2);
+
+    auto* m = TKRH_EMP_TPARCELAMENTOSMGR::CreateMgr(&owner, false);
+    struct Caso {
+        TTipoRelParcelamentos Tipo;
+        int Linhas;
+    } casos[] = {{relparTodos, 3}, {relparAteCompetencia, 2}, {relparRestantes, 2}, {relparMesAtual, 1}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(int(c.Tipo));
+        m->Select_Relatorio("BDCODEMP = 1", "BDCODCOL = 10", 202402, c.Tipo, 1, tcTodosFuncionarios, "", "", "");
+        EXPECT_EQ(m->RecordCount(), c.Linhas);
+    }
+    EXPECT_EQ(m->FN("BDNOMCOL").AsString(), "Ana");
+    m->Select_Relatorio("", "", 202402, relparTodos, 0, tcTodosFuncionarios, "BDCODSINTRAB = 3", "", "");
+    EXPECT_EQ(m->RecordCount(), 0);
+    m->SelectConsulta(1, 0, 0);
+    EXPECT_EQ(m->RecordCount(), 6);
+    m->Select_Edit(1, 20, 1);
+    EXPECT_EQ(m->GetCONTRATOPAR(), "CT9");
+    m->SelectConsultaRef(0, 0, 202401);
+    EXPECT_EQ(m->RecordCount(), 3);
+    m->CarregarRegistros();
+    EXPECT_EQ(m->RecordCount(), 3);
+}
