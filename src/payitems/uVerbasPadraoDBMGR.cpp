@@ -1,6 +1,7 @@
 #include "payitems/uVerbasPadraoDBMGR.h"
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <set>
 #include <vector>
@@ -117,6 +118,19 @@ const char* const kVerbaPadraoFlagsCatalogo[] = {
     "BDSITMATEMPVERPD",  "BDSITACITRAB15VERPD", "BDSITDOETRABVERPD", "BDSITLICVENCVERPD", "BDSITDOE15VERPD",
     "BDSITSINDICALVERPD", "BDSITAPOINVVERPD", "BDSITOUTRASPD",       "BDTIPOVERPD",
 };
+
+const char* const kVerbaPadraoCatalogo =
+    "UPDATE OR INSERT INTO KRH_BASE_TVERBAS (BDCODVER,BDAPEVER,BDDESCVER,BDDESCREDVER,BDCLAVER,BDSITVER,"
+    "BDBASESALRAIS,BDSITMATVER,BDSITDOEVER,BDSITACITRABVER,BDSITMILITARVER,BDSITMATEMPVER,BDSITACITRAB15VER,"
+    "BDSITDOETRABVER,BDSITLICVENCVER,BDSITDOE15VER,BDSITSINDICALVER,BDSITAPOINVVER,BDSITOUTRASVER,BDTIPOVER) "
+    "VALUES (";
+
+// A statement's head ("... VALUES (") with prN parameters and its MATCHING clause.
+std::string VerbaPadraoParametrizado(const char* prCabecalho, int prN, const char* prMatching) {
+    std::string s = prCabecalho;
+    for (int i = 0; i < prN; ++i) s += i ? ",?" : "?";
+    return s + ") MATCHING " + prMatching + " ";
+}
 
 const std::string& VerbaPadraoCabecalhoAtributos() {
     static const std::string s = [] {
@@ -240,15 +254,25 @@ bool TVerbasPadraoMGR::RestauraVerba(const std::string& prCodVer, bool prComScri
             wScript.Add(wDelete + ";");
             wScript.Add("COMMIT WORK;");
         }
-        // One write of the run: executed in the transaction; a failure is warned about and
-        // counted, the run goes on (the engine undoes the failing statement alone).
-        auto wExecuta = [&](const std::string& prSQL, const std::string& prAviso) {
+        // One write of the run, executed in the transaction with its values as parameters (one
+        // prepared statement serves every pay item); prTexto is the same statement written out,
+        // for the script, and runs as written when prComoEscrito (a value the parameterised form
+        // cannot carry). A failure is warned about and counted, the run goes on (the engine
+        // undoes the failing statement alone).
+        auto wExecuta = [&](const std::string& prSQLParam, const std::vector<Variant>& prValores,
+                            const std::function<std::string()>& prTexto, bool prComoEscrito,
+                            const std::string& prAviso) {
+            std::string wTexto;
+            if (prComScript || prComoEscrito) wTexto = prTexto();
             if (prComScript) {
-                wScript.Add(prSQL + ";");
+                wScript.Add(wTexto + ";");
                 wScript.Add("COMMIT WORK;");
             }
             try {
-                wConn.Execute(prSQL);
+                if (prComoEscrito)
+                    wConn.Execute(wTexto);
+                else
+                    wConn.Execute(prSQLParam, prValores);
                 return true;
             } catch (const EDatabaseError& e) {
                 wFlag = false;
@@ -260,6 +284,7 @@ bool TVerbasPadraoMGR::RestauraVerba(const std::string& prCodVer, bool prComScri
         int wCodAnterior = -1;
         int wRef = wRefInicial;
         bool wCatalogoOk = false;
+        std::vector<Variant> wValores;
         First();
         while (!Eof()) {
             if (wStatus && wStatus->getCancel()) {
@@ -277,30 +302,59 @@ bool TVerbasPadraoMGR::RestauraVerba(const std::string& prCodVer, bool prComScri
             if (prOpcoes == 0 && GetREFVERPD() > wRef) wRef = GetREFVERPD();
             const int wRefLinha = prOpcoes == 0 ? wRef : GetREFVERPD();
 
-            std::string wCat =
-                "UPDATE OR INSERT INTO KRH_BASE_TVERBAS (BDCODVER,BDAPEVER,BDDESCVER,BDDESCREDVER,BDCLAVER,BDSITVER,"
-                "BDBASESALRAIS,BDSITMATVER,BDSITDOEVER,BDSITACITRABVER,BDSITMILITARVER,BDSITMATEMPVER,"
-                "BDSITACITRAB15VER,BDSITDOETRABVER,BDSITLICVENCVER,BDSITDOE15VER,BDSITSINDICALVER,BDSITAPOINVVER,"
-                "BDSITOUTRASVER,BDTIPOVER) VALUES (" +
-                wCodTxt + "," + QuotedStr(FN("BDAPEVERPD").AsString()) + "," + QuotedStr(FN("BDDESCVERPD").AsString()) +
-                "," + QuotedStr(FN("BDDESCREDVERPD").AsString()) + "," + QuotedStr(FN("BDCLAVERPD").AsString()) + "," +
-                IntToStr(FN("BDSITVERPD").AsInteger());
-            for (const char* f : kVerbaPadraoFlagsCatalogo) wCat += "," + QuotedStr(FN(f).AsString());
-            wCat += ") MATCHING (BDCODVER) ";
-            if (wExecuta(wCat, "Problemas com a restauração da verba " + wCodTxt)) wCatalogoOk = true;
+            // Catalogue.
+            wValores.assign({Variant(wCod), Variant(FN("BDAPEVERPD").AsString()), Variant(FN("BDDESCVERPD").AsString()),
+                             Variant(FN("BDDESCREDVERPD").AsString()), Variant(FN("BDCLAVERPD").AsString()),
+                             Variant(FN("BDSITVERPD").AsInteger())});
+            for (const char* f : kVerbaPadraoFlagsCatalogo) wValores.emplace_back(FN(f).AsString());
+            auto wCatTexto = [&] {
+                std::string t = std::string(kVerbaPadraoCatalogo) + wCodTxt;
+                for (size_t i = 1; i < wValores.size(); ++i)
+                    t += "," + (i == 5 ? IntToStr(wValores[i].AsInteger()) : QuotedStr(wValores[i].AsString()));
+                return t + ") MATCHING (BDCODVER) ";
+            };
+            if (wExecuta(VerbaPadraoParametrizado(kVerbaPadraoCatalogo, 20, "(BDCODVER)"), wValores, wCatTexto, false,
+                         "Problemas com a restauração da verba " + wCodTxt))
+                wCatalogoOk = true;
 
-            std::string wAtr = VerbaPadraoCabecalhoAtributos() + wCodTxt + "," + IntToStr(wRefLinha);
-            for (const auto& col : kVerbaPadraoAtributos) wAtr += "," + VerbaPadraoValor(*this, col.Origem, col.Forma);
-            wAtr += ") MATCHING (BDCODVER,BDREFVER) ";
-            wExecuta(wAtr, "Problemas com a restauração da verba (auxiliar) " + wCodTxt);
+            // Attributes. A row without its bare incidence codes runs as written (and the
+            // database refuses it, as it refuses the script's line).
+            bool wComoEscrito = false;
+            wValores.assign({Variant(wCod), Variant(wRefLinha)});
+            for (const auto& col : kVerbaPadraoAtributos) {
+                TField& f = FN(col.Origem);
+                switch (col.Forma) {
+                    case TVerbaPadraoValor::Numero: wValores.emplace_back(int(f.AsInteger())); break;
+                    case TVerbaPadraoValor::Decimal: wValores.emplace_back(f.AsFloat()); break;
+                    case TVerbaPadraoValor::Nua:
+                        if (f.IsNull()) wComoEscrito = true;
+                        wValores.push_back(f.IsNull() ? Variant::MakeNull() : Variant(int(f.AsInteger())));
+                        break;
+                    default: wValores.emplace_back(f.AsString()); break;
+                }
+            }
+            auto wAtrTexto = [&] {
+                std::string t = VerbaPadraoCabecalhoAtributos() + wCodTxt + "," + IntToStr(wRefLinha);
+                for (const auto& col : kVerbaPadraoAtributos) t += "," + VerbaPadraoValor(*this, col.Origem, col.Forma);
+                return t + ") MATCHING (BDCODVER,BDREFVER) ";
+            };
+            wExecuta(VerbaPadraoParametrizado(VerbaPadraoCabecalhoAtributos().c_str(), 47, "(BDCODVER,BDREFVER)"),
+                     wValores, wAtrTexto, wComoEscrito, "Problemas com a restauração da verba (auxiliar) " + wCodTxt);
 
-            Variant wChave =
-                wConn.QueryValue("select BDCHAVE from KRH_BASE_TRUBRICAES_VER_PD where BDCODVER = " + wCodTxt);
-            if (!wChave.IsNullOrEmpty())
+            // eSocial tie.
+            Variant wChave = wConn.QueryValue("select BDCHAVE from KRH_BASE_TRUBRICAES_VER_PD where BDCODVER = ?",
+                                              {Variant(wCod)});
+            if (!wChave.IsNullOrEmpty()) {
+                auto wTieTexto = [&] {
+                    return " UPDATE OR INSERT INTO KRH_BASE_TRUBRICAESOCIAL_VER (BDCHAVE, BDCODVER) VALUES( (select "
+                           "BDCHAVE from KRH_BASE_TRUBRICAES_VER_PD where BDCODVER = " +
+                           wCodTxt + "), " + wCodTxt + ")MATCHING (BDCODVER) ";
+                };
                 wExecuta(" UPDATE OR INSERT INTO KRH_BASE_TRUBRICAESOCIAL_VER (BDCHAVE, BDCODVER) VALUES( (select "
-                         "BDCHAVE from KRH_BASE_TRUBRICAES_VER_PD where BDCODVER = " +
-                             wCodTxt + "), " + wCodTxt + ")MATCHING (BDCODVER) ",
+                         "BDCHAVE from KRH_BASE_TRUBRICAES_VER_PD where BDCODVER = ?), ?)MATCHING (BDCODVER) ",
+                         {Variant(wCod), Variant(wCod)}, wTieTexto, false,
                          "Problemas com a restauração da verba " + wCodTxt);
+            }
 
             if (wCatalogoOk) {
                 if (!wRestauradas.empty() && wRestauradas.back().CodVer == wCod)
