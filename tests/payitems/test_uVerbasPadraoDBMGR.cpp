@@ -203,17 +203,26 @@ TEST_F(VerbasPadraoTest, AFailingWriteIsWarnedTheRestIsRestoredAndTheAnswerIsFal
 TEST_F(VerbasPadraoTest, CancelLeavesEverythingAsItWas) {
     TComponent owner;
     TContadorEventos eventos;
-    TfrStatusProcesso::SetObservador([](const TfrStatusProcesso& s) {
+    std::string legenda;
+    int maximo = 0;
+    TfrStatusProcesso::SetObservador([&](const TfrStatusProcesso& s) {
+        legenda = s.Caption();
+        maximo = s.MaxPrimario();
         if (s.PosPrimario() == 2) const_cast<TfrStatusProcesso&>(s).Cancela();
     });
     auto* m = TVerbasPadraoMGR::CreateMgr(&owner, true);
     EXPECT_FALSE(m->RestauraVerba("0", false, 0));
+    EXPECT_EQ(legenda, "Restaurando, aguarde...");
+    EXPECT_EQ(maximo, 4);
     auto* q = TSQLMGR::CreateMgr(&owner);
     EXPECT_EQ(Atributos(*q, "10,20,30,99"),
               (std::vector<std::string>{"10/202001/3", "10/202401/3", "10/202406/3", "99/202406/3"}));
     q->CommandText("select BDDESCVER from KRH_BASE_TVERBAS where BDCODVER = 10", 0);
     EXPECT_EQ(q->FN("BDDESCVER").AsString(), "Antiga");
     EXPECT_TRUE(eventos.Codigos.empty());
+    // Several codes: the window of the selected pay items.
+    EXPECT_FALSE(m->RestauraVerba("10,20", false, 0));
+    EXPECT_EQ(legenda, "Restaurando verbas selecionadas, aguarde...");
 }
 
 TEST_F(VerbasPadraoTest, ACodeWithoutTemplateRowsRestoresNothing) {
