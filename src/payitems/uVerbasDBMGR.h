@@ -2,8 +2,10 @@
 // Manager of the pay-item catalogue (KRH_BASE_TVERBAS): single-row searches, the classification
 // of a new pay item and the chain of titles above one, and the bases of INSS and FGTS that the
 // periodic pay-item report reads. It keeps the datasets that the reports build for the host.
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/uRHTypes.h"
 #include "framework/DBClient.h"
@@ -13,6 +15,7 @@
 namespace ondrel {
 
 class TCheckListBox_TipoCalculo_RH;
+class TStrings;
 
 class TVerbasMGR : public TMgrFamiliaRH<TVerbasMGR, TVerbas> {
 public:
@@ -83,6 +86,49 @@ private:
     std::unique_ptr<TClientDataSet> FReportInstanceFactoryAux;
     std::unique_ptr<TClientDataSet> FReportInstanceFactoryTotal;
     std::unique_ptr<TDataSource> FReportDataSource;
+
+public:
+    // ---- catalogue queries: full consultations, check lists, lists for the calculation and
+    // pickers, payroll printing and the comparative report against the template. Each opens its
+    // rows on the manager. Classification entries are prefixes of digits, points and "A" only
+    // (raises otherwise); filter texts reach the database as quoted text arguments.
+    // The catalogue with the attributes in force at the workstation's month, the eSocial rubric
+    // and the four incidence texts; with the flag only the standard pay items.
+    void getConsultaVerbas(bool prVerbasPadroes);
+    // Through KRH_SP_CONS_VERBAS (classification longer than prTamanhoClasse), under the prefixes.
+    void GetConsultaVerbas(const TStrings& prListaClasses, int prTamanhoClasse);
+    // Pay items with attributes at the workstation's month under the prefixes.
+    void GetConsultaVerbas(const TStrings& prListaClasses);
+    // Pay items with the attribute row each has at the workstation's month.
+    void getConsultaVerbas();
+    // Check lists: bdCHECK "0" not in the configuration, "1" there for the key, "2" only for
+    // another key.
+    void GetConsultaVerbasCheck(int prCodGrupo);
+    void GetConsultaVerbasCheckeSocial(int prCodGrupo);
+    void GetConsultaVerbasCheckeSocialDomestica(int prCodGrupo);
+    void GetConsultaVerbasCheck_BS(int prCodPlaBS, int prCodVerbBS);
+    void GetConsultaVerbasCheckFicha(TConfigFichaMedias prFicha);
+    void GetConsultaVerbasCheckNeg(int prCodGrupo);
+    // The pay items a calculation needs: those of the bdCODVER columns of the datasets, or the
+    // filter's (a condition on V.BDCODVER), through KRH_SP_CONS_VERBAS at month prRef.
+    void SelectVerbasCalc(int prRef, const std::vector<TDAOFactory*>& prTabs, const std::string& prFiltro);
+    void SelectOrdemVerbas();
+    void Select_RelacaoVerbasAssociadas();
+    void Select_Rel_1_3Ferias();
+    // The payslips' pay items (KRHF_SP_VERBAS_FOLHA) copied into the client dataset, each row with
+    // the sum of its pay item over the company and month (and union, when grouping by union) in
+    // bdSUMVALV; true when rows came.
+    bool GetImpressaoVerbasFolha(const std::string& prEmpresas, const std::string& prColaboradores,
+                                 bool prAgruparSindicato, int prOrdemImpressao, int prTipoFolha, int prRefIni,
+                                 int prRefFin, int prClasse, int prFuncao, int prCentroCusto, int prSindicato,
+                                 int prReferencia);
+    bool GetVerbas_FN_FC_13_C13(const std::string& prEmpresas, const std::string& prColaboradores, int prReferencia,
+                                int16_t prTipoParcela);
+    // Each catalogue pay item with a template row: its attributes at prRef beside the template's
+    // latest, decoded for printing; prVerbas a condition on BDCODVER.
+    void Select_RelComparativoVerbas(const std::string& prVerbas, int prRef);
+    // The statement of the comparative report (what Select_RelComparativoVerbas opens).
+    static std::string SQLRelComparativoVerbas(const std::string& prVerbas);
 };
 
 }  // namespace ondrel

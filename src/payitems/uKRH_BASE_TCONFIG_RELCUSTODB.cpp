@@ -1,0 +1,1 @@
+#include "payitems/uKRH_BASE_TCONFIG_RELCUSTODB.h"

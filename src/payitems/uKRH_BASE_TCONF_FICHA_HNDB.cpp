@@ -1,0 +1,1 @@
+#include "payitems/uKRH_BASE_TCONF_FICHA_HNDB.h"

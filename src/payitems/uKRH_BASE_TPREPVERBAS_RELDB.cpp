@@ -1,0 +1,1 @@
+#include "payitems/uKRH_BASE_TPREPVERBAS_RELDB.h"

@@ -1,0 +1,1 @@
+#include "payitems/uKRH_EMP_TPARCELAMENTOS_ITENSDB.h"
