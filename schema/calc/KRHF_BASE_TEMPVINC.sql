@@ -1,6 +1,7 @@
 /* A company's payroll links by competence month: the INSS table (BDCODINSS), the IRRF table
    (BDCODIR) and the minimum-wage table (BDCODMEN) it uses, its employers' union (BDCODSINPAT), its
-   health-plan agreement plan (BDCODPLACONVSAU) and its plan of work schedules (BDCODPQUA). A row
+   health-plan agreement plan (BDCODPLACONVSAU), its plan of work schedules (BDCODPQUA) and the
+   payslip message it prints for every employee (BDCODMEN2, a code of KRH_BASE_TMENSAGENS). A row
    holds from BDREFEMP until the month before the company's next row. */
 CREATE TABLE KRHF_BASE_TEMPVINC (
   BDCODEMP         INTEGER NOT NULL,
@@ -11,6 +12,7 @@ CREATE TABLE KRHF_BASE_TEMPVINC (
   BDCODSINPAT      INTEGER,
   BDCODPLACONVSAU  INTEGER,
   BDCODPQUA        INTEGER,
+  BDCODMEN2        INTEGER,
   CONSTRAINT PK_KRHF_BASE_TEMPVINC PRIMARY KEY (BDCODEMP, BDREFEMP)
 );
 

@@ -90,11 +90,6 @@ TEST_F(MensagensTest, ConsultationAndPayslipTexts) {
 
 TEST_F(MensagensTest, CompanyStandingMessage) {
     TComponent owner;
-    auto* q = TSQLMGR::CreateMgr(&owner);
-    q->CommandText("select count(*) N from RDB$RELATION_FIELDS where RDB$RELATION_NAME = 'KRHF_BASE_TEMPVINC' and "
-                   "RDB$FIELD_NAME = 'BDCODMEN2'",
-                   0);
-    if (q->FN("N").AsInteger() == 0) GTEST_SKIP() << "the company parameters have no BDCODMEN2 yet";
     Script({"insert into KRHF_BASE_TEMPVINC (BDCODEMP, BDREFEMP, BDCODMEN2) values (1, 202401, 2)"});
     auto* m = TLancamentoMensagensMGR::CreateMgr(&owner, false);
     m->Select_ReciboMensalEmpresaRef("", 202403);
