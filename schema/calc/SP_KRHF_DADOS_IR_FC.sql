@@ -2,23 +2,24 @@
    split by service taker KRHF_EMP_TFOLTOMCOMP with KRHF_EMP_TVERBAFCTOMADOR, each row with its
    allocation BDORDEM). Kinds: 4 the vacation pay (classification 3, 9.010.0.2, 9.010.1.2); 3 the
    complement of the 13th salary (0.601, 9.010.0.6, 9.010.1.A); in the competence of the employee's
-   termination 111 for the 13th salary (classification 5, 9.010.0.3, 9.010.0.7, 9.010.1.3, 9.010.1.7)
-   and 110 for the rest, or 9012 and 9011 when the termination is a transfer to another company; else
-   1. The payment month is the income-tax month of the complement (BDREFIRRFESOCIAL), else the month
-   of its payment date. PSOMENTERESCISAO 1 keeps the termination competence only; PSEMFERIAS 1 leaves
-   out kind 4; PSEM13COMPL 1 leaves out kind 3. Arguments shared by the family: PEMPRESA a condition
-   on the company (FOL.BDCODEMP or bare BDCODEMP), the quoted name TMP_EMPRESAS_SELECT (the companies
-   the caller selected) or empty (all); PCOLABORADOR a condition on the employee (FOL.BDCODCOL; null:
-   all); PFILIAIS 1 lets a condition on a head office take its branches; PMATRICULA, when given,
-   keeps the contract of that registration number (KRH_SP_IR_COLABORADORES checks and applies them).
-   PPAGAMENTO true keeps the rows paid in the months PREFINI..PREFFIM (BDREFPAG), false those of the
-   competences PREFINI..PREFFIM (BDREF). Amounts are those of the pay items stored with the result,
-   with the pay item's attributes in force at the competence (KRH_FN_IR_PARCELA): BDRENDTRIBUTAVEL
-   the pay items with income-tax incidence (earnings added, deductions subtracted), BDINSS the INSS
-   withheld, BDIR the income tax withheld, BDPENJUD, BDPENALIM and BDPREVPRIV the court-ordered and
-   alimony pensions and the private pension, BDDEP the dependants' deduction of the header, on the
-   row of the main kind only. One row per company, employee, payment month, competence, allocation
-   order (BDORDEM, null when the result has none) and kind (BDTIPO). */
+   termination 110, or 9011 when the termination is a transfer to another company, for all but the
+   13th salary (classification 5, 9.010.0.3, 9.010.0.7, 9.010.1.3, 9.010.1.7), which
+   SP_KRHF_DADOS_IR_13 gives; else 1. The payment month is the income-tax month of the complement
+   (BDREFIRRFESOCIAL), else the month of its payment date. PSOMENTERESCISAO 1 keeps the termination
+   competence only; PSEMFERIAS 1 leaves out kind 4; PSEM13COMPL 1 leaves out kind 3. Arguments shared
+   by the family: PEMPRESA a condition on the company (FOL.BDCODEMP or bare BDCODEMP), the quoted
+   name TMP_EMPRESAS_SELECT (the companies the caller selected) or empty (all); PCOLABORADOR a
+   condition on the employee (FOL.BDCODCOL; null: all); PFILIAIS 1 lets a condition on a head office
+   take its branches; PMATRICULA, when given, keeps the contract of that registration number
+   (KRH_SP_IR_COLABORADORES checks and applies them). PPAGAMENTO true keeps the rows paid in the
+   months PREFINI..PREFFIM (BDREFPAG), false those of the competences PREFINI..PREFFIM (BDREF).
+   Amounts are those of the pay items stored with the result, with the pay item's attributes in force
+   at the competence (KRH_FN_IR_PARCELA): BDRENDTRIBUTAVEL the pay items with income-tax incidence
+   (earnings added, deductions subtracted), BDINSS the INSS withheld, BDIR the income tax withheld,
+   BDPENJUD, BDPENALIM and BDPREVPRIV the court-ordered and alimony pensions and the private pension,
+   BDDEP the dependants' deduction of the header, on the row of the main kind only. One row per
+   company, employee, payment month, competence, allocation order (BDORDEM, null when the result has
+   none) and kind (BDTIPO). */
 SET TERM ^ ;
 CREATE OR ALTER PROCEDURE SP_KRHF_DADOS_IR_FC (PEMPRESA BLOB SUB_TYPE TEXT, PCOLABORADOR BLOB SUB_TYPE TEXT,
   PREFINI INTEGER, PREFFIM INTEGER, PFILIAIS SMALLINT, PMATRICULA VARCHAR(30), PSOMENTERESCISAO SMALLINT, PSEMFERIAS SMALLINT, PSEM13COMPL SMALLINT, PPAGAMENTO BOOLEAN)
@@ -52,6 +53,7 @@ BEGIN
         LEFT OUTER JOIN KRH_BASE_TPREPRESC PR ON (PR.BDCODPRES = R.BDCODPRES)
        WHERE ((:PPAGAMENTO AND COALESCE(FOL.BDREFIRRFESOCIAL, EXTRACT(YEAR FROM FOL.BDDATAPAGFC) * 100 + EXTRACT(MONTH FROM FOL.BDDATAPAGFC)) BETWEEN :PREFINI AND :PREFFIM)
            OR (NOT :PPAGAMENTO AND FOL.BDREFFN BETWEEN :PREFINI AND :PREFFIM))
+         AND NOT (R.BDCODEMP IS NOT NULL AND (VER.BDCLAVER STARTING WITH '5' OR VER.BDCLAVER STARTING WITH '9.010.0.3' OR VER.BDCLAVER STARTING WITH '9.010.0.7' OR VER.BDCLAVER STARTING WITH '9.010.1.3' OR VER.BDCLAVER STARTING WITH '9.010.1.7'))
          AND (:PSOMENTERESCISAO = 0 OR R.BDCODEMP IS NOT NULL)
          AND (:PSEMFERIAS = 0 OR NOT (VER.BDCLAVER STARTING WITH '3' OR VER.BDCLAVER STARTING WITH '9.010.0.2' OR VER.BDCLAVER STARTING WITH '9.010.1.2'))
          AND (:PSEM13COMPL = 0 OR NOT (VER.BDCLAVER STARTING WITH '0.601' OR VER.BDCLAVER STARTING WITH '9.010.0.6' OR VER.BDCLAVER STARTING WITH '9.010.1.A'))
@@ -73,6 +75,7 @@ BEGIN
         LEFT OUTER JOIN KRH_BASE_TPREPRESC PR ON (PR.BDCODPRES = R.BDCODPRES)
        WHERE ((:PPAGAMENTO AND COALESCE(FOL.BDREFIRRFESOCIAL, EXTRACT(YEAR FROM FOL.BDDATAPAGFC) * 100 + EXTRACT(MONTH FROM FOL.BDDATAPAGFC)) BETWEEN :PREFINI AND :PREFFIM)
            OR (NOT :PPAGAMENTO AND FOL.BDREFTOMADOR BETWEEN :PREFINI AND :PREFFIM))
+         AND NOT (R.BDCODEMP IS NOT NULL AND (VER.BDCLAVER STARTING WITH '5' OR VER.BDCLAVER STARTING WITH '9.010.0.3' OR VER.BDCLAVER STARTING WITH '9.010.0.7' OR VER.BDCLAVER STARTING WITH '9.010.1.3' OR VER.BDCLAVER STARTING WITH '9.010.1.7'))
          AND (:PSOMENTERESCISAO = 0 OR R.BDCODEMP IS NOT NULL)
          AND (:PSEMFERIAS = 0 OR NOT (VER.BDCLAVER STARTING WITH '3' OR VER.BDCLAVER STARTING WITH '9.010.0.2' OR VER.BDCLAVER STARTING WITH '9.010.1.2'))
          AND (:PSEM13COMPL = 0 OR NOT (VER.BDCLAVER STARTING WITH '0.601' OR VER.BDCLAVER STARTING WITH '9.010.0.6' OR VER.BDCLAVER STARTING WITH '9.010.1.A'))

@@ -2,14 +2,15 @@
    KRHF_EMP_TVERBAFN) and its split by service taker (KRHF_EMP_TFOLHATOMADOR with
    KRHF_EMP_TVERBATOMADOR, each row with its allocation BDORDEM). Kinds: 4 the vacation pay inside
    the payroll (classification 3 and the INSS and tax of vacation in the payroll, 9.010.0.2 and
-   9.010.1.2); 3 the complement of the 13th salary paid in the payroll (0.601, 9.010.0.6, 9.010.1.A);
-   in the month of the employee's termination (KRH_EMP_TRESCISAO of that competence) 101 for the 13th
-   salary (classification 5, 9.010.0.3, 9.010.0.7, 9.010.1.3, 9.010.1.7) and 100 for the rest, or
-   9002 and 9001 when the termination is a transfer to another company (KRH_BASE_TPREPRESC.BDTIPOMOV
-   1: no termination is paid, the tax goes on in the destination); else 1. PSOMENTERESCISAO 1 keeps
-   the termination month only; PSEMFERIAS 1 leaves out kind 4; PCENTROCUSTO 1 gives the rows of the
-   plain payroll the allocation (KRHF_EMP_TPREPFN) in force in their competence, so that the caller
-   can join its cost centre; 0 leaves them without one. Arguments shared by the family: PEMPRESA a
+   9.010.1.2); 3 the complement of the 13th salary paid in the payroll (0.601, 9.010.0.6, 9.010.1.A),
+   which SP_KRHF_DADOS_IR_C13 gives too; in the month of the employee's termination
+   (KRH_EMP_TRESCISAO of that competence) 101 for the 13th salary (classification 5, 9.010.0.3,
+   9.010.0.7, 9.010.1.3, 9.010.1.7; SP_KRHF_DADOS_IR_13 gives it too) and 100 for the rest, or 9002
+   and 9001 when the termination is a transfer to another company (KRH_BASE_TPREPRESC.BDTIPOMOV 1: no
+   termination is paid, the tax goes on in the destination); else 1. PSOMENTERESCISAO 1 keeps the
+   termination month only; PSEMFERIAS 1 leaves out kind 4; PCENTROCUSTO 1 gives the rows of the plain
+   payroll the allocation (KRHF_EMP_TPREPFN) in force in their competence, so that the caller can
+   join its cost centre; 0 leaves them without one. Arguments shared by the family: PEMPRESA a
    condition on the company (FOL.BDCODEMP or bare BDCODEMP), the quoted name TMP_EMPRESAS_SELECT (the
    companies the caller selected) or empty (all); PCOLABORADOR a condition on the employee
    (FOL.BDCODCOL; null: all); PFILIAIS 1 lets a condition on a head office take its branches;
