@@ -9,13 +9,14 @@
    PFILIAIS 1 lets a condition on a head office take its branches; PMATRICULA, when given, keeps the
    contract of that registration number (KRH_SP_IR_COLABORADORES checks and applies them). PPAGAMENTO
    true keeps the rows paid in the months PREFINI..PREFFIM (BDREFPAG), false those of the competences
-   PREFINI..PREFFIM (BDREF). Amounts are those of the pay items stored with the result, with the pay
-   item's attributes in force at the competence (KRH_FN_IR_PARCELA): BDRENDTRIBUTAVEL the pay items
-   with income-tax incidence (earnings added, deductions subtracted), BDINSS the INSS withheld, BDIR
-   the income tax withheld, BDPENJUD, BDPENALIM and BDPREVPRIV the court-ordered and alimony pensions
-   and the private pension, BDDEP the dependants' deduction of the header, on the row of the main
-   kind only. One row per company, employee, payment month, competence, allocation order (BDORDEM,
-   null when the result has none) and kind (BDTIPO). */
+   PREFINI..PREFFIM (BDREF), reported under their competence (BDREFPAG then holds the competence
+   too). Amounts are those of the pay items stored with the result, with the pay item's attributes in
+   force at the competence (KRH_FN_IR_PARCELA): BDRENDTRIBUTAVEL the pay items with income-tax
+   incidence (earnings added, deductions subtracted), BDINSS the INSS withheld, BDIR the income tax
+   withheld, BDPENJUD, BDPENALIM and BDPREVPRIV the court-ordered and alimony pensions and the
+   private pension, BDDEP the dependants' deduction of the header, on the row of the main kind only.
+   One row per company, employee, payment month, competence, allocation order (BDORDEM, null when the
+   result has none) and kind (BDTIPO). */
 SET TERM ^ ;
 CREATE OR ALTER PROCEDURE SP_KRHF_DADOS_IR_FA (PEMPRESA BLOB SUB_TYPE TEXT, PCOLABORADOR BLOB SUB_TYPE TEXT,
   PREFINI INTEGER, PREFFIM INTEGER, PFILIAIS SMALLINT, PMATRICULA VARCHAR(30), PCODTCA INTEGER, PCODCTP INTEGER, PPAGAMENTO BOOLEAN)
@@ -32,7 +33,7 @@ BEGIN
              SUM(IIF(PARC = 3, VALOR, 0)), SUM(IIF(PARC = 4, VALOR, 0)), SUM(IIF(PARC = 5, VALOR, 0)),
              SUM(IIF(PARC = 2, VALOR, 0)), BDCODTCA
     FROM (
-      SELECT FOL.BDCODEMP, FOL.BDCODCOL, COALESCE(FOL.BDREFIRRFESOCIAL, EXTRACT(YEAR FROM FOL.BDDATAPGTOFA) * 100 + EXTRACT(MONTH FROM FOL.BDDATAPGTOFA), EXTRACT(YEAR FROM FOL.BDDATAFA) * 100 + EXTRACT(MONTH FROM FOL.BDDATAFA)) BDREFPAG, COALESCE(FOL.BDREF, EXTRACT(YEAR FROM FOL.BDDATAFA) * 100 + EXTRACT(MONTH FROM FOL.BDDATAFA)) BDREF, CAST(NULL AS INTEGER) BDORDEM,
+      SELECT FOL.BDCODEMP, FOL.BDCODCOL, IIF(:PPAGAMENTO, COALESCE(FOL.BDREFIRRFESOCIAL, EXTRACT(YEAR FROM FOL.BDDATAPGTOFA) * 100 + EXTRACT(MONTH FROM FOL.BDDATAPGTOFA), EXTRACT(YEAR FROM FOL.BDDATAFA) * 100 + EXTRACT(MONTH FROM FOL.BDDATAFA)), COALESCE(FOL.BDREF, EXTRACT(YEAR FROM FOL.BDDATAFA) * 100 + EXTRACT(MONTH FROM FOL.BDDATAFA))) BDREFPAG, COALESCE(FOL.BDREF, EXTRACT(YEAR FROM FOL.BDDATAFA) * 100 + EXTRACT(MONTH FROM FOL.BDDATAFA)) BDREF, CAST(NULL AS INTEGER) BDORDEM,
              1 BDTIPO,
              0 BDDEPH, V.BDVALVFA VALOR, VR.BDIRVER, VR.BDTIPOCODVER, KRH_FN_IR_PARCELA(VER.BDCLAVER) PARC,
              0 BDCONV, FOL.BDCODTCA

@@ -11,14 +11,15 @@
    condition on the employee (FOL.BDCODCOL; null: all); PFILIAIS 1 lets a condition on a head office
    take its branches; PMATRICULA, when given, keeps the contract of that registration number
    (KRH_SP_IR_COLABORADORES checks and applies them). PPAGAMENTO true keeps the rows paid in the
-   months PREFINI..PREFFIM (BDREFPAG), false those of the competences PREFINI..PREFFIM (BDREF).
-   Amounts are those of the pay items stored with the result, with the pay item's attributes in force
-   at the competence (KRH_FN_IR_PARCELA): BDRENDTRIBUTAVEL the pay items with income-tax incidence
-   (earnings added, deductions subtracted), BDINSS the INSS withheld, BDIR the income tax withheld,
-   BDPENJUD, BDPENALIM and BDPREVPRIV the court-ordered and alimony pensions and the private pension,
-   BDDEP the dependants' deduction of the header, on the row of the main kind only. One row per
-   company, employee, payment month, competence, allocation order (BDORDEM, null when the result has
-   none) and kind (BDTIPO). */
+   months PREFINI..PREFFIM (BDREFPAG), false those of the competences PREFINI..PREFFIM (BDREF),
+   reported under their competence (BDREFPAG then holds the competence too). Amounts are those of the
+   pay items stored with the result, with the pay item's attributes in force at the competence
+   (KRH_FN_IR_PARCELA): BDRENDTRIBUTAVEL the pay items with income-tax incidence (earnings added,
+   deductions subtracted), BDINSS the INSS withheld, BDIR the income tax withheld, BDPENJUD,
+   BDPENALIM and BDPREVPRIV the court-ordered and alimony pensions and the private pension, BDDEP the
+   dependants' deduction of the header, on the row of the main kind only. One row per company,
+   employee, payment month, competence, allocation order (BDORDEM, null when the result has none) and
+   kind (BDTIPO). */
 SET TERM ^ ;
 CREATE OR ALTER PROCEDURE SP_KRHF_DADOS_IR_FC_INT (PEMPRESA BLOB SUB_TYPE TEXT, PCOLABORADOR BLOB SUB_TYPE TEXT,
   PREFINI INTEGER, PREFFIM INTEGER, PFILIAIS SMALLINT, PMATRICULA VARCHAR(30), PSOMENTERESCISAO SMALLINT, PSEMFERIAS SMALLINT, PSEM13COMPL SMALLINT, PPAGAMENTO BOOLEAN)
@@ -35,7 +36,7 @@ BEGIN
              SUM(IIF(PARC = 3, VALOR, 0)), SUM(IIF(PARC = 4, VALOR, 0)), SUM(IIF(PARC = 5, VALOR, 0)),
              SUM(IIF(PARC = 2, VALOR, 0))
     FROM (
-      SELECT FOL.BDCODEMP, FOL.BDCODCOL, COALESCE(FOL.BDREFIRRFESOCIAL, EXTRACT(YEAR FROM FOL.BDDATAPAGFC) * 100 + EXTRACT(MONTH FROM FOL.BDDATAPAGFC)) BDREFPAG, FOL.BDREFFN BDREF, CAST(NULL AS INTEGER) BDORDEM,
+      SELECT FOL.BDCODEMP, FOL.BDCODCOL, IIF(:PPAGAMENTO, COALESCE(FOL.BDREFIRRFESOCIAL, EXTRACT(YEAR FROM FOL.BDDATAPAGFC) * 100 + EXTRACT(MONTH FROM FOL.BDDATAPAGFC)), FOL.BDREFFN) BDREFPAG, FOL.BDREFFN BDREF, CAST(NULL AS INTEGER) BDORDEM,
              CASE WHEN (VER.BDCLAVER STARTING WITH '3' OR VER.BDCLAVER STARTING WITH '9.010.0.2' OR VER.BDCLAVER STARTING WITH '9.010.1.2') THEN 4 WHEN (VER.BDCLAVER STARTING WITH '0.601' OR VER.BDCLAVER STARTING WITH '9.010.0.6' OR VER.BDCLAVER STARTING WITH '9.010.1.A') THEN 3
                   WHEN R.BDCODEMP IS NOT NULL AND (VER.BDCLAVER STARTING WITH '5' OR VER.BDCLAVER STARTING WITH '9.010.0.3' OR VER.BDCLAVER STARTING WITH '9.010.0.7' OR VER.BDCLAVER STARTING WITH '9.010.1.3' OR VER.BDCLAVER STARTING WITH '9.010.1.7') THEN IIF(COALESCE(PR.BDTIPOMOV, 0) >= 1, 9012, 111)
                   WHEN R.BDCODEMP IS NOT NULL THEN IIF(COALESCE(PR.BDTIPOMOV, 0) >= 1, 9011, 110) ELSE 1 END BDTIPO,

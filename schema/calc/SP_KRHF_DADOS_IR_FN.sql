@@ -4,20 +4,21 @@
    the payroll (classification 3 and the INSS and tax of vacation in the payroll, 9.010.0.2 and
    9.010.1.2); 3 the complement of the 13th salary paid in the payroll (0.601, 9.010.0.6, 9.010.1.A),
    which SP_KRHF_DADOS_IR_C13 gives too; in the month of the employee's termination
-   (KRH_EMP_TRESCISAO of that competence) 101 for the 13th salary (classification 5, 9.010.0.3,
-   9.010.0.7, 9.010.1.3, 9.010.1.7; SP_KRHF_DADOS_IR_13 gives it too) and 100 for the rest, or 9002
-   and 9001 when the termination is a transfer to another company (KRH_BASE_TPREPRESC.BDTIPOMOV 1: no
-   termination is paid, the tax goes on in the destination); else 1. PSOMENTERESCISAO 1 keeps the
-   termination month only; PSEMFERIAS 1 leaves out kind 4; PCENTROCUSTO 1 gives the rows of the plain
-   payroll the allocation (KRHF_EMP_TPREPFN) in force in their competence, so that the caller can
-   join its cost centre; 0 leaves them without one. Arguments shared by the family: PEMPRESA a
-   condition on the company (FOL.BDCODEMP or bare BDCODEMP), the quoted name TMP_EMPRESAS_SELECT (the
-   companies the caller selected) or empty (all); PCOLABORADOR a condition on the employee
-   (FOL.BDCODCOL; null: all); PFILIAIS 1 lets a condition on a head office take its branches;
-   PMATRICULA, when given, keeps the contract of that registration number (KRH_SP_IR_COLABORADORES
-   checks and applies them). PPAGAMENTO true keeps the rows paid in the months PREFINI..PREFFIM
-   (BDREFPAG), false those of the competences PREFINI..PREFFIM (BDREF). Amounts are those of the pay
-   items stored with the result, with the pay item's attributes in force at the competence
+   (KRH_EMP_TRESCISAO of that competence) 100, or 9001 when the termination is a transfer to another
+   company (KRH_BASE_TPREPRESC.BDTIPOMOV 1: no termination is paid, the tax goes on in the
+   destination), for all but the 13th salary of that month (classification 5, 9.010.0.3, 9.010.0.7,
+   9.010.1.3, 9.010.1.7), which SP_KRHF_DADOS_IR_13 gives as 101 or 9002; else 1. PSOMENTERESCISAO 1
+   keeps the termination month only; PSEMFERIAS 1 leaves out kind 4; PCENTROCUSTO 1 gives the rows of
+   the plain payroll the allocation (KRHF_EMP_TPREPFN) in force in their competence, so that the
+   caller can join its cost centre; 0 leaves them without one. Arguments shared by the family:
+   PEMPRESA a condition on the company (FOL.BDCODEMP or bare BDCODEMP), the quoted name
+   TMP_EMPRESAS_SELECT (the companies the caller selected) or empty (all); PCOLABORADOR a condition
+   on the employee (FOL.BDCODCOL; null: all); PFILIAIS 1 lets a condition on a head office take its
+   branches; PMATRICULA, when given, keeps the contract of that registration number
+   (KRH_SP_IR_COLABORADORES checks and applies them). PPAGAMENTO true keeps the rows paid in the
+   months PREFINI..PREFFIM (BDREFPAG), false those of the competences PREFINI..PREFFIM (BDREF),
+   reported under their competence (BDREFPAG then holds the competence too). Amounts are those of the
+   pay items stored with the result, with the pay item's attributes in force at the competence
    (KRH_FN_IR_PARCELA): BDRENDTRIBUTAVEL the pay items with income-tax incidence (earnings added,
    deductions subtracted), BDINSS the INSS withheld, BDIR the income tax withheld, BDPENJUD,
    BDPENALIM and BDPREVPRIV the court-ordered and alimony pensions and the private pension, BDDEP the
@@ -40,11 +41,10 @@ BEGIN
              SUM(IIF(PARC = 3, VALOR, 0)), SUM(IIF(PARC = 4, VALOR, 0)), SUM(IIF(PARC = 5, VALOR, 0)),
              SUM(IIF(PARC = 2, VALOR, 0))
     FROM (
-      SELECT FOL.BDCODEMP, FOL.BDCODCOL, COALESCE(EXTRACT(YEAR FROM FOL.BDDATAPGTOFN) * 100 + EXTRACT(MONTH FROM FOL.BDDATAPGTOFN), FOL.BDREFFN) BDREFPAG, FOL.BDREFFN BDREF, IIF(:PCENTROCUSTO = 1, (SELECT FIRST 1 P.BDORDEM FROM KRHF_EMP_TPREPFN P WHERE P.BDCODEMP = FOL.BDCODEMP
+      SELECT FOL.BDCODEMP, FOL.BDCODCOL, IIF(:PPAGAMENTO, COALESCE(EXTRACT(YEAR FROM FOL.BDDATAPGTOFN) * 100 + EXTRACT(MONTH FROM FOL.BDDATAPGTOFN), FOL.BDREFFN), FOL.BDREFFN) BDREFPAG, FOL.BDREFFN BDREF, IIF(:PCENTROCUSTO = 1, (SELECT FIRST 1 P.BDORDEM FROM KRHF_EMP_TPREPFN P WHERE P.BDCODEMP = FOL.BDCODEMP
                AND P.BDCODCOL = FOL.BDCODCOL AND P.BDREFENTRADA <= FOL.BDREFFN
              ORDER BY P.BDDATAENTRADA DESC, P.BDHORAENTRADA DESC), CAST(NULL AS INTEGER)) BDORDEM,
              CASE WHEN (VER.BDCLAVER STARTING WITH '3' OR VER.BDCLAVER STARTING WITH '9.010.0.2' OR VER.BDCLAVER STARTING WITH '9.010.1.2') THEN 4 WHEN (VER.BDCLAVER STARTING WITH '0.601' OR VER.BDCLAVER STARTING WITH '9.010.0.6' OR VER.BDCLAVER STARTING WITH '9.010.1.A') THEN 3
-                  WHEN R.BDCODEMP IS NOT NULL AND (VER.BDCLAVER STARTING WITH '5' OR VER.BDCLAVER STARTING WITH '9.010.0.3' OR VER.BDCLAVER STARTING WITH '9.010.0.7' OR VER.BDCLAVER STARTING WITH '9.010.1.3' OR VER.BDCLAVER STARTING WITH '9.010.1.7') THEN IIF(COALESCE(PR.BDTIPOMOV, 0) >= 1, 9002, 101)
                   WHEN R.BDCODEMP IS NOT NULL THEN IIF(COALESCE(PR.BDTIPOMOV, 0) >= 1, 9001, 100) ELSE 1 END BDTIPO,
              FOL.BDDEPFN BDDEPH, V.BDVALVFN VALOR, VR.BDIRVER, VR.BDTIPOCODVER, KRH_FN_IR_PARCELA(VER.BDCLAVER) PARC,
              0 BDCONV
@@ -59,12 +59,12 @@ BEGIN
         LEFT OUTER JOIN KRH_BASE_TPREPRESC PR ON (PR.BDCODPRES = R.BDCODPRES)
        WHERE ((:PPAGAMENTO AND COALESCE(EXTRACT(YEAR FROM FOL.BDDATAPGTOFN) * 100 + EXTRACT(MONTH FROM FOL.BDDATAPGTOFN), FOL.BDREFFN) BETWEEN :PREFINI AND :PREFFIM)
            OR (NOT :PPAGAMENTO AND FOL.BDREFFN BETWEEN :PREFINI AND :PREFFIM))
+         AND NOT (R.BDCODEMP IS NOT NULL AND (VER.BDCLAVER STARTING WITH '5' OR VER.BDCLAVER STARTING WITH '9.010.0.3' OR VER.BDCLAVER STARTING WITH '9.010.0.7' OR VER.BDCLAVER STARTING WITH '9.010.1.3' OR VER.BDCLAVER STARTING WITH '9.010.1.7'))
          AND (:PSOMENTERESCISAO = 0 OR R.BDCODEMP IS NOT NULL)
          AND (:PSEMFERIAS = 0 OR NOT (VER.BDCLAVER STARTING WITH '3' OR VER.BDCLAVER STARTING WITH '9.010.0.2' OR VER.BDCLAVER STARTING WITH '9.010.1.2'))
       UNION ALL
-      SELECT FOL.BDCODEMP, FOL.BDCODCOL, COALESCE(EXTRACT(YEAR FROM FOL.BDDATAPGTOFT) * 100 + EXTRACT(MONTH FROM FOL.BDDATAPGTOFT), FOL.BDREFTOMADOR) BDREFPAG, FOL.BDREFTOMADOR BDREF, FOL.BDORDEM BDORDEM,
+      SELECT FOL.BDCODEMP, FOL.BDCODCOL, IIF(:PPAGAMENTO, COALESCE(EXTRACT(YEAR FROM FOL.BDDATAPGTOFT) * 100 + EXTRACT(MONTH FROM FOL.BDDATAPGTOFT), FOL.BDREFTOMADOR), FOL.BDREFTOMADOR) BDREFPAG, FOL.BDREFTOMADOR BDREF, FOL.BDORDEM BDORDEM,
              CASE WHEN (VER.BDCLAVER STARTING WITH '3' OR VER.BDCLAVER STARTING WITH '9.010.0.2' OR VER.BDCLAVER STARTING WITH '9.010.1.2') THEN 4 WHEN (VER.BDCLAVER STARTING WITH '0.601' OR VER.BDCLAVER STARTING WITH '9.010.0.6' OR VER.BDCLAVER STARTING WITH '9.010.1.A') THEN 3
-                  WHEN R.BDCODEMP IS NOT NULL AND (VER.BDCLAVER STARTING WITH '5' OR VER.BDCLAVER STARTING WITH '9.010.0.3' OR VER.BDCLAVER STARTING WITH '9.010.0.7' OR VER.BDCLAVER STARTING WITH '9.010.1.3' OR VER.BDCLAVER STARTING WITH '9.010.1.7') THEN IIF(COALESCE(PR.BDTIPOMOV, 0) >= 1, 9002, 101)
                   WHEN R.BDCODEMP IS NOT NULL THEN IIF(COALESCE(PR.BDTIPOMOV, 0) >= 1, 9001, 100) ELSE 1 END BDTIPO,
              FOL.BDDEPFT BDDEPH, V.BDVALVFT VALOR, VR.BDIRVER, VR.BDTIPOCODVER, KRH_FN_IR_PARCELA(VER.BDCLAVER) PARC,
              0 BDCONV
@@ -79,6 +79,7 @@ BEGIN
         LEFT OUTER JOIN KRH_BASE_TPREPRESC PR ON (PR.BDCODPRES = R.BDCODPRES)
        WHERE ((:PPAGAMENTO AND COALESCE(EXTRACT(YEAR FROM FOL.BDDATAPGTOFT) * 100 + EXTRACT(MONTH FROM FOL.BDDATAPGTOFT), FOL.BDREFTOMADOR) BETWEEN :PREFINI AND :PREFFIM)
            OR (NOT :PPAGAMENTO AND FOL.BDREFTOMADOR BETWEEN :PREFINI AND :PREFFIM))
+         AND NOT (R.BDCODEMP IS NOT NULL AND (VER.BDCLAVER STARTING WITH '5' OR VER.BDCLAVER STARTING WITH '9.010.0.3' OR VER.BDCLAVER STARTING WITH '9.010.0.7' OR VER.BDCLAVER STARTING WITH '9.010.1.3' OR VER.BDCLAVER STARTING WITH '9.010.1.7'))
          AND (:PSOMENTERESCISAO = 0 OR R.BDCODEMP IS NOT NULL)
          AND (:PSEMFERIAS = 0 OR NOT (VER.BDCLAVER STARTING WITH '3' OR VER.BDCLAVER STARTING WITH '9.010.0.2' OR VER.BDCLAVER STARTING WITH '9.010.1.2'))
     ) X

@@ -8,13 +8,14 @@
    all); PFILIAIS 1 lets a condition on a head office take its branches; PMATRICULA, when given,
    keeps the contract of that registration number (KRH_SP_IR_COLABORADORES checks and applies them).
    PPAGAMENTO true keeps the rows paid in the months PREFINI..PREFFIM (BDREFPAG), false those of the
-   competences PREFINI..PREFFIM (BDREF). Amounts are those of the pay items stored with the result,
-   with the pay item's attributes in force at the competence (KRH_FN_IR_PARCELA): BDRENDTRIBUTAVEL
-   the pay items with income-tax incidence (earnings added, deductions subtracted), BDINSS the INSS
-   withheld, BDIR the income tax withheld, BDPENJUD, BDPENALIM and BDPREVPRIV the court-ordered and
-   alimony pensions and the private pension, BDDEP the dependants' deduction of the header, on the
-   row of the main kind only. One row per company, employee, payment month, competence, allocation
-   order (BDORDEM, null when the result has none) and kind (BDTIPO). */
+   competences PREFINI..PREFFIM (BDREF), reported under their competence (BDREFPAG then holds the
+   competence too). Amounts are those of the pay items stored with the result, with the pay item's
+   attributes in force at the competence (KRH_FN_IR_PARCELA): BDRENDTRIBUTAVEL the pay items with
+   income-tax incidence (earnings added, deductions subtracted), BDINSS the INSS withheld, BDIR the
+   income tax withheld, BDPENJUD, BDPENALIM and BDPREVPRIV the court-ordered and alimony pensions and
+   the private pension, BDDEP the dependants' deduction of the header, on the row of the main kind
+   only. One row per company, employee, payment month, competence, allocation order (BDORDEM, null
+   when the result has none) and kind (BDTIPO). */
 SET TERM ^ ;
 CREATE OR ALTER PROCEDURE SP_KRHF_DADOS_IR_INT13 (PEMPRESA BLOB SUB_TYPE TEXT, PCOLABORADOR BLOB SUB_TYPE TEXT,
   PREFINI INTEGER, PREFFIM INTEGER, PFILIAIS SMALLINT, PMATRICULA VARCHAR(30), PPORCONVOCACAO SMALLINT, PPAGAMENTO BOOLEAN)
@@ -31,7 +32,7 @@ BEGIN
              SUM(IIF(PARC = 3, VALOR, 0)), SUM(IIF(PARC = 4, VALOR, 0)), SUM(IIF(PARC = 5, VALOR, 0)),
              SUM(IIF(PARC = 2, VALOR, 0))
     FROM (
-      SELECT FOL.BDCODEMP, FOL.BDCODCOL, COALESCE(EXTRACT(YEAR FROM FOL.BDDATAPGTOFN) * 100 + EXTRACT(MONTH FROM FOL.BDDATAPGTOFN), FOL.BDREFFN) BDREFPAG, FOL.BDREFFN BDREF, CAST(NULL AS INTEGER) BDORDEM,
+      SELECT FOL.BDCODEMP, FOL.BDCODCOL, IIF(:PPAGAMENTO, COALESCE(EXTRACT(YEAR FROM FOL.BDDATAPGTOFN) * 100 + EXTRACT(MONTH FROM FOL.BDDATAPGTOFN), FOL.BDREFFN), FOL.BDREFFN) BDREFPAG, FOL.BDREFFN BDREF, CAST(NULL AS INTEGER) BDORDEM,
              CASE WHEN R.BDCODEMP IS NOT NULL AND COALESCE(PR.BDTIPOMOV, 0) >= 1 THEN 9002 ELSE 1 END BDTIPO,
              0 BDDEPH, V.BDVALVFN VALOR, VR.BDIRVER, VR.BDTIPOCODVER, KRH_FN_IR_PARCELA(VER.BDCLAVER) PARC,
              IIF(:PPORCONVOCACAO = 1, COALESCE(FOL.BDCODCONTTI, 0), 0) BDCONV
@@ -48,7 +49,7 @@ BEGIN
            OR (NOT :PPAGAMENTO AND FOL.BDREFFN BETWEEN :PREFINI AND :PREFFIM))
          AND (VER.BDCLAVER STARTING WITH '5' OR VER.BDCLAVER STARTING WITH '9.010.0.3' OR VER.BDCLAVER STARTING WITH '9.010.0.7' OR VER.BDCLAVER STARTING WITH '9.010.1.3' OR VER.BDCLAVER STARTING WITH '9.010.1.7')
       UNION ALL
-      SELECT FOL.BDCODEMP, FOL.BDCODCOL, COALESCE(EXTRACT(YEAR FROM FOL.BDDATAPGTOFT) * 100 + EXTRACT(MONTH FROM FOL.BDDATAPGTOFT), FOL.BDREFTOMADOR) BDREFPAG, FOL.BDREFTOMADOR BDREF, FOL.BDORDEM BDORDEM,
+      SELECT FOL.BDCODEMP, FOL.BDCODCOL, IIF(:PPAGAMENTO, COALESCE(EXTRACT(YEAR FROM FOL.BDDATAPGTOFT) * 100 + EXTRACT(MONTH FROM FOL.BDDATAPGTOFT), FOL.BDREFTOMADOR), FOL.BDREFTOMADOR) BDREFPAG, FOL.BDREFTOMADOR BDREF, FOL.BDORDEM BDORDEM,
              CASE WHEN R.BDCODEMP IS NOT NULL AND COALESCE(PR.BDTIPOMOV, 0) >= 1 THEN 9002 ELSE 1 END BDTIPO,
              0 BDDEPH, V.BDVALVFT VALOR, VR.BDIRVER, VR.BDTIPOCODVER, KRH_FN_IR_PARCELA(VER.BDCLAVER) PARC,
              IIF(:PPORCONVOCACAO = 1, COALESCE(FOL.BDCODCONTTI, 0), 0) BDCONV
