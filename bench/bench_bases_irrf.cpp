@@ -90,6 +90,15 @@ void BM_BasesIRRF_Ano(benchmark::State& state) {
     bench::TConexaoBruta bruta(db);
     ThrowStatusWrapper& st = bruta.St;
     IAttachment* att = bruta.Att;
+    // The session competence the manager sets (the contract views read it), once for the connection.
+    {
+        ITransaction* tra = bruta.Inicia();
+        att->execute(&st, tra, 0,
+                     "execute block as declare x integer; begin x = rdb$set_context('USER_SESSION', 'W_ANOMES', "
+                     "'202312'); end",
+                     3, nullptr, nullptr, nullptr, nullptr);
+        tra->commit(&st);
+    }
     auto nosso = [&](bench::TCronometro&) {
         abre();
         double soma = 0;
@@ -98,12 +107,9 @@ void BM_BasesIRRF_Ano(benchmark::State& state) {
         benchmark::DoNotOptimize(soma);
         if (m->RecordCount() != esperadas) state.SkipWithError("wrong row count");
     };
-    // The same text with the client library alone, in a transaction whose session competence is
-    // the one the manager sets (the views of the contract read it).
+    // The same text with the client library alone.
     auto bruto = [&](bench::TCronometro&) {
         ITransaction* tra = bruta.Inicia();
-        att->execute(&st, tra, 0, "select rdb$set_context('USER_SESSION', 'W_ANOMES', '202312') from rdb$database", 3,
-                     nullptr, nullptr, nullptr, nullptr);
         IStatement* stmt = att->prepare(&st, tra, 0, texto.c_str(), 3, IStatement::PREPARE_PREFETCH_METADATA);
         IMessageMetadata* meta = stmt->getOutputMetadata(&st);
         std::vector<unsigned char> buf(meta->getMessageLength(&st));
