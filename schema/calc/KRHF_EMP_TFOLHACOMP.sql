@@ -2,7 +2,9 @@
    yyyymm) paid on BDDATAPAGFC; BDREFVINCFN is the competence of the normal payroll it is linked to
    (0 or null: none).
    BDREFIRRFESOCIAL is the month (yyyymm) whose income tax the payment falls in, as eSocial reports it.
-   BDINSSFC, BDINSS13FC: the INSS withheld by the complement, on pay and on the 13th salary. */
+   BDINSSFC, BDINSS13FC: the INSS withheld by the complement, on pay and on the 13th salary.
+   BDREFFC is the competence month (yyyymm) of the complementary calculation that paid the row;
+   BDCODACCONV the agreement (KRH_EMP_TACCONV) whose differences it pays, empty when none. */
 CREATE TABLE KRHF_EMP_TFOLHACOMP (
   BDCODEMP     INTEGER NOT NULL,
   BDCODCOL     INTEGER NOT NULL,
@@ -19,5 +21,7 @@ CREATE TABLE KRHF_EMP_TFOLHACOMP (
   BDSALBASEHE       DOUBLE PRECISION,
   BDINSSFC          DOUBLE PRECISION,
   BDINSS13FC        DOUBLE PRECISION,
+  BDREFFC           INTEGER,
+  BDCODACCONV       INTEGER,
   CONSTRAINT PK_KRHF_EMP_TFOLHACOMP PRIMARY KEY (BDCODEMP, BDCODCOL, BDREFFN, BDDATAPAGFC)
 );

@@ -2,7 +2,9 @@
    allocation row), of a competence month (BDREFTOMADOR and BDREFCOMP, yyyymm) paid on BDDATAPAGFC;
    BDREFVINCFN as in KRHF_EMP_TFOLHACOMP. 
    BDREFIRRFESOCIAL is the month (yyyymm) whose income tax the payment falls in.
-   BDINSSFC, BDINSS13FC: the INSS withheld by the complement, on pay and on the 13th salary. */
+   BDINSSFC, BDINSS13FC: the INSS withheld by the complement, on pay and on the 13th salary.
+   BDREFFC is the competence month (yyyymm) of the complementary calculation that paid the row;
+   BDCODACCONV the agreement (KRH_EMP_TACCONV) whose differences it pays, empty when none. */
 CREATE TABLE KRHF_EMP_TFOLTOMCOMP (
   BDCODEMP      INTEGER NOT NULL,
   BDCODCOL      INTEGER NOT NULL,
@@ -20,5 +22,7 @@ CREATE TABLE KRHF_EMP_TFOLTOMCOMP (
   BDSALBASEHE       DOUBLE PRECISION,
   BDINSSFC          DOUBLE PRECISION,
   BDINSS13FC        DOUBLE PRECISION,
+  BDREFFC           INTEGER,
+  BDCODACCONV       INTEGER,
   CONSTRAINT PK_KRHF_EMP_TFOLTOMCOMP PRIMARY KEY (BDCODEMP, BDCODCOL, BDREFTOMADOR, BDORDEM, BDDATAPAGFC)
 );

@@ -1,6 +1,8 @@
 /* Totals of an employee's complementary payroll of the intermittent work split by service taker
    (BDORDEM), of a competence month (BDREFTOMADOR, yyyymm) paid on BDDATAPAGFC. BDREFIRRFESOCIAL is
-   the month (yyyymm) whose income tax the payment falls in. */
+   the month (yyyymm) whose income tax the payment falls in.
+   BDREFFC is the competence month (yyyymm) of the complementary calculation that paid the row;
+   BDCODACCONV the agreement (KRH_EMP_TACCONV) whose differences it pays, empty when none. */
 CREATE TABLE KRHF_EMP_TFOLTOMCOMPINT (
   BDCODEMP          INTEGER NOT NULL,
   BDCODCOL          INTEGER NOT NULL,
@@ -9,5 +11,7 @@ CREATE TABLE KRHF_EMP_TFOLTOMCOMPINT (
   BDREFCOMP         INTEGER,
   BDDATAPAGFC       DATE NOT NULL,
   BDREFIRRFESOCIAL  INTEGER,
+  BDREFFC           INTEGER,
+  BDCODACCONV       INTEGER,
   CONSTRAINT PK_KRHF_EMP_TFOLTOMCOMPINT PRIMARY KEY (BDCODEMP, BDCODCOL, BDREFTOMADOR, BDORDEM, BDDATAPAGFC)
 );

@@ -1,0 +1,21 @@
+/* 13th-salary provision by competence month BDREFP13, per cost centre (BDCODTPCC, BDCODCENTRO)
+   and line BDLINHAP13 (line 0 the employee's total; lines 6 and 7 the provision of the month and
+   its balance): the 13th salary provisioned (BDVLR13SALP13) with its FGTS, INSS, third-party
+   (FPAS), RAT by activity (CNAE) and special-retirement RAT, and PIS charges. */
+CREATE TABLE KRHF_EMP_TPROVISAO13 (
+  BDCODEMP        INTEGER NOT NULL,
+  BDCODCOL        INTEGER NOT NULL,
+  BDREFP13        INTEGER NOT NULL,
+  BDLINHAP13      INTEGER DEFAULT 0 NOT NULL,
+  BDCODTPCC       INTEGER DEFAULT 0 NOT NULL,
+  BDCODCENTRO     INTEGER DEFAULT 0 NOT NULL,
+  BDAVOSP13       DM_MONEY,
+  BDVLR13SALP13   DM_MONEY,
+  BDFGTSP13       DM_MONEY,
+  BDINSSP13       DM_MONEY,
+  BDTERCFPASP13   DM_MONEY,
+  BDCNAERATP13    DM_MONEY,
+  BDRATAPOP13     DM_MONEY,
+  BDPISP13        DM_MONEY,
+  CONSTRAINT PK_KRHF_EMP_TPROVISAO13 PRIMARY KEY (BDCODEMP, BDCODCOL, BDREFP13, BDLINHAP13, BDCODTPCC, BDCODCENTRO)
+);

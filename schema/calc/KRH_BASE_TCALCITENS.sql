@@ -1,0 +1,26 @@
+/* The calculation plan: per calculation type (BDCODCTP, KRH_BASE_TCALCTIPO) its calculation items
+   (BDCODCIT) with their classification code BDCLASSCIT, description BDDESCCIT, formula BDFORMCIT
+   and the separate-calculation type BDCODTCA (KRH_BASE_TTIPOCALCAVUL) the item belongs to, empty
+   for the items of the regular calculation types. */
+CREATE TABLE KRH_BASE_TCALCITENS (
+  BDCODCTP    INTEGER NOT NULL,
+  BDCODCIT    INTEGER NOT NULL,
+  BDCLASSCIT  VARCHAR(20),
+  BDDESCCIT   VARCHAR(100),
+  BDFORMCIT   VARCHAR(4000),
+  BDCODTCA    INTEGER,
+  CONSTRAINT PK_KRH_BASE_TCALCITENS PRIMARY KEY (BDCODCTP, BDCODCIT)
+);
+
+SET TERM ^ ;
+/* An item written without its code takes the next one of its calculation type. */
+CREATE OR ALTER TRIGGER TRG_KRH_BASE_TCALCITENS_COD FOR KRH_BASE_TCALCITENS
+ACTIVE BEFORE INSERT POSITION 0
+AS
+BEGIN
+  IF (NEW.BDCODCIT IS NULL) THEN
+    SELECT COALESCE(MAX(I.BDCODCIT), 0) + 1 FROM KRH_BASE_TCALCITENS I
+    WHERE I.BDCODCTP = NEW.BDCODCTP
+    INTO NEW.BDCODCIT;
+END^
+SET TERM ; ^
