@@ -205,7 +205,7 @@ void TRH_COLCONMGR::Select_RelatorioConfiguravelColaborador(
     const bool wPorCC = prAgrupaPor == ttaCentroCusto || prAgrupaPor == ttaCCustoSetor;
     const bool wPorSetor = prAgrupaPor == ttaSetor || prAgrupaPor == ttaCCustoSetor;
     const std::string wFim = IntToStr(prRefFim);
-    std::string s = "select COL.*, FGT.BDCATEGORIACOL, FGT.BDCATEGORIAESOCIAL  from SP_KRH_RELATORIOCONFIGURAVEL_COL(" +
+    std::string s = "select COL.*, FGT.BDCATEGORIACOL, FGT.BDCATEGORIAESOCIAL  from SP_KRH_RELATORIOCONFIGURAVELCOL(" +
                     RelColArgsCusto(prEmp, prCol, prAut, prFCla, prFSind, prFFuc) + IntToStr(prRefIni) + ", " + wFim +
                     ", " + IntToStr(int(prSitCol)) + ", " + (wPorCC ? "1," : "0,") + " " + RelColQ(prFCC) + ", " +
                     (wPorSetor ? "1," : "0,") + " " + RelColQ(prSetor) + ", " + RelColFlag(prApresentarCCustoPagtoIR) +
@@ -214,6 +214,9 @@ void TRH_COLCONMGR::Select_RelatorioConfiguravelColaborador(
          "FGT.BDCODCOL ";
     s += " and FGT.BDREFCOL = (select first 1 x.BDREFCOL from KRHF_EMP_TCOLCON_FGTSGPS x where x.BDCODEMP = "
          "COL.BDCODEMP and x.BDCODCOL = COL.BDCODCOL AND x.BDREFCOL <= " + wFim + " order by x.BDREFCOL desc) ";
+    // An autonomous worker's row carries its worker code as BDCODCOL: it takes no employee's
+    // categories.
+    s += " and COL.BDTIPOCOL = 0 ";
     s += " WHERE COL.BDREF <= " + wFim;
     s += " ORDER BY COL.BDCODEMP, COL.BDREF, BDCODTPCC, BDCODSETOR, ";
     s += prOrdem == coAlfabetica ? "  COL.BDNOMCOL" : "  COL.BDCODCOL";
