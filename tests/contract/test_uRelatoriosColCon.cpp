@@ -3,6 +3,10 @@
 // provisions, a health plan and schedules).
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -14,6 +18,7 @@
 #include "framework/DateUtils.h"
 #include "framework/SysUtils.h"
 #include "framework/uObjectDAO.h"
+#include "framework/uQevLink.h"
 #include "support/Roteiro.h"
 #include "support/TestDatabase.h"
 
@@ -396,4 +401,36 @@ TEST_F(RelatoriosColConTest, ProceduresRefuseConditionsThatAreNoCodeConditions) 
                 << e.what();
         }
     }
+}
+
+TEST_F(RelatoriosColConTest, DebugDumpsUnderTheirNames) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("ondrel-relcol-debug-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    SetProjectDebug(true, dir.string());
+    auto m = Mgr();
+    m->Select_RelatorioCustoColaborador("BDCODEMP = 1", "", "NENHUM", 202401, 202401, tcTodosFuncionarios, coCodigo,
+                                        false, false, "", "", "", "");
+    m->Select_RelatorioCustoColaboradorGraf("BDCODEMP = 1", "", "NENHUM", 202401, 202401, tcTodosFuncionarios, "", "",
+                                            "", "", true, false);
+    m->Select_RelatorioCustoColaboradorProvisoes("BDCODEMP = 1", "", 202401, 202401, tcTodosFuncionarios, false, "",
+                                                 "", "", "");
+    m->Select_RelatorioCustoColaborador_7186("BDCODEMP = 1", "", "NENHUM", 202401, tcTodosFuncionarios, coCodigo, "",
+                                             "", "", "", false, false);
+    m->Select_RelatorioConfiguravelColaborador("BDCODEMP = 1", "", "", 202401, 202401, tcTodosFuncionarios, coCodigo,
+                                               "", "", "", "", "", ttaEmpresa, false);
+    m->Select_RelatorioPlanoSaudeColaborador("", "", 202401, tcTodosFuncionarios, coCodigo, "", "", "", "", false,
+                                             false);
+    m->Select_RelatorioHistoricoHorarios("", "", "Código", "01/31/2024", "", "01/31/2024", EncodeDate(2024, 1, 15),
+                                         false, tcTodosFuncionarios, "0");
+    m->Select_RelatorioAcompanhamento("", 202401, 202401, false, false);
+    m->Select_RelServicosAutonomos("", "", 202401, 202401, false, coCodigo, false);
+    SetProjectDebug(false);
+    std::vector<std::string> wArquivos;
+    for (const auto& e : fs::directory_iterator(dir)) wArquivos.push_back(e.path().filename().string());
+    std::sort(wArquivos.begin(), wArquivos.end());
+    EXPECT_EQ(wArquivos, (std::vector<std::string>{"RelCustoColaborador.sql", "RelCustoColaborador_7186.sql",
+                                                   "RelServicosAutonomos.sql", "RelatorioConfiguravelCol.sql",
+                                                   "RelatorioHistoricoHorarios.sql", "RelatorioPlanoSaudeNovo.sql"}));
+    fs::remove_all(dir);
 }
