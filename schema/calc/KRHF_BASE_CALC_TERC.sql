@@ -3,7 +3,9 @@
    withheld from the worker on it (BDVALORINSS);
    BDREFIRRFESOCIAL is the month (yyyymm) whose income tax the payment falls in, with the payment's
    taxable income, its income-tax base (BDBASEIR), the income tax withheld on it (BDVALORIR) and
-   the dependants' deduction the tax took into account (BDVALORDEP). */
+   the dependants' deduction the tax took into account (BDVALORDEP); BDDATAIRRFESOCIAL the day of
+   that payment and BDREFIRSERV the month (yyyymm) whose pay-item attributes its tax was worked out
+   with; BDDATAPAGSERV the service's payment date. */
 CREATE TABLE KRHF_BASE_CALC_TERC (
   BDCODEMP    INTEGER NOT NULL,
   BDCODTER    INTEGER NOT NULL,
@@ -16,5 +18,8 @@ CREATE TABLE KRHF_BASE_CALC_TERC (
   BDBASEIR    DOUBLE PRECISION,
   BDVALORIR   DOUBLE PRECISION,
   BDVALORDEP  DOUBLE PRECISION,
+  BDDATAIRRFESOCIAL  DATE,
+  BDREFIRSERV        INTEGER,
+  BDDATAPAGSERV      DATE,
   CONSTRAINT PK_KRHF_BASE_CALC_TERC PRIMARY KEY (BDCODEMP, BDCODTER, BDCODSERV)
 );

@@ -288,6 +288,35 @@ private:
     int FTipoHorarioAnt = 0;
     std::vector<std::string> FUltimoScriptTransferencia;
 
+public:
+    // ---- income-tax (IRRF) bases report
+    // Opens, per company, employee or autonomous worker, month and receipt code, the bases and the
+    // tax withheld by kind of payment, from the stored results (SP_KRHF_DADOS_IR_*) and the
+    // autonomous workers' service payments. Leaves the competence on the period's last month; true
+    // when a row came back. prCentroCusto must be a whole number (EConvertError before any SQL).
+    // With neither part (prColNenhum and prAutNenhum) the columns open without a row.
+    bool GetSqlRelBasesIRRFNovo(int prOrdemImpressao, const std::string& prColaboradores, int prRefIni, int prRefFim,
+                                bool prColNenhum, bool prAutNenhum, TSituacaoFuncionario prSituacao,
+                                bool prComRetencao, bool prPuxaFiliais, const std::string& prAutonomos,
+                                bool prDetalhado, const std::string& prCentroCusto, const std::string& prJoinCol,
+                                const std::string& prEmpresas, const std::string& prSind, bool prComCodTer,
+                                bool prBasePorCompetenciaFolha, bool prRelConf);
+    // The text GetSqlRelBasesIRRFNovo runs; prRefFimUsada receives the period's last month.
+    std::string GetTextoRelBasesIRRFNovo(int prOrdemImpressao, const std::string& prColaboradores, int prRefIni,
+                                         int prRefFim, bool prColNenhum, bool prAutNenhum,
+                                         TSituacaoFuncionario prSituacao, bool prComRetencao, bool prPuxaFiliais,
+                                         const std::string& prAutonomos, bool prDetalhado,
+                                         const std::string& prCentroCusto, const std::string& prJoinCol,
+                                         const std::string& prEmpresas, const std::string& prSind, bool prComCodTer,
+                                         bool prBasePorCompetenciaFolha, bool prRelConf,
+                                         int* prRefFimUsada = nullptr) const;
+    // The older report over VW_UNION_BASES_IR (prOwner is not used).
+    bool GetSQlRelBasesIRRF(TComponent* prOwner, int prOrdemImpressao, const std::string& prEmpresas,
+                            const std::string& prColaboradores, int prRefIni, int prRefFim,
+                            TSituacaoFuncionario prSituacao, bool prComRetencao);
+    static std::string GetTextoRelBasesIRRF(int prOrdemImpressao, const std::string& prEmpresas,
+                                            const std::string& prColaboradores, int prRefIni, int prRefFim,
+                                            TSituacaoFuncionario prSituacao, bool prComRetencao);
     // ---- employee reports and the annual record card
 public:
     // Each opens its text on the manager itself and leaves the result for the report. Company,

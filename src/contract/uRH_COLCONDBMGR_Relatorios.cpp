@@ -304,23 +304,35 @@ void TRH_COLCONMGR::Select_RelServicosAutonomos(const std::string& prEmp, const 
 }
 
 void TRH_COLCONMGR::CopiaIRRFCusto7186(TDAOFactory* prIRRF) {
-    TClientDataSet* wDados = GetInstanceFactory();
-    for (First(); !Eof(); Next()) {
-        if (!prIRRF->SearchKey("BDCODEMP;BDCODCOL;BDREF", {FieldByName("BDCODEMP").AsVariant(),
-                                                          FieldByName("BDCODCOL").AsVariant(),
-                                                          FieldByName("BDREF").AsVariant()}))
+    // The result is edited in memory for the report only: the rows are changed on a copy, which
+    // then replaces the open result, so that the manager holds no pending write of them.
+    TClientDataSet wCopia(nullptr);
+    CloneDataSet(*GetInstanceFactory(), wCopia);
+    for (wCopia.First(); !wCopia.Eof(); wCopia.Next()) {
+        if (!prIRRF->SearchKey("BDCODEMP;BDCODCOL;BDREF", {wCopia.FieldByName("BDCODEMP").AsVariant(),
+                                                          wCopia.FieldByName("BDCODCOL").AsVariant(),
+                                                          wCopia.FieldByName("BDREF").AsVariant()}))
             continue;
-        // An edit of the result in memory, for the report: nothing is written to the database.
-        wDados->Edit();
-        FieldByName("BDVALORIRRF").SetAsCurrency(prIRRF->FieldByName("BDTOTAL").AsCurrency());
-        wDados->Post();
+        wCopia.Edit();
+        wCopia.FieldByName("BDVALORIRRF").SetAsCurrency(prIRRF->FieldByName("BDTOTAL").AsCurrency());
+        wCopia.Post();
     }
+    CloneDataSet(wCopia, *GetInstanceFactory());
 }
 
 void TRH_COLCONMGR::PreencheIRRFCusto7186(const std::string& prEmp, const std::string& prCol,
                                           const std::string& prAut, int prRef, TSituacaoFuncionario prSitCol,
                                           TTipoComboOrdenacao prOrdem, const std::string& prFCC) {
-    (void)prEmp; (void)prCol; (void)prAut; (void)prRef; (void)prSitCol; (void)prOrdem; (void)prFCC;
+    // The cost-centre filter is a column, "=" and a code: the IRRF report takes the code alone.
+    const std::string::size_type wIgual = prFCC.find('=');
+    const std::string wCentro = wIgual == std::string::npos ? "" : Trim(prFCC.substr(wIgual + 1));
+    // Owned by this manager, the report restricts by the company condition alone (not by the
+    // companies selected on a report screen); freed here.
+    std::unique_ptr<TRH_COLCONMGR> wIRRF(CreateMgr(this, false, false));
+    wIRRF->GetSqlRelBasesIRRFNovo(int(prOrdem), prCol, prRef, prRef, UpperCase(Trim(prCol)) == "NENHUM",
+                                  UpperCase(Trim(prAut)) == "NENHUM", prSitCol, true, false, prAut, false, wCentro, "",
+                                  AnsiReplaceStrEmpresa(prEmp, "BDCODEMP", "FOL.BDCODEMP"), "", false, false, false);
+    CopiaIRRFCusto7186(wIRRF.get());
 }
 
 }  // namespace ondrel

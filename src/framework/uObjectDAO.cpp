@@ -10,6 +10,7 @@
 #include "framework/FBClient.h"
 #include "framework/uConexao.h"
 #include "framework/uInconsistencias_QEV.h"
+#include "framework/uPublicas.h"
 
 namespace ondrel {
 
@@ -74,8 +75,45 @@ void TDAOFactory::CarregaEstruturaTabela(const std::string&) {
     FEstruturaCarregada = true;
 }
 
+namespace {
+std::mutex gObjectDAOEmpresasTrava;
+std::vector<int> gObjectDAOEmpresas;
+}  // namespace
+
+void SetEmpresasSelecionadas(const std::vector<int>& prEmpresas) {
+    std::lock_guard<std::mutex> l(gObjectDAOEmpresasTrava);
+    gObjectDAOEmpresas = prEmpresas;
+}
+
+std::vector<int> GetEmpresasSelecionadas() {
+    {
+        std::lock_guard<std::mutex> l(gObjectDAOEmpresasTrava);
+        if (!gObjectDAOEmpresas.empty()) return gObjectDAOEmpresas;
+    }
+    if (WP_EMPRESA > 0) return {WP_EMPRESA};
+    return {};
+}
+
+void TDAOFactory::CarregaTMPEmpresas() {
+    bool filiais = FOpcoesDAO.Contains(todCarregarTMPEmpresasEFiliaisCommandText);
+    if (!filiais && !FOpcoesDAO.Contains(todCarregarTMPEmpresasCommandText)) return;
+    // Plain statements with bound codes: prepared once, whatever the companies.
+    TFBConnection& c = Connection();
+    c.Execute("delete from TMP_EMPRESAS_SELECT", {});
+    for (int e : GetEmpresasSelecionadas()) {
+        c.Execute("insert into TMP_EMPRESAS_SELECT (BDCODEMP) select E.BDCODEMP from TEMPRESAS E where E.BDCODEMP = ?",
+                  {Variant(e)});
+        if (filiais)
+            c.Execute("insert into TMP_EMPRESAS_SELECT (BDCODEMP) select E.BDCODEMP from TEMPRESAS E "
+                      "where E.BDCODMATRIZ = ? and E.BDCODEMP <> E.BDCODMATRIZ and not exists (select 1 from "
+                      "TMP_EMPRESAS_SELECT T where T.BDCODEMP = E.BDCODEMP)",
+                      {Variant(e)});
+    }
+}
+
 void TDAOFactory::CommandText(const std::string& prSQL, int prModo, bool) {
     FCommandText = prSQL;
+    if (!FOpcoesDAO.Empty()) CarregaTMPEmpresas();
     if (prModo == 0) {
         Open(prSQL, {});
     } else {

@@ -23,6 +23,28 @@ enum TTypePost { tpTable = 0, tpIntegracao = 1, tpMemory = 2, tpFirst0 = 3 };
 enum TTipoBancoDados { dtFireBird = 0 };
 enum TTipoAgreg_TreeView { taNaoSeAplica, taExtended, taItem };
 
+// Options of a data-access object's commands. The two options load the host's selected companies
+// (GetEmpresasSelecionadas; with the second, their branches too) into the connection's temporary
+// table TMP_EMPRESAS_SELECT, in the command's transaction, before each CommandText runs, so that
+// the text can read them.
+enum TOpcaoDAO { todCarregarTMPEmpresasCommandText, todCarregarTMPEmpresasEFiliaisCommandText };
+class TOpcoesDAO {
+public:
+    void Include(TOpcaoDAO prOpcao) { FBits |= Bit(prOpcao); }
+    void Exclude(TOpcaoDAO prOpcao) { FBits &= ~Bit(prOpcao); }
+    bool Contains(TOpcaoDAO prOpcao) const { return (FBits & Bit(prOpcao)) != 0; }
+    bool Empty() const { return FBits == 0; }
+
+private:
+    static unsigned Bit(TOpcaoDAO prOpcao) { return 1u << static_cast<unsigned>(prOpcao); }
+    unsigned FBits = 0;
+};
+
+// The companies the host has selected for its reports (codes of TEMPRESAS); none selected: the
+// current company WP_EMPRESA, when there is one.
+void SetEmpresasSelecionadas(const std::vector<int>& prEmpresas);
+std::vector<int> GetEmpresasSelecionadas();
+
 // The framework's search request behind the F9 search grid.
 struct TSQLConsultaF9 {
     TObject* prSelf = nullptr;
@@ -93,6 +115,10 @@ public:
     void SetCampoCodigoEmpresa(const std::string& prCampo) { FCampoCodigoEmpresa = prCampo; }
     void SetImportacaoPorEmpresa(bool prValor) { FImportacaoPorEmpresa = prValor; }
     void SetCriarNodoTreeView(bool prValor) { FCriarNodoTreeView = prValor; }
+
+    // --- options of the commands
+    TOpcoesDAO& OpcoesDAO() { return FOpcoesDAO; }
+    const TOpcoesDAO& OpcoesDAO() const { return FOpcoesDAO; }
 
     // --- SQL: mode 0 opens the text as the current result (first row); 1 executes it.
     void CommandText(const std::string& prSQL, int prModo = 0, bool prReservado = false);
@@ -246,8 +272,11 @@ protected:
     std::string FCommandText;
     TTypePost FTypePost = tpTable;
     TTipoBancoDados FDbType = dtFireBird;
+    TOpcoesDAO FOpcoesDAO;
 
 private:
+    // The selected companies (and branches) in TMP_EMPRESAS_SELECT, as the options ask.
+    void CarregaTMPEmpresas();
     TField& CampoDaColuna(TColunaCache& prCache, const char* prCampo) const {
         if (FDataSet->Active() && prCache.Versao == FDataSet->VersaoEstrutura()) return FDataSet->Fields(prCache.Indice);
         return ResolveColuna(prCache, prCampo);

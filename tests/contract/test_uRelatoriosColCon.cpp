@@ -96,17 +96,20 @@ protected:
             "insert into KRH_BASE_TVERBAS (BDCODVER, BDDESCVER, BDCLAVER) values (30, 'Mensalidade sindical', "
             "'0.004.0.0.001')",
             "insert into KRH_BASE_TVERBAS (BDCODVER, BDDESCVER, BDCLAVER) values (20, 'INSS', '9.010.0.0.001')",
+            "insert into KRH_BASE_TVERBAS (BDCODVER, BDDESCVER, BDCLAVER) values (50, 'IRRF', '9.010.1.0.001')",
+            "insert into KRH_BASE_TVERBAS_REF (BDCODVER, BDREFVER, BDTIPOCODVER) values (50, 202001, 1)",
             "insert into KRH_BASE_TVERBAS_REF (BDCODVER, BDREFVER, BDTIPOCODVER) values (10, 202001, 0)",
             "insert into KRH_BASE_TVERBAS_REF (BDCODVER, BDREFVER, BDTIPOCODVER) values (40, 202001, 0)",
             "insert into KRH_BASE_TVERBAS_REF (BDCODVER, BDREFVER, BDTIPOCODVER) values (30, 202001, 1)",
             "insert into KRH_BASE_TVERBAS_REF (BDCODVER, BDREFVER, BDTIPOCODVER) values (20, 202001, 1)",
             Folha(1, 1, 202401, 240, 3000, 100, 3000), Verba(1, 1, 202401, 10, 3000), Verba(1, 1, 202401, 40, 5),
             Verba(1, 1, 202401, 20, 300), Verba(1, 1, 202401, 30, 30),
+            Verba(1, 1, 202401, 50, 100),
             Folha(1, 1, 202402, 240, 3000, 100, 3000), Verba(1, 1, 202402, 10, 3000),
             Folha(1, 2, 202401, 80, 1000, 0, 1000), Verba(1, 2, 202401, 10, 1000),
             Folha(1, 3, 202401, 0, 0, 50, 0), Verba(1, 3, 202401, 10, 5000),
             Folha(1, 4, 202401, 100, 1250, 0, 1250), Verba(1, 4, 202401, 10, 1250),
-            Folha(2, 1, 202401, 160, 2000, 20, 2000), Verba(2, 1, 202401, 10, 2000),
+            Folha(2, 1, 202401, 160, 2000, 20, 2000), Verba(2, 1, 202401, 10, 2000), Verba(2, 1, 202401, 50, 20),
             // Provisions and the health plan of Bruno in January.
             "insert into KRHF_EMP_TPROVISAOFERIAS (BDCODEMP, BDCODCOL, BDREFPFER, BDINIPERAQUISPFER, BDLINHAPFER, "
             "BDTOTPFER) values (1, 1, 202401, '2023-01-10', 0, 333.33)",
@@ -231,8 +234,18 @@ TEST_F(RelatoriosColConTest, CostReportOfTheConfigurableEngine) {
     EXPECT_EQ(m->GetCommandText(),
               "select * from SP_KRH_RELATORIOCUSTOCOL_7186('BDCODEMP = 1', '', 'NENHUM', '', '', '', 202401, 1, '', "
               "1, 0) COL  ORDER BY COL.BDNOMCOL");
-    EXPECT_EQ(Linhas(m.get(), {"BDCODCOL", "BDCPFCOL", "BDTOTAL"}),
-              (std::vector<std::string>{"2|102|1080", "1|101|4150", "3|103|5000", "4|104|1440"}));
+    // The IRRF withheld comes from the IRRF bases report of the month, in memory: nothing is pending,
+    // and the result is back on its first row.
+    EXPECT_EQ(m->RecNo(), 1);
+    EXPECT_EQ(m->PendingCount(), 0);
+    EXPECT_EQ(Linhas(m.get(), {"BDCODCOL", "BDCPFCOL", "BDTOTAL", "BDVALORIRRF"}),
+              (std::vector<std::string>{"2|102|1080|0", "1|101|4150|100", "3|103|5000|0", "4|104|1440|0"}));
+
+    // "NENHUM" as the employee condition asks the IRRF report for no employees.
+    m->Select_RelatorioCustoColaborador_7186("BDCODEMP = 1", "NENHUM", "", 202401, tcTodosFuncionarios, coCodigo, "",
+                                             "", "", "", false, false);
+    EXPECT_EQ(Linhas(m.get(), {"BDTIPOCOL", "BDCODCOL", "BDCPFCOL", "BDVALORIRRF"}),
+              (std::vector<std::string>{"1|500||0"}));
 }
 
 TEST_F(RelatoriosColConTest, ConfigurableReportWithCategories) {
@@ -342,8 +355,8 @@ TEST_F(RelatoriosColConTest, MonthlyFollowUp) {
                                "BDIRRFCOL", "BDIRRFPRO", "BDTOTSALSERV", "BDTOTDESCSERV", "BDIRRFSERV", "BDVALORPIS",
                                "BDADMISSOES", "BDRESCISOES", "BDATIVOSMESANT"}),
               (std::vector<std::string>{
-                  "1|1|Matriz Ltda|4255|1000|5000|330|5|30|9925|340|80|100|50|1000|110|15|52,5|0|1|4",
-                  "2|2|Filial Ltda|2000|0|0|0|0|0|2000|160|0|20|0|0|0|0|40|0|0|1"}));
+                  "1|1|Matriz Ltda|4255|1000|5000|430|5|30|9825|340|80|100|50|1000|110|15|52,5|0|1|4",
+                  "2|2|Filial Ltda|2000|0|0|20|0|0|1980|160|0|20|0|0|0|0|40|0|0|1"}));
 
     // Grouped by head office: one row per head office and month, amounts summed, the largest PIS rate.
     m->Select_RelatorioAcompanhamento("BDCODEMP = 1", 202401, 202402, true, true);
@@ -426,11 +439,13 @@ TEST_F(RelatoriosColConTest, DebugDumpsUnderTheirNames) {
     m->Select_RelatorioAcompanhamento("", 202401, 202401, false, false);
     m->Select_RelServicosAutonomos("", "", 202401, 202401, false, coCodigo, false);
     SetProjectDebug(false);
+    // relanual.sql: the IRRF bases report that the configurable engine's cost report asks.
     std::vector<std::string> wArquivos;
     for (const auto& e : fs::directory_iterator(dir)) wArquivos.push_back(e.path().filename().string());
     std::sort(wArquivos.begin(), wArquivos.end());
     EXPECT_EQ(wArquivos, (std::vector<std::string>{"RelCustoColaborador.sql", "RelCustoColaborador_7186.sql",
                                                    "RelServicosAutonomos.sql", "RelatorioConfiguravelCol.sql",
-                                                   "RelatorioHistoricoHorarios.sql", "RelatorioPlanoSaudeNovo.sql"}));
+                                                   "RelatorioHistoricoHorarios.sql", "RelatorioPlanoSaudeNovo.sql",
+                                                   "relanual.sql"}));
     fs::remove_all(dir);
 }
