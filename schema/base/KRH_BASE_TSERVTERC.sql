@@ -3,7 +3,8 @@
    entry's competence month (yyyymm), the month of the service date unless one is given;
    BDCODEMPPER, BDCODTERPER, BDCODSEQ name the recurring service (KRH_BASE_TSERV_PERIODO) that
    generated the entry and are empty for entries made by hand; BDLOTEIMPORTACAO the import batch
-   that brought it (0 or empty when typed). */
+   that brought it (0 or empty when typed); BDREFPAGSERV the month (yyyymm) of its payment, shown by
+   the autonomous-services report. */
 CREATE TABLE KRH_BASE_TSERVTERC (
   BDCODEMP              INTEGER NOT NULL,
   BDCODTER              INTEGER NOT NULL,
@@ -28,6 +29,7 @@ CREATE TABLE KRH_BASE_TSERVTERC (
   BDCODTERPER           INTEGER,
   BDCODSEQ              INTEGER,
   BDLOTEIMPORTACAO      INTEGER,
+  BDREFPAGSERV          INTEGER,
   CONSTRAINT PK_KRH_BASE_TSERVTERC PRIMARY KEY (BDCODEMP, BDCODTER, BDCODSERV)
 );
 

@@ -1,5 +1,7 @@
 /* Totals of the advance of an employee's 13th salary (BDREFA13, the competence month yyyymm of the
-   advance). */
+   advance).
+   BDFGTSA13 the FGTS of the advance, BDBRAISA13 its RAIS base; BDCALCFERA13 ("TRUE"/"FALSE")
+   the advance was paid with a vacation. */
 CREATE TABLE KRHF_EMP_TA13SAL (
   BDCODEMP       INTEGER NOT NULL,
   BDCODCOL       INTEGER NOT NULL,
@@ -7,5 +9,8 @@ CREATE TABLE KRHF_EMP_TA13SAL (
   BDREFA13       INTEGER NOT NULL,
   BDDATAPGTOA13  DATE,
   BDBASEFGTSA13  DOUBLE PRECISION,
+  BDFGTSA13          DOUBLE PRECISION,
+  BDBRAISA13         DOUBLE PRECISION,
+  BDCALCFERA13       DM_BOOL,
   CONSTRAINT PK_KRHF_EMP_TA13SAL PRIMARY KEY (BDCODEMP, BDCODCOL, BDREFA13)
 );

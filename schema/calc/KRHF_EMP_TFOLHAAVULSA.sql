@@ -1,6 +1,8 @@
 /* Totals of an employee's separate payroll (profit sharing and other one-off calculations of
    KRH_BASE_TTIPOCALCAVUL) dated BDDATAFA. 
-   BDREFIRRFESOCIAL is the month (yyyymm) whose income tax the payment falls in. */
+   BDREFIRRFESOCIAL is the month (yyyymm) whose income tax the payment falls in.
+   BDFGTSFA, BDINSSFA, BDIRRFFA and their bases BDBFGTSFA, BDBINSSFA, BDBIRRFFA; BDBRAISFA the RAIS
+   base (read by the annual record card). */
 CREATE TABLE KRHF_EMP_TFOLHAAVULSA (
   BDCODEMP      INTEGER NOT NULL,
   BDCODCOL      INTEGER NOT NULL,
@@ -11,5 +13,12 @@ CREATE TABLE KRHF_EMP_TFOLHAAVULSA (
   BDBINSS13FA   DOUBLE PRECISION,
   BDBFGTS13FA   DOUBLE PRECISION,
   BDREFIRRFESOCIAL  INTEGER,
+  BDFGTSFA           DOUBLE PRECISION,
+  BDBFGTSFA          DOUBLE PRECISION,
+  BDINSSFA           DOUBLE PRECISION,
+  BDBINSSFA          DOUBLE PRECISION,
+  BDIRRFFA           DOUBLE PRECISION,
+  BDBIRRFFA          DOUBLE PRECISION,
+  BDBRAISFA          DOUBLE PRECISION,
   CONSTRAINT PK_KRHF_EMP_TFOLHAAVULSA PRIMARY KEY (BDCODEMP, BDCODCOL, BDCODTCA, BDDATAFA)
 );

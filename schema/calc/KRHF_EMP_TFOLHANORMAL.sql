@@ -1,7 +1,9 @@
 /* Totals of an employee's normal payroll of a competence month (BDREFFN, yyyymm): bases, rates and
    amounts of FGTS, INSS and IRRF (the 13th-salary ones and those of vacation paid inside the
    payroll included), family allowance and the other bases.
-   BDBASEIRBRUTARED is the gross income-tax base after its reductions. */
+   BDBASEIRBRUTARED is the gross income-tax base after its reductions.
+   BDFGTSFEFN, BDIRRFFEFN, BDBIRRFFEFN: FGTS, IRRF and IRRF base of the vacation paid inside the
+   payroll, read by the annual record card. */
 CREATE TABLE KRHF_EMP_TFOLHANORMAL (
   BDCODEMP           INTEGER NOT NULL,
   BDCODCOL           INTEGER NOT NULL,
@@ -42,5 +44,8 @@ CREATE TABLE KRHF_EMP_TFOLHANORMAL (
   BDALIQINSSFEFOLFN  DOUBLE PRECISION,
   BDSALBASEHE       DOUBLE PRECISION,
   BDBASEIRBRUTARED  DOUBLE PRECISION,
+  BDFGTSFEFN         DOUBLE PRECISION,
+  BDIRRFFEFN         DOUBLE PRECISION,
+  BDBIRRFFEFN        DOUBLE PRECISION,
   CONSTRAINT PK_KRHF_EMP_TFOLHANORMAL PRIMARY KEY (BDCODEMP, BDCODCOL, BDREFFN)
 );

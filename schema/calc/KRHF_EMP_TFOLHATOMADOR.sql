@@ -2,7 +2,10 @@
    service taker: one row per allocation (BDORDEM, the order of the employee's allocation row).
    BDBASEIRBRUTARED is the gross income-tax base after its reductions.
    BDBSALFAMFT, BDSALFAMFT: family-allowance base and amount; BDBSALMATEMPFT, BDSALMATEMPFT:
-   maternity pay borne by the company, base and amount; BDBRATAPOFT: RAT and special-retirement base. */
+   maternity pay borne by the company, base and amount; BDBRATAPOFT: RAT and special-retirement base.
+   BDFGTSFT, BDFGTSFEFT, BDFGTS13FT: FGTS of the month, of the vacation paid inside the payroll and
+   of 13th-salary items; BDIRRF13FT, BDBIRRF13FT, BDIRRFFEFT, BDBIRRFFEFT: IRRF and its base of
+   13th-salary items and of that vacation; BDBRAISFT: RAIS base (read by the annual record card). */
 CREATE TABLE KRHF_EMP_TFOLHATOMADOR (
   BDCODEMP        INTEGER NOT NULL,
   BDCODCOL        INTEGER NOT NULL,
@@ -29,5 +32,13 @@ CREATE TABLE KRHF_EMP_TFOLHATOMADOR (
   BDBSALMATEMPFT    DOUBLE PRECISION,
   BDSALMATEMPFT     DOUBLE PRECISION,
   BDBRATAPOFT       DOUBLE PRECISION,
+  BDFGTSFT           DOUBLE PRECISION,
+  BDFGTSFEFT         DOUBLE PRECISION,
+  BDFGTS13FT         DOUBLE PRECISION,
+  BDIRRF13FT         DOUBLE PRECISION,
+  BDIRRFFEFT         DOUBLE PRECISION,
+  BDBIRRFFEFT        DOUBLE PRECISION,
+  BDBIRRF13FT        DOUBLE PRECISION,
+  BDBRAISFT          DOUBLE PRECISION,
   CONSTRAINT PK_KRHF_EMP_TFOLHATOMADOR PRIMARY KEY (BDCODEMP, BDCODCOL, BDREFTOMADOR, BDORDEM)
 );

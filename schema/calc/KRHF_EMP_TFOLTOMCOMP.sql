@@ -4,7 +4,9 @@
    BDREFIRRFESOCIAL is the month (yyyymm) whose income tax the payment falls in.
    BDINSSFC, BDINSS13FC: the INSS withheld by the complement, on pay and on the 13th salary.
    BDREFFC is the competence month (yyyymm) of the complementary calculation that paid the row;
-   BDCODACCONV the agreement (KRH_EMP_TACCONV) whose differences it pays, empty when none. */
+   BDCODACCONV the agreement (KRH_EMP_TACCONV) whose differences it pays, empty when none.
+   The FGTS, INSS and IRRF amounts and bases of the complement (FC: of the month, FE: of vacation paid
+   inside it, 13: of 13th-salary items) and its RAIS base, read by the annual record card. */
 CREATE TABLE KRHF_EMP_TFOLTOMCOMP (
   BDCODEMP      INTEGER NOT NULL,
   BDCODCOL      INTEGER NOT NULL,
@@ -24,5 +26,18 @@ CREATE TABLE KRHF_EMP_TFOLTOMCOMP (
   BDINSS13FC        DOUBLE PRECISION,
   BDREFFC           INTEGER,
   BDCODACCONV       INTEGER,
+  BDFGTSFC           DOUBLE PRECISION,
+  BDFGTSFEFC         DOUBLE PRECISION,
+  BDFGTS13FC         DOUBLE PRECISION,
+  BDBFGTSFEFC        DOUBLE PRECISION,
+  BDINSSFEFOLFC      DOUBLE PRECISION,
+  BDBINSSFEFOLFC     DOUBLE PRECISION,
+  BDIRRFFC           DOUBLE PRECISION,
+  BDIRRF13FC         DOUBLE PRECISION,
+  BDIRRFFEFC         DOUBLE PRECISION,
+  BDBIRRFFC          DOUBLE PRECISION,
+  BDBIRRFFEFC        DOUBLE PRECISION,
+  BDBIRRF13FC        DOUBLE PRECISION,
+  BDBRAISFC          DOUBLE PRECISION,
   CONSTRAINT PK_KRHF_EMP_TFOLTOMCOMP PRIMARY KEY (BDCODEMP, BDCODCOL, BDREFTOMADOR, BDORDEM, BDDATAPAGFC)
 );

@@ -395,6 +395,89 @@ public:
     static std::string GetTextoRelBasesIRRF(int prOrdemImpressao, const std::string& prEmpresas,
                                             const std::string& prColaboradores, int prRefIni, int prRefFim,
                                             TSituacaoFuncionario prSituacao, bool prComRetencao);
+    // ---- employee reports and the annual record card
+public:
+    // Each opens its text on the manager itself and leaves the result for the report. Company,
+    // employee and autonomous-worker conditions name the bare columns BDCODEMP, BDCODCOL and
+    // BDCODTER. Schedule history: the changes up to the last day prUltDiaMes (mm/dd/yyyy), dated
+    // from prRefIni (empty: any time before) to prRefFim; prOrdem "Código" orders by code, else by
+    // name; prSomenteAlteracao "1" keeps only the rows whose time table changed. A date text that
+    // is no date, or a change flag other than "0" and "1", raises EConvertError before any SQL.
+    void Select_RelatorioHistoricoHorarios(const std::string& prEmp, const std::string& prCol,
+                                           const std::string& prOrdem, const std::string& prUltDiaMes,
+                                           const std::string& prRefIni, const std::string& prRefFim, TDateTime prRef,
+                                           bool prCentroCusto, TSituacaoFuncionario prSituacao,
+                                           const std::string& prSomenteAlteracao);
+    // The month-by-month follow-up of the companies; prAgrupa sums branches into their head office.
+    void Select_RelatorioAcompanhamento(const std::string& prEmp, int prRefIni, int prRefFim, bool prFiliais,
+                                        bool prAgrupa);
+    // The employee cost report: per company, branch, cost centre, month and employee.
+    void Select_RelatorioCustoColaborador(const std::string& prEmp, const std::string& prCol, const std::string& prAut,
+                                          int prRefIni, int prRefFim, TSituacaoFuncionario prSitCol,
+                                          TTipoComboOrdenacao prOrdem, bool prPorCC, bool prAgruparFiliais,
+                                          const std::string& prFCC, const std::string& prFCla,
+                                          const std::string& prFSind, const std::string& prFFuc);
+    // Its chart: one row per company and month (no rows without prGraf), indexed "BDCODEMP;BDREF2".
+    void Select_RelatorioCustoColaboradorGraf(const std::string& prEmp, const std::string& prCol,
+                                              const std::string& prAut, int prRefIni, int prRefFim,
+                                              TSituacaoFuncionario prSitCol, const std::string& prFCC,
+                                              const std::string& prFCla, const std::string& prFSind,
+                                              const std::string& prFFuc, bool prGraf, bool prAgruparFiliais);
+    // Its provisions, per company, employee and month.
+    void Select_RelatorioCustoColaboradorProvisoes(const std::string& prEmp, const std::string& prCol, int prRefIni,
+                                                   int prRefFim, TSituacaoFuncionario prSitCol,
+                                                   bool prAgruparFiliais, const std::string& prFCC,
+                                                   const std::string& prFCla, const std::string& prFSind,
+                                                   const std::string& prFFuc);
+    // The cost report of the configurable-report engine for one month, with the IRRF withheld of
+    // each employee (BDVALORIRRF) filled in memory from the IRRF bases report.
+    void Select_RelatorioCustoColaborador_7186(const std::string& prEmp, const std::string& prCol,
+                                               const std::string& prAut, int prRefIni, TSituacaoFuncionario prSitCol,
+                                               TTipoComboOrdenacao prOrdem, const std::string& prFCC,
+                                               const std::string& prFCla, const std::string& prFSind,
+                                               const std::string& prFFuc, bool prRELCONF, bool prAgrupaPorCC);
+    // The configurable employee report with each employee's FGTS and eSocial categories.
+    void Select_RelatorioConfiguravelColaborador(const std::string& prEmp, const std::string& prCol,
+                                                 const std::string& prAut, int prRefIni, int prRefFim,
+                                                 TSituacaoFuncionario prSitCol, TTipoComboOrdenacao prOrdem,
+                                                 const std::string& prFCC, const std::string& prFCla,
+                                                 const std::string& prFSind, const std::string& prFFuc,
+                                                 const std::string& prSetor, TTipoAgrupamento prAgrupaPor,
+                                                 bool prApresentarCCustoPagtoIR);
+    // The health-plan report of a month. Only tcSomenteAtivos, tcTodosFuncionarios and
+    // tcSomenteDemitidos are known to it: another situation raises Exception (a Portuguese text
+    // naming it) before any SQL. prFCla, prFSind and prFFuc are not used.
+    void Select_RelatorioPlanoSaudeColaborador(const std::string& prEmp, const std::string& prCol, int prCompetencia,
+                                               TSituacaoFuncionario prSitCol, TTipoComboOrdenacao prOrdem,
+                                               const std::string& prFCla, const std::string& prFSind,
+                                               const std::string& prFFuc, const std::string& prCodTipoConv,
+                                               bool prDetalharTotalizadores, bool prQuebrarOperadora);
+    // Services of autonomous workers dated in the period.
+    void Select_RelServicosAutonomos(const std::string& prEmp, const std::string& prAut, int prRefIni, int prRefFim,
+                                     bool prSoCalculos, TTipoComboOrdenacao prOrdemRel, bool prPorCC);
+    // Annual record card: FGTS, INSS, IRRF and RAIS bases per employee (BDTIPOCOL 0) or autonomous
+    // worker (1) and month; "<NULO>" as prCol or prAut leaves that part out, both: an empty result
+    // with the columns. prZerado: the columns only.
+    void Select_RelatorioFichaFinanceiraAnual_Bases(const std::string& prEmp, const std::string& prCol,
+                                                    const std::string& prAut, int prRefIni, int prRefFim,
+                                                    bool prZerado);
+    // Annual record card: pay items summed per person, pay item and month, with the registration
+    // data in force at prRefFim (left as the manager's competence). prCodTPCC is not used.
+    void Select_RelatorioFichaFinanceiraAnual_Verbas(const std::string& prEmp, const std::string& prCol,
+                                                     const std::string& prAut, int prRefIni, int prRefFim,
+                                                     const std::string& prCodSind, const std::string& prCodCla,
+                                                     const std::string& prCodFuc, const std::string& prCodTPCC);
+    // FGTS bases of terminated employees per month, up to February 2024.
+    void Select_FGTS_BasesValores(const std::string& prEmp, const std::string& prCol, const std::string& prRef,
+                                  TDateTime prDataServidor, TSituacaoFuncionario prSituacao, int wCodCCTom);
+private:
+    // The IRRF withheld of each row of the open cost result (BDVALORIRRF, edited in memory) from
+    // the IRRF bases report of the month: asks the report, then copies its totals.
+    void PreencheIRRFCusto7186(const std::string& prEmp, const std::string& prCol, const std::string& prAut,
+                               int prRef, TSituacaoFuncionario prSitCol, TTipoComboOrdenacao prOrdem,
+                               const std::string& prFCC);
+    // Copies BDTOTAL of the IRRF result found by company, employee and month into BDVALORIRRF.
+    void CopiaIRRFCusto7186(TDAOFactory* prIRRF);
 };
 
 }  // namespace ondrel
