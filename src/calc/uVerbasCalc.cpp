@@ -1117,12 +1117,11 @@ inline __attribute__((always_inline)) bool TVerbasCalc::LocalizaNoCatalogo(int p
     idx->Atualiza();
     prEntrada = nullptr;
     TLinhaCatalogoVerba* e = nullptr;
+    // The index answers without moving the catalogue: an item positions it when it reads a column
+    // that is not kept (Linha), so the add itself need not.
     if (idx->Responde() && idx->Entrada(prVerba, e)) {
-        if (!e) return false;
-        if (idx->Posiciona(*e)) {
-            prEntrada = e;
-            return true;
-        }
+        prEntrada = e;
+        return e != nullptr;
     }
     return FVerbasDAO->SearchKey("BDCODVER", {Variant(prVerba)});
 }

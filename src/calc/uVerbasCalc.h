@@ -521,8 +521,9 @@ private:
     void EsvaziaCodigos() const;
     void EntraCodigo(int prVerba, int prPosicao) const;
     void CresceCodigos(int prPosicao) const;
-    // Positions the catalogue on the code, as a keyed search on it would; true when found, with
-    // the code's entry in the index when the index found it (else null).
+    // Whether the catalogue holds the code, with the code's entry in the index when the index
+    // knows it (else null, found by the keyed search, which moves the catalogue). Where the
+    // catalogue stands after an add is no part of the add: every read positions it itself.
     bool LocalizaNoCatalogo(int prVerba, TLinhaCatalogoVerba*& prEntrada);
     TIndiceCatalogoVerbas* Indice();
     Currency SomaValorPrefixos(std::initializer_list<const char*> prPrefixos) const;

@@ -156,8 +156,15 @@ TEST_F(VerbasCalcTest, CatalogueReopenedOrChangedIsReadAfresh) {
     EXPECT_EQ(sal->DescVer(), "");
     EXPECT_EQ(sal->CodVer(), 0);
     EXPECT_EQ(FLista->AddVerba(20, Currency(0), Currency(1), Currency(0), Currency(0), Currency(0), tovCol, ""), nullptr);
-    ASSERT_NE(Add(12, Currency(0), Currency(1)), nullptr);
-    EXPECT_EQ(FCat->FN("BDCODVER").AsInteger(), 12);   // the catalogue sits on the added item
+    // Adding does not move the catalogue (a month adds every item and reads most of them through
+    // the values the index keeps, so positioning on each add is wasted): a read of a column the
+    // index does not keep positions it on the item.
+    FCat->SetRecNo(1);
+    TVerbaCalc* inf = Add(12, Currency(0), Currency(1));
+    ASSERT_NE(inf, nullptr);
+    EXPECT_EQ(FCat->RecNo(), 1);
+    EXPECT_EQ(inf->DescVer(), "Informativa");
+    EXPECT_EQ(FCat->FN("BDCODVER").AsInteger(), 12);
 
     // rows written, added and deleted in memory
     ASSERT_TRUE(FCat->SearchKey("BDCODVER", {Variant(9)}));
@@ -469,6 +476,7 @@ TEST_F(VerbasCalcTest, FindingByCodeFollowsEveryChange) {
 TEST_F(VerbasCalcTest, KeptValuesFollowTheCatalogue) {
     TVerbaCalc* sal = Add(5, Currency(0), Currency(100));
     TVerbaCalc* inss = Add(3, Currency(0), Currency(10));
+    EXPECT_EQ(inss->DescVer(), "INSS");   // positions the catalogue on the item (an add does not)
     EXPECT_EQ(FCat->FN("BDCODVER").AsInteger(), 3);
     EXPECT_EQ(sal->TipoCodVer(), vpdProvento);
     EXPECT_EQ(sal->OrdemVerba(), 20);
