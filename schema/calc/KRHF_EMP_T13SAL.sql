@@ -1,5 +1,6 @@
 /* Totals of an employee's 13th salary (BDREF13, its competence month yyyymm).
-   BDVALORINSS13: the INSS withheld on it. */
+   BDVALORINSS13: the INSS withheld on it.
+   BDORDEM: the employee's allocation (KRHF_EMP_TPREPFN) the values were calculated under. */
 CREATE TABLE KRHF_EMP_T13SAL (
   BDCODEMP      INTEGER NOT NULL,
   BDCODCOL      INTEGER NOT NULL,
@@ -9,5 +10,6 @@ CREATE TABLE KRHF_EMP_T13SAL (
   BDBASEINSS13  DOUBLE PRECISION,
   BDBASEFGTS13  DOUBLE PRECISION,
   BDVALORINSS13     DOUBLE PRECISION,
+  BDORDEM    INTEGER,
   CONSTRAINT PK_KRHF_EMP_T13SAL PRIMARY KEY (BDCODEMP, BDCODCOL, BDREF13)
 );

@@ -1,5 +1,6 @@
 /* Totals of the advance of an employee's 13th salary (BDREFA13, the competence month yyyymm of the
-   advance). */
+   advance).
+   BDORDEM: the employee's allocation (KRHF_EMP_TPREPFN) the values were calculated under. */
 CREATE TABLE KRHF_EMP_TA13SAL (
   BDCODEMP       INTEGER NOT NULL,
   BDCODCOL       INTEGER NOT NULL,
@@ -7,5 +8,6 @@ CREATE TABLE KRHF_EMP_TA13SAL (
   BDREFA13       INTEGER NOT NULL,
   BDDATAPGTOA13  DATE,
   BDBASEFGTSA13  DOUBLE PRECISION,
+  BDORDEM    INTEGER,
   CONSTRAINT PK_KRHF_EMP_TA13SAL PRIMARY KEY (BDCODEMP, BDCODCOL, BDREFA13)
 );
