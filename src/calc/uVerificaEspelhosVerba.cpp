@@ -86,7 +86,7 @@ void TVerificaEspelhosVerba::Finaliza() {
     FLogEvent->SetDadosPrincipais("BDCODEMP", Variant(FCodEmp));
     FTextoLog->Insert(0, "** Apresentado inconsistências no processo de " + FTituloProcesso + " **");
     FTextoLog->Add("** Fim inconsistências **");
-    FLogEvent->AddAcao(FTextoLog->Text());
+    FLogEvent->AddAcao(*FTextoLog);
     FLogEvent->Logger();
     FLogEvent->InicializaVariaveis();
     FTextoLog->Clear();

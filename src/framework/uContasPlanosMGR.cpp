@@ -15,8 +15,8 @@ std::string TContasPlanosMGR::GetNivelAcimaConta(int prCodCentro, const std::str
     // One statement text whatever the code: the codes above are those the code starts with, a
     // dot right after them.
     Open("select first 1 BDCTALON from CENTROS_TPCC where BDCODCENTRO = ? and BDCTALON is not null "
-         "and char_length(BDCTALON) < char_length(?) and ? starting with (BDCTALON || '.') "
-         "order by char_length(BDCTALON) desc",
+         "and char_length(BDCTALON) < char_length(CAST(? AS VARCHAR(20))) "
+         "and CAST(? AS VARCHAR(20)) starting with (BDCTALON || '.') order by char_length(BDCTALON) desc",
          {Variant(prCodCentro), Variant(wConta), Variant(wConta)});
     return IsEmpty() ? std::string() : Trim(FN("BDCTALON").AsString());
 }
