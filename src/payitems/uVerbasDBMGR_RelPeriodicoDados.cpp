@@ -422,15 +422,15 @@ bool TVerbasMGR::GetRelPeriodicosVerbasFolha(
             w.Curr(3, fVal.AsCurrency());
             w.Str(4, RelPerCompetenciaCalc(fComp.AsInteger()));
             w.Int(5, fComp.AsInteger());
-            if (!fTPCC.IsNull()) w.Int(6, fTPCC.AsInteger());
+            // A line without centre is the company's own, centre 0, as the movements give it.
+            w.Int(6, fTPCC.IsNull() ? 0 : fTPCC.AsInteger());
             w.Str(7, fNom.AsString());
-            TRelPerChave g{fEmp.AsInteger(), fComp.AsInteger(), fTPCC.IsNull() ? kRelPerSemCentro : fTPCC.AsInteger(), 0,
-                           0};
+            TRelPerChave g{fEmp.AsInteger(), fComp.AsInteger(), fTPCC.IsNull() ? 0 : fTPCC.AsInteger(), 0, 0};
             wGrupos.emplace(g, 1);
         }
         for (wMov->First(); !wMov->Eof(); wMov->Next()) {
             TRelPerChave g{wMov->FN("BDCODEMP").AsInteger(), wMov->FN("BDREF").AsInteger(),
-                           wMov->FN("BDCODTPCC").IsNull() ? kRelPerSemCentro : wMov->FN("BDCODTPCC").AsInteger(), 0, 0};
+                           wMov->FN("BDCODTPCC").IsNull() ? 0 : wMov->FN("BDCODTPCC").AsInteger(), 0, 0};
             if (!wGrupos.count(g)) continue;
             w.Nova();
             w.Int(0, g.Emp);
@@ -439,7 +439,7 @@ bool TVerbasMGR::GetRelPeriodicosVerbasFolha(
             w.Curr(3, wMov->FN("BDQTDADE").AsCurrency());
             w.Str(4, RelPerCompetenciaCalc(g.Ref));
             w.Int(5, g.Ref);
-            if (g.Centro != kRelPerSemCentro) w.Int(6, int(g.Centro));
+            w.Int(6, int(g.Centro));
             w.Str(7, wMov->FN("BDNOMCTA").AsString());
         }
         wLinhas.RowsLoaded();

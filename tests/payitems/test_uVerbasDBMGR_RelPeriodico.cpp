@@ -49,9 +49,9 @@ std::string FN(int emp, int col, int ref, int ver, const char* val, const char* 
 
 std::string Empregado(int emp, int col, const char* nome, int grau, const char* sal) {
     return "execute block as begin "
-           "insert into KRH_EMP_TCOLCON (BDCODEMP, BDCODCOL) values (" +
+           "insert into KRH_EMP_TCOLCON (BDCODEMP, BDCODCOL, BDDATAADMCOL) values (" +
            IntToStr(emp) + ", " + IntToStr(col) +
-           "); "
+           ", '2020-01-01'); "
            "insert into KRH_EMP_TCOLCON_CAD (BDCODEMP, BDCODCOL, BDREFCOL, BDNOMCOL, BDGRAUINSTCOL) values (" +
            IntToStr(emp) + ", " + IntToStr(col) + ", 202001, '" + nome + "', " + IntToStr(grau) +
            "); "
@@ -411,10 +411,20 @@ TEST_F(RelPeriodicoTest, TheTotalsModelListsPayItemLinesAndMovements) {
     EXPECT_EQ(linhas, 99);
     EXPECT_EQ(FMgr->GetReportInstanceFactoryAux(), nullptr);
     auto l = Linhas(FMgr->GetReportInstanceFactory(), {"BDSITUACAO", "BDEVENTO", "BDCODTPCC"}, {"BDVALOR", "BDCOMPETENCIA", "BDREF"});
-    EXPECT_EQ(l["01 - Proventos/10 - Salário/null"], "5500|março/2023|202303");
+    EXPECT_EQ(l["01 - Proventos/10 - Salário/0"], "5500|março/2023|202303");
     EXPECT_EQ(l["01 - Proventos/10 - Salário/2"], "400|março/2023|202303");
-    EXPECT_EQ(l["02 - Descontos/20 - INSS/null"], "550|março/2023|202303");
-    EXPECT_EQ(l["01 - Proventos/30 - Informativa/null"], "50|março/2023|202303");
+    EXPECT_EQ(l["02 - Descontos/20 - INSS/0"], "550|março/2023|202303");
+    EXPECT_EQ(l["01 - Proventos/30 - Informativa/0"], "50|março/2023|202303");
+    // The company's movements of the month join its lines (Ana stays, Bruno left, the worker's
+    // service), after them in the order; the taker's centre has no movements of its own.
+    EXPECT_EQ(l["03 - Movimentos/Colaboradores no final do mês/0"], "1|março/2023|202303");
+    EXPECT_EQ(l["03 - Movimentos/Serviços de autônomos/0"], "1|março/2023|202303");
+    EXPECT_EQ(l["03 - Movimentos/Demissões/0"], "1|março/2023|202303");
+    EXPECT_EQ(l.size(), 6u + 3u);
+    std::string ordem;
+    auto* d = FMgr->GetReportInstanceFactory();
+    for (d->First(); !d->Eof(); d->Next()) ordem += d->FieldByName("BDSITUACAO").AsString().substr(0, 2) + " ";
+    EXPECT_EQ(ordem, "01 01 01 02 02 03 03 03 01 ");
 }
 
 // One stored value of every kind in April 2023, each of its own amount, the allocated ones under
