@@ -1,6 +1,7 @@
 /* Totals of an employee's 13th salary (BDREF13, its competence month yyyymm).
    BDVALORINSS13: the INSS withheld on it.
-   BDFGTS13 the FGTS, BDVALORIR13 and BDBASEIR13 the IRRF and its base, BDBRAIS13 the RAIS base. */
+   BDFGTS13 the FGTS, BDVALORIR13 and BDBASEIR13 the IRRF and its base, BDBRAIS13 the RAIS base.
+   BDORDEM: the employee's allocation (KRHF_EMP_TPREPFN) the values were calculated under. */
 CREATE TABLE KRHF_EMP_T13SAL (
   BDCODEMP      INTEGER NOT NULL,
   BDCODCOL      INTEGER NOT NULL,
@@ -14,5 +15,6 @@ CREATE TABLE KRHF_EMP_T13SAL (
   BDVALORIR13        DOUBLE PRECISION,
   BDBASEIR13         DOUBLE PRECISION,
   BDBRAIS13          DOUBLE PRECISION,
+  BDORDEM    INTEGER,
   CONSTRAINT PK_KRHF_EMP_T13SAL PRIMARY KEY (BDCODEMP, BDCODCOL, BDREF13)
 );

@@ -1,7 +1,8 @@
 /* Totals of the advance of an employee's 13th salary (BDREFA13, the competence month yyyymm of the
    advance).
    BDFGTSA13 the FGTS of the advance, BDBRAISA13 its RAIS base; BDCALCFERA13 ("TRUE"/"FALSE")
-   the advance was paid with a vacation. */
+   the advance was paid with a vacation.
+   BDORDEM: the employee's allocation (KRHF_EMP_TPREPFN) the values were calculated under. */
 CREATE TABLE KRHF_EMP_TA13SAL (
   BDCODEMP       INTEGER NOT NULL,
   BDCODCOL       INTEGER NOT NULL,
@@ -12,5 +13,6 @@ CREATE TABLE KRHF_EMP_TA13SAL (
   BDFGTSA13          DOUBLE PRECISION,
   BDBRAISA13         DOUBLE PRECISION,
   BDCALCFERA13       DM_BOOL,
+  BDORDEM    INTEGER,
   CONSTRAINT PK_KRHF_EMP_TA13SAL PRIMARY KEY (BDCODEMP, BDCODCOL, BDREFA13)
 );

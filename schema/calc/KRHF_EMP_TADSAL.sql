@@ -1,9 +1,11 @@
-/* An employee's salary advance paid on BDDATAAD, of the competence month BDREFAD (yyyymm). */
+/* An employee's salary advance paid on BDDATAAD, of the competence month BDREFAD (yyyymm).
+   BDORDEM: the employee's allocation (KRHF_EMP_TPREPFN) the values were calculated under. */
 CREATE TABLE KRHF_EMP_TADSAL (
   BDCODEMP   INTEGER NOT NULL,
   BDCODCOL   INTEGER NOT NULL,
   BDDATAAD   DATE NOT NULL,
   BDREFAD    INTEGER,
   BDVALORAD  DOUBLE PRECISION,
+  BDORDEM    INTEGER,
   CONSTRAINT PK_KRHF_EMP_TADSAL PRIMARY KEY (BDCODEMP, BDCODCOL, BDDATAAD)
 );

@@ -1,7 +1,8 @@
 /* Totals of a complement of an employee's 13th salary: BDREF13 is the competence of the 13th
    salary it completes, BDREFC13 the complement's own; its bases may be negative.
    BDVALORINSSC13: the INSS the complement withholds.
-   BDFGTSC13 the FGTS, BDVALORIRC13 and BDBASEIRC13 the IRRF and its base, BDBRAISC13 the RAIS base. */
+   BDFGTSC13 the FGTS, BDVALORIRC13 and BDBASEIRC13 the IRRF and its base, BDBRAISC13 the RAIS base.
+   BDORDEM: the employee's allocation (KRHF_EMP_TPREPFN) the values were calculated under. */
 CREATE TABLE KRHF_EMP_TC13SAL (
   BDCODEMP       INTEGER NOT NULL,
   BDCODCOL       INTEGER NOT NULL,
@@ -15,5 +16,6 @@ CREATE TABLE KRHF_EMP_TC13SAL (
   BDVALORIRC13       DOUBLE PRECISION,
   BDBASEIRC13        DOUBLE PRECISION,
   BDBRAISC13         DOUBLE PRECISION,
+  BDORDEM    INTEGER,
   CONSTRAINT PK_KRHF_EMP_TC13SAL PRIMARY KEY (BDCODEMP, BDCODCOL, BDREF13, BDREFC13)
 );

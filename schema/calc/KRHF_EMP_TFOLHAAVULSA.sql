@@ -2,7 +2,8 @@
    KRH_BASE_TTIPOCALCAVUL) dated BDDATAFA. 
    BDREFIRRFESOCIAL is the month (yyyymm) whose income tax the payment falls in.
    BDFGTSFA, BDINSSFA, BDIRRFFA and their bases BDBFGTSFA, BDBINSSFA, BDBIRRFFA; BDBRAISFA the RAIS
-   base (read by the annual record card). */
+   base (read by the annual record card).
+   BDORDEM: the employee's allocation (KRHF_EMP_TPREPFN) the values were calculated under. */
 CREATE TABLE KRHF_EMP_TFOLHAAVULSA (
   BDCODEMP      INTEGER NOT NULL,
   BDCODCOL      INTEGER NOT NULL,
@@ -20,5 +21,6 @@ CREATE TABLE KRHF_EMP_TFOLHAAVULSA (
   BDIRRFFA           DOUBLE PRECISION,
   BDBIRRFFA          DOUBLE PRECISION,
   BDBRAISFA          DOUBLE PRECISION,
+  BDORDEM    INTEGER,
   CONSTRAINT PK_KRHF_EMP_TFOLHAAVULSA PRIMARY KEY (BDCODEMP, BDCODCOL, BDCODTCA, BDDATAFA)
 );

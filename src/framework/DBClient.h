@@ -94,6 +94,7 @@ struct TFieldDef {
 };
 
 class TClientDataSet;
+class TDataSource;
 
 // A column of a dataset, read and written on the dataset's current row.
 class TField {
@@ -248,6 +249,15 @@ public:
     void LoadFromFile(const std::string& FileName);
     void CloneCursor(const TClientDataSet& Source) { CopyFrom(Source); }
 
+    // --- master-detail link: the dataset is a detail of the data source's dataset, joined on the
+    // named fields ("A;B;C", the same names on both sides); the report layouts and grids that show
+    // the pair print or list, under each master row, the detail rows holding its values. Empty
+    // fields or no source: no link.
+    void SetMasterSource(TDataSource* prFonte) { FMasterSource = prFonte; }
+    TDataSource* MasterSource() const { return FMasterSource; }
+    void SetMasterFields(const std::string& prCampos) { FMasterFields = prCampos; }
+    const std::string& MasterFields() const { return FMasterFields; }
+
     // --- raw rows, for the data-access layer. The rows live in blocks of cells, one row after the
     // other (no allocation per row); a row is addressed by its physical number and never moves.
     int PhysicalRowCount() const { return int(FDead.size()); }
@@ -374,6 +384,8 @@ private:
     };
     static constexpr size_t kAtalhos = 64;
     mutable TAtalhoCampo FAtalhos[kAtalhos];
+    TDataSource* FMasterSource = nullptr;
+    std::string FMasterFields;
 };
 
 // Bytes of the row and text blocks that datasets gave back and the process keeps for the next

@@ -72,3 +72,13 @@ bool TForm::Close() {
 }
 
 }  // namespace ondrel
+
+namespace ondrel {
+
+TForm* GetFormMaisProximo(TComponent* prComponente) {
+    for (TComponent* c = prComponente; c; c = c->Owner())
+        if (auto* f = dynamic_cast<TForm*>(c)) return f;
+    return nullptr;
+}
+
+}  // namespace ondrel

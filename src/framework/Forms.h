@@ -187,6 +187,10 @@ public:
 
     bool Showing() const { return FShowing; }
 
+    // The form's title, which processes started from it take as their own name.
+    const std::string& Caption() const { return FCaption; }
+    void SetCaption(const std::string& prValor) { FCaption = prValor; }
+
 protected:
     // Events, in the runtime's order of use; each override calls the inherited one first.
     virtual void FormShow(TObject* Sender) {}
@@ -202,6 +206,11 @@ private:
     std::map<TComponent*, TNotifyEvent> FOnEnter, FOnExit;
     Word FUltimaTecla = 0;
     bool FShowing = false;
+    std::string FCaption;
 };
+
+// The nearest form among a component and its owners, walking up from the component itself; null
+// when there is none (a component without owner that is not a form, or no form above it).
+TForm* GetFormMaisProximo(TComponent* prComponente);
 
 }  // namespace ondrel

@@ -115,6 +115,10 @@ public:
     void SetCampoCodigoEmpresa(const std::string& prCampo) { FCampoCodigoEmpresa = prCampo; }
     void SetImportacaoPorEmpresa(bool prValor) { FImportacaoPorEmpresa = prValor; }
     void SetCriarNodoTreeView(bool prValor) { FCriarNodoTreeView = prValor; }
+    // Memory control of a large read (a report's query): the whole result is fetched and kept in
+    // the manager's dataset, which the caller walks once; set before opening it.
+    void SetControlMemory(bool prValor) { FControlMemory = prValor; }
+    bool GetControlMemory() const { return FControlMemory; }
 
     // --- options of the commands
     TOpcoesDAO& OpcoesDAO() { return FOpcoesDAO; }
@@ -329,6 +333,7 @@ private:
     std::string FDescricaoTreeViewImportacao;
     bool FImportacaoPorEmpresa = false;
     bool FCriarNodoTreeView = false;
+    bool FControlMemory = false;
 };
 
 // A data-access object bound to no table, for ad-hoc SQL.

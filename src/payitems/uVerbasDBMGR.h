@@ -129,6 +129,38 @@ public:
     void Select_RelComparativoVerbas(const std::string& prVerbas, int prRef);
     // The statement of the comparative report (what Select_RelComparativoVerbas opens).
     static std::string SQLRelComparativoVerbas(const std::string& prVerbas);
+    // ---- periodic pay-item report: its query and the datasets it builds for the host
+public:
+    // The one statement behind the periodic pay-item report (not run): every stored pay-item
+    // value of the payroll kinds ticked (and the autonomous workers' services), for the companies,
+    // employees and workers of the conditions (prAutonomos "NENHUM": no services), the month
+    // prCompetencia or the range up to prCompetenciaFinal (below 1: the single month), restricted
+    // to a cost centre or service taker when prCentroCusto >= 1 (services and the taker values of
+    // the normal and complementary payrolls only); summed per company, pay item, month and centre
+    // with prAgrupaCC; with each employee's latest cost centre with prEmitirCC.
+    std::string GetSQLRelPeriodicosVerbasFolha(const std::string& prEmpresas, const std::string& prColaboradores,
+                                               const std::string& prAutonomos, int prCompetencia,
+                                               const TCheckListBox_TipoCalculo_RH* prCheckListBoxTipoCalculoRH,
+                                               int prCentroCusto, TSituacaoFuncionario prSituacao,
+                                               int prCompetenciaFinal, bool prAgrupaCC, bool prRelPorPeriodo,
+                                               bool prEmitirCC);
+    // Runs the report's query and builds the report's datasets for the model prModelo: headers
+    // (ReportInstanceFactoryAux), values per header (ReportInstanceFactory), totals per company
+    // and centre (ReportInstanceFactoryTotal) and the catalogue of columns (ClientDataSet); the
+    // totals model "TOTAIS DE VERBAS DA FOLHA" builds pay-item lines and movements in
+    // ReportInstanceFactory alone. True when data was produced.
+    bool GetRelPeriodicosVerbasFolha(const std::string& prEmpresas, const std::string& prColaboradores,
+                                     const std::string& prAutonomos, int prCompetencia, int prEmissao,
+                                     const TCheckListBox_TipoCalculo_RH* prCheckListBoxTipoCalculoRH,
+                                     TTipoComboOrdenacao prOrdemRel, TSituacaoFuncionario prSituacao,
+                                     int prCentroCusto, int prSindicato, int prClasse, int prFuncao, int prCodPlanoCC,
+                                     int& prQtdLinhaCabecalho, const std::string& prModelo, int prCompetenciaFinal,
+                                     bool prRefVerba, bool prAgrupaCC, bool prMostrarSituacaoDiasTrab,
+                                     bool prMostrarBasesInssFgts, bool prRelPorPeriodo, bool prEmitirCC);
+    TClientDataSet* GetReportInstanceFactory() const { return FReportInstanceFactory.get(); }
+    TClientDataSet* GetReportInstanceFactoryAux() const { return FReportInstanceFactoryAux.get(); }
+    TClientDataSet* GetReportInstanceFactoryTotal() const { return FReportInstanceFactoryTotal.get(); }
+    TDataSource* GetReportDataSource() const { return FReportDataSource.get(); }
 };
 
 }  // namespace ondrel

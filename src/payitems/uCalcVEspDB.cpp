@@ -1,0 +1,1 @@
+#include "payitems/uCalcVEspDB.h"
