@@ -398,11 +398,6 @@ TEST_F(RelPeriodicoTest, TheTwoChecksStopBeforeTheDatasetsAreReleased) {
 }
 
 TEST_F(RelPeriodicoTest, TheTotalsModelListsPayItemLinesAndMovements) {
-    {
-        std::unique_ptr<TSQLMGR> q(TSQLMGR::CreateMgr(nullptr));
-        q->CommandText("select 1 from RDB$PROCEDURES where RDB$PROCEDURE_NAME = 'SP_KRHF_MOVIMENTACAO_COL'", 0);
-        if (q->IsEmpty()) GTEST_SKIP() << "SP_KRHF_MOVIMENTACAO_COL is not in this schema yet";
-    }
     auto lista = RelPerLista({clbFolhaNormal, clbServicos});
     int linhas = 99;
     ASSERT_TRUE(FMgr->GetRelPeriodicosVerbasFolha("BDCODEMP = 1", "", "", 202303, 0, lista.get(), coCodigo,
