@@ -1,0 +1,21 @@
+/* Pay items of an employee's 13th salary of the competence month BDREF13 (yyyymm, KRHF_EMP_T13SAL):
+   the reference, the auxiliary reference, the value and the value entered by hand, the flags that
+   ignore each of them ("TRUE"/"FALSE") and the pay item's origin. The rows go with their 13th
+   salary. */
+CREATE TABLE KRHF_EMP_TVERBA13 (
+  BDCODEMP      INTEGER NOT NULL,
+  BDCODCOL      INTEGER NOT NULL,
+  BDREF13       INTEGER NOT NULL,
+  BDCODVER      INTEGER NOT NULL,
+  BDREFV13      DM_MONEY,
+  BDREFAUXV13   DM_MONEY,
+  BDVALV13      DM_MONEY,
+  BDVALVI13     DM_MONEY,
+  BDIGNREFV13   DM_BOOL,
+  BDIGNREFAV13  DM_BOOL,
+  BDIGNVALV13   DM_BOOL,
+  BDORVERBA     INTEGER,
+  CONSTRAINT PK_KRHF_EMP_TVERBA13 PRIMARY KEY (BDCODEMP, BDCODCOL, BDREF13, BDCODVER),
+  CONSTRAINT FK_KRHF_EMP_TVERBA13_13SAL FOREIGN KEY (BDCODEMP, BDCODCOL, BDREF13)
+    REFERENCES KRHF_EMP_T13SAL (BDCODEMP, BDCODCOL, BDREF13) ON DELETE CASCADE ON UPDATE CASCADE
+);

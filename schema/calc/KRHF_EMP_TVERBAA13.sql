@@ -1,0 +1,21 @@
+/* Pay items of the advance of an employee's 13th salary of the competence month BDREFA13 (yyyymm,
+   KRHF_EMP_TA13SAL): the reference, the auxiliary reference, the value and the value entered by
+   hand, the flags that ignore each of them ("TRUE"/"FALSE") and the pay item's origin. The rows go
+   with their advance. */
+CREATE TABLE KRHF_EMP_TVERBAA13 (
+  BDCODEMP       INTEGER NOT NULL,
+  BDCODCOL       INTEGER NOT NULL,
+  BDREFA13       INTEGER NOT NULL,
+  BDCODVER       INTEGER NOT NULL,
+  BDREFVA13      DM_MONEY,
+  BDREFAUXVA13   DM_MONEY,
+  BDVALVA13      DM_MONEY,
+  BDVALVIA13     DM_MONEY,
+  BDIGNREFVA13   DM_BOOL,
+  BDIGNREFAVA13  DM_BOOL,
+  BDIGNVALVA13   DM_BOOL,
+  BDORVERBA      INTEGER,
+  CONSTRAINT PK_KRHF_EMP_TVERBAA13 PRIMARY KEY (BDCODEMP, BDCODCOL, BDREFA13, BDCODVER),
+  CONSTRAINT FK_KRHF_EMP_TVERBAA13_A13SAL FOREIGN KEY (BDCODEMP, BDCODCOL, BDREFA13)
+    REFERENCES KRHF_EMP_TA13SAL (BDCODEMP, BDCODCOL, BDREFA13) ON DELETE CASCADE ON UPDATE CASCADE
+);

@@ -1,0 +1,22 @@
+/* Pay items of a complement of an employee's 13th salary (KRHF_EMP_TC13SAL): BDREF13 the competence
+   of the 13th salary it completes, BDREFC13 the complement's own; the reference, the auxiliary
+   reference, the value and the value entered by hand, the flags that ignore each of them
+   ("TRUE"/"FALSE") and the pay item's origin. The rows go with their complement. */
+CREATE TABLE KRHF_EMP_TVERBAC13 (
+  BDCODEMP       INTEGER NOT NULL,
+  BDCODCOL       INTEGER NOT NULL,
+  BDREF13        INTEGER NOT NULL,
+  BDREFC13       INTEGER NOT NULL,
+  BDCODVER       INTEGER NOT NULL,
+  BDREFVC13      DM_MONEY,
+  BDREFAUXVC13   DM_MONEY,
+  BDVALVC13      DM_MONEY,
+  BDVALVIC13     DM_MONEY,
+  BDIGNREFVC13   DM_BOOL,
+  BDIGNREFAVC13  DM_BOOL,
+  BDIGNVALVC13   DM_BOOL,
+  BDORVERBA      INTEGER,
+  CONSTRAINT PK_KRHF_EMP_TVERBAC13 PRIMARY KEY (BDCODEMP, BDCODCOL, BDREF13, BDREFC13, BDCODVER),
+  CONSTRAINT FK_KRHF_EMP_TVERBAC13_C13SAL FOREIGN KEY (BDCODEMP, BDCODCOL, BDREF13, BDREFC13)
+    REFERENCES KRHF_EMP_TC13SAL (BDCODEMP, BDCODCOL, BDREF13, BDREFC13) ON DELETE CASCADE ON UPDATE CASCADE
+);

@@ -1,0 +1,26 @@
+/* Pay items of an employee's complementary payroll: per company, employee, competence month
+   (BDREFFN, yyyymm) and payment date (BDDATAPAGFC) of the complement of KRHF_EMP_TFOLHACOMP, and pay
+   item, the reference, the auxiliary reference, the value and the value entered by hand, the flags
+   that ignore each of them ("TRUE"/"FALSE") and the pay item's origin. BDREFCOMP is the complement's
+   own competence month and BDREFFC the month (yyyymm) in which it is paid. The rows go with their
+   complement. */
+CREATE TABLE KRHF_EMP_TVERBAFC (
+  BDCODEMP      INTEGER NOT NULL,
+  BDCODCOL      INTEGER NOT NULL,
+  BDREFFN       INTEGER NOT NULL,
+  BDDATAPAGFC   DATE NOT NULL,
+  BDCODVER      INTEGER NOT NULL,
+  BDREFCOMP     INTEGER,
+  BDREFFC       INTEGER,
+  BDREFVFC      DM_MONEY,
+  BDREFAUXVFC   DM_MONEY,
+  BDVALVFC      DM_MONEY,
+  BDVALVIFC     DM_MONEY,
+  BDIGNREFVFC   DM_BOOL,
+  BDIGNREFAVFC  DM_BOOL,
+  BDIGNVALVFC   DM_BOOL,
+  BDORVERBA     INTEGER,
+  CONSTRAINT PK_KRHF_EMP_TVERBAFC PRIMARY KEY (BDCODEMP, BDCODCOL, BDREFFN, BDDATAPAGFC, BDCODVER),
+  CONSTRAINT FK_KRHF_EMP_TVERBAFC_FOLHA FOREIGN KEY (BDCODEMP, BDCODCOL, BDREFFN, BDDATAPAGFC)
+    REFERENCES KRHF_EMP_TFOLHACOMP (BDCODEMP, BDCODCOL, BDREFFN, BDDATAPAGFC) ON DELETE CASCADE ON UPDATE CASCADE
+);
