@@ -1,0 +1,45 @@
+/* Mirror pay items: in one calculation item (BDCODCIT) of one calculation type (BDCODCTP), the
+   base pay item BDCODVER of the catalogue has the mirror pay item BDCODVERCVE, with the
+   formula-base flag BDFORMULABASECVE. BDCODCVE numbers the mirror rows; an insert that leaves it
+   out takes the next number of GEN_KRH_BASE_TCALCVESP (a number a restored template row already
+   holds in the same calculation item is skipped). */
+CREATE SEQUENCE GEN_KRH_BASE_TCALCVESP;
+
+CREATE TABLE KRH_BASE_TCALCVESP (
+  BDCODCTP          INTEGER NOT NULL,
+  BDCODCIT          INTEGER NOT NULL,
+  BDCODVER          INTEGER NOT NULL,
+  BDCODCVE          INTEGER NOT NULL,
+  BDCODVERCVE       INTEGER,
+  BDFORMULABASECVE  DM_BOOL,
+  CONSTRAINT PK_KRH_BASE_TCALCVESP PRIMARY KEY (BDCODCTP, BDCODCIT, BDCODCVE)
+);
+
+CREATE INDEX IDX_KRH_BASE_TCALCVESP_VER ON KRH_BASE_TCALCVESP (BDCODVER, BDCODCTP);
+
+SET TERM ^ ;
+CREATE OR ALTER TRIGGER TRG_KRH_BASE_TCALCVESP_COD FOR KRH_BASE_TCALCVESP
+ACTIVE BEFORE INSERT POSITION 0
+AS
+BEGIN
+  IF (NEW.BDCODCVE IS NULL) THEN
+  BEGIN
+    NEW.BDCODCVE = NEXT VALUE FOR GEN_KRH_BASE_TCALCVESP;
+    WHILE (EXISTS (SELECT 1 FROM KRH_BASE_TCALCVESP V
+                    WHERE V.BDCODCTP = NEW.BDCODCTP AND V.BDCODCIT = NEW.BDCODCIT
+                      AND V.BDCODCVE = NEW.BDCODCVE)) DO
+      NEW.BDCODCVE = NEXT VALUE FOR GEN_KRH_BASE_TCALCVESP;
+  END
+END^
+SET TERM ; ^
+
+/* The mirror rows with their calculation item: its formula BDFORMCIT, its classification
+   BDCLASSCIT and the one-off calculation type BDCODTCA it belongs to (empty for the items of the
+   regular calculation types). One row per mirror row; a mirror row whose calculation item is
+   missing is not listed. */
+CREATE VIEW VW_CALCVESP (BDCODCTP, BDCODCIT, BDCODVER, BDCODCVE, BDCODVERCVE, BDFORMULABASECVE,
+                         BDFORMCIT, BDCLASSCIT, BDCODTCA) AS
+SELECT V.BDCODCTP, V.BDCODCIT, V.BDCODVER, V.BDCODCVE, V.BDCODVERCVE, V.BDFORMULABASECVE,
+       I.BDFORMCIT, I.BDCLASSCIT, I.BDCODTCA
+  FROM KRH_BASE_TCALCVESP V
+  JOIN KRH_BASE_TCALCITENS I ON (I.BDCODCTP = V.BDCODCTP AND I.BDCODCIT = V.BDCODCIT);
