@@ -1,0 +1,91 @@
+#include "framework/uContabilizacaoMGR.h"
+
+#include <memory>
+
+#include "framework/uDialogs_QEV.h"
+#include "framework/uObjectDAO.h"
+#include "framework/uString_QEV.h"
+
+namespace ondrel {
+
+TContabilizacaoMGR::TContabilizacaoMGR(TComponent* AOwner, int prTipo, const std::string& prDataModule)
+    : TComponent(AOwner), FTipo(prTipo), FDataModule(prDataModule) {}
+
+void TContabilizacaoMGR::CriaLoteVerificacao() { FAtual = TLote(); }
+
+void TContabilizacaoMGR::AddLancamento(const TLinhaContabilizacao& prLinha) {
+    const bool wDebito = prLinha.Debito != 0, wCredito = prLinha.Credito != 0;
+    if (wDebito == wCredito) FAtual.SemConta = true;
+    if (wDebito) FAtual.Debito += prLinha.Valor;
+    if (wCredito && !wDebito) FAtual.Credito += prLinha.Valor;
+    FAtual.Linhas.push_back(prLinha);
+}
+
+void TContabilizacaoMGR::AddScript_Adicional(const std::string& prSQL) { FAtual.Adicionais.push_back(prSQL); }
+void TContabilizacaoMGR::AddScript_AdicionalRural(const std::string& prSQL) { FAtual.Adicionais.push_back(prSQL); }
+
+bool TContabilizacaoMGR::Debito_Credito_Lote_OK(bool prMostraMensagem) {
+    const bool wOk = FAtual.Balanceado();
+    if (!wOk && prMostraMensagem)
+        DlgWarOk("Débito e crédito não conferem. Débito: " + TString_QEV::GetMascara(FAtual.Debito, 18, 2) +
+                 ", Crédito: " + TString_QEV::GetMascara(FAtual.Credito, 18, 2));
+    return wOk;
+}
+
+void TContabilizacaoMGR::ContabilizaLoteVerificacao() {
+    FGuardados.push_back(std::move(FAtual));
+    FAtual = TLote();
+}
+
+void TContabilizacaoMGR::ClearContabilizacaoLote() { FAtual = TLote(); }
+
+void TContabilizacaoMGR::ClearContabilizacao() {
+    FGuardados.clear();
+    FAtual = TLote();
+}
+
+namespace {
+std::string ContabConta(int prConta) { return prConta == 0 ? std::string("null") : std::to_string(prConta); }
+}  // namespace
+
+std::vector<std::string> TContabilizacaoMGR::GetListaInsertContabilizacao() {
+    int wComLinhas = 0;
+    for (size_t i = 0; i < FGuardados.size(); ++i) {
+        const TLote& l = FGuardados[i];
+        if (!l.Balanceado())
+            throw EContabilizacao("Lote contábil " + std::to_string(i + 1) + " não confere: débito " +
+                                  TString_QEV::GetMascara(l.Debito, 18, 2) + ", crédito " +
+                                  TString_QEV::GetMascara(l.Credito, 18, 2) +
+                                  (l.SemConta ? ", lançamento sem conta" : ""));
+        if (!l.Linhas.empty()) ++wComLinhas;
+    }
+    std::vector<std::string> wLista;
+    if (FGuardados.empty()) return wLista;
+    // Every key of the list in one call of the generator: the last key reserved comes back.
+    int64_t wChave = 0;
+    if (wComLinhas > 0) {
+        std::unique_ptr<TSQLMGR> q(TDAOFactory::Create<TSQLMGR>(nullptr, FDataModule));
+        q->CommandText("select gen_id(GEN_KSUC_EMPRESAS_TLAN, " + std::to_string(wComLinhas) +
+                       ") BDCHAVE from RDB$DATABASE");
+        wChave = q->FN("BDCHAVE").AsLargeInt() - wComLinhas;
+    }
+    for (const TLote& l : FGuardados) {
+        if (!l.Linhas.empty()) {
+            ++wChave;
+            int wSeq = 0;
+            for (const TLinhaContabilizacao& x : l.Linhas)
+                wLista.push_back(
+                    "insert into KSUC_EMPRESAS_TLAN (BDCODEMP, BDCHAVE, BDSEQ, BDDATA, BDCODPLAPADRAO, BDCODHIST, "
+                    "BDCODTPHI, BDDEBITO, BDCREDITO, BDVALOR, BDCOMPL, BDTRANSACAO) values (" +
+                    std::to_string(x.CodEmp) + ", " + std::to_string(wChave) + ", " + std::to_string(++wSeq) + ", " +
+                    SQLLiteral(Variant(x.Data)) + ", " + std::to_string(x.Plano) + ", " +
+                    std::to_string(x.Historico) + ", " + std::to_string(x.TipoHistorico) + ", " +
+                    ContabConta(x.Debito) + ", " + ContabConta(x.Credito) + ", " + SQLLiteral(Variant(x.Valor)) +
+                    ", " + SQLLiteral(Variant(x.Complemento)) + ", " + SQLLiteral(Variant(x.Transacao)) + ")");
+        }
+        for (const std::string& s : l.Adicionais) wLista.push_back(s);
+    }
+    return wLista;
+}
+
+}  // namespace ondrel
