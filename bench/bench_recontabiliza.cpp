@@ -9,6 +9,7 @@
 #include <benchmark/benchmark.h>
 #include <firebird/Interface.h>
 
+#include <chrono>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -48,7 +49,7 @@ const std::string& BancoRecont() {
 }
 
 const char* const kRecontCalc =
-    "select calc.BDCODEMP, calc.BDCODCOL, calc.BDREF, calc.BDDATA, calc.BDCODEMPSUC, calc.BDDESCAUX from BENCH_CALC calc";
+    "select calc.BDCODEMP, calc.BDCODCOL, calc.BDREF, calc.BDDATA, calc.BDCODEMPSUC, calc.BDDESCAUX, calc.BDDESCAUX BDNOMCOL from BENCH_CALC calc";
 const char* const kRecontVerbas =
     "select calc.BDCODEMP, calc.BDCODCOL, v.BDCODVER, v.BDTIPVER, v.BDVALOR, v.BDCLASSVER from BENCH_CALC calc join "
     "BENCH_VERBA v on (v.BDCODEMP = calc.BDCODEMP and v.BDCODCOL = calc.BDCODCOL)";
@@ -87,15 +88,24 @@ public:
     }
 };
 
-// Our side: the re-posting and the batch written. Answers the entry lines written.
-int RecontNosso() {
+// Our side: the re-posting and the batch written. Answers the entry lines written; the time of
+// each of the three steps goes to prTempos (milliseconds).
+int RecontNosso(double* prTempos) {
+    auto agora = [] { return std::chrono::duration<double, std::milli>(
+                          std::chrono::steady_clock::now().time_since_epoch()).count(); };
+    const double t0 = agora();
     std::unique_ptr<TRecontBenchMGR> m(TDAOFactory::Create<TRecontBenchMGR>(
         nullptr, "dmRHEmpresaConsulta", "tbRecont", "", dtFireBird, tpTable, std::string()));
     TContabilizacaoMGR* lote = m->Criar_Contabilizacao(200);
     TInconsistencias_QEV inc;
     m->ReContabiliza(EncodeDate(2024, 1, 1), EncodeDate(2024, 12, 31), 5, 1, &inc);
+    const double t1 = agora();
     const std::vector<std::string> l = lote->GetListaInsertContabilizacao();
+    const double t2 = agora();
     const std::string erro = TDAOFactory::Executa_Script(l);
+    prTempos[0] += t1 - t0;
+    prTempos[1] += t2 - t1;
+    prTempos[2] += agora() - t2;
     if (!erro.empty()) throw Exception(erro);
     return int(l.size());
 }
@@ -193,11 +203,14 @@ void BM_Recontabiliza_Empresa(benchmark::State& state) {
     bench::TConexaoBruta raw(BancoRecont());
     int nossas = -1, brutas = -2;
     uint64_t instrucoes = 0;
+    double tempos[3] = {0, 0, 0};
+    int vezes = 0;
     bench::Intercala(
         state,
         [&](bench::TCronometro&) {
             const uint64_t antes = TFBConnection::StatementsRun();
-            nossas = RecontNosso();
+            nossas = RecontNosso(tempos);
+            ++vezes;
             instrucoes = TFBConnection::StatementsRun() - antes;
         },
         [&](bench::TCronometro&) { brutas = RecontBruto(raw); }, 3, false);
@@ -207,6 +220,9 @@ void BM_Recontabiliza_Empresa(benchmark::State& state) {
     state.counters["nosso_calculos_por_s"] = kCalculosRecont / (state.counters["nosso_ms"] / 1e3);
     state.counters["bruto_calculos_por_s"] = kCalculosRecont / (state.counters["bruto_ms"] / 1e3);
     state.counters["instrucoes_por_calculo"] = double(instrucoes) / kCalculosRecont;
+    state.counters["nosso_recontabiliza_ms"] = tempos[0] / vezes;
+    state.counters["nosso_lista_ms"] = tempos[1] / vezes;
+    state.counters["nosso_script_ms"] = tempos[2] / vezes;
 }
 BENCHMARK(BM_Recontabiliza_Empresa)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 

@@ -69,19 +69,50 @@ std::vector<std::string> TContabilizacaoMGR::GetListaInsertContabilizacao() {
                        ") BDCHAVE from RDB$DATABASE");
         wChave = q->FN("BDCHAVE").AsLargeInt() - wComLinhas;
     }
+    wLista.reserve(wLista.size() + FGuardados.size() * 4);
+    static const std::string kInsert =
+        "insert into KSUC_EMPRESAS_TLAN (BDCODEMP, BDCHAVE, BDSEQ, BDDATA, BDCODPLAPADRAO, BDCODHIST, BDCODTPHI, "
+        "BDDEBITO, BDCREDITO, BDVALOR, BDCOMPL, BDTRANSACAO) values (";
+    // The lines of a batch usually share their date: its literal is written once.
+    double wDataAnt = -1;
+    std::string wDataSql;
     for (const TLote& l : FGuardados) {
         if (!l.Linhas.empty()) {
             ++wChave;
+            const std::string wChaveSql = ", " + std::to_string(wChave) + ", ";
             int wSeq = 0;
-            for (const TLinhaContabilizacao& x : l.Linhas)
-                wLista.push_back(
-                    "insert into KSUC_EMPRESAS_TLAN (BDCODEMP, BDCHAVE, BDSEQ, BDDATA, BDCODPLAPADRAO, BDCODHIST, "
-                    "BDCODTPHI, BDDEBITO, BDCREDITO, BDVALOR, BDCOMPL, BDTRANSACAO) values (" +
-                    std::to_string(x.CodEmp) + ", " + std::to_string(wChave) + ", " + std::to_string(++wSeq) + ", " +
-                    SQLLiteral(Variant(x.Data)) + ", " + std::to_string(x.Plano) + ", " +
-                    std::to_string(x.Historico) + ", " + std::to_string(x.TipoHistorico) + ", " +
-                    ContabConta(x.Debito) + ", " + ContabConta(x.Credito) + ", " + SQLLiteral(Variant(x.Valor)) +
-                    ", " + SQLLiteral(Variant(x.Complemento)) + ", " + SQLLiteral(Variant(x.Transacao)) + ")");
+            for (const TLinhaContabilizacao& x : l.Linhas) {
+                if (x.Data.Val != wDataAnt) {
+                    wDataAnt = x.Data.Val;
+                    wDataSql = SQLLiteral(Variant(x.Data));
+                }
+                std::string s;
+                s.reserve(kInsert.size() + 96 + x.Complemento.size() + x.Transacao.size());
+                s += kInsert;
+                s += std::to_string(x.CodEmp);
+                s += wChaveSql;
+                s += std::to_string(++wSeq);
+                s += ", ";
+                s += wDataSql;
+                s += ", ";
+                s += std::to_string(x.Plano);
+                s += ", ";
+                s += std::to_string(x.Historico);
+                s += ", ";
+                s += std::to_string(x.TipoHistorico);
+                s += ", ";
+                s += ContabConta(x.Debito);
+                s += ", ";
+                s += ContabConta(x.Credito);
+                s += ", ";
+                s += SQLLiteral(Variant(x.Valor));
+                s += ", ";
+                s += SQLLiteral(Variant(x.Complemento));
+                s += ", ";
+                s += SQLLiteral(Variant(x.Transacao));
+                s += ")";
+                wLista.push_back(std::move(s));
+            }
         }
         for (const std::string& s : l.Adicionais) wLista.push_back(s);
     }

@@ -298,3 +298,24 @@ TEST_F(ConsultaFolhasTest, EarlierResultsGiveOneWarningPerKind) {
     EXPECT_EQ(inc.CountAtencao(), 9);
     EXPECT_EQ(s, "- Alocações:  - 01/01/2024 ");
 }
+
+TEST_F(ConsultaFolhasTest, AdvancesPaidAfterTheCutOffAreListedWhateverTheRowOrder) {
+    // The first row returned is paid before the cut-off; the second, after it, is what the
+    // clean-up deletes and must be listed.
+    test::Script({"insert into KRHF_EMP_TADSAL (BDCODEMP, BDCODCOL, BDDATAAD, BDREFAD) values (1, 5, '03/10/2024', 202403)",
+                  "insert into KRHF_EMP_TADSAL (BDCODEMP, BDCODCOL, BDDATAAD, BDREFAD) values (1, 5, '03/20/2024', 202403)",
+                  "insert into KRHF_EMP_TADSAL (BDCODEMP, BDCODCOL, BDDATAAD, BDREFAD) values (1, 5, '02/10/2024', 202402)",
+                  "insert into KRHF_EMP_TADSAL (BDCODEMP, BDCODCOL, BDDATAAD, BDREFAD) values (1, 5, '03/16/2024', 202402)"});
+    TConsultaFolhasMGR* m = TConsultaFolhasMGR::CreateMgr(&FDono);
+    std::string s;
+    m->Select_Verifica_FolhasPosteriores("BDCODEMP = 1", "BDCODCOL = 5", EncodeDate(2024, 3, 15), s, true, false, false);
+    EXPECT_EQ(s, "-^Adiantamento salarial: \r    20/03/2024 ");
+    TInconsistencias_QEV inc;
+    m->Select_Verifica_Folhas_Prov_Evt_Anteriores("BDCODEMP = 1", "BDCODCOL = 5", EncodeDate(2024, 3, 15), s, &inc, false);
+    ASSERT_EQ(inc.Count(), 1);
+    EXPECT_EQ(inc.Item(0).Mensagem, "- Adiantamento salarial:  - 16/03/2024 ");
+    m->Delete_FolhasPosteriores("BDCODEMP = 1", "BDCODCOL = 5", EncodeDate(2024, 3, 15), true, false);
+    TSQLMGRDoPool q;
+    q->CommandText("select count(*) N from KRHF_EMP_TADSAL where BDDATAAD > '03/15/2024'", 0);
+    EXPECT_EQ(q->FN("N").AsInteger(), 0);
+}
