@@ -46,6 +46,29 @@ void TContabilizacaoMGR::ClearContabilizacao() {
 
 namespace {
 std::string ContabConta(int prConta) { return prConta == 0 ? std::string("null") : std::to_string(prConta); }
+
+// The literals of a line appended as SQLLiteral writes them (a text quoted with its apostrophes
+// doubled, an amount with four decimals after a point), without a variant per value: a batch
+// list runs to hundreds of thousands of lines.
+void ContabTexto(std::string& prSaida, const std::string& prTexto) {
+    prSaida += '\'';
+    for (char c : prTexto) {
+        if (c == '\'') prSaida += '\'';
+        prSaida += c;
+    }
+    prSaida += '\'';
+}
+
+void ContabMoeda(std::string& prSaida, Currency prValor) {
+    const int64_t wRaw = prValor.Raw();
+    const uint64_t a = wRaw < 0 ? uint64_t(-wRaw) : uint64_t(wRaw);
+    if (wRaw < 0) prSaida += '-';
+    prSaida += std::to_string(a / 10000);
+    prSaida += '.';
+    const std::string wFrac = std::to_string(a % 10000);
+    prSaida.append(4 - wFrac.size(), '0');
+    prSaida += wFrac;
+}
 }  // namespace
 
 std::vector<std::string> TContabilizacaoMGR::GetListaInsertContabilizacao() {
@@ -71,8 +94,8 @@ std::vector<std::string> TContabilizacaoMGR::GetListaInsertContabilizacao() {
     }
     wLista.reserve(wLista.size() + FGuardados.size() * 4);
     static const std::string kInsert =
-        "insert into KSUC_EMPRESAS_TLAN (BDCODEMP, BDCHAVE, BDSEQ, BDDATA, BDCODPLAPADRAO, BDCODHIST, BDCODTPHI, "
-        "BDDEBITO, BDCREDITO, BDVALOR, BDCOMPL, BDTRANSACAO) values (";
+        "insert into KSUC_EMPRESAS_TLAN (BDCODEMP,BDCHAVE,BDSEQ,BDDATA,BDCODPLAPADRAO,BDCODHIST,BDCODTPHI,"
+        "BDDEBITO,BDCREDITO,BDVALOR,BDCOMPL,BDTRANSACAO) values (";
     // The lines of a batch usually share their date: its literal is written once.
     double wDataAnt = -1;
     std::string wDataSql;
@@ -105,11 +128,11 @@ std::vector<std::string> TContabilizacaoMGR::GetListaInsertContabilizacao() {
                 s += ", ";
                 s += ContabConta(x.Credito);
                 s += ", ";
-                s += SQLLiteral(Variant(x.Valor));
+                ContabMoeda(s, x.Valor);
                 s += ", ";
-                s += SQLLiteral(Variant(x.Complemento));
+                ContabTexto(s, x.Complemento);
                 s += ", ";
-                s += SQLLiteral(Variant(x.Transacao));
+                ContabTexto(s, x.Transacao);
                 s += ")";
                 wLista.push_back(std::move(s));
             }

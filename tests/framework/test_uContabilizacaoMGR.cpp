@@ -79,8 +79,8 @@ TEST_F(ContabilizacaoTest, KeptBatchesAreWrittenUnderOneKeyEachWithTheirStatemen
 
     const std::vector<std::string> l = lote.GetListaInsertContabilizacao();
     ASSERT_EQ(l.size(), 6u);
-    EXPECT_EQ(l[0].rfind("insert into KSUC_EMPRESAS_TLAN (BDCODEMP, BDCHAVE, BDSEQ, BDDATA, BDCODPLAPADRAO, BDCODHIST, "
-              "BDCODTPHI, BDDEBITO, BDCREDITO, BDVALOR, BDCOMPL, BDTRANSACAO) values (1, ", 0), 0u) << l[0];
+    EXPECT_EQ(l[0].rfind("insert into KSUC_EMPRESAS_TLAN (BDCODEMP,BDCHAVE,BDSEQ,BDDATA,BDCODPLAPADRAO,BDCODHIST,"
+              "BDCODTPHI,BDDEBITO,BDCREDITO,BDVALOR,BDCOMPL,BDTRANSACAO) values (1, ", 0), 0u) << l[0];
     EXPECT_NE(l[0].find(", 1, '03/07/2024', 3, 10, 0, 11, null, 1234.5000, 'Folha 03/2024 d''Ávila', '')"),
               std::string::npos)
         << l[0];
