@@ -2,7 +2,9 @@
    registered in BDCODCID, BDDOCAUXILIAR, the auxiliary document of a company registered by a CEI,
    cost-centre plan BDCODCENTROS, legal nature BDCODNATJUR, main activity BDCODCNAE, and
    BDCONTABILIZASCP "TRUE"/"FALSE": its payroll is posted to the accounts of a silent partnership;
-   the address, BDLOGREMP the street type, and the phone and fax with their area codes):
+   the address, BDLOGREMP the street type, and the phone and fax with their area codes;
+   BDEXIBEINFOCOLLAN "TRUE"/"FALSE", read on the head office's row: "TRUE" leaves the employee's
+   data out of the accounting entries of its companies' payroll results):
    a row holds from BDREFEMP until the month before the company's next row. */
 CREATE TABLE TEMPRESAS_REF (
   BDCODEMP     INTEGER NOT NULL,
@@ -26,6 +28,7 @@ CREATE TABLE TEMPRESAS_REF (
   BDFONEEMP    VARCHAR(20),
   BDDDDFAXEMP  INTEGER,
   BDFAXEMP     VARCHAR(20),
+  BDEXIBEINFOCOLLAN DM_BOOL,
   CONSTRAINT PK_TEMPRESAS_REF PRIMARY KEY (BDCODEMP, BDREFEMP)
 );
 

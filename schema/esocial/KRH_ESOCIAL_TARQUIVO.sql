@@ -2,7 +2,10 @@
    receipt the government returned; BDCHAVE identifies what the event is about (an intermittent
    convocation's ends with "_" and its number). A table event of an establishment or tax
    allocation unit that stands for a service taker names its cost centre: chart BDCODCENTRO and
-   centre BDCODTPCC (CENTROS_TPCC); both are empty for the company's own establishment. */
+   centre BDCODTPCC (CENTROS_TPCC); both are empty for the company's own establishment. An
+   exclusion event (type 38) names the type of the event it removes (BDEVENTOEXCLUSAO) and that
+   event's BDCODIGO (BDEVTEXCLUIDO); BDCODTER is the autonomous worker of an event about one (0 or
+   empty for employees). */
 CREATE TABLE KRH_ESOCIAL_TARQUIVO (
   BDCODIGO   INTEGER NOT NULL,
   BDCODEMP   INTEGER,
@@ -14,6 +17,9 @@ CREATE TABLE KRH_ESOCIAL_TARQUIVO (
   BDCODTPCC  INTEGER,
   BDCODCENTRO INTEGER,
   BDCHAVE    VARCHAR(100),
+  BDEVENTOEXCLUSAO  INTEGER,
+  BDEVTEXCLUIDO     INTEGER,
+  BDCODTER          INTEGER,
   CONSTRAINT PK_KRH_ESOCIAL_TARQUIVO PRIMARY KEY (BDCODIGO)
 );
 

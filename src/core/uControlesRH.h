@@ -31,4 +31,12 @@ public:
     virtual TTypeDocumentoRH GetTipoDocumentoRH() const = 0;
 };
 
+// A calculation-type search edit (TEdit_Codigo_Search_CalcTipo), with the kind of calculation
+// types its look-up lists.
+class IEdit_Codigo_Search_CalcTipo {
+public:
+    virtual ~IEdit_Codigo_Search_CalcTipo() = default;
+    virtual TTipoCalcTipo GetTipoCalcTipo() const = 0;
+};
+
 }  // namespace ondrel

@@ -53,6 +53,7 @@ public:
 
     // At most n entries are kept (0: no limit); later ones are counted but dropped.
     void SetLimiteQuantidadeInconsistencias(int n) { FLimite = n; }
+    int GetLimiteQuantidadeInconsistencias() const { return FLimite; }
 
     // Shows the list through the host's handler; true when something was shown.
     bool Execute(const std::string& prTitulo = "");

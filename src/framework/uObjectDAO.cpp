@@ -9,6 +9,7 @@
 
 #include "framework/FBClient.h"
 #include "framework/uConexao.h"
+#include "framework/uContabilizacaoMGR.h"
 #include "framework/uInconsistencias_QEV.h"
 #include "framework/uPublicas.h"
 
@@ -56,6 +57,13 @@ TDAOFactory::TDAOFactory(TComponent* AOwner, const std::string& ADataModule, con
 }
 
 TDAOFactory::~TDAOFactory() = default;
+
+TContabilizacaoMGR* TDAOFactory::Criar_Contabilizacao(int prTipo) {
+    // A batch of the manager's own is replaced; one handed by a process belongs to the process.
+    if (FContabilizacao && FContabilizacao->Owner() == this) delete FContabilizacao;
+    FContabilizacao = new TContabilizacaoMGR(this, prTipo, FDataModuleName);
+    return FContabilizacao;
+}
 
 TFBConnection& TDAOFactory::Connection() {
     if (FDataModuleName.empty()) return DefaultDataModule().Connection();

@@ -18,6 +18,8 @@ namespace ondrel {
 class TFBConnection;
 class TDataModuleQEV;
 class TInconsistencias_QEV;
+class TContabilizacaoMGR;
+class TfrStatusProcesso;
 
 enum TTypePost { tpTable = 0, tpIntegracao = 1, tpMemory = 2, tpFirst0 = 3 };
 enum TTipoBancoDados { dtFireBird = 0 };
@@ -261,6 +263,27 @@ public:
     // The columns, joined by ";", by which an import matches stored rows; empty: the table's key.
     virtual std::string GetIndiceEspecialImportacao() { return ""; }
 
+    // --- accounting posting (docs/contabilizacao.md). The manager's accounting batch: made by
+    // Criar_Contabilizacao with the online-integration kind (200 for the settlements) and owned by
+    // the manager; a re-posting process may hand a manager its own batch instead (not owned).
+    TContabilizacaoMGR* Criar_Contabilizacao(int prTipo);
+    TContabilizacaoMGR* GetContabilizacao() const { return FContabilizacao; }
+    void SetContabilizacaoProcesso(TContabilizacaoMGR* prLote) { FContabilizacao = prLote; }
+    // The re-posting process's status window (not owned; none outside a re-posting) and the
+    // event it is told through after each calculation a manager re-posts.
+    TfrStatusProcesso* StatusRecontabilizacao = nullptr;
+    std::function<void(TDAOFactory*)> onExecuteContabilizacaoManual;
+    // Re-posting of a period's accounting under a chart of accounts (prPlanoNovo) into the
+    // manager's batch, errors going to prInconsistencia (a TInconsistencias_QEV); nothing here.
+    virtual void ReContabiliza(TDateTime prDataInicial, TDateTime prDataFinal, int prPlanoNovo, int prEmpresa,
+                               TComponent* prInconsistencia) {}
+    // The statements that remove the period's links to accounting entries before a re-posting, in
+    // a new list that the caller frees; nil when the manager keeps none.
+    virtual TStringList* GetScriptDeleteIntermediarios(TDateTime prDataInicial, TDateTime prDataFinal,
+                                                       int prPlanoNovo, int prEmpresa, TComponent* prInconsistencia) {
+        return nullptr;
+    }
+
 protected:
     // The field of a generated accessor's column, by name only when the dataset's fields changed
     // since the last access. Like FieldByName, a manager of a table that has nothing open yet
@@ -277,6 +300,7 @@ protected:
     TTypePost FTypePost = tpTable;
     TTipoBancoDados FDbType = dtFireBird;
     TOpcoesDAO FOpcoesDAO;
+    TContabilizacaoMGR* FContabilizacao = nullptr;
 
 private:
     // The selected companies (and branches) in TMP_EMPRESAS_SELECT, as the options ask.

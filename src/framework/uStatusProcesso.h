@@ -24,6 +24,9 @@ public:
     void SetPosTerceiro(int prPos) { FPos3 = prPos; Atualiza(); }
     void IncTerceiro(int prPasso = 1) { FPos3 += prPasso; Atualiza(); }
     void Mostra() { FVisivel = true; Atualiza(); }
+    // The third bar is shown only when a process asks for it.
+    void SetTerceiroVisivel(bool prVisivel) { FTerceiroVisivel = prVisivel; Atualiza(); }
+    bool TerceiroVisivel() const { return FTerceiroVisivel; }
     void Fecha() { FVisivel = false; Atualiza(); }
 
     const std::string& Caption() const { return FCaption; }
@@ -46,7 +49,7 @@ private:
     void Atualiza();
     std::string FCaption, FLabel1, FLabel2;
     int FMax1 = 0, FPos1 = 0, FMax3 = 0, FPos3 = 0;
-    bool FVisivel = false, FCancelado = false;
+    bool FVisivel = false, FCancelado = false, FTerceiroVisivel = false;
 };
 
 }  // namespace ondrel

@@ -1,0 +1,1 @@
+#include "ui/uEdit_Codigo_Search_CalcTipo.h"
