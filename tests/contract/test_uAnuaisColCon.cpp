@@ -38,6 +38,14 @@ protected:
             "'123.456.789-00')",
             "insert into KRH_BASE_TSERVTERC (BDCODEMP, BDCODTER, BDCODSERV, BDDATASERV, BDDATAPAGSERV) values (1, 10, 1, "
             "'2024-05-10', '2024-05-20')",
+            // Ana: a monthly payroll with a 13th-salary deposit inside it, and a vacation.
+            "insert into KRH_EMP_TCOLCON (BDCODEMP, BDCODCOL, BDCONTRCOL, BDCPFCOL, BDDATAADMCOL) values (1, 1, 0, "
+            "'111.111.111-11', '2020-01-10')",
+            "insert into KRH_EMP_TCOLCON_CAD (BDCODEMP, BDCODCOL, BDREFCOL, BDNOMCOL) values (1, 1, 202001, 'Ana')",
+            "insert into KRHF_EMP_TFOLHANORMAL (BDCODEMP, BDCODCOL, BDREFFN, BDBFGTSFN, BDFGTSFN, BDBFGTS13FN, "
+            "BDFGTS13FN) values (1, 1, 202403, 3000, 240, 100, 8)",
+            "insert into KRH_EMP_TFERIAS (BDCODEMP, BDCODCOL, BDINIPERAQUISFE, BDCODFE, BDDATAPAGFE, BDREFINIFE, "
+            "BDBASEFGTSFE, BDVALORFGTSFE) values (1, 1, '2023-01-10', 1, '2024-03-28', 202403, 1000, 80)",
             "insert into KRHF_BASE_CALC_TERC (BDCODEMP, BDCODTER, BDCODSERV, BDVALORINSS, BDVALORIR, BDREFIRRFESOCIAL, "
             "BDDATAIRRFESOCIAL, BDREFIRSERV) values (1, 10, 1, 110, 50, 202405, '2024-05-20', 202405)",
         });
@@ -53,12 +61,6 @@ protected:
     std::string FGTS(const std::string& cc, const std::string& cla, bool nenhum = false, int ordem = 0) {
         return TRH_COLCONMGR::GetTextoRelBasesFGTS("", ordem, 202401, 202412, false, nenhum, tcTodosFuncionarios, cc,
                                                    "", cla, "");
-    }
-    static bool Existe(const char* proc) {
-        std::unique_ptr<TSQLMGR> m(TSQLMGR::CreateMgr(nullptr));
-        m->CommandText(std::string("select count(*) as N from RDB$PROCEDURES where RDB$PROCEDURE_NAME = '") + proc + "'",
-                       0, false);
-        return m->FN("N").AsInteger() > 0;
     }
     std::unique_ptr<TRH_COLCONMGR> FMgr;
 };
@@ -152,8 +154,23 @@ TEST_F(AnuaisTest, FGTSWithoutEmployeesIsEmptyWithItsColumns) {
     for (const char* c : {"BDCODFILIAL", "BDCPFCOL", "BDBASEFGTSFE", "BDVALORFGTS13FN", "BDVALORTOTAL", "BDDATAFINAL"})
         EXPECT_TRUE(FMgr->TemCampo(c)) << c;
     EXPECT_FALSE(FMgr->OpcoesDAO().Contains(todCarregarTMPEmpresasCommandText));
-    if (!Existe("SP_KRHF_DADOS_FGTS_FN")) GTEST_SKIP() << "the FGTS data procedures are not in the schema yet";
-    EXPECT_FALSE(FMgr->GetSqlRelBasesFGTS("", 0, 202401, 202412, false, false, false, tcTodosFuncionarios, "", "", "", ""));
+}
+
+TEST_F(AnuaisTest, FGTSRunsOverTheSixProcedures) {
+    ASSERT_TRUE(FMgr->GetSqlRelBasesFGTS("", 1, 202401, 202412, false, false, false, tcTodosFuncionarios, "", "", "", ""));
+    EXPECT_EQ(FMgr->RecordCount(), 1);
+    EXPECT_EQ(FMgr->FN("BDNOMCOL").AsString(), "Ana");
+    EXPECT_EQ(FMgr->FN("BDREF").AsInteger(), 202403);
+    EXPECT_EQ(FMgr->FN("BDVALORFGTSFN").AsFloat(), 240);
+    EXPECT_EQ(FMgr->FN("BDVALORFGTS13FN").AsFloat(), 8);
+    EXPECT_EQ(FMgr->FN("BDBASEFGTSFE").AsFloat(), 1000);
+    // The 13th inside the monthly payroll is shown but not in the total.
+    EXPECT_EQ(FMgr->FN("BDVALORTOTAL").AsFloat(), 320);
+    EXPECT_EQ(FMgr->FN("BDDATAINICIAL").AsString(), "01/01/2024");
+    EXPECT_FALSE(FMgr->OpcoesDAO().Contains(todCarregarTMPEmpresasCommandText));
+    // A class nobody has: no rows.
+    EXPECT_FALSE(FMgr->GetSqlRelBasesFGTS("", 0, 202401, 202412, false, false, false, tcTodosFuncionarios, "", "", "9",
+                                          ""));
 }
 
 }  // namespace
