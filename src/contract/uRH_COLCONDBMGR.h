@@ -478,6 +478,51 @@ private:
                                const std::string& prFCC);
     // Copies BDTOTAL of the IRRF result found by company, employee and month into BDVALORIRRF.
     void CopiaIRRFCusto7186(TDAOFactory* prIRRF);
+    // ---- yearly income-tax and FGTS bases reports, salary changes
+public:
+    // Every income-tax row of the base year, for employees (prCol) and autonomous workers (prAut);
+    // prOwner, prOrdemRel, prTipoCalc, prComRetencao and both minimum incomes do not change the
+    // query. Neither part asked for: an empty result with the columns, and false.
+    bool GetSQlRelatorioAnualIR(TComponent* prOwner, int prOrdemRel, const std::string& prEmpresas,
+                                const std::string& prColaboradores, const std::string& prSindicato,
+                                const std::string& prClasse, const std::string& prFuncao, int prAnoBase,
+                                int prTipoCalc, bool prComRetencao, double prRendAnualMinimo,
+                                double prRendAnualMinimoAut, bool prAut, const std::string& prAutonomos, bool prCol,
+                                bool prAtualizaTABELAParaDescSimpli);
+    // Its text, the lines joined by line breaks (empty when neither part is asked for).
+    static std::string GetTextoRelatorioAnualIR(const std::string& prEmpresas, const std::string& prColaboradores,
+                                                const std::string& prSindicato, const std::string& prClasse,
+                                                const std::string& prFuncao, int prAnoBase, bool prAut,
+                                                const std::string& prAutonomos, bool prCol,
+                                                bool prAtualizaTABELAParaDescSimpli);
+    // FGTS bases and deposits per company, employee and month over the selected companies. The
+    // four codes are whole numbers or empty (EConvertError otherwise, before any SQL); prColNenhum
+    // gives an empty result with the columns, and false.
+    bool GetSqlRelBasesFGTS(const std::string& prColaboradores, int prOrdemImpressao, int prRefIni, int prRefFim,
+                            bool prPuxaFiliais, bool prDetalhado, bool prColNenhum, TSituacaoFuncionario prSituacao,
+                            const std::string& prCentroCusto, const std::string& prSindicato,
+                            const std::string& prClasse, const std::string& prFuncao);
+    static std::string GetTextoRelBasesFGTS(const std::string& prColaboradores, int prOrdemImpressao, int prRefIni,
+                                            int prRefFim, bool prPuxaFiliais, bool prColNenhum,
+                                            TSituacaoFuncionario prSituacao, const std::string& prCentroCusto,
+                                            const std::string& prSindicato, const std::string& prClasse,
+                                            const std::string& prFuncao);
+    // The salary changes of the date range (prOwner is not used); prSemAlteracao merges in every
+    // selected employee without a change, with the salary in force before the range.
+    bool GetSQlRelAlteracaoSalarial(TComponent* prOwner, int prOrdemImpressao, const std::string& prEmpresas,
+                                    const std::string& prColaboradores, TSituacaoFuncionario prSituacao,
+                                    TDateTime prDataIni, TDateTime prDataFim, const std::string& prCentro,
+                                    const std::string& prSindicato, const std::string& prClasse,
+                                    const std::string& prFuncao, const std::string& prSetor, int prQuebra,
+                                    bool prSemAlteracao);
+    // The text of the changes (prSemAlteracaoAux false) or of the salary in force at prDataIni
+    // (true), with the situation evaluated in the month prRefSituacao.
+    std::string GetTextoRelAlteracaoSalarial(bool prSemAlteracaoAux, const std::string& prEmpresas,
+                                             const std::string& prColaboradores, TSituacaoFuncionario prSituacao,
+                                             TDateTime prDataIni, TDateTime prDataFim, int prRefSituacao,
+                                             const std::string& prCentro, const std::string& prSindicato,
+                                             const std::string& prClasse, const std::string& prFuncao,
+                                             const std::string& prSetor, int prQuebra, bool prSemAlteracao) const;
 };
 
 }  // namespace ondrel
