@@ -26,6 +26,7 @@
 namespace ondrel {
 
 class TClientDataSet;
+class TParametrosRelatorio_RH;
 
 // Which neighbouring row the record navigation of a register screen asks for.
 enum TNavegationType { ntPrimeiro, ntAnterior, ntProximo, ntUltimo };
@@ -523,6 +524,87 @@ public:
                                              const std::string& prCentro, const std::string& prSindicato,
                                              const std::string& prClasse, const std::string& prFuncao,
                                              const std::string& prSetor, int prQuebra, bool prSemAlteracao) const;
+
+    // --- Labour-ministry lists, movement, experience-contract and termination-receipt reports,
+    // --- income statements, associated pay items and the cash-payment breakdown.
+public:
+    // Admissions and terminations of a period (layout prModelo); true when rows came back.
+    bool GetSQlRelMovimentacaoAdmRec(TComponent* prOwner, int prOrdemImpressao, const std::string& prEmpresas,
+                                     const std::string& prColaboradores, int prRefIni, int prRefFim,
+                                     int prSindicato, int prClasse, int prFuncao, int prFiltraADM,
+                                     int prFiltraRESC, int prListaEstagiarios, int prModelo);
+    // The same text with a third layout (the staff movement procedure), not run.
+    std::string GetSQlRelMovimentacaoAdmRecString(TComponent* prOwner, int prOrdemImpressao,
+                                                  const std::string& prEmpresas, const std::string& prColaboradores,
+                                                  int prRefIni, int prRefFim, int prSindicato, int prClasse,
+                                                  int prFuncao, int prFiltraADM, int prFiltraRESC,
+                                                  int prListaEstagiarios, int prModelo, int prCodTPCC,
+                                                  const std::string& prFiltroCC);
+    // Experience-contract expiries between two dates. prColaboradores is not used.
+    bool GetSQlRelPrevisaoContratoExp(TComponent* prOwner, int prOrdemImpressao, const std::string& prEmpresas,
+                                      const std::string& prColaboradores, const std::string& prCodCC,
+                                      const std::string& prSindicato, const TDateTime_QEV& prDataInicial,
+                                      const TDateTime_QEV& prDataFinal, int prModelo, TSituacaoFuncionario prSitCol,
+                                      bool prAgrupaCC);
+    // Preview of termination receipts.
+    bool GetSQlRelReciboPreviaRescisao(TComponent* prOwner, int prOrdemImpressao, int prModelo,
+                                       const std::string& prEmpresas, const std::string& prColaboradores,
+                                       int prRefIni, int prRefFim, int prSindicato, int prClasse, int prFuncao,
+                                       int prTipoFiltro);
+    // Termination receipts; layout 4 gives the values of the GRRF guide (prTipoFolha 1: the
+    // complementary payroll). prWhere is a fragment of our own classes.
+    bool GetSQlRelReciboRescisao(TComponent* prOwner, int prOrdemImpressao, int prModelo,
+                                 const std::string& prEmpresas, const std::string& prColaboradores, int prRefIni,
+                                 int prRefFim, int prSindicato, int prClasse, int prFuncao, int prTipoFiltro,
+                                 int prTipoFolha, int prDtPgtoIni, int prDtPgtoFim, const std::string& prWhere,
+                                 const std::string& prDataFim);
+    // Yearly income statement of employees.
+    bool GetSQlRelDeclaracaoRendimentos(TComponent* prOwner, int prOrdemImpressao, const std::string& prEmpresas,
+                                        const std::string& prColaboradores, int prAnoBase, int prSindicato,
+                                        int prClasse, int prFuncao);
+    // The same for domestic employees, ordered by the procedure.
+    bool GetSQlRelDeclaracaoRendimentosDomesticos(TComponent* prOwner, const std::string& prEmpresas,
+                                                  const std::string& prColaboradores,
+                                                  const std::string& prDataEmissao, const std::string& prAnoBase,
+                                                  const std::string& prTomador, const std::string& prClasse,
+                                                  const std::string& prSindicato, const std::string& prFuncao,
+                                                  int prOrdemImpressao, int prSituacao);
+    // Recurring pay items of each employee (prTipoVerba 0: both kinds). Union, class and function
+    // are not used.
+    bool GetSQlRelVerbasAssociadas(TComponent* prOwner, int prOrdemRel, int prTipoVerba,
+                                   const std::string& prEmpresas, const std::string& prColaboradores, int prRef,
+                                   int prSindicato, int prClasse, int prFuncao, bool prSomenteAtivas);
+    // The employee list of the second layout of that report: the text, and the text run.
+    static std::string GetSQlRelVerbasAssociadas2Sql(const std::string& prEmpresas, const std::string& prColaboradores,
+                                                     const std::string& prSindicato, const std::string& prClasse,
+                                                     const std::string& prFuncao, int prRef,
+                                                     TTipoComboOrdenacao prOrdemRel, TSituacaoFuncionario prSituacao);
+    bool GetSQlRelVerbasAssociadas2(const std::string& prEmpresas, const std::string& prColaboradores,
+                                    const std::string& prSindicato, const std::string& prClasse,
+                                    const std::string& prFuncao, int prRef, TTipoComboOrdenacao prOrdemRel,
+                                    TSituacaoFuncionario prSituacao);
+    // Notes and coins of a currency plan; both codes must be whole numbers (EConvertError otherwise).
+    bool GetSQlRelCelulasMoedasCab(TComponent* prOwner, const std::string& prPlanoMoeda,
+                                   const std::string& prTipoNota);
+    // Net pay of the month to be broken into notes and coins, per employee (prModelo > 0) or company.
+    bool GetSQlRelCelulasMoedasCalculo(TComponent* prOwner, int prModelo, const std::string& prEmpresas,
+                                       const std::string& prColaboradores, int prRef,
+                                       const TParametrosRelatorio_RH& prParams);
+    // The labour-ministry list of the staff at an issue date (dd/mm/yyyy, EConvertError when it is
+    // no date), and the disabled employees whose contracts ended in the five years up to it.
+    void GetSQLRelatorioMTE(const std::string& prEmp, const std::string& prCol, const std::string& prDataEmissao,
+                            TTipoComboOrdenacao prOrdenacao, TSituacaoFuncionario prSitCol,
+                            const std::string& prSind, const std::string& prCla, const std::string& prFunc);
+    void GetSQLRelatorioMTEDeficientes(const std::string& prEmp, const std::string& prCol,
+                                       const std::string& prDataEmissao, TTipoComboOrdenacao prOrdenacao,
+                                       const std::string& prSind, const std::string& prCla,
+                                       const std::string& prFunc);
+private:
+    // The termination receipt joined to the GRRF guide's data and values.
+    void ValoresParaGRRF(const std::string& prEmp, const std::string& prCol, int prRefIni, int prRefFim,
+                         int prSindicato, int prClasse, int prFuncao, int prTipoFiltro, int prTipoFolha,
+                         int prDtPgtoIni, int prDtPgtoFim, const std::string& prWhere, const std::string& prDataFim,
+                         const std::string& prOrdem);
 };
 
 }  // namespace ondrel

@@ -1,0 +1,275 @@
+// Movement, experience-contract and termination-receipt reports, income statements, associated pay
+// items and the cash breakdown: each builder's text compared; the texts over relations the schema
+// holds are also run on a small fixture.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "contract/uRH_COLCONDBMGR.h"
+#include "core/uClasses_RH.h"
+#include "framework/SysUtils.h"
+#include "framework/uDateTime_QEV.h"
+#include "framework/uObjectDAO.h"
+#include "support/Roteiro.h"
+#include "support/TestDatabase.h"
+
+using namespace ondrel;
+using ondrel::test::DbTest;
+using ondrel::test::Script;
+
+
+class RecibosColConTest : public DbTest {
+protected:
+    static void SetUpTestSuite() {
+        DbTest::SetUpTestSuite();
+        Script({
+            "insert into TEMPRESAS (BDCODEMP, BDNOMEMP) values (1, 'Matriz')",
+            "insert into KRH_EMP_TCOLCON (BDCODEMP, BDCODCOL, BDCONTRCOL, BDCPFCOL, BDDATAADMCOL, BDNOMCOL) values "
+            "(1, 1, 0, '101', '2020-01-10', 'Bruno')",
+            "insert into KRH_EMP_TCOLCON (BDCODEMP, BDCODCOL, BDCONTRCOL, BDCPFCOL, BDDATAADMCOL, BDNOMCOL) values "
+            "(1, 2, 0, '102', '2024-01-15', 'Ana')",
+            "insert into TNOTAS (BDCODIND, BDTIPONOTAS, BDCODNOTA, BDVALORNOTA, BDDESCNOTA) values "
+            "(2, 1, 1, 100, 'Cem reais')",
+            "insert into KRH_EMP_TCOLCON_CAD (BDCODEMP, BDCODCOL, BDREFCOL, BDNOMCOL) values (1, 1, 202001, 'Bruno')",
+            "insert into KRH_EMP_TCOLCON_CAD (BDCODEMP, BDCODCOL, BDREFCOL, BDNOMCOL) values (1, 2, 202401, 'Ana')",
+        });
+    }
+    std::unique_ptr<TRH_COLCONMGR> Mgr() {
+        return std::unique_ptr<TRH_COLCONMGR>(TRH_COLCONMGR::CreateMgr(nullptr, false, false));
+    }
+    // Runs a builder and gives its text; opening it fails while a relation it reads is not yet in
+    // the schema, and the text is still compared.
+    template <typename F>
+    static std::string Texto(TRH_COLCONMGR* m, const char* /*prRelacao*/, F prChamada) {
+        try {
+            prChamada();
+        } catch (const std::exception&) {
+        }
+        return m->GetCommandText();
+    }
+};
+
+TEST_F(RecibosColConTest, MovementListsByLayout) {
+    auto m = Mgr();
+    // Layout 0: the admission and termination list with qualified conditions.
+    EXPECT_EQ(Texto(m.get(), "KRH_SP_LISTAADM_RESC",
+                    [&] {
+                        m->GetSQlRelMovimentacaoAdmRec(nullptr, 0, "bdcodemp = 1", "bdcodcol in (1,2)", 202401,
+                                                       202403, 3, 4, 5, 1, 0, 1, 0);
+                    }),
+              "select * from KRH_SP_LISTAADM_RESC('COLCON.BDCODEMP = 1', 'COLCON.BDCODCOL IN (1,2)', 202401, "
+              "202403, 5, 3, 4, 1, 0, 1)");
+    // Layout 1: the company and the first month only; blank conditions are null.
+    EXPECT_EQ(Texto(m.get(), "SP_KRH_REL_MOVIMENTACAO",
+                    [&] { m->GetSQlRelMovimentacaoAdmRec(nullptr, 0, "", "", 202401, 202403, 0, 0, 0, 1, 1, 0, 1); }),
+              "select *  from SP_KRH_REL_MOVIMENTACAO(NULL,202401)");
+    EXPECT_EQ(Texto(m.get(), "SP_KRH_REL_MOVIMENTACAO",
+                    [&] {
+                        m->GetSQlRelMovimentacaoAdmRec(nullptr, 0, "BDCODEMP = 1", "", 202401, 202403, 0, 0, 0, 1, 1,
+                                                       0, 1);
+                    }),
+              "select *  from SP_KRH_REL_MOVIMENTACAO('BDCODEMP = 1',202401)");
+
+    // The text-only form: 'D' for terminations, 'A' otherwise, the cost-centre filter quoted last.
+    const std::string wRes = m->GetSQlRelMovimentacaoAdmRecString(nullptr, 0, "BDCODEMP = 1", "", 202401, 202401,
+                                                                   0, 0, 0, 0, 1, 0, 0, 7, "BDCODTPCC = 'X'");
+    EXPECT_EQ(wRes, "select KRH_SP_LISTAADM_RESC.*,'D' bdtipo  from KRH_SP_LISTAADM_RESC('COLCON.BDCODEMP = 1', "
+                    "null, 202401, 202401, 0, 0, 0, 0, 1, 0,'BDCODTPCC = ''X''')");
+    EXPECT_NE(m->GetSQlRelMovimentacaoAdmRecString(nullptr, 0, "", "", 202401, 202401, 0, 0, 0, 1, 0, 0, -1, 0, "")
+                  .find("'A' bdtipo"),
+              std::string::npos);
+    EXPECT_EQ(m->GetSQlRelMovimentacaoAdmRecString(nullptr, 0, "", "", 202401, 202401, 0, 0, 0, 1, 0, 0, 1, 0, ""),
+              "select *  from SP_KRH_REL_MOVIMENTACAO(NULL,202401)");
+    // Layout 2: the staff movement procedure with the conditions unchanged; it runs on the schema.
+    const std::string w2 = m->GetSQlRelMovimentacaoAdmRecString(nullptr, 1, "BDCODEMP = 1", "BDCODCOL = 2", 202401,
+                                                                 202401, 0, 0, 0, 0, 0, 0, 2, 0, "");
+    EXPECT_EQ(w2, "SELECT *   FROM SP_KRHF_MOVIMENTACAO_COL(202401, 202401, 'BDCODEMP = 1', 1, 1, 'BDCODCOL = 2', "
+                  "0, 0, 0, 0, 0)");
+    EXPECT_NO_THROW(m->CommandText(w2, 0));
+}
+
+TEST_F(RecibosColConTest, ExperienceContractForecast) {
+    auto m = Mgr();
+    TDateTime_QEV wIni(nullptr, "01/03/2024"), wFim(nullptr, "31/03/2024");
+    EXPECT_EQ(Texto(m.get(), "SP_KRH_PREV_CONTRATO_EXP",
+                    [&] {
+                        m->GetSQlRelPrevisaoContratoExp(nullptr, 1, "", "ignorado", "", "", wIni, wFim, 2,
+                                                        tcSomenteAtivos, false);
+                    }),
+              "select COL.* from SP_KRH_PREV_CONTRATO_EXP(0,0,'2024/03/01','2024/03/31',0,2) COL  order by "
+              "COL.BDCODEMP, COL.BDNOMCOL, COL.BDCODCOL");
+    EXPECT_EQ(Texto(m.get(), "SP_KRH_PREV_CONTRATO_EXP",
+                    [&] {
+                        m->GetSQlRelPrevisaoContratoExp(nullptr, 0, "in (1,2)", "", "7", "bdcodsintrab = 3", wIni,
+                                                        wFim, 0, tcTodosFuncionarios, true);
+                    }),
+              "select COL.* from SP_KRH_PREV_CONTRATO_EXP(1,1,'2024/03/01','2024/03/31',1,0,'BDCODEMP = in (1,2)') "
+              "COL  where COL.BDCODSINTRAB = 3 and  COL.BDCODTPCC = 7 order by COL.BDCODEMP, COL.bdcodtpcc, "
+              "COL.BDCODCOL");
+    // The cost centre is inlined: anything but a whole number is refused before any SQL.
+    EXPECT_THROW(m->GetSQlRelPrevisaoContratoExp(nullptr, 0, "", "", "1 or 1=1", "", wIni, wFim, 0,
+                                                 tcTodosFuncionarios, false),
+                 EConvertError);
+}
+
+TEST_F(RecibosColConTest, TerminationReceiptsByLayoutAndPayrollKind) {
+    auto m = Mgr();
+    EXPECT_EQ(Texto(m.get(), "KRHF_SP_REL_PREVIA_RESC",
+                    [&] { m->GetSQlRelReciboPreviaRescisao(nullptr, 1, 1, "BDCODEMP = 1", "", 202401, 202402, 1, 2, 3, 4); }),
+              "select * from KRHF_SP_REL_PREVIA_RESC('BDCODEMP = 1',  null , 202401, 202402, 3, 1, 2) order by  "
+              "BDCODEMP, BDNOMCOL, BDCODCOL ");
+    EXPECT_EQ(Texto(m.get(), "KRHF_SP_REL_PREVIA_RESC2",
+                    [&] { m->GetSQlRelReciboPreviaRescisao(nullptr, 0, 0, "", "", 202401, 202402, 1, 2, 3, 4); }),
+              "select * from KRHF_SP_REL_PREVIA_RESC2( null ,  null , 202401, 202402, 3, 1, 2, 4) order by  "
+              "BDCODEMP, BDCODCOL ");
+
+    // Layouts 0 and 3: the second procedure with prWhere; layouts 1, 2 and 5 the first.
+    const std::string wRec2 = "select * from KRHF_SP_REL_RECIBO_RESCISAO2( null ,  null , 202401, 202401, 0, 0, 0, "
+                              "1, 0, 0, 0) where BDCODCOL > 0 order by  BDCODEMP, BDCODCOL ";
+    for (int wModelo : {0, 3}) {
+        SCOPED_TRACE(wModelo);
+        EXPECT_EQ(Texto(m.get(), "KRHF_SP_REL_RECIBO_RESCISAO2",
+                        [&] {
+                            m->GetSQlRelReciboRescisao(nullptr, 0, wModelo, "", "", 202401, 202401, 0, 0, 0, 1, 0, 0,
+                                                       0, " where BDCODCOL > 0", "");
+                        }),
+                  wRec2);
+    }
+    for (int wModelo : {1, 2, 5}) {
+        SCOPED_TRACE(wModelo);
+        EXPECT_EQ(Texto(m.get(), "KRHF_SP_REL_RECIBO_RESCISAO",
+                        [&] {
+                            m->GetSQlRelReciboRescisao(nullptr, 1, wModelo, "BDCODEMP = 1", "BDCODCOL = 'x'", 202401,
+                                                       202401, 0, 0, 0, 1, 1, 20240101, 20240131, "", "");
+                        }),
+                  "select * from KRHF_SP_REL_RECIBO_RESCISAO('BDCODEMP = 1', 'BDCODCOL = ''x''', 202401, 202401, "
+                  "0, 0, 0, 1, 20240101, 20240131) order by  BDCODEMP, BDNOMCOL, BDCODCOL ");
+    }
+
+    // Layout 4: the GRRF values, from the complementary payroll's view and procedure for kind 1.
+    const std::string wNormal = Texto(m.get(), "VWRH_DADOS_REL_GRRF", [&] {
+        m->GetSQlRelReciboRescisao(nullptr, 0, 4, "", "", 202401, 202401, 0, 0, 0, 1, 0, 0, 0, "", "");
+    });
+    EXPECT_NE(wNormal.find("join VWRH_DADOS_REL_GRRF REL01 on REL01.BDCODEMP = R.BDCODEMP and REL01.BDCODCOL = "
+                           "R.BDCODCOL and REL01.BDREFFN = R.BDREF "),
+              std::string::npos);
+    EXPECT_NE(wNormal.find("KRHF_EMP_VAL_GRRF(R.BDCODEMP, R.BDCODCOL, R.BDREF, (select BDDATA from "
+                           "SP_PARSE_DATE(R.BDDATAPAGRESCISAO, 'YYYYMM')), 0)"),
+              std::string::npos);
+    EXPECT_NE(wNormal.find("0 as BDFGTSMESSEFIP, vg.BDBFGTSMES13"), std::string::npos);
+    EXPECT_NE(wNormal.find(" order by  R.BDCODEMP, R.BDCODCOL "), std::string::npos);
+    const std::string wFC = Texto(m.get(), "VWRH_DADOS_REL_GRRF_FC", [&] {
+        m->GetSQlRelReciboRescisao(nullptr, 0, 4, "", "", 202401, 202401, 0, 0, 0, 1, 1, 0, 0, "", "01/31/2024");
+    });
+    EXPECT_NE(wFC.find("join VWRH_DADOS_REL_GRRF_FC REL01"), std::string::npos);
+    EXPECT_NE(wFC.find("KRHF_EMP_VAL_GRRF_FC(R.BDCODEMP, R.BDCODCOL, R.BDREF, '01/31/2024', rel01.bdcodtipofc)"),
+              std::string::npos);
+    EXPECT_NE(wFC.find("vg.BDFGTSMESSEFIP, vg.BDBASEFGTS13"), std::string::npos);
+    const std::string wFCSemData = Texto(m.get(), "VWRH_DADOS_REL_GRRF_FC", [&] {
+        m->GetSQlRelReciboRescisao(nullptr, 0, 4, "", "", 202401, 202401, 0, 0, 0, 1, 1, 0, 0, "", "");
+    });
+    EXPECT_NE(wFCSemData.find("R.BDREF, R.BDDATAPAGRESCISAO, rel01.bdcodtipofc)"), std::string::npos);
+}
+
+TEST_F(RecibosColConTest, IncomeStatements) {
+    auto m = Mgr();
+    EXPECT_EQ(Texto(m.get(), "SP_KRHF_DECLARACAO_DOMESTICO",
+                    [&] { m->GetSQlRelDeclaracaoRendimentos(nullptr, 1, "BDCODEMP = 1", "", 2023, 2, 3, 4); }),
+              "select * from SP_KRHF_DECLARACAO_DOMESTICO('BDCODEMP = 1',  null , 202301, 202312, 4, 2, 3) order by  "
+              "BDCODEMP, BDNOMCOL ");
+    // Domestic: the conditions quoted through the helper, situation 1 (all) as null, the order by code.
+    EXPECT_EQ(Texto(m.get(), "SP_KRHF_DECLARACAO_DOMESTICO",
+                    [&] {
+                        m->GetSQlRelDeclaracaoRendimentosDomesticos(nullptr, "BDCODEMP = 1", "BDNOMCOL = 'D''Ávila'",
+                                                                    "15/03/2024", "2023", "", "4", "", " ", 0, 1);
+                    }),
+              "select * from SP_KRHF_DECLARACAO_DOMESTICO('BDCODEMP = 1', 'BDNOMCOL = ''D''''Ávila''', 2023,  null "
+              ",  null , '4',  null , 'BDCODCOL ', '15/03/2024',  null )");
+    EXPECT_EQ(Texto(m.get(), "SP_KRHF_DECLARACAO_DOMESTICO",
+                    [&] {
+                        m->GetSQlRelDeclaracaoRendimentosDomesticos(nullptr, "", "", "", "2023", "9", "", "", "", 1, 2);
+                    }),
+              "select * from SP_KRHF_DECLARACAO_DOMESTICO('', '', 2023, '9',  null ,  null ,  null , 'BDNOMCOL ',  "
+              "null , 2)");
+    EXPECT_THROW(m->GetSQlRelDeclaracaoRendimentosDomesticos(nullptr, "", "", "", "2023)--", "", "", "", "", 0, 0),
+                 EConvertError);
+}
+
+TEST_F(RecibosColConTest, AssociatedPayItems) {
+    auto m = Mgr();
+    struct Caso {
+        int tipo;
+        bool ativas;
+        int ordem;
+        const char* esperado;
+    };
+    const Caso casos[] = {
+        {2, false, 0,
+         "SELECT * FROM KRHF_SP_UNION_VERBAS_SIM_NAO_2('BDCODEMP = 1', null ,null ,'01/01/1900','12/31/3000',null "
+         ",'t.bdsimnao = 1')order by bdcodemp, bdcodcol, bdsimnao, bdcodver "},
+        {0, true, 1,
+         "SELECT * FROM KRHF_SP_UNION_VERBAS_SIM_NAO_2('BDCODEMP = 1', null ,null ,'01/01/1900','02/29/2024',null "
+         ",null)order by bdcodemp, bdnomcol, bdsimnao, bdcodver "},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.esperado);
+        EXPECT_EQ(Texto(m.get(), "KRHF_SP_UNION_VERBAS_SIM_NAO_2",
+                        [&] {
+                            m->GetSQlRelVerbasAssociadas(nullptr, c.ordem, c.tipo, "BDCODEMP = 1", "", 202402, 0, 0, 0,
+                                                         c.ativas);
+                        }),
+                  c.esperado);
+    }
+
+    // The employee list of the second layout runs on the schema: alphabetical, active in January.
+    EXPECT_TRUE(m->GetSQlRelVerbasAssociadas2("bdcodemp = 1", "", "", "", "", 202401, coAlfabetica, tcSomenteAtivos));
+    const std::string w = m->GetCommandText();
+    EXPECT_NE(w.find(" join SP_SOMENTE_ATIVOS('01/01/2024', '01/31/2024')"), std::string::npos) << w;
+    EXPECT_NE(w.find(" where COL.BDCODEMP = 1 order by COL.BDCODEMP,bdnomeordem,COL.BDCODCOL "), std::string::npos)
+        << w;
+    std::vector<std::string> nomes;
+    for (m->First(); !m->Eof(); m->Next()) nomes.push_back(m->FieldByName("BDNOMCOL").AsString());
+    EXPECT_EQ(nomes, (std::vector<std::string>{"Ana", "Bruno"}));
+    EXPECT_FALSE(m->GetSQlRelVerbasAssociadas2("", "BDCODCOL = 99", "", "", "", 202401, coCodigo, tcTodosFuncionarios));
+    EXPECT_NE(m->GetCommandText().find(" where COL.BDCODCOL = 99 order by COL.BDCODEMP,COL.BDCODCOL "),
+              std::string::npos);
+}
+
+TEST_F(RecibosColConTest, CashBreakdown) {
+    auto m = Mgr();
+    EXPECT_TRUE(m->GetSQlRelCelulasMoedasCab(nullptr, " 2", "1"));
+    EXPECT_EQ(m->GetCommandText(), "select * from TNOTAS where BDCODIND = 2 and BDTIPONOTAS = 1");
+    EXPECT_EQ(m->FieldByName("BDDESCNOTA").AsString(), "Cem reais");
+    EXPECT_FALSE(m->GetSQlRelCelulasMoedasCab(nullptr, "2", "0"));
+    // Both codes are inlined: a text that is no whole number never reaches the SQL.
+    for (const char* mau : {"1 or 1=1", "", "x"}) {
+        SCOPED_TRACE(mau);
+        EXPECT_THROW(m->GetSQlRelCelulasMoedasCab(nullptr, mau, "1"), EConvertError);
+        EXPECT_THROW(m->GetSQlRelCelulasMoedasCab(nullptr, "1", mau), EConvertError);
+    }
+
+    TParametrosRelatorio_RH p;
+    p.SetOrdemImpressao(coData);   // print order 2: no order
+    p.SetSitColaborador(tcTodosFuncionarios);
+    const std::string wEmp = Texto(m.get(), "KRHF_SP_CONS_CALC_FOLHANORMAL",
+                                   [&] { m->GetSQlRelCelulasMoedasCalculo(nullptr, 0, "BDCODEMP = 1", "", 202401, p); });
+    EXPECT_EQ(wEmp,
+              "select folhas.BDCODEMP, folhas.BDNOMEMP, empresas.BDCNPJEMP, empresas.bdieemp, SUM(BDPROVENTO) - "
+              "SUM(BDDESCONTO) BDLIQUIDO from KRHF_SP_CONS_CALC_FOLHANORMAL('BDCODEMP = 1',  null , 202401) folhas "
+              "left join SP_CONSULTAEMPRESAS(null, null, null) empresas on empresas.BDCODEMP = folhas.BDCODEMP  "
+              "group by folhas.BDCODEMP, folhas.BDNOMEMP, empresas.BDCNPJEMP, empresas.bdieemp ");
+    p.SetOrdemImpressao(coAlfabetica);
+    p.SetSitColaborador(tcSomenteDemitidos);
+    const std::string wCol = Texto(m.get(), "KRHF_SP_CONS_CALC_FOLHANORMAL",
+                                   [&] { m->GetSQlRelCelulasMoedasCalculo(nullptr, 1, "", "", 202402, p); });
+    EXPECT_NE(wCol.find(" where exists(select SODEMIT.BDCODEMP, SODEMIT.BDCODCOL from SP_SOMENTE_DEMITIDOS("
+                        "'02/29/2024') SODEMIT where SODEMIT.BDCODEMP = folhas.BDCODEMP and SODEMIT.BDCODCOL = "
+                        "folhas.BDCODCOL) "),
+              std::string::npos)
+        << wCol;
+    EXPECT_NE(wCol.find(" order by UPPER(folhas.BDNOMEMP), folhas.BDCODEMP, UPPER(folhas.BDNOMCOL), "
+                        "folhas.BDCODCOL "),
+              std::string::npos);
+}
