@@ -160,7 +160,8 @@ TEST_F(ParceirosColConTest, FixedWidthExtractKeepsEveryWidth) {
     ASSERT_EQ(wLarguras.size(), 53u);
     Script({"insert into KRHF_EMP_TCOLCON_CALC (BDCODEMP, BDCODCOL, BDREFCOL, BDFORMAPAGTOCOL) values "
             "(1, 2, 202001, 1)",
-            "insert into KRHF_EMP_TCOL_CALC (BDCODEMP, BDCODCOL, BDREFCOL, BDTIPOCOL) values (1, 2, 202001, 4)"});
+            "insert into KRHF_EMP_TCOL_CALC (BDCODEMP, BDCODCOL, BDREFCOL, BDTIPOCOL) values (1, 2, 202001, 4)",
+            "insert into KRH_EMP_TCOLCON_REF (BDCODEMP, BDCODCOL, BDREFCOL) values (1, 2, 202001)"});
     TComponent owner;
     TRH_COLCONMGR* m = TRH_COLCONMGR::CreateMgr(&owner, false, false);
     m->GetColaboradores("COL.BDCODEMP = 1", "COL.BDCODCOL = 2", "202306", tcTodosFuncionarios);
