@@ -15,6 +15,7 @@
 #include "framework/DBClient.h"
 #include "framework/SysUtils.h"
 #include "framework/uObjectDAO.h"
+#include "support/BuildPaths.h"
 #include "support/Roteiro.h"
 #include "support/TestDatabase.h"
 
@@ -149,9 +150,11 @@ TEST_F(ParceirosColConTest, OneFlowSituationsAndPayDay) {
 }
 
 TEST_F(ParceirosColConTest, FixedWidthExtractKeepsEveryWidth) {
-    // The widths, transcribed into a data file beside this test.
+    // The widths, transcribed into a data file beside this test (the source tree is the parent of
+    // scripts/).
     std::vector<std::pair<std::string, int>> wLarguras;
-    std::ifstream f(std::filesystem::path(__FILE__).parent_path() / "data" / "extrato_larguras.txt");
+    std::ifstream f(std::filesystem::path(ONDREL_SCRIPTS_DIR).parent_path() / "tests" / "contract" / "data" /
+                    "extrato_larguras.txt");
     for (std::string linha; std::getline(f, linha);) {
         if (linha.empty() || linha[0] == '#') continue;
         const auto p = linha.find(' ');
