@@ -2,7 +2,8 @@
    TEMPRESAS_REF. BDCODPAVEMP: the plan of expiry alerts the company follows. BDCODLOTACAO: the
    code of the company's own eSocial tax allocation unit (lotação tributária); work rendered to
    the company with no service taker of its own is reported under it, and a branch without one
-   under its head office's (BDCODMATRIZ). */
+   under its head office's (BDCODMATRIZ). BDCODEMPSIGA: the company's code at the SIGA
+   transport-voucher system. */
 CREATE TABLE TEMPRESAS (
   BDCODEMP INTEGER NOT NULL,
   BDNOMEMP VARCHAR(100),
@@ -16,5 +17,6 @@ CREATE TABLE TEMPRESAS (
   BDCODWEB INTEGER,
   BDCODPAVEMP INTEGER,
   BDCODLOTACAO VARCHAR(30),
+  BDCODEMPSIGA INTEGER,
   CONSTRAINT PK_TEMPRESAS PRIMARY KEY (BDCODEMP)
 );

@@ -605,6 +605,55 @@ private:
                          int prSindicato, int prClasse, int prFuncao, int prTipoFiltro, int prTipoFolha,
                          int prDtPgtoIni, int prDtPgtoFim, const std::string& prWhere, const std::string& prDataFim,
                          const std::string& prOrdem);
+    // ---- partner export selects (Dynamics, SIGA, OneFlow)
+public:
+    // Pay-item values of the competences prRefIni..prRefFim for the Dynamics ERP, one row per
+    // company, person, cost centre, month and pay item, for the chosen calculation kinds; without
+    // any kind, an empty result with the same columns. The manager's competence is kept.
+    void SelectExportacaoDynamics(const std::string& prEmp, const std::string& prCodTpcc, int prRefIni, int prRefFim,
+                                  const TTiposCheckListBoxCalc& prTipoCalcs);
+    // The employees of the SIGA transport-voucher file; nothing is done for a competence of 0.
+    void SelectExportacaoValeTransporteSIGA(const std::string& prEmp, const std::string& prCol,
+                                            TSituacaoFuncionario prSituacao, int prRef, int prCodSind,
+                                            int prCodClasse);
+    // The employee list for OneFlow of competence prCompetencia (six digits, yyyymm: anything
+    // else raises EConvertError before any SQL).
+    void GetColaboradoresOneFlow(const std::string& prEmp, const std::string& prCol, const std::string& prCompetencia,
+                                 TSituacaoFuncionario prSitCol);
+    // The fixed-width employee extract: every column but the company a text of its own width.
+    void GetColaboradores(const std::string& prEmp, const std::string& prCol, const std::string& prCompetencia,
+                          TSituacaoFuncionario prSitCol);
+    // ---- consultations and lookups of one contract or person
+    // The name, contract kind, class and class group at prRef (left as the competence); 0 as a
+    // code leaves that condition out.
+    void SelectEditColCon(int prEmp, int prCol, int prRef);
+    void SelectConsultaSituacao(int prEmp, int prCol);
+    bool Select_Adm(int prEmp, int prCol);
+    // The highest employee (a contract without the flag is one) or contributor code of a
+    // company, one row per registration competence of that contract.
+    void SelectMaxColaborador(int prCODEMP);
+    void SelectMaxContribuinte(int prCODEMP);
+    void Select_EditVinculosContratos(int prCodEmp, int prCodCol);
+    void Select_LoadListaObjetos(int prCodEmp, int prCodigo, int prReferencia);
+    // The contract of a CPF with these admission and birth dates; a repeated question answered
+    // by the open row runs no query.
+    bool GetEmpresaColaborador_ImportacaoMG(const std::string& prCPFCol, TDateTime prDataNascCol,
+                                            TDateTime prDataAdmCol);
+    bool GetEmpresaColaborador_ImportacaoMG(int prCodEmp, int prCodCol, int prCodDpn);
+    void Select_ImportacaoPis(int prCodEmp, int prCodCol);
+    // Dates as dd/mm/yyyy: a text that is no date raises EConvertError before any SQL.
+    void Select_ImportacaoPis(const std::string& prNome, const std::string& prCPF, const std::string& prDataAdm,
+                              const std::string& prDataNasc);
+    // The contracts of the companies the current user may see (Emp 0: all of them) at the
+    // workstation's competence; prFiltro 1 active in the month, 2 terminated, 3 admitted in the
+    // month, 4 terminated in the month. Returns the text.
+    std::string getConsultaColaboradoresEmpresa(int Emp, int prFiltro);
+    // Per company (the result indexed by BDCODEMP), the month's admissions (BDADM), employees
+    // at the month's opening (BDATIVOSANT) and terminations (BDDEM); prEmpresa a condition on
+    // BDCODEMP or empty. The manager's competence becomes prAnoMes.
+    void SelectTotalAdmitidosMes(const std::string& prEmpresa, int prAnoMes);
+    void SelectTotalAtivosMes(const std::string& prEmpresa, int prAnoMes);
+    void SelectTotalDemitidosMes(const std::string& prEmpresa, int prAnoMes);
 };
 
 }  // namespace ondrel

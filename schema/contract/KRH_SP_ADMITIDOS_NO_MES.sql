@@ -1,0 +1,26 @@
+SET TERM ^ ;
+/* Per company, the number of employment contracts (a contract without the contributor flag is
+   one) admitted within the month, in competence month PREF (yyyymm); one row per company that has any.
+   PFILTRO: a condition on X.BDCODEMP (the contract's company), null or blank for every company;
+   checked by KRH_FN_FILTRO_SEGURO before it runs. */
+CREATE OR ALTER PROCEDURE KRH_SP_ADMITIDOS_NO_MES (PFILTRO BLOB SUB_TYPE TEXT, PREF INTEGER)
+RETURNS (BDCODEMP INTEGER, BDADMITIDOS INTEGER)
+AS
+DECLARE S VARCHAR(8000);
+DECLARE F VARCHAR(8000) = '';
+DECLARE PRIDIA DATE;
+DECLARE ULTDIA DATE;
+BEGIN
+  IF (KRH_FN_FILTRO_SEGURO(PFILTRO) = 0) THEN
+    EXCEPTION E_KRH_FILTRO_RECUSADO;
+  IF (PFILTRO IS NOT NULL AND TRIM(PFILTRO) <> '') THEN
+    F = ' AND (' || CAST(PFILTRO AS VARCHAR(7000)) || ')';
+  PRIDIA = CAST(LPAD(MOD(PREF, 100), 2, '0') || '/01/' || (PREF / 100) AS DATE);
+  ULTDIA = DATEADD(-1 DAY TO DATEADD(1 MONTH TO PRIDIA));
+  S = 'SELECT X.BDCODEMP, COUNT(*) FROM KRH_EMP_TCOLCON X WHERE COALESCE(X.BDCONTRCOL, 0) <> 1 AND ' ||
+      'X.BDDATAADMCOL BETWEEN :PRIDIA AND :ULTDIA' || F || ' GROUP BY X.BDCODEMP';
+  FOR EXECUTE STATEMENT (S) (PRIDIA := PRIDIA, ULTDIA := ULTDIA)
+      INTO :BDCODEMP, :BDADMITIDOS
+  DO SUSPEND;
+END^
+SET TERM ; ^

@@ -1,0 +1,186 @@
+// The partner export selects run on the schema: the Dynamics kind matrix (termination rows of
+// the normal payroll by the two kinds, services, the empty shape), the SIGA joins and the
+// OneFlow list's situations and pay-day column.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <utility>
+#include <vector>
+#include <string>
+
+#include "contract/uRH_COLCONDBMGR.h"
+#include "framework/Classes.h"
+#include "framework/DBClient.h"
+#include "framework/SysUtils.h"
+#include "framework/uObjectDAO.h"
+#include "support/BuildPaths.h"
+#include "support/Roteiro.h"
+#include "support/TestDatabase.h"
+
+using namespace ondrel;
+using ondrel::test::DbTest;
+using ondrel::test::Script;
+
+class ParceirosColConTest : public DbTest {
+protected:
+    static void SetUpTestSuite() {
+        DbTest::SetUpTestSuite();
+        Script({
+            "insert into TEMPRESAS (BDCODEMP, BDNOMEMP) values (1, 'Um')",
+            "insert into KRH_EMP_TCOLCON (BDCODEMP, BDCODCOL, BDCONTRCOL, BDCPFCOL, BDDATAADMCOL) values "
+            "(1, 1, 0, '11111111111', '2020-01-10')",
+            "insert into KRH_EMP_TCOLCON (BDCODEMP, BDCODCOL, BDCONTRCOL, BDCPFCOL, BDDATAADMCOL) values "
+            "(1, 2, 0, '22222222222', '2020-01-10')",
+            "insert into KRH_BASE_TVERBAS (BDCODVER, BDCLAVER) values (10, '1.001.0.1.001')",
+            // 1 is terminated in June 2023: its June rows are termination rows.
+            "insert into KRH_EMP_TRESCISAO (BDCODEMP, BDCODCOL, BDDATARESCISAO, BDREFRESCISAO) values "
+            "(1, 1, '2023-06-15', 202306)",
+            "insert into KRHF_EMP_TVERBAFN (BDCODEMP, BDCODCOL, BDREFFN, BDCODVER, BDVALVFN) values "
+            "(1, 1, 202305, 10, 100)",
+            "insert into KRHF_EMP_TVERBAFN (BDCODEMP, BDCODCOL, BDREFFN, BDCODVER, BDVALVFN) values "
+            "(1, 1, 202306, 10, 50)",
+            "insert into KRHF_EMP_TVERBAFN (BDCODEMP, BDCODCOL, BDREFFN, BDCODVER, BDVALVFN) values "
+            "(1, 2, 202306, 10, 70)",
+            "insert into TTERCEIRO (BDCODTER, BDCGCTER) values (7, '99888777000166')",
+            "insert into KRH_BASE_TSERVTERC (BDCODEMP, BDCODTER, BDCODSERV, BDCODTPCC, BDREFSERV) values "
+            "(1, 7, 1, 3, 202306)",
+            "insert into KRHF_BASE_CALC_TERC (BDCODEMP, BDCODTER, BDCODSERV) values (1, 7, 1)",
+            "insert into KRHF_BASE_ITEMS_CALCTERC (BDCODEMP, BDCODTER, BDCODSERV, BDCODVER, BDVALOR) values "
+            "(1, 7, 1, 10, 300)",
+            "insert into TUF (BDCODUF, BDSIGLAUF) values (1, 'SP')",
+            "insert into TCIDADE (BDCODCID, BDNOMCID, BDCODUF) values (1, 'Ita', 1)",
+            "insert into KRH_EMP_TCOLCON_CAD (BDCODEMP, BDCODCOL, BDREFCOL, BDNOMCOL) values (1, 1, 202001, 'Um')",
+            // A 55-character name.
+            "insert into KRH_EMP_TCOLCON_CAD (BDCODEMP, BDCODCOL, BDREFCOL, BDNOMCOL, BDCODCID, BDSEXOCOL) values "
+            "(1, 2, 202001, '" + std::string(55, 'N') + "', 1, 0)",
+        });
+    }
+};
+
+namespace {
+std::set<std::string> ParceirosLinhas(TRH_COLCONMGR* m) {
+    std::set<std::string> w;
+    for (m->First(); !m->Eof(); m->Next())
+        w.insert(m->FieldByName("BDCODCOL").AsString() + "/" + m->FieldByName("BDREFFN").AsString() + "/" +
+                 m->FieldByName("BDCPFCOL").AsString() + "/" + m->FieldByName("BDVALVFN").AsString());
+    return w;
+}
+}  // namespace
+
+TEST_F(ParceirosColConTest, DynamicsKindsChooseTheRows) {
+    TComponent owner;
+    TRH_COLCONMGR* m = TRH_COLCONMGR::CreateMgr(&owner, false, false);
+    struct Caso {
+        const char* Nome;
+        TTiposCheckListBoxCalc Tipos;
+        std::set<std::string> Esperadas;
+    } casos[] = {
+        {"rescisao", {clbRescisao}, {"1/202306/11111111111/50"}},
+        {"folha", {clbFolhaNormal}, {"1/202305/11111111111/100", "2/202306/22222222222/70"}},
+        {"ambas",
+         {clbFolhaNormal, clbRescisao},
+         {"1/202305/11111111111/100", "1/202306/11111111111/50", "2/202306/22222222222/70"}},
+        {"servicos", {clbServicos}, {"7/202306/99888777000166/300"}},
+        // Every other kind runs its branch on the schema without rows here.
+        {"demais",
+         {clbFolhaComplementar, clbFerias, clbAdSalario, clbAd13Salario, clb13Salario, clbComp13Salario, clbPLR},
+         {}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Nome);
+        m->SelectExportacaoDynamics("BDCODEMP = 1", "", 202301, 202312, c.Tipos);
+        EXPECT_EQ(ParceirosLinhas(m), c.Esperadas);
+    }
+    // The allocation of the service is its cost centre; a cost-centre fragment drops the plain
+    // payroll rows, which carry none.
+    m->SelectExportacaoDynamics("", "", 202306, 202306, {clbServicos});
+    ASSERT_FALSE(m->Eof());
+    EXPECT_EQ(m->FieldByName("BDCODTPCC").AsInteger(), 3);
+    EXPECT_EQ(m->FieldByName("BDCLAVER").AsString(), "1.001.0.1.001");
+    m->SelectExportacaoDynamics("", "bdcodtpcc = 3", 202301, 202312, {clbFolhaNormal});
+    EXPECT_TRUE(m->Eof());
+}
+
+TEST_F(ParceirosColConTest, DynamicsWithoutKindsOpensTheEmptyShape) {
+    TComponent owner;
+    TRH_COLCONMGR* m = TRH_COLCONMGR::CreateMgr(&owner, false, false);
+    m->SelectExportacaoDynamics("", "", 202301, 202312, {});
+    EXPECT_TRUE(m->Eof());
+    for (const char* f : {"BDCODEMP", "BDCODCOL", "BDCODTPCC", "BDREFFN", "BDCPFCOL", "BDVALVFN", "BDCLAVER",
+                          "BDTIPOCODVER"})
+        EXPECT_NE(m->FindField(f), nullptr) << f;
+}
+
+TEST_F(ParceirosColConTest, SigaAddsTheUnionAndClassJoinsOnlyWhenAsked) {
+    TComponent owner;
+    TRH_COLCONMGR* m = TRH_COLCONMGR::CreateMgr(&owner, false, false);
+    m->SelectExportacaoValeTransporteSIGA("c.BDCODEMP = 1", "c.BDCODCOL = 1", tcTodosFuncionarios, 202306, 5, 0);
+    const std::string s = m->GetCommandText();
+    EXPECT_NE(s.find("where c.BDCODEMP = 1 and c.BDCODCOL = 1 and SIND.BDCODSINTRAB = 5"), std::string::npos);
+    EXPECT_EQ(s.find("VW_KRH_EMP_TCOLCON_VINC"), std::string::npos);
+    m->SelectExportacaoValeTransporteSIGA("", "c.BDCODCOL = 1", tcTodosFuncionarios, 202306, 5, 2);
+    // The employee fragment alone is ignored.
+    EXPECT_NE(m->GetCommandText().find("where SIND.BDCODSINTRAB = 5 and CLA.BDCODCLA = 2"), std::string::npos);
+    EXPECT_NE(m->FindField("BDCODEMPSIGA"), nullptr);
+    // A competence of 0 leaves the previous result.
+    m->SelectExportacaoValeTransporteSIGA("", "", tcTodosFuncionarios, 0, 0, 0);
+    EXPECT_NE(m->GetCommandText().find("CLA.BDCODCLA = 2"), std::string::npos);
+}
+
+TEST_F(ParceirosColConTest, OneFlowSituationsAndPayDay) {
+    Script({// An open-ended leave from May: on leave on the last day of June.
+            "insert into KRH_EMP_TSITCOL (BDCODEMP, BDCODCOL, BDDATAINISEFIP, BDDATAINISIT) values (1, 2, "
+            "'2023-05-02', '2023-05-02')"});
+    TComponent owner;
+    TRH_COLCONMGR* m = TRH_COLCONMGR::CreateMgr(&owner, false, false);
+    m->GetColaboradoresOneFlow("COL.BDCODEMP = 1", "", "202306", tcTodosFuncionarios);
+    EXPECT_NE(m->GetCommandText().find("'06/2023' BDDATABASE"), std::string::npos);
+    EXPECT_NE(m->GetCommandText().find("else '30' end BDPAGEMP"), std::string::npos);
+    ASSERT_TRUE(m->SearchKey("BDCODCOL", {Variant(2)}));
+    EXPECT_EQ(m->FieldByName("BDSITUACAOCOL").AsString(), "01 - Afastado");
+    ASSERT_TRUE(m->SearchKey("BDCODCOL", {Variant(1)}));
+    EXPECT_EQ(m->FieldByName("BDSITUACAOCOL").AsString(), "03 - Desligado");
+    // The competence is a month of six digits, refused before any SQL otherwise.
+    for (const char* c : {"2023-6", "202313", "20230", "2023061"}) {
+        SCOPED_TRACE(c);
+        EXPECT_THROW(m->GetColaboradoresOneFlow("", "", c, tcTodosFuncionarios), EConvertError);
+    }
+}
+
+TEST_F(ParceirosColConTest, FixedWidthExtractKeepsEveryWidth) {
+    // The widths, transcribed into a data file beside this test (the source tree is the parent of
+    // scripts/).
+    std::vector<std::pair<std::string, int>> wLarguras;
+    std::ifstream f(std::filesystem::path(ONDREL_SCRIPTS_DIR).parent_path() / "tests" / "contract" / "data" /
+                    "extrato_larguras.txt");
+    for (std::string linha; std::getline(f, linha);) {
+        if (linha.empty() || linha[0] == '#') continue;
+        const auto p = linha.find(' ');
+        wLarguras.emplace_back(linha.substr(0, p), std::stoi(linha.substr(p + 1)));
+    }
+    ASSERT_EQ(wLarguras.size(), 53u);
+    Script({"insert into KRHF_EMP_TCOLCON_CALC (BDCODEMP, BDCODCOL, BDREFCOL, BDFORMAPAGTOCOL) values "
+            "(1, 2, 202001, 1)",
+            "insert into KRHF_EMP_TCOL_CALC (BDCODEMP, BDCODCOL, BDREFCOL, BDTIPOCOL) values (1, 2, 202001, 4)",
+            "insert into KRH_EMP_TCOLCON_REF (BDCODEMP, BDCODCOL, BDREFCOL) values (1, 2, 202001)"});
+    TComponent owner;
+    TRH_COLCONMGR* m = TRH_COLCONMGR::CreateMgr(&owner, false, false);
+    m->GetColaboradores("COL.BDCODEMP = 1", "COL.BDCODCOL = 2", "202306", tcTodosFuncionarios);
+    ASSERT_EQ(m->RecordCount(), 1);
+    TClientDataSet* ds = m->GetInstanceFactory();
+    ASSERT_EQ(ds->FieldCount(), int(wLarguras.size()) + 1);
+    EXPECT_EQ(ds->Fields(0).FieldName(), "BDCODEMP");
+    for (size_t i = 0; i < wLarguras.size(); ++i) {
+        SCOPED_TRACE(wLarguras[i].first);
+        EXPECT_EQ(ds->Fields(int(i) + 1).AsString().size(), size_t(wLarguras[i].second));
+    }
+    // A 55-character name cut to 50, a 3-character city filled with 27 blanks, the fixed texts.
+    EXPECT_EQ(m->FieldByName("BDNOMCOL").AsString(), std::string(50, 'N'));
+    EXPECT_EQ(m->FieldByName("BDNOMCID").AsString(), "Ita" + std::string(27, ' '));
+    EXPECT_EQ(m->FieldByName("BDSEXOCOL").AsString(), "F");
+    EXPECT_EQ(m->FieldByName("BDFORMAPAGTOCOL").AsString(), "QUINZENAL ");
+    EXPECT_EQ(m->FieldByName("BDTIPOCOL").AsString(), "HORISTA ES");
+    EXPECT_EQ(m->FieldByName("BDCPFCOL").AsString(), "22222222222");
+}
