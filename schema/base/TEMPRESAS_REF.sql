@@ -64,3 +64,12 @@ LEFT OUTER JOIN VW_KRH_BASE_TEMPVINC V ON (V.BDCODEMP = R.BDCODEMP);
 CREATE VIEW VW_KRH_TEMPRESAS_REF AS
 SELECT R.*
 FROM VW_TEMPRESAS_REF R;
+
+/* Each company with its data in force at the session's competence month (the row of
+   VW_TEMPRESAS_REF: name, short name, cost-centre plan BDCODCENTROS, city...), joined to the
+   suite's company row for its CNPJ and head office. Lists and consultations join it by BDCODEMP
+   to show a company's name as of the month being worked on. */
+CREATE VIEW VW_TEMPRESAS_REF_JOIN AS
+SELECT R.*, E.BDCNPJEMP, E.BDCODMATRIZ
+FROM VW_TEMPRESAS_REF R
+JOIN TEMPRESAS E ON (E.BDCODEMP = R.BDCODEMP);
