@@ -3,6 +3,8 @@
 // in force each month, the filters and the filters the database refuses.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "framework/uFuncoes_QEV.h"
 #include "leaves/LeavesTest.h"
 #include "unions_benefits/uSindTrabDBMGR.h"
@@ -188,4 +190,65 @@ TEST_F(ContribuicaoSindicalTest, FiltersThatAreNoConditionOnCodesAreRefused) {
     EXPECT_TRUE(s->getImpressContrSind_SomenteVerbaContrSind(
         "X.BDCODEMP in (select T.BDCODEMP from TEMP_FILTRO_COLCON_REL T) or X.BDCODEMP = 2", "", 202403));
     EXPECT_EQ(Linhas(s), (std::vector<std::string>{kCarla1}));
+}
+
+// The sources the reports read, called directly: the stored payrolls by filter, month range and
+// kind, the link in force at a month, and each flag of the contribution procedure.
+TEST_F(ContribuicaoSindicalTest, SourcesAndFlagsOfTheProcedures) {
+    Script({"insert into KRHF_EMP_TFOLHAINT (BDCODEMP, BDCODCOL, BDREFFN) values (2, 1, 202402)"});
+    std::unique_ptr<TSQLMGR> q(TSQLMGR::CreateMgr(nullptr));
+    auto Le = [&](const std::string& sql, const std::vector<const char*>& colunas) {
+        q->CommandText(sql, 0);
+        std::vector<std::string> v;
+        for (q->First(); !q->Eof(); q->Next()) {
+            std::string l;
+            for (const char* c : colunas) l += (l.empty() ? "" : "/") + q->FN(c).AsString();
+            v.push_back(l);
+        }
+        return v;
+    };
+    const std::vector<const char*> kFolha = {"BDCODEMP", "BDCODCOL", "BDREFFN"};
+    struct Caso {
+        std::string Sql;
+        std::vector<std::string> Linhas;
+    };
+    for (const Caso& k : std::vector<Caso>{
+             {"select * from KRHF_SP_TFOLHA_NORMAL(null, null, 202402, 202403, 1) order by 1, 2, 3",
+              {"1/1/202402", "1/1/202403", "1/2/202402"}},
+             {"select * from KRHF_SP_TFOLHA_NORMAL('colcon.bdcodemp = 2', null, null, null, 1)", {"2/1/202401"}},
+             {"select * from KRHF_SP_TFOLHA_NORMAL('BDCODEMP = 2', null, null, null, 2)", {"2/1/202402"}},
+             {"select * from KRHF_SP_TFOLHA_NORMAL('BDCODEMP = 2', null, null, null, 0) order by 3",
+              {"2/1/202401", "2/1/202402"}},
+             {"select * from KRHF_SP_TFOLHA_NORMAL('COLCON.BDCODEMP = 1', 'COLCON.BDCODCOL = 1', 202404, null, 1)",
+              {"1/1/202404"}}}) {
+        SCOPED_TRACE(k.Sql);
+        EXPECT_EQ(Le(k.Sql, kFolha), k.Linhas);
+    }
+    const std::vector<const char*> kVinc = {"BDREFCOL", "BDCODSINTRAB"};
+    EXPECT_EQ(Le("select * from SP_KRHF_TCOL_VINC_REF(1, 1, 202402)", kVinc), (std::vector<std::string>{"202301/5"}));
+    EXPECT_EQ(Le("select * from SP_KRHF_TCOL_VINC_REF(1, 1, 202403)", kVinc), (std::vector<std::string>{"202403/6"}));
+    EXPECT_TRUE(Le("select * from SP_KRHF_TCOL_VINC_REF(1, 1, 202212)", kVinc).empty());
+
+    // Flags: only the month, without the RAIS card, only employees with a union, grouped, by name.
+    const std::vector<const char*> kContr = {"BDCODEMP", "BDCODCOL", "BDREF", "CONTSIND", "CONTCONF", "BDCODSINTRAB"};
+    for (const Caso& k : std::vector<Caso>{
+             {"0,1,0,0,0", {"1/1/202401/30/0/5", "1/1/202403/31/0/6", "1/2/202402/20/0/5", "1/2/202403/22/4/5",
+                            "2/1/202401/15/0/"}},
+             {"1,1,0,0,0", {"1/1/202403/31/0/6", "1/2/202403/22/4/5"}},
+             {"0,0,0,0,0", {"1/1/202401/30/0/5", "1/1/202403/31/0/6", "1/2/202402/20/0/5", "2/1/202401/15/0/"}},
+             {"0,1,1,0,0", {"1/1/202401/30/0/5", "1/1/202403/31/0/6", "1/2/202402/20/0/5", "1/2/202403/22/4/5"}},
+             {"0,1,0,1,0", {"1/1/202401/30/0/5", "1/1/202403/31/0/6", "1/2/202403/42/4/5", "2/1/202401/15/0/"}},
+             {"0,0,0,0,1", {"1/1/202401/30/0/5", "1/1/202403/31/0/6", "1/2/202402/20/0/5", "2/1/202401/15/0/"}}}) {
+        SCOPED_TRACE(k.Sql);
+        const std::vector<std::string> v =
+            Le("select * from SP_KRH_RETORNA_CONTR_SIND(null, null, 202403, " + k.Sql + ")", kContr);
+        std::vector<std::string> limpo;
+        for (std::string l : v) limpo.push_back(StrTran(StrTran(l, ".0000", ""), ",0000", ""));
+        EXPECT_EQ(limpo, k.Linhas);
+    }
+    // By name: Bruno before Ana when renamed to come first.
+    Script({"update KRH_EMP_TCOLCON_CAD set BDNOMCOL = 'Aaron' where BDCODEMP = 1 and BDCODCOL = 2"});
+    EXPECT_EQ(Le("select * from SP_KRH_RETORNA_CONTR_SIND(null, null, 202402, 0,0,0,0,1)", {"BDCODCOL"}),
+              (std::vector<std::string>{"2", "1", "1"}));
+    Script({"delete from KRHF_EMP_TFOLHAINT"});
 }
