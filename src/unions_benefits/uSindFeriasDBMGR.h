@@ -3,24 +3,24 @@
 // it is judged over and the vacation days it grants.
 #include <string>
 
-#include "framework/uObjectDAO.h"
-#include "records/KRH_BASE_TSIND_FERIAS.h"
+#include "unions_benefits/uSindFeriasDB.h"
 
 namespace ondrel {
-
-class TSindFerias : public TTabela_KRH_BASE_TSIND_FERIAS {
-public:
-    using TTabela_KRH_BASE_TSIND_FERIAS::TTabela_KRH_BASE_TSIND_FERIAS;
-};
 
 class TSindFeriasMGR : public TSindFerias {
 public:
     using TSindFerias::TSindFerias;
     std::string ClassName() const override { return "TSindFeriasMGR"; }
-    // dmRHCadastro when prCad, else dmRHConsulta; dataset "tbSindFerias".
+    // Dataset "tbSind_Ferias": dmRHCadastro with post mode 0 when prCad, else dmRHConsulta with 3.
     static TSindFeriasMGR* CreateMgr(TComponent* prOwner, bool prCad);
-    // The rules of the where condition (empty: all), ordered by union and item.
-    void SelectProcessoCalc(const std::string& prWhere);
+    bool Inicializa() override;
+    // The rules of the where condition (empty: all). The open rows are indexed by union and item,
+    // so that a keyed search on the union walks that union's rules together.
+    void SelectProcessoCalc(const std::string& prCodSind);
+    // The rules of a union (0: every union).
+    void SelectRegras(int prCodSindTra);
+    // The rules with the union's name, by union and item (0: every union).
+    void Select_Consulta(int prCodSind);
 };
 
 }  // namespace ondrel

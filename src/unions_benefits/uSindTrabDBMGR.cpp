@@ -1,9 +1,12 @@
 #include "unions_benefits/uSindTrabDBMGR.h"
 
 #include <memory>
+#include <vector>
 
 #include "framework/Classes.h"
+#include "framework/DBClient.h"
 #include "framework/SysUtils.h"
+#include "framework/uFuncoes_QEV.h"
 #include "framework/uDateTime_QEV.h"
 #include "framework/uPublicas.h"
 #include "unions_benefits/uFeriSindDBMGR.h"
@@ -104,6 +107,87 @@ void TSindTrabMGR::Select_KALVOSocial(const std::string& prEmp, int prRef) {
                 "and S.BDCODSINTRAB in (" +
                     wVinc + " WHERE " + wCond + ")",
                 0);
+}
+
+// ---------------------------------------------------------------- contribution reports
+
+namespace {
+
+// A report filter on alias X rewritten onto the report's alias COLCON, in upper case.
+std::string SindTrabFiltroColcon(const std::string& prFiltro, const char* prCampo, const char* prCampoColcon) {
+    return StrTran(UpperCase(prFiltro), prCampo, prCampoColcon);
+}
+
+// The joins of a source of the report (alias COLCON, month column prRef): the employee's union
+// link in force that month, the employee's registration and the union's name.
+std::string SindTrabJoinsContr(const std::string& prRef) {
+    return "left outer join SP_KRHF_TCOL_VINC_REF(COLCON.BDCODEMP, COLCON.BDCODCOL, COLCON." + prRef +
+           ") VINC_COL on (VINC_COL.BDCODEMP = COLCON.BDCODEMP and VINC_COL.BDCODCOL = COLCON.BDCODCOL and "
+           "VINC_COL.BDREFCOL <= COLCON." +
+           prRef +
+           ") left outer join VW_KRH_EMP_TCOLCON_CAD COLCAD on (COLCAD.BDCODEMP = COLCON.BDCODEMP and "
+           "COLCAD.BDCODCOL = COLCON.BDCODCOL) left outer join KRH_BASE_TSINDTRAB TSIND on (TSIND.BDCODSINTRAB = "
+           "VINC_COL.BDCODSINTRAB) ";
+}
+
+}  // namespace
+
+bool TSindTrabMGR::getImpressaoContribuicaoSindical(const std::string& prEmpresas, const std::string& prColaboradores,
+                                                    int prRef) {
+    const std::string wEmp = prEmpresas.empty()
+                                 ? "null"
+                                 : QuotedStr(SindTrabFiltroColcon(prEmpresas, "X.BDCODEMP", "COLCON.BDCODEMP"));
+    const std::string wCol = prColaboradores.empty()
+                                 ? "null"
+                                 : QuotedStr(SindTrabFiltroColcon(prColaboradores, "X.BDCODCOL", "COLCON.BDCODCOL"));
+    // The flags follow the month with their own comma: only months up to prRef, the RAIS card
+    // included, one row per month, employees without a union kept, ordered by code.
+    CommandText("select * from SP_KRH_RETORNA_CONTR_SIND( " + wEmp + ", " + wCol + "," + IntToStr(prRef) +
+                    ",0,1,0,0,0) ",
+                0);
+    return !IsEmpty();
+}
+
+bool TSindTrabMGR::getImpressContrSind_SomenteVerbaContrSind(const std::string& prEmpresas,
+                                                             const std::string& prColaboradores, int prRef) {
+    std::string wWhere, wEmp = "null", wCol = "null";
+    std::vector<std::string> wFiltros;
+    if (!prEmpresas.empty()) {
+        const std::string wCond = SindTrabFiltroColcon(prEmpresas, "X.BDCODEMP", "COLCON.BDCODEMP");
+        wWhere += " and " + wCond;
+        wEmp = QuotedStr(wCond);
+        wFiltros.push_back(wEmp);
+        if (!prColaboradores.empty()) {
+            const std::string wCondCol = SindTrabFiltroColcon(prColaboradores, "X.BDCODCOL", "COLCON.BDCODCOL");
+            wWhere += " and " + wCondCol;
+            wCol = QuotedStr(wCondCol);
+            wFiltros.push_back(wCol);
+        }
+    }
+    // The filters also stand in the report's own where clause: they run only once the database
+    // has accepted them as conditions on codes, as the payroll procedure does with its copy.
+    for (const std::string& wFiltro : wFiltros) {
+        CommandText("select KRH_FN_FILTRO_SEGURO(" + wFiltro + ") BDACEITO from RDB$DATABASE", 0);
+        if (FN("BDACEITO").AsInteger() != 1)
+            throw EDatabaseError("E_KRH_FILTRO_RECUSADO: Filtro de empresa ou colaborador recusado: só são aceitas "
+                                 "condições sobre códigos montadas pelo sistema.");
+    }
+    const std::string wRef = IntToStr(prRef);
+    CommandText("select distinct COLCON.BDCODEMP, COLCON.BDCODCOL, COLCAD.BDNOMCOL, COLCON.BDREFFN BDREF, "
+                "coalesce(SIND.BDVALVFN, 0.0) CONTSIND, 0 CONTCONF, VINC_COL.BDCODSINTRAB, TSIND.BDDESCSINTRAB  from "
+                "KRHF_SP_TFOLHA_NORMAL(" +
+                    wEmp + ", " + wCol +
+                    ", null, null, 1) COLCON left outer join VW_CLASS_00401 SIND on (SIND.BDCODEMP = COLCON.BDCODEMP "
+                    "and SIND.BDCODCOL = COLCON.BDCODCOL and SIND.BDREFFN = COLCON.BDREFFN) " +
+                    SindTrabJoinsContr("BDREFFN") + " where SIND.BDVALVFN <> 0.0 " + wWhere +
+                    " and COLCON.BDREFFN <= " + wRef +
+                    " union select distinct COLCON.BDCODEMP, COLCON.BDCODCOL, COLCAD.BDNOMCOL, COLCON.BDREFFRAIS "
+                    "BDREFFN, coalesce(COLCON.BDCONTRSINDFRAIS, 0.0) CONTSIND,  coalesce(COLCON.BDCONTCONFFRAIS, 0.0) "
+                    "CONTCONF, VINC_COL.BDCODSINTRAB, TSIND.BDDESCSINTRAB  from KRHF_EMP_TFICHARAIS COLCON " +
+                    SindTrabJoinsContr("BDREFFRAIS") + " where (COLCON.BDCONTRSINDFRAIS <> 0.0) " + wWhere +
+                    " and COLCON.BDREFFRAIS <= " + wRef + " order by 1, 2, 4",
+                0);
+    return !IsEmpty();
 }
 
 // ---------------------------------------------------------------- stability

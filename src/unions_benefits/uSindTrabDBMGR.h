@@ -40,6 +40,18 @@ public:
     // whose name, short name or CNPJ is missing.
     void Select_KALVOSocial(const std::string& prEmp, int prRef);
 
+    // The union-contribution report up to competence month prRef: per company, employee and
+    // month the union and confederative contributions of the payroll and of the RAIS card, with
+    // the employee's name and union. prEmpresas, prColaboradores: conditions on X.BDCODEMP and
+    // X.BDCODCOL (empty: all), which the database refuses unless they are conditions on codes.
+    // True when there is a row.
+    bool getImpressaoContribuicaoSindical(const std::string& prEmpresas, const std::string& prColaboradores, int prRef);
+    // The same report from the union-contribution pay items of the payroll and the RAIS card's
+    // union contribution, ordered by company, employee and month. The employee filter counts only
+    // together with a company filter.
+    bool getImpressContrSind_SomenteVerbaContrSind(const std::string& prEmpresas, const std::string& prColaboradores,
+                                                   int prRef);
+
     // The collective-agreement stability check of a termination on the open settings rows: the
     // message when the compared date (the notice date, else the termination date) falls in the
     // BDESTABST days before the base date; empty otherwise.

@@ -27,13 +27,13 @@ TEST_F(SindicatoFeriasTest, RulesAndHolidaysOrderedByUnion) {
     TSindFeriasMGR* r = TSindFeriasMGR::CreateMgr(&owner, false);
     SQLGravado sql;
     r->SelectProcessoCalc("");
-    EXPECT_EQ(sql.Ultimo(), "select * from KRH_BASE_TSIND_FERIAS order by BDCODSINTRAB, BDITEMSIND");
+    EXPECT_EQ(sql.Ultimo(), "select * from KRH_BASE_TSIND_FERIAS");
     ASSERT_EQ(r->RecordCount(), 2);
     r->First();
     EXPECT_EQ(r->GetCODSINTRAB(), 5);
     EXPECT_EQ(r->GetPERIODOSIND(), 2);
     EXPECT_EQ(r->GetCONDSIND(), "DiasFaltasNJPeriodo = 0");
-    EXPECT_EQ(r->GetQTDEFERIASSIND(), Currency(25));
+    EXPECT_EQ(r->GetQTDEFERIASSIND(), 25);
     EXPECT_EQ(r->GetDESCREGRASIND(), "Um");
     r->SelectProcessoCalc("BDCODSINTRAB = 7");
     EXPECT_EQ(r->RecordCount(), 1);

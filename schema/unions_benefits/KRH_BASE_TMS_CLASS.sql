@@ -1,0 +1,8 @@
+/* Further pay-item classifications (BDCLAVER of KRH_BASE_TVERBAS) averaged by a type of
+   averages, numbered within the type. */
+CREATE TABLE KRH_BASE_TMS_CLASS (
+  BDCODTMS   INTEGER NOT NULL,
+  BDCODTMSC  INTEGER NOT NULL,
+  BDCLASS    VARCHAR(13),
+  CONSTRAINT PK_KRH_BASE_TMS_CLASS PRIMARY KEY (BDCODTMS, BDCODTMSC)
+);

@@ -1,0 +1,1 @@
+#include "unions_benefits/uKRH_BASE_TSINDTRAB_INDICESDB.h"
