@@ -267,20 +267,24 @@ void Entrega(TCalculoMes& r, const TOpcoesCalculoMes& prOpcoes, TColaboradorMes&
 }
 
 // The month over several workers. The employees the caller's connection knows for the company
-// (prCodigos, in order) are cut into runs of consecutive codes; run k goes to worker k mod N,
-// whose context loads its runs only (a filter of code ranges: the first run also takes every
-// code below it and the last every code above, so an employee the context selects that the names
-// did not list still falls in exactly one run). The caller's thread hands the runs over in order.
+// (prCodigos, in order) are cut into runs of consecutive codes; run k goes to worker k mod N, which
+// loads a context of its own for each of its runs (a filter of one code range: the first run also
+// takes every code below it and the last every code above, so an employee the context selects
+// that the names did not list still falls in exactly one run). One range per context lets the
+// database read the run through the company-and-employee key; a filter of several ranges would
+// make each worker read the whole company for every table. The caller's thread hands the runs
+// over in order; a run's context is freed once it has been walked.
 class TMesEmParalelo {
 public:
     TMesEmParalelo(const TDadosMes& prDados, const TOpcoesCalculoMes& prOpcoes, int prCompetencia,
                    const std::vector<int>& prCodigos, int prProcessos)
         : FDados(prDados), FOpcoes(prOpcoes), FCompetencia(prCompetencia) {
-        // At most kRunsPorTrabalhador runs each, so the filter stays short; runs of one employee at
-        // least.
+        // Runs of about prOpcoes.ColaboradoresPorRun employees, so that loading a context for each
+        // costs little against walking it; kRunsPorTrabalhador each at most, one at least.
         const size_t n = prCodigos.size();
         FTrabalhadores = size_t(std::max(1, std::min<int>(prProcessos, int(n))));
-        const size_t wRuns = std::min(n, FTrabalhadores * kRunsPorTrabalhador);
+        const size_t wRuns = std::clamp(n / size_t(std::max(prOpcoes.ColaboradoresPorRun, 1)), FTrabalhadores,
+                                        FTrabalhadores * kRunsPorTrabalhador);
         for (size_t k = 0; k < wRuns; ++k) FInicios.push_back(prCodigos[k * n / wRuns]);
         FProntos.resize(FTrabalhadores);
         FLinhas.assign(FTrabalhadores, 0);
@@ -320,53 +324,63 @@ private:
     // Runs a worker may have calculated ahead of the caller.
     static constexpr size_t kJanela = 2;
 
-    // The filter of worker w's runs, as the context's selections take it.
-    std::string Filtro(size_t w) const {
+    // The filter of run k, as the context's selections take it.
+    std::string Filtro(size_t k) const {
+        const bool primeira = k == 0, ultima = k + 1 == FInicios.size();
         std::string f;
-        for (size_t k = w; k < FInicios.size(); k += FTrabalhadores) {
-            const bool primeira = k == 0, ultima = k + 1 == FInicios.size();
-            if (!f.empty()) f += " or ";
-            if (primeira && ultima) return "";
-            if (primeira)
-                f += "BDCODCOL < " + IntToStr(FInicios[1]);
-            else if (ultima)
-                f += "BDCODCOL >= " + IntToStr(FInicios[k]);
-            else
-                f += "BDCODCOL between " + IntToStr(FInicios[k]) + " and " + IntToStr(FInicios[k + 1] - 1);
-        }
-        return "(" + f + ")";
+        if (primeira && ultima)
+            f = "";
+        else if (primeira)
+            f = "BDCODCOL < " + IntToStr(FInicios[1]);
+        else if (ultima)
+            f = "BDCODCOL >= " + IntToStr(FInicios[k]);
+        else
+            f = "BDCODCOL between " + IntToStr(FInicios[k]) + " and " + IntToStr(FInicios[k + 1] - 1);
+        const std::string wFaixa = FiltroFaixa(FOpcoes);
+        if (wFaixa.empty()) return f.empty() ? f : "(" + f + ")";
+        return f.empty() ? wFaixa : "(" + f + " and " + wFaixa + ")";
     }
+
+    // A run's context, with the owner that frees it and its parser.
+    struct TContextoRun {
+        std::unique_ptr<TComponent> Dono = std::make_unique<TComponent>();
+        TRHCOLAB_CONTR* Contexto = nullptr;
+        TParserFormulaRH* Parser = nullptr;
+    };
 
     void Trabalha(size_t w) {
         try {
             TModulosDaThread wModulos;
-            TComponent dono;
-            TParserFormulaRH* p = nullptr;
-            std::string wFiltro = Filtro(w);
-            const std::string wFaixa = FiltroFaixa(FOpcoes);
-            if (!wFaixa.empty()) wFiltro = wFiltro.empty() ? wFaixa : "(" + wFiltro + " and " + wFaixa + ")";
-            TRHCOLAB_CONTR* ctx = CarregaContexto(&dono, FCompetencia, FDados.Empresa, wFiltro, p);
+            // Every run's context is loaded first: the caller announces how many employees follow
+            // before the first is handed over.
+            std::deque<TContextoRun> wContextos;
+            size_t wLinhas = 0;
+            for (size_t k = w; k < FInicios.size(); k += FTrabalhadores) {
+                if (FParar) return;
+                TContextoRun& c = wContextos.emplace_back();
+                c.Contexto = CarregaContexto(c.Dono.get(), FCompetencia, FDados.Empresa, Filtro(k), c.Parser);
+                wLinhas += size_t(c.Contexto->RecordCount());
+            }
             {
                 std::lock_guard<std::mutex> l(FTrava);
-                FLinhas[w] = size_t(ctx->RecordCount());
+                FLinhas[w] = wLinhas;
                 ++FCarregados;
             }
             FMudou.notify_all();
-            ctx->First();
             for (size_t k = w; k < FInicios.size(); k += FTrabalhadores) {
                 {
                     std::unique_lock<std::mutex> l(FTrava);
                     FMudou.wait(l, [&] { return FParar || FProntos[w].size() < kJanela; });
                     if (FParar) return;
                 }
-                // The run's employees: the context's rows up to the next run's first code.
-                const bool ultima = k + 1 == FInicios.size();
+                TContextoRun c = std::move(wContextos.front());
+                wContextos.pop_front();
                 std::vector<TColaboradorMes> wRun;
-                while (!ctx->Eof() && (ultima || ctx->FN("BDCODCOL").AsInteger() < FInicios[k + 1])) {
+                for (c.Contexto->First(); !c.Contexto->Eof(); c.Contexto->Next()) {
                     if (FParar) return;
-                    wRun.push_back(CalculaColaborador(FDados, ctx, p, FOpcoes));
-                    ctx->Next();
+                    wRun.push_back(CalculaColaborador(FDados, c.Contexto, c.Parser, FOpcoes));
                 }
+                c.Dono.reset();
                 {
                     std::lock_guard<std::mutex> l(FTrava);
                     FProntos[w].emplace_back(k, std::move(wRun));

@@ -47,13 +47,17 @@ bool CompetenciaValida(long long prAnoMes);
 // How a month is calculated.
 struct TOpcoesCalculoMes {
     // Workers over the same database, each on a thread of its own with its own connections,
-    // context and parser, loading the context of its share of the employees only. The employees
-    // are shared out in small runs of consecutive codes, and the results come back in employee
-    // order, the same as one worker's; a worker is held back while two of its runs wait for the
-    // runs before them, so memory does not grow with the company. Workers read what is committed
-    // in the database (not what the caller's transaction has not committed). 1 (or less): the
-    // month is calculated on the caller's thread and connection.
+    // loading a context and parser for each run of its share of the employees only. The employees
+    // are shared out in runs of consecutive codes, and the results come back in employee order,
+    // the same as one worker's; a worker is held back while two of its runs wait for the runs
+    // before them, so the results waiting do not grow with the company, and a run's context is
+    // freed once walked. Workers read what is committed in the database (not what the caller's
+    // transaction has not committed). 1 (or less): the month is calculated on the caller's thread
+    // and connection.
     int Processos = 1;
+    // The employees a run aims at: each run loads a context of its own, so a run much smaller
+    // than this spends its time loading (a worker takes 32 runs at most, one at least).
+    int ColaboradoresPorRun = 500;
     // The fewest employees (of those the company has in the month) that make a worker worth its
     // own context: fewer workers than Processos for a small company. 1: as many as asked.
     int MinimoPorProcesso = 1;

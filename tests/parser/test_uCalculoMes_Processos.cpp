@@ -48,6 +48,7 @@ protected:
     static std::string Impresso(int prEmpresa, int prProcessos) {
         TOpcoesCalculoMes o;
         o.Processos = prProcessos;
+        o.ColaboradoresPorRun = 4;
         const TCalculoMes c = CalculaMes(prEmpresa, 202403, o);
         return CapturaSaida([&](std::FILE* f) { ImprimeCalculoMes(c, f); });
     }
@@ -78,6 +79,7 @@ TEST_F(CalculoMesProcessosTest, SplitMonthPrintsTheSameAsOneWorker) {
             std::set<std::thread::id> threads;
             TOpcoesCalculoMes o;
             o.Processos = p;
+            o.ColaboradoresPorRun = 4;
             o.AntesDoColaborador = [&](int) {
                 std::lock_guard<std::mutex> l(trava);
                 threads.insert(std::this_thread::get_id());
@@ -95,6 +97,7 @@ TEST_F(CalculoMesProcessosTest, SplitMonthPrintsTheSameAsOneWorker) {
         std::set<std::thread::id> threads;
         TOpcoesCalculoMes o;
         o.Processos = 4;
+        o.ColaboradoresPorRun = 4;
         o.MinimoPorProcesso = 25;
         o.AntesDoColaborador = [&](int) {
             std::lock_guard<std::mutex> l(trava);
@@ -127,6 +130,7 @@ TEST_F(CalculoMesProcessosTest, CallbackGetsEveryEmployeeInOrderAndHoldsNone) {
             TImpressaoMes imp(f);
             TOpcoesCalculoMes o;
             o.Processos = p;
+            o.ColaboradoresPorRun = 4;
             o.AoIniciar = [&](const TCalculoMes& cab, size_t n) {
                 ++cabecalhos;
                 anunciados = n;
@@ -153,9 +157,9 @@ TEST_F(CalculoMesProcessosTest, CallbackGetsEveryEmployeeInOrderAndHoldsNone) {
         ASSERT_EQ(codigos.size(), inteiro.Colaboradores.size());
         for (size_t i = 0; i < codigos.size(); ++i) EXPECT_EQ(codigos[i], inteiro.Colaboradores[i].CodCol) << i;
         EXPECT_EQ(impresso, esperado);
-        // Three workers hold at most two runs each beyond the one they calculate (runs of one or
-        // two employees here), never a worker's whole share.
-        if (p > 1) EXPECT_LE(maisAdiante, 3 * 3 * 2) << "calculated ahead of the caller";
+        // Three workers hold at most two runs each beyond the one they calculate (runs of four
+        // employees here), never a worker's whole share.
+        if (p > 1) EXPECT_LE(maisAdiante, 3 * 3 * 4) << "calculated ahead of the caller";
     }
 }
 
@@ -173,6 +177,7 @@ TEST_F(CalculoMesProcessosTest, RangeOfEmployeesIsTheWholeMonthsSlice) {
         SCOPED_TRACE(std::to_string(p) + " processos");
         TOpcoesCalculoMes o;
         o.Processos = p;
+        o.ColaboradoresPorRun = 4;
         o.ColaboradorDe = 50;
         o.ColaboradorAte = 121;
         const TCalculoMes c = CalculaMes(2, 202403, o);
@@ -189,6 +194,7 @@ TEST_F(CalculoMesProcessosTest, EmployeeErrorFailsTheMonthNamingHim) {
         std::vector<int> entregues;
         TOpcoesCalculoMes o;
         o.Processos = p;
+        o.ColaboradoresPorRun = 4;
         o.AntesDoColaborador = [](int c) {
             if (c == 97) throw Exception("falha provocada");
         };
@@ -213,6 +219,7 @@ TEST_F(CalculoMesProcessosTest, WorkerWhoseConnectionIsCutFailsTheMonth) {
     const TFBConnectionParams params = DefaultDataModule().ConnectionNoAttach().Params();
     TOpcoesCalculoMes o;
     o.Processos = 3;
+    o.ColaboradoresPorRun = 4;
     o.AntesDoColaborador = [&](int c) {
         if (c != 97) return;
         TSQLMGRDoPool q;
