@@ -71,6 +71,23 @@ public:
     void Select_UltimaFeriasColetivas(int prCodEmp, int prCodCol);
     void Select_UltimoPeriodoAquisitivo(int prCodEmp, int prCodCol, bool prSoAviso);
     void CarregaDadosTemporarioKalvo();
+
+    // ---- vacation receipts (the host prints them reading the columns by name)
+    // prDataGozoInicial and prDataGozoFinal: a quoted month/day/year date or the word NULL (anything
+    // else is refused with EConvertError before anything runs); prDtPagamento 0 when not given.
+    // True when the receipt has rows.
+    bool GetImpressaoReciboFerias(const std::string& prEmpresas, const std::string& prColaboradores,
+                                  int prOrdemImpressao, int prClasse, int prFuncao, int prCentroCusto, int prSindicato,
+                                  int prCodigoFerias, const std::string& prDataGozoInicial,
+                                  const std::string& prDataGozoFinal, TDateTime prPeriodoAquisitivo,
+                                  TTipoCodVer prTipoCodVer, bool prColetivas, bool prIncluirAvisos,
+                                  TDateTime prDtPagamento);
+    bool GetImpressaoReciboFeriasNovo(const std::string& prEmpresas, const std::string& prColaboradores,
+                                      int prOrdemImpressao, int prClasse, int prFuncao, int prCentroCusto,
+                                      int prSindicato, int prCodigoFerias, const std::string& prDataGozoInicial,
+                                      const std::string& prDataGozoFinal, TDateTime prPeriodoAquisitivo,
+                                      TTipoCodVer prTipoCodVer, bool prColetivas, bool prIncluirAvisos,
+                                      TDateTime prDataPagamento);
 };
 
 }  // namespace ondrel
