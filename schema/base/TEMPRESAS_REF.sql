@@ -2,7 +2,7 @@
    registered in BDCODCID, BDDOCAUXILIAR, the auxiliary document of a company registered by a CEI,
    cost-centre plan BDCODCENTROS, legal nature BDCODNATJUR, main activity BDCODCNAE, and
    BDCONTABILIZASCP "TRUE"/"FALSE": its payroll is posted to the accounts of a silent partnership;
-   the address, BDLOGREMP the street type, and the phone and fax with their area codes;
+   the address, BDLOGREMP the street type and BDCOMPLEMP the complement, and the phone and fax with their area codes;
    BDEXIBEINFOCOLLAN "TRUE"/"FALSE", read on the head office's row: "TRUE" leaves the employee's
    data out of the accounting entries of its companies' payroll results; BDAPEEMP the name the
    company goes by, which listings print beside the legal name):
@@ -31,6 +31,7 @@ CREATE TABLE TEMPRESAS_REF (
   BDFAXEMP     VARCHAR(20),
   BDEXIBEINFOCOLLAN DM_BOOL,
   BDAPEEMP     VARCHAR(60),
+  BDCOMPLEMP   VARCHAR(60),
   CONSTRAINT PK_TEMPRESAS_REF PRIMARY KEY (BDCODEMP, BDREFEMP)
 );
 
