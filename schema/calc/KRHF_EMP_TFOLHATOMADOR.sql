@@ -5,7 +5,8 @@
    maternity pay borne by the company, base and amount; BDBRATAPOFT: RAT and special-retirement base.
    BDFGTSFT, BDFGTSFEFT, BDFGTS13FT: FGTS of the month, of the vacation paid inside the payroll and
    of 13th-salary items; BDIRRF13FT, BDBIRRF13FT, BDIRRFFEFT, BDBIRRFFEFT: IRRF and its base of
-   13th-salary items and of that vacation; BDBRAISFT: RAIS base (read by the annual record card). */
+   13th-salary items and of that vacation; BDBRAISFT: RAIS base (read by the annual record card);
+   BDBASEPISFT: the PIS base of the allocation (read by the provision by service taker). */
 CREATE TABLE KRHF_EMP_TFOLHATOMADOR (
   BDCODEMP        INTEGER NOT NULL,
   BDCODCOL        INTEGER NOT NULL,
@@ -40,5 +41,6 @@ CREATE TABLE KRHF_EMP_TFOLHATOMADOR (
   BDBIRRFFEFT        DOUBLE PRECISION,
   BDBIRRF13FT        DOUBLE PRECISION,
   BDBRAISFT          DOUBLE PRECISION,
+  BDBASEPISFT        DOUBLE PRECISION,
   CONSTRAINT PK_KRHF_EMP_TFOLHATOMADOR PRIMARY KEY (BDCODEMP, BDCODCOL, BDREFTOMADOR, BDORDEM)
 );

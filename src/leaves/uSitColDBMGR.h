@@ -116,6 +116,28 @@ public:
     void Select_LastContSindSit(int prEmp, int prCol, int prRefIni, int prRefFim);
     void Select_LastTaxAssistSit(int prEmp, int prCol, int prRefIni, int prRefFim);
 
+    // ---- leave reports and the import check (uSitColDBMGR_Relatorios.cpp)
+    // The leaves of a period (dates 0 when the edit is empty) with the chosen filters, with the
+    // cost centre in force at each leave's start when prQuebraCC or a cost-centre filter asks;
+    // prCodSituacao is a situation code (a whole number) or empty. True when there is a row.
+    bool SelectRelatorioRelacaoAfastamento(const std::string& prEmp, const std::string& prCol, TDateTime prDataIni,
+                                           TDateTime prDataFim, const std::string& prCodSituacao,
+                                           TSituacaoFuncionario prSitCol, const std::string& prCentroCusto,
+                                           const std::string& prSindicato, const std::string& prClasse,
+                                           const std::string& prFuncao, TTipoComboOrdenacao prOrdem, bool prQuebraCC);
+    // A new, empty totals dataset of the leave list (per company and cost centre).
+    void CriaDataSetTotais();
+    // The employees away the whole month of the emission date (day/month/year), with their age that
+    // day. The employee filter counts only with a company filter.
+    void GetSQLRelatorioMTE(const std::string& prEmp, const std::string& prCol, const std::string& prDataEmissao,
+                            TTipoComboOrdenacao prOrdenacao);
+    // The leaves that touch the months prRefIni to prRefFim (type 11 never), of the chosen companies
+    // or, with prFiliais, of them and their branches (under the head office with prAgrupa).
+    void Select_RelAcompanhamento(const std::string& prEmp, int prRefIni, int prRefFim, bool prFiliais,
+                                  bool prAgrupa);
+    // The checks of a row before an import writes it.
+    void GetInconsistenciaRegistroDAO(TInconsistencias_QEV* prInconsistencia) override;
+
 private:
     std::unique_ptr<TClientDataSet> FDataSetTotais;
     // Where the readers of the settings last found their columns (they run once per leave of a

@@ -83,6 +83,25 @@ private:
     std::string ColunasIndividuais(bool prComBaseMulta) const;
     std::string SQLRescisao_Calc_Ind2(int prEmp, int prCol, int prRef, int prRefPagto, bool prComCategoria) const;
     bool Abre(const std::string& prSQL);
+
+public:
+    // ---- provision and GRRF report queries (host processes and reports read the columns by name)
+    // The terminations of month prRef with the pay items of their payrolls and the incidences;
+    // prTodasRescisoesAnteriores: every termination up to the month, with the complements paid up to
+    // prRefAtual; prApenasVerbasDetalheFerias (with it): only the vacation detail lines.
+    void Select_Provisao(const std::string& prEmp, const std::string& prCol, int prRef, int prRefAtual,
+                         bool prTodasRescisoesAnteriores, bool prApenasVerbasDetalheFerias);
+    void Select_ProvisaoSemCalculo(const std::string& prEmp, const std::string& prCol, int prRef);
+    // prOrdem: the service-taker allocation, 0 for all.
+    void Select_ProvisaoTomador(const std::string& prEmp, const std::string& prCol, int prRef, int prOrdem);
+    // prTipoFolha 1: the complementary payroll's guide, paid on prDataPagamento.
+    void Select_RelatorioGRRF(const std::string& prEmp, const std::string& prCol, int prTipoFolha, int prRef,
+                              TDateTime prDataPagamento, TSituacaoFuncionario prSituacao, int prOrdemRel);
+    void Select_RelatorioGRRFPrevia(const std::string& prEmp, const std::string& prCol, int prRef, int prOrdemRel);
+    void Select_RelatorioRescisaoValoresGRRF(const std::string& prEmp, const std::string& prCol, int prRefIni,
+                                             int prRefFim, int prOrdemRel, const std::string& prCodCCusto,
+                                             const std::string& prCodSindicato, const std::string& prCodClasse,
+                                             const std::string& prCodFuncao);
 };
 
 }  // namespace ondrel

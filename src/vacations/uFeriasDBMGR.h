@@ -13,6 +13,8 @@
 
 namespace ondrel {
 
+class TParCalculo;
+
 class TFeriasMGR : public TFerias {
 public:
     using TFerias::TFerias;
@@ -71,6 +73,35 @@ public:
     void Select_UltimaFeriasColetivas(int prCodEmp, int prCodCol);
     void Select_UltimoPeriodoAquisitivo(int prCodEmp, int prCodCol, bool prSoAviso);
     void CarregaDadosTemporarioKalvo();
+
+    // ---- vacation receipts (the host prints them reading the columns by name)
+    // prDataGozoInicial and prDataGozoFinal: a quoted month/day/year date or the word NULL (anything
+    // else is refused with EConvertError before anything runs); prDtPagamento 0 when not given.
+    // True when the receipt has rows.
+    bool GetImpressaoReciboFerias(const std::string& prEmpresas, const std::string& prColaboradores,
+                                  int prOrdemImpressao, int prClasse, int prFuncao, int prCentroCusto, int prSindicato,
+                                  int prCodigoFerias, const std::string& prDataGozoInicial,
+                                  const std::string& prDataGozoFinal, TDateTime prPeriodoAquisitivo,
+                                  TTipoCodVer prTipoCodVer, bool prColetivas, bool prIncluirAvisos,
+                                  TDateTime prDtPagamento);
+    bool GetImpressaoReciboFeriasNovo(const std::string& prEmpresas, const std::string& prColaboradores,
+                                      int prOrdemImpressao, int prClasse, int prFuncao, int prCentroCusto,
+                                      int prSindicato, int prCodigoFerias, const std::string& prDataGozoInicial,
+                                      const std::string& prDataGozoFinal, TDateTime prPeriodoAquisitivo,
+                                      TTipoCodVer prTipoCodVer, bool prColetivas, bool prIncluirAvisos,
+                                      TDateTime prDataPagamento);
+
+    // ---- undoing collective vacations with their eSocial exclusions
+    // Deletes the collective vacations the filters select (prInicioFerColetivas day/month/year),
+    // in the passes of the calculation filter, after excluding each row's leave event and sending
+    // its admission events again; every pass in one transaction: on a failure nothing is deleted
+    // and the events go back with it. At least one filter is required. prSind, prClasse and
+    // prFuncao are not read: the calculation filter carries them.
+    void ProcessoExclusao(const std::string& prEmp, const std::string& prCol, const std::string& prInicioFerColetivas,
+                          int prQTD, const TParCalculo& prFiltroCalc, const std::string& prSind,
+                          const std::string& prClasse, const std::string& prFuncao);
+    // The exclusion and admission events of the collective-vacation rows of the where clause.
+    void pGeraExclusaoESocial(const std::string& prWhere);
 };
 
 }  // namespace ondrel

@@ -1,0 +1,25 @@
+/* The delivered default situation types, which users restore into KRH_BASE_TPREPSIT: each column
+   of the catalogue with the suffix PD and the same meaning. The system only reads this table. */
+CREATE TABLE KRH_BASE_TPREPSIT_PADRAO (
+  BDCODSITPD               INTEGER NOT NULL,
+  BDDESCSITPD              VARCHAR(100),
+  BDGRUPOSITPD             INTEGER,
+  BDSUBGRUPOSITPD          INTEGER,
+  BDCARENSITPD             INTEGER,
+  BDCODVERPD               INTEGER,
+  BDCODVER15DIASPD         INTEGER,
+  BDCODMFGENTPD            INTEGER,
+  BDCODMFGSAIPD            INTEGER,
+  BDCODMRAISSITPD          INTEGER,
+  BDCODMOTESSITPD          INTEGER,
+  BDSALFAMSITPD            VARCHAR(10),
+  BDTIPOPERDESITPD         INTEGER,
+  BDDIASPERDEPERAQUIPD     INTEGER,
+  BDRELSITPD               INTEGER,
+  BDPRORROGACONTRATOPD     DM_BOOL,
+  BDSUSPMPPD               DM_BOOL,
+  BDINTERROMPEFERIASSITPD  DM_BOOL,
+  BDPADRAOPD               DM_BOOL,
+  BDCODSITQEVPD            INTEGER,
+  CONSTRAINT PK_KRH_BASE_TPREPSIT_PADRAO PRIMARY KEY (BDCODSITPD)
+);

@@ -1,0 +1,1 @@
+#include "leaves/uBenefIncapacidadeDB.h"

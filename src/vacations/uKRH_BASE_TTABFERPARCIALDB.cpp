@@ -1,0 +1,1 @@
+#include "vacations/uKRH_BASE_TTABFERPARCIALDB.h"

@@ -1,0 +1,349 @@
+// Provision and GRRF report queries of the termination manager: the texts compared where they are
+// fixed, and every statement run on a small month of payrolls: employee 1 terminated on 15/01/2024
+// (40 % fine, previous month's FGTS asked for, balance 1000) with a complement of January paid in
+// February, employee 2 terminated in January 2020, employee 3 with a preview in January 2024.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "framework/DateUtils.h"
+#include "framework/SysUtils.h"
+#include "terminations/RescisaoTest.h"
+#include "terminations/uRescisaoDBMGR.h"
+
+using namespace ondrel;
+using namespace ondrel::test;
+
+namespace {
+
+bool Termina(const std::string& prTexto, const std::string& prFim) {
+    return prTexto.size() >= prFim.size() && prTexto.compare(prTexto.size() - prFim.size(), prFim.size(), prFim) == 0;
+}
+
+class ProvisaoGRRFTest : public RescisaoTest {
+protected:
+    void SetUp() override {
+        Script({
+            "insert into TEMPRESAS (BDCODEMP, BDNOMEMP) values (1, 'Empresa 1')",
+            "insert into TEMPRESAS_REF (BDCODEMP, BDREFEMP, BDNOMEMP, BDAPEEMP) values (1, 201001, 'Empresa 1', 'E1')",
+            "insert into KRH_BASE_TPREPRESC (BDCODPRES, BDDESCPRES, BDTIPOMOV, BDGRRFPRES, BDMULTAPRES, BDMULTA10PRES, "
+            "BDPERCMULTAFGTS, BDCODSAQUE) values (1, 'Sem justa causa', 0, 1, 'TRUE', 'FALSE', 40, 1)",
+            "insert into KRH_BASE_TSAQUE (BDCODSAQUE, BDDESCSAQUE) values (1, 'Despedida sem justa causa')",
+            "insert into KRH_EMP_TCOLCON (BDCODEMP, BDCODCOL, BDCONTRCOL, BDDATAADMCOL, BDNOMCOL) values "
+            "(1, 1, 0, '2020-03-02', 'Bruno')",
+            "insert into KRH_EMP_TCOLCON (BDCODEMP, BDCODCOL, BDCONTRCOL, BDDATAADMCOL, BDNOMCOL) values "
+            "(1, 2, 0, '2018-05-02', 'Ana')",
+            "insert into KRH_EMP_TCOLCON (BDCODEMP, BDCODCOL, BDCONTRCOL, BDDATAADMCOL, BDNOMCOL) values "
+            "(1, 3, 0, '2024-01-08', 'Caio')",
+            "insert into KRH_EMP_TCOLCON_CAD (BDCODEMP, BDCODCOL, BDREFCOL, BDNOMCOL) values (1, 1, 202003, 'Bruno')",
+            "insert into KRH_EMP_TCOLCON_REF (BDCODEMP, BDCODCOL, BDREFCOL) values (1, 1, 202003)",
+            "insert into KRH_EMP_TRESCISAO (BDCODEMP, BDCODCOL, BDCODPRES, BDDATARESCISAO, BDSALDOFGTS, "
+            "BDCALCFGTSMESANT, BDDATAPAGRESCISAO) values (1, 1, 1, '2024-01-15', 1000, 'TRUE', '2024-01-25')",
+            "insert into KRH_EMP_TRESCISAO (BDCODEMP, BDCODCOL, BDCODPRES, BDDATARESCISAO) values "
+            "(1, 2, 1, '2020-01-10')",
+            "insert into KRH_EMP_TRESCISAO_PREVIA (BDCODEMP, BDCODCOL, BDCODPRES, BDDATARESCISAOPREV, "
+            "BDSALDOFGTSPREV) values (1, 3, 1, '2024-01-31', 0)",
+            "insert into KRH_EMP_TRESCISAO_PREVIA (BDCODEMP, BDCODCOL, BDCODPRES, BDDATARESCISAOPREV) values "
+            "(1, 2, 1, '2024-02-10')",
+            "insert into KRHF_TABELAS_TFGTS (BDREFFGTS, BDALIQFGTS, BDALIQFGTSAPR) values (200001, 8, 2)",
+            "insert into KRH_BASE_TVERBAS (BDCODVER, BDDESCVER, BDCLAVER) values (1, 'Salário', '0.001.0.0.001')",
+            "insert into KRH_BASE_TVERBAS (BDCODVER, BDDESCVER, BDCLAVER) values (2, 'INSS', '5.001.0.0.001')",
+            "insert into KRH_BASE_TVERBAS (BDCODVER, BDDESCVER, BDCLAVER) values (3, 'Aviso indenizado', "
+            "'0.005.0.0.001')",
+            "insert into KRH_BASE_TVERBAS_REF (BDCODVER, BDREFVER, BDTIPOCODVER, BDCODINCIDFGTS) values (1, 200001, 0, 11)",
+            "insert into KRH_BASE_TVERBAS_REF (BDCODVER, BDREFVER, BDTIPOCODVER, BDCODINCIDFGTS) values (2, 200001, 1, 0)",
+            "insert into KRH_BASE_TVERBAS_REF (BDCODVER, BDREFVER, BDTIPOCODVER, BDCODINCIDFGTS) values (3, 200001, 0, 21)",
+            // January's payroll of employee 1 (FGTS bases 2000 and 13th salary 500), December's (3000).
+            "insert into KRHF_EMP_TFOLHANORMAL (BDCODEMP, BDCODCOL, BDREFFN, BDBFGTSFN, BDBFGTS13FN) values "
+            "(1, 1, 202401, 2000, 500)",
+            "insert into KRHF_EMP_TFOLHANORMAL (BDCODEMP, BDCODCOL, BDREFFN, BDBFGTSFN, BDBFGTS13FN) values "
+            "(1, 1, 202312, 3000, 0)",
+            "insert into KRHF_EMP_TFOLHANORMAL (BDCODEMP, BDCODCOL, BDREFFN, BDBFGTSFN) values (1, 3, 202401, 900)",
+            "insert into KRHF_EMP_TVERBAFN (BDCODEMP, BDCODCOL, BDREFFN, BDCODVER, BDREFVFN, BDVALVFN) values "
+            "(1, 1, 202401, 1, 15, 1700)",
+            "insert into KRHF_EMP_TVERBAFN (BDCODEMP, BDCODCOL, BDREFFN, BDCODVER, BDREFVFN, BDVALVFN) values "
+            "(1, 1, 202401, 2, 9, 200)",
+            "insert into KRHF_EMP_TVERBAFN (BDCODEMP, BDCODCOL, BDREFFN, BDCODVER, BDREFVFN, BDVALVFN) values "
+            "(1, 1, 202401, 3, 30, 300)",
+            "insert into KRHF_EMP_TVERBAFN (BDCODEMP, BDCODCOL, BDREFFN, BDCODVER, BDREFVFN, BDVALVFN) values "
+            "(1, 3, 202401, 1, 30, 900)",
+            // The complement of January paid on 20/02/2024 (kind 1, base 100).
+            "insert into KRHF_EMP_TFOLHACOMP (BDCODEMP, BDCODCOL, BDREFFN, BDREFCOMP, BDREFFC, BDDATAPAGFC, "
+            "BDBFGTSFC, BDCODTIPOFC) values (1, 1, 202401, 202402, 202402, '2024-02-20', 100, 1)",
+            "insert into KRHF_EMP_TVERBAFC (BDCODEMP, BDCODCOL, BDREFFN, BDDATAPAGFC, BDCODVER, BDREFCOMP, BDREFFC, "
+            "BDVALVFC) values (1, 1, 202401, '2024-02-20', 1, 202402, 202402, 100)",
+            // A vacation paid in January: its items are the detail lines of the acquisition period.
+            "insert into KRH_EMP_TFERIAS (BDCODEMP, BDCODCOL, BDINIPERAQUISFE, BDCODFE, BDDATAPAGFE) values "
+            "(1, 1, '2023-03-02', 1, '2024-01-15')",
+            "insert into KRHF_EMP_TVERBAFE (BDCODEMP, BDCODCOL, BDINIPERAQUISFE, BDCODFE, BDCODVER, BDVALVFE) values "
+            "(1, 1, '2023-03-02', 1, 1, 800)",
+        });
+    }
+    void TearDown() override {
+        Script({"delete from KRHF_EMP_TVERBAFE", "delete from KRH_EMP_TFERIAS", "delete from KRHF_EMP_TVERBAFC",
+                "delete from KRHF_EMP_TFOLHACOMP", "delete from KRHF_EMP_TVERBAFN", "delete from KRH_BASE_TVERBAS_REF",
+                "delete from KRH_BASE_TVERBAS", "delete from KRHF_TABELAS_TFGTS", "delete from KRH_BASE_TSAQUE",
+                "delete from KRH_EMP_TCOLCON_REF"});
+        RescisaoTest::TearDown();
+    }
+    static std::unique_ptr<TRescisaoMGR> Mgr(TTipoRescisaoCalculo prTipo = trcNormal) {
+        return std::unique_ptr<TRescisaoMGR>(TRescisaoMGR::CreateMgr(nullptr, prTipo, false, false));
+    }
+    // Rows as "emp/col/item" (or "emp/col" without an item column) mapped to a column's text.
+    static std::map<std::string, std::string> Linhas(TRescisaoMGR* m, const std::string& prColuna,
+                                                     const std::string& prItem = "") {
+        std::map<std::string, std::string> r;
+        for (m->First(); !m->Eof(); m->Next()) {
+            std::string k = m->FN("BDCODEMP").AsString() + "/" + m->FN("BDCODCOL").AsString();
+            if (!prItem.empty()) k += "/" + m->FN(prItem).AsString();
+            r[k] = m->FN(prColuna).IsNull() ? "null" : m->FN(prColuna).AsString();
+        }
+        return r;
+    }
+};
+
+}  // namespace
+
+TEST_F(ProvisaoGRRFTest, ProvisionOfTheMonthPairsTerminationsWithTheirPayrollAndLaterComplements) {
+    auto m = Mgr();
+    m->Select_Provisao("BDCODEMP = 1", "BDCODCOL = 1", 202401, 202401, false, false);
+    EXPECT_EQ(m->GetCommandText(),
+              "select resc.bdcodemp, resc.bdcodcol, fn.bdREFFN, fn.BDREFFN BDREFPGTO, fn.bdfgts13fn, fn.bdbinss13fn, "
+              "fn.bdbasepisfn, fn.bdbratapofn, fnv.bdcodver, fnv.BDREFVFN, fnv.BDREFAUXVFN, fnv.BDVALVFN, "
+              "verb.BDCLAVER, verbr.BDTIPOCODVER, verbr.BDINSSVER, verbr.BDFGTSVER, verbr.BDIRVER, "
+              "verbr.BDTIPOREFVER, verbr.BDBASESFVER, verbr.BDPISVER,pres.bdtipomov, resc.bdrefrescisao, "
+              "pres.bdgrrfpres from krh_emp_trescisao resc join VW_UNION_FN_TOMADOR fn on (fn.bdcodemp = "
+              "resc.bdcodemp and fn.bdcodcol = resc.bdcodcol) join VW_UNION_FN_TOMADOR_VERBAS fnv on (fnv.bdcodemp "
+              "= resc.bdcodemp and fnv.bdcodcol = resc.bdcodcol) join krh_base_tverbas verb on (verb.bdcodver = "
+              "fnv.bdcodver) join vw_verbas_ref_atual verbr on (verbr.bdcodver = fnv.bdcodver) join "
+              "krh_base_tprepresc pres on (pres.bdcodpres = resc.bdcodpres) where resc.bddatarescisao between "
+              "'01/01/2024' and '01/31/2024' and fn.bdreffn = 202401 and fnv.bdreffn = 202401 and RESC.BDCODEMP = 1 "
+              "and RESC.BDCODCOL = 1 union all select resc.bdcodemp, resc.bdcodcol, fn.bdREFFN, fn.BDREFCOMP "
+              "BDREFPGTO, fn.bdfgts13fn, fn.bdbinss13fn, fn.bdbasepisfn, fn.bdbratapofn, fnv.bdcodver, fnv.BDREFVFN, "
+              "fnv.BDREFAUXVFN, fnv.BDVALVFN, verb.BDCLAVER, verbr.BDTIPOCODVER, verbr.BDINSSVER, verbr.BDFGTSVER, "
+              "verbr.BDIRVER, verbr.BDTIPOREFVER, verbr.BDBASESFVER, verbr.BDPISVER,pres.bdtipomov, "
+              "resc.bdrefrescisao, pres.bdgrrfpres from krh_emp_trescisao resc join VW_UNION_FC_TOMADOR fn on "
+              "(fn.bdcodemp = resc.bdcodemp and fn.bdcodcol = resc.bdcodcol) join VW_UNION_FC_TOMADOR_VERBAS fnv on "
+              "(fnv.bdcodemp = resc.bdcodemp and fnv.bdcodcol = resc.bdcodcol and fnv.bdreffc = fn.bdreffc) join "
+              "krh_base_tverbas verb on (verb.bdcodver = fnv.bdcodver) join vw_verbas_ref_atual verbr on "
+              "(verbr.bdcodver = fnv.bdcodver) join krh_base_tprepresc pres on (pres.bdcodpres = resc.bdcodpres) "
+              "where resc.bdrefrescisao <= 202401 and fn.bdrefcomp = 202401 and fn.bdreffn <> fn.bdrefcomp and "
+              "fnv.bdrefcomp = 202401 and RESC.BDCODEMP = 1 and RESC.BDCODCOL = 1");
+    EXPECT_EQ(Linhas(m.get(), "BDVALVFN", "BDCODVER"),
+              (std::map<std::string, std::string>{{"1/1/1", "1700"}, {"1/1/2", "200"}, {"1/1/3", "300"}}));
+    EXPECT_EQ(m->FN("BDREFPGTO").AsInteger(), 202401);
+
+    // February: no termination, only January's complement paid that month, under its payment month.
+    m->Select_Provisao("", "", 202402, 202402, false, false);
+    EXPECT_EQ(Linhas(m.get(), "BDREFPGTO", "BDCODVER"), (std::map<std::string, std::string>{{"1/1/1", "202402"}}));
+
+    // The detail flag means nothing without every earlier termination.
+    m->Select_Provisao("", "", 202401, 202401, false, true);
+    const std::string wComDetalhe = m->GetCommandText();
+    m->Select_Provisao("", "", 202401, 202401, false, false);
+    EXPECT_EQ(wComDetalhe, m->GetCommandText());
+}
+
+TEST_F(ProvisaoGRRFTest, ProvisionOfEveryEarlierTerminationAndItsVacationDetailLines) {
+    auto m = Mgr();
+    // Up to March: employee 1's January payroll and the complement paid in February (up to prRefAtual).
+    m->Select_Provisao("", "BDCODCOL = 1", 202403, 202402, true, false);
+    EXPECT_NE(m->GetCommandText().find("where resc.bddatarescisao <= '03/31/2024' and fn.bdrefcomp <= 202402 and "
+                                       "fn.bdreffn <> fn.bdrefcomp  and RESC.BDCODCOL = 1"),
+              std::string::npos);
+    int wLinhas = 0;
+    for (m->First(); !m->Eof(); m->Next()) ++wLinhas;
+    EXPECT_EQ(wLinhas, 4);
+
+    // Only the vacation detail lines: one per acquisition period, its start as yyyymmdd.
+    m->Select_Provisao("", "", 202403, 202402, true, true);
+    EXPECT_NE(m->GetCommandText().find("join VW_UNION_FN_TOMADOR_VERBAS_det fnv on"), std::string::npos);
+    EXPECT_NE(m->GetCommandText().find("join VW_UNION_FC_TOMADOR_VERBAS_det fnv on"), std::string::npos);
+    EXPECT_NE(m->GetCommandText().find(" and strlen(FNV.BDORDEMDETALHE) = 8 "), std::string::npos);
+    EXPECT_EQ(Linhas(m.get(), "BDVALVFN", "BDORDEMDETALHE"),
+              (std::map<std::string, std::string>{{"1/1/20230302", "800"}}));
+}
+
+TEST_F(ProvisaoGRRFTest, PreviewProvisionReadsOnlyThePreviewsDatedInTheMonth) {
+    auto m = Mgr(trcPrevia);
+    m->Select_Provisao("", "", 202401, 202401, true, true);
+    EXPECT_EQ(m->GetCommandText().find("union all"), std::string::npos);
+    EXPECT_NE(m->GetCommandText().find("resc.BDREFRESCISAOPREV BDREFRESCISAO, pres.bdgrrfpres from "
+                                       "KRH_EMP_TRESCISAO_PREVIA resc join"),
+              std::string::npos);
+    EXPECT_NE(m->GetCommandText().find("where resc.bddatarescisaoprev between '01/01/2024' and '01/31/2024' and "),
+              std::string::npos);
+    // Employee 3's preview of January; employee 2's of February is left out.
+    EXPECT_EQ(Linhas(m.get(), "BDREFRESCISAO", "BDCODVER"), (std::map<std::string, std::string>{{"1/3/1", "202401"}}));
+}
+
+TEST_F(ProvisaoGRRFTest, ProvisionWithoutCalculationAndByServiceTaker) {
+    // The final kind reads every termination up to the month.
+    auto m = Mgr();
+    m->Select_ProvisaoSemCalculo("BDCODEMP = 1", "", 202003);
+    EXPECT_NE(m->GetCommandText().find(" from KRH_EMP_TRESCISAO RESC where RESC.BDCODEMP = 1 and "
+                                       "RESC.BDREFRESCISAO <= 202003"),
+              std::string::npos);
+    EXPECT_EQ(Linhas(m.get(), "BDREFRESCISAO"), (std::map<std::string, std::string>{{"1/2", "202001"}}));
+    // The preview kind reads every preview from the month's first day on.
+    auto p = Mgr(trcPrevia);
+    p->Select_ProvisaoSemCalculo("", "BDCODCOL in (2, 3)", 202402);
+    EXPECT_NE(p->GetCommandText().find(" where RESC.BDCODCOL in (2, 3) and RESC.BDDATARESCISAOPREV >= '02/01/2024'"),
+              std::string::npos);
+    EXPECT_EQ(Linhas(p.get(), "BDREFRESCISAOPREV"), (std::map<std::string, std::string>{{"1/2", "202402"}}));
+
+    // The allocation condition names the payroll's column: both tables of the join have one.
+    m->Select_ProvisaoTomador("BDCODEMP = 1", "BDCODCOL = 1", 202401, 2);
+    const std::string t = m->GetCommandText();
+    EXPECT_NE(t.find(" resc, krhf_emp_tfolhatomador fn, krhf_emp_tverbatomador fnv, krh_base_tverbas verb, "
+                     "SP_KRH_TVERBAS_REF(202401) verbr , krh_base_tprepresc pres where resc.bddatarescisao between "
+                     "'01/01/2024' and '01/31/2024' and fn.bdcodemp = resc.bdcodemp"),
+              std::string::npos);
+    EXPECT_TRUE(Termina(t, "pres.bdcodpres = resc.bdcodpres  and RESC.BDCODEMP = 1 and RESC.BDCODCOL = 1 and "
+                           "fn.BDORDEM = 2"));
+    EXPECT_TRUE(m->IsEmpty());
+}
+
+TEST_F(ProvisaoGRRFTest, GRRFReportOfTheRegularPayrollWithTheGuideValues) {
+    auto m = Mgr();
+    m->Select_RelatorioGRRF("bdcodemp = 1", "", 0, 202401, EncodeDate(2024, 1, 25), tcTodosFuncionarios,
+                            static_cast<int>(coAlfabetica));
+    const std::string t = m->GetCommandText();
+    EXPECT_NE(t.find("vg.bdtotal, 0 BDFGTSMESSEFIP, vg.BDBFGTSMESFN, vg.BDBFGTSMES13 , REL01.BDPERCMULTAFGTS, "
+                     "REL01.BDPERCMULTAFGTSCS  , VG.bdpossuidatafgtsdigital, vg.bdbfgtsind, vg.bdfgtsind, vg.bdfgts13 "
+                     "from VWRH_DADOS_REL_GRRF REL01  left outer join KRHF_EMP_VAL_GRRF(rel01.bdcodemp,rel01.bdcodcol, "
+                     "202401, 202401, 0) vg on (rel01.bdcodemp = vg.bdcodemp and rel01.bdcodcol = vg.bdcodcol) where "
+                     "REL01.BDREFFN = 202401 and REL01.BDCODEMP = 1 order by REL01.BDCODEMP,REL01.BDNOMCOL,"
+                     "REL01.BDCODCOL "),
+              std::string::npos);
+    EXPECT_EQ(t.find("exists"), std::string::npos);
+    // Deposits at 8 %: the month 2500 gives 200, December 3000 gives 240; the fine 40 % of
+    // 1000 + 200 + 240; the total the two deposits and the fine.
+    ASSERT_FALSE(m->IsEmpty());
+    EXPECT_EQ(m->FN("BDNOMCOL").AsString(), "Bruno");
+    EXPECT_EQ(m->FN("BDFGTSMES").AsCurrency(), Currency(200));
+    EXPECT_EQ(m->FN("BDFGTSMESANT").AsCurrency(), Currency(240));
+    EXPECT_EQ(m->FN("BDFGTS40").AsCurrency(), Currency(576));
+    EXPECT_EQ(m->FN("BDTOTAL").AsCurrency(), Currency(1016));
+    EXPECT_EQ(m->FN("BDBFGTSIND").AsCurrency(), Currency(300));
+    EXPECT_EQ(m->FN("BDBFGTSMES13").AsCurrency(), Currency(500));
+    EXPECT_EQ(m->FN("BDPOSSUIDATAFGTSDIGITAL").AsString(), "FALSE");
+}
+
+TEST_F(ProvisaoGRRFTest, GRRFReportSituationFilterByChoice) {
+    struct Caso {
+        TSituacaoFuncionario Sit;
+        const char* Chamada;   // "" for no condition
+        bool Bruno;            // whether employee 1 (terminated in the month) stays
+    };
+    const Caso kCasos[] = {
+        {tcSomenteAtivos, "sp_somente_ativos('01/01/2024','01/31/2024')", true},
+        {tcTodosFuncionarios, "", true},
+        {tcSomenteDemitidos, "sp_somente_demitidos('01/31/2024')", true},
+        {tcSomenteAdmMes, "sp_somente_admitidos_mes('01/01/2024','01/31/2024')", false},
+        {tcSomenteDemMes, "sp_somente_demitidos_mes('01/01/2024','01/31/2024')", true},
+        {tcAtivosSemDemitidosMes, "sp_ativos_sem_demitidos_mes('01/01/2024','01/31/2024')", false},
+        {tcAtivosSemDemComTransf, "sp_ati_sem_dem_com_transf('01/01/2024','01/31/2024')", false},
+        {tcAtivosSemAfastMesInteiro, "sp_ati_sem_afast_mes_int('01/01/2024','01/31/2024')", true},
+        {tcAfastadosMesInteiro, "sp_afastados_mes_inteiro('01/01/2024','01/31/2024')", false},
+    };
+    auto m = Mgr();
+    for (const Caso& c : kCasos) {
+        SCOPED_TRACE(c.Chamada);
+        m->Select_RelatorioGRRF("", "", 0, 202401, EncodeDate(2024, 1, 25), c.Sit, 0);
+        const std::string t = m->GetCommandText();
+        if (*c.Chamada)
+            EXPECT_NE(t.find(std::string(" and (exists (select X.BDCODEMP,X.BDCODCOL from ") + c.Chamada +
+                             " X where X.BDCODEMP = REL01.BDCODEMP and X.BDCODCOL = REL01.BDCODCOL))  order by "
+                             "REL01.BDCODEMP,REL01.BDCODCOL "),
+                      std::string::npos);
+        else
+            EXPECT_EQ(t.find("exists"), std::string::npos);
+        EXPECT_EQ(!m->IsEmpty(), c.Bruno);
+    }
+}
+
+TEST_F(ProvisaoGRRFTest, GRRFReportOfTheComplementKeepsOnlyItsGuideDate) {
+    auto m = Mgr();
+    m->Select_RelatorioGRRF("", "bdcodcol = 1", 1, 202401, EncodeDate(2024, 2, 20), tcTodosFuncionarios, 0);
+    const std::string t = m->GetCommandText();
+    EXPECT_NE(t.find("vg.BDFGTSMESSEFIP, 0 BDBFGTSMESFN, vg.bdbasefgts13 BDBFGTSMES13 , REL01.BDPERCMULTAFGTS, "
+                     "REL01.BDPERCMULTAFGTSCS  , vg.bdbfgtsind, vg.bdfgtsind, vg.bdfgts13 from VWRH_DADOS_REL_GRRF_FC "
+                     "REL01  left outer join KRHF_EMP_VAL_GRRF_FC(rel01.bdcodemp,rel01.bdcodcol, 202401, '02/20/2024', "
+                     "rel01.bdcodtipofc, 'TRUE') vg on"),
+              std::string::npos);
+    EXPECT_NE(t.find("where REL01.BDREFFN = 202401 and REL01.BDCODCOL = 1 and REL01.BDDATAGRRFFC = '02/20/2024'"),
+              std::string::npos);
+    ASSERT_FALSE(m->IsEmpty());
+    EXPECT_EQ(m->FN("BDFGTSMES").AsCurrency(), Currency(8));
+    EXPECT_EQ(m->FN("BDFGTS40").AsCurrency(), Currency(3.2));
+    EXPECT_EQ(m->FN("BDSALDO").AsCurrency(), Currency(0));
+    // Another payment date: no guide.
+    m->Select_RelatorioGRRF("", "", 1, 202401, EncodeDate(2024, 2, 21), tcTodosFuncionarios, 0);
+    EXPECT_TRUE(m->IsEmpty());
+}
+
+TEST_F(ProvisaoGRRFTest, GRRFReportOfPreviews) {
+    auto m = Mgr(trcPrevia);
+    m->Select_RelatorioGRRFPrevia("BDCODEMP = 1", "", 202401, 1);
+    const std::string t = m->GetCommandText();
+    EXPECT_NE(t.find("from VWRH_DADOS_REL_GRRF_PREVIA REL01  left outer join KRHF_EMP_VAL_GRRF(rel01.bdcodemp,"
+                     "rel01.bdcodcol,rel01.bdreffn,rel01.bdreffn, 2) vg on (rel01.bdcodemp = vg.bdcodemp and "
+                     "rel01.bdcodcol = vg.bdcodcol)  left outer join KRH_ESOCIAL_TFASEAMENTO FAS on FAS.bdcodemp = "
+                     "REL01.BDCODEMP where REL01.BDREFFN = 202401 and REL01.BDCODEMP = 1 and REL01.BDREFFN = 202401 "
+                     "order by REL01.BDCODEMP,REL01.BDNOMCOL,REL01.BDCODCOL "),
+              std::string::npos);
+    ASSERT_FALSE(m->IsEmpty());
+    EXPECT_EQ(m->FN("BDCODCOL").AsInteger(), 3);
+    // The month's base grouped by its FGTS incidence: 900 at 8 %.
+    EXPECT_EQ(m->FN("BDBASEFGTSMESESOCIAL").AsCurrency(), Currency(900));
+    EXPECT_EQ(m->FN("BDVALORFGTSMESESOCIAL").AsCurrency(), Currency(72));
+    EXPECT_EQ(m->FN("BDFGTSMES").AsCurrency(), Currency(72));
+}
+
+TEST_F(ProvisaoGRRFTest, TerminationValuesOverAPeriod) {
+    auto m = Mgr();
+    m->Select_RelatorioRescisaoValoresGRRF("", "", 202401, 202402, 0, "", "", "", "");
+    const std::string t = m->GetCommandText();
+    // Blank filters become conditions that keep every company and employee, passed quoted.
+    EXPECT_NE(t.find("FROM KRHF_SP_VERBAS_FOL_NORMAL_AUT('colcon.BDCODEMP > 0 ', 'colcon.BDCODCOL > 0 ' , null, 1, "
+                     "202401, 202402, 0,' WHERE (RESC.BDDATARESCISAO IS NOT NULL) and (t.bdreffn = "
+                     "resc.bdrefrescisao) ', null, 0,'', 0)   colcon "),
+              std::string::npos);
+    EXPECT_NE(t.find("FROM krhf_sp_tverbafc( 'colcon.BDCODEMP > 0 ', 'colcon.BDCODCOL > 0 '  , 190012,209912,202401,"
+                     "202402,1,1,NULL,0,'') colcon "),
+              std::string::npos);
+    EXPECT_NE(t.find(" JOIN krhf_sp_tfolhacomp('colcon.BDCODEMP > 0 ', NULL ,190012,209912,202401, 202402,1,0,1,"
+                     "NULL,0,'') foln "),
+              std::string::npos);
+    EXPECT_TRUE(Termina(t, " order by tab.BDCODEMP, tab.BDCODCOL "));
+    // Employee 1: January's earnings 1700 + 300, deduction 200, the guide 1016; then the complement's
+    // 100 with its guide 8 + 3.20.
+    ASSERT_FALSE(m->IsEmpty());
+    EXPECT_EQ(m->FN("BDCODCOL").AsInteger(), 1);
+    EXPECT_EQ(m->FN("BDPROVENTO").AsCurrency(), Currency(2100));
+    EXPECT_EQ(m->FN("BDDESCONTO").AsCurrency(), Currency(200));
+    EXPECT_EQ(m->FN("BDTOTALGRRF").AsCurrency(), Currency(1027.2));
+    EXPECT_EQ(m->FN("BDMOTIVO_RESC").AsString(), "Despedida sem justa causa");
+    m->Next();
+    EXPECT_TRUE(m->Eof());
+
+    // The report's own conditions are qualified onto the joined tables.
+    m->Select_RelatorioRescisaoValoresGRRF("BDCODEMP = 1", "BDCODCOL = 1", 202401, 202401, 1, "bdcodtpcc = 4", "",
+                                           "", "bdcodtfuc in (1, 2)");
+    const std::string u = m->GetCommandText();
+    EXPECT_NE(u.find("KRHF_SP_VERBAS_FOL_NORMAL_AUT('colcon.BDCODEMP = 1', 'colcon.BDCODCOL = 1' , null"),
+              std::string::npos);
+    EXPECT_NE(u.find(" WHERE tab.bddatarescisao IS NOT NULL  and  ccc.BDCODTPCC = 4 and   colfunc.BDCODTFUC IN (1, 2) "
+                     "group by"),
+              std::string::npos);
+    EXPECT_TRUE(Termina(u, " order by tab.BDCODEMP, tab.BDNOMCOL "));
+    EXPECT_TRUE(m->IsEmpty());
+
+    // A filter that is no condition on codes never runs: the procedure refuses it.
+    EXPECT_ANY_THROW(m->Select_RelatorioRescisaoValoresGRRF("BDCODEMP = 1); delete from KRH_EMP_TRESCISAO --", "",
+                                                            202401, 202401, 0, "", "", "", ""));
+    EXPECT_EQ(Valor("select count(*) from KRH_EMP_TRESCISAO"), "2");
+}
