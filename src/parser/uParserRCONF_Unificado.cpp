@@ -490,6 +490,7 @@ void TParserRCONF::CriaCdsColunasValoresUnificado(TStringList& prSLValoresCalcul
     std::string wStrCCSet, wStrRef;
     int wI = -1;
     pInsereColunasApenasTotalizar(false);
+    DAOColunas->First();
     bool wTotalizar = false;
     int wUltimaColuna = 0;
     CdsColunasTitulosConfig->SetIndexFieldNames("BDCOLUNAORIGINAL");
