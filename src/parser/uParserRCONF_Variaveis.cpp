@@ -1,5 +1,7 @@
 // The RCONF_* variables of the configurable report: each positions the competence's dataset on the
-// current person by key and sums the person's consecutive rows.
+// current person by key and sums the person's consecutive rows. A dataset that the analysis of the
+// formulas did not load (a variable used outside the forms the analysis recognises) is loaded for
+// the competence on its first use, never read unopened.
 #include <map>
 
 #include "contract/uRH_COLCONDBMGR.h"
@@ -227,7 +229,9 @@ Currency TParserRCONF::GetVALORFGTSFolhaComp(bool prApenasRescisao) {
 }
 
 Currency TParserRCONF::GetCampoDaoIRRFBaseBruta(const std::string& prCampo) {
-    if (!ColPossuiDaoIRRF || !DaoIRRF || !SearchKeyDadosDao(DaoIRRF)) return Currency();
+    if (!ColPossuiDaoIRRF) return Currency();
+    if (!DaoIRRF || !DaoIRRF->Active()) CarregaDaoIRRF();
+    if (!SearchKeyDadosDao(DaoIRRF)) return Currency();
     const int emp = RcInt(FCodEmp), col = RcInt(FCodCol), ter = RcInt(FCodAut);
     TField* f = DaoIRRF->FindField(prCampo);
     if (!f) return Currency();
@@ -243,7 +247,8 @@ Currency TParserRCONF::GetCampoDaoIRRFBaseBruta(const std::string& prCampo) {
 }
 
 Currency TParserRCONF::TotalizaCampoDaoProcCustos(const std::string& prCampo) {
-    if (!ColPossuiDAOProcCustos || !DAOProcCustos || !DAOProcCustos->Active()) return Currency();
+    if (!ColPossuiDAOProcCustos) return Currency();
+    if (!DAOProcCustos || !DAOProcCustos->Active()) CarregaDAOProcCustos();
     const int tipo = RcInt(TipoCol);
     const int cod = RcInt(FCodCol) > 0 ? RcInt(FCodCol) : RcInt(FCodAut);
     if (!DAOProcCustos->SearchKey("BDCODEMP;BDTIPOCOL;BDCODCOL", {RcInt(FCodEmp), tipo, cod})) return Currency();
@@ -295,8 +300,9 @@ Currency TParserRCONF::RetornaValorCdsGPS(TClientDataSet* prCdsGps, const std::s
 
 Currency TParserRCONF::SomaProvisao(bool prFerias, const TStringList* prCampos) {
     if (RcInt(FCodCol) <= 0 || !prCampos) return Currency();
+    if (prFerias ? !DAOProvFer || !DAOProvFer->Active() : !DAOProv13 || !DAOProv13->Active())
+        prFerias ? CarregaDaoProvFer() : CarregaDaoProv13();
     TSQLMGR* d = prFerias ? DAOProvFer : DAOProv13;
-    if (!d || !d->Active()) return Currency();
     const std::string wLinha = prFerias ? "BDLINHAPFER" : "BDLINHAP13";
     const int l1 = prFerias ? 4 : 6, l2 = prFerias ? 5 : 7;
     const int emp = RcInt(FCodEmp), col = RcInt(FCodCol), cc = RcInt(CodCCSetor);
@@ -347,7 +353,8 @@ bool TParserRCONF::EncontradoFolhasCC() {
 }
 
 Currency TParserRCONF::MinimoIRRF(Currency prValor) {
-    if (FDaoIrFaixasMGR && FDaoIrFaixasMGR->Active() && !FDaoIrFaixasMGR->IsEmpty()) {
+    if (!FDaoIrFaixasMGR || !FDaoIrFaixasMGR->Active()) CarregaDaoIrFaixa();
+    if (!FDaoIrFaixasMGR->IsEmpty()) {
         FDaoIrFaixasMGR->First();
         if (prValor < RcMoeda(FDaoIrFaixasMGR->FN("BDDESCMINIR"))) return Currency();
     }
@@ -609,6 +616,8 @@ Currency TParserRCONF::ValorVariavel(const std::string& n) {
     if (n == "RCONF_MULTAFGTS") {
         Currency s;
         const int emp = RcInt(FCodEmp), col = RcInt(FCodCol);
+        if (!DAOGRRFNormal || !DAOGRRFNormal->Active()) CarregaDaoGRRFNormal();
+        if (!DAOGRRFComp || !DAOGRRFComp->Active()) CarregaDaoGRRFComp();
         if (DAOGRRFNormal && DAOGRRFNormal->Active() && DAOGRRFNormal->SearchKey("BDCODEMP;BDCODCOL", {emp, col}))
             s += RcMoeda(DAOGRRFNormal->FN("BDFGTS40"));
         if (DAOGRRFComp && DAOGRRFComp->Active() && DAOGRRFComp->SearchKey("BDCODEMP;BDCODCOL", {emp, col}))

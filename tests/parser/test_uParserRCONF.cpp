@@ -52,7 +52,7 @@ TEST_F(RelConfTest, StatementsRunOnTheSchemaUnderEveryGrouping) {
             p->IRPorCompetencia = irComp;
             for (const std::string& s : {p->getSQLFolhas(), p->getSQLVerbas(false), p->getSQLVerbas(true),
                                          p->getSQLVerbasComp13(), p->getSqlProv13(), p->getSqlProvFer(),
-                                         p->getSqlIrFaixa()}) {
+                                         p->getSqlIrFaixa(), p->getSqlGRRFNormal(), p->getSqlGRRFComp()}) {
                 SCOPED_TRACE(s);
                 EXPECT_NO_THROW(q->CommandText(s));
             }
