@@ -3,6 +3,8 @@
 // person over a small stored month, and the cells and totals of the unified datasets.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "framework/Classes.h"
 #include "framework/DBClient.h"
 #include "framework/SysUtils.h"
@@ -254,6 +256,116 @@ TEST_F(RelConfTest, MissingProvisionsWarning) {
     EXPECT_EQ(p->Inconsistencia_QEV()->Count(), 1);
     EXPECT_EQ(p->Inconsistencia_QEV()->Item(0).Mensagem,
               "03/2024 - Provisão de férias e de 13° salário não apuradas para o colaborador: 15");
+}
+
+
+// One stored result of each payroll kind for employee 5 of company 1 in March 2024 (paid in March),
+// a service of autonomous worker 7 and results of people the filters leave out.
+class RelConfUniaoTest : public RelConfTest {
+protected:
+    void SetUp() override {
+        RelConfTest::SetUp();
+        std::vector<std::string> s;
+        for (const char* t : {"KRHF_EMP_TA13SAL", "KRHF_EMP_TC13SAL", "KRHF_EMP_TADSAL", "KRHF_EMP_TFOLHAAVULSA",
+                              "KRH_EMP_TFERIAS", "KRHF_EMP_TFOLHAINT", "KRHF_EMP_TFOLHATOMADOR", "KRHF_EMP_TFOLHATOMINT",
+                              "KRHF_EMP_TFOLHACOMP", "KRHF_EMP_TFOLHACOMPINT", "KRHF_EMP_TFOLTOMCOMP",
+                              "KRHF_BASE_CALC_TERC"})
+            s.push_back(std::string("delete from ") + t);
+        s.insert(s.end(), {
+            "insert into KRHF_EMP_TA13SAL (BDCODEMP, BDCODCOL, BDREFA13, BDDATAPGTOA13, BDBASEIRA13) values (1, 5, 202403, '03/20/2024', 100)",
+            "insert into KRHF_EMP_T13SAL (BDCODEMP, BDCODCOL, BDREF13, BDDATAPGTO13, BDBASEIR13) values (1, 5, 202403, '03/20/2024', 101)",
+            "insert into KRHF_EMP_TC13SAL (BDCODEMP, BDCODCOL, BDREF13, BDREFC13, BDDATAPGTOC13, BDBASEIRC13) values (1, 5, 202403, 202403, '03/20/2024', 102)",
+            "insert into KRHF_EMP_TADSAL (BDCODEMP, BDCODCOL, BDDATAAD, BDREFAD, BDBASEIRAD) values (1, 5, '03/15/2024', 202402, 103)",
+            "insert into KRHF_EMP_TFOLHAAVULSA (BDCODEMP, BDCODCOL, BDCODTCA, BDDATAFA, BDDATAPGTOFA, BDCREDITOFA, BDDEPFA, BDTIPODEDUCAOFOLHA) values (1, 5, 1, '03/10/2024', '03/10/2024', 110, 6, 0)",
+            "insert into KRH_EMP_TFERIAS (BDCODEMP, BDCODCOL, BDINIPERAQUISFE, BDCODFE, BDREFINIFE, BDREFPAGFE, BDINIPERGOZOFE, BDDATAPAGFE, BDBASEIRFE) values (1, 5, '01/01/2023', 1, 202402, 202402, '03/04/2024', '02/28/2024', 105)",
+            "insert into KRHF_EMP_TFOLHANORMAL (BDCODEMP, BDCODCOL, BDREFFN, BDDATAPGTOFN, BDBIRRFFN) values (1, 5, 202403, '03/30/2024', 106)",
+            "insert into KRHF_EMP_TFOLHAINT (BDCODEMP, BDCODCOL, BDREFFN, BDDATAPGTOFN, BDBIRRFFN) values (1, 5, 202403, '03/30/2024', 107)",
+            "insert into KRHF_EMP_TFOLHATOMADOR (BDCODEMP, BDCODCOL, BDREFTOMADOR, BDORDEM, BDDATAPGTOFT, BDBIRRFFT) values (1, 5, 202403, 1, '03/30/2024', 108)",
+            "insert into KRHF_EMP_TFOLHATOMINT (BDCODEMP, BDCODCOL, BDREFTOMADOR, BDORDEM, BDDATAPGTOFT, BDBIRRFFT) values (1, 5, 202403, 1, '03/30/2024', 109)",
+            "insert into KRHF_EMP_TFOLHACOMP (BDCODEMP, BDCODCOL, BDREFFN, BDREFCOMP, BDDATAPAGFC, BDBIRCOMOUTRASBASES) values (1, 5, 202402, 202403, '03/30/2024', 110)",
+            "insert into KRHF_EMP_TFOLHACOMPINT (BDCODEMP, BDCODCOL, BDREFFN, BDREFCOMP, BDDATAPAGFC, BDBIRRFFC) values (1, 5, 202402, 202403, '03/30/2024', 111)",
+            "insert into KRHF_EMP_TFOLTOMCOMP (BDCODEMP, BDCODCOL, BDREFTOMADOR, BDORDEM, BDREFCOMP, BDDATAPAGFC, BDBIRCOMOUTRASBASES) values (1, 5, 202402, 1, 202403, '03/30/2024', 112)",
+            "insert into KRHF_BASE_CALC_TERC (BDCODEMP, BDCODTER, BDCODSERV, BDDATAPAGSERV, BDBASEIR) values (1, 7, 1, '03/05/2024', 113)",
+            "insert into KRHF_BASE_CALC_TERC (BDCODEMP, BDCODTER, BDCODSERV, BDDATAPAGSERV, BDBASEIR) values (1, 8, 1, '03/05/2024', 114)",
+            "insert into KRHF_EMP_TFOLHANORMAL (BDCODEMP, BDCODCOL, BDREFFN, BDDATAPGTOFN, BDBIRRFFN) values (1, 6, 202403, '03/30/2024', 115)",
+        });
+        test::Script(s);
+    }
+    // TABCALC of every row of the payroll results, with its BDREF and BDREFPGTO.
+    std::vector<std::string> Folhas(TParserRCONF* p) {
+        p->CarregaDaoFolhas();
+        std::vector<std::string> r;
+        for (p->DAOFolhasCalc->First(); !p->DAOFolhasCalc->Eof(); p->DAOFolhasCalc->Next())
+            r.push_back(p->DAOFolhasCalc->FN("TABCALC").AsString() + ":" + p->DAOFolhasCalc->FN("BDREF").AsString() +
+                        ":" + Trim(p->DAOFolhasCalc->FN("BDREFPGTO").AsString()) + ":" +
+                        p->DAOFolhasCalc->FN("BDBASEIRRF").AsString());
+        return r;
+    }
+};
+
+TEST_F(RelConfUniaoTest, PayrollResultsOfTheFourteenKinds) {
+    TParserRCONF* p = Parser({"RCONF_VALORIRRF"});
+    p->FiltroCol = "BDCODCOL = 5";
+    p->FiltroAut = "BDCODTER = 7";
+    // The services row (employee 0) comes first (the person's rows follow by competence); the filters let code 0 through and keep employee 6
+    // and worker 8 out; the vacation counts by its enjoyment in March, the advance by its date.
+    const std::vector<std::string> esperado = {
+        "13:202403:202403:113", "0:202403:202403:100", "1:202403:202403:101", "2:202403:202403:102",
+        "3:202403:202403:103",  "4:202403:202403:104", "6:202403:202403:106", "7:202403:202403:107",
+        "8:202403:202403:108",  "9:202403:202403:109", "10:202403:202403:110", "11:202403:202403:111",
+        "12:202403:202403:112", "5:202402:202402:105"};
+    std::vector<std::string> obtido = Folhas(p);
+    ASSERT_FALSE(obtido.empty());
+    EXPECT_EQ(obtido[0], esperado[0]);
+    std::sort(obtido.begin(), obtido.end());
+    std::vector<std::string> esperadoOrd = esperado;
+    std::sort(esperadoOrd.begin(), esperadoOrd.end());
+    EXPECT_EQ(obtido, esperadoOrd);
+    p->IRPorCompetencia = true;
+    EXPECT_EQ(Folhas(p).size(), 14u);   // the advance and the vacation go by their dates whatever the mode
+}
+
+TEST_F(RelConfUniaoTest, DecemberThirteenthPaidInJanuary) {
+    test::Script({"delete from KRHF_EMP_T13SAL",
+                  "insert into KRHF_EMP_T13SAL (BDCODEMP, BDCODCOL, BDREF13, BDDATAPGTO13, BDBASEIR13) values (1, 9, 202312, '01/10/2024', 50)"});
+    TParserRCONF* p = Parser({"RCONF_VALORIRRF"});
+    p->FiltroCol = "BDCODCOL = 9";
+    struct {
+        bool IRPorCompetencia;
+        int Ref;
+        size_t Linhas;
+    } casos[] = {{false, 202312, 1}, {false, 202401, 1}, {true, 202312, 1}, {true, 202401, 0}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::to_string(c.IRPorCompetencia) + " " + std::to_string(c.Ref));
+        p->IRPorCompetencia = c.IRPorCompetencia;
+        p->RefAtual = c.Ref;
+        std::vector<std::string> r = Folhas(p);
+        EXPECT_EQ(r.size(), c.Linhas);
+        if (!r.empty()) EXPECT_EQ(r[0], "1:202312:202401:50");
+    }
+}
+
+TEST_F(RelConfUniaoTest, PayItemsCarryTheirKindAndTable) {
+    test::Script({
+        "insert into KRH_BASE_TVERBAS (BDCODVER, BDCLAVER, BDDESCVER) values (2, '0.006.1.0.001', 'Horas extras')",
+        "insert into KRH_BASE_TVERBAS_REF (BDCODVER, BDREFVER, BDTIPOCODVER, BDINSSVER) values (2, 202001, 0, 1)",
+        "insert into KRHF_EMP_TVERBAFN (BDCODEMP, BDCODCOL, BDREFFN, BDCODVER, BDVALVFN) values (1, 5, 202403, 2, 100)",
+        "insert into KRHF_EMP_TVERBAFN (BDCODEMP, BDCODCOL, BDREFFN, BDCODVER, BDVALVFN) values (1, 6, 202403, 2, 100)"});
+    TParserRCONF* p = Parser({"RCONF_VALORHE"});
+    p->FiltroCol = "BDCODCOL = 5";
+    p->CarregaDaoVerbas(false);
+    TSQLMGR* v = p->DAOVerbasCalc;
+    ASSERT_EQ(v->RecordCount(), 1);
+    EXPECT_EQ(v->FN("TABCALC").AsInteger(), 6);
+    EXPECT_EQ(v->FN("BDTABFOLHA").AsString(), "[KRHF_EMP_TVERBAFN]");
+    EXPECT_EQ(v->FN("BDCLAVER").AsString(), "0.006.1.0.001");
+    EXPECT_EQ(Trim(v->FN("BDREFPGTO").AsString()), "202403");
+    EXPECT_EQ(v->FN("BDINSSVER").AsInteger(), 1);
+    // The titles form lists each pay item of the period once per company.
+    p->FiltroCol.clear();
+    p->CarregaDaoVerbas(true);
+    EXPECT_EQ(p->DAOVerbasCalc->RecordCount(), 1);
+    EXPECT_EQ(p->DAOVerbasCalc->GetInstanceFactory()->FieldCount(), 7);
 }
 
 }  // namespace
