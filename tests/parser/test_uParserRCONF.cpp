@@ -12,7 +12,9 @@
 #include "framework/uObjectDAO.h"
 #include "parser/uKRH_BASE_TRELCONFDBMGR.h"
 #include "parser/uKRH_BASE_TRELCONF_ITENSDBMGR.h"
+#include "contract/uRH_COLCONDBMGR.h"
 #include "parser/uParserRCONF.h"
+#include "people/uTercDBMGR.h"
 #include "support/Roteiro.h"
 #include "support/TestDatabase.h"
 
@@ -366,6 +368,153 @@ TEST_F(RelConfUniaoTest, PayItemsCarryTheirKindAndTable) {
     p->CarregaDaoVerbas(true);
     EXPECT_EQ(p->DAOVerbasCalc->RecordCount(), 1);
     EXPECT_EQ(p->DAOVerbasCalc->GetInstanceFactory()->FieldCount(), 7);
+}
+
+
+// Registration data, autonomous data and GPS rows handed in by the host, and the IRRF minimum and
+// the 13th-salary provision read from the database.
+TEST_F(RelConfTest, VariablesOfEachFamily) {
+    test::Script({"delete from KRHF_TABELAS_TIRDADOS", "delete from KRHF_EMP_TPROVISAO13", "delete from TTERCEIRO",
+                  "insert into KRHF_TABELAS_TIRDADOS (BDCODIR, BDCODDIR, BDREFIR, BDTIPOCALCFIR, BDDESCMINIR) values (1, 1, 202001, 0, 10)",
+                  "insert into KRHF_EMP_TFOLHANORMAL (BDCODEMP, BDCODCOL, BDREFFN, BDDATAPGTOFN, BDIRRFFN) values (1, 5, 202403, '03/30/2024', 8)",
+                  "insert into KRHF_EMP_T13SAL (BDCODEMP, BDCODCOL, BDREF13, BDDATAPGTO13, BDVALORIR13) values (1, 5, 202403, '03/20/2024', 8)",
+                  "insert into KRHF_EMP_TPROVISAO13 (BDCODEMP, BDCODCOL, BDREFP13, BDLINHAP13, BDVLR13SALP13) values (1, 5, 202403, 6, 100)",
+                  "insert into KRHF_EMP_TPROVISAO13 (BDCODEMP, BDCODCOL, BDREFP13, BDLINHAP13, BDVLR13SALP13) values (1, 5, 202403, 7, 50)",
+                  "insert into KRHF_EMP_TPROVISAO13 (BDCODEMP, BDCODCOL, BDREFP13, BDLINHAP13, BDVLR13SALP13) values (1, 5, 202403, 0, 999)",
+                  "insert into TTERCEIRO (BDCODTER, BDCGCTER) values (7, '123.456.789-01')",
+                  "insert into TTERCEIRO (BDCODTER, BDCGCTER) values (8, '12.345.678/0001-90')"});
+    TParserRCONF* p = Parser({"RCONF_INSSPATRONAL_FOL", "RCONF_PROVISAO_13"});
+    p->SetCodCol("5");
+    // IRRF below the table's minimum: 0 in the normal payroll, in full in the 13th salary.
+    EXPECT_EQ(p->ValorVariavel("RCONF_VALORIRRF_NORMAL"), Currency());
+    EXPECT_EQ(p->ValorVariavel("RCONF_VALORIRRF_13"), Currency(8));
+    EXPECT_EQ(p->ValorVariavel("RCONF_PROVISAO_13"), Currency(150));
+
+    // Half of the month in each of two cost centres: half the base salary on each row, 500,005
+    // rounded half to even.
+    p->FDAODadosCadastraisCol = TRH_COLCONMGR::CreateMgr(nullptr, false, false);
+    p->FDAODadosCadastraisCol->CommandText(
+        "select 1 BDCODEMP, 5 BDCODCOL, 0 BDCODTER, c.BDCODTPCC, 0 BDCODSETOR, cast(0.5 as numeric(7,4)) PERCENT, "
+        "cast(1000.01 as numeric(18,4)) BDSALBASECOL, cast('111.222.333-44' as varchar(14)) BDCPFCOL, "
+        "cast('2020-01-02' as date) BDDATAADMCOL, cast(null as date) BDDATARESCISAO, 0 BDCODTPCC_CC, "
+        "cast('Centro ' || c.BDCODTPCC as varchar(40)) BDNOMTPCC_RAT from (select 3 BDCODTPCC from rdb$database "
+        "union all select 4 from rdb$database) c");
+    p->AgrupaPor = ttaCentroCusto;
+    p->CodCCSetor = "3";
+    EXPECT_EQ(p->ValorVariavel("RCONF_SALBASE"), Currency(500));
+    EXPECT_EQ(p->ValorVariavelString("RCONF_CCUSTO"), "Centro 3");
+    EXPECT_EQ(p->ValorVariavelString("RCONF_COD_CCUSTO"), "3");
+    p->CodCCSetor = "0";
+    EXPECT_EQ(p->ValorVariavelString("RCONF_COD_CCUSTO"), "");   // empty, not "0"
+    p->AgrupaPor = ttaEmpresa;
+    EXPECT_EQ(p->ValorVariavelString("RCONF_CPF"), "111.222.333-44");
+    EXPECT_EQ(p->ValorVariavelString("RCONF_DATA_ADMISSAO"), "02/01/2020");
+    EXPECT_EQ(p->ValorVariavelString("RCONF_SETOR"), "Sem setor");
+    p->ColPossuiDAODadosCadastraisCol = false;
+    EXPECT_EQ(p->ValorVariavelString("RCONF_CPF"), "");
+    EXPECT_EQ(p->ValorVariavel("RCONF_SALBASE"), Currency());
+    p->ColPossuiDAODadosCadastraisCol = true;
+
+    // An autonomous worker: his CPF only when 14 characters long.
+    p->TipoCol = "2";
+    p->SetCodCol("0");
+    p->SetCodAut("7");
+    p->CarregaDAODadosCadastraisTerc();
+    EXPECT_EQ(p->ValorVariavelString("RCONF_CODIGO"), "7");
+    EXPECT_EQ(p->ValorVariavelString("RCONF_CPF"), "123.456.789-01");
+    p->SetCodAut("8");
+    p->CarregaDAODadosCadastraisTerc();
+    EXPECT_EQ(p->ValorVariavelString("RCONF_CPF"), "");
+    // An employee row keeps the worker's data as they were.
+    p->SetCodAut("0");
+    p->CarregaDAODadosCadastraisTerc();
+    EXPECT_EQ(p->FDAODadosCadastraisTerc->FN("BDCODTER").AsInteger(), 8);
+
+    // GPS amounts of the person's row (kind 9); the company's row (kind 0) is not read.
+    auto* gps = new TClientDataSet(nullptr);
+    for (const char* c : {"BDCODEMP", "BDTIPOREG", "BDCODCOL", "BDCODTER", "BDCODTPCC"}) gps->AddFieldDef(c, ftInteger);
+    for (const char* c : {"BDVALFUNEMPFN", "BDVALPROEMPFN", "BDVALAUTEMPFN", "BDVALFUNEMPFERFN", "BDVALPROEMP",
+                          "BDVALAUTEMP", "BDVALFUNEMP13FN"})
+        gps->AddFieldDef(c, ftCurrency);
+    gps->CreateDataSet();
+    for (int reg : {0, 9}) {
+        gps->Append();
+        gps->FieldByName("BDCODEMP").SetAsInteger(1);
+        gps->FieldByName("BDTIPOREG").SetAsInteger(reg);
+        gps->FieldByName("BDCODCOL").SetAsInteger(reg ? 5 : 0);
+        gps->FieldByName("BDCODTER").SetAsInteger(0);
+        gps->FieldByName("BDVALFUNEMPFN").SetAsCurrency(Currency(10));
+        gps->FieldByName("BDVALPROEMPFN").SetAsCurrency(Currency(1));
+        gps->FieldByName("BDVALFUNEMPFERFN").SetAsCurrency(Currency(5));
+        gps->FieldByName("BDVALPROEMP").SetAsCurrency(Currency(2));
+        gps->FieldByName("BDVALFUNEMP13FN").SetAsCurrency(Currency(7));
+        gps->Post();
+    }
+    p->CdsGps = gps;
+    p->TipoCol = "0";
+    p->SetCodCol("5");
+    EXPECT_EQ(p->ValorVariavel("RCONF_INSSPATRONAL_FOL"), Currency(18));
+    EXPECT_EQ(p->ValorVariavel("RCONF_INSSPATRONAL_COMP_13"), Currency(7));
+    p->Demitido = true;   // the 13th inside the payroll goes to the month
+    EXPECT_EQ(p->ValorVariavel("RCONF_INSSPATRONAL_FOL"), Currency(25));
+    EXPECT_EQ(p->ValorVariavel("RCONF_INSSPATRONAL_COMP_13"), Currency());
+}
+
+// An all-pay-items column over February and March: a pay item stored only in March still has its
+// column in February, with 0; a deduction column shows its amount as positive.
+TEST_F(RelConfTest, AllPayItemsColumnOverTwoCompetences) {
+    test::Script({
+        "insert into KRH_BASE_TVERBAS (BDCODVER, BDCLAVER, BDDESCVER) values (1, '0.001.0.0.001', 'Salário')",
+        "insert into KRH_BASE_TVERBAS (BDCODVER, BDCLAVER, BDDESCVER) values (2, '0.006.1.0.001', 'Horas extras')",
+        "insert into KRH_BASE_TVERBAS (BDCODVER, BDCLAVER, BDDESCVER) values (3, '1.001.0.0.001', 'INSS')",
+        "insert into KRH_BASE_TVERBAS_REF (BDCODVER, BDREFVER, BDTIPOCODVER) values (1, 202001, 0)",
+        "insert into KRH_BASE_TVERBAS_REF (BDCODVER, BDREFVER, BDTIPOCODVER) values (2, 202001, 0)",
+        "insert into KRH_BASE_TVERBAS_REF (BDCODVER, BDREFVER, BDTIPOCODVER) values (3, 202001, 1)",
+        "insert into KRHF_EMP_TFOLHANORMAL (BDCODEMP, BDCODCOL, BDREFFN, BDDATAPGTOFN) values (1, 5, 202402, '02/28/2024')",
+        "insert into KRHF_EMP_TFOLHANORMAL (BDCODEMP, BDCODCOL, BDREFFN, BDDATAPGTOFN) values (1, 5, 202403, '03/30/2024')",
+        "insert into KRHF_EMP_TVERBAFN (BDCODEMP, BDCODCOL, BDREFFN, BDCODVER, BDVALVFN) values (1, 5, 202402, 1, 1000)",
+        "insert into KRHF_EMP_TVERBAFN (BDCODEMP, BDCODCOL, BDREFFN, BDCODVER, BDVALVFN) values (1, 5, 202402, 3, 150)",
+        "insert into KRHF_EMP_TVERBAFN (BDCODEMP, BDCODCOL, BDREFFN, BDCODVER, BDVALVFN) values (1, 5, 202403, 1, 1000)",
+        "insert into KRHF_EMP_TVERBAFN (BDCODEMP, BDCODCOL, BDREFFN, BDCODVER, BDVALVFN) values (1, 5, 202403, 2, 60)",
+        "insert into KRH_BASE_TRELCONF (BDCODRELCONF, BDTITULOREL) values (1, 'Verbas')",
+        "insert into KRH_BASE_TRELCONF_ITENS (BDCODIGO, BDCODRELCONF, BDCOLUNA, BDTITULO, BDFORM) "
+        "values (1, 1, 1, 'Proventos', 'RCONF_TODAS_VERBAS_PROV')",
+        "insert into KRH_BASE_TRELCONF_ITENS (BDCODIGO, BDCODRELCONF, BDCOLUNA, BDTITULO, BDCODVER) "
+        "values (2, 1, 2, 'INSS', 3)",
+    });
+    TParserRCONF* p = Parser({"RCONF_TODAS_VERBAS_PROV"});
+    p->SetCodRel("1");
+    p->RefIni = 202402;
+    p->PossuiColunaVerbas = true;
+    p->UtilizaModeloUnificado = true;
+    p->VerificaUsoDaos();
+    p->CriaDaosCdsUnificado();
+    p->CriaCdsColunasTitulosUnificado();
+    // One title per earning of the period, then the deduction column; no "TOTAL" without a
+    // totalised column.
+    EXPECT_EQ(p->CdsColunasTitulos->RecordCount(), 3);
+    EXPECT_TRUE(p->CdsColunasTitulos->Locate("BDCODVER", {2}));
+    EXPECT_EQ(p->CdsColunasTitulos->FieldByName("BDTITULO").AsString(), "2 - Horas extras");
+    EXPECT_FALSE(p->CdsColunasTitulos->Locate("BDTITULO", {"TOTAL"}));
+    for (int ref : {202402, 202403}) {
+        p->TrocaCompetenciaCarregaDaos(ref, nullptr);
+        p->SetCodCol("5");
+        TStringList cel, log;
+        p->CalculaColunas(cel, log, nullptr);
+        p->CriaCdsColunasValoresUnificado(cel);
+        if (ref == 202402) {
+            ASSERT_EQ(cel.Count(), 2);
+            EXPECT_EQ(cel[1], "150");   // the deduction column: -150 shown as 150
+        }
+    }
+    TClientDataSet* v = p->CdsColunasValores;
+    EXPECT_TRUE(v->Locate("BDREF;BDCOLUNA;BDCODVER", {202402, 1, 2}));
+    EXPECT_EQ(v->FieldByName("BDVALOR").AsCurrency(), Currency());
+    EXPECT_TRUE(v->Locate("BDREF;BDCOLUNA;BDCODVER", {202403, 1, 2}));
+    EXPECT_EQ(v->FieldByName("BDVALOR").AsCurrency(), Currency(60));
+    // The company's totals run over the whole period.
+    EXPECT_TRUE(p->CdsTodasVerTotEmp->Locate("BDCOLUNA;BDCODVER", {1, 1}));
+    EXPECT_EQ(p->CdsTodasVerTotEmp->FieldByName("BDVALORTOTAL").AsCurrency(), Currency(2000));
 }
 
 }  // namespace
