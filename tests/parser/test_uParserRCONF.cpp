@@ -10,6 +10,8 @@
 #include "framework/SysUtils.h"
 #include "framework/uInconsistencias_QEV.h"
 #include "framework/uObjectDAO.h"
+#include "framework/uStatusProcesso.h"
+#include "parser/uCalcGps.h"
 #include "parser/uKRH_BASE_TRELCONFDBMGR.h"
 #include "parser/uKRH_BASE_TRELCONF_ITENSDBMGR.h"
 #include "contract/uRH_COLCONDBMGR.h"
@@ -515,6 +517,62 @@ TEST_F(RelConfTest, AllPayItemsColumnOverTwoCompetences) {
     // The company's totals run over the whole period.
     EXPECT_TRUE(p->CdsTodasVerTotEmp->Locate("BDCOLUNA;BDCODVER", {1, 1}));
     EXPECT_EQ(p->CdsTodasVerTotEmp->FieldByName("BDVALORTOTAL").AsCurrency(), Currency(2000));
+}
+
+
+// What a competence switch loads for the formulas, and the labels it shows on the way.
+TEST_F(RelConfTest, CompetenceSwitchLoadsWhatTheFormulasNeed) {
+    // No RCONF_ name: the registration data only; the pay items as well in the unified model.
+    TParserRCONF* p = Parser({"1 + 1"});
+    p->VerificaUsoDaos();
+    p->TrocaCompetenciaCarregaDaos(202403, nullptr);
+    EXPECT_NE(p->FDAODadosCadastraisCol, nullptr);
+    EXPECT_EQ(p->DAOFolhasCalc, nullptr);
+    EXPECT_EQ(p->DAOVerbasCalc, nullptr);
+    EXPECT_EQ(p->DaoIRRF, nullptr);
+    p->UtilizaModeloUnificado = true;
+    p->TrocaCompetenciaCarregaDaos(202403, nullptr);
+    EXPECT_NE(p->DAOVerbasCalc, nullptr);
+
+    TParserRCONF* q = Parser({"RCONF_VALORIRRF + RCONF_MULTAFGTS", "RCONF_PROVISAO_FER", "RCONF_GPS"});
+    q->FiltroCol = "BDCODCOL in (5, 6)";
+    q->VerificaUsoDaos();
+    std::vector<std::string> rotulos;
+    TfrStatusProcesso::SetObservador([&](const TfrStatusProcesso& f) {
+        if (rotulos.empty() || rotulos.back() != f.Label1()) rotulos.push_back(f.Label1());
+    });
+    TfrStatusProcesso barra;
+    q->TrocaCompetenciaCarregaDaos(202403, &barra);
+    TfrStatusProcesso::SetObservador(nullptr);
+    const std::string b = "Carregando dados para os valores das colunas 03/2024";
+    EXPECT_EQ(rotulos, (std::vector<std::string>{b + "...", b + "... Dados de IRRF...", b + "... Dados cadastrais...",
+                                                 b + "... Folhas calculadas...", b + "...", b + "... Dados de GRRF...",
+                                                 b + "... Provisão de férias..."}));
+    EXPECT_EQ(barra.Label2(), "");
+    EXPECT_NE(q->DaoIRRF, nullptr);
+    EXPECT_NE(q->FDaoIrFaixasMGR, nullptr);
+    EXPECT_NE(q->DAOProcCustos, nullptr);
+    EXPECT_NE(q->DAOGRRFNormal, nullptr);
+    EXPECT_NE(q->DAOGRRFComp, nullptr);
+    EXPECT_NE(q->DAOProvFer, nullptr);
+    EXPECT_EQ(q->DAOProv13, nullptr);
+    // The GPS runs: a filter with " in " is not handed over.
+    ASSERT_NE(q->FGps, nullptr);
+    EXPECT_EQ(q->FGps->FFiltroCol, "");
+    EXPECT_EQ(q->FGps->FFiltroEmp, "emp.BDCODEMP = 1");
+    EXPECT_EQ(q->FGps13->FTipoGps, 2);
+    EXPECT_EQ(q->FGpsComp->FFiltroRef, 0);
+    ASSERT_NE(q->CdsGps, nullptr);
+    // Nothing stored: every variable of the person reads 0, none raises.
+    q->SetCodCol("5");
+    for (const char* n : {"RCONF_VALORIRRF", "RCONF_BASEIRRF_TOT", "RCONF_MULTAFGTS", "RCONF_VALRESCISAO",
+                          "RCONF_PROVISAO_FER", "RCONF_GPS", "RCONF_TERC", "RCONF_RAT_APO_FOL", "RCONF_SALBRUTO",
+                          "RCONF_TOTAL_VERBAS_REM_DES_INC", "RCONF_VAL13SALARIO", "RCONF_TODAS_VERBAS_PROV"}) {
+        SCOPED_TRACE(n);
+        EXPECT_EQ(q->ValorVariavel(n), Currency());
+    }
+    q->BasesIRRFBruto = true;
+    EXPECT_EQ(q->ValorVariavel("RCONF_BASEIRRF_TOT"), Currency());
 }
 
 }  // namespace
