@@ -575,4 +575,58 @@ TEST_F(RelConfTest, CompetenceSwitchLoadsWhatTheFormulasNeed) {
     EXPECT_EQ(q->ValorVariavel("RCONF_BASEIRRF_TOT"), Currency());
 }
 
+
+// Only the totals per cost centre: the text column gets no title and no cell, the numeric one uses
+// its cell, and the caption column carries the cost centre and the totals' captions.
+TEST_F(RelConfTest, TotalsOnlyPerCostCentre) {
+    test::Script({
+        "insert into KRHF_EMP_TFOLHANORMAL (BDCODEMP, BDCODCOL, BDREFFN, BDDATAPGTOFN, BDINSSFN) values (1, 5, 202403, '03/30/2024', 80)",
+        "insert into KRH_BASE_TRELCONF (BDCODRELCONF, BDTITULOREL) values (1, 'Por centro')",
+        "insert into KRH_BASE_TRELCONF_ITENS (BDCODIGO, BDCODRELCONF, BDCOLUNA, BDTITULO, BDFORM) values (1, 1, 1, 'Nome', 'RCONF_NOME')",
+        "insert into KRH_BASE_TRELCONF_ITENS (BDCODIGO, BDCODRELCONF, BDCOLUNA, BDTITULO, BDFORM) values (2, 1, 2, 'INSS', 'RCONF_VALORINSS')",
+    });
+    TParserRCONF* p = Parser({"RCONF_NOME", "RCONF_VALORINSS"});
+    p->SetCodRel("1");
+    p->ApenasTotalizarCCSet = true;
+    p->VerificaUsoDaos();
+    p->CriaDaosCdsUnificado();
+    p->CriaCdsColunasTitulosUnificado();
+    TClientDataSet* t = p->CdsColunasTitulos;
+    ASSERT_EQ(t->RecordCount(), 2);
+    EXPECT_TRUE(t->Locate("BDCOLUNA", {1}));
+    EXPECT_EQ(t->FieldByName("BDTITULO").AsString(), "Setor");
+    EXPECT_EQ(t->FieldByName("BDTAMANHOSTR").AsInteger(), 3);
+    EXPECT_TRUE(t->Locate("BDCOLUNA", {3}));
+    EXPECT_EQ(t->FieldByName("BDTITULO").AsString(), "INSS");
+
+    p->TrocaCompetenciaCarregaDaos(202403, nullptr);
+    p->SetCodCol("5");
+    p->Nome = "Ana";
+    p->DescCCSetor = "Sem setor";
+    TStringList cel, log;
+    p->CalculaColunas(cel, log, nullptr);
+    ASSERT_EQ(cel.Count(), 1);
+    EXPECT_EQ(cel[0], "80");
+    p->CriaCdsColunasValoresUnificado(cel);
+    EXPECT_EQ(p->CdsColunasValores->RecordCount(), 0);
+    EXPECT_TRUE(p->CdsTodasVerTotCCSet->Locate("BDCOLUNA", {1}));
+    EXPECT_EQ(p->CdsTodasVerTotCCSet->FieldByName("BDVALORSTR").AsString(), "Sem setor");
+    EXPECT_TRUE(p->CdsTodasVerTotCCSet->Locate("BDCOLUNA", {3}));
+    EXPECT_EQ(p->CdsTodasVerTotCCSet->FieldByName("BDVALORTOTAL").AsCurrency(), Currency(80));
+    EXPECT_TRUE(p->CdsTodasVerTotRef->Locate("BDCOLUNA", {1}));
+    EXPECT_EQ(p->CdsTodasVerTotRef->FieldByName("BDVALORSTR").AsString(), "Total da competência 03/2024:");
+    EXPECT_TRUE(p->CdsTodasVerTotEmp->Locate("BDCOLUNA", {1}));
+    EXPECT_EQ(p->CdsTodasVerTotEmp->FieldByName("BDVALORSTR").AsString(), "Total geral:");
+}
+
+TEST(RelConfCelulas, CellsTravelWithAPointAndComeBackExact) {
+    for (const char* v : {"0", "0.1", "-150", "1234567.8912", "0.0001"}) {
+        SCOPED_TRACE(v);
+        const Currency c = StrToCurr(v);
+        EXPECT_EQ(TParserRCONF::TextoCelula(c).find(','), std::string::npos);
+        EXPECT_EQ(TParserRCONF::ValorCelula(TParserRCONF::TextoCelula(c)), c);
+    }
+    EXPECT_EQ(TParserRCONF::ValorCelula(""), Currency());
+}
+
 }  // namespace
