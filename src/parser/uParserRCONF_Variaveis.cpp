@@ -41,6 +41,52 @@ std::string RcData(TField& f) {
     return FormatDateTime("dd/mm/yyyy", f.AsDateTime());
 }
 
+// The 127 variables, answered through the scanner's name table (case as the formula language
+// ignores it).
+const char* const RcNomesVariaveis[] = {
+    "RCONF_BASEFGTS_13", "RCONF_BASEFGTS_ADT13", "RCONF_BASEFGTS_COMP", "RCONF_BASEFGTS_COMP13",
+    "RCONF_BASEFGTS_NORMAL", "RCONF_BASEFGTS_TOT", "RCONF_BASEINSS_13", "RCONF_BASEINSS_COMP13",
+    "RCONF_BASEINSS_NORMAL", "RCONF_BASEINSS_TOT", "RCONF_BASEIRRF_13", "RCONF_BASEIRRF_ADTO",
+    "RCONF_BASEIRRF_AVULSA", "RCONF_BASEIRRF_COMP", "RCONF_BASEIRRF_COMP_13", "RCONF_BASEIRRF_FER",
+    "RCONF_BASEIRRF_NORMAL", "RCONF_BASEIRRF_TOT", "RCONF_CCUSTO", "RCONF_CODIGO",
+    "RCONF_COD_CCUSTO", "RCONF_COD_FUNCAO", "RCONF_COD_SETOR", "RCONF_CPF",
+    "RCONF_DATA_ADMISSAO", "RCONF_DATA_INICIO", "RCONF_FUNCAO", "RCONF_GPS",
+    "RCONF_INSSPATRONAL", "RCONF_INSSPATRONALCOL", "RCONF_INSSPATRONALEMP", "RCONF_INSSPATRONAL_13",
+    "RCONF_INSSPATRONAL_COMP", "RCONF_INSSPATRONAL_COMP_13", "RCONF_INSSPATRONAL_FOL", "RCONF_LIQUIDO",
+    "RCONF_LIQUIDO_AVULSA", "RCONF_LIQUIDO_AVULSA_PLR", "RCONF_LIQUIDO_COMP", "RCONF_LIQUIDO_COMP_ATIVOS",
+    "RCONF_LIQUIDO_NORM", "RCONF_LIQUIDO_NORM_ATIVOS", "RCONF_LIQUIDO_SERV", "RCONF_MULTAFGTS",
+    "RCONF_NOME", "RCONF_NUM_PIS", "RCONF_PIS", "RCONF_PROVISAO_13",
+    "RCONF_PROVISAO_13_ENCARG", "RCONF_PROVISAO_FER", "RCONF_PROVISAO_FER_ENCARG", "RCONF_RAT",
+    "RCONF_RAT_13", "RCONF_RAT_APO", "RCONF_RAT_APO_13", "RCONF_RAT_APO_COMP",
+    "RCONF_RAT_APO_COMP_13", "RCONF_RAT_APO_FOL", "RCONF_RAT_COMP", "RCONF_RAT_COMP_13",
+    "RCONF_RAT_FOL", "RCONF_SALBASE", "RCONF_SALBRUTO", "RCONF_SALFAM",
+    "RCONF_SALFAM_13", "RCONF_SALFAM_NORM", "RCONF_SALMAT", "RCONF_SALMAT_13",
+    "RCONF_SALMAT_NORM", "RCONF_SETOR", "RCONF_TERC", "RCONF_TERC_13",
+    "RCONF_TERC_COMP", "RCONF_TERC_COMP_13", "RCONF_TERC_FOL", "RCONF_TODAS_VERBAS_DESC",
+    "RCONF_TODAS_VERBAS_INFOR_DESC", "RCONF_TODAS_VERBAS_INFOR_PROV", "RCONF_TODAS_VERBAS_PROV", "RCONF_TODAS_VERBAS_REM_DES_INC",
+    "RCONF_TOTAL_VERBAS_DESC", "RCONF_TOTAL_VERBAS_INFOR_DESC", "RCONF_TOTAL_VERBAS_INFOR_PROV", "RCONF_TOTAL_VERBAS_PROV",
+    "RCONF_TOTAL_VERBAS_REM_DES_INC", "RCONF_TOTDESC", "RCONF_TOTDESC_COMP", "RCONF_TOTDESC_NORM",
+    "RCONF_TOTDESC_SERV", "RCONF_TOTPROV", "RCONF_TOTPROV_13", "RCONF_TOTPROV_ADTO",
+    "RCONF_TOTPROV_AVULSA", "RCONF_TOTPROV_AVULSA_PLR", "RCONF_TOTPROV_COMP", "RCONF_TOTPROV_COMP_13",
+    "RCONF_TOTPROV_FER", "RCONF_TOTPROV_NORM", "RCONF_TOTPROV_SERV", "RCONF_VAL13SALARIO",
+    "RCONF_VALABONOFERIAS", "RCONF_VALFERIAS", "RCONF_VALORFGTS", "RCONF_VALORFGTS_13",
+    "RCONF_VALORFGTS_13_DEM", "RCONF_VALORFGTS_ADT13", "RCONF_VALORFGTS_COMP", "RCONF_VALORFGTS_COMP13",
+    "RCONF_VALORFGTS_NORMAL", "RCONF_VALORFGTS_RESC", "RCONF_VALORFGTS_RESC_7186", "RCONF_VALORHE",
+    "RCONF_VALORINSS", "RCONF_VALORINSS_13", "RCONF_VALORINSS_COMP13", "RCONF_VALORINSS_NORMAL",
+    "RCONF_VALORIRRF", "RCONF_VALORIRRF_13", "RCONF_VALORIRRF_ADTO", "RCONF_VALORIRRF_AVULSA",
+    "RCONF_VALORIRRF_COMP", "RCONF_VALORIRRF_COMP_13", "RCONF_VALORIRRF_FER", "RCONF_VALORIRRF_NORMAL",
+    "RCONF_VALRESCISAO", "RCONF_VALUMTERCOABONO", "RCONF_VALUMTERCORESC"};
+
+const TTabelaNomes& RcTabelaVariaveis() {
+    static const TTabelaNomes t = [] {
+        TTabelaNomes n;
+        int i = 0;
+        for (const char* v : RcNomesVariaveis) n.Add(v, i++);
+        return n;
+    }();
+    return t;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------- keys
@@ -694,16 +740,14 @@ Currency TParserRCONF::ValorVariavel(const std::string& n) {
 }
 
 bool TParserRCONF::GetValue(const TParserIdent& Identifer, Variant& Value, TArgs& Args) {
-    const std::string& n = Identifer.Nome();
-    if (n.size() > 6 && Cmp(std::string_view(n).substr(0, 6), "RCONF_")) {
-        const std::string u = UpperCase(n);
-        if (fEhFormulaString(u))
-            Value = Variant(ValorVariavelString(u));
-        else
-            Value = Variant(ValorVariavel(u));
-        return true;
-    }
-    return TParserImpostoQEV::GetValue(Identifer, Value, Args);
+    const int id = RcTabelaVariaveis().Find(Identifer);
+    if (id < 0) return TParserImpostoQEV::GetValue(Identifer, Value, Args);
+    const std::string n = RcNomesVariaveis[id];
+    if (fEhFormulaString(n))
+        Value = Variant(ValorVariavelString(n));
+    else
+        Value = Variant(ValorVariavel(n));
+    return true;
 }
 
 }  // namespace ondrel

@@ -150,6 +150,11 @@ TEST_F(RelConfTest, AnalysisBySubstringAndByWholeFormula) {
     EXPECT_FALSE(TParserRCONF::fEhClaComp13("0.006.0.0.001"));
     EXPECT_THROW(q->SetCodCol("1 or 1=1"), EConvertError);
     EXPECT_THROW(q->SetCodRel("x"), EConvertError);
+    // The variables are names of the formula language (any case); an unknown RCONF_ name is an
+    // error of the formula, not a silent 0.
+    q->Nome = "Ana";
+    EXPECT_EQ(q->Execute("rconf_nome", 1, "202403", "", "", 6, "", nullptr).AsString(), "Ana");
+    EXPECT_THROW(q->Execute("RCONF_NAOEXISTE", 1, "202403", "", "", 6, "", nullptr), EParserError);
 }
 
 // A normal payroll of March 2024 for employee 5 of company 1: overtime 100,00 (earning), an
@@ -431,6 +436,17 @@ TEST_F(RelConfTest, VariablesOfEachFamily) {
     p->SetCodAut("0");
     p->CarregaDAODadosCadastraisTerc();
     EXPECT_EQ(p->FDAODadosCadastraisTerc->FN("BDCODTER").AsInteger(), 8);
+
+    // The FGTS fine: the normal payroll's row and each row of the complementary payrolls.
+    p->DAOGRRFNormal = TSQLMGR::CreateMgr(nullptr);
+    p->DAOGRRFNormal->CommandText("select 1 BDCODEMP, 5 BDCODCOL, cast(400 as numeric(18,2)) BDFGTS40 from rdb$database");
+    p->DAOGRRFComp = TSQLMGR::CreateMgr(nullptr);
+    p->DAOGRRFComp->CommandText("select 1 BDCODEMP, 5 BDCODCOL, cast(100 as numeric(18,2)) BDFGTS40 from rdb$database "
+                                "union all select 1, 5, 50 from rdb$database union all select 1, 6, 7 from rdb$database");
+    p->TipoCol = "0";
+    p->SetCodAut("0");
+    p->SetCodCol("5");
+    EXPECT_EQ(p->ValorVariavel("RCONF_MULTAFGTS"), Currency(550));
 
     // GPS amounts of the person's row (kind 9); the company's row (kind 0) is not read.
     auto* gps = new TClientDataSet(nullptr);
