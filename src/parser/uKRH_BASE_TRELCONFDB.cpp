@@ -1,0 +1,1 @@
+#include "parser/uKRH_BASE_TRELCONFDB.h"

@@ -1,0 +1,1 @@
+#include "parser/uKRH_BASE_TRELCONF_ITENSDB.h"
