@@ -13,6 +13,8 @@
 
 namespace ondrel {
 
+class TCalendarioFerias;
+
 class TFeriasMGR : public TFerias {
 public:
     using TFerias::TFerias;
@@ -71,6 +73,18 @@ public:
     void Select_UltimaFeriasColetivas(int prCodEmp, int prCodCol);
     void Select_UltimoPeriodoAquisitivo(int prCodEmp, int prCodCol, bool prSoAviso);
     void CarregaDadosTemporarioKalvo();
+
+    // ---- start of a vacation on a holiday or weekly rest
+    // Whether prData is a weekly rest day or a holiday of the employee. prBuscaUltimaData: the
+    // employee's time table has fewer than three rest weekdays. Without a time table the host's
+    // individual vacation screen (owner class TfrCalculoIndividualFerias) gets false and a warning
+    // shown once per value of prJaMostrouMsgQuadroHorario; any other owner gets whether the day is
+    // not a working day of the company. A company holiday that is also a bank holiday, or a
+    // holiday of the employee's union at the date, does not count. prCalendario keeps what was
+    // read for later questions (none: one made for this question).
+    static bool IsFeriadoOuDescanco(TComponent* prOwner, int prCodEmp, int prCodCol, TDateTime prData,
+                                    bool& prJaMostrouMsgQuadroHorario, bool& prBuscaUltimaData,
+                                    TCalendarioFerias* prCalendario = nullptr);
 };
 
 }  // namespace ondrel
