@@ -463,12 +463,8 @@ void TEscala_Ferias::CarregaSituacoes(const std::string& prEmp, const std::strin
 // ---------------------------------------------------------------- the load
 
 void TEscala_Ferias::CarregarDados(TfrStatusProcesso* prProc, bool prRepeteCol, int prDiasLimite) {
-    TEstadoCarga estado;
-    FEstado = &estado;
-    struct TLimpaEstado {
-        TEstadoCarga*& p;
-        ~TLimpaEstado() { p = nullptr; }
-    } limpa{FEstado};
+    FEstado = std::make_unique<TEstadoCarga>();
+    TEstadoCarga& estado = *FEstado;
 
     const TDateTime dataServidor = WP_DATA_ATUAL.Val != 0 ? DateOf(WP_DATA_ATUAL) : DateOf(Now());
     LimpaDados();

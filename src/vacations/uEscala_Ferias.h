@@ -111,9 +111,9 @@ private:
     void AddColaborador(const TPerAqui& P, bool prPerdido, TDateTime prIniPer, TDateTime prFimPer);
     void AddPeriodoPerdido(const TPerAqui& P, TDateTime prIniPer, TDateTime prFimPer);
 
-    // Load state of the employee being handled.
+    // State of the load: the employee being handled and what was read for the selection.
     struct TEstadoCarga;
-    TEstadoCarga* FEstado = nullptr;
+    std::unique_ptr<TEstadoCarga> FEstado;
     std::map<std::pair<int, int>, std::unique_ptr<TObjCodCC>> FListaCC;
     // Cost-centre answers already read: company, employee, month, kind (1 link, 2 at a date).
     std::map<std::tuple<int, int, int, int>, std::pair<bool, TObjCodCC>> FCacheCC;
