@@ -69,6 +69,11 @@ public:
     std::string ClassName() const override { return "TEmpresasMGR"; }
     // dmQEV when prCad, else dmQEVConsulta; dataset "tbTEmpresas"; table TEMPRESAS; post mode 0.
     static TEmpresasMGR* CreateMgr(TComponent* prOwner, bool prCad);
+
+    // ---- company data of a month
+    // The companies of the condition (on BDCODEMP, built by our own classes; empty: all) with
+    // their data in force in the competence month prRef (name BDNOMEMP, ...), by code.
+    void SelectDadosEmpresasRefe(const std::string& prEmpresas, int prRef);
 };
 
 }  // namespace ondrel

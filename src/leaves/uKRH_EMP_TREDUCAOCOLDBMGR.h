@@ -19,6 +19,8 @@
 
 namespace ondrel {
 
+class TClientDataSet;
+
 class TKRH_EMP_TREDUCAOCOLMGR : public TMgrFamiliaRH<TKRH_EMP_TREDUCAOCOLMGR, TKRH_EMP_TREDUCAOCOL> {
 public:
     using TMgrFamiliaRH::TMgrFamiliaRH;
@@ -93,7 +95,35 @@ public:
     // The same sources begun in the calendar year prAno.
     void Select_Reducao_Estabilidade_Ano(int prCodEmp, int prCodCol, int prAno);
 
+    // ---- reduced salaries in the salary history and in a month's value
+    // Rewrites the salary history prCDS (indexed by company, employee and effect date) so that it
+    // shows the reduced salary during each salary-reduction agreement of the conditions: rows that
+    // take effect inside an agreement are reduced, a row is added on the agreement's first day
+    // and, for a closed agreement, one on the day after its last day with the salary (or the
+    // raise met inside it) restored; rows already on those days are kept. Hourly employees are
+    // left as they are. The dataset ends on its first row.
+    void AjustaSalarios_Reducao(TClientDataSet* prCDS, const std::string& prEmpresas,
+                                const std::string& prColaboradores);
+    // The employee's value in competence prRef: the reduced value for the days under an agreement
+    // and the full value for the others, prDiasTrab being the month's divisor and prDiasMesCalc
+    // its last day counted; salaries with prReducaoSalarial, else monthly (prHorasMensais) or
+    // daily hours. Reads the set Select_Calculo loaded, when it ran (moving its cursor), else the
+    // employee's agreements of the month. -1 when there is no agreement.
+    Currency GetReducaoProporcionalizada(int prEmp, int prCol, int prRef, Currency prDiasTrab,
+                                         Currency prDiasMesCalc, bool prReducaoSalarial, bool prHorasMensais);
+    // The same for a complementary payroll: the closed agreement of the month with the salary
+    // record in force at its end and the raise-history salary of that record's date.
+    Currency GetReducaoProporcionalizadaComplementar(int prEmp, int prCol, int prRef, Currency prDiasTrab,
+                                                     Currency prDiasMesCalc, bool prReducaoSalarial,
+                                                     bool prHorasMensais);
+    // Days of the employee's agreements other than the one starting on prDataIni (a month/day/year
+    // date, quoted or not); an open agreement counts up to the day before prDataIni. The codes
+    // and the date are checked before anything runs (EConvertError).
+    Currency QtdDiasReducao(const std::string& prEmp, const std::string& prCol, const std::string& prDataIni);
+
 private:
+    Currency ValorMesReducao(int prEmp, int prCol, int prRef, Currency prDiasTrab, Currency prDiasMesCalc,
+                             bool prReducaoSalarial, bool prHorasMensais, bool prComplementar);
     bool FExecutouSQLCalc = false;
 };
 

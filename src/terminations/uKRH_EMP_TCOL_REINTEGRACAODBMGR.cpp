@@ -55,7 +55,9 @@ void TKRH_EMP_TCOL_REINTEGRACAOMGR::Select_Calculo2(int prCodEmp, int prCodCol, 
                 "outer join TPROCESSO_JUDADM pro on (pro.BDCODEMP = REI.BDCODEMP and pro.BDCODPROCESSO = "
                 "REI.BDCODPROCESSO) where REI.BDCODEMP = " +
                     IntToStr(prCodEmp) + " and REI.BDCODCOL = " + IntToStr(prCodCol) + " and REI.BDDTEFEITORET <= " +
-                    QuotedStr(TReferencia_QEV(nullptr, prRef).GetUltDiaToStr(MMDDYYYY_SEP)),
+                    QuotedStr(TReferencia_QEV(nullptr, prRef).GetUltDiaToStr(MMDDYYYY_SEP)) +
+                    // Several reinstatements of one employee: the one in force is the latest return.
+                    " order by REI.BDDTEFEITORET desc",
                 0);
 }
 

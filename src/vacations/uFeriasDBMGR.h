@@ -14,6 +14,7 @@
 namespace ondrel {
 
 class TParCalculo;
+class TCalendarioFerias;
 
 class TFeriasMGR : public TFerias {
 public:
@@ -102,6 +103,17 @@ public:
                           const std::string& prClasse, const std::string& prFuncao);
     // The exclusion and admission events of the collective-vacation rows of the where clause.
     void pGeraExclusaoESocial(const std::string& prWhere);
+    // ---- start of a vacation on a holiday or weekly rest
+    // Whether prData is a weekly rest day or a holiday of the employee. prBuscaUltimaData: the
+    // employee's time table has fewer than three rest weekdays. Without a time table the host's
+    // individual vacation screen (owner class TfrCalculoIndividualFerias) gets false and a warning
+    // shown once per value of prJaMostrouMsgQuadroHorario; any other owner gets whether the day is
+    // not a working day of the company. A company holiday that is also a bank holiday, or a
+    // holiday of the employee's union at the date, does not count. prCalendario keeps what was
+    // read for later questions (none: one made for this question).
+    static bool IsFeriadoOuDescanco(TComponent* prOwner, int prCodEmp, int prCodCol, TDateTime prData,
+                                    bool& prJaMostrouMsgQuadroHorario, bool& prBuscaUltimaData,
+                                    TCalendarioFerias* prCalendario = nullptr);
 };
 
 }  // namespace ondrel

@@ -1,0 +1,1 @@
+#include "vacations/uKRH_EMP_TAVISOFERIASDB.h"
