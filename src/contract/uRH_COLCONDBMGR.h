@@ -616,6 +616,11 @@ public:
     void SelectExportacaoValeTransporteSIGA(const std::string& prEmp, const std::string& prCol,
                                             TSituacaoFuncionario prSituacao, int prRef, int prCodSind,
                                             int prCodClasse);
+    // The rows of the BLUMOB transport-voucher file (SP_EXPORTACAO_VT_BLUMOB) for the situation;
+    // nothing is done for a competence of 0, and the manager's competence is kept.
+    void SelectExportacaoValeTransporteBLUMOB(const std::string& prEmp, const std::string& prCol,
+                                              TSituacaoFuncionario prSituacao, int prRef, int prCodSind,
+                                              int prCodClasse);
     // The employee list for OneFlow of competence prCompetencia (six digits, yyyymm: anything
     // else raises EConvertError before any SQL).
     void GetColaboradoresOneFlow(const std::string& prEmp, const std::string& prCol, const std::string& prCompetencia,
