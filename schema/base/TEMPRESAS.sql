@@ -4,7 +4,7 @@
    the company with no service taker of its own is reported under it, and a branch without one
    under its head office's (BDCODMATRIZ). BDCODEMPSIGA: the company's code at the SIGA
    transport-voucher system. BDQEVREPORT: "TRUE" when the company's employees are listed to the
-   maker's report product. */
+   maker's report product. BDIEEMP: the company's state tax registration (inscrição estadual). */
 CREATE TABLE TEMPRESAS (
   BDCODEMP INTEGER NOT NULL,
   BDNOMEMP VARCHAR(100),
@@ -20,5 +20,6 @@ CREATE TABLE TEMPRESAS (
   BDCODLOTACAO VARCHAR(30),
   BDCODEMPSIGA INTEGER,
   BDQEVREPORT DM_BOOL,
+  BDIEEMP VARCHAR(20),
   CONSTRAINT PK_TEMPRESAS PRIMARY KEY (BDCODEMP)
 );
