@@ -4,8 +4,8 @@
 //   Dynamics - ours: SelectExportacaoDynamics with every kind (payroll branches, termination rules,
 //     services), every row walked through the data layer reading each column by name; raw: one
 //     fetch of the same text;
-//   fixed-width extract - ours: GetColaboradores for the company, every row walked reading each
-//     column; raw: one fetch of the same text.
+//   fixed-width extract - ours: GetColaboradores for the company (its 5,000 employees, without the
+//     payrolls), every row walked reading each column; raw: one fetch of the same text.
 // Reported: the two medians and their ratio, and our rows per second.
 #include <benchmark/benchmark.h>
 #include <firebird/Interface.h>
@@ -28,7 +28,8 @@ namespace {
 
 const int kParceirosEmpregados = 5000;
 
-std::vector<std::string> EmpresaBenchParceiros() {
+// The company's employees; with prFolhas, also their year of payrolls.
+std::vector<std::string> EmpresaBenchParceiros(bool prFolhas) {
     const std::string n = std::to_string(kParceirosEmpregados);
     return {"insert into TEMPRESAS (BDCODEMP, BDNOMEMP) values (1, 'Empresa 1')",
             "insert into TEMPRESAS_REF (BDCODEMP, BDREFEMP, BDNOMEMP) values (1, 202001, 'Empresa 1')",
@@ -47,20 +48,22 @@ std::vector<std::string> EmpresaBenchParceiros() {
                 "BDENDCOL, BDNUMCOL, BDBAICOL) values (1, :i, 202001, 'Nome do empregado ' || :i, 1, mod(:i, 2), "
                 "'Rua ' || :i, :i, 'Centro'); "
                 "insert into KRH_EMP_TCOLCON_VINC (BDCODEMP, BDCODCOL, BDREFCOL, BDCODCLA) values (1, :i, 202001, 1); "
+                "insert into KRH_EMP_TCOLCON_REF (BDCODEMP, BDCODCOL, BDREFCOL) values (1, :i, 202001); "
                 "insert into KRH_EMP_TCOLCON_CALCDIA (BDCODEMP, BDCODCOL, BDDATACOL, BDSALBASECOL) values (1, :i, "
                 "'2020-01-10', 2000 + :i); "
                 "i = i + 1; end end",
             // A year of normal payrolls; one employee in fifty leaves in June.
-            "execute block as declare i integer = 1; declare m integer; declare v integer; begin while (i <= " + n +
+            prFolhas ? "execute block as declare i integer = 1; declare m integer; declare v integer; begin while (i <= " + n +
                 ") do begin m = 1; while (m <= 12) do begin v = 1; while (v <= 30) do begin "
                 "insert into KRHF_EMP_TVERBAFN (BDCODEMP, BDCODCOL, BDREFFN, BDCODVER, BDVALVFN) values (1, :i, "
                 "202400 + :m, :v, :v * 10 + mod(:i, 100)); v = v + 1; end m = m + 1; end "
                 "if (mod(:i, 50) = 0) then insert into KRH_EMP_TRESCISAO (BDCODEMP, BDCODCOL, BDDATARESCISAO, "
                 "BDREFRESCISAO) values (1, :i, '2024-06-20', 202406); "
-                "i = i + 1; end end"};
+                "i = i + 1; end end" : "select 1 from RDB$DATABASE"};
 }
 
-const std::string& BenchDbParceiros() { return bench::BancoBench("colcon_parceiros", {EmpresaBenchParceiros()}); }
+const std::string& BenchDbParceiros() { return bench::BancoBench("colcon_parceiros", {EmpresaBenchParceiros(true)}); }
+const std::string& BenchDbExtrato() { return bench::BancoBench("colcon_extrato", {EmpresaBenchParceiros(false)}); }
 
 // Walks every row of the manager reading every column by name, as the file writers do.
 size_t PercorreBenchParceiros(TRH_COLCONMGR* m) {
@@ -106,7 +109,7 @@ BENCHMARK(BM_ExportacaoDynamicsTodosOsTipos)->Iterations(1)->UseManualTime()->Un
 
 void BM_ExtratoLarguraFixa(benchmark::State& state) {
     using namespace Firebird;
-    bench::TConexaoBruta bruta(BenchDbParceiros());
+    bench::TConexaoBruta bruta(BenchDbExtrato());
     TComponent owner;
     std::string sql;
     size_t linhas = 0;
