@@ -3,7 +3,8 @@
    code of the company's own eSocial tax allocation unit (lotação tributária); work rendered to
    the company with no service taker of its own is reported under it, and a branch without one
    under its head office's (BDCODMATRIZ). BDCODEMPSIGA: the company's code at the SIGA
-   transport-voucher system. */
+   transport-voucher system. BDQEVREPORT: "TRUE" when the company's employees are listed to the
+   maker's report product. BDIEEMP: the company's state tax registration (inscrição estadual). */
 CREATE TABLE TEMPRESAS (
   BDCODEMP INTEGER NOT NULL,
   BDNOMEMP VARCHAR(100),
@@ -18,5 +19,7 @@ CREATE TABLE TEMPRESAS (
   BDCODPAVEMP INTEGER,
   BDCODLOTACAO VARCHAR(30),
   BDCODEMPSIGA INTEGER,
+  BDQEVREPORT DM_BOOL,
+  BDIEEMP VARCHAR(20),
   CONSTRAINT PK_TEMPRESAS PRIMARY KEY (BDCODEMP)
 );

@@ -4,7 +4,7 @@
    (every company); with PFILIAIS 1 a branch counts as its head office (BDCODMATRIZ) for the
    condition. PCOLABORADOR a condition on the contract under the alias FOL (FOL.BDCODCOL), null or
    empty for all; the condition runs inside a sub-select where the same contract is FO and a bare
-   column is FO's. PMATRICULA, when given, keeps the contract of that registration number. Both
+   column is FO's. PMATRICULA, when given and not blank, keeps the contract of that registration number. Both
    conditions are checked with KRH_FN_FILTRO_SEGURO before they run; a refused one raises
    E_KRH_FILTRO_RECUSADO. */
 SET TERM ^ ;
@@ -33,7 +33,7 @@ BEGIN
   IF (C <> '') THEN
     SQL = SQL || ' AND EXISTS (SELECT 1 FROM KRH_EMP_TCOLCON FO WHERE FO.BDCODEMP = FOL.BDCODEMP'
               || ' AND FO.BDCODCOL = FOL.BDCODCOL AND (' || C || '))';
-  FOR EXECUTE STATEMENT (SQL) (MAT := PMATRICULA) INTO :BDCODEMP, :BDCODCOL
+  FOR EXECUTE STATEMENT (SQL) (MAT := NULLIF(TRIM(PMATRICULA), '')) INTO :BDCODEMP, :BDCODCOL
   DO SUSPEND;
 END^
 SET TERM ; ^

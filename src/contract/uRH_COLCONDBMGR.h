@@ -616,6 +616,11 @@ public:
     void SelectExportacaoValeTransporteSIGA(const std::string& prEmp, const std::string& prCol,
                                             TSituacaoFuncionario prSituacao, int prRef, int prCodSind,
                                             int prCodClasse);
+    // The rows of the BLUMOB transport-voucher file (SP_EXPORTACAO_VT_BLUMOB) for the situation;
+    // nothing is done for a competence of 0, and the manager's competence is kept.
+    void SelectExportacaoValeTransporteBLUMOB(const std::string& prEmp, const std::string& prCol,
+                                              TSituacaoFuncionario prSituacao, int prRef, int prCodSind,
+                                              int prCodClasse);
     // The employee list for OneFlow of competence prCompetencia (six digits, yyyymm: anything
     // else raises EConvertError before any SQL).
     void GetColaboradoresOneFlow(const std::string& prEmp, const std::string& prCol, const std::string& prCompetencia,
@@ -654,6 +659,19 @@ public:
     void SelectTotalAdmitidosMes(const std::string& prEmpresa, int prAnoMes);
     void SelectTotalAtivosMes(const std::string& prEmpresa, int prAnoMes);
     void SelectTotalDemitidosMes(const std::string& prEmpresa, int prAnoMes);
+    // ---- consultation grids over the contract procedures, and the report product's lists
+    // A company's contracts at the workstation's competence, the text returned in prSql; company
+    // 0 opens an empty result that only gives the grid its columns.
+    void getConsultaColaboradores(int CODEMP, std::string& prSql);
+    void getConsultaColCon(int CODEMP, std::string& prSql, TTipoColFiltroClasse prTipoCol);
+    void getConsultaColaboradoresESocial(int CODEMP, std::string& prSql);
+    // The company's contributors; the manager's competence becomes the workstation's.
+    std::string getConsultaContribuintes(int CODEMP);
+    // The companies listed to the maker's report product, and their employees active in the
+    // workstation's competence (prEmpresas: company codes separated by commas, or empty for all;
+    // anything else raises EConvertError before any SQL).
+    void SelectEmpresasQEVReport();
+    void SelectColaboradoresQEVReport(const std::string& prEmpresas);
 };
 
 }  // namespace ondrel

@@ -185,7 +185,7 @@ std::string TRH_COLCONMGR::GetTextoRelatorioAnualIR(const std::string& prEmpresa
         sql.Add(AnuaisIRSelect(t));
         sql.Add("FROM SP_KRHF_DADOS_IR_RT(" + AnuaisIRSemAlias(emp) + ", " + AnuaisIRSemAlias(col) + ", " + ini + ", " +
                 fim + ", FALSE, TRUE, 0, FALSE) RT");
-        sql.Add("LEFT OUTER JOIN TRT_CODIGORECEITA_IRRF TRT ON (TRT.BDCODRECEITAESOCIAL = RT.BDCODRECEITAESOCIAL)");
+        sql.Add("LEFT OUTER JOIN TRT_CODIGORECEITA_IRRF TRT ON (TRT.BDCODRECEITAESOC = RT.BDCODRECEITAESOC)");
         sql.Add("GROUP BY RT.BDCODEMP, RT.BDCODCOL, RT.BDREFPGTO, " + tipoRend);
         sql.Add(") FFIR");
         // 4.

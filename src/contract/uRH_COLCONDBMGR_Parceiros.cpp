@@ -195,6 +195,19 @@ void TRH_COLCONMGR::SelectExportacaoValeTransporteSIGA(const std::string& prEmp,
     CommandText(s, 0);
 }
 
+void TRH_COLCONMGR::SelectExportacaoValeTransporteBLUMOB(const std::string& prEmp, const std::string& prCol,
+                                                         TSituacaoFuncionario prSituacao, int prRef, int prCodSind,
+                                                         int prCodClasse) {
+    if (prRef == 0) return;
+    // The fragments travel as text arguments: through the quoting helper; the procedure checks them.
+    auto texto = [](const std::string& f) { return Trim(f).empty() ? std::string("null") : QuotedStr(f); };
+    const std::string s = "SELECT E.* FROM SP_EXPORTACAO_VT_BLUMOB(" + texto(prEmp) + ", " + texto(prCol) + ", " +
+                          IntToStr(prRef) + ", " + (prCodSind != 0 ? IntToStr(prCodSind) : std::string("null")) +
+                          ", " + (prCodClasse != 0 ? IntToStr(prCodClasse) : std::string("null")) + ") E" +
+                          GetJoinFiltroMesColaboradores(prSituacao, prRef, "s", "e", "BDCODEMP", "BDCODCOL");
+    CommandText(s, 0);
+}
+
 void TRH_COLCONMGR::GetColaboradoresOneFlow(const std::string& prEmp, const std::string& prCol,
                                             const std::string& prCompetencia, TSituacaoFuncionario prSitCol) {
     const int wComp = ParceirosCompetencia(prCompetencia);

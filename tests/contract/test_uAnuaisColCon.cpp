@@ -3,7 +3,9 @@
 // and the autonomous-worker part run on the schema.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <tuple>
 #include <string>
 #include <vector>
 
@@ -48,6 +50,52 @@ protected:
             "BDBASEFGTSFE, BDVALORFGTSFE) values (1, 1, '2023-01-10', 1, '2024-03-28', 202403, 1000, 80)",
             "insert into KRHF_BASE_CALC_TERC (BDCODEMP, BDCODTER, BDCODSERV, BDVALORINSS, BDVALORIR, BDREFIRRFESOCIAL, "
             "BDDATAIRRFESOCIAL, BDREFIRSERV) values (1, 10, 1, 110, 50, 202405, '2024-05-20', 202405)",
+            // Pay items: salary (taxable), income tax withheld, a cost allowance (exempt, eSocial code 73).
+            "insert into KRH_BASE_TVERBAS (BDCODVER, BDCLAVER, BDDESCVER) values (1, '0.001.0.0.01', 'Salário')",
+            "insert into KRH_BASE_TVERBAS (BDCODVER, BDCLAVER, BDDESCVER) values (2, '9.010.1.1.01', 'IRRF')",
+            "insert into KRH_BASE_TVERBAS (BDCODVER, BDCLAVER, BDDESCVER) values (3, '0.002.0.0.01', 'Ajuda de custo')",
+            "insert into KRH_BASE_TVERBAS_REF (BDCODVER, BDREFVER, BDTIPOCODVER, BDIRVER) values (1, 200001, 0, 1)",
+            "insert into KRH_BASE_TVERBAS_REF (BDCODVER, BDREFVER, BDTIPOCODVER, BDIRVER) values (2, 200001, 1, 0)",
+            "insert into KRH_BASE_TVERBAS_REF (BDCODVER, BDREFVER, BDTIPOCODVER, BDIRVER, BDCODINCIDIRRF) values (3, "
+            "200001, 0, 0, 73)",
+            "insert into KRHF_EMP_TVERBAFN (BDCODEMP, BDCODCOL, BDREFFN, BDCODVER, BDVALVFN) values (1, 1, 202403, 1, 3000)",
+            "insert into KRHF_EMP_TVERBAFN (BDCODEMP, BDCODCOL, BDREFFN, BDCODVER, BDVALVFN) values (1, 1, 202403, 2, 90)",
+            // Accumulated income: an RRA agreement paid in June 2024 for two months of 2023; a plain
+            // agreement's complement is no RRA.
+            "insert into KRH_EMP_TACCONV (BDCODEMP, BDCODACCONV, BDTIPOPROCESSO, BDTOTALDESPJDC) values (1, 1, 1, 500)",
+            "insert into KRH_EMP_TACCONV (BDCODEMP, BDCODACCONV) values (1, 2)",
+            "insert into KRHF_EMP_TFOLHACOMP (BDCODEMP, BDCODCOL, BDREFFN, BDDATAPAGFC, BDCODACCONV) values (1, 1, "
+            "202301, '2024-06-10', 1)",
+            "insert into KRHF_EMP_TFOLHACOMP (BDCODEMP, BDCODCOL, BDREFFN, BDDATAPAGFC, BDCODACCONV) values (1, 1, "
+            "202302, '2024-06-10', 1)",
+            "insert into KRHF_EMP_TFOLHACOMP (BDCODEMP, BDCODCOL, BDREFFN, BDDATAPAGFC, BDCODACCONV) values (1, 1, "
+            "202303, '2024-06-10', 2)",
+            "insert into KRHF_EMP_TVERBAFC (BDCODEMP, BDCODCOL, BDREFFN, BDDATAPAGFC, BDCODVER, BDVALVFC) values (1, 1, "
+            "202301, '2024-06-10', 1, 700)",
+            "insert into KRHF_EMP_TVERBAFC (BDCODEMP, BDCODCOL, BDREFFN, BDDATAPAGFC, BDCODVER, BDVALVFC) values (1, 1, "
+            "202302, '2024-06-10', 1, 300)",
+            "insert into KRHF_EMP_TVERBAFC (BDCODEMP, BDCODCOL, BDREFFN, BDDATAPAGFC, BDCODVER, BDVALVFC) values (1, 1, "
+            "202302, '2024-06-10', 3, 40)",
+            "insert into KRHF_EMP_TVERBAFC (BDCODEMP, BDCODCOL, BDREFFN, BDDATAPAGFC, BDCODVER, BDVALVFC) values (1, 1, "
+            "202303, '2024-06-10', 1, 999)",
+            // A labour claim of Ana's paid in August 2024 under two receipt codes, and one of a person who
+            // never was an employee.
+            "insert into TRT_CODIGORECEITA_IRRF (BDCODRECEITA, BDCODRECEITAESOC, BDDESCRECEITA) values (56152, 56152, "
+            "'Trabalho assalariado')",
+            "insert into TRT_CODIGORECEITA_IRRF (BDCODRECEITA, BDCODRECEITAESOC, BDDESCRECEITA) values (188951, 188951, "
+            "'RRA')",
+            "insert into TRT_CODIGORECEITA_IRRF (BDCODRECEITA, BDCODRECEITAESOC, BDDESCRECEITA) values (593656, 593656, "
+            "'Decisão da Justiça do Trabalho')",
+            "insert into KRH_BASE_TRECLAMATORIA (BDCODRT, BDNUMEROPROCESSO) values (7, '0001234-56.2023.5.01.0001')",
+            "insert into KRH_EMP_TRECLAMATORIA (BDCODEMP, BDCODRT, BDCPFCOL, BDCODCOL) values (1, 7, '111.111.111-11', 1)",
+            "insert into KRH_EMP_TRECLAMATORIA (BDCODEMP, BDCODRT, BDCPFCOL) values (1, 7, '222.222.222-22')",
+            "insert into KRH_EMP_TRECLAMATORIA_IRRF (BDCODEMP, BDCODRT, BDCPFCOL, BDREFPGTO, BDCODRECEITAESOC, "
+            "BDIRRFMENSAL, BDVALORIRRF, BDJUROSMORA, BDJUROSMORA13, BDPENSAOMENSAL, BDPENSAO13, BDQTDMESESRRA) values "
+            "(1, 7, '111.111.111-11', 202408, 593656, 5000, 400, 30, 5, 100, 10, 0)",
+            "insert into KRH_EMP_TRECLAMATORIA_IRRF (BDCODEMP, BDCODRT, BDCPFCOL, BDREFPGTO, BDCODRECEITAESOC, "
+            "BDIRRFMENSAL, BDVALORIRRF, BDQTDMESESRRA) values (1, 7, '111.111.111-11', 202408, 188951, 2000, 50, 6)",
+            "insert into KRH_EMP_TRECLAMATORIA_IRRF (BDCODEMP, BDCODRT, BDCPFCOL, BDREFPGTO, BDCODRECEITAESOC, "
+            "BDIRRFMENSAL) values (1, 7, '222.222.222-22', 202408, 593656, 800)",
         });
     }
     void SetUp() override {
@@ -111,6 +159,61 @@ TEST_F(AnuaisTest, AnnualIRRunsForWorkersAndIsEmptyWithNeitherPart) {
                                               false));
     EXPECT_TRUE(FMgr->TemCampo("BDVALPLRIR"));
     EXPECT_TRUE(FMgr->TemCampo("BDRENDTRIB13"));
+}
+
+// One row per income-tax source of the employee: the monthly payroll, the RRA agreement by payment
+// month with its months and the agreement's court expenses, and the labour claim's rows by receipt
+// code (0/1/2 in BDTIPOREND).
+TEST_F(AnuaisTest, AnnualIRRunsEverySourceOfTheEmployee) {
+    ASSERT_TRUE(FMgr->GetSQlRelatorioAnualIR(nullptr, 0, "BDCODEMP = 1", "BDCODCOL = 1", "", "", "", 2024, 0, false, 0,
+                                             0, false, "", true, false));
+    struct TLinha { int RefPag, TipoRend; double Base, Ir, PenJud, Juros; int Meses; };
+    std::vector<TLinha> lidas;
+    for (FMgr->First(); !FMgr->Eof(); FMgr->Next())
+        lidas.push_back({FMgr->FN("BDREFIRFIR").AsInteger(), FMgr->FN("BDTIPOREND").AsInteger(),
+                         FMgr->FN("BDBASEIRFIR").AsFloat(), FMgr->FN("BDVALIRFIR").AsFloat(),
+                         FMgr->FN("BDDESPJUDFIR").AsFloat(), FMgr->FN("BDJUROSMORA").AsFloat(),
+                         FMgr->FN("BDMESESRRA").AsInteger()});
+    std::sort(lidas.begin(), lidas.end(), [](const TLinha& a, const TLinha& b) {
+        return std::tie(a.RefPag, a.TipoRend) < std::tie(b.RefPag, b.TipoRend);
+    });
+    ASSERT_EQ(lidas.size(), 5u);
+    // The RRA agreement's complements are accumulated income only; the plain agreement's one is pay.
+    const TLinha esperadas[] = {{202403, 0, 3000, 90, 0, 0, 0},
+                                {202406, 0, 999, 0, 0, 0, 0},
+                                {202406, 1, 1000, 0, 500, 0, 2},
+                                {202408, 1, 2000, 50, 0, 0, 6},
+                                {202408, 2, 5000, 400, 0, 35, 0}};
+    for (size_t i = 0; i < 5; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(lidas[i].RefPag, esperadas[i].RefPag);
+        EXPECT_EQ(lidas[i].TipoRend, esperadas[i].TipoRend);
+        EXPECT_DOUBLE_EQ(lidas[i].Base, esperadas[i].Base);
+        EXPECT_DOUBLE_EQ(lidas[i].Ir, esperadas[i].Ir);
+        EXPECT_DOUBLE_EQ(lidas[i].PenJud, esperadas[i].PenJud);
+        EXPECT_DOUBLE_EQ(lidas[i].Juros, esperadas[i].Juros);
+        EXPECT_EQ(lidas[i].Meses, esperadas[i].Meses);
+    }
+}
+
+// The procedures' own switches: the claim's people who never were employees, and the exempt
+// allowance of an RRA payment.
+TEST_F(AnuaisTest, ClaimAndRRAProceduresSwitches) {
+    auto conta = [&](const std::string& sql) {
+        FMgr->CommandText(sql, 0, false);
+        return FMgr->RecordCount();
+    };
+    EXPECT_EQ(conta("select * from SP_KRHF_DADOS_IR_RT(null, null, 202401, 202412, FALSE, TRUE, 0, FALSE)"), 2);
+    EXPECT_EQ(conta("select * from SP_KRHF_DADOS_IR_RT('', '', 202401, 202412, TRUE, TRUE, 1)"), 3);
+    EXPECT_EQ(conta("select * from SP_KRHF_DADOS_IR_RT('BDCODEMP = 1', 'BDCODCOL = 1', 202409, 202412, TRUE, TRUE, 0)"),
+              0);
+    EXPECT_THROW(conta("select * from SP_KRHF_DADOS_IR_RT('1=1; drop table X', null, 202401, 202412, FALSE, TRUE, 0)"),
+                 std::exception);
+    ASSERT_EQ(conta("select * from SP_KRHF_DADOS_IR_FC_RRA('', null, 202401, 202412, 0, '', 1, 0)"), 1);
+    EXPECT_DOUBLE_EQ(FMgr->FN("BDAJCUSTOS").AsFloat(), 40);
+    EXPECT_EQ(FMgr->FN("BDCODACCONV").AsInteger(), 1);
+    // By competence: the two months of 2023 are two rows.
+    EXPECT_EQ(conta("select * from SP_KRHF_DADOS_IR_FC_RRA('', null, 202301, 202312, 0, '', 0, 0)"), 2);
 }
 
 TEST_F(AnuaisTest, FGTSTextFilters) {

@@ -19,13 +19,10 @@ protected:
     std::unique_ptr<TRH_COLCONMGR> Mgr() {
         return std::unique_ptr<TRH_COLCONMGR>(TRH_COLCONMGR::CreateMgr(nullptr, false, false));
     }
-    // The text a builder made; opening it may fail while a view it reads is not yet in the schema.
+    // The text a builder made, after opening it on the schema.
     template <typename F>
     static std::string Texto(TRH_COLCONMGR* m, F prChamada) {
-        try {
-            prChamada();
-        } catch (const std::exception&) {
-        }
+        EXPECT_NO_THROW(prChamada());
         return m->GetCommandText();
     }
 };

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "contract/uRH_COLCONDBMGR.h"
 #include "framework/Classes.h"
@@ -48,6 +49,17 @@ protected:
             "insert into KRH_EMP_TCOLCON_CAD (BDCODEMP, BDCODCOL, BDREFCOL, BDNOMCOL) values (2, 3, 202101, 'Tres')",
             // User 5 may see company 1 only.
             "insert into TUSUARIO_EMPRESA (BDCODUSU, BDCODEMP) values (5, 1)",
+            // The contributor's class is of a contributor group; the employee's a plain one.
+            "insert into KRH_BASE_TCLASSE (BDCODCLA, BDDESCCLA, BDGRUPOCLA) values (1, 'Empregado', 1)",
+            "insert into KRH_BASE_TCLASSE (BDCODCLA, BDDESCCLA, BDGRUPOCLA) values (2, 'Autônomo', 2)",
+            "insert into KRH_EMP_TCOLCON_VINC (BDCODEMP, BDCODCOL, BDREFCOL, BDCODCLA) values (1, 1, 202001, 1)",
+            "insert into KRH_EMP_TCOLCON_VINC (BDCODEMP, BDCODCOL, BDREFCOL, BDCODCLA) values (1, 900000, 202101, 2)",
+            "insert into KRH_EMP_TCOLCON_FIS (BDCODEMP, BDCODCOL, BDREFCOL, BDNMSOCIAL, BDGERARNMSOCIAL) values (1, 1, "
+            "202001, 'Uma', 'TRUE')",
+            "insert into KRHF_EMP_TPREPFN (BDCODEMP, BDCODCOL, BDORDEM, BDDATAENTRADA) values (1, 1, 1, '2020-01-10')",
+            "insert into KRHF_EMP_TPREPFN (BDCODEMP, BDCODCOL, BDORDEM, BDDATAENTRADA) values (1, 1, 2, '2023-07-01')",
+            // Company 1 is listed to the report product; company 2 is not.
+            "update TEMPRESAS set BDQEVREPORT = 'true', BDCODWEB = 77 where BDCODEMP = 1",
         });
     }
 };
@@ -158,4 +170,105 @@ TEST_F(LookupsColConTest, MonthlyCountsByCompany) {
         EXPECT_NE(m->GetCommandText().find("('X.BDCODEMP = 2', 202306)"), std::string::npos);
         EXPECT_FALSE(m->SearchKey("BDCODEMP", {Variant(1)}));
     }
+}
+
+namespace {
+
+std::vector<std::string> LookupsColunas(TRH_COLCONMGR* m) {
+    std::vector<std::string> v;
+    TClientDataSet* d = m->GetInstanceFactory();
+    for (int i = 0; i < d->FieldCount(); ++i) v.push_back(d->Fields(i).FieldName());
+    return v;
+}
+
+}  // namespace
+
+// Company 0: an empty result whose columns give the grid its shape, with each consultation's own
+// differences (no reason columns and a date for the new reason in the first; BDSTATUSES and no
+// social name in the second).
+TEST_F(LookupsColConTest, ConsultationsOfCompanyZeroOpenTheirTypedShapes) {
+    TComponent owner;
+    TRH_COLCONMGR* m = TRH_COLCONMGR::CreateMgr(&owner, false, false);
+    std::string sql;
+    m->getConsultaColaboradores(0, sql);
+    EXPECT_TRUE(m->IsEmpty());
+    EXPECT_EQ(LookupsColunas(m),
+              (std::vector<std::string>{"BDCODEMP", "BDCODCOL", "BDNOMCOL", "BDCODCLA", "BDDATAADMCOL", "BDCPFCOL",
+                                        "BDPISCOL", "BDTIPOCOL", "BDDATARESCISAO", "BDDESCCLA", "BDSALBASECOL",
+                                        "BDCODSIT", "BDCODTFUC", "BDDESCTFUC", "BDSTATUSQC", "BDSTATUS_ES",
+                                        "BDINTESOCIAL", "BDDATAENTRADA", "BDNMSOCIAL", "BDGERARNMSOCIAL",
+                                        "BDNOVADATAADMRT", "BDNOVADATARESCISAO", "BDNOVOCODPRES", "BDCODCENTRO",
+                                        "BDCODTPCC", "BDNOMSETOR"}));
+    EXPECT_EQ(m->FieldByName("BDNOVOCODPRES").DataType(), ftDate);
+    EXPECT_EQ(m->FieldByName("BDNOMCOL").Size(), 70);
+    EXPECT_EQ(m->FieldByName("BDGERARNMSOCIAL").Size(), 3);
+    EXPECT_EQ(m->FieldByName("BDNOMSETOR").Size(), 200);
+    EXPECT_EQ(m->FieldByName("BDCODEMP").DataType(), ftInteger);
+    m->getConsultaColCon(0, sql, tcfcTodos);
+    EXPECT_TRUE(m->TemCampo("BDSTATUSES"));
+    EXPECT_FALSE(m->TemCampo("BDNMSOCIAL"));
+    EXPECT_EQ(m->FieldByName("BDDESCPRES").Size(), 60);
+    EXPECT_EQ(m->FieldByName("BDNOVOCODPRES").DataType(), ftInteger);
+    m->getConsultaColaboradoresESocial(0, sql);
+    EXPECT_EQ(LookupsColunas(m).back(), "BDMATRICULA");
+    EXPECT_EQ(m->FieldByName("BDMATRICULA").Size(), 30);
+    EXPECT_EQ(sql.rfind("select first 0 ", 0), 0u);
+}
+
+TEST_F(LookupsColConTest, ConsultationsReadTheContractProcedures) {
+    const int wRef = WP_REFERENCIA;
+    WP_REFERENCIA = 202308;
+    TComponent owner;
+    TRH_COLCONMGR* m = TRH_COLCONMGR::CreateMgr(&owner, false, false);
+    std::string sql;
+    // Employees only (a contract without the flag is one), with the social name of the
+    // registration's month and the allocation in force.
+    m->getConsultaColaboradores(1, sql);
+    EXPECT_NE(sql.find("KRH_SP_CONS_COL_NOVO(202308, 1, '(COLCON_REF.BDGRUPOCLA = 1 OR "), std::string::npos);
+    EXPECT_NE(sql.find(", '08/31/2023') y"), std::string::npos);
+    ASSERT_EQ(m->RecordCount(), 2);
+    ASSERT_TRUE(m->SearchKey("BDCODCOL", {Variant(1)}));
+    EXPECT_EQ(m->FieldByName("BDNMSOCIAL").AsString(), "Uma");
+    EXPECT_EQ(m->FieldByName("BDGERARNMSOCIAL").AsString(), "Sim");
+    EXPECT_EQ(m->FieldByName("BDDATAENTRADA").AsDateTime(), EncodeDate(2023, 7, 1));
+    ASSERT_TRUE(m->SearchKey("BDCODCOL", {Variant(2)}));
+    EXPECT_EQ(m->FieldByName("BDGERARNMSOCIAL").AsString(), "Não");
+    // Every kind: the literal null, the contributor listed too.
+    m->getConsultaColCon(1, sql, tcfcTodos);
+    EXPECT_NE(sql.find("KRH_SP_CONS_COL_NOVO(202308, 1, null, '08/31/2023') y"), std::string::npos);
+    EXPECT_EQ(m->RecordCount(), 3);
+    m->getConsultaColaboradoresESocial(1, sql);
+    ASSERT_TRUE(m->SearchKey("BDCODCOL", {Variant(1)}));
+    EXPECT_EQ(m->FieldByName("BDMATRICULA").AsString(), "M1");
+    // Contributors: only the flagged contract of a contributor group.
+    sql = m->getConsultaContribuintes(1);
+    EXPECT_NE(sql.find("KRH_SP_CONS_CON(202308, 1, '(COLCONV.BDGRUPOCLA = 2 OR "), std::string::npos);
+    ASSERT_EQ(m->RecordCount(), 1);
+    EXPECT_EQ(m->FieldByName("BDCODCOL").AsInteger(), 900000);
+    EXPECT_EQ(m->FieldByName("BDDESCCLA").AsString(), "Autônomo");
+    WP_REFERENCIA = wRef;
+}
+
+TEST_F(LookupsColConTest, ReportProductListsAndTheirCompanyList) {
+    const int wRef = WP_REFERENCIA;
+    WP_REFERENCIA = 202308;
+    TComponent owner;
+    TRH_COLCONMGR* m = TRH_COLCONMGR::CreateMgr(&owner, false, false);
+    m->SelectEmpresasQEVReport();
+    ASSERT_EQ(m->RecordCount(), 1);
+    EXPECT_EQ(m->FieldByName("Código").AsInteger(), 1);
+    EXPECT_EQ(m->FieldByName("Descrição").AsString(), "Empresa Um");
+    // Active in August 2023: 1, 2 and the contributor, all of company 1.
+    m->SelectColaboradoresQEVReport("");
+    EXPECT_EQ(m->RecordCount(), 3);
+    EXPECT_EQ(m->FieldByName("bdcodweb").AsInteger(), 77);
+    m->SelectColaboradoresQEVReport(" 1, 2 ");
+    EXPECT_EQ(m->RecordCount(), 3);
+    m->SelectColaboradoresQEVReport("2");
+    EXPECT_TRUE(m->IsEmpty());
+    for (const char* mau : {"1) or (1=1", "1,,2", "1;", ",1"}) {
+        SCOPED_TRACE(mau);
+        EXPECT_THROW(m->SelectColaboradoresQEVReport(mau), EConvertError);
+    }
+    WP_REFERENCIA = wRef;
 }

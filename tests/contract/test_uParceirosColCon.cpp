@@ -184,3 +184,47 @@ TEST_F(ParceirosColConTest, FixedWidthExtractKeepsEveryWidth) {
     EXPECT_EQ(m->FieldByName("BDTIPOCOL").AsString(), "HORISTA ES");
     EXPECT_EQ(m->FieldByName("BDCPFCOL").AsString(), "22222222222");
 }
+
+// BLUMOB: one row per employee and route of the month's trips with the fare in force, the
+// situation join on the procedure's rows, the fragments passed as quoted text and checked there.
+TEST_F(ParceirosColConTest, BlumobRowsOfTheMonthsTrips) {
+    Script({
+        "insert into KRHF_BASE_TITINERARIOS (BDCODITI, BDVALITI, BDCODOPER, BDCODLINHA) values (4, 5, 'OP', 'L1')",
+        "insert into KRHF_EMP_TCOL_CALC (BDCODEMP, BDCODCOL, BDREFCOL, BDCALCVALTRANSCOL) values (1, 2, 202001, "
+        "'TRUE')",
+        "insert into KRHF_EMP_TCOL_CALC (BDCODEMP, BDCODCOL, BDREFCOL, BDCALCVALTRANSCOL) values (1, 1, 202001, "
+        "'FALSE')",
+        "insert into KRHF_EMP_TAPVALTRANS (BDCODEMP, BDCODCOL, BDCOMPETENCIA, BDTPAPURACAO, BDCODITI, BDQUANTIDADE) "
+        "values (1, 2, 202306, 0, 4, 20)",
+        "insert into KRHF_EMP_TAPVALTRANS (BDCODEMP, BDCODCOL, BDCOMPETENCIA, BDTPAPURACAO, BDCODITI, BDQUANTIDADE) "
+        "values (1, 2, 202306, 1, 4, 2)",
+        "insert into KRHF_EMP_TAPVALTRANS (BDCODEMP, BDCODCOL, BDCOMPETENCIA, BDTPAPURACAO, BDCODITI, BDQUANTIDADE) "
+        "values (1, 1, 202306, 0, 4, 20)",
+        "insert into KRHF_EMP_TITICOL (BDCODEMP, BDCODCOL, BDREFITF, BDCODITI, BDDIASEMITF, BDHORARIOITF, BDCARTAOVT) "
+        "values (1, 2, 202001, 4, 1, '08:00', 'CARD-2')",
+    });
+    TComponent owner;
+    TRH_COLCONMGR* m = TRH_COLCONMGR::CreateMgr(&owner, false, false);
+    m->SelectExportacaoValeTransporteBLUMOB("c.BDCODEMP = 1", "", tcTodosFuncionarios, 202306, 0, 0);
+    EXPECT_NE(m->GetCommandText().find("SELECT E.* FROM SP_EXPORTACAO_VT_BLUMOB('c.BDCODEMP = 1', null, 202306, "
+                                       "null, null) E"),
+              std::string::npos);
+    ASSERT_EQ(m->RecordCount(), 1);
+    EXPECT_EQ(m->FN("BDCODCOL").AsInteger(), 2);
+    EXPECT_EQ(m->FN("BDCARTAOVT").AsString(), "CARD-2");
+    EXPECT_EQ(m->FN("BDCODLINHA").AsString(), "L1");
+    EXPECT_DOUBLE_EQ(m->FN("BDQUANTIDADE").AsFloat(), 22);
+    EXPECT_DOUBLE_EQ(m->FN("BDVALOR").AsFloat(), 110);
+    // Only active employees: 1, terminated in June, would be left out anyway; a union nobody has.
+    m->SelectExportacaoValeTransporteBLUMOB("", "", tcSomenteAtivos, 202306, 0, 0);
+    EXPECT_EQ(m->RecordCount(), 1);
+    m->SelectExportacaoValeTransporteBLUMOB("", "", tcTodosFuncionarios, 202306, 9, 0);
+    EXPECT_TRUE(m->IsEmpty());
+    // A competence of 0 leaves the manager as it was.
+    const std::string antes = m->GetCommandText();
+    m->SelectExportacaoValeTransporteBLUMOB("", "", tcTodosFuncionarios, 0, 0, 0);
+    EXPECT_EQ(m->GetCommandText(), antes);
+    // A fragment that is no condition is refused by the procedure.
+    EXPECT_ANY_THROW(m->SelectExportacaoValeTransporteBLUMOB("1=1; delete from TEMPRESAS", "", tcTodosFuncionarios,
+                                                             202306, 0, 0));
+}

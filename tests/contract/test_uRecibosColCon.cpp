@@ -34,18 +34,43 @@ protected:
             "(2, 1, 1, 100, 'Cem reais')",
             "insert into KRH_EMP_TCOLCON_CAD (BDCODEMP, BDCODCOL, BDREFCOL, BDNOMCOL) values (1, 1, 202001, 'Bruno')",
             "insert into KRH_EMP_TCOLCON_CAD (BDCODEMP, BDCODCOL, BDREFCOL, BDNOMCOL) values (1, 2, 202401, 'Ana')",
+            // Bruno leaves on 31/01/2024 and is paid on 05/02 with two pay items; Ana, admitted on
+            // 15/01/2024, is on a 45 + 45 day experience contract.
+            "insert into KRH_EMP_TRESCISAO (BDCODEMP, BDCODCOL, BDDATARESCISAO, BDREFRESCISAO, BDDATAPAGRESCISAO) "
+            "values (1, 1, '2024-01-31', 202401, '2024-02-05')",
+            "insert into KRH_BASE_TVERBAS (BDCODVER, BDDESCVER) values (1, 'Saldo de salário')",
+            "insert into KRH_BASE_TVERBAS (BDCODVER, BDDESCVER) values (2, 'INSS')",
+            "insert into KRH_BASE_TVERBAS_REF (BDCODVER, BDREFVER, BDTIPOCODVER) values (1, 200001, 0)",
+            "insert into KRH_BASE_TVERBAS_REF (BDCODVER, BDREFVER, BDTIPOCODVER) values (2, 200001, 1)",
+            "insert into KRHF_EMP_TVERBAFN (BDCODEMP, BDCODCOL, BDREFFN, BDCODVER, BDREFVFN, BDVALVFN) values "
+            "(1, 1, 202401, 1, 30, 3000)",
+            "insert into KRHF_EMP_TVERBAFN (BDCODEMP, BDCODCOL, BDREFFN, BDCODVER, BDREFVFN, BDVALVFN) values "
+            "(1, 1, 202401, 2, 9, 270)",
+            "insert into KRH_EMP_TCOL_ADM (BDCODEMP, BDCODCOL, BDDIASPRAZO1COL, BDDIASPRAZO2COL) values (1, 2, 45, 45)",
         });
     }
     std::unique_ptr<TRH_COLCONMGR> Mgr() {
         return std::unique_ptr<TRH_COLCONMGR>(TRH_COLCONMGR::CreateMgr(nullptr, false, false));
     }
-    // Runs a builder and gives its text; opening it fails while a relation it reads is not yet in
-    // the schema, and the text is still compared.
+    // Whether the schema holds a procedure or a view of that name.
+    static bool Existe(const char* prRelacao) {
+        std::unique_ptr<TRH_COLCONMGR> q(TRH_COLCONMGR::CreateMgr(nullptr, false, false));
+        q->CommandText(std::string("select 1 from RDB$PROCEDURES where RDB$PROCEDURE_NAME = '") + prRelacao +
+                           "' union all select 1 from RDB$RELATIONS where RDB$RELATION_NAME = '" + prRelacao + "'",
+                       0);
+        return !q->IsEmpty();
+    }
+    // Runs a builder and gives its text. Once the relation it reads is in the schema the statement
+    // must open; until then the open fails and the text is still compared.
     template <typename F>
-    static std::string Texto(TRH_COLCONMGR* m, const char* /*prRelacao*/, F prChamada) {
-        try {
-            prChamada();
-        } catch (const std::exception&) {
+    static std::string Texto(TRH_COLCONMGR* m, const char* prRelacao, F prChamada) {
+        if (Existe(prRelacao)) {
+            EXPECT_NO_THROW(prChamada()) << prRelacao;
+        } else {
+            try {
+                prChamada();
+            } catch (const std::exception&) {
+            }
         }
         return m->GetCommandText();
     }
@@ -102,10 +127,10 @@ TEST_F(RecibosColConTest, ExperienceContractForecast) {
               "COL.BDCODEMP, COL.BDNOMCOL, COL.BDCODCOL");
     EXPECT_EQ(Texto(m.get(), "SP_KRH_PREV_CONTRATO_EXP",
                     [&] {
-                        m->GetSQlRelPrevisaoContratoExp(nullptr, 0, "in (1,2)", "", "7", "bdcodsintrab = 3", wIni,
+                        m->GetSQlRelPrevisaoContratoExp(nullptr, 0, "1", "", "7", "bdcodsintrab = 3", wIni,
                                                         wFim, 0, tcTodosFuncionarios, true);
                     }),
-              "select COL.* from SP_KRH_PREV_CONTRATO_EXP(1,1,'2024/03/01','2024/03/31',1,0,'BDCODEMP = in (1,2)') "
+              "select COL.* from SP_KRH_PREV_CONTRATO_EXP(1,1,'2024/03/01','2024/03/31',1,0,'BDCODEMP = 1') "
               "COL  where COL.BDCODSINTRAB = 3 and  COL.BDCODTPCC = 7 order by COL.BDCODEMP, COL.bdcodtpcc, "
               "COL.BDCODCOL");
     // The cost centre is inlined: anything but a whole number is refused before any SQL.
@@ -141,10 +166,10 @@ TEST_F(RecibosColConTest, TerminationReceiptsByLayoutAndPayrollKind) {
         SCOPED_TRACE(wModelo);
         EXPECT_EQ(Texto(m.get(), "KRHF_SP_REL_RECIBO_RESCISAO",
                         [&] {
-                            m->GetSQlRelReciboRescisao(nullptr, 1, wModelo, "BDCODEMP = 1", "BDCODCOL = 'x'", 202401,
+                            m->GetSQlRelReciboRescisao(nullptr, 1, wModelo, "BDCODEMP = 1", "BDNOMCOL = 'x'", 202401,
                                                        202401, 0, 0, 0, 1, 1, 20240101, 20240131, "", "");
                         }),
-                  "select * from KRHF_SP_REL_RECIBO_RESCISAO('BDCODEMP = 1', 'BDCODCOL = ''x''', 202401, 202401, "
+                  "select * from KRHF_SP_REL_RECIBO_RESCISAO('BDCODEMP = 1', 'BDNOMCOL = ''x''', 202401, 202401, "
                   "0, 0, 0, 1, 20240101, 20240131) order by  BDCODEMP, BDNOMCOL, BDCODCOL ");
     }
 
@@ -171,6 +196,53 @@ TEST_F(RecibosColConTest, TerminationReceiptsByLayoutAndPayrollKind) {
         m->GetSQlRelReciboRescisao(nullptr, 0, 4, "", "", 202401, 202401, 0, 0, 0, 1, 1, 0, 0, "", "");
     });
     EXPECT_NE(wFCSemData.find("R.BDREF, R.BDDATAPAGRESCISAO, rel01.bdcodtipofc)"), std::string::npos);
+}
+
+// The report procedures on a small company: who is listed, the month's figures, the experience terms
+// and the receipt lines of each payroll kind.
+TEST_F(RecibosColConTest, ReportProceduresOnTheirRows) {
+    auto m = Mgr();
+    struct TCaso { int Adm, Resc; std::vector<int> Cols; };
+    for (const TCaso& c : {TCaso{1, 1, {1, 2}}, TCaso{1, 0, {2}}, TCaso{0, 1, {1}}, TCaso{0, 0, {}}}) {
+        SCOPED_TRACE(std::to_string(c.Adm) + "/" + std::to_string(c.Resc));
+        EXPECT_EQ(m->GetSQlRelMovimentacaoAdmRec(nullptr, 0, "BDCODEMP = 1", "", 202401, 202401, 0, 0, 0, c.Adm,
+                                                 c.Resc, 1, 0),
+                  !c.Cols.empty());
+        std::vector<int> lidos;
+        for (m->First(); !m->Eof(); m->Next()) lidos.push_back(m->FN("BDCODCOL").AsInteger());
+        EXPECT_EQ(lidos, c.Cols);
+    }
+    // A union nobody has: nothing.
+    EXPECT_FALSE(m->GetSQlRelMovimentacaoAdmRec(nullptr, 0, "", "", 202401, 202401, 9, 0, 0, 1, 1, 1, 0));
+    // January 2024: Bruno at the opening, Ana in, Bruno out.
+    ASSERT_TRUE(m->GetSQlRelMovimentacaoAdmRec(nullptr, 0, "BDCODEMP = 1", "", 202401, 202401, 0, 0, 0, 1, 1, 0, 1));
+    EXPECT_EQ(m->FN("BDATIVOSANT").AsInteger(), 1);
+    EXPECT_EQ(m->FN("BDADMITIDOS").AsInteger(), 1);
+    EXPECT_EQ(m->FN("BDDEMITIDOS").AsInteger(), 1);
+    EXPECT_EQ(m->FN("BDATIVOS").AsInteger(), 1);
+    // Ana's first term ends on 28/02, the extension on 13/04.
+    TDateTime_QEV wFev(nullptr, "01/02/2024"), wAbr(nullptr, "30/04/2024");
+    ASSERT_TRUE(m->GetSQlRelPrevisaoContratoExp(nullptr, 0, "1", "", "", "", wFev, wAbr, 0, tcSomenteAtivos, false));
+    EXPECT_EQ(m->RecordCount(), 2);
+    EXPECT_EQ(m->FN("BDDATAVENCIMENTO").AsDateTime(), EncodeDate(2024, 2, 28));
+    m->Next();
+    EXPECT_EQ(m->FN("BDPRAZO").AsInteger(), 2);
+    EXPECT_EQ(m->FN("BDDATAVENCIMENTO").AsDateTime(), EncodeDate(2024, 4, 13));
+    ASSERT_TRUE(m->GetSQlRelPrevisaoContratoExp(nullptr, 0, "", "", "", "", wFev, wAbr, 2, tcTodosFuncionarios, false));
+    EXPECT_EQ(m->RecordCount(), 1);
+    // Bruno's receipt: both pay items of the termination month, paid on 05/02; by payment date too.
+    ASSERT_TRUE(m->GetSQlRelReciboRescisao(nullptr, 0, 0, "BDCODEMP = 1", "", 202401, 202401, 0, 0, 0, 0, 0, 0, 0, "",
+                                           ""));
+    EXPECT_EQ(m->RecordCount(), 2);
+    EXPECT_EQ(m->FN("BDDATAPAGRESCISAO").AsDateTime(), EncodeDate(2024, 2, 5));
+    double wSoma = 0;
+    for (m->First(); !m->Eof(); m->Next())
+        wSoma += m->FN("BDVALVER").AsFloat() * (m->FN("BDTIPOCODVER").AsInteger() == 1 ? -1 : 1);
+    EXPECT_DOUBLE_EQ(wSoma, 2730);
+    EXPECT_TRUE(m->GetSQlRelReciboRescisao(nullptr, 0, 1, "", "", 0, 0, 0, 0, 0, 0, 0, 20240201, 20240229, "", ""));
+    EXPECT_FALSE(m->GetSQlRelReciboRescisao(nullptr, 0, 1, "", "", 0, 0, 0, 0, 0, 0, 0, 20240301, 0, "", ""));
+    // The complementary payroll has no lines for him.
+    EXPECT_FALSE(m->GetSQlRelReciboRescisao(nullptr, 0, 0, "", "", 202401, 202401, 0, 0, 0, 0, 1, 0, 0, "", ""));
 }
 
 TEST_F(RecibosColConTest, IncomeStatements) {
