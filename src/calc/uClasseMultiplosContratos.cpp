@@ -183,25 +183,25 @@ TControleMultiplosContratos::~TControleMultiplosContratos() {
     delete wListaUltimoSequencial;
 }
 
-TControleRegistrosMultiplosContratos* TControleMultiplosContratos::getObjCPF(const std::string& prCPF) {
-    int i = wListaCPF->IndexOf(prCPF);
-    if (i >= 0) return static_cast<TControleRegistrosMultiplosContratos*>(wListaCPF->Objects(i));
+TControleRegistrosMultiplosContratos* TControleMultiplosContratos::Registro(const std::string& prChave,
+                                                                            const std::string& prCPF, int prMatriz) {
+    auto it = FIndiceCPF.find(prChave);
+    if (it != FIndiceCPF.end()) return it->second;
     auto* r = new TControleRegistrosMultiplosContratos(nullptr);
     r->wCPF = prCPF;
-    wListaCPF->AddObject(prCPF, r);
+    r->wMatriz = prMatriz;
+    wListaCPF->AddObject(prChave, r);
+    FIndiceCPF.emplace(prChave, r);
     return r;
+}
+
+TControleRegistrosMultiplosContratos* TControleMultiplosContratos::getObjCPF(const std::string& prCPF) {
+    return Registro(prCPF, prCPF, 0);
 }
 
 TControleRegistrosMultiplosContratos* TControleMultiplosContratos::GetObjCPF_Matriz(const std::string& prCPF,
                                                                                     int prMatriz) {
-    const std::string chave = prCPF + "|" + IntToStr(prMatriz);
-    int i = wListaCPF->IndexOf(chave);
-    if (i >= 0) return static_cast<TControleRegistrosMultiplosContratos*>(wListaCPF->Objects(i));
-    auto* r = new TControleRegistrosMultiplosContratos(nullptr);
-    r->wCPF = prCPF;
-    r->wMatriz = prMatriz;
-    wListaCPF->AddObject(chave, r);
-    return r;
+    return Registro(prCPF + "|" + IntToStr(prMatriz), prCPF, prMatriz);
 }
 
 void TControleMultiplosContratos::CarregaReferencia(const std::string& prCPF, int prReferencia) {

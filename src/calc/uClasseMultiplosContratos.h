@@ -15,6 +15,7 @@
 // operation's own company, registration and lotação tests; the first row that passes them and is
 // the asked contract (company, registration BDCODTER and contract) ends the walk uncounted.
 #include <string>
+#include <unordered_map>
 
 #include "framework/Classes.h"
 #include "framework/Currency.h"
@@ -144,6 +145,10 @@ public:
 
 private:
     TControleRegistrosMultiplosContratos* RegistroAtual() { return getObjCPF(wCPFAtual); }
+    TControleRegistrosMultiplosContratos* Registro(const std::string& prChave, const std::string& prCPF, int prMatriz);
+    // The registries of wListaCPF by key: a run meets thousands of people, and every sum asks for
+    // the current one.
+    std::unordered_map<std::string, TControleRegistrosMultiplosContratos*> FIndiceCPF;
 };
 
 }  // namespace ondrel
