@@ -52,6 +52,13 @@ public:
     std::string ClassName() const override { return "EListError"; }
 };
 
+// A condition the code relies on does not hold (the runtime's assertion failure).
+class EAssertionFailed : public Exception {
+public:
+    using Exception::Exception;
+    std::string ClassName() const override { return "EAssertionFailed"; }
+};
+
 // ---------------------------------------------------------------- numbers <-> text (pt-BR)
 constexpr char DecimalSeparator = ',';
 constexpr char ThousandSeparator = '.';
