@@ -336,7 +336,7 @@ void TDADOSPGTOCALCMGR::ReContabiliza(TDateTime prDataInicial, TDateTime prDataF
         "from VW_KRH_BASE_TTERC_VINC v join KRH_BASE_TTERC t on (t.bdcodter = v.bdcodcol) "
         "left outer join KRH_BASE_TCLASSE c on (c.bdcodcla = v.bdcodcla) "
         "union all select v.bdcodemp, v.bdcodcol, 0 bdcodter, c.bdgrupocla, d.bdnomcol from VW_KRH_EMP_TCOLCON_VINC v "
-        "join VW_KRH_EMP_TCOLCON_CAD d on (d.bdcodemp = v.bdcodemp and d.bdcodcol = v.bdcodcol) "
+        "left outer join VW_KRH_EMP_TCOLCON_CAD d on (d.bdcodemp = v.bdcodemp and d.bdcodcol = v.bdcodcol) "
         "left outer join KRH_BASE_TCLASSE c on (c.bdcodcla = v.bdcodcla) "
         " ) COLCON_VINC on ((((COLCON_VINC.bdcodemp = calc.bdcodemp) or ((COLCON_VINC.bdcodter <> 0))) and "
         "COLCON_VINC.BDCODCOL = coalesce(calc.BDCODcol,0) and COLCON_VINC.bdcodter = coalesce(calc.bdcodter,0))) "

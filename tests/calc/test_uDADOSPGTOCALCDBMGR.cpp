@@ -353,3 +353,78 @@ TEST_F(BaixaCalculosTest, InsertTextAndConfigurationFormulas) {
     EXPECT_EQ(conf->wChaveConfig, 2);
     g->Cancel();
 }
+
+TEST_F(BaixaCalculosTest, EntriesOfACalculationAndRePostingUnderANewChart) {
+    test::Script({
+        BaixaCalc(1, 10, 6, 7, 202402, "1000"), BaixaCalc(1, 11, 6, 8, 202402, "300"),
+        "insert into KRHF_EMP_TPGTO_CALC (BDCODEMP, BDCHAVEPGTO, BDCODPGTO, BDCODPLANOONLINE, BDCHAVE, BDVLRPGTO, "
+        "BDDATAPGTO) values (1, 10, 1, 3, 1, 600, '03/07/2024')",
+        "insert into KRHF_EMP_TPGTO_CALC (BDCODEMP, BDCHAVEPGTO, BDCODPGTO, BDCODPLANOONLINE, BDCHAVE, BDVLRPGTO, "
+        "BDDATAPGTO) values (1, 10, 2, 3, 1, 400, '03/20/2024')",
+        "insert into KRHF_EMP_TPGTO_CALC (BDCODEMP, BDCHAVEPGTO, BDCODPGTO, BDCODPLANOONLINE, BDCHAVE, BDVLRPGTO, "
+        "BDDATAPGTO) values (1, 11, 1, 3, 9, 300, '03/07/2024')",
+        "insert into KRHF_EMP_TPGTO_RURAL (BDCODEMP, BDCHAVEPGTO, BDCODPGTO) values (1, 10, 2)",
+        // The calculation's own entry (key 700) and its first payment's (key 701).
+        "insert into TOL_KRHF_EMP_CALC_LAN (BDCODEMP, BDCHAVE, BDCODEMPSUC, BDGRUPO, BDCODCOL, BDREF, BDCODCONTTI) values "
+        "(1, 700, 1, 1, 7, 202402, 0)",
+        "insert into KSUC_EMPRESAS_TLAN (BDCODEMP, BDCHAVE, BDSEQ, BDDEBITO, BDVALOR) values (1, 700, 1, 5000, 1000)",
+        "insert into KSUC_EMPRESAS_TLAN (BDCODEMP, BDCHAVE, BDSEQ, BDDEBITO, BDVALOR) values (1, 701, 1, 3100, 600)",
+        "insert into KSUC_EMPRESAS_TLAN (BDCODEMP, BDCHAVE, BDSEQ, BDDEBITO, BDVALOR) values (1, 799, 1, 3100, 600)",
+        "insert into TOL_KRHF_EMP_TPGTO_CALC (BDCODEMP, BDCHAVEPGTO, BDCODPGTO, BDCHAVE, BDCODEMPSUC) values (1, 10, 1, 701, 1)",
+        "insert into TCONF_CONTAS_ONLINE (BDCHAVE, BDCODPLANOONLINE, BDFORMULA, BDTIPOTITULO, BDDATAINICIAL, BDDEBITO, "
+        "BDCREDITO, BDCODHIST) values (5, 4, 'LIQFN(1)', 1, '01/01/2020', 4100, 4200, 11)",
+        "insert into TINTCONFCONTASONLINE (BDCODPLANOONLINE_DE, BDCHAVE_DE, BDDATAINICIAL, BDCHAVE_PARA) values "
+        "(3, 1, '01/01/2020', 5)",
+    });
+    // The entries of a calculation: its own (from the view of its kind) and its payments'.
+    Abre(1, {10});
+    const std::string sql = FMgr->getSqlContabilizacaoAtu();
+    EXPECT_NE(sql.find(" join (select BAIXAPROV.BDCODEMP, BAIXAPROV.bdchave, BAIXAPROV.BDCODEMPSUC from "
+                       "VW_UNION_CONS_CONTABILIZACAO_FN BAIXAPROV  where BAIXAPROV.bdcodemp = 1 and baixaprov.bdcodcol = 7 "
+                       "and baixaprov.bdref = 202402 and coalesce(baixaprov.bdcodcontti, 0) = 0 union  select "
+                       "BAIXAPROV.BDCODEMP, BAIXAPROV.bdchave, BAIXAPROV.BDCODEMPSUC from TOL_KRHF_EMP_TPGTO_CALC BAIXAPROV  "
+                       "where BAIXAPROV.bdcodemp = 1 and baixaprov.bdchavepgto = 10)  BAIXA on"),
+              std::string::npos)
+        << sql;
+    {
+        TSQLMGRDoPool q;
+        q->CommandText("select sum(\"Valor\") from (" + sql + ")");
+        EXPECT_EQ(q->GetInstanceFactory()->Fields(0).AsCurrency(), Currency(1600));
+    }
+
+    // The links of the period go first; then both payments of calculation 10 are posted under
+    // chart 4 and configuration 5, the second with the first's amount as already settled; the
+    // payment under configuration 9 has no from-to row.
+    std::unique_ptr<TStringList> apaga(FMgr->GetScriptDeleteIntermediarios(EncodeDate(2024, 3, 1), TDateTime(), 4, 1, &FInc));
+    ASSERT_EQ(apaga->Count(), 1);
+    EXPECT_EQ((*apaga)[0],
+              "delete from TOL_KRHF_EMP_TPGTO_CALC tol  where exists(select * from krhf_emp_tpgto_calc calc where "
+              "calc.bdcodemp = 1 and calc.bddatapgto >= '03/01/2024'  and calc.bdcodemp = tol.bdcodemp and calc.bdcodpgto "
+              "= tol.bdcodpgto and calc.bdchavepgto = tol.bdchavepgto) ");
+    test::Script({(*apaga)[0]});
+    FMgr->ReContabiliza(EncodeDate(2024, 3, 1), TDateTime(), 4, 1, &FInc);
+    ASSERT_EQ(FInc.Count(), 1);
+    EXPECT_EQ(FInc.Item(0).Mensagem, "Não foi possivel recontabilizar todas as baixas de calculos, Conta de "
+                                     "contabilização: 9 não configurada no plano de troca");
+    TContabilizacaoMGR* lote = FMgr->GetContabilizacao();
+    EXPECT_EQ(lote->LotesGuardados(), 2);
+    const std::vector<std::string> script = lote->GetListaInsertContabilizacao();
+    EXPECT_EQ(TDAOFactory::Executa_Script(script), "");
+    lote->ClearContabilizacao();
+    EXPECT_EQ(BaixaValorInt("select count(*) from KRHF_EMP_TPGTO_CALC where BDCHAVEPGTO = 10 and BDCODPLANOONLINE = 4 "
+                            "and BDCHAVE = 5"),
+              2);
+    EXPECT_EQ(BaixaValorInt("select count(*) from KRHF_EMP_TPGTO_CALC where BDCHAVEPGTO = 11 and BDCHAVE = 9"), 1);
+    EXPECT_EQ(BaixaValorInt("select count(*) from KSUC_EMPRESAS_TLAN where BDCODPLAPADRAO = 4 and "
+                            "(BDDEBITO = 4100 or BDCREDITO = 4200)"),
+              4);
+    EXPECT_EQ(BaixaValorInt("select count(*) from TOL_KRHF_EMP_TPGTO_CALC t join KSUC_EMPRESAS_TLAN l on "
+                            "(l.BDCODEMP = t.BDCODEMPSUC and l.BDCHAVE = t.BDCHAVE and l.BDCREDITO = 4200)"),
+              2);
+    int rurais = 0;
+    for (const std::string& s : script)
+        if (s.find("update krhf_emp_tpgto_rural set BDCODPGTO = BDCODPGTO  where bdcodemp = 1 and BDCHAVEPGTO = 10 and "
+                   "bdcodpgto = 2;") != std::string::npos)
+            ++rurais;
+    EXPECT_EQ(rurais, 1);
+}
