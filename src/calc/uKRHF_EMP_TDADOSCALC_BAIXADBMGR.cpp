@@ -201,12 +201,12 @@ std::string TKRHF_EMP_TDADOSCALC_BAIXAMGR::GetValueManualCampoRegistro(const std
 std::vector<std::string> TKRHF_EMP_TDADOSCALC_BAIXAMGR::GetInsertListaScript(const std::string&) {
     std::vector<std::string> r;
     TClientDataSet* ds = GetInstanceFactory();
-    std::string wCampos;
-    for (int i = 0; i < ds->FieldCount(); ++i) wCampos += (i ? "," : "") + ds->Fields(i).FieldName();
-    const std::string wInicio = "insert into KRHF_EMP_TDADOSCALC_BAIXA (" + wCampos + ") values (";
     std::unique_ptr<TRHMetodosClient> wChaves;
+    // The columns that hold a value: a null column is left to the table's default.
+    std::string wCampos, wValores;
     for (First(); !Eof(); Next()) {
-        std::string s = wInicio;
+        wCampos.clear();
+        wValores.clear();
         for (int i = 0; i < ds->FieldCount(); ++i) {
             const TField& f = ds->Fields(i);
             const Variant v = f.IsNull() ? Variant() : f.AsVariant();
@@ -216,12 +216,17 @@ std::vector<std::string> TKRHF_EMP_TDADOSCALC_BAIXAMGR::GetInsertListaScript(con
                 if (!wChaves) wChaves = TDataSnapUtil::CriaMetodosClient(GetConexaoQEV());
                 t = std::to_string(wChaves->GetChaveServicoTerc_Integracao(GetCODEMP(), GetCODTER(), 1));
             } else if (t.empty()) {
-                t = f.IsNull() ? "null" : SQLLiteral(v);
+                if (f.IsNull()) continue;
+                t = SQLLiteral(v);
             }
-            s += (i ? "," : "") + t;
+            if (!wCampos.empty()) {
+                wCampos += ',';
+                wValores += ',';
+            }
+            wCampos += f.FieldName();
+            wValores += t;
         }
-        s += ");";
-        r.push_back(std::move(s));
+        r.push_back("insert into KRHF_EMP_TDADOSCALC_BAIXA (" + wCampos + ") values (" + wValores + ");");
     }
     if (FDonos.empty()) return r;
     if (!GetContabilizacao()) Criar_Contabilizacao(200);
