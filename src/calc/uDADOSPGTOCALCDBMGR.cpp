@@ -362,7 +362,8 @@ std::unique_ptr<TResultLancamentoBaixaCalculo> TDADOSPGTOCALCMGR::LancaBaixaCalc
     }
     FExiste = true;
     if (!FDaoGravacaoGeral) {
-        FDaoGravacaoGeral = CreateMgr(Owner(), true, false);
+        // Owned by this manager's owner, or by this manager when it has none.
+        FDaoGravacaoGeral = CreateMgr(Owner() ? Owner() : this, true, false);
         FDaoGravacaoGeral->FDaoDadosAnt = this;
         FDaoGravacaoGeral->EDCODPLANOONLINE = EDCODPLANOONLINE;
         FDaoGravacaoGeral->edChaveLancamento = edChaveLancamento;
