@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/uRHTypes.h"
+#include "framework/uBaixasCC.h"
 #include "framework/Classes.h"
 #include "framework/Currency.h"
 #include "framework/DateUtils.h"
@@ -103,13 +104,6 @@ public:
 };
 using TNotifyRetornaConsPerAquis = std::function<void(TObject* prSender, TRetConsPerAquis* prPerAquis)>;
 
-// The framework's cost-centre part of a settlement.
-struct TBaixasCC {
-    std::string wClassCC;
-    int wPlanoCC = 0;
-    int wCodEmpSCP = 0;
-    Currency wValor;
-};
 
 // One automatic settlement of a calculated payment to be posted.
 class TDadosBaixaAutomatica : public TComponent {

@@ -16,6 +16,12 @@ bool TSQLMGR::TemBloqueioDeLancamentos(int prCodEmp, TDateTime prData, const std
     return !Eof();
 }
 
+bool TSQLMGR::VerificaBloqueioLancamento(TDAOFactory* /*prMgr*/, int prCodEmp, TDateTime prData,
+                                         const std::string& prFormulario, int prTipo, int prOpcao) {
+    TSQLMGRDoPool q;
+    return q->TemBloqueioDeLancamentos(prCodEmp, prData, prFormulario, prTipo, prOpcao);
+}
+
 std::string TSQLMGR::GetMsgBloqueioFormulario(const std::string& prFormulario, TDateTime prData, int /*prOpcao*/) {
     return "Lançamentos bloqueados para a data " + FormataData(prData, DDMMYYYY_SEP) + " (tela " + prFormulario +
            "). Verifique o bloqueio de lançamentos.";

@@ -137,7 +137,19 @@ std::vector<std::string> TContabilizacaoMGR::GetListaInsertContabilizacao() {
                 wLista.push_back(std::move(s));
             }
         }
-        for (const std::string& s : l.Adicionais) wLista.push_back(s);
+        // An attached statement may name the batch's entry key by the mark "<ChaveLote>" (the
+        // link of a payment to its entry): the key replaces it.
+        for (const std::string& s : l.Adicionais) {
+            const size_t m = l.Linhas.empty() ? std::string::npos : s.find("<ChaveLote>");
+            if (m == std::string::npos) {
+                wLista.push_back(s);
+            } else {
+                std::string t = s;
+                for (size_t p = m; p != std::string::npos; p = t.find("<ChaveLote>", p))
+                    t.replace(p, 11, std::to_string(wChave));
+                wLista.push_back(std::move(t));
+            }
+        }
     }
     return wLista;
 }

@@ -51,6 +51,8 @@ public:
     void AddLancamento(const TLinhaContabilizacao& prLinha);
     // Statements written after the current batch's entries, in the same script: a statement of
     // the posting (AddScript_Adicional) and one of a rural payment (AddScript_AdicionalRural).
+    // The mark "<ChaveLote>" in such a statement is replaced by the key of the batch's entry
+    // when the batch is written.
     void AddScript_Adicional(const std::string& prSQL);
     void AddScript_AdicionalRural(const std::string& prSQL);
     // True when the current batch's debit and credit totals are equal and every line names

@@ -68,6 +68,33 @@ void TRHMetodosClient::GetChavesServicoTerc_Integracao(std::vector<TPedidoChave>
     }
 }
 
+int TRHMetodosClient::GetChaveBaixaCalc(int prEmpresa, int prTotal) {
+    for (int tentativa = 1;; ++tentativa) {
+        try {
+            return FConexao
+                .QueryValue("select BDCHAVE from KRH_SP_CHAVE_BAIXACALC(?, ?)", {Variant(prEmpresa), Variant(prTotal)})
+                .AsInteger();
+        } catch (const EFBError& e) {
+            if (!DataSnapConcorrencia(e) || tentativa >= kDataSnapTentativas) throw;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1 + tentativa % 7));
+        }
+    }
+}
+
+int TRHMetodosClient::GetCodPGTOBaixaCalc(int prEmpresa, int prChave) {
+    for (int tentativa = 1;; ++tentativa) {
+        try {
+            return FConexao
+                .QueryValue("select BDCODPGTO from KRH_SP_CODPGTO_BAIXACALC(?, ?)",
+                            {Variant(prEmpresa), Variant(prChave)})
+                .AsInteger();
+        } catch (const EFBError& e) {
+            if (!DataSnapConcorrencia(e) || tentativa >= kDataSnapTentativas) throw;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1 + tentativa % 7));
+        }
+    }
+}
+
 std::unique_ptr<TRHMetodosClient> TDataSnapUtil::CriaMetodosClient(TFBConnection& prConexao) {
     return std::make_unique<TRHMetodosClient>(prConexao);
 }

@@ -29,6 +29,13 @@ public:
     };
     void GetChavesServicoTerc_Integracao(std::vector<TPedidoChave>& prPedidos);
 
+    // ---- keys of the calculations to settle and of their payments
+    // The first of prTotal consecutive new calculation keys of a company (KRH_SP_CHAVE_BAIXACALC):
+    // above every key stored and every key handed out before, never the same twice.
+    int GetChaveBaixaCalc(int prEmpresa, int prTotal = 1);
+    // The next payment number of a calculation (KRH_SP_CODPGTO_BAIXACALC), never the same twice.
+    int GetCodPGTOBaixaCalc(int prEmpresa, int prChave);
+
 private:
     TFBConnection& FConexao;
 };

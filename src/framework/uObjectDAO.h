@@ -373,6 +373,10 @@ public:
     bool TemBloqueioDeLancamentos(int prCodEmp, TDateTime prData, const std::string& prFormulario, int prTipo,
                                   int prOpcao);
     std::string GetMsgBloqueioFormulario(const std::string& prFormulario, TDateTime prData, int prOpcao);
+    // The same test for a manager's process (prMgr, the manager that asks; a pooled plain manager
+    // runs the query): true when locked.
+    static bool VerificaBloqueioLancamento(TDAOFactory* prMgr, int prCodEmp, TDateTime prData,
+                                           const std::string& prFormulario, int prTipo, int prOpcao);
 };
 
 // Pool of plain SQL managers: borrow with getSQLMgr_do_Pool, give back with devolveSQLMgr_Pool
