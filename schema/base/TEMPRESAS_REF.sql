@@ -4,7 +4,8 @@
    BDCONTABILIZASCP "TRUE"/"FALSE": its payroll is posted to the accounts of a silent partnership;
    the address, BDLOGREMP the street type, and the phone and fax with their area codes;
    BDEXIBEINFOCOLLAN "TRUE"/"FALSE", read on the head office's row: "TRUE" leaves the employee's
-   data out of the accounting entries of its companies' payroll results):
+   data out of the accounting entries of its companies' payroll results; BDAPEEMP the name the
+   company goes by, which listings print beside the legal name):
    a row holds from BDREFEMP until the month before the company's next row. */
 CREATE TABLE TEMPRESAS_REF (
   BDCODEMP     INTEGER NOT NULL,
@@ -29,6 +30,7 @@ CREATE TABLE TEMPRESAS_REF (
   BDDDDFAXEMP  INTEGER,
   BDFAXEMP     VARCHAR(20),
   BDEXIBEINFOCOLLAN DM_BOOL,
+  BDAPEEMP     VARCHAR(60),
   CONSTRAINT PK_TEMPRESAS_REF PRIMARY KEY (BDCODEMP, BDREFEMP)
 );
 

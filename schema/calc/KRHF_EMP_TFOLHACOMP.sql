@@ -6,7 +6,10 @@
    BDREFFC is the competence month (yyyymm) of the complementary calculation that paid the row;
    BDCODACCONV the agreement (KRH_EMP_TACCONV) whose differences it pays, empty when none.
    The FGTS, INSS and IRRF amounts and bases of the complement (FC: of the month, FE: of vacation paid
-   inside it, 13: of 13th-salary items) and its RAIS base, read by the annual record card. */
+   inside it, 13: of 13th-salary items) and its RAIS base, read by the annual record card.
+   BDCODTIPOFC: the kind of complement (the reason it pays differences); BDDATAGRRF: the payment
+   date of the FGTS termination guide (GRRF) of a complement paid to a terminated employee, empty
+   when the guide goes with the payment date. */
 CREATE TABLE KRHF_EMP_TFOLHACOMP (
   BDCODEMP     INTEGER NOT NULL,
   BDCODCOL     INTEGER NOT NULL,
@@ -38,5 +41,7 @@ CREATE TABLE KRHF_EMP_TFOLHACOMP (
   BDBIRRFFEFC        DOUBLE PRECISION,
   BDBIRRF13FC        DOUBLE PRECISION,
   BDBRAISFC          DOUBLE PRECISION,
+  BDCODTIPOFC        INTEGER,
+  BDDATAGRRF         DATE,
   CONSTRAINT PK_KRHF_EMP_TFOLHACOMP PRIMARY KEY (BDCODEMP, BDCODCOL, BDREFFN, BDDATAPAGFC)
 );
