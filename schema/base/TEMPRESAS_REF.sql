@@ -2,6 +2,7 @@
    registered in BDCODCID, BDDOCAUXILIAR, the auxiliary document of a company registered by a CEI,
    cost-centre plan BDCODCENTROS, legal nature BDCODNATJUR, main activity BDCODCNAE, and
    BDCONTABILIZASCP "TRUE"/"FALSE": its payroll is posted to the accounts of a silent partnership;
+   BDCODPLANOONLINE the online chart of accounts (TPLANO_CONF_ONLINE) its payments are posted to;
    the address, BDLOGREMP the street type, and the phone and fax with their area codes;
    BDEXIBEINFOCOLLAN "TRUE"/"FALSE", read on the head office's row: "TRUE" leaves the employee's
    data out of the accounting entries of its companies' payroll results; BDAPEEMP the name the
@@ -20,6 +21,7 @@ CREATE TABLE TEMPRESAS_REF (
   BDCODNATJUR  INTEGER,
   BDCODCNAE    VARCHAR(10),
   BDCONTABILIZASCP DM_BOOL,
+  BDCODPLANOONLINE INTEGER,
   BDLOGREMP    VARCHAR(20),
   BDENDEMP     VARCHAR(100),
   BDNUMEMP     VARCHAR(10),

@@ -1,0 +1,56 @@
+/* Payments of the calculations to settle: one row per payment, BDCHAVEPGTO the calculation paid
+   (BDCHAVE of KRHF_EMP_TDADOSCALC_BAIXA), BDCODPGTO the number of the payment within it (a
+   calculation may be paid in parts; numbers from KRH_SP_CODPGTO_BAIXACALC). BDCODPLANOONLINE is
+   the online chart of accounts of the posting and BDCHAVE its account configuration
+   (TCONF_CONTAS_ONLINE); BDNRODOC the document number. */
+CREATE TABLE KRHF_EMP_TPGTO_CALC (
+  BDCODEMP          INTEGER NOT NULL,
+  BDCHAVEPGTO       INTEGER NOT NULL,
+  BDCODPGTO         INTEGER NOT NULL,
+  BDCODPLANOONLINE  INTEGER,
+  BDCHAVE           INTEGER,
+  BDVLRPGTO         DM_MONEY,
+  BDDATAPGTO        DATE,
+  BDNRODOC          VARCHAR(60),
+  CONSTRAINT PK_KRHF_EMP_TPGTO_CALC PRIMARY KEY (BDCODEMP, BDCHAVEPGTO, BDCODPGTO)
+);
+
+/* The re-posting reads a company's payments from a date. */
+CREATE INDEX IX_KRHF_EMP_TPGTO_CALC_DATA ON KRHF_EMP_TPGTO_CALC (BDCODEMP, BDDATAPGTO);
+
+/* The number service of the payments: for each calculation, the highest number handed out. */
+CREATE TABLE KRHF_EMP_TPGTO_CALC_CHAVE (
+  BDCODEMP      INTEGER NOT NULL,
+  BDCHAVEPGTO   INTEGER NOT NULL,
+  BDULTCODPGTO  INTEGER NOT NULL,
+  CONSTRAINT PK_KRHF_EMP_TPGTO_CALC_CHAVE PRIMARY KEY (BDCODEMP, BDCHAVEPGTO)
+);
+
+SET TERM ^ ;
+/* The next payment number of calculation PCHAVE of company PEMP: above every payment stored and
+   every number handed out before, reserved in an autonomous transaction so that no number is
+   handed out twice (two callers at once meet on the calculation's row; the loser asks again). */
+CREATE OR ALTER PROCEDURE KRH_SP_CODPGTO_BAIXACALC (PEMP INTEGER, PCHAVE INTEGER)
+RETURNS (BDCODPGTO INTEGER)
+AS
+DECLARE VARIABLE GRAVADO INTEGER;
+DECLARE VARIABLE ULTIMO INTEGER;
+BEGIN
+  IN AUTONOMOUS TRANSACTION DO
+  BEGIN
+    SELECT COALESCE(MAX(P.BDCODPGTO), 0) FROM KRHF_EMP_TPGTO_CALC P
+     WHERE P.BDCODEMP = :PEMP AND P.BDCHAVEPGTO = :PCHAVE INTO :GRAVADO;
+    ULTIMO = NULL;
+    UPDATE KRHF_EMP_TPGTO_CALC_CHAVE C SET C.BDULTCODPGTO = MAXVALUE(C.BDULTCODPGTO, :GRAVADO) + 1
+     WHERE C.BDCODEMP = :PEMP AND C.BDCHAVEPGTO = :PCHAVE
+     RETURNING C.BDULTCODPGTO INTO :ULTIMO;
+    IF (ULTIMO IS NULL) THEN
+    BEGIN
+      ULTIMO = GRAVADO + 1;
+      INSERT INTO KRHF_EMP_TPGTO_CALC_CHAVE (BDCODEMP, BDCHAVEPGTO, BDULTCODPGTO) VALUES (:PEMP, :PCHAVE, :ULTIMO);
+    END
+  END
+  BDCODPGTO = ULTIMO;
+  SUSPEND;
+END^
+SET TERM ; ^

@@ -1,0 +1,11 @@
+/* Links from a payment of a calculation (BDCODEMP, BDCHAVEPGTO, BDCODPGTO) to the key BDCHAVE of
+   its accounting entries in KSUC_EMPRESAS_TLAN, posted under company BDCODEMPSUC (the company
+   itself or one of its SCP companies): one row per company of the entry. */
+CREATE TABLE TOL_KRHF_EMP_TPGTO_CALC (
+  BDCODEMP      INTEGER NOT NULL,
+  BDCHAVEPGTO   INTEGER NOT NULL,
+  BDCODPGTO     INTEGER NOT NULL,
+  BDCHAVE       INTEGER NOT NULL,
+  BDCODEMPSUC   INTEGER NOT NULL,
+  CONSTRAINT PK_TOL_KRHF_EMP_TPGTO_CALC PRIMARY KEY (BDCODEMP, BDCHAVEPGTO, BDCODPGTO, BDCHAVE, BDCODEMPSUC)
+);

@@ -1,0 +1,35 @@
+/* Account configurations of the online posting: configuration BDCHAVE of chart BDCODPLANOONLINE
+   posts the net value named by BDFORMULA ("LIQFN(1)": the net of a normal payroll of class group
+   1) with title kind BDTIPOTITULO, from date BDDATAINICIAL on, debiting BDDEBITO and crediting
+   BDCREDITO with the standard history BDCODHIST (kind BDCODTPHI). A configuration may be limited
+   to cost-centre plan BDCODCENTRO and class BDCTALON (and the classes below it); null: any. */
+CREATE TABLE TCONF_CONTAS_ONLINE (
+  BDCHAVE           INTEGER NOT NULL,
+  BDCODPLANOONLINE  INTEGER NOT NULL,
+  BDFORMULA         VARCHAR(100) NOT NULL,
+  BDTIPOTITULO      INTEGER DEFAULT 1 NOT NULL,
+  BDCODCENTRO       INTEGER,
+  BDCTALON          VARCHAR(20),
+  BDDATAINICIAL     DATE NOT NULL,
+  BDDEBITO          INTEGER,
+  BDCREDITO         INTEGER,
+  BDCODHIST         INTEGER,
+  BDCODTPHI         INTEGER,
+  BDDESCRICAO       VARCHAR(100),
+  CONSTRAINT PK_TCONF_CONTAS_ONLINE PRIMARY KEY (BDCHAVE)
+);
+
+CREATE INDEX IX_TCONF_CONTAS_ONLINE_FORMULA ON TCONF_CONTAS_ONLINE (BDCODPLANOONLINE, BDFORMULA);
+
+CREATE SEQUENCE GEN_TCONF_CONTAS_ONLINE;
+
+/* The from-to configuration of a change of chart: configuration BDCHAVE_DE of chart
+   BDCODPLANOONLINE_DE is posted, from date BDDATAINICIAL on, with configuration BDCHAVE_PARA of
+   the new chart. */
+CREATE TABLE TINTCONFCONTASONLINE (
+  BDCODPLANOONLINE_DE  INTEGER NOT NULL,
+  BDCHAVE_DE           INTEGER NOT NULL,
+  BDDATAINICIAL        DATE NOT NULL,
+  BDCHAVE_PARA         INTEGER NOT NULL,
+  CONSTRAINT PK_TINTCONFCONTASONLINE PRIMARY KEY (BDCODPLANOONLINE_DE, BDCHAVE_DE, BDDATAINICIAL)
+);
