@@ -221,6 +221,8 @@ public:
     void Exclui();
     void LancarCancelamentoAvisoPrevio();
     void GravarCancelamentoAvisoPrevio();
+    // The statements of the last save, as they were run together.
+    const std::vector<std::string>& GetScriptGravado() const { return FScriptGravado; }
 
     // ---- properties
     TTipoRescisaoCalculo TipoRescisao() const { return FTipoRescisao; }
@@ -297,6 +299,7 @@ private:
     Currency FFGTSAd13MesAnt, FFGTSAd13Mes;
     // Statements of the save being built, run as one script.
     std::vector<std::string> FScriptGrava;
+    std::vector<std::string> FScriptGravado;
     // What follows a committed save.
     struct TTarefaPendente {
         int Obrigacao = 0, Imposto = 0;

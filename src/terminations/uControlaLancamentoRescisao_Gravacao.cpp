@@ -116,6 +116,7 @@ void TManutencaoRescisao::Grava() {
         // One transaction: a failure leaves every table as it was.
         std::vector<std::string> script;
         script.swap(FScriptGrava);
+        FScriptGravado = script;
         RescGravExecuta(script);
     } catch (...) {
         FScriptGrava.clear();
