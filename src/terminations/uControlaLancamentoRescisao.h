@@ -7,6 +7,7 @@
 // go through the framework's dialogs, and in the host's unattended service mode they become the
 // automatic-process exception "Cálculo Automático de Prévias de Rescisão".
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -308,6 +309,7 @@ private:
     std::vector<TTarefaPendente> FTarefasPendentes;
     bool FGeraExclusaoESocial = false;
     std::vector<std::string> FLogMVAUT;
+    std::set<std::pair<int, int>> FCadeiaTransferencia;   // contracts already visited by GetDiasEstabRedSusp
 };
 
 }  // namespace ondrel

@@ -175,6 +175,7 @@ int TManutencaoRescisao::GetDiasEstabRedSusp(int prCodEmp, int prCodCol, TDateTi
     TDateTime ref = Data(FCamposRescisao->FDataNotificacao);
     if (!FCamposRescisao->FDataNotificacao && DateOf(prDataResc).Val != 0) ref = DateOf(prDataResc);
 
+    if (prCodEmp == 0) FCadeiaTransferencia = {{emp, col}};
     // Days carried from the contract the employee was transferred from.
     int carregados = 0;
     {
@@ -184,7 +185,9 @@ int TManutencaoRescisao::GetDiasEstabRedSusp(int prCodEmp, int prCodCol, TDateTi
                        0);
         const int eo = q->IsEmpty() ? 0 : q->FN("bdcodemporig").AsInteger();
         const int co = q->IsEmpty() ? 0 : q->FN("bdcodcolorig").AsInteger();
-        if (eo >= 1 && co >= 1 && !(eo == emp && co == col)) {
+        // A chain of transfers is followed to its start; one that runs in a circle stops where it
+        // began instead of recursing for ever.
+        if (eo >= 1 && co >= 1 && FCadeiaTransferencia.insert({eo, co}).second) {
             const int devidos = GetDiasEstabRedSusp(eo, co, TDateTime(), TDateTime());
             if (devidos >= 1) carregados = devidos + 1;
         }

@@ -142,6 +142,13 @@ TEST_F(LancamentoRescisaoTest, StabilityDaysOfReductionsAndSuspensions) {
           "insert into KRH_EMP_TTRANSCOL (BDCODEMPORIG, BDCODCOLORIG, BDCODEMPDEST, BDCODCOLDEST, BDDATATRF) values "
           "(1, 3, 1, 1, '05/11/2020')"},
          2, D(11, 5, 2020), 11},
+        {"transfers that run in a circle end where they began",
+         {Reducao(3, "05/01/2020", "05/10/2020", 10, 50),
+          "insert into KRH_EMP_TTRANSCOL (BDCODEMPORIG, BDCODCOLORIG, BDCODEMPDEST, BDCODCOLDEST, BDDATATRF) values "
+          "(1, 3, 1, 1, '05/11/2020')",
+          "insert into KRH_EMP_TTRANSCOL (BDCODEMPORIG, BDCODCOLORIG, BDCODEMPDEST, BDCODCOLDEST, BDDATATRF) values "
+          "(1, 1, 1, 3, '04/01/2020')"},
+         2, D(11, 5, 2020), 11},
     };
     for (const Caso& k : casos) {
         SCOPED_TRACE(k.Nome);
@@ -274,4 +281,23 @@ TEST_F(LancamentoRescisaoTest, FGTSBalanceMonthAndPreviousMonthBox) {
         Ctrl->pFGTSMesAntFGTSDigi();
         EXPECT_EQ(Tela.FGTSMesAnt.Checked(), k.Depois);
     }
+}
+
+TEST_F(LancamentoRescisaoTest, UnemploymentInsuranceMonthsWalkBack) {
+    Tela.Resc.SetData(D(15, 5, 2024));
+    Ctrl->CarregarDadosNovosSD();
+    EXPECT_EQ((std::vector<int>{Ctrl->FUltMes, Ctrl->FPenulMes, Ctrl->FAnteMes}), (std::vector<int>{4, 3, 2}));
+    EXPECT_EQ((std::vector<int>{Ctrl->FUltMesOr, Ctrl->FPenulMesOr, Ctrl->FAnteMesOr}), (std::vector<int>{0, 0, 0}))
+        << "no payroll rows: the three months before, salary 0 and origin 0";
+
+    // March has no payroll: it gets salary 0 and origin 0, and the walk goes on with February.
+    Script({"insert into KRHF_EMP_TFOLHANORMAL (BDCODEMP, BDCODCOL, BDREFFN, BDMAIORREMFN) values (1, 1, 202405, 2100)",
+            "insert into KRHF_EMP_TFOLHANORMAL (BDCODEMP, BDCODCOL, BDREFFN, BDMAIORREMFN) values (1, 1, 202404, 2000)",
+            "insert into KRHF_EMP_TFOLHANORMAL (BDCODEMP, BDCODCOL, BDREFFN, BDMAIORREMFN) values (1, 1, 202402, 1800)"});
+    Ctrl->CarregarDadosNovosSD();
+    EXPECT_EQ((std::vector<int>{Ctrl->FUltMes, Ctrl->FPenulMes, Ctrl->FAnteMes}), (std::vector<int>{4, 3, 2}));
+    EXPECT_EQ(Ctrl->FUltSal, Currency(2000));
+    EXPECT_EQ(Ctrl->FPenulSal, Currency());
+    EXPECT_EQ(Ctrl->FAnteSal, Currency(1800));
+    EXPECT_EQ((std::vector<int>{Ctrl->FUltMesOr, Ctrl->FPenulMesOr, Ctrl->FAnteMesOr}), (std::vector<int>{1, 0, 1}));
 }
