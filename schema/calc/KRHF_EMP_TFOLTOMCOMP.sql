@@ -5,6 +5,7 @@
    BDINSSFC, BDINSS13FC: the INSS withheld by the complement, on pay and on the 13th salary.
    BDREFFC is the competence month (yyyymm) of the complementary calculation that paid the row;
    BDCODACCONV the agreement (KRH_EMP_TACCONV) whose differences it pays, empty when none.
+   BDCODTIPOFC: the kind of complement (3: a complement tied to the normal payroll BDREFVINCFN).
    The FGTS, INSS and IRRF amounts and bases of the complement (FC: of the month, FE: of vacation paid
    inside it, 13: of 13th-salary items) and its RAIS base, read by the annual record card. */
 CREATE TABLE KRHF_EMP_TFOLTOMCOMP (
@@ -26,6 +27,7 @@ CREATE TABLE KRHF_EMP_TFOLTOMCOMP (
   BDINSS13FC        DOUBLE PRECISION,
   BDREFFC           INTEGER,
   BDCODACCONV       INTEGER,
+  BDCODTIPOFC       INTEGER,
   BDFGTSFC           DOUBLE PRECISION,
   BDFGTSFEFC         DOUBLE PRECISION,
   BDFGTS13FC         DOUBLE PRECISION,

@@ -28,8 +28,13 @@ public:
     bool TeclouShiftTab() const { return FTeclouShiftTab; }
     void SetTeclouShiftTab(bool prValor) { FTeclouShiftTab = prValor; }
 
+    // Whether the user may type in the edit (screen controllers turn fields on and off).
+    bool Enabled() const { return FEnabled; }
+    void SetEnabled(bool prValor) { FEnabled = prValor; }
+
 protected:
     std::string FText;
+    bool FEnabled = true;
     bool FTeclouEsc = false;
     bool FTeclouShiftTab = false;
 };

@@ -5,7 +5,10 @@
 // conditions on BDCODEMP and BDCODCOL made by the report and process filters, qualified here with
 // the builder's table alias; integers are inlined, dates go in as quoted month/day/year texts.
 #include <memory>
+#include <set>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "terminations/uRescisaoDB.h"
 
@@ -73,7 +76,37 @@ public:
     bool Search_Calc_Ind2_Comp(int prEmp, int prCol, int prRef);
     bool Search_Calc_ProjecaoAviso(int prEmp, int prCol, int prRef, bool prHoristaE);
 
+    // ---- import checks, deletion and the web product's queues
+    // Checks the current record of an import: every problem is one error of prLista under the
+    // record's company and employee keys. The look-ups read each table once per import (until
+    // ClearListImp) and search it in memory.
+    void GetInconsistenciaRegistroDAO(TInconsistencias_QEV* prLista) override;
+    std::vector<std::string> GetArrayCategoryIncParrent() override;
+    // Forgets the employees checked in the import, and the tables read for it.
+    void ClearListImp();
+    // Deletes the employee's termination of the manager's kind (the forecast for trcPrevia).
+    void Delete_Rescisao(int prCodEmp, int prCodCol);
+    // Appends to prScript the insert of the current row into the web product's staging table (the
+    // row must carry BDCODARQ and BDCODREG).
+    void AddRegistroTemporarioKalvo(TStrings& prScript);
+    void CarregaDadosTemporarioKalvo();
+    void DeleteRegistrosTemporarioKalvo(TStrings& prScript);
+    // True while the forecast queue holds a request of the employee not yet calculated.
+    bool ExistePreviaRescisaoKALVO(int prCodEmp, int prCodCol);
+
 private:
+    // The tables the import checks read, loaded on first use.
+    struct TCacheImportacao {
+        bool Carregado = false;
+        std::set<int> Empresas;
+        std::set<int> Motivos;
+        std::set<std::pair<int, int>> Rescisoes;
+        std::unordered_map<int64_t, double> Admissoes;   // company << 32 | employee -> admission
+    };
+    void CarregaCacheImportacao();
+    std::unique_ptr<TCacheImportacao> FCacheImportacao;
+    std::set<std::string> FColsImportadosIdx;   // FColsImportados, searchable
+
     TTipoRescisaoCalculo FTipoRescisao = trcNormal;
     std::unique_ptr<TStringList> FColsImportados;
 

@@ -1,0 +1,11 @@
+/* Links between the FGTS-fine items of an employee's normal payroll of a month (BDREFFN, yyyymm;
+   BDFORMULA 'MULTA10' or 'MULTA40', the item's formula) and the accounting entry (BDCHAVE of
+   KSUC_EMPRESAS_TLAN) that posted it. */
+CREATE TABLE TOL_KRHF_EMP_TFGTS_FN (
+  BDCODEMP   INTEGER NOT NULL,
+  BDCODCOL   INTEGER NOT NULL,
+  BDREFFN    INTEGER NOT NULL,
+  BDFORMULA  VARCHAR(60) NOT NULL,
+  BDCHAVE    INTEGER NOT NULL,
+  CONSTRAINT PK_TOL_KRHF_EMP_TFGTS_FN PRIMARY KEY (BDCODEMP, BDCODCOL, BDREFFN, BDFORMULA, BDCHAVE)
+);

@@ -1,0 +1,25 @@
+/* Totals of the normal payroll of a termination forecast (BDREFFN, yyyymm): the payroll the
+   forecast calculation makes for the month of the forecast termination, kept apart from the real
+   payrolls. Bases and amounts of FGTS, INSS and IRRF (13th salary included), the highest
+   remuneration and the base salary. */
+CREATE TABLE KRHF_EMP_TFOLHANORMAL_PREV_RESC (
+  BDCODEMP        INTEGER NOT NULL,
+  BDCODCOL        INTEGER NOT NULL,
+  BDREFFN         INTEGER NOT NULL,
+  BDDATAPGTOFN    DATE,
+  BDBFGTSFN       DOUBLE PRECISION,
+  BDFGTSFN        DOUBLE PRECISION,
+  BDBFGTS13FN     DOUBLE PRECISION,
+  BDFGTS13FN      DOUBLE PRECISION,
+  BDBINSSFN       DOUBLE PRECISION,
+  BDINSSFN        DOUBLE PRECISION,
+  BDBINSS13FN     DOUBLE PRECISION,
+  BDINSS13FN      DOUBLE PRECISION,
+  BDBIRRFFN       DOUBLE PRECISION,
+  BDIRRFFN        DOUBLE PRECISION,
+  BDBIRRF13FN     DOUBLE PRECISION,
+  BDIRRF13FN      DOUBLE PRECISION,
+  BDMAIORREMFN    DOUBLE PRECISION,
+  BDSALBASEFN     DOUBLE PRECISION,
+  CONSTRAINT PK_KRHF_TFOLHANORMAL_PREV_RESC PRIMARY KEY (BDCODEMP, BDCODCOL, BDREFFN)
+);

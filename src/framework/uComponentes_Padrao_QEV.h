@@ -1,0 +1,58 @@
+#pragma once
+// The framework's standard check box, tool button, label, combo box and plain text edit, headless:
+// what screen controllers read and set on them (checked state, enabled state, caption, the chosen
+// item, the text).
+#include <string>
+
+#include "framework/Forms.h"
+#include "framework/StdCtrls.h"
+#include "framework/uEdits_QEV.h"
+
+namespace ondrel {
+
+class TCheckBox_Padrao_QEV : public TControl {
+public:
+    explicit TCheckBox_Padrao_QEV(TComponent* AOwner = nullptr) : TControl(AOwner) {}
+    std::string ClassName() const override { return "TCheckBox_Padrao_QEV"; }
+    bool Checked() const { return FChecked; }
+    void SetChecked(bool prValor) { FChecked = prValor; }
+    const std::string& Caption() const { return FCaption; }
+    void SetCaption(const std::string& prValor) { FCaption = prValor; }
+
+private:
+    bool FChecked = false;
+    std::string FCaption;
+};
+
+// A toolbar button of a screen (confirm, delete): the screen's controller turns it on and off.
+class TToolButton : public TControl {
+public:
+    explicit TToolButton(TComponent* AOwner = nullptr) : TControl(AOwner) {}
+    std::string ClassName() const override { return "TToolButton"; }
+};
+
+class TLabel_Padrao_QEV : public TLabel {
+public:
+    explicit TLabel_Padrao_QEV(TComponent* AOwner = nullptr) : TLabel(AOwner) {}
+    std::string ClassName() const override { return "TLabel_Padrao_QEV"; }
+};
+
+class TComboBox_Padrao_QEV : public TComboBox {
+public:
+    explicit TComboBox_Padrao_QEV(TComponent* AOwner = nullptr) : TComboBox(AOwner) {}
+    std::string ClassName() const override { return "TComboBox_Padrao_QEV"; }
+    bool Enabled() const { return FEnabled; }
+    void SetEnabled(bool prValor) { FEnabled = prValor; }
+
+private:
+    bool FEnabled = true;
+};
+
+// The plain text edit of the screens.
+class TEdit_String_Padrao : public TEdit {
+public:
+    explicit TEdit_String_Padrao(TComponent* AOwner = nullptr) : TEdit(AOwner) {}
+    std::string ClassName() const override { return "TEdit_String_Padrao"; }
+};
+
+}  // namespace ondrel

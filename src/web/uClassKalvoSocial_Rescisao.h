@@ -1,0 +1,63 @@
+#pragma once
+// Uploads of terminations to the web product: a termination saved (type 30, the termination rows
+// the condition chooses on the alias RESC of KRH_EMP_TRESCISAO), a termination deleted (type 31,
+// the contracts the condition chooses on the alias COL of KRH_EMP_TCOLCON, so that the web product
+// drops their termination), and the return of a forecast, which marks the employee's forecast
+// requests sent. Registered by name for the entry controllers below this layer.
+#include <string>
+#include <vector>
+
+#include "framework/uRegistroIntegracoes.h"
+#include "web/uClassKalvoSocial.h"
+
+namespace ondrel {
+
+class TSQLMGR;
+
+class TClassKalvoSocial_Rescisao : public TClassKalvoSocial, public IUploadKalvoSocial {
+public:
+    explicit TClassKalvoSocial_Rescisao(TComponent* AOwner);
+    std::string ClassName() const override { return "TClassKalvoSocial_Rescisao"; }
+    static constexpr int kCodigoTipo = 30;
+
+    void SetOrigem(const std::string& prOrigem) override { TClassKalvoSocial::SetOrigem(prOrigem); }
+    void SetFiltroSQL(const std::string& prFiltro) override { FFiltroSQL = prFiltro; }
+    int GravaTabelaKalvoSocial() override { return TClassKalvoSocial::GravaTabelaKalvoSocial(); }
+    void ExcluiTabelaKalvoSocialFiltro() override { TClassKalvoSocial::ExcluiTabelaKalvoSocialFiltro(); }
+
+protected:
+    std::string GetSQLEndpoint() const override;
+    std::vector<TCampoJSON> GetCamposJSON() const override;
+    TDAOFactory& GetMgrRegistros() override;
+
+private:
+    TSQLMGR* FMgr;
+};
+
+class TClassKalvoSocial_CancelaRescisao : public TClassKalvoSocial, public IUploadKalvoSocial {
+public:
+    explicit TClassKalvoSocial_CancelaRescisao(TComponent* AOwner);
+    std::string ClassName() const override { return "TClassKalvoSocial_CancelaRescisao"; }
+    static constexpr int kCodigoTipo = 31;
+
+    void SetOrigem(const std::string& prOrigem) override { TClassKalvoSocial::SetOrigem(prOrigem); }
+    void SetFiltroSQL(const std::string& prFiltro) override { FFiltroSQL = prFiltro; }
+    int GravaTabelaKalvoSocial() override { return TClassKalvoSocial::GravaTabelaKalvoSocial(); }
+    void ExcluiTabelaKalvoSocialFiltro() override { TClassKalvoSocial::ExcluiTabelaKalvoSocialFiltro(); }
+
+protected:
+    std::string GetSQLEndpoint() const override;
+    std::vector<TCampoJSON> GetCamposJSON() const override;
+    TDAOFactory& GetMgrRegistros() override;
+
+private:
+    TSQLMGR* FMgr;
+};
+
+class TClassKalvoSocial_RetornoPreviaRescisao {
+public:
+    // Before the employee's forecast goes back to the web product: its requests are marked sent.
+    static void OnBeforeExecuteGravacaoRegistro(int prCodEmp, int prCodCol);
+};
+
+}  // namespace ondrel
