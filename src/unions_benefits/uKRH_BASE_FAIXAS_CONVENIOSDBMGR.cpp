@@ -89,6 +89,10 @@ int TKRH_BASE_FAIXAS_CONVENIOSMGR::GravaValMensalidade(int prTipo, int prCodEmp,
 
 void TKRH_BASE_FAIXAS_CONVENIOSMGR::DeleteFaixasConveniosRef(int prPlaOper, int prOper, int prConv, int prTipoConv,
                                                              int prRef) {
+    // Without any code the statement would empty the whole band table.
+    if (prPlaOper == 0 && prOper == 0 && prConv == 0 && prTipoConv == 0 && prRef == 0)
+        throw Exception("Informe o plano, a operadora, o convênio, o tipo de convênio ou a referência das faixas "
+                        "etárias a excluir.");
     std::string wCond;
     auto add = [&](const std::string& c) { wCond += (wCond.empty() ? "" : " and ") + c; };
     if (prPlaOper != 0) add("X.BDCODPLACONVSAU = " + IntToStr(prPlaOper));

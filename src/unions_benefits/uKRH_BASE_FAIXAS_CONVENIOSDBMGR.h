@@ -27,7 +27,8 @@ public:
     // member's agreement already holds it: 0 nothing to record, 1 a band holds it, 2 recorded.
     int GravaValMensalidade(int prTipo, int prCodEmp, int prCodCol, int prCodDep, int prConvenio, int prOperadora,
                             int prConvPlanoSaude, int prReferencia, Currency prValMensalidade);
-    // Deletes the bands of the codes other than 0 (and of agreements of type prTipoConv).
+    // Deletes the bands of the codes other than 0 (and of agreements of type prTipoConv); every
+    // argument 0 is refused with an exception, nothing deleted.
     void DeleteFaixasConveniosRef(int prPlaOper, int prOper, int prConv, int prTipoConv, int prRef);
 };
 
