@@ -203,12 +203,6 @@ public:
     // error passes on, nothing is undone here and the rows stay pending.
     void GravaPendentes();
 
-    // --- the framework's state of the manager: 0 idle, 1 filling or integrating rows; from 2 on
-    // a state in which the manager must not write (a validation run, a cancelled import). Writers
-    // that rows are handed to (PostGravacao, CommitGravacao) act only below 2.
-    int GetEstadoDAO() const { return FEstadoDAO; }
-    void SetEstadoDAO(int prEstado) { FEstadoDAO = prEstado; }
-
     // --- competence and user of the connection, read by views
     void SetCompentencia(int prAnoMes);
     void SetCompenteciaUltDia(TDateTime prData);
@@ -307,7 +301,6 @@ protected:
     TTipoBancoDados FDbType = dtFireBird;
     TOpcoesDAO FOpcoesDAO;
     TContabilizacaoMGR* FContabilizacao = nullptr;
-    int FEstadoDAO = 0;
 
 private:
     // The selected companies (and branches) in TMP_EMPRESAS_SELECT, as the options ask.
