@@ -68,6 +68,10 @@ void TRHMetodosClient::GetChavesServicoTerc_Integracao(std::vector<TPedidoChave>
     }
 }
 
+int TRHMetodosClient::GetCodigo_ConvenioRefeicao() {
+    return FConexao.QueryValue("select BDCODCONVREF from KRH_SP_CHAVE_CONVREFEICAO", {}).AsInteger();
+}
+
 std::unique_ptr<TRHMetodosClient> TDataSnapUtil::CriaMetodosClient(TFBConnection& prConexao) {
     return std::make_unique<TRHMetodosClient>(prConexao);
 }

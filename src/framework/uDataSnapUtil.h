@@ -29,6 +29,11 @@ public:
     };
     void GetChavesServicoTerc_Integracao(std::vector<TPedidoChave>& prPedidos);
 
+    // ---- keys of the benefit catalogues
+    // The next free code of a meal-voucher agreement: above every stored code and every code
+    // handed out before, never the same twice.
+    int GetCodigo_ConvenioRefeicao();
+
 private:
     TFBConnection& FConexao;
 };

@@ -203,7 +203,7 @@ TEST_F(CoparImportacaoTest, AFailingRecordKeepsItsStoredEntryAndBringsNoLink) {
     EXPECT_EQ(ContaCopar("select count(*) N from KRH_EMP_VINC_COL_CONV where BDCODCOL = 3"), 0);
 }
 
-TEST(CoparCompetencia, MonthAsShown) {
+TEST_F(CoparImportacaoTest, MonthAsShown) {
     EXPECT_EQ(TKRHM_EMP_COPAR_COLMGR::CompetenciaCoPar(202301), "01/2023");
     EXPECT_EQ(TKRHM_EMP_COPAR_COLMGR::CompetenciaCoPar(0), "/");
 }

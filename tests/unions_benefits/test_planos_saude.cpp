@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "framework/uDataSnapUtil.h"
 #include "leaves/LeavesTest.h"
 #include "unions_benefits/uKRHM_BASE_TTIPOCONVENIODBMGR.h"
 #include "unions_benefits/uKRH_BASE_CONVENIO_OPERADORASDBMGR.h"
@@ -301,4 +302,12 @@ TEST_F(PlanosSaudeTest, DeletingBandsNeedsACode) {
     f->DeleteFaixasConveniosRef(6, 0, 0, 0, 0);
     q->CommandText("select count(*) N from KRH_BASE_FAIXAS_CONVENIOS", 0);
     EXPECT_EQ(q->FN("N").AsInteger(), 1);
+}
+
+TEST_F(PlanosSaudeTest, MealVoucherAgreementCodesAboveTheStoredOnes) {
+    Script({"insert into KRHF_BASE_TCONVREFEICAO (BDCODCONVREF, BDDESC) values (40, 'Manual')"});
+    const int wPrimeiro = TDataSnapUtil::CriaMetodosClient(GetConexaoQEV())->GetCodigo_ConvenioRefeicao();
+    EXPECT_GT(wPrimeiro, 40);
+    EXPECT_EQ(TDataSnapUtil::CriaMetodosClient(GetConexaoQEV())->GetCodigo_ConvenioRefeicao(), wPrimeiro + 1);
+    Script({"delete from KRHF_BASE_TCONVREFEICAO"});
 }
