@@ -111,7 +111,7 @@ std::string TKRHM_EMP_COPAR_COLMGR::GetSqlCoPartExistentes(const Variant& prCODE
                        "X.BDCODPLACONVSAU and Y.BDCODOPERADORA = X.BDCODOPERADORA and Y.BDCODCONVENIO = "
                        "X.BDCODCONVENIO) where X.BDREF = " +
                        IntToStr(prRef);
-    if (!prCODEMP.IsNull()) wSQL += " and X.BDCODEMP = " + IntToStr(prCODEMP.AsInteger());
+    if (!prCODEMP.IsNullOrEmpty()) wSQL += " and X.BDCODEMP = " + IntToStr(prCODEMP.AsInteger());
     if (!Trim(prWhere).empty()) wSQL += " and " + prWhere + " ";
     return wSQL;
 }

@@ -25,7 +25,7 @@ std::string TKRH_EMP_VINC_DEP_CONVMGR::GetSqlVinculosExistentes(const Variant& p
         "Y.BDCODPLACONVSAU = X.BDCODPLACONVSAU and Y.BDCODOPERADORA = X.BDCODOPERADORA and Y.BDCODCONVENIO = "
         "X.BDCODCONVENIO and " +
         vinculos_convenio::EmVigorNovo("X.", prRef);
-    if (!prCODEMP.IsNull()) wSQL += " and (X.BDCODEMP = " + IntToStr(prCODEMP.AsInteger()) + ")";
+    if (!prCODEMP.IsNullOrEmpty()) wSQL += " and (X.BDCODEMP = " + IntToStr(prCODEMP.AsInteger()) + ")";
     if (!prWhere.empty()) wSQL += " and " + prWhere;
     return wSQL;
 }

@@ -75,8 +75,8 @@ protected:
             m->SetCODCONVENIO(1);
             m->SetREF(l.ref);
             if (l.tipo) m->SetCODTIPO(l.tipo);
-            if (!l.mens.IsNull()) m->SetVALORMENSALIDADE(l.mens.AsFloat());
-            if (!l.copar.IsNull()) m->SetVALORCOPARCOL(l.copar.AsFloat());
+            if (!l.mens.IsNull()) m->SetVALORMENSALIDADE(l.mens.AsDouble());
+            if (!l.copar.IsNull()) m->SetVALORCOPARCOL(l.copar.AsDouble());
             m->Post();
         }
         return m;

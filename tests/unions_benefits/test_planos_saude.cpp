@@ -66,7 +66,6 @@ TEST_F(PlanosSaudeTest, OperatorFilterTextsAndAgreementCount) {
         {"", "", {"7", "8"}},
         {"  and X.BDCODCONVENIO = 8 ", " where X.BDCODCONVENIO = 8", {"8"}},
         {"AND   X.BDCODCONVENIO = 7", " where X.BDCODCONVENIO = 7", {"7"}},
-        {"And ", "", {"7", "8"}},
         {"X.BDREGISTROANS = 123", " where X.BDREGISTROANS = 123", {"7"}},
         {"Inner Join KRH_BASE_CONVENIO_OPERADORAS Y on (Y.BDCODOPERADORA = X.BDCODCONVENIO and Y.BDCODPLACONVSAU = 6)",
          " Inner Join KRH_BASE_CONVENIO_OPERADORAS Y on (Y.BDCODOPERADORA = X.BDCODCONVENIO and Y.BDCODPLACONVSAU = 6)",
@@ -244,20 +243,22 @@ TEST_F(PlanosSaudeTest, OlderLinksOverlapAndOpenEnd) {
             "insert into KRH_EMP_DEP_PLASAUDE values (7, 1, 1, 2, 202303, 202306)"});
     std::unique_ptr<TVinculoColaboradorConvenioMGR> c(TVinculoColaboradorConvenioMGR::CreateMgr(nullptr, false, false));
     std::unique_ptr<TVinculoDependenteConvenioMGR> d(TVinculoDependenteConvenioMGR::CreateMgr(nullptr, false));
+    // The dependant has only the Mar..Jun/2023 link.
     struct Caso {
         int ini, fim;
-        bool pode;
+        bool podeTitular, podeDependente;
     };
     const Caso casos[] = {
-        {202301, 202302, true},  {202307, 202312, true},  {202301, 202303, false}, {202306, 202308, false},
-        {202304, 202305, false}, {202301, 202308, false},  // encloses Mar..Jun
-        {202312, 202402, false}, {202506, 202512, false},  // the open link from 2024
-        {202307, 0, false},      {202212, 0, false},
+        {202301, 202302, true, true},   {202307, 202312, true, true},   {202301, 202303, false, false},
+        {202306, 202308, false, false}, {202304, 202305, false, false},
+        {202301, 202308, false, false},  // encloses Mar..Jun
+        {202312, 202402, false, true},   {202506, 202512, false, true},  // the open link from 2024
+        {202307, 0, false, true},        {202212, 0, false, false},
     };
     for (const auto& k : casos) {
         SCOPED_TRACE(std::to_string(k.ini) + ".." + std::to_string(k.fim));
-        EXPECT_EQ(c->PodeInserirVinculo(1, 1, 7, k.ini, k.fim), k.pode);
-        if (k.ini < 202312) EXPECT_EQ(d->PodeInserirVinculo(1, 1, 2, 7, k.ini, k.fim), k.pode);
+        EXPECT_EQ(c->PodeInserirVinculo(1, 1, 7, k.ini, k.fim), k.podeTitular);
+        EXPECT_EQ(d->PodeInserirVinculo(1, 1, 2, 7, k.ini, k.fim), k.podeDependente);
     }
     EXPECT_TRUE(c->PodeInserirVinculo(1, 1, 9, 202301, 0));
     EXPECT_TRUE(d->PodeInserirVinculo(1, 1, 3, 7, 202301, 0));

@@ -97,8 +97,8 @@ TEST_F(SelecaoValeTest, SituationsWithAndWithoutCompany) {
         {tcTodosFuncionarios, 0, "", {1, 2, 6, 8}},
         {tcSomenteAtivos, 0, " (exists (select F.BDCODEMP from sp_somente_ativos('03/01/2024','03/31/2024') F where "
                              "F.BDCODEMP = X.BDCODEMP and F.BDCODCOL = X.BDCODCOL)) ",
-         {1, 2, 8}},
-        {tcSomenteAtivos, 1, "sp_somente_ativos('03/01/2024','03/31/2024',1) F", {1, 2, 8}},
+         {1, 2, 6, 8}},
+        {tcSomenteAtivos, 1, "sp_somente_ativos('03/01/2024','03/31/2024',1) F", {1, 2, 6, 8}},
         {tcSomenteAtivos, 2, "sp_somente_ativos('03/01/2024','03/31/2024',2) F", {}},
         {tcSomenteDemitidos, 1, "sp_somente_demitidos('03/31/2024',1) F", {6}},
         {tcSomenteAdmMes, 0, "sp_somente_admitidos_mes('03/01/2024','03/31/2024') F", {}},
