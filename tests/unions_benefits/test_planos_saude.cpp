@@ -312,3 +312,32 @@ TEST_F(PlanosSaudeTest, MealVoucherAgreementCodesAboveTheStoredOnes) {
     EXPECT_EQ(TDataSnapUtil::CriaMetodosClient(GetConexaoQEV())->GetCodigo_ConvenioRefeicao(), wPrimeiro + 1);
     Script({"delete from KRHF_BASE_TCONVREFEICAO"});
 }
+
+TEST_F(PlanosSaudeTest, BandsInForceAndBandsDueForARaise) {
+    // Agreement (5, 7, 1): tables of Jan/2024 (two bands) and Jun/2024 (one); agreement (5, 7, 2):
+    // Jan/2024 only; agreement (6, 7, 1): Mar/2024 and a new table in Jul/2024.
+    auto wFaixa = [](int plano, int conv, int ordem, int ref, int idade, const char* valor) {
+        return "insert into KRH_BASE_FAIXAS_CONVENIOS (BDCODCONVENIO, BDCODOPERADORA, BDCODPLACONVSAU, BDORDEM, BDREF, "
+               "BDIDADE, BDVALOR) values (" +
+               std::to_string(conv) + ", 7, " + std::to_string(plano) + ", " + std::to_string(ordem) + ", " +
+               std::to_string(ref) + ", " + std::to_string(idade) + ", " + valor + ")";
+    };
+    Script({wFaixa(5, 1, 1, 202401, 0, "100"), wFaixa(5, 1, 2, 202401, 40, "180"), wFaixa(5, 1, 1, 202406, 0, "120"),
+            wFaixa(5, 2, 1, 202401, 0, "90"), wFaixa(6, 1, 1, 202403, 0, "70"), wFaixa(6, 1, 1, 202407, 0, "75")});
+    std::unique_ptr<TKRH_BASE_FAIXAS_CONVENIOSMGR> f(TKRH_BASE_FAIXAS_CONVENIOSMGR::CreateMgr(nullptr, false));
+    f->SelectFaixas(5, 7, 1, 202405, false);   // between the two tables: the earlier one
+    EXPECT_EQ(LinhasPlanos(f.get(), {"BDREF", "BDIDADE", "BDVALOR"}),
+              (std::vector<std::string>{"202401|0|100", "202401|40|180"}));
+    // July: the tables in force in June, of agreements without a table starting in July.
+    f->SelectAumentoFaixas(0, "", "", 0, 202407);
+    EXPECT_EQ(LinhasPlanos(f.get(), {"BDCODPLACONVSAU", "BDCODCONVENIO", "BDREF", "BDORDEM"}),
+              (std::vector<std::string>{"5|1|202406|1", "5|2|202401|1"}));
+    f->SelectAumentoFaixas(5, "bdcodoperadora = 7", "bdcodconvenio = 2", 1, 202401);   // January: December's
+    EXPECT_TRUE(f->IsEmpty());
+    SQLGravado sql;
+    f->SelectAumentoFaixas(5, "bdcodoperadora = 7", "bdcodconvenio = 2", 1, 202402);
+    EXPECT_EQ(LinhasPlanos(f.get(), {"BDCODCONVENIO", "BDVALOR"}), (std::vector<std::string>{"2|90"}));
+    EXPECT_NE(sql.Ultimo().find(" where X.BDCODPLACONVSAU = 5 and X.BDCODOPERADORA = 7 and X.BDCODCONVENIO = 2 and "
+                                "exists (select A.BDORDEM from VW_KRH_BASE_AUMENTOFAIXASCONV A"),
+              std::string::npos);
+}
