@@ -17,3 +17,23 @@ SELECT C.BDCODCONVREF, C.BDDESC,
                    AND R.BDREF <= COALESCE(CAST(NULLIF(TRIM(RDB$GET_CONTEXT('USER_SESSION', 'W_ANOMES')), '') AS INTEGER), 999999)
                  ORDER BY R.BDREF DESC), CAST(C.BDVALUNI AS NUMERIC(18,4))) BDVALUNI
 FROM KRHF_BASE_TCONVREFEICAO C;
+
+/* The codes handed out for new meal-voucher agreements: outside any transaction, so that two
+   callers never get the same code. */
+CREATE GENERATOR GEN_KRHF_BASE_TCONVREFEICAO;
+
+SET TERM ^ ;
+/* The next free meal-voucher agreement code: the sequence's next value, first raised above every
+   code stored when agreements were written with codes of their own. */
+CREATE OR ALTER PROCEDURE KRH_SP_CHAVE_CONVREFEICAO
+RETURNS (BDCODCONVREF INTEGER)
+AS
+DECLARE WMAX INTEGER;
+BEGIN
+  BDCODCONVREF = GEN_ID(GEN_KRHF_BASE_TCONVREFEICAO, 1);
+  SELECT COALESCE(MAX(BDCODCONVREF), 0) FROM KRHF_BASE_TCONVREFEICAO INTO :WMAX;
+  IF (BDCODCONVREF <= WMAX) THEN
+    BDCODCONVREF = GEN_ID(GEN_KRHF_BASE_TCONVREFEICAO, WMAX - BDCODCONVREF + 1);
+  SUSPEND;
+END^
+SET TERM ; ^

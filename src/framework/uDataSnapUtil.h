@@ -35,6 +35,10 @@ public:
     int GetChaveBaixaCalc(int prEmpresa, int prTotal = 1);
     // The next payment number of a calculation (KRH_SP_CODPGTO_BAIXACALC), never the same twice.
     int GetCodPGTOBaixaCalc(int prEmpresa, int prChave);
+    // ---- keys of the benefit catalogues
+    // The next free code of a meal-voucher agreement: above every stored code and every code
+    // handed out before, never the same twice.
+    int GetCodigo_ConvenioRefeicao();
 
 private:
     TFBConnection& FConexao;

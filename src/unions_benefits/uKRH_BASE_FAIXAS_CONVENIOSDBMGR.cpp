@@ -60,6 +60,30 @@ void TKRH_BASE_FAIXAS_CONVENIOSMGR::Select_Calculo(const std::string& prEmp, int
     CommandText("select * from SP_KRH_FAIXAS_PLANO_SAUDE(" + StrNull(prEmp) + ", " + IntToStr(prRef) + ")", 0);
 }
 
+void TKRH_BASE_FAIXAS_CONVENIOSMGR::SelectAumentoFaixas(int prPlano, const std::string& prOper,
+                                                        const std::string& prConv, int prTipoConv, int prRef) {
+    std::string wCond;
+    auto add = [&](const std::string& c) { wCond += (wCond.empty() ? "" : " and ") + c; };
+    if (prPlano != 0) add("X.BDCODPLACONVSAU = " + IntToStr(prPlano));
+    if (!prOper.empty()) add(StrTran(UpperCase(prOper), "BDCODOPERADORA", "X.BDCODOPERADORA"));
+    if (!prConv.empty()) add(StrTran(UpperCase(prConv), "BDCODCONVENIO", "X.BDCODCONVENIO"));
+    if (prRef != 0)
+        add("exists (select A.BDORDEM from VW_KRH_BASE_AUMENTOFAIXASCONV A where A.BDCODPLACONVSAU = "
+            "X.BDCODPLACONVSAU and A.BDCODOPERADORA = X.BDCODOPERADORA and A.BDCODCONVENIO = X.BDCODCONVENIO and "
+            "A.BDORDEM = X.BDORDEM and A.BDREF = X.BDREF)");
+    if (prTipoConv != 0)
+        add("exists (select Y.BDCODCONVENIO from KRH_BASE_CONVENIO_OPERADORAS Y where Y.BDCODPLACONVSAU = "
+            "X.BDCODPLACONVSAU and Y.BDCODOPERADORA = X.BDCODOPERADORA and Y.BDCODCONVENIO = X.BDCODCONVENIO and "
+            "Y.BDCODTIPOCONV = " +
+            IntToStr(prTipoConv) + ")");
+    SetCompentencia(prRef);
+    CommandText("select X.BDCODPLACONVSAU, X.BDCODOPERADORA, X.BDCODCONVENIO, X.BDORDEM, X.BDREF, X.BDIDADE, X.BDVALOR "
+                "from KRH_BASE_FAIXAS_CONVENIOS X" +
+                    (wCond.empty() ? std::string() : " where " + wCond) +
+                    " order by X.BDCODPLACONVSAU, X.BDCODOPERADORA, X.BDCODCONVENIO, X.BDREF, X.BDORDEM",
+                0);
+}
+
 int TKRH_BASE_FAIXAS_CONVENIOSMGR::GravaValMensalidade(int prTipo, int prCodEmp, int prCodCol, int prCodDep,
                                                        int prConvenio, int prOperadora, int prConvPlanoSaude,
                                                        int prReferencia, Currency prValMensalidade) {
@@ -89,6 +113,10 @@ int TKRH_BASE_FAIXAS_CONVENIOSMGR::GravaValMensalidade(int prTipo, int prCodEmp,
 
 void TKRH_BASE_FAIXAS_CONVENIOSMGR::DeleteFaixasConveniosRef(int prPlaOper, int prOper, int prConv, int prTipoConv,
                                                              int prRef) {
+    // Without any code the statement would empty the whole band table.
+    if (prPlaOper == 0 && prOper == 0 && prConv == 0 && prTipoConv == 0 && prRef == 0)
+        throw Exception("Informe o plano, a operadora, o convênio, o tipo de convênio ou a referência das faixas "
+                        "etárias a excluir.");
     std::string wCond;
     auto add = [&](const std::string& c) { wCond += (wCond.empty() ? "" : " and ") + c; };
     if (prPlaOper != 0) add("X.BDCODPLACONVSAU = " + IntToStr(prPlaOper));

@@ -23,11 +23,16 @@ public:
     void SelectConsultaFaixas(int prPlano, int prOperadora, int prConvenio, int prReferencia);
     // The bands each company of the filter (a condition on BDCODEMP; empty: all) applies at prRef.
     void Select_Calculo(const std::string& prEmp, int prRef);
+    // The bands due for a raise at prRef (VW_KRH_BASE_AUMENTOFAIXASCONV) when prRef is not 0, of
+    // the plan, agreement type and operator and agreement conditions given (each only when given).
+    void SelectAumentoFaixas(int prPlano, const std::string& prOper, const std::string& prConv, int prTipoConv,
+                             int prRef);
     // Records an imported fee of a member (prTipo 1) as a band without age when no band of the
     // member's agreement already holds it: 0 nothing to record, 1 a band holds it, 2 recorded.
     int GravaValMensalidade(int prTipo, int prCodEmp, int prCodCol, int prCodDep, int prConvenio, int prOperadora,
                             int prConvPlanoSaude, int prReferencia, Currency prValMensalidade);
-    // Deletes the bands of the codes other than 0 (and of agreements of type prTipoConv).
+    // Deletes the bands of the codes other than 0 (and of agreements of type prTipoConv); every
+    // argument 0 is refused with an exception, nothing deleted.
     void DeleteFaixasConveniosRef(int prPlaOper, int prOper, int prConv, int prTipoConv, int prRef);
 };
 

@@ -1,0 +1,12 @@
+/* Older model: a dependant's cover by a health-plan code (BDCODCONVENIO of KRH_BASE_TCONVSAUDE)
+   from the competence month BDREFINI to BDREFIM (the end month; yyyymm); only an empty end month
+   is open. */
+CREATE TABLE KRH_EMP_DEP_PLASAUDE (
+  BDCODCONVENIO  INTEGER NOT NULL,
+  BDCODEMP       INTEGER NOT NULL,
+  BDCODCOL       INTEGER NOT NULL,
+  BDCODDPN       INTEGER NOT NULL,
+  BDREFINI       INTEGER NOT NULL,
+  BDREFIM        INTEGER,
+  CONSTRAINT PK_KRH_EMP_DEP_PLASAUDE PRIMARY KEY (BDCODCONVENIO, BDCODEMP, BDCODCOL, BDCODDPN, BDREFINI)
+);

@@ -1,0 +1,1 @@
+#include "unions_benefits/uKRHM_BASE_TTIPOCONVENIODB.h"

@@ -1,0 +1,1 @@
+#include "unions_benefits/uKRHM_EMP_COPAR_COLDB.h"

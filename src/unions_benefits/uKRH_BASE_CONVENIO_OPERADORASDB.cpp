@@ -1,0 +1,1 @@
+#include "unions_benefits/uKRH_BASE_CONVENIO_OPERADORASDB.h"
