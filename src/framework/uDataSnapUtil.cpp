@@ -93,6 +93,8 @@ int TRHMetodosClient::GetCodPGTOBaixaCalc(int prEmpresa, int prChave) {
             std::this_thread::sleep_for(std::chrono::milliseconds(1 + tentativa % 7));
         }
     }
+}
+
 int TRHMetodosClient::GetCodigo_ConvenioRefeicao() {
     return FConexao.QueryValue("select BDCODCONVREF from KRH_SP_CHAVE_CONVREFEICAO", {}).AsInteger();
 }
