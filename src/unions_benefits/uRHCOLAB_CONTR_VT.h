@@ -3,35 +3,26 @@
 // with the contract data of the calculation context, read through the context's getters.
 #include <string>
 
-#include "calc/uRHCOLAB_CONTR.h"
-#include "core/uRHTypes.h"
+#include "unions_benefits/uRHCOLAB_CONTR_Vale.h"
 
 namespace ondrel {
 
-class TParametrosRelatorio_RH;
-
-class TRHCOLAB_CONTR_VT : public TRHCOLAB_CONTR {
+class TRHCOLAB_CONTR_VT : public TRHCOLAB_CONTR_Vale {
 public:
-    using TRHCOLAB_CONTR::TRHCOLAB_CONTR;
+    using TRHCOLAB_CONTR_Vale::TRHCOLAB_CONTR_Vale;
     std::string ClassName() const override { return "TRHCOLAB_CONTR_VT"; }
     static TRHCOLAB_CONTR_VT* CreateCalc(TComponent* AOwner) {
         return TRHCOLAB_CONTR::CreateCalc<TRHCOLAB_CONTR_VT>(AOwner);
     }
-    bool Inicializa() override;
 
-    // prCodEmp, prCodCol: conditions on BDCODEMP and BDCODCOL (empty: none); prParRel may be null
-    // (every employee, no union, class, function or cost-centre filter); prCodEmpresa: the company
-    // handed to the situation procedures, 0 for none.
+    // See TRHCOLAB_CONTR_Vale::Select_Apuracao.
     void Select_ApuracaoVT(int prRef, const std::string& prCodEmp, const std::string& prCodCol,
-                           TParametrosRelatorio_RH* prParRel, int prCodEmpresa);
-    void Select_Sp_ColCon(int prRef, const std::string& prCodEmp, const std::string& prCodCol,
-                          const std::string& prCodSin, const std::string& prCodCla, const std::string& prCodFuc,
-                          const std::string& prCodCusto, TTabelasCalculo* prTabelas, TParCalculo* prFiltroCalc,
-                          TSituacaoFuncionario prSituacao, bool prApenasColaboradores = false,
-                          bool prAdiantSalarialGeral = false, TDateTime prDataIni = TDateTime()) override;
+                           TParametrosRelatorio_RH* prParRel, int prCodEmpresa) {
+        Select_Apuracao(prRef, prCodEmp, prCodCol, prParRel, prCodEmpresa);
+    }
 
-    TTipoComboOrdenacao FOrdenacao = coCodigo;   // the report's print order, kept for the caller
-    int FCodEmpresa = 0;
+protected:
+    bool ValeTransporte() const override { return true; }
 };
 
 }  // namespace ondrel
