@@ -284,6 +284,12 @@ public:
         return nullptr;
     }
 
+    // The state of an importer's writer, set by the import run that drives it: 0 idle, 1 filling or
+    // integrating rows; from 2 on (a validation run, a cancelled import) a manager that writes as
+    // rows arrive writes nothing.
+    int GetEstadoDAO() const { return FEstadoDAO; }
+    void SetEstadoDAO(int prEstado) { FEstadoDAO = prEstado; }
+
 protected:
     // The field of a generated accessor's column, by name only when the dataset's fields changed
     // since the last access. Like FieldByName, a manager of a table that has nothing open yet
@@ -303,6 +309,7 @@ protected:
     TContabilizacaoMGR* FContabilizacao = nullptr;
 
 private:
+    int FEstadoDAO = 0;
     // The selected companies (and branches) in TMP_EMPRESAS_SELECT, as the options ask.
     void CarregaTMPEmpresas();
     TField& CampoDaColuna(TColunaCache& prCache, const char* prCampo) const {

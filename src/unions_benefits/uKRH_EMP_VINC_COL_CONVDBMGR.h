@@ -41,17 +41,13 @@ public:
                                int prConv);
 
     // An importer's writing: PrepareGravacao opens an empty set to append to; PostGravacao posts the
-    // current row and CommitGravacao writes the rows, both only while the framework state is 0 or 1.
-    // The framework's state of the writer: 0 idle, 1 filling or integrating rows; from 2 on (a
-    // validation run, a cancelled import) PostGravacao and CommitGravacao do nothing.
-    int GetEstadoDAO() const { return FEstadoDAO; }
-    void SetEstadoDAO(int prEstado) { FEstadoDAO = prEstado; }
+    // current row and CommitGravacao writes the rows, both only while the writer's state
+    // (GetEstadoDAO) is 0 or 1.
     void PrepareGravacao();
     void PostGravacao();
     void CommitGravacao();
 
 private:
-    int FEstadoDAO = 0;
     TKRH_EMP_VINC_COL_CONVMGR* FDAOVinculosExistentes = nullptr;
 };
 

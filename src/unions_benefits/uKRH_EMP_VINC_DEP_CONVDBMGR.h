@@ -30,16 +30,13 @@ public:
     void SelectVinculoConvenio(const std::string& prEmp, const std::string& prCol, const std::string& prDep,
                                int prPlaOper, int prOper, int prConv);
 
-    // The framework's state of the writer: 0 idle, 1 filling or integrating rows; from 2 on (a
-    // validation run, a cancelled import) PostGravacao and CommitGravacao do nothing.
-    int GetEstadoDAO() const { return FEstadoDAO; }
-    void SetEstadoDAO(int prEstado) { FEstadoDAO = prEstado; }
+    // An importer's writing, as the holders' links: PostGravacao and CommitGravacao act only while
+    // the writer's state (GetEstadoDAO) is 0 or 1.
     void PrepareGravacao();
     void PostGravacao();
     void CommitGravacao();
 
 private:
-    int FEstadoDAO = 0;
     TKRH_EMP_VINC_DEP_CONVMGR* FDAOVinculosExistentes = nullptr;
 };
 
