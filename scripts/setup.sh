@@ -8,6 +8,7 @@ PKGS=(
   libfmt-dev nlohmann-json3-dev libpugixml-dev libcurl4-openssl-dev libssl-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev libmuparser-dev
   clang
+  libxml2-dev libxml2-utils xmlsec1 libxmlsec1-dev libyaml-cpp-dev
 )
 missing=()
 for p in "${PKGS[@]}"; do
