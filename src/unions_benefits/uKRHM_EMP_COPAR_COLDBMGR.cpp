@@ -168,11 +168,30 @@ void TKRHM_EMP_COPAR_COLMGR::SelectDadosColaboradorDependentes(int prCodEmp, int
                {Variant(prConvenio), Variant(prOperadora), Variant(prPlano), Variant(prReferencia)});
     const std::string wTipo = (!wSQL->IsEmpty() && wSQL->FN("BDVALOR").AsFloat() == 0) ? "1" : "0";
     Open("select a.bdtipo, a.BDCODPLACONVSAU, a.BDCODOPERADORA, a.BDCODCONVENIO, a.bdref, a.BDCODEMP, a.BDCODCOL, "
-         "coalesce(a.bdcoddpn, 0) bdcoddpn, min(a.bdvalormensalidade) bdvalormensalidade, min(a.bdvalorcopar) "
-         "bdvalorcopar, '" + wTipo + "' BDTIPOFAIXA from SP_KRHM_EMP_VAL_TOD_OP_ATU(?, ?, ?, ?, ?, ?) a "
-         "group by 1, 2, 3, 4, 5, 6, 7, 8 order by 1, 8",
+         "coalesce(a.bdcoddpn, 0) bdcoddpn, n.bdnome, n.bdcpf, min(a.bdvalormensalidade) bdvalormensalidade, "
+         "min(a.bdvalorcopar) bdvalorcopar, '" + wTipo + "' BDTIPOFAIXA from SP_KRHM_EMP_VAL_TOD_OP_ATU(?, ?, ?, ?, ?, ?) a "
+         "left outer join SP_KRH_EMP_NOME_MEMBRO_CONV(a.BDCODEMP, a.BDCODCOL, a.BDCODDPN, a.BDREF) n on (1 = 1) "
+         "group by 1, 2, 3, 4, 5, 6, 7, 8, 9, 10 order by 1, 8",
          {Variant(prCodEmp), Variant(prCodCol), Variant(prReferencia), Variant(prPlano),
           Variant(prOperadora), Variant(prConvenio)});
+    if (IsEmpty())
+        SelectDadosColaboradorDependentesSemValores(prCodEmp, prCodCol, prReferencia, prPlano, prOperadora,
+                                                    prConvenio);
+}
+
+void TKRHM_EMP_COPAR_COLMGR::SelectDadosColaboradorDependentesSemValores(int prCodEmp, int prCodCol,
+                                                                         int prReferencia, int prPlano,
+                                                                         int prOperadora, int prConvenio) {
+    SetCompentencia(prReferencia);
+    const std::string wEmp = prCodEmp == 0 ? "null" : IntToStr(prCodEmp);
+    const std::string wCol = (prCodEmp == 0 || prCodCol == 0) ? "null" : IntToStr(prCodCol);
+    CommandText("select a.bdtipo, a.BDCODPLACONVSAU, a.BDCODOPERADORA, a.BDCODCONVENIO, a.bdref, a.BDCODEMP, "
+                "a.BDCODCOL, a.bdcoddpn, a.bdnome, a.bdcpf, 0 bdvalormensalidade, 0 bdvalorcopar, 1 bdtipofaixa "
+                "from SP_KRH_EMP_SEM_VALORES_TCONV(" +
+                    wEmp + ", " + wCol + ", " + IntToStr(prReferencia) + ", " + IntToStr(prPlano) + ", " +
+                    IntToStr(prOperadora) + ", " + IntToStr(prConvenio) +
+                    ") a group by 1, 2, 3, 4, 5, 6, 7, 8, 9, 10 order by 1, 8",
+                0);
 }
 
 void TKRHM_EMP_COPAR_COLMGR::GetInconsistenciaRegistroDAO(TInconsistencias_QEV* prLista) {
