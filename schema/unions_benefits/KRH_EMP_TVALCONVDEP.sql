@@ -37,8 +37,9 @@ FROM KRH_EMP_TVALCONVDEP D
 WHERE D.BDREFVCS = CAST(NULLIF(TRIM(RDB$GET_CONTEXT('USER_SESSION', 'W_ANOMES')), '') AS INTEGER);
 
 /* The values of holders (BDTIPO 0, BDCODDPN 0) and dependants (BDTIPO 1) of the session's
-   competence month, per health-plan code, with the member's name and CPF: the holder's fee by age
-   bracket, the dependant's fee as stored, each co-payment (0 when empty). */
+   competence month, per health-plan code, with the member's name and CPF (a dependant's of the
+   month, the earliest when none is that old): the holder's fee by age bracket, the dependant's fee
+   as stored, each co-payment (0 when empty). */
 CREATE VIEW VW_KRH_EMP_VALORES_TCONV (BDTIPO, BDCODEMP, BDCODCOL, BDCODDPN, BDCODCONVENIO, BDREF, BDNOME, BDCPF,
                                       BDVALORMENSALIDADE, BDVALORCOPAR) AS
 SELECT 0, F.BDCODEMP, F.BDCODCOL, 0, F.BDCODCONVENIO, F.BDREFVCS, C.BDNOMCOL, C.BDCPFCOL,
@@ -46,8 +47,7 @@ SELECT 0, F.BDCODEMP, F.BDCODCOL, 0, F.BDCODCONVENIO, F.BDREFVCS, C.BDNOMCOL, C.
 FROM VW_KRH_EMP_TCONVFUN F
 LEFT OUTER JOIN KRH_EMP_TCOLCON C ON (C.BDCODEMP = F.BDCODEMP AND C.BDCODCOL = F.BDCODCOL)
 UNION ALL
-SELECT 1, D.BDCODEMP, D.BDCODCOL, D.BDCODDPN, D.BDCODCONVENIO, D.BDREFVCS, R.BDNOMEDPN, R.BDCPFDPN,
+SELECT 1, D.BDCODEMP, D.BDCODCOL, D.BDCODDPN, D.BDCODCONVENIO, D.BDREFVCS, N.BDNOME, N.BDCPF,
        COALESCE(D.BDVALORMENSALIDADEDEP, 0), COALESCE(D.BDVALORCOPARDEP, 0)
 FROM VW_KRH_EMP_TCONVDEP D
-LEFT OUTER JOIN VW_KRH_EMP_TDEP_REF R ON (R.BDCODEMP = D.BDCODEMP AND R.BDCODCOL = D.BDCODCOL AND
-                                          R.BDCODDPN = D.BDCODDPN);
+LEFT OUTER JOIN SP_KRH_EMP_NOME_MEMBRO_CONV(D.BDCODEMP, D.BDCODCOL, D.BDCODDPN, D.BDREFVCS) N ON (1 = 1);
