@@ -119,6 +119,14 @@ std::string TKRHM_EMP_COPAR_COLMGR::GetSqlCoPartExistentes(const Variant& prCODE
 void TKRHM_EMP_COPAR_COLMGR::SetDAOCoPartExistentes(const Variant& prCODEMP, int prRef, const std::string& prWhere) {
     if (!FDAOCoPartExistentes) FDAOCoPartExistentes = CreateMgr(Owner(), false);
     FDAOCoPartExistentes->CommandText(GetSqlCoPartExistentes(prCODEMP, prRef, prWhere), 0);
+    const bool wInteiro = !prCODEMP.IsNullOrEmpty() && Trim(prWhere).empty();
+    FEmpExistentes = wInteiro ? prCODEMP.AsInteger() : -1;
+    FRefExistentes = wInteiro ? prRef : -1;
+}
+
+void TKRHM_EMP_COPAR_COLMGR::GetInicioProcessoInconsistencia(TInconsistencias_QEV* prLista) {
+    TKRHM_EMP_COPAR_COL::GetInicioProcessoInconsistencia(prLista);
+    FEmpExistentes = FRefExistentes = -1;
 }
 
 void TKRHM_EMP_COPAR_COLMGR::DeleteCoPar(int prEmp, int prCol, int prPlaOper, int prOper, int prConv, int prRef) {
@@ -213,8 +221,9 @@ void TKRHM_EMP_COPAR_COLMGR::GetInconsistenciaRegistroDAO(TInconsistencias_QEV* 
     if (wRef == 0)
         wAtencao("Lançamento de coparticipação - colaborador " + IntToStr(wCol) + ": competência não informada!");
 
-    if (wIntegracao && !(FDAOCoPartExistentes && !FDAOCoPartExistentes->IsEmpty() &&
-                         FDAOCoPartExistentes->GetCODEMP() == wEmp))
+    // Read once per company and month of a run (also when the month has none), not again for
+    // every record: the file's records come company by company.
+    if (wIntegracao && !(FDAOCoPartExistentes && FEmpExistentes == wEmp && FRefExistentes == wRef))
         SetDAOCoPartExistentes(Variant(wEmp), wRef, "");
 
     wMsg.clear();

@@ -29,6 +29,8 @@ public:
     static TKRHM_EMP_COPAR_COLMGR* CreateMgr(TComponent* prOwner, bool prCad, bool prIntegracao = false);
     bool Inicializa() override;
     void GetInconsistenciaRegistroDAO(TInconsistencias_QEV* prLista) override;
+    // A validation run reads the stored entries of each company and month once.
+    void GetInicioProcessoInconsistencia(TInconsistencias_QEV* prLista) override;
     std::vector<std::string> GetArrayCategoryInconsistencia() override;
     void AfterScriptIntegracaoRegistro(TStrings* prScript) override;
 
@@ -73,6 +75,8 @@ private:
     };
     std::map<int, TEscritasRegistro> FEscritasRegistro;
     TKRHM_EMP_COPAR_COLMGR* FDAOCoPartExistentes = nullptr;
+    // The company and month whose stored entries FDAOCoPartExistentes holds, whole (-1: unknown).
+    int FEmpExistentes = -1, FRefExistentes = -1;
     TKRHM_EMP_COPAR_COLMGR* FDAOImp = nullptr;
     TSQLMGR* wSqlMgr = nullptr;
 };

@@ -122,6 +122,14 @@ std::string TKRHM_EMP_COPAR_DEPMGR::GetSqlCoPartExistentes(const Variant& prCODE
 void TKRHM_EMP_COPAR_DEPMGR::SetDAOCoPartExistentes(const Variant& prCODEMP, int prRef, const std::string& prWhere) {
     if (!FDAOCoPartExistentes) FDAOCoPartExistentes = CreateMgr(Owner(), false);
     FDAOCoPartExistentes->CommandText(GetSqlCoPartExistentes(prCODEMP, prRef, prWhere), 0);
+    const bool wInteiro = !prCODEMP.IsNullOrEmpty() && Trim(prWhere).empty();
+    FEmpExistentes = wInteiro ? prCODEMP.AsInteger() : -1;
+    FRefExistentes = wInteiro ? prRef : -1;
+}
+
+void TKRHM_EMP_COPAR_DEPMGR::GetInicioProcessoInconsistencia(TInconsistencias_QEV* prLista) {
+    TKRHM_EMP_COPAR_DEP::GetInicioProcessoInconsistencia(prLista);
+    FEmpExistentes = FRefExistentes = -1;
 }
 
 void TKRHM_EMP_COPAR_DEPMGR::DeleteCoPar(int prEmp, int prCol, int prCodDpn, int prPlaOper, int prOper, int prConv,
@@ -225,8 +233,9 @@ void TKRHM_EMP_COPAR_DEPMGR::GetInconsistenciaRegistroDAO(TInconsistencias_QEV* 
         }
     }
 
-    if (wIntegracao && !(FDAOCoPartExistentes && !FDAOCoPartExistentes->IsEmpty() &&
-                         FDAOCoPartExistentes->GetCODEMP() == wEmp))
+    // Read once per company and month of a run (also when the month has none), not again for
+    // every record: the file's records come company by company.
+    if (wIntegracao && !(FDAOCoPartExistentes && FEmpExistentes == wEmp && FRefExistentes == wRef))
         SetDAOCoPartExistentes(Variant(wEmp), wRef, "");
 
     if (FDAOCoPartExistentes && !SubstituirImportacao &&
