@@ -5,7 +5,8 @@ SET TERM ^ ;
    filter); PDATAINI and PDATAFIM the month's first and last day. One row per employee and cost
    centre: the cost centre of the contract link in force at the month, the allocation of the
    employee in force on the first day (KRHF_EMP_TPREPFN, latest entry not after it) and every
-   allocation entered within the month. */
+   allocation entered within the month. Each condition is refused unless KRH_FN_FILTRO_SEGURO
+   accepts it, before anything runs. */
 CREATE OR ALTER PROCEDURE KRHF_SP_TPREPFN_REF (PREF INTEGER, PEMP BLOB SUB_TYPE TEXT, PCOL BLOB SUB_TYPE TEXT,
                                                PDATAINI DATE, PDATAFIM DATE)
 RETURNS (
@@ -15,6 +16,8 @@ RETURNS (
   BDCODTPCC    INTEGER)
 AS
 BEGIN
+  IF (KRH_FN_FILTRO_SEGURO(PEMP) = 0 OR KRH_FN_FILTRO_SEGURO(PCOL) = 0) THEN
+    EXCEPTION E_KRH_FILTRO_RECUSADO;
   FOR EXECUTE STATEMENT
       'select distinct R.BDCODEMP, R.BDCODCOL, R.BDCODCENTRO, R.BDCODTPCC from ('
    || 'select V.BDCODEMP, V.BDCODCOL, V.BDCODCENTRO, V.BDCODTPCC from KRH_EMP_TCOLCON_VINC V '

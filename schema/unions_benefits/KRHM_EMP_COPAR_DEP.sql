@@ -21,7 +21,7 @@ SET TERM ^ ;
 /* The health-plan values of holders and dependants in force at PREF (SP_KRHM_EMP_VAL_TOD_OP_ATU,
    every plan) narrowed by two conditions our managers write on the alias DEP: PEMP on the
    company, PCOL on the employee (a condition on DEP.BDCODCOL or on the employee multi-selection);
-   null or blank for all. Ordered by company, employee, dependant, plan, operator and agreement. */
+   null or blank for all, each refused unless KRH_FN_FILTRO_SEGURO accepts it. Ordered by company, employee, dependant, plan, operator and agreement. */
 CREATE OR ALTER PROCEDURE SP_KRH_CONVSAU_DIRF2 (PEMP VARCHAR(4000), PCOL VARCHAR(4000), PREF INTEGER)
 RETURNS (BDTIPO INTEGER, BDCODPLACONVSAU INTEGER, BDCODOPERADORA INTEGER, BDCODCONVENIO INTEGER,
          BDREF INTEGER, BDCODEMP INTEGER, BDCODCOL INTEGER, BDCODDPN INTEGER,
@@ -31,6 +31,8 @@ AS
 DECLARE VARIABLE WSQL VARCHAR(8191);
 DECLARE VARIABLE WWHERE VARCHAR(8191) = '';
 BEGIN
+  IF (KRH_FN_FILTRO_SEGURO(PEMP) = 0 OR KRH_FN_FILTRO_SEGURO(PCOL) = 0) THEN
+    EXCEPTION E_KRH_FILTRO_RECUSADO;
   IF (TRIM(COALESCE(PEMP, '')) <> '') THEN WWHERE = ' where (' || PEMP || ')';
   IF (TRIM(COALESCE(PCOL, '')) <> '') THEN
     WWHERE = WWHERE || IIF(WWHERE = '', ' where (', ' and (') || PCOL || ')';
@@ -47,7 +49,7 @@ BEGIN
 END^
 
 /* The same values for the formulas: the conditions PEMP and PCOL are written on the plain columns
-   BDCODEMP and BDCODCOL (null or blank for all); PPLANO and POPER narrow to one plan and one
+   BDCODEMP and BDCODCOL (null or blank for all; refused unless KRH_FN_FILTRO_SEGURO accepts them); PPLANO and POPER narrow to one plan and one
    operator (0: all). */
 CREATE OR ALTER PROCEDURE SP_KRHM_EMP_VAL_TOD_OP_ATU2 (PEMP VARCHAR(4000), PCOL VARCHAR(4000), PREF INTEGER,
   PPLANO INTEGER = 0, POPER INTEGER = 0)
@@ -59,6 +61,8 @@ AS
 DECLARE VARIABLE WSQL VARCHAR(8191);
 DECLARE VARIABLE WWHERE VARCHAR(8191) = '';
 BEGIN
+  IF (KRH_FN_FILTRO_SEGURO(PEMP) = 0 OR KRH_FN_FILTRO_SEGURO(PCOL) = 0) THEN
+    EXCEPTION E_KRH_FILTRO_RECUSADO;
   IF (TRIM(COALESCE(PEMP, '')) <> '') THEN WWHERE = ' where (' || PEMP || ')';
   IF (TRIM(COALESCE(PCOL, '')) <> '') THEN
     WWHERE = WWHERE || IIF(WWHERE = '', ' where (', ' and (') || PCOL || ')';

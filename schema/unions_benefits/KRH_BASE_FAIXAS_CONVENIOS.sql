@@ -18,7 +18,8 @@ SET TERM ^ ;
 /* The age bands each company applies in the competence month PREF: the health-plan plan the company
    is linked to at PREF (KRHF_BASE_TEMPVINC, latest row not after it) and, per operator and
    agreement of that plan, the band table of the latest month not after PREF. PEMP: a condition our
-   managers write on the plain column BDCODEMP; null or blank for every company. Ordered by
+   managers write on the plain column BDCODEMP; null or blank for every company; refused unless
+   KRH_FN_FILTRO_SEGURO accepts it. Ordered by
    company, operator, agreement and age. */
 CREATE OR ALTER PROCEDURE SP_KRH_FAIXAS_PLANO_SAUDE (PEMP VARCHAR(4000), PREF INTEGER)
 RETURNS (BDCODEMP INTEGER, BDCODPLACONVSAU INTEGER, BDCODOPERADORA INTEGER, BDCODCONVENIO INTEGER,
@@ -27,6 +28,8 @@ AS
 DECLARE VARIABLE WSQL VARCHAR(8191);
 DECLARE VARIABLE WPLANO INTEGER;
 BEGIN
+  IF (KRH_FN_FILTRO_SEGURO(PEMP) = 0) THEN
+    EXCEPTION E_KRH_FILTRO_RECUSADO;
   WSQL = 'select EMP.BDCODEMP, EMP.BDCODPLACONVSAU from (select E.BDCODEMP, E.BDCODPLACONVSAU '
       || 'from KRHF_BASE_TEMPVINC E where E.BDREFEMP = (select max(X.BDREFEMP) from KRHF_BASE_TEMPVINC X '
       || 'where X.BDCODEMP = E.BDCODEMP and X.BDREFEMP <= ' || PREF || ')) EMP where EMP.BDCODPLACONVSAU > 0';

@@ -13,6 +13,9 @@ CREATE TABLE KRH_EMP_VINC_COL_CONV (
     BDCODCOL, BDREFINI)
 );
 
+/* The links of one employee, as the fee import and the members' selects look them up. */
+CREATE INDEX IDX_KRH_EMP_VINC_COL_CONV_COL ON KRH_EMP_VINC_COL_CONV (BDCODEMP, BDCODCOL);
+
 SET TERM ^ ;
 /* The holder links in force at the competence month PREF (start not after it, end empty, 0 or not
    before it) of operator POPERADORA and agreement PCONVENIO (null: any), for the employees the

@@ -14,6 +14,9 @@ CREATE TABLE KRH_EMP_VINC_DEP_CONV (
     BDCODCOL, BDCODDPN, BDREFINI)
 );
 
+/* The links of one employee, as the fee import and the members' selects look them up. */
+CREATE INDEX IDX_KRH_EMP_VINC_DEP_CONV_COL ON KRH_EMP_VINC_DEP_CONV (BDCODEMP, BDCODCOL);
+
 SET TERM ^ ;
 /* The dependant links in force at the competence month PREF (start not after it, end empty, 0 or
    not before it) of dependant PDEP, operator POPERADORA and agreement PCONVENIO (each null: any),

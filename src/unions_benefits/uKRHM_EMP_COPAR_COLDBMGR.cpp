@@ -119,6 +119,14 @@ std::string TKRHM_EMP_COPAR_COLMGR::GetSqlCoPartExistentes(const Variant& prCODE
 void TKRHM_EMP_COPAR_COLMGR::SetDAOCoPartExistentes(const Variant& prCODEMP, int prRef, const std::string& prWhere) {
     if (!FDAOCoPartExistentes) FDAOCoPartExistentes = CreateMgr(Owner(), false);
     FDAOCoPartExistentes->CommandText(GetSqlCoPartExistentes(prCODEMP, prRef, prWhere), 0);
+    const bool wInteiro = !prCODEMP.IsNullOrEmpty() && Trim(prWhere).empty();
+    FEmpExistentes = wInteiro ? prCODEMP.AsInteger() : -1;
+    FRefExistentes = wInteiro ? prRef : -1;
+}
+
+void TKRHM_EMP_COPAR_COLMGR::GetInicioProcessoInconsistencia(TInconsistencias_QEV* prLista) {
+    TKRHM_EMP_COPAR_COL::GetInicioProcessoInconsistencia(prLista);
+    FEmpExistentes = FRefExistentes = -1;
 }
 
 void TKRHM_EMP_COPAR_COLMGR::DeleteCoPar(int prEmp, int prCol, int prPlaOper, int prOper, int prConv, int prRef) {
@@ -168,11 +176,30 @@ void TKRHM_EMP_COPAR_COLMGR::SelectDadosColaboradorDependentes(int prCodEmp, int
                {Variant(prConvenio), Variant(prOperadora), Variant(prPlano), Variant(prReferencia)});
     const std::string wTipo = (!wSQL->IsEmpty() && wSQL->FN("BDVALOR").AsFloat() == 0) ? "1" : "0";
     Open("select a.bdtipo, a.BDCODPLACONVSAU, a.BDCODOPERADORA, a.BDCODCONVENIO, a.bdref, a.BDCODEMP, a.BDCODCOL, "
-         "coalesce(a.bdcoddpn, 0) bdcoddpn, min(a.bdvalormensalidade) bdvalormensalidade, min(a.bdvalorcopar) "
-         "bdvalorcopar, '" + wTipo + "' BDTIPOFAIXA from SP_KRHM_EMP_VAL_TOD_OP_ATU(?, ?, ?, ?, ?, ?) a "
-         "group by 1, 2, 3, 4, 5, 6, 7, 8 order by 1, 8",
+         "coalesce(a.bdcoddpn, 0) bdcoddpn, n.bdnome, n.bdcpf, min(a.bdvalormensalidade) bdvalormensalidade, "
+         "min(a.bdvalorcopar) bdvalorcopar, '" + wTipo + "' BDTIPOFAIXA from SP_KRHM_EMP_VAL_TOD_OP_ATU(?, ?, ?, ?, ?, ?) a "
+         "left outer join SP_KRH_EMP_NOME_MEMBRO_CONV(a.BDCODEMP, a.BDCODCOL, a.BDCODDPN, a.BDREF) n on (1 = 1) "
+         "group by 1, 2, 3, 4, 5, 6, 7, 8, 9, 10 order by 1, 8",
          {Variant(prCodEmp), Variant(prCodCol), Variant(prReferencia), Variant(prPlano),
           Variant(prOperadora), Variant(prConvenio)});
+    if (IsEmpty())
+        SelectDadosColaboradorDependentesSemValores(prCodEmp, prCodCol, prReferencia, prPlano, prOperadora,
+                                                    prConvenio);
+}
+
+void TKRHM_EMP_COPAR_COLMGR::SelectDadosColaboradorDependentesSemValores(int prCodEmp, int prCodCol,
+                                                                         int prReferencia, int prPlano,
+                                                                         int prOperadora, int prConvenio) {
+    SetCompentencia(prReferencia);
+    const std::string wEmp = prCodEmp == 0 ? "null" : IntToStr(prCodEmp);
+    const std::string wCol = (prCodEmp == 0 || prCodCol == 0) ? "null" : IntToStr(prCodCol);
+    CommandText("select a.bdtipo, a.BDCODPLACONVSAU, a.BDCODOPERADORA, a.BDCODCONVENIO, a.bdref, a.BDCODEMP, "
+                "a.BDCODCOL, a.bdcoddpn, a.bdnome, a.bdcpf, 0 bdvalormensalidade, 0 bdvalorcopar, 1 bdtipofaixa "
+                "from SP_KRH_EMP_SEM_VALORES_TCONV(" +
+                    wEmp + ", " + wCol + ", " + IntToStr(prReferencia) + ", " + IntToStr(prPlano) + ", " +
+                    IntToStr(prOperadora) + ", " + IntToStr(prConvenio) +
+                    ") a group by 1, 2, 3, 4, 5, 6, 7, 8, 9, 10 order by 1, 8",
+                0);
 }
 
 void TKRHM_EMP_COPAR_COLMGR::GetInconsistenciaRegistroDAO(TInconsistencias_QEV* prLista) {
@@ -194,8 +221,9 @@ void TKRHM_EMP_COPAR_COLMGR::GetInconsistenciaRegistroDAO(TInconsistencias_QEV* 
     if (wRef == 0)
         wAtencao("Lançamento de coparticipação - colaborador " + IntToStr(wCol) + ": competência não informada!");
 
-    if (wIntegracao && !(FDAOCoPartExistentes && !FDAOCoPartExistentes->IsEmpty() &&
-                         FDAOCoPartExistentes->GetCODEMP() == wEmp))
+    // Read once per company and month of a run (also when the month has none), not again for
+    // every record: the file's records come company by company.
+    if (wIntegracao && !(FDAOCoPartExistentes && FEmpExistentes == wEmp && FRefExistentes == wRef))
         SetDAOCoPartExistentes(Variant(wEmp), wRef, "");
 
     wMsg.clear();

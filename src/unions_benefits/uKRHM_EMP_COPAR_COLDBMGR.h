@@ -29,6 +29,8 @@ public:
     static TKRHM_EMP_COPAR_COLMGR* CreateMgr(TComponent* prOwner, bool prCad, bool prIntegracao = false);
     bool Inicializa() override;
     void GetInconsistenciaRegistroDAO(TInconsistencias_QEV* prLista) override;
+    // A validation run reads the stored entries of each company and month once.
+    void GetInicioProcessoInconsistencia(TInconsistencias_QEV* prLista) override;
     std::vector<std::string> GetArrayCategoryInconsistencia() override;
     void AfterScriptIntegracaoRegistro(TStrings* prScript) override;
 
@@ -47,8 +49,13 @@ public:
                                                      int prConvenio, int prRef);
     // The members (holder, type 0, and dependants, type 1) of an agreement at a month with their
     // least fee and co-payment, and BDTIPOFAIXA "1" when the agreement's first band has no value.
+    // Without any value at the month, the members linked to the agreement without values instead.
     void SelectDadosColaboradorDependentes(int prCodEmp, int prCodCol, int prPlano, int prOperadora, int prConvenio,
                                            int prReferencia);
+    // The members covered by the agreement at the month without a fee or co-payment recorded, with
+    // 0 for both and BDTIPOFAIXA 1. Company 0: every company and employee; employee 0: every employee.
+    void SelectDadosColaboradorDependentesSemValores(int prCodEmp, int prCodCol, int prReferencia, int prPlano,
+                                                     int prOperadora, int prConvenio);
 
     TKRHM_EMP_COPAR_COLMGR* DAOCoPartExistentes() const { return FDAOCoPartExistentes; }
     void SetDAOCoPartExistente(TKRHM_EMP_COPAR_COLMGR* prDAO) { FDAOCoPartExistentes = prDAO; }
@@ -68,6 +75,8 @@ private:
     };
     std::map<int, TEscritasRegistro> FEscritasRegistro;
     TKRHM_EMP_COPAR_COLMGR* FDAOCoPartExistentes = nullptr;
+    // The company and month whose stored entries FDAOCoPartExistentes holds, whole (-1: unknown).
+    int FEmpExistentes = -1, FRefExistentes = -1;
     TKRHM_EMP_COPAR_COLMGR* FDAOImp = nullptr;
     TSQLMGR* wSqlMgr = nullptr;
 };

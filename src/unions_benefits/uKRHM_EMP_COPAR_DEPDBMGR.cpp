@@ -1,8 +1,13 @@
 #include "unions_benefits/uKRHM_EMP_COPAR_DEPDBMGR.h"
 
+#include <memory>
+
 #include "framework/Classes.h"
+#include "framework/DateUtils.h"
 #include "framework/SysUtils.h"
 #include "framework/uFuncoes_QEV.h"
+#include "framework/uInconsistencias_QEV.h"
+#include "unions_benefits/uKRHM_EMP_COPAR_COLDBMGR.h"
 
 namespace ondrel {
 
@@ -38,6 +43,29 @@ std::string CondicoesConvenio(int prEmp, int prCol, int prDep, int prPlano, int 
         add("bdcodconvenio = " + IntToStr(prConvenio));
     return w;
 }
+
+std::string DeleteCoparDepSQL(int prEmp, int prCol, int prCodDpn, int prPlaOper, int prOper, int prConv, int prRef) {
+    return "delete from KRHM_EMP_COPAR_DEP where BDCODEMP = " + IntToStr(prEmp) + " and BDCODCOL = " +
+           IntToStr(prCol) + " and BDCODDPN = " + IntToStr(prCodDpn) + " and BDCODPLACONVSAU = " +
+           IntToStr(prPlaOper) + " and BDCODOPERADORA = " + IntToStr(prOper) + " and BDCODCONVENIO = " +
+           IntToStr(prConv) + " and BDREF = " + IntToStr(prRef);
+}
+
+// The lookups of the validation, one prepared text each whatever the record.
+const char* const kSqlDesligamentoCoparDep =
+    "select first 1 BDDATARESCISAO from KRH_EMP_TRESCISAO where BDCODEMP = ? and BDCODCOL = ? and "
+    "BDREFRESCISAO <= ?";
+const char* const kSqlVinculoCoparDep =
+    "select first 1 BDCODDPN from KRH_EMP_VINC_DEP_CONV where BDCODEMP = ? and BDCODCOL = ? and BDCODDPN = ? and "
+    "BDCODPLACONVSAU = ? and BDCODOPERADORA = ? and BDCODCONVENIO = ? and BDREFINI <= ? and "
+    "(BDREFFIM is null or BDREFFIM = 0 or BDREFFIM >= ?)";
+// The bands of the agreement's latest band table not after the month: how many, and the value of
+// the single one.
+const char* const kSqlFaixasCoparDep =
+    "select count(*) BDQTD, max(x.BDVALOR) BDVALOR from KRH_BASE_FAIXAS_CONVENIOS x where x.BDCODPLACONVSAU = ? "
+    "and x.BDCODOPERADORA = ? and x.BDCODCONVENIO = ? and x.BDREF = (select max(z.BDREF) from "
+    "KRH_BASE_FAIXAS_CONVENIOS z where z.BDCODPLACONVSAU = x.BDCODPLACONVSAU and z.BDCODOPERADORA = "
+    "x.BDCODOPERADORA and z.BDCODCONVENIO = x.BDCODCONVENIO and z.BDREF <= ?)";
 
 }  // namespace
 
@@ -94,15 +122,19 @@ std::string TKRHM_EMP_COPAR_DEPMGR::GetSqlCoPartExistentes(const Variant& prCODE
 void TKRHM_EMP_COPAR_DEPMGR::SetDAOCoPartExistentes(const Variant& prCODEMP, int prRef, const std::string& prWhere) {
     if (!FDAOCoPartExistentes) FDAOCoPartExistentes = CreateMgr(Owner(), false);
     FDAOCoPartExistentes->CommandText(GetSqlCoPartExistentes(prCODEMP, prRef, prWhere), 0);
+    const bool wInteiro = !prCODEMP.IsNullOrEmpty() && Trim(prWhere).empty();
+    FEmpExistentes = wInteiro ? prCODEMP.AsInteger() : -1;
+    FRefExistentes = wInteiro ? prRef : -1;
+}
+
+void TKRHM_EMP_COPAR_DEPMGR::GetInicioProcessoInconsistencia(TInconsistencias_QEV* prLista) {
+    TKRHM_EMP_COPAR_DEP::GetInicioProcessoInconsistencia(prLista);
+    FEmpExistentes = FRefExistentes = -1;
 }
 
 void TKRHM_EMP_COPAR_DEPMGR::DeleteCoPar(int prEmp, int prCol, int prCodDpn, int prPlaOper, int prOper, int prConv,
                                          int prRef) {
-    CommandText("delete from KRHM_EMP_COPAR_DEP where BDCODEMP = " + IntToStr(prEmp) + " and BDCODCOL = " +
-                    IntToStr(prCol) + " and BDCODDPN = " + IntToStr(prCodDpn) + " and BDCODPLACONVSAU = " +
-                    IntToStr(prPlaOper) + " and BDCODOPERADORA = " + IntToStr(prOper) + " and BDCODCONVENIO = " +
-                    IntToStr(prConv) + " and BDREF = " + IntToStr(prRef),
-                1);
+    CommandText(DeleteCoparDepSQL(prEmp, prCol, prCodDpn, prPlaOper, prOper, prConv, prRef), 1);
 }
 
 void TKRHM_EMP_COPAR_DEPMGR::SelectColConvenio(int prEmp, int prCol, int prPlano, int prOperadora, int prConvenio,
@@ -164,6 +196,160 @@ void TKRHM_EMP_COPAR_DEPMGR::Select_ProcessoPlanoSaude(int prEmp, int prCol, int
                     QuotedStr("DEP.BDCODCOL = " + IntToStr(prCol)) + ", " + IntToStr(prRef) +
                     ") where upper(coalesce(BDMENSFORMULA, 'FALSE')) = 'TRUE' order by BDCODEMP, BDCODCOL, BDCODDPN",
                 0);
+}
+
+void TKRHM_EMP_COPAR_DEPMGR::GetInconsistenciaRegistroDAO(TInconsistencias_QEV* prLista) {
+    TKRHM_EMP_COPAR_DEP::GetInconsistenciaRegistroDAO(prLista);
+    const int wRow = GetInstanceFactory()->CurrentRow();
+    FEscritasRegistro.erase(wRow);
+    const int wEmp = GetCODEMP(), wCol = GetCODCOL(), wDep = GetCODDPN(), wPlano = GetCODPLACONVSAU(),
+              wOper = GetCODOPERADORA(), wConv = GetCODCONVENIO(), wRef = GetREF();
+    const std::string wComp = TKRHM_EMP_COPAR_COLMGR::CompetenciaCoPar(wRef);
+    const std::string wQuem = " - dependente " + IntToStr(wDep) + ", colaborador " + IntToStr(wCol);
+    const bool wIntegracao = GetTypePost() == tpIntegracao;
+    const bool wTag1 = wIntegracao && Tag == 1;
+    std::string wMsg;
+    auto wAtencao = [&](const std::string& prMsg) {
+        wMsg = prMsg;
+        prLista->Add_Atencao(prMsg, {}, false, this);
+    };
+
+    if (wCol == 0) wAtencao("Lançamento de coparticipação - competência " + wComp + ": colaborador não informado!");
+    if (wDep == 0) wAtencao("Lançamento de coparticipação - competência " + wComp + ": dependente não informado!");
+    if (wRef == 0)
+        wAtencao("Lançamento de coparticipação - colaborador " + IntToStr(wCol) + ": competência não informada!");
+
+    wMsg.clear();
+    if (TipoImpPlanSaude != ipsPadrao && !ImportarDemitidos) {
+        wSqlMgr->Open(kSqlDesligamentoCoparDep, {Variant(wEmp), Variant(wCol), Variant(wRef)});
+        if (!wSqlMgr->IsEmpty()) {
+            std::string wTexto = "Lançamento de ";
+            if (GetVALORMENSALIDADE() > 0)
+                wTexto += "mensalidade ";
+            else if (GetVALORCOPARDEP() > 0)
+                wTexto += "coparticipação não realizado";
+            wAtencao(wTexto + wQuem + ": colaborador desligado em " +
+                     FormatDateTime("dd/mm/yyyy", wSqlMgr->FN("BDDATARESCISAO").AsDateTime()) + ".");
+        }
+    }
+
+    // Read once per company and month of a run (also when the month has none), not again for
+    // every record: the file's records come company by company.
+    if (wIntegracao && !(FDAOCoPartExistentes && FEmpExistentes == wEmp && FRefExistentes == wRef))
+        SetDAOCoPartExistentes(Variant(wEmp), wRef, "");
+
+    if (FDAOCoPartExistentes && !SubstituirImportacao &&
+        FDAOCoPartExistentes->SearchKey("BDCODEMP;BDCODCOL;BDCODDPN;BDCODPLACONVSAU;BDCODOPERADORA;BDCODCONVENIO;BDREF",
+                                        {Variant(wEmp), Variant(wCol), Variant(wDep), Variant(wPlano), Variant(wOper),
+                                         Variant(wConv), Variant(wRef)})) {
+        wMsg.clear();
+        std::string wTexto;
+        if (TipoImpPlanSaude != ipsPadrao) {
+            if (GetVALORMENSALIDADE() > 0 && FDAOCoPartExistentes->GetVALORMENSALIDADE() > 0)
+                wTexto = "Lançamento de mensalidade";
+            else if (GetVALORCOPARDEP() > 0 && FDAOCoPartExistentes->GetVALORCOPARDEP() > 0)
+                wTexto = "Lançamento de coparticipação";
+        } else if (!wTag1) {
+            // In the system's own layout a stored entry is reported whatever its co-payment.
+            wTexto = "Lançamento de coparticipação";
+        }
+        if (!wTexto.empty())
+            wAtencao(wTexto + wQuem + ", competência - " + wComp + ": lançamento já cadastrado!");
+    }
+
+    wSqlMgr->Open(kSqlVinculoCoparDep, {Variant(wEmp), Variant(wCol), Variant(wDep), Variant(wPlano), Variant(wOper),
+                                        Variant(wConv), Variant(wRef), Variant(wRef)});
+    if (wSqlMgr->IsEmpty()) {
+        if (wIntegracao)
+            // Written with the record, not now: a cancelled or failed import leaves no link behind.
+            FEscritasRegistro[wRow].Depois.push_back(
+                "update or insert into KRH_EMP_VINC_DEP_CONV (BDCODCONVENIO, BDCODOPERADORA, BDCODPLACONVSAU, "
+                "BDCODEMP, BDCODCOL, BDCODDPN, BDREFINI) values (" +
+                IntToStr(wConv) + ", " + IntToStr(wOper) + ", " + IntToStr(wPlano) + ", " + IntToStr(wEmp) + ", " +
+                IntToStr(wCol) + ", " + IntToStr(wDep) + ", " + IntToStr(wRef) +
+                ") matching (BDCODCONVENIO, BDCODOPERADORA, BDCODPLACONVSAU, BDCODEMP, BDCODCOL, BDCODDPN, "
+                "BDREFINI)");
+        else
+            wAtencao("Lançamento de coparticipação" + wQuem + ", competência - " + wComp + ", convênio " +
+                     IntToStr(wConv) + ": convênio não vinculado ao dependente nesta referência!");
+    }
+
+    const double wMens = GetVALORMENSALIDADE();
+    if (wMens > 0 && wTag1) {
+        wSqlMgr->Open(kSqlFaixasCoparDep, {Variant(wPlano), Variant(wOper), Variant(wConv), Variant(wRef)});
+        const int wQtd = wSqlMgr->FN("BDQTD").AsInteger();
+        if (wQtd > 0 && (wQtd > 1 || wSqlMgr->FN("BDVALOR").AsFloat() > 0)) {
+            wMsg = "O valor de mensalidade está configurado nas faixas etárias. O registro de "
+                   "mensalidade/coparticipação não será importado.";
+            prLista->Add_Erro(wMsg, GetArrayCategoryInconsistencia(), false, this);
+        }
+    } else if (wMens > 0) {
+        std::unique_ptr<TKRHM_EMP_COPAR_COLMGR> wMembros(TKRHM_EMP_COPAR_COLMGR::CreateMgr(nullptr, false));
+        wMembros->SelectDadosColaboradorDependentes(wEmp, wCol, wPlano, wOper, wConv, wRef);
+        if (!wMembros->IsEmpty() && wMembros->FN("BDTIPOFAIXA").AsString() == "0") {
+            for (wMembros->First(); !wMembros->Eof(); wMembros->Next()) {
+                if (wMembros->FN("bdtipo").AsInteger() != 1 || wMembros->FN("bdcoddpn").AsInteger() != wDep) continue;
+                const double wBanda = wMembros->FN("bdvalormensalidade").AsFloat();
+                if (wBanda != wMens && wBanda > 0) {
+                    if (wMsg.empty()) {
+                        Edit();
+                        SetINCONSISTENTE(3);
+                        Post();
+                    }
+                    wAtencao("Lançamento de mensalidade" + wQuem + ", competência - " + wComp + ", convênio " +
+                             IntToStr(wConv) + ": valor da mensalidade divergente do cadastro de faixas!");
+                }
+                break;
+            }
+        }
+    }
+
+    std::unique_ptr<TKRHM_EMP_COPAR_DEPMGR> wArmazenado(CreateMgr(nullptr, false));
+    wArmazenado->CommandText(
+        GetSqlCoPartExistentes(Variant(wEmp), wRef,
+                               "(X.BDCODPLACONVSAU = " + IntToStr(wPlano) + ") and (X.BDCODOPERADORA = " +
+                                   IntToStr(wOper) + ") and (X.BDCODCONVENIO = " + IntToStr(wConv) +
+                                   ") and (X.BDCODCOL = " + IntToStr(wCol) + ") and (X.BDCODDPN = " + IntToStr(wDep) +
+                                   ")"),
+        0);
+    if (wArmazenado->IsEmpty()) {
+        if (FN("BDVALORMENSALIDADE").IsNull()) {
+            std::unique_ptr<TKRHM_EMP_COPAR_DEPMGR> wUltima(CreateMgr(nullptr, false));
+            wUltima->SelectColConvenio_UltimaMensalidade(wEmp, wCol, wDep, wPlano, wOper, wConv, wRef);
+            if (!wUltima->IsEmpty() && TipoImpPlanSaude == ipsPadrao) {
+                Edit();
+                SetVALORMENSALIDADE(wUltima->GetVALORMENSALIDADE());
+                Post();
+            }
+        }
+        return;
+    }
+    Edit();
+    if (TipoImpPlanSaude != ipsPadrao) {
+        if (GetVALORMENSALIDADE() > 0)
+            SetVALORCOPARDEP(wArmazenado->GetVALORCOPARDEP());
+        else if (GetVALORCOPARDEP() > 0)
+            SetVALORMENSALIDADE(wArmazenado->GetVALORMENSALIDADE());
+    } else {
+        if (GetVALORMENSALIDADE() == 0) SetVALORMENSALIDADE(wArmazenado->GetVALORMENSALIDADE());
+        if (GetVALORCOPARDEP() == 0) SetVALORCOPARDEP(wArmazenado->GetVALORCOPARDEP());
+    }
+    Post();
+    if (SubstituirImportacao ||
+        (TipoImpPlanSaude != ipsPadrao && (wMsg.empty() || Trim(FN("BDINCONSISTENTE").AsString()) == "3")))
+        // Removed in the record's own script, just before the record is written.
+        FEscritasRegistro[wRow].Antes.push_back(DeleteCoparDepSQL(
+            wArmazenado->GetCODEMP(), wArmazenado->GetCODCOL(), wArmazenado->GetCODDPN(),
+            wArmazenado->GetCODPLACONVSAU(), wArmazenado->GetCODOPERADORA(), wArmazenado->GetCODCONVENIO(),
+            wArmazenado->GetREF()));
+}
+
+void TKRHM_EMP_COPAR_DEPMGR::AfterScriptIntegracaoRegistro(TStrings* prScript) {
+    auto it = FEscritasRegistro.find(GetInstanceFactory()->CurrentRow());
+    if (it == FEscritasRegistro.end()) return;
+    for (size_t i = 0; i < it->second.Antes.size(); ++i) prScript->Insert(int(i), it->second.Antes[i]);
+    for (const auto& s : it->second.Depois) prScript->Add(s);
+    FEscritasRegistro.erase(it);
 }
 
 }  // namespace ondrel

@@ -1,6 +1,11 @@
 #pragma once
-// Health-plan fees and co-payments of dependants (KRHM_EMP_COPAR_DEP), and the selects of the fees
-// and co-payments of holders and dependants that the payroll calculation reads.
+// Health-plan fees and co-payments of dependants (KRHM_EMP_COPAR_DEP), the validation of an imported
+// file of them (as the holders' one, per dependant: a missing link is written open), and the selects
+// of the fees and co-payments of holders and dependants that the payroll calculation reads. What the
+// validation decides to write (a missing link, the removal of the stored entry the record replaces)
+// is written with the record's own integration script, so that it lands with the record or not at
+// all.
+#include <map>
 #include <string>
 #include <vector>
 
@@ -23,7 +28,11 @@ public:
     static TKRHM_EMP_COPAR_DEPMGR* CreateMgr(TComponent* prOwner, bool prCad, bool prIntegracao = false);
     static TKRHM_EMP_COPAR_DEPMGR* CreateMgrFirst0(TComponent* prOwner, bool prCad);
     bool Inicializa() override;
+    void GetInconsistenciaRegistroDAO(TInconsistencias_QEV* prLista) override;
+    // A validation run reads the stored entries of each company and month once.
+    void GetInicioProcessoInconsistencia(TInconsistencias_QEV* prLista) override;
     std::vector<std::string> GetArrayCategoryInconsistencia() override;
+    void AfterScriptIntegracaoRegistro(TStrings* prScript) override;
 
     // The stored entries of a month (company Null: every company) with their agreement's type.
     static std::string GetSqlCoPartExistentes(const Variant& prCODEMP, int prRef, const std::string& prWhere);
@@ -48,12 +57,22 @@ public:
     void Select_ProcessoPlanoSaude(int prEmp, int prCol, int prRef);
 
     TKRHM_EMP_COPAR_DEPMGR* DAOCoPartExistentes() const { return FDAOCoPartExistentes; }
+    void SetDAOCoPartExistente(TKRHM_EMP_COPAR_DEPMGR* prDAO) { FDAOCoPartExistentes = prDAO; }
     bool SubstituirImportacao = false;
     TTipoImpPlanSaude TipoImpPlanSaude = ipsPadrao;
     bool ImportarDemitidos = false;
 
 private:
+    // The statements a record's validation decided to write with it, by physical row: those to
+    // run before the record (the stored entry it replaces) and after it (a missing link).
+    struct TEscritasRegistroDep {
+        std::vector<std::string> Antes;
+        std::vector<std::string> Depois;
+    };
+    std::map<int, TEscritasRegistroDep> FEscritasRegistro;
     TKRHM_EMP_COPAR_DEPMGR* FDAOCoPartExistentes = nullptr;
+    // The company and month whose stored entries FDAOCoPartExistentes holds, whole (-1: unknown).
+    int FEmpExistentes = -1, FRefExistentes = -1;
     TKRHM_EMP_COPAR_DEPMGR* FDAOImp = nullptr;
     TSQLMGR* wSqlMgr = nullptr;
 };

@@ -1,0 +1,6 @@
+/* Origins of a health-plan reimbursement (the kind of expense reimbursed). */
+CREATE TABLE KRH_BASE_TORIGEM_REEMBOLSO (
+  BDCODIGO     INTEGER NOT NULL,
+  BDDESCRICAO  VARCHAR(100),
+  CONSTRAINT PK_KRH_BASE_TORIGEM_REEMBOLSO PRIMARY KEY (BDCODIGO)
+);

@@ -1,0 +1,1 @@
+#include "unions_benefits/uCadValorConveniosFunDB.h"
