@@ -8,7 +8,8 @@ SET TERM ^ ;
    With PGRAVA = 1 nothing is returned: the rows of the chosen employees in TEMP_PRAZO_EXP_COL are
    replaced by the new ends (executed, the procedure ends at its first SUSPEND, so it suspends none).
    The calculation joins it once per employee with "BDCODEMP = n" and "BDCODCOL = n": that form
-   reads the employee directly instead of preparing a dynamic statement per call. */
+   reads the employee directly instead of preparing a dynamic statement per call. Each condition
+   is refused unless KRH_FN_FILTRO_SEGURO accepts it, before anything runs. */
 CREATE OR ALTER PROCEDURE SP_PRAZO_EXPERIENCIA_SITUACAO (PEMP BLOB SUB_TYPE TEXT, PCOL BLOB SUB_TYPE TEXT,
                                                          PDATAINI DATE, PTIPO INTEGER, PDATA DATE,
                                                          PNIVEL INTEGER = 0, PGRAVA INTEGER = 0,
@@ -53,6 +54,8 @@ BEGIN
   NFIM2 = IIF(PFIM2 IS NULL, NULL, DATEADD(DIAS2 DAY TO PFIM2));
 END
 BEGIN
+  IF (KRH_FN_FILTRO_SEGURO(PEMP) = 0 OR KRH_FN_FILTRO_SEGURO(PCOL) = 0) THEN
+    EXCEPTION E_KRH_FILTRO_RECUSADO;
   IF (PGRAVA = 1) THEN
     EXECUTE STATEMENT 'delete from TEMP_PRAZO_EXP_COL X where ' || KRH_FN_COND_FILTRO(:PEMP, 'X')
                    || ' and ' || KRH_FN_COND_FILTRO(:PCOL, 'X');

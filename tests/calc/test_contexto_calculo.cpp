@@ -290,6 +290,21 @@ TEST_F(ContextoCalculoTest, ExperienceEndsMoveByLeavesInsideThem) {
     ASSERT_EQ(q->RecordCount(), 1);
     EXPECT_EQ(q->FieldByName("BDDATAFIMPRAZO1COL").AsString(), "04/11/2020");
     EXPECT_EQ(q->FieldByName("BDDATAFIMPRAZO2COL").AsString(), "07/12/2020");
+    // A condition that is not one the system builds is refused before anything runs, in both forms.
+    for (const char* sql : {"select BDDATAFIMPRAZO1COL from SP_PRAZO_EXPERIENCIA_SITUACAO("
+                            "'BDCODEMP = 1) or (1 = 1', 'BDCODCOL = 1', null, null, null)",
+                            "execute procedure SP_PRAZO_EXPERIENCIA_SITUACAO("
+                            "'BDCODEMP = 1; delete from TEMP_PRAZO_EXP_COL', null, null, null, null, 0, 1)"}) {
+        SCOPED_TRACE(sql);
+        try {
+            q->CommandText(sql, std::string(sql).rfind("execute", 0) == 0 ? 1 : 0);
+            ADD_FAILURE() << "accepted";
+        } catch (const Exception& e) {
+            EXPECT_NE(e.Message.find("E_KRH_FILTRO_RECUSADO"), std::string::npos) << e.Message;
+        }
+    }
+    q->CommandText("select count(*) N from TEMP_PRAZO_EXP_COL", 0);
+    EXPECT_EQ(q->FieldByName("N").AsInteger(), 1);
     Script({"delete from KRH_EMP_TSITCOL", "delete from KRH_EMP_TCOL_ADM"});
 }
 
