@@ -426,7 +426,9 @@ std::string TExportacaoBancoPadrao::GetCodOperacaoCaixa() {
 
 // ---------------------------------------------------------------- layout documentation
 
-TClientDataSetMem* TExportacaoBancoPadrao::GetLayout() {
+TClientDataSetMem* TExportacaoBancoPadrao::GetLayout() { return DataSetLayout(); }
+
+TClientDataSetMem* TExportacaoBancoPadrao::DataSetLayout() {
     if (!FLayout) {
         FLayout = std::make_unique<TClientDataSetMem>();
         FLayout->AddFieldDef("bdregistro", ftCurrency);
@@ -448,7 +450,7 @@ void TExportacaoBancoPadrao::AddCampoLayout(double prRegistro, const std::string
                                             const std::string& prSignificado, int prInicio, int prFim,
                                             int prQuantidade, const std::string& prTipo,
                                             const std::string& prObservacao, bool prUsarPadrao) {
-    TClientDataSetMem* ds = GetLayout();
+    TClientDataSetMem* ds = DataSetLayout();
     const Currency registro = Currency::FromRaw(std::llround(prRegistro * Currency::Scale));
     int chave = 0;
     for (ds->First(); !ds->Eof(); ds->Next())

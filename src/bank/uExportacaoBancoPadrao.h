@@ -127,6 +127,7 @@ public:
     bool FGerarSemDadosBanc = false;
     bool FApenasOutrosBancos = false;
     bool FGerarArquivoPensao = false;
+    bool FCalculosZerados = false;   // rows whose net is not positive are paid too
     TInconsistencias_QEV* FInconsistencia = nullptr;   // not owned
     // Progress of the run ("Carregando dados", "Gerando arquivo", "Exportando n de m").
     std::function<void(const std::string&, int)> OnStatus;
@@ -175,7 +176,6 @@ protected:
     bool FExportaDadosAdicCol = false;
     bool FExportaDadosDePara = false;
     bool FExportaApenasColab = false;
-    bool FCalculosZerados = false;
     bool FSalvarArquivoSemLinhaFinal = false;
     bool FRemessaTeste = false;
     bool FExportarOutrosTED = false;
@@ -211,6 +211,7 @@ protected:
 
 private:
     bool SalvaArquivo();
+    TClientDataSetMem* DataSetLayout();
     void Mostra(const std::string& prTexto);
     void LiberaLeitores();
     std::unique_ptr<TClientDataSetMem> FLayout;

@@ -91,11 +91,17 @@ inline std::vector<std::string> DadosBanco() {
         ColBanco(1, 3, "Bruno Lima", "153.509.460-56"),
         ColBanco(1, 4, "Carla Nunes", "390.533.447-05"),
         ColBanco(1, 5, "Daniel Zero", "868.520.750-04"),
+        ColBanco(1, 6, "Eva Negativa", "275.487.640-53"),
+        ColBanco(1, 7, "Fábio Sem Verbas", "602.518.960-06"),
+        ColBanco(1, 8, "Gustavo Conta Longa", "486.254.210-91"),
         ColBanco(2, 1, "Outra Pessoa", "714.602.380-01"),
         ContaBanco(1, 1, 1, 10, "54321", "0", 1),
         ContaBanco(1, 2, 1, 10, "98.765-4", "1", 2),
         ContaBanco(1, 3, 3, 30, "11111", "2", 1),
         ContaBanco(1, 5, 1, 10, "555", "5", 1),
+        ContaBanco(1, 6, 1, 10, "666", "6", 1),
+        ContaBanco(1, 7, 1, 10, "", "", 3),
+        ContaBanco(1, 8, 1, 10, "1234567890123", "8", 1),
         ContaBanco(2, 1, 1, 10, "222", "2", 1),
         "insert into KRH_EMP_TCOLCON_DOCREF (BDCODEMP, BDCODCOL, BDREFCOL, BDPISCOL, BDRGCOL, BDCTPSCOL, BDCODUF) values "
         "(1, 1, 202001, '123.45678.90-1', '12.345.678-9', '1234567', 35)",
@@ -139,6 +145,10 @@ inline std::vector<std::string> DadosBanco() {
     junta(FolhaBanco(1, 3, "1500.00", {{100, "30", "1500.00"}}));
     junta(FolhaBanco(1, 4, "1800.00", {{100, "30", "1800.00"}}));
     junta(FolhaBanco(1, 5, "0", {{100, "0", "0"}, {200, "0", "0"}}));
+    // Eva: deductions above earnings; Fábio: a payroll without items; Gustavo: a 13-digit account.
+    junta(FolhaBanco(1, 6, "100.00", {{100, "30", "100.00"}, {200, "0", "300.00"}}));
+    junta(FolhaBanco(1, 7, "0", {}));
+    junta(FolhaBanco(1, 8, "1000.00", {{100, "30", "1000.00"}}));
     junta(FolhaBanco(2, 1, "900.00", {{100, "30", "900.00"}, {200, "0", "70.00"}}));
     return s;
 }

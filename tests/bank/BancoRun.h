@@ -1,6 +1,9 @@
 #pragma once
 // A writer set up as the bank-file screen sets it for the fixture's company: March 2024, paid on
 // 5 April 2024, the company's account 1 at bank 341, the normal payroll, a fixed clock.
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -35,6 +38,21 @@ inline std::vector<std::string> LinhasBanco(const std::string& prConteudo) {
         i = f + 2;
     }
     return r;
+}
+
+// The file compared byte for byte with tests/bank/esperados/<prNome>. With
+// ONDREL_GRAVA_ESPERADOS=1 the expected file is written instead (after a deliberate change).
+inline void ComparaComEsperadoBanco(const std::string& prConteudo, const std::string& prNome) {
+    namespace fs = std::filesystem;
+    const fs::path esperado = fs::path(__FILE__).parent_path() / "esperados" / prNome;
+    if (const char* g = std::getenv("ONDREL_GRAVA_ESPERADOS"); g && std::string(g) == "1") {
+        std::ofstream(esperado, std::ios::binary) << prConteudo;
+        return;
+    }
+    std::ifstream f(esperado, std::ios::binary);
+    ASSERT_TRUE(f.good()) << "sem o arquivo esperado " << esperado;
+    const std::string e((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(prConteudo, e) << prNome;
 }
 
 }  // namespace ondrel::test
