@@ -80,6 +80,32 @@ std::string VigenteBanco(const std::string& prTabela, const std::string& prAlias
 
 std::string DataSqlBanco(TDateTime d) { return "'" + FormatDateTime("yyyy-mm-dd", d) + "'"; }
 
+// The first and last day of the competence, as SQL dates.
+void MesSqlBanco(int prReferencia, std::string& prIni, std::string& prFim) {
+    const int ano = prReferencia / 100, mes = prReferencia % 100;
+    TDateTime ini;
+    if (!TryEncodeDate(ano, mes, 1, ini)) ini = EncodeDate(1900, 1, 1);
+    int a, m, d;
+    DecodeDate(ini, a, m, d);
+    TDateTime fim = ini;
+    fim.Val += DaysInAMonth(a, m) - 1;
+    prIni = DataSqlBanco(ini);
+    prFim = DataSqlBanco(fim);
+}
+
+// Service providers are paid with the payroll: those of the company with a service paid in the
+// month, when no employees were chosen.
+bool ComTerceirosBanco(const TFiltroBanco& prFiltro) {
+    return prFiltro.Colaboradores.empty() && (prFiltro.TipoCalculo == 1 || prFiltro.TipoCalculo == 15);
+}
+
+// The provider's bank row in force at the competence.
+std::string BancoTerceiroBanco(const std::string& prRef) {
+    return " left join KRHF_BASE_TTERC_BANCO TB on (TB.BDCODTER = TER.BDCODTER and TB.BDREFTERC = (select "
+           "max(X.BDREFTERC) from KRHF_BASE_TTERC_BANCO X where X.BDCODTER = TER.BDCODTER and X.BDREFTERC <= " +
+           prRef + "))";
+}
+
 }  // namespace
 
 std::string LimpaTextoBanco(const std::string& prTexto) {
@@ -133,8 +159,36 @@ std::string TDaoColaboradorBanco::GetSQL(const TFiltroBanco& prFiltro) {
            " left join TPAIS PAIS on (PAIS.BDCODPAIS = CAD.BDCODPAISRES)"
            " left join TCIDADE CID on (CID.BDCODCID = CAD.BDCODCID)"
            " left join TUF UF on (UF.BDCODUF = CID.BDCODUF)"
-           " where " + FiltroColBanco("C", prFiltro) +
-           " order by 1, 2, 3";
+           " where " + FiltroColBanco("C", prFiltro) + GetSQLTerceiros(prFiltro) + " order by 1, 2, 3";
+}
+
+std::string TDaoColaboradorBanco::GetSQLTerceiros(const TFiltroBanco& prFiltro) {
+    if (!ComTerceirosBanco(prFiltro)) return "";
+    const std::string E = SqlIntBanco(prFiltro.Empresa), R = SqlIntBanco(prFiltro.Referencia);
+    std::string DI, DF;
+    MesSqlBanco(prFiltro.Referencia, DI, DF);
+    const std::string servicos = "from KRH_BASE_TSERVTERC S where S.BDCODEMP = " + E +
+                                 " and S.BDCODTER = TER.BDCODTER and S.BDDATAPAGSERV between " + DI + " and " + DF;
+    return " union all select " + E + ", TER.BDCODTER, 0, TR.BDNOMETER, case when char_length(trim(coalesce("
+           "RH.BDCPFMEITER, ''))) = 14 then RH.BDCPFMEITER else TER.BDCGCTER end, (select min(S.BDDATASERV) " +
+           servicos + "), RH.BDDATANASCTER, null, null, BAN.BDCODFEBRABAN, AG.BDCODAGBAN, AG.BDCODAGBANDV, "
+           "TB.BDCTADEPTER, TB.BDDIGCTADEPTER, TB.BDTIPOCTATER, DOC.BDRGTER, DOC.BDPISTER, DOC.BDCTPSTER, "
+           "UFC.BDSIGLAUF, null, null, null, null, TR.BDEMAILTER, TR.BDEMAIL2TER, case when "
+           "trim(coalesce(TR.BDEMAIL2TER, '')) <> '' then TR.BDEMAIL2TER else TR.BDEMAILTER end, RH.BDDDDCELTER, "
+           "RH.BDCELTER, TR.BDDDDTER, TR.BDFONETER, TR.BDLOGRTER, TR.BDENDTER, TR.BDNUMTER, TR.BDBAITER, "
+           "TR.BDCEPTER, CID.BDNOMCID, UF.BDSIGLAUF, TR.BDCOMPTER, null from TTERCEIRO TER"
+           " left join TTERCEIRO_REF TR on (TR.BDCODTER = TER.BDCODTER and TR.BDREFEMP = (select max(X.BDREFEMP) "
+           "from TTERCEIRO_REF X where X.BDCODTER = TER.BDCODTER and X.BDREFEMP <= " + R + "))"
+           " left join TTERCEIRO_RH RH on (RH.BDCODTER = TER.BDCODTER)" + BancoTerceiroBanco(R) +
+           " left join TBANCOS BAN on (BAN.BDCODBAN = TB.BDCODBAN)"
+           " left join TBANCOS_AG AG on (AG.BDCODBAN = TB.BDCODBAN and AG.BDCODAG = TB.BDCODAG)"
+           " left join KRH_BASE_TTERC_DOCREF DOC on (DOC.BDCODTER = TER.BDCODTER and DOC.BDREFTERC = (select "
+           "max(X.BDREFTERC) from KRH_BASE_TTERC_DOCREF X where X.BDCODTER = TER.BDCODTER and X.BDREFTERC <= " + R +
+           "))"
+           " left join TUF UFC on (UFC.BDCODUF = DOC.BDCODUFCTPS)"
+           " left join TCIDADE CID on (CID.BDCODCID = TR.BDCODCID)"
+           " left join TUF UF on (UF.BDCODUF = CID.BDCODUF)"
+           " where exists (select 1 " + servicos + ")";
 }
 
 void TDaoColaboradorBanco::Seleciona(const TFiltroBanco& prFiltro) { CommandText(GetSQL(prFiltro)); }
@@ -260,12 +314,8 @@ std::string TDaoCalculoBanco::GetSQL(const TFiltroBanco& prFiltro) {
     const TTabelasCalculoBanco* t = TabelasDoTipoBanco(prFiltro.TipoCalculo);
     if (!t || prFiltro.Empresa <= 0) return "";
     const std::string R = SqlIntBanco(prFiltro.Referencia);
-    const int ano = prFiltro.Referencia / 100, mes = prFiltro.Referencia % 100;
-    TDateTime ini, fim;
-    if (!TryEncodeDate(ano, mes, 1, ini)) ini = EncodeDate(1900, 1, 1);
-    fim = ini;
-    fim.Val += DaysInAMonth(ano > 0 ? ano : 1900, mes >= 1 && mes <= 12 ? mes : 1) - 1;
-    const std::string DI = DataSqlBanco(ini), DF = DataSqlBanco(fim);
+    std::string DI, DF;
+    MesSqlBanco(prFiltro.Referencia, DI, DF);
     const std::string F = SqlIntBanco(prFiltro.CodFebraban);
     std::string liquido = t->Liquido ? std::string("coalesce(") + t->Liquido + ", 0)"
                                      : std::string("coalesce((select sum(case VR.BDTIPOCODVER when 0 then ") +
@@ -303,6 +353,25 @@ std::string TDaoCalculoBanco::GetSQL(const TFiltroBanco& prFiltro) {
         " where H." + t->ColRef + " = " + R + " and " + FiltroColBanco("H", prFiltro);
     if (prFiltro.CodFebraban != 0)
         s += " and (BAN.BDCODFEBRABAN = " + F + (prFiltro.GerarSemDadosBanc ? " or B.BDCODBAN is null" : "") + ")";
+    if (ComTerceirosBanco(prFiltro)) {
+        // Each provider's services paid in the month: their value less the INSS and IRRF withheld.
+        s += " union all select S.BDCODEMP, S.BDCODTER, 0, " + R + ", max(S.BDDATAPAGSERV), cast(sum(coalesce("
+             "S.BDVALORSERV, 0)) - sum(coalesce(T.BDVALORINSS, 0)) - sum(coalesce(T.BDVALORIR, 0)) as numeric(18, 2)), "
+             "case when " + F + " = 0 or max(BAN.BDCODFEBRABAN) = " + F + " then 0 else 1 end, "
+             "coalesce(max(TB.BDTIPOCTATER), 0), max(BAN.BDCODFEBRABAN), max(TB.BDCODBAN), cast(0 as numeric(18, 2)), "
+             "cast(sum(coalesce(T.BDBASEINSS, 0)) as numeric(18, 2)), cast(0 as numeric(18, 2)), "
+             "cast(sum(coalesce(T.BDBASEIR, 0)) as numeric(18, 2)), cast(0 as numeric(18, 2)), "
+             "cast(sum(coalesce(T.BDVALORINSS, 0)) as numeric(18, 2)), cast(0 as numeric(18, 4)), null, null, null, "
+             "null, null, null, null from KRH_BASE_TSERVTERC S join TTERCEIRO TER on (TER.BDCODTER = S.BDCODTER)"
+             " left join KRHF_BASE_CALC_TERC T on (T.BDCODEMP = S.BDCODEMP and T.BDCODTER = S.BDCODTER and "
+             "T.BDCODSERV = S.BDCODSERV)" + BancoTerceiroBanco(R) +
+             " left join TBANCOS BAN on (BAN.BDCODBAN = TB.BDCODBAN)"
+             " where S.BDCODEMP = " + SqlIntBanco(prFiltro.Empresa) + " and S.BDDATAPAGSERV between " + DI + " and " +
+             DF;
+        if (prFiltro.CodFebraban != 0)
+            s += " and (BAN.BDCODFEBRABAN = " + F + (prFiltro.GerarSemDadosBanc ? " or TB.BDCODBAN is null" : "") + ")";
+        s += " group by S.BDCODEMP, S.BDCODTER";
+    }
     s += ") R";
     if (!prFiltro.CalculosZerados) s += " where R.BDLIQUIDO > 0";
     return s + " order by R.BDCODEMP, R.BDCODTER, R.BDCODCOL";

@@ -44,7 +44,10 @@ public:
     std::string ClassName() const override { return "TDaoColaboradorBanco"; }
 
     void Seleciona(const TFiltroBanco& prFiltro);
+    // Employees, then (in a payroll run without chosen employees) the service providers paid in
+    // the month, each with employee code 0 and the provider's code in BDCODTER.
     static std::string GetSQL(const TFiltroBanco& prFiltro);
+    static std::string GetSQLTerceiros(const TFiltroBanco& prFiltro);
     // Positions on the employee (prCodTer 0) or on the provider (prCodCol 0).
     bool Posiciona(int prCodEmp, int prCodTer, int prCodCol);
 

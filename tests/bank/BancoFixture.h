@@ -103,6 +103,17 @@ inline std::vector<std::string> DadosBanco() {
         ContaBanco(1, 7, 1, 10, "", "", 3),
         ContaBanco(1, 8, 1, 10, "1234567890123", "8", 1),
         ContaBanco(2, 1, 1, 10, "222", "2", 1),
+        // A service provider paid in the month, his MEI's CNPJ in place of his CPF.
+        "insert into TTERCEIRO (BDCODTER, BDCGCTER) values (50, '222.333.444-05')",
+        "insert into TTERCEIRO_REF (BDCODTER, BDREFEMP, BDNOMETER, BDEMAILTER) values (50, 202001, 'Paulo Prestador', "
+        "'paulo@exemplo.com.br')",
+        "insert into TTERCEIRO_RH (BDCODTER, BDCPFMEITER) values (50, '12345678000100')",
+        "insert into KRHF_BASE_TTERC_BANCO (BDCODTER, BDREFTERC, BDCODBAN, BDCODAG, BDCTADEPTER, BDDIGCTADEPTER, "
+        "BDTIPOCTATER) values (50, 202001, 1, 10, '7777', '7', 1)",
+        "insert into KRH_BASE_TSERVTERC (BDCODEMP, BDCODTER, BDCODSERV, BDDATASERV, BDDATAPAGSERV, BDVALORSERV) values "
+        "(1, 50, 1, '2024-03-10', '2024-03-20', 1000)",
+        "insert into KRHF_BASE_CALC_TERC (BDCODEMP, BDCODTER, BDCODSERV, BDDATASERV, BDBASEINSS, BDVALORINSS, "
+        "BDVALORIR) values (1, 50, 1, '2024-03-10', 1000, 110, 0)",
         "insert into KRH_EMP_TCOLCON_DOCREF (BDCODEMP, BDCODCOL, BDREFCOL, BDPISCOL, BDRGCOL, BDCTPSCOL, BDCODUF) values "
         "(1, 1, 202001, '123.45678.90-1', '12.345.678-9', '1234567', 35)",
         "insert into KRH_EMP_TCOLCON_CAD (BDCODEMP, BDCODCOL, BDREFCOL, BDNOMCOL, BDENDCOL, BDNUMCOL, BDBAICOL, BDCEPCOL, "

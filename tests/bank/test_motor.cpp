@@ -178,12 +178,13 @@ TEST_F(MotorBancoTest, FiltroDoBancoESuasExcecoes) {
         const char* Detalhes;
     };
     const Caso casos[] = {
-        {"só o banco da conta", [](TEscritorTeste&) {}, "D1 D2 D8"},
-        {"sem dados bancários", [](TEscritorTeste& e) { e.FGerarSemDadosBanc = true; }, "D1 D2 D4 D8"},
-        {"outros bancos", [](TEscritorTeste& e) { e.FOutrosBancos = true; }, "D1 D2 D3 D4 D8"},
-        {"DOC", [](TEscritorTeste& e) { e.FExportarDOC = true; }, "D1 D2 D3 D4 D8"},
-        {"só outros bancos", [](TEscritorTeste& e) { e.FApenasOutrosBancos = true; }, "D1 D2 D3 D4 D8"},
-        {"com os zerados", [](TEscritorTeste& e) { e.FCalculosZerados = true; }, "D1 D2 D5 D6 D7 D8"},
+        // the provider (employee code 0) follows the employees
+        {"só o banco da conta", [](TEscritorTeste&) {}, "D1 D2 D8 D0"},
+        {"sem dados bancários", [](TEscritorTeste& e) { e.FGerarSemDadosBanc = true; }, "D1 D2 D4 D8 D0"},
+        {"outros bancos", [](TEscritorTeste& e) { e.FOutrosBancos = true; }, "D1 D2 D3 D4 D8 D0"},
+        {"DOC", [](TEscritorTeste& e) { e.FExportarDOC = true; }, "D1 D2 D3 D4 D8 D0"},
+        {"só outros bancos", [](TEscritorTeste& e) { e.FApenasOutrosBancos = true; }, "D1 D2 D3 D4 D8 D0"},
+        {"com os zerados", [](TEscritorTeste& e) { e.FCalculosZerados = true; }, "D1 D2 D5 D6 D7 D8 D0"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.Nome);
@@ -303,6 +304,22 @@ TEST_F(MotorBancoTest, LeitoresNulosELimpeza) {
     EXPECT_EQ(c->GetUfCtpsCol(), "SP");
     EXPECT_EQ(c->GetEmail(), "ana@exemplo.com.br");
     EXPECT_FALSE(c->Posiciona(2, 0, 1));   // another company's employee is not in the run
+    // The provider: employee code 0, his MEI's CNPJ, his account, nothing he has no data for.
+    ASSERT_TRUE(c->Posiciona(1, 50, 0));
+    EXPECT_EQ(c->GetCodCol(), 0);
+    EXPECT_EQ(c->GetCodTer(), 50);
+    EXPECT_EQ(c->GetNomCol(), "PAULO PRESTADOR");
+    EXPECT_EQ(c->GetCPFCol(), "12345678000100");
+    EXPECT_EQ(c->GetCtaDepCol(), "7777");
+    EXPECT_EQ(c->GetCodFEBRABAN(), 341);
+    EXPECT_EQ(c->GetDataAdm(), "10/03/2024");
+    EXPECT_EQ(c->GetRgCol(), "");
+    EXPECT_EQ(c->GetEmail(), "paulo@exemplo.com.br");
+    std::unique_ptr<TDaoCalculoBanco> calc(TDAOFactory::Create<TDaoCalculoBanco>(nullptr));
+    calc->Seleciona(f);
+    calc->Last();
+    EXPECT_EQ(calc->GetCodTer(), 50);
+    EXPECT_EQ(calc->GetLiquido(), Currency::FromRaw(890 * Currency::Scale));   // 1.000,00 less 110,00 of INSS
 
     std::unique_ptr<TDaoEmpresaBanco> emp(TDAOFactory::Create<TDaoEmpresaBanco>(nullptr));
     emp->Seleciona(1, 1, 202403);
