@@ -10,6 +10,7 @@
 #include "bank/BancoFixture.h"
 #include "bank/uExportacaoBancoPadrao.h"
 #include "framework/uPublicas.h"
+#include "support/BuildPaths.h"
 
 namespace ondrel::test {
 
@@ -44,7 +45,7 @@ inline std::vector<std::string> LinhasBanco(const std::string& prConteudo) {
 // ONDREL_GRAVA_ESPERADOS=1 the expected file is written instead (after a deliberate change).
 inline void ComparaComEsperadoBanco(const std::string& prConteudo, const std::string& prNome) {
     namespace fs = std::filesystem;
-    const fs::path esperado = fs::path(__FILE__).parent_path() / "esperados" / prNome;
+    const fs::path esperado = fs::path(ONDREL_SCRIPTS_DIR).parent_path() / "tests" / "bank" / "esperados" / prNome;
     if (const char* g = std::getenv("ONDREL_GRAVA_ESPERADOS"); g && std::string(g) == "1") {
         std::ofstream(esperado, std::ios::binary) << prConteudo;
         return;
