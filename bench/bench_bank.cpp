@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -31,7 +32,11 @@ using namespace ondrel;
 
 namespace {
 
-const int kEmpregadosBanco = 10000;
+// 10,000 unless ONDREL_BENCH_BANCO_N says otherwise (a quick look at a smaller company).
+const int kEmpregadosBanco = [] {
+    const char* n = std::getenv("ONDREL_BENCH_BANCO_N");
+    return n && std::atoi(n) > 0 ? std::atoi(n) : 10000;
+}();
 const int kReferenciaBanco = 202403;
 
 std::vector<std::string> EmpresaBenchBanco() {
@@ -330,6 +335,7 @@ void BM_Banco_CNAB240HoleriteItau(benchmark::State& state) {
         nosso = ss.str();
     };
     auto rodaBruto = [&](bench::TCronometro&) {
+      try {
         ITransaction* tra = bruta.Inicia();
         const TResultadoBrutoBanco emp = BuscaBrutaBanco(bruta, tra, TDaoEmpresaBanco::GetSQL(1, 1, kReferenciaBanco));
         const TResultadoBrutoBanco cols = BuscaBrutaBanco(bruta, tra, TDaoColaboradorBanco::GetSQL(filtro));
@@ -338,6 +344,12 @@ void BM_Banco_CNAB240HoleriteItau(benchmark::State& state) {
         tra->commit(&bruta.St);
         bruto = ArquivoBrutoBanco(emp, cols, calc, verbas);
         std::ofstream(pasta + "/bruto.txt", std::ios::binary) << bruto;
+      } catch (const FbException& ex) {
+        char msg[1024];
+        bruta.Master->getUtilInterface()->formatStatus(msg, sizeof msg, ex.getStatus());
+        std::fprintf(stderr, "raw: %s\n", msg);
+        throw;
+      }
     };
     bench::Intercala(state, rodaNosso, rodaBruto, 3, true);
     if (nosso != bruto) state.SkipWithError("the two files differ");

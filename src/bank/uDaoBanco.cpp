@@ -80,6 +80,15 @@ std::string VigenteBanco(const std::string& prTabela, const std::string& prAlias
 
 std::string DataSqlBanco(TDateTime d) { return "'" + FormatDateTime("yyyy-mm-dd", d) + "'"; }
 
+// The pay item's attributes in force at the competence, found through the key of
+// KRH_BASE_TVERBAS_REF for each item row (the rule of SP_KRH_TVERBAS_REF: the latest row not after
+// the month, else the earliest). A join to the procedure would run it again for every item.
+std::string VerbaVigenteBanco(const std::string& prAlias, const std::string& prVerba, const std::string& prRef) {
+    return prAlias + ".BDCODVER = " + prVerba + " and " + prAlias + ".BDREFVER = coalesce((select max(X.BDREFVER) "
+           "from KRH_BASE_TVERBAS_REF X where X.BDCODVER = " + prVerba + " and X.BDREFVER <= " + prRef +
+           "), (select min(X.BDREFVER) from KRH_BASE_TVERBAS_REF X where X.BDCODVER = " + prVerba + "))";
+}
+
 // The first and last day of the competence, as SQL dates.
 void MesSqlBanco(int prReferencia, std::string& prIni, std::string& prFim) {
     const int ano = prReferencia / 100, mes = prReferencia % 100;
@@ -275,7 +284,7 @@ std::string TDaoVerbaBanco::GetSQL(const TFiltroBanco& prFiltro) {
            t->RefVerba + " BDREFV, " + t->ValorVerba + " BDVALOR from " + t->Tabela + " H join " + t->TabelaVerbas +
            " V on (V.BDCODEMP = H.BDCODEMP and V.BDCODCOL = H.BDCODCOL and " + t->JuncaoVerbas +
            ") join KRH_BASE_TVERBAS VER on (VER.BDCODVER = V.BDCODVER)"
-           " left join SP_KRH_TVERBAS_REF(" + R + ") VR on (VR.BDCODVER = V.BDCODVER)"
+           " left join KRH_BASE_TVERBAS_REF VR on (" + VerbaVigenteBanco("VR", "V.BDCODVER", R) + ")"
            " join KRH_EMP_TCOLCON C on (C.BDCODEMP = H.BDCODEMP and C.BDCODCOL = H.BDCODCOL)"
            " where H." + t->ColRef + " = " + R + " and " + FiltroColBanco("H", prFiltro) +
            " order by 1, 2, 3, 8, 7, 4";
@@ -320,8 +329,9 @@ std::string TDaoCalculoBanco::GetSQL(const TFiltroBanco& prFiltro) {
     std::string liquido = t->Liquido ? std::string("coalesce(") + t->Liquido + ", 0)"
                                      : std::string("coalesce((select sum(case VR.BDTIPOCODVER when 0 then ") +
                                            t->ValorVerba + " when 1 then -" + t->ValorVerba + " else 0 end) from " +
-                                           t->TabelaVerbas + " V join SP_KRH_TVERBAS_REF(" + R +
-                                           ") VR on (VR.BDCODVER = V.BDCODVER) where V.BDCODEMP = H.BDCODEMP and "
+                                           t->TabelaVerbas + " V join KRH_BASE_TVERBAS_REF VR on (" +
+                                           VerbaVigenteBanco("VR", "V.BDCODVER", R) +
+                                           ") where V.BDCODEMP = H.BDCODEMP and "
                                            "V.BDCODCOL = H.BDCODCOL and " + t->JuncaoVerbas + "), 0)";
     std::string s =
         "select * from (select H.BDCODEMP, 0 BDCODTER, H.BDCODCOL, H." + std::string(t->ColRef) + " BDREF, H." +
