@@ -1,0 +1,363 @@
+// Itaú's CNAB 240 payslip file of a generated company of 10,000 employees with 20 pay items each
+// (15 earnings, 4 deductions, 1 informative), in the same run:
+//   ours - TExportacaoCNAB240ItauHolerite through Exporta: the readers loaded once, every
+//     employee positioned in memory, segments A, D and E written and the file saved;
+//   raw - the Firebird client library alone fetches the same rows (the readers' own texts) and
+//     plain code formats them into the same bytes.
+// The two files must be equal. Reported: the two medians and their ratio, our employees per
+// second, and the statements our run sends (which do not grow with the employees).
+#include <benchmark/benchmark.h>
+#include <firebird/Interface.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "bank/payslip/uExportacaoCNAB240ItauHolerite.h"
+#include "bank/uDaoBanco.h"
+#include "bench/BenchRaw.h"
+#include "bench/BenchSupport.h"
+#include "framework/FBClient.h"
+#include "framework/SysUtils.h"
+#include "framework/uPublicas.h"
+
+using namespace ondrel;
+
+namespace {
+
+// 10,000 unless ONDREL_BENCH_BANCO_N says otherwise (a quick look at a smaller company).
+const int kEmpregadosBanco = [] {
+    const char* n = std::getenv("ONDREL_BENCH_BANCO_N");
+    return n && std::atoi(n) > 0 ? std::atoi(n) : 10000;
+}();
+const int kReferenciaBanco = 202403;
+
+std::vector<std::string> EmpresaBenchBanco() {
+    const std::string n = std::to_string(kEmpregadosBanco);
+    return {
+        "insert into TBANCOS (BDCODBAN, BDCODFEBRABAN, BDNOMBAN) values (1, 341, 'Banco Itau S.A.')",
+        "insert into TBANCOS_AG (BDCODBAN, BDCODAG, BDCODAGBAN, BDCODAGBANDV) values (1, 1, '0350', '7')",
+        "insert into TEMPRESAS (BDCODEMP, BDNOMEMP, BDCNPJEMP) values (1, 'Empresa Bench Ltda', '12.345.678/0001-95')",
+        "insert into TEMPRESAS_REF (BDCODEMP, BDREFEMP, BDNOMEMP, BDENDEMP, BDNUMEMP, BDCEPEMP) values (1, 202001, "
+        "'Empresa Bench Ltda', 'Rua Um', '10', '01000-000')",
+        "insert into TEMPRESAS_CTACORRENTE (BDCODEMP, BDCHAVE, BDCODBAN, BDCODAG, BDCTACORRENTE, BDDIGCTACORRENTE) "
+        "values (1, 1, 1, 1, '12345', '6')",
+        "execute block as declare v integer = 1; begin while (v <= 20) do begin "
+        "insert into KRH_BASE_TVERBAS (BDCODVER, BDCLAVER, BDDESCVER, BDORDEMVER) values (:v, '1.001.0.0.' || "
+        "lpad(:v, 3, '0'), 'Verba ' || :v, :v); "
+        "insert into KRH_BASE_TVERBAS_REF (BDCODVER, BDREFVER, BDTIPOCODVER) values (:v, 190001, iif(:v <= 15, 0, "
+        "iif(:v <= 19, 1, 2))); v = v + 1; end end",
+        "execute block as declare i integer = 1; declare v integer; begin while (i <= " + n + ") do begin "
+        "insert into KRH_EMP_TCOLCON (BDCODEMP, BDCODCOL, BDNOMCOL, BDCPFCOL, BDDATAADMCOL) values (1, :i, "
+        "'Empregado numero ' || :i, lpad(:i, 11, '0'), '2020-01-10'); "
+        "insert into KRHF_EMP_TCOLCON_BANCO (BDCODEMP, BDCODCOL, BDREFCOL, BDCODBAN, BDCODAG, BDCTADEPCOL, "
+        "BDDIGCTADEPCOL, BDTIPOCTACOL) values (1, :i, 202001, 1, 1, :i, mod(:i, 10), 1); "
+        "insert into KRHF_EMP_TFOLHANORMAL (BDCODEMP, BDCODCOL, BDREFFN, BDSALBASEFN, BDBINSSFN, BDBFGTSFN, BDFGTSFN, "
+        "BDBIRRFFN, BDINSSFN) values (1, :i, 202403, 3000 + :i, 3000 + :i, 3000 + :i, 240, 2700, 300); "
+        "v = 1; while (v <= 20) do begin "
+        "insert into KRHF_EMP_TVERBAFN (BDCODEMP, BDCODCOL, BDREFFN, BDCODVER, BDREFVFN, BDVALVFN) values (1, :i, "
+        "202403, :v, 1, iif(:v <= 15, 200 + :v + mod(:i, 97) / 100.0, 10 + :v)); v = v + 1; end "
+        "i = i + 1; end end"};
+}
+
+const std::string& BenchDbBanco() { return bench::BancoBench("bank", {EmpresaBenchBanco()}); }
+
+// ---------------------------------------------------------------- the raw side
+
+// One column as the client library hands it: text, a whole number with its scale, or a date.
+struct TColunaBrutaBanco {
+    bool Nulo = true;
+    std::string Texto;
+    int64_t Inteiro = 0;
+    int Escala = 0;
+    int Data = 0;
+};
+using TLinhaBrutaBanco = std::vector<TColunaBrutaBanco>;
+
+struct TResultadoBrutoBanco {
+    std::vector<std::string> Nomes;
+    std::vector<TLinhaBrutaBanco> Linhas;
+    int Col(const char* prNome) const {
+        for (size_t i = 0; i < Nomes.size(); ++i)
+            if (Nomes[i] == prNome) return int(i);
+        return -1;
+    }
+};
+
+TResultadoBrutoBanco BuscaBrutaBanco(bench::TConexaoBruta& b, Firebird::ITransaction* tra, const std::string& sql) {
+    using namespace Firebird;
+    TResultadoBrutoBanco r;
+    IStatement* st = b.Att->prepare(&b.St, tra, 0, sql.c_str(), 3, IStatement::PREPARE_PREFETCH_METADATA);
+    IMessageMetadata* out = st->getOutputMetadata(&b.St);
+    const unsigned n = out->getCount(&b.St);
+    std::vector<unsigned> off(n), noff(n), tipo(n);
+    std::vector<int> escala(n);
+    for (unsigned c = 0; c < n; ++c) {
+        r.Nomes.push_back(out->getAlias(&b.St, c));
+        off[c] = out->getOffset(&b.St, c);
+        noff[c] = out->getNullOffset(&b.St, c);
+        tipo[c] = out->getType(&b.St, c) & ~1u;
+        escala[c] = out->getScale(&b.St, c);
+    }
+    std::vector<unsigned char> buf(out->getMessageLength(&b.St));
+    IResultSet* rs = st->openCursor(&b.St, tra, nullptr, nullptr, out, 0);
+    while (rs->fetchNext(&b.St, buf.data()) == IStatus::RESULT_OK) {
+        TLinhaBrutaBanco l(n);
+        for (unsigned c = 0; c < n; ++c) {
+            TColunaBrutaBanco& v = l[c];
+            if (*reinterpret_cast<short*>(&buf[noff[c]])) continue;
+            v.Nulo = false;
+            const unsigned char* p = &buf[off[c]];
+            v.Escala = escala[c];
+            switch (tipo[c]) {
+                case SQL_VARYING: {
+                    uint16_t len;
+                    std::memcpy(&len, p, 2);
+                    v.Texto.assign(reinterpret_cast<const char*>(p + 2), len);
+                    break;
+                }
+                case SQL_TEXT: {
+                    v.Texto.assign(reinterpret_cast<const char*>(p), out->getLength(&b.St, c));
+                    while (!v.Texto.empty() && v.Texto.back() == ' ') v.Texto.pop_back();
+                    break;
+                }
+                case SQL_SHORT: { int16_t x; std::memcpy(&x, p, 2); v.Inteiro = x; break; }
+                case SQL_LONG: { int32_t x; std::memcpy(&x, p, 4); v.Inteiro = x; break; }
+                case SQL_INT64: { int64_t x; std::memcpy(&x, p, 8); v.Inteiro = x; break; }
+                case SQL_DOUBLE: { double x; std::memcpy(&x, p, 8); v.Inteiro = int64_t(x * 10000 + (x < 0 ? -0.5 : 0.5)); v.Escala = -4; break; }
+                case SQL_TYPE_DATE: { int32_t x; std::memcpy(&x, p, 4); v.Data = x; break; }
+                default: break;
+            }
+        }
+        r.Linhas.push_back(std::move(l));
+    }
+    rs->close(&b.St);
+    st->free(&b.St);
+    out->release();
+    return r;
+}
+
+std::string TextoBrutoBanco(const TLinhaBrutaBanco& l, int c) { return c < 0 || l[c].Nulo ? "" : l[c].Texto; }
+int64_t InteiroBrutoBanco(const TLinhaBrutaBanco& l, int c) {
+    if (c < 0 || l[c].Nulo) return 0;
+    int64_t v = l[c].Inteiro;
+    for (int e = l[c].Escala; e < 0; ++e) v /= 10;
+    return v;
+}
+// Cents of a scaled number: rounded half away from zero, or truncated.
+int64_t CentavosBrutoBanco(const TLinhaBrutaBanco& l, int c, bool prArredonda) {
+    if (c < 0 || l[c].Nulo) return 0;
+    int64_t v = l[c].Inteiro;
+    int e = l[c].Escala + 2;
+    for (; e > 0; --e) v *= 10;
+    for (; e < 0; ++e) {
+        const int64_t resto = v % 10;
+        v /= 10;
+        if (prArredonda && e == -1 && (resto >= 5 || resto <= -5)) v += v >= 0 ? 1 : -1;
+    }
+    return v;
+}
+std::string ZerosBrutoBanco(int64_t v, int n) {
+    char b[32];
+    std::snprintf(b, sizeof b, "%0*lld", n, static_cast<long long>(v));
+    return b;
+}
+std::string DireitaBrutoBanco(const std::string& s, size_t n) {
+    return s.size() >= n ? s.substr(0, n) : s + std::string(n - s.size(), ' ');
+}
+std::string DigitosBrutoBanco(const std::string& s, size_t n) {
+    std::string d;
+    for (char c : s)
+        if (c >= '0' && c <= '9') d += c;
+    return d.size() >= n ? d.substr(d.size() - n) : std::string(n - d.size(), '0') + d;
+}
+std::string MaiusculasBrutoBanco(std::string s) {
+    for (char& c : s) c = char(std::toupper(static_cast<unsigned char>(c)));
+    return s;
+}
+
+// The file written with plain code from the raw rows (the generated company: ASCII texts, every
+// employee at the paying bank, no cost centre, job, vacation or dependents).
+std::string ArquivoBrutoBanco(const TResultadoBrutoBanco& emp, const TResultadoBrutoBanco& cols,
+                              const TResultadoBrutoBanco& calc, const TResultadoBrutoBanco& verbas) {
+    const TLinhaBrutaBanco& e = emp.Linhas.at(0);
+    const std::string banco = "341";
+    const std::string cnpj = DigitosBrutoBanco(TextoBrutoBanco(e, emp.Col("BDCNPJEMP")), 14);
+    const std::string conta = DigitosBrutoBanco(TextoBrutoBanco(e, emp.Col("BDCODAGBAN")), 5) + " " +
+                              DigitosBrutoBanco(TextoBrutoBanco(e, emp.Col("BDCTACORRENTE")), 12) + " " +
+                              DigitosBrutoBanco(TextoBrutoBanco(e, emp.Col("BDDIGCTACORRENTE")), 1);
+    const std::string nomeEmp = DireitaBrutoBanco(MaiusculasBrutoBanco(TextoBrutoBanco(e, emp.Col("BDNOMEMP"))), 30);
+    const std::string inscricao = "2" + cnpj;
+    std::string s;
+    s.reserve(size_t(kEmpregadosBanco) * 5 * 242);
+    int linhas = 0;
+    auto add = [&](const std::string& l) {
+        s += l;
+        s += "\r\n";
+        ++linhas;
+    };
+    add(banco + "0000" + "0" + std::string(6, ' ') + "081" + inscricao + std::string(20, ' ') + conta + nomeEmp +
+        DireitaBrutoBanco(MaiusculasBrutoBanco(TextoBrutoBanco(e, emp.Col("BDNOMBAN"))), 30) + std::string(10, ' ') +
+        "1" + "01012021" + "010101" + std::string(14, '0') + std::string(69, ' '));
+    const int cEmp = calc.Col("BDCODEMP"), cCol = calc.Col("BDCODCOL"), cExp = calc.Col("BDTIPOEXP"),
+              cTipoCta = calc.Col("BDTIPOCTACOL"), cLiq = calc.Col("BDLIQUIDO"), cBinss = calc.Col("BDBINSS"),
+              cFgts = calc.Col("BDFGTS"), cSal = calc.Col("BDSALBASE"), cBirrf = calc.Col("BDBIRRF"),
+              cBfgts = calc.Col("BDBFGTS");
+    const int kEmp = cols.Col("BDCODEMP"), kCol = cols.Col("BDCODCOL"), kFeb = cols.Col("BDCODFEBRABAN"),
+              kAg = cols.Col("BDCODAGBAN"), kCta = cols.Col("BDCTADEPCOL"), kDig = cols.Col("BDDIGCTADEPCOL"),
+              kNome = cols.Col("BDNOMCOL"), kCpf = cols.Col("BDCPFCOL");
+    const int vEmp = verbas.Col("BDCODEMP"), vCol = verbas.Col("BDCODCOL"), vTipo = verbas.Col("BDTIPOCODVER"),
+              vValor = verbas.Col("BDVALOR"), vDesc = verbas.Col("BDDESCVER");
+    std::string anterior;
+    int lote = 0, detalhes = 0;
+    int64_t somaLote = 0;
+    size_t k = 0, v = 0;
+    auto trailerLote = [&]() {
+        add(banco + ZerosBrutoBanco(lote, 4) + "5" + std::string(9, ' ') + ZerosBrutoBanco(detalhes + 2, 6) +
+            ZerosBrutoBanco(somaLote, 18) + std::string(18, '0') + std::string(181, ' '));
+    };
+    for (const TLinhaBrutaBanco& c : calc.Linhas) {
+        const int64_t empresa = InteiroBrutoBanco(c, cEmp), col = InteiroBrutoBanco(c, cCol);
+        while (k < cols.Linhas.size() && (InteiroBrutoBanco(cols.Linhas[k], kEmp) < empresa ||
+                                          (InteiroBrutoBanco(cols.Linhas[k], kEmp) == empresa &&
+                                           InteiroBrutoBanco(cols.Linhas[k], kCol) < col)))
+            ++k;
+        if (k >= cols.Linhas.size() || InteiroBrutoBanco(cols.Linhas[k], kCol) != col) continue;
+        const TLinhaBrutaBanco& p = cols.Linhas[k];
+        const std::string condicao = std::to_string(InteiroBrutoBanco(c, cExp)) + "." +
+                                     std::to_string(InteiroBrutoBanco(c, cTipoCta));
+        if (condicao != anterior) {
+            if (!anterior.empty()) trailerLote();
+            ++lote;
+            detalhes = 0;
+            somaLote = 0;
+            add(banco + ZerosBrutoBanco(lote, 4) + "1C30" + (InteiroBrutoBanco(p, kFeb) == 341 ? "01" : "41") + "040 " +
+                inscricao + std::string(20, ' ') + conta + nomeEmp + DireitaBrutoBanco("PAGAMENTO DE SALARIOS", 30) +
+                std::string(10, ' ') + DireitaBrutoBanco(TextoBrutoBanco(e, emp.Col("BDENDEMP")), 30) +
+                DigitosBrutoBanco(TextoBrutoBanco(e, emp.Col("BDNUMEMP")), 5) + std::string(15, ' ') +
+                std::string(20, ' ') + DigitosBrutoBanco(TextoBrutoBanco(e, emp.Col("BDCEPEMP")), 8) +
+                std::string(2, ' ') + std::string(18, ' '));
+            anterior = condicao;
+        }
+        const std::string prefixo = banco + ZerosBrutoBanco(lote, 4) + "3";
+        const int64_t liquido = CentavosBrutoBanco(c, cLiq, true);
+        ++detalhes;
+        somaLote += liquido;
+        add(prefixo + ZerosBrutoBanco(detalhes, 5) + "A000000" + ZerosBrutoBanco(InteiroBrutoBanco(p, kFeb), 3) +
+            DireitaBrutoBanco(DigitosBrutoBanco(TextoBrutoBanco(p, kAg), 5) + " " +
+                                  DigitosBrutoBanco(TextoBrutoBanco(p, kCta), 12) + " " +
+                                  DireitaBrutoBanco(TextoBrutoBanco(p, kDig), 1), 20) +
+            DireitaBrutoBanco(MaiusculasBrutoBanco(TextoBrutoBanco(p, kNome)), 30) +
+            DireitaBrutoBanco(std::to_string(col), 20) + "05042024" + "REA" + std::string(15, '0') +
+            ZerosBrutoBanco(liquido, 15) + std::string(20, ' ') + std::string(23, '0') + std::string(20, ' ') +
+            std::string(6, '0') + DigitosBrutoBanco(TextoBrutoBanco(p, kCpf), 14) + std::string(12, ' ') + "0" +
+            std::string(10, ' '));
+        // the calculation's items: earnings and deductions
+        const size_t primeira = v;
+        int64_t proventos = 0, descontos = 0;
+        size_t fim = v;
+        while (fim < verbas.Linhas.size() && InteiroBrutoBanco(verbas.Linhas[fim], vEmp) == empresa &&
+               InteiroBrutoBanco(verbas.Linhas[fim], vCol) == col)
+            ++fim;
+        for (size_t i = primeira; i < fim; ++i) {
+            const int64_t t = InteiroBrutoBanco(verbas.Linhas[i], vTipo);
+            const int64_t centavos = CentavosBrutoBanco(verbas.Linhas[i], vValor, true);
+            if (t == 0) proventos += centavos;
+            if (t == 1) descontos += centavos;
+        }
+        ++detalhes;
+        add(prefixo + ZerosBrutoBanco(detalhes, 5) + "D   " + "032024" + std::string(15, '0') + ZerosBrutoBanco(col, 15) +
+            std::string(30, ' ') + std::string(16, '0') + "0000" + "00" + ZerosBrutoBanco(CentavosBrutoBanco(c, cBinss, true), 15) +
+            ZerosBrutoBanco(CentavosBrutoBanco(c, cFgts, true), 15) + ZerosBrutoBanco(proventos, 15) +
+            ZerosBrutoBanco(descontos, 15) + ZerosBrutoBanco(liquido, 15) +
+            ZerosBrutoBanco(CentavosBrutoBanco(c, cSal, true), 15) + ZerosBrutoBanco(CentavosBrutoBanco(c, cBirrf, true), 15) +
+            ZerosBrutoBanco(CentavosBrutoBanco(c, cBfgts, true), 15) + "00" + std::string(13, ' '));
+        for (int tipo = 0; tipo <= 1; ++tipo) {
+            std::string slots;
+            int n = 0;
+            auto grava = [&]() {
+                while (n < 4) slots += std::string(35, ' ') + std::string(15, '0'), ++n;
+                ++detalhes;
+                add(prefixo + ZerosBrutoBanco(detalhes, 5) + "E   " + (tipo == 1 ? "2" : "1") + slots + std::string(22, ' '));
+                slots.clear();
+                n = 0;
+            };
+            for (size_t i = primeira; i < fim; ++i) {
+                const TLinhaBrutaBanco& it = verbas.Linhas[i];
+                const int64_t centavos = CentavosBrutoBanco(it, vValor, false);
+                if (InteiroBrutoBanco(it, vTipo) != tipo || (it[vValor].Nulo || it[vValor].Inteiro == 0)) continue;
+                slots += DireitaBrutoBanco(TextoBrutoBanco(it, vDesc), 30) + std::string(5, ' ') + ZerosBrutoBanco(centavos, 15);
+                if (++n == 4) grava();
+            }
+            if (n > 0) grava();
+        }
+        v = fim;
+    }
+    if (linhas > 1) trailerLote();
+    add(banco + "9999" + "9" + std::string(9, ' ') + ZerosBrutoBanco(lote, 6) + ZerosBrutoBanco(linhas + 1, 6) +
+        std::string(211, ' '));
+    return s;
+}
+
+void BM_Banco_CNAB240HoleriteItau(benchmark::State& state) {
+    using namespace Firebird;
+    bench::TConexaoBruta bruta(BenchDbBanco());
+    const std::string pasta = (std::filesystem::temp_directory_path() / "ondrel_bench_bank").string();
+    std::filesystem::create_directories(pasta);
+    WP_PERSONALIZACAO_CODIGO = 50;   // the fixed clock, so both files carry the same moment
+    TFiltroBanco filtro;
+    filtro.Empresa = 1;
+    filtro.Referencia = kReferenciaBanco;
+    filtro.CodFebraban = 341;
+    std::string nosso, bruto;
+    uint64_t comandos = 0;
+    auto rodaNosso = [&](bench::TCronometro& c) {
+        TExportacaoCNAB240ItauHolerite e;
+        e.FedEmpresa = "1";
+        e.FedData = EncodeDate(2024, 3, 31);
+        e.FedDataPgto = EncodeDate(2024, 4, 5);
+        e.FCodBanFebrabanConta = 341;
+        e.FedArquivo = pasta;
+        c.Inicia();
+        const uint64_t antes = TFBConnection::StatementsRun();
+        if (!e.Exporta()) state.SkipWithError("no file written");
+        comandos = TFBConnection::StatementsRun() - antes;
+        std::ifstream f(e.CaminhoSalvo(), std::ios::binary);
+        std::ostringstream ss;
+        ss << f.rdbuf();
+        nosso = ss.str();
+    };
+    auto rodaBruto = [&](bench::TCronometro&) {
+      try {
+        ITransaction* tra = bruta.Inicia();
+        const TResultadoBrutoBanco emp = BuscaBrutaBanco(bruta, tra, TDaoEmpresaBanco::GetSQL(1, 1, kReferenciaBanco));
+        const TResultadoBrutoBanco cols = BuscaBrutaBanco(bruta, tra, TDaoColaboradorBanco::GetSQL(filtro));
+        const TResultadoBrutoBanco calc = BuscaBrutaBanco(bruta, tra, TDaoCalculoBanco::GetSQL(filtro));
+        const TResultadoBrutoBanco verbas = BuscaBrutaBanco(bruta, tra, TDaoVerbaBanco::GetSQL(filtro));
+        tra->commit(&bruta.St);
+        bruto = ArquivoBrutoBanco(emp, cols, calc, verbas);
+        std::ofstream(pasta + "/bruto.txt", std::ios::binary) << bruto;
+      } catch (const FbException& ex) {
+        char msg[1024];
+        bruta.Master->getUtilInterface()->formatStatus(msg, sizeof msg, ex.getStatus());
+        std::fprintf(stderr, "raw: %s\n", msg);
+        throw;
+      }
+    };
+    bench::Intercala(state, rodaNosso, rodaBruto, 3, true);
+    if (nosso != bruto) state.SkipWithError("the two files differ");
+    state.counters["empregados"] = kEmpregadosBanco;
+    state.counters["linhas"] = double(std::count(nosso.begin(), nosso.end(), '\n'));
+    state.counters["comandos"] = double(comandos);
+    state.counters["nosso_empregados_por_s"] = kEmpregadosBanco / (state.counters["nosso_ms"] / 1e3);
+}
+BENCHMARK(BM_Banco_CNAB240HoleriteItau)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace

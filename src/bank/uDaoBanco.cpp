@@ -1,0 +1,406 @@
+#include "bank/uDaoBanco.h"
+
+#include "framework/SysUtils.h"
+#include "framework/Variants.h"
+#include "framework/uString_QEV.h"
+
+namespace ondrel {
+
+namespace {
+
+// The tables of one kind of calculation: the stored run and its pay items, and how the bases,
+// FGTS, INSS and the net are read from them.
+struct TTabelasCalculoBanco {
+    int Tipo;
+    const char* Tabela;         // the run (H)
+    const char* ColRef;         // its competence column
+    const char* ColPgto;        // its payment date
+    const char* Liquido;        // the net; null: earnings less deductions of its pay items
+    const char* SalBase;
+    const char* BINSS;
+    const char* BFGTS;
+    const char* BIRRF;
+    const char* FGTS;
+    const char* INSS;
+    const char* AliqIRRF;
+    const char* TabelaVerbas;   // its pay items (V)
+    const char* JuncaoVerbas;   // V against H
+    const char* ValorVerba;
+    const char* RefVerba;
+};
+
+// The payroll adds the month's, the 13th-salary and the vacation-on-payroll parts.
+const TTabelasCalculoBanco kTabelasCalculoBanco[] = {
+    {1, "KRHF_EMP_TFOLHANORMAL", "BDREFFN", "BDDATAPGTOFN", nullptr, "H.BDSALBASEFN",
+     "COALESCE(H.BDBINSSFN, 0) + COALESCE(H.BDBINSS13FN, 0) + COALESCE(H.BDBINSSFEFOLFN, 0)",
+     "COALESCE(H.BDBFGTSFN, 0) + COALESCE(H.BDBFGTS13FN, 0) + COALESCE(H.BDBFGTSFEFN, 0)",
+     "COALESCE(H.BDBIRRFFN, 0) + COALESCE(H.BDBIRRF13FN, 0) + COALESCE(H.BDBIRRFFEFN, 0)",
+     "COALESCE(H.BDFGTSFN, 0) + COALESCE(H.BDFGTS13FN, 0) + COALESCE(H.BDFGTSFEFN, 0)",
+     "COALESCE(H.BDINSSFN, 0) + COALESCE(H.BDINSS13FN, 0) + COALESCE(H.BDINSSFEFOLFN, 0)", "H.BDALIQIRRFFN",
+     "KRHF_EMP_TVERBAFN", "V.BDREFFN = H.BDREFFN", "V.BDVALVFN", "V.BDREFVFN"},
+    {4, "KRHF_EMP_T13SAL", "BDREF13", "BDDATAPGTO13", "H.BDLIQUIDO", "H.BDSALBASE13", "H.BDBASEINSS13",
+     "H.BDBASEFGTS13", "H.BDBASEIR13", "H.BDFGTS13", "H.BDVALORINSS13", "0", "KRHF_EMP_TVERBA13",
+     "V.BDREF13 = H.BDREF13", "V.BDVALV13", "V.BDREFV13"},
+    {3, "KRHF_EMP_TA13SAL", "BDREFA13", "BDDATAPGTOA13", "H.BDLIQUIDO", "H.BDSALBASEA13", "0", "H.BDBASEFGTSA13",
+     "H.BDBASEIRA13", "H.BDFGTSA13", "0", "0", "KRHF_EMP_TVERBAA13", "V.BDREFA13 = H.BDREFA13", "V.BDVALVA13",
+     "V.BDREFVA13"},
+    {6, "KRHF_EMP_TADSAL", "BDREFAD", "BDDATAAD", "H.BDVALORAD", "H.BDSALBASEAD", "0", "0", "H.BDBASEIRAD", "0", "0",
+     "0", "KRHF_EMP_TVERBAAD", "V.BDDATAAD = H.BDDATAAD", "V.BDVALVAD", "V.BDREFVAD"},
+};
+
+const TTabelasCalculoBanco* TabelasDoTipoBanco(int prTipo) {
+    if (prTipo == 15) prTipo = 1;   // the payroll of intermittent work reads the same tables
+    for (const auto& t : kTabelasCalculoBanco)
+        if (t.Tipo == prTipo) return &t;
+    return nullptr;
+}
+
+std::string SqlIntBanco(int64_t v) { return IntToStr(v); }
+
+// "C.BDCODEMP = 1 [and C.BDCODCOL in (...)]" from integers only.
+std::string FiltroColBanco(const std::string& prAlias, const TFiltroBanco& prFiltro) {
+    std::string s = prAlias + ".BDCODEMP = " + SqlIntBanco(prFiltro.Empresa);
+    if (!prFiltro.Colaboradores.empty()) {
+        s += " and " + prAlias + ".BDCODCOL in (";
+        for (size_t i = 0; i < prFiltro.Colaboradores.size(); ++i)
+            s += (i ? ", " : "") + SqlIntBanco(prFiltro.Colaboradores[i]);
+        s += ")";
+    }
+    return s;
+}
+
+// The row of a by-month table in force at the competence: the latest not after it.
+std::string VigenteBanco(const std::string& prTabela, const std::string& prAlias, const std::string& prColRef,
+                         const std::string& prRef) {
+    return " left join " + prTabela + " " + prAlias + " on (" + prAlias + ".BDCODEMP = C.BDCODEMP and " + prAlias +
+           ".BDCODCOL = C.BDCODCOL and " + prAlias + "." + prColRef + " = (select max(X." + prColRef + ") from " +
+           prTabela + " X where X.BDCODEMP = C.BDCODEMP and X.BDCODCOL = C.BDCODCOL and X." + prColRef + " <= " +
+           prRef + "))";
+}
+
+std::string DataSqlBanco(TDateTime d) { return "'" + FormatDateTime("yyyy-mm-dd", d) + "'"; }
+
+// The pay item's attributes in force at the competence, found through the key of
+// KRH_BASE_TVERBAS_REF for each item row (the rule of SP_KRH_TVERBAS_REF: the latest row not after
+// the month, else the earliest). A join to the procedure would run it again for every item.
+std::string VerbaVigenteBanco(const std::string& prAlias, const std::string& prVerba, const std::string& prRef) {
+    return prAlias + ".BDCODVER = " + prVerba + " and " + prAlias + ".BDREFVER = coalesce((select max(X.BDREFVER) "
+           "from KRH_BASE_TVERBAS_REF X where X.BDCODVER = " + prVerba + " and X.BDREFVER <= " + prRef +
+           "), (select min(X.BDREFVER) from KRH_BASE_TVERBAS_REF X where X.BDCODVER = " + prVerba + "))";
+}
+
+// The first and last day of the competence, as SQL dates.
+void MesSqlBanco(int prReferencia, std::string& prIni, std::string& prFim) {
+    const int ano = prReferencia / 100, mes = prReferencia % 100;
+    TDateTime ini;
+    if (!TryEncodeDate(ano, mes, 1, ini)) ini = EncodeDate(1900, 1, 1);
+    int a, m, d;
+    DecodeDate(ini, a, m, d);
+    TDateTime fim = ini;
+    fim.Val += DaysInAMonth(a, m) - 1;
+    prIni = DataSqlBanco(ini);
+    prFim = DataSqlBanco(fim);
+}
+
+// Service providers are paid with the payroll: those of the company with a service paid in the
+// month, when no employees were chosen.
+bool ComTerceirosBanco(const TFiltroBanco& prFiltro) {
+    return prFiltro.Colaboradores.empty() && (prFiltro.TipoCalculo == 1 || prFiltro.TipoCalculo == 15);
+}
+
+// The provider's bank row in force at the competence.
+std::string BancoTerceiroBanco(const std::string& prRef) {
+    return " left join KRHF_BASE_TTERC_BANCO TB on (TB.BDCODTER = TER.BDCODTER and TB.BDREFTERC = (select "
+           "max(X.BDREFTERC) from KRHF_BASE_TTERC_BANCO X where X.BDCODTER = TER.BDCODTER and X.BDREFTERC <= " +
+           prRef + "))";
+}
+
+}  // namespace
+
+std::string LimpaTextoBanco(const std::string& prTexto) {
+    std::string s = TString_QEV::GetTiraAcentos(prTexto);
+    s = TString_QEV::GetStrTran(s, "&", "e");
+    for (const char* c : {"'", "`", "^", "\xC2\xB4", "~"}) s = TString_QEV::GetStrTran(s, c, " ");
+    return s;
+}
+
+// ---------------------------------------------------------------- base
+
+std::string TDaoBancoBase::Str(const char* prCampo) {
+    TField& f = FN(prCampo);
+    return f.IsNull() ? std::string() : f.AsString();
+}
+int TDaoBancoBase::Int(const char* prCampo) {
+    TField& f = FN(prCampo);
+    return f.IsNull() ? 0 : f.AsInteger();
+}
+Currency TDaoBancoBase::Cur(const char* prCampo) {
+    TField& f = FN(prCampo);
+    return f.IsNull() ? Currency() : f.AsCurrency();
+}
+TDateTime TDaoBancoBase::Data(const char* prCampo) {
+    TField& f = FN(prCampo);
+    return f.IsNull() ? TDateTime() : f.AsDateTime();
+}
+
+// ---------------------------------------------------------------- employees
+
+std::string TDaoColaboradorBanco::GetSQL(const TFiltroBanco& prFiltro) {
+    const std::string R = SqlIntBanco(prFiltro.Referencia);
+    return "select C.BDCODEMP, 0 BDCODTER, C.BDCODCOL, coalesce(CAD.BDNOMCOL, C.BDNOMCOL) BDNOMCOL, C.BDCPFCOL, "
+           "C.BDDATAADMCOL, C.BDDATANASCCOL, coalesce(CAD.BDSEXOCOL, C.BDSEXOCOL) BDSEXOCOL, C.BDMATRICULA, "
+           "BAN.BDCODFEBRABAN, AG.BDCODAGBAN, AG.BDCODAGBANDV, B.BDCTADEPCOL, B.BDDIGCTADEPCOL, B.BDTIPOCTACOL, "
+           "DOC.BDRGCOL, DOC.BDPISCOL, DOC.BDCTPSCOL, UFC.BDSIGLAUF SIGLAUFCTPS, PAR.BDNOMMAECOL, "
+           "CIDN.BDNOMCID NOMCID_NASC, UFN.BDSIGLAUF UF_NASC, PAIS.BDNACIONALIDADE, CAD.BDEMAILCOL, "
+           "C.BDEMAIL2COL, case when trim(coalesce(C.BDEMAIL2COL, '')) <> '' then C.BDEMAIL2COL else CAD.BDEMAILCOL "
+           "end BDEMAIL, CAD.BDDDDCELCOL, CAD.BDCELCOL, CAD.BDDDDCOL, CAD.BDFONECOL, CAD.BDLOGRCOL, CAD.BDENDCOL, "
+           "CAD.BDNUMCOL, CAD.BDBAICOL, CAD.BDCEPCOL, CID.BDNOMCID, UF.BDSIGLAUF, CAD.BDCOMPLCOL, CAD.BDESTCIVCOL "
+           "from KRH_EMP_TCOLCON C" +
+           VigenteBanco("KRH_EMP_TCOLCON_CAD", "CAD", "BDREFCOL", R) +
+           VigenteBanco("KRHF_EMP_TCOLCON_BANCO", "B", "BDREFCOL", R) +
+           VigenteBanco("KRH_EMP_TCOLCON_DOCREF", "DOC", "BDREFCOL", R) +
+           " left join TBANCOS BAN on (BAN.BDCODBAN = B.BDCODBAN)"
+           " left join TBANCOS_AG AG on (AG.BDCODBAN = B.BDCODBAN and AG.BDCODAG = B.BDCODAG)"
+           " left join TUF UFC on (UFC.BDCODUF = DOC.BDCODUF)"
+           " left join KRH_EMP_TCOL_PARENT PAR on (PAR.BDCODEMP = C.BDCODEMP and PAR.BDCODCOL = C.BDCODCOL)"
+           " left join TCIDADE CIDN on (CIDN.BDCODCID = C.BDCODCIDNASC)"
+           " left join TUF UFN on (UFN.BDCODUF = CIDN.BDCODUF)"
+           " left join TPAIS PAIS on (PAIS.BDCODPAIS = CAD.BDCODPAISRES)"
+           " left join TCIDADE CID on (CID.BDCODCID = CAD.BDCODCID)"
+           " left join TUF UF on (UF.BDCODUF = CID.BDCODUF)"
+           " where " + FiltroColBanco("C", prFiltro) + GetSQLTerceiros(prFiltro) + " order by 1, 2, 3";
+}
+
+std::string TDaoColaboradorBanco::GetSQLTerceiros(const TFiltroBanco& prFiltro) {
+    if (!ComTerceirosBanco(prFiltro)) return "";
+    const std::string E = SqlIntBanco(prFiltro.Empresa), R = SqlIntBanco(prFiltro.Referencia);
+    std::string DI, DF;
+    MesSqlBanco(prFiltro.Referencia, DI, DF);
+    const std::string servicos = "from KRH_BASE_TSERVTERC S where S.BDCODEMP = " + E +
+                                 " and S.BDCODTER = TER.BDCODTER and S.BDDATAPAGSERV between " + DI + " and " + DF;
+    return " union all select " + E + ", TER.BDCODTER, 0, TR.BDNOMETER, case when char_length(trim(coalesce("
+           "RH.BDCPFMEITER, ''))) = 14 then RH.BDCPFMEITER else TER.BDCGCTER end, (select min(S.BDDATASERV) " +
+           servicos + "), RH.BDDATANASCTER, null, null, BAN.BDCODFEBRABAN, AG.BDCODAGBAN, AG.BDCODAGBANDV, "
+           "TB.BDCTADEPTER, TB.BDDIGCTADEPTER, TB.BDTIPOCTATER, DOC.BDRGTER, DOC.BDPISTER, DOC.BDCTPSTER, "
+           "UFC.BDSIGLAUF, null, null, null, null, TR.BDEMAILTER, TR.BDEMAIL2TER, case when "
+           "trim(coalesce(TR.BDEMAIL2TER, '')) <> '' then TR.BDEMAIL2TER else TR.BDEMAILTER end, RH.BDDDDCELTER, "
+           "RH.BDCELTER, TR.BDDDDTER, TR.BDFONETER, TR.BDLOGRTER, TR.BDENDTER, TR.BDNUMTER, TR.BDBAITER, "
+           "TR.BDCEPTER, CID.BDNOMCID, UF.BDSIGLAUF, TR.BDCOMPTER, null from TTERCEIRO TER"
+           " left join TTERCEIRO_REF TR on (TR.BDCODTER = TER.BDCODTER and TR.BDREFEMP = (select max(X.BDREFEMP) "
+           "from TTERCEIRO_REF X where X.BDCODTER = TER.BDCODTER and X.BDREFEMP <= " + R + "))"
+           " left join TTERCEIRO_RH RH on (RH.BDCODTER = TER.BDCODTER)" + BancoTerceiroBanco(R) +
+           " left join TBANCOS BAN on (BAN.BDCODBAN = TB.BDCODBAN)"
+           " left join TBANCOS_AG AG on (AG.BDCODBAN = TB.BDCODBAN and AG.BDCODAG = TB.BDCODAG)"
+           " left join KRH_BASE_TTERC_DOCREF DOC on (DOC.BDCODTER = TER.BDCODTER and DOC.BDREFTERC = (select "
+           "max(X.BDREFTERC) from KRH_BASE_TTERC_DOCREF X where X.BDCODTER = TER.BDCODTER and X.BDREFTERC <= " + R +
+           "))"
+           " left join TUF UFC on (UFC.BDCODUF = DOC.BDCODUFCTPS)"
+           " left join TCIDADE CID on (CID.BDCODCID = TR.BDCODCID)"
+           " left join TUF UF on (UF.BDCODUF = CID.BDCODUF)"
+           " where exists (select 1 " + servicos + ")";
+}
+
+void TDaoColaboradorBanco::Seleciona(const TFiltroBanco& prFiltro) { CommandText(GetSQL(prFiltro)); }
+
+bool TDaoColaboradorBanco::Posiciona(int prCodEmp, int prCodTer, int prCodCol) {
+    return SearchKey("BDCODEMP;BDCODTER;BDCODCOL", {Variant(prCodEmp), Variant(prCodTer), Variant(prCodCol)});
+}
+
+int TDaoColaboradorBanco::GetCodCol() { return Int("BDCODCOL"); }
+int TDaoColaboradorBanco::GetCodEmp() { return Int("BDCODEMP"); }
+int TDaoColaboradorBanco::GetCodTer() { return Int("BDCODTER"); }
+int TDaoColaboradorBanco::GetCodFEBRABAN() { return Int("BDCODFEBRABAN"); }
+std::string TDaoColaboradorBanco::GetCodAgBan() { return Str("BDCODAGBAN"); }
+std::string TDaoColaboradorBanco::GetCodAgBanDV() { return Str("BDCODAGBANDV"); }
+std::string TDaoColaboradorBanco::GetCtaDepCol() { return Str("BDCTADEPCOL"); }
+std::string TDaoColaboradorBanco::GetDigCTAdepCol() { return Str("BDDIGCTADEPCOL"); }
+int TDaoColaboradorBanco::GetTipoCTACol() { return Int("BDTIPOCTACOL"); }
+std::string TDaoColaboradorBanco::GetCPFCol() { return Str("BDCPFCOL"); }
+std::string TDaoColaboradorBanco::GetNomCol() { return LimpaTextoBanco(AnsiUpperCase(Str("BDNOMCOL"))); }
+std::string TDaoColaboradorBanco::GetRgCol() { return Str("BDRGCOL"); }
+std::string TDaoColaboradorBanco::GetPisCol() { return Str("BDPISCOL"); }
+std::string TDaoColaboradorBanco::GetCtpsCol() { return Str("BDCTPSCOL"); }
+std::string TDaoColaboradorBanco::GetUfCtpsCol() { return Str("SIGLAUFCTPS"); }
+std::string TDaoColaboradorBanco::GetDataAdm() {
+    TField& f = FN("BDDATAADMCOL");
+    return f.IsNull() ? std::string() : FormatDateTime("dd/mm/yyyy", f.AsDateTime());
+}
+TDateTime TDaoColaboradorBanco::GetDataNasc() { return Data("BDDATANASCCOL"); }
+int TDaoColaboradorBanco::GetSexo() { return Int("BDSEXOCOL"); }
+std::string TDaoColaboradorBanco::GetNomeMae() { return Str("BDNOMMAECOL"); }
+std::string TDaoColaboradorBanco::GetNomeCidadeNasc() { return Str("NOMCID_NASC"); }
+std::string TDaoColaboradorBanco::GetUFNasc() { return Str("UF_NASC"); }
+std::string TDaoColaboradorBanco::GetNacionalidade() { return Str("BDNACIONALIDADE"); }
+std::string TDaoColaboradorBanco::GetEmail() { return Str("BDEMAIL"); }
+int TDaoColaboradorBanco::GetDDDCelular() { return Int("BDDDDCELCOL"); }
+std::string TDaoColaboradorBanco::GetCelular() { return Str("BDCELCOL"); }
+
+// ---------------------------------------------------------------- company account
+
+std::string TDaoEmpresaBanco::GetSQL(int prEmpresa, int prChave, int prReferencia) {
+    const std::string E = SqlIntBanco(prEmpresa), R = SqlIntBanco(prReferencia);
+    return "select CC.BDCODEMP, CC.BDCHAVE, E.BDCNPJEMP, coalesce(ER.BDNOMEMP, E.BDNOMEMP) BDNOMEMP, BAN.BDCODBAN, "
+           "BAN.BDNOMBAN, BAN.BDCODFEBRABAN, CC.BDCODAG, AG.BDCODAGBAN, AG.BDCODAGBANDV, CC.BDCTACORRENTE, "
+           "CC.BDDIGCTACORRENTE, CC.BDTIPOCTACORRENTE, CC.BDCONVENIO, CC.BDNOMECONVENIO, CC.BDEDO, CC.BDCODHPAG, "
+           "CC.BDCODEMPBANCO, CC.BDRAZAO, CC.BDDOCAUXILIAR, ER.BDLOGREMP, ER.BDENDEMP, ER.BDNUMEMP, ER.BDCOMPLEMP, "
+           "ER.BDBAIEMP, ER.BDCEPEMP, CID.BDNOMCID, UF.BDSIGLAUF, CALC.BDREFHOREMP "
+           "from TEMPRESAS_CTACORRENTE CC join TEMPRESAS E on (E.BDCODEMP = CC.BDCODEMP)"
+           " left join TBANCOS BAN on (BAN.BDCODBAN = CC.BDCODBAN)"
+           " left join TBANCOS_AG AG on (AG.BDCODBAN = CC.BDCODBAN and AG.BDCODAG = CC.BDCODAG)"
+           " left join TEMPRESAS_REF ER on (ER.BDCODEMP = CC.BDCODEMP and ER.BDREFEMP = (select max(X.BDREFEMP) from "
+           "TEMPRESAS_REF X where X.BDCODEMP = CC.BDCODEMP and X.BDREFEMP <= " + R + "))"
+           " left join TCIDADE CID on (CID.BDCODCID = ER.BDCODCID)"
+           " left join TUF UF on (UF.BDCODUF = CID.BDCODUF)"
+           " left join KRHF_BASE_TEMPCALC CALC on (CALC.BDCODEMP = CC.BDCODEMP and CALC.BDREFEMP = (select "
+           "max(X.BDREFEMP) from KRHF_BASE_TEMPCALC X where X.BDCODEMP = CC.BDCODEMP and X.BDREFEMP <= " + R + "))"
+           " where CC.BDCODEMP = " + E + " and CC.BDCHAVE = " + SqlIntBanco(prChave);
+}
+
+void TDaoEmpresaBanco::Seleciona(int prEmpresa, int prChave, int prReferencia) {
+    CommandText(GetSQL(prEmpresa, prChave, prReferencia));
+}
+
+std::string TDaoEmpresaBanco::GetCNPJEmp() { return Str("BDCNPJEMP"); }
+std::string TDaoEmpresaBanco::GetNomEmp() { return LimpaTextoBanco(AnsiUpperCase(Str("BDNOMEMP"))); }
+std::string TDaoEmpresaBanco::GetNomBan() { return LimpaTextoBanco(Str("BDNOMBAN")); }
+std::string TDaoEmpresaBanco::GetCodAG() { return Str("BDCODAG"); }
+std::string TDaoEmpresaBanco::GetCodAgBan() { return Str("BDCODAGBAN"); }
+std::string TDaoEmpresaBanco::GetCTACorrente() { return Str("BDCTACORRENTE"); }
+std::string TDaoEmpresaBanco::GetDigCTACorrente() { return Str("BDDIGCTACORRENTE"); }
+std::string TDaoEmpresaBanco::GetConvenio() { return Str("BDCONVENIO"); }
+std::string TDaoEmpresaBanco::GetEDO() { return Str("BDEDO"); }
+std::string TDaoEmpresaBanco::GetCodFebraban() { return Str("BDCODFEBRABAN"); }
+bool TDaoEmpresaBanco::GetReferenciaHoras() { return SameText(Trim(Str("BDREFHOREMP")), "TRUE"); }
+
+// ---------------------------------------------------------------- pay items
+
+std::string TDaoVerbaBanco::GetSQL(const TFiltroBanco& prFiltro) {
+    const TTabelasCalculoBanco* t = TabelasDoTipoBanco(prFiltro.TipoCalculo);
+    if (!t || prFiltro.Empresa <= 0) return "";
+    const std::string R = SqlIntBanco(prFiltro.Referencia);
+    return std::string("select V.BDCODEMP, 0 BDCODTER, V.BDCODCOL, V.BDCODVER, VER.BDDESCVER, VER.BDCLAVER, "
+                       "coalesce(VER.BDORDEMVER, 0) BDORDEMVER, coalesce(VR.BDTIPOCODVER, 0) BDTIPOCODVER, "
+                       "coalesce(VR.BDTIPOREFVER, 0) BDTIPOREFVER, ") +
+           t->RefVerba + " BDREFV, " + t->ValorVerba + " BDVALOR from " + t->Tabela + " H join " + t->TabelaVerbas +
+           " V on (V.BDCODEMP = H.BDCODEMP and V.BDCODCOL = H.BDCODCOL and " + t->JuncaoVerbas +
+           ") join KRH_BASE_TVERBAS VER on (VER.BDCODVER = V.BDCODVER)"
+           " left join KRH_BASE_TVERBAS_REF VR on (" + VerbaVigenteBanco("VR", "V.BDCODVER", R) + ")"
+           " join KRH_EMP_TCOLCON C on (C.BDCODEMP = H.BDCODEMP and C.BDCODCOL = H.BDCODCOL)"
+           " where H." + t->ColRef + " = " + R + " and " + FiltroColBanco("H", prFiltro) +
+           " order by 1, 2, 3, 8, 7, 4";
+}
+
+void TDaoVerbaBanco::Seleciona(const TFiltroBanco& prFiltro) {
+    const std::string sql = GetSQL(prFiltro);
+    // A kind without pay items of its own: an empty result with the reader's columns.
+    CommandText(!sql.empty() ? sql
+                             : "select first 0 0 BDCODEMP, 0 BDCODTER, 0 BDCODCOL, 0 BDCODVER, '' BDDESCVER, '' BDCLAVER, "
+                               "0 BDORDEMVER, 0 BDTIPOCODVER, 0 BDTIPOREFVER, 0.0 BDREFV, 0.0 BDVALOR from RDB$DATABASE");
+}
+
+bool TDaoVerbaBanco::Posiciona(int prCodEmp, int prCodTer, int prCodCol) {
+    return SearchKey("BDCODEMP;BDCODTER;BDCODCOL", {Variant(prCodEmp), Variant(prCodTer), Variant(prCodCol)});
+}
+
+bool TDaoVerbaBanco::PosicionaFerias(int prCodEmp, int prCodTer, int prCodCol, TDateTime, int) {
+    // Vacation receipts are not among the kinds read (docs/bank.md): by employee.
+    return Posiciona(prCodEmp, prCodTer, prCodCol);
+}
+
+int TDaoVerbaBanco::GetCodEmp() { return Int("BDCODEMP"); }
+int TDaoVerbaBanco::GetCodCol() { return Int("BDCODCOL"); }
+int TDaoVerbaBanco::GetCodTer() { return Int("BDCODTER"); }
+int TDaoVerbaBanco::GetCodVer() { return Int("BDCODVER"); }
+std::string TDaoVerbaBanco::GetDescricaoVerba() { return LimpaTextoBanco(Str("BDDESCVER")); }
+Currency TDaoVerbaBanco::GetValor() { return Cur("BDVALOR"); }
+int TDaoVerbaBanco::GetTipoCodVerba() { return Int("BDTIPOCODVER"); }
+
+// ---------------------------------------------------------------- calculation rows
+
+bool TDaoCalculoBanco::TipoComLinhas(int prTipoCalculo) { return TabelasDoTipoBanco(prTipoCalculo) != nullptr; }
+
+std::string TDaoCalculoBanco::GetSQL(const TFiltroBanco& prFiltro) {
+    const TTabelasCalculoBanco* t = TabelasDoTipoBanco(prFiltro.TipoCalculo);
+    if (!t || prFiltro.Empresa <= 0) return "";
+    const std::string R = SqlIntBanco(prFiltro.Referencia);
+    std::string DI, DF;
+    MesSqlBanco(prFiltro.Referencia, DI, DF);
+    const std::string F = SqlIntBanco(prFiltro.CodFebraban);
+    std::string liquido = t->Liquido ? std::string("coalesce(") + t->Liquido + ", 0)"
+                                     : std::string("coalesce((select sum(case VR.BDTIPOCODVER when 0 then ") +
+                                           t->ValorVerba + " when 1 then -" + t->ValorVerba + " else 0 end) from " +
+                                           t->TabelaVerbas + " V join KRH_BASE_TVERBAS_REF VR on (" +
+                                           VerbaVigenteBanco("VR", "V.BDCODVER", R) +
+                                           ") where V.BDCODEMP = H.BDCODEMP and "
+                                           "V.BDCODCOL = H.BDCODCOL and " + t->JuncaoVerbas + "), 0)";
+    std::string s =
+        "select * from (select H.BDCODEMP, 0 BDCODTER, H.BDCODCOL, H." + std::string(t->ColRef) + " BDREF, H." +
+        t->ColPgto + " BDDATAPGTO, cast(" + liquido + " as numeric(18, 2)) BDLIQUIDO, case when " + F +
+        " = 0 or BAN.BDCODFEBRABAN = " + F + " then 0 else 1 end BDTIPOEXP, coalesce(B.BDTIPOCTACOL, 0) BDTIPOCTACOL, "
+        "BAN.BDCODFEBRABAN, B.BDCODBAN, cast(coalesce(" + t->SalBase + ", 0) as numeric(18, 2)) BDSALBASE, cast(" +
+        t->BINSS + " as numeric(18, 2)) BDBINSS, cast(" + t->BFGTS + " as numeric(18, 2)) BDBFGTS, cast(" + t->BIRRF +
+        " as numeric(18, 2)) BDBIRRF, cast(" + t->FGTS + " as numeric(18, 2)) BDFGTS, cast(" + t->INSS +
+        " as numeric(18, 2)) BDINSS, cast(coalesce(" + t->AliqIRRF + ", 0) as numeric(18, 4)) BDALIQIRRF, "
+        "CC.BDNOMCTA BDNOMCC, CV.BDCODTPCC, FUC.BDDESCTFUC, TC.BDHORASSEMANAISCOL, "
+        "(select first 1 FE.BDINIPERGOZOFE from KRH_EMP_TFERIAS FE where FE.BDCODEMP = H.BDCODEMP and FE.BDCODCOL = "
+        "H.BDCODCOL and FE.BDINIPERGOZOFE <= " + DF + " and FE.BDFIMPERGOZOFE >= " + DI +
+        " order by FE.BDINIPERGOZOFE) BDINIFER, "
+        "(select first 1 FE.BDFIMPERGOZOFE from KRH_EMP_TFERIAS FE where FE.BDCODEMP = H.BDCODEMP and FE.BDCODCOL = "
+        "H.BDCODCOL and FE.BDINIPERGOZOFE <= " + DF + " and FE.BDFIMPERGOZOFE >= " + DI +
+        " order by FE.BDINIPERGOZOFE) BDFIMFER, "
+        "(select first 1 RS.BDDATARESCISAO from KRH_EMP_TRESCISAO RS where RS.BDCODEMP = H.BDCODEMP and RS.BDCODCOL = "
+        "H.BDCODCOL and RS.BDDATARESCISAO between " + DI + " and " + DF + ") BDDATARESC "
+        "from " + t->Tabela + " H join KRH_EMP_TCOLCON C on (C.BDCODEMP = H.BDCODEMP and C.BDCODCOL = H.BDCODCOL)" +
+        VigenteBanco("KRHF_EMP_TCOLCON_BANCO", "B", "BDREFCOL", R) +
+        VigenteBanco("KRH_EMP_TCOLCON_VINC", "CV", "BDREFCOL", R) +
+        VigenteBanco("KRHF_EMP_TCOL_CALC", "TC", "BDREFCOL", R) +
+        " left join TBANCOS BAN on (BAN.BDCODBAN = B.BDCODBAN)"
+        " left join CENTROS_TPCC CC on (CC.BDCODCENTRO = CV.BDCODCENTRO and CC.BDCODTPCC = CV.BDCODTPCC)"
+        " left join KRH_EMP_TCOL_VINCDIA VD on (VD.BDCODEMP = C.BDCODEMP and VD.BDCODCOL = C.BDCODCOL and "
+        "VD.BDDATACOL = (select max(X.BDDATACOL) from KRH_EMP_TCOL_VINCDIA X where X.BDCODEMP = C.BDCODEMP and "
+        "X.BDCODCOL = C.BDCODCOL and X.BDDATACOL <= " + DF + "))"
+        " left join KRH_FUNCOES_TFUC FUC on (FUC.BDCODPLAFUC = VD.BDCODPLAFUC and FUC.BDCODTFUC = VD.BDCODTFUC)"
+        " where H." + t->ColRef + " = " + R + " and " + FiltroColBanco("H", prFiltro);
+    if (prFiltro.CodFebraban != 0)
+        s += " and (BAN.BDCODFEBRABAN = " + F + (prFiltro.GerarSemDadosBanc ? " or B.BDCODBAN is null" : "") + ")";
+    if (ComTerceirosBanco(prFiltro)) {
+        // Each provider's services paid in the month: their value less the INSS and IRRF withheld.
+        s += " union all select S.BDCODEMP, S.BDCODTER, 0, " + R + ", max(S.BDDATAPAGSERV), cast(sum(coalesce("
+             "S.BDVALORSERV, 0)) - sum(coalesce(T.BDVALORINSS, 0)) - sum(coalesce(T.BDVALORIR, 0)) as numeric(18, 2)), "
+             "case when " + F + " = 0 or max(BAN.BDCODFEBRABAN) = " + F + " then 0 else 1 end, "
+             "coalesce(max(TB.BDTIPOCTATER), 0), max(BAN.BDCODFEBRABAN), max(TB.BDCODBAN), cast(0 as numeric(18, 2)), "
+             "cast(sum(coalesce(T.BDBASEINSS, 0)) as numeric(18, 2)), cast(0 as numeric(18, 2)), "
+             "cast(sum(coalesce(T.BDBASEIR, 0)) as numeric(18, 2)), cast(0 as numeric(18, 2)), "
+             "cast(sum(coalesce(T.BDVALORINSS, 0)) as numeric(18, 2)), cast(0 as numeric(18, 4)), null, null, null, "
+             "null, null, null, null from KRH_BASE_TSERVTERC S join TTERCEIRO TER on (TER.BDCODTER = S.BDCODTER)"
+             " left join KRHF_BASE_CALC_TERC T on (T.BDCODEMP = S.BDCODEMP and T.BDCODTER = S.BDCODTER and "
+             "T.BDCODSERV = S.BDCODSERV)" + BancoTerceiroBanco(R) +
+             " left join TBANCOS BAN on (BAN.BDCODBAN = TB.BDCODBAN)"
+             " where S.BDCODEMP = " + SqlIntBanco(prFiltro.Empresa) + " and S.BDDATAPAGSERV between " + DI + " and " +
+             DF;
+        if (prFiltro.CodFebraban != 0)
+            s += " and (BAN.BDCODFEBRABAN = " + F + (prFiltro.GerarSemDadosBanc ? " or TB.BDCODBAN is null" : "") + ")";
+        s += " group by S.BDCODEMP, S.BDCODTER";
+    }
+    s += ") R";
+    if (!prFiltro.CalculosZerados) s += " where R.BDLIQUIDO > 0";
+    return s + " order by R.BDCODEMP, R.BDCODTER, R.BDCODCOL";
+}
+
+void TDaoCalculoBanco::Seleciona(const TFiltroBanco& prFiltro) {
+    const std::string sql = GetSQL(prFiltro);
+    CommandText(!sql.empty() ? sql
+                             : "select first 0 0 BDCODEMP, 0 BDCODTER, 0 BDCODCOL, 0.0 BDLIQUIDO, 0 BDTIPOEXP, "
+                               "0 BDTIPOCTACOL from RDB$DATABASE");
+}
+
+int TDaoCalculoBanco::GetCodEmp() { return Int("BDCODEMP"); }
+int TDaoCalculoBanco::GetCodCol() { return Int("BDCODCOL"); }
+int TDaoCalculoBanco::GetCodTer() { return Int("BDCODTER"); }
+Currency TDaoCalculoBanco::GetLiquido() { return Cur("BDLIQUIDO"); }
+Currency TDaoCalculoBanco::GetFGTS() { return Cur("BDFGTS"); }
+std::string TDaoCalculoBanco::GetDescricaoFuncaoColaborador() { return LimpaTextoBanco(Str("BDDESCTFUC")); }
+int TDaoCalculoBanco::GetCodTPCC() { return Int("BDCODTPCC"); }
+std::string TDaoCalculoBanco::GetNomCC() { return Str("BDNOMCC"); }
+
+}  // namespace ondrel
