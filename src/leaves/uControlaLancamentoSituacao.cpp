@@ -18,24 +18,24 @@ namespace ondrel {
 
 namespace sit_lanc {
 
-void HabilitaCodigo(TEdit_Codigo_Search* prEdit, bool prValor) {
+void HabilitaCodigoSit(TEdit_Codigo_Search* prEdit, bool prValor) {
     if (!prEdit) return;
     prEdit->SetEnabled(prValor);
 }
 
-bool Guardado(const TEdit* prEdit) {
+bool GuardadoSit(const TEdit* prEdit) {
     if (!prEdit) return true;
     if (prEdit->TeclouEsc() || prEdit->TeclouShiftTab()) return true;
     if (auto c = dynamic_cast<const TEdit_Codigo_Padrao*>(prEdit)) return c->Inconsistencia();
     return false;
 }
 
-void Foca(TComponent* prControle) {
+void FocaSit(TComponent* prControle) {
     if (!prControle) return;
     if (TForm* f = GetFormMaisProximo(prControle)) f->FocaControle(prControle);
 }
 
-void PoeDescricao(TEdit_Codigo_Search* prEdit, const std::string& prSQL) {
+void PoeDescricaoSit(TEdit_Codigo_Search* prEdit, const std::string& prSQL) {
     if (!prEdit || !prEdit->Panel()) return;
     TSQLMGRDoPool q;
     q->CommandText(prSQL, 0);
@@ -44,21 +44,21 @@ void PoeDescricao(TEdit_Codigo_Search* prEdit, const std::string& prSQL) {
 
 void BuscaSituacao(TEdit_Codigo_Search* prEdit) {
     if (prEdit && prEdit->ValorInformado())
-        PoeDescricao(prEdit, "select BDDESCSIT from KRH_BASE_TPREPSIT where BDCODSIT = " + IntToStr(prEdit->ValorInteger()));
+        PoeDescricaoSit(prEdit, "select BDDESCSIT from KRH_BASE_TPREPSIT where BDCODSIT = " + IntToStr(prEdit->ValorInteger()));
 }
 
 void BuscaDoenca(TEdit_Codigo_Search* prEdit) {
     if (prEdit && prEdit->ValorInformado())
-        PoeDescricao(prEdit, "select BDDESCDOE from KRH_BASE_TDOENCAS where BDCODDOE = " + IntToStr(prEdit->ValorInteger()));
+        PoeDescricaoSit(prEdit, "select BDDESCDOE from KRH_BASE_TDOENCAS where BDCODDOE = " + IntToStr(prEdit->ValorInteger()));
 }
 
 void BuscaSindicato(TEdit_Codigo_Search* prEdit) {
     if (prEdit && prEdit->ValorInformado())
-        PoeDescricao(prEdit, "select BDDESCSINTRAB from KRH_BASE_TSINDTRAB where BDCODSINTRAB = " +
+        PoeDescricaoSit(prEdit, "select BDDESCSINTRAB from KRH_BASE_TSINDTRAB where BDCODSINTRAB = " +
                                  IntToStr(prEdit->ValorInteger()));
 }
 
-bool Importando() { return EstaImportandoConcorrentes(); }
+bool ImportandoSit() { return EstaImportandoConcorrentes(); }
 
 }  // namespace sit_lanc
 
@@ -204,7 +204,7 @@ void TManutencaoSituacao::Clear() {
     for (TEdit* e : std::initializer_list<TEdit*>{c.CodSit, c.CodDoe, c.CodMed, c.CodSinTrab, c.DataIniSefip,
                                                   c.DataIniSit, c.DiasSit, c.DataFimSit, c.DataEstabilidade,
                                                   c.DataPartoSit, c.DataPericiaSit, c.BeneficioSit, c.DiasAtestado})
-        Limpa(e);
+        LimpaSit(e);
     if (c.TipoAcidente) c.TipoAcidente->SetItemIndex(0);
     if (c.InfOnusRemun) c.InfOnusRemun->SetItemIndex(0);
     FCodDoe = 0;
@@ -219,7 +219,7 @@ void TManutencaoSituacao::Clear() {
                                                       c.DiasAtestadoAux, c.DataFimAtestadoAux,
                                                       c.DataIniAfastamentoAux, c.DiasAfastAux,
                                                       c.DataFimAfastamentoAux})
-            Limpa(e);
+            LimpaSit(e);
         if (c.BenefDeferido) c.BenefDeferido->SetChecked(false);
     }
 }
@@ -228,7 +228,7 @@ bool TManutencaoSituacao::CarregaSituacao(bool prCarregaPelaData) {
     TParManutencaoSituacao& c = *FCamposSituacao;
     if (!c.SetouOsCampos()) return false;
     if (prCarregaPelaData) {
-        FSitColConsDAO->Select_Situacao_Data(FCodEmp, FCodCol, DataMDASit(Data(c.DataIniSefip)));
+        FSitColConsDAO->Select_Situacao_Data(FCodEmp, FCodCol, DataMDASit(DataSit(c.DataIniSefip)));
     } else {
         const int ano = FReferencia / 100, mes = FReferencia % 100;
         FSitColConsDAO->Seletc_Calculo2(FCodEmp, FCodCol, DataMDASit(StartOfAMonth(ano, mes)),
@@ -245,7 +245,7 @@ bool TManutencaoSituacao::CarregaSituacao(bool prCarregaPelaData) {
     if (!prCarregaPelaData) {
         c.CodSit->Vale(inteiro("BDCODSIT"));
         BuscaSituacao(c.CodSit);
-        PoeData(c.DataIniSefip, data("BDDATAINISEFIP"));
+        PoeDataSit(c.DataIniSefip, data("BDDATAINISEFIP"));
     }
     auto codigo = [&](TEdit_Codigo_Search* prEdit, const char* prCampo, void (*prBusca)(TEdit_Codigo_Search*)) {
         const int v = inteiro(prCampo);
@@ -263,7 +263,7 @@ bool TManutencaoSituacao::CarregaSituacao(bool prCarregaPelaData) {
     c.TipoAcidente->SetItemIndex(inteiro("BDTIPOACID") < 1 ? 0 : inteiro("BDTIPOACID"));
     c.InfOnusRemun->SetItemIndex(inteiro("BDINFONUSREMUN") < 1 ? 0 : inteiro("BDINFONUSREMUN"));
     if (c.Observacao) c.Observacao->SetText(s.FN("BDOBSERVACAO").AsString());
-    PoeData(c.DataIniSit, data("BDDATAINISIT"));
+    PoeDataSit(c.DataIniSit, data("BDDATAINISIT"));
     if (inteiro("BDDIASSIT") == 0)
         c.DiasSit->Clear();
     else
@@ -276,7 +276,7 @@ bool TManutencaoSituacao::CarregaSituacao(bool prCarregaPelaData) {
     }
     c.CodEvtInicio = inteiro("BDCODEVTINICIO");
     c.CodEvtFim = inteiro("BDCODEVTFIM");
-    PoeData(c.DataPericiaSit, data("BDDATAPERICIASIT"));
+    PoeDataSit(c.DataPericiaSit, data("BDDATAPERICIASIT"));
     if (IsNovoLancamento()) {
         auto dias = [&](TEdit_Codigo_Padrao* prEdit, const char* prCampo) {
             if (!prEdit) return;
@@ -293,24 +293,24 @@ bool TManutencaoSituacao::CarregaSituacao(bool prCarregaPelaData) {
             BuscaSituacao(c.CodSitAux);
         }
         dias(c.DiasDocumento, "BDDIASDOCUMENTO");
-        PoeData(c.DataIniAtestadoAux, data("BDDATAINIATESTADOAUX"));
+        PoeDataSit(c.DataIniAtestadoAux, data("BDDATAINIATESTADOAUX"));
         dias(c.DiasAtestadoAux, "BDDIASATESTADOAUX");
-        PoeData(c.DataFimAtestadoAux, data("BDDATAFIMATESTADOAUX"));
-        PoeData(c.DataIniAfastamentoAux, data("BDDATAINIAFASTAUX"));
+        PoeDataSit(c.DataFimAtestadoAux, data("BDDATAFIMATESTADOAUX"));
+        PoeDataSit(c.DataIniAfastamentoAux, data("BDDATAINIAFASTAUX"));
         dias(c.DiasAfastAux, "BDDIASAFASTAUX");
-        PoeData(c.DataFimAfastamentoAux, data("BDDATAFIMAFASTAUX"));
+        PoeDataSit(c.DataFimAfastamentoAux, data("BDDATAFIMAFASTAUX"));
         if (c.BenefDeferido) c.BenefDeferido->SetChecked(UpperCase(s.FN("BDBENEFDEFERIDO").AsString()) == "TRUE");
         UpdateDiasAtestado(true);
         DataIniSefipExit();
     }
-    PoeData(c.DataFimSit, data("BDDATAFIMSIT"));
-    if (data("BDDATAPARTOSIT").Val > 0) PoeData(c.DataPartoSit, data("BDDATAPARTOSIT"));
-    if (FPrepSitDAO->GetSituacaoCol(CodigoSit(), Data(c.DataIniSit)) &&
+    PoeDataSit(c.DataFimSit, data("BDDATAFIMSIT"));
+    if (data("BDDATAPARTOSIT").Val > 0) PoeDataSit(c.DataPartoSit, data("BDDATAPARTOSIT"));
+    if (FPrepSitDAO->GetSituacaoCol(CodigoSit(), DataSit(c.DataIniSit)) &&
         FPrepSitDAO->SearchKey("BDCODSIT", {Variant(CodigoSit())})) {
         const int grupo = FPrepSitDAO->FN("BDGRUPOSIT").AsInteger();
-        Habilita(c.DataPartoSit, grupo == 0 || grupo == 4);
+        HabilitaSit(c.DataPartoSit, grupo == 0 || grupo == 4);
     } else {
-        Limpa(c.DataPartoSit);
+        LimpaSit(c.DataPartoSit);
     }
     if (c.BeneficioSit) c.BeneficioSit->SetText(s.FN("BDNBENEFICIOSIT").AsString());
     if (c.Covid19) {
@@ -324,7 +324,7 @@ bool TManutencaoSituacao::CarregaSituacao(bool prCarregaPelaData) {
             c.Covid19->SetEnabled(false);
         }
         const int grupo = GrupoDoCodigo(CodigoSit());
-        if ((grupo == 1 || grupo == 8) && Data(c.DataIniSefip).Val >= EncodeDate(2020, 3, 19).Val)
+        if ((grupo == 1 || grupo == 8) && DataSit(c.DataIniSefip).Val >= EncodeDate(2020, 3, 19).Val)
             c.Covid19->SetEnabled(true);
     }
     pSetaDataEstabilidade();

@@ -41,7 +41,7 @@ void TManutencaoSituacao::UpdateCodSitInterno() {
         return;
     }
     int codigo = c.CodSitAux->ValorInteger();
-    if (!TemData(c.DataIniAfastamentoAux)) {
+    if (!TemDataSit(c.DataIniAfastamentoAux)) {
         const int grupo = GrupoDoCodigo(codigo);
         if (grupo == 1)
             codigo = 11;
@@ -54,25 +54,25 @@ void TManutencaoSituacao::UpdateCodSitInterno() {
 void TManutencaoSituacao::UpdateDatasInternas() {
     if (!IsNovoLancamento()) return;
     TParManutencaoSituacao& c = *FCamposSituacao;
-    if (TemValor(c.DiasDocumento))
-        PoeDias(c.DiasAtestado, Dias(c.DiasDocumento));
+    if (TemValorSit(c.DiasDocumento))
+        PoeDiasSit(c.DiasAtestado, DiasEdit(c.DiasDocumento));
     else
-        Limpa(c.DiasAtestado);
-    if (!TemData(c.DataIniAfastamentoAux)) {
-        PoeData(c.DataIniSit, Data(c.DataIniAtestadoAux));
-        if (TemValor(c.DiasAtestado))
-            PoeDias(c.DiasSit, Dias(c.DiasAtestado));
+        LimpaSit(c.DiasAtestado);
+    if (!TemDataSit(c.DataIniAfastamentoAux)) {
+        PoeDataSit(c.DataIniSit, DataSit(c.DataIniAtestadoAux));
+        if (TemValorSit(c.DiasAtestado))
+            PoeDiasSit(c.DiasSit, DiasEdit(c.DiasAtestado));
         else
-            Limpa(c.DiasSit);
-        PoeData(c.DataFimSit, Data(c.DataFimAtestadoAux));
+            LimpaSit(c.DiasSit);
+        PoeDataSit(c.DataFimSit, DataSit(c.DataFimAtestadoAux));
     } else {
-        PoeData(c.DataIniSit, Data(c.DataIniAfastamentoAux));
-        if (Dias(c.DiasAfastAux) <= 0) {
-            Limpa(c.DiasSit);
-            Limpa(c.DataFimSit);
+        PoeDataSit(c.DataIniSit, DataSit(c.DataIniAfastamentoAux));
+        if (DiasEdit(c.DiasAfastAux) <= 0) {
+            LimpaSit(c.DiasSit);
+            LimpaSit(c.DataFimSit);
         } else {
-            PoeDias(c.DiasSit, Dias(c.DiasAfastAux));
-            PoeData(c.DataFimSit, Data(c.DataFimAfastamentoAux));
+            PoeDiasSit(c.DiasSit, DiasEdit(c.DiasAfastAux));
+            PoeDataSit(c.DataFimSit, DataSit(c.DataFimAfastamentoAux));
         }
     }
 }
@@ -80,7 +80,7 @@ void TManutencaoSituacao::UpdateDatasInternas() {
 void TManutencaoSituacao::UpdateDiasAtestado(bool prCarregando) {
     if (!IsNovoLancamento()) return;
     TParManutencaoSituacao& c = *FCamposSituacao;
-    const TDateTime inicio = Data(c.DataIniSefip);
+    const TDateTime inicio = DataSit(c.DataIniSefip);
     const int codAux = c.CodSitAux ? c.CodSitAux->ValorInteger() : 0;
     int total = 0;
     if (FPrepSitDAO->GetSituacaoCol(codAux, inicio)) {
@@ -89,25 +89,25 @@ void TManutencaoSituacao::UpdateDiasAtestado(bool prCarregando) {
     }
     const std::string chave = IntToStr(FCodEmp) + "." + IntToStr(FCodCol) + "." + IntToStr(codAux) + "." +
                               IntToStr(total) + "." + IntToStr(FDiasAtestadoDec) + "." +
-                              IntToStr(Dias(c.DiasDocumento)) + "." + IntToStr(Dias(c.DiasAtestadoAux));
+                              IntToStr(DiasEdit(c.DiasDocumento)) + "." + IntToStr(DiasEdit(c.DiasAtestadoAux));
     const int restantes = total - FDiasAtestadoDec;
     if (c.PainelAtestado)
         c.PainelAtestado->SetEnabled(restantes > 0);
     else
-        Habilita(c.DataIniAtestadoAux, restantes > 0);
+        HabilitaSit(c.DataIniAtestadoAux, restantes > 0);
     if (chave == FChaveDatasCarencia) return;
     FChaveDatasCarencia = chave;
     if (prCarregando) return;
-    const int documento = Dias(c.DiasDocumento);
+    const int documento = DiasEdit(c.DiasDocumento);
     if (restantes <= 0) {
-        Limpa(c.DataIniAtestadoAux);
-        Limpa(c.DiasAtestadoAux);
-        Limpa(c.DataFimAtestadoAux);
+        LimpaSit(c.DataIniAtestadoAux);
+        LimpaSit(c.DiasAtestadoAux);
+        LimpaSit(c.DataFimAtestadoAux);
     } else {
         const int dias = (documento != 0 && restantes >= documento) ? documento : restantes;
-        PoeData(c.DataIniAtestadoAux, inicio);
-        PoeDias(c.DiasAtestadoAux, dias);
-        PoeData(c.DataFimAtestadoAux, Dia(inicio, dias - 1));
+        PoeDataSit(c.DataIniAtestadoAux, inicio);
+        PoeDiasSit(c.DiasAtestadoAux, dias);
+        PoeDataSit(c.DataFimAtestadoAux, DiaSit(inicio, dias - 1));
     }
     UpdateDiasAfastamento();
 }
@@ -115,24 +115,24 @@ void TManutencaoSituacao::UpdateDiasAtestado(bool prCarregando) {
 void TManutencaoSituacao::UpdateDiasAfastamento() {
     if (!IsNovoLancamento()) return;
     TParManutencaoSituacao& c = *FCamposSituacao;
-    const int documento = Dias(c.DiasDocumento);
-    const int atestado = Dias(c.DiasAtestadoAux);
-    if (atestado + Dias(c.DiasAfastAux) == documento) return;
-    const TDateTime base = TemData(c.DataFimAtestadoAux) ? Dia(Data(c.DataFimAtestadoAux), 1) : Data(c.DataIniSefip);
+    const int documento = DiasEdit(c.DiasDocumento);
+    const int atestado = DiasEdit(c.DiasAtestadoAux);
+    if (atestado + DiasEdit(c.DiasAfastAux) == documento) return;
+    const TDateTime base = TemDataSit(c.DataFimAtestadoAux) ? DiaSit(DataSit(c.DataFimAtestadoAux), 1) : DataSit(c.DataIniSefip);
     if (documento != 0) {
         if (documento - atestado <= 0) {
-            Limpa(c.DataIniAfastamentoAux);
-            Limpa(c.DiasAfastAux);
-            Limpa(c.DataFimAfastamentoAux);
+            LimpaSit(c.DataIniAfastamentoAux);
+            LimpaSit(c.DiasAfastAux);
+            LimpaSit(c.DataFimAfastamentoAux);
         } else {
-            PoeData(c.DataIniAfastamentoAux, base);
-            PoeDias(c.DiasAfastAux, documento - atestado);
-            PoeData(c.DataFimAfastamentoAux, Dia(base, documento - atestado - 1));
+            PoeDataSit(c.DataIniAfastamentoAux, base);
+            PoeDiasSit(c.DiasAfastAux, documento - atestado);
+            PoeDataSit(c.DataFimAfastamentoAux, DiaSit(base, documento - atestado - 1));
         }
     } else {
-        PoeData(c.DataIniAfastamentoAux, base);
-        Limpa(c.DiasAfastAux);
-        Limpa(c.DataFimAfastamentoAux);
+        PoeDataSit(c.DataIniAfastamentoAux, base);
+        LimpaSit(c.DiasAfastAux);
+        LimpaSit(c.DataFimAfastamentoAux);
     }
 }
 
@@ -140,7 +140,7 @@ void TManutencaoSituacao::UpdateDiasAfastamento() {
 
 void TManutencaoSituacao::UpdateDataIniSit() {
     TParManutencaoSituacao& c = *FCamposSituacao;
-    const TDateTime inicio = Data(c.DataIniSefip);
+    const TDateTime inicio = DataSit(c.DataIniSefip);
     const int codSit = CodigoSit();
     // An earlier leave of the same illness within 60 days.
     std::string filtro = c.CodDoe && c.CodDoe->ValorInformado()
@@ -149,30 +149,30 @@ void TManutencaoSituacao::UpdateDataIniSit() {
     TSQLMGRDoPool ant;
     ant->CommandText("select first 1 BDCODDOE, BDCODSIT from KRH_EMP_TSITCOL where BDCODEMP = " + IntToStr(FCodEmp) +
                          " and BDCODCOL = " + IntToStr(FCodCol) + " and " + filtro +
-                         " and BDDATAFIMSIT >= " + DataSQLSit(Dia(inicio, -60)),
+                         " and BDDATAFIMSIT >= " + DataSQLSit(DiaSit(inicio, -60)),
                      0);
     if (FPrepSitDAO->GetSituacaoCol(codSit, inicio)) {
         const bool recorrencia = !ant->IsEmpty() && ant->FN("BDCODDOE").AsInteger() == FCodDoe && FCodDoe != 0 &&
                                  ant->FN("BDCODSIT").AsInteger() == codSit;
         const int carencia = FPrepSitDAO->FN("BDCARENSIT").AsInteger();
-        if (Habilitado(c.DataIniSit)) PoeData(c.DataIniSit, carencia != 0 && !recorrencia ? Dia(inicio, carencia) : inicio);
+        if (HabilitadoSit(c.DataIniSit)) PoeDataSit(c.DataIniSit, carencia != 0 && !recorrencia ? DiaSit(inicio, carencia) : inicio);
         const int m = FPrepSitDAO->FN("BDCODMOTESSIT").AsInteger();
         TForm* form = c.CodSit ? GetFormMaisProximo(c.CodSit) : nullptr;
         TComponent* ativo = form ? form->ActiveControl() : nullptr;
-        Habilita(c.TipoAcidente, m == 1 || m == 3);
+        HabilitaSit(c.TipoAcidente, m == 1 || m == 3);
         const bool doenca = m == 1 || m == 3 || m == 4 || m == 6 || m == 8;
-        HabilitaCodigo(c.CodDoe, doenca);
-        HabilitaCodigo(c.CodMed, doenca || m == 35);
+        HabilitaCodigoSit(c.CodDoe, doenca);
+        HabilitaCodigoSit(c.CodMed, doenca || m == 35);
         const bool sindicato = m == 10 || m == 24;
-        HabilitaCodigo(c.CodSinTrab, sindicato);
-        Habilita(c.InfOnusRemun, sindicato);
-        Habilita(c.LabelInfOnusRemun, sindicato);
+        HabilitaCodigoSit(c.CodSinTrab, sindicato);
+        HabilitaSit(c.InfOnusRemun, sindicato);
+        HabilitaSit(c.LabelInfOnusRemun, sindicato);
         if (ativo) {
             bool desabilitado = false;
             if (auto e = dynamic_cast<TEdit*>(ativo)) desabilitado = !e->Enabled();
             if (auto k = dynamic_cast<TControl*>(ativo)) desabilitado = !k->Enabled();
             if (auto b = dynamic_cast<TComboBox_Padrao_QEV*>(ativo)) desabilitado = !b->Enabled();
-            if (desabilitado) Foca(c.CodSitAux ? static_cast<TComponent*>(c.CodSitAux) : c.CodSit);
+            if (desabilitado) FocaSit(c.CodSitAux ? static_cast<TComponent*>(c.CodSitAux) : c.CodSit);
         }
     }
     pSetaDataEstabilidade();
@@ -185,9 +185,9 @@ void TManutencaoSituacao::UpdateDataIniSit() {
 void TManutencaoSituacao::pSetaDataEstabilidade() {
     TParManutencaoSituacao& c = *FCamposSituacao;
     UpdateDatasInternas();
-    const TDateTime fim = Data(c.DataFimSit);
+    const TDateTime fim = DataSit(c.DataFimSit);
     if (fim.Val <= 0) {
-        Limpa(c.DataEstabilidade);
+        LimpaSit(c.DataEstabilidade);
         return;
     }
     std::unique_ptr<TPrepEstabMGR> estab(TPrepEstabMGR::CreateMgr(nullptr, false));
@@ -195,8 +195,8 @@ void TManutencaoSituacao::pSetaDataEstabilidade() {
     if (estab->IsEmpty()) return;
     estab->First();
     const int grupoPrimeiro = estab->FN("BDGRUPOSIT").AsInteger();
-    TDateTime a = (grupoPrimeiro == 0 || grupoPrimeiro == 4) ? Data(c.DataIniSit) : fim;
-    const TDateTime parto = Data(c.DataPartoSit);
+    TDateTime a = (grupoPrimeiro == 0 || grupoPrimeiro == 4) ? DataSit(c.DataIniSit) : fim;
+    const TDateTime parto = DataSit(c.DataPartoSit);
     bool aplicou = false;
     for (; !estab->Eof(); estab->Next()) {
         const int dias = estab->FN("BDDIASETB").AsInteger();
@@ -205,12 +205,12 @@ void TManutencaoSituacao::pSetaDataEstabilidade() {
             a.Val == 0)
             continue;
         if (parto.Val != 0)
-            a = Dia(parto, dias - 1);
+            a = DiaSit(parto, dias - 1);
         else
-            a = Dia(a, (grupo == 0 || grupo == 4) ? dias - 1 : dias);
+            a = DiaSit(a, (grupo == 0 || grupo == 4) ? dias - 1 : dias);
         aplicou = true;
     }
-    if (aplicou) PoeData(c.DataEstabilidade, a);
+    if (aplicou) PoeDataSit(c.DataEstabilidade, a);
 }
 
 // ------------------------------------------------------------------------------ derived leaves
@@ -218,7 +218,7 @@ void TManutencaoSituacao::pSetaDataEstabilidade() {
 void TManutencaoSituacao::UpdateAfastDecorrente() {
     if (!IsNovoLancamento()) return;
     TParManutencaoSituacao& c = *FCamposSituacao;
-    const TDateTime inicio = Data(c.DataIniSefip);
+    const TDateTime inicio = DataSit(c.DataIniSefip);
     if (FSitColDecDAO->Active() && c.AfastDecorrente) {
         const bool tem = !FSitColDecDAO->IsEmpty();
         if (c.AfastDecorrente->Checked() != tem) c.AfastDecorrente->SetChecked(tem);
@@ -239,7 +239,7 @@ void TManutencaoSituacao::AfastDecorrenteChange() {
     TParManutencaoSituacao& c = *FCamposSituacao;
     const int codAux = c.CodSitAux ? c.CodSitAux->ValorInteger() : 0;
     bool permitido = true;
-    if (FPrepSitDAO->GetSituacaoCol(codAux, Data(c.DataIniSefip))) {
+    if (FPrepSitDAO->GetSituacaoCol(codAux, DataSit(c.DataIniSefip))) {
         const int g = FPrepSitDAO->FN("BDGRUPOSIT").AsInteger();
         permitido = g == 1 || g == 2 || g == 6;
     }
@@ -290,7 +290,7 @@ void TManutencaoSituacao::CodDoeExit() {
 void TManutencaoSituacao::DataIniSefipExit() {
     if (!IsNovoLancamento()) return;
     FSitColDecDAO->RollBack();
-    FSitColDecDAO->Select_Sit(FCodEmp, FCodCol, Data(FCamposSituacao->DataIniSefip));
+    FSitColDecDAO->Select_Sit(FCodEmp, FCodCol, DataSit(FCamposSituacao->DataIniSefip));
     UpdateAfastDecorrente();
 }
 
@@ -298,28 +298,28 @@ void TManutencaoSituacao::DataIniSitExit() { ValidaData(FCamposSituacao->DataIni
 
 void TManutencaoSituacao::DataFimSitExit() {
     TParManutencaoSituacao& c = *FCamposSituacao;
-    const TDateTime fim = Data(c.DataFimSit);
-    if (Habilitado(c.DataIniSit)) {
-        if (fim.Val >= Data(c.DataIniSit).Val || Importando()) {
-            PoeDias(c.DiasSit, DiasEntre(Data(c.DataIniSit), fim) + 1);
+    const TDateTime fim = DataSit(c.DataFimSit);
+    if (HabilitadoSit(c.DataIniSit)) {
+        if (fim.Val >= DataSit(c.DataIniSit).Val || ImportandoSit()) {
+            PoeDiasSit(c.DiasSit, DiasEntreSit(DataSit(c.DataIniSit), fim) + 1);
             pSetaDataEstabilidade();
         } else {
             DlgInfOk("A data final do afastamento não pode ser menor que a data inicial da situação!");
-            Foca(c.DataFimSit);
+            FocaSit(c.DataFimSit);
         }
     } else {
-        if (fim.Val >= Data(c.DataIniSefip).Val || Importando()) {
-            PoeDias(c.DiasAtestado, DiasEntre(Data(c.DataIniSefip), fim) + 1);
+        if (fim.Val >= DataSit(c.DataIniSefip).Val || ImportandoSit()) {
+            PoeDiasSit(c.DiasAtestado, DiasEntreSit(DataSit(c.DataIniSefip), fim) + 1);
         } else {
             DlgInfOk("A data final do afastamento não pode ser menor que a data inicial atestado!");
-            Foca(c.DataIniSefip);
+            FocaSit(c.DataIniSefip);
         }
     }
 }
 
 void TManutencaoSituacao::DiasSitExit() {
     TParManutencaoSituacao& c = *FCamposSituacao;
-    PoeData(c.DataFimSit, Dia(Data(c.DataIniSit), Dias(c.DiasSit) - 1));
+    PoeDataSit(c.DataFimSit, DiaSit(DataSit(c.DataIniSit), DiasEdit(c.DiasSit) - 1));
     pSetaDataEstabilidade();
 }
 
@@ -328,38 +328,38 @@ void TManutencaoSituacao::DiasAtestadoExit() {
     TSQLMGRDoPool q;
     q->CommandText("select BDGRUPOSIT from KRH_BASE_TPREPSIT where BDCODSIT = " + IntToStr(CodigoSit()), 0);
     const int grupo = q->IsEmpty() ? -1 : q->FN("BDGRUPOSIT").AsInteger();
-    if ((grupo == 5 || grupo == 8) && Dias(c.DiasAtestado) > 15) {
+    if ((grupo == 5 || grupo == 8) && DiasEdit(c.DiasAtestado) > 15) {
         DlgInfOk(kMsgCarencia15);
-        Foca(c.DiasAtestado);
-        Limpa(c.DiasAtestado);
+        FocaSit(c.DiasAtestado);
+        LimpaSit(c.DiasAtestado);
         return;
     }
-    if (!Habilitado(c.DiasSit)) PoeData(c.DataFimSit, Dia(Data(c.DataIniSefip), Dias(c.DiasAtestado) - 1));
+    if (!HabilitadoSit(c.DiasSit)) PoeDataSit(c.DataFimSit, DiaSit(DataSit(c.DataIniSefip), DiasEdit(c.DiasAtestado) - 1));
 }
 
 void TManutencaoSituacao::DataFimSitExitAux() { pSetaDataEstabilidade(); }
 
 void TManutencaoSituacao::DiasDocumentoExit() {
-    if (Guardado(FCamposSituacao->DiasDocumento)) return;
+    if (GuardadoSit(FCamposSituacao->DiasDocumento)) return;
     UpdateDiasAtestado(false);
 }
 
 void TManutencaoSituacao::DataIniAtestadoAuxExit() {
     TParManutencaoSituacao& c = *FCamposSituacao;
-    if (Guardado(c.DataIniAtestadoAux)) return;
-    if (!TemData(c.DataIniAtestadoAux)) {
-        Limpa(c.DataFimAtestadoAux);
-        Limpa(c.DiasAtestado);
-        Foca(c.DataIniAfastamentoAux);
+    if (GuardadoSit(c.DataIniAtestadoAux)) return;
+    if (!TemDataSit(c.DataIniAtestadoAux)) {
+        LimpaSit(c.DataFimAtestadoAux);
+        LimpaSit(c.DiasAtestado);
+        FocaSit(c.DataIniAfastamentoAux);
     }
 }
 
 void TManutencaoSituacao::DiasAtestadoAuxExit() {
     TParManutencaoSituacao& c = *FCamposSituacao;
-    if (Guardado(c.DiasAtestadoAux) || Importando()) return;
+    if (GuardadoSit(c.DiasAtestadoAux) || ImportandoSit()) return;
     const int codAux = c.CodSitAux ? c.CodSitAux->ValorInteger() : 0;
-    const int dias = Dias(c.DiasAtestadoAux);
-    if (FPrepSitDAO->GetSituacaoCol(codAux, Data(c.DataIniSefip))) {
+    const int dias = DiasEdit(c.DiasAtestadoAux);
+    if (FPrepSitDAO->GetSituacaoCol(codAux, DataSit(c.DataIniSefip))) {
         const int grupo = FPrepSitDAO->FN("BDGRUPOSIT").AsInteger();
         const int carencia = FPrepSitDAO->FN("BDCARENSIT").AsInteger();
         if ((grupo == 5 || grupo == 8) && dias > carencia - FDiasAtestadoDec) {
@@ -371,30 +371,30 @@ void TManutencaoSituacao::DiasAtestadoAuxExit() {
                              "dias de atestado é ") +
                          IntToStr(carencia) + " (" + IntToStr(FDiasAtestadoDec) + " decorrentes, " +
                          IntToStr(carencia - FDiasAtestadoDec) + " restantes).");
-            Foca(c.DiasAtestadoAux);
-            Limpa(c.DiasAtestadoAux);
+            FocaSit(c.DiasAtestadoAux);
+            LimpaSit(c.DiasAtestadoAux);
             return;
         }
     }
     if (dias <= 0) {
-        Limpa(c.DataIniAtestadoAux);
-        Limpa(c.DiasAtestadoAux);
-        Limpa(c.DataFimAtestadoAux);
+        LimpaSit(c.DataIniAtestadoAux);
+        LimpaSit(c.DiasAtestadoAux);
+        LimpaSit(c.DataFimAtestadoAux);
     } else {
-        if (!TemData(c.DataIniAtestadoAux)) PoeData(c.DataIniAtestadoAux, Data(c.DataIniSefip));
-        PoeData(c.DataFimAtestadoAux, Dia(Data(c.DataIniAtestadoAux), dias - 1));
+        if (!TemDataSit(c.DataIniAtestadoAux)) PoeDataSit(c.DataIniAtestadoAux, DataSit(c.DataIniSefip));
+        PoeDataSit(c.DataFimAtestadoAux, DiaSit(DataSit(c.DataIniAtestadoAux), dias - 1));
     }
     UpdateDiasAfastamento();
 }
 
 void TManutencaoSituacao::DataFimAtestadoAuxExit() {
     TParManutencaoSituacao& c = *FCamposSituacao;
-    if (Guardado(c.DataFimAtestadoAux)) return;
-    const TDateTime fim = Data(c.DataFimAtestadoAux), ini = Data(c.DataIniAtestadoAux);
+    if (GuardadoSit(c.DataFimAtestadoAux)) return;
+    const TDateTime fim = DataSit(c.DataFimAtestadoAux), ini = DataSit(c.DataIniAtestadoAux);
     if (fim.Val == 0) {
-        Limpa(c.DiasAtestadoAux);
-    } else if (fim.Val >= ini.Val || Importando()) {
-        PoeDias(c.DiasAtestadoAux, DiasEntre(ini, fim) + 1);
+        LimpaSit(c.DiasAtestadoAux);
+    } else if (fim.Val >= ini.Val || ImportandoSit()) {
+        PoeDiasSit(c.DiasAtestadoAux, DiasEntreSit(ini, fim) + 1);
     } else {
         DlgInfOk("A data final do atestado não pode ser menor que a data inicial!");
         return;
@@ -409,26 +409,26 @@ void TManutencaoSituacao::DataIniAfastAuxExit() {
 
 void TManutencaoSituacao::DiasAfastAuxExit() {
     TParManutencaoSituacao& c = *FCamposSituacao;
-    const int dias = Dias(c.DiasAfastAux);
-    if (!TemData(c.DataIniAfastamentoAux)) {
-        Limpa(c.DataFimAfastamentoAux);
+    const int dias = DiasEdit(c.DiasAfastAux);
+    if (!TemDataSit(c.DataIniAfastamentoAux)) {
+        LimpaSit(c.DataFimAfastamentoAux);
     } else if (dias != 0) {
-        PoeData(c.DataFimAfastamentoAux, Dia(Data(c.DataIniAfastamentoAux), dias - 1));
+        PoeDataSit(c.DataFimAfastamentoAux, DiaSit(DataSit(c.DataIniAfastamentoAux), dias - 1));
     } else {
-        Limpa(c.DiasAfastAux);
-        Limpa(c.DataFimAfastamentoAux);
+        LimpaSit(c.DiasAfastAux);
+        LimpaSit(c.DataFimAfastamentoAux);
     }
     pSetaDataEstabilidade();
 }
 
 void TManutencaoSituacao::DataFimAfastAuxExit() {
     TParManutencaoSituacao& c = *FCamposSituacao;
-    if (Guardado(c.DataFimAfastamentoAux)) return;
-    const TDateTime fim = Data(c.DataFimAfastamentoAux), ini = Data(c.DataIniAfastamentoAux);
+    if (GuardadoSit(c.DataFimAfastamentoAux)) return;
+    const TDateTime fim = DataSit(c.DataFimAfastamentoAux), ini = DataSit(c.DataIniAfastamentoAux);
     if (fim.Val == 0) {
-        Limpa(c.DiasAfastAux);
-    } else if (fim.Val >= ini.Val || Importando()) {
-        PoeDias(c.DiasAfastAux, DiasEntre(ini, fim) + 1);
+        LimpaSit(c.DiasAfastAux);
+    } else if (fim.Val >= ini.Val || ImportandoSit()) {
+        PoeDiasSit(c.DiasAfastAux, DiasEntreSit(ini, fim) + 1);
     } else {
         DlgInfOk("A data final do afastamento não pode ser menor que a data inicial!");
         return;
@@ -439,19 +439,19 @@ void TManutencaoSituacao::DataFimAfastAuxExit() {
 // ----------------------------------------------------------------------- date against admission
 
 bool TManutencaoSituacao::ValidaData(TEdit_Date_Padrao_QEV* prData) {
-    if (!prData || !TemData(prData)) return true;
+    if (!prData || !TemDataSit(prData)) return true;
     FColConDAO->CommandText("select BDDATAADMCOL from KRH_EMP_TCOLCON where BDCODEMP = " + IntToStr(FCodEmp) +
                                 " and BDCODCOL = " + IntToStr(FCodCol),
                             0);
     if (FColConDAO->IsEmpty() || FColConDAO->FN("BDDATAADMCOL").IsNull()) return true;
     const TDateTime adm = DateOf(FColConDAO->FN("BDDATAADMCOL").AsDateTime());
-    if (Data(prData).Val >= adm.Val) return true;
-    if (Importando()) {
+    if (DataSit(prData).Val >= adm.Val) return true;
+    if (ImportandoSit()) {
         prData->SetData(adm);
         return true;
     }
     DlgInfOk("A data não pode ser menor que a admissão: " + DateToStr(adm));
-    Foca(prData);
+    FocaSit(prData);
     return false;
 }
 

@@ -22,7 +22,6 @@ using namespace sit_lanc;
 namespace {
 
 const char* const kLancSitModulo = "dmRHEmpresaCadastro";
-constexpr int kLancSitVerbaSuspensao = 371;
 
 }  // namespace
 
@@ -32,34 +31,34 @@ bool TManutencaoSituacao::EstaTudoOk(bool prApenasDataInicial, int prCodSusp) {
     TParManutencaoSituacao& c = *FCamposSituacao;
     UpdateCodSitInterno();
     UpdateDatasInternas();
-    if (Importando()) return true;
+    if (ImportandoSit()) return true;
     if (IsNovoLancamento()) {
         auto falha = [&](const char* prMsg, TComponent* prFoco) {
             DlgInfOk(prMsg);
-            Foca(prFoco);
+            FocaSit(prFoco);
             return false;
         };
-        if (TemValor(c.DiasAtestadoAux) != TemData(c.DataFimAtestadoAux))
+        if (TemValorSit(c.DiasAtestadoAux) != TemDataSit(c.DataFimAtestadoAux))
             return falha("Período de atestado preenchido incorretamente!", c.DataIniAtestadoAux);
-        if (TemData(c.DataIniAtestadoAux) && TemData(c.DataFimAtestadoAux) &&
-            Data(c.DataFimAtestadoAux).Val < Data(c.DataIniAtestadoAux).Val)
+        if (TemDataSit(c.DataIniAtestadoAux) && TemDataSit(c.DataFimAtestadoAux) &&
+            DataSit(c.DataFimAtestadoAux).Val < DataSit(c.DataIniAtestadoAux).Val)
             return falha("Data inicial não deve ser maior que a data final.", c.DataIniAtestadoAux);
-        if (TemValor(c.DiasAfastAux) != TemData(c.DataFimAfastamentoAux))
+        if (TemValorSit(c.DiasAfastAux) != TemDataSit(c.DataFimAfastamentoAux))
             return falha("Período de afastamento preenchido incorretamente!", c.DataIniAfastamentoAux);
-        if (TemData(c.DataIniAfastamentoAux) && TemData(c.DataFimAfastamentoAux) &&
-            Data(c.DataFimAfastamentoAux).Val < Data(c.DataIniAfastamentoAux).Val)
+        if (TemDataSit(c.DataIniAfastamentoAux) && TemDataSit(c.DataFimAfastamentoAux) &&
+            DataSit(c.DataFimAfastamentoAux).Val < DataSit(c.DataIniAfastamentoAux).Val)
             return falha("Data inicial não deve ser maior que a data final.", c.DataIniAfastamentoAux);
-        if (TemData(c.DataIniAtestadoAux) && !TemData(c.DataFimAtestadoAux))
+        if (TemDataSit(c.DataIniAtestadoAux) && !TemDataSit(c.DataFimAtestadoAux))
             return falha("Data final do atestado deve ser preenchida.", c.DataFimAtestadoAux);
     }
     FNovaDataSit = true;
     bool result = true;
-    const TDateTime s = Data(c.DataIniSefip), e = Data(c.DataFimSit);
+    const TDateTime s = DataSit(c.DataIniSefip), e = DataSit(c.DataFimSit);
 
     TDateTime dataResc;
     if (RescisaoLancamentoSituacao(this, FCodEmp, FCodCol, dataResc) == 1 && s.Val > dataResc.Val) {
         DlgInfOk("Este colaborador/contribuinte já foi desligado da empresa (" + DateToStr(dataResc) + ")!");
-        Foca(c.DataIniSefip);
+        FocaSit(c.DataIniSefip);
         return false;
     }
 
@@ -85,7 +84,7 @@ bool TManutencaoSituacao::EstaTudoOk(bool prApenasDataInicial, int prCodSusp) {
         }
         if (conflito) {
             result = false;
-            if (!Importando())
+            if (!ImportandoSit())
                 DlgInfOk("Já existe uma situação lançada para esse colaborador:\r" + outras->FN("BDCODSIT").AsString() +
                          " - " + Trim(outras->FN("BDDESCSIT").AsString()) + "\r" + "^De: " + DateToStr(rs) +
                          (semFim ? std::string(" até: sem data final") : " até: " + DateToStr(re)));
@@ -98,11 +97,11 @@ bool TManutencaoSituacao::EstaTudoOk(bool prApenasDataInicial, int prCodSusp) {
     if (result) result = ValidaData(c.DataIniSefip);
     if (result) result = ValidaData(c.DataIniSit);
 
-    if (Habilitado(c.DiasSit)) {
-        if (TemValor(c.DiasSit) && !TemData(c.DataFimSit)) {
+    if (HabilitadoSit(c.DiasSit)) {
+        if (TemValorSit(c.DiasSit) && !TemDataSit(c.DataFimSit)) {
             DlgInfOk("Quando há dias em situação, a data final da situação deve ser informada!");
             result = false;
-        } else if (!TemValor(c.DiasSit) && TemData(c.DataFimSit)) {
+        } else if (!TemValorSit(c.DiasSit) && TemDataSit(c.DataFimSit)) {
             DlgInfOk("Quando há a data final da situação, os dias em situação devem ser informados!");
             result = false;
         }
@@ -118,10 +117,10 @@ bool TManutencaoSituacao::EstaTudoOk(bool prApenasDataInicial, int prCodSusp) {
         result = false;
     }
     if (result && !BenefDeferidoValidar()) {
-        Foca(c.BenefDeferido);
+        FocaSit(c.BenefDeferido);
         result = false;
     }
-    Habilita(c.Ok, result);
+    HabilitaSit(c.Ok, result);
     return result;
 }
 
@@ -132,22 +131,22 @@ bool TManutencaoSituacao::CodSitValidar() {
     // An unknown code is no maternity group.
     const int grupo = mat->IsEmpty() ? -1 : mat->FN("BDGRUPOSIT").AsInteger();
     const bool parto = grupo == 0 || grupo == 4;
-    Habilita(c.DataPartoSit, parto);
-    Habilita(c.LabelParto, parto);
-    if (!parto) Limpa(c.DataPartoSit);
+    HabilitaSit(c.DataPartoSit, parto);
+    HabilitaSit(c.LabelParto, parto);
+    if (!parto) LimpaSit(c.DataPartoSit);
 
     TEdit_Codigo_Search* digitado = c.CodSitAux ? c.CodSitAux : c.CodSit;
     const int codDigitado = digitado ? digitado->ValorInteger() : 0;
     const int grupoDigitado = GrupoDoCodigo(codDigitado);
-    if (!uUtilPrepSituacao::TPrepSit::IsGrupoSitAtivo(grupoDigitado, Data(c.DataIniSefip), true)) {
-        Foca(digitado);
+    if (!uUtilPrepSituacao::TPrepSit::IsGrupoSitAtivo(grupoDigitado, DataSit(c.DataIniSefip), true)) {
+        FocaSit(digitado);
         return false;
     }
     if (EstaEmFerias()) {
         const bool interrompe = !mat->IsEmpty() && UpperCase(Trim(mat->FN("BDINTERROMPEFERIASSIT").AsString())) == "TRUE";
         if (!interrompe) {
             DlgInfOk("O código de situação informado não interrompe o gozo de férias.");
-            Foca(digitado);
+            FocaSit(digitado);
             return false;
         }
     }
@@ -157,7 +156,7 @@ bool TManutencaoSituacao::CodSitValidar() {
 bool TManutencaoSituacao::DataIniSefipValidar() {
     TParManutencaoSituacao& c = *FCamposSituacao;
     bool result = true;
-    if (FFeriasDAO && FFeriasDAO->Select_TemSituacao(FCodEmp, FCodCol, Data(c.DataIniSefip)) && !Importando()) {
+    if (FFeriasDAO && FFeriasDAO->Select_TemSituacao(FCodEmp, FCodCol, DataSit(c.DataIniSefip)) && !ImportandoSit()) {
         const std::string texto =
             "Esse colaborador possui férias agendadas:\r\r^Período aquisitivo: " + DateToStr(FFeriasDAO->IniPerAquis()) +
             " até " + DateToStr(FFeriasDAO->FimPerAquis()) + "     " + "\r" +
@@ -165,7 +164,7 @@ bool TManutencaoSituacao::DataIniSefipValidar() {
             DateToStr(FFeriasDAO->FimPerGozo()) + "     " + "\r" + "\r" +
             "^Deseja continuar e lançar uma situação para interromper as férias?";
         if (DlgConfSimNao(texto) != mrYes) {
-            Foca(c.DataIniSefip);
+            FocaSit(c.DataIniSefip);
             result = false;
         }
     }
@@ -184,18 +183,18 @@ bool TManutencaoSituacao::ValidaBloqueio(bool prMsg) {
         return true;
     };
     if (FNovaDataSit) {
-        if (TemData(c.DataIniSefip) && bloqueada(Data(c.DataIniSefip))) return false;
-        if (TemData(c.DataIniSit) && bloqueada(Data(c.DataIniSit))) return false;
+        if (TemDataSit(c.DataIniSefip) && bloqueada(DataSit(c.DataIniSefip))) return false;
+        if (TemDataSit(c.DataIniSit) && bloqueada(DataSit(c.DataIniSit))) return false;
     }
-    if (Data(c.DataFimSit).Val > 0 && bloqueada(Data(c.DataFimSit))) return false;
+    if (DataSit(c.DataFimSit).Val > 0 && bloqueada(DataSit(c.DataFimSit))) return false;
     return true;
 }
 
 bool TManutencaoSituacao::BenefDeferidoValidar() {
     TParManutencaoSituacao& c = *FCamposSituacao;
-    if (Importando() || !c.BenefDeferido || !c.BenefDeferido->Checked()) return true;
+    if (ImportandoSit() || !c.BenefDeferido || !c.BenefDeferido->Checked()) return true;
     const double limite = EncodeDate(2020, 11, 1).Val;
-    if (Data(c.DataIniSefip).Val >= limite || Data(c.DataFimAtestadoAux).Val >= limite) return true;
+    if (DataSit(c.DataIniSefip).Val >= limite || DataSit(c.DataFimAtestadoAux).Val >= limite) return true;
     DlgInfOk("O benefício deferido somente poderá ser marcado em afastamento com data final a partir de 01/11/2020.");
     return false;
 }
@@ -214,7 +213,7 @@ void TManutencaoSituacao::VerificaSeEstaLancandoNovaSituacao() {
     }
     for (TEdit* e : std::initializer_list<TEdit*>{c.DataIniSit, c.DiasSit, c.DataFimSit, c.DataEstabilidade,
                                                   c.DataPericiaSit, c.DataPartoSit, c.BeneficioSit})
-        Limpa(e);
+        LimpaSit(e);
     c.ExisteSit = false;
 }
 
@@ -228,9 +227,9 @@ std::string TManutencaoSituacao::FiltroUpload(int prCodSit, bool prExclusao) con
     std::string f = "sit.BDCODEMP = " + IntToStr(FCodEmp) + " and sit.BDCODCOL = " + IntToStr(FCodCol);
     if (prExclusao) {
         f += " and ((sit.BDCODSIT = " + cod + ") or (sit.BDCODSITAUX = " + cod + "))";
-        if (TemData(c.DataIniSefip)) f += " and sit.BDDATAINISEFIP = " + DataSQLSit(Data(c.DataIniSefip));
+        if (TemDataSit(c.DataIniSefip)) f += " and sit.BDDATAINISEFIP = " + DataSQLSit(DataSit(c.DataIniSefip));
     } else {
-        f += " and sit.BDCODSIT = " + cod + " and sit.BDDATAINISEFIP = " + DataSQLSit(Data(c.DataIniSefip));
+        f += " and sit.BDCODSIT = " + cod + " and sit.BDDATAINISEFIP = " + DataSQLSit(DataSit(c.DataIniSefip));
     }
     return f;
 }
@@ -273,18 +272,14 @@ void TManutencaoSituacao::Grava() {
     const int codSit = CodigoSit();
     // The code reaches the statements only as a whole number.
     if (codSit <= 0) return;
-    const TDateTime ini = Data(c.DataIniSefip);
+    const TDateTime ini = DataSit(c.DataIniSefip);
     std::vector<std::string> script;
     MontaExclusao(script, codSit, ini);
     const bool insere = ini.Val != 0;
-    const bool interrompe = insere && EstaEmFerias();
-    if (FFeriasDAO && ini.Val != 0) {
-        // Laying the vacation out with the new version of this leave covers undoing the old one.
-        if (interrompe)
-            FFeriasDAO->MontaGravaSituacao(FCodEmp, FCodCol, ini, Data(c.DataFimSit), script);
-        else
-            FFeriasDAO->MontaDeletaSituacao(FCodEmp, FCodCol, ini, script);
-    }
+    // The vacation laid out again with the new version of this leave: what undoing the old version
+    // and splitting around the new one come to, also when the leave's start lies between the
+    // pieces its old version made.
+    if (FFeriasDAO && insere) FFeriasDAO->MontaGravaSituacao(FCodEmp, FCodCol, ini, DataSit(c.DataFimSit), script);
     if (insere) {
         std::vector<std::pair<std::string, std::string>> cv;
         auto data = [](TDateTime d) { return DataSQLSit(d); };
@@ -292,27 +287,27 @@ void TManutencaoSituacao::Grava() {
         cv.push_back({"BDCODCOL", IntToStr(FCodCol)});
         cv.push_back({"BDCODSIT", IntToStr(codSit)});
         cv.push_back({"BDDATAINISEFIP", data(ini)});
-        cv.push_back({"BDDIASATESTADO", IntToStr(Dias(c.DiasAtestado))});
-        cv.push_back({"BDDATAINISIT", TemData(c.DataIniSit) ? data(Data(c.DataIniSit)) : "null"});
-        if (TemValor(c.CodDoe)) cv.push_back({"BDCODDOE", IntToStr(c.CodDoe->ValorInteger())});
-        if (TemValor(c.CodMed)) cv.push_back({"BDCODMED", IntToStr(c.CodMed->ValorInteger())});
-        if (TemValor(c.CodSinTrab)) cv.push_back({"BDCODSINTRAB", IntToStr(c.CodSinTrab->ValorInteger())});
+        cv.push_back({"BDDIASATESTADO", IntToStr(DiasEdit(c.DiasAtestado))});
+        cv.push_back({"BDDATAINISIT", TemDataSit(c.DataIniSit) ? data(DataSit(c.DataIniSit)) : "null"});
+        if (TemValorSit(c.CodDoe)) cv.push_back({"BDCODDOE", IntToStr(c.CodDoe->ValorInteger())});
+        if (TemValorSit(c.CodMed)) cv.push_back({"BDCODMED", IntToStr(c.CodMed->ValorInteger())});
+        if (TemValorSit(c.CodSinTrab)) cv.push_back({"BDCODSINTRAB", IntToStr(c.CodSinTrab->ValorInteger())});
         cv.push_back({"BDTIPOACID", IntToStr(c.TipoAcidente ? c.TipoAcidente->ItemIndex() : 0)});
         cv.push_back({"BDOBSERVACAO", SQLLiteral(Variant(c.Observacao ? c.Observacao->Text() : std::string()))});
         cv.push_back({"BDINFONUSREMUN", IntToStr(c.InfOnusRemun ? c.InfOnusRemun->ItemIndex() : 0)});
-        if (TemData(c.DataFimSit)) cv.push_back({"BDDATAFIMSIT", data(Data(c.DataFimSit))});
-        if (TemValor(c.DiasSit)) cv.push_back({"BDDIASSIT", IntToStr(Dias(c.DiasSit))});
-        if (TemData(c.DataPericiaSit)) cv.push_back({"BDDATAPERICIASIT", data(Data(c.DataPericiaSit))});
-        if (TemData(c.DataPartoSit)) cv.push_back({"BDDATAPARTOSIT", data(Data(c.DataPartoSit))});
+        if (TemDataSit(c.DataFimSit)) cv.push_back({"BDDATAFIMSIT", data(DataSit(c.DataFimSit))});
+        if (TemValorSit(c.DiasSit)) cv.push_back({"BDDIASSIT", IntToStr(DiasEdit(c.DiasSit))});
+        if (TemDataSit(c.DataPericiaSit)) cv.push_back({"BDDATAPERICIASIT", data(DataSit(c.DataPericiaSit))});
+        if (TemDataSit(c.DataPartoSit)) cv.push_back({"BDDATAPARTOSIT", data(DataSit(c.DataPartoSit))});
         if (c.BeneficioSit && !Trim(c.BeneficioSit->Text()).empty())
             cv.push_back({"BDNBENEFICIOSIT", SQLLiteral(Variant(Trim(c.BeneficioSit->Text())))});
-        if (TemData(c.DataEstabilidade)) cv.push_back({"BDDATAESTAB", data(Data(c.DataEstabilidade))});
+        if (TemDataSit(c.DataEstabilidade)) cv.push_back({"BDDATAESTAB", data(DataSit(c.DataEstabilidade))});
         if (c.CodEvtInicio > 0) cv.push_back({"BDCODEVTINICIO", IntToStr(c.CodEvtInicio)});
         if (c.CodEvtFim > 0) cv.push_back({"BDCODEVTFIM", IntToStr(c.CodEvtFim)});
         cv.push_back({"BDCOVID19", c.Covid19 && c.Covid19->Checked() ? "'TRUE'" : "'FALSE'"});
         if (IsNovoLancamento()) {
-            auto dataOuNull = [&](TEdit_Date_Padrao_QEV* e) { return TemData(e) ? data(Data(e)) : "null"; };
-            auto diasOuNull = [&](TEdit_Codigo_Padrao* e) { return Dias(e) > 0 ? IntToStr(Dias(e)) : "null"; };
+            auto dataOuNull = [&](TEdit_Date_Padrao_QEV* e) { return TemDataSit(e) ? data(DataSit(e)) : "null"; };
+            auto diasOuNull = [&](TEdit_Codigo_Padrao* e) { return DiasEdit(e) > 0 ? IntToStr(DiasEdit(e)) : "null"; };
             cv.push_back({"BDCODSITAUX", c.CodSitAux && c.CodSitAux->ValorInteger() > 0
                                              ? IntToStr(c.CodSitAux->ValorInteger())
                                              : "null"});
@@ -355,14 +350,14 @@ void TManutencaoSituacao::Grava() {
 
 void TManutencaoSituacao::GravaDecorrencia() {
     TParManutencaoSituacao& c = *FCamposSituacao;
-    if (c.CodSit && c.CodSit->ValorInformado() && TemData(c.DataIniSefip)) FSitColDecDAO->Commit();
+    if (c.CodSit && c.CodSit->ValorInformado() && TemDataSit(c.DataIniSefip)) FSitColDecDAO->Commit();
 }
 
 void TManutencaoSituacao::GravaInterrupcaoFer() {
     TParManutencaoSituacao& c = *FCamposSituacao;
     if (!EstaEmFerias()) return;
     std::vector<std::string> script;
-    FFeriasDAO->MontaGravaSituacao(FCodEmp, FCodCol, Data(c.DataIniSefip), Data(c.DataFimSit), script);
+    FFeriasDAO->MontaGravaSituacao(FCodEmp, FCodCol, DataSit(c.DataIniSefip), DataSit(c.DataFimSit), script);
     std::string erro;
     if (!ExecutaScript(script, erro)) {
         FFeriasDAO->DescartaGravacao();
@@ -375,7 +370,7 @@ void TManutencaoSituacao::GravaInterrupcaoFer() {
 void TManutencaoSituacao::ExcluiInterrupcaoFer() {
     if (!FFeriasDAO) return;
     std::vector<std::string> script;
-    FFeriasDAO->MontaDeletaSituacao(FCodEmp, FCodCol, Data(FCamposSituacao->DataIniSefip), script);
+    FFeriasDAO->MontaDeletaSituacao(FCodEmp, FCodCol, DataSit(FCamposSituacao->DataIniSefip), script);
     std::string erro;
     if (!ExecutaScript(script, erro)) {
         FFeriasDAO->DescartaGravacao();
@@ -390,7 +385,7 @@ void TManutencaoSituacao::Exclui() {
     FScriptGravado.clear();
     const int codSit = CodigoSit();
     if (codSit <= 0) return;
-    const TDateTime ini = Data(c.DataIniSefip);
+    const TDateTime ini = DataSit(c.DataIniSefip);
     std::vector<std::string> script;
     MontaExclusao(script, codSit, ini);
     if (FFeriasDAO && ini.Val != 0) FFeriasDAO->MontaDeletaSituacao(FCodEmp, FCodCol, ini, script);
@@ -405,13 +400,13 @@ void TManutencaoSituacao::Exclui() {
     }
     if (FFeriasDAO) FFeriasDAO->ConcluiGravacao();
     GravaLog(logDelete);
-    Foca(c.CodSit);
+    FocaSit(c.CodSit);
 }
 
 // ---------------------------------------------------------------------------------- questions
 
 bool TManutencaoSituacao::TemVerbaSuspensao() {
-    const TDateTime ini = Data(FCamposSituacao->DataIniSefip);
+    const TDateTime ini = DataSit(FCamposSituacao->DataIniSefip);
     TSQLMGRDoPool q;
     q->CommandText(" select *  from KRHF_EMP_TVSCOL COL  where COL.BDCODVER = 371 and  COL.BDCODEMP = " +
                        IntToStr(FCodEmp) + " and COL.BDCODCOL = " + IntToStr(FCodCol) +
@@ -437,7 +432,7 @@ bool TManutencaoSituacao::ValidaTransSit(TEdit_Date_Padrao_QEV* prData) {
                    0);
     if (q->IsEmpty()) return false;
     q->First();
-    return Data(prData).Val >= DateOf(q->FN("BDDATARESCISAO").AsDateTime()).Val;
+    return DataSit(prData).Val >= DateOf(q->FN("BDDATARESCISAO").AsDateTime()).Val;
 }
 
 }  // namespace ondrel

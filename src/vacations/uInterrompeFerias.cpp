@@ -161,6 +161,14 @@ void TInterrompeFerias::Monta(int prCodEmp, int prCodCol, TDateTime prDataIniSit
     FCodEmp = prCodEmp;
     FCodCol = prCodCol;
     std::unique_ptr<TStringList> sit = GetSituacoes(prCodEmp, prCodCol, prDataIniSit);
+    // The stored version of this leave is named by its situation start, which lies after its start
+    // by the waiting days: it goes, so that the leave counts once as saved and not at all as
+    // deleted.
+    for (FSitColDAO->First(); !FSitColDAO->Eof(); FSitColDAO->Next()) {
+        if (DateOf(FSitColDAO->FN("BDDATAINISEFIP").AsDateTime()).Val != DateOf(prDataIniSit).Val) continue;
+        const int i = sit->IndexOfName(InternalDateToStr(FSitColDAO->FN("BDDATAINISIT").AsDateTime()));
+        if (i >= 0) sit->Delete(i);
+    }
     // The leave being saved replaces its stored version (or is added); the one being deleted goes.
     sit->SetValues(InternalDateToStr(prDataIniSit), prGrava ? InternalDateToStr(prDataFimSit) : "");
     sit->Sort();

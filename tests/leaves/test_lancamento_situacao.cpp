@@ -381,6 +381,18 @@ TEST_F(LancamentoSituacaoTest, ASaveDuringAVacationSplitsIt) {
     EXPECT_EQ(Valor("select BDLIQUIDO from KRH_EMP_TFERIAS where BDCODFE = 1"), 30);
     EXPECT_EQ(Texto("select BDFIMPERGOZOFE from KRH_EMP_TFERIAS where BDCODFE = 2"), "06/07/2024");
     EXPECT_EQ(Valor("select count(*) from TLOG_EVENTO where BDTABELA = 'KRH_EMP_TFERIAS'"), 1);
+    // Saving the leave again (its start now between the pieces) keeps the split.
+    Tela.Observacao.SetText("Revisto");
+    EXPECT_TRUE(c.DataIniSefipValidar());
+    EXPECT_FALSE(c.EstaEmFerias());
+    c.Grava();
+    EXPECT_EQ(Valor("select count(*) from KRH_EMP_TFERIAS"), 2);
+    EXPECT_EQ(Texto("select BDFIMPERGOZOFE from KRH_EMP_TFERIAS where BDCODFE = 2"), "06/07/2024");
+    EXPECT_EQ(Valor("select sum(BDLIQUIDO) from KRH_EMP_TFERIAS"), 100);
+    // Deleting it joins the vacation again.
+    c.Exclui();
+    EXPECT_EQ(Valor("select count(*) from KRH_EMP_TFERIAS"), 1);
+    EXPECT_EQ(Texto("select BDFIMPERGOZOFE from KRH_EMP_TFERIAS"), "30/06/2024");
     // A code that does not interrupt a vacation is refused while the vacation runs (the leave's own
     // start now lies between the pieces).
     Tela.CodSit.Vale(50);

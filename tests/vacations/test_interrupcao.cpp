@@ -10,6 +10,8 @@
 #include "framework/uLogEvent.h"
 #include "framework/uObjectDAO.h"
 #include "vacations/EscalaTest.h"
+#include "framework/uRegistroIntegracoes.h"
+#include "vacations/uEventosESocialMirto.h"
 #include "vacations/uFeriasDBMGR.h"
 #include "vacations/uInterrompeFerias.h"
 
@@ -333,4 +335,37 @@ TEST_F(InterrupcaoTest, StatementsOfOneVacationDoNotGrowWithTheOthers) {
     const uint64_t uma = conta(0);
     EXPECT_EQ(conta(5), uma);
     std::printf("[ statements ] interruption of one vacation: %llu\n", (unsigned long long)uma);
+}
+
+namespace {
+
+// The events raised, as "exclusion dd/mm/yyyy kind" and "leave dd/mm/yyyy".
+std::vector<std::string> gEventosInterrupcao;
+
+class TEvtAfastTempTeste : public IEvtAfastTempMirto {
+public:
+    void ExecuteColCon_Terc(int, int, TDateTime prDataEvento, TInconsistencias_QEV*, bool) override {
+        gEventosInterrupcao.push_back("leave " + DateToStr(prDataEvento));
+    }
+};
+
+}  // namespace
+
+TEST_F(InterrupcaoTest, EventsExcludeVanishedStartsAndRaiseEveryNewPiece) {
+    gEventosInterrupcao.clear();
+    RegistraEvtAfastTempMirto([](TComponent*) -> std::unique_ptr<IEvtAfastTempMirto> {
+        return std::make_unique<TEvtAfastTempTeste>();
+    });
+    RegistraExecutorExclusaoESocial([](const TevtExclusaoMirto& prEvt, TTipoArquivoeSocial prTipo) {
+        gEventosInterrupcao.push_back("exclusion " + DateToStr(prEvt.FDataAfastamento) + " " + IntToStr(int(prTipo)));
+    });
+    const std::string recibo = ", BDINIGOZORECIBOFE, BDFIMGOZORECIBOFE, BDQTDGOZORECIBOFE";
+    const std::string reciboVal = ", '06/01/2024', '06/30/2024', 30";
+    Script({Ferias(3, 1, "06/01/2024", "06/09/2024", "9", recibo, reciboVal),
+            Ferias(3, 2, "06/16/2024", "07/06/2024", "21", recibo, reciboVal),
+            Afastamento(3, "06/10/2024", "06/15/2024")});
+    EXPECT_TRUE(Servico->DeletaSituacao(1, 3, D(2024, 6, 10)));
+    RegistraEvtAfastTempMirto(nullptr);
+    RegistraExecutorExclusaoESocial(nullptr);
+    EXPECT_EQ(gEventosInterrupcao, (std::vector<std::string>{"exclusion 16/06/2024 29", "leave 01/06/2024"}));
 }
