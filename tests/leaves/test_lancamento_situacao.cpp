@@ -467,3 +467,50 @@ TEST_F(LancamentoSituacaoTest, AfterTheStartDateAnExistingLeaveIsLoaded) {
     EXPECT_FALSE(c.ExisteSit());
     EXPECT_EQ(Tela.FimSit.GetData().Val, 0);
 }
+
+TEST_F(LancamentoSituacaoTest, TheSplitLayoutChecksItsPeriodsFirst) {
+    struct Caso {
+        const char* Nome;
+        TDateTime IniAtest, FimAtest;
+        int DiasAtest;
+        TDateTime IniAfast, FimAfast;
+        int DiasAfast;
+        bool Beneficio;
+        const char* Mensagem;   // empty: accepted
+    } casos[] = {
+        {"certificate days without its end", D(3, 6, 2024), TDateTime(), 5, TDateTime(), TDateTime(), 0, false,
+         "Período de atestado preenchido incorretamente!"},
+        {"certificate ending before it starts", D(3, 6, 2024), D(1, 6, 2024), 5, TDateTime(), TDateTime(), 0, false,
+         "Data inicial não deve ser maior que a data final."},
+        {"leave days without its end", D(3, 6, 2024), D(7, 6, 2024), 5, D(8, 6, 2024), TDateTime(), 3, false,
+         "Período de afastamento preenchido incorretamente!"},
+        {"certificate start without its end", D(3, 6, 2024), TDateTime(), 0, TDateTime(), TDateTime(), 0, false,
+         "Data final do atestado deve ser preenchida."},
+        {"benefit granted before 01/11/2020", D(3, 6, 2020), D(7, 6, 2020), 5, TDateTime(), TDateTime(), 0, true,
+         "O benefício deferido somente poderá ser marcado em afastamento com data final a partir de 01/11/2020."},
+        {"a whole certificate", D(3, 6, 2024), D(7, 6, 2024), 5, TDateTime(), TDateTime(), 0, true, ""},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.Nome);
+        TManutencaoSituacao& c = Cria(true);
+        for (TEdit* e : std::initializer_list<TEdit*>{&Tela.IniAtest, &Tela.FimAtest, &Tela.DiasAtestAux, &Tela.IniAfast,
+                                                      &Tela.FimAfast, &Tela.DiasAfastAux, &Tela.DiasDoc})
+            e->Clear();
+        Tela.CodSitAux.Vale(10);
+        Tela.IniSefip.SetData(k.IniAtest);
+        Tela.IniAtest.SetData(k.IniAtest);
+        if (k.FimAtest.Val) Tela.FimAtest.SetData(k.FimAtest);
+        if (k.DiasAtest) Tela.DiasAtestAux.Vale(k.DiasAtest);
+        if (k.IniAfast.Val) Tela.IniAfast.SetData(k.IniAfast);
+        if (k.FimAfast.Val) Tela.FimAfast.SetData(k.FimAfast);
+        if (k.DiasAfast) Tela.DiasAfastAux.Vale(k.DiasAfast);
+        Tela.DiasDoc.Vale(k.DiasAtest + k.DiasAfast);
+        Tela.BenefDeferido.SetChecked(k.Beneficio);
+        LimpaDialogosRegistrados();
+        EXPECT_EQ(c.EstaTudoOk(false, 0), std::string(k.Mensagem).empty());
+        if (*k.Mensagem)
+            EXPECT_EQ(Dialogos(), std::vector<std::string>{k.Mensagem});
+        else
+            EXPECT_EQ(Tela.CodSit.ValorInteger(), 11);   // the whole document in the waiting days
+    }
+}

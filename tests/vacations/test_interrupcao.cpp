@@ -334,7 +334,8 @@ TEST_F(InterrupcaoTest, StatementsOfOneVacationDoNotGrowWithTheOthers) {
     };
     const uint64_t uma = conta(0);
     EXPECT_EQ(conta(5), uma);
-    std::printf("[ statements ] interruption of one vacation: %llu\n", (unsigned long long)uma);
+    std::printf("[ statements ] interruption of one vacation: %llu (script of %zu lines)\n", (unsigned long long)uma,
+                Servico->GetScriptGravado().size());
 }
 
 namespace {
