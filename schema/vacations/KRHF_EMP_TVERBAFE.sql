@@ -1,5 +1,5 @@
-/* Pay items of a vacation calculation: reference, auxiliary reference, value and second value of
-   each pay item; the BDIGN* flags ("TRUE"/"FALSE") freeze the reference, the value or the
+/* Pay items of a vacation calculation: reference, auxiliary reference, value, second value and
+   the value of the informed part (BDVALIFE) of each pay item; the BDIGN* flags ("TRUE"/"FALSE") freeze the reference, the value or the
    auxiliary reference against a recalculation. */
 CREATE TABLE KRHF_EMP_TVERBAFE (
   BDCODEMP         INTEGER NOT NULL,
@@ -11,6 +11,7 @@ CREATE TABLE KRHF_EMP_TVERBAFE (
   BDREFAUXVFE      DOUBLE PRECISION,
   BDVALVFE         DOUBLE PRECISION,
   BDVAL2VFE        DOUBLE PRECISION,
+  BDVALIFE         DOUBLE PRECISION,
   BDIGNREFVFE      DM_BOOL,
   BDIGNVALVFE      DM_BOOL,
   BDIGNREFAVFE     DM_BOOL,

@@ -1,5 +1,5 @@
 /* Pay items of a vacation by competence month BDREFFE: the value of each pay item attributed to
-   that month. */
+   that month, with its reference, auxiliary reference and informed value in that month. */
 CREATE TABLE KRHF_EMP_TVERBARFE (
   BDCODEMP         INTEGER NOT NULL,
   BDCODCOL         INTEGER NOT NULL,
@@ -7,6 +7,9 @@ CREATE TABLE KRHF_EMP_TVERBARFE (
   BDCODFE          INTEGER NOT NULL,
   BDREFFE          INTEGER NOT NULL,
   BDCODVER         INTEGER NOT NULL,
+  BDREFVRFE        DOUBLE PRECISION,
   BDVALVRFE        DOUBLE PRECISION,
+  BDREFAUXVRFE     DOUBLE PRECISION,
+  BDVALIRFE        DOUBLE PRECISION,
   CONSTRAINT PK_KRHF_EMP_TVERBARFE PRIMARY KEY (BDCODEMP, BDCODCOL, BDINIPERAQUISFE, BDCODFE, BDREFFE, BDCODVER)
 );

@@ -37,4 +37,22 @@ std::unique_ptr<IEvtExclusaoMirto> CriaEvtExclusaoMirto(TComponent* prOwner) {
     return RegIntegracoesExclusao()(prOwner);
 }
 
+// ---- eSocial temporary-leave event
+
+namespace {
+
+TFabricaEvtAfastTempMirto& RegIntegracoesAfastTemp() {
+    static TFabricaEvtAfastTempMirto f;
+    return f;
+}
+
+}  // namespace
+
+void RegistraEvtAfastTempMirto(TFabricaEvtAfastTempMirto prFabrica) { RegIntegracoesAfastTemp() = std::move(prFabrica); }
+
+std::unique_ptr<IEvtAfastTempMirto> CriaEvtAfastTempMirto(TComponent* prOwner) {
+    if (!RegIntegracoesAfastTemp()) return nullptr;
+    return RegIntegracoesAfastTemp()(prOwner);
+}
+
 }  // namespace ondrel

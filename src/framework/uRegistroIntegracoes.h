@@ -45,4 +45,21 @@ void RegistraEvtExclusaoMirto(TFabricaEvtExclusaoMirto prFabrica);
 // None while no eSocial module is loaded.
 std::unique_ptr<IEvtExclusaoMirto> CriaEvtExclusaoMirto(TComponent* prOwner);
 
+// ---- The eSocial temporary-leave event (S-2230) of a vacation piece, raised when a vacation is
+// split or joined by a leave: the event of the enjoyment that starts on the event date. None while
+// no eSocial module is loaded.
+class TInconsistencias_QEV;
+
+class IEvtAfastTempMirto {
+public:
+    virtual ~IEvtAfastTempMirto() = default;
+    // Findings go to prInconformidade when there is one.
+    virtual void ExecuteColCon_Terc(int prCodigoEmpresa, int prCodigoColaborador, TDateTime prDataEvento,
+                                    TInconsistencias_QEV* prInconformidade, bool prTerceiro) = 0;
+};
+
+using TFabricaEvtAfastTempMirto = std::function<std::unique_ptr<IEvtAfastTempMirto>(TComponent* prOwner)>;
+void RegistraEvtAfastTempMirto(TFabricaEvtAfastTempMirto prFabrica);
+std::unique_ptr<IEvtAfastTempMirto> CriaEvtAfastTempMirto(TComponent* prOwner);
+
 }  // namespace ondrel
