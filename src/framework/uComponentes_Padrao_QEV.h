@@ -1,7 +1,7 @@
 #pragma once
 // The framework's standard check box, tool button, label, combo box and plain text edit, headless:
 // what screen controllers read and set on them (checked state, enabled state, caption, the chosen
-// item, the text).
+// item, the text), and the data grid bound to a data source.
 #include <string>
 
 #include "framework/Forms.h"
@@ -9,6 +9,8 @@
 #include "framework/uEdits_QEV.h"
 
 namespace ondrel {
+
+class TDataSource;
 
 class TCheckBox_Padrao_QEV : public TControl {
 public:
@@ -53,6 +55,18 @@ class TEdit_String_Padrao : public TEdit {
 public:
     explicit TEdit_String_Padrao(TComponent* AOwner = nullptr) : TEdit(AOwner) {}
     std::string ClassName() const override { return "TEdit_String_Padrao"; }
+};
+
+// A data grid: screen controllers bind it to the data source whose rows it shows.
+class TDBGrid_Padrao_QEV : public TControl {
+public:
+    explicit TDBGrid_Padrao_QEV(TComponent* AOwner = nullptr) : TControl(AOwner) {}
+    std::string ClassName() const override { return "TDBGrid_Padrao_QEV"; }
+    TDataSource* DataSource() const { return FDataSource; }
+    void SetDataSource(TDataSource* prDataSource) { FDataSource = prDataSource; }
+
+private:
+    TDataSource* FDataSource = nullptr;
 };
 
 }  // namespace ondrel

@@ -15,6 +15,7 @@
 #include "framework/Classes.h"
 #include "framework/DateUtils.h"
 #include "framework/Forms.h"
+#include "framework/uComponentes_Padrao_QEV.h"
 
 namespace ondrel {
 
@@ -35,18 +36,6 @@ class TSitColMGR;
 class TKRH_EMP_TSITCOL_DECMGR;
 class IFeriasLancamentoSituacao;
 class IUploadKalvoSocial;
-
-// The grid of the candidate derived leaves: the controller binds it to its data source.
-class TDBGrid_Padrao_QEV : public TControl {
-public:
-    explicit TDBGrid_Padrao_QEV(TComponent* AOwner = nullptr) : TControl(AOwner) {}
-    std::string ClassName() const override { return "TDBGrid_Padrao_QEV"; }
-    TDataSource* DataSource() const { return FDataSource; }
-    void SetDataSource(TDataSource* prDataSource) { FDataSource = prDataSource; }
-
-private:
-    TDataSource* FDataSource = nullptr;
-};
 
 // The screen's controls, referenced and not owned.
 class TParManutencaoSituacao : public TObject {
