@@ -5,7 +5,8 @@
    centre BDCODTPCC (CENTROS_TPCC); both are empty for the company's own establishment. An
    exclusion event (type 38) names the type of the event it removes (BDEVENTOEXCLUSAO) and that
    event's BDCODIGO (BDEVTEXCLUIDO); BDCODTER is the autonomous worker of an event about one (0 or
-   empty for employees). */
+   empty for employees). An accident report's event (type 27) names the report (BDCHAVECAT), a
+   health certificate's event (type 28) the certificate (BDCHAVEASO). */
 CREATE TABLE KRH_ESOCIAL_TARQUIVO (
   BDCODIGO   INTEGER NOT NULL,
   BDCODEMP   INTEGER,
@@ -20,6 +21,8 @@ CREATE TABLE KRH_ESOCIAL_TARQUIVO (
   BDEVENTOEXCLUSAO  INTEGER,
   BDEVTEXCLUIDO     INTEGER,
   BDCODTER          INTEGER,
+  BDCHAVECAT        INTEGER,
+  BDCHAVEASO        INTEGER,
   CONSTRAINT PK_KRH_ESOCIAL_TARQUIVO PRIMARY KEY (BDCODIGO)
 );
 
