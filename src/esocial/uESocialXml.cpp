@@ -4,6 +4,7 @@
 #include <libxml/tree.h>
 #include <libxml/xmlschemas.h>
 #include <xmlsec/crypto.h>
+#include <xmlsec/errors.h>
 #include <xmlsec/templates.h>
 #include <xmlsec/xmldsig.h>
 #include <xmlsec/xmlsec.h>
@@ -31,6 +32,8 @@ std::string ESXmlConfiguracao(const char* prNome, const char* prPadrao) {
     return v.empty() ? std::string(prPadrao) : v;
 }
 
+void ESXmlSilencio(const char*, int, const char*, const char*, const char*, int, const char*) {}
+
 // libxml2 and xmlsec start once per process; the schemas and keys read once are kept.
 struct TESXmlBibliotecas {
     bool XmlsecPronto = false;
@@ -47,6 +50,8 @@ struct TESXmlBibliotecas {
             ErroXmlsec = "não foi possível iniciar a criptografia da assinatura";
             return;
         }
+        // The library's own messages would go to stderr; its failures are told as our messages.
+        xmlSecErrorsSetCallback(ESXmlSilencio);
         XmlsecPronto = true;
     }
 };

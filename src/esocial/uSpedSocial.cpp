@@ -215,6 +215,7 @@ std::shared_ptr<TXMLDocumentoESocial> TESocial::MontaDocumento(TClientDataSet* p
 
 void TESocial::GeraArquivo() {
     FEventos.clear();
+    FIndicesDetalhe.clear();
     FXMLESocial->GetOwnerDocument()->SetDoc(nullptr);
     if (!FMirto) {
         FObjInconsistencias->Add_Erro("A carga dos dados do evento " + GetSiglaEvento() +
@@ -332,6 +333,32 @@ std::string TESocial::GetArquivoXSD() { return GetNomeDoNodoPrincipal().empty() 
 void TESocial::MontaEvento(_xmlNode* prRaiz, TClientDataSet* prDados) {}
 TClientDataSet* TESocial::GetDataSetPrincipal() { return nullptr; }
 std::string TESocial::ChaveDoRegistro(TClientDataSet* prDados) { return ""; }
+
+std::vector<int> TESocial::LinhasDetalhe(TClientDataSet* prDetalhe, const std::vector<const char*>& prCampos,
+                                        const std::vector<std::string>& prValores) {
+    if (!prDetalhe || !prDetalhe->Active()) return {};
+    std::string campos;
+    for (const char* c : prCampos) campos += std::string(c) + ';';
+    auto& ind = FIndicesDetalhe[prDetalhe];
+    if (ind.Campos != campos || ind.VersaoDados != prDetalhe->VersaoDados() ||
+        ind.VersaoEstrutura != prDetalhe->VersaoEstrutura()) {
+        ind.Linhas.clear();
+        ind.Campos = campos;
+        std::vector<int> idx;
+        for (const char* c : prCampos) idx.push_back(prDetalhe->FieldIndex(c));
+        for (prDetalhe->First(); !prDetalhe->Eof(); prDetalhe->Next()) {
+            std::string chave;
+            for (int i : idx) chave += (i >= 0 && !prDetalhe->Fields(i).IsNull() ? Trim(prDetalhe->Fields(i).AsString()) : "") + '\x1f';
+            ind.Linhas[chave].push_back(prDetalhe->CurrentRow());
+        }
+        ind.VersaoDados = prDetalhe->VersaoDados();
+        ind.VersaoEstrutura = prDetalhe->VersaoEstrutura();
+    }
+    std::string chave;
+    for (const auto& v : prValores) chave += Trim(v) + '\x1f';
+    auto it = ind.Linhas.find(chave);
+    return it == ind.Linhas.end() ? std::vector<int>{} : it->second;
+}
 
 std::string TESocial::GetTipoRegistro() const { return IntToStr(int(FTipoRegistro)); }
 

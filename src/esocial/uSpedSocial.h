@@ -11,6 +11,7 @@
 // and ONDREL_ESOCIAL_SENHA_CERTIFICADO (the PKCS#12 file that signs, and its password).
 #include <functional>
 #include <map>
+#include <unordered_map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -154,6 +155,9 @@ public:
     const std::vector<TEventoESocialGerado>& GetEventos() const { return FEventos; }
     // When the events were built (the Id's date and time); set it to build at a fixed moment.
     TDateTime FMomentoGeracao;
+    // The day a registration or contract change holds from (dtAlteracao); the generation day
+    // when unset.
+    TDateTime FDataEvento;
 
 protected:
     // A dataset owned by the event, for an FClient... field.
@@ -167,6 +171,14 @@ protected:
     // The employer's CNPJ or CPF for the row: its company's (TEMPRESAS, read once), else
     // FCnpjCpfEmp.
     virtual std::string InscricaoDoRegistro(TClientDataSet* prDados);
+    // The table events' operation element (inclusao, alteracao, exclusao) under the record-kind
+    // node, and the validity of the current row (iniValid, fimValid).
+    _xmlNode* NodoOperacao(_xmlNode* prRaiz);
+    void AddValidade(_xmlNode* prIde, TClientDataSet* prDados);
+    // The physical rows of a detail dataset whose columns hold the values (compared as trimmed
+    // text), in the dataset's order; the dataset is indexed once per load. Moves its cursor.
+    std::vector<int> LinhasDetalhe(TClientDataSet* prDetalhe, const std::vector<const char*>& prCampos,
+                                   const std::vector<std::string>& prValores);
     // Puts the events built (prSoValidos: only those without errors) into FXMLESocial.
     void MontaLote(bool prSoValidos);
     std::string InscricaoDoLote();
@@ -176,6 +188,12 @@ protected:
     std::string FInscricaoAtual;        // the employer of the event being built
     std::map<int, std::string> FInscricoes;
     bool FInscricoesLidas = false;
+    struct TIndiceDetalhe {
+        std::string Campos;
+        uint64_t VersaoDados = 0, VersaoEstrutura = 0;
+        std::unordered_map<std::string, std::vector<int>> Linhas;
+    };
+    std::map<TClientDataSet*, TIndiceDetalhe> FIndicesDetalhe;
 };
 
 // ---------------------------------------------------------------- the event classes
@@ -201,6 +219,10 @@ public:
     void MontaEvento(_xmlNode* prRaiz, TClientDataSet* prDados) override;
     TClientDataSet* GetDataSetPrincipal() override;
     std::string dtIniValidade(TClientDataSet* prDados) override;
+
+protected:
+    // The employer of S-1000 is the company of the row.
+    std::string InscricaoDoRegistro(TClientDataSet* prDados) override;
 };
 
 // S-1010 rubric table.
@@ -220,8 +242,16 @@ public:
     void MontaEvento(_xmlNode* prRaiz, TClientDataSet* prDados) override;
     TClientDataSet* GetDataSetPrincipal() override;
     std::string dtIniValidade(TClientDataSet* prDados) override;
+    std::string ChaveDoRegistro(TClientDataSet* prDados) override;
     // The rubric table's id of the company's pay items (codRubr's table).
     std::string FIdeTabRubr = "ONDREL";
+    void GeraArquivo() override;
+
+protected:
+    // natRubr: the eSocial nature of the pay item's nature group (read once per build).
+    std::string NaturezaRubrica(TClientDataSet* prDados);
+    std::map<int, int> FNaturezas;
+    bool FNaturezasLidas = false;
 };
 
 // S-1020 tax allocations.
@@ -240,6 +270,7 @@ public:
     void MontaEvento(_xmlNode* prRaiz, TClientDataSet* prDados) override;
     TClientDataSet* GetDataSetPrincipal() override;
     std::string dtIniValidade(TClientDataSet* prDados) override;
+    std::string ChaveDoRegistro(TClientDataSet* prDados) override;
 };
 
 // S-1030 positions: no event of its own in the current layout; loads, builds no XML.
@@ -269,6 +300,7 @@ public:
     void MontaEvento(_xmlNode* prRaiz, TClientDataSet* prDados) override;
     TClientDataSet* GetDataSetPrincipal() override;
     std::string dtIniValidade(TClientDataSet* prDados) override;
+    std::string ChaveDoRegistro(TClientDataSet* prDados) override;
 };
 
 // S-1070 administrative and judicial processes.
@@ -287,6 +319,7 @@ public:
     void MontaEvento(_xmlNode* prRaiz, TClientDataSet* prDados) override;
     TClientDataSet* GetDataSetPrincipal() override;
     std::string dtIniValidade(TClientDataSet* prDados) override;
+    std::string ChaveDoRegistro(TClientDataSet* prDados) override;
 };
 
 // The employee registrations share their datasets: the employees, their dependants, the exams
@@ -301,6 +334,7 @@ public:
     TClientDataSet* FClientCBO;
     void MontaCDSs() override;
     TClientDataSet* GetDataSetPrincipal() override;
+    std::string ChaveDoRegistro(TClientDataSet* prDados) override;
 };
 
 // S-2200 admission.
