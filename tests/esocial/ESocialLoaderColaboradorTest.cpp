@@ -326,29 +326,25 @@ TEST_F(ESocialLoaderColaborador, DumpOnlyUnderProjectDebug) {
 
 TEST_F(ESocialLoaderColaborador, FailingStatementMidLoadLeavesTheLoadUnfinishedAndBuildsNothing) {
     TelaTeste t = Tela();
-    // The exams' statement fails once the employees and dependants are copied.
-    struct ExameQueFalha : TESocialS2200_mirto {
-        std::string GetSqlExames() { return "select x from tabela_que_nao_existe"; }
-        void CarregarDados() override {
-            TESocialS2200::CarregarDados();
-            TComponentesTela* tela = getDadosTela();
-            std::unique_ptr<TSQLMGR> q(TSQLMGR::CreateMgr(nullptr));
-            q->SetCompentencia(tela->GetRef());
-            q->CommandText(GetSqlColaborador());
-            CopiaDadosTabelaMirto(q.get(), FClientColaboradores, true);
-            q->CommandText(GetSqlExames());
-            FMirto = true;
-        }
-    } ev;
+    TESocialS2200_mirto ev;
     ev.FComponentTela = &t.Tela;
-    EXPECT_THROW(ev.CarregarDados(), Exception);
+    {
+        // The exams' statement fails once the employees and dependants are copied.
+        SetObservadorSQL([](const std::string& s) {
+            if (s.find("KRH_EMP_TCOL_ASO_EXAME") != std::string::npos) throw EDatabaseError("conexão perdida");
+        });
+        EXPECT_THROW(ev.CarregarDados(), EDatabaseError);
+        SetObservadorSQL(nullptr);
+    }
     EXPECT_FALSE(ev.FMirto);
     EXPECT_EQ(ev.FClientColaboradores->RecordCount(), 6);
+    EXPECT_EQ(ev.FClientDependentes->RecordCount(), 8);
     TRetornoEnvioESocial r = reSucesso;
     std::string msg;
     ev.EnviaArquivo(meGuardaParaEnvioPosterior, r, msg);
     EXPECT_EQ(r, reErro);
     EXPECT_TRUE(ev.GetEventos().empty());
+    EXPECT_TRUE(ev.FXMLESocial->GetOwnerDocument()->Vazio());
     EXPECT_EQ(Consulta("select count(*) N from KRH_ESOCIAL_TARQUIVO", {"N"}), (std::vector<std::string>{"0"}));
 }
 
