@@ -1,0 +1,411 @@
+#include "esocial/uSpedSocial.h"
+
+#include <libxml/tree.h>
+
+#include <map>
+
+#include "esocial/uESocialXml.h"
+#include "framework/SysUtils.h"
+#include "framework/uInconsistencias_QEV.h"
+#include "framework/uObjectDAO.h"
+
+namespace ondrel {
+
+namespace ex = esocial_xml;
+
+namespace {
+
+TTransmissorESocial& SpedSocialTransmissor() {
+    static TTransmissorESocial t;
+    return t;
+}
+
+}  // namespace
+
+void RegistraTransmissorESocial(TTransmissorESocial prTransmissor) { SpedSocialTransmissor() = std::move(prTransmissor); }
+
+// ---------------------------------------------------------------- the document
+TXMLDocumentoESocial::~TXMLDocumentoESocial() {
+    if (FDoc) xmlFreeDoc(FDoc);
+}
+
+void TXMLDocumentoESocial::SetDoc(_xmlDoc* prDoc) {
+    if (FDoc && FDoc != prDoc) xmlFreeDoc(FDoc);
+    FDoc = prDoc;
+}
+
+std::string TXMLDocumentoESocial::GetXML() const { return ex::TextoDocumento(FDoc); }
+
+void TXMLDocumentoESocial::SaveToFile(const std::string& prArquivo) const {
+    const std::string texto = GetXML();
+    FILE* f = std::fopen(prArquivo.c_str(), "wb");
+    if (!f) throw EFCreateError("Não foi possível criar o arquivo " + prArquivo + ".");
+    bool ok = std::fwrite(texto.data(), 1, texto.size(), f) == texto.size();
+    ok = (std::fclose(f) == 0) && ok;
+    if (!ok) throw EFCreateError("Não foi possível gravar o arquivo " + prArquivo + ".");
+}
+
+// ---------------------------------------------------------------- TESocial
+TESocial::TESocial(TComponent* AOwner) : TComponent(AOwner) {
+    FXMLESocial = new IXMLESOCIAL();
+    FObjInconsistencias = new TInconsistencias_QEV(this);
+}
+
+TESocial::~TESocial() { delete FXMLESocial; }
+
+TClientDataSet* TESocial::NovoDataSet(const std::string& prNome) {
+    auto* ds = new TClientDataSet(this);
+    ds->Name = prNome;
+    return ds;
+}
+
+void TESocial::TrataDadosClientOrigem(TClientDataSet*& prOrigem, TClientDataSet* prDataSet) {
+    if (!prOrigem) prOrigem = prDataSet;
+}
+
+std::string TESocial::GetDescEvento() { return ""; }
+
+void TESocial::AddCabecalho(_xmlNode* prEvento, TClientDataSet* prDados) {
+    xmlNodePtr ide = ex::Filho(prEvento, "ideEvento");
+    // The non-periodic events carry indRetif (an original event here); the table events do not.
+    if (GetTipoRegistroNode().empty()) ex::Texto(ide, "indRetif", "1");
+    ex::Texto(ide, "tpAmb", ex::TpAmb());
+    ex::Texto(ide, "procEmi", ex::ProcEmi());
+    ex::Texto(ide, "verProc", ex::VerProc());
+    const std::string insc = FInscricaoAtual;
+    xmlNodePtr emp = ex::Filho(prEvento, "ideEmpregador");
+    ex::Texto(emp, "tpInsc", insc.empty() ? "" : IntToStr(ex::TipoInscricao(insc)));
+    ex::Texto(emp, "nrInsc", ex::NumeroInscricaoEmpregador(insc));
+}
+
+std::string TESocial::dtIniValidade(TClientDataSet* prDados) {
+    return ex::AnoMesDeNumero(FCompetencia);
+}
+
+std::string TESocial::dtFimValidade(TClientDataSet* prDados) { return ""; }
+
+void TESocial::novaValidade(_xmlNode* prPai, TClientDataSet* prDados) {
+    // A change keeps its period; a new period is given only when the host asks for one.
+}
+
+void TESocial::MontaCDSs() {
+    for (int i = 0; i < ComponentCount(); ++i)
+        if (auto* ds = dynamic_cast<TClientDataSet*>(Components(i)); ds && ds->Active()) ds->EmptyDataSet();
+}
+
+void TESocial::CarregarDados() {
+    FMirto = false;
+    FEventos.clear();
+    FInscricoes.clear();
+    FInscricoesLidas = false;
+    FXMLESocial->GetOwnerDocument()->SetDoc(nullptr);
+    MontaCDSs();
+}
+
+bool TESocial::ValidarInformacoesRegistro(TClientDataSet* prDados) {
+    if (ex::Digitos(FInscricaoAtual).size() == 11 || ex::Digitos(FInscricaoAtual).size() >= 8) return true;
+    FObjInconsistencias->Add_Erro("CNPJ/CPF do empregador não informado ou inválido: o evento " + GetSiglaEvento() +
+                                      " não foi gerado.",
+                                  ChavesDoRegistro(prDados));
+    return false;
+}
+
+void TESocial::EnviaArquivo(TModoEnvioESocial prModo, TRetornoEnvioESocial& prResultado, std::string& prMensagem) {
+    prResultado = reErro;
+    prMensagem.clear();
+    if (!FMirto) {
+        prMensagem = "A carga dos dados do evento " + GetSiglaEvento() +
+                     " não terminou: nenhum evento foi gerado, guardado ou enviado.";
+        FObjInconsistencias->Add_Erro(prMensagem);
+        FEventos.clear();
+        FXMLESocial->GetOwnerDocument()->SetDoc(nullptr);
+        return;
+    }
+    if (GetNomeDoNodoPrincipal().empty()) {
+        prMensagem = "O evento " + GetSiglaEvento() + " não tem arquivo no leiaute atual do eSocial.";
+        return;
+    }
+    GeraArquivo();
+    const bool validos = ValidarTodosOsRegistros();
+    int comErro = 0;
+    for (const auto& e : FEventos)
+        if (!e.Erros.empty()) ++comErro;
+    if (FEventos.empty()) {
+        prMensagem = "Nenhum evento " + GetSiglaEvento() + " foi gerado.";
+        return;
+    }
+    if (prModo == meGuardaParaEnvioPosterior) {
+        std::string erro;
+        int guardados = GuardaEventos(erro);
+        if (!erro.empty()) FObjInconsistencias->Add_Erro(erro);
+        if (guardados == 0) {
+            prMensagem = "Nenhum evento " + GetSiglaEvento() + " foi guardado: veja as inconsistências.";
+            return;
+        }
+        prResultado = (validos && erro.empty()) ? reSucesso : reAvisos;
+        prMensagem = IntToStr(guardados) + " evento(s) " + GetSiglaEvento() + " guardado(s) para envio posterior.";
+        if (comErro > 0) prMensagem += " " + IntToStr(comErro) + " evento(s) com inconsistências não foram guardados.";
+        return;
+    }
+    // A batch goes out only when every event in it is valid and signed.
+    if (!validos) {
+        prMensagem = "Há eventos " + GetSiglaEvento() + " com inconsistências: nada foi enviado.";
+        return;
+    }
+    auto& transmissor = SpedSocialTransmissor();
+    if (!transmissor) {
+        prMensagem = "A transmissão ao eSocial não está disponível: guarde os eventos para envio posterior.";
+        return;
+    }
+    prResultado = transmissor(*this, *FXMLESocial->GetOwnerDocument(), prMensagem);
+}
+
+std::string TESocial::GetNomeDoNodoPrincipal() { return ""; }
+std::string TESocial::GetTipoRegistroNode() { return ""; }
+bool TESocial::ExportaNoFinal() { return false; }
+
+std::vector<std::string> TESocial::ChavesDoRegistro(TClientDataSet* prDados) {
+    std::vector<std::string> c{"Evento: " + GetSiglaEvento()};
+    std::string emp = ex::Campo(prDados, "BDCODEMP");
+    if (!emp.empty()) c.push_back("Empresa: " + emp);
+    std::string col = ex::Campo(prDados, "BDCODCOL");
+    if (!col.empty()) c.push_back("Colaborador: " + col);
+    return c;
+}
+
+std::string TESocial::InscricaoDoRegistro(TClientDataSet* prDados) {
+    // The company of the row answers for the employer; the companies are read once per load.
+    std::string emp = ex::Campo(prDados, "BDCODEMP");
+    int codEmp = StrToIntDef(Trim(emp), 0);
+    if (codEmp > 0) {
+        if (!FInscricoesLidas) {
+            FInscricoesLidas = true;
+            try {
+                TSQLMGRDoPool q;
+                q->CommandText("select BDCODEMP, BDCNPJEMP from TEMPRESAS", 0);
+                TClientDataSet* r = q->GetInstanceFactory();
+                for (r->First(); !r->Eof(); r->Next())
+                    FInscricoes[r->FieldByName("BDCODEMP").AsInteger()] = r->FieldByName("BDCNPJEMP").AsString();
+            } catch (const Exception&) {
+                FInscricoes.clear();
+            }
+        }
+        auto it = FInscricoes.find(codEmp);
+        if (it != FInscricoes.end() && !ex::Digitos(it->second).empty()) return it->second;
+    }
+    return FCnpjCpfEmp;
+}
+
+std::shared_ptr<TXMLDocumentoESocial> TESocial::MontaDocumento(TClientDataSet* prDados, std::string& prId) {
+    const std::string insc = FInscricaoAtual;
+    // The Id's sequence counts the events of one second; a new second starts it again.
+    TDateTime momento = FMomentoGeracao.Val > 0 ? FMomentoGeracao : Now();
+    std::string segundo = FormatDateTime("yyyymmddhhnnss", momento);
+    if (segundo != FSegundoId) {
+        FSegundoId = segundo;
+        FSequenciaId = 0;
+    }
+    prId = ex::IdEvento(ex::TipoInscricao(insc), ex::NumeroInscricaoEmpregador(insc), momento, ++FSequenciaId);
+    xmlNodePtr evento = nullptr;
+    auto doc = std::make_shared<TXMLDocumentoESocial>(ex::NovoDocumento(GetNomeDoNodoPrincipal(), prId, evento));
+    AddCabecalho(evento, prDados);
+    MontaEvento(evento, prDados);
+    return doc;
+}
+
+void TESocial::GeraArquivo() {
+    FEventos.clear();
+    FIndicesDetalhe.clear();
+    FXMLESocial->GetOwnerDocument()->SetDoc(nullptr);
+    if (!FMirto) {
+        FObjInconsistencias->Add_Erro("A carga dos dados do evento " + GetSiglaEvento() +
+                                      " não terminou: nenhum evento foi gerado.");
+        return;
+    }
+    if (GetNomeDoNodoPrincipal().empty()) return;
+    TClientDataSet* origem = nullptr;
+    TrataDadosClientOrigem(origem, GetDataSetPrincipal());
+    if (!origem || !origem->Active()) return;
+    for (origem->First(); !origem->Eof(); origem->Next()) {
+        FInscricaoAtual = InscricaoDoRegistro(origem);
+        if (!ValidarInformacoesRegistro(origem)) continue;
+        TEventoESocialGerado e;
+        e.CodEmp = StrToIntDef(Trim(ex::Campo(origem, "BDCODEMP")), 0);
+        e.CodCol = StrToIntDef(Trim(ex::Campo(origem, "BDCODCOL")), 0);
+        e.Chave = ChaveDoRegistro(origem);
+        e.Documento = MontaDocumento(origem, e.Id);
+        std::string erro = ex::AssinaComCertificadoDasConfiguracoes(e.Documento->Doc());
+        if (erro.empty())
+            e.Assinado = true;
+        else
+            e.Erros.push_back(erro);
+        FEventos.push_back(std::move(e));
+    }
+    MontaLote(false);
+}
+
+bool TESocial::ValidarTodosOsRegistros() {
+    bool ok = true;
+    const std::string pasta = ex::PastaXSD();
+    TClientDataSet* origem = nullptr;
+    TrataDadosClientOrigem(origem, GetDataSetPrincipal());
+    for (auto& e : FEventos) {
+        for (const auto& m : ex::ValidaDocumento(e.Documento->Doc(), pasta, GetArquivoXSD())) e.Erros.push_back(m);
+        if (e.Erros.empty()) continue;
+        ok = false;
+        std::vector<std::string> chaves{"Evento: " + GetSiglaEvento(), "Id: " + e.Id};
+        if (e.CodEmp) chaves.push_back("Empresa: " + IntToStr(e.CodEmp));
+        if (e.CodCol) chaves.push_back("Colaborador: " + IntToStr(e.CodCol));
+        for (const auto& m : e.Erros) FObjInconsistencias->Add_Erro(m, chaves);
+    }
+    MontaLote(true);
+    return ok;
+}
+
+void TESocial::MontaLote(bool prSoValidos) {
+    auto* lote = FXMLESocial->GetOwnerDocument();
+    lote->SetDoc(nullptr);
+    std::vector<const TEventoESocialGerado*> eventos;
+    for (const auto& e : FEventos)
+        if (!prSoValidos || e.Erros.empty()) eventos.push_back(&e);
+    if (eventos.empty()) return;
+    xmlDocPtr doc = xmlNewDoc(reinterpret_cast<const xmlChar*>("1.0"));
+    xmlNodePtr raiz = xmlNewDocNode(doc, nullptr, reinterpret_cast<const xmlChar*>("eSocial"), nullptr);
+    xmlDocSetRootElement(doc, raiz);
+    xmlSetNs(raiz, xmlNewNs(raiz, reinterpret_cast<const xmlChar*>("http://www.esocial.gov.br/schema/lote/eventos/envio/v1_1_0"),
+                            nullptr));
+    xmlNodePtr envio = ex::Filho(raiz, "envioLoteEventos");
+    // Table events go in group 1, the others (non-periodic) in group 2.
+    xmlNewProp(envio, reinterpret_cast<const xmlChar*>("grupo"),
+               reinterpret_cast<const xmlChar*>(GetTipoRegistroNode().empty() ? "2" : "1"));
+    const std::string insc = InscricaoDoLote();
+    for (const char* quem : {"ideEmpregador", "ideTransmissor"}) {
+        xmlNodePtr n = ex::Filho(envio, quem);
+        ex::Texto(n, "tpInsc", IntToStr(ex::TipoInscricao(insc)));
+        ex::Texto(n, "nrInsc", std::string(quem) == "ideEmpregador" ? ex::NumeroInscricaoEmpregador(insc)
+                                                                     : ex::Digitos(insc));
+    }
+    xmlNodePtr lista = ex::Filho(envio, "eventos");
+    for (const auto* e : eventos) {
+        xmlNodePtr ev = ex::Filho(lista, "evento");
+        xmlNewProp(ev, reinterpret_cast<const xmlChar*>("Id"), reinterpret_cast<const xmlChar*>(e->Id.c_str()));
+        ex::CopiaParaDentro(ev, e->Documento->Doc());
+    }
+    lote->SetDoc(doc);
+}
+
+std::string TESocial::InscricaoDoLote() {
+    if (!FCnpjCpfEmp.empty()) return FCnpjCpfEmp;
+    if (!FEventos.empty()) {
+        auto it = FInscricoes.find(FEventos.front().CodEmp);
+        if (it != FInscricoes.end()) return it->second;
+    }
+    return FInscricaoAtual;
+}
+
+void TESocial::SalvaArquivos(const std::string& prPasta) {
+    std::string pasta = prPasta;
+    if (!pasta.empty() && pasta.back() != '/') pasta += '/';
+    for (const auto& e : FEventos) e.Documento->SaveToFile(pasta + e.Id + ".xml");
+}
+
+std::string TESocial::GetNomeArquivo() { return "esocial_" + LowerCase(ex::Digitos(GetSiglaEvento())) + ".xml"; }
+std::string TESocial::GetSiglaEvento() { return ""; }
+
+std::string TESocial::GetDescTipoCad() {
+    switch (FTipoRegistro) {
+        case treAlteracao: return "Alteração";
+        case treExclusao: return "Exclusão";
+        default: return "Inclusão";
+    }
+}
+
+std::string TESocial::getCaminhoTipoCad() {
+    switch (FTipoRegistro) {
+        case treAlteracao: return "alteracao";
+        case treExclusao: return "exclusao";
+        default: return "inclusao";
+    }
+}
+
+int TESocial::GetCodTipoArquivo() { return 0; }
+std::string TESocial::GetArquivoXSD() { return GetNomeDoNodoPrincipal().empty() ? "" : GetNomeDoNodoPrincipal() + ".xsd"; }
+void TESocial::MontaEvento(_xmlNode* prRaiz, TClientDataSet* prDados) {}
+TClientDataSet* TESocial::GetDataSetPrincipal() { return nullptr; }
+std::string TESocial::ChaveDoRegistro(TClientDataSet* prDados) { return ""; }
+
+std::vector<int> TESocial::LinhasDetalhe(TClientDataSet* prDetalhe, const std::vector<const char*>& prCampos,
+                                        const std::vector<std::string>& prValores) {
+    if (!prDetalhe || !prDetalhe->Active()) return {};
+    std::string campos;
+    for (const char* c : prCampos) campos += std::string(c) + ';';
+    auto& ind = FIndicesDetalhe[prDetalhe];
+    if (ind.Campos != campos || ind.VersaoDados != prDetalhe->VersaoDados() ||
+        ind.VersaoEstrutura != prDetalhe->VersaoEstrutura()) {
+        ind.Linhas.clear();
+        ind.Campos = campos;
+        std::vector<int> idx;
+        for (const char* c : prCampos) idx.push_back(prDetalhe->FieldIndex(c));
+        for (prDetalhe->First(); !prDetalhe->Eof(); prDetalhe->Next()) {
+            std::string chave;
+            for (int i : idx) chave += (i >= 0 && !prDetalhe->Fields(i).IsNull() ? Trim(prDetalhe->Fields(i).AsString()) : "") + '\x1f';
+            ind.Linhas[chave].push_back(prDetalhe->CurrentRow());
+        }
+        ind.VersaoDados = prDetalhe->VersaoDados();
+        ind.VersaoEstrutura = prDetalhe->VersaoEstrutura();
+    }
+    std::string chave;
+    for (const auto& v : prValores) chave += Trim(v) + '\x1f';
+    auto it = ind.Linhas.find(chave);
+    return it == ind.Linhas.end() ? std::vector<int>{} : it->second;
+}
+
+std::string TESocial::GetTipoRegistro() const { return IntToStr(int(FTipoRegistro)); }
+
+void TESocial::CopiaDadosTabelaMirto(TSQLMGR* prOrigem, TClientDataSet*& prDestino, bool prPrimeiro) {
+    TClientDataSet* fonte = prOrigem->GetInstanceFactory();
+    if (!prDestino) prDestino = NovoDataSet("");
+    if (prPrimeiro || !prDestino->Active() || prDestino->FieldCount() == 0) {
+        prDestino->CopyFrom(*fonte);
+        return;
+    }
+    // Appended rows go by column name (any case); a column the destination lacks is left out.
+    std::vector<std::pair<int, int>> mapa;
+    for (int i = 0; i < fonte->FieldCount(); ++i) {
+        int d = prDestino->FieldIndex(fonte->Fields(i).FieldName());
+        if (d >= 0) mapa.emplace_back(i, d);
+    }
+    for (fonte->First(); !fonte->Eof(); fonte->Next()) {
+        prDestino->Append();
+        for (auto [s, d] : mapa) prDestino->Fields(d).SetAsVariant(fonte->Fields(s).AsVariant());
+        prDestino->Post();
+    }
+    prDestino->First();
+}
+
+int TESocial::GuardaEventos(std::string& prMensagem) {
+    int n = 0;
+    const int ref = FCompetencia > 0 ? FCompetencia : StrToIntDef(FormatDateTime("yyyymm", Now()), 0);
+    for (const auto& e : FEventos) {
+        if (!e.Erros.empty() || !e.Assinado) continue;
+        // One statement, committed alone: each event is stored whole or not at all. The key
+        // stands above both the generator and every key already stored.
+        try {
+            TSQLMGRDoPool q;
+            q->ExecSQL(
+                "insert into KRH_ESOCIAL_TARQUIVO (BDCODIGO, BDCODEMP, BDCODCOL, BDCODTIPO, BDREFARQ, BDSTATUS, "
+                "BDCODTPCC, BDCODCENTRO, BDCHAVE, BDIDEVENTO, BDXML) values ((select maxvalue(gen_id("
+                "GEN_KRH_ESOCIAL_TARQUIVO, 1), coalesce(max(A.BDCODIGO), 0) + 1) from KRH_ESOCIAL_TARQUIVO A), "
+                "?, ?, ?, ?, 0, ?, ?, ?, ?, ?)",
+                {Variant(e.CodEmp), Variant(e.CodCol), Variant(GetCodTipoArquivo()), Variant(ref),
+                 e.CodTpcc ? Variant(e.CodTpcc) : Variant(), e.CodCentro ? Variant(e.CodCentro) : Variant(),
+                 Variant(e.Chave), Variant(e.Id), Variant(e.Documento->GetXML())});
+            ++n;
+        } catch (const Exception& erro) {
+            prMensagem = "Não foi possível guardar o evento " + e.Id + ": " + erro.Message;
+        }
+    }
+    return n;
+}
+
+}  // namespace ondrel
