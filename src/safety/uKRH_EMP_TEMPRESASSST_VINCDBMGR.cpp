@@ -28,7 +28,9 @@ std::string TKRH_EMP_TEMPRESASSST_VINCMGR::GetUpdate(int prEmpresa, int prEmpres
 }
 
 void TKRH_EMP_TEMPRESASSST_VINCMGR::GetExecutaUpdate(const std::string& prLista) {
-    ExecutaScriptSST({prLista, "commit work;"});
+    std::vector<std::string> script = SeparaComandosSST(prLista);
+    script.push_back("commit work;");
+    ExecutaScriptSST(script);
 }
 
 }  // namespace ondrel

@@ -1,5 +1,5 @@
 #pragma once
-// A safety training of an employee.
+// A safety training of an employee. The receipt's getter is also spelled GetRecibo.
 #include "records/KRH_EMP_TTREINAMENTO.h"
 
 namespace ondrel {
@@ -7,6 +7,7 @@ namespace ondrel {
 class TKRH_EMP_TTREINAMENTO : public TTabela_KRH_EMP_TTREINAMENTO {
 public:
     using TTabela_KRH_EMP_TTREINAMENTO::TTabela_KRH_EMP_TTREINAMENTO;
+    std::string GetRecibo() const { return GetRECIBO(); }
 };
 
 }  // namespace ondrel

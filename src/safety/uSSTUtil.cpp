@@ -29,4 +29,21 @@ void ExecutaScriptSST(const std::vector<std::string>& prLista) {
     if (!erro.empty()) throw Exception(erro);
 }
 
+std::vector<std::string> SeparaComandosSST(const std::string& prTexto) {
+    std::vector<std::string> v;
+    std::string atual;
+    bool aspas = false;
+    for (char c : prTexto) {
+        if (c == '\'') aspas = !aspas;
+        if (c == ';' && !aspas) {
+            if (!Trim(atual).empty()) v.push_back(Trim(atual) + ";");
+            atual.clear();
+        } else {
+            atual += c;
+        }
+    }
+    if (!Trim(atual).empty()) v.push_back(Trim(atual));
+    return v;
+}
+
 }  // namespace ondrel

@@ -19,5 +19,7 @@ std::string DataTextoSQLSST(const std::string& prTexto);
 // Runs the statements as one script; when the database refuses them, raises its message (nothing
 // of the script stays).
 void ExecutaScriptSST(const std::vector<std::string>& prLista);
+// The statements of a text that holds one or more, each ended by ";" (outside quoted literals).
+std::vector<std::string> SeparaComandosSST(const std::string& prTexto);
 
 }  // namespace ondrel
