@@ -40,8 +40,7 @@ namespace aso_relatorio {
 
 std::string Joins(const TFiltroRelatorioASO& prFiltro, const std::string& prAlias) {
     std::string j = GetJoinFiltroColaboradores(prFiltro.Situacao, FormataData(prFiltro.DataIni, MMDDYYYY_SEP),
-                                               FormataData(prFiltro.DataFim, MMDDYYYY_SEP), "FILTRO", prAlias,
-                                               prAlias + ".BDCODEMP", prAlias + ".BDCODCOL", "");
+                                               FormataData(prFiltro.DataFim, MMDDYYYY_SEP), "FILTRO", prAlias, "", "", "");
     if (!prFiltro.Sindicato.empty())
         j += " left join VW_KRH_EMP_TCOL_VINC COL_VINC on (COL_VINC.BDCODEMP = " + prAlias +
              ".BDCODEMP and COL_VINC.BDCODCOL = " + prAlias + ".BDCODCOL)";
