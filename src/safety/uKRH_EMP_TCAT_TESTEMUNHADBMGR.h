@@ -3,6 +3,7 @@
 // bound to the table, and the loading of the entry screen.
 #include <string>
 
+#include "framework/StdCtrls.h"
 #include "safety/uCATDetalhes_Interno.h"
 #include "safety/uKRH_EMP_TCAT_TESTEMUNHADB.h"
 
@@ -35,6 +36,13 @@ public:
     void GetConsultaCAT_Testemunhas(const std::string& prWhere);
     void GetConsultaCAT_Testemunhas_Normal(const std::string& prWhere);
     void SelectConsultaCAT_Testemunha(const Variant& prCodEmp, const Variant& prChave) {}
+
+    // The witness edits of the entry screen from the registration of the employee of this
+    // manager's edits: name, CEP, number, telephone (the mobile one when the employee has no
+    // landline), street type, street, district, and the city unless the address has no number.
+    void SetPesquisaColParaEdits(TComponent* prOwner, TEdit* edNOMETES, TEdit* edCEPTES, TEdit* edFONETES,
+                                 TEdit* edNUMTES, TEdit* edDDDTES, TComboBox* prLogr, TEdit* prEndereco,
+                                 TEdit* prBairro, TEdit* prNumero, TEdit_Codigo_Search* prCidade);
 };
 
 }  // namespace ondrel

@@ -278,3 +278,55 @@ TEST_F(CatTest, DetailConsultationsAndCertificatePrint) {
     EXPECT_FALSE(tes->GetResultadoEmMemoria());
     EXPECT_EQ(tes->RecordCount(), 1);
 }
+
+namespace {
+// An entry screen of the host as the registry hands it out: it keeps the manager it was given.
+class TTelaCATTeste : public TComponent, public IFormParamsObj {
+public:
+    using TComponent::TComponent;
+    void SetParamsObj(const std::vector<TObject*>& prParams, int, int) override { Params = prParams; }
+    std::vector<TObject*> Params;
+};
+}  // namespace
+
+TEST_F(CatTest, ShowOpensTheEntryScreenWithTheManager) {
+    RegisterClass("TfrLancamentoCATPCorpoAtingida", [](TComponent* o) -> TComponent* { return new TTelaCATTeste(o); });
+    TComponent owner;
+    auto* m = TKRH_EMP_TCAT_PATINGIDASMGR::CreateMgr(&owner, true);
+    auto* tela = dynamic_cast<TTelaCATTeste*>(m->Show());
+    ASSERT_NE(tela, nullptr);
+    EXPECT_EQ(tela->Owner(), &owner);
+    EXPECT_EQ(tela->Params, std::vector<TObject*>{m});
+    UnRegisterClass("TfrLancamentoCATPCorpoAtingida");
+    // A screen the host did not register.
+    auto* ag = TKRH_EMP_TCAT_AGCAUSADORMGR::CreateMgr(&owner, true);
+    EXPECT_THROW(ag->Show(), EClassNotFound);
+}
+
+TEST_F(CatTest, WitnessFromAnEmployeesRegistration) {
+    Script({"insert into KRH_EMP_TCOLCON_CAD (BDCODEMP, BDCODCOL, BDREFCOL, BDNOMCOL, BDCEPCOL, BDNUMCOL, BDDDDCOL, "
+            "BDFONECOL, BDLOGRCOL, BDENDCOL, BDBAICOL, BDCODCID, BDDDDCELCOL, BDCELCOL) values (5, 1, 202001, 'Eva', "
+            "'01000-000', 'S/N', 11, '', 'Rua', 'das Flores', 'Centro', 77, 21, '99999-0000')"});
+    TComponent owner;
+    auto* tes = TKRH_EMP_TCAT_TESTEMUNHAMGR::CreateMgr(&owner, true);
+    TEdit_Codigo_Search emp, col, cidade;
+    emp.Vale(5);
+    col.Vale(1);
+    tes->SetCODEMPMGR(&emp);
+    tes->SetCODCOLMGR(&col);
+    TEdit nome, cep, fone, num, ddd, endereco, bairro, numero;
+    TComboBox logr;
+    logr.Items().Add("Avenida");
+    logr.Items().Add("Rua");
+    tes->SetPesquisaColParaEdits(&owner, &nome, &cep, &fone, &num, &ddd, &logr, &endereco, &bairro, &numero, &cidade);
+    EXPECT_EQ(nome.Text(), "Eva");
+    EXPECT_EQ(fone.Text(), "99999-0000");   // no landline: the mobile
+    EXPECT_EQ(ddd.Text(), "21");
+    EXPECT_EQ(logr.Text(), "Rua");
+    EXPECT_EQ(endereco.Text() + "|" + bairro.Text() + "|" + numero.Text(), "das Flores|Centro|S/N");
+    EXPECT_FALSE(cidade.ValorInformado());   // no number: the city stays
+    Script({"update KRH_EMP_TCOLCON_CAD set BDNUMCOL = '12', BDFONECOL = '3333-0000' where BDCODEMP = 5"});
+    tes->SetPesquisaColParaEdits(&owner, &nome, &cep, &fone, &num, &ddd, &logr, &endereco, &bairro, &numero, &cidade);
+    EXPECT_EQ(fone.Text() + "|" + ddd.Text(), "3333-0000|11");
+    EXPECT_EQ(cidade.ValorInteger(), 77);
+}
