@@ -56,6 +56,9 @@ TEST_F(AutodeclaracaoTest, TheSixWritesAsWrittenAndRun) {
     EXPECT_EQ(M::GetSQLDeleta("KSST_EMP_AGENTENOCIVO", 1, 3, 10, true),
               "delete from KSST_EMP_AGENTENOCIVO where (BDCODEMP = 1) and (BDCODCOL = 3) and (BDCHAVE = 10) and "
               "(BDORDEM = 1);");
+    EXPECT_EQ(M::GetSQLDeleta("KSST_EMP_RESPREGAMB", 1, 3, 10, true),
+              "delete from KSST_EMP_RESPREGAMB where (BDCODEMP = 1) and (BDCODCOL = 3) and (BDCHAVE = 10) and "
+              "(BDORDEM = 1);");
 
     CompetenciaSST ref(202403);
     TComponent owner;
