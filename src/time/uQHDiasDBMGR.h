@@ -1,5 +1,8 @@
 #pragma once
 #include <string>
+#include <vector>
+
+#include "framework/Currency.h"
 
 #include "time/uPonto_FamiliaDBMGR.h"
 #include "time/uQHDiasDB.h"
@@ -55,6 +58,26 @@ public:
     void SelectHorariosDiariosQuadro_Novo(int prCodPQua, int prCodQH);
     // The employee's Saturdays with a daily schedule in the competence month.
     void Select_LancaRescisao(const std::string& prEmp, const std::string& prCol, int prRef);
+
+    // ---- night hours of a termination period and the weekly board of a time table
+    // On an open Select_ReciboRescisao result of one employee: [0] the night hours lost through
+    // the period's absences and [1] the night hours of one week, both as reduced night hours
+    // (x 1.1333333), [2] and [3] the same in clock hours; four zeros without rows. The absences are
+    // read once and each day of the period found by a keyed search.
+    std::vector<Currency> GetHorasNoturnas(int prRef);
+    // The night part, in clock days, of one pair (start and end as day fractions, next day +1)
+    // in the window prIniNoturno..prFimNoturno (times of day; a window ending before it starts
+    // ends on the next day; both 0: no window, every hour counts). A pair of the morning counts
+    // up to the window's end, not past its own end.
+    static double ParteNoturna(double prInicio, double prFim, double prIniNoturno, double prFimNoturno);
+    // One pair's night part as decimal hours (two decimals), read as hours and minutes.
+    static double ParteNoturnaEmHoras(double prParte);
+    // The manager's own rows become the board of the time table: one row per weekday (prDiaSemQH
+    // >= 0: that weekday only) with its pairs side by side, as many pair columns as the busiest
+    // weekday has, and the day's hours; with prTotalizarSem a last row of weekday 99 with the week's
+    // total. The rows are held in memory only.
+    void SelectHorariosDiariosQuadro(int prCODPQUA, int prCODQH, bool prHoraNoturnaReduzida, int prDiaSemQH,
+                                     bool prTotalizarSem);
 };
 
 }  // namespace ondrel

@@ -50,6 +50,18 @@ inline std::vector<std::string> Linhas(TDAOFactory* m, const std::vector<std::st
     return v;
 }
 
+// The competence month WP_REFERENCIA set for the scope, and the previous one back at its end.
+class CompetenciaSST {
+public:
+    explicit CompetenciaSST(int prRef) : FSalvo(WP_REFERENCIA) { WP_REFERENCIA = prRef; }
+    ~CompetenciaSST() { WP_REFERENCIA = FSalvo; }
+    CompetenciaSST(const CompetenciaSST&) = delete;
+    CompetenciaSST& operator=(const CompetenciaSST&) = delete;
+
+private:
+    int FSalvo;
+};
+
 class SafetyTest : public DbTest {
 protected:
     void SetUp() override { LimpaDialogosRegistrados(); }

@@ -1,0 +1,6 @@
+/* Situations that generate a work accident, named in accident reports. */
+CREATE TABLE TCAT_SITGERACTRAB (
+  BDCODSITGER          INTEGER NOT NULL,
+  BDDESCSITGERACTRAB   VARCHAR(400),
+  CONSTRAINT PK_TCAT_SITGERACTRAB PRIMARY KEY (BDCODSITGER)
+);

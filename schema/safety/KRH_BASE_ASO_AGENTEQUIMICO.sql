@@ -1,0 +1,6 @@
+/* Chemical agents measured by the biological monitoring of health certificates. */
+CREATE TABLE KRH_BASE_ASO_AGENTEQUIMICO (
+  BDCODAGENTE   INTEGER NOT NULL,
+  BDDESCAGENTE  VARCHAR(200),
+  CONSTRAINT PK_KRH_BASE_ASO_AGENTEQUIMICO PRIMARY KEY (BDCODAGENTE)
+);

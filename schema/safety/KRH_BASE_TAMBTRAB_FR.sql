@@ -1,0 +1,10 @@
+/* Risk factors present in a work environment, in sequence (BDCODFRAMB): the factor
+   (KRH_BASE_TROCUPACIONAL) and the use of collective protective equipment (code). */
+CREATE TABLE KRH_BASE_TAMBTRAB_FR (
+  BDCODEMP    INTEGER NOT NULL,
+  BDCODAMB    INTEGER NOT NULL,
+  BDCODFRAMB  INTEGER NOT NULL,
+  BDCODFR     INTEGER,
+  BDUTIEPC    INTEGER,
+  CONSTRAINT PK_KRH_BASE_TAMBTRAB_FR PRIMARY KEY (BDCODEMP, BDCODAMB, BDCODFRAMB)
+);

@@ -1,0 +1,11 @@
+/* A company's eSocial health and safety settings: whether it sends S-2210, S-2220 and S-2240, a
+   start date and the initial S-2240 export flag ("TRUE"/"FALSE"). */
+CREATE TABLE KRH_EMP_ESOCIAL_TCONFIGSST (
+  BDCODEMP             INTEGER NOT NULL,
+  BDDATAINICIALTR      DATE,
+  BDENVIOS2210         INTEGER,
+  BDENVIOS2220         INTEGER,
+  BDENVIOS2240         INTEGER,
+  BDEXPINIESOCIAL2240  DM_BOOL,
+  CONSTRAINT PK_KRH_EMP_ESOCIAL_TCONFIGSST PRIMARY KEY (BDCODEMP)
+);
