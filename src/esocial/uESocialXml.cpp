@@ -314,6 +314,11 @@ std::string TextoDocumento(_xmlDoc* prDoc) {
     return r;
 }
 
+_xmlDoc* LeDocumento(const std::string& prTexto) {
+    ESXmlBibliotecas();
+    return xmlReadMemory(prTexto.data(), int(prTexto.size()), nullptr, "UTF-8", XML_PARSE_NONET);
+}
+
 void CopiaParaDentro(_xmlNode* prPai, _xmlDoc* prOrigem) {
     xmlNodePtr raiz = xmlDocGetRootElement(prOrigem);
     if (!raiz) return;
