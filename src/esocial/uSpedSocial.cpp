@@ -103,7 +103,9 @@ void TESocial::CarregarDados() {
 }
 
 bool TESocial::ValidarInformacoesRegistro(TClientDataSet* prDados) {
-    if (ex::Digitos(FInscricaoAtual).size() == 11 || ex::Digitos(FInscricaoAtual).size() >= 8) return true;
+    // A CPF (11 digits), a CNPJ (14) or its root (8): the Id and ideEmpregador need one.
+    const size_t n = ex::Digitos(FInscricaoAtual).size();
+    if (n == 8 || n == 11 || n == 14) return true;
     FObjInconsistencias->Add_Erro("CNPJ/CPF do empregador não informado ou inválido: o evento " + GetSiglaEvento() +
                                       " não foi gerado.",
                                   ChavesDoRegistro(prDados));
@@ -250,6 +252,11 @@ bool TESocial::ValidarTodosOsRegistros() {
     TClientDataSet* origem = nullptr;
     TrataDadosClientOrigem(origem, GetDataSetPrincipal());
     for (auto& e : FEventos) {
+        if (e.Validado) {
+            ok = ok && e.Erros.empty();
+            continue;
+        }
+        e.Validado = true;
         for (const auto& m : ex::ValidaDocumento(e.Documento->Doc(), pasta, GetArquivoXSD())) e.Erros.push_back(m);
         if (e.Erros.empty()) continue;
         ok = false;
