@@ -5,10 +5,11 @@
    centre BDCODTPCC (CENTROS_TPCC); both are empty for the company's own establishment. An
    exclusion event (type 38) names the type of the event it removes (BDEVENTOEXCLUSAO) and that
    event's BDCODIGO (BDEVTEXCLUIDO); BDCODTER is the autonomous worker of an event about one (0 or
-   empty for employees). An event the system generated carries its Id (BDIDEVENTO) and its signed
-   XML (BDXML, UTF-8); BDSTATUS 0 is an event stored for a later send. New keys come from
-   GEN_KRH_ESOCIAL_TARQUIVO, kept above every stored key. BDCODTIPO is a kind of
-   KRH_ESOCIAL_TTIPO_ARQ. */
+   empty for employees). An accident report's event (type 27) names the report (BDCHAVECAT), a
+   health certificate's event (type 28) the certificate (BDCHAVEASO). An event the system
+   generated carries its Id (BDIDEVENTO) and its signed XML (BDXML, UTF-8); BDSTATUS 0 is an event
+   stored for a later send. New keys come from GEN_KRH_ESOCIAL_TARQUIVO, raised above every stored
+   key before a batch is stored. BDCODTIPO is a kind of KRH_ESOCIAL_TTIPO_ARQ. */
 CREATE TABLE KRH_ESOCIAL_TARQUIVO (
   BDCODIGO   INTEGER NOT NULL,
   BDCODEMP   INTEGER,
@@ -23,6 +24,8 @@ CREATE TABLE KRH_ESOCIAL_TARQUIVO (
   BDEVENTOEXCLUSAO  INTEGER,
   BDEVTEXCLUIDO     INTEGER,
   BDCODTER          INTEGER,
+  BDCHAVECAT        INTEGER,
+  BDCHAVEASO        INTEGER,
   BDIDEVENTO        VARCHAR(36),
   BDXML             BLOB SUB_TYPE TEXT,
   CONSTRAINT PK_KRH_ESOCIAL_TARQUIVO PRIMARY KEY (BDCODIGO)

@@ -99,6 +99,30 @@ int TRHMetodosClient::GetCodigo_ConvenioRefeicao() {
     return FConexao.QueryValue("select BDCODCONVREF from KRH_SP_CHAVE_CONVREFEICAO", {}).AsInteger();
 }
 
+int TRHMetodosClient::GetChaveCAT(int prCodEmp, int prCodCol) {
+    return FConexao.QueryValue("select BDCHAVE from KRH_SP_CHAVE_CAT(?, ?)", {Variant(prCodEmp), Variant(prCodCol)})
+        .AsInteger();
+}
+
+int TRHMetodosClient::GetChaveASO(int prCodEmp, int prCodCol) {
+    return FConexao.QueryValue("select BDCODASO from KRH_SP_CHAVE_ASO(?, ?)", {Variant(prCodEmp), Variant(prCodCol)})
+        .AsInteger();
+}
+
+int TRHMetodosClient::GetChaveMedico() {
+    return FConexao.QueryValue("select BDCODMED from KRH_SP_CHAVE_MEDICO", {}).AsInteger();
+}
+
+int TRHMetodosClient::GetCodigo_PlanosConfVerbaPonto(int prTotal) {
+    return FConexao.QueryValue("select BDCODPLACONF from KRH_SP_CHAVE_PLACONFVERBAPONTO(?)", {Variant(prTotal)})
+        .AsInteger();
+}
+
+int TRHMetodosClient::GetOrdem_PlanosConfVerbaPontoItens(int prCodPlano) {
+    return FConexao.QueryValue("select BDORDEM from KRH_SP_ORDEM_PLACONFVERBAPTOIT(?)", {Variant(prCodPlano)})
+        .AsInteger();
+}
+
 std::unique_ptr<TRHMetodosClient> TDataSnapUtil::CriaMetodosClient(TFBConnection& prConexao) {
     return std::make_unique<TRHMetodosClient>(prConexao);
 }

@@ -39,6 +39,18 @@ public:
     // The next free code of a meal-voucher agreement: above every stored code and every code
     // handed out before, never the same twice.
     int GetCodigo_ConvenioRefeicao();
+    // ---- keys of health and safety and of the time-import plans: each from a sequence of its
+    // kind, raised above the keys stored before it is answered; never the same twice.
+    // The next report number (CAT) of an employee.
+    int GetChaveCAT(int prCodEmp, int prCodCol);
+    // The next health-certificate code of an employee.
+    int GetChaveASO(int prCodEmp, int prCodCol);
+    // The next physician code.
+    int GetChaveMedico();
+    // The first of prTotal new time-import pay-item plan codes.
+    int GetCodigo_PlanosConfVerbaPonto(int prTotal);
+    // The next item number of a time-import pay-item plan.
+    int GetOrdem_PlanosConfVerbaPontoItens(int prCodPlano);
 
 private:
     TFBConnection& FConexao;

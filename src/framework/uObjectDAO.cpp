@@ -129,6 +129,11 @@ void TDAOFactory::CommandText(const std::string& prSQL, int prModo, bool) {
     }
 }
 
+void TDAOFactory::CommandTextInMemory(const std::string& prSQL) {
+    CommandText(prSQL, 0);
+    FResultadoEmMemoria = true;
+}
+
 namespace {
 // The observer is called under its lock, one statement at a time whatever thread runs it; the
 // flag spares the lock to the statements of a process that observes nothing.
@@ -158,6 +163,7 @@ void SetObservadorSQL(TObservadorSQL prObservador) {
 
 void TDAOFactory::Open(const std::string& prSQL, const std::vector<Variant>& prParams) {
     FCommandText = prSQL;
+    FResultadoEmMemoria = false;
     ObservaSQL(prSQL);
     if (FDataSet->State() == dsEdit || FDataSet->State() == dsInsert) FDataSet->Cancel();
     LimpaPendentes();
@@ -276,7 +282,8 @@ void TDAOFactory::OnBeforePost() {
     // An edit of a row read from the table: note which fields change and the row's key as read,
     // so that the commit updates just those columns of just that row.
     FEditing = PendingOp{};
-    if (FTypePost == tpMemory || FTableNamePhysicist.empty() || FDataSet->State() != dsEdit) return;
+    if (FTypePost == tpMemory || FResultadoEmMemoria || FTableNamePhysicist.empty() || FDataSet->State() != dsEdit)
+        return;
     int row = FDataSet->CurrentRow();
     const TFieldValue* novo = FDataSet->ActiveBuffer();
     if (row < 0 || !novo) return;
@@ -291,7 +298,7 @@ void TDAOFactory::OnBeforePost() {
 }
 
 void TDAOFactory::OnPosted(int Row, bool Inserted) {
-    if (FTypePost == tpMemory || FTableNamePhysicist.empty()) return;
+    if (FTypePost == tpMemory || FResultadoEmMemoria || FTableNamePhysicist.empty()) return;
     if (size_t(Row) >= FPendingOfRow.size()) FPendingOfRow.resize(size_t(Row) + 1 + FPendingOfRow.size() / 2, -1);
     bool edicao = !Inserted && FEditing.Row == Row;
     if (FPendingOfRow[size_t(Row)] >= 0) {
@@ -324,7 +331,7 @@ void TDAOFactory::OnDeleting(int Row) {
         FPendingOfRow[size_t(Row)] = -1;
         --FPendingCount;
     }
-    if (FTypePost == tpMemory || FTableNamePhysicist.empty() || wasInserted) return;
+    if (FTypePost == tpMemory || FResultadoEmMemoria || FTableNamePhysicist.empty() || wasInserted) return;
     const TFBTableInfo& info = Connection().TableInfo(FTableNamePhysicist);
     if (info.PrimaryKey.empty()) return;
     PendingOp op;

@@ -365,6 +365,17 @@ private:
     bool FImportacaoPorEmpresa = false;
     bool FCriarNodoTreeView = false;
     bool FControlMemory = false;
+
+public:
+    // ---- a result held in memory only
+    // Opens the select as CommandText does, but the rows it brings are the caller's own working
+    // copy: appending, editing, posting or deleting them writes nothing to the table, until the
+    // next CommandText or Open binds the result to the table again.
+    void CommandTextInMemory(const std::string& prSQL);
+    bool GetResultadoEmMemoria() const { return FResultadoEmMemoria; }
+
+private:
+    bool FResultadoEmMemoria = false;
 };
 
 // A data-access object bound to no table, for ad-hoc SQL.

@@ -1,0 +1,1 @@
+#include "safety/uMandCipaDB.h"
