@@ -181,15 +181,22 @@ TEST_F(ESocialXmlTest, AValidEventIsStoredWholeForALaterSend) {
     evt.FCnpjCpfEmp = kESocialXmlCnpj;
     evt.FCompetencia = 201903;
     ESocialXmlPreenche(evt);
+    // A row stored without the generator: the new key goes above it.
+    ASSERT_EQ(TDAOFactory::Executa_Script(std::vector<std::string>{
+                  "insert into KRH_ESOCIAL_TARQUIVO (BDCODIGO, BDCODEMP, BDCODTIPO) values (500, 1, 11)"}),
+              "");
     TRetornoEnvioESocial r = reErro;
     std::string msg;
     evt.EnviaArquivo(meGuardaParaEnvioPosterior, r, msg);
     EXPECT_EQ(r, reSucesso) << msg << ErrosDe(evt);
+    ASSERT_EQ(TDAOFactory::Executa_Script(std::vector<std::string>{"delete from KRH_ESOCIAL_TARQUIVO where BDCODIGO = 500"}),
+              "");
     EXPECT_EQ(msg, "1 evento(s) S-2200 guardado(s) para envio posterior.");
     TSQLMGRDoPool q;
     q->CommandText("select * from KRH_ESOCIAL_TARQUIVO", 0);
     TClientDataSet* d = q->GetInstanceFactory();
     ASSERT_EQ(d->RecordCount(), 1);
+    EXPECT_EQ(d->FieldByName("BDCODIGO").AsInteger(), 501);
     EXPECT_EQ(d->FieldByName("BDCODEMP").AsInteger(), kESocialXmlEmp);
     EXPECT_EQ(d->FieldByName("BDCODCOL").AsInteger(), 15);
     EXPECT_EQ(d->FieldByName("BDCODTIPO").AsInteger(), 24);
