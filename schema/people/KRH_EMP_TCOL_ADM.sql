@@ -1,6 +1,9 @@
 /* Admission data of an employee: one row per employee. BDCODCOLPONTO is the employee's code in
    the time-clock system. An employee admitted by transfer keeps the previous employer's document
-   (BDCNPJEMPANT), registration (BDFICHAREGANT) and admission date (BDDATAADMANT). */
+   (BDCNPJEMPANT), registration (BDFICHAREGANT) and admission date (BDDATAADMANT). As the eSocial
+   admission reports it: BDCODTIPOADMSOCIAL the kind of admission, BDCODTIPOCONTRATO the contract's
+   term (1 open-ended, above 1 fixed-term) with its end BDFIMCONTRATO, and BDMOTCONTRAT the reason
+   of a fixed-term hiring (1 a substitution, of the employee BDCOLSUBST). */
 CREATE TABLE KRH_EMP_TCOL_ADM (
   BDCODEMP               INTEGER NOT NULL,
   BDCODCOL               INTEGER NOT NULL,
@@ -33,6 +36,10 @@ CREATE TABLE KRH_EMP_TCOL_ADM (
   BDDATAADMANT           DATE,
   BDCOLSUBST             VARCHAR(30),
   BDREGTRAB              INTEGER,
+  BDCODTIPOADMSOCIAL     INTEGER,
+  BDCODTIPOCONTRATO      INTEGER,
+  BDFIMCONTRATO          DATE,
+  BDMOTCONTRAT           INTEGER,
   CONSTRAINT PK_KRH_EMP_TCOL_ADM PRIMARY KEY (BDCODEMP, BDCODCOL)
 );
 

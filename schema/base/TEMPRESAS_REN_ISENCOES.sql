@@ -1,0 +1,13 @@
+/* Renewal requests of a company's exemption certificate (BDCODISENCAO of TEMPRESAS_ISENCOES): the
+   protocol number and date, and the date and page of the official gazette (DOU) that published
+   it. */
+CREATE TABLE TEMPRESAS_REN_ISENCOES (
+  BDCODEMP         INTEGER NOT NULL,
+  BDCODISENCAO     INTEGER NOT NULL,
+  BDCODRENISENCAO  INTEGER NOT NULL,
+  BDNUMPROTOCOLO   VARCHAR(40),
+  BDDTPROTOCOLO    DATE,
+  BDDTDOU          DATE,
+  BDPGDOU          INTEGER,
+  CONSTRAINT PK_TEMPRESAS_REN_ISENCOES PRIMARY KEY (BDCODEMP, BDCODISENCAO, BDCODRENISENCAO)
+);
