@@ -211,7 +211,8 @@ const TColunaCadESocial kESocialColunasCad[] = {
     {"@TR BDTIPOREGISTRO", kCadA},
     {"emp.bdnomemp bdnomemp", kCadA},
     {"colcon.bdnomcol bdnomcol", kCadA},
-    {"doc.bdcpfcol bdcpfcol", kCadA},
+    // The contract documents' CPF, else the one the contract was registered with.
+    {"coalesce(nullif(trim(doc.bdcpfcol), ''), colcon.bdcpfcol) bdcpfcol", kCadA},
     {"doc.bdpiscol bdNISCOL", kCadA},
     {"fuc.bdcodcbo bdcodcbo", kCadA},
     {"case when colcon.bdsexocol = 1 then 'M' else 'F' end bdSEXO", kCadR},
@@ -330,7 +331,7 @@ const TColunaCadESocial kESocialColunasCad[] = {
     {"case when adm.bdmotcontrat = 1 then 2 else 1 end bdMOTCONTRAT", kCadC},
     {"adm.bdcolsubst bdcolsubst", kCadC},
     {ONDREL_ESOC_MATRIC("admsub.bdficharegcol", "adm.bdcolsubst", "bdMATCOLSUBST"), kCadC},
-    {"docsub.bdcpfcol bdCPFCOLSUBST", kCadC},
+    {"coalesce(nullif(trim(docsub.bdcpfcol), ''), colsub.bdcpfcol) bdCPFCOLSUBST", kCadC},
     {"case colcon.bdstatusqc when 2 then 1 when 1 then 2 else 0 end bdSTATUSQUALIF", kCad1},
 };
 
@@ -444,7 +445,8 @@ std::string ESocialSqlColaborador(const TComponentesTela& prTela, const std::str
     // The substituted employee, named by a code kept as text: only a whole number names one.
     sql += " left join VW_KRH_EMP_TCOL_ADM admsub on (admsub.bdcodemp = sp.bdcodemp and admsub.bdcodcol ="
            " case when trim(adm.bdcolsubst) similar to '[0-9]{1,9}' then cast(trim(adm.bdcolsubst) as integer) end)"
-           " left join KRH_EMP_TCOLCON_DOC docsub on (docsub.bdcodemp = admsub.bdcodemp and docsub.bdcodcol = admsub.bdcodcol)";
+           " left join KRH_EMP_TCOLCON_DOC docsub on (docsub.bdcodemp = admsub.bdcodemp and docsub.bdcodcol = admsub.bdcodcol)"
+           " left join KRH_EMP_TCOLCON colsub on (colsub.bdcodemp = admsub.bdcodemp and colsub.bdcodcol = admsub.bdcodcol)";
     return sql;
 }
 
