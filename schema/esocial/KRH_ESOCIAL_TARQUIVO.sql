@@ -8,8 +8,8 @@
    empty for employees). An accident report's event (type 27) names the report (BDCHAVECAT), a
    health certificate's event (type 28) the certificate (BDCHAVEASO). An event the system
    generated carries its Id (BDIDEVENTO) and its signed XML (BDXML, UTF-8); BDSTATUS 0 is an event
-   stored for a later send. New keys come from GEN_KRH_ESOCIAL_TARQUIVO, kept above every stored
-   key. BDCODTIPO is a kind of KRH_ESOCIAL_TTIPO_ARQ. */
+   stored for a later send. New keys come from GEN_KRH_ESOCIAL_TARQUIVO, raised above every stored
+   key before a batch is stored. BDCODTIPO is a kind of KRH_ESOCIAL_TTIPO_ARQ. */
 CREATE TABLE KRH_ESOCIAL_TARQUIVO (
   BDCODIGO   INTEGER NOT NULL,
   BDCODEMP   INTEGER,

@@ -75,8 +75,13 @@ _xmlNode* Filho(_xmlNode* prPai, const char* prNome) {
 
 _xmlNode* Texto(_xmlNode* prPai, const char* prNome, const std::string& prValor) {
     if (prValor.empty()) return nullptr;
+    // Control characters cannot stand in XML 1.0: a stray one in a stored text would make the
+    // whole event unreadable, so it goes as a blank.
+    std::string v = prValor;
+    for (char& c : v)
+        if (static_cast<unsigned char>(c) < 0x20 && c != '\t' && c != '\n' && c != '\r') c = ' ';
     // xmlNewTextChild escapes the value: a value is always a text node, never markup.
-    return xmlNewTextChild(prPai, prPai->ns, ESXmlC(prNome), ESXmlC(prValor.c_str()));
+    return xmlNewTextChild(prPai, prPai->ns, ESXmlC(prNome), ESXmlC(v.c_str()));
 }
 
 void RemoveSeVazio(_xmlNode* prNodo) {
@@ -312,6 +317,11 @@ std::string TextoDocumento(_xmlDoc* prDoc) {
     std::string r(reinterpret_cast<const char*>(buf), size_t(n));
     xmlFree(buf);
     return r;
+}
+
+_xmlDoc* LeDocumento(const std::string& prTexto) {
+    ESXmlBibliotecas();
+    return xmlReadMemory(prTexto.data(), int(prTexto.size()), nullptr, "UTF-8", XML_PARSE_NONET);
 }
 
 void CopiaParaDentro(_xmlNode* prPai, _xmlDoc* prOrigem) {

@@ -103,7 +103,9 @@ void TESocial::CarregarDados() {
 }
 
 bool TESocial::ValidarInformacoesRegistro(TClientDataSet* prDados) {
-    if (ex::Digitos(FInscricaoAtual).size() == 11 || ex::Digitos(FInscricaoAtual).size() >= 8) return true;
+    // A CPF (11 digits), a CNPJ (14) or its root (8): the Id and ideEmpregador need one.
+    const size_t n = ex::Digitos(FInscricaoAtual).size();
+    if (n == 8 || n == 11 || n == 14) return true;
     FObjInconsistencias->Add_Erro("CNPJ/CPF do empregador não informado ou inválido: o evento " + GetSiglaEvento() +
                                       " não foi gerado.",
                                   ChavesDoRegistro(prDados));
@@ -250,6 +252,11 @@ bool TESocial::ValidarTodosOsRegistros() {
     TClientDataSet* origem = nullptr;
     TrataDadosClientOrigem(origem, GetDataSetPrincipal());
     for (auto& e : FEventos) {
+        if (e.Validado) {
+            ok = ok && e.Erros.empty();
+            continue;
+        }
+        e.Validado = true;
         for (const auto& m : ex::ValidaDocumento(e.Documento->Doc(), pasta, GetArquivoXSD())) e.Erros.push_back(m);
         if (e.Erros.empty()) continue;
         ok = false;
@@ -386,20 +393,32 @@ void TESocial::CopiaDadosTabelaMirto(TSQLMGR* prOrigem, TClientDataSet*& prDesti
 int TESocial::GuardaEventos(std::string& prMensagem) {
     int n = 0;
     const int ref = FCompetencia > 0 ? FCompetencia : StrToIntDef(FormatDateTime("yyyymm", Now()), 0);
+    bool chaveAcimaDasGuardadas = false;
     for (const auto& e : FEventos) {
         if (!e.Erros.empty() || !e.Assinado) continue;
-        // One statement, committed alone: each event is stored whole or not at all. The key
-        // stands above both the generator and every key already stored.
         try {
             TSQLMGRDoPool q;
+            // The generator is raised above every key already stored once per batch (rows may
+            // have come without it); each event then takes the next value.
+            if (!chaveAcimaDasGuardadas) {
+                q->CommandText("select gen_id(GEN_KRH_ESOCIAL_TARQUIVO, 0) G, (select coalesce(max(A.BDCODIGO), 0) "
+                               "from KRH_ESOCIAL_TARQUIVO A) M from RDB$DATABASE",
+                               0);
+                int64_t g = q->GetInstanceFactory()->FieldByName("G").AsLargeInt();
+                int64_t m = q->GetInstanceFactory()->FieldByName("M").AsLargeInt();
+                if (m > g)
+                    q->CommandText("select gen_id(GEN_KRH_ESOCIAL_TARQUIVO, " + IntToStr(m - g) + ") from RDB$DATABASE", 0);
+                chaveAcimaDasGuardadas = true;
+            }
+            // One statement, committed alone: each event is stored whole or not at all.
             q->ExecSQL(
                 "insert into KRH_ESOCIAL_TARQUIVO (BDCODIGO, BDCODEMP, BDCODCOL, BDCODTIPO, BDREFARQ, BDSTATUS, "
-                "BDCODTPCC, BDCODCENTRO, BDCHAVE, BDIDEVENTO, BDXML) values ((select maxvalue(gen_id("
-                "GEN_KRH_ESOCIAL_TARQUIVO, 1), coalesce(max(A.BDCODIGO), 0) + 1) from KRH_ESOCIAL_TARQUIVO A), "
+                "BDCODTPCC, BDCODCENTRO, BDCHAVE, BDIDEVENTO, BDXML) values (gen_id(GEN_KRH_ESOCIAL_TARQUIVO, 1), "
                 "?, ?, ?, ?, 0, ?, ?, ?, ?, ?)",
                 {Variant(e.CodEmp), Variant(e.CodCol), Variant(GetCodTipoArquivo()), Variant(ref),
-                 e.CodTpcc ? Variant(e.CodTpcc) : Variant(), e.CodCentro ? Variant(e.CodCentro) : Variant(),
-                 Variant(e.Chave), Variant(e.Id), Variant(e.Documento->GetXML())});
+                 e.CodTpcc ? Variant(e.CodTpcc) : Variant::MakeNull(),
+                 e.CodCentro ? Variant(e.CodCentro) : Variant::MakeNull(), Variant(e.Chave), Variant(e.Id),
+                 Variant(e.Documento->GetXML())});
             ++n;
         } catch (const Exception& erro) {
             prMensagem = "Não foi possível guardar o evento " + e.Id + ": " + erro.Message;

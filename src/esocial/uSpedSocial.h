@@ -76,6 +76,7 @@ struct TEventoESocialGerado {
     std::shared_ptr<TXMLDocumentoESocial> Documento;
     std::vector<std::string> Erros;    // schema and signing messages; empty: valid and signed
     bool Assinado = false;
+    bool Validado = false;             // checked against the schema already
 };
 
 class TESocial : public TComponent {

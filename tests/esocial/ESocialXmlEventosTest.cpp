@@ -181,15 +181,22 @@ TEST_F(ESocialXmlTest, AValidEventIsStoredWholeForALaterSend) {
     evt.FCnpjCpfEmp = kESocialXmlCnpj;
     evt.FCompetencia = 201903;
     ESocialXmlPreenche(evt);
+    // A row stored without the generator: the new key goes above it.
+    ASSERT_EQ(TDAOFactory::Executa_Script(std::vector<std::string>{
+                  "insert into KRH_ESOCIAL_TARQUIVO (BDCODIGO, BDCODEMP, BDCODTIPO) values (500, 1, 11)"}),
+              "");
     TRetornoEnvioESocial r = reErro;
     std::string msg;
     evt.EnviaArquivo(meGuardaParaEnvioPosterior, r, msg);
     EXPECT_EQ(r, reSucesso) << msg << ErrosDe(evt);
+    ASSERT_EQ(TDAOFactory::Executa_Script(std::vector<std::string>{"delete from KRH_ESOCIAL_TARQUIVO where BDCODIGO = 500"}),
+              "");
     EXPECT_EQ(msg, "1 evento(s) S-2200 guardado(s) para envio posterior.");
     TSQLMGRDoPool q;
     q->CommandText("select * from KRH_ESOCIAL_TARQUIVO", 0);
     TClientDataSet* d = q->GetInstanceFactory();
     ASSERT_EQ(d->RecordCount(), 1);
+    EXPECT_EQ(d->FieldByName("BDCODIGO").AsInteger(), 501);
     EXPECT_EQ(d->FieldByName("BDCODEMP").AsInteger(), kESocialXmlEmp);
     EXPECT_EQ(d->FieldByName("BDCODCOL").AsInteger(), 15);
     EXPECT_EQ(d->FieldByName("BDCODTIPO").AsInteger(), 24);
@@ -357,6 +364,70 @@ TEST_F(ESocialXmlTest, CopiaDadosTabelaMirtoStartsAfreshOrAppendsByName) {
     EXPECT_EQ(r, reErro);
     EXPECT_EQ(msg, "O evento S-1030 não tem arquivo no leiaute atual do eSocial.");
     EXPECT_EQ(evt.GetTipoRegistro(), "0");
+}
+
+}  // namespace
+
+namespace {
+
+// The system's codes as S-1.3 writes them, one row of the employee dataset changed per case.
+struct TCasoMapeamento {
+    const char* Campo;
+    Variant Valor;
+    const char* Trecho;
+};
+
+TEST_F(ESocialXmlTest, TheSystemsCodesBecomeTheLayoutsForms) {
+    const TCasoMapeamento casos[] = {
+        {"bdRACACOR", 1, "<racaCor>5</racaCor>"},         {"bdRACACOR", 2, "<racaCor>1</racaCor>"},
+        {"bdRACACOR", 4, "<racaCor>2</racaCor>"},         {"bdRACACOR", 6, "<racaCor>4</racaCor>"},
+        {"bdRACACOR", 9, "<racaCor>6</racaCor>"},         {"bdESTCIVIL", 6, "<grauInstr>09</grauInstr>"},
+        {"bdGRAUINSTRUCAO", 11, "<grauInstr>11</grauInstr>"},
+        {"bdDATABASE", "05", "<dtBase>5</dtBase>"},
+        {"bdVLRSALFIXO", 1234.5, "<vrSalFx>1234.50</vrSalFx>"},
+        {"bdCEP", "01.001-000", "<cep>01001000</cep>"},
+        {"bdTPCONTRATO", 2, "<duracao><tpContr>2</tpContr></duracao>"},
+        {"bdNRENDERECO", "", "<nrLograd>S/N</nrLograd>"},
+        {"bdnomcol", "Ana\x01<Maria> & Cia", "<nmTrab>Ana &lt;Maria&gt; &amp; Cia</nmTrab>"},
+        {"bdPAISRESID", 249, "<exterior><paisResid>249</paisResid>"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.Campo) + " " + c.Valor.AsString());
+        TESocialS2200 evt;
+        evt.FCnpjCpfEmp = kESocialXmlCnpj;
+        auto linha = ESocialXmlColaborador();
+        for (auto& [k, v] : linha)
+            if (k == c.Campo) v = c.Valor.AsString().empty() ? Variant::MakeNull() : c.Valor;
+        ESocialXmlLinha(evt.FClientColaboradores, linha);
+        evt.FMirto = true;
+        evt.GeraArquivo();
+        ASSERT_EQ(evt.GetEventos().size(), 1u);
+        const std::string xml = evt.GetEventos()[0].Documento->GetXML();
+        EXPECT_NE(xml.find(c.Trecho), std::string::npos) << xml;
+        if (std::string(c.Campo) == "bdESTCIVIL") EXPECT_EQ(xml.find("<estCiv>"), std::string::npos);
+    }
+}
+
+TEST_F(ESocialXmlTest, AnEmployerWithoutInscriptionGetsNoEvent) {
+    TESocialS2220 evt;
+    ESocialXmlPreenche(evt);   // company 9001 is not registered and no CNPJ was given
+    evt.GeraArquivo();
+    EXPECT_TRUE(evt.GetEventos().empty());
+    ASSERT_EQ(evt.FObjInconsistencias->CountErros(), 1);
+    EXPECT_EQ(evt.FObjInconsistencias->Item(0).Mensagem,
+              "CNPJ/CPF do empregador não informado ou inválido: o evento S-2205 não foi gerado.");
+    // A registered company answers for its employees.
+    ASSERT_EQ(TDAOFactory::Executa_Script(std::vector<std::string>{
+                  "insert into TEMPRESAS (BDCODEMP, BDCNPJEMP) values (9001, '98.765.432/0001-98')"}),
+              "");
+    TESocialS2220 outro;
+    outro.FCnpjCpfEmp = kESocialXmlCnpj;   // the first company of a screen's selection
+    ESocialXmlPreenche(outro);
+    outro.GeraArquivo();
+    ASSERT_EQ(outro.GetEventos().size(), 1u);
+    EXPECT_NE(outro.GetEventos()[0].Documento->GetXML().find("<nrInsc>98765432</nrInsc>"), std::string::npos);
+    EXPECT_EQ(outro.GetEventos()[0].Id.substr(0, 17), "ID198765432000000");
+    ASSERT_EQ(TDAOFactory::Executa_Script(std::vector<std::string>{"delete from TEMPRESAS where BDCODEMP = 9001"}), "");
 }
 
 }  // namespace
