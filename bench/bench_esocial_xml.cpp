@@ -26,9 +26,9 @@ constexpr int kEventos = 2000;
 std::string BenchESocialPastaXSD() {
     if (const char* e = std::getenv("ONDREL_ESOCIAL_XSD_DIR"); e && *e) return e;
     namespace fs = std::filesystem;
-    for (fs::path p : {fs::current_path() / ".." / ".." / "shared", fs::current_path() / ".." / "shared",
-                       fs::path("/work/shared")}) {
-        fs::path d = p / "validators" / "esocial" / "v_S_01_03_00";
+    // The independent validators' folder "shared/validators" beside the clone (or any folder above).
+    for (fs::path p = fs::current_path(); !p.empty() && p != p.parent_path(); p = p.parent_path()) {
+        fs::path d = p.parent_path() / "shared" / "validators" / "esocial" / "v_S_01_03_00";
         if (fs::exists(d / "evtAdmissao.xsd")) return fs::canonical(d).string();
     }
     return "";

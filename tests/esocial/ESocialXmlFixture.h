@@ -16,19 +16,15 @@
 #include "framework/DateUtils.h"
 #include "framework/Variants.h"
 #include "support/BuildPaths.h"
+#include "support/LayoutReader.h"
 
 namespace ondrel::test {
 
-// The S-1.3 schemas: ONDREL_ESOCIAL_XSD_DIR when set, else the validators beside the clone.
+// The S-1.3 schemas: ONDREL_ESOCIAL_XSD_DIR when set, else the independent validators' folder.
 inline std::string ESocialXmlPastaXSD() {
     if (const char* e = std::getenv("ONDREL_ESOCIAL_XSD_DIR"); e && *e) return e;
-    namespace fs = std::filesystem;
-    fs::path raiz = fs::path(ONDREL_SCRIPTS_DIR).parent_path();
-    for (fs::path p : {raiz / ".." / "shared", raiz / ".." / ".." / "shared", fs::path("/work/shared")}) {
-        fs::path d = p / "validators" / "esocial" / "v_S_01_03_00";
-        if (fs::exists(d / "evtAdmissao.xsd")) return fs::canonical(d).string();
-    }
-    return "";
+    const std::string xsd = CaminhoValidador("esocial/v_S_01_03_00/evtAdmissao.xsd");
+    return xsd.empty() ? "" : std::filesystem::canonical(xsd).parent_path().string();
 }
 
 inline int ESocialXmlRoda(const std::string& prComando) {
