@@ -599,6 +599,13 @@ public:
                                        const std::string& prDataEmissao, TTipoComboOrdenacao prOrdenacao,
                                        const std::string& prSind, const std::string& prCla,
                                        const std::string& prFunc);
+    // The DMN form's data of each employee at an issue date (dd/mm/yyyy, EConvertError when it is
+    // no date): company, person, documents and address, the codes decoded, and the form's version,
+    // issue date and request number echoed in every row.
+    void GetSQLRelDMN(const std::string& prEmp, const std::string& prCol, const std::string& prDataEmissao,
+                      TTipoComboOrdenacao prOrdenacao, TSituacaoFuncionario prSituacao, const std::string& prTomador,
+                      const std::string& prSind, const std::string& prClasse, const std::string& prFuncao,
+                      const std::string& prVersaoModelo, const std::string& prRequerimento);
 private:
     // The termination receipt joined to the GRRF guide's data and values.
     void ValoresParaGRRF(const std::string& prEmp, const std::string& prCol, int prRefIni, int prRefFim,
