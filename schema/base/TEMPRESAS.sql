@@ -4,7 +4,9 @@
    the company with no service taker of its own is reported under it, and a branch without one
    under its head office's (BDCODMATRIZ). BDCODEMPSIGA: the company's code at the SIGA
    transport-voucher system. BDQEVREPORT: "TRUE" when the company's employees are listed to the
-   maker's report product. BDIEEMP: the company's state tax registration (inscrição estadual). */
+   maker's report product. BDIEEMP: the company's state tax registration (inscrição estadual). BDCEIEMP: the CEI of a
+   company registered by one (formatted, 15 characters). BDDATAFIMATIVEMP: the day its activity
+   ended, null while active. */
 CREATE TABLE TEMPRESAS (
   BDCODEMP INTEGER NOT NULL,
   BDNOMEMP VARCHAR(100),
@@ -21,5 +23,7 @@ CREATE TABLE TEMPRESAS (
   BDCODEMPSIGA INTEGER,
   BDQEVREPORT DM_BOOL,
   BDIEEMP VARCHAR(20),
+  BDCEIEMP VARCHAR(20),
+  BDDATAFIMATIVEMP DATE,
   CONSTRAINT PK_TEMPRESAS PRIMARY KEY (BDCODEMP)
 );
