@@ -1,6 +1,6 @@
 // The partner export selects run on the schema: the Dynamics kind matrix (termination rows of
-// the normal payroll by the two kinds, services, the empty shape), the SIGA joins and the
-// OneFlow list's situations and pay-day column.
+// the normal payroll by the two kinds, services, the empty shape), the Sodexo kinds, the SIGA joins
+// and the OneFlow list's situations and pay-day column.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -270,11 +270,7 @@ TEST_F(ParceirosColConTest, SodexoTextsByKind) {
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.Tipo);
-        try {
-            m->SelectExportacaoSODEXO(c.Emp, c.Col, tcTodosFuncionarios, 202401, c.Tipo);
-        } catch (const std::exception&) {
-            // Run for real in SodexoRowsByKind.
-        }
+        EXPECT_NO_THROW(m->SelectExportacaoSODEXO(c.Emp, c.Col, tcTodosFuncionarios, 202401, c.Tipo));
         const std::string w = m->GetCommandText();
         for (const auto& t : c.Trechos) EXPECT_NE(w.find(t), std::string::npos) << t << "\n" << w;
         if (Trim(c.Emp).empty()) EXPECT_EQ(w.find("BDCODCOL = 2"), std::string::npos) << "employee alone ignored";
@@ -283,11 +279,6 @@ TEST_F(ParceirosColConTest, SodexoTextsByKind) {
 
 // Sodexo's rows of one employee for every kind, on the schema.
 TEST_F(ParceirosColConTest, SodexoRowsByKind) {
-    std::unique_ptr<TRH_COLCONMGR> q(TRH_COLCONMGR::CreateMgr(nullptr, false, false));
-    q->CommandText("select 1 from RDB$RELATION_FIELDS where RDB$RELATION_NAME = 'TESCRITORIO' and "
-                   "RDB$FIELD_NAME = 'BDNOMESC'",
-                   0);
-    if (q->IsEmpty()) GTEST_SKIP() << "the accounting office's address columns are not in the schema yet";
     Script({
         "insert into TEMPRESAS (BDCODEMP, BDNOMEMP) values (9, 'Nove')",
         "insert into TEMPRESAS_REF (BDCODEMP, BDREFEMP, BDNOMEMP, BDCODCONTRH) values (9, 202001, 'Nove', 91)",
