@@ -4,9 +4,10 @@
    the company with no service taker of its own is reported under it, and a branch without one
    under its head office's (BDCODMATRIZ). BDCODEMPSIGA: the company's code at the SIGA
    transport-voucher system. BDQEVREPORT: "TRUE" when the company's employees are listed to the
-   maker's report product. BDIEEMP: the company's state tax registration (inscrição estadual). BDDATAINIATIVEMP,
-   BDDATAFIMATIVEMP: the first and last day of the company's activity (the last null while it is
-   active), which its eSocial employer record reports. */
+   maker's report product. BDIEEMP: the company's state tax registration (inscrição estadual). BDCEIEMP: the CEI of a
+   company registered by one (formatted, 15 characters). BDDATAINIATIVEMP, BDDATAFIMATIVEMP: the
+   first and last day of the company's activity (the last null while it is active), which its
+   eSocial employer record reports. */
 CREATE TABLE TEMPRESAS (
   BDCODEMP INTEGER NOT NULL,
   BDNOMEMP VARCHAR(100),
@@ -24,6 +25,7 @@ CREATE TABLE TEMPRESAS (
   BDQEVREPORT DM_BOOL,
   BDIEEMP VARCHAR(20),
   BDDATAINIATIVEMP DATE,
+  BDCEIEMP VARCHAR(20),
   BDDATAFIMATIVEMP DATE,
   CONSTRAINT PK_TEMPRESAS PRIMARY KEY (BDCODEMP)
 );

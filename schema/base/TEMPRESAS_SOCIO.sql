@@ -59,3 +59,10 @@ BEGIN
   DO SUSPEND;
 END^
 SET TERM ; ^
+
+/* The partners of each company at the session's competence month (the rows of
+   VW_EMPRESAS_TSOC_REF) as the company reports read them: code and name, the first partner being
+   the lowest code. */
+CREATE VIEW VWGR_QEV_EMPRESAS_SOCIOS (BDCODEMP, BDCODSOC, BDNOMSOC, BDPROPRIETARIOSOC) AS
+SELECT S.BDCODEMP, S.BDCODSOC, S.BDNOMSOC, S.BDPROPRIETARIOSOC
+FROM VW_EMPRESAS_TSOC_REF S;

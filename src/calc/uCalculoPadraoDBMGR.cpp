@@ -32,6 +32,63 @@ struct TCalcPadraoColuna {
 };
 using TCalcPadraoLayout = std::vector<TCalcPadraoColuna>;
 
+// The accounting link of the current calculation row of a re-posting (TOL_KRHF_EMP_CALC_LAN):
+// the kind's group and the columns that identify the calculation within it, read from the row.
+// Kinds without a link view (separate payrolls) give no statements. The first statement drops the
+// calculation's previous link under the same posting company, the second links it to the batch's
+// entry key ("<ChaveLote>"); both are attached to the batch, so they land with its entries or not
+// at all.
+std::vector<std::string> CalcPadraoScriptLink(TTipoCalcRecontabilizacao prTipo, TClientDataSet* prCalc) {
+    int wGrupo = 0;
+    switch (prTipo) {
+        case tcrFolhaNormal:
+        case tcrFolhaNormalTomador: wGrupo = 1; break;
+        case tcrAutonomos: wGrupo = 3; break;
+        case tcrAdiantamento: wGrupo = 4; break;
+        case tcrAdianta13: wGrupo = 5; break;
+        case tcrDecimoTerc: wGrupo = 6; break;
+        case tcrComplemento13: wGrupo = 7; break;
+        case tcrFerias: wGrupo = 8; break;
+        default: return {};
+    }
+    const auto wInt = [prCalc](const char* prCampo) {
+        TField* f = prCalc->FindField(prCampo);
+        return (f && !f->IsNull()) ? f->AsInteger() : 0;
+    };
+    const auto wData = [prCalc](const char* prCampo) {
+        TField* f = prCalc->FindField(prCampo);
+        return TDateTime_QEV::GetDBDataQuoted((f && !f->IsNull()) ? f->AsDateTime() : TDateTime());
+    };
+    const std::string wEmp = IntToStr(wInt("BDCODEMP"));
+    const int wSuc = wInt("BDCODEMPSUC");
+    const std::string wEmpSuc = wSuc != 0 ? IntToStr(wSuc) : wEmp;
+    const std::string wCol = IntToStr(wInt("BDCODCOL"));
+    std::vector<std::pair<std::string, std::string>> wId;   // column, literal
+    switch (wGrupo) {
+        case 1:
+            wId = {{"BDCODCOL", wCol}, {"BDREF", IntToStr(wInt("BDREF"))}, {"BDCODCONTTI", IntToStr(wInt("BDCODCONTTI"))}};
+            break;
+        case 3: wId = {{"BDCODTER", wCol}, {"BDCODSERV", IntToStr(wInt("BDCODSERV"))}}; break;
+        case 4: wId = {{"BDCODCOL", wCol}, {"BDDATAAD", wData("BDDATA")}}; break;
+        case 5:
+        case 6: wId = {{"BDCODCOL", wCol}, {"BDREF", IntToStr(wInt("BDREF"))}}; break;
+        case 7: wId = {{"BDCODCOL", wCol}, {"BDREF", IntToStr(wInt("BDREFC13"))}}; break;
+        default:
+            wId = {{"BDCODCOL", wCol}, {"BDINIPERAQUISFE", wData("BDINIPERAQUI")}, {"BDCODFE", IntToStr(wInt("BDCODFE"))}};
+            break;
+    }
+    std::string wDel = "delete from TOL_KRHF_EMP_CALC_LAN where BDCODEMP = " + wEmp + " and BDCODEMPSUC = " + wEmpSuc +
+                       " and BDGRUPO = " + IntToStr(wGrupo);
+    std::string wCampos = "BDCODEMP, BDCHAVE, BDCODEMPSUC, BDGRUPO", wValores = wEmp + ", <ChaveLote>, " + wEmpSuc +
+                                                                                 ", " + IntToStr(wGrupo);
+    for (const auto& [c, v] : wId) {
+        wDel += " and " + (c == "BDCODCONTTI" ? "coalesce(" + c + ", 0)" : c) + " = " + v;
+        wCampos += ", " + c;
+        wValores += ", " + v;
+    }
+    return {wDel, "insert into TOL_KRHF_EMP_CALC_LAN (" + wCampos + ") values (" + wValores + ")"};
+}
+
 TCalcPadraoLayout CalcPadraoCabecalho(TTipoCalcRecontabilizacao t) {
     TCalcPadraoLayout c = {{"BDCODEMP", ftInteger}, {"BDCODCOL", ftInteger}, {"BDNomcol", ftString, 300}};
     auto add = [&](std::initializer_list<TCalcPadraoColuna> l) { c.insert(c.end(), l); };
@@ -279,6 +336,10 @@ void TCalculoPadraoMGR::ReContabiliza(TDateTime prDataInicial, TDateTime prDataF
         ContabilizaClient();
         if (FContabiliza) {
             if (FContabiliza->Debito_Credito_Lote_OK(false)) {
+                // The calculation's link to its entries, written with them.
+                if (FContabiliza->LinhasLote() > 0)
+                    for (const std::string& wSql : CalcPadraoScriptLink(FTipoCalculoRecontabiliza, wCalc->GetInstanceFactory()))
+                        FContabiliza->AddScript_Adicional(wSql);
                 FContabiliza->ContabilizaLoteVerificacao();
             } else {
                 if (FInconsistencias)

@@ -599,19 +599,31 @@ public:
                                        const std::string& prDataEmissao, TTipoComboOrdenacao prOrdenacao,
                                        const std::string& prSind, const std::string& prCla,
                                        const std::string& prFunc);
+    // The DMN form's data of each employee at an issue date (dd/mm/yyyy, EConvertError when it is
+    // no date): company, person, documents and address, the codes decoded, and the form's version,
+    // issue date and request number echoed in every row.
+    void GetSQLRelDMN(const std::string& prEmp, const std::string& prCol, const std::string& prDataEmissao,
+                      TTipoComboOrdenacao prOrdenacao, TSituacaoFuncionario prSituacao, const std::string& prTomador,
+                      const std::string& prSind, const std::string& prClasse, const std::string& prFuncao,
+                      const std::string& prVersaoModelo, const std::string& prRequerimento);
 private:
     // The termination receipt joined to the GRRF guide's data and values.
     void ValoresParaGRRF(const std::string& prEmp, const std::string& prCol, int prRefIni, int prRefFim,
                          int prSindicato, int prClasse, int prFuncao, int prTipoFiltro, int prTipoFolha,
                          int prDtPgtoIni, int prDtPgtoFim, const std::string& prWhere, const std::string& prDataFim,
                          const std::string& prOrdem);
-    // ---- partner export selects (Dynamics, SIGA, OneFlow)
+    // ---- partner export selects (Dynamics, Sodexo, SIGA, OneFlow)
 public:
     // Pay-item values of the competences prRefIni..prRefFim for the Dynamics ERP, one row per
     // company, person, cost centre, month and pay item, for the chosen calculation kinds; without
     // any kind, an empty result with the same columns. The manager's competence is kept.
     void SelectExportacaoDynamics(const std::string& prEmp, const std::string& prCodTpcc, int prRefIni, int prRefFim,
                                   const TTiposCheckListBoxCalc& prTipoCalcs);
+    // One row per employee with the benefit of the kind for the Sodexo card file: 1 meal vouchers,
+    // 2 transport vouchers, 3 to 5 the Sodexo entries of kinds 0 to 2. Nothing is done for a
+    // competence of 0 or a kind outside 1 to 5; prCol counts only with a company fragment.
+    void SelectExportacaoSODEXO(const std::string& prEmp, const std::string& prCol, TSituacaoFuncionario prSituacao,
+                                int prRef, int prTipo);
     // The employees of the SIGA transport-voucher file; nothing is done for a competence of 0.
     void SelectExportacaoValeTransporteSIGA(const std::string& prEmp, const std::string& prCol,
                                             TSituacaoFuncionario prSituacao, int prRef, int prCodSind,

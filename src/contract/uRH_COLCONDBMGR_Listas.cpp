@@ -1,5 +1,6 @@
 // Labour-ministry employee lists: the staff at an issue date and the disabled employees whose
-// contracts ended in the five years before it, opened on the manager for the host's printouts.
+// contracts ended in the five years before it; and the DMN form's data of each employee. Each is
+// opened on the manager for the host's printouts.
 #include <string>
 
 #include "contract/uRH_COLCONDBMGR.h"
@@ -119,6 +120,94 @@ void TRH_COLCONMGR::GetSQLRelatorioMTEDeficientes(const std::string& prEmp, cons
     if (prOrdenacao == coCodigo) s += ", VIN.BDCODCOL";
     else if (prOrdenacao == coAlfabetica) s += ", COLCAD.BDNOMCOL, VIN.BDCODCOL";
     SetCompentencia(wAnoMes);
+    CommandText(s, 0);
+}
+
+void TRH_COLCONMGR::GetSQLRelDMN(const std::string& prEmp, const std::string& prCol, const std::string& prDataEmissao,
+                                 TTipoComboOrdenacao prOrdenacao, TSituacaoFuncionario prSituacao,
+                                 const std::string& prTomador, const std::string& prSind, const std::string& prClasse,
+                                 const std::string& prFuncao, const std::string& prVersaoModelo,
+                                 const std::string& prRequerimento) {
+    const TDateTime wData = LisColDataEmissao(prDataEmissao);
+    TReferencia_QEV wRef(nullptr, TDateTime_QEV::GetAnoMes(wData));
+    const std::string wUlt = wRef.GetUltDiaToStr(MMDDYYYY_SEP);
+    std::string s =
+        "select EMP.BDCODEMP, EMP.BDCNPJEMP, EMP.BDNOMEMP, CIDEMP.BDNOMCID CIDEMP, UFEMP.BDSIGLAUF UFEMP, "
+        "COL.BDPISCOL, COL.BDDATAADMCOL, COL.BDNOMCOL, COL.BDDATANASCCOL, " +
+        QuotedStr(prVersaoModelo) + " VERSAO_MODELO, " + QuotedStr(Trim(prDataEmissao)) + " DATA_EMISSAO, " +
+        QuotedStr(prRequerimento) +
+        " REQUERIMENTO, iif(COL.BDSEXOCOL = 1, 'M', 'F') BDSEXOCOL, "
+        "iif(trim(coalesce(COL.BDNOMPAICOL, '')) = '', 'IGNORADO', COL.BDNOMPAICOL) BDNOMPAICOL, "
+        "iif(trim(coalesce(COL.BDNOMMAECOL, '')) = '', 'IGNORADA', COL.BDNOMMAECOL) BDNOMMAECOL, "
+        "COL.BDCODPAISNAS, PAISNAS.BDDESCPAIS BDDESCPAISNAS, COL.BDNATURALIZADOCOL, CIDNASC.BDNOMCID CIDNASC, "
+        "UFNASC.BDSIGLAUF UFNASC, "
+        "case COL.BDCORCOL when 1 then 'Branca' when 2 then 'Negra' when 3 then 'Amarela' when 4 then 'Parda' "
+        "when 5 then 'Indígena' end BDCORCOL, "
+        "case COL.BDESTCIVCOL when 0 then 'Solteiro(a)' when 1 then 'Casado(a)' when 2 then 'Divorciado(a)' "
+        "when 3 then 'Viúvo(a)' when 4 then 'Separado(a)' end BDESTCIVCOL, "
+        "case COL.BDGRAUINSTCOL when 0 then 'Analfabeto' when 1 then 'Até a 4ª série incompleta do ensino "
+        "fundamental' when 2 then 'Com a 4ª série completa do ensino fundamental' when 3 then 'De 5 a 8ª série "
+        "incompleta do ensino fundamental' when 4 then 'Ensino fundamental completo' when 5 then 'Ensino médio "
+        "incompleto' when 6 then 'Ensino médio completo' when 7 then 'Superior incompleto' when 8 then 'Superior "
+        "completo' when 9 then 'Mestrado' when 10 then 'Doutorado' when 11 then 'Especialização' when 12 then "
+        "'Especialização' end BDGRAUINSTCOL, "
+        "case COL.BDTIPOCERTCIVILCOL when 1 then 'Nascimento' when 2 then 'Casamento' when 3 then 'Indígena' "
+        "when 4 then 'Óbito' end BDTIPOCERTCIVILCOL, "
+        "COL.BDDATACHEBRASILCOL, COL.BDCPFCOL, COL.BDRGCOL, UFRG.BDSIGLAUF UFRG, COL.BDORGEMIRGCOL, "
+        "COL.BDDATAEMIRGCOL, COL.BDCTPSCOL, COL.BDSERIECTPSCOL, UFCTPS.BDSIGLAUF UFCTPS, COL.BDDATAEMICTPSCOL, "
+        "COL.BDDATACERTCIVILCOL, COL.BDTERMOCERTCIVILCOL, COL.BDLIVROCERTCIVILCOL, COL.BDFOLHACERTCIVILCOL, "
+        "COL.BDCARTORIOCERTCIVILCOL, UFCERT.BDSIGLAUF UFCERTCIVIL, CIDCERT.BDNOMCID CIDCERTCIVIL, "
+        "COL.BDTITELEICOL, COL.BDZONAELEICOL, COL.BDSECAOELEICOL, HIST.BDPORTNAT, HIST.BDDATANATURALIZACAO, "
+        "COL.BDNUMRICCOL, COL.BDDATAEMIRICCOL, COL.BDORGAORICCOL, CIDRIC.BDNOMCID CIDRIC, UFRIC.BDSIGLAUF UFRIC, "
+        "COL.BDLOGRCOL, COL.BDENDCOL, COL.BDNUMCOL, COL.BDCOMPLCOL, COL.BDBAICOL, COL.BDCEPCOL, "
+        "CIDEND.BDNOMCID CIDEND, UFEND.BDSIGLAUF UFEND from VW_COLABORADORES COL ";
+    s += GetJoinFiltroColaboradores(prSituacao, wRef.GetPriDiaToStr(MMDDYYYY_SEP), wUlt, "Filtro", "COL", "BDCODEMP",
+                                    "BDCODCOL", "");
+    s += " join VW_EMPRESAS_REF_ATUAL EMP on EMP.BDCODEMP = COL.BDCODEMP "
+         "left join TCIDADE CIDEMP on CIDEMP.BDCODCID = EMP.BDCODCID "
+         "left join TUF UFEMP on UFEMP.BDCODUF = CIDEMP.BDCODUF "
+         "left join TPAIS PAISNAS on PAISNAS.BDCODPAIS = COL.BDCODPAISNAS "
+         "left join TCIDADE CIDNASC on CIDNASC.BDCODCID = COL.BDCODCIDNASC "
+         "left join TUF UFNASC on UFNASC.BDCODUF = CIDNASC.BDCODUF "
+         "left join TUF UFRG on UFRG.BDCODUF = COL.BDCODUFRG "
+         "left join TUF UFCTPS on UFCTPS.BDCODUF = COL.BDCODUFCTPS "
+         "left join TCIDADE CIDCERT on CIDCERT.BDCODCID = COL.BDCODCIDCERTCIVIL "
+         "left join TUF UFCERT on UFCERT.BDCODUF = CIDCERT.BDCODUF "
+         "left join TCIDADE CIDRIC on CIDRIC.BDCODCID = COL.BDCODCIDRIC "
+         "left join TUF UFRIC on UFRIC.BDCODUF = CIDRIC.BDCODUF "
+         "left join TCIDADE CIDEND on CIDEND.BDCODCID = COL.BDCODCID "
+         "left join TUF UFEND on UFEND.BDCODUF = CIDEND.BDCODUF "
+         "left join KRH_EMP_TCOL_HIST HIST on HIST.BDCODEMP = COL.BDCODEMP and HIST.BDCODCOL = COL.BDCODCOL ";
+    if (!Trim(prSind).empty())
+        s += "left join VW_KRH_EMP_TCOL_VINC COLVINC on COLVINC.BDCODEMP = COL.BDCODEMP and COLVINC.BDCODCOL = "
+             "COL.BDCODCOL ";
+    if (!Trim(prClasse).empty())
+        s += "left join VW_KRH_EMP_TCOLCON_VINC COLCONVINC on COLCONVINC.BDCODEMP = COL.BDCODEMP and "
+             "COLCONVINC.BDCODCOL = COL.BDCODCOL ";
+    if (!Trim(prFuncao).empty())
+        s += "left join VW_KRH_EMP_TCOL_VDIA_COMPLETA COLVDIA on COLVDIA.BDCODEMP = COL.BDCODEMP and "
+             "COLVDIA.BDCODCOL = COL.BDCODCOL ";
+    // The cost centre on the month's last day; the procedure reads the row's own codes, so it is
+    // left-joined after them.
+    if (!Trim(prTomador).empty())
+        s += "left join SP_KRH_CC_DATA(COL.BDCODEMP, COL.BDCODCOL, " + QuotedStr(wUlt) +
+             ") CC on CC.BDCODEMP = COL.BDCODEMP and CC.BDCODCOL = COL.BDCODCOL "
+             "left join CENTROS_TPCC CCX on CCX.BDCODCENTRO = CC.BDCODCENTRO and CCX.BDCODTPCC = CC.BDCODTPCC ";
+    std::string w;
+    const auto wAdd = [&w](const std::string& prCond, const char* prCampo, const char* prNovo) {
+        if (Trim(prCond).empty()) return;
+        w += (w.empty() ? "" : " and ") + QualificaCampoExterno(UpperCase(Trim(prCond)), prCampo, prNovo);
+    };
+    wAdd(prEmp, "BDCODEMP", "EMP.BDCODEMP");
+    wAdd(prCol, "BDCODCOL", "COL.BDCODCOL");
+    wAdd(prSind, "BDCODSINTRAB", "COLVINC.BDCODSINTRAB");
+    wAdd(prClasse, "BDCODCLA", "COLCONVINC.BDCODCLA");
+    wAdd(prFuncao, "BDCODTFUCA", "COLVDIA.BDCODTFUCA");
+    wAdd(prTomador, "BDCODTPCC", "CC.BDCODTPCC");
+    if (!w.empty()) s += " where " + w;
+    s += prOrdenacao == coAlfabetica ? " order by EMP.BDCODEMP, COL.BDNOMCOL, COL.BDCODCOL "
+                                     : " order by EMP.BDCODEMP, COL.BDCODCOL ";
+    SetCompentencia(wRef.GetReferencia());
     CommandText(s, 0);
 }
 

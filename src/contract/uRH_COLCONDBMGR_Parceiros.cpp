@@ -1,5 +1,6 @@
 // Selects of the files written for outside receivers: payroll values by pay item for the
-// Dynamics ERP, the employees of the SIGA transport-voucher file and the OneFlow employee list.
+// Dynamics ERP, the employees and benefits of the Sodexo card file, the employees of the SIGA
+// transport-voucher file and the OneFlow employee list.
 // Each opens one SELECT on the manager; the writer walks the rows and reads columns by name.
 #include <cctype>
 
@@ -153,6 +154,81 @@ void TRH_COLCONMGR::SelectExportacaoDynamics(const std::string& prEmp, const std
             "cast(null as varchar(14)) BDCPFCOL, 0 BDVALVFN, cast(null as varchar(20)) BDCLAVER, "
             "cast(null as integer) BDTIPOCODVER from KRH_EMP_TCOLCON";
     SalvaTextoArquivoProjeto("ExpDynamics.sql", s);
+    CommandText(s, 0);
+}
+
+void TRH_COLCONMGR::SelectExportacaoSODEXO(const std::string& prEmp, const std::string& prCol,
+                                           TSituacaoFuncionario prSituacao, int prRef, int prTipo) {
+    // A kind outside 1 to 5 has no statement: nothing is opened, as for a competence of 0.
+    if (prRef == 0 || prTipo < 1 || prTipo > 5) return;
+    const auto fWhere = [](bool prValor) { return prValor ? std::string(" and ") : std::string(); };
+    std::string wRestr;
+    if (!Trim(prEmp).empty()) {
+        wRestr = prEmp;
+        if (!Trim(prCol).empty()) wRestr += fWhere(true) + prCol;
+    }
+    const std::string wRef = IntToStr(prRef);
+    std::string wValores, wJoin, wCond;
+    if (prTipo == 1) {
+        wValores = "cast(VR.BDQUANTIDADE * (select first 1 CR.BDVALUNI from KRHF_BASE_TCONVREFEICAO_REF CR where "
+                   "CR.BDCODCONVREF = VR.BDCODCONVREF order by CR.BDREF desc) as numeric(18, 2)) BDVALOR, "
+                   "cast('' as varchar(30)) BDNUMEROCARTAO, 0 BDQTD, cast('' as varchar(20)) BDCODOPER, "
+                   "cast('' as varchar(20)) BDCODLINHA";
+        wJoin = " inner join KRHF_EMP_TAPVALREF VR on (VR.BDCODEMP = c.BDCODEMP and VR.BDCODCOL = c.BDCODCOL and "
+                "VR.BDCOMPETENCIA = " + wRef + " and VR.BDTPAPURACAO = 1)";
+        wCond = "(CALC.BDCALCVALREFCOL = 'TRUE')";
+    } else if (prTipo == 2) {
+        wValores = "cast(0 as numeric(18, 2)) BDVALOR, (select first 1 T.BDCARTAOVT from KRHF_EMP_TITICOL T where "
+                   "T.BDCODEMP = c.BDCODEMP and T.BDCODCOL = c.BDCODCOL and T.BDREFITF = " + wRef +
+                   ") BDNUMEROCARTAO, (select first 1 A.BDQUANTIDADE from KRHF_EMP_TAPVALTRANS A where A.BDCODEMP = "
+                   "c.BDCODEMP and A.BDCODCOL = c.BDCODCOL and A.BDCOMPETENCIA = " + wRef +
+                   " order by A.BDCODITI) BDQTD, ITI.BDCODOPER, ITI.BDCODLINHA";
+        wJoin = " inner join KRHF_BASE_TITINERARIOS ITI on (ITI.BDCODITI = (select first 1 A.BDCODITI from "
+                "KRHF_EMP_TAPVALTRANS A where A.BDCODEMP = c.BDCODEMP and A.BDCODCOL = c.BDCODCOL and "
+                "A.BDCOMPETENCIA = " + wRef + " order by A.BDCODITI))";
+        wCond = "(CALC.BDCALCVALTRANSCOL = 'TRUE')";
+    } else {
+        wValores = "SODEXO.BDVALOR, cast('' as varchar(30)) BDNUMEROCARTAO, 0 BDQTD, cast('' as varchar(20)) "
+                   "BDCODOPER, cast('' as varchar(20)) BDCODLINHA";
+        wJoin = " inner join KRHF_EMP_TLANC_SODEXO SODEXO on (SODEXO.BDCODEMP = c.BDCODEMP and SODEXO.BDCODCOL = "
+                "c.BDCODCOL and SODEXO.BDTIPO = " + IntToStr(prTipo - 3) + " and SODEXO.BDREFINI <= " + wRef +
+                " and (SODEXO.BDREFFIN >= " + wRef + " or coalesce(SODEXO.BDREFFIN, 0) = 0))";
+    }
+    std::string s =
+        "select c.BDCODEMP, e2.BDNOMEMP, c.BDCODCOL, c.BDCPFCOL, COLCAD.BDNOMCOL, c.BDDATANASCCOL, p.BDNOMMAECOL, "
+        "COLCAD.BDCODCID, uf.BDSIGLAUF BDUF, COLCAD.BDLOGRCOL, COLCAD.BDENDCOL, COLCAD.BDNUMCOL, COLCAD.BDCOMPLCOL, "
+        "COLCAD.BDBAICOL, cid.BDNOMCID, COLCAD.BDCEPCOL, d.BDRGCOL, a.BDFICHAREGCOL, COLCAD.BDSEXOCOL, "
+        "d.BDORGEMIRGCOL, d.BDCODUFRG, d.BDDATAEMIRGCOL, e2.BDLOGREMP, e2.BDENDEMP, e2.BDNUMEMP, e2.BDCOMPLEMP, "
+        "e2.BDBAIEMP, e2.BDCEPEMP, COLCAD.BDESTCIVCOL, COLCAD.BDEMAILCOL, COLCAD.BDDDDCOL, COLCAD.BDFONECOL, "
+        "FUC.BDDESCTFUC, " + IntToStr(prTipo) + " BDTIPO, " + wValores +
+        ", (select first 1 SOC.BDNOMSOC from VWGR_QEV_EMPRESAS_SOCIOS SOC where SOC.BDCODEMP = c.BDCODEMP order by "
+        "SOC.BDCODSOC) BDNOMSOC, ESCRIT.BDCODESC, ESCRIT.BDNOMESC, CONT.BDNOMECONT, ESCRIT.BDLOGRESC, "
+        "ESCRIT.BDENDESC, ESCRIT.BDNUMESC, ESCRIT.BDBAIESC, ESCRIT.BDCEPESC, ESCRIT.BDCOMPLESC, CIDESC.BDNOMCID "
+        "BDNOMCIDESC, UFESC.BDSIGLAUF BDUFESC"
+        " from KRH_EMP_TCOLCON c"
+        " inner join VW_KRH_EMP_TCOLCON_CAD COLCAD on (COLCAD.BDCODEMP = c.BDCODEMP and COLCAD.BDCODCOL = c.BDCODCOL)"
+        " left outer join KRHF_EMP_TCOL_CALC CALC on (CALC.BDCODEMP = c.BDCODEMP and CALC.BDCODCOL = c.BDCODCOL and "
+        "CALC.BDREFCOL = (select max(X.BDREFCOL) from KRHF_EMP_TCOL_CALC X where X.BDCODEMP = c.BDCODEMP and "
+        "X.BDCODCOL = c.BDCODCOL and X.BDREFCOL <= " + wRef + "))"
+        " inner join TEMPRESAS e on (e.BDCODEMP = c.BDCODEMP)"
+        " inner join VW_TEMPRESAS_REF e2 on (e2.BDCODEMP = c.BDCODEMP)" +
+        GetJoinFiltroMesColaboradores(prSituacao, prRef, "s", "c", "BDCODEMP", "BDCODCOL") + wJoin +
+        " inner join KRH_EMP_TCOL_PARENT p on (p.BDCODEMP = c.BDCODEMP and p.BDCODCOL = c.BDCODCOL)"
+        " inner join VW_KRH_EMP_TCOLCON_DOCREF d on (d.BDCODEMP = c.BDCODEMP and d.BDCODCOL = c.BDCODCOL)"
+        " inner join KRH_EMP_TCOL_ADM a on (a.BDCODEMP = c.BDCODEMP and a.BDCODCOL = c.BDCODCOL)"
+        " inner join VW_KRH_EMP_TCOL_VINCDIA VD on (VD.BDCODEMP = c.BDCODEMP and VD.BDCODCOL = c.BDCODCOL)"
+        " inner join TCONTADOR_PADRAO CONT on (CONT.BDCODCONT = e2.BDCODCONTRH)"
+        " inner join TESCRITORIO ESCRIT on (ESCRIT.BDCODESC = CONT.BDCODESC)"
+        " left outer join TCIDADE cid on (cid.BDCODCID = COLCAD.BDCODCID)"
+        " left outer join TUF uf on (uf.BDCODUF = cid.BDCODUF)"
+        " left outer join TCIDADE CIDESC on (CIDESC.BDCODCID = ESCRIT.BDCODCID)"
+        " left outer join TUF UFESC on (UFESC.BDCODUF = CIDESC.BDCODUF)"
+        " left outer join KRH_FUNCOES_TFUC FUC on (FUC.BDCODPLAFUC = VD.BDCODPLAFUC and FUC.BDCODTFUC = "
+        "VD.BDCODTFUC)";
+    if (!Trim(wRestr).empty()) s += " where " + wRestr;
+    if (!wCond.empty()) s += (Trim(wRestr).empty() ? " where " : " and ") + wCond;
+    s += " order by c.BDCODEMP, c.BDCODCOL";
+    SetCompentencia(prRef);
     CommandText(s, 0);
 }
 

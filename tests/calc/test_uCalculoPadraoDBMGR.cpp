@@ -286,6 +286,42 @@ TEST_F(CalculoPadraoTest, ReContabilizaPostsTheBalancedCalculationsOfThePeriod) 
     EXPECT_EQ(q->FN("V").AsCurrency(), Currency(1580.25) * Currency(4));
 }
 
+// Each posted calculation is linked to its entry key in the same script, so the link views give
+// the keys; posting the period again replaces the link, and an unbalanced calculation has none.
+TEST_F(CalculoPadraoTest, ReContabilizaLinksEachPostedCalculationToItsEntries) {
+    struct Caso {
+        TTipoCalcRecontabilizacao Tipo;
+        const char* Visao;
+    } casos[] = {{tcrFolhaNormal, "VW_UNION_CONS_CONTABILIZACAO_FN"}, {tcrDecimoTerc, "VW_UNION_CONS_CONTABILIZACAO_13"}};
+    test::Script({"delete from TINICIO_CONTABILIZACAO"});
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Visao);
+        for (int wVez = 0; wVez < 2; ++wVez) {
+            TCalcTesteMGR* m = TCalcTesteMGR::Cria(&FDono, c.Tipo);
+            TContabilizacaoMGR* lote = m->Criar_Contabilizacao(200);
+            TInconsistencias_QEV inc;
+            m->ReContabiliza(EncodeDate(2024, 1, 1), EncodeDate(2024, 12, 31), 5, 1, &inc);
+            ASSERT_EQ(TDAOFactory::Executa_Script(lote->GetListaInsertContabilizacao()), "");
+        }
+        TSQLMGRDoPool q;
+        q->CommandText(std::string("select v.BDCODCOL, v.BDREF, v.BDCODEMPSUC, v.BDCHAVE, (select sum(iif(l.BDDEBITO is "
+                                   "null, -l.BDVALOR, l.BDVALOR)) from KSUC_EMPRESAS_TLAN l where l.BDCODEMP = "
+                                   "v.BDCODEMPSUC and l.BDCHAVE = v.BDCHAVE) SALDO, (select count(*) from "
+                                   "KSUC_EMPRESAS_TLAN l where l.BDCODEMP = v.BDCODEMPSUC and l.BDCHAVE = v.BDCHAVE) "
+                                   "LINHAS from ") + c.Visao + " v where v.BDCODEMP = 1 order by v.BDCODCOL",
+                       0);
+        std::vector<std::string> wLinks;
+        for (; !q->Eof(); q->Next()) {
+            wLinks.push_back(q->FN("BDCODCOL").AsString() + "/" + q->FN("BDREF").AsString() + "/" +
+                             q->FN("BDCODEMPSUC").AsString());
+            EXPECT_GT(q->FN("LINHAS").AsInteger(), 0) << "the link names the calculation's own entries";
+            EXPECT_EQ(q->FN("SALDO").AsCurrency(), Currency(0));
+        }
+        // Bruno (11) did not balance: no link. Posted twice, each calculation keeps one link.
+        EXPECT_EQ(wLinks, (std::vector<std::string>{"10/202403/1", "12/202402/1"}));
+    }
+}
+
 TEST_F(CalculoPadraoTest, OneCalculationKeepsTheThirdBarHiddenAndOneEmployeeIsReposted) {
     test::Script({"delete from TINICIO_CONTABILIZACAO"});
     TCalcTesteMGR* m = TCalcTesteMGR::Cria(&FDono);

@@ -11,6 +11,7 @@
 #include "calc/uDADOSPGTOCALCDBMGR.h"
 #include "core/uCheckListBox_TipoCalculo_RH.h"
 #include "framework/StdCtrls.h"
+#include "framework/uPackagesUtil.h"
 #include "framework/uDateTime_QEV.h"
 #include "framework/uEdits_QEV.h"
 #include "framework/uInconsistencias_QEV.h"
@@ -22,6 +23,14 @@ using namespace ondrel;
 using ondrel::test::DbTest;
 
 namespace {
+// A settlement screen of the host as a test registers it: it keeps what it was opened with.
+class TBaixaTelaTeste : public TComponent, public IFormParamsObj {
+public:
+    using TComponent::TComponent;
+    void SetParamsObj(const std::vector<TObject*>& prParams, int, int) override { Ultimos = prParams; }
+    static inline std::vector<TObject*> Ultimos;
+};
+
 int BaixaValorInt(const std::string& prSQL) {
     TSQLMGRDoPool q;
     q->CommandText(prSQL);
@@ -427,4 +436,40 @@ TEST_F(BaixaCalculosTest, EntriesOfACalculationAndRePostingUnderANewChart) {
                    "bdcodpgto = 2;") != std::string::npos)
             ++rurais;
     EXPECT_EQ(rurais, 1);
+}
+
+// The screens open by class name with the manager (and the ticked list); the total paid of a
+// calculation is the sum of its payments, 0 without any or without the edits.
+TEST_F(BaixaCalculosTest, ScreensAndTotalPaidOfACalculation) {
+    RegisterClass<TBaixaTelaTeste>("TfrCadBaixaCalculos");
+    RegisterClass<TBaixaTelaTeste>("TfrProcessoBaixasColetivaCalculos");
+    FMgr->Show();
+    EXPECT_EQ(TBaixaTelaTeste::Ultimos, (std::vector<TObject*>{FMgr}));
+    TStringList lista;
+    FMgr->ShowColetivas(&lista);
+    EXPECT_EQ(TBaixaTelaTeste::Ultimos, (std::vector<TObject*>{FMgr, &lista}));
+    UnRegisterClass("TfrCadBaixaCalculos");
+    UnRegisterClass("TfrProcessoBaixasColetivaCalculos");
+    EXPECT_THROW(FMgr->Show(), EClassNotFound);
+
+    test::Script({BaixaCalc(1, 10, 6, 7, 202402, "1000"),
+                  "insert into KRHF_EMP_TPGTO_CALC (BDCODEMP, BDCHAVEPGTO, BDCODPGTO, BDVLRPGTO, BDDATAPGTO) values "
+                  "(1, 10, 1, 300.1234, '02/20/2024')",
+                  "insert into KRHF_EMP_TPGTO_CALC (BDCODEMP, BDCHAVEPGTO, BDCODPGTO, BDVLRPGTO, BDDATAPGTO) values "
+                  "(1, 10, 2, -50, '02/21/2024')",
+                  "insert into KRHF_EMP_TPGTO_CALC (BDCODEMP, BDCHAVEPGTO, BDCODPGTO, BDVLRPGTO, BDDATAPGTO) values "
+                  "(2, 10, 1, 999, '02/21/2024')"});
+    EXPECT_EQ(FMgr->GetTotalPagoParcela(), Currency(0)) << "no edits";
+    TEdit_Codigo_Search emp;
+    TEdit_Codigo_Padrao chave;
+    FMgr->SetEDCODEMP(&emp);
+    FMgr->SetEDCHAVEPGTO(&chave);
+    struct Caso { const char* Emp; const char* Chave; Currency Total; } casos[] = {
+        {"1", "10", Currency(250.1234)}, {"2", "10", Currency(999)}, {"1", "11", Currency(0)}, {"1 or 1=1", "10", Currency(0)}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.Emp) + "/" + c.Chave);
+        emp.SetText(c.Emp);
+        chave.SetText(c.Chave);
+        EXPECT_EQ(FMgr->GetTotalPagoParcela(), c.Total);
+    }
 }

@@ -1,9 +1,10 @@
 // The partner export selects run on the schema: the Dynamics kind matrix (termination rows of
-// the normal payroll by the two kinds, services, the empty shape), the SIGA joins and the
-// OneFlow list's situations and pay-day column.
+// the normal payroll by the two kinds, services, the empty shape), the Sodexo kinds, the SIGA joins
+// and the OneFlow list's situations and pay-day column.
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <fstream>
 #include <set>
 #include <utility>
@@ -227,4 +228,106 @@ TEST_F(ParceirosColConTest, BlumobRowsOfTheMonthsTrips) {
     // A fragment that is no condition is refused by the procedure.
     EXPECT_ANY_THROW(m->SelectExportacaoValeTransporteBLUMOB("1=1; delete from TEMPRESAS", "", tcTodosFuncionarios,
                                                              202306, 0, 0));
+}
+
+// Sodexo: nothing for a competence of 0 or an unknown kind; the company fragment alone or with the
+// employee's; each kind's value columns, extra join and condition.
+TEST_F(ParceirosColConTest, SodexoTextsByKind) {
+    std::unique_ptr<TRH_COLCONMGR> m(TRH_COLCONMGR::CreateMgr(nullptr, false, false));
+    m->CommandText("select 1 from RDB$DATABASE", 0);
+    for (const auto& [wRef, wTipo] : {std::pair{0, 3}, std::pair{202401, 0}, std::pair{202401, 6}}) {
+        SCOPED_TRACE(std::to_string(wRef) + "/" + std::to_string(wTipo));
+        m->SelectExportacaoSODEXO("c.BDCODEMP = 9", "", tcTodosFuncionarios, wRef, wTipo);
+        EXPECT_EQ(m->GetCommandText(), "select 1 from RDB$DATABASE");
+    }
+    struct Caso {
+        int Tipo;
+        const char* Emp;
+        const char* Col;
+        std::vector<std::string> Trechos;
+    } casos[] = {
+        {1, "", "c.BDCODCOL = 2",
+         {"cast(VR.BDQUANTIDADE * (select first 1 CR.BDVALUNI from KRHF_BASE_TCONVREFEICAO_REF CR where "
+          "CR.BDCODCONVREF = VR.BDCODCONVREF order by CR.BDREF desc) as numeric(18, 2)) BDVALOR",
+          " inner join KRHF_EMP_TAPVALREF VR on (VR.BDCODEMP = c.BDCODEMP and VR.BDCODCOL = c.BDCODCOL and "
+          "VR.BDCOMPETENCIA = 202401 and VR.BDTPAPURACAO = 1)",
+          " where (CALC.BDCALCVALREFCOL = 'TRUE') order by c.BDCODEMP, c.BDCODCOL"}},
+        {2, "c.BDCODEMP = 9", "c.BDCODCOL = 2",
+         {" inner join KRHF_BASE_TITINERARIOS ITI on (ITI.BDCODITI = (select first 1 A.BDCODITI from "
+          "KRHF_EMP_TAPVALTRANS A where A.BDCODEMP = c.BDCODEMP and A.BDCODCOL = c.BDCODCOL and A.BDCOMPETENCIA = "
+          "202401 order by A.BDCODITI))",
+          " where c.BDCODEMP = 9 and c.BDCODCOL = 2 and (CALC.BDCALCVALTRANSCOL = 'TRUE') order by"}},
+        {5, "c.BDCODEMP = 9", "",
+         {"FUC.BDDESCTFUC, 5 BDTIPO, SODEXO.BDVALOR, ",
+          " inner join KRHF_EMP_TLANC_SODEXO SODEXO on (SODEXO.BDCODEMP = c.BDCODEMP and SODEXO.BDCODCOL = "
+          "c.BDCODCOL and SODEXO.BDTIPO = 2 and SODEXO.BDREFINI <= 202401 and (SODEXO.BDREFFIN >= 202401 or "
+          "coalesce(SODEXO.BDREFFIN, 0) = 0))",
+          " inner join TCONTADOR_PADRAO CONT on (CONT.BDCODCONT = e2.BDCODCONTRH) inner join TESCRITORIO ESCRIT on "
+          "(ESCRIT.BDCODESC = CONT.BDCODESC)",
+          "(select first 1 SOC.BDNOMSOC from VWGR_QEV_EMPRESAS_SOCIOS SOC where SOC.BDCODEMP = c.BDCODEMP order by "
+          "SOC.BDCODSOC) BDNOMSOC",
+          " where c.BDCODEMP = 9 order by c.BDCODEMP, c.BDCODCOL"}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.Tipo);
+        EXPECT_NO_THROW(m->SelectExportacaoSODEXO(c.Emp, c.Col, tcTodosFuncionarios, 202401, c.Tipo));
+        const std::string w = m->GetCommandText();
+        for (const auto& t : c.Trechos) EXPECT_NE(w.find(t), std::string::npos) << t << "\n" << w;
+        if (Trim(c.Emp).empty()) EXPECT_EQ(w.find("BDCODCOL = 2"), std::string::npos) << "employee alone ignored";
+    }
+}
+
+// Sodexo's rows of one employee for every kind, on the schema.
+TEST_F(ParceirosColConTest, SodexoRowsByKind) {
+    Script({
+        "insert into TEMPRESAS (BDCODEMP, BDNOMEMP) values (9, 'Nove')",
+        "insert into TEMPRESAS_REF (BDCODEMP, BDREFEMP, BDNOMEMP, BDCODCONTRH) values (9, 202001, 'Nove', 91)",
+        "insert into TESCRITORIO (BDCODESC, BDNOMESC) values (91, 'Escritório')",
+        "insert into TCONTADOR_PADRAO (BDCODCONT, BDCODESC, BDNOMECONT) values (91, 91, 'Contadora')",
+        "insert into TEMPRESAS_SOCIO (BDCODEMP, BDCODSOC, BDNOMSOC) values (9, 2, 'Segundo')",
+        "insert into TEMPRESAS_SOCIO (BDCODEMP, BDCODSOC, BDNOMSOC) values (9, 1, 'Primeiro')",
+        "insert into KRH_EMP_TCOLCON (BDCODEMP, BDCODCOL, BDCONTRCOL, BDCPFCOL, BDDATAADMCOL) values "
+        "(9, 2, 0, '33333333333', '2020-01-10')",
+        "insert into KRH_EMP_TCOLCON_CAD (BDCODEMP, BDCODCOL, BDREFCOL, BDNOMCOL) values (9, 2, 202001, 'Dora')",
+        "insert into KRH_EMP_TCOL_PARENT (BDCODEMP, BDCODCOL, BDNOMMAECOL) values (9, 2, 'Mãe')",
+        "insert into KRH_EMP_TCOLCON_DOCREF (BDCODEMP, BDCODCOL, BDREFCOL, BDRGCOL) values (9, 2, 202001, '123')",
+        "insert into KRH_EMP_TCOL_ADM (BDCODEMP, BDCODCOL, BDFICHAREGCOL) values (9, 2, 'F-7')",
+        "insert into KRH_EMP_TCOL_VINCDIA (BDCODEMP, BDCODCOL, BDDATACOL) values (9, 2, '2020-01-10')",
+        "insert into KRHF_EMP_TCOL_CALC (BDCODEMP, BDCODCOL, BDREFCOL, BDCALCVALREFCOL, BDCALCVALTRANSCOL) values "
+        "(9, 2, 202001, 'TRUE', 'TRUE')",
+        "insert into KRHF_BASE_TCONVREFEICAO_REF (BDCODCONVREF, BDREF, BDVALUNI) values (95, 202301, 30)",
+        "insert into KRHF_BASE_TCONVREFEICAO_REF (BDCODCONVREF, BDREF, BDVALUNI) values (95, 202401, 35)",
+        "insert into KRHF_EMP_TAPVALREF (BDCODEMP, BDCODCOL, BDCOMPETENCIA, BDTPAPURACAO, BDCODCONVREF, BDQUANTIDADE) "
+        "values (9, 2, 202401, 1, 95, 22)",
+        "insert into KRHF_BASE_TITINERARIOS (BDCODITI, BDCODOPER, BDCODLINHA) values (93, 'OP', 'L1')",
+        "insert into KRHF_EMP_TAPVALTRANS (BDCODEMP, BDCODCOL, BDCOMPETENCIA, BDTPAPURACAO, BDCODITI, BDQUANTIDADE) "
+        "values (9, 2, 202401, 1, 93, 44)",
+        "insert into KRHF_EMP_TITICOL (BDCODEMP, BDCODCOL, BDREFITF, BDCODITI, BDDIASEMITF, BDHORARIOITF, BDCARTAOVT) "
+        "values (9, 2, 202401, 93, 2, '07:00', 'CARD9')",
+        "insert into KRHF_EMP_TLANC_SODEXO (BDCODEMP, BDCODCOL, BDTIPO, BDREFINI, BDREFFIN, BDVALOR) values "
+        "(9, 2, 0, 202301, 0, 150)",
+        "insert into KRHF_EMP_TLANC_SODEXO (BDCODEMP, BDCODCOL, BDTIPO, BDREFINI, BDREFFIN, BDVALOR) values "
+        "(9, 2, 1, 202301, 202312, 80)",
+    });
+    std::unique_ptr<TRH_COLCONMGR> m(TRH_COLCONMGR::CreateMgr(nullptr, false, false));
+    struct Caso { int Tipo; std::string Linha; } casos[] = {
+        {1, "770/0//"}, {2, "0/44/OP/L1"}, {3, "150/0//"}, {4, ""}, {5, ""}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.Tipo);
+        m->SelectExportacaoSODEXO("c.BDCODEMP = 9", "", tcTodosFuncionarios, 202401, c.Tipo);
+        if (c.Linha.empty()) {
+            EXPECT_TRUE(m->IsEmpty());
+            continue;
+        }
+        ASSERT_EQ(m->RecordCount(), 1);
+        EXPECT_EQ(m->FieldByName("BDVALOR").AsInteger(), std::stoi(c.Linha));
+        EXPECT_EQ(m->FieldByName("BDVALOR").AsString() + "/" + m->FieldByName("BDQTD").AsString() + "/" +
+                      Trim(m->FieldByName("BDCODOPER").AsString()) + "/" + Trim(m->FieldByName("BDCODLINHA").AsString()),
+                  c.Linha);
+        EXPECT_EQ(m->FieldByName("BDTIPO").AsInteger(), c.Tipo);
+        EXPECT_EQ(m->FieldByName("BDNOMSOC").AsString(), "Primeiro");
+        EXPECT_EQ(m->FieldByName("BDNOMECONT").AsString(), "Contadora");
+        EXPECT_EQ(m->FieldByName("BDFICHAREGCOL").AsString(), "F-7");
+        if (c.Tipo == 2) EXPECT_EQ(m->FieldByName("BDNUMEROCARTAO").AsString(), "CARD9");
+    }
 }

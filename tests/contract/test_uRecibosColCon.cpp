@@ -1,6 +1,5 @@
 // Movement, experience-contract and termination-receipt reports, income statements, associated pay
-// items and the cash breakdown: each builder's text compared; the texts over relations the schema
-// holds are also run on a small fixture.
+// items and the cash breakdown: each builder's text compared and run on a small fixture.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -47,31 +46,28 @@ protected:
             "insert into KRHF_EMP_TVERBAFN (BDCODEMP, BDCODCOL, BDREFFN, BDCODVER, BDREFVFN, BDVALVFN) values "
             "(1, 1, 202401, 2, 9, 270)",
             "insert into KRH_EMP_TCOL_ADM (BDCODEMP, BDCODCOL, BDDIASPRAZO1COL, BDDIASPRAZO2COL) values (1, 2, 45, 45)",
+            "insert into KRHF_EMP_TFOLHANORMAL (BDCODEMP, BDCODCOL, BDREFFN, BDBINSSFN, BDINSSFN, BDBIRRFFN, BDIRRFFN) "
+            "values (1, 1, 202401, 3000, 270, 2730, 12.5)",
+            // Ana's termination preview for 20/03/2024, paid on 02/04, calculated.
+            "insert into KRH_EMP_TRESCISAO_PREVIA (BDCODEMP, BDCODCOL, BDDATARESCISAOPREV, BDDATAPAGRESCISAOPREV) "
+            "values (1, 2, '2024-03-20', '2024-04-02')",
+            "insert into KRHF_EMP_TFOLHANORMAL_PREV_RESC (BDCODEMP, BDCODCOL, BDREFFN, BDINSSFN) values "
+            "(1, 2, 202403, 99.9)",
+            // Bruno's recurring pay item 1 from 01/02/2020, and pay item 2 refused in 2023.
+            "insert into KRHF_EMP_TVSCOL (BDCODEMP, BDCODCOL, BDCODVER, BDANOINIVSCOL, BDMESINIVSCOL, BDDIAINIVSCOL) "
+            "values (1, 1, 1, 2020, 2, 1)",
+            "insert into KRHF_EMP_TVNCOL (BDCODEMP, BDCODCOL, BDCODVER, BDANOINIVNCOL, BDMESINIVNCOL, BDDIAINIVNCOL, "
+            "BDANOFIMVNCOL, BDMESFIMVNCOL, BDDIAFIMVNCOL, BDDESCCONDVNCOL) values (1, 1, 2, 2023, 1, 1, 2023, 12, 31, "
+            "'Isento')",
         });
     }
     std::unique_ptr<TRH_COLCONMGR> Mgr() {
         return std::unique_ptr<TRH_COLCONMGR>(TRH_COLCONMGR::CreateMgr(nullptr, false, false));
     }
-    // Whether the schema holds a procedure or a view of that name.
-    static bool Existe(const char* prRelacao) {
-        std::unique_ptr<TRH_COLCONMGR> q(TRH_COLCONMGR::CreateMgr(nullptr, false, false));
-        q->CommandText(std::string("select 1 from RDB$PROCEDURES where RDB$PROCEDURE_NAME = '") + prRelacao +
-                           "' union all select 1 from RDB$RELATIONS where RDB$RELATION_NAME = '" + prRelacao + "'",
-                       0);
-        return !q->IsEmpty();
-    }
-    // Runs a builder and gives its text. Once the relation it reads is in the schema the statement
-    // must open; until then the open fails and the text is still compared.
+    // Runs a builder and gives its text: the statement must open on the schema.
     template <typename F>
     static std::string Texto(TRH_COLCONMGR* m, const char* prRelacao, F prChamada) {
-        if (Existe(prRelacao)) {
-            EXPECT_NO_THROW(prChamada()) << prRelacao;
-        } else {
-            try {
-                prChamada();
-            } catch (const std::exception&) {
-            }
-        }
+        EXPECT_NO_THROW(prChamada()) << prRelacao;
         return m->GetCommandText();
     }
 };
@@ -252,11 +248,10 @@ TEST_F(RecibosColConTest, IncomeStatements) {
               "select * from SP_KRHF_DECLARACAO_DOMESTICO('BDCODEMP = 1',  null , 202301, 202312, 4, 2, 3) order by  "
               "BDCODEMP, BDNOMCOL ");
     // Domestic: the conditions quoted through the helper, situation 1 (all) as null, the order by code.
-    EXPECT_EQ(Texto(m.get(), "SP_KRHF_DECLARACAO_DOMESTICO",
-                    [&] {
-                        m->GetSQlRelDeclaracaoRendimentosDomesticos(nullptr, "BDCODEMP = 1", "BDNOMCOL = 'D''Ávila'",
-                                                                    "15/03/2024", "2023", "", "4", "", " ", 0, 1);
-                    }),
+    // The apostrophe stays text, and the procedure refuses a condition on a name as none of ours.
+    EXPECT_ANY_THROW(m->GetSQlRelDeclaracaoRendimentosDomesticos(nullptr, "BDCODEMP = 1", "BDNOMCOL = 'D''Ávila'",
+                                                                 "15/03/2024", "2023", "", "4", "", " ", 0, 1));
+    EXPECT_EQ(m->GetCommandText(),
               "select * from SP_KRHF_DECLARACAO_DOMESTICO('BDCODEMP = 1', 'BDNOMCOL = ''D''''Ávila''', 2023,  null "
               ",  null , '4',  null , 'BDCODCOL ', '15/03/2024',  null )");
     EXPECT_EQ(Texto(m.get(), "SP_KRHF_DECLARACAO_DOMESTICO",
@@ -344,4 +339,79 @@ TEST_F(RecibosColConTest, CashBreakdown) {
     EXPECT_NE(wCol.find(" order by UPPER(folhas.BDNOMEMP), folhas.BDCODEMP, UPPER(folhas.BDNOMCOL), "
                         "folhas.BDCODCOL "),
               std::string::npos);
+}
+
+// The preview, income-statement, associated-pay-item and payroll-line procedures on their rows.
+TEST_F(RecibosColConTest, StatementProceduresOnTheirRows) {
+    auto m = Mgr();
+    // The preview by the forecast's competence (both forms) and, in the second, by its payment month.
+    struct TPrevia { int Modelo, TipoFiltro, RefIni, RefFim; bool Lista; };
+    for (const TPrevia& c : {TPrevia{1, 0, 202403, 202403, true}, TPrevia{0, 0, 202403, 202403, true},
+                             TPrevia{0, 1, 202403, 202403, false}, TPrevia{0, 1, 202404, 202404, true},
+                             TPrevia{1, 1, 202404, 202404, false}}) {
+        SCOPED_TRACE(std::to_string(c.Modelo) + "/" + std::to_string(c.TipoFiltro) + "/" + std::to_string(c.RefIni));
+        ASSERT_EQ(m->GetSQlRelReciboPreviaRescisao(nullptr, 0, c.Modelo, "BDCODEMP = 1", "", c.RefIni, c.RefFim, 0, 0,
+                                                   0, c.TipoFiltro),
+                  c.Lista);
+        if (!c.Lista) continue;
+        EXPECT_EQ(m->RecordCount(), 1);
+        EXPECT_EQ(m->FN("BDNOMCOL").AsString(), "Ana");
+        EXPECT_EQ(m->FN("BDDATARESCISAO").AsDateTime(), EncodeDate(2024, 3, 20));
+        EXPECT_EQ(m->FN("BDCALCULADA").AsInteger(), 1);
+        EXPECT_DOUBLE_EQ(m->FN("BDINSSFN").AsFloat(), 99.9);
+    }
+    EXPECT_FALSE(m->GetSQlRelReciboPreviaRescisao(nullptr, 0, 1, "", "BDCODCOL = 1", 202401, 202412, 0, 0, 0, 0));
+
+    // The employees' statement of 2024: Bruno's January, earnings less deductions, the payroll's taxes.
+    ASSERT_TRUE(m->GetSQlRelDeclaracaoRendimentos(nullptr, 0, "BDCODEMP = 1", "", 2024, 0, 0, 0));
+    EXPECT_EQ(m->RecordCount(), 1);
+    EXPECT_EQ(m->FN("BDREF").AsInteger(), 202401);
+    EXPECT_DOUBLE_EQ(m->FN("BDPROVENTOS").AsFloat(), 3000);
+    EXPECT_DOUBLE_EQ(m->FN("BDDESCONTOS").AsFloat(), 270);
+    EXPECT_DOUBLE_EQ(m->FN("BDLIQUIDO").AsFloat(), 2730);
+    EXPECT_DOUBLE_EQ(m->FN("BDIRRF").AsFloat(), 12.5);
+    EXPECT_TRUE(m->FN("BDDATAEMISSAO").IsNull());
+    EXPECT_FALSE(m->GetSQlRelDeclaracaoRendimentos(nullptr, 0, "", "", 2023, 0, 0, 0));
+    EXPECT_FALSE(m->GetSQlRelDeclaracaoRendimentos(nullptr, 0, "", "", 2024, 0, 0, 7)) << "a function nobody has";
+    // The domestic form: the issue date read day first, codes or conditions, the situation of December.
+    ASSERT_TRUE(m->GetSQlRelDeclaracaoRendimentosDomesticos(nullptr, "BDCODEMP = 1", "BDCODCOL = 1", "15/03/2025",
+                                                            "2024", "", "", "", "", 1, 2));
+    EXPECT_EQ(m->FN("BDDATAEMISSAO").AsDateTime(), EncodeDate(2025, 3, 15));
+    EXPECT_EQ(m->FN("BDANO").AsInteger(), 2024);
+    EXPECT_FALSE(m->GetSQlRelDeclaracaoRendimentosDomesticos(nullptr, "", "", "", "2024", "", "", "", "", 0, 0))
+        << "Bruno left in January: not active in December";
+    EXPECT_FALSE(m->GetSQlRelDeclaracaoRendimentosDomesticos(nullptr, "", "", "", "2024", "", "BDCODCLA = 5", "", "",
+                                                             0, 1));
+    // A condition that is not one of ours never runs.
+    EXPECT_ANY_THROW(m->GetSQlRelDeclaracaoRendimentosDomesticos(nullptr, "", "", "", "2024", "1) or (1=1", "", "",
+                                                                 "", 0, 1));
+
+    // Associated pay items: the recurring one (0) and the refused one (1); by kind; a window before both.
+    struct TAssoc { int Tipo; bool Ativas; int Ref; std::vector<std::string> Linhas; };
+    for (const TAssoc& c : {TAssoc{0, false, 0, {"0/1/Saldo de salário", "1/2/INSS"}},
+                            TAssoc{2, false, 0, {"1/2/INSS"}}, TAssoc{1, true, 202402, {"0/1/Saldo de salário"}},
+                            TAssoc{0, true, 201912, {}}}) {
+        SCOPED_TRACE(std::to_string(c.Tipo) + "/" + std::to_string(c.Ref));
+        EXPECT_EQ(m->GetSQlRelVerbasAssociadas(nullptr, 0, c.Tipo, "BDCODEMP = 1", "BDCODCOL = 1", c.Ref, 0, 0, 0,
+                                               c.Ativas),
+                  !c.Linhas.empty());
+        std::vector<std::string> lidas;
+        for (m->First(); !m->Eof(); m->Next())
+            lidas.push_back(m->FN("BDSIMNAO").AsString() + "/" + m->FN("BDCODVER").AsString() + "/" +
+                            m->FN("BDDESCVER").AsString());
+        EXPECT_EQ(lidas, c.Linhas);
+    }
+
+    // The cash breakdown's net pay of January, per employee and per company.
+    TParametrosRelatorio_RH p;
+    p.SetOrdemImpressao(coCodigo);
+    p.SetSitColaborador(tcTodosFuncionarios);
+    for (int wModelo : {0, 1}) {
+        SCOPED_TRACE(wModelo);
+        ASSERT_TRUE(m->GetSQlRelCelulasMoedasCalculo(nullptr, wModelo, "BDCODEMP = 1", "", 202401, p));
+        EXPECT_EQ(m->RecordCount(), 1);
+        EXPECT_DOUBLE_EQ(m->FN("BDLIQUIDO").AsFloat(), 2730);
+        EXPECT_EQ(m->FN("BDNOMEMP").AsString(), "Matriz");
+    }
+    EXPECT_FALSE(m->GetSQlRelCelulasMoedasCalculo(nullptr, 1, "", "", 202402, p));
 }

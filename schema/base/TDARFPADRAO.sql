@@ -1,0 +1,28 @@
+/* The suite's common register of tax-payment guides (DARF and the like), one row per guide of a
+   company (BDCHAVEDARF): the tax (TIMPOSTO), the competence BDREFERENCIA and payment reference
+   BDREFPAG (yyyymm), the quota, the employee when the guide is an employee's (BDCODCOL), the
+   base, value, initial tax value, fine, interest and total, the due and calculated payment dates,
+   the period code, the order, the calculation type and, for a union-contribution guide, the
+   employer union it pays (BDCODSINPAT, KRHF_BASE_TSINDPATRONAL). */
+CREATE TABLE TDARFPADRAO (
+  BDCODEMP        INTEGER NOT NULL,
+  BDCHAVEDARF     INTEGER NOT NULL,
+  BDCODIMP        INTEGER,
+  BDCODCOL        INTEGER,
+  BDREFERENCIA    INTEGER,
+  BDREFPAG        INTEGER,
+  BDQUOTA         INTEGER,
+  BDBASE          DM_MONEY,
+  BDVALOR         DM_MONEY,
+  BDVALORINICIAL  DM_MONEY,
+  BDMULTA         DM_MONEY,
+  BDJUROS         DM_MONEY,
+  BDTOTAL         DM_MONEY,
+  BDDATAVCTO      DATE,
+  BDDATAPAGTO     DATE,
+  BDCODPERIODO    INTEGER,
+  BDORDEM         INTEGER,
+  BDTIPOCALC      INTEGER,
+  BDCODSINPAT     INTEGER,
+  CONSTRAINT PK_TDARFPADRAO PRIMARY KEY (BDCODEMP, BDCHAVEDARF)
+);
