@@ -143,7 +143,7 @@ TStringList* TDadosCC::GetRegistros(int& prSequencial, TDadosBaseArquivo& prDado
         o->FCDSEmpresa = FCDSEmpresa;
         o->FCDSColaboradores = FCDSColaboradores;
         o->FLayoutGenerico = FLayoutGenerico;
-        if (FDaoCol && FDaoCol->Active() &&
+        if (FDaoCol && FDaoCol->Active() && (!FColNaConsulta || FColNaConsulta(o->FCodCol)) &&
             FDaoCol->SearchKey("BDCODEMP;BDCODCOL", {Variant(o->FCodEmp), Variant(o->FCodCol)})) {
             linhasCol.Add(o->GetRegistro2(prSequencial, prDadosAux, FCodCentro, FCodCC));
             ++i;

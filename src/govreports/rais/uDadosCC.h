@@ -3,6 +3,7 @@
 // a CEI when the file is built by linked CEI. It gathers its employees' value objects, merges
 // every monthly value into them and writes its block: one record of type 1, then one record of
 // type 2 per employee; in the annual report's mode it also appends the establishment's row.
+#include <functional>
 #include <string>
 
 #include "govreports/rais/uClassFormatRais.h"
@@ -31,6 +32,8 @@ public:
     TClientDataSet* FCDSEmpresa = nullptr;
     TClientDataSet* FCDSColaboradores = nullptr;
     bool FLayoutGenerico = false;
+    // Whether the company's employee query holds the employee (none: every row found counts).
+    std::function<bool(int)> FColNaConsulta;
 
     std::string GetChaveCol(const TDadosColaboradoresRais& prDados) const;
     TDadosColaboradorValor* AddColaborador(const TDadosColaboradoresRais& prDados);

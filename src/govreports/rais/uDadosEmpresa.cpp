@@ -136,6 +136,10 @@ void TDadosEmpresa::Progresso(const std::string& prTexto) {
     }
 }
 
+bool TDadosEmpresa::ColaboradorNaConsulta(int prCodCol) const {
+    return !FFiltraColConsulta || FListCol.Find(IntToStr(FCodEmp) + "." + IntToStr(prCodCol)) != nullptr;
+}
+
 std::string TDadosEmpresa::GetWhereAuxProjeto(const std::string& prCampo) const {
     if (!FColFiltro.empty()) return " and " + prCampo + " IN (" + FColFiltro + ")";
     if (!wFiltroCol.empty()) return " and " + StrTran(UpperCase(wFiltroCol), "BDCODCOL", UpperCase(prCampo));
@@ -382,30 +386,21 @@ std::string TDadosEmpresa::GetSqlVerbas() const {
                 "x.bdcodcol = RES.BDCODCOL and x.bdreftomador between " + ini + " and " + fim +
                 ") and not exists(select 1 from KRHF_EMP_TFOLHATOMINT x where x.bdcodemp = RES.BDCODEMP and "
                 "x.bdcodcol = RES.BDCODCOL and x.bdreftomador between " + ini + " and " + fim + ")";
-        return "select RAIS.*, VER.BDCLAVER, COLCAD.BDNOMCOL, case when coalesce(FGTS.BDCATEGORIACOL, 0) = 4 and "
-               "coalesce(FGTS.BDCATEGORIAESOCIAL, 0) = 111 then 'TRUE' else 'FALSE' end BDINTERMITENTE from (" +
-               rais +
+        // names, FGTS categories and the pay items' kind at December are read once per company
+        // (GetSqlVerbasApoio), not joined per value row
+        return "select RAIS.*, VER.BDCLAVER from (" + rais +
                ") RAIS left outer join KRH_BASE_TVERBAS VER on (VER.BDCODVER = RAIS.BDCODVER) "
-               "left outer join VW_KRH_BASE_TVERBAS_REF VERREF on (VERREF.BDCODVER = RAIS.BDCODVER) "
-               "left outer join VW_KRHF_EMP_TCOLCON_FGTSGPS FGTS on (FGTS.BDCODEMP = RAIS.BDCODEMP and "
-               "FGTS.BDCODCOL = RAIS.BDCODCOL) left outer join VW_KRH_EMP_TCOLCON_CAD COLCAD on (COLCAD.BDCODEMP = "
-               "RAIS.BDCODEMP and COLCAD.BDCODCOL = RAIS.BDCODCOL) where COALESCE(VERREF.BDTIPOCODVER,0) <= 1 "
                "order by RAIS.BDCODEMP, RAIS.BDCODCOL, RAIS.BDREFRESCISAO, RAIS.BDTIPOFICHA, RAIS.BDREFFN, "
                "RAIS.BDCODVER ";
     }
-    return "select fol.*, ver.BDCLAVER, COLCAD.BDNOMCOL, res.bdrefrescisao BDREFRESCISAO, res.bdrefrescisao "
-           "BDREFRESCORIGINAL, case when coalesce(FGTS.BDCATEGORIACOL, 0) = 4 and coalesce(FGTS.BDCATEGORIAESOCIAL, "
-           "0) = 111 then 'TRUE' else 'FALSE' end BDINTERMITENTE from (" +
+    return "select fol.*, ver.BDCLAVER, res.bdrefrescisao BDREFRESCISAO, res.bdrefrescisao BDREFRESCORIGINAL "
+           "from (" +
            u +
-           ") fol join krh_base_tverbas ver on (ver.bdcodver = fol.bdcodver) left outer join "
-           "vw_krh_base_tverbas_ref verref on (verref.bdcodver = fol.bdcodver) left outer join krh_emp_trescisao res "
+           ") fol join krh_base_tverbas ver on (ver.bdcodver = fol.bdcodver) left outer join krh_emp_trescisao res "
            "on (res.bdcodemp = fol.bdcodemp and res.bdcodcol = fol.bdcodcol and res.bdrefrescisao = fol.bdreffn) "
-           "left outer join VW_KRHF_EMP_TCOLCON_FGTSGPS FGTS on (FGTS.BDCODEMP = fol.BDCODEMP and FGTS.BDCODCOL = "
-           "fol.BDCODCOL) left outer join VW_KRH_EMP_TCOLCON_CAD COLCAD on (COLCAD.BDCODEMP = fol.BDCODEMP and "
-           "COLCAD.BDCODCOL = fol.BDCODCOL) where fol.bdcodemp = " +
+           "where fol.bdcodemp = " +
            emp + " and substring(cast(fol.bdreffn as varchar(6)) from 1 for 4) = '" + ano + "'" +
-           GetWhereAuxProjeto("fol.bdcodcol") + " and verref.bdtipocodver <= 1 order by bdcodemp, bdcodcol, bdreffn, "
-           "bdcodver";
+           GetWhereAuxProjeto("fol.bdcodcol") + " order by bdcodemp, bdcodcol, bdreffn, bdcodver";
 }
 
 namespace {
@@ -436,6 +431,31 @@ void TDadosEmpresa::CarregaVerbas() {
     ref->SetIndexFieldNamesProperty("BDCODVER;BDREFVER");
     const bool a2014 = FAno >= 2014;
     const std::string ano = IntToStr(FAno);
+    // the employees' names and intermittent contracts, and the pay items' kind in December
+    std::unordered_map<int, std::string> nomes;
+    std::unordered_map<int, bool> intermitentes;
+    std::unordered_map<int, int> tipoDezembro;
+    {
+        std::unique_ptr<TSQLMGR> q(TSQLMGR::CreateMgr(nullptr));
+        q->SetCompentencia(FAno * 100 + 12);
+        const std::string emp = IntToStr(FCodEmp);
+        const std::string s1 = "select BDCODCOL, BDNOMCOL from VW_KRH_EMP_TCOLCON_CAD where BDCODEMP = " + emp;
+        DadosEmpresaRegistraSQL(s1);
+        q->CommandText(s1, 0);
+        for (q->First(); !q->Eof(); q->Next()) nomes[q->FN("BDCODCOL").AsInteger()] = q->FN("BDNOMCOL").AsString();
+        const std::string s2 = "select BDCODCOL, case when coalesce(BDCATEGORIACOL, 0) = 4 and "
+                               "coalesce(BDCATEGORIAESOCIAL, 0) = 111 then 'TRUE' else 'FALSE' end BDINTERMITENTE "
+                               "from VW_KRHF_EMP_TCOLCON_FGTSGPS where BDCODEMP = " + emp;
+        DadosEmpresaRegistraSQL(s2);
+        q->CommandText(s2, 0);
+        for (q->First(); !q->Eof(); q->Next())
+            intermitentes[q->FN("BDCODCOL").AsInteger()] = q->FN("BDINTERMITENTE").AsString() == "TRUE";
+        const std::string s3 = "select BDCODVER, BDTIPOCODVER from VW_KRH_BASE_TVERBAS_REF";
+        DadosEmpresaRegistraSQL(s3);
+        q->CommandText(s3, 0);
+        for (q->First(); !q->Eof(); q->Next())
+            tipoDezembro[q->FN("BDCODVER").AsInteger()] = q->FN("BDTIPOCODVER").AsInteger();
+    }
     TDadosColaboradoresRais d;
     TField& fTipo = wDao->FN("BDTIPOFICHA");
     TField& fEmp = wDao->FN("BDCODEMP");
@@ -446,12 +466,16 @@ void TDadosEmpresa::CarregaVerbas() {
     TField& fCla = wDao->FN("BDCLAVER");
     TField& fResc = wDao->FN("BDREFRESCISAO");
     TField& fContres = wDao->FN("bdCONTRES");
-    TField& fInter = wDao->FN("BDINTERMITENTE");
-    TField& fNom = wDao->FN("BDNOMCOL");
     TField& fDataEnt = wDao->FN("BDDATAENT");
     TField& fCentro = wDao->FN("BDCODCENTO");
     TField& fTpcc = wDao->FN("BDCODTPCC");
     for (wDao->First(); !wDao->Eof(); wDao->Next()) {
+        {
+            // pay items that are neither earnings nor deductions in December stay out
+            auto it = tipoDezembro.find(fVer.AsInteger());
+            if (a2014 ? (it != tipoDezembro.end() && it->second > 1) : (it == tipoDezembro.end() || it->second > 1))
+                continue;
+        }
         d = TDadosColaboradoresRais();
         d.FFichaFinanceira = static_cast<TTipoFolhaVerbasRais>(fTipo.AsInteger());
         d.FCodemp = fEmp.AsInteger();
@@ -462,7 +486,10 @@ void TDadosEmpresa::CarregaVerbas() {
             wLancouEstouro = false;
             wValorArredondamento = Currency();
         }
-        d.FNomCol = fNom.AsString();
+        {
+            auto it = nomes.find(d.FCodcol);
+            if (it != nomes.end()) d.FNomCol = it->second;
+        }
         const int bdreffn = fRef.AsInteger();
         const int refResc = fResc.IsNull() ? 0 : fResc.AsInteger();
         const bool rescNoAno = refResc > 0 && IntToStr(refResc).substr(0, 4) == ano;
@@ -534,7 +561,7 @@ void TDadosEmpresa::CarregaVerbas() {
             bool conta = true;
             if (DadosEmpresaAlgum(cla, {"0.800.6.0", "0.800.6.1"}) && !contres) conta = false;
             if (conta && a2014) {
-                const bool inter = UpperCase(Trim(fInter.AsString())) == "TRUE";
+                const bool inter = intermitentes.count(d.FCodcol) && intermitentes[d.FCodcol];
                 const bool condInter = refResc == 0 || refResc == bdreffn;
                 if (rescNoAno)
                     conta = !inter || condInter;
@@ -809,14 +836,9 @@ std::string TDadosEmpresa::GetSqlColaboradores() const {
     s += " and ((extract(year from resc.bddatarescisao) >= " + ano +
          ") or (coalesce(prep.bdavprepres,0) in (0,1) and extract(year from resc.bdprojecaoaviso) >= " + ano +
          ") or (resc.bddatarescisao is null)) ";
-    if (!FListCol.Empty()) {
-        std::string lista;
-        for (const auto& p : FListCol) {
-            if (!lista.empty()) lista += ",";
-            lista += p.first.substr(p.first.rfind('.') + 1);
-        }
-        s += " and col.bdcodcol in (" + lista + ") ";
-    }
+    // the employees with values (FListCol) are applied in memory (ColaboradorNaConsulta): a list of
+    // thousands of codes costs more to prepare than the rows cost to read, and the engine takes at
+    // most 1500 values in one list
     s += " order by col.bdcodemp, col.bdcodcol ";
     return s;
 }
@@ -828,8 +850,9 @@ void TDadosEmpresa::CarregaColaboradores() {
     FDaoCadColaboradores->SetCompentencia(FAno * 100 + 12);
     FDaoCadColaboradores->CommandText(sql, 0);
     FDaoCadColaboradores->SetIndexFieldNamesProperty("BDCODEMP;BDCODCOL");
+    FFiltraColConsulta = !FListCol.Empty();
     for (FDaoCadColaboradores->First(); !FDaoCadColaboradores->Eof(); FDaoCadColaboradores->Next())
-        SetInconsistencaisColaborador();
+        if (ColaboradorNaConsulta(FDaoCadColaboradores->FN("BDCODCOL").AsInteger())) SetInconsistencaisColaborador();
 }
 
 std::string TDadosEmpresa::GetSqlRendVariaveis() const {

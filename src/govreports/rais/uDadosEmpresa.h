@@ -66,6 +66,10 @@ public:
     void CarregaCC();
     void CarregaColaboradores();
 
+    // Whether an employee row belongs to the employee query: with values of the year (while any
+    // employee has values), as the query's list of employees says.
+    bool ColaboradorNaConsulta(int prCodCol) const;
+
     // --- checks
     void SetInconsistenciasEmpresa();
     void SetInconsistencaisColaborador();
@@ -122,6 +126,7 @@ private:
     // The company's PIS numbers with their employees (code, name), read once.
     std::unordered_map<std::string, std::vector<std::pair<int, std::string>>> FPisColaboradores;
     bool FPisCarregado = false;
+    bool FFiltraColConsulta = false;
 };
 
 }  // namespace ondrel

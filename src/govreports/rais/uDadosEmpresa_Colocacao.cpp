@@ -77,6 +77,7 @@ TDadosColaboradorValor* TDadosEmpresa::AddCC(TDadosColaboradoresRais& prDados, b
             cc->FDaoCol = FDaoCadColaboradores;
             cc->FDaoContribSind = FDaoContribSind;
             cc->FAno = FAno;
+            cc->FColNaConsulta = [this](int prCol) { return ColaboradorNaConsulta(prCol); };
             FListCC.Add(chave, cc);
         }
         cc->FCDSEmpresa = FCDSEmpresa;
@@ -394,6 +395,7 @@ TDadosColaboradorValor* TDadosEmpresa::CriaPeriodoEmpresa(TDadosColaboradorValor
         cc->FDaoCol = FDaoCadColaboradores;
         cc->FDaoContribSind = FDaoContribSind;
         cc->FAno = FAno;
+        cc->FColNaConsulta = [this](int prCol) { return ColaboradorNaConsulta(prCol); };
         FListCC.Add(chave, cc);
     }
     cc->FCDSEmpresa = FCDSEmpresa;

@@ -225,7 +225,9 @@ Currency TDadosEmpresa::GetAvisoPrevioMesRescisao(int prCodEmp, int prCodCol) {
 
 std::string TDadosEmpresa::GetMensagemColSemRemuneracao(TDadosColaboradorValor* prObjCol) {
     TSQLMGR* c = FDaoCadColaboradores;
-    if (!c->Active() || !c->SearchKey("BDCODEMP;BDCODCOL", {Variant(FCodEmp), Variant(prObjCol->FCodCol)})) return "";
+    if (!c->Active() || !ColaboradorNaConsulta(prObjCol->FCodCol) ||
+        !c->SearchKey("BDCODEMP;BDCODCOL", {Variant(FCodEmp), Variant(prObjCol->FCodCol)}))
+        return "";
     const std::string ano = IntToStr(FAno);
     TDateTime trf = DadosEmpresaData(c, "BDDATATRF");
     TDateTime ini = trf.Val > 0 ? trf : DadosEmpresaData(c, "BDDATAADMCOL");

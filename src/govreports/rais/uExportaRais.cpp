@@ -347,7 +347,7 @@ TDadosEscritorio* TExportaRaisMgr::AddEscritorio(int prEsc, int prContador) {
     auto* e = new TDadosEscritorio(this);
     e->FCodEsc = prEsc;
     e->FCodCont = prContador;
-    e->SetCeiVinculado(FcbCeiVinc ? FcbCeiVinc->ItemIndex() : 0);
+    e->SetCeiVinculado(FcbCeiVinc && FcbCeiVinc->ItemIndex() > 0 ? FcbCeiVinc->ItemIndex() : 0);
     e->CarregaDadosEscritorio();
     FListaEscritorios.Add(chave, e);
     return e;
