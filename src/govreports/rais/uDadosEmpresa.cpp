@@ -507,14 +507,14 @@ void TDadosEmpresa::CarregaVerbas() {
         const int verba = fVer.AsInteger();
         if (verba > 0 && !ref->IsEmpty()) {
             ref->SearchNearest("BDCODVER;BDREFVER", {Variant(verba), Variant(bdreffn)});
-            if (ref->Eof() || ref->FN("BDCODVER").AsInteger() != verba ||
-                ref->FN("BDREFVER").AsInteger() > bdreffn) {
-                if (ref->Eof()) ref->Last(); else ref->Prior();
-            }
-            if (!ref->Eof() && !ref->Bof() && ref->FN("BDCODVER").AsInteger() == verba) {
-                raisVer = DadosEmpresaBool(ref.get(), "BDRAISVER");
-                tipoCodVer = ref->FN("BDTIPOCODVER").AsInteger();
-            } else if (ref->RecNo() == 1 && ref->FN("BDCODVER").AsInteger() == verba) {
+            // with nothing at or after the key the search stands on the first row: the key's row
+            // is then the last one (the last pay item of the table keeps its reference rows)
+            const int achadaVer = ref->FN("BDCODVER").AsInteger();
+            if (achadaVer < verba || (achadaVer == verba && ref->FN("BDREFVER").AsInteger() < bdreffn))
+                ref->Last();
+            else if (achadaVer != verba)
+                ref->Prior();
+            if (ref->FN("BDCODVER").AsInteger() == verba) {
                 raisVer = DadosEmpresaBool(ref.get(), "BDRAISVER");
                 tipoCodVer = ref->FN("BDTIPOCODVER").AsInteger();
             }

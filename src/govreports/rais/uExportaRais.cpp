@@ -302,7 +302,10 @@ void TDadosEscritorio::SetInconsistenciaRel(const std::string& prTexto, int prTi
 
 TExportaRaisMgr::TExportaRaisMgr(TComponent* AOwner) : TSQLMGR(AOwner, "dmQEVConsulta") {}
 
-TExportaRaisMgr::~TExportaRaisMgr() { LimpaEscritorios(); }
+TExportaRaisMgr::~TExportaRaisMgr() {
+    if (TRaisEstado::FStatus == FStatus) TRaisEstado::FStatus = nullptr;
+    LimpaEscritorios();
+}
 
 TExportaRaisMgr* TExportaRaisMgr::CreateMgr(TComponent* AOwner) { return TDAOFactory::Create<TExportaRaisMgr>(AOwner); }
 
@@ -456,13 +459,18 @@ bool TExportaRaisMgr::Exportar() {
     TRaisEstado::wContaProcesso = 0;
     if (FStatus) FStatus->SetMaxSecundario(10);
     FEmpSelecionadas = false;
-    if (!CarregaListaEmpresas() || Cancelado()) return false;
-    return MontaArquivo();
+    const bool result = CarregaListaEmpresas() && !Cancelado() && MontaArquivo();
+    // the progress window belongs to the screen: the levels stop reporting to it after the run
+    TRaisEstado::FStatus = nullptr;
+    return result;
 }
 
 void TExportaRaisMgr::CarregarDataSets(TClientDataSet*& prCdsEmpresa, TClientDataSet*& prCdsColaboradores) {
     LimpaEscritorios();
-    if (!CarregaListaEmpresas() || Cancelado()) return;
+    if (!CarregaListaEmpresas() || Cancelado()) {
+        TRaisEstado::FStatus = nullptr;
+        return;
+    }
     for (const auto& p : FListaEscritorios) {
         TDadosEscritorio* e = p.second;
         e->FedCaminho = FedCaminho;
@@ -470,6 +478,7 @@ void TExportaRaisMgr::CarregarDataSets(TClientDataSet*& prCdsEmpresa, TClientDat
         e->FCDSColaboradores = prCdsColaboradores;
         e->SalvaArquivo();
     }
+    TRaisEstado::FStatus = nullptr;
 }
 
 bool TExportaRaisMgr::MontaArquivo() {
