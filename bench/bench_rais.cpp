@@ -74,11 +74,14 @@ const std::string& BancoRais() {
               "insert into KRHF_EMP_TVERBAFN (BDCODEMP, BDCODCOL, BDREFFN, BDCODVER, BDVALVFN) values (1, :c, " +
               std::to_string(kAno) +
               "00 + :m, 100 + :i, 50 + :i + mod(:c, 13)); i = i + 1; end m = m + 1; end "
+              "insert into KRHF_EMP_TA13SAL (BDCODEMP, BDCODCOL, BDREFA13) values (1, :c, " + std::to_string(kAno) + "11); "
               "insert into KRHF_EMP_TVERBAA13 (BDCODEMP, BDCODCOL, BDREFA13, BDCODVER, BDVALVA13) values (1, :c, " +
               std::to_string(kAno) + "11, 200, 900); "
               "insert into KRHF_EMP_T13SAL (BDCODEMP, BDCODCOL, BDREF13) values (1, :c, " + std::to_string(kAno) + "12); "
               "insert into KRHF_EMP_TVERBA13 (BDCODEMP, BDCODCOL, BDREF13, BDCODVER, BDVALV13) values (1, :c, " +
               std::to_string(kAno) + "12, 201, 1800); "
+              "insert into KRHF_EMP_TFOLHAAVULSA (BDCODEMP, BDCODCOL, BDCODTCA, BDDATAFA) values (1, :c, 1, '07/01/" +
+              std::to_string(kAno) + "'); "
               "insert into KRHF_EMP_TVERBAFA (BDCODEMP, BDCODCOL, BDCODTCA, BDDATAFA, BDCODVER, BDVALVFA) values (1, :c, "
               "1, '07/01/" + std::to_string(kAno) + "', 202, 2400); "
               "if (mod(:c, 20) = 0) then insert into KRH_EMP_TRESCISAO (BDCODEMP, BDCODCOL, BDDATARESCISAO, "
