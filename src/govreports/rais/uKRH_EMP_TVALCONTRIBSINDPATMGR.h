@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/uRHTypes.h"
+#include "core/uTipoContrSindPat.h"
 #include "framework/uObjectDAO.h"
 #include "records/KRH_EMP_TVALCONTRIBSINDPAT.h"
 
