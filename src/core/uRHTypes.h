@@ -3109,11 +3109,4 @@ using TOnGetValueParser = std::function<bool(const std::string& Identifer, Varia
 using TArrayDAOFactorys = std::vector<TDAOFactory*>;
 using TArrayOfString = std::vector<std::string>;
 
-// ================================================================ employer union contributions
-
-// Kind of employer union contribution; stored as the ordinal plus 1 (1 to 4).
-#define RH_LIST_TTipoContrSindPat(X) \
-    X(cspAssociativa) X(cspSindical) X(cspAssistencial) X(cspConfederativa)
-RH_ENUM_NAMES(TTipoContrSindPat, uint8_t, RH_LIST_TTipoContrSindPat)
-
 }  // namespace ondrel
