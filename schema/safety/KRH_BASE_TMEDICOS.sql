@@ -1,7 +1,7 @@
 /* Physicians who sign health certificates, monitoring results and accident certificates: the
    professional council (BDORGAOCLASSE: 0 CRM, 1 RMS, 2 CRO, 3 CREA, 4 another one, named in
-   BDDESCORGAOCLASSE), the registration number in it and its state, the CPF, and the record's
-   identifier in the web HR product (BDIDKALVO). */
+   BDDESCORGAOCLASSE), the registration number in it and its state, the CPF, the phone (area code
+   BDDDDMED and number BDFONEMED) and the record's identifier in the web HR product (BDIDKALVO). */
 CREATE TABLE KRH_BASE_TMEDICOS (
   BDCODMED           INTEGER NOT NULL,
   BDNOMMED           VARCHAR(60),
@@ -11,6 +11,8 @@ CREATE TABLE KRH_BASE_TMEDICOS (
   BDCODUF            INTEGER,
   BDCPFMED           VARCHAR(14),
   BDDESCORGAOCLASSE  VARCHAR(60),
+  BDDDDMED           INTEGER,
+  BDFONEMED          VARCHAR(20),
   CONSTRAINT PK_KRH_BASE_TMEDICOS PRIMARY KEY (BDCODMED)
 );
 

@@ -99,7 +99,7 @@ protected:
             "(1, 10, 1, 10, 1, '2020-01-10')",
             "update KRH_EMP_TCOL_ADM set BDCOLSUBST = '13', BDCNPJEMPANT = '44.000.000/0001-00' where BDCODCOL = 10",
             "insert into KRH_EMP_TCOL_HIST (BDCODEMP, BDCODCOL, BDCODPAIS, BDCODPAISNAS) values (1, 11, 2, 2)",
-            "insert into KRH_BASE_TMEDICOS (BDCODMED, BDNOMMED, BDNUMMED, BDCODUF) values (1, 'Dra. Maria', 'CRM-123', 35)",
+            "insert into KRH_BASE_TMEDICOS (BDCODMED, BDNOMMED, BDNUMMED, BDCODUF, BDDDDMED, BDFONEMED) values (1, 'Dra. Maria', 'CRM-123', 35, 11, '32105555')",
             "insert into KRH_EMP_TCOL_ASO (BDCODEMP, BDCODCOL, BDCODASO, BDDTASO, BDTPASO, BDCODMED) values "
             "(1, 10, 1, '2023-05-02', 2, 1)",
             "insert into KRH_EMP_TCOL_ASO (BDCODEMP, BDCODCOL, BDCODASO, BDDTASO, BDTPASO, BDCODMED) values "
@@ -238,6 +238,8 @@ TEST_F(ESocialLoaderColaborador, RegistrationMappedOntoTheEventsCodes) {
     EXPECT_EQ(campo("bdCNPJSIND"), "33.000.000/0001-00");
     EXPECT_EQ(campo("bdDTASO"), "02/02/2024");
     EXPECT_EQ(campo("bdNOMEMEDICO"), "Dra. Maria");
+    EXPECT_EQ(campo("bddddmed"), "11");
+    EXPECT_EQ(campo("bdfonemed"), "32105555");
     EXPECT_EQ(campo("bdUFCRM"), "SP");
     EXPECT_EQ(campo("bdMOTCONTRAT"), "2");
     EXPECT_EQ(campo("bdMATCOLSUBST"), "13A");
