@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "bank/payslip/uExportacaoBradescoHolerite.h"
 #include "bank/payslip/uExportacaoCNAB240ItauHolerite.h"
 #include "bank/uDaoBanco.h"
 #include "bench/BenchRaw.h"
@@ -359,5 +360,153 @@ void BM_Banco_CNAB240HoleriteItau(benchmark::State& state) {
     state.counters["nosso_empregados_por_s"] = kEmpregadosBanco / (state.counters["nosso_ms"] / 1e3);
 }
 BENCHMARK(BM_Banco_CNAB240HoleriteItau)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// ---------------------------------------------------------------- Bradesco's free-layout payslips
+
+// An amount as the receipt prints it: "215,2" (no thousands, trailing zeros cut).
+std::string DecimalBrutoBanco(const TLinhaBrutaBanco& l, int c) {
+    int64_t v = l[c].Nulo ? 0 : l[c].Inteiro;
+    int e = l[c].Escala;
+    for (; e < -4; ++e) v /= 10;
+    for (; e > -4; --e) v *= 10;
+    std::string r = std::to_string(v / 10000);
+    std::string f = ZerosBrutoBanco(v % 10000, 4);
+    while (!f.empty() && f.back() == '0') f.pop_back();
+    return f.empty() ? r : r + "," + f;
+}
+std::string DecimalBrutoBanco(int64_t v4) {
+    TLinhaBrutaBanco l(1);
+    l[0].Nulo = false;
+    l[0].Inteiro = v4;
+    l[0].Escala = -4;
+    return DecimalBrutoBanco(l, 0);
+}
+
+std::string ArquivoBrutoBradescoHolerite(const TResultadoBrutoBanco& emp, const TResultadoBrutoBanco& cols,
+                                         const TResultadoBrutoBanco& calc, const TResultadoBrutoBanco& verbas) {
+    const TLinhaBrutaBanco& e = emp.Linhas.at(0);
+    const std::string nomeEmp = MaiusculasBrutoBanco(TextoBrutoBanco(e, emp.Col("BDNOMEMP")));
+    std::string s;
+    s.reserve(size_t(kEmpregadosBanco) * 30 * 102);
+    int recibos = 0;
+    auto add = [&](const std::string& l) {
+        s += l;
+        s += "\r\n";
+    };
+    add(std::string(23, '0') + ZerosBrutoBanco(InteiroBrutoBanco(e, emp.Col("BDCODAG")), 4) +
+        DigitosBrutoBanco(TextoBrutoBanco(e, emp.Col("BDCTACORRENTE")), 11) + "HPAG02" + std::string(12, '0') +
+        "000000" + "00777" + "00001" + "202403" + "00" + "05042024" + std::string(10, ' ') + "I0");
+    const int cEmp = calc.Col("BDCODEMP"), cCol = calc.Col("BDCODCOL");
+    const int kEmp = cols.Col("BDCODEMP"), kCol = cols.Col("BDCODCOL"), kAg = cols.Col("BDCODAGBAN"),
+              kCta = cols.Col("BDCTADEPCOL"), kNome = cols.Col("BDNOMCOL"), kCpf = cols.Col("BDCPFCOL");
+    const int vEmp = verbas.Col("BDCODEMP"), vCol = verbas.Col("BDCODCOL"), vTipo = verbas.Col("BDTIPOCODVER"),
+              vValor = verbas.Col("BDVALOR"), vDesc = verbas.Col("BDDESCVER"), vCod = verbas.Col("BDCODVER");
+    size_t k = 0, v = 0;
+    for (const TLinhaBrutaBanco& c : calc.Linhas) {
+        const int64_t empresa = InteiroBrutoBanco(c, cEmp), col = InteiroBrutoBanco(c, cCol);
+        while (k < cols.Linhas.size() && (InteiroBrutoBanco(cols.Linhas[k], kEmp) < empresa ||
+                                          (InteiroBrutoBanco(cols.Linhas[k], kEmp) == empresa &&
+                                           InteiroBrutoBanco(cols.Linhas[k], kCol) < col)))
+            ++k;
+        if (k >= cols.Linhas.size() || InteiroBrutoBanco(cols.Linhas[k], kCol) != col) continue;
+        const TLinhaBrutaBanco& p = cols.Linhas[k];
+        ++recibos;
+        const std::string codigo = ZerosBrutoBanco(col, 20);
+        const std::string nome = MaiusculasBrutoBanco(TextoBrutoBanco(p, kNome));
+        std::string nomeZeros = nome.size() >= 40 ? nome.substr(0, 40) : nome + std::string(40 - nome.size(), '0');
+        const size_t header = s.size();
+        add(codigo + "001" + DigitosBrutoBanco(TextoBrutoBanco(p, kAg), 4) + DigitosBrutoBanco(TextoBrutoBanco(p, kCta), 11) +
+            "XX" + nomeZeros + DigitosBrutoBanco(TextoBrutoBanco(p, kCpf), 11) + std::string(7, ' ') + "I0");
+        int n = 0;
+        auto linha = [&](const std::string& t, bool salto) {
+            ++n;
+            add(codigo + ZerosBrutoBanco(n, 2) + "2" + DireitaBrutoBanco(t, 40) + std::string(8, ' ') + (salto ? "1" : "0") +
+                std::string(27, ' ') + "0");
+        };
+        linha(nomeEmp, false);
+        linha(std::to_string(col) + "-" + nome, false);
+        linha("PAGAMENTO MENSAL", false);
+        linha("REF.: 03/2024", false);
+        linha("", true);
+        linha("Descri\xE7\xE3o", false);
+        while (v < verbas.Linhas.size() && (InteiroBrutoBanco(verbas.Linhas[v], vEmp) < empresa ||
+                                            (InteiroBrutoBanco(verbas.Linhas[v], vEmp) == empresa &&
+                                             InteiroBrutoBanco(verbas.Linhas[v], vCol) < col)))
+            ++v;
+        int64_t prov = 0, desc = 0;
+        for (; v < verbas.Linhas.size() && InteiroBrutoBanco(verbas.Linhas[v], vEmp) == empresa &&
+               InteiroBrutoBanco(verbas.Linhas[v], vCol) == col;
+             ++v) {
+            const TLinhaBrutaBanco& it = verbas.Linhas[v];
+            const int64_t tipo = InteiroBrutoBanco(it, vTipo);
+            if (tipo == 2 || tipo == 3) continue;   // informative items come last: none written
+            const std::string valor = DecimalBrutoBanco(it, vValor);
+            int64_t v4 = it[vValor].Inteiro;
+            for (int x = it[vValor].Escala; x < -4; ++x) v4 /= 10;
+            for (int x = it[vValor].Escala; x > -4; --x) v4 *= 10;
+            (tipo == 0 ? prov : desc) += v4;
+            linha(ZerosBrutoBanco(InteiroBrutoBanco(it, vCod), 6) + "-" + DireitaBrutoBanco(TextoBrutoBanco(it, vDesc), 22) +
+                      " " + (valor.size() >= 9 ? valor.substr(0, 9) : std::string(9 - valor.size(), ' ') + valor) +
+                      (tipo == 0 ? "C" : "D"),
+                  false);
+        }
+        linha("", true);
+        linha("PROVENTOS     DESCONTOS     LIQUIDO    ", false);
+        linha(DireitaBrutoBanco(DecimalBrutoBanco(prov), 14) + DireitaBrutoBanco(DecimalBrutoBanco(desc), 14) +
+                  DireitaBrutoBanco(DecimalBrutoBanco(prov - desc), 14),
+              false);
+        linha("", true);
+        s.replace(header + 38, 2, ZerosBrutoBanco(n, 2));
+    }
+    add(std::string(38, '9') + ZerosBrutoBanco(recibos, 11) + std::string(50, ' ') + "0");
+    return s;
+}
+
+void BM_Banco_HoleriteBradescoLivre(benchmark::State& state) {
+    using namespace Firebird;
+    bench::TConexaoBruta bruta(BenchDbBanco());
+    const std::string pasta = (std::filesystem::temp_directory_path() / "ondrel_bench_bank_hpag").string();
+    std::filesystem::create_directories(pasta);
+    WP_PERSONALIZACAO_CODIGO = 50;
+    TFiltroBanco filtro;
+    filtro.Empresa = 1;
+    filtro.Referencia = kReferenciaBanco;
+    filtro.CodFebraban = 341;
+    std::string nosso, bruto;
+    uint64_t comandos = 0;
+    auto rodaNosso = [&](bench::TCronometro& c) {
+        TExportacaoBradescoHolerite e;
+        e.FedEmpresa = "1";
+        e.FedData = EncodeDate(2024, 3, 31);
+        e.FedDataPgto = EncodeDate(2024, 4, 5);
+        e.FCodBanFebrabanConta = 341;
+        e.FedArquivo = pasta;
+        c.Inicia();
+        const uint64_t antes = TFBConnection::StatementsRun();
+        if (!e.Exporta()) state.SkipWithError("no file written");
+        comandos = TFBConnection::StatementsRun() - antes;
+        std::ifstream f(e.CaminhoSalvo(), std::ios::binary);
+        std::ostringstream ss;
+        ss << f.rdbuf();
+        nosso = ss.str();
+    };
+    auto rodaBruto = [&](bench::TCronometro&) {
+        ITransaction* tra = bruta.Inicia();
+        const TResultadoBrutoBanco emp = BuscaBrutaBanco(bruta, tra, TDaoEmpresaBanco::GetSQL(1, 1, kReferenciaBanco));
+        const TResultadoBrutoBanco cols = BuscaBrutaBanco(bruta, tra, TDaoColaboradorBanco::GetSQL(filtro));
+        const TResultadoBrutoBanco calc = BuscaBrutaBanco(bruta, tra, TDaoCalculoBanco::GetSQL(filtro));
+        const TResultadoBrutoBanco verbas = BuscaBrutaBanco(bruta, tra, TDaoVerbaBanco::GetSQL(filtro));
+        tra->commit(&bruta.St);
+        bruto = ArquivoBrutoBradescoHolerite(emp, cols, calc, verbas);
+        std::ofstream(pasta + "/bruto.txt", std::ios::binary) << bruto;
+    };
+    bench::Intercala(state, rodaNosso, rodaBruto, 3, true);
+    if (nosso != bruto) state.SkipWithError("the two files differ");
+    state.counters["empregados"] = kEmpregadosBanco;
+    state.counters["linhas"] = double(std::count(nosso.begin(), nosso.end(), '\n'));
+    state.counters["comandos"] = double(comandos);
+    state.counters["nosso_empregados_por_s"] = kEmpregadosBanco / (state.counters["nosso_ms"] / 1e3);
+}
+BENCHMARK(BM_Banco_HoleriteBradescoLivre)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
