@@ -9,35 +9,10 @@
 #include "framework/SysUtils.h"
 #include "framework/uDialogs_QEV.h"
 #include "framework/uObjectDAO.h"
+#include "support/Roteiro.h"
 #include "support/TestDatabase.h"
 
 namespace ondrel::test {
-
-inline void Script(const std::vector<std::string>& prLinhas) {
-    ASSERT_EQ(TDAOFactory::Executa_Script(prLinhas), "");
-}
-
-// Records every statement text opened or executed while it lives.
-class SQLGravado {
-public:
-    SQLGravado() {
-        SetObservadorSQL([this](const std::string& s) { FTextos.push_back(s); });
-    }
-    ~SQLGravado() { SetObservadorSQL(nullptr); }
-    SQLGravado(const SQLGravado&) = delete;
-    SQLGravado& operator=(const SQLGravado&) = delete;
-    const std::vector<std::string>& Textos() const { return FTextos; }
-    // The last statement run, and forget the others.
-    std::string Ultimo() {
-        std::string s = FTextos.empty() ? std::string() : FTextos.back();
-        FTextos.clear();
-        return s;
-    }
-    void Limpa() { FTextos.clear(); }
-
-private:
-    std::vector<std::string> FTextos;
-};
 
 // One row of the employee situations, with the columns the tests care about.
 inline std::string Situacao(int emp, int col, const std::string& iniSefip, int codSit, const std::string& ini,

@@ -10,34 +10,10 @@
 #include "framework/uDialogs_QEV.h"
 #include "framework/uObjectDAO.h"
 #include "framework/uPublicas.h"
+#include "support/Roteiro.h"
 #include "support/TestDatabase.h"
 
 namespace ondrel::test {
-
-inline void Script(const std::vector<std::string>& prLinhas) {
-    ASSERT_EQ(TDAOFactory::Executa_Script(prLinhas), "");
-}
-
-// Records every statement text opened or executed while it lives.
-class SQLGravado {
-public:
-    SQLGravado() {
-        SetObservadorSQL([this](const std::string& s) { FTextos.push_back(s); });
-    }
-    ~SQLGravado() { SetObservadorSQL(nullptr); }
-    SQLGravado(const SQLGravado&) = delete;
-    SQLGravado& operator=(const SQLGravado&) = delete;
-    const std::vector<std::string>& Textos() const { return FTextos; }
-    std::string Ultimo() {
-        std::string s = FTextos.empty() ? std::string() : FTextos.back();
-        FTextos.clear();
-        return s;
-    }
-    void Limpa() { FTextos.clear(); }
-
-private:
-    std::vector<std::string> FTextos;
-};
 
 // The rows of a manager's open result, each as its columns joined by "|".
 inline std::vector<std::string> Linhas(TDAOFactory* m, const std::vector<std::string>& prCampos) {
@@ -49,18 +25,6 @@ inline std::vector<std::string> Linhas(TDAOFactory* m, const std::vector<std::st
     }
     return v;
 }
-
-// The competence month WP_REFERENCIA set for the scope, and the previous one back at its end.
-class CompetenciaSST {
-public:
-    explicit CompetenciaSST(int prRef) : FSalvo(WP_REFERENCIA) { WP_REFERENCIA = prRef; }
-    ~CompetenciaSST() { WP_REFERENCIA = FSalvo; }
-    CompetenciaSST(const CompetenciaSST&) = delete;
-    CompetenciaSST& operator=(const CompetenciaSST&) = delete;
-
-private:
-    int FSalvo;
-};
 
 class SafetyTest : public DbTest {
 protected:

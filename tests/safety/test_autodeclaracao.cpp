@@ -60,7 +60,7 @@ TEST_F(AutodeclaracaoTest, TheSixWritesAsWrittenAndRun) {
               "delete from KSST_EMP_RESPREGAMB where (BDCODEMP = 1) and (BDCODCOL = 3) and (BDCHAVE = 10) and "
               "(BDORDEM = 1);");
 
-    CompetenciaSST ref(202403);
+    Competencia ref(202403);
     TComponent owner;
     auto* m = M::CreateMgr(&owner, true);
     m->GravaPPP(1, 3, 10, 2, "2024-03-01", "recibo", "Montagem d'água", 1, 0, "Setor A", true);
@@ -141,7 +141,7 @@ TEST_F(AutodeclaracaoTest, DeclarationsAndDocuments) {
             "(1, 1, 1, 'Laudo')",
             "insert into KSST_EMP_TAUTODECLARACAO_DOC (BDCODEMP, BDCODAUTODECLARACAO, BDCODDOC, BDDESCDOC) values "
             "(2, 1, 1, 'Outro')"});
-    CompetenciaSST ref(202403);
+    Competencia ref(202403);
     TComponent owner;
     auto* m = TKSST_EMP_TAUTODECLARACAOMGR::CreateMgr(&owner, false);
     m->GetConsulta(0);

@@ -97,7 +97,7 @@ TEST_F(CadastrosTest, EditSelectsWithCodeZero) {
 }
 
 TEST_F(CadastrosTest, ServiceCompanyLinkReplacesAndRefusesOtherColumns) {
-    CompetenciaSST ref(202403);
+    Competencia ref(202403);
     Script({"insert into KRH_EMP_TEMPRESASSST (BDCODEMPSST, BDNOMEMPSST) values (10, 'SST A')",
             "insert into KRH_EMP_TEMPRESASSST (BDCODEMPSST, BDNOMEMPSST) values (20, 'SST B')"});
     TComponent owner;
@@ -157,7 +157,7 @@ TEST_F(CadastrosTest, TrainingsSelectedAndDeletedByCode) {
             "insert into KRH_EMP_TTREINAMENTO (BDCODEMP, BDCODCOL, BDCODTREINAMENTO) values (1, 1, 2)",
             "insert into KRH_EMP_TTREINAMENTO (BDCODEMP, BDCODCOL, BDCODTREINAMENTO) values (1, 2, 1)",
             "insert into KRH_EMP_TTREINAMENTO (BDCODEMP, BDCODCOL, BDCODTREINAMENTO) values (2, 1, 1)"});
-    CompetenciaSST ref(202403);
+    Competencia ref(202403);
     TComponent owner;
     auto* t = TKRH_EMP_TTREINAMENTOMGR::CreateMgr(&owner, true);
     t->Select_Consulta("BDCODEMP = 1", "BDCODCOL = 1");

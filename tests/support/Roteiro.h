@@ -1,6 +1,6 @@
 #pragma once
-// Small helpers of the tests that set up data: a script run on the suite's database, and the
-// session competence month set for one scope.
+// Small helpers of the tests that set up data: a script run on the suite's database, the session
+// competence month set for one scope, and the statements a manager runs, recorded as written.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -26,6 +26,28 @@ public:
 
 private:
     int FSalvo;
+};
+
+// Records every statement text opened or executed while it lives.
+class SQLGravado {
+public:
+    SQLGravado() {
+        SetObservadorSQL([this](const std::string& s) { FTextos.push_back(s); });
+    }
+    ~SQLGravado() { SetObservadorSQL(nullptr); }
+    SQLGravado(const SQLGravado&) = delete;
+    SQLGravado& operator=(const SQLGravado&) = delete;
+    const std::vector<std::string>& Textos() const { return FTextos; }
+    // The last statement run, and forget the others.
+    std::string Ultimo() {
+        std::string s = FTextos.empty() ? std::string() : FTextos.back();
+        FTextos.clear();
+        return s;
+    }
+    void Limpa() { FTextos.clear(); }
+
+private:
+    std::vector<std::string> FTextos;
 };
 
 }  // namespace ondrel::test
