@@ -45,7 +45,7 @@ void RegistraEvtExclusaoMirto(TFabricaEvtExclusaoMirto prFabrica);
 // None while no eSocial module is loaded.
 std::unique_ptr<IEvtExclusaoMirto> CriaEvtExclusaoMirto(TComponent* prOwner);
 
-// ---- The eSocial temporary-leave event (S-2230) of a vacation piece, raised when a vacation is
+// ---- The eSocial temporary-leave event (S-2230) of a vacation segment, raised when a vacation is
 // split or joined by a leave: the event of the enjoyment that starts on the event date. None while
 // no eSocial module is loaded.
 class TInconsistencias_QEV;

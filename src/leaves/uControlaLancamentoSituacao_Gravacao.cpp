@@ -278,7 +278,7 @@ void TManutencaoSituacao::Grava() {
     const bool insere = ini.Val != 0;
     // The vacation laid out again with the new version of this leave: what undoing the old version
     // and splitting around the new one come to, also when the leave's start lies between the
-    // pieces its old version made.
+    // segments its old version made.
     if (FFeriasDAO && insere) FFeriasDAO->MontaGravaSituacao(FCodEmp, FCodCol, ini, DataSit(c.DataFimSit), script);
     if (insere) {
         std::vector<std::pair<std::string, std::string>> cv;

@@ -1,5 +1,5 @@
-// The interruption of a vacation by a leave: the pieces, the leave list, the layout of the
-// enjoyment days around the leaves, the joining and numbering of the pieces, the rest-day test and
+// The interruption of a vacation by a leave: the segments, the leave list, the layout of the
+// enjoyment days around the leaves, the joining and numbering of the segments, the rest-day test and
 // the eSocial events. The rewriting of the stored rows is in uInterrompeFerias_Gravacao.cpp.
 #include "vacations/uInterrompeFerias.h"
 
@@ -28,7 +28,7 @@ int InterFerDias(TDateTime prIni, TDateTime prFim) { return int(DateOf(prFim).Va
 
 }  // namespace
 
-// ------------------------------------------------------------------------------------ pieces
+// ------------------------------------------------------------------------------------ segments
 
 Currency TItemPeriodo::QtdDias() const {
     if (FDataIni.Val == 0 || FDataFim.Val == 0) return Currency(0);

@@ -1,11 +1,11 @@
 #pragma once
 // The interruption of a vacation by a leave. A leave entered while the employee enjoys a vacation
 // moves the enjoyment days that fall inside it to the days after it ends; the vacation, stored as
-// one row of KRH_EMP_TFERIAS per enjoyment piece (same acquisition-period start, one vacation
-// code each), is rewritten as one row per new piece, with the amounts of the vacation, of its
-// months and of its pay items prorated by days (the last piece takes the exact remainder, so the
-// pieces always add up to the stored totals). Deleting the leave lays the days end to end again
-// and joins the pieces. Everything is written by one script; the audit log and the eSocial events
+// one row of KRH_EMP_TFERIAS per enjoyment segment (same acquisition-period start, one vacation
+// code each), is rewritten as one row per new segment, with the amounts of the vacation, of its
+// months and of its pay items prorated by days (the last segment takes the exact remainder, so the
+// segments always add up to the stored totals). Deleting the leave lays the days end to end again
+// and joins the segments. Everything is written by one script; the audit log and the eSocial events
 // follow only a script that went in.
 #include <memory>
 #include <string>
@@ -26,7 +26,7 @@ class TSitColMGR;
 class TLogEvent;
 class TInconsistencias_QEV;
 
-// One enjoyment piece: its first and last day (both counted) and the vacation code of the row
+// One enjoyment segment: its first and last day (both counted) and the vacation code of the row
 // that holds it (0 while not numbered).
 class TItemPeriodo {
 public:
@@ -63,7 +63,7 @@ private:
     std::vector<TItemPeriodo> FItens;
 };
 
-// One vacation touched by the leave: the pieces as stored and as laid out again.
+// One vacation touched by the leave: the segments as stored and as laid out again.
 class TInterrompeFer : public TComponent {
 public:
     TInterrompeFer(TComponent* AOwner, int prCodEmp, int prCodCol, TDateTime prIniPerAquis,
@@ -76,7 +76,7 @@ public:
     TListaPeriodoFer NovoGozo;
 
     // The enjoyment of the whole vacation as the receipt prints it: the stored receipt dates, or,
-    // for a vacation never split, its first stored piece and the stored days laid end to end.
+    // for a vacation never split, its first stored segment and the stored days laid end to end.
     TDateTime IniGozoRecibo() const;
     TDateTime FimGozoRecibo() const;
 };
@@ -114,9 +114,9 @@ public:
     bool IsFeriadoOuDescanco(int prCodEmp, int prCodCol, TDateTime prData);
     // The leaves that matter at the date: "yyyymmdd" start = "yyyymmdd" end, one line each.
     std::unique_ptr<TStringList> GetSituacoes(int prCodEmp, int prCodCol, TDateTime prData);
-    // The stored and the laid-out pieces of each vacation of the manager's rows.
+    // The stored and the laid-out segments of each vacation of the manager's rows.
     TListaInterrompeFer GetPeriodos(const TStringList& prSituacoes, TFeriasMGR& prFerias);
-    // Writes the laid-out pieces as one script, then logs them.
+    // Writes the laid-out segments as one script, then logs them.
     bool GravaPeriodos(const TListaInterrompeFer& prLista, const std::string& prTituloLog);
     bool GeraEventosESocial(const TListaInterrompeFer& prLista);
     // Loads into the manager one aggregate row per key: the summed columns added up, every other

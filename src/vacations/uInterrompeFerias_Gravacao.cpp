@@ -1,7 +1,7 @@
-// The rewriting of a vacation split or joined by a leave: one row of KRH_EMP_TFERIAS per piece,
-// the pay items per piece, the months and the monthly pay items per piece and month, every amount
-// taken from the sum over the stored pieces and prorated by days, the last piece taking the exact
-// remainder. The rows of pieces that no longer exist go with their months and pay items, so that
+// The rewriting of a vacation split or joined by a leave: one row of KRH_EMP_TFERIAS per segment,
+// the pay items per segment, the months and the monthly pay items per segment and month, every amount
+// taken from the sum over the stored segments and prorated by days, the last segment taking the exact
+// remainder. The rows of segments that no longer exist go with their months and pay items, so that
 // nothing is left to attach to a later vacation of the same code.
 #include <algorithm>
 
@@ -35,7 +35,7 @@ const std::vector<std::string> cChaveVerbas = {"BDCODVER", "BDCODEMP", "BDCODCOL
 const std::vector<std::string> cIgnoradosFerias = {"BDENVIOUESOCIAL", "BDENVIOUPGTOESOCIAL", "BDIDDEMONSTRATIVO",
                                                    "BDRECIBOESOCIAL", "BDCODEVT",        "BDCODEVTFIM"};
 
-// Pay-item classification prefixes: items of the first piece only, items whose auxiliary
+// Pay-item classification prefixes: items of the first segment only, items whose auxiliary
 // reference is kept.
 const std::vector<std::string> cPrimeiroPer_ClaVer2 = {"3.003", "3.007", "3.004", "3.008", "4.001"};
 const std::vector<std::string> cPrimeiroPer_ClaVer4 = {"9.010.1.1"};
@@ -288,7 +288,7 @@ void TInterrompeFerias::MontaPeriodos(const TListaInterrompeFer& prLista, const 
                 prScript.push_back(UpdateOrInsert("KRHF_EMP_TVERBAFE", v));
             }
 
-            // The piece's months are written again from nothing: those it no longer covers go.
+            // The segment's months are written again from nothing: those it no longer covers go.
             prScript.push_back("delete from KRH_EMP_TFERIASREF" + chaveDel + IntToStr(peca.CodFE));
             prScript.push_back("delete from KRHF_EMP_TVERBARFE" + chaveDel + IntToStr(peca.CodFE));
             if (aggRef.empty()) continue;
@@ -334,7 +334,7 @@ void TInterrompeFerias::MontaPeriodos(const TListaInterrompeFer& prLista, const 
             }
         }
 
-        // Pieces that no longer exist go with everything that hangs on their code.
+        // Segments that no longer exist go with everything that hangs on their code.
         int idx;
         for (int i = 0; i < fer->GozoExist.Count(); ++i) {
             const int cod = fer->GozoExist.Get(i).CodFE;

@@ -1,4 +1,4 @@
-// The annual income-tax report and the FGTS bases report: the texts compared piece by piece, the
+// The annual income-tax report and the FGTS bases report: the texts compared fragment by fragment, the
 // empty results with their columns when no part is asked for, the codes refused before any SQL,
 // and the autonomous-worker part run on the schema.
 #include <gtest/gtest.h>

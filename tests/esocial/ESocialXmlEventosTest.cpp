@@ -74,7 +74,7 @@ struct TCasoEvento {
     const char* Nome;
     std::function<TESocial*()> Cria;
     const char* Xsd;
-    const char* Trecho;   // a piece of the XML that shows the mapping
+    const char* Trecho;   // a fragment of the XML that shows the mapping
 };
 
 const TCasoEvento kCasos[] = {

@@ -381,7 +381,7 @@ TEST_F(LancamentoSituacaoTest, ASaveDuringAVacationSplitsIt) {
     EXPECT_EQ(Valor("select BDLIQUIDO from KRH_EMP_TFERIAS where BDCODFE = 1"), 30);
     EXPECT_EQ(Texto("select BDFIMPERGOZOFE from KRH_EMP_TFERIAS where BDCODFE = 2"), "06/07/2024");
     EXPECT_EQ(Valor("select count(*) from TLOG_EVENTO where BDTABELA = 'KRH_EMP_TFERIAS'"), 1);
-    // Saving the leave again (its start now between the pieces) keeps the split.
+    // Saving the leave again (its start now between the segments) keeps the split.
     Tela.Observacao.SetText("Revisto");
     EXPECT_TRUE(c.DataIniSefipValidar());
     EXPECT_FALSE(c.EstaEmFerias());
@@ -394,7 +394,7 @@ TEST_F(LancamentoSituacaoTest, ASaveDuringAVacationSplitsIt) {
     EXPECT_EQ(Valor("select count(*) from KRH_EMP_TFERIAS"), 1);
     EXPECT_EQ(Texto("select BDFIMPERGOZOFE from KRH_EMP_TFERIAS"), "30/06/2024");
     // A code that does not interrupt a vacation is refused while the vacation runs (the leave's own
-    // start now lies between the pieces).
+    // start now lies between the segments).
     Tela.CodSit.Vale(50);
     Tela.IniSefip.SetData(D(20, 6, 2024));
     EXPECT_TRUE(c.DataIniSefipValidar());

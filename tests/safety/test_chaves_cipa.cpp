@@ -1,4 +1,4 @@
-// The shared pieces of health and safety: the keys the application server hands out (never twice,
+// The shared services of health and safety: the keys the application server hands out (never twice,
 // always above what is stored), a result held in memory only, the CIPA mandates' selects and the
 // view of each employee's current periodic health certificate.
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // The interruption of a vacation by a leave: the enjoyment days inside the leave move after it, the
-// vacation becomes one row per piece with its amounts, months and pay items prorated to the cent,
-// and deleting the leave joins the pieces again. Employee 3 has no time table (no rest-day
+// vacation becomes one row per segment with its amounts, months and pay items prorated to the cent,
+// and deleting the leave joins the segments again. Employee 3 has no time table (no rest-day
 // question); employee 1 rests on Saturday and Sunday.
 #include <gtest/gtest.h>
 
@@ -38,7 +38,7 @@ protected:
         Script({"delete from TLOG_EVENTO", "delete from KRH_BASE_TVERBAS"});
         EscalaTest::TearDown();
     }
-    // A vacation of employee col, acquisition period 2023, one stored piece (mm/dd/yyyy).
+    // A vacation of employee col, acquisition period 2023, one stored segment (mm/dd/yyyy).
     static std::string Ferias(int col, int cod, const std::string& ini, const std::string& fim, const std::string& dias,
                               const std::string& extraCols = "", const std::string& extraVals = "") {
         LinhaFerias f;
@@ -115,7 +115,7 @@ TEST_F(InterrupcaoTest, PiecesOfARunAroundTwoLeaves) {
     }
     EXPECT_EQ(novo.GetTotalDias(), Currency(30));
     EXPECT_EQ(novo.GetTotalMeses(), 4);   // June, June, June and July
-    // The receipt of a vacation never split: its first piece and its days end to end.
+    // The receipt of a vacation never split: its first segment and its days end to end.
     EXPECT_EQ(DateToStr(lista[0]->IniGozoRecibo()), "01/06/2024");
     EXPECT_EQ(DateToStr(lista[0]->FimGozoRecibo()), "30/06/2024");
 }
@@ -143,7 +143,7 @@ TEST_F(InterrupcaoTest, SearchesRunFromTheLastItem) {
 }
 
 TEST_F(InterrupcaoTest, SplitProratesEveryAmountToTheCent) {
-    // 30 days from 01/06 with a leave 08-15: pieces 01-07 (7 days) and 16/06-08/07 (23 days).
+    // 30 days from 01/06 with a leave 08-15: segments 01-07 (7 days) and 16/06-08/07 (23 days).
     Script({Ferias(3, 1, "06/01/2024", "06/30/2024", "30", ", BDLIQUIDO, BDBASEINSSFE, BDISTRANSFERENCIA",
                    ", 100, 1000.01, false"),
             "insert into KRH_EMP_TFERIASREF (BDCODEMP, BDCODCOL, BDINIPERAQUISFE, BDCODFE, BDREFFE, BDDIASFERFE, "
@@ -176,26 +176,26 @@ TEST_F(InterrupcaoTest, SplitProratesEveryAmountToTheCent) {
                         " and BDINIGOZORECIBOFE = '06/01/2024' and BDFIMGOZORECIBOFE = '06/30/2024'"),
                   1);
     }
-    // Totals over the pieces equal the stored totals, column by column.
+    // Totals over the segments equal the stored totals, column by column.
     EXPECT_DOUBLE_EQ(Valor("select sum(BDBASEINSSFE) from KRH_EMP_TFERIAS"), 1000.01);
     EXPECT_DOUBLE_EQ(Valor("select sum(BDBASEINSSRFE) from KRH_EMP_TFERIASREF"), 300);
     EXPECT_DOUBLE_EQ(Valor("select sum(BDDIASFERFE) from KRH_EMP_TFERIASREF"), 30);
     EXPECT_DOUBLE_EQ(Valor("select sum(BDVALVFE) from KRHF_EMP_TVERBAFE where BDCODVER = 100"), 100);
     EXPECT_DOUBLE_EQ(Valor("select sum(BDVALVRFE) from KRHF_EMP_TVERBARFE where BDCODVER = 100"), 100);
-    // The cash bonus stays whole in the first piece; the percentage keeps its reference.
+    // The cash bonus stays whole in the first segment; the percentage keeps its reference.
     EXPECT_DOUBLE_EQ(Valor("select count(*) from KRHF_EMP_TVERBAFE where BDCODVER = 200"), 1);
     EXPECT_DOUBLE_EQ(Valor("select BDVALVFE from KRHF_EMP_TVERBAFE where BDCODVER = 200 and BDCODFE = 1"), 50);
     EXPECT_DOUBLE_EQ(Valor("select min(BDREFVFE) from KRHF_EMP_TVERBAFE where BDCODVER = 300"), 10);
     EXPECT_DOUBLE_EQ(Valor("select max(BDREFVFE) from KRHF_EMP_TVERBAFE where BDCODVER = 300"), 10);
-    // Months: piece 1 in June (7 days), piece 2 in June (15) and July (8); income tax in the first
-    // month of the first piece only.
+    // Months: segment 1 in June (7 days), segment 2 in June (15) and July (8); income tax in the first
+    // month of the first segment only.
     EXPECT_DOUBLE_EQ(Valor("select BDDIASFERFE from KRH_EMP_TFERIASREF where BDCODFE = 1 and BDREFFE = 202406"), 7);
     EXPECT_DOUBLE_EQ(Valor("select BDDIASFERFE from KRH_EMP_TFERIASREF where BDCODFE = 2 and BDREFFE = 202406"), 15);
     EXPECT_DOUBLE_EQ(Valor("select BDDIASFERFE from KRH_EMP_TFERIASREF where BDCODFE = 2 and BDREFFE = 202407"), 8);
     EXPECT_DOUBLE_EQ(Valor("select BDBASEIRRFE from KRH_EMP_TFERIASREF where BDCODFE = 1"), 500);
     EXPECT_DOUBLE_EQ(Valor("select sum(BDBASEIRRFE) from KRH_EMP_TFERIASREF where BDCODFE = 2"), 0);
     EXPECT_DOUBLE_EQ(Valor("select sum(BDVALORIRRFE) from KRH_EMP_TFERIASREF"), 50);
-    // The log, written after the script: old and new pieces.
+    // The log, written after the script: old and new segments.
     EXPECT_EQ(Logs(), 1);
     TSQLMGRDoPool q;
     q->CommandText("select BDACOES from TLOG_EVENTO where BDTABELA = 'KRH_EMP_TFERIAS'", 0);
@@ -231,7 +231,7 @@ TEST_F(InterrupcaoTest, ALeaveOutsideAnyEnjoymentWritesNothing) {
 }
 
 TEST_F(InterrupcaoTest, ASecondLeaveSplitsTheSecondPieceAgain) {
-    // Pieces 01-09 (1) and 16-36 (2) around the leave 10-15; a new leave 20-22.
+    // Segments 01-09 (1) and 16-36 (2) around the leave 10-15; a new leave 20-22.
     const std::string recibo = ", BDINIGOZORECIBOFE, BDFIMGOZORECIBOFE, BDQTDGOZORECIBOFE";
     const std::string reciboVal = ", '06/01/2024', '06/30/2024', 30";
     Script({Ferias(3, 1, "06/01/2024", "06/09/2024", "9", recibo, reciboVal),
