@@ -1,0 +1,105 @@
+// The HTTP client against a server the test starts: plain and TLS with a client certificate.
+#include <gtest/gtest.h>
+
+#include "framework/uHTTPComCertificado.h"
+#include "support/ServidorHTTPLocal.h"
+
+using namespace ondrel;
+using namespace ondrel::teste;
+
+TEST(HTTPComCertificado, PlainRequestsStatusesAndTransportFailures) {
+    TServidorHTTPLocal srv;
+    srv.Roteiro({{200, "{\"ok\":true}", "application/json"}, {500, "falhou"}, {400, "recusado"}});
+    THTTPComCertificadoBase http;
+    THTTPResposta r = http.Post(srv.URL("/api/json_x.php"), "{\"a\":\"ç\"}", {{"Authorization", "Bearer t"}});
+    EXPECT_EQ(r.Status, 200);
+    EXPECT_TRUE(r.Ok());
+    EXPECT_EQ(r.Corpo, "{\"ok\":true}");
+    EXPECT_EQ(r.ContentType, "application/json");
+    r = http.Post(srv.URL("/b"), "x");
+    EXPECT_EQ(r.Status, 500);
+    EXPECT_FALSE(r.Ok());
+    EXPECT_FALSE(r.FalhaTransporte());
+    EXPECT_EQ(r.Corpo, "falhou");
+    r = http.Get(srv.URL("/c?d=1"));
+    EXPECT_EQ(r.Status, 400);
+
+    auto rec = srv.Recebidas();
+    ASSERT_EQ(rec.size(), 3u);
+    EXPECT_EQ(rec[0].Metodo, "POST");
+    EXPECT_EQ(rec[0].Caminho, "/api/json_x.php");
+    EXPECT_EQ(rec[0].Corpo, "{\"a\":\"ç\"}");
+    EXPECT_EQ(rec[0].Cabecalhos["authorization"], "Bearer t");
+    EXPECT_EQ(rec[2].Metodo, "GET");
+    EXPECT_EQ(rec[2].Caminho, "/c?d=1");
+
+    // Nobody listening (port 1 is never ours): no HTTP answer, the reason in Erro.
+    TConfigHTTPS curto;
+    curto.TimeoutConexaoMs = 500;
+    curto.TimeoutTotalMs = 300;
+    THTTPComCertificadoBase rapido(curto);
+    r = rapido.Post("http://127.0.0.1:1/x", "x");
+    EXPECT_TRUE(r.FalhaTransporte());
+    EXPECT_FALSE(r.Erro.empty());
+
+    // A slow answer beyond the time-out, and an answer beyond the size limit.
+    srv.Roteiro({{200, "tarde", "text/plain", std::chrono::milliseconds(1500)}});
+    r = rapido.Post(srv.URL("/lento"), "x");
+    EXPECT_TRUE(r.FalhaTransporte());
+    EXPECT_TRUE(r.Corpo.empty());
+    srv.Roteiro({{200, std::string(5000, 'x')}});
+    TConfigHTTPS pequeno;
+    pequeno.LimiteResposta = 1000;
+    r = THTTPComCertificadoBase(pequeno).Get(srv.URL("/grande"));
+    EXPECT_TRUE(r.FalhaTransporte());
+    EXPECT_NE(r.Erro.find("limite"), std::string::npos);
+    EXPECT_TRUE(r.Corpo.empty());
+}
+
+TEST(HTTPComCertificado, TlsWithClientCertificate) {
+    TCertificadosTeste cert;
+    if (!cert.Pronto) GTEST_SKIP() << "openssl could not make the test certificates";
+    TServidorHTTPLocal srv(TConfigTLSServidor{cert.Servidor, cert.ServidorChave, cert.CA});
+    srv.Roteiro({{200, "<ok/>", "text/xml"}});
+
+    struct Caso {
+        const char* Nome;
+        TConfigHTTPS Config;
+        bool Aceito;
+    };
+    TConfigHTTPS p12{cert.ClienteP12, TTipoCertificadoHTTP::tcP12, "", cert.Senha, cert.CA};
+    TConfigHTTPS pem{cert.Cliente, TTipoCertificadoHTTP::tcPEM, cert.ClienteChave, "", cert.CA};
+    TConfigHTTPS semCliente;
+    semCliente.ArquivoCA = cert.CA;
+    TConfigHTTPS servidorNaoConfiavel = p12;
+    servidorNaoConfiavel.ArquivoCA = cert.Cliente;   // a file that does not hold the server's CA
+    TConfigHTTPS senhaErrada = p12;
+    senhaErrada.SenhaCertificado = "senha-errada-123";
+    const Caso casos[] = {
+        {"PKCS#12 with its password", p12, true},
+        {"PEM certificate and key", pem, true},
+        {"no client certificate", semCliente, false},
+        {"server not trusted", servidorNaoConfiavel, false},
+        {"wrong certificate password", senhaErrada, false},
+    };
+    size_t aceitos = 0;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.Nome);
+        THTTPResposta r = THTTPComCertificadoBase(c.Config).Post(srv.URL("/servico"), "<lote/>");
+        if (c.Aceito) {
+            EXPECT_EQ(r.Status, 200) << r.Erro;
+            EXPECT_EQ(r.Corpo, "<ok/>");
+            ++aceitos;
+            auto rec = srv.Recebidas();
+            ASSERT_EQ(rec.size(), aceitos);
+            EXPECT_NE(rec.back().CertificadoCliente.find("Empregador de Teste"), std::string::npos);
+            EXPECT_EQ(rec.back().Corpo, "<lote/>");
+        } else {
+            EXPECT_TRUE(r.FalhaTransporte());
+            EXPECT_FALSE(r.Erro.empty());
+            EXPECT_EQ(r.Erro.find(c.Config.SenhaCertificado.empty() ? "\x01" : c.Config.SenhaCertificado),
+                      std::string::npos);
+        }
+    }
+    EXPECT_EQ(srv.Recebidas().size(), 2u);
+}
