@@ -1,0 +1,76 @@
+// The main of every test executable. It is gtest's own, but for one thing: a test whose suite's
+// SetUpTestSuite failed is reported as FAILED, not as SKIPPED. gtest marks such tests skipped and
+// the program fails, yet CTest reads "[  SKIPPED ]" in the output as a skip whatever the exit code,
+// so a broken suite set-up would otherwise pass unnoticed.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+bool PreparacaoFalhou(const testing::TestSuite& s) { return s.ad_hoc_test_result().Failed(); }
+
+const testing::TestSuite* SuiteDe(const testing::TestInfo& t) {
+    const testing::UnitTest& u = *testing::UnitTest::GetInstance();
+    for (int i = 0; i < u.total_test_suite_count(); ++i)
+        if (std::string(u.GetTestSuite(i)->name()) == t.test_suite_name()) return u.GetTestSuite(i);
+    return nullptr;
+}
+
+class TImpressoraResultados : public testing::TestEventListener {
+public:
+    explicit TImpressoraResultados(testing::TestEventListener* prPadrao) : FPadrao(prPadrao) {}
+
+    void OnTestProgramStart(const testing::UnitTest& u) override { FPadrao->OnTestProgramStart(u); }
+    void OnTestIterationStart(const testing::UnitTest& u, int i) override { FPadrao->OnTestIterationStart(u, i); }
+    void OnEnvironmentsSetUpStart(const testing::UnitTest& u) override { FPadrao->OnEnvironmentsSetUpStart(u); }
+    void OnEnvironmentsSetUpEnd(const testing::UnitTest& u) override { FPadrao->OnEnvironmentsSetUpEnd(u); }
+    void OnTestSuiteStart(const testing::TestSuite& s) override { FPadrao->OnTestSuiteStart(s); }
+    void OnTestStart(const testing::TestInfo& t) override { FPadrao->OnTestStart(t); }
+    void OnTestPartResult(const testing::TestPartResult& r) override { FPadrao->OnTestPartResult(r); }
+    void OnTestEnd(const testing::TestInfo& t) override {
+        const testing::TestSuite* s = SuiteDe(t);
+        if (t.result()->Skipped() && s && PreparacaoFalhou(*s)) {
+            FNaoPreparados.push_back(std::string(t.test_suite_name()) + "." + t.name());
+            std::printf("[  FAILED  ] %s.%s (the set-up of its suite failed)\n", t.test_suite_name(), t.name());
+            std::fflush(stdout);
+            return;
+        }
+        FPadrao->OnTestEnd(t);
+    }
+    void OnTestSuiteEnd(const testing::TestSuite& s) override { FPadrao->OnTestSuiteEnd(s); }
+    void OnEnvironmentsTearDownStart(const testing::UnitTest& u) override { FPadrao->OnEnvironmentsTearDownStart(u); }
+    void OnEnvironmentsTearDownEnd(const testing::UnitTest& u) override { FPadrao->OnEnvironmentsTearDownEnd(u); }
+    void OnTestIterationEnd(const testing::UnitTest& u, int i) override {
+        if (FNaoPreparados.empty()) {
+            FPadrao->OnTestIterationEnd(u, i);
+            return;
+        }
+        // The usual summary would list these tests as skipped: give ours instead.
+        std::printf("[==========] %d tests from %d test suites ran.\n", u.test_to_run_count(),
+                    u.test_suite_to_run_count());
+        for (const std::string& n : FNaoPreparados)
+            std::printf("[  FAILED  ] %s (the set-up of its suite failed)\n", n.c_str());
+        std::fflush(stdout);
+    }
+    void OnTestProgramEnd(const testing::UnitTest& u) override { FPadrao->OnTestProgramEnd(u); }
+
+private:
+    std::unique_ptr<testing::TestEventListener> FPadrao;
+    std::vector<std::string> FNaoPreparados;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    testing::InitGoogleTest(&argc, argv);
+    testing::TestEventListeners& l = testing::UnitTest::GetInstance()->listeners();
+    if (testing::TestEventListener* padrao = l.default_result_printer()) {
+        l.Release(padrao);
+        l.Append(new TImpressoraResultados(padrao));
+    }
+    return RUN_ALL_TESTS();
+}
