@@ -19,6 +19,7 @@
 
 using namespace ondrel;
 using ondrel::test::DbTest;
+using ondrel::test::RemoveComDependentes;
 using ondrel::test::Script;
 
 namespace {
@@ -315,7 +316,7 @@ class VerificaIntermitenteErroTest : public DbTest {
 protected:
     static void SetUpTestSuite() {
         DbTest::SetUpTestSuite();
-        Script({"drop table KRHF_EMP_TFOLHATOMINT"});
+        RemoveComDependentes("KRHF_EMP_TFOLHATOMINT");
     }
 };
 
