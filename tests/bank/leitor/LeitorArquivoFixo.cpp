@@ -40,6 +40,7 @@ TCampoFixo LeCampoFixo(const std::string& prNome, const YAML::Node& n) {
     c.Unidade = Str(n["unidade"]);
     c.Sequencia = Str(n["sequencia"]);
     c.Igual = Str(n["igual"]);
+    c.IgualAbertura = Str(n["igual_abertura"]);
     if (n["linha"]) {
         c.TemLinha = true;
         c.Linha = n["linha"].as<int>();
@@ -198,6 +199,7 @@ std::vector<std::string> LeitorArquivoFixo::Verifica(const std::string& prConteu
     // Kinds and groups.
     std::vector<const TRegistroFixo*> tipos(linhas.size(), nullptr);
     std::vector<int> grupo(linhas.size(), -1);
+    std::vector<size_t> abertura;   // the opening line of each group
     std::string siglas;
     int grupoAtual = -1, nGrupos = 0;
     auto em = [](const std::vector<std::string>& v, const std::string& s) { return std::find(v.begin(), v.end(), s) != v.end(); };
@@ -217,7 +219,10 @@ std::vector<std::string> LeitorArquivoFixo::Verifica(const std::string& prConteu
         }
         siglas += tipos[n]->Sigla;
         const std::string& nome = tipos[n]->Nome;
-        if (em(FGrupoAbre, nome)) grupoAtual = nGrupos++;
+        if (em(FGrupoAbre, nome)) {
+            grupoAtual = nGrupos++;
+            abertura.push_back(n);
+        }
         else if (em(FGrupoFora, nome)) grupoAtual = -1;
         grupo[n] = grupoAtual;
         if (em(FGrupoFecha, nome)) grupoAtual = -1;
@@ -246,6 +251,11 @@ std::vector<std::string> LeitorArquivoFixo::Verifica(const std::string& prConteu
             }
             bool ok = true;
             if (!c.Igual.empty() && v != Campo(l, r.Nome, c.Igual)) erros.push_back(pc + " difere de " + c.Igual);
+            if (!c.IgualAbertura.empty() && grupo[n] >= 0) {
+                const size_t a = abertura[size_t(grupo[n])];
+                if (tipos[a] && v != Campo(linhas[a], tipos[a]->Nome, c.IgualAbertura))
+                    erros.push_back(pc + " difere de " + c.IgualAbertura + " da linha " + std::to_string(a + 1));
+            }
             if (c.TemLinha) {
                 const long long num = Numero(v, "", ok);
                 if (!ok || num != (long long)(n + 1) + c.Linha)

@@ -15,6 +15,7 @@
 //         livre: {pos: [103, 160], tipo: brancos}
 //         valor: {pos: [58, 66], tipo: digitos, unidade: centavos}
 //         seq: {pos: [22, 24], tipo: digitos, sequencia: grupo}     # 1, 2, 3 ... within the group
+//         func: {pos: [2, 21], tipo: digitos, igual_abertura: matricula}   # as in the group's opening record
 //         nsr: {pos: [73, 80], tipo: digitos, linha: 0}             # the line's number plus 0
 //         qtd: {pos: [67, 76], tipo: digitos, conta: {registros: [detalhe], escopo: grupo, mais: 0}}
 //         debito: {pos: [22, 36], tipo: digitos, soma: [{registro: detalhe, campo: valor,
@@ -42,6 +43,7 @@ struct TCampoFixo {
     bool TemLinha = false;
     int Linha = 0;          // the field is the line's number (from 1) plus this
     std::string Igual;      // another field of the record that must hold the same text
+    std::string IgualAbertura;   // a field of the group's opening record that must hold the same text
     struct TTermo {
         std::string Registro, Campo, Escopo;
         std::map<std::string, std::string> Onde;
