@@ -59,7 +59,7 @@ TEST_F(LeitorArquivoFixoTest, BradescoLivreEMentore) {
         const std::string conteudo = LeArquivoBytes(e->CaminhoSalvo());
         LeituraEstritaBanco(conteudo, "bradesco_holerite.yml", 1, "header_comprovante", "quantidade_detalhes");
         // The receipt header's count is the number of its lines: one line moved to the next receipt fails.
-        auto linhas = SeparaLinhasFixo(conteudo);
+        auto linhas = LinhasBanco(conteudo);
         linhas[2].replace(0, 20, linhas[17].substr(0, 20));
         EXPECT_FALSE(LeitorArquivoFixo(CaminhoLayoutBanco("bradesco_holerite.yml")).Verifica(JuntaLinhasFixo(linhas)).empty());
     }
@@ -74,7 +74,7 @@ TEST_F(LeitorArquivoFixoTest, BradescoLivreEMentore) {
         const std::string conteudo = LeArquivoBytes(e->CaminhoSalvo());
         LeituraEstritaBanco(conteudo, "mentore_holerite.yml", 10, "trailer_comprovante", "total_lancamentos");
         // A credit one cent off no longer sums to its total.
-        auto linhas = SeparaLinhasFixo(conteudo);
+        auto linhas = LinhasBanco(conteudo);
         linhas[2][36] = linhas[2][36] == '9' ? '8' : char(linhas[2][36] + 1);
         EXPECT_FALSE(LeitorArquivoFixo(CaminhoLayoutBanco("mentore_holerite.yml")).Verifica(JuntaLinhasFixo(linhas)).empty());
     }

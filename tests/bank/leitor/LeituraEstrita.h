@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "bank/BancoRun.h"
 #include "bank/leitor/LeitorArquivoFixo.h"
 #include "framework/SysUtils.h"
 #include "framework/uString_QEV.h"
@@ -18,18 +19,6 @@ inline std::string JuntaLinhasFixo(const std::vector<std::string>& prLinhas) {
     return s;
 }
 
-inline std::vector<std::string> SeparaLinhasFixo(const std::string& prConteudo) {
-    std::vector<std::string> r;
-    size_t i = 0;
-    while (i < prConteudo.size()) {
-        size_t f = prConteudo.find("\r\n", i);
-        if (f == std::string::npos) f = prConteudo.size();
-        r.push_back(prConteudo.substr(i, f - i));
-        i = f + 2;
-    }
-    return r;
-}
-
 // prLinhaContagem: the line (from 0) whose field prRegistro.prCampo holds a count.
 inline void LeituraEstritaBanco(const std::string& prConteudo, const std::string& prLayout, size_t prLinhaContagem,
                                 const std::string& prRegistro, const std::string& prCampo) {
@@ -37,7 +26,7 @@ inline void LeituraEstritaBanco(const std::string& prConteudo, const std::string
     LeitorArquivoFixo leitor(CaminhoLayoutBanco(prLayout));
     EXPECT_EQ(leitor.Verifica(prConteudo), std::vector<std::string>{});
 
-    const std::vector<std::string> linhas = SeparaLinhasFixo(prConteudo);
+    const std::vector<std::string> linhas = LinhasBanco(prConteudo);
     ASSERT_LT(prLinhaContagem, linhas.size());
     ASSERT_EQ(leitor.Reconhece(linhas[prLinhaContagem]), prRegistro);
     {
