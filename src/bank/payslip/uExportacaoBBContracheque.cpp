@@ -1,5 +1,6 @@
 #include "bank/payslip/uExportacaoBBContracheque.h"
 
+#include "bank/payslip/uLayoutHolerite.h"
 #include "bank/uDaoBanco.h"
 #include "framework/SysUtils.h"
 #include "framework/uString_QEV.h"
@@ -114,52 +115,44 @@ TClientDataSetMem* TExportacaoBBContracheque::GetRegistrosLayout() {
 
 TClientDataSetMem* TExportacaoBBContracheque::GetLayout() {
     TClientDataSetMem* ds = TExportacaoBancoPadrao::GetLayout();
-    struct TCampoBB {
-        double Reg;
-        const char* Campo;
-        const char* Significado;
-        int Ini, Fim;
-        const char* Tipo;
-        const char* Obs;
+    static const TCampoLayoutHolerite kCampos[] = {
+        {0, "Zeros", 1, 22, "N", "Fixo \"0\"", "Zeros"},
+        {0, "Num. Reg.", 23, 23, "N", "Fixo \"0\"", "Número do registro"},
+        {0, "Num. Ag.", 24, 27, "N", "", "Agência da empresa"},
+        {0, "Num. Conta", 28, 38, "N", "", "Conta da empresa"},
+        {0, "Nome Arquivo", 39, 44, "A", "Fixo \"EDO001\"", "Nome do arquivo"},
+        {0, "Num. Contrato", 45, 56, "N", "", "Número do convênio"},
+        {0, "Num. Remessa", 57, 62, "N", "", "Número da remessa"},
+        {0, "Cód. Produto", 63, 67, "N", "Fixo \"00315\"", "Código do produto"},
+        {0, "Cód. Modalidade", 68, 72, "N", "Fixo \"00001\"", "Código da modalidade"},
+        {0, "Ano", 73, 76, "N", "^AAAA", "Ano de referência"},
+        {0, "Mês", 77, 78, "N", "^MM", "Mês de referência"},
+        {0, "Seq. Rem.", 79, 80, "N", "Fixo \"00\"", "Sequência da remessa no mês"},
+        {0, "Data Pag.", 81, 88, "N", "^DDMMAAAA", "Data do pagamento"},
+        {0, "Vazio", 89, 100, "A", "", "Brancos"},
+        {1, "Num. Dest.", 1, 20, "N", "", "Código do funcionário"},
+        {1, "Zeros", 21, 22, "N", "Fixo \"00\"", "Zeros"},
+        {1, "Num. Reg.", 23, 23, "N", "Fixo \"1\"", "Número do registro"},
+        {1, "Num. Ag.", 24, 27, "N", "", "Agência do funcionário"},
+        {1, "Num. Conta", 28, 38, "N", "", "Conta do funcionário"},
+        {1, "Qtade. Linhas", 39, 40, "N", "", "Linhas do contracheque"},
+        {1, "Nome", 41, 80, "A", "", "Nome do funcionário"},
+        {1, "CPF", 81, 91, "N", "", "CPF do funcionário"},
+        {1, "Vazio", 92, 100, "A", "", "Brancos"},
+        {2, "Num. Dest.", 1, 20, "N", "", "Código do funcionário"},
+        {2, "Num. Seq.", 21, 22, "N", "", "Sequência da linha"},
+        {2, "Num. Reg.", 23, 23, "N", "Fixo \"2\"", "Número do registro"},
+        {2, "Texto Desc.", 24, 71, "A", "", "Texto da linha"},
+        {2, "Salto", 72, 72, "N", "\"0\" - Novo registro; \"1\" - Linha em branco", "Salto"},
+        {2, "Vazio", 73, 100, "A", "", "Brancos"},
+        {9, "Num. Dest.", 1, 20, "N", "Fixo \"9\"", "Fixo \"9\"s"},
+        {9, "Num. Seq.", 21, 22, "N", "Fixo \"99\"", "Fixo \"99\""},
+        {9, "Num. Reg.", 23, 23, "N", "Fixo \"9\"", "Fixo \"9\""},
+        {9, "Ag/Conta", 24, 38, "N", "Fixo \"9\"", "Agência e conta"},
+        {9, "Qtade Dest.", 39, 49, "N", "", "Quantidade de funcionários"},
+        {9, "Vazio", 50, 100, "A", "", "Brancos"},
     };
-    static const TCampoBB kCampos[] = {
-        {0, "Zeros", "Zeros", 1, 22, "N", "Fixo \"0\""},
-        {0, "Num. Reg.", "Número do registro", 23, 23, "N", "Fixo \"0\""},
-        {0, "Num. Ag.", "Agência da empresa", 24, 27, "N", ""},
-        {0, "Num. Conta", "Conta da empresa", 28, 38, "N", ""},
-        {0, "Nome Arquivo", "Nome do arquivo", 39, 44, "A", "Fixo \"EDO001\""},
-        {0, "Num. Contrato", "Número do convênio", 45, 56, "N", ""},
-        {0, "Num. Remessa", "Número da remessa", 57, 62, "N", ""},
-        {0, "Cód. Produto", "Código do produto", 63, 67, "N", "Fixo \"00315\""},
-        {0, "Cód. Modalidade", "Código da modalidade", 68, 72, "N", "Fixo \"00001\""},
-        {0, "Ano", "Ano de referência", 73, 76, "N", "^AAAA"},
-        {0, "Mês", "Mês de referência", 77, 78, "N", "^MM"},
-        {0, "Seq. Rem.", "Sequência da remessa no mês", 79, 80, "N", "Fixo \"00\""},
-        {0, "Data Pag.", "Data do pagamento", 81, 88, "N", "^DDMMAAAA"},
-        {0, "Vazio", "Brancos", 89, 100, "A", ""},
-        {1, "Num. Dest.", "Código do funcionário", 1, 20, "N", ""},
-        {1, "Zeros", "Zeros", 21, 22, "N", "Fixo \"00\""},
-        {1, "Num. Reg.", "Número do registro", 23, 23, "N", "Fixo \"1\""},
-        {1, "Num. Ag.", "Agência do funcionário", 24, 27, "N", ""},
-        {1, "Num. Conta", "Conta do funcionário", 28, 38, "N", ""},
-        {1, "Qtade. Linhas", "Linhas do contracheque", 39, 40, "N", ""},
-        {1, "Nome", "Nome do funcionário", 41, 80, "A", ""},
-        {1, "CPF", "CPF do funcionário", 81, 91, "N", ""},
-        {1, "Vazio", "Brancos", 92, 100, "A", ""},
-        {2, "Num. Dest.", "Código do funcionário", 1, 20, "N", ""},
-        {2, "Num. Seq.", "Sequência da linha", 21, 22, "N", ""},
-        {2, "Num. Reg.", "Número do registro", 23, 23, "N", "Fixo \"2\""},
-        {2, "Texto Desc.", "Texto da linha", 24, 71, "A", ""},
-        {2, "Salto", "Salto", 72, 72, "N", "\"0\" - Novo registro; \"1\" - Linha em branco"},
-        {2, "Vazio", "Brancos", 73, 100, "A", ""},
-        {9, "Num. Dest.", "Fixo \"9\"s", 1, 20, "N", "Fixo \"9\""},
-        {9, "Num. Seq.", "Fixo \"99\"", 21, 22, "N", "Fixo \"99\""},
-        {9, "Num. Reg.", "Fixo \"9\"", 23, 23, "N", "Fixo \"9\""},
-        {9, "Ag/Conta", "Agência e conta", 24, 38, "N", "Fixo \"9\""},
-        {9, "Qtade Dest.", "Quantidade de funcionários", 39, 49, "N", ""},
-        {9, "Vazio", "Brancos", 50, 100, "A", ""},
-    };
-    for (const TCampoBB& c : kCampos)
+    for (const TCampoLayoutHolerite& c : kCampos)
         AddCampoLayout(c.Reg, c.Campo, c.Significado, c.Ini, c.Fim, c.Fim - c.Ini + 1, c.Tipo, c.Obs, false);
     return ds;
 }

@@ -1,5 +1,6 @@
 #include "bank/payslip/uExportacaoBancoBanrisulHolerite.h"
 
+#include "bank/payslip/uLayoutHolerite.h"
 #include "bank/uDaoBanco.h"
 #include "framework/SysUtils.h"
 #include "framework/uString_QEV.h"
@@ -33,8 +34,7 @@ std::string TExportacaoBancoBanrisulHolerite::GetRefVerba() {
 
 // Each calculation row is a block of its own, so its totals line sums exactly its lines.
 std::string TExportacaoBancoBanrisulHolerite::GetCondicaoQuebraLote() {
-    return IntToStr(FDaoCalculos->GetCodEmp()) + "." + IntToStr(FDaoCalculos->GetCodCol()) + "." +
-           IntToStr(FDaoCalculos->RecNo());
+    return CondicaoPorLinhaDeCalculo(FDaoCalculos);
 }
 
 std::string TExportacaoBancoBanrisulHolerite::GetRegistro00() {
@@ -125,16 +125,9 @@ TClientDataSetMem* TExportacaoBancoBanrisulHolerite::GetRegistrosLayout() {
 TClientDataSetMem* TExportacaoBancoBanrisulHolerite::GetLayout() {
     TClientDataSetMem* ds = TExportacaoBancoPadrao::GetLayout();
     ds->EmptyDataSet();
-    struct TCampoBanrisul {
-        double Reg;
-        const char* Campo;
-        int Ini, Fim;
-        const char* Tipo;
-        const char* Obs;
-    };
     static const char* const kImpressa = "Informações que vão ser impressas nos Canais de Atendimento.";
     static const char* const kNSR = "Número sequencial do registro no arquivo";
-    static const TCampoBanrisul kCampos[] = {
+    static const TCampoLayoutHolerite kCampos[] = {
         {0, "Identificador", 1, 2, "N", "Fixo \"00\""},
         {0, "Banco", 3, 5, "N", "Fixo \"041\""},
         {0, "Ano Competência", 6, 9, "N", "Data de pagamento"},
@@ -164,7 +157,7 @@ TClientDataSetMem* TExportacaoBancoBanrisulHolerite::GetLayout() {
         {10, "Branco", 68, 72, "A", ""},
         {10, "NSR", 73, 80, "N", kNSR},
     };
-    for (const TCampoBanrisul& c : kCampos)
+    for (const TCampoLayoutHolerite& c : kCampos)
         AddCampoLayout(c.Reg, c.Campo, c.Campo, c.Ini, c.Fim, c.Fim - c.Ini + 1, c.Tipo, c.Obs);
     static const double kLinhas[] = {20, 30, 40, 50, 90};
     for (double reg : kLinhas) {

@@ -1,5 +1,6 @@
 #include "bank/payslip/uExportacaoBancoCaixaSIEMD.h"
 
+#include "bank/payslip/uLayoutHolerite.h"
 #include "bank/uDaoBanco.h"
 #include "framework/SysUtils.h"
 #include "framework/uString_QEV.h"
@@ -158,14 +159,7 @@ TClientDataSetMem* TExportacaoBancoCaixaSIEMD::GetRegistrosLayout() {
 
 TClientDataSetMem* TExportacaoBancoCaixaSIEMD::GetLayout() {
     TClientDataSetMem* ds = TExportacaoBancoPadrao::GetLayout();
-    struct TCampoCaixa {
-        double Reg;
-        const char* Campo;
-        int Ini, Fim;
-        const char* Tipo;
-        const char* Obs;
-    };
-    static const TCampoCaixa kCampos[] = {
+    static const TCampoLayoutHolerite kCampos[] = {
         {0, "Código do registro", 1, 1, "N", "Fixo \"0\""},
         {0, "Tipo de remessa", 2, 2, "N", "0 = Inclusão; 1 = Extra; 2 = Retificação"},
         {0, "Tipo de documento", 3, 4, "N", "01 = Contracheque; 02 = Informe de rendimentos; 03 = Consignação; "
@@ -228,7 +222,7 @@ TClientDataSetMem* TExportacaoBancoCaixaSIEMD::GetLayout() {
         {9, "Filler", 14, 141, "A", ""},
         {9, "Número do registro", 142, 150, "N", "Fixo \"999999999\""},
     };
-    for (const TCampoCaixa& c : kCampos)
+    for (const TCampoLayoutHolerite& c : kCampos)
         AddCampoLayout(c.Reg, c.Campo, c.Campo, c.Ini, c.Fim, c.Fim - c.Ini + 1, c.Tipo, c.Obs);
     return ds;
 }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "bank/payslip/uLayoutHolerite.h"
 #include "bank/uDaoBanco.h"
 #include "framework/SysUtils.h"
 #include "framework/uString_QEV.h"
@@ -38,8 +39,7 @@ std::string TExportacaoBancoCecredHolerite::GetReferenciaVerbaFolha() {
 
 // Each calculation row is a block of its own, so its trailer holds exactly its lines' figures.
 std::string TExportacaoBancoCecredHolerite::GetCondicaoQuebraLote() {
-    return IntToStr(FDaoCalculos->GetCodEmp()) + "." + IntToStr(FDaoCalculos->GetCodCol()) + "." +
-           IntToStr(FDaoCalculos->RecNo());
+    return CondicaoPorLinhaDeCalculo(FDaoCalculos);
 }
 
 std::string TExportacaoBancoCecredHolerite::GetRegistroHearderArquivo() {
@@ -123,16 +123,9 @@ TClientDataSetMem* TExportacaoBancoCecredHolerite::GetRegistrosLayout() {
 
 TClientDataSetMem* TExportacaoBancoCecredHolerite::GetLayout() {
     TClientDataSetMem* ds = TExportacaoBancoPadrao::GetLayout();
-    struct TCampoCecred {
-        double Reg;
-        const char* Campo;
-        int Ini, Fim;
-        const char* Tipo;
-        const char* Obs;
-    };
     static const char* const kConvenio = "Banco+^Agência+^Conta";
     static const char* const kMaiusculas = "Letras maiúsculas sem acentuação";
-    static const TCampoCecred kCampos[] = {
+    static const TCampoLayoutHolerite kCampos[] = {
         {0, "Tipo registro", 1, 1, "N", "Fixo \"0\""}, {0, "Tipo transmissão", 2, 2, "A", "Fixo \"E\""},
         {0, "Número convênio", 3, 22, "N", kConvenio}, {0, "Tipo arquivo", 23, 23, "A", "Fixo \"T\""},
         {0, "Nº de versão", 24, 29, "N", "Fixo \"000001\""}, {0, "Nº do lote", 30, 35, "N", "Fixo \"000001\""},
@@ -160,7 +153,7 @@ TClientDataSetMem* TExportacaoBancoCecredHolerite::GetLayout() {
         {9, "Valor crédito", 51, 65, "N", "2 decimais"}, {9, "Valor líquido", 66, 80, "N", "2 decimais"},
         {9, "Quantidade registros", 81, 90, "N", "Linhas do arquivo"}, {9, "Livre", 91, 160, "A", ""},
     };
-    for (const TCampoCecred& c : kCampos)
+    for (const TCampoLayoutHolerite& c : kCampos)
         AddCampoLayout(c.Reg, c.Campo, c.Campo, c.Ini, c.Fim, c.Fim - c.Ini + 1, c.Tipo, c.Obs);
     return ds;
 }

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "bank/payslip/uLayoutHolerite.h"
 #include "bank/uDaoBanco.h"
 #include "framework/SysUtils.h"
 #include "framework/uObjectDAO.h"
@@ -54,8 +55,7 @@ int64_t TExportacaoBancoSantanderHolerite::GetVersao() {
 
 // Each calculation row is a block of its own, so its trailer holds exactly its lines' figures.
 std::string TExportacaoBancoSantanderHolerite::GetCondicaoQuebraLote() {
-    return IntToStr(FDaoCalculos->GetCodEmp()) + "." + IntToStr(FDaoCalculos->GetCodCol()) + "." +
-           IntToStr(FDaoCalculos->RecNo());
+    return CondicaoPorLinhaDeCalculo(FDaoCalculos);
 }
 
 std::string TExportacaoBancoSantanderHolerite::GetRegistroHearderArquivo() {
@@ -145,15 +145,8 @@ TClientDataSetMem* TExportacaoBancoSantanderHolerite::GetRegistrosLayout() {
 
 TClientDataSetMem* TExportacaoBancoSantanderHolerite::GetLayout() {
     TClientDataSetMem* ds = TExportacaoBancoPadrao::GetLayout();
-    struct TCampoSantander {
-        double Reg;
-        const char* Campo;
-        int Ini, Fim;
-        const char* Tipo;
-        const char* Obs;
-    };
     static const char* const kMaiusculas = "Preenchimento Obrigatório com Letras maiúsculas e sem acentuação gráfica";
-    static const TCampoSantander kCampos[] = {
+    static const TCampoLayoutHolerite kCampos[] = {
         {0, "Tipo do registro", 1, 1, "N", "Fixo \"0\""},
         {0, "Identificação do Tipo de Transmissão", 2, 2, "A", "Fixo \"E\""},
         {0, "Número do convênio", 3, 22, "N", "Banco, agência e convênio"},
@@ -223,7 +216,7 @@ TClientDataSetMem* TExportacaoBancoSantanderHolerite::GetLayout() {
         {9, "Quantidade de Registros do arquivo", 81, 90, "N", ""},
         {9, "Livre", 91, 400, "A", ""},
     };
-    for (const TCampoSantander& c : kCampos)
+    for (const TCampoLayoutHolerite& c : kCampos)
         AddCampoLayout(c.Reg, c.Campo, c.Campo, c.Ini, c.Fim, c.Fim - c.Ini + 1, c.Tipo, c.Obs);
     return ds;
 }
