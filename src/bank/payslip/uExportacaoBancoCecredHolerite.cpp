@@ -19,9 +19,8 @@ std::string BrancosCecred(int n) { return std::string(size_t(n), ' '); }
 
 }  // namespace
 
-TExportacaoBancoCecredHolerite::TExportacaoBancoCecredHolerite(TComponent* AOwner) : TExportacaoBancoPadrao(AOwner) {
-    FExportaHolerite = true;
-}
+TExportacaoBancoCecredHolerite::TExportacaoBancoCecredHolerite(TComponent* AOwner)
+    : TExportacaoHoleriteLancamentos(AOwner) {}
 
 std::string TExportacaoBancoCecredHolerite::GetNumeroConvenio() {
     return "0001" + ZeroCecred(Trim(FDaoEmpresa->FN("BDCODBAN").AsString()), 3) +
@@ -35,11 +34,6 @@ std::string TExportacaoBancoCecredHolerite::GetReferenciaVerbaFolha() {
     if (tipo != 1 && tipo != 2 && tipo != 4) return "00000";
     const int64_t centesimos = std::llround(FDaoVerbas->FN("BDREFV").AsFloat() * 100.0);
     return ZeroCecred(IntToStr(centesimos), 5);
-}
-
-// Each calculation row is a block of its own, so its trailer holds exactly its lines' figures.
-std::string TExportacaoBancoCecredHolerite::GetCondicaoQuebraLote() {
-    return CondicaoPorLinhaDeCalculo(FDaoCalculos);
 }
 
 std::string TExportacaoBancoCecredHolerite::GetRegistroHearderArquivo() {
@@ -60,34 +54,21 @@ std::string TExportacaoBancoCecredHolerite::GetRegistroHearderLote() {
            TextoCecred(UpperCase(FDaoCalculos->GetDescricaoFuncaoColaborador()), 41);
 }
 
-std::string TExportacaoBancoCecredHolerite::GetRegistroDetalhe() {
-    FProv = FDesc = Currency();
-    FTotReg = 0;
+std::string TExportacaoBancoCecredHolerite::GetLinhaLancamento(const std::string& prCodCol, int prSequencia,
+                                                               bool prDesconto, Currency prValor) {
+    return "2" + prCodCol + TString_QEV::GetStrZero(int64_t(prSequencia), 3) +
+           TString_QEV::GetStrZero(int64_t(FDaoVerbas->GetCodVer()), 7) +
+           TextoCecred(UpperCase(FDaoVerbas->GetDescricaoVerba()), 25) + " " + GetFormatValor(prValor, 9) + "  " +
+           (prDesconto ? "D" : "C") + BrancosCecred(5) + GetReferenciaVerbaFolha() + BrancosCecred(81);
+}
+
+void TExportacaoBancoCecredHolerite::CarregaCalculo() {
     FAliqIR = FDaoCalculos->FN("BDALIQIRRF").AsFloat();
-    const std::string codCol = TString_QEV::GetStrZero(int64_t(FDaoCalculos->GetCodCol()), 20);
-    for (PosicionaPrimeiraVerba(); !FDaoVerbas->Eof() && PertenceAoCalculo(); FDaoVerbas->Next()) {
-        const int tipo = FDaoVerbas->GetTipoCodVerba();
-        if (tipo != 0 && tipo != 1) continue;
-        const Currency valor = FDaoVerbas->GetValor();
-        if (tipo == 0) FProv += valor;
-        else FDesc += valor;
-        ++FTotReg;
-        ++FCountRegArquivo;
-        FArquivo->Add("2" + codCol + TString_QEV::GetStrZero(int64_t(FTotReg), 3) +
-                      TString_QEV::GetStrZero(int64_t(FDaoVerbas->GetCodVer()), 7) +
-                      TextoCecred(UpperCase(FDaoVerbas->GetDescricaoVerba()), 25) + " " + GetFormatValor(valor, 9) +
-                      "  " + (tipo == 1 ? "D" : "C") + BrancosCecred(5) + GetReferenciaVerbaFolha() + BrancosCecred(81));
-    }
-    FTotProv += FProv;
-    FTotDesc += FDesc;
-    FLiq = FDaoCalculos->GetLiquido();
     FSalBase = FDaoCalculos->FN("BDSALBASE").AsCurrency();
     FBInss = FDaoCalculos->FN("BDBINSS").AsCurrency();
     FBFgts = FDaoCalculos->FN("BDBFGTS").AsCurrency();
     FFgts = FDaoCalculos->GetFGTS();
     FBIR = FDaoCalculos->FN("BDBIRRF").AsCurrency();
-    FColAtu = FDaoCalculos->GetCodCol();
-    return "";
 }
 
 std::string TExportacaoBancoCecredHolerite::GetRegistroTraillerLote() {
@@ -109,16 +90,6 @@ std::string TExportacaoBancoCecredHolerite::GetRegistroTraillerArquivo() {
 
 std::string TExportacaoBancoCecredHolerite::GetObservacaoLayout() {
     return std::string(" Exportação Holerite \r") + " Versão 02 " + "\r" + " Agosto/2018 ";
-}
-
-TClientDataSetMem* TExportacaoBancoCecredHolerite::GetRegistrosLayout() {
-    TClientDataSetMem* ds = TExportacaoBancoPadrao::GetRegistrosLayout();
-    AddRegistroLayout(ds, 0, "Header arquivo");
-    AddRegistroLayout(ds, 1, "Header empregado");
-    AddRegistroLayout(ds, 2, "Registro detalhe");
-    AddRegistroLayout(ds, 3, "Trailler de empregado");
-    AddRegistroLayout(ds, 9, "Trailler do arquivo");
-    return ds;
 }
 
 TClientDataSetMem* TExportacaoBancoCecredHolerite::GetLayout() {

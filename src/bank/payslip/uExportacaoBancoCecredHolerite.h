@@ -4,23 +4,19 @@
 // totals and bases, and a file trailer counting every line.
 #include <string>
 
-#include "bank/uExportacaoBancoPadrao.h"
+#include "bank/payslip/uExportacaoHoleriteLancamentos.h"
 
 namespace ondrel {
 
-class TExportacaoBancoCecredHolerite : public TExportacaoBancoPadrao {
+class TExportacaoBancoCecredHolerite : public TExportacaoHoleriteLancamentos {
 public:
     explicit TExportacaoBancoCecredHolerite(TComponent* AOwner = nullptr);
     std::string ClassName() const override { return "TExportacaoBancoCecredHolerite"; }
 
     std::string GetRegistroHearderArquivo() override;
     std::string GetRegistroHearderLote() override;
-    std::string GetRegistroDetalhe() override;
     std::string GetRegistroTraillerLote() override;
     std::string GetRegistroTraillerArquivo() override;
-    std::string GetCondicaoQuebraLote() override;
-    bool ExportaDoc() override { return false; }
-    TClientDataSetMem* GetRegistrosLayout() override;
     TClientDataSetMem* GetLayout() override;
     std::string GetObservacaoLayout() override;
 
@@ -30,15 +26,13 @@ public:
     // percentages, "00000" for the others.
     std::string GetReferenciaVerbaFolha();
 
+protected:
+    std::string GetLinhaLancamento(const std::string& prCodCol, int prSequencia, bool prDesconto,
+                                   Currency prValor) override;
+    void CarregaCalculo() override;
+
 private:
-    Currency FProv;
-    Currency FDesc;
-    Currency FTotProv;
-    Currency FTotDesc;
-    int FTotReg = 0;
     double FAliqIR = 0;
-    int FColAtu = 0;
-    Currency FLiq;
     Currency FSalBase;
     Currency FBInss;
     Currency FBFgts;

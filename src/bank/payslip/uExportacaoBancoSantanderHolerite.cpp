@@ -20,9 +20,7 @@ std::string BrancosSantander(int n) { return std::string(size_t(n), ' '); }
 }  // namespace
 
 TExportacaoBancoSantanderHolerite::TExportacaoBancoSantanderHolerite(TComponent* AOwner)
-    : TExportacaoBancoPadrao(AOwner) {
-    FExportaHolerite = true;
-}
+    : TExportacaoHoleriteLancamentos(AOwner) {}
 
 std::string TExportacaoBancoSantanderHolerite::GetCodConvenio() {
     const std::string convenio = Trim(FDaoEmpresa->GetConvenio());
@@ -53,11 +51,6 @@ int64_t TExportacaoBancoSantanderHolerite::GetVersao() {
     return q->FN("NOVO_ID").AsLargeInt();
 }
 
-// Each calculation row is a block of its own, so its trailer holds exactly its lines' figures.
-std::string TExportacaoBancoSantanderHolerite::GetCondicaoQuebraLote() {
-    return CondicaoPorLinhaDeCalculo(FDaoCalculos);
-}
-
 std::string TExportacaoBancoSantanderHolerite::GetRegistroHearderArquivo() {
     FTotProv = FTotDesc = Currency();
     const std::string versao = ZeroSantander(IntToStr(GetVersao()), 6);
@@ -86,30 +79,14 @@ std::string TExportacaoBancoSantanderHolerite::GetRegistroHearderLote() {
            BrancosSantander(132);
 }
 
-std::string TExportacaoBancoSantanderHolerite::GetRegistroDetalhe() {
-    FProv = FDesc = Currency();
-    FTotReg = 0;
-    const std::string codCol = TString_QEV::GetStrZero(int64_t(FDaoCalculos->GetCodCol()), 20);
-    for (PosicionaPrimeiraVerba(); !FDaoVerbas->Eof() && PertenceAoCalculo(); FDaoVerbas->Next()) {
-        const int tipo = FDaoVerbas->GetTipoCodVerba();
-        if (tipo != 0 && tipo != 1) continue;
-        const Currency valor = FDaoVerbas->GetValor();
-        if (tipo == 0) FProv += valor;
-        else FDesc += valor;
-        ++FTotReg;
-        ++FCountRegArquivo;
-        FArquivo->Add("2" + codCol + TString_QEV::GetStrZero(int64_t(FTotReg), 3) +
-                      TString_QEV::GetStrZero(int64_t(FDaoVerbas->GetCodVer()), 7) +
-                      TextoSantander(UpperCase(FDaoVerbas->GetDescricaoVerba()), 23) + BrancosSantander(3) +
-                      GetFormatValor(valor, 9) + TextoSantander(Trim(FDaoVerbas->FN("BDDESCVER").AsString()), 23) +
-                      BrancosSantander(57) + (tipo == 1 ? "D" : "C") + BrancosSantander(9) + "00000" + " " +
-                      "00010101" + "00010101" + BrancosSantander(222));
-    }
-    FTotProv += FProv;
-    FTotDesc += FDesc;
-    FLiq = FDaoCalculos->GetLiquido();
-    FColAtu = FDaoCalculos->GetCodCol();
-    return "";
+std::string TExportacaoBancoSantanderHolerite::GetLinhaLancamento(const std::string& prCodCol, int prSequencia,
+                                                                  bool prDesconto, Currency prValor) {
+    return "2" + prCodCol + TString_QEV::GetStrZero(int64_t(prSequencia), 3) +
+           TString_QEV::GetStrZero(int64_t(FDaoVerbas->GetCodVer()), 7) +
+           TextoSantander(UpperCase(FDaoVerbas->GetDescricaoVerba()), 23) + BrancosSantander(3) +
+           GetFormatValor(prValor, 9) + TextoSantander(Trim(FDaoVerbas->FN("BDDESCVER").AsString()), 23) +
+           BrancosSantander(57) + (prDesconto ? "D" : "C") + BrancosSantander(9) + "00000" + " " + "00010101" +
+           "00010101" + BrancosSantander(222);
 }
 
 std::string TExportacaoBancoSantanderHolerite::GetRegistroTraillerLote() {
@@ -131,16 +108,6 @@ std::string TExportacaoBancoSantanderHolerite::GetRegistroTraillerArquivo() {
 
 std::string TExportacaoBancoSantanderHolerite::GetObservacaoLayout() {
     return std::string(" Exportação Holerite \r") + " Abril/2008 ";
-}
-
-TClientDataSetMem* TExportacaoBancoSantanderHolerite::GetRegistrosLayout() {
-    TClientDataSetMem* ds = TExportacaoBancoPadrao::GetRegistrosLayout();
-    AddRegistroLayout(ds, 0, "Header arquivo");
-    AddRegistroLayout(ds, 1, "Header empregado");
-    AddRegistroLayout(ds, 2, "Registro detalhe");
-    AddRegistroLayout(ds, 3, "Trailler de empregado");
-    AddRegistroLayout(ds, 9, "Trailler do arquivo");
-    return ds;
 }
 
 TClientDataSetMem* TExportacaoBancoSantanderHolerite::GetLayout() {

@@ -4,23 +4,19 @@
 // or deduction and an employee trailer, and a file trailer counting every line.
 #include <string>
 
-#include "bank/uExportacaoBancoPadrao.h"
+#include "bank/payslip/uExportacaoHoleriteLancamentos.h"
 
 namespace ondrel {
 
-class TExportacaoBancoSantanderHolerite : public TExportacaoBancoPadrao {
+class TExportacaoBancoSantanderHolerite : public TExportacaoHoleriteLancamentos {
 public:
     explicit TExportacaoBancoSantanderHolerite(TComponent* AOwner = nullptr);
     std::string ClassName() const override { return "TExportacaoBancoSantanderHolerite"; }
 
     std::string GetRegistroHearderArquivo() override;
     std::string GetRegistroHearderLote() override;
-    std::string GetRegistroDetalhe() override;
     std::string GetRegistroTraillerLote() override;
     std::string GetRegistroTraillerArquivo() override;
-    std::string GetCondicaoQuebraLote() override;
-    bool ExportaDoc() override { return false; }
-    TClientDataSetMem* GetRegistrosLayout() override;
     TClientDataSetMem* GetLayout() override;
     std::string GetObservacaoLayout() override;
 
@@ -33,14 +29,9 @@ public:
     // Draws the next version from the database sequence.
     static int64_t GetVersao();
 
-private:
-    Currency FProv;
-    Currency FDesc;
-    Currency FTotProv;
-    Currency FTotDesc;
-    Currency FLiq;
-    int FColAtu = 0;
-    int FTotReg = 0;
+protected:
+    std::string GetLinhaLancamento(const std::string& prCodCol, int prSequencia, bool prDesconto,
+                                   Currency prValor) override;
 };
 
 }  // namespace ondrel
