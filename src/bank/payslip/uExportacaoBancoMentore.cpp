@@ -1,5 +1,6 @@
 #include "bank/payslip/uExportacaoBancoMentore.h"
 
+#include "bank/payslip/uLayoutHolerite.h"
 #include "bank/uDaoBanco.h"
 #include "framework/SysUtils.h"
 #include "framework/uString_QEV.h"
@@ -48,8 +49,7 @@ std::string TExportacaoBancoMentore::GetObservacaoLayout() {
 
 // Each calculation row is a receipt of its own, so no two rows of one employee share a trailer.
 std::string TExportacaoBancoMentore::GetCondicaoQuebraLote() {
-    return IntToStr(FDaoCalculos->GetCodEmp()) + "." + IntToStr(FDaoCalculos->GetCodCol()) + "." +
-           IntToStr(FDaoCalculos->RecNo());
+    return CondicaoPorLinhaDeCalculo(FDaoCalculos);
 }
 
 std::string TExportacaoBancoMentore::NumeroLinha() { return TString_QEV::GetStrZero(int64_t(FArquivo->Count() + 1), 5); }

@@ -1,5 +1,6 @@
 #include "bank/payslip/uExportacaoBradescoHolerite.h"
 
+#include "bank/payslip/uLayoutHolerite.h"
 #include "bank/uDaoBanco.h"
 #include "framework/SysUtils.h"
 #include "framework/uString_QEV.h"
@@ -73,8 +74,7 @@ std::string TExportacaoBradescoHolerite::GetValorTexto(Currency prValor) { retur
 // Each calculation row is a receipt of its own: two rows of one employee (two vacation receipts)
 // would otherwise share one header whose count describes only the last body.
 std::string TExportacaoBradescoHolerite::GetCondicaoQuebraLote() {
-    return IntToStr(FDaoCalculos->GetCodEmp()) + "." + IntToStr(FDaoCalculos->GetCodCol()) + "." +
-           IntToStr(FDaoCalculos->RecNo());
+    return CondicaoPorLinhaDeCalculo(FDaoCalculos);
 }
 
 // ---------------------------------------------------------------- records
