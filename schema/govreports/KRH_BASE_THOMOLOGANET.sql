@@ -1,0 +1,7 @@
+/* Codes of the DezivovIzi termination file, with their short code and description. */
+CREATE TABLE KRH_BASE_THOMOLOGANET (
+  BDCODHNET    INTEGER NOT NULL,
+  BDSIGLAHNET  VARCHAR(20),
+  BDDESCHNET   VARCHAR(200),
+  CONSTRAINT PK_KRH_BASE_THOMOLOGANET PRIMARY KEY (BDCODHNET)
+);

@@ -1,0 +1,15 @@
+/* GRRF guides issued: per company, employee, payroll kind, payment reference (yyyymm)
+   and payment date, the FGTS bases of the termination month and the month before, the
+   indemnified value and the guide's DARF (TDARFPADRAO). */
+CREATE TABLE KRH_EMP_TGRRF (
+  BDCODEMP         INTEGER NOT NULL,
+  BDCODCOL         INTEGER NOT NULL,
+  BDTIPOFOLHA      INTEGER NOT NULL,
+  BDREFPAG         INTEGER NOT NULL,
+  BDDATAPAGAMENTO  DATE NOT NULL,
+  BDFGTSMESGR      DOUBLE PRECISION,
+  BDFGTSMESANTGR   DOUBLE PRECISION,
+  BDINDENIZADOGR   DOUBLE PRECISION,
+  BDCHAVEDARF      INTEGER,
+  CONSTRAINT PK_KRH_EMP_TGRRF PRIMARY KEY (BDCODEMP, BDCODCOL, BDTIPOFOLHA, BDREFPAG, BDDATAPAGAMENTO)
+);
