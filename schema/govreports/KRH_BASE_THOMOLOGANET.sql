@@ -1,7 +1,8 @@
-/* Codes of the DezivovIzi termination file, with their short code and description. */
+/* Termination codes of the DezivovIzi file (the termination settings' BDCODHNET): acronym and
+   description. */
 CREATE TABLE KRH_BASE_THOMOLOGANET (
   BDCODHNET    INTEGER NOT NULL,
-  BDSIGLAHNET  VARCHAR(20),
-  BDDESCHNET   VARCHAR(200),
+  BDSIGLAHNET  VARCHAR(10),
+  BDDESCHNET   VARCHAR(255),
   CONSTRAINT PK_KRH_BASE_THOMOLOGANET PRIMARY KEY (BDCODHNET)
 );

@@ -1,8 +1,0 @@
-/* Termination codes of the DezivovIzi file (the termination settings' BDCODHNET): acronym and
-   description. */
-CREATE TABLE KRH_BASE_THOMOLOGANET (
-  BDCODHNET    INTEGER NOT NULL,
-  BDSIGLAHNET  VARCHAR(10),
-  BDDESCHNET   VARCHAR(255),
-  CONSTRAINT PK_KRH_BASE_THOMOLOGANET PRIMARY KEY (BDCODHNET)
-);
