@@ -52,7 +52,8 @@ TResultRDE* TAnalisaRDE::Execute() {
             // Only two exports of the same service taker are compared.
             if (novo.GetORDEMEEMP() == velho.GetORDEMEEMP() || novo.GetINSCTOMEEMP() != velho.GetINSCTOMEEMP())
                 continue;
-            if (UpperCase(Trim(novo.GetNOMEEMP())) != UpperCase(Trim(velho.GetNOMEEMP())))
+            // The name as sent before the newest export that changed it: the first such pair.
+            if (r->FNomEmp.empty() && UpperCase(Trim(novo.GetNOMEEMP())) != UpperCase(Trim(velho.GetNOMEEMP())))
                 r->FNomEmp = velho.GetNOMEEMP();
             auto marca = [&]<class T>(T prVelho, T prNovo, T TDados31::*prCampo) {
                 if (prVelho == prNovo) return;
@@ -162,7 +163,9 @@ void TAnalisaRDT::Execute() {
 
     // Movements: a staged movement stands only in a month without leaves.
     FDAOMov->Select_AnalisaRDT(FEmpresa, FColab, ref);
-    FDAOSitCol->SelectSitRef(IntToStr(FEmpresa), IntToStr(FColab), FRef->GetPriDiaToStr(MMDDYYYY_SEP),
+    // The situation procedure takes its company and employee as conditions of our own.
+    FDAOSitCol->SelectSitRef("BDCODEMP = " + IntToStr(FEmpresa), "BDCODCOL = " + IntToStr(FColab),
+                             FRef->GetPriDiaToStr(MMDDYYYY_SEP),
                              FRef->GetUltDiaToStr(MMDDYYYY_SEP), false, false, false);
     TResultRDTMov& m = *FResultMov;
     for (FDAOMov->First(); !FDAOMov->Eof() && !m.FTemAlteracao; FDAOMov->Next()) {
