@@ -449,7 +449,9 @@ void TDAOFactory::BuildWrites(const std::string& prMatching, bool Inline, F&& Em
         chaveForma.assign(cols.size() + 1, '1');
         chaveForma[0] = 'U';
         for (size_t k = 0; k < cols.size(); ++k)
-            if (r[size_t(cols[k].Campo)].Null && p.Inserted && !cols[k].Chave) chaveForma[k + 1] = '0';
+            if (r[size_t(cols[k].Campo)].Null && p.Inserted && !cols[k].Chave &&
+                (!prLinhas || GetValueManualCampo(cols[k].Nome, Variant(), this).empty()))
+                chaveForma[k + 1] = '0';
         w.Params.clear();
         w.Update = false;
         auto it = Inline ? formas.end() : formas.find(chaveForma);
