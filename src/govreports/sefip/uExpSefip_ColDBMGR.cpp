@@ -11,11 +11,6 @@ namespace ondrel {
 namespace {
 std::string ExpSefipColIntOuNull(int prValor) { return prValor == 0 ? "null" : IntToStr(prValor); }
 std::string ExpSefipColTexto(const std::string& prValor) { return prValor.empty() ? "null" : QuotedStr(prValor); }
-// A date text dd/mm/yyyy as a quoted SQL date; empty: null. Raises EConvertError.
-std::string ExpSefipColData(const std::string& prData) {
-    if (prData.empty()) return "null";
-    return QuotedStr(FormataData(LeData(prData, DDMMYYYY_SEP), MMDDYYYY_SEP));
-}
 // The shortest text that reads back as the same double, always with ".".
 std::string ExpSefipColFloat(Currency prValor) {
     char buf[64];
@@ -44,22 +39,28 @@ std::string TExpSefip_ColMGR::GetSQLInsert(int prCodEmp, int prCodCol, int prCom
                                            const std::string& prComplemento, const std::string& prBairro,
                                            const std::string& prCep, const std::string& prNumero, int prCodCid) {
     // Dates first: a bad one stops before any text is built.
-    const std::string dAdm = ExpSefipColData(prDataAdm);
-    const std::string dOpcao = ExpSefipColData(prDataOpcao);
-    const std::string dNasc = ExpSefipColData(prDataNasc);
+    const std::string dAdm = SefipDataSQL(prDataAdm);
+    const std::string dOpcao = SefipDataSQL(prDataOpcao);
+    const std::string dNasc = SefipDataSQL(prDataNasc);
     const std::string numero = isNumeroEnderecoVazioSN(prNumero, true) ? "null" : QuotedStr(prNumero);
-    return "insert into KRHF_BASE_TCOLCON_EXPSEFIP (BDCOMPECOL,BDCODCATEGORIA,BDCODEMP,BDCODCOL,BDCODUF,BDNOMECOL,"
+    std::string sql;
+    sql.reserve(640);
+    sql += "insert into KRHF_BASE_TCOLCON_EXPSEFIP (BDCOMPECOL,BDCODCATEGORIA,BDCODEMP,BDCODCOL,BDCODUF,BDNOMECOL,"
            "BDPISECOL,BDCTPSECOL,BDSERIEECOL,BDDSERIEECOL,BDDATAADMECOL,BDDATAOPCAOECOL,BDDATANASCECOL,"
            "BDCONTAFGTSECOL,BDREMUNERACAOECOL,BDLOGRCOL,BDENDCOL,BDNUMCOL,BDCOMPLCOL,BDBAICOL,BDCEPCOL,BDCODCID) "
-           "values (" +
-           IntToStr(prCompetencia) + "," + ExpSefipColIntOuNull(prCategoria) + "," + IntToStr(prCodEmp) + "," +
-           IntToStr(prCodCol) + "," + ExpSefipColIntOuNull(prCodUF) + "," + ExpSefipColTexto(prNome) + "," +
-           ExpSefipColTexto(prPis) + "," + ExpSefipColTexto(prCtps) + "," + ExpSefipColTexto(prSerie) + "," +
-           ExpSefipColTexto(prDSerie) + "," + dAdm + "," + dOpcao + "," + dNasc + "," +
-           ExpSefipColTexto(prContaFGTS) + "," + ExpSefipColFloat(prRemuneracao) + "," +
-           ExpSefipColTexto(prLogradouro) + "," + ExpSefipColTexto(prEndereco) + "," + numero + "," +
-           ExpSefipColTexto(prComplemento) + "," + ExpSefipColTexto(prBairro) + "," + ExpSefipColTexto(prCep) + "," +
-           ExpSefipColIntOuNull(prCodCid) + ");";
+           "values (";
+    for (const std::string& v :
+         {IntToStr(prCompetencia), ExpSefipColIntOuNull(prCategoria), IntToStr(prCodEmp), IntToStr(prCodCol),
+          ExpSefipColIntOuNull(prCodUF), ExpSefipColTexto(prNome), ExpSefipColTexto(prPis), ExpSefipColTexto(prCtps),
+          ExpSefipColTexto(prSerie), ExpSefipColTexto(prDSerie), dAdm, dOpcao, dNasc, ExpSefipColTexto(prContaFGTS),
+          ExpSefipColFloat(prRemuneracao), ExpSefipColTexto(prLogradouro), ExpSefipColTexto(prEndereco), numero,
+          ExpSefipColTexto(prComplemento), ExpSefipColTexto(prBairro), ExpSefipColTexto(prCep)}) {
+        sql += v;
+        sql += ',';
+    }
+    sql += ExpSefipColIntOuNull(prCodCid);
+    sql += ");";
+    return sql;
 }
 
 void TExpSefip_ColMGR::PostScript(int prCodEmp, int prCodCol, int prCompetencia, int prCategoria, int prCodUF,

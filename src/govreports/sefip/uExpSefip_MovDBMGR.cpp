@@ -20,7 +20,7 @@ TExpSefip_MovMGR* TExpSefip_MovMGR::CreateMgr(TComponent* AOwner, bool prCad) {
 
 std::string TExpSefip_MovMGR::GetSQLInsert(int prCodEmp, int prCodCol, int prCompetencia, int prCodMFG,
                                            const std::string& prDataMov) {
-    const std::string data = QuotedStr(FormataData(LeData(prDataMov, DDMMYYYY_SEP), MMDDYYYY_SEP));
+    const std::string data = SefipDataSQL(prDataMov);
     return "insert into KRHF_BASE_TCOLCON_ESMOV (BDCOMPMS,BDCODEMP,BDCODCOL,BDCODMFG,BDDATAMOVMS) values (" +
            IntToStr(prCompetencia) + "," + IntToStr(prCodEmp) + "," + IntToStr(prCodCol) + "," + IntToStr(prCodMFG) +
            "," + data + ");";

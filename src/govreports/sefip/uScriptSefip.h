@@ -5,12 +5,28 @@
 // database's message and keeps the list, so that the caller may retry or drop it.
 #include <memory>
 #include <string>
+#include <unordered_map>
 
 #include "framework/Classes.h"
 #include "framework/DBClient.h"
+#include "framework/SysUtils.h"
+#include "framework/uDateTime_QEV.h"
 #include "framework/uObjectDAO.h"
 
 namespace ondrel {
+
+// A date text dd/mm/yyyy as the quoted SQL date ('mm/dd/yyyy'); empty: null. A text that is no
+// date raises EConvertError. An export repeats the same few dates from row to row: each is read once.
+inline std::string SefipDataSQL(const std::string& prData) {
+    if (prData.empty()) return "null";
+    thread_local std::unordered_map<std::string, std::string> lidas;
+    auto it = lidas.find(prData);
+    if (it != lidas.end()) return it->second;
+    std::string sql = QuotedStr(FormataData(LeData(prData, DDMMYYYY_SEP), MMDDYYYY_SEP));
+    if (lidas.size() > 4096) lidas.clear();
+    lidas.emplace(prData, sql);
+    return sql;
+}
 
 template <class TRecord>
 class TMgrScriptSefip : public TRecord {
