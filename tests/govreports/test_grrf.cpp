@@ -125,6 +125,15 @@ TEST_F(GrrfTest, ComplementaryPayrollRowsLookTheDarfUpForTheCompanyCodes) {
             darf = true;
     EXPECT_TRUE(darf);
     EXPECT_TRUE(m->IsEmpty());   // no complementary payroll in the month
+    Script({"insert into KRHF_EMP_TFOLHACOMP (BDCODEMP, BDCODCOL, BDREFFN, BDDATAPAGFC, BDCODTIPOFC) values (1, 2, "
+            "202301, '02/10/2023', 3)"});
+    m->GetExportaGRRF_FC("BDCODEMP = 1", "1, 2", 202301, "02/10/2023", 3);
+    ASSERT_EQ(m->RecordCount(), 1);
+    EXPECT_EQ(m->GetCODCOL(), 2);
+    EXPECT_EQ(m->GetNOMCOL(), "Pessoa 2");
+    m->GetExportaGRRF_FC("BDCODEMP = 1", "", 202301, "02/10/2023", 4);
+    EXPECT_TRUE(m->IsEmpty());   // another kind of complement
+    Script({"delete from KRHF_EMP_TFOLHACOMP"});
 }
 
 TEST_F(GrrfTest, DarfKeyOfAGuide) {
