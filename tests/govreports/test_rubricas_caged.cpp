@@ -211,32 +211,27 @@ TEST_F(CagedTest, ControlListingCountsMovementsLive) {
     c->SetCOMPEXPCAGED(202301);
     c->SetTOTMOVEXPCAGED(9);   // stored, but the listing counts
     c->Post();
-    m->PrepareGravacao();
-    for (int i = 1; i <= 2; ++i) {
-        m->Append();
-        m->SetCODEMP(5);
-        m->SetCODEXPCAGED(i);
-        m->SetTIPOEXPCAGED(1);
-        m->SetCOMPEXPCAGED(202301);
-        m->SetCODCOL(i);
-        m->SetNOMEEXPCAGEDCOL("Pessoa " + IntToStr(i));
-        m->Post();
-    }
+    // Two movements of the export.
+    auto movimentos = [&] {
+        m->PrepareGravacao();
+        for (int i = 1; i <= 2; ++i) {
+            m->Append();
+            m->SetCODEMP(5);
+            m->SetCODEXPCAGED(i);
+            m->SetTIPOEXPCAGED(1);
+            m->SetCOMPEXPCAGED(202301);
+            m->SetCODCOL(i);
+            m->SetNOMEEXPCAGEDCOL("Pessoa " + IntToStr(i));
+            m->Post();
+        }
+    };
+    movimentos();
     m->Append();
     m->SetCODEMP(5);
     m->SetCODEXPCAGED(3);
     m->RollbackGravacao();   // the row being typed and the posted ones are dropped
     EXPECT_EQ(m->PendingCount(), 0);
-    m->PrepareGravacao();
-    for (int i = 1; i <= 2; ++i) {
-        m->Append();
-        m->SetCODEMP(5);
-        m->SetCODEXPCAGED(i);
-        m->SetTIPOEXPCAGED(1);
-        m->SetCOMPEXPCAGED(202301);
-        m->SetCODCOL(i);
-        m->Post();
-    }
+    movimentos();
     c->CommitGravacao();
     m->CommitGravacao();
     for (const std::string& cond : {std::string(), std::string("BDCODEMP = 5")}) {
