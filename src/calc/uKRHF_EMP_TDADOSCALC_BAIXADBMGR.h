@@ -61,7 +61,7 @@ public:
     virtual void AntesGerarListaScript();
     // The inserts of the rows, then the inserts of the automatic payments; their batches stay in
     // this manager's batch.
-    virtual std::vector<std::string> GetInsertListaScript(const std::string& prCamposControleInsertUpdate = "");
+    std::vector<std::string> GetInsertListaScript(const std::string& prCamposControleInsertUpdate = "") override;
     // The text written for a field instead of its value ("" for the value): the service key's
     // mark "<getChaveCodServ>" for a service 0 of a calculation run.
     virtual std::string GetValueManualCampoRegistro(const std::string& prCampo, const Variant& prValue,

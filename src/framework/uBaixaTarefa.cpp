@@ -13,7 +13,23 @@ std::function<void(const TBaixaTarefaServico&)>& BaixaTarefaHandlerServico() {
     static std::function<void(const TBaixaTarefaServico&)> h;
     return h;
 }
+std::function<void(const TBaixaTarefaImposto&)>& BaixaTarefaHandlerImposto() {
+    static std::function<void(const TBaixaTarefaImposto&)> h;
+    return h;
+}
 }  // namespace
+
+void TBaixaTarefa::SetHandlerImposto(std::function<void(const TBaixaTarefaImposto&)> prHandler) {
+    BaixaTarefaHandlerImposto() = std::move(prHandler);
+}
+
+void TBaixaTarefa::Imposto(TObject* prProcesso, int prTipoImpressao, int prCodEmp, TDateTime prData, int prCodImp,
+                           int prNumero, bool prOpcao1, bool prOpcao2, bool prOpcao3, int prCodCol) {
+    auto& h = BaixaTarefaHandlerImposto();
+    if (!h) return;
+    h(TBaixaTarefaImposto{prProcesso, prTipoImpressao, prCodEmp, prData, prCodImp, prNumero, prOpcao1, prOpcao2,
+                          prOpcao3, prCodCol});
+}
 
 void TBaixaTarefa::SetHandlerObrigacao(std::function<void(const TBaixaTarefaObrigacao&)> prHandler) {
     BaixaTarefaHandlerObrigacao() = std::move(prHandler);

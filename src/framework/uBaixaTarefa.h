@@ -41,6 +41,22 @@ struct TBaixaTarefaServico {
     int Numero = 0;
 };
 
+// One tax write-off: a guide issued for a company (and an employee) under a tax code: the process
+// object, its print type, the company, the date of the fact, the tax code, a number, three options
+// and the employee, as the task control reads them.
+struct TBaixaTarefaImposto {
+    TObject* Processo = nullptr;
+    int TipoImpressao = 0;
+    int CodEmp = 0;
+    TDateTime Data = 0;
+    int CodImp = 0;
+    int Numero = 0;
+    bool Opcao1 = false;
+    bool Opcao2 = false;
+    bool Opcao3 = false;
+    int CodCol = 0;
+};
+
 class TBaixaTarefa : public TComponent {
 public:
     explicit TBaixaTarefa(TComponent* AOwner = nullptr) : TComponent(AOwner) {}
@@ -53,9 +69,13 @@ public:
                  const std::string& prClasse, const std::string& prTexto, int prCodigo, bool prConcluido,
                  const std::string& prTexto2, int prNumero);
 
+    void Imposto(TObject* prProcesso, int prTipoImpressao, int prCodEmp, TDateTime prData, int prCodImp,
+                 int prNumero, bool prOpcao1, bool prOpcao2, bool prOpcao3, int prCodCol);
+
     // The host's handlers (empty: none).
     static void SetHandlerObrigacao(std::function<void(const TBaixaTarefaObrigacao&)> prHandler);
     static void SetHandlerServico(std::function<void(const TBaixaTarefaServico&)> prHandler);
+    static void SetHandlerImposto(std::function<void(const TBaixaTarefaImposto&)> prHandler);
 };
 
 }  // namespace ondrel

@@ -380,8 +380,10 @@ std::string SQLLiteral(const Variant& v) {
 }
 
 template <class F>
-void TDAOFactory::BuildWrites(const std::string& prMatching, bool Inline, F&& Emit) {
-    if (FPendingCount == 0) return;
+void TDAOFactory::BuildWrites(const std::string& prMatching, bool Inline, F&& Emit,
+                              const std::vector<PendingOp>* prLinhas) {
+    if (!prLinhas && FPendingCount == 0) return;
+    if (prLinhas && prLinhas->empty()) return;
     TFBConnection& conn = Connection();
     const TFBTableInfo& info = conn.TableInfo(FTableNamePhysicist);
     if (!info.Exists) throw EDatabaseError("Tabela '" + FTableNamePhysicist + "' não encontrada no banco de dados.");
@@ -396,10 +398,12 @@ void TDAOFactory::BuildWrites(const std::string& prMatching, bool Inline, F&& Em
                 cur += ch;
             }
         }
-    } else {
+    } else if (!prLinhas) {
         matching = info.PrimaryKey;
     }
-    if (matching.empty())
+    // A list of rows without keys is written as plain inserts.
+    const bool insercao = prLinhas && matching.empty();
+    if (matching.empty() && !insercao)
         throw EDatabaseError("Tabela '" + FTableNamePhysicist + "' não possui chave primária para gravação.");
     // Columns written: those of the result that the table has and the manager lets through.
     struct Coluna {
@@ -430,6 +434,11 @@ void TDAOFactory::BuildWrites(const std::string& prMatching, bool Inline, F&& Em
     WriteStatement w;
     auto valor = [&](const Variant& v, const std::string& coluna, std::vector<std::string>& nomes) {
         nomes.push_back(coluna);
+        if (prLinhas) {
+            // A manager may write a column's value itself (a key it draws, an expression).
+            std::string manual = GetValueManualCampo(coluna, v, this);
+            if (!manual.empty()) return manual;
+        }
         if (Inline) return SQLLiteral(v);
         w.Params.push_back(v);
         return std::string("?");
@@ -440,7 +449,9 @@ void TDAOFactory::BuildWrites(const std::string& prMatching, bool Inline, F&& Em
         chaveForma.assign(cols.size() + 1, '1');
         chaveForma[0] = 'U';
         for (size_t k = 0; k < cols.size(); ++k)
-            if (r[size_t(cols[k].Campo)].Null && p.Inserted && !cols[k].Chave) chaveForma[k + 1] = '0';
+            if (r[size_t(cols[k].Campo)].Null && p.Inserted && !cols[k].Chave &&
+                (!prLinhas || GetValueManualCampo(cols[k].Nome, Variant(), this).empty()))
+                chaveForma[k + 1] = '0';
         w.Params.clear();
         w.Update = false;
         auto it = Inline ? formas.end() : formas.find(chaveForma);
@@ -458,8 +469,9 @@ void TDAOFactory::BuildWrites(const std::string& prMatching, bool Inline, F&& Em
                 names += cols[k].Nome;
                 values += valor(CellToVariant(r[size_t(cols[k].Campo)], cols[k].Tipo), cols[k].Nome, f.Nomes);
             }
-            f.Sql = "UPDATE OR INSERT INTO " + FTableNamePhysicist + " (" + names + ") VALUES (" + values +
-                    ") MATCHING (" + match + ")";
+            f.Sql = insercao ? "INSERT INTO " + FTableNamePhysicist + " (" + names + ") VALUES (" + values + ")"
+                             : "UPDATE OR INSERT INTO " + FTableNamePhysicist + " (" + names + ") VALUES (" +
+                                   values + ") MATCHING (" + match + ")";
             w.Sql = f.Sql;
             w.Names = &formas.insert_or_assign(Inline ? std::string() : chaveForma, std::move(f)).first->second.Nomes;
         }
@@ -478,6 +490,10 @@ void TDAOFactory::BuildWrites(const std::string& prMatching, bool Inline, F&& Em
         w.Names = &nomesDelete;
         Emit(w, p);
     };
+    if (prLinhas) {
+        for (auto& p : *prLinhas) emiteUpsert(p);
+        return;
+    }
     // Stored rows that pending rows replace go first, so that their replacements are written
     // in their place.
     for (auto& p : FExclusoesAntes) emiteDelete(p);
@@ -538,6 +554,45 @@ std::vector<std::string> TDAOFactory::GetListaPendentes(const std::string& prMat
         return true;
     });
     return r;
+}
+
+std::vector<std::string> TDAOFactory::GetInsertListaScript(const std::string& prCamposControleInsertUpdate) {
+    if (FDataSet->State() == dsEdit || FDataSet->State() == dsInsert) FDataSet->Post();
+    std::vector<std::string> r;
+    if (!FDataSet->Active()) return r;
+    // Every row of the result, whether pending or read, as a new row: empty columns are left to
+    // the table's defaults.
+    std::vector<PendingOp> linhas;
+    const int salvo = FDataSet->CurrentRow();
+    for (FDataSet->First(); !FDataSet->Eof(); FDataSet->Next()) {
+        PendingOp p;
+        p.Row = FDataSet->CurrentRow();
+        p.Inserted = true;
+        linhas.push_back(std::move(p));
+    }
+    if (salvo >= 0) FDataSet->GotoRow(salvo);
+    BuildWrites(prCamposControleInsertUpdate, true,
+                [&](const WriteStatement& w, const PendingOp&) {
+                    r.push_back(w.Sql);
+                    return true;
+                },
+                &linhas);
+    return r;
+}
+
+std::string TDAOFactory::Executa_Script_Asyncrono(const TStrings& prLista, bool prExibeStatus, bool prAguardaFim,
+                                                  const std::string& prDataModule) {
+    // Headless: there is no status window to show, and the run always ends before this returns.
+    (void)prExibeStatus;
+    (void)prAguardaFim;
+    return Executa_Script(prLista, prDataModule);
+}
+
+std::string TDAOFactory::Executa_Script_Asyncrono(const std::vector<std::string>& prLista, bool prExibeStatus,
+                                                  bool prAguardaFim, const std::string& prDataModule) {
+    (void)prExibeStatus;
+    (void)prAguardaFim;
+    return Executa_Script(prLista, prDataModule);
 }
 
 void TDAOFactory::ApplyPending(bool Retaining) {

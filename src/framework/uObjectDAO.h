@@ -192,6 +192,11 @@ public:
     // Rows posted or deleted since the last commit, as UPDATE OR INSERT / DELETE statements with
     // inline values (for callers that run several managers' rows as one script).
     std::vector<std::string> GetListaPendentes(const std::string& prMatching = "");
+    // Every row of the open result (pending or not), one statement each with inline values:
+    // "INSERT INTO" the manager's table without key columns, "UPDATE OR INSERT ... MATCHING" the
+    // columns given (separated by "," or ";"). Null columns are left out; a value that
+    // GetValueManualCampo answers goes in as that text. The current row is kept.
+    virtual std::vector<std::string> GetInsertListaScript(const std::string& prCamposControleInsertUpdate = "");
 
     // --- transactions
     void Commit();            // writes pending rows and commits
@@ -212,6 +217,13 @@ public:
     // database's error text, and then nothing of the list stays. Never raises.
     static std::string Executa_Script(const TStrings& prLista, const std::string& prDataModule = "");
     static std::string Executa_Script(const std::vector<std::string>& prLista, const std::string& prDataModule = "");
+    // The same run for a long script: a host with a status window shows progress when
+    // prExibeStatus; this runtime has none, and the script has always ended (in one transaction)
+    // when it answers, whatever prAguardaFim says. The answer is Executa_Script's.
+    static std::string Executa_Script_Asyncrono(const TStrings& prLista, bool prExibeStatus, bool prAguardaFim,
+                                                const std::string& prDataModule = "");
+    static std::string Executa_Script_Asyncrono(const std::vector<std::string>& prLista, bool prExibeStatus,
+                                                bool prAguardaFim, const std::string& prDataModule = "");
 
     // --- validation run: every pending row is checked by GetInconsistenciaRegistroDAO
     void ValidaRegistrosPendentes(TInconsistencias_QEV* prLista);
@@ -346,7 +358,9 @@ private:
         bool Update = false;
     };
     template <class F>
-    void BuildWrites(const std::string& prMatching, bool Inline, F&& Emit);
+    // prLinhas: these rows (all written as new) instead of the pending writes.
+    void BuildWrites(const std::string& prMatching, bool Inline, F&& Emit,
+                     const std::vector<PendingOp>* prLinhas = nullptr);
     void ApplyPending(bool Retaining);
     void EscrevePendentes();
     std::vector<int> PrimaryKeyFields();

@@ -1,0 +1,24 @@
+/* Rates of the other entities per FPAS code and starting reference (BDREFFPAS,
+   yyyymm), the social-security rate and the combined code of other entities. */
+CREATE TABLE KRH_BASE_TFPAS_ALIQ_TERC (
+  BDCODFPASTERC  INTEGER NOT NULL,
+  BDCODFPAS      INTEGER,
+  BDTIPOFPAS     INTEGER,
+  BDREFFPAS      INTEGER,
+  BDSALEDUC      DM_MONEY,
+  BDINCRA        DM_MONEY,
+  BDSENAI        DM_MONEY,
+  BDSESI         DM_MONEY,
+  BDSENAC        DM_MONEY,
+  BDSESC         DM_MONEY,
+  BDSEBRAE       DM_MONEY,
+  BDDPC          DM_MONEY,
+  BDFUNDOAERO    DM_MONEY,
+  BDSENAR        DM_MONEY,
+  BDSEST         DM_MONEY,
+  BDSENAT        DM_MONEY,
+  BDSESCOOP      DM_MONEY,
+  BDPREVSOC      DM_MONEY,
+  BDCODTERCEIRO  INTEGER,
+  CONSTRAINT PK_KRH_BASE_TFPAS_ALIQ_TERC PRIMARY KEY (BDCODFPASTERC)
+);

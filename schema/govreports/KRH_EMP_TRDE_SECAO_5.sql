@@ -1,0 +1,14 @@
+/* RDE section 5: absence of the taxable event, a service taker reported unduly
+   and its inscription, the sum 8, and the staged company record. */
+CREATE TABLE KRH_EMP_TRDE_SECAO_5 (
+  BDCODEMP             INTEGER NOT NULL,
+  BDCODRDE             INTEGER NOT NULL,
+  BDAUSENCIAFATORDES5  VARCHAR(100),
+  BDTOMADORINDEVRDES5  VARCHAR(100),
+  BDINSCTOMADORS5      VARCHAR(20),
+  BDSOMA8RDES5         DOUBLE PRECISION,
+  BDIMPRIMERDES5       DM_BOOL,
+  BDORDEMEEMPS5        INTEGER,
+  BDCOMPEEMPS5         INTEGER,
+  CONSTRAINT PK_KRH_EMP_TRDE_SECAO_5 PRIMARY KEY (BDCODEMP, BDCODRDE)
+);
