@@ -21,6 +21,14 @@ struct TFiltroBanco {
     int CodFebraban = 0;             // the paying account's bank; 0: no bank filter
     bool GerarSemDadosBanc = false;  // with the bank filter, also employees without bank data
     bool CalculosZerados = false;    // rows whose net is not positive too
+    // More companies of the run besides Empresa (runs of employees over several branches).
+    std::vector<int> Empresas;
+    // The employee reader's optional column sets: the value maps and extra registration
+    // columns, and the documents, birth, mother, e-mail, phones, marital status and head office.
+    bool DadosDePara = false;
+    bool DadosAdicCol = false;
+    // A run of employees only: no calculation rows, and no service providers among the people.
+    bool ApenasColab = false;
 };
 
 // Accents removed, "&" as "e", and each of ' ` ^ ´ ~ as one blank.

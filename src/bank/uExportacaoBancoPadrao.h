@@ -113,6 +113,10 @@ public:
     // current account (TEMPRESAS_CTACORRENTE.BDCHAVE). Both reach SQL as integers.
     std::string FedEmpresa;
     int FChaveConta = 1;
+    // More companies of a run of employees only (the branches of a card registration): their
+    // employees follow those of FedEmpresa; without FedEmpresa the first of them is the run's
+    // company. Integers only.
+    std::vector<int> FEmpresas;
     // Employees to pay (empty: every one the kind of calculation has).
     std::vector<int> FColaboradores;
     TDateTime FedData;       // reference date (its month and year are the run's competence)
