@@ -86,7 +86,7 @@ TEST(BancoReal200, TipoDocEAgencia) {
 TEST_F(CreditoTest, BancoReal200) {
     auto e = Exportador<TExportacaoBancoReal200>();
     e->FOutrosBancos = true;
-    e->FColaboradores = {1, 10, 12};
+    e->FColaboradores = {2, 10, 12};
     ASSERT_TRUE(e->Exporta()) << e->MensagemFinal();
     EXPECT_EQ(e->MensagemFinal(), "Exportação finalizada com sucesso!");
     const std::string conteudo = LeArquivoBytes(e->CaminhoSalvo());
@@ -96,7 +96,7 @@ TEST_F(CreditoTest, BancoReal200) {
     for (size_t i = 0; i < l.size(); ++i) EXPECT_EQ(l[i].substr(194), TString_QEV::GetStrZero(int64_t(i + 1), 6));
     EXPECT_EQ(l[1].substr(1, 16), "0212345678000195");
     EXPECT_EQ(l[1].substr(17, 20), "COMERCIO EXEMPLO LTD");   // cut at 20
-    EXPECT_EQ(l[1].substr(62, 14), "03500000054321");          // branch 0350, account 54321
+    EXPECT_EQ(l[1].substr(62, 14), "03500000987654");          // account "98.765-4" as its digits
     EXPECT_EQ(l[2].substr(62, 4), "1234");                    // branch 12345
     EXPECT_EQ(l[2].substr(82, 40), "MAXIMILIANO BARTOLOMEU DE ALBUQUERQUE CA");
     EXPECT_EQ(l[4], "9" + std::string(193, ' ') + "000005");

@@ -26,7 +26,7 @@ std::string TExportacaoBancoReal200::GetTipoDoc(const std::string& prDoc) {
 }
 
 std::string TExportacaoBancoReal200::GetAgenciaColaborador(const std::string& prAgencia) {
-    const std::string ag = Trim(prAgencia);
+    const std::string ag = TString_QEV::GetRetornaSoNumeros(prAgencia);
     return Length(ag) <= 4 ? ZerosReal200(ag, 4) : LeftStr(ag, 4);
 }
 
@@ -42,11 +42,11 @@ std::string TExportacaoBancoReal200::GetRegistroDetalhe() {
     return "1" + GetTipoDoc(doc) + ZerosReal200(TCNPJ_CPF_CEI_CAEPF_QEV::SemPontuacao(doc), 14) +
            GetFormatStr(Trim(FDaoEmpresa->GetNomEmp()), 20, false) + BrancosReal200(25) +
            GetAgenciaColaborador(FDaoColaboradores->GetCodAgBan()) +
-           ZerosReal200(Trim(FDaoColaboradores->GetCtaDepCol()), 10) + BrancosReal200(6) +
+           ZerosReal200(TString_QEV::GetRetornaSoNumeros(FDaoColaboradores->GetCtaDepCol()), 10) + BrancosReal200(6) +
            GetFormatStr(Trim(FDaoColaboradores->GetNomCol()), 40, false) + FormatDateTime("ddmmyy", FedDataPgto) +
            GetFormatValor(FDaoCalculos->GetLiquido(), 13) + "001" + BrancosReal200(6) +
-           LeftStr(ZerosReal200(Trim(FDaoEmpresa->GetCodAgBan()), 4), 4) +
-           ZerosReal200(Trim(FDaoEmpresa->GetCTACorrente()), 7) +
+           LeftStr(ZerosReal200(TString_QEV::GetRetornaSoNumeros(FDaoEmpresa->GetCodAgBan()), 4), 4) +
+           ZerosReal200(TString_QEV::GetRetornaSoNumeros(FDaoEmpresa->GetCTACorrente()), 7) +
            TString_QEV::GetPreencheEsquerdaCortando(Trim(FDaoEmpresa->GetDigCTACorrente()), 1, ' ') +
            BrancosReal200(32) + GetFormatInt(FArquivo->Count() + 1, 6);
 }

@@ -26,8 +26,8 @@ public:
     // "01" for a CPF, "02" for a CNPJ, by the document's digits (11 or 14); a document of any
     // other size by its stored length: at most 14 characters "01", longer "02".
     static std::string GetTipoDoc(const std::string& prDoc);
-    // The employee's branch in 4 positions: up to four digits zero-filled, a longer number cut
-    // to its first four.
+    // The employee's branch in 4 positions, from its digits: up to four zero-filled, a longer
+    // number cut to its first four.
     static std::string GetAgenciaColaborador(const std::string& prAgencia);
 };
 

@@ -91,7 +91,7 @@ std::string TExportacaoBancoViacredi::GetRegistroDetalhe() {
     FSomaValores += liquido;
     return "0  " + TString_QEV::GetStrZero(int64_t(FArquivo->Count()), 6) + "  " +
            TString_QEV::GetPreencheEsquerdaCortando(
-               Trim(FDaoColaboradores->GetCtaDepCol()) + Trim(FDaoColaboradores->GetDigCTAdepCol()), 8, '0') +
+               TString_QEV::GetRetornaSoNumeros(FDaoColaboradores->GetCtaDepCol() + FDaoColaboradores->GetDigCTAdepCol()), 8, '0') +
            "  " + GetValorTexto(liquido) + "  008";
 }
 

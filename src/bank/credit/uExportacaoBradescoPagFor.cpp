@@ -86,6 +86,7 @@ std::string TExportacaoBradescoPagFor::GetRegistroDetalhe() {
     const std::string cep = TString_QEV::GetRetornaSoNumeros(ColPagFor(c, "BDCEPCOL"));
     const int febraban = c->GetCodFEBRABAN();
     const std::string agencia = ColPagFor(c, "BDCODAGBAN"), conta = ColPagFor(c, "BDCTADEPCOL");
+    // branches and accounts stored with punctuation go as their digits
     if (FDataVencimento->IsEmpty()) {
         TField* pg = FDaoCalculos->FindField("BDDATAPGTO");
         if (pg && !pg->IsNull()) FDataVencimento->SetData(pg->AsDateTime().Val);
@@ -118,12 +119,12 @@ std::string TExportacaoBradescoPagFor::GetRegistroDetalhe() {
     FSomaValores += liquido;
     return "1" + std::string("1") + GetCPFTransacao(cpf) + AnsiUpperCase(DirPagFor(nome, 30)) +
            DirPagFor(AnsiUpperCase(endereco), 40) + EsqPagFor(cep, 8) + EsqPagFor(ColPagFor(c, "BDCODFEBRABAN"), 3) +
-           EsqPagFor(agencia, 5) + DirPagFor(ColPagFor(c, "BDCODAGBANDV"), 1) + EsqPagFor(conta, 13) +
+           EsqPagFor(TString_QEV::GetRetornaSoNumeros(agencia), 5) + DirPagFor(ColPagFor(c, "BDCODAGBANDV"), 1) + EsqPagFor(TString_QEV::GetRetornaSoNumeros(conta), 13) +
            DirPagFor(ColPagFor(c, "BDDIGCTADEPCOL"), 2) + numeroPagto + ZerosPagFor(30) + vencimento +
            ZerosPagFor(31) + GetFormatValor(liquido, 15) + ZerosPagFor(30) + "05" + ZerosPagFor(10) + BrancosPagFor(2) +
            (febraban == 237 ? "05" : "03") + vencimento + BrancosPagFor(3) + "01" + BrancosPagFor(10) + "0" + "00" +
            BrancosPagFor(4) + BrancosPagFor(118) + "00" + BrancosPagFor(35) + BrancosPagFor(22) + "00298" + " " +
-           (c->GetTipoCTACol() == 1 ? "2" : "1") + EsqPagFor(Trim(FDaoEmpresa->GetCTACorrente()), 7) +
+           (c->GetTipoCTACol() == 1 ? "2" : "1") + EsqPagFor(TString_QEV::GetRetornaSoNumeros(FDaoEmpresa->GetCTACorrente()), 7) +
            BrancosPagFor(8) + GetFormatInt(FArquivo->Count() + 1, 6);
 }
 

@@ -30,11 +30,11 @@ void TExportacaoCnab150Caixa::FinalizaExportacao() {
 }
 
 std::string TExportacaoCnab150Caixa::GetContaColaborador() {
-    return EsqCaixa150(FDaoColaboradores->GetCtaDepCol(), 8);
+    return EsqCaixa150(TString_QEV::GetRetornaSoNumeros(FDaoColaboradores->GetCtaDepCol()), 8);
 }
 
 std::string TExportacaoCnab150CaixaModeloAntigo::GetContaColaborador() {
-    return EsqCaixa150(FDaoColaboradores->GetCtaDepCol(), 9);
+    return EsqCaixa150(TString_QEV::GetRetornaSoNumeros(FDaoColaboradores->GetCtaDepCol()), 9);
 }
 
 std::string TExportacaoCnab150CaixaModeloAntigo::GetUsoDaEmpresa() { return FDaoColaboradores->GetNomCol(); }
@@ -42,7 +42,7 @@ std::string TExportacaoCnab150CaixaModeloAntigo::GetUsoDaEmpresa() { return FDao
 std::string TExportacaoCnab150Caixa::GetIDClientBanco() {
     std::string id;
     if (FNovosCodOperacao && FDaoColaboradores->GetTipoCTACol() == 2)
-        id = EsqCaixa150(FDaoColaboradores->GetCtaDepCol(), 11);
+        id = EsqCaixa150(TString_QEV::GetRetornaSoNumeros(FDaoColaboradores->GetCtaDepCol()), 11);
     else
         id = GetCodOperacaoCaixa() + GetContaColaborador();
     return id + EsqCaixa150(FDaoColaboradores->GetDigCTAdepCol(), 1, ' ') + "  ";
@@ -54,8 +54,8 @@ std::string TExportacaoCnab150Caixa::GetRegistroHearderArquivo() {
         "0001" + std::string(8, ' ') + DirCaixa150(FDaoEmpresa->GetNomEmp(), 20) + "104" +
         DirCaixa150(FDaoEmpresa->GetNomBan(), 20) + FormatDateTime("yyyymmdd", FedData) +
         EsqCaixa150(IntToStr(FSequencialInicial), 6) + EsqCaixa150(FVersaoLayout, 2) +
-        (FTipoCompromisso == 11 ? "DEB AUTOMAT      " : "FOLHA PAGAMENTO  ") + EsqCaixa150(FDaoEmpresa->GetCodAgBan(), 4) +
-        EsqCaixa150(IntToStr(FCodOperacao), 3) + EsqCaixa150(FDaoEmpresa->GetCTACorrente(), 8) +
+        (FTipoCompromisso == 11 ? "DEB AUTOMAT      " : "FOLHA PAGAMENTO  ") + EsqCaixa150(TString_QEV::GetRetornaSoNumeros(FDaoEmpresa->GetCodAgBan()), 4) +
+        EsqCaixa150(IntToStr(FCodOperacao), 3) + EsqCaixa150(TString_QEV::GetRetornaSoNumeros(FDaoEmpresa->GetCTACorrente()), 8) +
         EsqCaixa150(FDaoEmpresa->GetDigCTACorrente(), 1, ' ') + (FAmbienteCliente ? "T" : "P") +
         (FAmbienteCaixa ? "T" : "P") + std::string(27, ' ') + "000000" + " ";
     ++FSequencialInicial;
@@ -67,7 +67,7 @@ std::string TExportacaoCnab150Caixa::GetRegistroDetalhe() {
     const std::string numero = EsqCaixa150(IntToStr(FCountDetalheArquivo + 1), 6);
     const std::string linha = "E" + EsqCaixa150(IntToStr(FDaoColaboradores->GetCodEmp()), 8) +
                               EsqCaixa150(IntToStr(FDaoColaboradores->GetCodCol()), 17) +
-                              EsqCaixa150(FDaoColaboradores->GetCodAgBan(), 4) + GetIDClientBanco() +
+                              EsqCaixa150(TString_QEV::GetRetornaSoNumeros(FDaoColaboradores->GetCodAgBan()), 4) + GetIDClientBanco() +
                               FormatDateTime("yyyymmdd", FedDataPgto) + GetFormatValor(liquido, 15) + "03" +
                               DirCaixa150(GetUsoDaEmpresa(), 60) + numero + std::string(8, ' ') + numero + "0";
     FValorTotalArq += liquido;
