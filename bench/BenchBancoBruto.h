@@ -6,6 +6,7 @@
 
 #include <cctype>
 #include <cstdint>
+#include <cstdlib>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -14,6 +15,13 @@
 #include "bench/BenchRaw.h"
 
 namespace ondrel {
+
+// The employees of a bank benchmark's generated company: 10,000 unless ONDREL_BENCH_BANCO_N
+// says otherwise (a quick look at a smaller company).
+inline int EmpregadosBenchBanco() {
+    const char* n = std::getenv("ONDREL_BENCH_BANCO_N");
+    return n && std::atoi(n) > 0 ? std::atoi(n) : 10000;
+}
 
 // One column as the client library hands it: text, a whole number with its scale, or a date.
 struct TColunaBrutaBanco {

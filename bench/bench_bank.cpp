@@ -34,11 +34,7 @@ using namespace ondrel;
 
 namespace {
 
-// 10,000 unless ONDREL_BENCH_BANCO_N says otherwise (a quick look at a smaller company).
-const int kEmpregadosBanco = [] {
-    const char* n = std::getenv("ONDREL_BENCH_BANCO_N");
-    return n && std::atoi(n) > 0 ? std::atoi(n) : 10000;
-}();
+const int kEmpregadosBanco = EmpregadosBenchBanco();
 const int kReferenciaBanco = 202403;
 
 std::vector<std::string> EmpresaBenchBanco() {

@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -30,10 +31,7 @@ using namespace ondrel;
 
 namespace {
 
-const int kEmpregadosCredito = [] {
-    const char* n = std::getenv("ONDREL_BENCH_BANCO_N");
-    return n && std::atoi(n) > 0 ? std::atoi(n) : 10000;
-}();
+const int kEmpregadosCredito = EmpregadosBenchBanco();
 const int kReferenciaCredito = 202403;
 
 std::vector<std::string> EmpresaBenchCredito() {
@@ -97,7 +95,7 @@ std::string DataBrutaCredito(const TLinhaBrutaBanco& l, int c, bool prAnoPrimeir
     if (c < 0 || l[c].Nulo) return std::string(8, ' ');
     int d, m, a;
     DiaBrutoCredito(l[c].Data, d, m, a);
-    char b[16];
+    char b[40];
     if (prAnoPrimeiro) std::snprintf(b, sizeof b, "%04d%02d%02d", a, m, d);
     else std::snprintf(b, sizeof b, "%02d%02d%04d", d, m, a);
     return b;
@@ -273,27 +271,26 @@ std::string LeArquivoCredito(const std::string& prCaminho) {
     return ss.str();
 }
 
-// ---------------------------------------------------------------- PagFor
+// ---------------------------------------------------------------- the two runs
 
-void BM_Banco_PagForBradesco(benchmark::State& state) {
-    using namespace Firebird;
+// Ours (the writer prPrepara sets up, through Exporta) against the raw baseline prBruto, their
+// files compared.
+template <class TWriter>
+void ComparaArquivoCredito(benchmark::State& state, const char* prPasta, const std::function<void(TWriter&)>& prPrepara,
+                           const std::function<std::string(bench::TConexaoBruta&, Firebird::ITransaction*)>& prBruto) {
     bench::TConexaoBruta bruta(BenchDbCredito());
-    const std::string pasta = (std::filesystem::temp_directory_path() / "ondrel_bench_bank_pagfor").string();
+    const std::string pasta = (std::filesystem::temp_directory_path() / prPasta).string();
     std::filesystem::create_directories(pasta);
     WP_PERSONALIZACAO_CODIGO = 50;
-    TFiltroBanco filtro;
-    filtro.Empresa = 1;
-    filtro.Referencia = kReferenciaCredito;
     std::string nosso, bruto;
     uint64_t comandos = 0;
     auto rodaNosso = [&](bench::TCronometro& c) {
-        TExportacaoBradescoPagFor e;
+        TWriter e;
         e.FedEmpresa = "1";
         e.FedData = EncodeDate(2024, 3, 31);
         e.FedDataPgto = EncodeDate(2024, 4, 5);
-        e.FCodBanFebrabanConta = 237;
         e.FedArquivo = pasta;
-        e.SetNumeroPagto(1);
+        prPrepara(e);
         c.Inicia();
         const uint64_t antes = TFBConnection::StatementsRun();
         if (!e.Exporta()) state.SkipWithError("no file written");
@@ -301,63 +298,51 @@ void BM_Banco_PagForBradesco(benchmark::State& state) {
         nosso = LeArquivoCredito(e.CaminhoSalvo());
     };
     auto rodaBruto = [&](bench::TCronometro&) {
-        ITransaction* tra = bruta.Inicia();
-        const TResultadoBrutoBanco emp = BuscaBrutaBanco(bruta, tra, TDaoEmpresaBanco::GetSQL(1, 1, kReferenciaCredito));
-        const TResultadoBrutoBanco cols = BuscaBrutaBanco(bruta, tra, TDaoColaboradorBanco::GetSQL(filtro));
-        const TResultadoBrutoBanco calc = BuscaBrutaBanco(bruta, tra, TDaoCalculoBanco::GetSQL(filtro));
+        Firebird::ITransaction* tra = bruta.Inicia();
+        bruto = prBruto(bruta, tra);
         tra->commit(&bruta.St);
-        bruto = ArquivoBrutoPagFor(emp, cols, calc, 1);
         std::ofstream(pasta + "/bruto.txt", std::ios::binary) << bruto;
     };
     bench::Intercala(state, rodaNosso, rodaBruto, 3, true);
     if (nosso != bruto) state.SkipWithError("the two files differ");
     state.counters["empregados"] = kEmpregadosCredito;
-    state.counters["linhas"] = double(std::count(nosso.begin(), nosso.end(), '\n') + 1);
+    state.counters["linhas"] = double(std::count(nosso.begin(), nosso.end(), '\n') + (nosso.empty() || nosso.back() == '\n' ? 0 : 1));
     state.counters["comandos"] = double(comandos);
     state.counters["nosso_empregados_por_s"] = kEmpregadosCredito / (state.counters["nosso_ms"] / 1e3);
 }
+
+void BM_Banco_PagForBradesco(benchmark::State& state) {
+    TFiltroBanco filtro;
+    filtro.Empresa = 1;
+    filtro.Referencia = kReferenciaCredito;
+    ComparaArquivoCredito<TExportacaoBradescoPagFor>(
+        state, "ondrel_bench_bank_pagfor",
+        [](TExportacaoBradescoPagFor& e) {
+            e.FCodBanFebrabanConta = 237;
+            e.SetNumeroPagto(1);
+        },
+        [&](bench::TConexaoBruta& b, Firebird::ITransaction* tra) {
+            const TResultadoBrutoBanco emp = BuscaBrutaBanco(b, tra, TDaoEmpresaBanco::GetSQL(1, 1, kReferenciaCredito));
+            const TResultadoBrutoBanco cols = BuscaBrutaBanco(b, tra, TDaoColaboradorBanco::GetSQL(filtro));
+            const TResultadoBrutoBanco calc = BuscaBrutaBanco(b, tra, TDaoCalculoBanco::GetSQL(filtro));
+            return ArquivoBrutoPagFor(emp, cols, calc, 1);
+        });
+}
 BENCHMARK(BM_Banco_PagForBradesco)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// ---------------------------------------------------------------- card registration
-
 void BM_Banco_CadastroCartaoMentore(benchmark::State& state) {
-    using namespace Firebird;
-    bench::TConexaoBruta bruta(BenchDbCredito());
-    const std::string pasta = (std::filesystem::temp_directory_path() / "ondrel_bench_bank_cartao").string();
-    std::filesystem::create_directories(pasta);
-    WP_PERSONALIZACAO_CODIGO = 50;
     TFiltroBanco filtro;
     filtro.Empresa = 1;
     filtro.Referencia = kReferenciaCredito;
     filtro.DadosAdicCol = true;
     filtro.ApenasColab = true;
-    std::string nosso, bruto;
-    uint64_t comandos = 0;
-    auto rodaNosso = [&](bench::TCronometro& c) {
-        TExportacaoBancoMentoreCadastroCartao e;
-        e.FedEmpresa = "1";
-        e.FedData = EncodeDate(2024, 3, 31);
-        e.FedArquivo = pasta;
-        c.Inicia();
-        const uint64_t antes = TFBConnection::StatementsRun();
-        if (!e.Exporta()) state.SkipWithError("no file written");
-        comandos = TFBConnection::StatementsRun() - antes;
-        nosso = LeArquivoCredito(e.CaminhoSalvo());
-    };
-    auto rodaBruto = [&](bench::TCronometro&) {
-        ITransaction* tra = bruta.Inicia();
-        const TResultadoBrutoBanco emp = BuscaBrutaBanco(bruta, tra, TDaoEmpresaBanco::GetSQL(1, 1, kReferenciaCredito));
-        const TResultadoBrutoBanco cols = BuscaBrutaBanco(bruta, tra, TDaoColaboradorBanco::GetSQL(filtro));
-        tra->commit(&bruta.St);
-        bruto = ArquivoBrutoCartao(emp, cols);
-        std::ofstream(pasta + "/bruto.txt", std::ios::binary) << bruto;
-    };
-    bench::Intercala(state, rodaNosso, rodaBruto, 3, true);
-    if (nosso != bruto) state.SkipWithError("the two files differ");
-    state.counters["empregados"] = kEmpregadosCredito;
-    state.counters["linhas"] = double(std::count(nosso.begin(), nosso.end(), '\n'));
-    state.counters["comandos"] = double(comandos);
-    state.counters["nosso_empregados_por_s"] = kEmpregadosCredito / (state.counters["nosso_ms"] / 1e3);
+    ComparaArquivoCredito<TExportacaoBancoMentoreCadastroCartao>(
+        state, "ondrel_bench_bank_cartao", [](TExportacaoBancoMentoreCadastroCartao&) {},
+        [&](bench::TConexaoBruta& b, Firebird::ITransaction* tra) {
+            const TResultadoBrutoBanco emp = BuscaBrutaBanco(b, tra, TDaoEmpresaBanco::GetSQL(1, 1, kReferenciaCredito));
+            const TResultadoBrutoBanco cols = BuscaBrutaBanco(b, tra, TDaoColaboradorBanco::GetSQL(filtro));
+            return ArquivoBrutoCartao(emp, cols);
+        });
 }
 BENCHMARK(BM_Banco_CadastroCartaoMentore)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 

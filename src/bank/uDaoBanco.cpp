@@ -190,6 +190,19 @@ std::string TDaoBancoBase::Str(const char* prCampo) {
     TField& f = FN(prCampo);
     return f.IsNull() ? std::string() : f.AsString();
 }
+std::string TDaoBancoBase::Coluna(const char* prCampo) {
+    TField* f = FindField(prCampo);
+    return (!f || f->IsNull()) ? std::string() : f->AsString();
+}
+bool TDaoBancoBase::ColunaNula(const char* prCampo) {
+    TField* f = FindField(prCampo);
+    return !f || f->IsNull();
+}
+std::string TDaoBancoBase::ColunaDDMMYYYY(const char* prCampo) {
+    TField* f = FindField(prCampo);
+    if (!f || f->IsNull() || f->AsDateTime().Val == 0) return std::string(8, ' ');
+    return FormatDateTime("ddmmyyyy", f->AsDateTime());
+}
 int TDaoBancoBase::Int(const char* prCampo) {
     TField& f = FN(prCampo);
     return f.IsNull() ? 0 : f.AsInteger();

@@ -39,6 +39,13 @@ public:
     using TSQLMGR::TSQLMGR;
     std::string ClassName() const override { return "TDaoBancoBase"; }
 
+    // A column of the current row read by name, as writers read the columns outside the
+    // getters: the text as stored (empty when NULL or not selected), whether it is NULL (or not
+    // selected), and a date as DDMMYYYY (eight blanks when NULL, not selected or the zero date).
+    std::string Coluna(const char* prCampo);
+    bool ColunaNula(const char* prCampo);
+    std::string ColunaDDMMYYYY(const char* prCampo);
+
 protected:
     std::string Str(const char* prCampo);
     int Int(const char* prCampo);

@@ -8,6 +8,4 @@ std::string TCNPJ_CPF_CEI_CAEPF_QEV::SemPontuacao(const std::string& prDocumento
     return ondrel::SemPontuacao(prDocumento);
 }
 
-std::string TDOCTO_Unificado::SemPontuacao(const std::string& prDocumento) { return ondrel::SemPontuacao(prDocumento); }
-
 }  // namespace ondrel

@@ -23,18 +23,10 @@ private:
 };
 
 // The unified document object of the screens (any of the kinds above).
-class TDOCTO_Unificado : public TComponent {
+class TDOCTO_Unificado : public TCNPJ_CPF_CEI_CAEPF_QEV {
 public:
-    explicit TDOCTO_Unificado(TComponent* AOwner = nullptr, const std::string& prValor = "")
-        : TComponent(AOwner), FValor(prValor) {}
+    using TCNPJ_CPF_CEI_CAEPF_QEV::TCNPJ_CPF_CEI_CAEPF_QEV;
     std::string ClassName() const override { return "TDOCTO_Unificado"; }
-    const std::string& GetValor() const { return FValor; }
-    void SetValor(const std::string& prValor) { FValor = prValor; }
-    static std::string SemPontuacao(const std::string& prDocumento);
-    std::string SemPontuacao() const { return SemPontuacao(FValor); }
-
-private:
-    std::string FValor;
 };
 
 }  // namespace ondrel

@@ -15,20 +15,9 @@ namespace {
 
 const char* const kClasseBBAbertura = "TExportacaoBBAberturaConta";
 
-// A column of the current row as stored; empty when NULL.
-std::string ColBBAbertura(TDAOFactory* prDao, const char* prCampo) {
-    TField* f = prDao->FindField(prCampo);
-    return (!f || f->IsNull()) ? std::string() : f->AsString();
-}
-
-bool NuloBBAbertura(TDAOFactory* prDao, const char* prCampo) {
-    TField* f = prDao->FindField(prCampo);
-    return !f || f->IsNull();
-}
-
-std::string DataBBAbertura(TDAOFactory* prDao, const char* prCampo) {
-    TField* f = prDao->FindField(prCampo);
-    return (!f || f->IsNull()) ? std::string() : FormatDateTime("dd/mm/yyyy", f->AsDateTime());
+// A date column as DD/MM/YYYY; empty when NULL.
+std::string DataBBAbertura(TDaoColaboradorBanco* prDao, const char* prCampo) {
+    return prDao->ColunaNula(prCampo) ? std::string() : FormatDateTime("dd/mm/yyyy", prDao->FN(prCampo).AsDateTime());
 }
 
 std::string CortaBBAbertura(const std::string& s, int n) { return LeftStr(s, n); }
@@ -126,10 +115,10 @@ void TExportacaoBBAberturaConta::RegistrosAuxiliares() { FArquivo->Add(GetRegist
 std::string TExportacaoBBAberturaConta::GetRegistroAberturaConta() {
     TDaoColaboradorBanco* c = FDaoColaboradores;
     const TDateTime nasc = c->GetDataNasc();
-    std::string email = ColBBAbertura(c, "BDEMAILCOL");
-    if (Trim(email).empty()) email = ColBBAbertura(c, "BDEMAIL2COL");
+    std::string email = c->Coluna("BDEMAILCOL");
+    if (Trim(email).empty()) email = c->Coluna("BDEMAIL2COL");
     if (Trim(email).empty()) email.clear();
-    const std::string nivel = ColBBAbertura(c, "BDCODNIVELTFUCDEST");
+    const std::string nivel = c->Coluna("BDCODNIVELTFUCDEST");
     TField* sal = c->FindField("BDSALBASECOL");
     const Currency salario = (sal && !sal->IsNull()) ? sal->AsCurrency() : Currency();
     const std::vector<std::string> campos = {
@@ -137,35 +126,35 @@ std::string TExportacaoBBAberturaConta::GetRegistroAberturaConta() {
         CortaBBAbertura(TString_QEV::GetRetornaSoNumeros(c->GetCPFCol()), 11),
         CortaBBAbertura(fTiraAcentos(c->GetNomeCidadeNasc()) + " - " + c->GetUFNasc(), 25),
         nasc.Val > 0 ? FormatDateTime("dd/mm/yyyy", nasc) : std::string(),
-        ColBBAbertura(c, "BDNACIONALIDADEDEST"),
+        c->Coluna("BDNACIONALIDADEDEST"),
         c->GetSexo() == 0 ? "F" : "M",
-        GetSituacaoBrasil(ColBBAbertura(c, "BDDESCPAIS_NAS"), ColBBAbertura(c, "BDDESCPAIS_RES"),
-                          ColBBAbertura(c, "BDNATURALIZADOCOL"),
-                          NuloBBAbertura(c, "BDCODSIT") ? 0 : c->FindField("BDCODSIT")->AsInteger()),
+        GetSituacaoBrasil(c->Coluna("BDDESCPAIS_NAS"), c->Coluna("BDDESCPAIS_RES"),
+                          c->Coluna("BDNATURALIZADOCOL"),
+                          c->ColunaNula("BDCODSIT") ? 0 : c->FindField("BDCODSIT")->AsInteger()),
         "20",
         CortaBBAbertura(TString_QEV::GetRetornaSoNumeros(c->GetRgCol()), 20),
-        CortaBBAbertura(ColBBAbertura(c, "BDORGEMIRGCOL"), 15),
+        CortaBBAbertura(c->Coluna("BDORGEMIRGCOL"), 15),
         DataBBAbertura(c, "BDDATAEMIRGCOL"),
-        NuloBBAbertura(c, "BDESTCIVCOL") ? std::string() : GetEstadoCivil(c->FindField("BDESTCIVCOL")->AsInteger()),
-        NuloBBAbertura(c, "BDGRAUINSTCOL") ? std::string()
+        c->ColunaNula("BDESTCIVCOL") ? std::string() : GetEstadoCivil(c->FindField("BDESTCIVCOL")->AsInteger()),
+        c->ColunaNula("BDGRAUINSTCOL") ? std::string()
                                            : GetGrauInstrucao(c->FindField("BDGRAUINSTCOL")->AsInteger()),
-        NuloBBAbertura(c, "BDDATANASCCOL") ? std::string() : GetCapacidadeCivil(fIdade(nasc)),
-        TString_QEV::GetPreencheDireitaCortando(TString_QEV::GetRetornaSoNumeros(ColBBAbertura(c, "BDCEPCOL")), 8, '0'),
-        CortaBBAbertura(fTiraAcentos(ColBBAbertura(c, "BDLOGRCOL")) + " " + fTiraAcentos(ColBBAbertura(c, "BDENDCOL")),
+        c->ColunaNula("BDDATANASCCOL") ? std::string() : GetCapacidadeCivil(fIdade(nasc)),
+        TString_QEV::GetPreencheDireitaCortando(TString_QEV::GetRetornaSoNumeros(c->Coluna("BDCEPCOL")), 8, '0'),
+        CortaBBAbertura(fTiraAcentos(c->Coluna("BDLOGRCOL")) + " " + fTiraAcentos(c->Coluna("BDENDCOL")),
                         60),
-        CortaBBAbertura(fTiraAcentos(ColBBAbertura(c, "BDBAICOL")), 30),
-        CortaBBAbertura(fTiraAcentos(ColBBAbertura(c, "BDNUMCOL")), 6),
-        CortaBBAbertura(fTiraAcentos(ColBBAbertura(c, "BDCOMPLCOL")), 30),
-        CortaBBAbertura(fTiraAcentos(ColBBAbertura(c, "BDNOMCID")), 30),
-        CortaBBAbertura(ColBBAbertura(c, "BDSIGLAUF"), 2),
-        TString_QEV::GetPreencheEsquerdaCortando(ColBBAbertura(c, "BDDDDCELCOL"), 2, '0'),
-        TString_QEV::GetRetornaSoNumeros(ColBBAbertura(c, "BDCELCOL")),
+        CortaBBAbertura(fTiraAcentos(c->Coluna("BDBAICOL")), 30),
+        CortaBBAbertura(fTiraAcentos(c->Coluna("BDNUMCOL")), 6),
+        CortaBBAbertura(fTiraAcentos(c->Coluna("BDCOMPLCOL")), 30),
+        CortaBBAbertura(fTiraAcentos(c->Coluna("BDNOMCID")), 30),
+        CortaBBAbertura(c->Coluna("BDSIGLAUF"), 2),
+        TString_QEV::GetPreencheEsquerdaCortando(c->Coluna("BDDDDCELCOL"), 2, '0'),
+        TString_QEV::GetRetornaSoNumeros(c->Coluna("BDCELCOL")),
         email,
-        ColBBAbertura(c, "BDCODTFUCDEST"),
+        c->Coluna("BDCODTFUCDEST"),
         DataBBAbertura(c, "BDDATAADMCOL"),
         "1",
         GetRendimento(salario),
-        NuloBBAbertura(c, "BDCODNIVELTFUCDEST") ? std::string("5") : nivel,
+        c->ColunaNula("BDCODNIVELTFUCDEST") ? std::string("5") : nivel,
     };
     std::string linha;
     for (size_t i = 0; i < campos.size(); ++i) linha += (i ? ";" : "") + campos[i];

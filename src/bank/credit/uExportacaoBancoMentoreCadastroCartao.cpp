@@ -17,20 +17,6 @@ std::string EsqCartao(const std::string& s, int n, char c = '0') {
 std::string DirCartao(const std::string& s, int n, char c = ' ') {
     return TString_QEV::GetPreencheDireitaCortando(s, n, c);
 }
-std::string ColCartao(TDAOFactory* prDao, const char* prCampo) {
-    TField* f = prDao->FindField(prCampo);
-    return (!f || f->IsNull()) ? std::string() : f->AsString();
-}
-bool NuloCartao(TDAOFactory* prDao, const char* prCampo) {
-    TField* f = prDao->FindField(prCampo);
-    return !f || f->IsNull();
-}
-// A date as DDMMYYYY; eight blanks when missing.
-std::string DataCartao(TDAOFactory* prDao, const char* prCampo) {
-    TField* f = prDao->FindField(prCampo);
-    if (!f || f->IsNull() || f->AsDateTime().Val == 0) return std::string(8, ' ');
-    return FormatDateTime("ddmmyyyy", f->AsDateTime());
-}
 
 }  // namespace
 
@@ -49,7 +35,7 @@ std::string TExportacaoBancoMentoreCadastroCartao::Linha() const {
 
 std::string TExportacaoBancoMentoreCadastroCartao::PessoaCartao() {
     return "F" + EsqCartao(TString_QEV::GetRetornaSoNumeros(FDaoColaboradores->GetCPFCol()), 14) +
-           DirCartao(ColCartao(FDaoColaboradores, "BDCODCOL"), 14);
+           DirCartao(FDaoColaboradores->Coluna("BDCODCOL"), 14);
 }
 
 std::string TExportacaoBancoMentoreCadastroCartao::CNPJCartao() {
@@ -78,14 +64,14 @@ std::string TExportacaoBancoMentoreCadastroCartao::GetRegistroHearderArquivo() {
     const fs::path pasta = (FedArquivo.empty() || fs::is_directory(digitado, ec)) ? digitado : digitado.parent_path();
     FedArquivo = (pasta / GetNomeArquivo()).string();
     const TDateTime agora = fGetNow();
-    return "11" + std::string("002") + EsqCartao(ColCartao(FDaoColaboradores, "BDCODEMP"), 5) +
+    return "11" + std::string("002") + EsqCartao(FDaoColaboradores->Coluna("BDCODEMP"), 5) +
            FormatDateTime("ddmmyyyy", agora) + FormatDateTime("hhnnss", agora) +
            TString_QEV::GetStrZero(int64_t(FSequencia), 7) + std::string(10, '0') + Linha() + "00";
 }
 
 std::string TExportacaoBancoMentoreCadastroCartao::GetRegistroHearderLote() {
-    FCodMatriz = ColCartao(FDaoColaboradores, "BDCODMATRIZ");
-    FCodEmp = ColCartao(FDaoColaboradores, "BDCODEMP");
+    FCodMatriz = FDaoColaboradores->Coluna("BDCODMATRIZ");
+    FCodEmp = FDaoColaboradores->Coluna("BDCODEMP");
     ++FQtdeRegFilial;
     return "21" + EsqCartao(FCodMatriz, 5) + EsqCartao(FCodEmp, 5) + "J" + CNPJCartao() + "00001" + Linha() + "00";
 }
@@ -99,11 +85,11 @@ void TExportacaoBancoMentoreCadastroCartao::RegistrosAuxiliares() {
 
 void TExportacaoBancoMentoreCadastroCartao::GetRegistroCartao() {
     TDaoColaboradorBanco* c = FDaoColaboradores;
-    std::string email = ColCartao(c, "BDEMAILCOL");
-    if (Trim(email).empty()) email = ColCartao(c, "BDEMAIL2COL");
+    std::string email = c->Coluna("BDEMAILCOL");
+    if (Trim(email).empty()) email = c->Coluna("BDEMAIL2COL");
     if (Trim(email).empty()) email.clear();
     std::string estCiv = "5";
-    if (!NuloCartao(c, "BDESTCIVCOL")) switch (c->FindField("BDESTCIVCOL")->AsInteger()) {
+    if (!c->ColunaNula("BDESTCIVCOL")) switch (c->FindField("BDESTCIVCOL")->AsInteger()) {
             case 0: estCiv = "1"; break;
             case 1: estCiv = "2"; break;
             case 2: estCiv = "4"; break;
@@ -112,42 +98,42 @@ void TExportacaoBancoMentoreCadastroCartao::GetRegistroCartao() {
         }
     else estCiv = "1";   // a missing status reads as 0
     FArquivo->Add("31" + PessoaCartao() + DirCartao(c->GetNomCol(), 50) +
-                  EsqCartao(TString_QEV::GetRetornaSoNumeros(c->GetRgCol()), 15) + DataCartao(c, "BDDATANASCCOL") +
+                  EsqCartao(TString_QEV::GetRetornaSoNumeros(c->GetRgCol()), 15) + c->ColunaDDMMYYYY("BDDATANASCCOL") +
                   DirCartao(c->GetNomeMae(), 50) + (c->GetSexo() == 0 ? "F" : "M") + DirCartao(email, 50) +
                   DirCartao(c->GetNomeCidadeNasc(), 50) + DirCartao(c->GetUFNasc(), 2) +
-                  DirCartao(c->GetNacionalidade(), 20) + estCiv + DataCartao(c, "BDDATAEMIRGCOL") +
-                  DirCartao(ColCartao(c, "BDORGEMIRGCOL"), 20) + DirCartao(ColCartao(c, "BDSIGLAUFRG"), 2) +
-                  DataCartao(c, "BDDATAADMCOL") + std::string(16, ' ') + Linha() + "00");
+                  DirCartao(c->GetNacionalidade(), 20) + estCiv + c->ColunaDDMMYYYY("BDDATAEMIRGCOL") +
+                  DirCartao(c->Coluna("BDORGEMIRGCOL"), 20) + DirCartao(c->Coluna("BDSIGLAUFRG"), 2) +
+                  c->ColunaDDMMYYYY("BDDATAADMCOL") + std::string(16, ' ') + Linha() + "00");
     ++FQtdeRegCartao;
 }
 
 void TExportacaoBancoMentoreCadastroCartao::GetRegistroEndereco() {
     TDaoColaboradorBanco* c = FDaoColaboradores;
     FArquivo->Add("32" + PessoaCartao() + "01" +
-                  DirCartao(TString_QEV::GetRetornaSoNumeros(ColCartao(c, "BDCEPCOL")), 8, '0') +
-                  DirCartao(ColCartao(c, "BDLOGRCOL") + " " + ColCartao(c, "BDENDCOL"), 50) +
-                  DirCartao(ColCartao(c, "BDNUMCOL"), 5) + DirCartao(ColCartao(c, "BDCOMPLCOL"), 30) +
-                  DirCartao(ColCartao(c, "BDBAICOL"), 40) + DirCartao(ColCartao(c, "BDNOMCID"), 40) +
-                  DirCartao(ColCartao(c, "BDSIGLAUF"), 2) + Linha() + "00");
+                  DirCartao(TString_QEV::GetRetornaSoNumeros(c->Coluna("BDCEPCOL")), 8, '0') +
+                  DirCartao(c->Coluna("BDLOGRCOL") + " " + c->Coluna("BDENDCOL"), 50) +
+                  DirCartao(c->Coluna("BDNUMCOL"), 5) + DirCartao(c->Coluna("BDCOMPLCOL"), 30) +
+                  DirCartao(c->Coluna("BDBAICOL"), 40) + DirCartao(c->Coluna("BDNOMCID"), 40) +
+                  DirCartao(c->Coluna("BDSIGLAUF"), 2) + Linha() + "00");
     ++FQtdeRegEndereco;
 }
 
 void TExportacaoBancoMentoreCadastroCartao::GetRegistroCelular() {
     TDaoColaboradorBanco* c = FDaoColaboradores;
-    if (NuloCartao(c, "BDCELCOL") || Trim(ColCartao(c, "BDCELCOL")) == "-") {
+    if (c->ColunaNula("BDCELCOL") || Trim(c->Coluna("BDCELCOL")) == "-") {
         GetRegistroTelefone();
         return;
     }
-    FArquivo->Add("33" + PessoaCartao() + "02" + EsqCartao(ColCartao(c, "BDDDDCELCOL"), 2) +
-                  EsqCartao(TString_QEV::GetRetornaSoNumeros(ColCartao(c, "BDCELCOL")), 10) + Linha() + "00");
+    FArquivo->Add("33" + PessoaCartao() + "02" + EsqCartao(c->Coluna("BDDDDCELCOL"), 2) +
+                  EsqCartao(TString_QEV::GetRetornaSoNumeros(c->Coluna("BDCELCOL")), 10) + Linha() + "00");
     ++FQtdeRegTelefone;
 }
 
 void TExportacaoBancoMentoreCadastroCartao::GetRegistroTelefone() {
     TDaoColaboradorBanco* c = FDaoColaboradores;
-    if (NuloCartao(c, "BDFONECOL") || Trim(ColCartao(c, "BDFONECOL")) == "-") return;
-    FArquivo->Add("33" + PessoaCartao() + "01" + EsqCartao(ColCartao(c, "BDDDDCOL"), 2) +
-                  EsqCartao(TString_QEV::GetRetornaSoNumeros(ColCartao(c, "BDFONECOL")), 10) + Linha() + "00");
+    if (c->ColunaNula("BDFONECOL") || Trim(c->Coluna("BDFONECOL")) == "-") return;
+    FArquivo->Add("33" + PessoaCartao() + "01" + EsqCartao(c->Coluna("BDDDDCOL"), 2) +
+                  EsqCartao(TString_QEV::GetRetornaSoNumeros(c->Coluna("BDFONECOL")), 10) + Linha() + "00");
     ++FQtdeRegTelefone;
 }
 
@@ -161,7 +147,7 @@ std::string TExportacaoBancoMentoreCadastroCartao::GetRegistroTraillerLote() {
 
 std::string TExportacaoBancoMentoreCadastroCartao::GetRegistroTraillerArquivo() {
     FDaoColaboradores->First();
-    return "19" + EsqCartao(ColCartao(FDaoColaboradores, "BDCODMATRIZ"), 5) +
+    return "19" + EsqCartao(FDaoColaboradores->Coluna("BDCODMATRIZ"), 5) +
            TString_QEV::GetStrZero(int64_t(FQtdeRegFilial), 5) + Linha() + "00";
 }
 

@@ -66,15 +66,7 @@ TClientDataSetMem* TExportacaoBancoReal200::GetRegistrosLayout() {
 TClientDataSetMem* TExportacaoBancoReal200::GetLayout() {
     TClientDataSetMem* ds = TExportacaoBancoPadrao::GetLayout();
     if (!ds->IsEmpty()) return ds;
-    struct TCampoReal200 {
-        double Reg;
-        const char* Campo;
-        const char* Significado;
-        int Ini, Fim;
-        const char* Tipo;
-        const char* Obs;
-    };
-    static const TCampoReal200 kCampos[] = {
+    static const TCampoLayoutBanco kCampos[] = {
         {0, "Tipo de registro", "Identificação do registro header", 1, 1, "N", "Fixo \"0\""},
         {0, "Brancos", "Brancos", 2, 9, "A", ""},
         {0, "Código do serviço", "Código do serviço", 10, 11, "N", "Fixo \"03\""},
@@ -110,8 +102,7 @@ TClientDataSetMem* TExportacaoBancoReal200::GetLayout() {
         {9, "Brancos", "Brancos", 2, 194, "A", ""},
         {9, "Sequencial", "Número sequencial do registro no arquivo", 195, 200, "N", ""},
     };
-    for (const TCampoReal200& c : kCampos)
-        AddCampoLayout(c.Reg, c.Campo, c.Significado, c.Ini, c.Fim, c.Fim - c.Ini + 1, c.Tipo, c.Obs);
+    AddCamposLayout(kCampos);
     return ds;
 }
 

@@ -71,13 +71,10 @@ std::string TExportacaoBancoViacredi::GetRegistroHearderArquivo() {
     // The code the screen's file name was made with.
     FCodViacredi = 0;
     LeCodViacredi();
-    if (FCodViacredi == 0 && FInconsistencia) {
-        TField* cod = FDaoEmpresa->FindField("BDCODEMP");
-        TField* nome = FDaoEmpresa->FindField("BDNOMEMP");
+    if (FCodViacredi == 0 && FInconsistencia)
         FInconsistencia->Add_Informativo("Código de integração VIACREDI não cadastrado! Empresa: " +
-                                         (cod && !cod->IsNull() ? cod->AsString() : std::string()) + " - " +
-                                         (nome && !nome->IsNull() ? nome->AsString() : std::string()) + ".");
-    }
+                                         FDaoEmpresa->Coluna("BDCODEMP") + " - " + FDaoEmpresa->Coluna("BDNOMEMP") +
+                                         ".");
     TDateTime data = FedDataPgto;
     if (data.Val <= 0) {
         TField* pg = FDaoCalculos->FindField("BDDATAPGTO");
@@ -113,15 +110,7 @@ TClientDataSetMem* TExportacaoBancoViacredi::GetLayout() {
     LeCodViacredi();
     TClientDataSetMem* ds = TExportacaoBancoPadrao::GetLayout();
     if (!ds->IsEmpty()) return ds;
-    struct TCampoViacredi {
-        double Reg;
-        const char* Campo;
-        const char* Significado;
-        int Ini, Fim;
-        const char* Tipo;
-        const char* Obs;
-    };
-    static const TCampoViacredi kCampos[] = {
+    static const TCampoLayoutBanco kCampos[] = {
         {0, "Tipo", "Tipo do registro", 1, 1, "N", "Fixo \"1\""},
         {0, "Data", "Data de referência", 3, 10, "N", "^D^D^M^M^A^A^A^A"},
         {0, "Código da empresa", "Código da empresa no sistema de folha fornecido pelo PA", 12, 14, "N", ""},
@@ -136,8 +125,7 @@ TClientDataSetMem* TExportacaoBancoViacredi::GetLayout() {
         {9, "Valor", "Soma dos créditos", 19, 30, "N", "Com vírgula decimal"},
         {9, "Fixo", "Fixo", 32, 34, "N", "Fixo \"999\""},
     };
-    for (const TCampoViacredi& c : kCampos)
-        AddCampoLayout(c.Reg, c.Campo, c.Significado, c.Ini, c.Fim, c.Fim - c.Ini + 1, c.Tipo, c.Obs);
+    AddCamposLayout(kCampos);
     return ds;
 }
 

@@ -18,11 +18,6 @@ std::string EsqPagFor(const std::string& s, int n, char c = '0') {
 }
 std::string DirPagFor(const std::string& s, int n) { return TString_QEV::GetPreencheDireitaCortando(s, n, ' '); }
 
-// A column of the current row, read by name, trimmed (empty when NULL).
-std::string ColPagFor(TDAOFactory* prDao, const char* prCampo) {
-    TField* f = prDao->FindField(prCampo);
-    return (!f || f->IsNull()) ? std::string() : Trim(f->AsString());
-}
 
 }  // namespace
 
@@ -55,11 +50,11 @@ std::string TExportacaoBradescoPagFor::GetCPFTransacao(const std::string& prCPF)
 }
 
 std::string TExportacaoBradescoPagFor::GetRegistroHearderArquivo() {
-    const std::string codEmp = ColPagFor(FDaoEmpresa, "BDCODEMP");
-    const std::string convenio = ColPagFor(FDaoEmpresa, "BDCONVENIO");
-    const std::string nome = AnsiUpperCase(ColPagFor(FDaoEmpresa, "BDNOMEMP"));
+    const std::string codEmp = Trim(FDaoEmpresa->Coluna("BDCODEMP"));
+    const std::string convenio = Trim(FDaoEmpresa->Coluna("BDCONVENIO"));
+    const std::string nome = AnsiUpperCase(Trim(FDaoEmpresa->Coluna("BDNOMEMP")));
     std::string tipo, doc;
-    GetInscricao(ColPagFor(FDaoEmpresa, "BDCNPJEMP"), ColPagFor(FDaoEmpresa, "BDDOCAUXILIAR"), tipo, doc);
+    GetInscricao(Trim(FDaoEmpresa->Coluna("BDCNPJEMP")), Trim(FDaoEmpresa->Coluna("BDDOCAUXILIAR")), tipo, doc);
     const std::string docSemPontos = TCNPJ_CPF_CEI_CAEPF_QEV::SemPontuacao(doc);
     if (FInconsistencia) {
         if (convenio.empty())
@@ -79,13 +74,13 @@ std::string TExportacaoBradescoPagFor::GetRegistroDetalhe() {
     TDaoColaboradorBanco* c = FDaoColaboradores;
     const std::string codigos =
         "Empresa: " + IntToStr(c->GetCodEmp()) + ". Colaborador: " + IntToStr(c->GetCodCol());
-    const std::string cpf = TCNPJ_CPF_CEI_CAEPF_QEV::SemPontuacao(ColPagFor(c, "BDCPFCOL"));
-    const std::string nome = ColPagFor(c, "BDNOMCOL");
-    const std::string logr = ColPagFor(c, "BDLOGRCOL"), end = ColPagFor(c, "BDENDCOL");
-    const std::string num = ColPagFor(c, "BDNUMCOL");
-    const std::string cep = TString_QEV::GetRetornaSoNumeros(ColPagFor(c, "BDCEPCOL"));
+    const std::string cpf = TCNPJ_CPF_CEI_CAEPF_QEV::SemPontuacao(Trim(c->Coluna("BDCPFCOL")));
+    const std::string nome = Trim(c->Coluna("BDNOMCOL"));
+    const std::string logr = Trim(c->Coluna("BDLOGRCOL")), end = Trim(c->Coluna("BDENDCOL"));
+    const std::string num = Trim(c->Coluna("BDNUMCOL"));
+    const std::string cep = TString_QEV::GetRetornaSoNumeros(Trim(c->Coluna("BDCEPCOL")));
     const int febraban = c->GetCodFEBRABAN();
-    const std::string agencia = ColPagFor(c, "BDCODAGBAN"), conta = ColPagFor(c, "BDCTADEPCOL");
+    const std::string agencia = Trim(c->Coluna("BDCODAGBAN")), conta = Trim(c->Coluna("BDCTADEPCOL"));
     // branches and accounts stored with punctuation go as their digits
     if (FDataVencimento->IsEmpty()) {
         TField* pg = FDaoCalculos->FindField("BDDATAPGTO");
@@ -100,11 +95,11 @@ std::string TExportacaoBradescoPagFor::GetRegistroDetalhe() {
         if (end.empty()) i.Add_Informativo("[Transação] Endereço do colaborador não informado. " + codigos);
         if (cep.empty()) i.Add_Informativo("[Transação] CEP do endereço do colaborador não informado. " + codigos);
         if (febraban < 1)
-            i.Add_Erro("[Transação] Código do banco na FEBRABAN é obrigatório. Banco: " + ColPagFor(c, "BDCODBAN") +
-                       " - " + ColPagFor(c, "BDNOMBAN"));
+            i.Add_Erro("[Transação] Código do banco na FEBRABAN é obrigatório. Banco: " + Trim(c->Coluna("BDCODBAN")) +
+                       " - " + Trim(c->Coluna("BDNOMBAN")));
         if (agencia.empty())
-            i.Add_Erro("[Transação] Número da agência é obrigatório. Banco: " + ColPagFor(c, "BDCODBAN") +
-                       ". Agência: " + ColPagFor(c, "BDCODAG"));
+            i.Add_Erro("[Transação] Número da agência é obrigatório. Banco: " + Trim(c->Coluna("BDCODBAN")) +
+                       ". Agência: " + Trim(c->Coluna("BDCODAG")));
         if (conta.empty()) i.Add_Erro("[Transação] Número da conta corrente/poupança é obrigatório. " + codigos);
         if (FDataVencimento->IsEmpty()) i.Add_Erro("[Transação] A data de vencimento é obrigatória.");
         if (liquido == Currency()) i.Add_Informativo("[Transação] Líquido da folha zerado. " + codigos);
@@ -118,9 +113,9 @@ std::string TExportacaoBradescoPagFor::GetRegistroDetalhe() {
     ++FNumeroPagto;
     FSomaValores += liquido;
     return "1" + std::string("1") + GetCPFTransacao(cpf) + AnsiUpperCase(DirPagFor(nome, 30)) +
-           DirPagFor(AnsiUpperCase(endereco), 40) + EsqPagFor(cep, 8) + EsqPagFor(ColPagFor(c, "BDCODFEBRABAN"), 3) +
-           EsqPagFor(TString_QEV::GetRetornaSoNumeros(agencia), 5) + DirPagFor(ColPagFor(c, "BDCODAGBANDV"), 1) + EsqPagFor(TString_QEV::GetRetornaSoNumeros(conta), 13) +
-           DirPagFor(ColPagFor(c, "BDDIGCTADEPCOL"), 2) + numeroPagto + ZerosPagFor(30) + vencimento +
+           DirPagFor(AnsiUpperCase(endereco), 40) + EsqPagFor(cep, 8) + EsqPagFor(Trim(c->Coluna("BDCODFEBRABAN")), 3) +
+           EsqPagFor(TString_QEV::GetRetornaSoNumeros(agencia), 5) + DirPagFor(Trim(c->Coluna("BDCODAGBANDV")), 1) + EsqPagFor(TString_QEV::GetRetornaSoNumeros(conta), 13) +
+           DirPagFor(Trim(c->Coluna("BDDIGCTADEPCOL")), 2) + numeroPagto + ZerosPagFor(30) + vencimento +
            ZerosPagFor(31) + GetFormatValor(liquido, 15) + ZerosPagFor(30) + "05" + ZerosPagFor(10) + BrancosPagFor(2) +
            (febraban == 237 ? "05" : "03") + vencimento + BrancosPagFor(3) + "01" + BrancosPagFor(10) + "0" + "00" +
            BrancosPagFor(4) + BrancosPagFor(118) + "00" + BrancosPagFor(35) + BrancosPagFor(22) + "00298" + " " +
@@ -166,15 +161,7 @@ TClientDataSetMem* TExportacaoBradescoPagFor::GetRegistrosLayout() {
 TClientDataSetMem* TExportacaoBradescoPagFor::GetLayout() {
     TClientDataSetMem* ds = TExportacaoBancoPadrao::GetLayout();
     if (!ds->IsEmpty()) return ds;
-    struct TCampoPagFor {
-        double Reg;
-        const char* Campo;
-        const char* Significado;
-        int Ini, Fim;
-        const char* Tipo;
-        const char* Obs;
-    };
-    static const TCampoPagFor kCampos[] = {
+    static const TCampoLayoutBanco kCampos[] = {
         {0, "Identificação do registro", "Código do registro", 1, 1, "N", "Fixo \"0\""},
         {0, "Código de comunicação", "Código da empresa no banco (convênio)", 2, 9, "N", ""},
         {0, "Tipo de inscrição", "Tipo de inscrição da empresa", 10, 10, "N", "1 = ^C^P^F; 2 = ^C^N^P^J; 3 = outros"},
@@ -240,8 +227,7 @@ TClientDataSetMem* TExportacaoBradescoPagFor::GetLayout() {
         {9, "Reservado", "Reservado", 25, 494, "A", "Brancos"},
         {9, "Sequencial", "Número sequencial do registro", 495, 500, "N", ""},
     };
-    for (const TCampoPagFor& c : kCampos)
-        AddCampoLayout(c.Reg, c.Campo, c.Significado, c.Ini, c.Fim, c.Fim - c.Ini + 1, c.Tipo, c.Obs);
+    AddCamposLayout(kCampos);
     return ds;
 }
 

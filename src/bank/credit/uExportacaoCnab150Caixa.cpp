@@ -90,15 +90,7 @@ TClientDataSetMem* TExportacaoCnab150Caixa::GetRegistrosLayout() {
 TClientDataSetMem* TExportacaoCnab150Caixa::GetLayout() {
     TClientDataSetMem* ds = TExportacaoBancoPadrao::GetLayout();
     if (!ds->IsEmpty()) return ds;
-    struct TCampoCaixa150 {
-        double Reg;
-        const char* Campo;
-        const char* Significado;
-        int Ini, Fim;
-        const char* Tipo;
-        const char* Obs;
-    };
-    static const TCampoCaixa150 kCampos[] = {
+    static const TCampoLayoutBanco kCampos[] = {
         {0, "A01", "Código do registro", 1, 1, "A", "Fixo \"A\""},
         {0, "A02", "Código da remessa", 2, 2, "N", "Fixo \"1\" - remessa"},
         {0, "A03", "Código do convênio", 3, 22, "A",
@@ -139,8 +131,7 @@ TClientDataSetMem* TExportacaoCnab150Caixa::GetLayout() {
         {2, "Z05", "Número sequencial do registro", 144, 149, "N", ""},
         {2, "Z06", "Reservado", 150, 150, "A", "Branco"},
     };
-    for (const TCampoCaixa150& c : kCampos)
-        AddCampoLayout(c.Reg, c.Campo, c.Significado, c.Ini, c.Fim, c.Fim - c.Ini + 1, c.Tipo, c.Obs);
+    AddCamposLayout(kCampos);
     return ds;
 }
 
