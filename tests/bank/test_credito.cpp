@@ -378,11 +378,8 @@ TEST(BBAberturaConta, TabelasDeCodigos) {
     DecodeDate(Date(), a, m, d);
     if (m == 2 && d == 29) d = 28;
     for (auto [anos, cod] : std::vector<std::pair<int, const char*>>{{15, "2"}, {16, "4"}, {17, "4"}, {18, "1"}}) {
-        const int idade = fIdade(EncodeDate(a - anos, m, d) );
         SCOPED_TRACE(anos);
-        EXPECT_EQ(TExportacaoBBAberturaConta::GetCapacidadeCivil(idade),
-                  TExportacaoBBAberturaConta::GetCapacidadeCivil(anos - (idade < anos ? 1 : 0)));
-        EXPECT_EQ(TExportacaoBBAberturaConta::GetCapacidadeCivil(anos), cod);
+        EXPECT_EQ(TExportacaoBBAberturaConta::GetCapacidadeCivil(fIdade(EncodeDate(a - anos, m, d))), cod);
     }
     EXPECT_EQ(TExportacaoBBAberturaConta::GetCapacidadeCivil(-1), "");
     EXPECT_EQ(TExportacaoBBAberturaConta::GetRendimento(Currency::FromRaw(12345000)), "1234,50");
@@ -415,6 +412,13 @@ TEST_F(CreditoTest, BBAberturaConta) {
     ASSERT_TRUE(e2->Exporta());
     EXPECT_EQ(e2->Sequencia(), 0);
     EXPECT_EQ(contaMarcas(), 1);
+
+    // every employee of the company, one line each, and no service provider (his MEI's CNPJ)
+    auto e3 = Exportador<TExportacaoBBAberturaConta>();
+    ASSERT_TRUE(e3->Exporta());
+    const std::string todos = LeArquivoBytes(e3->CaminhoSalvo());
+    EXPECT_EQ(LinhasBanco(todos).size(), 16u);
+    EXPECT_EQ(todos.find("12345678000100"), std::string::npos);
 }
 
 // ---------------------------------------------------------------- Mentore card registration
