@@ -190,16 +190,22 @@ std::string TDaoBancoBase::Str(const char* prCampo) {
     TField& f = FN(prCampo);
     return f.IsNull() ? std::string() : f.AsString();
 }
+// By the literal's address, as FieldByName finds a column again (a lookup through a copied name
+// would compare every column's name for each row).
+TField* TDaoBancoBase::CampoOpcional(const char* prCampo) {
+    TClientDataSet* ds = GetInstanceFactory();
+    return ds && ds->Active() ? ds->FindField(prCampo) : nullptr;
+}
 std::string TDaoBancoBase::Coluna(const char* prCampo) {
-    TField* f = FindField(prCampo);
+    TField* f = CampoOpcional(prCampo);
     return (!f || f->IsNull()) ? std::string() : f->AsString();
 }
 bool TDaoBancoBase::ColunaNula(const char* prCampo) {
-    TField* f = FindField(prCampo);
+    TField* f = CampoOpcional(prCampo);
     return !f || f->IsNull();
 }
 std::string TDaoBancoBase::ColunaDDMMYYYY(const char* prCampo) {
-    TField* f = FindField(prCampo);
+    TField* f = CampoOpcional(prCampo);
     if (!f || f->IsNull() || f->AsDateTime().Val == 0) return std::string(8, ' ');
     return FormatDateTime("ddmmyyyy", f->AsDateTime());
 }

@@ -47,6 +47,7 @@ public:
     std::string ColunaDDMMYYYY(const char* prCampo);
 
 protected:
+    TField* CampoOpcional(const char* prCampo);
     std::string Str(const char* prCampo);
     int Int(const char* prCampo);
     Currency Cur(const char* prCampo);

@@ -119,8 +119,7 @@ std::string TExportacaoBBAberturaConta::GetRegistroAberturaConta() {
     if (Trim(email).empty()) email = c->Coluna("BDEMAIL2COL");
     if (Trim(email).empty()) email.clear();
     const std::string nivel = c->Coluna("BDCODNIVELTFUCDEST");
-    TField* sal = c->FindField("BDSALBASECOL");
-    const Currency salario = (sal && !sal->IsNull()) ? sal->AsCurrency() : Currency();
+    const Currency salario = c->ColunaNula("BDSALBASECOL") ? Currency() : c->FN("BDSALBASECOL").AsCurrency();
     const std::vector<std::string> campos = {
         CortaBBAbertura(fTiraAcentos(c->GetNomCol()), 60),
         CortaBBAbertura(TString_QEV::GetRetornaSoNumeros(c->GetCPFCol()), 11),
@@ -130,14 +129,14 @@ std::string TExportacaoBBAberturaConta::GetRegistroAberturaConta() {
         c->GetSexo() == 0 ? "F" : "M",
         GetSituacaoBrasil(c->Coluna("BDDESCPAIS_NAS"), c->Coluna("BDDESCPAIS_RES"),
                           c->Coluna("BDNATURALIZADOCOL"),
-                          c->ColunaNula("BDCODSIT") ? 0 : c->FindField("BDCODSIT")->AsInteger()),
+                          c->ColunaNula("BDCODSIT") ? 0 : c->FN("BDCODSIT").AsInteger()),
         "20",
         CortaBBAbertura(TString_QEV::GetRetornaSoNumeros(c->GetRgCol()), 20),
         CortaBBAbertura(c->Coluna("BDORGEMIRGCOL"), 15),
         DataBBAbertura(c, "BDDATAEMIRGCOL"),
-        c->ColunaNula("BDESTCIVCOL") ? std::string() : GetEstadoCivil(c->FindField("BDESTCIVCOL")->AsInteger()),
+        c->ColunaNula("BDESTCIVCOL") ? std::string() : GetEstadoCivil(c->FN("BDESTCIVCOL").AsInteger()),
         c->ColunaNula("BDGRAUINSTCOL") ? std::string()
-                                           : GetGrauInstrucao(c->FindField("BDGRAUINSTCOL")->AsInteger()),
+                                           : GetGrauInstrucao(c->FN("BDGRAUINSTCOL").AsInteger()),
         c->ColunaNula("BDDATANASCCOL") ? std::string() : GetCapacidadeCivil(fIdade(nasc)),
         TString_QEV::GetPreencheDireitaCortando(TString_QEV::GetRetornaSoNumeros(c->Coluna("BDCEPCOL")), 8, '0'),
         CortaBBAbertura(fTiraAcentos(c->Coluna("BDLOGRCOL")) + " " + fTiraAcentos(c->Coluna("BDENDCOL")),

@@ -89,7 +89,7 @@ void TExportacaoBancoMentoreCadastroCartao::GetRegistroCartao() {
     if (Trim(email).empty()) email = c->Coluna("BDEMAIL2COL");
     if (Trim(email).empty()) email.clear();
     std::string estCiv = "5";
-    if (!c->ColunaNula("BDESTCIVCOL")) switch (c->FindField("BDESTCIVCOL")->AsInteger()) {
+    if (!c->ColunaNula("BDESTCIVCOL")) switch (c->FN("BDESTCIVCOL").AsInteger()) {
             case 0: estCiv = "1"; break;
             case 1: estCiv = "2"; break;
             case 2: estCiv = "4"; break;
