@@ -1,5 +1,6 @@
 /* Foreign birth, naturalisation, residence and taxation abroad, and the retirement date of an
-   employee: one row per employee. BDNATURALIZADOCOL is a truth text. */
+   employee: one row per employee. BDNATURALIZADOCOL is a truth text. BDCONDICAOINGRESSO: the
+   condition of entry of a foreign employee (the government's code). */
 CREATE TABLE KRH_EMP_TCOL_HIST (
   BDCODEMP              INTEGER NOT NULL,
   BDCODCOL              INTEGER NOT NULL,
@@ -21,5 +22,6 @@ CREATE TABLE KRH_EMP_TCOL_HIST (
   BDDISPNIF             VARCHAR(10),
   BDDISPPAISNIF         VARCHAR(10),
   BDDTAPOSENT           DATE,
+  BDCONDICAOINGRESSO    INTEGER,
   CONSTRAINT PK_KRH_EMP_TCOL_HIST PRIMARY KEY (BDCODEMP, BDCODCOL)
 );

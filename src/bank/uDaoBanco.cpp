@@ -57,9 +57,15 @@ const TTabelasCalculoBanco* TabelasDoTipoBanco(int prTipo) {
 
 std::string SqlIntBanco(int64_t v) { return IntToStr(v); }
 
-// "C.BDCODEMP = 1 [and C.BDCODCOL in (...)]" from integers only.
+// "C.BDCODEMP = 1 [and C.BDCODCOL in (...)]" from integers only; several companies with "in".
 std::string FiltroColBanco(const std::string& prAlias, const TFiltroBanco& prFiltro) {
-    std::string s = prAlias + ".BDCODEMP = " + SqlIntBanco(prFiltro.Empresa);
+    std::string s;
+    if (prFiltro.Empresas.empty()) s = prAlias + ".BDCODEMP = " + SqlIntBanco(prFiltro.Empresa);
+    else {
+        s = prAlias + ".BDCODEMP in (" + SqlIntBanco(prFiltro.Empresa);
+        for (int e : prFiltro.Empresas) s += ", " + SqlIntBanco(e);
+        s += ")";
+    }
     if (!prFiltro.Colaboradores.empty()) {
         s += " and " + prAlias + ".BDCODCOL in (";
         for (size_t i = 0; i < prFiltro.Colaboradores.size(); ++i)
@@ -105,7 +111,61 @@ void MesSqlBanco(int prReferencia, std::string& prIni, std::string& prFim) {
 // Service providers are paid with the payroll: those of the company with a service paid in the
 // month, when no employees were chosen.
 bool ComTerceirosBanco(const TFiltroBanco& prFiltro) {
-    return prFiltro.Colaboradores.empty() && (prFiltro.TipoCalculo == 1 || prFiltro.TipoCalculo == 15);
+    return !prFiltro.ApenasColab && prFiltro.Empresas.empty() && prFiltro.Colaboradores.empty() &&
+           (prFiltro.TipoCalculo == 1 || prFiltro.TipoCalculo == 15);
+}
+
+// The value-map and extra registration columns of an employee row (BDNACIONALIDADEDEST by the
+// country of birth; occupation and job level by the job of the latest bond-day record of the
+// month; the situation in force on the month's last day), and the same columns empty for a
+// provider row.
+std::string ColunasDeParaBanco(const TFiltroBanco& prFiltro, bool prTerceiro) {
+    if (!prFiltro.DadosDePara) return "";
+    if (prTerceiro)
+        return ", null, null, null, null, null, null, null, null, null, null, null, null";
+    std::string DI, DF;
+    MesSqlBanco(prFiltro.Referencia, DI, DF);
+    const std::string vd = "(select first 1 X.%s from KRH_EMP_TCOL_VINCDIA X where X.BDCODEMP = C.BDCODEMP and "
+                           "X.BDCODCOL = C.BDCODCOL and X.BDDATACOL <= " + DF + " order by X.BDDATACOL desc)";
+    auto vinc = [&](const char* prCampo) {
+        std::string r = vd;
+        r.replace(r.find("%s"), 2, prCampo);
+        return r;
+    };
+    return ", CAD.BDGRAUINSTCOL, HIST.BDCONDICAOINGRESSO, DOC.BDDATAEMIPISCOL, (select first 1 D.BDSALBASECOL from "
+           "KRH_EMP_TCOLCON_CALCDIA D where D.BDCODEMP = C.BDCODEMP and D.BDCODCOL = C.BDCODCOL and D.BDDATACOL <= " +
+           DF + " order by D.BDDATACOL desc, D.BDDATAEFEITO desc) BDSALBASECOL, HIST.BDCODPAISNAS BDCODPAIS_NAS, "
+           "PNAS.BDDESCPAIS BDDESCPAIS_NAS, PAIS.BDDESCPAIS BDDESCPAIS_RES, HIST.BDNATURALIZADOCOL, (select first 1 "
+           "S.BDCODSIT from KRH_EMP_TSITCOL S where S.BDCODEMP = C.BDCODEMP and S.BDCODCOL = C.BDCODCOL and "
+           "S.BDDATAINISIT <= " + DF + " and (S.BDDATAFIMSIT is null or S.BDDATAFIMSIT >= " + DF +
+           ") order by S.BDDATAINISIT desc) BDCODSIT, (select M.BDCODTFUCDEST from KSUC_PREPARACAO_TFUCSIS M where "
+           "M.BDCODPLAFUC = " + vinc("BDCODPLAFUC") + " and M.BDCODTFUC = " + vinc("BDCODTFUC") +
+           ") BDCODTFUCDEST, NAC.BDNACIONALIDADEDEST, (select M.BDCODNIVELTFUCDEST from KSUC_PREPARACAO_NIVELTFUCSIS M "
+           "where M.BDCODPLAFUC = " + vinc("BDCODPLAFUC") + " and M.BDCODTFUC = " + vinc("BDCODTFUC") +
+           ") BDCODNIVELTFUCDEST";
+}
+
+std::string JuncoesDeParaBanco(const TFiltroBanco& prFiltro) {
+    if (!prFiltro.DadosDePara) return "";
+    return " left join KRH_EMP_TCOL_HIST HIST on (HIST.BDCODEMP = C.BDCODEMP and HIST.BDCODCOL = C.BDCODCOL)"
+           " left join TPAIS PNAS on (PNAS.BDCODPAIS = HIST.BDCODPAISNAS)"
+           " left join KSUC_PREPARACAO_TNACSIS NAC on (NAC.BDCODPAIS = HIST.BDCODPAISNAS)";
+}
+
+// The documents and head-office columns of an employee row, and a provider's.
+std::string ColunasAdicColBanco(const TFiltroBanco& prFiltro, bool prTerceiro) {
+    if (!prFiltro.DadosAdicCol) return "";
+    if (prTerceiro)
+        return ", DOC.BDORGEMIRGTER, DOC.BDDATAEMIRGTER, UFRG.BDSIGLAUF, null";
+    return ", DOC.BDORGEMIRGCOL, DOC.BDDATAEMIRGCOL, UFRG.BDSIGLAUF BDSIGLAUFRG, coalesce(EMP.BDCODMATRIZ, "
+           "C.BDCODEMP) BDCODMATRIZ";
+}
+
+std::string JuncoesAdicColBanco(const TFiltroBanco& prFiltro, bool prTerceiro) {
+    if (!prFiltro.DadosAdicCol) return "";
+    if (prTerceiro) return " left join TUF UFRG on (UFRG.BDCODUF = DOC.BDCODUFRG)";
+    return " left join TUF UFRG on (UFRG.BDCODUF = DOC.BDCODUFRG)"
+           " left join TEMPRESAS EMP on (EMP.BDCODEMP = C.BDCODEMP)";
 }
 
 // The provider's bank row in force at the competence.
@@ -129,6 +189,25 @@ std::string LimpaTextoBanco(const std::string& prTexto) {
 std::string TDaoBancoBase::Str(const char* prCampo) {
     TField& f = FN(prCampo);
     return f.IsNull() ? std::string() : f.AsString();
+}
+// By the literal's address, as FieldByName finds a column again (a lookup through a copied name
+// would compare every column's name for each row).
+TField* TDaoBancoBase::CampoOpcional(const char* prCampo) {
+    TClientDataSet* ds = GetInstanceFactory();
+    return ds && ds->Active() ? ds->FindField(prCampo) : nullptr;
+}
+std::string TDaoBancoBase::Coluna(const char* prCampo) {
+    TField* f = CampoOpcional(prCampo);
+    return (!f || f->IsNull()) ? std::string() : f->AsString();
+}
+bool TDaoBancoBase::ColunaNula(const char* prCampo) {
+    TField* f = CampoOpcional(prCampo);
+    return !f || f->IsNull();
+}
+std::string TDaoBancoBase::ColunaDDMMYYYY(const char* prCampo) {
+    TField* f = CampoOpcional(prCampo);
+    if (!f || f->IsNull() || f->AsDateTime().Val == 0) return std::string(8, ' ');
+    return FormatDateTime("ddmmyyyy", f->AsDateTime());
 }
 int TDaoBancoBase::Int(const char* prCampo) {
     TField& f = FN(prCampo);
@@ -154,8 +233,10 @@ std::string TDaoColaboradorBanco::GetSQL(const TFiltroBanco& prFiltro) {
            "CIDN.BDNOMCID NOMCID_NASC, UFN.BDSIGLAUF UF_NASC, PAIS.BDNACIONALIDADE, CAD.BDEMAILCOL, "
            "C.BDEMAIL2COL, case when trim(coalesce(C.BDEMAIL2COL, '')) <> '' then C.BDEMAIL2COL else CAD.BDEMAILCOL "
            "end BDEMAIL, CAD.BDDDDCELCOL, CAD.BDCELCOL, CAD.BDDDDCOL, CAD.BDFONECOL, CAD.BDLOGRCOL, CAD.BDENDCOL, "
-           "CAD.BDNUMCOL, CAD.BDBAICOL, CAD.BDCEPCOL, CID.BDNOMCID, UF.BDSIGLAUF, CAD.BDCOMPLCOL, CAD.BDESTCIVCOL "
-           "from KRH_EMP_TCOLCON C" +
+           "CAD.BDNUMCOL, CAD.BDBAICOL, CAD.BDCEPCOL, CID.BDNOMCID, UF.BDSIGLAUF, CAD.BDCOMPLCOL, CAD.BDESTCIVCOL, "
+           "B.BDCODBAN, BAN.BDNOMBAN, B.BDCODAG" +
+           ColunasDeParaBanco(prFiltro, false) + ColunasAdicColBanco(prFiltro, false) +
+           " from KRH_EMP_TCOLCON C" +
            VigenteBanco("KRH_EMP_TCOLCON_CAD", "CAD", "BDREFCOL", R) +
            VigenteBanco("KRHF_EMP_TCOLCON_BANCO", "B", "BDREFCOL", R) +
            VigenteBanco("KRH_EMP_TCOLCON_DOCREF", "DOC", "BDREFCOL", R) +
@@ -167,7 +248,8 @@ std::string TDaoColaboradorBanco::GetSQL(const TFiltroBanco& prFiltro) {
            " left join TUF UFN on (UFN.BDCODUF = CIDN.BDCODUF)"
            " left join TPAIS PAIS on (PAIS.BDCODPAIS = CAD.BDCODPAISRES)"
            " left join TCIDADE CID on (CID.BDCODCID = CAD.BDCODCID)"
-           " left join TUF UF on (UF.BDCODUF = CID.BDCODUF)"
+           " left join TUF UF on (UF.BDCODUF = CID.BDCODUF)" +
+           JuncoesDeParaBanco(prFiltro) + JuncoesAdicColBanco(prFiltro, false) +
            " where " + FiltroColBanco("C", prFiltro) + GetSQLTerceiros(prFiltro) + " order by 1, 2, 3";
 }
 
@@ -185,7 +267,8 @@ std::string TDaoColaboradorBanco::GetSQLTerceiros(const TFiltroBanco& prFiltro) 
            "UFC.BDSIGLAUF, null, null, null, null, TR.BDEMAILTER, TR.BDEMAIL2TER, case when "
            "trim(coalesce(TR.BDEMAIL2TER, '')) <> '' then TR.BDEMAIL2TER else TR.BDEMAILTER end, RH.BDDDDCELTER, "
            "RH.BDCELTER, TR.BDDDDTER, TR.BDFONETER, TR.BDLOGRTER, TR.BDENDTER, TR.BDNUMTER, TR.BDBAITER, "
-           "TR.BDCEPTER, CID.BDNOMCID, UF.BDSIGLAUF, TR.BDCOMPTER, null from TTERCEIRO TER"
+           "TR.BDCEPTER, CID.BDNOMCID, UF.BDSIGLAUF, TR.BDCOMPTER, null, TB.BDCODBAN, BAN.BDNOMBAN, TB.BDCODAG" + ColunasDeParaBanco(prFiltro, true) +
+           ColunasAdicColBanco(prFiltro, true) + " from TTERCEIRO TER"
            " left join TTERCEIRO_REF TR on (TR.BDCODTER = TER.BDCODTER and TR.BDREFEMP = (select max(X.BDREFEMP) "
            "from TTERCEIRO_REF X where X.BDCODTER = TER.BDCODTER and X.BDREFEMP <= " + R + "))"
            " left join TTERCEIRO_RH RH on (RH.BDCODTER = TER.BDCODTER)" + BancoTerceiroBanco(R) +
@@ -196,7 +279,7 @@ std::string TDaoColaboradorBanco::GetSQLTerceiros(const TFiltroBanco& prFiltro) 
            "))"
            " left join TUF UFC on (UFC.BDCODUF = DOC.BDCODUFCTPS)"
            " left join TCIDADE CID on (CID.BDCODCID = TR.BDCODCID)"
-           " left join TUF UF on (UF.BDCODUF = CID.BDCODUF)"
+           " left join TUF UF on (UF.BDCODUF = CID.BDCODUF)" + JuncoesAdicColBanco(prFiltro, true) +
            " where exists (select 1 " + servicos + ")";
 }
 

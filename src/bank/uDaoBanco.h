@@ -21,6 +21,14 @@ struct TFiltroBanco {
     int CodFebraban = 0;             // the paying account's bank; 0: no bank filter
     bool GerarSemDadosBanc = false;  // with the bank filter, also employees without bank data
     bool CalculosZerados = false;    // rows whose net is not positive too
+    // More companies of the run besides Empresa (runs of employees over several branches).
+    std::vector<int> Empresas;
+    // The employee reader's optional column sets: the value maps and extra registration
+    // columns, and the documents, birth, mother, e-mail, phones, marital status and head office.
+    bool DadosDePara = false;
+    bool DadosAdicCol = false;
+    // A run of employees only: no calculation rows, and no service providers among the people.
+    bool ApenasColab = false;
 };
 
 // Accents removed, "&" as "e", and each of ' ` ^ ´ ~ as one blank.
@@ -31,7 +39,15 @@ public:
     using TSQLMGR::TSQLMGR;
     std::string ClassName() const override { return "TDaoBancoBase"; }
 
+    // A column of the current row read by name, as writers read the columns outside the
+    // getters: the text as stored (empty when NULL or not selected), whether it is NULL (or not
+    // selected), and a date as DDMMYYYY (eight blanks when NULL, not selected or the zero date).
+    std::string Coluna(const char* prCampo);
+    bool ColunaNula(const char* prCampo);
+    std::string ColunaDDMMYYYY(const char* prCampo);
+
 protected:
+    TField* CampoOpcional(const char* prCampo);
     std::string Str(const char* prCampo);
     int Int(const char* prCampo);
     Currency Cur(const char* prCampo);

@@ -123,6 +123,12 @@ void TExportacaoBancoPadrao::CarregarDados() {
     TFiltroBanco filtro;
     const std::string emp = Trim(FedEmpresa);
     filtro.Empresa = emp.empty() ? 0 : StrToIntDef(emp, 0);
+    for (int e : FEmpresas)
+        if (filtro.Empresa <= 0) filtro.Empresa = e;
+        else if (e != filtro.Empresa) filtro.Empresas.push_back(e);
+    filtro.DadosDePara = FExportaDadosDePara;
+    filtro.DadosAdicCol = FExportaDadosAdicCol;
+    filtro.ApenasColab = FExportaApenasColab;
     filtro.Colaboradores = FColaboradores;
     filtro.Referencia = GetReferencia();
     filtro.TipoCalculo = FTipoCalculo;

@@ -113,6 +113,10 @@ public:
     // current account (TEMPRESAS_CTACORRENTE.BDCHAVE). Both reach SQL as integers.
     std::string FedEmpresa;
     int FChaveConta = 1;
+    // More companies of a run of employees only (the branches of a card registration): their
+    // employees follow those of FedEmpresa; without FedEmpresa the first of them is the run's
+    // company. Integers only.
+    std::vector<int> FEmpresas;
     // Employees to pay (empty: every one the kind of calculation has).
     std::vector<int> FColaboradores;
     TDateTime FedData;       // reference date (its month and year are the run's competence)
@@ -168,6 +172,22 @@ protected:
     void AddCampoLayout(double prRegistro, const std::string& prCampo, const std::string& prSignificado, int prInicio,
                         int prFim, int prQuantidade, const std::string& prTipo, const std::string& prObservacao,
                         bool prUsarPadrao = true);
+    // One field of a writer's layout table: record, name, meaning, first and last position,
+    // type ("N" or "A") and note; the length is the positions'.
+    struct TCampoLayoutBanco {
+        double Reg;
+        const char* Campo;
+        const char* Significado;
+        int Ini, Fim;
+        const char* Tipo;
+        const char* Obs;
+    };
+    // Documents every field of the table, in order, with the standard text formatting.
+    template <size_t N>
+    void AddCamposLayout(const TCampoLayoutBanco (&prCampos)[N]) {
+        for (const TCampoLayoutBanco& c : prCampos)
+            AddCampoLayout(c.Reg, c.Campo, c.Significado, c.Ini, c.Fim, c.Fim - c.Ini + 1, c.Tipo, c.Obs);
+    }
     // A new list of record kinds; writers append (bdregistro, Descricao) rows.
     TClientDataSetMem* NovoRegistrosLayout();
     void AddRegistroLayout(TClientDataSetMem* prLista, double prRegistro, const std::string& prDescricao);

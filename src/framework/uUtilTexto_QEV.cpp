@@ -4,6 +4,7 @@
 
 #include "framework/SysUtils.h"
 #include "framework/uInconsistencias_QEV.h"
+#include "framework/uString_QEV.h"
 
 namespace ondrel {
 
@@ -42,5 +43,11 @@ void MessageInconsistencia(const std::string& prMensagem, bool prAtencao) {
         lista.Add_Erro(prMensagem);
     lista.Execute();
 }
+
+}  // namespace ondrel
+
+namespace ondrel {
+
+std::string fTiraAcentos(const std::string& prTexto) { return TString_QEV::GetTiraAcentos(prTexto); }
 
 }  // namespace ondrel

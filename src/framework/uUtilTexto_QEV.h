@@ -22,3 +22,10 @@ std::string GetNumeroString(const std::string& prTexto);
 void MessageInconsistencia(const std::string& prMensagem, bool prAtencao);
 
 }  // namespace ondrel
+
+namespace ondrel {
+
+// The text without its accents ("Ação" -> "Acao"): the framework's accent remover.
+std::string fTiraAcentos(const std::string& prTexto);
+
+}  // namespace ondrel

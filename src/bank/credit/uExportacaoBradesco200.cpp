@@ -90,15 +90,7 @@ TClientDataSetMem* TExportacaoBradesco200::GetRegistrosLayout() {
 TClientDataSetMem* TExportacaoBradesco200::GetLayout() {
     TClientDataSetMem* ds = TExportacaoBancoPadrao::GetLayout();
     if (!ds->IsEmpty()) return ds;
-    struct TCampoBradesco200 {
-        double Reg;
-        const char* Campo;
-        const char* Significado;
-        int Ini, Fim;
-        const char* Tipo;
-        const char* Obs;
-    };
-    static const TCampoBradesco200 kCampos[] = {
+    static const TCampoLayoutBanco kCampos[] = {
         {0, "Cód.Registro", "Código do registro", 1, 1, "N", "Fixo \"0\""},
         {0, "Cód.Remessa", "Código da remessa", 2, 2, "N", "Fixo \"1\""},
         {0, "LITERAL", "Literal remessa", 3, 9, "A", "Fixo \"REMESSA\""},
@@ -129,8 +121,7 @@ TClientDataSetMem* TExportacaoBradesco200::GetLayout() {
         {9, "VALOR TOTAL", "Valor total dos créditos", 2, 14, "N", ""}, {9, "RESERVA", "Brancos", 15, 194, "A", ""},
         {9, "N. SEQüENC.", "Número sequencial", 195, 200, "N", ""},
     };
-    for (const TCampoBradesco200& c : kCampos)
-        AddCampoLayout(c.Reg, c.Campo, c.Significado, c.Ini, c.Fim, c.Fim - c.Ini + 1, c.Tipo, c.Obs);
+    AddCamposLayout(kCampos);
     return ds;
 }
 
