@@ -1,0 +1,21 @@
+#pragma once
+// The month's payroll runs as the accounting exports read them: one select per run (monthly
+// payroll, vacation by payment month, salary advance, complementary payroll, 13th salary, its
+// advance and complement, profit sharing), each tagged by its run literal, joined with "union all"
+// so that two identical rows of two runs both count.
+#include <string>
+
+namespace ondrel {
+
+// The union of the eight runs' net, FGTS and income-tax rows of the month (yyyymm) with each
+// contract's admission, termination and worker class. prCondEmp: the company condition on
+// "col.bdcodemp" (empty: every company). With prComINSS each select also gives the six
+// social-security columns BDBINSS, BDINSS, BDBINSS13, BDINSS13, BDBINSSFEFOL, BDINSSFEFOL.
+std::string GetUnionCalculosMes(int prReferencia, const std::string& prCondEmp, bool prComINSS);
+
+// The same runs at pay-item level (bdcodemp, bdcodcol, bdcodver, bdval, bdtipocalc), wrapped with
+// each pay item's classification and its type, PIS and GPS-base flags, ordered by company,
+// employee and pay item. prCondEmp: the company condition on "v.bdcodemp".
+std::string GetSqlVerbasCalculosMes(int prReferencia, const std::string& prCondEmp);
+
+}  // namespace ondrel
