@@ -32,7 +32,7 @@ inline std::vector<std::string> FolhaContabil(int prEmp, int prCol, int prRef,
     const std::string e = IntToStr(prEmp), c = IntToStr(prCol), r = IntToStr(prRef);
     std::vector<std::string> s = {
         "insert into KRHF_EMP_TFOLHANORMAL (BDCODEMP, BDCODCOL, BDREFFN, BDFGTSFN, BDFGTS13FN, BDIRRFFN, BDIRRF13FN, "
-        "BDBINSSFN, BDINSSFN, BDBINSS13FN, BDINSS13FN) values (" + e + ", " + c + ", " + r + ", " + prBases + ", 0, 0)"};
+        "BDBINSSFN, BDINSSFN, BDBINSS13FN, BDINSS13FN) values (" + e + ", " + c + ", " + r + ", " + prBases + ")"};
     for (const auto& [cod, val] : prItens)
         s.push_back("insert into KRHF_EMP_TVERBAFN (BDCODEMP, BDCODCOL, BDREFFN, BDCODVER, BDVALVFN) values (" + e +
                     ", " + c + ", " + r + ", " + IntToStr(cod) + ", " + val + ")");
