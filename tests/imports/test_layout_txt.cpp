@@ -185,3 +185,46 @@ TEST(LayoutTXT, DependentConversions) {
     EXPECT_THROW(dep({{5, "     "}}), EConversaoImportacaoTXT);
     EXPECT_THROW(dep({{7, "20101301"}}), EConversaoImportacaoTXT);
 }
+
+// 2,000 lines mutated from valid ones with a fixed seed (lengths, non-digits, impossible dates,
+// high-bit bytes): each converts or is refused by a field of its layout, never anything else.
+TEST(LayoutTXT, MutatedLinesConvertOrNameTheirField) {
+    uint32_t semente = 20261214;
+    auto sorteia = [&](uint32_t prMax) {
+        semente = semente * 1664525u + 1013904223u;
+        return (semente >> 8) % prMax;
+    };
+    const std::string colab = LinhaTXT(GetLayoutColaboradorTXT(), kTamanhoLinhaColaboradorTXT, CamposColaborador());
+    const std::string dep = LinhaTXT(GetLayoutDependenteTXT(), kTamanhoLinhaDependenteTXT,
+                                     {{2, "0000001"}, {4, "00012"}, {5, "00001"}, {6, "MARIA"}, {11, "1"}, {7, "20100101"}});
+    int aceitas = 0, recusadas = 0;
+    for (int i = 0; i < 2000; ++i) {
+        const bool ehColab = i % 2 == 0;
+        std::string l = ehColab ? colab : dep;
+        const auto& layout = ehColab ? GetLayoutColaboradorTXT() : GetLayoutDependenteTXT();
+        for (int m = int(sorteia(4)) + 1; m > 0; --m) {
+            const TCampoLayoutTXT& c = layout[sorteia(uint32_t(layout.size()))];
+            const size_t p = size_t(c.Inicio - 1) + sorteia(uint32_t(c.Fim - c.Inicio + 1));
+            switch (sorteia(5)) {
+                case 0: l.resize(sorteia(uint32_t(l.size() + 20)), ' '); break;
+                case 1: if (p < l.size()) l[p] = char('A' + sorteia(26)); break;
+                case 2: if (p < l.size()) l[p] = char(0x80 + sorteia(128)); break;
+                case 3: if (p + 8 <= l.size()) l.replace(p, 8, "20241399"); break;
+                default: if (p < l.size()) l[p] = char('0' + sorteia(10)); break;
+            }
+        }
+        try {
+            if (ehColab) ConverteLinhaColaboradorTXT(l);
+            else ConverteLinhaDependenteTXT(l);
+            ++aceitas;
+        } catch (const EConversaoImportacaoTXT& e) {
+            ++recusadas;
+            EXPECT_GE(e.Campo, 1);
+            EXPECT_LE(e.Campo, int(layout.size()));
+            EXPECT_FALSE(e.Message.empty());
+        }
+    }
+    EXPECT_EQ(aceitas + recusadas, 2000);
+    EXPECT_GT(aceitas, 0);
+    EXPECT_GT(recusadas, 0);
+}
