@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "framework/uDialogs_QEV.h"
+#include "framework/uInconsistencias_QEV.h"
 #include "framework/uString_QEV.h"
 
 namespace ondrel {
@@ -478,6 +480,38 @@ TValoresLinhaTXT ConverteLinhaDependenteTXT(const std::string& prLinha) {
     DefineTXT(r, "BDREFCOL", Variant(ref == 0 ? 190001 : ref));
     DefineTXT(r, "BDVALUEBDCODDPN", Variant(0));
     return r;
+}
+
+TTipoLinhaTXT ClassificaLinhaTXT(const std::string& prLinha, int prIndice, const std::string& prPalavra,
+                                 TInconsistencias_QEV* prInconsistencias) {
+    const std::string linha = IntToStr(prIndice + 1);
+    auto erro = [&](const std::string& prTexto) {
+        if (prInconsistencias) prInconsistencias->Add_Erro(prTexto);
+        return tltRecusada;
+    };
+    switch (prLinha.size()) {
+        case size_t(kTamanhoLinhaColaboradorTXT): {
+            auto inteiro = [&](int prCampo) {
+                int v = 0;
+                return TryStrToInt(Trim(GetCampoTxtLayoutColaborador(prLinha, prCampo)), v) ? v : 0;
+            };
+            const int motivo = inteiro(119), data = inteiro(110);
+            if (motivo != 0 && data == 0)
+                return erro("Colaborador com motivo de transferência informado e com data de transferência de entrada "
+                            "vazia. Linha: " + linha);
+            if (motivo == 0 && data != 0)
+                return erro("Colaborador com data de transferência de entrada informada e com motivo de "
+                            "transferência vazio. Linha: " + linha);
+            return tltColaborador;
+        }
+        case size_t(kTamanhoLinhaDependenteTXT): return tltDependente;
+        case 1144:
+            DlgWarOk("O arquivo importado está no layout antigo de importação e não será importado. Novo layout de "
+                     "importação de colaboradores disponível, entre em contato com a QEV!");
+            return tltRecusada;
+        default:
+            return erro("A linha " + linha + " do arquivo de " + prPalavra + " importados está com layout incorreto!");
+    }
 }
 
 }  // namespace ondrel

@@ -14,6 +14,8 @@
 
 namespace ondrel {
 
+class TInconsistencias_QEV;
+
 // How a field becomes its column's value.
 enum TConversaoCampoTXT {
     tctN,          // not read, or read and not stored
@@ -108,5 +110,14 @@ TValoresLinhaTXT ConverteLinhaColaboradorTXT(const std::string& prLinha);
 TValoresLinhaTXT ConverteLinhaDependenteTXT(const std::string& prLinha);
 // The value of a column in converted values (unassigned when absent).
 Variant ValorLinhaTXT(const TValoresLinhaTXT& prValores, const std::string& prColuna);
+
+// What a line of either file is, by its length alone: an employee line whose transfer pair is
+// whole (1161), a dependent line (298), or a refused one. The refusals are told as the import
+// tells them: an error of the list for a transfer pair with one half missing or a wrong length
+// (prPalavra names the file: "colaboradores" or "dependentes"; line numbers from 1), a warning
+// dialog for a line of the old 1144-character layout.
+enum TTipoLinhaTXT { tltColaborador, tltDependente, tltRecusada };
+TTipoLinhaTXT ClassificaLinhaTXT(const std::string& prLinha, int prIndice, const std::string& prPalavra,
+                                 TInconsistencias_QEV* prInconsistencias);
 
 }  // namespace ondrel

@@ -188,3 +188,26 @@ TEST_F(ExportaKCONTest, FilesReadBackByTheirLayouts) {
         EXPECT_TRUE(falhas.empty()) << (falhas.empty() ? "" : falhas.front());
     }
 }
+
+// A run row read with its computed net is written back as a new row: the net is the database's.
+TEST_F(ExportaKCONTest, RunRowWithItsComputedNetIsWrittenBack) {
+    std::unique_ptr<TSQLMGR> adsal(TSQLMGR::CreateMgr(nullptr));
+    adsal->CommandText("select * from KRHF_EMP_TADSAL where BDCODEMP = 1 and BDCODCOL = 1", 0);
+    ASSERT_EQ(adsal->FN("BDLIQUIDO").AsCurrency(), Currency(400));
+    std::unique_ptr<TDAOFactory> m(TDAOFactory::Create<TDAOFactory>(nullptr, std::string("dmRHEmpresaCadastro"),
+                                                                    std::string("tbAdsal"), std::string("KRHF_EMP_TADSAL"),
+                                                                    dtFireBird, tpTable, std::string()));
+    m->CommandText("select * from KRHF_EMP_TADSAL where BDCODEMP = 1 and BDCODCOL = 1", 0);
+    m->Append();
+    m->FN("BDCODEMP").SetAsInteger(1);
+    m->FN("BDCODCOL").SetAsInteger(2);
+    m->FN("BDDATAAD").SetAsDateTime(EncodeDate(2024, 1, 15));
+    m->FN("BDREFAD").SetAsInteger(202401);
+    m->FN("BDLIQUIDO").SetAsCurrency(Currency(999));
+    m->Post();
+    m->Commit();
+    adsal->CommandText("select BDLIQUIDO from KRHF_EMP_TADSAL where BDCODEMP = 1 and BDCODCOL = 2", 0);
+    ASSERT_FALSE(adsal->Eof());
+    EXPECT_EQ(adsal->FN("BDLIQUIDO").AsCurrency(), Currency(0));   // no pay items: the net is zero
+    Script({"delete from KRHF_EMP_TADSAL where BDCODEMP = 1 and BDCODCOL = 2"});
+}

@@ -4,6 +4,8 @@
 
 #include <map>
 
+#include "framework/uDialogs_QEV.h"
+#include "framework/uInconsistencias_QEV.h"
 #include "imports/uLayoutImportacaoTXT.h"
 
 using namespace ondrel;
@@ -227,4 +229,50 @@ TEST(LayoutTXT, MutatedLinesConvertOrNameTheirField) {
     EXPECT_EQ(aceitas + recusadas, 2000);
     EXPECT_GT(aceitas, 0);
     EXPECT_GT(recusadas, 0);
+}
+
+// Each line's kind by its length alone, with the import's messages.
+TEST(LayoutTXT, LinesByLength) {
+    SetDialogTestMode(true);
+    LimpaDialogosRegistrados();
+    TInconsistencias_QEV lista;
+    const std::string colab = LinhaTXT(GetLayoutColaboradorTXT(), kTamanhoLinhaColaboradorTXT, CamposColaborador());
+    auto transf = [&](const char* prData, const char* prMotivo) {
+        return LinhaTXT(GetLayoutColaboradorTXT(), kTamanhoLinhaColaboradorTXT, {{110, prData}, {119, prMotivo}});
+    };
+    struct Caso {
+        std::string Linha;
+        const char* Palavra;
+        TTipoLinhaTXT Tipo;
+        const char* Mensagem;
+    };
+    const Caso casos[] = {
+        {colab, "dependentes", tltColaborador, ""},
+        {std::string(298, ' '), "colaboradores", tltDependente, ""},
+        {transf("00000000", "0000"), "colaboradores", tltColaborador, ""},
+        {transf("20240315", "0007"), "colaboradores", tltColaborador, ""},
+        {transf("        ", "0007"), "colaboradores", tltRecusada,
+         "Colaborador com motivo de transferência informado e com data de transferência de entrada vazia. Linha: 5"},
+        {transf("20240315", "    "), "colaboradores", tltRecusada,
+         "Colaborador com data de transferência de entrada informada e com motivo de transferência vazio. Linha: 6"},
+        {colab.substr(0, 1160), "colaboradores", tltRecusada,
+         "A linha 7 do arquivo de colaboradores importados está com layout incorreto!"},
+        {"", "dependentes", tltRecusada, "A linha 8 do arquivo de dependentes importados está com layout incorreto!"},
+        {std::string(1144, ' '), "colaboradores", tltRecusada, ""},
+    };
+    for (size_t i = 0; i < std::size(casos); ++i) {
+        SCOPED_TRACE(i);
+        const int antes = lista.Count();
+        EXPECT_EQ(ClassificaLinhaTXT(casos[i].Linha, int(i), casos[i].Palavra, &lista), casos[i].Tipo);
+        if (*casos[i].Mensagem) {
+            ASSERT_EQ(lista.Count(), antes + 1);
+            EXPECT_EQ(lista.Item(lista.Count() - 1).Mensagem, casos[i].Mensagem);
+        } else
+            EXPECT_EQ(lista.Count(), antes);
+    }
+    ASSERT_EQ(DialogosRegistrados().size(), 1u);
+    EXPECT_EQ(DialogosRegistrados()[0].Texto,
+              "O arquivo importado está no layout antigo de importação e não será importado. Novo layout de "
+              "importação de colaboradores disponível, entre em contato com a QEV!");
+    SetDialogTestMode(false);
 }

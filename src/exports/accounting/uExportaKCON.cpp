@@ -78,11 +78,7 @@ std::string TExportaKCONMgr::GetSqlRescisoes() {
            "order by resc.bdcodemp, resc.bdcodcol";
 }
 
-void TExportaKCONMgr::CarregaVerbasSalSer(int prEmpresa) {
-    FVerbasSalSer->CommandText("select * from KRH_EMP_CONF_KCON_VERBAS where BDCODEMP = " + IntToStr(prEmpresa) +
-                                   " and BDSUMSALSER = " + QuotedStr("TRUE") + " " + "order by BDCODVER",
-                               0);
-}
+void TExportaKCONMgr::CarregaVerbasSalSer(int prEmpresa) { FVerbasSalSer->CommandText(GetSqlVerbasSalSer(prEmpresa), 0); }
 
 void TExportaKCONMgr::LimpaListaObjetos() {
     for (TStringList* l : {FExpMensalKCON, FVerbasMensalKCON, FImpMensalKCON}) {
@@ -184,12 +180,10 @@ void TExportaKCONMgr::ProcessaVerbas(int prRef) {
             empAtual = emp;
             CarregaVerbasSalSer(emp);
         }
-        if (!FVerbasSalSer->SearchKey("BDCODVER", {Variant(fVer.AsInteger())})) continue;
-        const Currency val = fVal.AsCurrency();
-        const Currency assinado = fTipo.AsInteger() == 0 ? val : -val;
-        if (UpperCase(FVerbasSalSer->FN("BDSUMSALSER").AsString()) == "TRUE") e->wSalSer += assinado;
-        const int conta = FVerbasSalSer->FN("BDCODSER").AsInteger();
-        if (conta > 0) ContaMes(FVerbasMensalKCON, emp, conta, prRef)->wValorExp += assinado;
+        const TVerbaSalSerLida v = LeVerbaSalSer(*FVerbasSalSer, fVer.AsInteger(), fVal.AsCurrency(), fTipo.AsInteger());
+        if (!v.Achou) continue;
+        if (v.SomaSalSer) e->wSalSer += v.Assinado;
+        if (v.Conta > 0) ContaMes(FVerbasMensalKCON, emp, v.Conta, prRef)->wValorExp += v.Assinado;
     }
     FVerbasSalSer = nullptr;
 }

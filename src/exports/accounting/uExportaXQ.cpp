@@ -71,28 +71,25 @@ std::string TExportaXQMgr::GetSqlExpMensalVerbas(const std::string& prReferencia
 std::string TExportaXQMgr::GetSqlExpMensalProvisao(const std::string& prReferencia) {
     const std::string cond = CondicaoEmpresa("prov.bdcodemp");
     const std::string emp = cond.empty() ? "" : cond + " and ";
-    const std::string ferias =
-        "select prov.bdcodemp, prov.bdcodcol, prov.BDFERIAS as PROVISAO, prov.BDUMTERCO, prov.BDFGTS, prov.BDINSS, "
-        "prov.BDFPAS, prov.BDCNAE, prov.BDRATAPO, prov.BDPIS, resc.bddatarescisao, " +
-        QuotedStr("FER") + " bdtipoprov " + "from KRHF_EMP_TPROVISAOFERIAS_DET prov " +
-        "left outer join krh_emp_trescisao resc on resc.bdcodemp = prov.bdcodemp and resc.bdcodcol = prov.bdcodcol " +
-        "where " + emp + "prov.BDREFPFER = " + prReferencia + " and " + "prov.BDORDEMCCPFER = 0 and " +
-        "prov.BDLINHAPFER = 0 and " + "prov.BDORDEM = 0 ";
-    const std::string decimo =
-        "select prov.bdcodemp, prov.bdcodcol, prov.BD13SAL AS PROVISAO, 0 AS BDUMTERCO, prov.BDFGTS, prov.BDINSS, "
-        "prov.BDFPAS, prov.BDCNAE, prov.BDRATAPO, prov.BDPIS, resc.bddatarescisao, " +
-        QuotedStr("13") + " bdtipoprov " + "from KRHF_EMP_TPROVISAO13_DET prov " +
-        "left outer join krh_emp_trescisao resc on resc.bdcodemp = prov.bdcodemp and resc.bdcodcol = prov.bdcodcol " +
-        "where " + emp + "prov.BDREFP13 = " + prReferencia + " and " + "prov.BDORDEMCCP13 = 0 and " +
-        "prov.BDLINHAP13 = 0 and " + "prov.BDORDEM = 0 ";
+    // one part per provision table: its amount, its third of vacation, its literal and its key columns
+    auto parte = [&](const char* prTabela, const char* prProvisao, const char* prLiteral, const char* prRef,
+                     const char* prOrdemCC, const char* prLinha) {
+        return std::string("select prov.bdcodemp, prov.bdcodcol, ") + prProvisao +
+               ", prov.BDFGTS, prov.BDINSS, prov.BDFPAS, prov.BDCNAE, prov.BDRATAPO, prov.BDPIS, resc.bddatarescisao, " +
+               QuotedStr(prLiteral) + " bdtipoprov " + "from " + prTabela + " prov " +
+               "left outer join krh_emp_trescisao resc on resc.bdcodemp = prov.bdcodemp and resc.bdcodcol = "
+               "prov.bdcodcol " +
+               "where " + emp + "prov." + prRef + " = " + prReferencia + " and " + "prov." + prOrdemCC + " = 0 and " +
+               "prov." + prLinha + " = 0 and " + "prov.BDORDEM = 0 ";
+    };
+    const std::string ferias = parte("KRHF_EMP_TPROVISAOFERIAS_DET", "prov.BDFERIAS as PROVISAO, prov.BDUMTERCO", "FER",
+                                     "BDREFPFER", "BDORDEMCCPFER", "BDLINHAPFER");
+    const std::string decimo = parte("KRHF_EMP_TPROVISAO13_DET", "prov.BD13SAL AS PROVISAO, 0 AS BDUMTERCO", "13",
+                                     "BDREFP13", "BDORDEMCCP13", "BDLINHAP13");
     return "select * from(" + ferias + " union " + decimo + ") order by bdcodemp, bdcodcol";
 }
 
-void TExportaXQMgr::CarregaVerbasSalSer(int prEmpresa) {
-    FVerbasSalSer->CommandText("select * from KRH_EMP_CONF_KCON_VERBAS where BDCODEMP = " + IntToStr(prEmpresa) +
-                                   " and BDSUMSALSER = " + QuotedStr("TRUE") + " " + "order by BDCODVER",
-                               0);
-}
+void TExportaXQMgr::CarregaVerbasSalSer(int prEmpresa) { FVerbasSalSer->CommandText(GetSqlVerbasSalSer(prEmpresa), 0); }
 
 void TExportaXQMgr::LimpaListaObjetos() {
     for (TStringList* l : {FExpMensalXQ, FVerbasMensalXQ}) {
@@ -203,11 +200,10 @@ void TExportaXQMgr::ProcessaVerbas(int prRef) {
                 empCarregada = emp;
             }
         }
-        if (!FVerbasSalSer->SearchKey("BDCODVER", {Variant(fVer.AsInteger())})) continue;
-        const Currency val = fVal.AsCurrency();
-        const Currency assinado = fTipo.AsInteger() == 0 ? val : -val;
-        if (UpperCase(FVerbasSalSer->FN("BDSUMSALSER").AsString()) == "TRUE") e->wSalSer += assinado;
-        const int conta = FVerbasSalSer->FN("BDCODSER").AsInteger();
+        const TVerbaSalSerLida lida = LeVerbaSalSer(*FVerbasSalSer, fVer.AsInteger(), fVal.AsCurrency(), fTipo.AsInteger());
+        if (!lida.Achou) continue;
+        if (lida.SomaSalSer) e->wSalSer += lida.Assinado;
+        const int conta = lida.Conta;
         if (conta <= 0) continue;
         // Each employee keeps his own amount of the account, so that the lines of a company's
         // employees add up to the company's total instead of repeating it.
@@ -224,7 +220,7 @@ void TExportaXQMgr::ProcessaVerbas(int prRef) {
             FIndiceVerbas[chave] = FVerbasMensalXQ->AddObject(chave, v);
             FVerbasDaEntrada[chaveEntrada].push_back(v);
         }
-        v->wValorExp += assinado;
+        v->wValorExp += lida.Assinado;
     }
     FVerbasSalSer = nullptr;
 }

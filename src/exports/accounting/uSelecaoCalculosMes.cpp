@@ -1,6 +1,7 @@
 #include "exports/accounting/uSelecaoCalculosMes.h"
 
 #include "framework/SysUtils.h"
+#include "framework/uObjectDAO.h"
 
 namespace ondrel {
 
@@ -121,6 +122,21 @@ std::string GetSqlVerbasCalculosMes(int prReferencia, const std::string& prCondE
            "vref.bdpisver, vref.bdbasegpsver, fol.bdtipocalc from(" +
            sql + ") fol " + "join krh_base_tverbas ver on ver.bdcodver = fol.bdcodver " +
            "join vw_krh_base_tverbas_ref vref on vref.bdcodver = ver.bdcodver " + "order by bdcodemp, bdcodcol, bdcodver";
+}
+
+std::string GetSqlVerbasSalSer(int prEmpresa) {
+    return "select * from KRH_EMP_CONF_KCON_VERBAS where BDCODEMP = " + IntToStr(prEmpresa) +
+           " and BDSUMSALSER = " + QuotedStr("TRUE") + " " + "order by BDCODVER";
+}
+
+TVerbaSalSerLida LeVerbaSalSer(TDAOFactory& prVerbasSalSer, int prCodVer, Currency prValor, int prTipoCodVer) {
+    TVerbaSalSerLida r;
+    if (!prVerbasSalSer.SearchKey("BDCODVER", {Variant(prCodVer)})) return r;
+    r.Achou = true;
+    r.Assinado = prTipoCodVer == 0 ? prValor : -prValor;
+    r.SomaSalSer = UpperCase(prVerbasSalSer.FN("BDSUMSALSER").AsString()) == "TRUE";
+    r.Conta = prVerbasSalSer.FN("BDCODSER").AsInteger();
+    return r;
 }
 
 }  // namespace ondrel

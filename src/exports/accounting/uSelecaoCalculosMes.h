@@ -5,6 +5,8 @@
 // so that two identical rows of two runs both count.
 #include <string>
 
+#include "framework/Currency.h"
+
 namespace ondrel {
 
 // The union of the eight runs' net, FGTS and income-tax rows of the month (yyyymm) with each
@@ -17,5 +19,20 @@ std::string GetUnionCalculosMes(int prReferencia, const std::string& prCondEmp, 
 // each pay item's classification and its type, PIS and GPS-base flags, ordered by company,
 // employee and pay item. prCondEmp: the company condition on "v.bdcodemp".
 std::string GetSqlVerbasCalculosMes(int prReferencia, const std::string& prCondEmp);
+
+class TDAOFactory;
+
+// The company's pay items flagged for salaries and services, by pay item.
+std::string GetSqlVerbasSalSer(int prEmpresa);
+
+// A pay item of a run as the flagged pay items see it: whether it is flagged, its amount signed by
+// its kind (earning +, any other -), and the account it is also posted to (0 none).
+struct TVerbaSalSerLida {
+    bool Achou = false;
+    bool SomaSalSer = false;
+    Currency Assinado;
+    int Conta = 0;
+};
+TVerbaSalSerLida LeVerbaSalSer(TDAOFactory& prVerbasSalSer, int prCodVer, Currency prValor, int prTipoCodVer);
 
 }  // namespace ondrel
