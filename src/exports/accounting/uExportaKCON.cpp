@@ -39,7 +39,7 @@ TExportaKCONMgr::~TExportaKCONMgr() {
 }
 
 std::string TExportaKCONMgr::CondicaoEmpresa(const std::string& prCampo) const {
-    return FedCodEmp ? FedCodEmp->GetSQLMultiSelectString(prCampo) : std::string();
+    return CondicaoEmpresaExportacao(FedCodEmp, prCampo);
 }
 
 std::string TExportaKCONMgr::GetSqlExpMensal(const std::string& prReferencia) {

@@ -46,7 +46,7 @@ TExportaXQMgr::~TExportaXQMgr() {
 }
 
 std::string TExportaXQMgr::CondicaoEmpresa(const std::string& prCampo) const {
-    return FedCodEmp ? FedCodEmp->GetSQLMultiSelectString(prCampo) : std::string();
+    return CondicaoEmpresaExportacao(FedCodEmp, prCampo);
 }
 
 std::string TExportaXQMgr::GetSqlExpMensal(const std::string& prReferencia) {
@@ -233,24 +233,24 @@ void TExportaXQMgr::ProcessaProvisoes(int prRef) {
     for (First(); !Eof(); Next()) {
         TEmpColXQ* e = EntradaMes(fEmp.AsInteger(), fCol.AsInteger());
         const bool demitidoMes = TDateTime_QEV::GetAnoMes(fResc.AsDateTime()) == prRef;
-        if (Trim(fTipo.AsString()) == "FER") {
-            e->wProvFerias += fProv.AsCurrency();
-            e->wProvFerUmTerco += fTerco.AsCurrency();
-            (demitidoMes ? e->wProvFerGRRF : e->wProvFerFGTS) += fFGTS.AsCurrency();
-            e->wProvFerINSS += fINSS.AsCurrency();
-            e->wProvFerFPAS += fFPAS.AsCurrency();
-            e->wProvFerRAT += fCNAE.AsCurrency();
-            e->wProvFerAPO += fApo.AsCurrency();
-            e->wProvFerPIS += fPIS.AsCurrency();
-        } else {
-            e->wProv13 += fProv.AsCurrency();
-            (demitidoMes ? e->wProv13GRRF : e->wProv13FGTS) += fFGTS.AsCurrency();
-            e->wProv13INSS += fINSS.AsCurrency();
-            e->wProv13FPAS += fFPAS.AsCurrency();
-            e->wProv13RAT += fCNAE.AsCurrency();
-            e->wProv13APO += fApo.AsCurrency();
-            e->wProv13PIS += fPIS.AsCurrency();
-        }
+        // the provision's amount, third, FGTS (GRRF when terminated in the month) and charges
+        using TTotalXQ = Currency TEmpColXQ::*;
+        static const TTotalXQ kFerias[] = {&TEmpColXQ::wProvFerias, &TEmpColXQ::wProvFerUmTerco,
+                                           &TEmpColXQ::wProvFerGRRF, &TEmpColXQ::wProvFerFGTS,
+                                           &TEmpColXQ::wProvFerINSS, &TEmpColXQ::wProvFerFPAS,
+                                           &TEmpColXQ::wProvFerRAT,  &TEmpColXQ::wProvFerAPO,
+                                           &TEmpColXQ::wProvFerPIS};
+        static const TTotalXQ kDecimo[] = {&TEmpColXQ::wProv13,     nullptr,
+                                           &TEmpColXQ::wProv13GRRF, &TEmpColXQ::wProv13FGTS,
+                                           &TEmpColXQ::wProv13INSS, &TEmpColXQ::wProv13FPAS,
+                                           &TEmpColXQ::wProv13RAT,  &TEmpColXQ::wProv13APO,
+                                           &TEmpColXQ::wProv13PIS};
+        const TTotalXQ* t = Trim(fTipo.AsString()) == "FER" ? kFerias : kDecimo;
+        const std::pair<int, TField*> partes[] = {{0, &fProv}, {1, &fTerco}, {demitidoMes ? 2 : 3, &fFGTS},
+                                                   {4, &fINSS}, {5, &fFPAS},  {6, &fCNAE},
+                                                   {7, &fApo},  {8, &fPIS}};
+        for (const auto& [i, f] : partes)
+            if (t[i]) e->*t[i] += f->AsCurrency();
     }
 }
 

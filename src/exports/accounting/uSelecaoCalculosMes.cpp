@@ -1,6 +1,7 @@
 #include "exports/accounting/uSelecaoCalculosMes.h"
 
 #include "framework/SysUtils.h"
+#include "framework/uEdits_QEV.h"
 #include "framework/uObjectDAO.h"
 
 namespace ondrel {
@@ -122,6 +123,10 @@ std::string GetSqlVerbasCalculosMes(int prReferencia, const std::string& prCondE
            "vref.bdpisver, vref.bdbasegpsver, fol.bdtipocalc from(" +
            sql + ") fol " + "join krh_base_tverbas ver on ver.bdcodver = fol.bdcodver " +
            "join vw_krh_base_tverbas_ref vref on vref.bdcodver = ver.bdcodver " + "order by bdcodemp, bdcodcol, bdcodver";
+}
+
+std::string CondicaoEmpresaExportacao(const TEdit_Codigo_Search_QEV* prEdit, const std::string& prCampo) {
+    return prEdit ? prEdit->GetSQLMultiSelectString(prCampo) : std::string();
 }
 
 std::string GetSqlVerbasSalSer(int prEmpresa) {

@@ -21,6 +21,10 @@ std::string GetUnionCalculosMes(int prReferencia, const std::string& prCondEmp, 
 std::string GetSqlVerbasCalculosMes(int prReferencia, const std::string& prCondEmp);
 
 class TDAOFactory;
+class TEdit_Codigo_Search_QEV;
+
+// The company condition the screen's company edit gives on a column (empty without a choice).
+std::string CondicaoEmpresaExportacao(const TEdit_Codigo_Search_QEV* prEdit, const std::string& prCampo);
 
 // The company's pay items flagged for salaries and services, by pay item.
 std::string GetSqlVerbasSalSer(int prEmpresa);
