@@ -26,7 +26,8 @@ echo "fuzz/out/fuzz_parser"
 mkdir -p fuzz/corpus_importacao
 SRC_IMP="fuzz/fuzz_importacao_txt.cpp src/imports/uLayoutImportacaoTXT.cpp src/framework/uString_QEV.cpp
          src/framework/Currency.cpp src/framework/SysUtils.cpp src/framework/DateUtils.cpp
-         src/framework/Variants.cpp src/framework/Classes.cpp src/framework/Encoding.cpp"
+         src/framework/Variants.cpp src/framework/Classes.cpp src/framework/Encoding.cpp
+         src/framework/uDialogs_QEV.cpp src/framework/uInconsistencias_QEV.cpp src/framework/uQevLink.cpp"
 $CXX -std=c++20 -O1 -g -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined \
      -Isrc $SRC_IMP -o fuzz/out/fuzz_importacao_txt
 printf '%-1161s' '0010000001  000012JOSE' > fuzz/corpus_importacao/seed1
