@@ -21,3 +21,15 @@ for f in "salario / 30 * dias" "se(salario > 2000, salario * 0.06, 0)" "arred(10
   i=$((i+1)); printf '%s' "$f" > fuzz/corpus/seed$i
 done
 echo "fuzz/out/fuzz_parser"
+# The TXT import's line conversions:
+#   fuzz/out/fuzz_importacao_txt -max_total_time=300 fuzz/corpus_importacao
+mkdir -p fuzz/corpus_importacao
+SRC_IMP="fuzz/fuzz_importacao_txt.cpp src/imports/uLayoutImportacaoTXT.cpp src/framework/uString_QEV.cpp
+         src/framework/Currency.cpp src/framework/SysUtils.cpp src/framework/DateUtils.cpp
+         src/framework/Variants.cpp src/framework/Classes.cpp src/framework/Encoding.cpp
+         src/framework/uDialogs_QEV.cpp src/framework/uInconsistencias_QEV.cpp src/framework/uQevLink.cpp"
+$CXX -std=c++20 -O1 -g -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined \
+     -Isrc $SRC_IMP -o fuzz/out/fuzz_importacao_txt
+printf '%-1161s' '0010000001  000012JOSE' > fuzz/corpus_importacao/seed1
+printf '%-298s' '0010000001  0001200001MARIA' > fuzz/corpus_importacao/seed2
+echo "fuzz/out/fuzz_importacao_txt"

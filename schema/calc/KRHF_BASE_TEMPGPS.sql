@@ -6,7 +6,9 @@
    BDCODGPS, BDCODGPSFUNEMP, BDCODGPSTRANEMP: payment codes of the guide; BDCETRTALIZAEMP: SEFIP
    centralisation (0 none, 1 centralising, 2 centralised); BDFUNCOMPRAEMP, BDFUNVENDAEMP,
    BDISENFILEMP, BDRETNFEMP, BDCNAERATEMP: rural-contribution, exemption, invoice-withholding and
-   CNAE accident rates of the company's own settings. */
+   CNAE accident rates of the company's own settings; BDSALEDU to BDSESCOOP: the rates (percent)
+   of each other entity (education salary, INCRA, SENAI, SESI, SENAC, SESC, SEBRAE, DPC, the
+   aeronautical fund, SENAR, SEST, SENAT, SESCOOP). */
 CREATE TABLE KRHF_BASE_TEMPGPS (
   BDCODEMP   INTEGER NOT NULL,
   BDREFEMP   INTEGER NOT NULL,
@@ -28,6 +30,19 @@ CREATE TABLE KRHF_BASE_TEMPGPS (
   BDISENFILEMP              DM_MONEY,
   BDRETNFEMP                DM_MONEY,
   BDCNAERATEMP              DM_MONEY,
+  BDSALEDU                  DM_MONEY,
+  BDINCRA                   DM_MONEY,
+  BDSENAI                   DM_MONEY,
+  BDSESI                    DM_MONEY,
+  BDSENAC                   DM_MONEY,
+  BDSESC                    DM_MONEY,
+  BDSEBRAE                  DM_MONEY,
+  BDDPC                     DM_MONEY,
+  BDFUNAERO                 DM_MONEY,
+  BDSENAR                   DM_MONEY,
+  BDSEST                    DM_MONEY,
+  BDSENAT                   DM_MONEY,
+  BDSESCOOP                 DM_MONEY,
   CONSTRAINT PK_KRHF_BASE_TEMPGPS PRIMARY KEY (BDCODEMP, BDREFEMP)
 );
 

@@ -1,11 +1,14 @@
 /* The suite's taxes and guides: code, description and classification (BDCLASSIMP, the dotted code
    of the tax classification, "01.01.01.02.0005" being the FGTS termination guide), and the kind
    of collection document the tax is paid with (BDDOCARRECADACAO; 13 the employer union
-   contribution guide). */
+   contribution guide); the system the tax belongs to (BDCODSIS, TSISTEMA) and the account of
+   the accounting module its guides are posted to (BDCTAKCON, none when 0 or less). */
 CREATE TABLE TIMPOSTO (
   BDCODIMP    INTEGER NOT NULL,
   BDDESCIMP   VARCHAR(100),
   BDCLASSIMP  VARCHAR(20),
   BDDOCARRECADACAO INTEGER,
+  BDCODSIS    INTEGER,
+  BDCTAKCON   INTEGER,
   CONSTRAINT PK_TIMPOSTO PRIMARY KEY (BDCODIMP)
 );

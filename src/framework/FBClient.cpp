@@ -1180,10 +1180,11 @@ const TFBTableInfo& TFBConnection::TableInfo(const std::string& Table) {
     TFBTableInfo info;
     info.Name = name;
     TClientDataSet ds;
+    // Stored columns only: a computed column is read like the others but never written.
     Query("select trim(rf.rdb$field_name), f.rdb$field_type, f.rdb$field_sub_type, f.rdb$field_scale, "
           "coalesce(f.rdb$character_length, 0) "
           "from rdb$relation_fields rf join rdb$fields f on f.rdb$field_name = rf.rdb$field_source "
-          "where rf.rdb$relation_name = ? order by rf.rdb$field_position",
+          "where rf.rdb$relation_name = ? and f.rdb$computed_blr is null order by rf.rdb$field_position",
           {Variant(name)}, ds);
     for (ds.First(); !ds.Eof(); ds.Next()) {
         TFBColumnInfo c;

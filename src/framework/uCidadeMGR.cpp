@@ -1,5 +1,7 @@
 #include "framework/uCidadeMGR.h"
 
+#include <memory>
+
 #include "framework/SysUtils.h"
 
 namespace ondrel {
@@ -11,6 +13,37 @@ TCidadeMGR* TCidadeMGR::CreateMgr(TComponent* prOwner, bool prCad) {
 
 void TCidadeMGR::GetConsulta(int prCidade) {
     CommandText("select * from TCIDADE where BDCODCID = " + IntToStr(prCidade), 0);
+}
+
+int TCidadeMGR::ConsultaCodigoCidade(const std::string& prSQL, const std::vector<Variant>& prParams) {
+    std::unique_ptr<TSQLMGR> q(TSQLMGR::CreateMgr(nullptr));
+    q->Open(prSQL, prParams);
+    return q->Eof() ? 0 : q->FN("COD").AsInteger();
+}
+
+int TCidadeMGR::GetCodigoCidade(const std::string& prCidade, const std::string& prSiglaUF) {
+    const std::string cidade = AnsiUpperCase(Trim(prCidade)), uf = AnsiUpperCase(Trim(prSiglaUF));
+    const std::string chave = cidade + "|" + uf;
+    auto it = FCacheCidades.find(chave);
+    if (it != FCacheCidades.end()) return it->second;
+    const int cod = cidade.empty() ? 0
+                                   : ConsultaCodigoCidade(
+                                         "select first 1 C.BDCODCID COD from TCIDADE C join TUF U on U.BDCODUF = C.BDCODUF "
+                                         "where upper(C.BDNOMCID) = ? and upper(U.BDSIGLAUF) = ? order by C.BDCODCID",
+                                         {Variant(cidade), Variant(uf)});
+    FCacheCidades[chave] = cod;
+    return cod;
+}
+
+int TCidadeMGR::GetCodUFSigla(const std::string& prSiglaUF) {
+    const std::string uf = AnsiUpperCase(Trim(prSiglaUF));
+    auto it = FCacheUF.find(uf);
+    if (it != FCacheUF.end()) return it->second;
+    const int cod = uf.empty() ? 0
+                               : ConsultaCodigoCidade("select first 1 BDCODUF COD from TUF where upper(BDSIGLAUF) = ?",
+                                                      {Variant(uf)});
+    FCacheUF[uf] = cod;
+    return cod;
 }
 
 TTEMPRESAS_REFMGR* TTEMPRESAS_REFMGR::CreateMgr(TComponent* prOwner, bool prCad) {

@@ -1,7 +1,9 @@
 #pragma once
 // The framework's city and company-by-month managers: a city with its state, and a company's data
 // in force at a competence month with the company's city.
+#include <memory>
 #include <string>
+#include <unordered_map>
 
 #include "framework/uObjectDAO.h"
 #include "records/TCIDADE.h"
@@ -22,6 +24,17 @@ public:
     static TCidadeMGR* CreateMgr(TComponent* prOwner, bool prCad);
     // Opens the city of the code.
     void GetConsulta(int prCidade);
+
+    // Lookups of imported texts, each distinct text read once per manager (bound, never quoted
+    // into the statement). The city's code by its name and its state's abbreviation, compared in
+    // upper case; 0 when not found.
+    int GetCodigoCidade(const std::string& prCidade, const std::string& prSiglaUF);
+    // The state's code by its abbreviation; 0 when not found.
+    int GetCodUFSigla(const std::string& prSiglaUF);
+
+private:
+    int ConsultaCodigoCidade(const std::string& prSQL, const std::vector<Variant>& prParams);
+    std::unordered_map<std::string, int> FCacheCidades, FCacheUF;
 };
 
 class TTEMPRESAS_REF : public TTabela_TEMPRESAS_REF {
