@@ -248,19 +248,24 @@ bool TUtil_LeituraXML_SST::EncontraEmpCol(int& prCodEmp, int& prCodCol, const st
     prCodEmp = q->FN("BDCODEMP").AsInteger();
     prCodCol = q->FN("BDCODCOL").AsInteger();
     const std::string matricula = q->FN("BDMATRICULA").AsString();
-    if (prDtIniExpRis.Val != 0 && !q->FN("BDDATAADMCOL").IsNull() && q->FN("BDDATAADMCOL").AsDateTime().Val > prDtIniExpRis.Val)
-        NaoImportado("Colaborador " + IntToStr(prCodCol) + " - " + q->FN("BDNOMCOL").AsString() + "da empresa " +
-                     IntToStr(prCodEmp) + " - " + q->FN("BDNOMEMP").AsString() +
-                     ", está com data de admissão posterior a data do início da condição do lançamento PPP. Para "
-                     "prosseguir com a importação verifique o lançamento e informe a data correta do evento.");
+    // The admission is tested on the contract the file resolves to (the current row).
+    auto testaAdmissao = [&] {
+        if (prDtIniExpRis.Val != 0 && !q->FN("BDDATAADMCOL").IsNull() &&
+            q->FN("BDDATAADMCOL").AsDateTime().Val > prDtIniExpRis.Val)
+            NaoImportado("Colaborador " + q->FN("BDCODCOL").AsString() + " - " + q->FN("BDNOMCOL").AsString() +
+                         "da empresa " + q->FN("BDCODEMP").AsString() + " - " + q->FN("BDNOMEMP").AsString() +
+                         ", está com data de admissão posterior a data do início da condição do lançamento PPP. Para "
+                         "prosseguir com a importação verifique o lançamento e informe a data correta do evento.");
+        return true;
+    };
     auto mesmaChave = [&] {
         return !q->Eof() && q->FN(campoRaiz).AsString() == wNrInsc && q->FN("BDCPFXML").AsString() == wCpfTrab;
     };
     q->Next();
-    if (!mesmaChave()) return true;
+    const bool varios = mesmaChave();
     // The CPF has more than one contract with this employer: the registration number decides.
     q->SearchKey(campoRaiz + ";BDCPFXML", {Variant(wNrInsc), Variant(wCpfTrab)});
-    if (matricula == prMatricula) return true;
+    if (!varios || matricula == prMatricula) return testaAdmissao();
     std::string lista = "Emp: " + IntToStr(prCodEmp) + " Col: " + IntToStr(prCodCol);
     prCodEmp = 0;
     prCodCol = 0;
@@ -268,7 +273,7 @@ bool TUtil_LeituraXML_SST::EncontraEmpCol(int& prCodEmp, int& prCodCol, const st
         if (q->FN("BDMATRICULA").AsString() == prMatricula) {
             prCodEmp = q->FN("BDCODEMP").AsInteger();
             prCodCol = q->FN("BDCODCOL").AsInteger();
-            return true;
+            return testaAdmissao();
         }
         lista += " e Emp: " + q->FN("BDCODEMP").AsString() + " Col: " + q->FN("BDCODCOL").AsString();
     }
