@@ -33,6 +33,14 @@ public:
     TClientDataSet* FClientASO_Exames;
     TClientDataSet* FClientASO_Riscos;
     TClientDataSet* FClientASO_Monit;
+    // One evtMonit per certificate row (bdcodigo), its exams from FClientASO_Exames (the procedure
+    // from bdcodprocdiag when the rows carry it).
+    std::string GetNomeDoNodoPrincipal() override { return "evtMonit"; }
+    std::string GetArquivoXSD() override { return "evtMonit.xsd"; }
+    int GetCodTipoArquivo() override { return 28; }
+    TClientDataSet* GetDataSetPrincipal() override { return FClientASO; }
+    std::string ChaveDoRegistro(TClientDataSet* prDados) override;
+    void MontaEvento(_xmlNode* prRaiz, TClientDataSet* prDados) override;
 };
 
 // S-2230 temporary leave: its start and its end.

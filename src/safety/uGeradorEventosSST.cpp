@@ -17,8 +17,10 @@ std::map<TUploadSST, TUploadRegistroSST>& UploadsSST() {
 }
 }  // namespace
 
-void RegistraGeradorEventoSST(TEventoSST prEvento, TConstrutorEventoSST prConstrutor) {
+TConstrutorEventoSST RegistraGeradorEventoSST(TEventoSST prEvento, TConstrutorEventoSST prConstrutor) {
+    TConstrutorEventoSST anterior = std::move(GeradoresSST()[prEvento]);
     GeradoresSST()[prEvento] = std::move(prConstrutor);
+    return anterior;
 }
 
 void TGeradorEventoSST::ExecuteColCon_Terc(bool prTerceiro) {

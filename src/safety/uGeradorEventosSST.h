@@ -75,7 +75,8 @@ public:
 };
 
 using TConstrutorEventoSST = std::function<void(TGeradorEventoSST& prGerador)>;
-void RegistraGeradorEventoSST(TEventoSST prEvento, TConstrutorEventoSST prConstrutor);
+// Answers the builder registered before (to put it back).
+TConstrutorEventoSST RegistraGeradorEventoSST(TEventoSST prEvento, TConstrutorEventoSST prConstrutor);
 
 // The upload of imported records to the web product (certificates, PPP records), registered by
 // the web layer: prFiltroSQL is the where text of the records; nothing happens without one.

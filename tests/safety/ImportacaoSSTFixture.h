@@ -123,16 +123,18 @@ inline std::vector<std::string> Consulta(const std::string& prSql, const std::ve
 // The generators called, as "event company employee key".
 struct EventosGerados {
     std::vector<std::string> Chamadas;
+    TConstrutorEventoSST Anteriores[3];
     EventosGerados() {
         for (TEventoSST e : {TEventoSST::S2210, TEventoSST::S2220, TEventoSST::S2240})
-            RegistraGeradorEventoSST(e, [this](TGeradorEventoSST& g) {
+            Anteriores[int(e)] = RegistraGeradorEventoSST(e, [this](TGeradorEventoSST& g) {
                 Chamadas.push_back(std::to_string(int(g.Evento())) + " " + std::to_string(g.FCodigoEmpresa) + " " +
                                    std::to_string(g.FCodigoColaborador) + " " + std::to_string(g.Chave()) + " " +
                                    FormatDateTime("dd/mm/yyyy", g.FDataEvento));
             });
     }
     ~EventosGerados() {
-        for (TEventoSST e : {TEventoSST::S2210, TEventoSST::S2220, TEventoSST::S2240}) RegistraGeradorEventoSST(e, nullptr);
+        for (TEventoSST e : {TEventoSST::S2210, TEventoSST::S2220, TEventoSST::S2240})
+            RegistraGeradorEventoSST(e, Anteriores[int(e)]);
     }
 };
 

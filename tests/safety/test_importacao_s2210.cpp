@@ -66,7 +66,9 @@ protected:
         }
         const bool p = imp.TemRegistroParaImportar();
         if (prPendentes) *prPendentes = p;
-        if (p) EXPECT_TRUE(imp.Commit()) << (lista.Count() ? lista.Item(lista.Count() - 1).Mensagem : "");
+        if (p) {
+            EXPECT_TRUE(imp.Commit()) << (lista.Count() ? lista.Item(lista.Count() - 1).Mensagem : "");
+        }
         return Mensagens(lista);
     }
     std::vector<std::string> CATs() {

@@ -55,7 +55,9 @@ protected:
         }
         const bool p = imp.TemRegistroParaImportar();
         if (prPendentes) *prPendentes = p;
-        if (p) EXPECT_TRUE(imp.Commit());
+        if (p) {
+            EXPECT_TRUE(imp.Commit());
+        }
         return Mensagens(lista);
     }
     ArquivosSST Arq;
