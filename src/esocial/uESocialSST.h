@@ -48,11 +48,25 @@ class TESocialS2320 : public TESocial {
 public:
     ONDREL_ESOCIAL_EVENTO_DADOS(TESocialS2320, "S-2230", "Afastamento Temporário")
     TClientDataSet* FClientAfastamento;
+    // One evtAfastTemp with iniAfastamento per leave row.
+    std::string GetNomeDoNodoPrincipal() override { return "evtAfastTemp"; }
+    std::string GetArquivoXSD() override { return "evtAfastTemp.xsd"; }
+    int GetCodTipoArquivo() override;
+    TClientDataSet* GetDataSetPrincipal() override { return FClientAfastamento; }
+    std::string ChaveDoRegistro(TClientDataSet* prDados) override;
+    void MontaEvento(_xmlNode* prRaiz, TClientDataSet* prDados) override;
 };
 class TESocialS2330 : public TESocial {
 public:
     ONDREL_ESOCIAL_EVENTO_DADOS(TESocialS2330, "S-2230", "Retorno de Afastamento Temporário")
     TClientDataSet* FClientRetornoAfastamento;
+    // One evtAfastTemp with fimAfastamento per return row.
+    std::string GetNomeDoNodoPrincipal() override { return "evtAfastTemp"; }
+    std::string GetArquivoXSD() override { return "evtAfastTemp.xsd"; }
+    int GetCodTipoArquivo() override;
+    TClientDataSet* GetDataSetPrincipal() override { return FClientRetornoAfastamento; }
+    std::string ChaveDoRegistro(TClientDataSet* prDados) override;
+    void MontaEvento(_xmlNode* prRaiz, TClientDataSet* prDados) override;
 };
 
 // Job stability: start and end (no event of the current layout).
@@ -105,6 +119,13 @@ class TESocialS2820 : public TESocial {
 public:
     ONDREL_ESOCIAL_EVENTO_DADOS(TESocialS2820, "S-2298", "Reintegração")
     TClientDataSet* FClientReintegracao;
+    // One evtReintegr per reinstatement row.
+    std::string GetNomeDoNodoPrincipal() override { return "evtReintegr"; }
+    std::string GetArquivoXSD() override { return "evtReintegr.xsd"; }
+    int GetCodTipoArquivo() override { return 32; }
+    TClientDataSet* GetDataSetPrincipal() override { return FClientReintegracao; }
+    std::string ChaveDoRegistro(TClientDataSet* prDados) override;
+    void MontaEvento(_xmlNode* prRaiz, TClientDataSet* prDados) override;
 };
 
 // S-2300 and S-2306: workers without an employment contract, start and change.

@@ -1,15 +1,21 @@
-// The S-2220 event of a health certificate (evtMonit), and the generator the SST importers call
-// for each certificate they wrote: it loads the one certificate, builds, validates, signs and
-// stores its event, and marks the stored row with the certificate (BDCHAVEASO).
+// The XML of the health and safety events of the edition: the S-2220 of a health certificate
+// (evtMonit) with the generator the SST importers call for each certificate they wrote (it loads
+// the one certificate, builds, validates, signs and stores its event and marks the stored row with
+// the certificate, BDCHAVEASO); the S-2230 start and end of a leave (evtAfastTemp) with the event
+// of a vacation segment that the vacation layer raises; the S-2298 reinstatement (evtReintegr).
 #include <libxml/tree.h>
 
+#include <cctype>
 #include <memory>
 
+#include "esocial/uESocialCarregaSST.h"
 #include "esocial/uESocialSST.h"
 #include "esocial/uESocialXml.h"
 #include "framework/SysUtils.h"
 #include "framework/uInconsistencias_QEV.h"
+#include "framework/uEdits_QEV.h"
 #include "framework/uObjectDAO.h"
+#include "framework/uRegistroIntegracoes.h"
 #include "safety/uGeradorEventosSST.h"
 
 namespace ondrel {
@@ -115,5 +121,133 @@ const bool kGeradorMonitRegistrado = [] {
 }  // namespace
 
 
+
+}  // namespace ondrel
+
+namespace ondrel {
+
+// ---------------------------------------------------------------- S-2230 (start and end of a leave)
+
+namespace {
+
+void AfastVinculo(_xmlNode* prRaiz, TClientDataSet* d) {
+    xmlNodePtr ide = ex::Filho(prRaiz, "ideVinculo");
+    ex::Texto(ide, "cpfTrab", ex::CampoDigitos(d, "bdcpftrab"));
+    ex::Texto(ide, "matricula", ex::TextoCortado(d, "bdmatricula", 30));
+}
+
+// A date column that may come as a date or as its text (dd/mm/yyyy or yyyy-mm-dd).
+std::string AfastData(TClientDataSet* d, const char* prCampo) {
+    const std::string t = Trim(ex::Campo(d, prCampo));
+    if (t.size() == 10 && t[2] == '/') return t.substr(6, 4) + "-" + t.substr(3, 2) + "-" + t.substr(0, 2);
+    if (t.size() >= 10 && t[4] == '-') return t.substr(0, 10);
+    return ex::CampoData(d, prCampo);
+}
+
+}  // namespace
+
+int TESocialS2320::GetCodTipoArquivo() { return 29; }
+int TESocialS2330::GetCodTipoArquivo() { return 29; }
+
+std::string TESocialS2320::ChaveDoRegistro(TClientDataSet* d) { return AfastData(d, "bddtafast"); }
+std::string TESocialS2330::ChaveDoRegistro(TClientDataSet* d) { return AfastData(d, "bddtafast"); }
+
+void TESocialS2320::MontaEvento(_xmlNode* prRaiz, TClientDataSet* d) {
+    AfastVinculo(prRaiz, d);
+    xmlNodePtr ini = ex::Filho(ex::Filho(prRaiz, "infoAfastamento"), "iniAfastamento");
+    ex::Texto(ini, "dtIniAfast", AfastData(d, "bddtafast"));
+    ex::Texto(ini, "codMotAfast", ex::Zeros(Trim(ex::Campo(d, "bdcodmotafast")), 2));
+    const std::string acid = Trim(ex::Campo(d, "bdtpacidtrans"));
+    if (acid == "1" || acid == "2" || acid == "3") ex::Texto(ini, "tpAcidTransito", acid);
+    if (!Trim(ex::Campo(d, "bdobservacao")).empty()) ex::Texto(ini, "observacao", ex::TextoCortado(d, "bdobservacao", 255));
+}
+
+void TESocialS2330::MontaEvento(_xmlNode* prRaiz, TClientDataSet* d) {
+    AfastVinculo(prRaiz, d);
+    xmlNodePtr fim = ex::Filho(ex::Filho(prRaiz, "infoAfastamento"), "fimAfastamento");
+    ex::Texto(fim, "dtTermAfast", AfastData(d, "bddtretorno"));
+}
+
+}  // namespace ondrel
+
+namespace ondrel {
+
+namespace {
+
+// The S-2230 of the leave (a vacation segment among them) that starts on the event date: the
+// month's leaves of the company are loaded, the employee's of that day kept, built and stored.
+class TEvtAfastTempESocial : public IEvtAfastTempMirto {
+public:
+    void ExecuteColCon_Terc(int prCodigoEmpresa, int prCodigoColaborador, TDateTime prDataEvento,
+                            TInconsistencias_QEV* prInconformidade, bool prTerceiro) override {
+        TEdit_Codigo_Search_QEV empresa;
+        empresa.SetText(IntToStr(prCodigoEmpresa));
+        TComponentesTela tela;
+        tela.SetedEmpresa(&empresa);
+        tela.SetData(prDataEvento);
+        tela.SetRef(StrToIntDef(FormatDateTime("yyyymm", prDataEvento), 0));
+        TESocialS2320_mirto ev;
+        ev.FComponentTela = &tela;
+        ev.FCompetencia = tela.GetRef();
+        ev.FDataEvento = prDataEvento;
+        try {
+            ev.CarregarDados();
+        } catch (const Exception& e) {
+            if (prInconformidade) prInconformidade->Add_Erro(e.Message);
+            return;
+        }
+        TClientDataSet* d = ev.FClientAfastamento;
+        const std::string dia = FormatDateTime("yyyy-mm-dd", prDataEvento);
+        for (d->First(); !d->Eof();) {
+            const bool dele = StrToIntDef(Trim(d->FieldByName("bdcodcol").AsString()), 0) == prCodigoColaborador &&
+                              ex::CampoData(d, "bddtafast") == dia;
+            if (dele) d->Next();
+            else d->Delete();
+        }
+        if (d->IsEmpty()) return;
+        TRetornoEnvioESocial r = reErro;
+        std::string msg;
+        ev.EnviaArquivo(meGuardaParaEnvioPosterior, r, msg);
+        if (!prInconformidade) return;
+        for (const auto& i : *ev.FObjInconsistencias) prInconformidade->Add_Erro(i.Mensagem, i.Chaves);
+        if (r == reErro && !msg.empty()) prInconformidade->Add_Erro(msg);
+    }
+};
+
+const bool kAfastTempRegistrado = [] {
+    RegistraEvtAfastTempMirto([](TComponent*) -> std::unique_ptr<IEvtAfastTempMirto> {
+        return std::make_unique<TEvtAfastTempESocial>();
+    });
+    return true;
+}();
+
+}  // namespace
+
+}  // namespace ondrel
+
+namespace ondrel {
+
+// ---------------------------------------------------------------- S-2298 (reinstatement)
+
+std::string TESocialS2820::ChaveDoRegistro(TClientDataSet* d) { return ex::CampoData(d, "bddtefeito"); }
+
+void TESocialS2820::MontaEvento(_xmlNode* prRaiz, TClientDataSet* d) {
+    xmlNodePtr ide = ex::Filho(prRaiz, "ideVinculo");
+    ex::Texto(ide, "cpfTrab", ex::CampoDigitos(d, "bdcpftrab"));
+    ex::Texto(ide, "matricula", ex::TextoCortado(d, "bdmatricula", 30));
+    xmlNodePtr inf = ex::Filho(prRaiz, "infoReintegr");
+    const std::string tipo = Trim(ex::Campo(d, "bdTPINTEGRACAO"));
+    ex::Texto(inf, "tpReint", tipo);
+    if (tipo == "1") ex::Texto(inf, "nrProcJud", ex::CampoDigitos(d, "bdnumprocesso"));
+    if (tipo == "2") {
+        // The law in the letters and digits the schema takes: "Lei 10.559/2002" is LEI105592002.
+        std::string lei;
+        for (char c : Trim(ex::Campo(d, "bdleianistia")))
+            if (std::isalnum(static_cast<unsigned char>(c))) lei += char(std::toupper(static_cast<unsigned char>(c)));
+        ex::Texto(inf, "nrLeiAnistia", lei);
+    }
+    ex::Texto(inf, "dtEfetRetorno", ex::CampoData(d, "bddtefeitoret"));
+    ex::Texto(inf, "dtEfeito", ex::CampoData(d, "bddtefeito"));
+}
 
 }  // namespace ondrel

@@ -1,7 +1,10 @@
 // The loaders of the accident report, the health certificate, the leaves and returns, the job
 // stability, the hazardous conditions, the notice, its cancellation and the reinstatement, run on
 // the database for one competence month.
+#include <filesystem>
+
 #include "esocial/ESocialLoaderFixture.h"
+#include "esocial/ESocialXmlFixture.h"
 #include "esocial/uESocialCarregaSST.h"
 
 using namespace ondrel;
@@ -268,6 +271,47 @@ TEST_F(ESocialLoaderSST, NoCompanyOrNoCompetenceStopsBeforeAnyStatement) {
         EXPECT_THROW(afa.CarregarDados(), Exception);
         EXPECT_TRUE(visto.Textos().empty());
     }
+}
+
+// The leaves, returns and reinstatements loaded become S-2230 and S-2298 events that the published
+// schemas accept and xmlsec1 verifies; a reinstatement whose process number is not one is refused
+// by the schema, not sent.
+TEST_F(ESocialLoaderSST, LeaveAndReinstatementEventsPassTheSchema) {
+    TESocialXmlCertificado cert;
+    cert.Cria();
+    const std::string xsd = ESocialXmlPastaXSD();
+    if (!cert.Pronto || xsd.empty()) GTEST_SKIP() << "no certificate or schemas";
+    ::setenv("ONDREL_ESOCIAL_XSD_DIR", xsd.c_str(), 1);
+    cert.Configura();
+    auto confere = [&](TESocial& ev, const std::vector<bool>& prValidos) {
+        ev.GeraArquivo();
+        ev.ValidarTodosOsRegistros();
+        ASSERT_EQ(ev.GetEventos().size(), prValidos.size());
+        for (size_t i = 0; i < prValidos.size(); ++i) {
+            SCOPED_TRACE(ev.GetSiglaEvento() + " " + std::to_string(i));
+            const auto& e = ev.GetEventos()[i];
+            const std::string arq = cert.Pasta + "/evento.xml";
+            ESocialXmlGrava(arq, e.Documento->GetXML());
+            const int lint = ESocialXmlRoda("xmllint --noout --nonet --schema '" + xsd + "/" + ev.GetArquivoXSD() + "' '" + arq + "'");
+            EXPECT_EQ(lint == 0, prValidos[i]);
+            EXPECT_EQ(e.Erros.empty(), prValidos[i]);
+            if (prValidos[i]) {
+                EXPECT_EQ(ESocialXmlRoda("xmlsec1 --verify --trusted-pem '" + cert.Pem + "' '" + arq + "'"), 0);
+            }
+        }
+    };
+    TelaTeste t = Tela(201903);
+    TESocialS2320_mirto ini;
+    Carrega(ini, 201903, t);
+    confere(ini, {true, true});
+    TESocialS2330_mirto ret;
+    Carrega(ret, 201903, t);
+    confere(ret, {true});
+    TESocialS2820_mirto rei;
+    Carrega(rei, 201903, t);
+    confere(rei, {false, true, true});
+    EXPECT_NE(rei.GetEventos()[1].Documento->GetXML().find("<nrLeiAnistia>LEI105592002</nrLeiAnistia>"), std::string::npos);
+    cert.Remove();
 }
 
 }  // namespace
