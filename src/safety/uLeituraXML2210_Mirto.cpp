@@ -20,15 +20,6 @@ namespace ondrel {
 
 namespace {
 
-template <class T>
-T* Importador2210Mgr(TComponent* prOwner) {
-    T* m = T::CreateMgr(prOwner, true, true);
-    m->SetCriarNodoTreeView(true);
-    m->SetImportacaoPorEmpresa(true);
-    m->SetCampoCodigoEmpresa("BDCODEMP");
-    m->CheckAbreDataSetInicial();
-    return m;
-}
 
 // "hh:mm" as a time of day; false when it is none.
 bool Hora2210(const std::string& prTexto, TDateTime& prHora) {
@@ -46,28 +37,21 @@ std::string SimNao2210(const std::string& prValor) { return prValor == "S" ? "TR
 
 TLeituraXML2210_Mirto::TLeituraXML2210_Mirto(TComponent* AOwner, TUtil_LeituraXML_SST* prDadosCache)
     : TLeituraXML2210_Padrao(AOwner), FCacheUtil(prDadosCache) {
-    FDAOCAT = Importador2210Mgr<TKRH_EMP_TCATMGR>(this);
-    FDAOCATAgCausador = Importador2210Mgr<TKRH_EMP_TCAT_AGCAUSADORMGR>(this);
-    FDAOCATParteAting = Importador2210Mgr<TKRH_EMP_TCAT_PATINGIDASMGR>(this);
-    FDAOCATAtestado = Importador2210Mgr<TKRH_EMP_TCAT_ATESTADOMGR>(this);
-    FDAOMedicos = Importador2210Mgr<TMedicosMGR>(this);
+    FDAOCAT = CriaMgrImportacaoSST<TKRH_EMP_TCATMGR>(this);
+    FDAOCATAgCausador = CriaMgrImportacaoSST<TKRH_EMP_TCAT_AGCAUSADORMGR>(this);
+    FDAOCATParteAting = CriaMgrImportacaoSST<TKRH_EMP_TCAT_PATINGIDASMGR>(this);
+    FDAOCATAtestado = CriaMgrImportacaoSST<TKRH_EMP_TCAT_ATESTADOMGR>(this);
+    FDAOMedicos = CriaMgrImportacaoSST<TMedicosMGR>(this);
 }
 
 TLeituraXML2210_Mirto::~TLeituraXML2210_Mirto() { FCacheUtil = nullptr; }
 
 void TLeituraXML2210_Mirto::LerXML(const std::string& prArquivo) {
-    TXMLX_Doc doc;
-    if (!FImp.CarregaArquivo(doc, prArquivo)) return;
-    LerXML(doc);
+    FImp.LeArquivo(prArquivo, [this](const TXMLX_Doc& d) { LeituraXML(d); });
 }
 
 void TLeituraXML2210_Mirto::LerXML(const TXMLX_Doc& prXML) {
-    if (!FImp.TemEvento(prXML)) return;
-    try {
-        LeituraXML(prXML);
-    } catch (const std::exception& e) {
-        AddInconsNaoImportado(std::string("Arquivo XML inválido ou ilegível: ") + e.what());
-    }
+    FImp.LeDocumento(prXML, [this](const TXMLX_Doc& d) { LeituraXML(d); });
 }
 
 void TLeituraXML2210_Mirto::pIniciaBarra() { FImp.IniciaBarra(Owner()); }
@@ -288,20 +272,10 @@ bool TLeituraXML2210_Mirto::Commit() {
 }
 
 void TLeituraXML2210_Mirto::GeraEventos() {
-    if (FDAOCAT->IsEmpty()) return;
-    auto gerador = std::make_unique<TevtCATMirto>(this);
-    auto cache = std::make_unique<TCacheDadosEventos>(this);
-    FDAOCAT->SetIndexFieldNamesProperty("");
-    for (FDAOCAT->First(); !FDAOCAT->Eof(); FDAOCAT->Next()) {
-        gerador->FCodigoEmpresa = FDAOCAT->FN("BDCODEMP").AsInteger();
-        gerador->FCodigoColaborador = FDAOCAT->FN("BDCODCOL").AsInteger();
-        gerador->FInconformidade = FImp.FInconsistencias_QEV;
-        gerador->FProcessoAuditor = false;
-        gerador->FChaveCAT = FDAOCAT->FN("BDCHAVE").AsInteger();
-        gerador->FDataEvento = FDAOCAT->FN("BDDATAEMISSAO").AsDateTime();
-        gerador->SetDadosCache(cache.get());
-        gerador->ExecuteColCon_Terc(false);
-    }
+    TevtCATMirto gerador(nullptr);
+    TCacheDadosEventos cache(nullptr);
+    FImp.GeraEventos({FDAOCAT, &gerador, &cache, "BDCHAVE", "BDDATAEMISSAO", [&](int k) { gerador.FChaveCAT = k; }, false,
+                      nullptr, "", ""});
 }
 
 }  // namespace ondrel

@@ -15,42 +15,21 @@
 
 namespace ondrel {
 
-namespace {
-template <class T>
-T* ImportadorSSTMgr(TComponent* prOwner) {
-    T* m = T::CreateMgr(prOwner, true, true);
-    m->SetCriarNodoTreeView(true);
-    m->SetImportacaoPorEmpresa(true);
-    m->SetCampoCodigoEmpresa("BDCODEMP");
-    m->CheckAbreDataSetInicial();
-    return m;
-}
-}  // namespace
-
 TLeituraXML2220_Mirto::TLeituraXML2220_Mirto(TComponent* AOwner, TUtil_LeituraXML_SST* prDadosCache)
     : TLeituraXML2220_Padrao(AOwner), FCacheUtil(prDadosCache) {
-    FDAOASO = ImportadorSSTMgr<TASOMGR>(this);
-    FDAOASOExame = ImportadorSSTMgr<TASO_ExamesMGR>(this);
-    FDAOMedicos = ImportadorSSTMgr<TMedicosMGR>(this);
+    FDAOASO = CriaMgrImportacaoSST<TASOMGR>(this);
+    FDAOASOExame = CriaMgrImportacaoSST<TASO_ExamesMGR>(this);
+    FDAOMedicos = CriaMgrImportacaoSST<TMedicosMGR>(this);
 }
 
 TLeituraXML2220_Mirto::~TLeituraXML2220_Mirto() { FCacheUtil = nullptr; }
 
 void TLeituraXML2220_Mirto::LerXML(const std::string& prArquivo) {
-    TXMLX_Doc doc;
-    if (!FImp.CarregaArquivo(doc, prArquivo)) return;
-    LerXML(doc);
+    FImp.LeArquivo(prArquivo, [this](const TXMLX_Doc& d) { LeituraXML(d); });
 }
 
 void TLeituraXML2220_Mirto::LerXML(const TXMLX_Doc& prXML) {
-    if (!FImp.TemEvento(prXML)) return;
-    try {
-        LeituraXML(prXML);
-    } catch (const std::exception& e) {
-        // What the file left pending goes with it.
-        if (FSequencialASO && wClasse) FSequencialASO = 0;
-        AddInconsNaoImportado(std::string("Arquivo XML inválido ou ilegível: ") + e.what());
-    }
+    FImp.LeDocumento(prXML, [this](const TXMLX_Doc& d) { LeituraXML(d); });
 }
 
 void TLeituraXML2220_Mirto::pIniciaBarra() { FImp.IniciaBarra(Owner()); }
@@ -184,42 +163,11 @@ bool TLeituraXML2220_Mirto::Commit() {
 }
 
 void TLeituraXML2220_Mirto::GeraEventos() {
-    if (FDAOASO->IsEmpty()) return;
-    const bool brmed = FTipoImportacaoSST == ttiBRMed;
-    auto gerador = std::make_unique<TMonitSaudTrabMirto>(this);
-    auto cache = std::make_unique<TCacheDadosEventos>(this);
-    std::unique_ptr<TfrStatusProcesso> status;
-    const int total = FDAOASO->RecordCount();
-    int n = 0;
-    FDAOASO->SetIndexFieldNamesProperty("");
-    for (FDAOASO->First(); !FDAOASO->Eof(); FDAOASO->Next(), ++n) {
-        const int emp = FDAOASO->FN("BDCODEMP").AsInteger(), col = FDAOASO->FN("BDCODCOL").AsInteger();
-        const int cod = FDAOASO->FN("BDCODASO").AsInteger();
-        if (brmed) {
-            if (!status) {
-                status = std::make_unique<TfrStatusProcesso>(nullptr);
-                status->SetCaption("Gerando eventos S-2220...");
-                status->SetMaxPrimario(100);
-                status->Mostra();
-            }
-            status->SetPosPrimario((n + 1) * 100 / total);
-            status->SetLabel1("Gerando eventos S-2220. Empresa: " + IntToStr(emp) + " - Colaborador: " + IntToStr(col));
-        }
-        gerador->FCodigoEmpresa = emp;
-        gerador->FCodigoColaborador = col;
-        gerador->FInconformidade = FImp.FInconsistencias_QEV;
-        gerador->FProcessoAuditor = false;
-        gerador->FChaveASO = cod;
-        gerador->FDataEvento = FDAOASO->FN("BDDTASO").AsDateTime();
-        gerador->FNaoMostrarBarra = brmed;
-        gerador->SetDadosCache(cache.get());
-        gerador->ExecuteColCon_Terc(false);
-        if (brmed)
-            ExecutaUploadSST(TUploadSST::ASO, this, "ASO - Atestado de Saúde Ocupacional",
-                             "ASO.BDCODEMP = " + IntToStr(emp) + " and ASO.BDCODCOL = " + IntToStr(col) +
-                                 " and ASO.BDCODASO = " + IntToStr(cod));
-    }
-    if (status) status->Fecha();
+    TMonitSaudTrabMirto gerador(nullptr);
+    TCacheDadosEventos cache(nullptr);
+    TUploadSST upload = TUploadSST::ASO;
+    FImp.GeraEventos({FDAOASO, &gerador, &cache, "BDCODASO", "BDDTASO", [&](int k) { gerador.FChaveASO = k; },
+                      FTipoImportacaoSST == ttiBRMed, &upload, "ASO - Atestado de Saúde Ocupacional", "ASO"});
 }
 
 }  // namespace ondrel

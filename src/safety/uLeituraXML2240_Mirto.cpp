@@ -22,15 +22,6 @@ namespace ondrel {
 
 namespace {
 
-template <class T>
-T* Importador2240Mgr(TComponent* prOwner) {
-    T* m = T::CreateMgr(prOwner, true, true);
-    m->SetCriarNodoTreeView(true);
-    m->SetImportacaoPorEmpresa(true);
-    m->SetCampoCodigoEmpresa("BDCODEMP");
-    m->CheckAbreDataSetInicial();
-    return m;
-}
 
 // Line breaks become blanks: the columns hold one line.
 std::string UmaLinha2240(std::string s) {
@@ -64,30 +55,23 @@ bool Novo2240(TDAOFactory* prPendente, TSQLMGR* prArmazenado, const std::string&
 
 TLeituraXML2240_Mirto::TLeituraXML2240_Mirto(TComponent* AOwner, TUtil_LeituraXML_SST* prDadosCache)
     : TLeituraXML2240_Padrao(AOwner), FCacheUtil(prDadosCache) {
-    FDAOPPP = Importador2240Mgr<TKSST_EMP_CONDAMBMGR>(this);
-    FDAOPPPResp = Importador2240Mgr<TKSST_EMP_RESPREGAMBMGR>(this);
-    FDAOPPPAgNocivo = Importador2240Mgr<TKSST_EMP_AGENTENOCIVOMGR>(this);
-    FDAOPPPAgNocEPI = Importador2240Mgr<TKSST_EMP_AGENTENOCIVO_EPIMGR>(this);
-    FDAOPPPAgNocRequis = Importador2240Mgr<TKSST_EMP_AN_REQUISITOSEPIMGR>(this);
-    FDAOMedicos = Importador2240Mgr<TMedicosMGR>(this);
-    FDAOEPI = Importador2240Mgr<TKSST_BASE_EPIMGR>(this);
+    FDAOPPP = CriaMgrImportacaoSST<TKSST_EMP_CONDAMBMGR>(this);
+    FDAOPPPResp = CriaMgrImportacaoSST<TKSST_EMP_RESPREGAMBMGR>(this);
+    FDAOPPPAgNocivo = CriaMgrImportacaoSST<TKSST_EMP_AGENTENOCIVOMGR>(this);
+    FDAOPPPAgNocEPI = CriaMgrImportacaoSST<TKSST_EMP_AGENTENOCIVO_EPIMGR>(this);
+    FDAOPPPAgNocRequis = CriaMgrImportacaoSST<TKSST_EMP_AN_REQUISITOSEPIMGR>(this);
+    FDAOMedicos = CriaMgrImportacaoSST<TMedicosMGR>(this);
+    FDAOEPI = CriaMgrImportacaoSST<TKSST_BASE_EPIMGR>(this);
 }
 
 TLeituraXML2240_Mirto::~TLeituraXML2240_Mirto() { FCacheUtil = nullptr; }
 
 void TLeituraXML2240_Mirto::LerXML(const std::string& prArquivo) {
-    TXMLX_Doc doc;
-    if (!FImp.CarregaArquivo(doc, prArquivo)) return;
-    LerXML(doc);
+    FImp.LeArquivo(prArquivo, [this](const TXMLX_Doc& d) { LeituraXML(d); });
 }
 
 void TLeituraXML2240_Mirto::LerXML(const TXMLX_Doc& prXML) {
-    if (!FImp.TemEvento(prXML)) return;
-    try {
-        LeituraXML(prXML);
-    } catch (const std::exception& e) {
-        AddInconsNaoImportado(std::string("Arquivo XML inválido ou ilegível: ") + e.what());
-    }
+    FImp.LeDocumento(prXML, [this](const TXMLX_Doc& d) { LeituraXML(d); });
 }
 
 void TLeituraXML2240_Mirto::pIniciaBarra() { FImp.IniciaBarra(Owner()); }
@@ -292,42 +276,11 @@ bool TLeituraXML2240_Mirto::Commit() {
 }
 
 void TLeituraXML2240_Mirto::GeraEventos() {
-    if (FDAOPPP->IsEmpty()) return;
-    const bool brmed = FTipoImportacaoSST == ttiBRMed;
-    auto gerador = std::make_unique<TevtExpRiscoMirto>(this);
-    auto cache = std::make_unique<TCacheDadosEventos>(this);
-    std::unique_ptr<TfrStatusProcesso> status;
-    const int total = FDAOPPP->RecordCount();
-    int n = 0;
-    FDAOPPP->SetIndexFieldNamesProperty("");
-    for (FDAOPPP->First(); !FDAOPPP->Eof(); FDAOPPP->Next(), ++n) {
-        const int emp = FDAOPPP->FN("BDCODEMP").AsInteger(), col = FDAOPPP->FN("BDCODCOL").AsInteger();
-        const int chave = FDAOPPP->FN("BDCHAVE").AsInteger();
-        if (brmed) {
-            if (!status) {
-                status = std::make_unique<TfrStatusProcesso>(nullptr);
-                status->SetCaption("Gerando eventos S-2240...");
-                status->SetMaxPrimario(100);
-                status->Mostra();
-            }
-            status->SetPosPrimario((n + 1) * 100 / total);
-            status->SetLabel1("Gerando eventos S-2240. Empresa: " + IntToStr(emp) + " - Colaborador: " + IntToStr(col));
-        }
-        gerador->FCodigoEmpresa = emp;
-        gerador->FCodigoColaborador = col;
-        gerador->FInconformidade = FImp.FInconsistencias_QEV;
-        gerador->FProcessoAuditor = false;
-        gerador->FChavePPP = chave;
-        gerador->FDataEvento = FDAOPPP->FN("BDDATAINI").AsDateTime();
-        gerador->FNaoMostrarBarra = brmed;
-        gerador->SetDadosCache(cache.get());
-        gerador->ExecuteColCon_Terc(false);
-        if (brmed)
-            ExecutaUploadSST(TUploadSST::PPP, this, "PPP - Condições Ambientais do Trabalho",
-                             "PPP.BDCODEMP = " + IntToStr(emp) + " and PPP.BDCODCOL = " + IntToStr(col) +
-                                 " and PPP.BDCHAVE = " + IntToStr(chave));
-    }
-    if (status) status->Fecha();
+    TevtExpRiscoMirto gerador(nullptr);
+    TCacheDadosEventos cache(nullptr);
+    TUploadSST upload = TUploadSST::PPP;
+    FImp.GeraEventos({FDAOPPP, &gerador, &cache, "BDCHAVE", "BDDATAINI", [&](int k) { gerador.FChavePPP = k; },
+                      FTipoImportacaoSST == ttiBRMed, &upload, "PPP - Condições Ambientais do Trabalho", "PPP"});
 }
 
 }  // namespace ondrel

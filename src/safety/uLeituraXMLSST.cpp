@@ -1,12 +1,14 @@
 #include "safety/uLeituraXMLSST.h"
 
 #include <filesystem>
+#include <memory>
 
 #include "framework/SysUtils.h"
 #include "framework/uDialogs_QEV.h"
 #include "framework/uInconsistencias_QEV.h"
 #include "framework/uObjectDAO.h"
 #include "framework/uStatusProcesso.h"
+#include "safety/uGeradorEventosSST.h"
 
 namespace ondrel {
 
@@ -65,6 +67,59 @@ void TImportacaoSST::FinalizaBarra() {
     if (!FStatusProcesso) return;
     FStatusProcesso->SetPosPrimario(FStatusProcesso->MaxPrimario());
     FStatusProcesso->Fecha();
+}
+
+void TImportacaoSST::LeArquivo(const std::string& prArquivo, const std::function<void(const TXMLX_Doc&)>& prLeitura) {
+    TXMLX_Doc doc;
+    if (CarregaArquivo(doc, prArquivo)) LeDocumento(doc, prLeitura);
+}
+
+void TImportacaoSST::LeDocumento(const TXMLX_Doc& prXML, const std::function<void(const TXMLX_Doc&)>& prLeitura) {
+    if (!TemEvento(prXML)) return;
+    try {
+        prLeitura(prXML);
+    } catch (const std::exception& e) {
+        AddInconsNaoImportado(std::string("Arquivo XML inválido ou ilegível: ") + e.what());
+    }
+}
+
+void TImportacaoSST::GeraEventos(const TGeracaoEventosSST& g) {
+    TDAOFactory* r = g.Registros;
+    if (r->IsEmpty()) return;
+    std::unique_ptr<TfrStatusProcesso> status;
+    const int total = r->RecordCount();
+    int n = 0;
+    r->SetIndexFieldNamesProperty("");
+    for (r->First(); !r->Eof(); r->Next(), ++n) {
+        const int emp = r->FN("BDCODEMP").AsInteger(), col = r->FN("BDCODCOL").AsInteger();
+        const int chave = r->FN(g.CampoChave).AsInteger();
+        if (g.BRMed) {
+            if (!status) {
+                status = std::make_unique<TfrStatusProcesso>(nullptr);
+                status->SetCaption("Gerando eventos " + FEvento + "...");
+                status->SetMaxPrimario(100);
+                status->Mostra();
+            }
+            status->SetPosPrimario((n + 1) * 100 / total);
+            status->SetLabel1("Gerando eventos " + FEvento + ". Empresa: " + IntToStr(emp) + " - Colaborador: " +
+                              IntToStr(col));
+        }
+        TGeradorEventoSST& ger = *g.Gerador;
+        ger.FCodigoEmpresa = emp;
+        ger.FCodigoColaborador = col;
+        ger.FInconformidade = FInconsistencias_QEV;
+        ger.FProcessoAuditor = false;
+        g.Chave(chave);
+        ger.FDataEvento = r->FN(g.CampoData).AsDateTime();
+        ger.FNaoMostrarBarra = g.BRMed;
+        ger.SetDadosCache(g.Cache);
+        ger.ExecuteColCon_Terc(false);
+        if (g.BRMed && g.Upload)
+            ExecutaUploadSST(*g.Upload, nullptr, g.Origem,
+                             g.Alias + ".BDCODEMP = " + IntToStr(emp) + " and " + g.Alias + ".BDCODCOL = " +
+                                 IntToStr(col) + " and " + g.Alias + "." + g.CampoChave + " = " + IntToStr(chave));
+    }
+    if (status) status->Fecha();
 }
 
 bool TImportacaoSST::ExecutaScript(const std::vector<std::string>& prScript) {

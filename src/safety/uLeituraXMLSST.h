@@ -3,6 +3,7 @@
 // the reading of one file (a file that cannot be read, or that lacks the event's element, is
 // reported and leaves nothing behind), the progress window and the one-transaction write.
 #include <chrono>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,22 @@ namespace ondrel {
 
 class TInconsistencias_QEV;
 class TfrStatusProcesso;
+class TDAOFactory;
+class TGeradorEventoSST;
+class TCacheDadosEventos;
+enum class TUploadSST;
+
+// A manager of an importer's pending rows: editing module, integration post mode, imported per
+// company, its empty structure open.
+template <class T>
+T* CriaMgrImportacaoSST(TComponent* prOwner) {
+    T* m = T::CreateMgr(prOwner, true, true);
+    m->SetCriarNodoTreeView(true);
+    m->SetImportacaoPorEmpresa(true);
+    m->SetCampoCodigoEmpresa("BDCODEMP");
+    m->CheckAbreDataSetInicial();
+    return m;
+}
 
 
 class TImportacaoSST {
@@ -39,6 +56,28 @@ public:
     void IniciaBarra(TComponent* prOwner);
     void AtualizaBarra(int prPos, int prTotal);
     void FinalizaBarra();
+
+    // Reads one file and hands the document to prLeitura; a file that cannot be read, lacks the
+    // event or fails while it is read is reported and leaves the importer as it was.
+    void LeArquivo(const std::string& prArquivo, const std::function<void(const TXMLX_Doc&)>& prLeitura);
+    void LeDocumento(const TXMLX_Doc& prXML, const std::function<void(const TXMLX_Doc&)>& prLeitura);
+
+    // The events of the records written (the rows of prRegistros, in order): the generator gets
+    // company, employee, the list, the date of column prCampoData and, through prChave, the key of
+    // column prCampoChave. A BR Med import shows its own status window ("Gerando eventos S-xxxx...")
+    // and queues each record for the web product with the where text on prAlias.
+    struct TGeracaoEventosSST {
+        TDAOFactory* Registros;
+        TGeradorEventoSST* Gerador;
+        TCacheDadosEventos* Cache;
+        const char* CampoChave;
+        const char* CampoData;
+        std::function<void(int)> Chave;
+        bool BRMed = false;
+        TUploadSST* Upload = nullptr;
+        std::string Origem, Alias;
+    };
+    void GeraEventos(const TGeracaoEventosSST& prG);
 
     // Runs the statements as one transaction: true when all ran; otherwise nothing stays, the
     // error group and the dialog say "Erro ao tentar gravar as informações!".
