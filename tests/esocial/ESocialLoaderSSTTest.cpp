@@ -82,7 +82,7 @@ protected:
             "insert into KRH_BASE_TPREPESTAB (BDCODSINTRAB, BDTIPOETB, BDGRUPOSITETB, BDDIASETB, BDCODVER) values (1, 0, 7, 30, 0)",
             "insert into KRH_BASE_TMOTESTAB_ESOCIAL (BDCODMOTESTAB, BDDESCRICAO) values (5, 'Acidentado')",
             "insert into KRH_BASE_TMOTESTAB_ESOCIAL (BDCODMOTESTAB, BDDESCRICAO) values (99, 'Outros')",
-            // A condition begun in March, with two risk factors, the first with two pieces of equipment.
+            // A condition begun in March, with two risk factors, the first with two protective items.
             "insert into KRH_EMP_TCONDDIFTRAB (BDCODEMP, BDCODCOL, BDCHAVE, BDDATAINICIO, BDCODIGO) values (1, 1, 7, '2019-03-05', 2)",
             "insert into KRH_EMP_TLANFATRISCO (BDCODEMP, BDCODCOL, BDCHAVE, BDCODSEQ, BDCODROCUP) values (1, 1, 7, 1, 40)",
             "insert into KRH_EMP_TLANFATRISCO (BDCODEMP, BDCODCOL, BDCHAVE, BDCODSEQ, BDCODROCUP) values (1, 1, 7, 2, 41)",
@@ -203,7 +203,7 @@ TEST_F(ESocialLoaderSST, StabilityAfterALeaveAndAfterTheUnionsAgreement) {
     }
 }
 
-TEST_F(ESocialLoaderSST, ConditionWithTwoFactorsAndTwoPiecesOfEquipment) {
+TEST_F(ESocialLoaderSST, ConditionWithTwoFactorsAndTwoProtectiveItems) {
     TelaTeste t = Tela(201903);
     TESocialS2360_mirto ini;
     Carrega(ini, 201903, t);
