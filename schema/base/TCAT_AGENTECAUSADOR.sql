@@ -1,6 +1,7 @@
-/* Causing agents of work accidents. */
+/* Causing agents of work accidents, with their eSocial code. */
 CREATE TABLE TCAT_AGENTECAUSADOR (
   BDCODAGCAUSA   INTEGER NOT NULL,
   BDDESCAGCAUSA  VARCHAR(400),
+  BDCODAGCAUSAESOC INTEGER,
   CONSTRAINT PK_TCAT_AGENTECAUSADOR PRIMARY KEY (BDCODAGCAUSA)
 );

@@ -1,6 +1,7 @@
-/* Body parts that an accident may injure. */
+/* Body parts that an accident may injure, with their eSocial code. */
 CREATE TABLE TCAT_PCORPOATINGIDA (
   BDCODPCORPO   INTEGER NOT NULL,
   BDDESCPCORPO  VARCHAR(400),
+  BDCODPCORPOESOC INTEGER,
   CONSTRAINT PK_TCAT_PCORPOATINGIDA PRIMARY KEY (BDCODPCORPO)
 );

@@ -7,12 +7,14 @@
    maker's report product. BDIEEMP: the company's state tax registration (inscrição estadual). BDCEIEMP: the CEI of a
    company registered by one (formatted, 15 characters). BDDATAINIATIVEMP, BDDATAFIMATIVEMP: the
    first and last day of the company's activity (the last null while it is active), which its
-   eSocial employer record reports. */
+   eSocial employer record reports. BDDOCAUXILIARCAEPF: the CAEPF of an employer registered by
+   one (formatted). */
 CREATE TABLE TEMPRESAS (
   BDCODEMP INTEGER NOT NULL,
   BDNOMEMP VARCHAR(100),
   BDNOMEEMP VARCHAR(100),
   BDCNPJEMP VARCHAR(20),
+  BDDOCAUXILIARCAEPF VARCHAR(20),
   BDSITEMP INTEGER,
   BDREFEMP INTEGER,
   BDFECHAMESEMP INTEGER,

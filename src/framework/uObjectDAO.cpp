@@ -467,7 +467,14 @@ void TDAOFactory::BuildWrites(const std::string& prMatching, bool Inline, F&& Em
                 if (chaveForma[k + 1] == '0') continue;
                 if (!names.empty()) { names += ", "; values += ", "; }
                 names += cols[k].Nome;
-                values += valor(CellToVariant(r[size_t(cols[k].Campo)], cols[k].Tipo), cols[k].Nome, f.Nomes);
+                const Variant v = CellToVariant(r[size_t(cols[k].Campo)], cols[k].Tipo);
+                // A time of day written inline is the time alone: a TIME column takes no date.
+                if (Inline && cols[k].Tipo == ftTime && !v.IsNullOrEmpty()) {
+                    f.Nomes.push_back(cols[k].Nome);
+                    values += "'" + FormatDateTime("hh:nn:ss", v.AsDateTime()) + "'";
+                } else {
+                    values += valor(v, cols[k].Nome, f.Nomes);
+                }
             }
             f.Sql = insercao ? "INSERT INTO " + FTableNamePhysicist + " (" + names + ") VALUES (" + values + ")"
                              : "UPDATE OR INSERT INTO " + FTableNamePhysicist + " (" + names + ") VALUES (" +

@@ -1,0 +1,11 @@
+/* Individual protective equipment of a noxious agent of an environmental-condition record, in
+   order within the agent (BDORDEMEPI): the catalogue equipment (KSST_BASE_EPI). */
+CREATE TABLE KSST_EMP_AGENTENOCIVO_EPI (
+  BDCODEMP    INTEGER NOT NULL,
+  BDCODCOL    INTEGER NOT NULL,
+  BDCHAVE     INTEGER NOT NULL,
+  BDORDEM     INTEGER NOT NULL,
+  BDORDEMEPI  INTEGER NOT NULL,
+  BDCODEPI    INTEGER,
+  CONSTRAINT PK_KSST_EMP_AGENTENOCIVO_EPI PRIMARY KEY (BDCODEMP, BDCODCOL, BDCHAVE, BDORDEM, BDORDEMEPI)
+);

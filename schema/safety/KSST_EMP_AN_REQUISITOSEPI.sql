@@ -1,0 +1,15 @@
+/* Requirements of the individual protective equipment of a noxious agent (one row per agent,
+   BDORDEM): each an option code, 0 not informed, 1 yes, 2 no. */
+CREATE TABLE KSST_EMP_AN_REQUISITOSEPI (
+  BDCODEMP            INTEGER NOT NULL,
+  BDCODCOL            INTEGER NOT NULL,
+  BDCHAVE             INTEGER NOT NULL,
+  BDORDEM             INTEGER NOT NULL,
+  BDPROTCOLETIVA      INTEGER,
+  BDCONDFUNC          INTEGER,
+  BDUSOININTERRUPTO   INTEGER,
+  BDPRAZOVALIDADE     INTEGER,
+  BDPERIODICTROCA     INTEGER,
+  BDHIGIENIZACAO      INTEGER,
+  CONSTRAINT PK_KSST_EMP_AN_REQUISITOSEPI PRIMARY KEY (BDCODEMP, BDCODCOL, BDCHAVE, BDORDEM)
+);
