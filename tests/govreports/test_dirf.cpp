@@ -97,6 +97,9 @@ protected:
     }
 };
 
+// A value with two places and a point.
+std::string Dec(double v) { return StringReplace(FormatFloat("0.00", v), ",", ".", rfReplaceAll); }
+
 // The rows of the open result: company, process, employee, revenue code, process number,
 // description, income and tax (and the CPF in the per-CPF mode), in the dataset's order.
 std::vector<std::string> LinhasDirf(TDAOFactory& prMgr, bool prCPF) {
@@ -105,8 +108,8 @@ std::vector<std::string> LinhasDirf(TDAOFactory& prMgr, bool prCPF) {
     for (prMgr.First(); !prMgr.Eof(); prMgr.Next())
         v.push_back(t("BDCODEMP") + "|" + t("BDCODPDIRF") + "|" + t("BDCODCOL") + "|" + t("BDCODREC") + "|" +
                     t("BDNUMPROCPDIRF") + "|" + t("BDDESCREC") + "|" +
-                    FormatFloat("0.00", prMgr.FN("BDTOTRENDDIRFI").AsFloat()) + "|" +
-                    FormatFloat("0.00", prMgr.FN("BDIRDIRFI").AsFloat()) + (prCPF ? "|" + t("BDCPFCOL") : ""));
+                    Dec(prMgr.FN("BDTOTRENDDIRFI").AsFloat()) + "|" + Dec(prMgr.FN("BDIRDIRFI").AsFloat()) +
+                    (prCPF ? "|" + t("BDCPFCOL") : ""));
     return v;
 }
 
@@ -211,10 +214,11 @@ TEST_F(DirfTest, TheYearsIncomeGathersEverySourceOfTheYear) {
           "1|4|1|null|null|Acordo coletivo|700.00|0.00|111.111.111-11",
           "1|7|1|593656|0001234-56.2023.5.01.0001|Decisão da Justiça do Trabalho|5000.00|400.00|111.111.111-11"}},
     };
-    Script({"insert into TEMP_FILTRO_COLCON_REL (BDCOMP, BDCODEMP, BDCODCOL) values ('EDCOLCON', 1, 1)"});
+    std::unique_ptr<TKRH_EMP_TPROCESSO_DIRF_ITEMMGR> m(TKRH_EMP_TPROCESSO_DIRF_ITEMMGR::CreateMgr(nullptr, false));
+    // The selection is the connection's: written where the statement reads it.
+    m->CommandText("insert into TEMP_FILTRO_COLCON_REL (BDCOMP, BDCODEMP, BDCODCOL) values ('EDCOLCON', 1, 1)", 1);
     for (const auto& c : casos) {
         SCOPED_TRACE(c.Caso);
-        std::unique_ptr<TKRH_EMP_TPROCESSO_DIRF_ITEMMGR> m(TKRH_EMP_TPROCESSO_DIRF_ITEMMGR::CreateMgr(nullptr, false));
         m->Select_DeclaracaoRendimentos(c.Emp, c.Col, 2024, c.CPF);
         const auto linhas = LinhasDirf(*m, c.CPF);
         EXPECT_EQ(Ordenadas(linhas), Ordenadas(c.Linhas));
@@ -225,7 +229,7 @@ TEST_F(DirfTest, TheYearsIncomeGathersEverySourceOfTheYear) {
                              (c.CPF ? m->FN("BDCPFCOL").AsString() : FormatFloat("00000", m->FN("BDCODCOL").AsFloat())));
         EXPECT_TRUE(std::is_sorted(chaves.begin(), chaves.end()));
     }
-    Script({"delete from TEMP_FILTRO_COLCON_REL"});
+    m->CommandText("delete from TEMP_FILTRO_COLCON_REL", 1);
 }
 
 TEST_F(DirfTest, ThePickedEmployeesRowCarriesTheCPF) {
@@ -386,8 +390,8 @@ TEST_F(BeneficiariosTest, TheIncomeStatementSumsTheYearsAlimony) {
         std::vector<std::string> v;
         for (m->First(); !m->Eof(); m->Next())
             v.push_back(m->FN("BDCODEMP").AsString() + "|" + m->FN("BDCODCOL").AsString() + "|" +
-                        (m->FN("BDPENALIMFANO").IsNull() ? "null" : FormatFloat("0.00", m->FN("BDPENALIMFANO").AsFloat())) +
-                        "|" + FormatFloat("0.00", m->FN("BDRENDTRIBANO").AsFloat()));
+                        (m->FN("BDPENALIMFANO").IsNull() ? "null" : Dec(m->FN("BDPENALIMFANO").AsFloat())) + "|" +
+                        Dec(m->FN("BDRENDTRIBANO").AsFloat()));
         EXPECT_EQ(v, c.Linhas);
     }
     EXPECT_NE(TRH_COLCON_ANOMGR::GetSQLDeclaracaoRend("(BDCODEMP = 1)", "BDCODCOL IN (1)", 2023)
