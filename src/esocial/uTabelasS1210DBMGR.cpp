@@ -38,6 +38,16 @@ std::string S1210Documento(const std::string& prValor) {
     throw Exception("Documento inválido na consulta dos dados do S-1210: \"" + prValor + "\".");
 }
 
+// The company and worker conditions as they are, then the reference.
+std::string S1210EmpresaColaboradorRef(const std::string& prEmpresa, const std::string& prColaborador,
+                                       const std::string& prReferencia) {
+    std::string w;
+    S1210AddCond(w, prEmpresa);
+    S1210AddCond(w, prColaborador);
+    S1210AddCond(w, S1210Referencia(prReferencia));
+    return w;
+}
+
 }  // namespace
 
 std::string TKRH_EMP_TCADDEPENDENTEMGR::GetSQLImportacaoXML1210(const std::string& prEmpresa,
@@ -59,10 +69,7 @@ void TKRH_EMP_TCADDEPENDENTEMGR::SelectImportacaoXML1210(const std::string& prEm
 std::string TKRH_EMP_TPENSAODEPIMPORTACAOMGR::GetSQLImportacaoXML1210(const std::string& prEmpresa,
                                                                       const std::string& prColaborador,
                                                                       const std::string& prReferencia, int prTipo) {
-    std::string w;
-    S1210AddCond(w, prEmpresa);
-    S1210AddCond(w, prColaborador);
-    S1210AddCond(w, S1210Referencia(prReferencia));
+    std::string w = S1210EmpresaColaboradorRef(prEmpresa, prColaborador, prReferencia);
     if (prTipo != -1) S1210AddCond(w, "BDTIPO = " + IntToStr(prTipo));
     return "Select * from KRH_EMP_TPENSAODEPIMPORTACAO " + w;
 }
@@ -76,11 +83,7 @@ void TKRH_EMP_TPENSAODEPIMPORTACAOMGR::SelectImportacaoXML1210(const std::string
 std::string TKRH_EMP_TPLANOSAUDETITULARMGR::GetSQLImportacaoXML1210(const std::string& prEmpresa,
                                                                     const std::string& prColaborador,
                                                                     const std::string& prReferencia) {
-    std::string w;
-    S1210AddCond(w, prEmpresa);
-    S1210AddCond(w, prColaborador);
-    S1210AddCond(w, S1210Referencia(prReferencia));
-    return "select * from KRH_EMP_TPLANOSAUDETITULAR" + w;
+    return "select * from KRH_EMP_TPLANOSAUDETITULAR" + S1210EmpresaColaboradorRef(prEmpresa, prColaborador, prReferencia);
 }
 
 void TKRH_EMP_TPLANOSAUDETITULARMGR::SelectImportacaoXML1210(const std::string& prEmpresa,
@@ -92,11 +95,7 @@ void TKRH_EMP_TPLANOSAUDETITULARMGR::SelectImportacaoXML1210(const std::string& 
 std::string TKRH_EMP_TPREVCOMPLEMENTARMGR::GetSQLImportacaoXML1210(const std::string& prEmpresa,
                                                                    const std::string& prColaborador,
                                                                    const std::string& prReferencia) {
-    std::string w;
-    S1210AddCond(w, prEmpresa);
-    S1210AddCond(w, prColaborador);
-    S1210AddCond(w, S1210Referencia(prReferencia));
-    return "select * from KRH_EMP_TPREVCOMPLEMENTAR" + w;
+    return "select * from KRH_EMP_TPREVCOMPLEMENTAR" + S1210EmpresaColaboradorRef(prEmpresa, prColaborador, prReferencia);
 }
 
 void TKRH_EMP_TPREVCOMPLEMENTARMGR::SelectImportacaoXML1210(const std::string& prEmpresa,
@@ -110,10 +109,7 @@ std::string TKRH_EMP_TPLANOSAUDEDEPENDENTEMGR::GetSQLImportacaoXML1210(const std
                                                                        const std::string& prReferencia,
                                                                        const std::string& prCNPJOperadora,
                                                                        const std::string& prCPFDependente) {
-    std::string w;
-    S1210AddCond(w, prEmpresa);
-    S1210AddCond(w, prCPFColaborador);
-    S1210AddCond(w, S1210Referencia(prReferencia));
+    std::string w = S1210EmpresaColaboradorRef(prEmpresa, prCPFColaborador, prReferencia);
     if (!prCNPJOperadora.empty()) S1210AddCond(w, " BDCNPJOPERADORA = " + S1210Documento(prCNPJOperadora));
     if (!prCPFDependente.empty()) S1210AddCond(w, "BDCPFDEPENDENTE = " + S1210Documento(prCPFDependente));
     return "Select * from KRH_EMP_TPLANOSAUDEDEPENDENTE" + w;

@@ -272,16 +272,16 @@ void TVerificaDifXMLEvento::Execute() {
     try {
         if (TipoEvt == taesS5002InformacoesIRRFCol) ExecutaProcesso();
     } catch (...) {
-        FStatus = nullptr;
-        status->Fecha();
-        FPendentes.clear();
-        FLidos.clear();
-        FDeducoes.clear();
-        LiberaDocumento();
+        TerminaExecucao();
         throw;
     }
+    TerminaExecucao();
+}
+
+// The window closes and the working state goes, whichever way the run ended.
+void TVerificaDifXMLEvento::TerminaExecucao() {
+    if (FStatus) FStatus->Fecha();
     FStatus = nullptr;
-    status->Fecha();
     FPendentes.clear();
     FLidos.clear();
     FDeducoes.clear();

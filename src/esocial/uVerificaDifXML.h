@@ -60,6 +60,7 @@ private:
     void ColetaDeducoes();
     void LeItens(int prCodEmp, int prCodCol, int prCodTer, const std::string& prCodEvt, int prVersao);
     void EnviaPendentes();
+    void TerminaExecucao();
 
     TComponent* FOwner;
     TfrStatusProcesso* FStatus = nullptr;   // the progress window while Execute runs

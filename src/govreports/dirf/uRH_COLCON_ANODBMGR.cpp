@@ -1,6 +1,7 @@
 #include "govreports/dirf/uRH_COLCON_ANODBMGR.h"
 
 #include "framework/SysUtils.h"
+#include "govreports/dirf/uDirfCondicoes.h"
 
 namespace ondrel {
 
@@ -33,12 +34,9 @@ std::string TRH_COLCON_ANOMGR::GetSQLConsulta(int prCodEmp, int prCodCol, int pr
                       "COL.BDCODCOL = COL_ANO.BDCODCOL) "
                       "left outer join TCODREC REC on (REC.BDCODREC = COL_ANO.BDCODREC) ";
     std::string cond;
-    auto add = [&](int v, const char* c) {
-        if (v != 0) cond += (cond.empty() ? "" : " and ") + std::string(c) + IntToStr(v);
-    };
-    add(prCodEmp, " COL_ANO.BDCODEMP = ");
-    add(prCodCol, " COL_ANO.BDCODCOL = ");
-    add(prAno, " COL_ANO.BDANOFUNC = ");
+    DirfAddCondicao(cond, prCodEmp, " COL_ANO.BDCODEMP = ");
+    DirfAddCondicao(cond, prCodCol, " COL_ANO.BDCODCOL = ");
+    DirfAddCondicao(cond, prAno, " COL_ANO.BDANOFUNC = ");
     if (!cond.empty()) sql += " where " + cond + " ";
     sql += "order by COL_ANO.BDCODEMP, COL_ANO.BDCODCOL, COL_ANO.BDANOFUNC desc ";
     return sql;
@@ -51,12 +49,9 @@ void TRH_COLCON_ANOMGR::Select_Consulta(int prCodEmp, int prCodCol, int prAno, i
 
 void TRH_COLCON_ANOMGR::Select_Edit(int prCodEmp, int prCodCol, int prAno) {
     std::string cond;
-    auto add = [&](int v, const char* c) {
-        if (v != 0) cond += (cond.empty() ? "" : " and ") + std::string(c) + IntToStr(v);
-    };
-    add(prCodEmp, " BDCODEMP = ");
-    add(prCodCol, " BDCODCOL = ");
-    add(prAno, " BDANOFUNC = ");
+    DirfAddCondicao(cond, prCodEmp, " BDCODEMP = ");
+    DirfAddCondicao(cond, prCodCol, " BDCODCOL = ");
+    DirfAddCondicao(cond, prAno, " BDANOFUNC = ");
     CommandText("select * from KRH_EMP_TCOLCON_ANO" + (cond.empty() ? "" : " where " + cond), 0);
 }
 

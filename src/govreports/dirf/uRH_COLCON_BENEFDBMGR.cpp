@@ -1,6 +1,7 @@
 #include "govreports/dirf/uRH_COLCON_BENEFDBMGR.h"
 
 #include "framework/SysUtils.h"
+#include "govreports/dirf/uDirfCondicoes.h"
 
 namespace ondrel {
 
@@ -47,12 +48,9 @@ void TRH_COLCON_BENEFMGR::Select_Consulta(int prCodEmp, int prCodCol, int prRef,
 
 void TRH_COLCON_BENEFMGR::Select_Edit(int prCodEmp, int prCodCol, int prCodBenef) {
     std::string cond;
-    auto add = [&](int v, const char* c) {
-        if (v != 0) cond += (cond.empty() ? "" : " and ") + std::string(c) + IntToStr(v);
-    };
-    add(prCodEmp, " BDCODEMP = ");
-    add(prCodCol, " BDCODCOL = ");
-    add(prCodBenef, " BDCODBENEF = ");
+    DirfAddCondicao(cond, prCodEmp, " BDCODEMP = ");
+    DirfAddCondicao(cond, prCodCol, " BDCODCOL = ");
+    DirfAddCondicao(cond, prCodBenef, " BDCODBENEF = ");
     CommandText("select * from KRH_EMP_TCOLCON_BENEF" + (cond.empty() ? "" : " where " + cond), 0);
 }
 

@@ -1,6 +1,7 @@
 #include "govreports/dirf/uRH_VALBENEF_DIRFDBMGR.h"
 
 #include "framework/SysUtils.h"
+#include "govreports/dirf/uDirfCondicoes.h"
 
 namespace ondrel {
 
@@ -44,13 +45,10 @@ void TRH_VALBENEF_DIRFMGR::Select_Consulta(int prCodEmp, int prCodCol, int prCod
 
 void TRH_VALBENEF_DIRFMGR::Select_Edit(int prCodEmp, int prCodCol, int prCodBenef, int prAnoMes) {
     std::string cond;
-    auto add = [&](int v, const char* c) {
-        if (v != 0) cond += (cond.empty() ? "" : " and ") + std::string(c) + IntToStr(v);
-    };
-    add(prCodEmp, "BDCODEMP = ");
-    add(prCodCol, "BDCODCOL = ");
-    add(prCodBenef, "BDCODBENEF = ");
-    add(prAnoMes, "BDANODIRF = ");
+    DirfAddCondicao(cond, prCodEmp, "BDCODEMP = ");
+    DirfAddCondicao(cond, prCodCol, "BDCODCOL = ");
+    DirfAddCondicao(cond, prCodBenef, "BDCODBENEF = ");
+    DirfAddCondicao(cond, prAnoMes, "BDANODIRF = ");
     CommandText("select * from KRH_EMP_TVALBENEF_DIRF" + (cond.empty() ? "" : " where " + cond), 0);
 }
 
