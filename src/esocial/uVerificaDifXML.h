@@ -38,9 +38,10 @@ public:
     int RefEvt = 0;
 
     // Reads the stored events of CodEmp, RefEvt and TipoEvt (only the S-5002 type does anything)
-    // and writes their items. The whole run is one transaction: the statements go to the database
-    // by the hundred, and a failure leaves both tables as they were and raises the database's
-    // message.
+    // and writes their items. The whole run is one transaction, the work transaction of the
+    // default data module's connection, committed at the end: the statements go to the database
+    // by the hundred, and a failure rolls it back, leaving both tables as they were, and raises
+    // the database's message.
     void Execute();
 
     // "S-5002" for the S-5002 type, empty for any other.
