@@ -9,6 +9,7 @@ PKGS=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev libmuparser-dev
   clang
   libxml2-dev libxml2-utils xmlsec1 libxmlsec1-dev libyaml-cpp-dev
+  zlib1g-dev
 )
 missing=()
 for p in "${PKGS[@]}"; do

@@ -7,9 +7,13 @@
    event's BDCODIGO (BDEVTEXCLUIDO); BDCODTER is the autonomous worker of an event about one (0 or
    empty for employees). An accident report's event (type 27) names the report (BDCHAVECAT), a
    health certificate's event (type 28) the certificate (BDCHAVEASO). An event the system
-   generated carries its Id (BDIDEVENTO) and its signed XML (BDXML, UTF-8); BDSTATUS 0 is an event
+   generated carries its Id (BDIDEVENTO) and its signed XML (BDXML, the UTF-8 bytes, kept as a binary
+   blob so that a compressed document fits too); BDSTATUS 0 is an event
    stored for a later send. New keys come from GEN_KRH_ESOCIAL_TARQUIVO, raised above every stored
-   key before a batch is stored. BDCODTIPO is a kind of KRH_ESOCIAL_TTIPO_ARQ. */
+   key before a batch is stored. BDCODTIPO is a kind of KRH_ESOCIAL_TTIPO_ARQ. A returned event
+   kept for comparison (an S-5002 totaliser) may hold its XML compressed as a zlib stream, and
+   BDVERSAO numbers the versions of a worker's event of one month (1 the first, higher ones the
+   versions that replaced it). */
 CREATE TABLE KRH_ESOCIAL_TARQUIVO (
   BDCODIGO   INTEGER NOT NULL,
   BDCODEMP   INTEGER,
@@ -27,7 +31,8 @@ CREATE TABLE KRH_ESOCIAL_TARQUIVO (
   BDCHAVECAT        INTEGER,
   BDCHAVEASO        INTEGER,
   BDIDEVENTO        VARCHAR(36),
-  BDXML             BLOB SUB_TYPE TEXT,
+  BDXML             BLOB SUB_TYPE BINARY,
+  BDVERSAO          INTEGER DEFAULT 1,
   CONSTRAINT PK_KRH_ESOCIAL_TARQUIVO PRIMARY KEY (BDCODIGO)
 );
 

@@ -1,7 +1,23 @@
 /* Employees picked in an employee-contract edit, per connection: the edit's component name in
-   capitals, company and employee. */
+   capitals, company and employee, with the employee's CPF (BDCPF, as the contract's documents
+   write it) filled by the trigger below for the statements that pick people by CPF. */
 CREATE GLOBAL TEMPORARY TABLE TEMP_FILTRO_COLCON_REL (
   BDCOMP    VARCHAR(100),
   BDCODEMP  INTEGER,
-  BDCODCOL  INTEGER
+  BDCODCOL  INTEGER,
+  BDCPF     VARCHAR(14)
 ) ON COMMIT PRESERVE ROWS;
+
+SET TERM ^ ;
+CREATE OR ALTER TRIGGER TRG_TEMP_FILTRO_COLCON_REL_CPF FOR TEMP_FILTRO_COLCON_REL
+ACTIVE BEFORE INSERT OR UPDATE POSITION 0
+AS
+BEGIN
+  IF (NEW.BDCPF IS NULL OR TRIM(NEW.BDCPF) = '') THEN
+    NEW.BDCPF = COALESCE(
+      (SELECT NULLIF(TRIM(D.BDCPFCOL), '') FROM KRH_EMP_TCOLCON_DOC D
+        WHERE D.BDCODEMP = NEW.BDCODEMP AND D.BDCODCOL = NEW.BDCODCOL),
+      (SELECT NULLIF(TRIM(C.BDCPFCOL), '') FROM KRH_EMP_TCOLCON C
+        WHERE C.BDCODEMP = NEW.BDCODEMP AND C.BDCODCOL = NEW.BDCODCOL));
+END^
+SET TERM ; ^

@@ -1,0 +1,291 @@
+#include "esocial/uVerificaDifXML.h"
+
+#include <libxml/parser.h>
+#include <libxml/tree.h>
+
+#include <cstring>
+#include <memory>
+
+#include "framework/FBClient.h"
+#include "framework/SysUtils.h"
+#include "framework/uObjectDAO.h"
+#include "framework/uStatusProcesso.h"
+#include "framework/uZipBlob.h"
+
+namespace ondrel {
+
+int c_VersaoAlt = 1;
+
+namespace {
+
+bool VerificaDifEhElemento(xmlNode* n, const char* prNome) {
+    return n && n->type == XML_ELEMENT_NODE && n->name && std::strcmp(reinterpret_cast<const char*>(n->name), prNome) == 0;
+}
+
+// The first child element of that local name (whatever namespace the document declares).
+xmlNode* VerificaDifFilho(xmlNode* prPai, const char* prNome) {
+    if (!prPai) return nullptr;
+    for (xmlNode* n = prPai->children; n; n = n->next)
+        if (VerificaDifEhElemento(n, prNome)) return n;
+    return nullptr;
+}
+
+std::string VerificaDifTexto(xmlNode* n) {
+    if (!n) return "";
+    xmlChar* c = xmlNodeGetContent(n);
+    std::string s = c ? reinterpret_cast<const char*>(c) : "";
+    if (c) xmlFree(c);
+    return Trim(s);
+}
+
+bool VerificaDifInteiro(const std::string& s) {
+    size_t i = (!s.empty() && s[0] == '-') ? 1 : 0;
+    if (i >= s.size() || s.size() - i > 18) return false;
+    for (; i < s.size(); ++i)
+        if (s[i] < '0' || s[i] > '9') return false;
+    return true;
+}
+
+// A decimal written with "." (digits, at most one point between digits, an optional minus).
+bool VerificaDifDecimal(const std::string& s) {
+    size_t i = (!s.empty() && s[0] == '-') ? 1 : 0;
+    size_t digitos = 0, ponto = std::string::npos;
+    for (size_t j = i; j < s.size(); ++j) {
+        if (s[j] >= '0' && s[j] <= '9') {
+            ++digitos;
+        } else if (s[j] == '.' && ponto == std::string::npos) {
+            ponto = j;
+        } else {
+            return false;
+        }
+    }
+    if (digitos == 0 || digitos > 30) return false;
+    return ponto == std::string::npos || (ponto > i && ponto + 1 < s.size());
+}
+
+// A decimal text in ten-thousandths, rounded half away from zero beyond the fourth place.
+int64_t VerificaDifDezMilesimos(const std::string& s) {
+    const bool neg = !s.empty() && s[0] == '-';
+    const std::string t = neg ? s.substr(1) : s;
+    const size_t p = t.find('.');
+    const std::string inteira = t.substr(0, p);
+    std::string frac = p == std::string::npos ? "" : t.substr(p + 1);
+    const bool sobe = frac.size() > 4 && frac[4] >= '5';
+    frac = (frac + "0000").substr(0, 4);
+    int64_t v = 0;
+    for (char c : inteira) v = v * 10 + (c - '0');
+    v = v * 10000 + std::stoll(frac) + (sobe ? 1 : 0);
+    return neg ? -v : v;
+}
+
+// Shortest text with "." of a value in ten-thousandths: 1895900 -> "189.59", 10000 -> "1".
+std::string VerificaDifTextoDecimal(int64_t v) {
+    const bool neg = v < 0;
+    const uint64_t a = neg ? uint64_t(-v) : uint64_t(v);
+    std::string s = std::to_string(a / 10000);
+    std::string frac = std::to_string(10000 + a % 10000).substr(1);
+    while (!frac.empty() && frac.back() == '0') frac.pop_back();
+    if (!frac.empty()) s += "." + frac;
+    return (neg && a != 0 ? "-" : "") + s;
+}
+
+// The type an item is compared under: the monthly-pay family counts as 11, the 13th-salary
+// family as 12.
+std::string VerificaDifTipoComparacao(const std::string& prTipo) {
+    static const char* const k11[] = {"11", "31", "41", "51", "61", "70", "9011", "9031"};
+    static const char* const k12[] = {"12", "32", "42", "52", "62", "71", "9012", "9032"};
+    for (const char* t : k11)
+        if (prTipo == t) return "11";
+    for (const char* t : k12)
+        if (prTipo == t) return "12";
+    return prTipo;
+}
+
+}  // namespace
+
+TVerificaDifXMLEvento::TVerificaDifXMLEvento(TComponent* AOwner) : TComponent(AOwner), FOwner(AOwner) {}
+
+TVerificaDifXMLEvento::~TVerificaDifXMLEvento() {
+    LiberaDocumento();
+    delete FSqlXML;
+}
+
+std::string TVerificaDifXMLEvento::GetTipoEvt(TTipoArquivoeSocial prTipo) {
+    return prTipo == taesS5002InformacoesIRRFCol ? "S-5002" : "";
+}
+
+void TVerificaDifXMLEvento::LiberaDocumento() {
+    if (FDocument) xmlFreeDoc(FDocument);
+    FDocument = nullptr;
+    FXMLeSocial = FXMLNode = FXMLNodeAux = FXMLNodeAux2 = FXMLNodeAux3 = nullptr;
+}
+
+void TVerificaDifXMLEvento::SelectProcesso() {
+    if (!FSqlXML) FSqlXML = TSQLMGR::CreateMgr(nullptr);
+    FSqlXML->CommandText("select * from SP_KRH_VALORES_TOT_IRRF(" + IntToStr(CodEmp) + "," + IntToStr(RefEvt) + "," +
+                             IntToStr(static_cast<int>(taesS5002InformacoesIRRFCol)) + ", " + IntToStr(c_VersaoAlt) +
+                             ")",
+                         0);
+}
+
+bool TVerificaDifXMLEvento::CarregaXMLDocument() {
+    LiberaDocumento();
+    TField& f = FSqlXML->FN("BDXML");
+    if (f.IsNull()) return false;
+    const std::string xml = UnZipBlob(f.AsString());
+    FDocument = xmlReadMemory(xml.data(), static_cast<int>(xml.size()), nullptr, "UTF-8",
+                              XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
+    return FDocument != nullptr;
+}
+
+void TVerificaDifXMLEvento::ColetaDeducoes() {
+    FDeducoes.clear();
+    for (FXMLNode = FXMLeSocial ? FXMLeSocial->children : nullptr; FXMLNode; FXMLNode = FXMLNode->next) {
+        if (!VerificaDifEhElemento(FXMLNode, "ideTrabalhador")) continue;
+        for (FXMLNodeAux = FXMLNode->children; FXMLNodeAux; FXMLNodeAux = FXMLNodeAux->next) {
+            if (!VerificaDifEhElemento(FXMLNodeAux, "infoIRComplem")) continue;
+            for (FXMLNodeAux2 = FXMLNodeAux->children; FXMLNodeAux2; FXMLNodeAux2 = FXMLNodeAux2->next) {
+                if (!VerificaDifEhElemento(FXMLNodeAux2, "infoIRCR")) continue;
+                const int receita = StrToIntDef(VerificaDifTexto(VerificaDifFilho(FXMLNodeAux2, "tpCR")), 0);
+                for (FXMLNodeAux3 = FXMLNodeAux2->children; FXMLNodeAux3; FXMLNodeAux3 = FXMLNodeAux3->next) {
+                    if (!VerificaDifEhElemento(FXMLNodeAux3, "dedDepen")) continue;
+                    const std::string tipo =
+                        receita == 356201 ? "14" : VerificaDifTexto(VerificaDifFilho(FXMLNodeAux3, "tpRend"));
+                    FDeducoes.emplace_back(tipo, VerificaDifTexto(VerificaDifFilho(FXMLNodeAux3, "vlrDedDep")));
+                }
+            }
+        }
+    }
+}
+
+void TVerificaDifXMLEvento::LeItens(int prCodEmp, int prCodCol, int prCodTer, const std::string& prCodEvt,
+                                    int prVersao) {
+    const std::string versao = IntToStr(prVersao);
+    for (FXMLNode = FXMLeSocial ? FXMLeSocial->children : nullptr; FXMLNode; FXMLNode = FXMLNode->next) {
+        if (!VerificaDifEhElemento(FXMLNode, "ideTrabalhador")) continue;
+        for (FXMLNodeAux = FXMLNode->children; FXMLNodeAux; FXMLNodeAux = FXMLNodeAux->next) {
+            if (!VerificaDifEhElemento(FXMLNodeAux, "dmDev")) continue;
+            const bool rra = VerificaDifFilho(FXMLNodeAux, "infoRRA") != nullptr;
+            for (FXMLNodeAux2 = FXMLNodeAux->children; FXMLNodeAux2; FXMLNodeAux2 = FXMLNodeAux2->next) {
+                if (VerificaDifEhElemento(FXMLNodeAux2, "ideDmDev")) {
+                    // A demonstrative not marked as an autonomous worker's makes the rest of the
+                    // row the employee's.
+                    if (prCodTer > 0 && VerificaDifTexto(FXMLNodeAux2).find("TER") == std::string::npos) prCodTer = 0;
+                    continue;
+                }
+                if (!VerificaDifEhElemento(FXMLNodeAux2, "infoIR")) continue;
+                // Only a whole number and decimals with "." reach the statement; anything else is
+                // written as null, like a missing element.
+                std::string tipo = VerificaDifTexto(VerificaDifFilho(FXMLNodeAux2, "tpInfoIR"));
+                if (!VerificaDifInteiro(tipo)) tipo = "null";
+                std::string valor = VerificaDifTexto(VerificaDifFilho(FXMLNodeAux2, "valor"));
+                if (!VerificaDifDecimal(valor)) valor = "null";
+                int64_t deducao = 0;
+                std::string textoDeducao = "0";
+                const std::string comparacao = VerificaDifTipoComparacao(tipo);
+                for (auto& par : FDeducoes) {
+                    if (par.first == "13") par.first = "11";
+                    if (comparacao != par.first) continue;
+                    if (VerificaDifDecimal(par.second) && textoDeducao != "null") {
+                        deducao += VerificaDifDezMilesimos(par.second);
+                        textoDeducao = VerificaDifTextoDecimal(deducao);
+                    } else {
+                        textoDeducao = "null";
+                    }
+                    par.first = "0";
+                }
+                std::string sql = prCodTer > 0
+                                      ? "insert into KRH_ESOCIAL_INFOIRRF_TER (BDCODEMP, BDCODTER, BDCODEVT, BDCODINFO, "
+                                        "BDTPVALOR, BDVALOR, BDVRDEDDEP, BDRRA, BDVERSAO) values (" +
+                                            IntToStr(prCodEmp) + ", " + IntToStr(prCodTer)
+                                      : "insert into KRH_ESOCIAL_INFOIRRF_C (BDCODEMP, BDCODCOL, BDCODEVT, BDCODINFO, "
+                                        "BDTPVALOR, BDVALOR, BDVRDEDDEP, BDRRA, BDVERSAO) values (" +
+                                            IntToStr(prCodEmp) + ", " + IntToStr(prCodCol);
+                sql += ", " + prCodEvt + ", " + "null, " + tipo + ", " + valor + ", " + textoDeducao + ", " +
+                       (rra ? "TRUE" : "FALSE") + ", " + versao + ");";
+                FPendentes.push_back(std::move(sql));
+            }
+        }
+    }
+}
+
+void TVerificaDifXMLEvento::ExecutaLote(const std::vector<std::string>& prLote) {
+    TFBConnection& c = FSqlXML->Connection();
+    for (const std::string& s : prLote) {
+        std::string sql = s;
+        while (!sql.empty() && (sql.back() == ';' || sql.back() == ' ')) sql.pop_back();
+        c.Execute(sql);
+    }
+}
+
+void TVerificaDifXMLEvento::EnviaPendentes() {
+    if (FPendentes.empty()) return;
+    ExecutaLote(FPendentes);
+    FPendentes.clear();
+}
+
+void TVerificaDifXMLEvento::ExecutaProcesso() {
+    SelectProcesso();
+    TfrStatusProcesso* status = FStatus;
+    if (status) status->SetMaxPrimario(FSqlXML->RecordCount());
+    TFBConnection& c = FSqlXML->Connection();
+    int linha = 0;
+    try {
+        for (FSqlXML->First(); !FSqlXML->Eof(); FSqlXML->Next()) {
+            const int codCol = FSqlXML->FN("BDCODCOL").AsInteger();
+            const int codTer = FSqlXML->FN("BDCODTER").AsInteger();
+            // The procedure gives each worker's newest version first: only that one is read.
+            if (FLidos.insert(IntToStr(codCol) + "." + IntToStr(codTer)).second && CarregaXMLDocument()) {
+                xmlNode* raiz = xmlDocGetRootElement(FDocument);
+                FXMLeSocial = VerificaDifEhElemento(raiz, "eSocial") ? VerificaDifFilho(raiz, "evtIrrfBenef") : nullptr;
+                if (FXMLeSocial) {
+                    ColetaDeducoes();
+                    LeItens(FSqlXML->FN("BDCODEMP").AsInteger(), codCol, codTer,
+                            IntToStr(FSqlXML->FN("BDCODIGO").AsInteger()), FSqlXML->FN("BDVERSAO").AsInteger());
+                }
+            }
+            if (static_cast<int>(FPendentes.size()) > kLimiteLote) EnviaPendentes();
+            if (status) status->SetPosPrimario(++linha);
+        }
+        EnviaPendentes();
+        c.Commit();
+    } catch (const Exception& e) {
+        FPendentes.clear();
+        c.Rollback();
+        throw Exception(e.Message);
+    } catch (const std::exception& e) {
+        FPendentes.clear();
+        c.Rollback();
+        throw Exception(e.what());
+    }
+}
+
+void TVerificaDifXMLEvento::Execute() {
+    FPendentes.clear();
+    FLidos.clear();
+    FDeducoes.clear();
+    std::unique_ptr<TfrStatusProcesso> status(new TfrStatusProcesso(FOwner));
+    status->SetTipoProcesso(2);
+    status->SetLabel1("Analisando dados do evento " + GetTipoEvt(TipoEvt) + "...");
+    status->Mostra();
+    FStatus = status.get();
+    try {
+        if (TipoEvt == taesS5002InformacoesIRRFCol) ExecutaProcesso();
+    } catch (...) {
+        TerminaExecucao();
+        throw;
+    }
+    TerminaExecucao();
+}
+
+// The window closes and the working state goes, whichever way the run ended.
+void TVerificaDifXMLEvento::TerminaExecucao() {
+    if (FStatus) FStatus->Fecha();
+    FStatus = nullptr;
+    FPendentes.clear();
+    FLidos.clear();
+    FDeducoes.clear();
+    LiberaDocumento();
+}
+
+}  // namespace ondrel

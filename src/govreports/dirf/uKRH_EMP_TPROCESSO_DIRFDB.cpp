@@ -1,0 +1,1 @@
+#include "govreports/dirf/uKRH_EMP_TPROCESSO_DIRFDB.h"

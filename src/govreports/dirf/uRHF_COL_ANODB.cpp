@@ -1,0 +1,1 @@
+#include "govreports/dirf/uRHF_COL_ANODB.h"

@@ -1,0 +1,1 @@
+#include "govreports/dirf/uRH_COLCON_BENEFDB.h"

@@ -1,0 +1,1 @@
+#include "govreports/dirf/uRH_VALBENEF_DIRFDB.h"

@@ -1,0 +1,279 @@
+// The income-tax items read from the stored S-5002 answers: which row of a worker is read, the
+// walk of the demonstratives, the deductions of dependants matched to items, the two target
+// tables, the batches and the one transaction of a run. Every document but the hostile one is
+// checked against the published evtIrrfBenef schema before it is compressed into the stored events.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "esocial/ESocialXmlFixture.h"
+#include "esocial/uVerificaDifXML.h"
+#include "framework/FBClient.h"
+#include "framework/SysUtils.h"
+#include "framework/uObjectDAO.h"
+#include "framework/uStatusProcesso.h"
+#include "framework/uZipBlob.h"
+#include "support/Roteiro.h"
+#include "support/TestDatabase.h"
+
+using namespace ondrel;
+using namespace ondrel::test;
+
+namespace {
+
+struct TItemS5002 {
+    std::string Tipo, Valor;
+};
+struct TDmDevS5002 {
+    std::string Ide;
+    std::vector<TItemS5002> Itens;
+    bool RRA = false;
+};
+struct TDedS5002 {
+    std::string TpRend, Valor;
+};
+
+// An S-5002 answer of one worker as eSocial writes it, with a signature of the profile's shape.
+std::string DocS5002(const std::vector<TDmDevS5002>& prDm, const std::vector<TDedS5002>& prDed,
+                     const std::string& prTpCR = "056107") {
+    std::string x =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>"
+        "<eSocial xmlns=\"http://www.esocial.gov.br/schema/evt/evtIrrfBenef/v_S_01_03_00\">"
+        "<evtIrrfBenef Id=\"ID1123456780000002024010112345600001\"><ideEvento>"
+        "<nrRecArqBase>1.1.0000000000000000001</nrRecArqBase><perApur>2024-01</perApur></ideEvento>"
+        "<ideEmpregador><tpInsc>1</tpInsc><nrInsc>12345678</nrInsc></ideEmpregador>"
+        "<ideTrabalhador><cpfBenef>12345678909</cpfBenef>";
+    for (const auto& d : prDm) {
+        x += "<dmDev><perRef>2024-01</perRef><ideDmDev>" + d.Ide +
+             "</ideDmDev><tpPgto>1</tpPgto><dtPgto>2024-01-31</dtPgto><codCateg>101</codCateg>";
+        for (const auto& i : d.Itens) x += "<infoIR><tpInfoIR>" + i.Tipo + "</tpInfoIR><valor>" + i.Valor + "</valor></infoIR>";
+        if (d.RRA) x += "<infoRRA><tpProcRRA>1</tpProcRRA><descRRA>Diferenças</descRRA><qtdMesesRRA>3</qtdMesesRRA></infoRRA>";
+        x += "</dmDev>";
+    }
+    if (!prDed.empty()) {
+        x += "<infoIRComplem><infoIRCR><tpCR>" + prTpCR + "</tpCR>";
+        for (const auto& d : prDed)
+            x += "<dedDepen><tpRend>" + d.TpRend + "</tpRend><cpfDep>98765432100</cpfDep><vlrDedDep>" + d.Valor +
+                 "</vlrDedDep></dedDepen>";
+        x += "</infoIRCR></infoIRComplem>";
+    }
+    x += "</ideTrabalhador></evtIrrfBenef>"
+         "<Signature xmlns=\"http://www.w3.org/2000/09/xmldsig#\"><SignedInfo>"
+         "<CanonicalizationMethod Algorithm=\"http://www.w3.org/TR/2001/REC-xml-c14n-20010315\"/>"
+         "<SignatureMethod Algorithm=\"http://www.w3.org/2001/04/xmldsig-more#rsa-sha256\"/><Reference URI=\"\">"
+         "<Transforms><Transform Algorithm=\"http://www.w3.org/2000/09/xmldsig#enveloped-signature\"/>"
+         "<Transform Algorithm=\"http://www.w3.org/TR/2001/REC-xml-c14n-20010315\"/></Transforms>"
+         "<DigestMethod Algorithm=\"http://www.w3.org/2001/04/xmlenc#sha256\"/><DigestValue>AAAA</DigestValue>"
+         "</Reference></SignedInfo><SignatureValue>AAAA</SignatureValue><KeyInfo><X509Data>"
+         "<X509Certificate>AAAA</X509Certificate></X509Data></KeyInfo></Signature></eSocial>";
+    return x;
+}
+
+std::vector<TItemS5002> ItensS5002(int prQtd) {
+    std::vector<TItemS5002> v;
+    for (int i = 0; i < prQtd; ++i) v.push_back({"11", IntToStr(100 + i) + ".00"});
+    return v;
+}
+
+// Stores an S-5002 of the worker in January 2024; prValida checks it against the schema first.
+void GuardaS5002(int prCodigo, int prEmp, int prCol, int prTer, int prVersao, const std::string& prXml,
+                 bool prValida = true) {
+    if (prValida && !prXml.empty()) {
+        const std::string pasta = ESocialXmlPastaXSD();
+        ASSERT_FALSE(pasta.empty()) << "schemas not found";
+        const std::string arq = (std::filesystem::temp_directory_path() / ("s5002_" + IntToStr(prCodigo) + ".xml")).string();
+        std::ofstream(arq, std::ios::binary) << prXml;
+        EXPECT_EQ(ESocialXmlRoda("xmllint --noout --nonet --schema " + pasta + "/evtIrrfBenef.xsd " + arq), 0)
+            << prXml;
+        std::filesystem::remove(arq);
+    }
+    std::unique_ptr<TSQLMGR> q(TSQLMGR::CreateMgr(nullptr));
+    TFBConnection& c = q->Connection();
+    c.Execute("insert into KRH_ESOCIAL_TARQUIVO (BDCODIGO, BDCODEMP, BDCODCOL, BDCODTER, BDCODTIPO, BDREFARQ, "
+              "BDVERSAO, BDXML) values (?, ?, ?, ?, 41, 202401, ?, ?)",
+              {Variant(prCodigo), Variant(prEmp), Variant(prCol), Variant(prTer), Variant(prVersao),
+               prXml.empty() ? Variant() : Variant(ZipBlob(prXml))});
+    c.Commit();
+}
+
+// The rows of a target table of the company, in the order they were written.
+std::vector<std::string> LinhasS5002(const std::string& prTabela, int prEmp) {
+    const std::string cod = prTabela == "KRH_ESOCIAL_INFOIRRF_C" ? "BDCODCOL" : "BDCODTER";
+    std::unique_ptr<TSQLMGR> q(TSQLMGR::CreateMgr(nullptr));
+    q->CommandText("select " + cod + ", BDCODEVT, BDCODINFO, BDTPVALOR, BDVALOR, BDVRDEDDEP, BDRRA, BDVERSAO from " +
+                       prTabela + " where BDCODEMP = " + IntToStr(prEmp) + " order by BDSEQ",
+                   0);
+    std::vector<std::string> v;
+    for (q->First(); !q->Eof(); q->Next()) {
+        auto t = [&](const char* c) { return q->FN(c).IsNull() ? std::string("null") : q->FN(c).AsString(); };
+        auto m = [&](const char* c) {
+            return q->FN(c).IsNull() ? std::string("null") : StringReplace(FormatFloat("0.00##", q->FN(c).AsFloat()), ",", ".", rfReplaceAll);
+        };
+        v.push_back(t(cod.c_str()) + "|" + t("BDCODEVT") + "|" + t("BDCODINFO") + "|" + t("BDTPVALOR") + "|" +
+                    m("BDVALOR") + "|" + m("BDVRDEDDEP") + "|" + t("BDRRA") + "|" + t("BDVERSAO"));
+    }
+    return v;
+}
+
+// The reader with its batches recorded.
+class TVerificaDifGravado : public TVerificaDifXMLEvento {
+public:
+    using TVerificaDifXMLEvento::TVerificaDifXMLEvento;
+    std::vector<std::vector<std::string>> Lotes;
+
+protected:
+    void ExecutaLote(const std::vector<std::string>& prLote) override {
+        Lotes.push_back(prLote);
+        TVerificaDifXMLEvento::ExecutaLote(prLote);
+    }
+};
+
+class VerificaDifXMLTest : public DbTest {
+protected:
+    std::unique_ptr<TVerificaDifGravado> Leitor(int prEmp, int prTipo = 41) {
+        auto v = std::make_unique<TVerificaDifGravado>(&Dono);
+        v->CodEmp = prEmp;
+        v->RefEvt = 202401;
+        v->TipoEvt = static_cast<TTipoArquivoeSocial>(prTipo);
+        return v;
+    }
+    TComponent Dono;
+};
+
+TEST_F(VerificaDifXMLTest, ReadsTheNewestEventOfEachWorkerWithItsDeductions) {
+    // Worker 1: version 1 (older, ignored) and version 2; the deductions of type 13 (read as 11)
+    // and 11 both go to the first item of the monthly-pay family; the one of type 12 finds no item.
+    GuardaS5002(10, 1, 1, 0, 1, DocS5002({{"FOLHA1", {{"11", "9999.00"}}}}, {}));
+    GuardaS5002(11, 1, 1, 0, 2,
+                DocS5002({{"FOLHA1", {{"11", "3000.00"}, {"31", "150.25"}}}},
+                         {{"13", "94.80"}, {"11", "94.79"}, {"12", "50.00"}}));
+    // Worker 2: no deductions of its own, whatever the previous document left unused.
+    GuardaS5002(12, 1, 2, 0, 1, DocS5002({{"FOLHA1", {{"12", "500.00"}, {"32", "20.00"}}}}, {}));
+    // Worker 3, an autonomous worker's row: its own demonstrative goes to the autonomous table,
+    // a demonstrative not marked "TER" turns the rest of the row into the employee's; an RRA one.
+    GuardaS5002(13, 1, 3, 7, 1,
+                DocS5002({{"TER01", {{"11", "800.00"}}},
+                          {"FOLHA2", {{"12", "70.00"}}},
+                          {"TER02", {{"70", "10.00"}}, true}},
+                         {{"12", "10.00"}, {"11", "20.00"}}));
+    // Worker 4 under revenue 356201: every deduction counts as type 14.
+    GuardaS5002(14, 1, 4, 0, 1, DocS5002({{"FOLHA1", {{"11", "100.00"}, {"14", "200.00"}}}}, {{"11", "30.50"}}, "356201"));
+    // Worker 5: two demonstratives with the same item are two rows.
+    GuardaS5002(15, 1, 5, 0, 1, DocS5002({{"FOLHA1", {{"11", "1000.00"}}}, {"FOLHA2", {{"11", "1000.00"}}}}, {}));
+    // Worker 6: no stored XML.
+    GuardaS5002(16, 1, 6, 0, 1, "");
+
+    std::vector<std::string> rotulos;
+    TfrStatusProcesso::SetObservador([&](const TfrStatusProcesso& s) {
+        if (rotulos.empty() || rotulos.back() != s.Label1()) rotulos.push_back(s.Label1());
+    });
+    SQLGravado sql;
+    auto v = Leitor(1);
+    v->Execute();
+    TfrStatusProcesso::SetObservador(nullptr);
+
+    EXPECT_EQ(sql.Textos().front(), "select * from SP_KRH_VALORES_TOT_IRRF(1,202401,41, 1)");
+    EXPECT_EQ(rotulos, std::vector<std::string>{"Analisando dados do evento S-5002..."});
+    ASSERT_EQ(v->Lotes.size(), 1u);
+    EXPECT_EQ(v->Lotes[0][0],
+              "insert into KRH_ESOCIAL_INFOIRRF_C (BDCODEMP, BDCODCOL, BDCODEVT, BDCODINFO, BDTPVALOR, BDVALOR, "
+              "BDVRDEDDEP, BDRRA, BDVERSAO) values (1, 1, 11, null, 11, 3000.00, 189.59, FALSE, 2);");
+    EXPECT_EQ(v->Lotes[0][4],
+              "insert into KRH_ESOCIAL_INFOIRRF_TER (BDCODEMP, BDCODTER, BDCODEVT, BDCODINFO, BDTPVALOR, BDVALOR, "
+              "BDVRDEDDEP, BDRRA, BDVERSAO) values (1, 7, 13, null, 11, 800.00, 20, FALSE, 1);");
+
+    EXPECT_EQ(LinhasS5002("KRH_ESOCIAL_INFOIRRF_C", 1),
+              (std::vector<std::string>{"1|11|null|11|3000.00|189.59|FALSE|2", "1|11|null|31|150.25|0.00|FALSE|2",
+                                        "2|12|null|12|500.00|0.00|FALSE|1", "2|12|null|32|20.00|0.00|FALSE|1",
+                                        "3|13|null|12|70.00|10.00|FALSE|1", "3|13|null|70|10.00|0.00|TRUE|1",
+                                        "4|14|null|11|100.00|0.00|FALSE|1", "4|14|null|14|200.00|30.50|FALSE|1",
+                                        "5|15|null|11|1000.00|0.00|FALSE|1", "5|15|null|11|1000.00|0.00|FALSE|1"}));
+    EXPECT_EQ(LinhasS5002("KRH_ESOCIAL_INFOIRRF_TER", 1),
+              (std::vector<std::string>{"7|13|null|11|800.00|20.00|FALSE|1"}));
+}
+
+TEST_F(VerificaDifXMLTest, SendsTheStatementsByTheHundredInOneTransaction) {
+    struct {
+        int Emp;
+        std::vector<int> Itens;   // items of each worker's document
+        std::vector<size_t> Lotes;
+    } casos[] = {
+        {2, {100}, {100}},         // 100 pending wait for the end
+        {3, {101}, {101}},         // 101 go after the row
+        {4, {60, 41, 5}, {101, 5}},
+    };
+    int codigo = 100;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Emp);
+        for (size_t w = 0; w < c.Itens.size(); ++w)
+            GuardaS5002(codigo++, c.Emp, int(w) + 1, 0, 1, DocS5002({{"FOLHA1", ItensS5002(c.Itens[w])}}, {}));
+        auto v = Leitor(c.Emp);
+        v->Execute();
+        std::vector<size_t> lotes;
+        for (const auto& l : v->Lotes) lotes.push_back(l.size());
+        EXPECT_EQ(lotes, c.Lotes);
+        size_t total = 0;
+        for (int n : c.Itens) total += n;
+        EXPECT_EQ(LinhasS5002("KRH_ESOCIAL_INFOIRRF_C", c.Emp).size(), total);
+    }
+}
+
+TEST_F(VerificaDifXMLTest, AFailureInTheSecondBatchLeavesBothTablesAsTheyWere) {
+    GuardaS5002(200, 5, 1, 0, 1, DocS5002({{"FOLHA1", ItensS5002(101)}}, {}));
+    GuardaS5002(201, 5, 2, 9, 1, DocS5002({{"TER01", {{"11", "10.00"}}}}, {}));
+    GuardaS5002(202, 5, 999, 0, 1, DocS5002({{"FOLHA1", {{"11", "10.00"}}}}, {}));
+    Script({"create exception E_TESTE_S5002 'Item recusado pelo teste'",
+            "create trigger TRG_TESTE_S5002 for KRH_ESOCIAL_INFOIRRF_C before insert as begin if (new.BDCODCOL = 999) "
+            "then exception E_TESTE_S5002; end"});
+    auto v = Leitor(5);
+    try {
+        v->Execute();
+        ADD_FAILURE() << "no error";
+    } catch (const Exception& e) {
+        EXPECT_NE(e.Message.find("Item recusado pelo teste"), std::string::npos) << e.Message;
+    }
+    Script({"drop trigger TRG_TESTE_S5002", "drop exception E_TESTE_S5002"});
+    EXPECT_EQ(v->Lotes.size(), 2u);
+    EXPECT_TRUE(LinhasS5002("KRH_ESOCIAL_INFOIRRF_C", 5).empty());
+    EXPECT_TRUE(LinhasS5002("KRH_ESOCIAL_INFOIRRF_TER", 5).empty());
+}
+
+TEST_F(VerificaDifXMLTest, AnotherEventTypeOpensNothing) {
+    GuardaS5002(300, 6, 1, 0, 1, DocS5002({{"FOLHA1", {{"11", "10.00"}}}}, {}));
+    std::string rotulo;
+    TfrStatusProcesso::SetObservador([&](const TfrStatusProcesso& s) { rotulo = s.Label1(); });
+    SQLGravado sql;
+    auto v = Leitor(6, 29);
+    v->Execute();
+    TfrStatusProcesso::SetObservador(nullptr);
+    EXPECT_EQ(rotulo, "Analisando dados do evento ...");
+    EXPECT_TRUE(sql.Textos().empty());
+    EXPECT_TRUE(LinhasS5002("KRH_ESOCIAL_INFOIRRF_C", 6).empty());
+}
+
+TEST_F(VerificaDifXMLTest, ContentThatIsNotANumberReachesTheTableAsNull) {
+    // Not a document eSocial would send: it is here to show that its texts never become SQL.
+    std::string x = DocS5002({{"FOLHA1", {{"11) or (1=1", "1); delete from KRH_ESOCIAL_TARQUIVO; --"}, {"12", "1,5"}}}},
+                             {{"12", "abc"}});
+    GuardaS5002(400, 7, 1, 0, 1, x, false);
+    auto v = Leitor(7);
+    v->Execute();
+    EXPECT_EQ(LinhasS5002("KRH_ESOCIAL_INFOIRRF_C", 7),
+              (std::vector<std::string>{"1|400|null|null|null|0.00|FALSE|1", "1|400|null|12|null|null|FALSE|1"}));
+}
+
+TEST(UnZipBlobTest, InflatesAZlibStreamAndGivesAnythingElseBack) {
+    const std::string xml = "<?xml version=\"1.0\"?><eSocial>ação</eSocial>";
+    EXPECT_EQ(UnZipBlob(ZipBlob(xml)), xml);
+    EXPECT_EQ(UnZipBlob(xml), xml);
+    EXPECT_EQ(UnZipBlob(""), "");
+    std::string cortado = ZipBlob(std::string(5000, 'a'));
+    cortado.resize(cortado.size() / 2);
+    EXPECT_THROW(UnZipBlob(cortado), Exception);
+}
+
+}  // namespace
