@@ -2,7 +2,15 @@
 // The employee-contract edit, headless: one employee, contributor or autonomous worker typed, or
 // a multi-selection of them, under a company edit that is its master. With the kind tcTerceiro
 // its code is an autonomous worker's.
+//
+// With TipoFiltroEdit = tfeTableTemp the selection reaches other queries through temporary
+// tables private to one connection: TEMP_FILTRO_COLCON_REL (employees, one table for every edit,
+// rows told apart by the edit's name in capitals) and TEMP_FILTRO_TERCEIROS (autonomous workers,
+// keyed by the connection). GravaTableTempFiltroCol writes them on the data module whose query
+// joins them; GetJoinFiltroTableTemp gives the join.
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "core/uControlesRH.h"
 #include "ui/uEdit_Codigo_Search_RH.h"
@@ -14,8 +22,53 @@ public:
     explicit TEdit_ColCon(TComponent* AOwner = nullptr) : TEdit_Codigo_Search_RH(AOwner) {}
     std::string ClassName() const override { return "TEdit_ColCon"; }
     bool GetNenhum() const override { return FNenhum; }
+    bool Nenhum() const { return FNenhum; }
+
+    // The rows of this edit alone: its own rows of TEMP_FILTRO_COLCON_REL deleted, then the typed
+    // employee or, unless none was chosen or there is no company, each picked one. Employee kinds
+    // only; empty unless TipoFiltroEdit is tfeTableTemp. No commit line.
+    std::vector<std::string> GetScripGravaTableTempFiltro() const override;
+    // The script GravaTableTempFiltroCol runs: the whole selection table replaced (employee kinds;
+    // with no choice, every employee of the company or of the companies picked in
+    // TMP_EMPRESAS_SELECT; with "none", no row), or this connection's autonomous workers replaced
+    // by the picked ones (tcTerceiro), "COMMIT WORK;" last. Empty unless tfeTableTemp.
+    std::vector<std::string> GetScriptGravaTableTempFiltroCol() const;
+    // Runs that script as one transaction on prDataModule, the module whose query will join the
+    // tables (they are private to a connection). A failure raises the database's message and
+    // nothing of the script stays.
+    void GravaTableTempFiltroCol(const std::string& prDataModule = "dmRHEmpresaConsulta");
+    // The join over the temporary table: prCampos are the caller's company and employee columns
+    // (the autonomous-worker column alone for tcTerceiro), prAlias the table's alias. Empty
+    // unless something was chosen (a typed code, a pick, or "none", which then matches no one).
+    std::string GetJoinFiltroTableTemp(const std::vector<std::string>& prCampos,
+                                       const std::string& prAlias) const override;
+
+    // F9: the kind's lookup form with the key column "BDCODTER" (autonomous workers) or
+    // "BDCODCOL"; remembers which kind of lookup was opened.
+    void ChamaConsulta() override;
+    std::string GetFormConsulta() const override;
+    // F4 without Ctrl: the kind's registration form.
+    void ChamaCadastro() override;
+    // The complete lookup form of the kind.
+    void ChamaConsultaGeral();
+
+    // The code field of the kind's registration form: "edCODCOL", "edCODTER", or empty.
+    std::string GetCampoCadastro() const;
+    // What the selection list shows when it has no rows.
+    std::string MensagemMultiSelecao() const;
+
+    enum TConsTerColCon : uint8_t { tctNenhum, tctColCon, tctTer };
+    TConsTerColCon ConsTerColCon() const { return FConsTerColCon; }
 
     bool FNenhum = false;   // the user chose "none"
+
+private:
+    TConsTerColCon FConsTerColCon = tctNenhum;
+    bool EhTipoColaborador() const;
+    // The company code of the master (0 without a whole number there).
+    int CodigoEmpresaMaster() const;
+    // The edit's name in capitals, as a quoted SQL literal.
+    std::string NomeLiteral() const;
 };
 
 }  // namespace ondrel

@@ -1,0 +1,251 @@
+// The employee-contract edit's selection as temporary tables: the scripts and the join fragment
+// over kind and selection state, written on the module whose query joins them and seen by that
+// module alone; a failed write raises and leaves the previous selection as it was.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "framework/SysUtils.h"
+#include "framework/uEdits_QEV.h"
+#include "framework/uObjectDAO.h"
+#include "support/Roteiro.h"
+#include "support/TestDatabase.h"
+#include "ui/uEdit_ColCon.h"
+
+using namespace ondrel;
+using ondrel::test::DbTest;
+using ondrel::test::Script;
+
+namespace {
+
+using Linhas = std::set<std::pair<int, int>>;
+
+const std::string cConsulta = "dmRHEmpresaConsulta";
+const std::string cCadastro = "dmRHEmpresaCadastro";
+
+// The rows of a two-column select run on the named module.
+Linhas Le(const std::string& prModulo, const std::string& prSQL) {
+    TSQLMGR q(nullptr, prModulo);
+    q.CommandText(prSQL, 0);
+    Linhas r;
+    for (q.First(); !q.Eof(); q.Next())
+        r.insert({q.GetInstanceFactory()->Fields(0).AsInteger(), q.GetInstanceFactory()->Fields(1).AsInteger()});
+    return r;
+}
+
+// A consumer with its own join on company and employee alone.
+Linhas JoinProprio(const std::string& prModulo) {
+    return Le(prModulo, "select H.BDCODEMP, H.BDCODCOL from KRH_EMP_TCOLCON H join TEMP_FILTRO_COLCON_REL FCOL on "
+                        "FCOL.BDCODEMP = H.BDCODEMP and FCOL.BDCODCOL = H.BDCODCOL");
+}
+
+std::string Erro(const std::function<void()>& prAcao) {
+    try {
+        prAcao();
+    } catch (const Exception& e) {
+        return e.Message;
+    }
+    return "";
+}
+
+const std::string cIns = " insert into TEMP_FILTRO_COLCON_REL(BDCOMP,BDCODEMP,BDCODCOL) ";
+
+}  // namespace
+
+class SelecaoColConTest : public DbTest {
+protected:
+    static void SetUpTestSuite() {
+        DbTest::SetUpTestSuite();
+        std::vector<std::string> s;
+        for (auto [emp, col] : std::vector<std::pair<int, int>>{{12, 1}, {12, 3}, {12, 5}, {12, 7}, {13, 1}, {14, 2}})
+            s.push_back("insert into KRH_EMP_TCOLCON (BDCODEMP, BDCODCOL, BDDATAADMCOL) values (" + IntToStr(emp) +
+                        ", " + IntToStr(col) + ", '2020-01-01')");
+        Script(s);
+    }
+};
+
+TEST_F(SelecaoColConTest, ScriptsAndJoinOverKindAndState) {
+    // Companies picked in the company multi-selection, on the reading module only.
+    ASSERT_EQ(TDAOFactory::Executa_Script({"delete from TMP_EMPRESAS_SELECT", "insert into TMP_EMPRESAS_SELECT values (13)",
+                                           "insert into TMP_EMPRESAS_SELECT values (14)"},
+                                          cConsulta),
+              "");
+    TComponent dono;
+    auto* empresa = new TEdit_Codigo_Search_QEV(&dono);
+    empresa->SetTipoCodigo(tcEmpresas);
+    auto* ed = new TEdit_ColCon(&dono);
+    ed->Name = "edCodCol";
+    ed->SetEditMaster(empresa);
+
+    const std::string cJoinCol =
+        " join TEMP_FILTRO_COLCON_REL TMP on  ( TMP.bdCOMP = 'EDCODCOL' and CALC.BDCODEMP = TMP.BDCODEMP and "
+        "CALC.BDCODCOL = TMP.BDCODCOL ) ";
+    const std::string cJoinTer =
+        " join TEMP_FILTRO_TERCEIROS TMP on  ( CALC.BDCODTER = TMP.BDCODTER  and TMP.BDSESSION = CURRENT_CONNECTION) ";
+
+    struct Caso {
+        const char* Nome;
+        TTypeCodeRH Tipo;
+        TTipoFiltroEdit Filtro;
+        std::string Empresa, Texto;
+        std::vector<int> Lista;
+        bool Nenhum;
+        std::vector<std::string> Script;        // GravaTableTempFiltroCol
+        std::vector<std::string> ScriptEdit;    // GetScripGravaTableTempFiltro
+        std::string Join;
+        Linhas Selecionados;                    // what the consumer's join returns afterwards
+    } casos[] = {
+        {"nada escolhido, empresa 12", tcColaborador, tfeTableTemp, "12", "", {}, false,
+         {"delete from TEMP_FILTRO_COLCON_REL;",
+          cIns + "select 'EDCODCOL',C.BDCODEMP, C.BDCODCOL from KRH_EMP_TCOLCON C where C.BDCODEMP = 12;", "COMMIT WORK;"},
+         {"delete from TEMP_FILTRO_COLCON_REL where bdCOMP = 'EDCODCOL';"},
+         "",
+         {{12, 1}, {12, 3}, {12, 5}, {12, 7}}},
+        {"nada escolhido, sem empresa", tcColCon, tfeTableTemp, "", "", {}, false,
+         {"delete from TEMP_FILTRO_COLCON_REL;",
+          cIns + "select 'EDCODCOL',C.BDCODEMP, C.BDCODCOL from KRH_EMP_TCOLCON C join TMP_EMPRESAS_SELECT F on "
+                 "(F.BDCODEMP = C.BDCODEMP); ",
+          "COMMIT WORK;"},
+         {"delete from TEMP_FILTRO_COLCON_REL where bdCOMP = 'EDCODCOL';"},
+         "",
+         {{13, 1}, {14, 2}}},
+        {"código digitado", tcColaboradorESocial, tfeTableTemp, "12", " 0005 ", {3}, false,
+         {"delete from TEMP_FILTRO_COLCON_REL;", cIns + "values ('EDCODCOL',12,5);", "COMMIT WORK;"},
+         {"delete from TEMP_FILTRO_COLCON_REL where bdCOMP = 'EDCODCOL';", cIns + "values ('EDCODCOL',12,5);"},
+         cJoinCol,
+         {{12, 5}}},
+        {"lista", tcColaborador, tfeTableTemp, "12", "", {3, 7}, false,
+         {"delete from TEMP_FILTRO_COLCON_REL;", cIns + "values ('EDCODCOL',12, 3);", cIns + "values ('EDCODCOL',12, 7);",
+          "COMMIT WORK;"},
+         {"delete from TEMP_FILTRO_COLCON_REL where bdCOMP = 'EDCODCOL';", cIns + "values ('EDCODCOL',12,3);",
+          cIns + "values ('EDCODCOL',12,7);"},
+         cJoinCol,
+         {{12, 3}, {12, 7}}},
+        // A list without a company is no choice: every employee of the picked companies.
+        {"lista sem empresa", tcColaborador, tfeTableTemp, "", "", {3}, false,
+         {"delete from TEMP_FILTRO_COLCON_REL;",
+          cIns + "select 'EDCODCOL',C.BDCODEMP, C.BDCODCOL from KRH_EMP_TCOLCON C join TMP_EMPRESAS_SELECT F on "
+                 "(F.BDCODEMP = C.BDCODEMP); ",
+          "COMMIT WORK;"},
+         {"delete from TEMP_FILTRO_COLCON_REL where bdCOMP = 'EDCODCOL';"},
+         cJoinCol,
+         {{13, 1}, {14, 2}}},
+        {"nenhum", tcColaborador, tfeTableTemp, "12", "", {}, true,
+         {"delete from TEMP_FILTRO_COLCON_REL;", "COMMIT WORK;"},
+         {"delete from TEMP_FILTRO_COLCON_REL where bdCOMP = 'EDCODCOL';"},
+         cJoinCol,
+         {}},
+        {"tfeSql", tcColaborador, tfeSql, "12", "5", {}, false, {}, {}, cJoinCol, {}},
+        {"contribuinte", tcContribuinte, tfeTableTemp, "12", "5", {}, false, {}, {}, "", {}},
+        {"autônomo digitado, lista vazia", tcTerceiro, tfeTableTemp, "12", "4", {}, false,
+         {"delete from TEMP_FILTRO_TERCEIROS where BDSESSION = CURRENT_CONNECTION;", "COMMIT WORK;"},
+         {},
+         cJoinTer,
+         {}},
+        {"autônomos escolhidos", tcTerceiro, tfeTableTemp, "", "", {4, 9}, false,
+         {"delete from TEMP_FILTRO_TERCEIROS where BDSESSION = CURRENT_CONNECTION;",
+          " insert into TEMP_FILTRO_TERCEIROS (BDCODTER, BDSESSION) values (4, CURRENT_CONNECTION);",
+          " insert into TEMP_FILTRO_TERCEIROS (BDCODTER, BDSESSION) values (9, CURRENT_CONNECTION);", "COMMIT WORK;"},
+         {},
+         cJoinTer,
+         {}},
+        {"autônomo sem escolha", tcTerceiro, tfeTableTemp, "", "", {}, false,
+         {"delete from TEMP_FILTRO_TERCEIROS where BDSESSION = CURRENT_CONNECTION;", "COMMIT WORK;"},
+         {},
+         "",
+         {}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.Nome);
+        ed->Clear();
+        ed->SetTipoCodigo(c.Tipo);
+        ed->SetTipoFiltroEdit(c.Filtro);
+        ed->FNenhum = c.Nenhum;
+        empresa->SetText(c.Empresa);
+        ed->SetText(c.Texto);
+        for (int code : c.Lista) ed->AddMultiSelect(code);
+
+        EXPECT_EQ(ed->GetScriptGravaTableTempFiltroCol(), c.Script);
+        EXPECT_EQ(ed->GetScripGravaTableTempFiltro(), c.ScriptEdit);
+        const std::string wJoin = ed->GetSqlJoinFiltroTableTemp({c.Tipo == tcTerceiro ? "CALC.BDCODTER" : "CALC.BDCODEMP",
+                                                                  "CALC.BDCODCOL"},
+                                                                 "TMP");
+        EXPECT_EQ(wJoin, c.Join);
+        if (c.Script.empty()) continue;
+
+        // Left over from another write: replaced, on the module the consumer reads.
+        ASSERT_EQ(TDAOFactory::Executa_Script({"insert into TEMP_FILTRO_COLCON_REL values ('OUTRO', 13, 1)",
+                                               "insert into TEMP_FILTRO_TERCEIROS values (77, CURRENT_CONNECTION)"},
+                                              cConsulta),
+                  "");
+        ed->GravaTableTempFiltroCol();
+        if (c.Tipo == tcTerceiro) {
+            Linhas esperado;
+            for (int code : c.Lista) esperado.insert({code, 0});
+            EXPECT_EQ(Le(cConsulta, "select BDCODTER, 0 from TEMP_FILTRO_TERCEIROS"), esperado);
+            const Linhas wQuatro = c.Lista.empty() ? Linhas{} : Linhas{{4, 0}};
+            if (!wJoin.empty()) {
+                EXPECT_EQ(Le(cConsulta, "select CALC.BDCODTER, 0 from (select 4 as BDCODTER from RDB$DATABASE union all "
+                                        "select 5 from RDB$DATABASE) CALC" + wJoin),
+                          wQuatro);
+            }
+        } else {
+            EXPECT_EQ(JoinProprio(cConsulta), c.Selecionados);
+            if (!wJoin.empty()) {
+                EXPECT_EQ(Le(cConsulta, "select CALC.BDCODEMP, CALC.BDCODCOL from KRH_EMP_TCOLCON CALC" + wJoin),
+                          c.Selecionados);
+            }
+        }
+        // Another connection sees none of it.
+        EXPECT_TRUE(JoinProprio(cCadastro).empty());
+        EXPECT_TRUE(Le(cCadastro, "select BDCODTER, 0 from TEMP_FILTRO_TERCEIROS").empty());
+    }
+}
+
+TEST_F(SelecaoColConTest, WrittenOnTheModuleNamedAndQuotedName) {
+    TComponent dono;
+    auto* empresa = new TEdit_Codigo_Search_QEV(&dono);
+    auto* ed = new TEdit_ColCon(&dono);
+    ed->Name = "ed'Col";
+    ed->SetEditMaster(empresa);
+    ed->SetTipoCodigo(tcColaborador);
+    ed->SetTipoFiltroEdit(tfeTableTemp);
+    empresa->SetText("12");
+    ed->SetText("3");
+    EXPECT_EQ(ed->GetScriptGravaTableTempFiltroCol()[1], cIns + "values ('ED''COL',12,3);");
+    ed->GravaTableTempFiltroCol(cCadastro);
+    EXPECT_EQ(JoinProprio(cCadastro), (Linhas{{12, 3}}));
+    EXPECT_EQ(Le(cCadastro, "select H.BDCODEMP, H.BDCODCOL from KRH_EMP_TCOLCON H" +
+                                ed->GetJoinFiltroTableTemp({"H.BDCODEMP", "H.BDCODCOL"}, "T")),
+              (Linhas{{12, 3}}));
+    // A code that is not a whole number is no code: no company, all of the picked ones (none here).
+    ed->SetText("3 or 1=1");
+    empresa->SetText("12 or 1=1");
+    EXPECT_EQ(ed->GetScriptGravaTableTempFiltroCol()[1],
+              cIns + "select 'ED''COL',C.BDCODEMP, C.BDCODCOL from KRH_EMP_TCOLCON C join TMP_EMPRESAS_SELECT F on "
+                     "(F.BDCODEMP = C.BDCODEMP); ");
+}
+
+TEST_F(SelecaoColConTest, AFailedWriteRaisesAndKeepsThePreviousSelection) {
+    TComponent dono;
+    auto* empresa = new TEdit_Codigo_Search_QEV(&dono);
+    auto* ed = new TEdit_ColCon(&dono);
+    ed->Name = "edCodCol";
+    ed->SetEditMaster(empresa);
+    ed->SetTipoCodigo(tcColaborador);
+    ed->SetTipoFiltroEdit(tfeTableTemp);
+    empresa->SetText("12");
+    ed->SetText("5");
+    ed->GravaTableTempFiltroCol();
+    ASSERT_EQ(JoinProprio(cConsulta), (Linhas{{12, 5}}));
+    // A name longer than the table's column: the insert fails after the delete ran.
+    ed->Name = std::string(120, 'X');
+    ed->SetText("7");
+    const std::string wErro = Erro([&] { ed->GravaTableTempFiltroCol(); });
+    EXPECT_NE(wErro.find("truncation"), std::string::npos) << wErro;
+    EXPECT_EQ(JoinProprio(cConsulta), (Linhas{{12, 5}}));
+}
