@@ -166,6 +166,73 @@ std::string TEdit_ColCon::MensagemMultiSelecao() const {
     }
 }
 
+bool TEdit_ColCon::SetConsultaDAO(TConsultaGridSelecao& prConsulta) const {
+    const std::string wTexto = EditMaster() ? Trim(EditMaster()->Text()) : std::string();
+    int wEmp = 0;
+    // The company enters the query only as a whole number.
+    if (!wTexto.empty() && !TryStrToInt(wTexto, wEmp)) return false;
+    const std::string e = wTexto.empty() ? std::string() : IntToStr(wEmp);
+    const std::string cCampos = "select COLCON.BDCODCOL \"Código\", COLCON.BDNOMCOL \"Nome\" from VW_KRH_EMP_TCOLCON_CAD COLCON,";
+    switch (TipoCodigo()) {
+        case tcColaborador:
+        case tcColaboradorESocial:
+            if (!EditMaster() || e.empty()) return false;
+            prConsulta = {"dmRHEmpresaConsulta", "tbColCon_RH", "KRH_EMP_TCOLCON",
+                          cCampos + "KRH_EMP_TCOL_DOC COL_DOC where COLCON.BDCODEMP = " + e +
+                              " and COLCON.BDCODCOL = COL_DOC.BDCODCOL and COLCON.BDCODEMP = COL_DOC.BDCODEMP"
+                              " order by COLCON.BDCODCOL",
+                          "Seleção de colaboradores"};
+            return true;
+        case tcContribuinte:
+            if (!EditMaster() || e.empty()) return false;
+            // The documents are joined on the company too: a code used in two companies would
+            // otherwise list the contributor twice.
+            prConsulta = {"dmRHEmpresaConsulta", "tbColCon_RH", "KRH_EMP_TCOLCON",
+                          cCampos + "KRH_EMP_TCON_DOC CON_DOC where COLCON.BDCODEMP = " + e +
+                              " and COLCON.BDCODCOL = CON_DOC.BDCODCOL and COLCON.BDCODEMP = CON_DOC.BDCODEMP"
+                              " order by COLCON.BDCODCOL",
+                          "Seleção de contribuintes"};
+            return true;
+        case tcColCon:
+            if (!EditMaster()) return false;
+            prConsulta = {"dmRHEmpresaConsulta", "tbColCon_RH", "KRH_EMP_TCOLCON",
+                          e.empty() ? "select BDCODCOL \"Código\", BDNOMCOL \"Nome\" from VW_KRH_EMP_TCOLCON_CAD  order by BDCODCOL"
+                                    : "select BDCODCOL \"Código\", BDNOMCOL \"Nome\" from VW_KRH_EMP_TCOLCON_CAD  where BDCODEMP = " +
+                                          e + " order by BDCODCOL",
+                          "Seleção de colaboradores/contribuintes"};
+            return true;
+        case tcTerceiro:
+            prConsulta = {"dmRHConsulta", "tbTerc", "KRH_BASE_TTERC",
+                          "select BDCODTER \"Código\", BDNOMTER \"Nome\" from KRH_BASE_TTERC order by BDCODTER",
+                          "Seleção de autônomos"};
+            return true;
+        case tcColDownloadeSocial:
+            if (!EditMaster() || e.empty()) return false;
+            prConsulta = {"dmQEV", "tbTDEFFUNCIONARIODOWN", "TDEFFUNCIONARIODOWN",
+                          "select BDCODIGO \"Código\", BDNOME \"Nome\" from TDEFFUNCIONARIODOWN where BDCODESTAB = " + e +
+                              " order by BDCODIGO",
+                          "Colaboradores para importação"};
+            return true;
+        default: return false;
+    }
+}
+
+void TEdit_ColCon::AplicaSelecaoGrid(bool prOk, const std::vector<std::string>& prMarcados) {
+    LimpaMultiSelect();
+    if (!prOk) {
+        Search();
+        return;
+    }
+    for (const std::string& wCaption : prMarcados) {
+        const std::string t = Trim(wCaption);
+        int wCodigo = 0;
+        bool wDigitos = !t.empty() && t.find_first_not_of("0123456789") == std::string::npos;
+        if (!wDigitos || !TryStrToInt(t, wCodigo)) continue;
+        AddMultiSelect(wCodigo, std::string(t.size() < 6 ? 6 - t.size() : 0, '0') + t);
+    }
+    SetText("");
+}
+
 namespace {
 
 // Both edits are created by name by the host and placed from the designer's page.

@@ -57,6 +57,20 @@ public:
     // What the selection list shows when it has no rows.
     std::string MensagemMultiSelecao() const;
 
+    // The selection list's grid: the data module, component and table it is bound to, its query
+    // and caption.
+    struct TConsultaGridSelecao {
+        std::string Modulo, Componente, Tabela, SQL, Caption;
+    };
+    // The grid of the kind, under the master's company; false for a kind without one, for an
+    // employee kind without a master, and for a company text that is not a whole number (which
+    // reads nothing).
+    bool SetConsultaDAO(TConsultaGridSelecao& prConsulta) const;
+    // The end of the selection list: Ok takes the checked captions (an all-digit caption becomes
+    // a picked code, its text left-padded with zeros to 6; any other is skipped) and empties the
+    // text; Cancel empties the picks and checks the edit again.
+    void AplicaSelecaoGrid(bool prOk, const std::vector<std::string>& prMarcados);
+
     enum TConsTerColCon : uint8_t { tctNenhum, tctColCon, tctTer };
     TConsTerColCon ConsTerColCon() const { return FConsTerColCon; }
 

@@ -249,3 +249,63 @@ TEST_F(SelecaoColConTest, AFailedWriteRaisesAndKeepsThePreviousSelection) {
     EXPECT_NE(wErro.find("truncation"), std::string::npos) << wErro;
     EXPECT_EQ(JoinProprio(cConsulta), (Linhas{{12, 5}}));
 }
+
+TEST_F(SelecaoColConTest, SelectionGridQueriesAndTheirEnd) {
+    TComponent dono;
+    auto* empresa = new TEdit_Codigo_Search_QEV(&dono);
+    auto* ed = new TEdit_ColCon(&dono);
+    ed->SetEditMaster(empresa);
+    const std::string cCol = "select COLCON.BDCODCOL \"Código\", COLCON.BDNOMCOL \"Nome\" from VW_KRH_EMP_TCOLCON_CAD COLCON,";
+    struct Caso {
+        TTypeCodeRH Tipo;
+        std::string Empresa;
+        bool Tem;
+        std::string Modulo, SQL, Caption;
+    } casos[] = {
+        {tcColaborador, " 12 ", true, "dmRHEmpresaConsulta",
+         cCol + "KRH_EMP_TCOL_DOC COL_DOC where COLCON.BDCODEMP = 12 and COLCON.BDCODCOL = COL_DOC.BDCODCOL and "
+                "COLCON.BDCODEMP = COL_DOC.BDCODEMP order by COLCON.BDCODCOL",
+         "Seleção de colaboradores"},
+        {tcContribuinte, "12", true, "dmRHEmpresaConsulta",
+         cCol + "KRH_EMP_TCON_DOC CON_DOC where COLCON.BDCODEMP = 12 and COLCON.BDCODCOL = CON_DOC.BDCODCOL and "
+                "COLCON.BDCODEMP = CON_DOC.BDCODEMP order by COLCON.BDCODCOL",
+         "Seleção de contribuintes"},
+        {tcColCon, "12", true, "dmRHEmpresaConsulta",
+         "select BDCODCOL \"Código\", BDNOMCOL \"Nome\" from VW_KRH_EMP_TCOLCON_CAD  where BDCODEMP = 12 order by BDCODCOL",
+         "Seleção de colaboradores/contribuintes"},
+        {tcColCon, "", true, "dmRHEmpresaConsulta",
+         "select BDCODCOL \"Código\", BDNOMCOL \"Nome\" from VW_KRH_EMP_TCOLCON_CAD  order by BDCODCOL",
+         "Seleção de colaboradores/contribuintes"},
+        {tcTerceiro, "", true, "dmRHConsulta",
+         "select BDCODTER \"Código\", BDNOMTER \"Nome\" from KRH_BASE_TTERC order by BDCODTER", "Seleção de autônomos"},
+        {tcColaborador, "", false, "", "", ""},
+        {tcColCon, "12 or 1=1", false, "", "", ""},
+        {tcClasse, "12", false, "", "", ""},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(GetEnumName(TypeInfoOf(TTypeCodeRH{}), int(c.Tipo))) + " [" + c.Empresa + "]");
+        ed->SetTipoCodigo(c.Tipo);
+        empresa->SetText(c.Empresa);
+        TEdit_ColCon::TConsultaGridSelecao g;
+        ASSERT_EQ(ed->SetConsultaDAO(g), c.Tem);
+        if (!c.Tem) continue;
+        EXPECT_EQ(g.Modulo, c.Modulo);
+        EXPECT_EQ(g.SQL, c.SQL);
+        EXPECT_EQ(g.Caption, c.Caption);
+        TSQLMGR q(nullptr, g.Modulo);
+        EXPECT_NO_THROW(q.CommandText(g.SQL, 0));
+    }
+
+    // Ok: digits padded to 6, any other caption skipped; Cancel: nothing picked.
+    ed->SetTipoCodigo(tcColaborador);
+    ed->SetText("9");
+    ed->AplicaSelecaoGrid(true, {"5", " 000123 ", "1234567", "Todos", ""});
+    ASSERT_EQ(ed->MultiSelectCount(), 3);
+    EXPECT_EQ(ed->MultiSelectItemTexto(0), "000005");
+    EXPECT_EQ(ed->MultiSelectItem(1), 123);
+    EXPECT_EQ(ed->MultiSelectItemTexto(1), "000123");
+    EXPECT_EQ(ed->MultiSelectItemTexto(2), "1234567");
+    EXPECT_EQ(ed->Text(), "");
+    ed->AplicaSelecaoGrid(false, {"5"});
+    EXPECT_EQ(ed->MultiSelectCount(), 0);
+}
