@@ -233,6 +233,67 @@ void TEdit_ColCon::AplicaSelecaoGrid(bool prOk, const std::vector<std::string>& 
     SetText("");
 }
 
+void TEdit_ColCon::SetNenhum() {
+    if (!FEditConjuntoColTer || MultiSelecao()) return;
+    if (FEditConjuntoColTer->Nenhum()) return;
+    std::string wCaption;
+    if (TipoCodigo() == tcTerceiro)
+        wCaption = FNenhum ? "Todos os autônomos" : "Nenhum autônomo selecionado";
+    else if (EhTipoColaborador())
+        wCaption = FNenhum ? (TipoCodigo() == tcColCon ? "Todos os colaboradores/contribuintes" : "Todos os colaboradores")
+                           : "Nenhum colaborador selecionado";
+    else
+        return;
+    SetText("");
+    if (Panel()) Panel()->SetCaption(wCaption);
+    FNenhum = !FNenhum;
+}
+
+void TEdit_ColCon::ControlaHabilitacao() {
+    if (!EditMaster()) return;
+    int wEmp = 0;
+    if (auto* m = dynamic_cast<TEdit_Codigo_Padrao*>(EditMaster())) wEmp = m->ValorInteger();
+    else TryStrToInt(Trim(EditMaster()->Text()), wEmp);
+    SetEnabled(wEmp > 0 && !FNaoHabilitar);
+    if (!Enabled()) {
+        Clear();
+        Search();
+    }
+    if (!FFormColTerc) return;
+    if (!FEditConjuntoColTer)
+        throw Exception("Programador! A propriedade FormColTerc está TRUE, mas não foi informado o componente na "
+                        "propriedade EditConjuntoColTer.");
+    FEditConjuntoColTer->SetEnabled(Enabled());
+    if (!FEditConjuntoColTer->Enabled()) {
+        FEditConjuntoColTer->Clear();
+        FEditConjuntoColTer->Search();
+    }
+}
+
+void TEdit_ColCon::KeyDown(Word& prKey, TShiftState prShift) {
+    constexpr Word cF5 = 116;
+    if (FFormColTerc) {
+        if (prKey == cF5) SetNenhum();
+        auto* m = dynamic_cast<TEdit_Codigo_Padrao*>(EditMaster());
+        if (EditMaster() && (m ? m->Valor().IsNull() : Trim(EditMaster()->Text()).empty())) {
+            prKey = 0;
+            SetText("");
+        }
+    }
+    FShiftState = prShift;
+    FConsTerColCon = tctNenhum;
+    if (prKey == VK_F4 && !(prShift & (ssShift | ssAlt))) {
+        if (prShift & ssCtrl) {
+            if (TipoCodigo() == tcTerceiro) {
+                TPackages_Padrao_QEV wLoader;
+                wLoader.CarregaForm("TfrCadTercRPA", this);
+            }
+        } else {
+            ChamaCadastro();
+        }
+    }
+}
+
 namespace {
 
 // Both edits are created by name by the host and placed from the designer's page.

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/uControlesRH.h"
+#include "framework/Forms.h"
 #include "ui/uEdit_Codigo_Search_RH.h"
 
 namespace ondrel {
@@ -71,6 +72,24 @@ public:
     // text; Cancel empties the picks and checks the edit again.
     void AplicaSelecaoGrid(bool prOk, const std::vector<std::string>& prMarcados);
 
+    // --- the employee / autonomous-worker pair
+    bool FormColTerc() const { return FFormColTerc; }
+    void SetFormColTerc(bool prValor) { FFormColTerc = prValor; }
+    TEdit_ColCon* EditConjuntoColTer() const { return FEditConjuntoColTer; }
+    void SetEditConjuntoColTer(TEdit_ColCon* prEdit) { FEditConjuntoColTer = prEdit; }
+    bool NaoHabilitar() const { return FNaoHabilitar; }
+    void SetNaoHabilitar(bool prValor) { FNaoHabilitar = prValor; }
+    // Toggles "none" on a paired edit (F5): nothing without a partner, during a multi-selection,
+    // or while the partner is in the none state, so at most one edit of a pair selects no one.
+    virtual void SetNenhum();
+    // With a master: enabled while the master holds a company above 0 (unless NaoHabilitar); a
+    // disabled edit is emptied and checked again. A pair's partner follows; FormColTerc without a
+    // partner is a design error and raises.
+    void ControlaHabilitacao();
+    // F5 toggles "none" on a paired edit; a pair under an empty company drops every key; F4 opens
+    // the registration form (with Ctrl only the autonomous worker's).
+    void KeyDown(Word& prKey, TShiftState prShift);
+
     enum TConsTerColCon : uint8_t { tctNenhum, tctColCon, tctTer };
     TConsTerColCon ConsTerColCon() const { return FConsTerColCon; }
 
@@ -78,6 +97,10 @@ public:
 
 private:
     TConsTerColCon FConsTerColCon = tctNenhum;
+    TShiftState FShiftState = 0;
+    bool FFormColTerc = false;
+    TEdit_ColCon* FEditConjuntoColTer = nullptr;
+    bool FNaoHabilitar = false;
     bool EhTipoColaborador() const;
     // The company code of the master (0 without a whole number there).
     int CodigoEmpresaMaster() const;

@@ -316,3 +316,99 @@ TEST(FormulariosTipoCodigoRH, EmployeeEditFieldAndEmptyListTexts) {
         EXPECT_EQ(ed.MensagemMultiSelecao(), c.Mensagem);
     }
 }
+
+TEST(EditColConPar, NoneToggleAndEnablingOfAPair) {
+    TComponent dono;
+    auto* empresa = new TEdit_Codigo_Search_QEV(&dono);
+    auto* col = new TEdit_ColCon(&dono);
+    auto* ter = new TEdit_ColCon(&dono);
+    TPanel painelCol, painelTer;
+    col->SetTipoCodigo(tcColaborador);
+    ter->SetTipoCodigo(tcTerceiro);
+    col->SetPanel(&painelCol);
+    ter->SetPanel(&painelTer);
+    for (auto* e : {col, ter}) {
+        e->SetEditMaster(empresa);
+        e->SetFormColTerc(true);
+    }
+
+    // Without a partner: no toggle, and the pair is a design error.
+    Word f5 = 116;
+    empresa->SetText("12");
+    col->KeyDown(f5, 0);
+    EXPECT_FALSE(col->Nenhum());
+    try {
+        col->ControlaHabilitacao();
+        ADD_FAILURE() << "no exception";
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message, "Programador! A propriedade FormColTerc está TRUE, mas não foi informado o componente na "
+                             "propriedade EditConjuntoColTer.");
+    }
+    col->SetEditConjuntoColTer(ter);
+    ter->SetEditConjuntoColTer(col);
+
+    col->SetText("5");
+    f5 = 116;
+    col->KeyDown(f5, 0);
+    EXPECT_TRUE(col->Nenhum());
+    EXPECT_EQ(col->Text(), "");
+    EXPECT_EQ(painelCol.Caption(), "Nenhum colaborador selecionado");
+    // The partner cannot join it; during a multi-selection nothing changes either.
+    f5 = 116;
+    ter->KeyDown(f5, 0);
+    EXPECT_FALSE(ter->Nenhum());
+    col->AddMultiSelect(3);
+    col->SetNenhum();
+    EXPECT_TRUE(col->Nenhum());
+    col->LimpaMultiSelect();
+    col->SetNenhum();
+    EXPECT_FALSE(col->Nenhum());
+    EXPECT_EQ(painelCol.Caption(), "Todos os colaboradores");
+    ter->SetNenhum();
+    EXPECT_TRUE(ter->Nenhum());
+    EXPECT_EQ(painelTer.Caption(), "Nenhum autônomo selecionado");
+    ter->SetNenhum();
+    EXPECT_EQ(painelTer.Caption(), "Todos os autônomos");
+
+    // Under an empty company every key is dropped and the pair is disabled and emptied.
+    empresa->SetText("");
+    col->SetText("7");
+    Word tecla = '7';
+    col->KeyDown(tecla, 0);
+    EXPECT_EQ(tecla, 0);
+    EXPECT_EQ(col->Text(), "");
+    ter->SetText("4");
+    col->ControlaHabilitacao();
+    EXPECT_FALSE(col->Enabled());
+    EXPECT_FALSE(ter->Enabled());
+    EXPECT_EQ(ter->Text(), "");
+    empresa->SetText("12");
+    col->ControlaHabilitacao();
+    EXPECT_TRUE(col->Enabled() && ter->Enabled());
+    col->SetNaoHabilitar(true);
+    col->ControlaHabilitacao();
+    EXPECT_FALSE(col->Enabled() || ter->Enabled());
+}
+
+TEST(EditColConPar, F4OpensTheRegistrationForm) {
+    struct Caso {
+        TTypeCodeRH Tipo;
+        TShiftState Shift;
+        std::vector<Pedido> Esperado;
+    } casos[] = {
+        {tcColaborador, 0, {{"TfrCadColaboradores", ""}}},
+        {tcColaborador, ssCtrl, {}},
+        {tcTerceiro, ssCtrl, {{"TfrCadTercRPA", ""}}},
+        {tcContribuinte, ssShift, {}},
+        {tcContribuinte, ssAlt, {}},
+        {tcContribuinte, 0, {{"TfrCadContribuintes", ""}}},
+    };
+    for (const Caso& c : casos) {
+        TEdit_ColCon ed;
+        ed.SetTipoCodigo(c.Tipo);
+        TPackages_Padrao_QEV::Pedidos().clear();
+        Word k = VK_F4;
+        ed.KeyDown(k, c.Shift);
+        EXPECT_EQ(SemChamador(TPackages_Padrao_QEV::Pedidos(), &ed), c.Esperado);
+    }
+}
