@@ -3,7 +3,6 @@
 // module alone; a failed write raises and leaves the previous selection as it was.
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <set>
 #include <string>
 #include <utility>
@@ -41,15 +40,6 @@ Linhas Le(const std::string& prModulo, const std::string& prSQL) {
 Linhas JoinProprio(const std::string& prModulo) {
     return Le(prModulo, "select H.BDCODEMP, H.BDCODCOL from KRH_EMP_TCOLCON H join TEMP_FILTRO_COLCON_REL FCOL on "
                         "FCOL.BDCODEMP = H.BDCODEMP and FCOL.BDCODCOL = H.BDCODCOL");
-}
-
-std::string Erro(const std::function<void()>& prAcao) {
-    try {
-        prAcao();
-    } catch (const Exception& e) {
-        return e.Message;
-    }
-    return "";
 }
 
 const std::string cIns = " insert into TEMP_FILTRO_COLCON_REL(BDCOMP,BDCODEMP,BDCODCOL) ";
@@ -245,7 +235,12 @@ TEST_F(SelecaoColConTest, AFailedWriteRaisesAndKeepsThePreviousSelection) {
     // A name longer than the table's column: the insert fails after the delete ran.
     ed->Name = std::string(120, 'X');
     ed->SetText("7");
-    const std::string wErro = Erro([&] { ed->GravaTableTempFiltroCol(); });
+    std::string wErro;
+    try {
+        ed->GravaTableTempFiltroCol();
+    } catch (const Exception& e) {
+        wErro = e.Message;
+    }
     EXPECT_NE(wErro.find("truncation"), std::string::npos) << wErro;
     EXPECT_EQ(JoinProprio(cConsulta), (Linhas{{12, 5}}));
 }
