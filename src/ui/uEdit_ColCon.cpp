@@ -3,6 +3,12 @@
 #include "framework/SysUtils.h"
 #include "framework/uObjectDAO.h"
 #include "core/uPaletaComponentes_RH.h"
+#include <memory>
+
+#include "contract/uRH_COLCONDBMGR.h"
+#include "framework/uDialogs_QEV.h"
+#include "framework/uPublicas.h"
+#include "framework/uQevLink.h"
 
 namespace ondrel {
 
@@ -291,6 +297,78 @@ void TEdit_ColCon::KeyDown(Word& prKey, TShiftState prShift) {
         } else {
             ChamaCadastro();
         }
+    }
+}
+
+void TEdit_ColCon::Search() {
+    LimpaInconsistencia();
+    const int wRef = GetRefMicro();
+    const TTypeCodeRH t = TipoCodigo();
+    if (AceitaMultiSelecao() && Panel()) {
+        if (FNenhum) {
+            Panel()->SetCaption(t == tcTerceiro ? "Nenhum autônomo selecionado" : "Nenhum colaborador selecionado");
+        } else if (!MultiSelecao()) {
+            const char* wTodos = t == tcTerceiro                                      ? "Todos os autônomos"
+                                 : t == tcContribuinte                                ? "Todos os contribuintes"
+                                 : (t == tcColCon || t == tcColDownloadeSocial)       ? "Todos os colaboradores/contribuintes"
+                                                                                      : "Todos os colaboradores";
+            Panel()->SetCaption(wTodos);
+        } else if (t == tcColDownloadeSocial) {
+            Panel()->SetCaption("Colaboradores/contribuintes selecionados");
+        }
+    }
+    FTerceiro = false;
+    if (Trim(Text()).empty() || Valor().IsNull()) return;
+    auto* wEmpresa = dynamic_cast<TEdit_Codigo_Search_QEV*>(EditMaster());
+    auto* wMaster = dynamic_cast<TEdit_Codigo_Padrao*>(EditMaster());
+    const bool wTemEmpresa = wMaster && !wMaster->Valor().IsNull();
+    if (FConsTerColCon == tctTer || t == tcTerceiro) {
+        // The autonomous worker's check is not part of this edit yet.
+        FTerceiro = true;
+        return;
+    }
+    if (!wTemEmpresa || !wEmpresa || wEmpresa->TipoCodigo() != tcEmpresas) return;
+    std::unique_ptr<TRH_COLCONMGR> wMgr(TRH_COLCONMGR::CreateMgrEdit(nullptr));
+    wMgr->SelectEditColCon(wEmpresa->ValorInteger(), ValorInteger(), wRef);
+    const bool wAchou = !wMgr->IsEmpty();
+    if (Panel()) Panel()->SetCaption(wAchou ? wMgr->FieldByName("BDNOMCOL").AsString() : std::string());
+    if (wAchou) {
+        VerificaGrupoClasse(wMgr->FieldByName("BDGRUPOCLA").Value(), wMgr->FieldByName("BDCONTRCOL").AsInteger());
+        if (FAvisarSeJaCadastrado &&
+            DlgConfSimNao("O código informado já pertence a outro colaborador/contribuinte. Deseja substituir as "
+                          "informação?") != mrYes)
+            pInconsistencia("");
+        return;
+    }
+    if (AceitaNaoCadastrado() || EstaImportandoConcorrentes()) return;
+    const std::string wDescricao = (t == tcColaborador || t == tcColaboradorESocial) ? "Colaborador"
+                                   : t == tcContribuinte                             ? "Contribuinte"
+                                   : t == tcColCon                                   ? "Colaborador/Contribuinte"
+                                                                                     : "";
+    DlgWarOk(wDescricao + " não cadastrado! F4 para cadastrar.");
+    pInconsistencia("");
+}
+
+void TEdit_ColCon::VerificaGrupoClasse(const Variant& prGrupo, int prContrCol) {
+    if (prGrupo.IsNull()) return;
+    const int g = prGrupo.AsInteger();
+    const bool wGrupoColaborador = g == 1 || g == 4 || g == 5 || (g >= 7 && g <= 11);
+    const bool wGrupoContribuinte = g == 2 || g == 3 || g == 6 || g == 11 || g == 12;
+    switch (TipoCodigo()) {
+        case tcColaborador:
+        case tcColaboradorESocial:
+            if (prContrCol == 1 && g != 12 && (!wGrupoColaborador || g == 11)) {
+                DlgWarOk("O código informado pertence a um contribuinte.");
+                pInconsistencia("");
+            }
+            break;
+        case tcContribuinte:
+            if (!(wGrupoContribuinte && prContrCol != 0)) {
+                DlgWarOk("O código informado pertence a um colaborador.");
+                pInconsistencia("");
+            }
+            break;
+        default: break;
     }
 }
 

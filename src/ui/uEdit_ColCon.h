@@ -72,6 +72,16 @@ public:
     // text; Cancel empties the picks and checks the edit again.
     void AplicaSelecaoGrid(bool prOk, const std::vector<std::string>& prMarcados);
 
+    // Checks a typed employee or contributor code under the master company at the current
+    // competence: the name in the panel; unknown, a warning and the inconsistency mark (unless
+    // unregistered codes are accepted or another system's data are being imported); found, the
+    // class-group check and, with AvisarSeJaCadastrado, the question whether to replace it. With
+    // multi-selection the panel tells "all" or "none" first.
+    void Search() override;
+    bool Terceiro() const { return FTerceiro; }
+    bool AvisarSeJaCadastrado() const { return FAvisarSeJaCadastrado; }
+    void SetAvisarSeJaCadastrado(bool prValor) { FAvisarSeJaCadastrado = prValor; }
+
     // --- the employee / autonomous-worker pair
     bool FormColTerc() const { return FFormColTerc; }
     void SetFormColTerc(bool prValor) { FFormColTerc = prValor; }
@@ -98,6 +108,10 @@ public:
 private:
     TConsTerColCon FConsTerColCon = tctNenhum;
     TShiftState FShiftState = 0;
+    bool FTerceiro = false;
+    bool FAvisarSeJaCadastrado = false;
+    // The contract row's class group against the edit's kind.
+    void VerificaGrupoClasse(const Variant& prGrupo, int prContrCol);
     bool FFormColTerc = false;
     TEdit_ColCon* FEditConjuntoColTer = nullptr;
     bool FNaoHabilitar = false;

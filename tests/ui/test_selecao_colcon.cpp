@@ -5,10 +5,12 @@
 
 #include <set>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
 #include "framework/SysUtils.h"
+#include "framework/uDialogs_QEV.h"
 #include "framework/uEdits_QEV.h"
 #include "framework/uObjectDAO.h"
 #include "support/Roteiro.h"
@@ -303,4 +305,83 @@ TEST_F(SelecaoColConTest, SelectionGridQueriesAndTheirEnd) {
     EXPECT_EQ(ed->Text(), "");
     ed->AplicaSelecaoGrid(false, {"5"});
     EXPECT_EQ(ed->MultiSelectCount(), 0);
+}
+
+TEST_F(SelecaoColConTest, TypedCodeCheckedByKindAndClassGroup) {
+    // Contracts of company 12 at 2020-01: code, contract kind (0 employee, 1 contributor), class group.
+    std::vector<std::string> s;
+    for (auto [col, contr, grupo] : std::vector<std::tuple<int, int, int>>{{21, 0, 1}, {22, 1, 2}, {23, 1, 11}, {24, 1, 12}}) {
+        s.push_back("insert into KRH_BASE_TCLASSE (BDCODCLA, BDDESCCLA, BDGRUPOCLA) values (" + IntToStr(col) + ", 'G', " +
+                    IntToStr(grupo) + ")");
+        s.push_back("insert into KRH_EMP_TCOLCON_CAD (BDCODEMP, BDCODCOL, BDREFCOL, BDNOMCOL, BDCONTRCOL) values (12, " +
+                    IntToStr(col) + ", 202001, 'Nome " + IntToStr(col) + "', " + IntToStr(contr) + ")");
+        s.push_back("insert into KRH_EMP_TCOLCON_VINC (BDCODEMP, BDCODCOL, BDREFCOL, BDCODCLA) values (12, " + IntToStr(col) +
+                    ", 202001, " + IntToStr(col) + ")");
+    }
+    Script(s);
+    ondrel::test::Competencia ref(202403);
+    TComponent dono;
+    auto* empresa = new TEdit_Codigo_Search_QEV(&dono);
+    empresa->SetTipoCodigo(tcEmpresas);
+    empresa->SetText("12");
+    auto* ed = new TEdit_ColCon(&dono);
+    ed->SetEditMaster(empresa);
+    TPanel painel;
+    ed->SetPanel(&painel);
+    const std::string cContrib = "O código informado pertence a um contribuinte.";
+    const std::string cColab = "O código informado pertence a um colaborador.";
+    struct Caso {
+        TTypeCodeRH Tipo;
+        int Codigo;
+        std::string Mensagem;   // empty: accepted
+    } casos[] = {
+        {tcColaborador, 21, ""},
+        {tcColaborador, 22, cContrib},
+        {tcColaborador, 23, cContrib},
+        {tcColaborador, 24, ""},
+        {tcColaboradorESocial, 22, cContrib},
+        {tcContribuinte, 21, cColab},
+        {tcContribuinte, 22, ""},
+        {tcContribuinte, 23, ""},
+        {tcContribuinte, 24, ""},
+        {tcColCon, 21, ""},
+        {tcColCon, 22, ""},
+        {tcColaborador, 99, "Colaborador não cadastrado! F4 para cadastrar."},
+        {tcContribuinte, 99, "Contribuinte não cadastrado! F4 para cadastrar."},
+        {tcColCon, 99, "Colaborador/Contribuinte não cadastrado! F4 para cadastrar."},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(GetEnumName(TypeInfoOf(TTypeCodeRH{}), int(c.Tipo))) + " " + IntToStr(c.Codigo));
+        ed->SetTipoCodigo(c.Tipo);
+        ed->SetText(IntToStr(c.Codigo));
+        LimpaDialogosRegistrados();
+        ed->Search();
+        EXPECT_EQ(ed->Inconsistencia(), !c.Mensagem.empty());
+        ASSERT_EQ(DialogosRegistrados().size(), c.Mensagem.empty() ? 0u : 1u);
+        if (!c.Mensagem.empty()) EXPECT_EQ(DialogosRegistrados()[0].Texto, c.Mensagem);
+        EXPECT_EQ(painel.Caption(), c.Codigo == 99 ? "" : "Nome " + IntToStr(c.Codigo));
+    }
+    // Unregistered codes accepted: no message.
+    ed->SetTipoCodigo(tcColaborador);
+    ed->SetText("99");
+    ed->SetAceitaNaoCadastrado(true);
+    LimpaDialogosRegistrados();
+    ed->Search();
+    EXPECT_FALSE(ed->Inconsistencia());
+    EXPECT_TRUE(DialogosRegistrados().empty());
+    ed->SetAceitaNaoCadastrado(false);
+
+    // A registration screen asks before taking a code already in use; only Yes keeps it.
+    ed->SetAvisarSeJaCadastrado(true);
+    ed->SetText("21");
+    for (auto [resposta, inconsistente] : std::vector<std::pair<int, bool>>{{mrYes, false}, {mrNo, true}}) {
+        SetDialogTestMode(true, resposta);
+        LimpaDialogosRegistrados();
+        ed->Search();
+        EXPECT_EQ(ed->Inconsistencia(), inconsistente);
+        ASSERT_EQ(DialogosRegistrados().size(), 1u);
+        EXPECT_EQ(DialogosRegistrados()[0].Texto,
+                  "O código informado já pertence a outro colaborador/contribuinte. Deseja substituir as informação?");
+    }
+    SetDialogTestMode(true, mrYes);
 }
