@@ -372,6 +372,30 @@ void TEdit_ColCon::VerificaGrupoClasse(const Variant& prGrupo, int prContrCol) {
     }
 }
 
+std::string TEdit_ColCon::GetCPF() const {
+    int wCodigo = 0, wEmp = 0;
+    if (!TryStrToInt(Trim(Text()), wCodigo)) return "";
+    std::string wSQL, wCampo;
+    if (EhTipoColaborador()) {
+        if (!EditMaster() || !TryStrToInt(Trim(EditMaster()->Text()), wEmp)) return "";
+        wSQL = "select BDCPFCOL from KRH_EMP_TCOLCON where bdCODEMP=" + IntToStr(wEmp) + " and bdCODCOL=" + IntToStr(wCodigo);
+        wCampo = "BDCPFCOL";
+    } else if (TipoCodigo() == tcTerceiro) {
+        wSQL = "select BDCPFTER from KRH_BASE_TTERC where BDCODTER=" + IntToStr(wCodigo);
+        wCampo = "BDCPFTER";
+    } else {
+        return "";
+    }
+    TSQLMGR q(nullptr);
+    q.CommandText(wSQL, 0);
+    return q.IsEmpty() ? std::string() : q.FieldByName(wCampo).AsString();
+}
+
+int TEdit_ColCon::GetCodigoMaster() const {
+    auto* m = dynamic_cast<TEdit_Codigo_Search_QEV*>(EditMaster());
+    return m && m->ValorInformado() ? m->ValorInteger() : 0;
+}
+
 namespace {
 
 // Both edits are created by name by the host and placed from the designer's page.

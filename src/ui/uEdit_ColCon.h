@@ -79,6 +79,11 @@ public:
     // multi-selection the panel tells "all" or "none" first.
     void Search() override;
     bool Terceiro() const { return FTerceiro; }
+    // The CPF of the typed employee (under the master's company) or autonomous worker; empty for
+    // other kinds, and without reading anything when a code is not a whole number.
+    std::string GetCPF() const;
+    // The master's value when the master is the suite's code edit holding one, else 0.
+    int GetCodigoMaster() const;
     bool AvisarSeJaCadastrado() const { return FAvisarSeJaCadastrado; }
     void SetAvisarSeJaCadastrado(bool prValor) { FAvisarSeJaCadastrado = prValor; }
 

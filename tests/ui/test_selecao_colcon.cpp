@@ -385,3 +385,32 @@ TEST_F(SelecaoColConTest, TypedCodeCheckedByKindAndClassGroup) {
     }
     SetDialogTestMode(true, mrYes);
 }
+
+TEST_F(SelecaoColConTest, CpfOfTheTypedCodeAndTheMastersCode) {
+    Script({"update KRH_EMP_TCOLCON set BDCPFCOL = '123.456.789-09' where BDCODEMP = 12 and BDCODCOL = 5"});
+    TComponent dono;
+    auto* empresa = new TEdit_Codigo_Search_QEV(&dono);
+    auto* ed = new TEdit_ColCon(&dono);
+    ed->SetEditMaster(empresa);
+    struct Caso {
+        TTypeCodeRH Tipo;
+        std::string Empresa, Codigo, CPF;
+        int Master;
+    } casos[] = {
+        {tcColaborador, " 12 ", " 5 ", "123.456.789-09", 12},
+        {tcColCon, "12", "3", "", 12},
+        {tcColaborador, "12 or 1=1", "5", "", 0},
+        {tcColaborador, "12", "5 or 1=1", "", 12},
+        {tcContribuinte, "12", "5", "", 12},
+        {tcTerceiro, "12", "0 or 1=1", "", 12},
+        {tcTerceiro, "12", "424242", "", 12},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.Empresa + " / " + c.Codigo);
+        ed->SetTipoCodigo(c.Tipo);
+        empresa->SetText(c.Empresa);
+        ed->SetText(c.Codigo);
+        EXPECT_EQ(ed->GetCPF(), c.CPF);
+        EXPECT_EQ(ed->GetCodigoMaster(), c.Master);
+    }
+}
