@@ -182,4 +182,22 @@ std::string TMaskEdit_Documentos_QEV::GetSQLMultiSelectString(const std::string&
     return prCampo + " in (" + lista + ")";
 }
 
+// ------------------------------------------------------------------ TPackages_Padrao_QEV
+
+std::vector<TPedidoFormulario>& TPackages_Padrao_QEV::Pedidos() {
+    static std::vector<TPedidoFormulario> cPedidos;
+    return cPedidos;
+}
+
+TComponent* TPackages_Padrao_QEV::CarregaForm(const std::string& prClasse, TComponent* prChamador) {
+    return CarregaFormParams(prClasse, "", prChamador);
+}
+
+TComponent* TPackages_Padrao_QEV::CarregaFormParams(const std::string& prClasse, const std::string& prColuna,
+                                                    TComponent* prChamador) {
+    Pedidos().push_back({prClasse, prColuna, prChamador});
+    const TClassInfo* wClasse = GetClass(prClasse);
+    return wClasse ? wClasse->Create(prChamador) : nullptr;
+}
+
 }  // namespace ondrel

@@ -110,6 +110,12 @@ struct TItemMultiSelecao {
     int Codigo = 0;
 };
 
+// How a search edit's selection reaches a caller's query: a condition on the chosen codes that
+// the caller appends (tfeSql), or temporary tables the edit fills right before the query and the
+// caller joins (tfeTableTemp).
+#define ONDREL_LIST_TTipoFiltroEdit(X) X(tfeSql) X(tfeTableTemp)
+ONDREL_ENUM_NAMES(TTipoFiltroEdit, uint8_t, ONDREL_LIST_TTipoFiltroEdit)
+
 // A code edit that searches: masters, and a multi-selection of codes.
 class TEdit_Codigo_Search : public TEdit_Codigo_Padrao {
 public:
@@ -142,6 +148,23 @@ public:
     // typed code, "prCampo in (a, b)" for a multi-selection, empty when nothing was chosen.
     std::string GetSQLMultiSelectString(const std::string& prCampo) const;
 
+    // --- the selection as temporary tables
+    TTipoFiltroEdit TipoFiltroEdit() const { return FTipoFiltroEdit; }
+    void SetTipoFiltroEdit(TTipoFiltroEdit prTipo) { FTipoFiltroEdit = prTipo; }
+    // The script that writes this edit's own rows of its temporary table (empty here).
+    virtual std::vector<std::string> GetScripGravaTableTempFiltro() const { return {}; }
+    // The join over the edit's temporary table, given the caller's columns and the alias to give
+    // the table (empty here: no table).
+    virtual std::string GetJoinFiltroTableTemp(const std::vector<std::string>& prCampos,
+                                               const std::string& prAlias) const {
+        (void)prCampos;
+        (void)prAlias;
+        return "";
+    }
+    std::string GetSqlJoinFiltroTableTemp(const std::vector<std::string>& prCampos, const std::string& prAlias) const {
+        return GetJoinFiltroTableTemp(prCampos, prAlias);
+    }
+
     // --- the description panel beside the edit (none by default)
     TPanel* Panel() const { return FPanel; }
     void SetPanel(TPanel* prPanel) { FPanel = prPanel; }
@@ -155,6 +178,28 @@ protected:
     std::vector<TEditMasterItem> FEditsMaster;
     bool FAceitaMultiSelecao = false;
     std::vector<TItemMultiSelecao> FMultiSelecao;
+    TTipoFiltroEdit FTipoFiltroEdit = tfeSql;
+};
+
+// One request to open a host form by class name: the class, the key column handed to it (empty
+// for none) and the edit that asked.
+struct TPedidoFormulario {
+    std::string Classe;
+    std::string Coluna;
+    TComponent* Chamador = nullptr;
+};
+
+// The form loader the edits open host forms with: a form whose class the host registered is
+// created, owned by the caller; every request is recorded, opened or not.
+class TPackages_Padrao_QEV : public TComponent {
+public:
+    explicit TPackages_Padrao_QEV(TComponent* AOwner = nullptr) : TComponent(AOwner) {}
+    std::string ClassName() const override { return "TPackages_Padrao_QEV"; }
+    // The form, or nullptr when the host registered no such class.
+    TComponent* CarregaForm(const std::string& prClasse, TComponent* prChamador);
+    TComponent* CarregaFormParams(const std::string& prClasse, const std::string& prColuna, TComponent* prChamador);
+    // The requests so far, oldest first (the host or a test empties it).
+    static std::vector<TPedidoFormulario>& Pedidos();
 };
 
 // Kinds of the suite's own code edits.

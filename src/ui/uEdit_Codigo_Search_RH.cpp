@@ -5,6 +5,7 @@
 #include "framework/SysUtils.h"
 #include "framework/uDialogs_QEV.h"
 #include "people/uMotAumSalDBMGR.h"
+#include "ui/uFormulariosTipoCodigoRH.h"
 
 namespace ondrel {
 
@@ -36,5 +37,33 @@ void TEdit_Codigo_Search_RH::SearchMotivoAumento() {
         pInconsistencia("");
     }
 }
+
+namespace {
+
+// Opens a host form through a loader made for the one request.
+void AbreFormulario(const char* prClasse, const char* prChave, TComponent* prChamador) {
+    if (!*prClasse) return;
+    TPackages_Padrao_QEV wLoader;
+    if (*prChave) wLoader.CarregaFormParams(prClasse, prChave, prChamador);
+    else wLoader.CarregaForm(prClasse, prChamador);
+}
+
+}  // namespace
+
+void TEdit_Codigo_Search_RH::ChamaCadastro() {
+    AbreFormulario(FormulariosTipoCodigoRH(FTipoCodigo).Cadastro, "", this);
+}
+
+void TEdit_Codigo_Search_RH::ChamaConsulta() {
+    const TFormulariosTipoCodigoRH& f = FormulariosTipoCodigoRH(FTipoCodigo);
+    AbreFormulario(GetFormConsulta().c_str(), f.Chave, this);
+}
+
+void TEdit_Codigo_Search_RH::ChamaConsulta2() {
+    const TFormulariosTipoCodigoRH& f = FormulariosTipoCodigoRH(FTipoCodigo);
+    AbreFormulario(f.Consulta2, f.Chave2, this);
+}
+
+std::string TEdit_Codigo_Search_RH::GetFormConsulta() const { return FormulariosTipoCodigoRH(FTipoCodigo).Consulta; }
 
 }  // namespace ondrel

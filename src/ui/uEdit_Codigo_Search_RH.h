@@ -25,6 +25,14 @@ public:
     // without a check here keep the typed code.
     virtual void Search();
 
+    // F4: the kind's registration form. F9: its lookup form, with its key column when it has one.
+    // Ctrl+F9: the second lookup of the few kinds that have one. Kinds without a form do nothing.
+    virtual void ChamaCadastro();
+    virtual void ChamaConsulta();
+    virtual void ChamaConsulta2();
+    // The kind's lookup form class name, empty without one.
+    virtual std::string GetFormConsulta() const;
+
 protected:
     // Stores the kind; tcNenhumRH also drops the master edit.
     virtual void SetTypeCodeGorlan(TTypeCodeRH prTipo);

@@ -1,1 +1,411 @@
 #include "ui/uEdit_ColCon.h"
+
+#include "framework/SysUtils.h"
+#include "framework/uObjectDAO.h"
+#include "core/uPaletaComponentes_RH.h"
+#include <memory>
+
+#include "contract/uRH_COLCONDBMGR.h"
+#include "framework/uDialogs_QEV.h"
+#include "framework/uPublicas.h"
+#include "framework/uQevLink.h"
+
+namespace ondrel {
+
+namespace {
+
+struct TFormsColCon {
+    TTypeCodeRH Tipo;
+    const char* Consulta;
+    const char* ConsultaCompleta;
+    const char* Cadastro;
+};
+
+// The kinds this edit takes over and the host forms each opens.
+const TFormsColCon cForms[] = {
+    {tcColaborador, "TfrConsultaColaboradores", "TfrConsultaColaboradoresCompleto", "TfrCadColaboradores"},
+    {tcContribuinte, "TfrConsultaContribuintes", "TfrConsultaContribuintesCompleto", "TfrCadContribuintes"},
+    {tcColCon, "TfrConsultaColCon", "TfrConsultaColaboradoresCompleto", "TfrCadColaboradores"},
+    {tcColaboradorESocial, "TfrConsultaColaboradoresESocial", "TfrConsultaColaboradoresESocial", "TfrCadColaboradores"},
+    {tcTerceiro, "TfrConsultaTercRPA", "TfrConsultaTercRPACompleto", "TfrCadTercRPA"},
+};
+
+const TFormsColCon* FormsDoTipo(TTypeCodeRH prTipo) {
+    for (const TFormsColCon& f : cForms)
+        if (f.Tipo == prTipo) return &f;
+    return nullptr;
+}
+
+const char* const cInsertColCon = " insert into TEMP_FILTRO_COLCON_REL(BDCOMP,BDCODEMP,BDCODCOL) values (";
+
+}  // namespace
+
+bool TEdit_ColCon::EhTipoColaborador() const {
+    TTypeCodeRH t = TipoCodigo();
+    return t == tcColaborador || t == tcColCon || t == tcColaboradorESocial;
+}
+
+int TEdit_ColCon::CodigoEmpresaMaster() const {
+    if (!EditMaster()) return 0;
+    // Only a whole number read from the master reaches SQL.
+    if (auto* codigo = dynamic_cast<TEdit_Codigo_Padrao*>(EditMaster())) return codigo->ValorInteger();
+    int r = 0;
+    return TryStrToInt(Trim(EditMaster()->Text()), r) ? r : 0;
+}
+
+std::string TEdit_ColCon::NomeLiteral() const { return QuotedStr(UpperCase(Name)); }
+
+std::vector<std::string> TEdit_ColCon::GetScripGravaTableTempFiltro() const {
+    std::vector<std::string> r;
+    if (TipoFiltroEdit() != tfeTableTemp || !EhTipoColaborador()) return r;
+    const std::string n = NomeLiteral();
+    const std::string e = IntToStr(CodigoEmpresaMaster());
+    r.push_back("delete from TEMP_FILTRO_COLCON_REL where bdCOMP = " + n + ";");
+    if (ValorInformado()) {
+        r.push_back(cInsertColCon + n + "," + e + "," + IntToStr(ValorInteger()) + ");");
+    } else if (!FNenhum && CodigoEmpresaMaster() != 0) {
+        for (int i = 0; i < MultiSelectCount(); ++i)
+            r.push_back(cInsertColCon + n + "," + e + "," + IntToStr(MultiSelectItem(i)) + ");");
+    }
+    return r;
+}
+
+std::vector<std::string> TEdit_ColCon::GetScriptGravaTableTempFiltroCol() const {
+    std::vector<std::string> r;
+    if (TipoFiltroEdit() != tfeTableTemp) return r;
+    if (EhTipoColaborador()) {
+        const std::string n = NomeLiteral();
+        const int e = CodigoEmpresaMaster();
+        r.push_back("delete from TEMP_FILTRO_COLCON_REL;");
+        if (ValorInformado()) {
+            r.push_back(cInsertColCon + n + "," + IntToStr(e) + "," + IntToStr(ValorInteger()) + ");");
+        } else if (!FNenhum) {
+            if (MultiSelecao() && e > 0) {
+                for (int i = 0; i < MultiSelectCount(); ++i)
+                    r.push_back(cInsertColCon + n + "," + IntToStr(e) + ", " + IntToStr(MultiSelectItem(i)) + ");");
+            } else {
+                r.push_back(" insert into TEMP_FILTRO_COLCON_REL(BDCOMP,BDCODEMP,BDCODCOL) select " + n + "," +
+                            "C.BDCODEMP, C.BDCODCOL " + "from KRH_EMP_TCOLCON C " +
+                            (e != 0 ? "where C.BDCODEMP = " + IntToStr(e) + ";"
+                                    : std::string("join TMP_EMPRESAS_SELECT F on (F.BDCODEMP = C.BDCODEMP); ")));
+            }
+        }
+    } else if (TipoCodigo() == tcTerceiro) {
+        r.push_back("delete from TEMP_FILTRO_TERCEIROS where BDSESSION = CURRENT_CONNECTION;");
+        for (int i = 0; i < MultiSelectCount(); ++i)
+            r.push_back(" insert into TEMP_FILTRO_TERCEIROS (BDCODTER, BDSESSION) values (" +
+                        IntToStr(MultiSelectItem(i)) + ", CURRENT_CONNECTION);");
+    }
+    if (!r.empty()) r.push_back("COMMIT WORK;");
+    return r;
+}
+
+void TEdit_ColCon::GravaTableTempFiltroCol(const std::string& prDataModule) {
+    std::vector<std::string> wScript = GetScriptGravaTableTempFiltroCol();
+    if (wScript.empty()) return;
+    // A consumer must never run on a stale or half-written selection: the failure is raised.
+    std::string wErro = TDAOFactory::Executa_Script(wScript, prDataModule);
+    if (!wErro.empty()) throw Exception(wErro);
+}
+
+std::string TEdit_ColCon::GetJoinFiltroTableTemp(const std::vector<std::string>& prCampos,
+                                                 const std::string& prAlias) const {
+    const bool wTerceiro = TipoCodigo() == tcTerceiro;
+    if (!EhTipoColaborador() && !wTerceiro) return "";
+    if (!(MultiSelectCount() > 0 || FNenhum || ValorInformado())) return "";
+    const std::string& a = prAlias;
+    const std::string c1 = prCampos.size() > 0 ? prCampos[0] : std::string();
+    if (wTerceiro)
+        return " join TEMP_FILTRO_TERCEIROS " + a + " on " + " ( " + c1 + " = " + a + ".BDCODTER  and " + a +
+               ".BDSESSION = CURRENT_CONNECTION) ";
+    const std::string c2 = prCampos.size() > 1 ? prCampos[1] : std::string();
+    return " join TEMP_FILTRO_COLCON_REL " + a + " on " + " ( " + a + ".bdCOMP = " + NomeLiteral() + " and " + c1 +
+           " = " + a + ".BDCODEMP" + " and " + c2 + " = " + a + ".BDCODCOL ) ";
+}
+
+std::string TEdit_ColCon::GetFormConsulta() const {
+    const TFormsColCon* f = FormsDoTipo(TipoCodigo());
+    return f ? f->Consulta : TEdit_Codigo_Search_RH::GetFormConsulta();
+}
+
+void TEdit_ColCon::ChamaConsulta() {
+    const TFormsColCon* f = FormsDoTipo(TipoCodigo());
+    if (!f) return;
+    FConsTerColCon = TipoCodigo() == tcTerceiro ? tctTer : tctColCon;
+    TPackages_Padrao_QEV wLoader;
+    wLoader.CarregaFormParams(f->Consulta, TipoCodigo() == tcTerceiro ? "BDCODTER" : "BDCODCOL", this);
+}
+
+void TEdit_ColCon::ChamaCadastro() {
+    const TFormsColCon* f = FormsDoTipo(TipoCodigo());
+    if (!f) return;
+    TPackages_Padrao_QEV wLoader;
+    wLoader.CarregaForm(f->Cadastro, this);
+}
+
+void TEdit_ColCon::ChamaConsultaGeral() {
+    const TFormsColCon* f = FormsDoTipo(TipoCodigo());
+    if (!f) return;
+    TPackages_Padrao_QEV wLoader;
+    wLoader.CarregaForm(f->ConsultaCompleta, this);
+}
+
+std::string TEdit_ColCon::GetCampoCadastro() const {
+    switch (TipoCodigo()) {
+        case tcColaborador:
+        case tcContribuinte:
+        case tcColCon:
+        case tcColaboradorESocial: return "edCODCOL";
+        case tcTerceiro: return "edCODTER";
+        default: return "";
+    }
+}
+
+std::string TEdit_ColCon::MensagemMultiSelecao() const {
+    switch (TipoCodigo()) {
+        case tcColaborador:
+        case tcColaboradorESocial: return "Não existem colaboradores cadastrados";
+        case tcContribuinte: return "Não existem contribuintes cadastrados";
+        case tcColCon: return "Não existem colaboradores/contribuintes cadastrados";
+        case tcTerceiro: return "Não existem autônomos cadastrados";
+        default: return "";
+    }
+}
+
+bool TEdit_ColCon::SetConsultaDAO(TConsultaGridSelecao& prConsulta) const {
+    const std::string wTexto = EditMaster() ? Trim(EditMaster()->Text()) : std::string();
+    int wEmp = 0;
+    // The company enters the query only as a whole number.
+    if (!wTexto.empty() && !TryStrToInt(wTexto, wEmp)) return false;
+    const std::string e = wTexto.empty() ? std::string() : IntToStr(wEmp);
+    const std::string cCampos = "select COLCON.BDCODCOL \"Código\", COLCON.BDNOMCOL \"Nome\" from VW_KRH_EMP_TCOLCON_CAD COLCON,";
+    switch (TipoCodigo()) {
+        case tcColaborador:
+        case tcColaboradorESocial:
+            if (!EditMaster() || e.empty()) return false;
+            prConsulta = {"dmRHEmpresaConsulta", "tbColCon_RH", "KRH_EMP_TCOLCON",
+                          cCampos + "KRH_EMP_TCOL_DOC COL_DOC where COLCON.BDCODEMP = " + e +
+                              " and COLCON.BDCODCOL = COL_DOC.BDCODCOL and COLCON.BDCODEMP = COL_DOC.BDCODEMP"
+                              " order by COLCON.BDCODCOL",
+                          "Seleção de colaboradores"};
+            return true;
+        case tcContribuinte:
+            if (!EditMaster() || e.empty()) return false;
+            // The documents are joined on the company too: a code used in two companies would
+            // otherwise list the contributor twice.
+            prConsulta = {"dmRHEmpresaConsulta", "tbColCon_RH", "KRH_EMP_TCOLCON",
+                          cCampos + "KRH_EMP_TCON_DOC CON_DOC where COLCON.BDCODEMP = " + e +
+                              " and COLCON.BDCODCOL = CON_DOC.BDCODCOL and COLCON.BDCODEMP = CON_DOC.BDCODEMP"
+                              " order by COLCON.BDCODCOL",
+                          "Seleção de contribuintes"};
+            return true;
+        case tcColCon:
+            if (!EditMaster()) return false;
+            prConsulta = {"dmRHEmpresaConsulta", "tbColCon_RH", "KRH_EMP_TCOLCON",
+                          e.empty() ? "select BDCODCOL \"Código\", BDNOMCOL \"Nome\" from VW_KRH_EMP_TCOLCON_CAD  order by BDCODCOL"
+                                    : "select BDCODCOL \"Código\", BDNOMCOL \"Nome\" from VW_KRH_EMP_TCOLCON_CAD  where BDCODEMP = " +
+                                          e + " order by BDCODCOL",
+                          "Seleção de colaboradores/contribuintes"};
+            return true;
+        case tcTerceiro:
+            prConsulta = {"dmRHConsulta", "tbTerc", "KRH_BASE_TTERC",
+                          "select BDCODTER \"Código\", BDNOMTER \"Nome\" from KRH_BASE_TTERC order by BDCODTER",
+                          "Seleção de autônomos"};
+            return true;
+        case tcColDownloadeSocial:
+            if (!EditMaster() || e.empty()) return false;
+            prConsulta = {"dmQEV", "tbTDEFFUNCIONARIODOWN", "TDEFFUNCIONARIODOWN",
+                          "select BDCODIGO \"Código\", BDNOME \"Nome\" from TDEFFUNCIONARIODOWN where BDCODESTAB = " + e +
+                              " order by BDCODIGO",
+                          "Colaboradores para importação"};
+            return true;
+        default: return false;
+    }
+}
+
+void TEdit_ColCon::AplicaSelecaoGrid(bool prOk, const std::vector<std::string>& prMarcados) {
+    LimpaMultiSelect();
+    if (!prOk) {
+        Search();
+        return;
+    }
+    for (const std::string& wCaption : prMarcados) {
+        const std::string t = Trim(wCaption);
+        int wCodigo = 0;
+        bool wDigitos = !t.empty() && t.find_first_not_of("0123456789") == std::string::npos;
+        if (!wDigitos || !TryStrToInt(t, wCodigo)) continue;
+        AddMultiSelect(wCodigo, std::string(t.size() < 6 ? 6 - t.size() : 0, '0') + t);
+    }
+    SetText("");
+}
+
+void TEdit_ColCon::SetNenhum() {
+    if (!FEditConjuntoColTer || MultiSelecao()) return;
+    if (FEditConjuntoColTer->Nenhum()) return;
+    std::string wCaption;
+    if (TipoCodigo() == tcTerceiro)
+        wCaption = FNenhum ? "Todos os autônomos" : "Nenhum autônomo selecionado";
+    else if (EhTipoColaborador())
+        wCaption = FNenhum ? (TipoCodigo() == tcColCon ? "Todos os colaboradores/contribuintes" : "Todos os colaboradores")
+                           : "Nenhum colaborador selecionado";
+    else
+        return;
+    SetText("");
+    if (Panel()) Panel()->SetCaption(wCaption);
+    FNenhum = !FNenhum;
+}
+
+void TEdit_ColCon::ControlaHabilitacao() {
+    if (!EditMaster()) return;
+    int wEmp = 0;
+    if (auto* m = dynamic_cast<TEdit_Codigo_Padrao*>(EditMaster())) wEmp = m->ValorInteger();
+    else TryStrToInt(Trim(EditMaster()->Text()), wEmp);
+    SetEnabled(wEmp > 0 && !FNaoHabilitar);
+    if (!Enabled()) {
+        Clear();
+        Search();
+    }
+    if (!FFormColTerc) return;
+    if (!FEditConjuntoColTer)
+        throw Exception("Programador! A propriedade FormColTerc está TRUE, mas não foi informado o componente na "
+                        "propriedade EditConjuntoColTer.");
+    FEditConjuntoColTer->SetEnabled(Enabled());
+    if (!FEditConjuntoColTer->Enabled()) {
+        FEditConjuntoColTer->Clear();
+        FEditConjuntoColTer->Search();
+    }
+}
+
+void TEdit_ColCon::KeyDown(Word& prKey, TShiftState prShift) {
+    constexpr Word cF5 = 116;
+    if (FFormColTerc) {
+        if (prKey == cF5) SetNenhum();
+        auto* m = dynamic_cast<TEdit_Codigo_Padrao*>(EditMaster());
+        if (EditMaster() && (m ? m->Valor().IsNull() : Trim(EditMaster()->Text()).empty())) {
+            prKey = 0;
+            SetText("");
+        }
+    }
+    FShiftState = prShift;
+    FConsTerColCon = tctNenhum;
+    if (prKey == VK_F4 && !(prShift & (ssShift | ssAlt))) {
+        if (prShift & ssCtrl) {
+            if (TipoCodigo() == tcTerceiro) {
+                TPackages_Padrao_QEV wLoader;
+                wLoader.CarregaForm("TfrCadTercRPA", this);
+            }
+        } else {
+            ChamaCadastro();
+        }
+    }
+}
+
+void TEdit_ColCon::Search() {
+    LimpaInconsistencia();
+    const int wRef = GetRefMicro();
+    const TTypeCodeRH t = TipoCodigo();
+    if (AceitaMultiSelecao() && Panel()) {
+        if (FNenhum) {
+            Panel()->SetCaption(t == tcTerceiro ? "Nenhum autônomo selecionado" : "Nenhum colaborador selecionado");
+        } else if (!MultiSelecao()) {
+            const char* wTodos = t == tcTerceiro                                      ? "Todos os autônomos"
+                                 : t == tcContribuinte                                ? "Todos os contribuintes"
+                                 : (t == tcColCon || t == tcColDownloadeSocial)       ? "Todos os colaboradores/contribuintes"
+                                                                                      : "Todos os colaboradores";
+            Panel()->SetCaption(wTodos);
+        } else if (t == tcColDownloadeSocial) {
+            Panel()->SetCaption("Colaboradores/contribuintes selecionados");
+        }
+    }
+    FTerceiro = false;
+    if (Trim(Text()).empty() || Valor().IsNull()) return;
+    auto* wEmpresa = dynamic_cast<TEdit_Codigo_Search_QEV*>(EditMaster());
+    auto* wMaster = dynamic_cast<TEdit_Codigo_Padrao*>(EditMaster());
+    const bool wTemEmpresa = wMaster && !wMaster->Valor().IsNull();
+    if (FConsTerColCon == tctTer || t == tcTerceiro) {
+        // The autonomous worker's check is not part of this edit yet.
+        FTerceiro = true;
+        return;
+    }
+    if (!wTemEmpresa || !wEmpresa || wEmpresa->TipoCodigo() != tcEmpresas) return;
+    std::unique_ptr<TRH_COLCONMGR> wMgr(TRH_COLCONMGR::CreateMgrEdit(nullptr));
+    wMgr->SelectEditColCon(wEmpresa->ValorInteger(), ValorInteger(), wRef);
+    const bool wAchou = !wMgr->IsEmpty();
+    if (Panel()) Panel()->SetCaption(wAchou ? wMgr->FieldByName("BDNOMCOL").AsString() : std::string());
+    if (wAchou) {
+        VerificaGrupoClasse(wMgr->FieldByName("BDGRUPOCLA").Value(), wMgr->FieldByName("BDCONTRCOL").AsInteger());
+        if (FAvisarSeJaCadastrado &&
+            DlgConfSimNao("O código informado já pertence a outro colaborador/contribuinte. Deseja substituir as "
+                          "informação?") != mrYes)
+            pInconsistencia("");
+        return;
+    }
+    if (AceitaNaoCadastrado() || EstaImportandoConcorrentes()) return;
+    const std::string wDescricao = (t == tcColaborador || t == tcColaboradorESocial) ? "Colaborador"
+                                   : t == tcContribuinte                             ? "Contribuinte"
+                                   : t == tcColCon                                   ? "Colaborador/Contribuinte"
+                                                                                     : "";
+    DlgWarOk(wDescricao + " não cadastrado! F4 para cadastrar.");
+    pInconsistencia("");
+}
+
+void TEdit_ColCon::VerificaGrupoClasse(const Variant& prGrupo, int prContrCol) {
+    if (prGrupo.IsNull()) return;
+    const int g = prGrupo.AsInteger();
+    const bool wGrupoColaborador = g == 1 || g == 4 || g == 5 || (g >= 7 && g <= 11);
+    const bool wGrupoContribuinte = g == 2 || g == 3 || g == 6 || g == 11 || g == 12;
+    switch (TipoCodigo()) {
+        case tcColaborador:
+        case tcColaboradorESocial:
+            if (prContrCol == 1 && g != 12 && (!wGrupoColaborador || g == 11)) {
+                DlgWarOk("O código informado pertence a um contribuinte.");
+                pInconsistencia("");
+            }
+            break;
+        case tcContribuinte:
+            if (!(wGrupoContribuinte && prContrCol != 0)) {
+                DlgWarOk("O código informado pertence a um colaborador.");
+                pInconsistencia("");
+            }
+            break;
+        default: break;
+    }
+}
+
+std::string TEdit_ColCon::GetCPF() const {
+    int wCodigo = 0, wEmp = 0;
+    if (!TryStrToInt(Trim(Text()), wCodigo)) return "";
+    std::string wSQL, wCampo;
+    if (EhTipoColaborador()) {
+        if (!EditMaster() || !TryStrToInt(Trim(EditMaster()->Text()), wEmp)) return "";
+        wSQL = "select BDCPFCOL from KRH_EMP_TCOLCON where bdCODEMP=" + IntToStr(wEmp) + " and bdCODCOL=" + IntToStr(wCodigo);
+        wCampo = "BDCPFCOL";
+    } else if (TipoCodigo() == tcTerceiro) {
+        wSQL = "select BDCPFTER from KRH_BASE_TTERC where BDCODTER=" + IntToStr(wCodigo);
+        wCampo = "BDCPFTER";
+    } else {
+        return "";
+    }
+    TSQLMGR q(nullptr);
+    q.CommandText(wSQL, 0);
+    return q.IsEmpty() ? std::string() : q.FieldByName(wCampo).AsString();
+}
+
+int TEdit_ColCon::GetCodigoMaster() const {
+    auto* m = dynamic_cast<TEdit_Codigo_Search_QEV*>(EditMaster());
+    return m && m->ValorInformado() ? m->ValorInteger() : 0;
+}
+
+namespace {
+
+// Both edits are created by name by the host and placed from the designer's page.
+const bool cRegistrado = [] {
+    RegisterComponents("RH Data Controls",
+                       {{"TEdit_Codigo_Search_RH", [](TComponent* o) -> TComponent* { return new TEdit_Codigo_Search_RH(o); }},
+                        {"TEdit_ColCon", [](TComponent* o) -> TComponent* { return new TEdit_ColCon(o); }}});
+    return true;
+}();
+
+}  // namespace
+
+}  // namespace ondrel
