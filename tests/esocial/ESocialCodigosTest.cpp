@@ -170,9 +170,8 @@ TEST_F(ESocialMapeamentos, CasualWorkerBasesByCompanyAndMonthWithTheTakerUnderSw
     m->Select_Edit(1, 202401);
     EXPECT_EQ(m->FieldByName("BDCODTOM").AsInteger(), 3);
     EXPECT_EQ(m->FieldByName("BDCODTPCC").AsString(), "Porto Tomador");
-    TSQLMGRDoPool q;
-    q->CommandText("select rdb$get_context('USER_SESSION', 'W_ANOMES') R from rdb$database", 0);
-    EXPECT_EQ(q->FieldByName("R").AsString(), "202403");
+    m->CommandText("select rdb$get_context('USER_SESSION', 'W_ANOMES') R from rdb$database", 0);
+    EXPECT_EQ(m->FieldByName("R").AsString(), "202403");
 }
 
 TEST_F(ESocialMapeamentos, ProcessPayItemsNeedAFullClassificationAndNoSecondLink) {
