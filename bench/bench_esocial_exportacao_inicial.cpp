@@ -12,6 +12,7 @@
 #include "bench/BenchRaw.h"
 #include "bench/BenchSupport.h"
 #include "esocial/uDadosIniciaisSpedSocial.h"
+#include "framework/uInconsistencias_QEV.h"
 #include "framework/uObjectDAO.h"
 #include "framework/uPublicas.h"
 
