@@ -38,12 +38,8 @@ IXMLESocial_retornoEnvioLoteEventos TXMLESocial::GetRetornoEnvioLoteEventos() {
 }
 
 IXMLESocial GeteSocial(TDocumentoXML Doc) {
-    if (!Doc) return nullptr;
-    xmlNodePtr raiz = xmlDocGetRootElement(Doc.get());
-    if (!raiz || std::string(reinterpret_cast<const char*>(raiz->name)) != "eSocial" || !raiz->ns ||
-        std::string(reinterpret_cast<const char*>(raiz->ns->href)) != kNamespace)
-        return nullptr;
-    return std::make_shared<TXMLESocial>(Doc, raiz);
+    _xmlNode* raiz = esocial_xml::RaizESocial(Doc, kNamespace);
+    return raiz ? std::make_shared<TXMLESocial>(Doc, raiz) : nullptr;
 }
 
 IXMLESocial LoadeSocial(const std::string& FileName) { return GeteSocial(esocial_xml::LeArquivoXML(FileName)); }

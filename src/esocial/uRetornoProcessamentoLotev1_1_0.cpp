@@ -51,12 +51,8 @@ IXMLESocial_retornoProcessamentoLoteEventos TXMLESocial::GetRetornoProcessamento
 }
 
 IXMLESocial GeteSocial(TDocumentoXML Doc) {
-    if (!Doc) return nullptr;
-    xmlNodePtr raiz = xmlDocGetRootElement(Doc.get());
-    if (!raiz || std::string(reinterpret_cast<const char*>(raiz->name)) != "eSocial" || !raiz->ns ||
-        std::string(reinterpret_cast<const char*>(raiz->ns->href)) != kNamespace)
-        return nullptr;
-    return std::make_shared<TXMLESocial>(Doc, raiz);
+    _xmlNode* raiz = esocial_xml::RaizESocial(Doc, kNamespace);
+    return raiz ? std::make_shared<TXMLESocial>(Doc, raiz) : nullptr;
 }
 
 }  // namespace ondrel::uRetornoProcessamentoLotev1_1_0

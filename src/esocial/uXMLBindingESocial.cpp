@@ -122,6 +122,12 @@ std::vector<_xmlNode*> TXMLNodoBinding::Filhos(const std::string& prNome) const 
     return r;
 }
 
+_xmlNode* RaizESocial(const TDocumentoXML& prDoc, const std::string& prNamespace) {
+    xmlNodePtr raiz = prDoc ? xmlDocGetRootElement(prDoc.get()) : nullptr;
+    if (!raiz || SBind(raiz->name) != "eSocial" || !raiz->ns || SBind(raiz->ns->href) != prNamespace) return nullptr;
+    return raiz;
+}
+
 _xmlNode* RaizXML(_xmlDoc* prDoc) { return prDoc ? xmlDocGetRootElement(prDoc) : nullptr; }
 
 std::vector<_xmlNode*> ElementosFilhos(_xmlNode* prPai, const std::string& prNome) {

@@ -49,6 +49,8 @@ protected:
     std::vector<std::string> FOrdem;
 };
 
+// The root element "eSocial" of a reply in the namespace; none when the document has another.
+_xmlNode* RaizESocial(const TDocumentoXML& prDoc, const std::string& prNamespace);
 // The root element of a document (none for none).
 _xmlNode* RaizXML(_xmlDoc* prDoc);
 // The child elements of a node, all or those of the name.

@@ -89,14 +89,18 @@ protected:
     }
     void SetUp() override {
         if (!Cert->Pronto) GTEST_SKIP() << "openssl could not make the test certificates";
-        Srv = std::make_unique<TServidorHTTPLocal>(TConfigTLSServidor{Cert->Servidor, Cert->ServidorChave, Cert->CA});
+        NovoServidor();
         ::setenv("ONDREL_ESOCIAL_CERTIFICADO", Cert->ClienteP12.c_str(), 1);
         ::setenv("ONDREL_ESOCIAL_SENHA_CERTIFICADO", Cert->Senha.c_str(), 1);
         ::setenv("ONDREL_ESOCIAL_CA", Cert->CA.c_str(), 1);
         ::setenv("ONDREL_ESOCIAL_XSD_DIR", ESocialXmlPastaXSD().c_str(), 1);
-        ::setenv("ONDREL_ESOCIAL_HOST_PRODUCAO_RESTRITA", Srv->URL("").c_str(), 1);
         ::setenv("ONDREL_ESOCIAL_MARCADOR_HOMOLOGACAO", (Pasta + "/Ambiente7.qev").c_str(), 1);
         ::setenv("ONDREL_ESOCIAL_TIMEOUT_MS", "10000", 1);
+    }
+    // A fresh server (no requests recorded) as the restricted-production host.
+    void NovoServidor() {
+        Srv = std::make_unique<TServidorHTTPLocal>(TConfigTLSServidor{Cert->Servidor, Cert->ServidorChave, Cert->CA});
+        ::setenv("ONDREL_ESOCIAL_HOST_PRODUCAO_RESTRITA", Srv->URL("").c_str(), 1);
     }
     void TearDown() override {
         Srv.reset();
@@ -167,8 +171,7 @@ TEST_F(ESocialTransmissao, SendsTheBatchInItsEnvelopeAndBindsTheReplyOnBothPaths
                   "EnviarLoteEventos\"");
         EXPECT_FALSE(rec[0].CertificadoCliente.empty());
         EXPECT_EQ(rec[0].Corpo, kEnvelopeInicio + lote + kEnvelopeFim);
-        Srv = std::make_unique<TServidorHTTPLocal>(TConfigTLSServidor{Cert->Servidor, Cert->ServidorChave, Cert->CA});
-        ::setenv("ONDREL_ESOCIAL_HOST_PRODUCAO_RESTRITA", Srv->URL("").c_str(), 1);
+        NovoServidor();
     }
     // The batch received passes the send schema, and each of its events its own schema.
     ASSERT_EQ(Xmllint(lote, Comunicacao("EnvioLoteEventos-v1_1_0.xsd")), 0) << lote.substr(0, 400);
@@ -197,8 +200,7 @@ TEST_F(ESocialTransmissao, ConsultsTheProcessingOfABatchOnBothPaths) {
     _xmlNode* raiz = esocial_xml::RaizXML(pedido.get());
     for (bool novo : {false, true}) {
         SCOPED_TRACE(novo ? "newer path" : "classic path");
-        Srv = std::make_unique<TServidorHTTPLocal>(TConfigTLSServidor{Cert->Servidor, Cert->ServidorChave, Cert->CA});
-        ::setenv("ONDREL_ESOCIAL_HOST_PRODUCAO_RESTRITA", Srv->URL("").c_str(), 1);
+        NovoServidor();
         Srv->Roteiro({{200, SoapConsulta(kRetornoConsulta), "text/xml; charset=utf-8"}});
         TClasseTransmissaoeSocial t;
         t.SetTipoAmbiente(taProducaoRestrita);
