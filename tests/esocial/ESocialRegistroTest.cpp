@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "ESocialXmlFixture.h"
+#include "esocial/ESocialLoaderFixture.h"
 #include "esocial/uDadosIniciaisSpedSocial.h"
 #include "esocial/uKRH_ES_BASE_MOVIMENTO_ESOCIALDBMGR.h"
 #include "esocial/uKRH_ES_EMP_TARQ_ESOCIALDBMGR.h"
@@ -150,6 +151,45 @@ TEST_F(ESocialRegistro, ExportMessagesReachTheScreenWarningsAsNotes) {
     EXPECT_EQ(abrir->wTipo, 1);
     EXPECT_EQ(abrir->wValues, (std::vector<std::string>{"1", "15"}));
     exp.CarregaInconsistencias(nullptr);   // nothing happens
+}
+
+// The export's loop on the employer of company 1: loaded from the screen's selection, built,
+// validated, recorded, its messages gathered; the slot of the workers without contract stays
+// empty.
+class ESocialExportacao : public DbTest {
+protected:
+    static void SetUpTestSuite() {
+        DbTest::SetUpTestSuite();
+        esocialcarga::CarregaEmpresas();
+    }
+};
+
+TEST_F(ESocialExportacao, TheInitialExportRecordsEachEventItBuilds) {
+    Competencia ref(202403);
+    ::unsetenv("ONDREL_ESOCIAL_CERTIFICADO");   // unsigned: every event carries an error
+    esocialcarga::TelaTeste tela({1}, EncodeDate(2024, 3, 15), 202403);
+    TExportaDadosIniciaisMirto exp(nullptr, tesDadosIniciais);
+    exp.FComponentTela = &tela.Tela;
+    exp.ExportaDadosIniciais();
+    ASSERT_NE(exp.FS1000, nullptr);
+    EXPECT_EQ(exp.FS1000->ClassName(), "TeSocial_Empresa");
+    ASSERT_NE(exp.FS2100, nullptr);
+    EXPECT_EQ(exp.FS2600, nullptr);
+    EXPECT_EQ(exp.FS2200, nullptr);   // the registrations' slots belong to the employee export
+    const size_t eventos = exp.FS1000->GetEventos().size();
+    ASSERT_GE(eventos, 1u);
+    TSQLMGRDoPool q;
+    q->CommandText("select BDCODEMP, BDCODTMESOCIAL, BDCODSTATUS, BDREFINI from KRH_ES_EMP_TREGISTRO_ESOCIAL", 0);
+    ASSERT_EQ(size_t(q->RecordCount()), eventos);
+    EXPECT_EQ(q->FieldByName("BDCODEMP").AsInteger(), 1);
+    EXPECT_EQ(q->FieldByName("BDCODTMESOCIAL").AsInteger(), 1);
+    EXPECT_EQ(q->FieldByName("BDCODSTATUS").AsInteger(), 2);
+    EXPECT_EQ(q->FieldByName("BDREFINI").AsInteger(), 202403);
+    ASSERT_GT(exp.FObjInconsistencia->GetCount(), 0);
+    TInconsistencias_QEV lista;
+    exp.CarregaInconsistencias(&lista);
+    EXPECT_EQ(lista.Count(), exp.FObjInconsistencia->GetCount());
+    EXPECT_GT(lista.CountErros(), 0);
 }
 
 }  // namespace
