@@ -9,7 +9,7 @@ TCtrlCorrecaoInconf_RH* GetObjCorrecaoInconf2200(TComponent* prOwner, int prCodi
     return nullptr;
 }
 
-TCtrlCorrecaoInconf_RH* GetObjCorrecaoInconfRH(TComponent* prOwner, int prTipoArquivo, int prCodigo) {
+TCtrlCorrecaoInconf_RH* GetObjCorrecaoInconfRH(TComponent* prOwner, TTipoArquivoeSocial prTipoArquivo, int prCodigo) {
     if (prTipoArquivo == taesS2200Admissao) return GetObjCorrecaoInconf2200(prOwner, prCodigo);
     return nullptr;
 }

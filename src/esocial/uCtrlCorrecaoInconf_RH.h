@@ -5,11 +5,12 @@
 #include <string>
 
 #include "framework/uCtrlCorrecaoInconf_Padrao.h"
+#include "vacations/uEventosESocialMirto.h"
 
 namespace ondrel {
 
-// The event kinds of the eSocial files (KRH_ESOCIAL_TTIPO_ARQ.BDCODTIPO).
-enum TTipoArquivoeSocialRH : int { taesS2200Admissao = 24 };
+// The admission among the event kinds of the eSocial files (KRH_ESOCIAL_TTIPO_ARQ.BDCODTIPO).
+inline constexpr TTipoArquivoeSocial taesS2200Admissao = TTipoArquivoeSocial(24);
 
 class TCtrlCorrecaoInconf_RH : public TCtrlCorrecaoInconf_Padrao {
 public:
@@ -20,6 +21,6 @@ public:
 // The admission's corrections: inconsistency 56 (the time table), none for the others.
 TCtrlCorrecaoInconf_RH* GetObjCorrecaoInconf2200(TComponent* prOwner, int prCodigo);
 // By event kind: the admission's, none for the other events.
-TCtrlCorrecaoInconf_RH* GetObjCorrecaoInconfRH(TComponent* prOwner, int prTipoArquivo, int prCodigo);
+TCtrlCorrecaoInconf_RH* GetObjCorrecaoInconfRH(TComponent* prOwner, TTipoArquivoeSocial prTipoArquivo, int prCodigo);
 
 }  // namespace ondrel

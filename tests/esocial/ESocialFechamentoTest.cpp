@@ -101,7 +101,7 @@ TEST_F(ESocialErros, OccurrencesKeepTheirErrorFlag) {
 TEST(ESocialCorrecao, OnlyTheAdmissionsInconsistency56HasACorrection) {
     TComponent dono(nullptr);
     EXPECT_EQ(GetObjCorrecaoInconfRH(&dono, taesS2200Admissao, 57), nullptr);
-    EXPECT_EQ(GetObjCorrecaoInconfRH(&dono, 29, 56), nullptr);
+    EXPECT_EQ(GetObjCorrecaoInconfRH(&dono, taesS2230AfastTemp, 56), nullptr);
     EXPECT_EQ(GetObjCorrecaoInconf2200(&dono, 1), nullptr);
     TCtrlCorrecaoInconf_RH* c = GetObjCorrecaoInconfRH(&dono, taesS2200Admissao, 56);
     ASSERT_NE(c, nullptr);
