@@ -34,6 +34,10 @@ void DlgInfOk(const std::string& t) { Show({mtInformation, t, {mbOK}, {}}, mrOk)
 void DlgWarOk(const std::string& t) { Show({mtWarning, t, {mbOK}, {}}, mrOk); }
 void DlgErroOk(const std::string& t) { Show({mtError, t, {mbOK}, {}}, mrOk); }
 int DlgConfSimNao(const std::string& t) { return Show({mtConfirmation, t, {mbYes, mbNo}, {}}, mrNo) == mrYes ? mrYes : mrNo; }
+int DlgConfSimNaoEsc(const std::string& t, int, int) {
+    const int r = Show({mtConfirmation, t, {mbYes, mbNo, mbCancel}, {}}, mrCancel);
+    return (r == mrYes || r == mrNo) ? r : mrCancel;
+}
 int MessageDlgQEV(const std::string& t, TMsgDlgType tipo, const TMsgDlgButtons& b, const std::vector<std::string>& l) {
     return Show({tipo, t, b, l}, b.empty() ? mrOk : (b[0] == mbYes ? mrNo : mrOk));
 }

@@ -37,6 +37,9 @@ void DlgWarOk(const std::string& prTexto);
 void DlgErroOk(const std::string& prTexto);
 // mrYes (6) when the user answers "Sim", mrNo (7) otherwise.
 int DlgConfSimNao(const std::string& prTexto);
+// The yes/no/escape question: mrYes (6), mrNo (7) or mrCancel (2) for escape. prAjuda is the help
+// context (0: none), prPadrao the button that has the focus (1: "Sim").
+int DlgConfSimNaoEsc(const std::string& prTexto, int prAjuda = 0, int prPadrao = 1);
 int MessageDlgQEV(const std::string& prTexto, TMsgDlgType prTipo, const TMsgDlgButtons& prBotoes,
                   const std::vector<std::string>& prLegendas = {});
 

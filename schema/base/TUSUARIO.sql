@@ -1,0 +1,6 @@
+/* The users of the suite: code and full name. */
+CREATE TABLE TUSUARIO (
+  BDCODUSU        INTEGER NOT NULL,
+  BDNOMCOMPLUSU   VARCHAR(100),
+  CONSTRAINT PK_TUSUARIO PRIMARY KEY (BDCODUSU)
+);

@@ -1,0 +1,6 @@
+/* Standard links of the domestic-employer portal's standard rubrics to standard pay items. */
+CREATE TABLE KRHF_BASE_TRUBRICAS_DOM_VER_PD (
+  BDCODIGO  INTEGER NOT NULL,
+  BDCODVER  INTEGER NOT NULL,
+  CONSTRAINT PK_KRHF_BASE_TRUBDOMVERPD PRIMARY KEY (BDCODIGO, BDCODVER)
+);

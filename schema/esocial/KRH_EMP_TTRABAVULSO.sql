@@ -1,0 +1,19 @@
+/* Contribution amounts of non-port casual workers per company, competence month (BDREF, yyyymm)
+   and service taker: the taker is a cost centre (KRH_BASE_TCUSTOM: BDCODCENTRO and its kind
+   BDCODTPCC); BDPROPRIAEMPRESA "TRUE" when the taker is the company itself. */
+CREATE TABLE KRH_EMP_TTRABAVULSO (
+  BDCODEMP          INTEGER NOT NULL,
+  BDREF             INTEGER NOT NULL,
+  BDCHAVE           INTEGER NOT NULL,
+  BDCODCENTRO       INTEGER,
+  BDCODTPCC         INTEGER,
+  BDCONTPATRONAL    NUMERIC(18,4),
+  BDCONTPATRONAL13  NUMERIC(18,4),
+  BDFGTS            NUMERIC(18,4),
+  BDAPOS15ANOS      NUMERIC(18,4),
+  BDAPOS20ANOS      NUMERIC(18,4),
+  BDAPOS25ANOS      NUMERIC(18,4),
+  BDTOTALCONTRDESC  NUMERIC(18,4),
+  BDPROPRIAEMPRESA  DM_BOOL,
+  CONSTRAINT PK_KRH_EMP_TTRABAVULSO PRIMARY KEY (BDCODEMP, BDREF, BDCHAVE)
+);

@@ -1,0 +1,11 @@
+/* Requests of payment in contingency (S-1295) per company and competence month (BDREF), numbered
+   by BDCODIGO, with when and by whom (TUSUARIO) they were made. */
+CREATE TABLE KRH_ESOCIAL_SOLCONTINGENCIA (
+  BDCODEMP   INTEGER NOT NULL,
+  BDREF      INTEGER NOT NULL,
+  BDCODIGO   INTEGER NOT NULL,
+  BDDATA     DATE,
+  BDHORA     TIME,
+  BDUSUARIO  INTEGER,
+  CONSTRAINT PK_KRH_ESOCIAL_SOLCONTINGENCIA PRIMARY KEY (BDCODEMP, BDREF, BDCODIGO)
+);

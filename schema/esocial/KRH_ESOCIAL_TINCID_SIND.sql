@@ -1,0 +1,7 @@
+/* eSocial codes of a pay item's incidence on the union contribution, as published by eSocial. */
+CREATE TABLE KRH_ESOCIAL_TINCID_SIND (
+  BDCODSIND    INTEGER NOT NULL,
+  BDDESCSIND   VARCHAR(500),
+  BDSCAUXSIND  VARCHAR(100),
+  CONSTRAINT PK_KRH_ESOCIAL_TINCID_SIND PRIMARY KEY (BDCODSIND)
+);

@@ -1,0 +1,7 @@
+/* The XML document of each generated eSocial record, under the registry's company and key. */
+CREATE TABLE KRH_ES_EMP_TARQ_ESOCIAL (
+  BDCODEMP  INTEGER NOT NULL,
+  BDCHAVE   BIGINT NOT NULL,
+  BDARQ     BLOB SUB_TYPE 0,
+  CONSTRAINT PK_KRH_ES_EMP_TARQ_ESOCIAL PRIMARY KEY (BDCODEMP, BDCHAVE)
+);

@@ -1,0 +1,1 @@
+#include "esocial/uKRH_EMP_TTRABAVULSODB.h"

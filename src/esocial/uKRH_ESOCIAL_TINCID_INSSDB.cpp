@@ -1,0 +1,1 @@
+#include "esocial/uKRH_ESOCIAL_TINCID_INSSDB.h"

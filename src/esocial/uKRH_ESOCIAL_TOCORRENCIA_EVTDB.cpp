@@ -1,0 +1,1 @@
+#include "esocial/uKRH_ESOCIAL_TOCORRENCIA_EVTDB.h"

@@ -1,0 +1,1 @@
+#include "esocial/uKRH_ES_BASE_TSTATUS_ESOCIALDB.h"

@@ -1,0 +1,1 @@
+#include "esocial/uKRH_ES_EMP_TREGISTRO_ESOCIALDB.h"

@@ -1,0 +1,1 @@
+#include "esocial/uMotRescESocialDomDB.h"

@@ -1,0 +1,1 @@
+#include "esocial/uVerbasConfigRubricaeSocialDB.h"
