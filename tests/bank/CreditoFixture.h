@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "bank/BancoFixture.h"
-#include "support/LayoutArquivo.h"
+#include "bank/leitor/LeitorArquivoFixo.h"
 #include "support/BuildPaths.h"
 
 namespace ondrel::test {
@@ -98,11 +98,6 @@ inline std::vector<std::string> DadosCredito() {
     junta(FolhaBanco(3, 2, "100.00", {{100, "30", "100.00"}, {200, "0", "300.00"}}));
     s.push_back("update KRHF_EMP_TFOLHANORMAL set BDDATAPGTOFN = null where BDCODEMP = 3 and BDCODCOL = 1");
     return s;
-}
-
-// A layout of tests/bank/layouts.
-inline std::string LayoutCredito(const std::string& prNome) {
-    return (std::filesystem::path(ONDREL_SCRIPTS_DIR).parent_path() / "tests" / "bank" / "layouts" / prNome).string();
 }
 
 }  // namespace ondrel::test

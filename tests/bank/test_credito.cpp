@@ -26,8 +26,7 @@ namespace {
 // (prPosicao in the line prLinha, 0-based) refused.
 void ConfereLayoutCredito(const std::string& prConteudo, const std::string& prLayout, size_t prLinha,
                           size_t prPosicao, char prTroca) {
-    const LayoutArquivoReader leitor(LayoutCredito(prLayout));
-    EXPECT_EQ(leitor.VerificaCobertura(), std::vector<std::string>{}) << prLayout;
+    const LeitorArquivoFixo leitor(CaminhoLayoutBanco(prLayout));   // refuses a layout with a gap or an overlap
     EXPECT_EQ(leitor.Verifica(prConteudo), std::vector<std::string>{}) << prLayout;
     std::vector<std::string> linhas = LinhasBanco(prConteudo);
     ASSERT_LT(prLinha, linhas.size());
@@ -307,7 +306,7 @@ TEST_F(CreditoTest, Cnab150CaixaModeloAntigo) {
     const auto l = LinhasBanco(LeArquivoBytes(e->CaminhoSalvo()));
     EXPECT_EQ(l[1].substr(30, 14), "00000012345" "6  ");
     EXPECT_EQ(l[1].substr(69, 60), TString_QEV::GetPreencheDireita("CEM REAIS", 60));
-    EXPECT_EQ(LayoutArquivoReader(LayoutCredito("caixa_cnab150.yml")).Verifica(LeArquivoBytes(e->CaminhoSalvo())),
+    EXPECT_EQ(LeitorArquivoFixo(CaminhoLayoutBanco("caixa_cnab150.yml")).Verifica(LeArquivoBytes(e->CaminhoSalvo())),
               std::vector<std::string>{});
 }
 

@@ -1,4 +1,4 @@
-// The strict reader of the payslip files: every layout file covers each record's positions
+// The strict reader of the bank files: every layout file covers each record's positions
 // exactly once (a layout with a gap or an overlap is refused), and the Bradesco free-layout and
 // Mentore files are read back, their corrupted copies refused.
 #include <gtest/gtest.h>
@@ -16,7 +16,9 @@ using namespace ondrel::test;
 
 TEST(LeitorArquivoFixo, LayoutsCompletosELayoutsRecusados) {
     for (const char* nome : {"bradesco_holerite.yml", "mentore_holerite.yml", "cecred_holerite.yml", "santander_holerite.yml",
-                             "vanpix_holerite.yml", "banrisul_holerite.yml", "bb_contracheque.yml", "caixa_siemd.yml"}) {
+                             "vanpix_holerite.yml", "banrisul_holerite.yml", "bb_contracheque.yml", "caixa_siemd.yml",
+                             "banco_real_200.yml", "bradesco_pagfor.yml", "viacredi.yml", "caixa_cnab150.yml",
+                             "mentore_carga_deposito.yml", "bb_abertura_conta.yml", "mentore_cadastro_cartao.yml"}) {
         SCOPED_TRACE(nome);
         EXPECT_NO_THROW(LeitorArquivoFixo{CaminhoLayoutBanco(nome)});
     }
@@ -38,6 +40,45 @@ TEST(LeitorArquivoFixo, LayoutsCompletosELayoutsRecusados) {
                                   "    campos:\n      " << c.Campos;
         EXPECT_THROW(LeitorArquivoFixo{arquivo}, std::runtime_error);
     }
+}
+
+// Lines of separated fields: exact and maximum lengths, empty fields, code tables, a running
+// number over the file, amounts with a decimal comma summed, and a last line without its end.
+TEST(LeitorArquivoFixo, CamposSeparados) {
+    const std::string arquivo = PastaBanco("leitor_separado") + "/layout.yml";
+    std::ofstream(arquivo) << "fim_de_linha: CRLF\nultima_sem_fim: true\nregistros:\n"
+                              "  d:\n    sigla: D\n    reconhece: [{pos: [1, 1], valor: \"D\"}]\n    separador: \";\"\n"
+                              "    campos:\n      tipo: {fixo: \"D\"}\n      seq: {tipo: digitos, tamanho: 2, sequencia: arquivo}\n"
+                              "      nome: {tipo: texto, max: 5}\n      uf: {tipo: texto, vazio: true, valores: [\"SC\", \"\"]}\n"
+                              "      valor: {regex: \"\\\\d+,\\\\d{2}\", unidade: reais}\n"
+                              "  t:\n    sigla: T\n    reconhece: [{pos: [1, 1], valor: \"T\"}]\n    tamanho: 8\n"
+                              "    campos:\n      tipo: {pos: [1, 1], fixo: \"T\"}\n"
+                              "      total: {pos: [2, 8], regex: \"\\\\d{4},\\\\d{2}\", unidade: reais, "
+                              "soma: [{registro: d, campo: valor}]}\n"
+                              "ordem: \"D+T\"\n";
+    const LeitorArquivoFixo leitor(arquivo);
+    const std::string fim = "T0012,50";
+    struct Caso {
+        const char* Nome;
+        std::string Conteudo;
+        bool Valido;
+    };
+    const Caso casos[] = {
+        {"válido", "D;01;Ana;SC;10,00\r\nD;02;Bia;;2,50\r\n" + fim, true},
+        {"fim depois da última linha", "D;01;Ana;SC;10,00\r\nD;02;Bia;;2,50\r\n" + fim + "\r\n", false},
+        {"nome longo", "D;01;Anabela;SC;10,00\r\nD;02;Bia;;2,50\r\n" + fim, false},
+        {"nome vazio", "D;01;;SC;10,00\r\nD;02;Bia;;2,50\r\n" + fim, false},
+        {"fora da tabela", "D;01;Ana;PR;10,00\r\nD;02;Bia;;2,50\r\n" + fim, false},
+        {"campo a menos", "D;01;Ana;10,00\r\nD;02;Bia;;2,50\r\n" + fim, false},
+        {"sequência repetida", "D;01;Ana;SC;10,00\r\nD;01;Bia;;2,50\r\n" + fim, false},
+        {"seq curta", "D;1;Ana;SC;10,00\r\nD;02;Bia;;2,50\r\n" + fim, false},
+        {"soma errada", "D;01;Ana;SC;10,01\r\nD;02;Bia;;2,50\r\n" + fim, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.Nome);
+        EXPECT_EQ(leitor.Verifica(c.Conteudo).empty(), c.Valido) << ::testing::PrintToString(leitor.Verifica(c.Conteudo));
+    }
+    EXPECT_EQ(leitor.Campo("D;01;Ana;SC;10,00", "d", "uf"), "SC");
 }
 
 class LeitorArquivoFixoTest : public DbTest {

@@ -18,12 +18,19 @@ std::string Str(const YAML::Node& n) { return n ? n.as<std::string>() : std::str
 TCampoFixo LeCampoFixo(const std::string& prNome, const YAML::Node& n) {
     TCampoFixo c;
     c.Nome = prNome;
-    c.Inicio = n["pos"][0].as<int>();
-    c.Fim = n["pos"][1].as<int>();
+    if (n["pos"]) {
+        c.Inicio = n["pos"][0].as<int>();
+        c.Fim = n["pos"][1].as<int>();
+    }
+    if (n["tamanho"]) c.Tamanho = n["tamanho"].as<int>();
+    if (n["max"]) c.Maximo = n["max"].as<int>();
+    if (n["vazio"]) c.Vazio = n["vazio"].as<bool>();
+    if (n["valores"])
+        for (const auto& v : n["valores"]) c.Valores.push_back(v.as<std::string>());
     if (n["fixo"]) {
         c.Tipo = "fixo";
         c.Valor = n["fixo"].as<std::string>();
-        if (int(c.Valor.size()) != c.Fim - c.Inicio + 1)
+        if (int(c.Valor.size()) != (c.Inicio > 0 ? c.Fim - c.Inicio + 1 : c.Tamanho > 0 ? c.Tamanho : int(c.Valor.size())))
             throw std::runtime_error(prNome + ": o valor fixo não tem o tamanho do campo");
     } else if (n["regex"]) {
         c.Tipo = "regex";
@@ -68,6 +75,7 @@ TCampoFixo LeCampoFixo(const std::string& prNome, const YAML::Node& n) {
 
 bool Imprimivel(unsigned char c) { return (c >= 0x20 && c <= 0x7E) || c >= 0xA0; }
 
+// The characters at a field's positions of a raw line ("" when the line is too short).
 std::string Trecho(const std::string& prLinha, const TCampoFixo& c) {
     if (c.Inicio < 1 || size_t(c.Fim) > prLinha.size()) return std::string();
     return prLinha.substr(size_t(c.Inicio - 1), size_t(c.Fim - c.Inicio + 1));
@@ -90,29 +98,40 @@ std::string CaminhoLayoutBanco(const std::string& prNome) {
 
 LeitorArquivoFixo::LeitorArquivoFixo(const std::string& prArquivoYaml) {
     const YAML::Node raiz = YAML::LoadFile(prArquivoYaml);
-    FTamanho = raiz["tamanho"].as<int>();
+    FTamanho = raiz["tamanho"] ? raiz["tamanho"].as<int>() : 0;
     FFimDeLinha = Str(raiz["fim_de_linha"]) == "LF" ? "\n" : "\r\n";
+    FUltimaSemFim = raiz["ultima_sem_fim"] && raiz["ultima_sem_fim"].as<bool>();
     FOrdem = Str(raiz["ordem"]);
     for (const auto& par : raiz["registros"]) {
         TRegistroFixo r;
         r.Nome = par.first.as<std::string>();
         r.Sigla = Str(par.second["sigla"]).empty() ? '?' : Str(par.second["sigla"])[0];
         for (const auto& rec : par.second["reconhece"]) r.Reconhece.push_back(LeCampoFixo(r.Nome + ".reconhece", rec));
+        r.Separador = Str(par.second["separador"]);
+        r.Comprimento = par.second["tamanho"] ? par.second["tamanho"].as<int>() : FTamanho;
         for (const auto& campo : par.second["campos"]) r.Campos.push_back(LeCampoFixo(campo.first.as<std::string>(), campo.second));
-        // Every position exactly once.
-        std::vector<int> uso(size_t(FTamanho) + 1, 0);
-        for (const TCampoFixo& c : r.Campos) {
-            if (c.Inicio < 1 || c.Fim > FTamanho || c.Fim < c.Inicio)
-                throw std::runtime_error(r.Nome + "." + c.Nome + ": fora das posições 1-" + std::to_string(FTamanho));
-            for (int p = c.Inicio; p <= c.Fim; ++p) ++uso[size_t(p)];
+        if (r.Campos.empty()) throw std::runtime_error(r.Nome + ": sem campos");
+        if (!r.Separador.empty()) {
+            for (const TCampoFixo& c : r.Campos)
+                if (c.Inicio != 0) throw std::runtime_error(r.Nome + "." + c.Nome + ": posições num registro de campos separados");
+        } else {
+            if (r.Comprimento <= 0) throw std::runtime_error(r.Nome + ": sem o tamanho da linha");
+            // Every position exactly once.
+            std::vector<int> uso(size_t(r.Comprimento) + 1, 0);
+            for (const TCampoFixo& c : r.Campos) {
+                if (c.Inicio < 1 || c.Fim > r.Comprimento || c.Fim < c.Inicio)
+                    throw std::runtime_error(r.Nome + "." + c.Nome + ": fora das posições 1-" + std::to_string(r.Comprimento));
+                for (int p = c.Inicio; p <= c.Fim; ++p) ++uso[size_t(p)];
+            }
+            for (int p = 1; p <= r.Comprimento; ++p)
+                if (uso[size_t(p)] != 1)
+                    throw std::runtime_error(r.Nome + ": posição " + std::to_string(p) +
+                                             (uso[size_t(p)] == 0 ? " sem campo" : " em mais de um campo"));
         }
-        for (int p = 1; p <= FTamanho; ++p)
-            if (uso[size_t(p)] != 1)
-                throw std::runtime_error(r.Nome + ": posição " + std::to_string(p) +
-                                         (uso[size_t(p)] == 0 ? " sem campo" : " em mais de um campo"));
-        if (r.Reconhece.empty()) throw std::runtime_error(r.Nome + ": sem regra de reconhecimento");
         FRegistros.push_back(r);
     }
+    for (const TRegistroFixo& r : FRegistros)
+        if (r.Reconhece.empty() && FRegistros.size() > 1) throw std::runtime_error(r.Nome + ": sem regra de reconhecimento");
     if (const YAML::Node g = raiz["grupo"]) {
         for (const auto& x : g["abre"]) FGrupoAbre.push_back(x.as<std::string>());
         if (g["fecha"]) for (const auto& x : g["fecha"]) FGrupoFecha.push_back(x.as<std::string>());
@@ -145,6 +164,36 @@ std::string LeitorArquivoFixo::Reconhece(const std::string& prLinha) const {
     return r ? r->Nome : std::string();
 }
 
+const TRegistroFixo& LeitorArquivoFixo::Registro(const std::string& prNome) const {
+    for (const TRegistroFixo& r : FRegistros)
+        if (r.Nome == prNome) return r;
+    throw std::runtime_error("registro desconhecido: " + prNome);
+}
+
+bool LeitorArquivoFixo::Corta(const std::string& prLinha, const TRegistroFixo& r, std::vector<std::string>& prValores,
+                              std::string& prErro) {
+    prValores.clear();
+    if (r.Separador.empty()) {
+        if (int(prLinha.size()) != r.Comprimento) {
+            prErro = std::to_string(prLinha.size()) + " posições em vez de " + std::to_string(r.Comprimento);
+            return false;
+        }
+        for (const TCampoFixo& c : r.Campos) prValores.push_back(Trecho(prLinha, c));
+        return true;
+    }
+    for (size_t ini = 0;;) {
+        const size_t f = prLinha.find(r.Separador, ini);
+        prValores.push_back(prLinha.substr(ini, f == std::string::npos ? std::string::npos : f - ini));
+        if (f == std::string::npos) break;
+        ini = f + r.Separador.size();
+    }
+    if (prValores.size() != r.Campos.size()) {
+        prErro = std::to_string(prValores.size()) + " campos em vez de " + std::to_string(r.Campos.size());
+        return false;
+    }
+    return true;
+}
+
 const TCampoFixo& LeitorArquivoFixo::CampoDe(const std::string& prRegistro, const std::string& prCampo) const {
     for (const TRegistroFixo& r : FRegistros)
         if (r.Nome == prRegistro) {
@@ -158,7 +207,13 @@ const TCampoFixo& LeitorArquivoFixo::CampoDe(const std::string& prRegistro, cons
 
 std::string LeitorArquivoFixo::Campo(const std::string& prLinha, const std::string& prRegistro,
                                      const std::string& prCampo) const {
-    return Trecho(prLinha, CampoDe(prRegistro, prCampo));
+    const TRegistroFixo& r = Registro(prRegistro);
+    const TCampoFixo& c = CampoDe(prRegistro, prCampo);
+    if (r.Separador.empty()) return Trecho(prLinha, c);
+    std::vector<std::string> v;
+    std::string erro;
+    if (!Corta(prLinha, r, v, erro)) return std::string();
+    return v[size_t(&c - r.Campos.data())];
 }
 
 // Cents for amounts, the plain number otherwise.
@@ -187,17 +242,20 @@ std::vector<std::string> LeitorArquivoFixo::Verifica(const std::string& prConteu
     while (i < prConteudo.size()) {
         const size_t f = prConteudo.find(FFimDeLinha, i);
         if (f == std::string::npos) {
-            erros.push_back("linha " + std::to_string(linhas.size() + 1) + ": sem o fim de linha do layout");
+            if (!FUltimaSemFim)
+                erros.push_back("linha " + std::to_string(linhas.size() + 1) + ": sem o fim de linha do layout");
             linhas.push_back(prConteudo.substr(i));
             break;
         }
         linhas.push_back(prConteudo.substr(i, f - i));
         i = f + FFimDeLinha.size();
+        if (FUltimaSemFim && i == prConteudo.size()) erros.push_back("fim de linha depois da última linha");
     }
     if (linhas.empty()) return {"arquivo vazio"};
 
     // Kinds and groups.
     std::vector<const TRegistroFixo*> tipos(linhas.size(), nullptr);
+    std::vector<std::vector<std::string>> valores(linhas.size());   // each line's fields
     std::vector<int> grupo(linhas.size(), -1);
     std::vector<size_t> abertura;   // the opening line of each group
     std::string siglas;
@@ -206,17 +264,16 @@ std::vector<std::string> LeitorArquivoFixo::Verifica(const std::string& prConteu
     for (size_t n = 0; n < linhas.size(); ++n) {
         const std::string& l = linhas[n];
         const std::string pre = "linha " + std::to_string(n + 1) + ": ";
-        if (int(l.size()) != FTamanho) {
-            erros.push_back(pre + std::to_string(l.size()) + " posições em vez de " + std::to_string(FTamanho));
+        const TRegistroFixo* r = RegistroDe(l);
+        std::string erro = "registro não reconhecido";
+        if (!r && FTamanho > 0 && int(l.size()) != FTamanho)
+            erro = std::to_string(l.size()) + " posições em vez de " + std::to_string(FTamanho);
+        if (!r || !Corta(l, *r, valores[n], erro)) {
+            erros.push_back(pre + erro);
             siglas += '?';
             continue;
         }
-        tipos[n] = RegistroDe(l);
-        if (!tipos[n]) {
-            erros.push_back(pre + "registro não reconhecido");
-            siglas += '?';
-            continue;
-        }
+        tipos[n] = r;
         siglas += tipos[n]->Sigla;
         const std::string& nome = tipos[n]->Nome;
         if (em(FGrupoAbre, nome)) {
@@ -242,13 +299,24 @@ std::vector<std::string> LeitorArquivoFixo::Verifica(const std::string& prConteu
         const std::string& l = linhas[n];
         const TRegistroFixo& r = *tipos[n];
         const std::string pre = "linha " + std::to_string(n + 1) + " (" + r.Nome + "): ";
-        for (const TCampoFixo& c : r.Campos) {
-            const std::string v = Trecho(l, c);
+        for (size_t ic = 0; ic < r.Campos.size(); ++ic) {
+            const TCampoFixo& c = r.Campos[ic];
+            const std::string& v = valores[n][ic];
             const std::string pc = pre + c.Nome + " \"" + v + "\"";
+            if (!c.Valores.empty() && std::find(c.Valores.begin(), c.Valores.end(), v) == c.Valores.end())
+                erros.push_back(pc + " fora da tabela de códigos");
+            if (!r.Separador.empty() && v.empty()) {
+                if (!c.Vazio) erros.push_back(pc + " vazio");
+                continue;
+            }
             if (!CasaCampo(v, c)) {
                 erros.push_back(pc + " fora do tipo " + c.Tipo + (c.Valor.empty() ? "" : " " + c.Valor));
                 continue;
             }
+            if (c.Tamanho > 0 && int(v.size()) != c.Tamanho)
+                erros.push_back(pc + " com " + std::to_string(v.size()) + " caracteres em vez de " + std::to_string(c.Tamanho));
+            if (c.Maximo > 0 && int(v.size()) > c.Maximo)
+                erros.push_back(pc + " com mais de " + std::to_string(c.Maximo) + " caracteres");
             bool ok = true;
             if (!c.Igual.empty() && v != Campo(l, r.Nome, c.Igual)) erros.push_back(pc + " difere de " + c.Igual);
             if (!c.IgualAbertura.empty() && grupo[n] >= 0) {
@@ -261,8 +329,9 @@ std::vector<std::string> LeitorArquivoFixo::Verifica(const std::string& prConteu
                 if (!ok || num != (long long)(n + 1) + c.Linha)
                     erros.push_back(pc + ": o número da linha seria " + std::to_string((long long)(n + 1) + c.Linha));
             }
-            if (c.Sequencia == "grupo") {
-                const std::string chave = std::to_string(grupo[n]) + "/" + c.Nome;   // shared by the kinds of a group
+            if (c.Sequencia == "grupo" || c.Sequencia == "arquivo") {
+                // shared by the kinds of a group (of the file)
+                const std::string chave = (c.Sequencia == "arquivo" ? std::string("arquivo") : std::to_string(grupo[n])) + "/" + c.Nome;
                 const long long num = Numero(v, "", ok);
                 const int esperado = seqGrupo[chave] + 1;
                 seqGrupo[chave] = esperado;
@@ -287,10 +356,10 @@ std::vector<std::string> LeitorArquivoFixo::Verifica(const std::string& prConteu
                         if (!tipos[k] || tipos[k]->Nome != reg || !noEscopo(n, k, t.Escopo)) continue;
                         bool filtro = true;
                         for (const auto& [campo, valor] : t.Onde)
-                            if (Campo(linhas[k], reg, campo) != valor) filtro = false;
+                            if (valores[k][size_t(&CampoDe(reg, campo) - tipos[k]->Campos.data())] != valor) filtro = false;
                         if (!filtro) continue;
                         bool okk = true;
-                        soma += t.Sinal * Numero(Trecho(linhas[k], alvo), alvo.Unidade, okk);
+                        soma += t.Sinal * Numero(valores[k][size_t(&alvo - tipos[k]->Campos.data())], alvo.Unidade, okk);
                         okSoma = okSoma && okk;
                     }
                 }

@@ -23,6 +23,13 @@
 //   grupo: {abre: [header_empregado], fecha: [trailer_empregado], fora: [trailer_arquivo]}
 //   ordem: "H(EI*T)+F"      # a regular expression over the records' letters
 //
+// Lines of separated fields: a record with "separador" (e.g. ";") and fields without positions,
+// in the order they come, each with an exact length ("tamanho") or a maximum ("max"); "vazio:
+// true" lets a field be empty. A record may have its own line length ("tamanho"); the file's
+// "tamanho" is then optional. "ultima_sem_fim: true": the last line has no line end. Any field
+// may carry a code table ("valores", "" allowed when listed). "sequencia: arquivo" runs 1, 2,
+// 3 ... over the file. A file of a single record kind may leave "reconhece" empty.
+//
 // Field types: digitos, texto (printable, Windows-1252), brancos, zeros, fixo: "...", or
 // regex: "..." (the whole field). Amounts: unidade centavos (digits are cents) or reais (decimal
 // text with a comma, blanks around). Scopes: linha (the record itself), grupo (the lines of the
@@ -35,11 +42,15 @@ namespace ondrel::test {
 
 struct TCampoFixo {
     std::string Nome;
-    int Inicio = 0, Fim = 0;
+    int Inicio = 0, Fim = 0;   // 0: a separated field
+    int Tamanho = 0;           // separated fields: the exact length (0: any)
+    int Maximo = 0;            // separated fields: at most this many characters (0: any)
+    bool Vazio = false;        // separated fields: may be empty
+    std::vector<std::string> Valores;   // the codes allowed (empty: any)
     std::string Tipo;       // digitos, texto, brancos, zeros, fixo, regex
     std::string Valor;      // the fixed value or the pattern
     std::string Unidade;    // centavos, reais or empty (a plain number)
-    std::string Sequencia;  // "grupo": the field runs 1, 2, 3 ... within the group
+    std::string Sequencia;  // "grupo" / "arquivo": the field runs 1, 2, 3 ... within the group / file
     bool TemLinha = false;
     int Linha = 0;          // the field is the line's number (from 1) plus this
     std::string Igual;      // another field of the record that must hold the same text
@@ -59,6 +70,8 @@ struct TCampoFixo {
 struct TRegistroFixo {
     std::string Nome;
     char Sigla = '?';
+    int Comprimento = 0;       // fixed positions: the line's length
+    std::string Separador;     // non-empty: fields separated by this text
     std::vector<TCampoFixo> Reconhece;  // positions with a fixed value or a pattern
     std::vector<TCampoFixo> Campos;
 };
@@ -82,10 +95,16 @@ public:
 
 private:
     const TRegistroFixo* RegistroDe(const std::string& prLinha) const;
+    // The record's fields of a line, in the layout's order; false (and prErro) when the line
+    // does not have the record's length or number of fields.
+    static bool Corta(const std::string& prLinha, const TRegistroFixo& prRegistro, std::vector<std::string>& prValores,
+                      std::string& prErro);
+    const TRegistroFixo& Registro(const std::string& prNome) const;
     static long long Numero(const std::string& prTexto, const std::string& prUnidade, bool& prOk);
 
     int FTamanho = 0;
     std::string FFimDeLinha;
+    bool FUltimaSemFim = false;
     std::vector<TRegistroFixo> FRegistros;
     std::vector<std::string> FGrupoAbre, FGrupoFecha, FGrupoFora;
     std::string FOrdem;
