@@ -1,7 +1,8 @@
 #pragma once
 // Uploads of leaves to the web product: the leave rows the condition chooses on the alias SIT of
-// KRH_EMP_TSITCOL (type 40), each preceded by its leave reason (type 41: the situation type with
-// its description and eSocial reason). The deletion on the web side names the same rows.
+// KRH_EMP_TSITCOL (file type 54), each preceded in its batch by its leave reason (file type 12,
+// the situation settings under the alias PS). A deletion carries the leave's keys read before the
+// local row goes. Only companies enabled for the web product (TEMPRESAS.BDKALVO) are sent.
 // Registered by name for the leave entry controller below this layer.
 #include <string>
 #include <vector>
@@ -13,17 +14,19 @@ namespace ondrel {
 
 class TSQLMGR;
 
-// The leave reasons of the leaves the condition chooses.
+// The leave reasons (situation settings) the condition chooses on the alias PS.
 class TClassKalvoSocial_MotivoAfastamento : public TClassKalvoSocial {
 public:
     explicit TClassKalvoSocial_MotivoAfastamento(TComponent* AOwner);
     std::string ClassName() const override { return "TClassKalvoSocial_MotivoAfastamento"; }
-    static constexpr int kCodigoTipo = 41;
+    static constexpr int kCodigoTipo = 12;
 
 protected:
     std::string GetSQLEndpoint() const override;
     std::vector<TCampoJSON> GetCamposJSON() const override;
     TDAOFactory& GetMgrRegistros() override;
+    bool VerificaInconsistencias(TTypeNotifyKalvoSocial prTipo) override;
+    std::string GetChaveIndArq() override;
 
 private:
     TSQLMGR* FMgr;
@@ -33,18 +36,24 @@ class TClassKalvoSocial_Afastamento : public TClassKalvoSocial, public IUploadKa
 public:
     explicit TClassKalvoSocial_Afastamento(TComponent* AOwner);
     std::string ClassName() const override { return "TClassKalvoSocial_Afastamento"; }
-    static constexpr int kCodigoTipo = 40;
+    static constexpr int kCodigoTipo = 54;
 
     void SetOrigem(const std::string& prOrigem) override;
-    void SetFiltroSQL(const std::string& prFiltro) override;
-    // The leave reasons first, then the leaves.
-    int GravaTabelaKalvoSocial() override;
+    void SetFiltroSQL(const std::string& prFiltro) override { FFiltroSQL = prFiltro; }
+    void SetFiltroManual(const std::string& prFiltro) { FFiltroSQL = prFiltro; }
+    int GravaTabelaKalvoSocial() override { return TClassKalvoSocial::GravaTabelaKalvoSocial(); }
     void ExcluiTabelaKalvoSocialFiltro() override { TClassKalvoSocial::ExcluiTabelaKalvoSocialFiltro(); }
+    TClassKalvoSocial_MotivoAfastamento* GetUploadMotivo() const { return FMotivo; }
 
 protected:
     std::string GetSQLEndpoint() const override;
     std::vector<TCampoJSON> GetCamposJSON() const override;
+    std::vector<TCampoJSON> GetCamposExclusao() const override;
     TDAOFactory& GetMgrRegistros() override;
+    void OnBeforeExecuteGravacaoRegistro() override;
+    std::string GetChaveIndArq() override;
+    bool NotifyEventKalvoSocialItem(const std::string& prColuna, const std::string& prChave, std::string& prTexto,
+                                    TTypeNotifyKalvoSocial prTipo) override;
 
 private:
     TSQLMGR* FMgr;
