@@ -203,15 +203,21 @@ int TClassKalvoSocial::GravaTabelaKalvoSocial() {
 }
 
 void TClassKalvoSocial::ExcluiTabelaKalvoSocialFiltro() {
+    PreparaExclusaoFiltro();
+    ConfirmaExclusao();
+}
+
+void TClassKalvoSocial::PreparaExclusaoFiltro() {
+    FExclusaoPreparada.reset();
     if (Trim(FFiltroSQL).empty()) return;
-    TLinhaFilaKalvo l;
-    l.CodigoTipo = FCodigoTipo;
-    l.Descricao = FDescricao;
-    l.Endpoint = GetJSonName(tnkalvoExclusao);
-    l.Operacao = 1;
-    l.TipoEnvio = GetTipoCodArqEnvio(tnkalvoExclusao);
-    l.Origem = FOrigem;
-    l.Filtro = UpperCase(FFiltroSQL);
+    auto l = std::make_unique<TLinhaFilaKalvo>();
+    l->CodigoTipo = FCodigoTipo;
+    l->Descricao = FDescricao;
+    l->Endpoint = GetJSonName(tnkalvoExclusao);
+    l->Operacao = 1;
+    l->TipoEnvio = GetTipoCodArqEnvio(tnkalvoExclusao);
+    l->Origem = FOrigem;
+    l->Filtro = UpperCase(FFiltroSQL);
     const std::vector<TCampoJSON> chaves = GetCamposExclusao();
     if (!chaves.empty()) {
         // the keys are read now: the local rows are about to go
@@ -221,12 +227,18 @@ void TClassKalvoSocial::ExcluiTabelaKalvoSocialFiltro() {
         TJSONKalvo lista = TJSONKalvo::array();
         for (mgr.First(); !mgr.Eof(); mgr.Next()) {
             lista.push_back(TJSONKalvo::parse(ObjetoJSONLinha(mgr, chaves, tnkalvoExclusao)));
-            if (l.CodEmp == 0) l.CodEmp = GetEmpresaLinha();
+            if (l->CodEmp == 0) l->CodEmp = GetEmpresaLinha();
         }
-        l.JSON = KalvoDump(lista);
+        l->JSON = KalvoDump(lista);
     }
-    TFilaKalvoSocial::Grava({l});
-    if (FEnvioImediato && !l.JSON.empty()) TFilaKalvoSocial::EnviaPendentes(FInconsistencias);
+    FExclusaoPreparada = std::move(l);
+}
+
+void TClassKalvoSocial::ConfirmaExclusao() {
+    if (!FExclusaoPreparada) return;
+    const std::unique_ptr<TLinhaFilaKalvo> l = std::move(FExclusaoPreparada);
+    TFilaKalvoSocial::Grava({*l});
+    if (FEnvioImediato && !l->JSON.empty()) TFilaKalvoSocial::EnviaPendentes(FInconsistencias);
 }
 
 }  // namespace ondrel

@@ -11,6 +11,7 @@
 // are numbers; money and decimal columns are numbers (whole values without a decimal part); dates
 // are "yyyy-mm-dd" texts and timestamps "yyyy-mm-dd hh:nn:ss"; every other column is a text. A
 // value that a class's conversion hook gives is a text, except the text "null", which is null.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -81,6 +82,10 @@ public:
     // Queues the deletion on the web product of the records the condition names, with their
     // deletion keys read now (before the local rows go). Nothing without a condition.
     void ExcluiTabelaKalvoSocialFiltro();
+    // The same in two steps around the caller's local delete: the keys are read first, and the
+    // deletion is queued (and sent) only when the caller confirms, after its delete committed.
+    void PreparaExclusaoFiltro();
+    void ConfirmaExclusao();
 
     // The endpoint's SQL with the condition in: upper-cased, once as written for the history's
     // raise date (CD.BDDATACOL read as CD.BDDATAHAUM) and once for the values by date
@@ -136,6 +141,7 @@ private:
     bool FGerarComoLista = false;
     TInconsistencias_QEV* FInconsistencias = nullptr;
     std::vector<std::string> FErros;
+    std::unique_ptr<TLinhaFilaKalvo> FExclusaoPreparada;
 };
 
 }  // namespace ondrel

@@ -43,6 +43,8 @@ public:
     void SetFiltroManual(const std::string& prFiltro) { FFiltroSQL = prFiltro; }
     int GravaTabelaKalvoSocial() override { return TClassKalvoSocial::GravaTabelaKalvoSocial(); }
     void ExcluiTabelaKalvoSocialFiltro() override { TClassKalvoSocial::ExcluiTabelaKalvoSocialFiltro(); }
+    void PreparaExclusaoFiltro() override { TClassKalvoSocial::PreparaExclusaoFiltro(); }
+    void ConfirmaExclusao() override { TClassKalvoSocial::ConfirmaExclusao(); }
     TClassKalvoSocial_MotivoAfastamento* GetUploadMotivo() const { return FMotivo; }
 
 protected:

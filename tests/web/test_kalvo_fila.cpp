@@ -249,8 +249,12 @@ TEST_F(KalvoFilaTest, ADeletionCarriesTheKeysReadBeforeTheLocalRowGoes) {
     TClassKalvoSocial_Afastamento up(&dono);
     up.FFiltroSQL = "sit.BDCODEMP = 1 and sit.BDCODCOL = 5 and ((sit.BDCODSIT = 12) or (sit.BDCODSITAUX = 12)) and "
                     "sit.BDDATAINISEFIP = '03/15/2024'";
-    up.ExcluiTabelaKalvoSocialFiltro();
+    // a local delete that does not commit queues nothing
+    up.PreparaExclusaoFiltro();
+    EXPECT_TRUE(Fila().empty());
+    up.PreparaExclusaoFiltro();
     Script({"delete from KRH_EMP_TSITCOL where BDCODSIT = 12"});
+    up.ConfirmaExclusao();
     const auto reqs = srv.Recebidas();
     ASSERT_EQ(reqs.size(), 1u);
     EXPECT_EQ(reqs[0].Caminho, kAfast);
