@@ -63,6 +63,27 @@ void VerbaRais(int prVer, const std::string& prClasse, bool prRaisVer, int prCol
                 std::to_string(prCol) + ", " + std::to_string(prRef) + ", " + v + ", " + prValor + ")"});
 }
 
+// A period of employee 5 entered on prEntrada in the establishment prCentro.prTpcc, created by
+// hand, with prNov of November's pay and prBrais13 of 13th salary.
+TDadosColaboradorValor* PeriodoNovembro(TDadosEmpresa* e, int prCentro, int prTpcc, int prCei, const char* prEntrada,
+                                        Currency prNov, Currency prBrais13 = Currency()) {
+    TDadosColaboradoresRais d;
+    d.FFichaFinanceira = tfRaisFN;
+    d.FCodemp = 1;
+    d.FCodcol = 5;
+    d.FRef = 201911;
+    d.FDataent = LeData(prEntrada, YYYYMMDD);
+    d.FBraisfn = prNov;
+    d.FBrais13 = prBrais13;
+    auto* cc = new TDadosCC(e);
+    cc->FCodCentro = prCentro;
+    cc->FCodCC = prTpcc;
+    cc->FCeiVinculado = prCei;
+    cc->FAno = 2019;
+    e->FListCC.Add(std::to_string(prCentro) + "." + std::to_string(prTpcc), cc);
+    return cc->AddColaborador(d);
+}
+
 // The employee's periods over every establishment, in order of entry date.
 std::vector<TDadosColaboradorValor*> Periodos(TDadosEmpresa* e, int prCol) {
     std::vector<TDadosColaboradorValor*> r;
@@ -131,24 +152,8 @@ TEST_F(ValoresRaisTest, OptionTwoApportionsTheThirteenthByTheMonthsPay) {
     EmpresaRais(1, 7, 12, "Empresa");
     TComponent dono;
     TDadosEmpresa* e = Carrega(dono, 2019, 2);
-    auto periodo = [&](int prCentro, int prTpcc, const char* prEntrada, Currency prNov) {
-        TDadosColaboradoresRais d;
-        d.FFichaFinanceira = tfRaisFN;
-        d.FCodemp = 1;
-        d.FCodcol = 5;
-        d.FRef = 201911;
-        d.FDataent = LeData(prEntrada, YYYYMMDD);
-        d.FBraisfn = prNov;
-        auto* cc = new TDadosCC(e);
-        cc->FCodCentro = prCentro;
-        cc->FCodCC = prTpcc;
-        cc->FCeiVinculado = 2;
-        cc->FAno = 2019;
-        e->FListCC.Add(std::to_string(prCentro) + "." + std::to_string(prTpcc), cc);
-        return cc->AddColaborador(d);
-    };
-    TDadosColaboradorValor* a = periodo(0, 0, "20190101", Currency(3000));
-    TDadosColaboradorValor* b = periodo(1, 9, "20191115", Currency(1000));
+    TDadosColaboradorValor* a = PeriodoNovembro(e, 0, 0, 2, "20190101", Currency(3000));
+    TDadosColaboradorValor* b = PeriodoNovembro(e, 1, 9, 2, "20191115", Currency(1000));
     TDadosColaboradoresRais d13;
     d13.FCodemp = 1;
     d13.FCodcol = 5;
@@ -453,24 +458,9 @@ TEST_F(ValoresRaisTest, OptionOneGivesTheThirteenthOfServiceTakerPeriodsToOneOwn
     EmpresaRais(1, 7, 12, "Empresa");
     TComponent dono;
     TDadosEmpresa* e = Carrega(dono, 2019, 1);
-    auto periodo = [&](int prTpcc, const char* prEntrada) {
-        TDadosColaboradoresRais d;
-        d.FFichaFinanceira = tfRaisFN;
-        d.FCodemp = 1;
-        d.FCodcol = 5;
-        d.FRef = 201911;
-        d.FDataent = LeData(prEntrada, YYYYMMDD);
-        d.FBraisfn = Currency(1000);
-        d.FBrais13 = Currency(50);   // what the period holds of the 13th before the handling
-        auto* cc = new TDadosCC(e);
-        cc->FCodCentro = 1;
-        cc->FCodCC = prTpcc;
-        cc->FCeiVinculado = 1;
-        cc->FAno = 2019;
-        e->FListCC.Add("1." + std::to_string(prTpcc), cc);
-        return cc->AddColaborador(d);
-    };
-    std::vector<TDadosColaboradorValor*> lista{periodo(10, "20190101"), periodo(20, "20190601")};
+    // what the periods hold of the 13th before the handling: 50 each
+    std::vector<TDadosColaboradorValor*> lista{PeriodoNovembro(e, 1, 10, 1, "20190101", Currency(1000), Currency(50)),
+                                               PeriodoNovembro(e, 1, 20, 1, "20190601", Currency(1000), Currency(50))};
     TDadosColaboradoresRais d13;
     d13.FCodemp = 1;
     d13.FCodcol = 5;

@@ -68,6 +68,14 @@ protected:
                         q->FN("BDTENTATIVAS").AsString() + "/" + q->FN("BDCHAVE").AsString());
         return r;
     }
+    // The leaves of reason 12 of company 1, sent.
+    static void EnviaMotivo12(TInconsistencias_QEV* prLista = nullptr) {
+        TComponent dono;
+        TClassKalvoSocial_Afastamento up(&dono);
+        up.SetInconsistencias(prLista);
+        up.FFiltroSQL = "sit.BDCODEMP = 1 and sit.BDCODSIT = 12";
+        up.GravaTabelaKalvoSocial();
+    }
     static std::vector<std::string> Caminhos(const TServidorHTTPLocal& s) {
         std::vector<std::string> r;
         for (const auto& req : s.Recebidas()) r.push_back(req.Metodo + " " + req.Caminho);
@@ -164,11 +172,7 @@ TEST_F(KalvoFilaTest, ARefusalIsKeptWithItsAnswerAndTheNextRowsGoOn) {
     srv.Roteiro({recusa, TRespostaRoteiro{}});
     Configura(srv);
     TInconsistencias_QEV lista;
-    TComponent dono;
-    TClassKalvoSocial_Afastamento up(&dono);
-    up.SetInconsistencias(&lista);
-    up.FFiltroSQL = "sit.BDCODEMP = 1 and sit.BDCODSIT = 12";
-    up.GravaTabelaKalvoSocial();
+    EnviaMotivo12(&lista);
     EXPECT_EQ(Fila(), (std::vector<std::string>{"12/3/1/MSIT.321.12", "54/2/1/SIT.1.5.12.15032024"}));
     TSQLMGRDoPool q;
     q->CommandText("select BDSTATUSHTTP, BDRESPOSTA from KRH_KALVO_FILA where BDSTATUS = 3", 0);
@@ -210,10 +214,7 @@ TEST_F(KalvoFilaTest, TheTokenGoesOnlyWhereTheCatalogueAsksAndNeverIntoTheQueue)
             "'json_motivo_afastamento.php', 'FALSE')"});
     TServidorHTTPLocal srv;
     Configura(srv);
-    TComponent dono;
-    TClassKalvoSocial_Afastamento up(&dono);
-    up.FFiltroSQL = "sit.BDCODEMP = 1 and sit.BDCODSIT = 12";
-    up.GravaTabelaKalvoSocial();
+    EnviaMotivo12();
     const auto reqs = srv.Recebidas();
     ASSERT_EQ(reqs.size(), 2u);
     EXPECT_EQ(reqs[0].Cabecalhos.count("authorization"), 0u);
@@ -234,10 +235,7 @@ TEST_F(KalvoFilaTest, AnEndpointThatIsNoPlainFileNameIsRefusedBeforeAnyRequest) 
             "'../admin.php')"});
     TServidorHTTPLocal srv;
     Configura(srv);
-    TComponent dono;
-    TClassKalvoSocial_Afastamento up(&dono);
-    up.FFiltroSQL = "sit.BDCODEMP = 1 and sit.BDCODSIT = 12";
-    up.GravaTabelaKalvoSocial();
+    EnviaMotivo12();
     EXPECT_EQ(Caminhos(srv), std::vector<std::string>{"POST " + kAfast});
     EXPECT_EQ(Fila(), (std::vector<std::string>{"12/3/1/MSIT.321.12", "54/2/1/SIT.1.5.12.15032024"}));
 }
