@@ -91,6 +91,10 @@ std::string TClassKalvoSocial::GetSQLRegistros() const {
     return sql;
 }
 
+bool TClassKalvoSocial::JaNoLote(int prCodigoTipo, const std::string& prChave) {
+    return gKalvoLoteAtual && gKalvoLoteAtual->Chaves.count({prCodigoTipo, prChave}) > 0;
+}
+
 int TClassKalvoSocial::GetEmpresaLinha() {
     TDAOFactory& mgr = GetMgrRegistros();
     TField* f = mgr.FindField("BDCODEMP");

@@ -121,6 +121,9 @@ protected:
         (void)prColuna, (void)prChave, (void)prTexto, (void)prTipo;
         return false;
     }
+    // The batch being built already holds a body of that kind under that key (a dependency sent
+    // for an earlier row need not be read again).
+    static bool JaNoLote(int prCodigoTipo, const std::string& prChave);
     // The company of the current row (0: none), for the queue.
     int GetEmpresaLinha();
 

@@ -127,7 +127,9 @@ void TClassKalvoSocial_Afastamento::OnBeforeExecuteGravacaoRegistro() {
     // the leave's reason reaches the web product before the leave
     if (FDadosIniciais) return;
     const int sit = FMgr->FN("BDCODSIT").IsNull() ? 0 : FMgr->FN("BDCODSIT").AsInteger();
-    if (sit == 0) return;
+    if (sit == 0 || JaNoLote(TClassKalvoSocial_MotivoAfastamento::kCodigoTipo,
+                             "MSIT." + IntToStr(WP_PERSONALIZACAO_CODIGO) + "." + IntToStr(sit)))
+        return;
     FMotivo->FFiltroSQL = " ps.BDCODSIT = " + IntToStr(sit);
     FMotivo->FEnvioEmLote = true;
     FMotivo->GravaTabelaKalvoSocial();
