@@ -139,8 +139,10 @@ void TClassKalvoSocial::AdicionaAoLote(TLote& prLote, TLinhaFilaKalvo&& prLinha,
     prLote.Linhas.push_back(std::move(prLinha));
 }
 
+bool TClassKalvoSocial::TemSelecao() const { return !Trim(FFiltroSQL).empty(); }
+
 int TClassKalvoSocial::GravaTabelaKalvoSocial() {
-    if (Trim(FFiltroSQL).empty()) return 0;
+    if (!TemSelecao()) return 0;
     TDAOFactory& mgr = GetMgrRegistros();
     mgr.CommandText(GetSQLRegistros(), 0);
     if (mgr.IsEmpty()) return 0;
@@ -213,7 +215,7 @@ void TClassKalvoSocial::ExcluiTabelaKalvoSocialFiltro() {
 
 void TClassKalvoSocial::PreparaExclusaoFiltro() {
     FExclusaoPreparada.reset();
-    if (Trim(FFiltroSQL).empty()) return;
+    if (!TemSelecao()) return;
     auto l = std::make_unique<TLinhaFilaKalvo>();
     l->CodigoTipo = FCodigoTipo;
     l->Descricao = FDescricao;

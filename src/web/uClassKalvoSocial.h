@@ -91,7 +91,7 @@ public:
     // raise date (CD.BDDATACOL read as CD.BDDATAHAUM) and once for the values by date
     // (CD.BDDATAHAUM read as CD.BDDATACOL), at the endpoint's marks {FILTRO_HAUM} and
     // {FILTRO_COL}.
-    std::string GetSQLRegistros() const;
+    virtual std::string GetSQLRegistros() const;
     // The JSON of the current records of prMgr: an array of objects, each with "clienteId" (the
     // installation's code) and one key per mapped column, in the map's order.
     std::string GetJSONRegistros(TDAOFactory& prMgr);
@@ -105,6 +105,8 @@ protected:
     // The SQL of the records, with the marks of the condition.
     virtual std::string GetSQLEndpoint() const = 0;
     virtual std::vector<TCampoJSON> GetCamposJSON() const = 0;
+    // Whether a send selects anything: by default only with a condition.
+    virtual bool TemSelecao() const;
     // The deletion keys (empty: the deletion carries no keys).
     virtual std::vector<TCampoJSON> GetCamposExclusao() const { return {}; }
     // The manager the records are opened on.

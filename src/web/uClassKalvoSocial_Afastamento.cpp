@@ -5,7 +5,9 @@
 #include "framework/DBClient.h"
 #include "framework/SysUtils.h"
 #include "framework/uObjectDAO.h"
+#include "framework/uEdits_QEV.h"
 #include "framework/uPublicas.h"
+#include "safety/uDoencaCIDDBMGR.h"
 
 namespace ondrel {
 
@@ -150,6 +152,50 @@ bool TClassKalvoSocial_Afastamento::NotifyEventKalvoSocialItem(const std::string
         return true;
     }
     return false;
+}
+
+TClassKalvoSocial_Afastamento_CID::TClassKalvoSocial_Afastamento_CID(TComponent* AOwner)
+    : TClassKalvoSocial(AOwner, kCodigoTipo, "CID (Cadastro Internacional de Doenças)", "json_afastamento_cid.php"),
+      FMgr(TDoencaCIDMGR::CreateMgr(this, false)) {}
+
+std::string TClassKalvoSocial_Afastamento_CID::GetSQLRegistros() const {
+    TStringList l;
+    for (const char* linha : {"SELECT ", "CID.BDCODDOE, ", "CID.BDCODTCID, ", "CID.BDDESCDOE ", "FROM KRH_BASE_TDOENCAS CID "})
+        l.Add(linha);
+    if (CodigoCID) {
+        const std::string cond = CodigoCID->GetSQLMultiSelectString("CID.BDCODDOE");
+        if (!cond.empty()) {
+            l.Add("WHERE ");
+            l.Add(cond);
+        }
+    } else if (!Trim(FFiltroSQL).empty()) {
+        l.Add("WHERE ");
+        l.Add(FFiltroSQL);
+    }
+    return l.Text();
+}
+
+std::vector<TClassKalvoSocial::TCampoJSON> TClassKalvoSocial_Afastamento_CID::GetCamposJSON() const {
+    return {{"BDCODTCID", "codigoCidESocial"}, {"BDDESCDOE", "descricao"}};
+}
+
+std::vector<TClassKalvoSocial::TCampoJSON> TClassKalvoSocial_Afastamento_CID::GetCamposExclusao() const {
+    return {{"BDCODTCID", "codigoCidESocial"}};
+}
+
+TDAOFactory& TClassKalvoSocial_Afastamento_CID::GetMgrRegistros() { return *FMgr; }
+
+void TClassKalvoSocial_Afastamento_CID::OnBeforeExecuteGravacaoRegistro() {
+    if (FDadosIniciais) {
+        SetGerarComoLista(true);
+        return;
+    }
+    const int doe = FMgr->FN("BDCODDOE").IsNull() ? 0 : FMgr->FN("BDCODDOE").AsInteger();
+    if (doe != 0) FFiltroSQL = " CID.BDCODDOE = " + IntToStr(doe);
+}
+
+std::string TClassKalvoSocial_Afastamento_CID::GetChaveIndArq() {
+    return "AFASTAMENTO_CID.." + FMgr->FN("BDCODTCID").AsString();
 }
 
 }  // namespace ondrel

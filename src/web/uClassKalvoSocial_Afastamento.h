@@ -13,6 +13,8 @@
 namespace ondrel {
 
 class TSQLMGR;
+class TDoencaCIDMGR;
+class TEdit_Codigo_Search;
 
 // The leave reasons (situation settings) the condition chooses on the alias PS.
 class TClassKalvoSocial_MotivoAfastamento : public TClassKalvoSocial {
@@ -60,6 +62,32 @@ protected:
 private:
     TSQLMGR* FMgr;
     TClassKalvoSocial_MotivoAfastamento* FMotivo;
+};
+
+// The disease codes (CID) of KRH_BASE_TDOENCAS, chosen by the CID edit's selection when it is
+// bound, else by the condition on the alias CID, else all of them. A kind without a file-type code
+// of its own in the catalogue.
+class TClassKalvoSocial_Afastamento_CID : public TClassKalvoSocial {
+public:
+    explicit TClassKalvoSocial_Afastamento_CID(TComponent* AOwner);
+    std::string ClassName() const override { return "TClassKalvoSocial_Afastamento_CID"; }
+    static constexpr int kCodigoTipo = 999;
+
+    TEdit_Codigo_Search* CodigoCID = nullptr;
+    void SetFiltroManual(const std::string& prFiltro) { FFiltroSQL = prFiltro; }
+    std::string GetSQLRegistros() const override;
+
+protected:
+    std::string GetSQLEndpoint() const override { return GetSQLRegistros(); }
+    std::vector<TCampoJSON> GetCamposJSON() const override;
+    std::vector<TCampoJSON> GetCamposExclusao() const override;
+    TDAOFactory& GetMgrRegistros() override;
+    bool TemSelecao() const override { return true; }
+    void OnBeforeExecuteGravacaoRegistro() override;
+    std::string GetChaveIndArq() override;
+
+private:
+    TDoencaCIDMGR* FMgr;
 };
 
 }  // namespace ondrel

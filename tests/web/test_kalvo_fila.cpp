@@ -9,6 +9,7 @@
 #include <chrono>
 #include <thread>
 
+#include "framework/uEdits_QEV.h"
 #include "framework/uInconsistencias_QEV.h"
 #include "framework/uObjectDAO.h"
 #include "framework/uPublicas.h"
@@ -46,7 +47,7 @@ protected:
     }
     void TearDown() override {
         SetConfigKalvoSocial({});
-        Script({"delete from KRH_KALVO_FILA", "delete from KRH_EMP_TSITCOL", "delete from KRH_BASE_TPREPSIT",
+        Script({"delete from KRH_KALVO_FILA", "delete from KRH_BASE_TDOENCAS", "delete from KRH_EMP_TSITCOL", "delete from KRH_BASE_TPREPSIT",
                 "delete from KRH_EMP_TCOLCON", "delete from TEMPRESAS", "delete from KRH_BASE_TLISTAJSONKALVO"});
         DbTest::TearDown();
     }
@@ -262,4 +263,43 @@ TEST_F(KalvoFilaTest, ADeletionCarriesTheKeysReadBeforeTheLocalRowGoes) {
     // nothing left to name: nothing queued
     up.ExcluiTabelaKalvoSocialFiltro();
     EXPECT_EQ(Fila().size(), 1u);
+}
+
+TEST_F(KalvoFilaTest, DiseaseCodesAreChosenByTheEditThenTheConditionAndKeyedByTheirCid) {
+    Script({"insert into KRH_BASE_TDOENCAS (BDCODDOE, BDCODTCID, BDDESCDOE) values (1, 'A09', 'Diarreia')",
+            "insert into KRH_BASE_TDOENCAS (BDCODDOE, BDCODTCID, BDDESCDOE) values (2, 'J11', 'Gripe')"});
+    const std::string base = "SELECT \r\nCID.BDCODDOE, \r\nCID.BDCODTCID, \r\nCID.BDDESCDOE \r\nFROM KRH_BASE_TDOENCAS CID \r\n";
+    TComponent dono;
+    TClassKalvoSocial_Afastamento_CID up(&dono);
+    up.SetEnvioImediato(false);
+    TEdit_Codigo_Search ed;
+    struct Caso {
+        bool Ligado;
+        std::vector<int> Escolhidos;
+        const char* Filtro;
+        std::string SQL;
+        std::vector<std::string> Chaves;
+    };
+    const Caso casos[] = {
+        {false, {}, "", base, {"999/0/0/AFASTAMENTO_CID..A09", "999/0/0/AFASTAMENTO_CID..J11"}},
+        {false, {}, " CID.BDCODDOE = 2", base + "WHERE \r\n CID.BDCODDOE = 2\r\n", {"999/0/0/AFASTAMENTO_CID..J11"}},
+        // bound with nothing chosen: every code, whatever the condition says
+        {true, {}, " CID.BDCODDOE = 2", base, {"999/0/0/AFASTAMENTO_CID..A09", "999/0/0/AFASTAMENTO_CID..J11"}},
+        {true, {1}, "", base + "WHERE \r\nCID.BDCODDOE in (1)\r\n", {"999/0/0/AFASTAMENTO_CID..A09"}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.SQL);
+        Script({"delete from KRH_KALVO_FILA"});
+        up.CodigoCID = c.Ligado ? &ed : nullptr;
+        ed.LimpaMultiSelect();
+        for (int e : c.Escolhidos) ed.AddMultiSelect(e);
+        up.SetFiltroManual(c.Filtro);
+        EXPECT_EQ(up.GetSQLRegistros(), c.SQL);
+        EXPECT_EQ(up.GravaTabelaKalvoSocial(), int(c.Chaves.size()));
+        EXPECT_EQ(Fila(), c.Chaves);
+    }
+    TSQLMGRDoPool q;
+    q->CommandText("select BDJSON from KRH_KALVO_FILA", 0);
+    EXPECT_EQ(json::parse(q->FN("BDJSON").AsString()),
+              json::parse(R"({"clienteId":321,"codigoCidESocial":"A09","descricao":"Diarreia"})"));
 }
