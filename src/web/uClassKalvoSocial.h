@@ -20,6 +20,7 @@
 namespace ondrel {
 
 class TDAOFactory;
+class TEdit_Codigo_Search;
 class TField;
 class TInconsistencias_QEV;
 struct TLinhaFilaKalvo;
@@ -65,6 +66,9 @@ public:
     // The condition that chooses the records, built by our own classes from numbers and date
     // literals. Empty: no record.
     std::string FFiltroSQL;
+    // The screen's company edit (none: the records come from FFiltroSQL). Bound, its selection
+    // chooses the companies, and nothing selected sends every row of the kind.
+    TEdit_Codigo_Search* FCodEmp = nullptr;
     // Statements written with the batch's bodies, in the same transaction.
     std::vector<std::string> FListaGravaCadastro;
     // Rows per body in list mode.

@@ -56,6 +56,27 @@ bool TClassKalvoSocial_MotivoAfastamento::VerificaInconsistencias(TTypeNotifyKal
     return false;
 }
 
+int TClassKalvoSocial_MotivoAfastamento::GetCodSitAtu() {
+    if (!CodigoSituacao) return 0;
+    // a code reaches SQL only as a whole number: an empty or non-numeric edit reads no text
+    if (CodigoSituacao->ValorInformado()) {
+        FCodSitAtu = CodigoSituacao->ValorInteger();
+        return FCodSitAtu;
+    }
+    if (FCodSitAtu == 0) {
+        TSQLMGRDoPool q;
+        q->CommandText("select MAX(BDCODSIT) BDCODSIT from KRH_BASE_TPREPSIT", 0);
+        FCodSitAtu = q->IsEmpty() || q->FN("BDCODSIT").IsNull() ? 0 : q->FN("BDCODSIT").AsInteger();
+    }
+    return FCodSitAtu;
+}
+
+std::string TClassKalvoSocial_MotivoAfastamento::GetSQLRegistros() const {
+    if (!CodigoSituacao) return TClassKalvoSocial::GetSQLRegistros();
+    const int cod = const_cast<TClassKalvoSocial_MotivoAfastamento*>(this)->GetCodSitAtu();
+    return StringReplace(GetSQLEndpoint(), "{FILTRO_COL}", " ps.BDCODSIT = " + IntToStr(cod), {rfReplaceAll});
+}
+
 std::string TClassKalvoSocial_MotivoAfastamento::GetChaveIndArq() {
     return "MSIT." + IntToStr(WP_PERSONALIZACAO_CODIGO) + "." + FMgr->FN("BDCODSIT").AsString();
 }
@@ -87,6 +108,26 @@ std::string TClassKalvoSocial_Afastamento::GetSQLEndpoint() const {
            "left join KRH_BASE_TDOENCAS DOE on (DOE.BDCODDOE = SIT.BDCODDOE) "
            "where upper(EMP.BDKALVO) = 'TRUE' and ({FILTRO_COL}) "
            "order by SIT.BDCODEMP, SIT.BDCODCOL, SIT.BDDATAINISEFIP";
+}
+
+std::string TClassKalvoSocial_Afastamento::GetFiltroSelecao() const {
+    if (!FCodEmp) return FFiltroSQL;
+    std::string f = FCodEmp->GetSQLMultiSelectString("SIT.BDCODEMP");
+    if (f.empty()) return f;
+    // each narrower condition only when its edit holds a value and every wider one went in
+    if (!CodigoColaborador || !CodigoColaborador->ValorInformado()) return f;
+    f += " AND SIT.BDCODCOL = " + IntToStr(CodigoColaborador->ValorInteger());
+    if (!CodigoMotivo || !CodigoMotivo->ValorInformado()) return f;
+    const std::string sit = IntToStr(CodigoMotivo->ValorInteger());
+    f += " AND ((SIT.BDCODSIT = " + sit + ") or (SIT.BDCODSITAUX = " + sit + "))";
+    if (!DataIniSefip || DataIniSefip->GetData_Americano().empty()) return f;
+    return f + " AND SIT.BDDATAINISEFIP = " + QuotedStr(DataIniSefip->GetData_Americano());
+}
+
+std::string TClassKalvoSocial_Afastamento::GetSQLRegistros() const {
+    if (!FCodEmp) return TClassKalvoSocial::GetSQLRegistros();
+    const std::string f = GetFiltroSelecao();
+    return StringReplace(GetSQLEndpoint(), "{FILTRO_COL}", f.empty() ? std::string("1 = 1") : f, {rfReplaceAll});
 }
 
 std::vector<TClassKalvoSocial::TCampoJSON> TClassKalvoSocial_Afastamento::GetCamposJSON() const {

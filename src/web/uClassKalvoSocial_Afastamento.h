@@ -15,6 +15,7 @@ namespace ondrel {
 class TSQLMGR;
 class TDoencaCIDMGR;
 class TEdit_Codigo_Search;
+class TEdit_Date_Padrao_QEV;
 
 // The leave reasons (situation settings) the condition chooses on the alias PS.
 class TClassKalvoSocial_MotivoAfastamento : public TClassKalvoSocial {
@@ -23,15 +24,26 @@ public:
     std::string ClassName() const override { return "TClassKalvoSocial_MotivoAfastamento"; }
     static constexpr int kCodigoTipo = 12;
 
+    // Bound, the reason sent is the edit's (or, with the edit empty, the highest registered one).
+    TEdit_Codigo_Search* CodigoSituacao = nullptr;
+    TEdit_Date_Padrao_QEV* DataSituacao = nullptr;
+    // The edit's code when it holds a number; else the remembered one; else the highest code of
+    // the table, remembered until Clear. 0 without the edit bound.
+    int GetCodSitAtu();
+    void Clear() { FCodSitAtu = 0; }
+    std::string GetSQLRegistros() const override;
+
 protected:
     std::string GetSQLEndpoint() const override;
     std::vector<TCampoJSON> GetCamposJSON() const override;
     TDAOFactory& GetMgrRegistros() override;
     bool VerificaInconsistencias(TTypeNotifyKalvoSocial prTipo) override;
     std::string GetChaveIndArq() override;
+    bool TemSelecao() const override { return CodigoSituacao || TClassKalvoSocial::TemSelecao(); }
 
 private:
     TSQLMGR* FMgr;
+    int FCodSitAtu = 0;
 };
 
 class TClassKalvoSocial_Afastamento : public TClassKalvoSocial, public IUploadKalvoSocial {
@@ -49,6 +61,15 @@ public:
     void ConfirmaExclusao() override { TClassKalvoSocial::ConfirmaExclusao(); }
     TClassKalvoSocial_MotivoAfastamento* GetUploadMotivo() const { return FMotivo; }
 
+    // The screen's edits (the company is the base's FCodEmp).
+    TEdit_Codigo_Search* CodigoColaborador = nullptr;
+    TEdit_Codigo_Search* CodigoMotivo = nullptr;
+    TEdit_Date_Padrao_QEV* DataIniSefip = nullptr;
+    // The condition on the alias SIT: from the edits when the company edit is bound, else
+    // FFiltroSQL.
+    std::string GetFiltroSelecao() const;
+    std::string GetSQLRegistros() const override;
+
 protected:
     std::string GetSQLEndpoint() const override;
     std::vector<TCampoJSON> GetCamposJSON() const override;
@@ -58,6 +79,7 @@ protected:
     std::string GetChaveIndArq() override;
     bool NotifyEventKalvoSocialItem(const std::string& prColuna, const std::string& prChave, std::string& prTexto,
                                     TTypeNotifyKalvoSocial prTipo) override;
+    bool TemSelecao() const override { return FCodEmp || TClassKalvoSocial::TemSelecao(); }
 
 private:
     TSQLMGR* FMgr;

@@ -7,8 +7,10 @@
 #include <nlohmann/json.hpp>
 
 #include <chrono>
+#include <memory>
 #include <thread>
 
+#include "framework/DateUtils.h"
 #include "framework/uEdits_QEV.h"
 #include "framework/uInconsistencias_QEV.h"
 #include "framework/uObjectDAO.h"
@@ -302,4 +304,69 @@ TEST_F(KalvoFilaTest, DiseaseCodesAreChosenByTheEditThenTheConditionAndKeyedByTh
     q->CommandText("select BDJSON from KRH_KALVO_FILA", 0);
     EXPECT_EQ(json::parse(q->FN("BDJSON").AsString()),
               json::parse(R"({"clienteId":321,"codigoCidESocial":"A09","descricao":"Diarreia"})"));
+}
+
+TEST_F(KalvoFilaTest, TheScreensEditsChooseTheLeavesAndTheReason) {
+    TComponent dono;
+    TClassKalvoSocial_Afastamento up(&dono);
+    TEdit_Codigo_Search emp, col, mot;
+    TEdit_Date_Padrao_QEV data;
+    up.FFiltroSQL = "sit.BDCODEMP = 2";   // ignored once the company edit is bound
+    up.FCodEmp = &emp;
+    up.CodigoColaborador = &col;
+    up.CodigoMotivo = &mot;
+    up.DataIniSefip = &data;
+    const std::string sel = "select SIT.BDCODEMP, SIT.BDCODEMP BDCODEMPKALVO";
+    struct Caso {
+        const char* Emp;
+        const char* Col;
+        const char* Mot;
+        TDateTime Data;
+        const char* Filtro;
+        int Linhas;
+    };
+    const Caso casos[] = {
+        // nothing selected: no condition, every leave of the enabled companies
+        {"", "5", "12", TDateTime(0), "", 2},
+        {"1", "", "12", TDateTime(0), "SIT.BDCODEMP = 1", 2},
+        {"1", "5", "", EncodeDate(2024, 3, 15), "SIT.BDCODEMP = 1 AND SIT.BDCODCOL = 5", 2},
+        {"1", "5", "12", TDateTime(0),
+         "SIT.BDCODEMP = 1 AND SIT.BDCODCOL = 5 AND ((SIT.BDCODSIT = 12) or (SIT.BDCODSITAUX = 12))", 1},
+        {"1", "5", "13", EncodeDate(2024, 5, 2),
+         "SIT.BDCODEMP = 1 AND SIT.BDCODCOL = 5 AND ((SIT.BDCODSIT = 13) or (SIT.BDCODSITAUX = 13)) AND "
+         "SIT.BDDATAINISEFIP = '05/02/2024'",
+         1},
+        // a code edit that holds no number adds nothing
+        {"1", "5 or 1=1", "12", TDateTime(0), "SIT.BDCODEMP = 1", 2},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.Filtro);
+        emp.SetText(c.Emp);
+        col.SetText(c.Col);
+        mot.SetText(c.Mot);
+        data.SetData(c.Data);
+        EXPECT_EQ(up.GetFiltroSelecao(), c.Filtro);
+        std::unique_ptr<TSQLMGR> q(TSQLMGR::CreateMgr(nullptr));
+        const std::string sql = up.GetSQLRegistros();
+        EXPECT_EQ(sql.rfind(sel, 0), 0u);
+        q->CommandText(sql, 0);
+        EXPECT_EQ(q->RecordCount(), c.Linhas);
+    }
+    // the reason's current code: the edit's, else the highest registered, remembered until Clear
+    TClassKalvoSocial_MotivoAfastamento m(&dono);
+    EXPECT_EQ(m.GetCodSitAtu(), 0);
+    TEdit_Codigo_Search sit;
+    m.CodigoSituacao = &sit;
+    sit.SetText("12");
+    EXPECT_EQ(m.GetCodSitAtu(), 12);
+    sit.SetText("");
+    EXPECT_EQ(m.GetCodSitAtu(), 12);
+    m.Clear();
+    EXPECT_EQ(m.GetCodSitAtu(), 13);
+    Script({"delete from KRH_EMP_TSITCOL", "delete from KRH_BASE_TPREPSIT"});
+    m.Clear();
+    EXPECT_EQ(m.GetCodSitAtu(), 0);
+    EXPECT_NE(m.GetSQLRegistros().find("where  ps.BDCODSIT = 0 "), std::string::npos);
+    m.SetEnvioImediato(false);
+    EXPECT_EQ(m.GravaTabelaKalvoSocial(), 0);
 }
