@@ -8,7 +8,9 @@
    company registered by one (formatted, 15 characters). BDDATAINIATIVEMP, BDDATAFIMATIVEMP: the
    first and last day of the company's activity (the last null while it is active), which its
    eSocial employer record reports. BDDOCAUXILIARCAEPF: the CAEPF of an employer registered by
-   one (formatted). */
+   one (formatted).
+   BDKALVO: "TRUE" when the company's records go to the web HR
+   product Kalvo; BDNOVOKALVOSOCIAL: "TRUE" when the company is on the product's new platform. */
 CREATE TABLE TEMPRESAS (
   BDCODEMP INTEGER NOT NULL,
   BDNOMEMP VARCHAR(100),
@@ -29,5 +31,7 @@ CREATE TABLE TEMPRESAS (
   BDDATAINIATIVEMP DATE,
   BDCEIEMP VARCHAR(20),
   BDDATAFIMATIVEMP DATE,
+  BDKALVO DM_BOOL,
+  BDNOVOKALVOSOCIAL DM_BOOL,
   CONSTRAINT PK_TEMPRESAS PRIMARY KEY (BDCODEMP)
 );

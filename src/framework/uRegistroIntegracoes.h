@@ -23,6 +23,11 @@ public:
     virtual int GravaTabelaKalvoSocial() = 0;
     // Queues the deletion on the web product of the chosen records.
     virtual void ExcluiTabelaKalvoSocialFiltro() = 0;
+    // The deletion in two steps around the caller's local delete: the chosen records' keys are
+    // read before the rows go, and the deletion is queued only once the delete committed.
+    // Uploads whose deletions carry no keys read nothing first.
+    virtual void PreparaExclusaoFiltro() {}
+    virtual void ConfirmaExclusao() { ExcluiTabelaKalvoSocialFiltro(); }
 };
 
 using TFabricaUploadKalvoSocial = std::function<std::unique_ptr<IUploadKalvoSocial>(TComponent* prOwner)>;

@@ -327,16 +327,18 @@ void TManutencaoSituacao::Grava() {
         }
         script.push_back("insert into KRH_EMP_TSITCOL (" + cols + ") values (" + vals + ")");
     }
+    // the web product's keys of the old version are read before it goes
+    if (FClassKalvoSocial) {
+        FClassKalvoSocial->SetFiltroSQL(FiltroUpload(codSit, true));
+        FClassKalvoSocial->PreparaExclusaoFiltro();
+    }
     std::string erro;
     if (!ExecutaScript(script, erro)) {
         if (FFeriasDAO) FFeriasDAO->DescartaGravacao();
         throw Exception(erro);
     }
     // What follows the commit: the web product, the log, the vacation's log and events.
-    if (FClassKalvoSocial) {
-        FClassKalvoSocial->SetFiltroSQL(FiltroUpload(codSit, true));
-        FClassKalvoSocial->ExcluiTabelaKalvoSocialFiltro();
-    }
+    if (FClassKalvoSocial) FClassKalvoSocial->ConfirmaExclusao();
     GravaLog(logDelete);
     if (insere) {
         if (FClassKalvoSocial) {
@@ -389,15 +391,16 @@ void TManutencaoSituacao::Exclui() {
     std::vector<std::string> script;
     MontaExclusao(script, codSit, ini);
     if (FFeriasDAO && ini.Val != 0) FFeriasDAO->MontaDeletaSituacao(FCodEmp, FCodCol, ini, script);
+    if (FClassKalvoSocial) {
+        FClassKalvoSocial->SetFiltroSQL(FiltroUpload(codSit, true));
+        FClassKalvoSocial->PreparaExclusaoFiltro();
+    }
     std::string erro;
     if (!ExecutaScript(script, erro)) {
         if (FFeriasDAO) FFeriasDAO->DescartaGravacao();
         throw Exception(erro);
     }
-    if (FClassKalvoSocial) {
-        FClassKalvoSocial->SetFiltroSQL(FiltroUpload(codSit, true));
-        FClassKalvoSocial->ExcluiTabelaKalvoSocialFiltro();
-    }
+    if (FClassKalvoSocial) FClassKalvoSocial->ConfirmaExclusao();
     if (FFeriasDAO) FFeriasDAO->ConcluiGravacao();
     GravaLog(logDelete);
     FocaSit(c.CodSit);

@@ -1,23 +1,11 @@
 #include "safety/uKRH_EMP_TCAT_TESTEMUNHADBMGR.h"
 
-#include <algorithm>
-#include <cctype>
 #include <memory>
 
 #include "framework/SysUtils.h"
+#include "framework/uUtilTexto_QEV.h"
 
 namespace ondrel {
-
-namespace {
-// An address number that stands for "no number": blank, zeros, or S/N in any spelling.
-bool TestemunhaNumeroVazio(const std::string& prNumero) {
-    std::string s;
-    for (char c : prNumero)
-        if (!std::isspace(static_cast<unsigned char>(c)) && c != '/' && c != '.' && c != '-')
-            s += char(std::toupper(static_cast<unsigned char>(c)));
-    return s.empty() || s == "SN" || std::all_of(s.begin(), s.end(), [](char c) { return c == '0'; });
-}
-}  // namespace
 
 void TKRH_EMP_TCAT_TESTEMUNHAMGR::CarregaDadosLancamentoCAT(TEdit_Codigo_Search* prCODEMP,
                                                             TEdit_Codigo_Search* prCHAVE,
@@ -57,7 +45,7 @@ void TKRH_EMP_TCAT_TESTEMUNHAMGR::SetPesquisaColParaEdits(TComponent* prOwner, T
     prEndereco->SetText(q->FN("BDENDCOL").AsString());
     prBairro->SetText(q->FN("BDBAICOL").AsString());
     prNumero->SetText(q->FN("BDNUMCOL").AsString());
-    if (!TestemunhaNumeroVazio(q->FN("BDNUMCOL").AsString()) && !q->FN("BDCODCID").IsNull())
+    if (!isNumeroEnderecoVazioSN(q->FN("BDNUMCOL").AsString(), true) && !q->FN("BDCODCID").IsNull())
         prCidade->Vale(q->FN("BDCODCID").AsInteger());
 }
 

@@ -1,52 +1,55 @@
 #include "web/uClassKalvoSocial.h"
 
-#include <cstdio>
+#include <nlohmann/json.hpp>
+
+#include <set>
+#include <utility>
 
 #include "framework/DBClient.h"
 #include "framework/SysUtils.h"
+#include "framework/uInconsistencias_QEV.h"
 #include "framework/uObjectDAO.h"
 #include "framework/uPublicas.h"
+#include "web/uFilaKalvoSocial.h"
 
 namespace ondrel {
 
+using TJSONKalvo = nlohmann::ordered_json;
+
+// The batch being built on this thread: the bodies and statements of one top-level send, which
+// nested sends (FEnvioEmLote) join.
+struct TClassKalvoSocial::TLote {
+    std::vector<TLinhaFilaKalvo> Linhas;
+    std::vector<std::string> Comandos;
+    std::set<std::pair<int, std::string>> Chaves;
+};
+
 namespace {
 
-// A JSON string: quotes, backslashes and control characters escaped; other UTF-8 as it is.
-std::string TextoJSONKalvo(const std::string& prTexto) {
-    std::string r = "\"";
-    for (unsigned char c : prTexto) {
-        switch (c) {
-            case '"': r += "\\\""; break;
-            case '\\': r += "\\\\"; break;
-            case '\n': r += "\\n"; break;
-            case '\r': r += "\\r"; break;
-            case '\t': r += "\\t"; break;
-            default:
-                if (c < 0x20) {
-                    char buf[8];
-                    std::snprintf(buf, sizeof buf, "\\u%04x", c);
-                    r += buf;
-                } else {
-                    r += char(c);
-                }
-        }
-    }
-    return r + "\"";
-}
+thread_local TClassKalvoSocial::TLote* gKalvoLoteAtual = nullptr;
 
-std::string ValorJSONKalvo(const TField& prCampo) {
-    if (prCampo.IsNull()) return "null";
+TJSONKalvo KalvoValorJSON(const TField& prCampo) {
+    if (prCampo.IsNull()) return nullptr;
     switch (prCampo.DataType()) {
         case ftSmallint:
         case ftInteger:
-        case ftLargeint: return IntToStr(prCampo.AsLargeInt());
+        case ftLargeint: return prCampo.AsLargeInt();
         case ftFloat:
-        case ftCurrency: return CurrToStrDot(prCampo.AsCurrency());
-        case ftDate: return TextoJSONKalvo(FormatDateTime("yyyy-mm-dd", prCampo.AsDateTime()));
-        case ftDateTime: return TextoJSONKalvo(FormatDateTime("yyyy-mm-dd hh:nn:ss", prCampo.AsDateTime()));
-        case ftBoolean: return prCampo.AsBoolean() ? "true" : "false";
-        default: return TextoJSONKalvo(prCampo.AsString());
+        case ftCurrency: {
+            const std::string t = CurrToStrDot(prCampo.AsCurrency());
+            if (t.find('.') == std::string::npos) return std::stoll(t);
+            return std::stod(t);
+        }
+        case ftDate: return FormatDateTime("yyyy-mm-dd", prCampo.AsDateTime());
+        case ftDateTime: return FormatDateTime("yyyy-mm-dd hh:nn:ss", prCampo.AsDateTime());
+        case ftBoolean: return prCampo.AsBoolean();
+        default: return prCampo.AsString();
     }
+}
+
+std::string KalvoDump(const TJSONKalvo& prJSON) {
+    // invalid UTF-8 in a stored text is replaced rather than refused
+    return prJSON.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
 }  // namespace
@@ -58,6 +61,26 @@ TClassKalvoSocial::TClassKalvoSocial(TComponent* AOwner, int prCodigoTipo, std::
       FDescricao(std::move(prDescricao)),
       FEndpoint(std::move(prEndpoint)) {}
 
+TClassKalvoSocial::~TClassKalvoSocial() = default;
+
+std::string TClassKalvoSocial::GetJSonName(TTypeNotifyKalvoSocial) const { return FEndpoint; }
+
+std::string TClassKalvoSocial::GetTipoCodArqEnvio(TTypeNotifyKalvoSocial prTipo) const {
+    return prTipo == tnkalvoExclusao ? "1" : "0";
+}
+
+void TClassKalvoSocial::AddErro(const std::string& prTexto) {
+    FErros.push_back(prTexto);
+    if (FInconsistencias) FInconsistencias->Add_Erro(prTexto);
+}
+
+bool TClassKalvoSocial::CompareJSonProperty(const std::string& prA, const std::string& prB) {
+    const TJSONKalvo a = TJSONKalvo::parse(prA, nullptr, false), b = TJSONKalvo::parse(prB, nullptr, false);
+    if (a.is_discarded() || b.is_discarded()) return false;
+    // the same object whatever the order of its keys
+    return nlohmann::json(a) == nlohmann::json(b);
+}
+
 std::string TClassKalvoSocial::GetSQLRegistros() const {
     const std::string filtro = UpperCase(FFiltroSQL);
     std::string sql = GetSQLEndpoint();
@@ -68,42 +91,160 @@ std::string TClassKalvoSocial::GetSQLRegistros() const {
     return sql;
 }
 
-std::string TClassKalvoSocial::GetJSONRegistros(TDAOFactory& prMgr) const {
-    const std::vector<TCampoJSON> campos = GetCamposJSON();
-    std::string json = "[";
-    bool primeiro = true;
-    for (prMgr.First(); !prMgr.Eof(); prMgr.Next()) {
-        json += primeiro ? "{" : ",{";
-        primeiro = false;
-        json += "\"clienteId\":" + IntToStr(WP_PERSONALIZACAO_CODIGO);
-        for (const TCampoJSON& c : campos) json += "," + TextoJSONKalvo(c.Chave) + ":" + ValorJSONKalvo(prMgr.FN(c.Coluna));
-        json += "}";
-    }
-    return json + "]";
+bool TClassKalvoSocial::JaNoLote(int prCodigoTipo, const std::string& prChave) {
+    return gKalvoLoteAtual && gKalvoLoteAtual->Chaves.count({prCodigoTipo, prChave}) > 0;
 }
 
+int TClassKalvoSocial::GetEmpresaLinha() {
+    TDAOFactory& mgr = GetMgrRegistros();
+    TField* f = mgr.FindField("BDCODEMP");
+    return f && !f->IsNull() ? f->AsInteger() : 0;
+}
+
+std::string TClassKalvoSocial::ObjetoJSONLinha(TDAOFactory& prMgr, const std::vector<TCampoJSON>& prCampos,
+                                               TTypeNotifyKalvoSocial prTipo) {
+    TJSONKalvo o = TJSONKalvo::object();
+    o["clienteId"] = WP_PERSONALIZACAO_CODIGO;
+    for (const TCampoJSON& c : prCampos) {
+        TField* f = prMgr.FindField(c.Coluna);
+        std::string texto = f && !f->IsNull() ? f->AsString() : std::string("null");
+        if (NotifyEventKalvoSocialItem(c.Coluna, c.Chave, texto, prTipo)) {
+            if (texto == "null")
+                o[c.Chave] = nullptr;
+            else
+                o[c.Chave] = texto;
+        } else {
+            // a mapped column the row lacks goes as null
+            o[c.Chave] = f ? KalvoValorJSON(*f) : TJSONKalvo(nullptr);
+        }
+    }
+    return KalvoDump(o);
+}
+
+std::string TClassKalvoSocial::GetJSONRegistros(TDAOFactory& prMgr) {
+    const std::vector<TCampoJSON> campos = GetCamposJSON();
+    TJSONKalvo lista = TJSONKalvo::array();
+    for (prMgr.First(); !prMgr.Eof(); prMgr.Next())
+        lista.push_back(TJSONKalvo::parse(ObjetoJSONLinha(prMgr, campos, tnkalvoGravacao)));
+    return KalvoDump(lista);
+}
+
+void TClassKalvoSocial::AdicionaAoLote(TLote& prLote, TLinhaFilaKalvo&& prLinha, bool prDependencia) {
+    // a record another row needs, already in the batch under the same kind and key, goes once
+    if (prDependencia && !prLinha.Chave.empty()) {
+        if (!prLote.Chaves.emplace(prLinha.CodigoTipo, prLinha.Chave).second) return;
+    } else if (!prLinha.Chave.empty()) {
+        prLote.Chaves.emplace(prLinha.CodigoTipo, prLinha.Chave);
+    }
+    prLote.Linhas.push_back(std::move(prLinha));
+}
+
+bool TClassKalvoSocial::TemSelecao() const { return !Trim(FFiltroSQL).empty(); }
+
 int TClassKalvoSocial::GravaTabelaKalvoSocial() {
-    if (Trim(FFiltroSQL).empty()) return 0;
+    if (!TemSelecao()) return 0;
     TDAOFactory& mgr = GetMgrRegistros();
     mgr.CommandText(GetSQLRegistros(), 0);
     if (mgr.IsEmpty()) return 0;
-    const int n = mgr.RecordCount();
-    Enfileira(0, GetJSONRegistros(mgr));
+    const bool aninhado = FEnvioEmLote && gKalvoLoteAtual;
+    TLote proprio;
+    TLote& lote = aninhado ? *gKalvoLoteAtual : proprio;
+    TLote* anterior = gKalvoLoteAtual;
+    gKalvoLoteAtual = &lote;
+    int n = 0;
+    try {
+        const std::vector<TCampoJSON> campos = GetCamposJSON();
+        auto nova = [&](const std::string& prJSON, const std::string& prChave, int prEmp) {
+            TLinhaFilaKalvo l;
+            l.CodigoTipo = FCodigoTipo;
+            l.Descricao = FDescricao;
+            l.Endpoint = GetJSonName(tnkalvoGravacao);
+            l.Operacao = 0;
+            l.TipoEnvio = GetTipoCodArqEnvio(tnkalvoGravacao);
+            l.Chave = prChave;
+            l.CodEmp = prEmp;
+            l.Origem = FOrigem;
+            l.Filtro = UpperCase(FFiltroSQL);
+            l.JSON = prJSON;
+            AdicionaAoLote(lote, std::move(l), aninhado);
+        };
+        TJSONKalvo grupo = TJSONKalvo::array();
+        std::string chaveGrupo;
+        int empGrupo = 0;
+        auto fechaGrupo = [&] {
+            if (grupo.empty()) return;
+            nova(KalvoDump(grupo), chaveGrupo, empGrupo);
+            grupo = TJSONKalvo::array();
+        };
+        for (mgr.First(); !mgr.Eof(); mgr.Next()) {
+            if (!VerificaInconsistencias(tnkalvoGravacao)) continue;
+            OnBeforeExecuteGravacaoRegistro();
+            const std::string obj = ObjetoJSONLinha(mgr, campos, tnkalvoGravacao);
+            const std::string chave = GetChaveIndArq();
+            const int emp = GetEmpresaLinha();
+            if (FGerarComoLista) {
+                if (grupo.empty()) {
+                    chaveGrupo = chave;
+                    empGrupo = emp;
+                }
+                grupo.push_back(TJSONKalvo::parse(obj));
+                if (FAgrupadorJSONs > 0 && int(grupo.size()) >= FAgrupadorJSONs) fechaGrupo();
+            } else {
+                nova(obj, chave, emp);
+            }
+            OnAfterExecuteGravacaoRegistro();
+            ++n;
+        }
+        fechaGrupo();
+        for (const std::string& s : FListaGravaCadastro) lote.Comandos.push_back(s);
+        if (!aninhado) TFilaKalvoSocial::Grava(lote.Linhas, lote.Comandos);
+    } catch (...) {
+        gKalvoLoteAtual = anterior;
+        throw;
+    }
+    gKalvoLoteAtual = anterior;
+    FListaGravaCadastro.clear();
+    if (!aninhado && n > 0 && FEnvioImediato) TFilaKalvoSocial::EnviaPendentes(FInconsistencias);
     return n;
 }
 
 void TClassKalvoSocial::ExcluiTabelaKalvoSocialFiltro() {
-    if (Trim(FFiltroSQL).empty()) return;
-    Enfileira(1, "");
+    PreparaExclusaoFiltro();
+    ConfirmaExclusao();
 }
 
-void TClassKalvoSocial::Enfileira(int prOperacao, const std::string& prJSON) {
-    TSQLMGRDoPool q;
-    q->ExecSQL(
-        "insert into KRH_KALVO_FILA (BDCODFILA, BDCODTIPO, BDDESCRICAO, BDENDPOINT, BDOPERACAO, BDORIGEM, BDFILTRO, "
-        "BDJSON, BDSTATUS) values (gen_id(GEN_KRH_KALVO_FILA, 1), ?, ?, ?, ?, ?, ?, ?, 0)",
-        {Variant(FCodigoTipo), Variant(FDescricao), Variant(FEndpoint), Variant(prOperacao), Variant(FOrigem),
-         Variant(UpperCase(FFiltroSQL)), prJSON.empty() ? Null() : Variant(prJSON)});
+void TClassKalvoSocial::PreparaExclusaoFiltro() {
+    FExclusaoPreparada.reset();
+    if (!TemSelecao()) return;
+    auto l = std::make_unique<TLinhaFilaKalvo>();
+    l->CodigoTipo = FCodigoTipo;
+    l->Descricao = FDescricao;
+    l->Endpoint = GetJSonName(tnkalvoExclusao);
+    l->Operacao = 1;
+    l->TipoEnvio = GetTipoCodArqEnvio(tnkalvoExclusao);
+    l->Origem = FOrigem;
+    l->Filtro = UpperCase(FFiltroSQL);
+    const std::vector<TCampoJSON> chaves = GetCamposExclusao();
+    if (!chaves.empty()) {
+        // the keys are read now: the local rows are about to go
+        TDAOFactory& mgr = GetMgrRegistros();
+        mgr.CommandText(GetSQLRegistros(), 0);
+        if (mgr.IsEmpty()) return;
+        TJSONKalvo lista = TJSONKalvo::array();
+        for (mgr.First(); !mgr.Eof(); mgr.Next()) {
+            lista.push_back(TJSONKalvo::parse(ObjetoJSONLinha(mgr, chaves, tnkalvoExclusao)));
+            if (l->CodEmp == 0) l->CodEmp = GetEmpresaLinha();
+        }
+        l->JSON = KalvoDump(lista);
+    }
+    FExclusaoPreparada = std::move(l);
+}
+
+void TClassKalvoSocial::ConfirmaExclusao() {
+    if (!FExclusaoPreparada) return;
+    const std::unique_ptr<TLinhaFilaKalvo> l = std::move(FExclusaoPreparada);
+    TFilaKalvoSocial::Grava({*l});
+    if (FEnvioImediato && !l->JSON.empty()) TFilaKalvoSocial::EnviaPendentes(FInconsistencias);
 }
 
 }  // namespace ondrel

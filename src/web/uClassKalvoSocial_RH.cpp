@@ -73,7 +73,9 @@ void TClassKalvoSocial_ApuracaoPonto::Clear() {
 
 TClassKalvoSocial_AlteracaoSalarial::TClassKalvoSocial_AlteracaoSalarial(TComponent* AOwner)
     : TClassKalvoSocial(AOwner, kCodigoTipo, "Alterações salariais", "json_alteracao_salarial.php"),
-      FRH_COLCON_CALCDIA(TRH_COLCON_CALCDIAMGR::CreateMgr(this, false)) {}
+      FRH_COLCON_CALCDIA(TRH_COLCON_CALCDIAMGR::CreateMgr(this, false)) {
+    SetGerarComoLista(true);
+}
 
 std::string TClassKalvoSocial_AlteracaoSalarial::GetSQLEndpoint() const {
     // Per date, the salary rows of its latest effect date: what the values by date show.

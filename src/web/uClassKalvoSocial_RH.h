@@ -1,7 +1,7 @@
 #pragma once
 // Uploads of HR records to the web product Kalvo. The evaluation of a time sheet is queued in
-// KRH_KALVO_APURACAO_PONTO, the other kinds of record in KRH_KALVO_FILA (TClassKalvoSocial), for
-// the sending process; nothing goes over the network here.
+// KRH_KALVO_APURACAO_PONTO for its own sending process; the other kinds of record go through
+// TClassKalvoSocial's queue (KRH_KALVO_FILA) and its sender.
 #include <string>
 #include <vector>
 

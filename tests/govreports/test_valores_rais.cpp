@@ -19,7 +19,9 @@ protected:
     void TearDown() override {
         LimpaRais();
         Script({"delete from KRH_BASE_TVERBAS where BDCODVER > 100", "delete from KRH_BASE_TVERBAS_REF where BDCODVER > 100",
-                "delete from KRHF_BASE_TSINDPATRONAL", "delete from TIMPOSTO"});
+                "delete from KRHF_BASE_TSINDPATRONAL", "delete from TIMPOSTO", "delete from KRHF_EMP_TPREPFN",
+                "delete from KRH_BASE_TCUSTOM", "delete from CENTROS_TPCC", "delete from KRH_BASE_TPREPSIT",
+                "delete from KRHF_EMP_TCOLCON_FGTSGPS"});
     }
     // The company object of an office, loaded.
     TDadosEmpresa* Carrega(TComponent& prDono, int prAno, int prCei = 0) {
@@ -47,6 +49,49 @@ TDadosColaboradorValor* Objeto(TDadosEmpresa* e, int prCol) {
         for (const auto& c : cc.second->FListColVal)
             if (c.second->FCodCol == prCol) return c.second;
     return nullptr;
+}
+
+// A pay item of classification prClasse (prRaisVer: it counts for the RAIS) paid to employee prCol
+// in competence prRef.
+void VerbaRais(int prVer, const std::string& prClasse, bool prRaisVer, int prCol, int prRef, const std::string& prValor) {
+    const std::string v = std::to_string(prVer);
+    Script({"update or insert into KRH_BASE_TVERBAS (BDCODVER, BDCLAVER) values (" + v + ", '" + prClasse +
+                "') matching (BDCODVER)",
+            "update or insert into KRH_BASE_TVERBAS_REF (BDCODVER, BDREFVER, BDRAISVER, BDTIPOCODVER) values (" + v +
+                ", 200001, '" + (prRaisVer ? "TRUE" : "FALSE") + "', 0) matching (BDCODVER, BDREFVER)",
+            "insert into KRHF_EMP_TVERBAFN (BDCODEMP, BDCODCOL, BDREFFN, BDCODVER, BDVALVFN) values (1, " +
+                std::to_string(prCol) + ", " + std::to_string(prRef) + ", " + v + ", " + prValor + ")"});
+}
+
+// A period of employee 5 entered on prEntrada in the establishment prCentro.prTpcc, created by
+// hand, with prNov of November's pay and prBrais13 of 13th salary.
+TDadosColaboradorValor* PeriodoNovembro(TDadosEmpresa* e, int prCentro, int prTpcc, int prCei, const char* prEntrada,
+                                        Currency prNov, Currency prBrais13 = Currency()) {
+    TDadosColaboradoresRais d;
+    d.FFichaFinanceira = tfRaisFN;
+    d.FCodemp = 1;
+    d.FCodcol = 5;
+    d.FRef = 201911;
+    d.FDataent = LeData(prEntrada, YYYYMMDD);
+    d.FBraisfn = prNov;
+    d.FBrais13 = prBrais13;
+    auto* cc = new TDadosCC(e);
+    cc->FCodCentro = prCentro;
+    cc->FCodCC = prTpcc;
+    cc->FCeiVinculado = prCei;
+    cc->FAno = 2019;
+    e->FListCC.Add(std::to_string(prCentro) + "." + std::to_string(prTpcc), cc);
+    return cc->AddColaborador(d);
+}
+
+// The employee's periods over every establishment, in order of entry date.
+std::vector<TDadosColaboradorValor*> Periodos(TDadosEmpresa* e, int prCol) {
+    std::vector<TDadosColaboradorValor*> r;
+    for (const auto& cc : e->FListCC)
+        for (const auto& c : cc.second->FListColVal)
+            if (c.second->FCodCol == prCol) r.push_back(c.second);
+    std::stable_sort(r.begin(), r.end(), [](auto* a, auto* b) { return a->FDataEnt < b->FDataEnt; });
+    return r;
 }
 
 }  // namespace
@@ -107,24 +152,8 @@ TEST_F(ValoresRaisTest, OptionTwoApportionsTheThirteenthByTheMonthsPay) {
     EmpresaRais(1, 7, 12, "Empresa");
     TComponent dono;
     TDadosEmpresa* e = Carrega(dono, 2019, 2);
-    auto periodo = [&](int prCentro, int prTpcc, const char* prEntrada, Currency prNov) {
-        TDadosColaboradoresRais d;
-        d.FFichaFinanceira = tfRaisFN;
-        d.FCodemp = 1;
-        d.FCodcol = 5;
-        d.FRef = 201911;
-        d.FDataent = LeData(prEntrada, YYYYMMDD);
-        d.FBraisfn = prNov;
-        auto* cc = new TDadosCC(e);
-        cc->FCodCentro = prCentro;
-        cc->FCodCC = prTpcc;
-        cc->FCeiVinculado = 2;
-        cc->FAno = 2019;
-        e->FListCC.Add(std::to_string(prCentro) + "." + std::to_string(prTpcc), cc);
-        return cc->AddColaborador(d);
-    };
-    TDadosColaboradorValor* a = periodo(0, 0, "20190101", Currency(3000));
-    TDadosColaboradorValor* b = periodo(1, 9, "20191115", Currency(1000));
+    TDadosColaboradorValor* a = PeriodoNovembro(e, 0, 0, 2, "20190101", Currency(3000));
+    TDadosColaboradorValor* b = PeriodoNovembro(e, 1, 9, 2, "20191115", Currency(1000));
     TDadosColaboradoresRais d13;
     d13.FCodemp = 1;
     d13.FCodcol = 5;
@@ -264,4 +293,199 @@ TEST_F(ValoresRaisTest, LeaveAndServiceTakerStatementsRunOnTheSchema) {
     EXPECT_TRUE(e->FDaoCadCC->IsEmpty());
     e->SetCeiVinculado(0);
     EXPECT_EQ(e->GetSqlCC().rfind("select first 0 ", 0), 0u);
+}
+
+TEST_F(ValoresRaisTest, TheRoundingOfTheThirteenthStaysWithItsEmployee) {
+    EmpresaRais(1, 7, 12, "Empresa");
+    // rest of the 13th salary (9.001.1.8) and its overflow (9.002.0.4): the pay item codes give the
+    // order in which an employee's rows are read
+    struct Caso {
+        int Col;
+        std::vector<std::pair<int, const char*>> Verbas;   // 301 rest, 302 overflow, 303 rest
+        Currency Esperado13;
+    };
+    const Caso casos[] = {
+        {1, {{301, "0.30"}}, Currency()},                               // a rest alone declares nothing
+        {2, {{302, "100"}}, Currency(100)},                             // the previous employee's rest stays out
+        {3, {{302, "100"}, {303, "0.50"}}, Currency(99.50)},             // a rest after the overflow is deducted
+        {4, {{301, "0.25"}, {302, "100"}}, Currency(99.75)},             // a rest before it is carried into it
+        {5, {{303, "0.40"}}, Currency()},                               // the overflow of employee 4 is not carried
+    };
+    for (const Caso& c : casos) {
+        ColaboradoresRais(1, c.Col, 1, 0);
+        for (const auto& v : c.Verbas)
+            VerbaRais(v.first, v.first == 302 ? "9.002.0.4.001" : "9.001.1.8.001", false, c.Col, 201912, v.second);
+    }
+    TComponent dono;
+    TDadosEmpresa* e = Carrega(dono, 2019);
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.Col);
+        TDadosColaboradorValor* o = Objeto(e, c.Col);
+        ASSERT_NE(o, nullptr);
+        EXPECT_EQ(o->w13[12], c.Esperado13);
+        EXPECT_EQ(o->wC13[12], c.Esperado13);
+        EXPECT_EQ(o->wMeses[12], Currency());
+    }
+}
+
+TEST_F(ValoresRaisTest, IndemnifiedVacationOfIntermittentWorkersCountsMonthByMonth) {
+    EmpresaRais(1, 7, 12, "Empresa");
+    // employees 1 and 2 intermittent, 3 and 4 not; 2 and 4 terminated in June
+    ColaboradoresRais(1, 1, 4, 0);
+    for (int col : {1, 2})
+        Script({"insert into KRHF_EMP_TCOLCON_FGTSGPS (BDCODEMP, BDCODCOL, BDREFCOL, BDCATEGORIACOL, "
+                "BDCATEGORIAESOCIAL) values (1, " + std::to_string(col) + ", 201501, 4, 111)"});
+    for (int col : {2, 4})
+        Script({"insert into KRH_EMP_TRESCISAO (BDCODEMP, BDCODCOL, BDDATARESCISAO, BDREFRESCISAO) values (1, " +
+                std::to_string(col) + ", '06/20/2019', 201906)"});
+    for (int col = 1; col <= 4; ++col) {
+        VerbaRais(401, "7.010.0.001", true, col, 201903, "100");
+        VerbaRais(401, "7.010.0.001", true, col, 201906, "60");
+    }
+    struct Caso {
+        int Col;
+        Currency Marco, Junho;
+    };
+    const Caso casos[] = {
+        {1, Currency(100), Currency(60)},   // intermittent: each month's vacation is indemnified
+        {2, Currency(100), Currency(60)},   // once in the termination month, which is read twice
+        {3, Currency(), Currency()},        // not intermittent and still employed: no indemnified vacation
+        {4, Currency(), Currency(60)},      // not intermittent: only the termination month's
+    };
+    for (int ano : {2013, 2019}) {
+        SCOPED_TRACE(ano);
+        if (ano == 2013)
+            Script({"update KRHF_EMP_TVERBAFN set BDREFFN = BDREFFN - 600", "update KRH_EMP_TRESCISAO set "
+                    "BDREFRESCISAO = 201306, BDDATARESCISAO = '06/20/2013'"});
+        else
+            Script({"update KRHF_EMP_TVERBAFN set BDREFFN = BDREFFN + 600", "update KRH_EMP_TRESCISAO set "
+                    "BDREFRESCISAO = 201906, BDDATARESCISAO = '06/20/2019'"});
+        TComponent dono;
+        TDadosEmpresa* e = Carrega(dono, ano);
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(c.Col);
+            TDadosColaboradorValor* o = Objeto(e, c.Col);
+            ASSERT_NE(o, nullptr);
+            // before 2014 every vacation-on-termination row counts
+            EXPECT_EQ(o->wFerInd[3], ano == 2013 ? Currency(100) : c.Marco);
+            EXPECT_EQ(o->wFerInd[6], ano == 2013 ? Currency(60) : c.Junho);
+        }
+    }
+}
+
+TEST_F(ValoresRaisTest, LinkedCeiPlacesValuesByTheAllocationOfTheirMonth) {
+    EmpresaRais(1, 7, 12, "Empresa");
+    ColaboradoresRais(1, 5, 1, 2019);
+    // two service takers with a formatted CEI; the employee goes to the first on 1 March and to the
+    // second on 10 August
+    Script({"insert into CENTROS_TPCC (BDCODCENTRO, BDCODTPCC, BDNOMCTA, BDTIPO) values (1, 10, 'Obra A', 1)",
+            "insert into CENTROS_TPCC (BDCODCENTRO, BDCODTPCC, BDNOMCTA, BDTIPO) values (1, 20, 'Obra B', 1)",
+            "insert into KRH_BASE_TCUSTOM (BDCODCENTRO, BDCODTPCC, BDNOMETOM, BDCNPJTOM) values (1, 10, 'Obra A', "
+            "'12.345.67890/12')",
+            "insert into KRH_BASE_TCUSTOM (BDCODCENTRO, BDCODTPCC, BDNOMETOM, BDCNPJTOM) values (1, 20, 'Obra B', "
+            "'98.765.43210/98')",
+            "insert into KRHF_EMP_TPREPFN (BDCODEMP, BDCODCOL, BDORDEM, BDCODCENTRO, BDCODTPCC, BDDATAENTRADA, "
+            "BDHORAENTRADA) values (1, 5, 1, 1, 10, '03/01/2019', '08:00')",
+            "insert into KRHF_EMP_TPREPFN (BDCODEMP, BDCODCOL, BDORDEM, BDCODCENTRO, BDCODTPCC, BDDATAENTRADA, "
+            "BDHORAENTRADA) values (1, 5, 2, 1, 20, '08/10/2019', null)"});
+    struct Periodo {
+        const char* Chave;     // establishment
+        const char* Entrada;
+        const char* Saida;     // empty: none
+        int MesIni, MesFim;    // months with the salary
+    };
+    struct Caso {
+        int Cei;
+        std::vector<Periodo> Periodos;
+    };
+    const Caso casos[] = {
+        {0, {{"0.0", "00000000", "", 1, 12}}},
+        {1,
+         {{"0.0", "00000000", "20190228", 1, 2},
+          {"1.10", "20190301", "20190809", 3, 8},
+          {"1.20", "20190810", "", 9, 12}}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.Cei);
+        TComponent dono;
+        TDadosEmpresa* e = Carrega(dono, 2019, c.Cei);
+        const auto ps = Periodos(e, 5);
+        ASSERT_EQ(ps.size(), c.Periodos.size());
+        for (size_t i = 0; i < ps.size(); ++i) {
+            const Periodo& p = c.Periodos[i];
+            SCOPED_TRACE(p.Chave);
+            auto* cc = dynamic_cast<TDadosCC*>(ps[i]->Owner());
+            ASSERT_NE(cc, nullptr);
+            EXPECT_EQ(std::to_string(cc->FCodCentro) + "." + std::to_string(cc->FCodCC), p.Chave);
+            EXPECT_EQ(ps[i]->FDataEnt, p.Entrada);
+            EXPECT_EQ(ps[i]->wDataSaida.Val > 0 ? FormataData(ps[i]->wDataSaida, YYYYMMDD) : std::string(), p.Saida);
+            for (int m = 1; m <= 12; ++m)
+                EXPECT_EQ(ps[i]->wMeses[m], Currency(m >= p.MesIni && m <= p.MesFim ? 2000 : 0)) << "month " << m;
+        }
+    }
+}
+
+TEST_F(ValoresRaisTest, EmployeesWhoseOnlyLeaveIsReason99AndWhoHadNoPayAreNotDeclared) {
+    EmpresaRais(1, 7, 12, "Empresa");
+    // employees 1 and 2 (one after the other in the list) without pay; 3 paid; all with one leave
+    // of RAIS reason 99; 4 without pay and with another leave as well
+    ColaboradoresRais(1, 1, 4, 0);
+    VerbaRais(100, "0.002.0.001", true, 1, 201903, "0");
+    VerbaRais(100, "0.002.0.001", true, 2, 201903, "0");
+    VerbaRais(100, "0.002.0.001", true, 3, 201903, "1500");
+    VerbaRais(100, "0.002.0.001", true, 4, 201903, "0");
+    Script({"insert into KRH_BASE_TPREPSIT (BDCODSIT, BDDESCSIT, BDCODMRAISSIT) values (1, 'Fora da RAIS', 99)",
+            "insert into KRH_BASE_TPREPSIT (BDCODSIT, BDDESCSIT, BDCODMRAISSIT) values (2, 'Doença', 40)"});
+    for (int col = 1; col <= 4; ++col)
+        Script({"insert into KRH_EMP_TSITCOL (BDCODEMP, BDCODCOL, BDDATAINISEFIP, BDCODSIT, BDDATAINISIT, "
+                "BDDATAFIMSIT) values (1, " + std::to_string(col) + ", '02/01/2019', 1, '02/01/2019', '02/10/2019')"});
+    Script({"insert into KRH_EMP_TSITCOL (BDCODEMP, BDCODCOL, BDDATAINISEFIP, BDCODSIT, BDDATAINISIT, BDDATAFIMSIT) "
+            "values (1, 4, '05/01/2019', 2, '05/01/2019', '05/10/2019')"});
+    TComponent dono;
+    TDadosEmpresa* e = Carrega(dono, 2019);
+    std::vector<int> declarados;
+    for (const auto& c : e->FListCol) declarados.push_back(c.second->FCodCol);
+    EXPECT_EQ(declarados, (std::vector<int>{3, 4}));
+    TDadosBaseArquivo aux;
+    int seq = 1;
+    std::unique_ptr<TStringList> l(e->GetRegistros(seq, aux));
+    ASSERT_EQ(l->Count(), 3);
+    EXPECT_EQ((*l)[1].substr(22, 1), "2");
+    EXPECT_EQ((*l)[2].substr(22, 1), "2");
+}
+
+TEST_F(ValoresRaisTest, OptionOneGivesTheThirteenthOfServiceTakerPeriodsToOneOwnPeriod) {
+    EmpresaRais(1, 7, 12, "Empresa");
+    TComponent dono;
+    TDadosEmpresa* e = Carrega(dono, 2019, 1);
+    // what the periods hold of the 13th before the handling: 50 each
+    std::vector<TDadosColaboradorValor*> lista{PeriodoNovembro(e, 1, 10, 1, "20190101", Currency(1000), Currency(50)),
+                                               PeriodoNovembro(e, 1, 20, 1, "20190601", Currency(1000), Currency(50))};
+    TDadosColaboradoresRais d13;
+    d13.FCodemp = 1;
+    d13.FCodcol = 5;
+    d13.FRef = 201911;
+    d13.FBraisa13 = Currency(700);
+    d13.FRefA13 = 201911;
+    e->AddCadColaborador(d13);
+    d13.FRef = 201912;
+    d13.FBraisa13 = Currency();
+    d13.FBrais13 = Currency(1400);
+    d13.FRef13 = 201912;
+    e->AddCadColaborador(d13);
+    e->TrataDatasColaborador(lista);
+    for (auto* p : lista) {
+        EXPECT_EQ(TDadosColaboradorValor::GetValorTotArray(p->wAdianta13), Currency());
+        EXPECT_EQ(TDadosColaboradorValor::GetValorTotArray(p->w13), Currency());
+    }
+    // one new period in the company's own establishment, entered with the last period, holds both
+    TDadosCC* proprio = e->FListCC.Find("0.0");
+    ASSERT_NE(proprio, nullptr);
+    ASSERT_EQ(proprio->FListColVal.Count(), 1);
+    TDadosColaboradorValor* p = proprio->FListColVal.Objects(0);
+    EXPECT_EQ(p->FDataEnt, "20190601");
+    EXPECT_EQ(p->wAdianta13[11], Currency(700));
+    EXPECT_EQ(p->wRefA13, 201911);
+    EXPECT_EQ(p->w13[12], Currency(1400));
+    EXPECT_EQ(p->wRef13, 201912);
 }

@@ -71,7 +71,7 @@ protected:
         LeavesTest::SetUp();
         Limpa();
         std::vector<std::string> s = {
-            "insert into TEMPRESAS (BDCODEMP, BDNOMEMP) values (1, 'Empresa 1')",
+            "insert into TEMPRESAS (BDCODEMP, BDNOMEMP, BDKALVO) values (1, 'Empresa 1', 'TRUE')",
             "insert into KRH_EMP_TCOLCON (BDCODEMP, BDCODCOL, BDCONTRCOL, BDDATAADMCOL) values (1, 1, 0, '03/01/2015')",
             "insert into KRH_EMP_TCOLCON_CAD (BDCODEMP, BDCODCOL, BDREFCOL, BDNOMCOL) values (1, 1, 201503, 'Ana')",
             "insert into KRH_EMP_TCOL_VINC (BDCODEMP, BDCODCOL, BDREFCOL, BDCODSINTRAB) values (1, 1, 201503, 5)",

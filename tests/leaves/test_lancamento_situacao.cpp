@@ -327,7 +327,7 @@ TEST_F(LancamentoSituacaoTest, SaveWritesTheColumnsThenUploadsAndLogs) {
               "'123', 'TRUE')");
     EXPECT_EQ(Texto("select BDOBSERVACAO from KRH_EMP_TSITCOL"), "O'Neil");
     EXPECT_EQ(Texto("select BDNBENEFICIOSIT from KRH_EMP_TSITCOL"), "123");
-    // The web product: the deletion of the old version, then the reason and the leave.
+    // The web product: the reason, then the leave (no earlier version: nothing to delete there).
     TSQLMGRDoPool q;
     q->CommandText("select BDCODTIPO, BDOPERACAO, BDORIGEM, BDFILTRO from KRH_KALVO_FILA order by BDCODFILA", 0);
     std::vector<std::string> fila;
@@ -335,11 +335,8 @@ TEST_F(LancamentoSituacaoTest, SaveWritesTheColumnsThenUploadsAndLogs) {
         fila.push_back(q->FN("BDCODTIPO").AsString() + "/" + q->FN("BDOPERACAO").AsString() + "/" +
                        q->FN("BDORIGEM").AsString() + "/" + q->FN("BDFILTRO").AsString());
     EXPECT_EQ(fila, (std::vector<std::string>{
-                        "40/1/Lançamento de afastamento/SIT.BDCODEMP = 1 AND SIT.BDCODCOL = 1 AND ((SIT.BDCODSIT = 10) "
-                        "OR (SIT.BDCODSITAUX = 10)) AND SIT.BDDATAINISEFIP = '06/03/2024'",
-                        "41/0/Lançamento de afastamento/SIT.BDCODEMP = 1 AND SIT.BDCODCOL = 1 AND SIT.BDCODSIT = 10 "
-                        "AND SIT.BDDATAINISEFIP = '06/03/2024'",
-                        "40/0/Lançamento de afastamento/SIT.BDCODEMP = 1 AND SIT.BDCODCOL = 1 AND SIT.BDCODSIT = 10 "
+                        "12/0/Lançamento de afastamento/ PS.BDCODSIT = 10",
+                        "54/0/Lançamento de afastamento/SIT.BDCODEMP = 1 AND SIT.BDCODCOL = 1 AND SIT.BDCODSIT = 10 "
                         "AND SIT.BDDATAINISEFIP = '06/03/2024'"}));
     // A deletion entry, then an insertion entry.
     q->CommandText("select BDTIPOACAO from TLOG_EVENTO where BDTABELA = 'KRH_EMP_TSITCOL' order by BDCODLOG", 0);

@@ -562,7 +562,9 @@ void TDadosEmpresa::CarregaVerbas() {
             if (DadosEmpresaAlgum(cla, {"0.800.6.0", "0.800.6.1"}) && !contres) conta = false;
             if (conta && a2014) {
                 const bool inter = intermitentes.count(d.FCodcol) && intermitentes[d.FCodcol];
-                const bool condInter = refResc == 0 || refResc == bdreffn;
+                // an intermittent worker's vacation is declared month by month from the rows of the
+                // year; the termination month's second reading (same competence) would count it twice
+                const bool condInter = refResc == 0;
                 if (rescNoAno)
                     conta = !inter || condInter;
                 else

@@ -127,16 +127,17 @@ void TDadosEmpresa::GetCodTomadorCol(TDadosColaboradoresRais& prDados) {
         const std::string dataRef = prDados.FRef > 0 ? QuotedStr(IntToStr(prDados.FRef % 100) + "-01-" +
                                                                  IntToStr(prDados.FRef / 100))
                                                      : QuotedStr("01-01-" + IntToStr(FAno));
+        // the entry time is kept as text "hh:mm": the moment is the date plus that text read as a time
         const std::string s =
             "select CC.BDCODTPCC, CC.BDCODCENTRO, CC.BDDATAENTRADA, CC.BDORDEM, CCMAX.BDCNPJTOM, EMP.BDCNPJEMP from "
             "(select first 1 CC2.BDCODEMP, CC2.BDCODCOL, TOM2.BDCNPJTOM, max(CC2.BDDATAENTRADA + "
-            "coalesce(CC2.BDHORAENTRADA, cast('00:00' as time))) BDMOMENTO from KRHF_EMP_TPREPFN CC2 left outer join "
+            "cast(coalesce(nullif(trim(CC2.BDHORAENTRADA), ''), '00:00') as time)) BDMOMENTO from KRHF_EMP_TPREPFN CC2 left outer join "
             "KRH_BASE_TCUSTOM TOM2 on (TOM2.BDCODCENTRO = CC2.BDCODCENTRO and TOM2.BDCODTPCC = CC2.BDCODTPCC) where "
             "CC2.BDCODEMP = " + IntToStr(prDados.FCodemp) + " and CC2.BDCODCOL = " + IntToStr(prDados.FCodcol) +
             " and CC2.BDDATAENTRADA <= " + dataRef +
             " group by CC2.BDCODEMP, CC2.BDCODCOL, TOM2.BDCNPJTOM order by 4 desc) CCMAX join KRHF_EMP_TPREPFN CC on "
             "(CC.BDCODEMP = CCMAX.BDCODEMP and CC.BDCODCOL = CCMAX.BDCODCOL and CC.BDDATAENTRADA + "
-            "coalesce(CC.BDHORAENTRADA, cast('00:00' as time)) = CCMAX.BDMOMENTO) join TEMPRESAS EMP on "
+            "cast(coalesce(nullif(trim(CC.BDHORAENTRADA), ''), '00:00') as time) = CCMAX.BDMOMENTO) join TEMPRESAS EMP on "
             "(EMP.BDCODEMP = CC.BDCODEMP)";
         DadosEmpresaRegistraSQL(s);
         FDaoCodTomador->CommandText(s, 0);
