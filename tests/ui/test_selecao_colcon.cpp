@@ -170,7 +170,7 @@ TEST_F(SelecaoColConTest, ScriptsAndJoinOverKindAndState) {
         if (c.Script.empty()) continue;
 
         // Left over from another write: replaced, on the module the consumer reads.
-        ASSERT_EQ(TDAOFactory::Executa_Script({"insert into TEMP_FILTRO_COLCON_REL values ('OUTRO', 13, 1)",
+        ASSERT_EQ(TDAOFactory::Executa_Script({"insert into TEMP_FILTRO_COLCON_REL (BDCOMP, BDCODEMP, BDCODCOL) values ('OUTRO', 13, 1)",
                                                "insert into TEMP_FILTRO_TERCEIROS values (77, CURRENT_CONNECTION)"},
                                               cConsulta),
                   "");
