@@ -25,6 +25,7 @@
 #include "bank/payslip/uExportacaoBancoCaixaSIEMD.h"
 #include "bank/payslip/uExportacaoHoleriteVanPix.h"
 #include "bank/uDaoBanco.h"
+#include "bench/BenchBancoBruto.h"
 #include "bench/BenchRaw.h"
 #include "bench/BenchSupport.h"
 #include "framework/FBClient.h"
@@ -35,11 +36,7 @@ using namespace ondrel;
 
 namespace {
 
-// 10,000 unless ONDREL_BENCH_BANCO_N says otherwise (a quick look at a smaller company).
-const int kEmpregadosHol = [] {
-    const char* n = std::getenv("ONDREL_BENCH_BANCO_N");
-    return n && std::atoi(n) > 0 ? std::atoi(n) : 10000;
-}();
+const int kEmpregadosHol = EmpregadosBenchBanco();
 const int kReferenciaHol = 202403;
 
 std::vector<std::string> EmpresaBenchHolerite() {
@@ -75,63 +72,13 @@ const std::string& BenchDbHolerite() { return bench::BancoBench("bank_holerite",
 
 // ---------------------------------------------------------------- the raw side
 
-// Every column of a fetched row as the client library hands it: text, or a whole number with its
-// scale (dates as the library's day number), null apart.
-struct TValorHol {
-    bool Nulo = true;
-    std::string Texto;
-    int64_t Numero = 0;
-    int Escala = 0;
-};
-struct TTabelaHol {
-    std::vector<std::string> Nomes;
-    std::vector<std::vector<TValorHol>> Linhas;
-    size_t Col(const char* prNome) const {
-        return size_t(std::find(Nomes.begin(), Nomes.end(), prNome) - Nomes.begin());
-    }
-};
-
-TTabelaHol BuscaHol(bench::TConexaoBruta& b, Firebird::ITransaction* tra, const std::string& sql) {
-    using namespace Firebird;
-    TTabelaHol r;
-    IStatement* st = b.Att->prepare(&b.St, tra, 0, sql.c_str(), 3, IStatement::PREPARE_PREFETCH_METADATA);
-    IMessageMetadata* m = st->getOutputMetadata(&b.St);
-    const unsigned n = m->getCount(&b.St);
-    for (unsigned c = 0; c < n; ++c) r.Nomes.push_back(m->getAlias(&b.St, c));
-    std::vector<unsigned char> buf(m->getMessageLength(&b.St));
-    IResultSet* rs = st->openCursor(&b.St, tra, nullptr, nullptr, m, 0);
-    while (rs->fetchNext(&b.St, buf.data()) == IStatus::RESULT_OK) {
-        std::vector<TValorHol> l(n);
-        for (unsigned c = 0; c < n; ++c) {
-            if (*reinterpret_cast<short*>(&buf[m->getNullOffset(&b.St, c)])) continue;
-            TValorHol& v = l[c];
-            v.Nulo = false;
-            v.Escala = m->getScale(&b.St, c);
-            const unsigned char* p = &buf[m->getOffset(&b.St, c)];
-            const unsigned t = m->getType(&b.St, c) & ~1u;
-            if (t == SQL_VARYING) {
-                uint16_t len;
-                std::memcpy(&len, p, 2);
-                v.Texto.assign(reinterpret_cast<const char*>(p + 2), len);
-            } else if (t == SQL_TEXT) {
-                v.Texto.assign(reinterpret_cast<const char*>(p), m->getLength(&b.St, c));
-                v.Texto.erase(v.Texto.find_last_not_of(' ') + 1);
-            } else {
-                v.Numero = bench::ValorBruto(buf.data(), m->getOffset(&b.St, c), m->getNullOffset(&b.St, c), t);
-                if (t == SQL_DOUBLE) v.Escala = -4;
-            }
-        }
-        r.Linhas.push_back(std::move(l));
-    }
-    rs->close(&b.St);
-    st->free(&b.St);
-    m->release();
-    return r;
-}
+// The raw side's rows: the bank benchmarks' own fetch through the client library alone.
+using TValorHol = TColunaBrutaBanco;
+using TTabelaHol = TResultadoBrutoBanco;
 
 // Ten-thousandths of a scaled number.
 int64_t Milesimos4Hol(const TValorHol& v) {
-    int64_t x = v.Numero;
+    int64_t x = v.Inteiro;
     int e = v.Escala;
     for (; e < -4; ++e) x /= 10;
     for (; e > -4; --e) x *= 10;
@@ -140,11 +87,6 @@ int64_t Milesimos4Hol(const TValorHol& v) {
 int64_t CentavosHol(const TValorHol& v) {
     const int64_t x = Milesimos4Hol(v);
     return x >= 0 ? (x + 50) / 100 : -((-x + 50) / 100);
-}
-int64_t InteiroHol(const TValorHol& v) {
-    int64_t x = v.Numero;
-    for (int e = v.Escala; e < 0; ++e) x /= 10;
-    return x;
 }
 std::string ZerosHol(int64_t v, int n) {
     char b[32];
@@ -177,8 +119,8 @@ TRodadaHol BuscaRodadaHol(bench::TConexaoBruta& b) {
     filtro.Referencia = kReferenciaHol;
     filtro.CodFebraban = 104;
     Firebird::ITransaction* tra = b.Inicia();
-    TRodadaHol r{BuscaHol(b, tra, TDaoEmpresaBanco::GetSQL(1, 1, kReferenciaHol)), BuscaHol(b, tra, TDaoColaboradorBanco::GetSQL(filtro)),
-                 BuscaHol(b, tra, TDaoCalculoBanco::GetSQL(filtro)), BuscaHol(b, tra, TDaoVerbaBanco::GetSQL(filtro))};
+    TRodadaHol r{BuscaBrutaBanco(b, tra, TDaoEmpresaBanco::GetSQL(1, 1, kReferenciaHol)), BuscaBrutaBanco(b, tra, TDaoColaboradorBanco::GetSQL(filtro)),
+                 BuscaBrutaBanco(b, tra, TDaoCalculoBanco::GetSQL(filtro)), BuscaBrutaBanco(b, tra, TDaoVerbaBanco::GetSQL(filtro))};
     tra->commit(&b.St);
     return r;
 }
@@ -190,7 +132,7 @@ void PercorreHol(const TRodadaHol& r,
     const size_t kEmp = r.Cols.Col("BDCODEMP"), kCol = r.Cols.Col("BDCODCOL");
     const size_t vEmp = r.Verbas.Col("BDCODEMP"), vCol = r.Verbas.Col("BDCODCOL");
     size_t k = 0, v = 0;
-    auto chave = [](const std::vector<TValorHol>& l, size_t e, size_t c) { return std::make_pair(l[e].Numero, l[c].Numero); };
+    auto chave = [](const std::vector<TValorHol>& l, size_t e, size_t c) { return std::make_pair(l[e].Inteiro, l[c].Inteiro); };
     for (const auto& c : r.Calc.Linhas) {
         const auto alvo = chave(c, cEmp, cCol);
         while (k < r.Cols.Linhas.size() && chave(r.Cols.Linhas[k], kEmp, kCol) < alvo) ++k;
@@ -226,25 +168,25 @@ std::string ArquivoBrutoVanPix(bench::TConexaoBruta& b, const TRodadaHol& r) {
                  vValor = r.Verbas.Col("BDVALOR"), vRef = r.Verbas.Col("BDREFV"), vTipoRef = r.Verbas.Col("BDTIPOREFVER");
     Firebird::IUtil* util = b.Master->getUtilInterface();
     PercorreHol(r, [&](const std::vector<TValorHol>& c, const std::vector<TValorHol>& p, size_t ini, size_t fim) {
-        add("A" + ZerosHol(p[kCol].Numero, 8) + TextoHol(MaiusculasHol(p[kNome].Texto), 35) + "0    " +
-            ZerosHol(p[kFeb].Numero, 3) + DigitosHol(p[kAg].Texto + p[kAgDv].Texto, 5) +
+        add("A" + ZerosHol(p[kCol].Inteiro, 8) + TextoHol(MaiusculasHol(p[kNome].Texto), 35) + "0    " +
+            ZerosHol(p[kFeb].Inteiro, 3) + DigitosHol(p[kAg].Texto + p[kAgDv].Texto, 5) +
             DigitosHol(p[kCta].Texto + p[kDig].Texto, 12) + DigitosHol(p[kCpf].Texto, 11) + std::string(20, ' '));
         unsigned ano = 0, mes = 0, dia = 0;
-        util->decodeDate(ISC_DATE(p[kAdm].Numero), &ano, &mes, &dia);
+        util->decodeDate(ISC_DATE(p[kAdm].Data), &ano, &mes, &dia);
         add("B" + ZerosHol(dia, 2) + ZerosHol(mes, 2) + ZerosHol(ano, 4) + TextoHol(MaiusculasHol(c[cFuc].Texto), 40) +
             TextoHol(MaiusculasHol(c[cCC].Texto), 30) + std::string(21, ' '));
         const std::string email = MaiusculasHol(p[kEmail].Texto), cel = DigitosHol(p[kCel].Texto, 0);
-        if (p[kDdd].Numero != 0 || !cel.empty() || !email.empty())
-            add("C" + ZerosHol(p[kDdd].Numero, 3) + DigitosHol(cel, 9) + "  " + TextoHol(email, 65) + std::string(20, ' '));
+        if (p[kDdd].Inteiro != 0 || !cel.empty() || !email.empty())
+            add("C" + ZerosHol(p[kDdd].Inteiro, 3) + DigitosHol(cel, 9) + "  " + TextoHol(email, 65) + std::string(20, ' '));
         bool algum = false;
         for (size_t i = ini; i < fim; ++i) {
             const auto& it = r.Verbas.Linhas[i];
-            const int64_t tipo = it[vTipo].Numero;
+            const int64_t tipo = it[vTipo].Inteiro;
             if (tipo != 0 && tipo != 1) continue;
             algum = true;
             const int64_t ref = CentavosHol(it[vRef]);
-            const std::string texto = it[vTipoRef].Numero == 0 && ref > 0 ? ReaisHol(ref) : "";
-            add(std::string("L") + (tipo == 0 ? "C" : "D") + ZerosHol(it[vCod].Numero, 6) +
+            const std::string texto = it[vTipoRef].Inteiro == 0 && ref > 0 ? ReaisHol(ref) : "";
+            add(std::string("L") + (tipo == 0 ? "C" : "D") + ZerosHol(it[vCod].Inteiro, 6) +
                 TextoHol(MaiusculasHol(it[vDesc].Texto), 30) + TextoHol(texto, 30) + ZerosHol(CentavosHol(it[vValor]), 12) +
                 std::string(20, ' '));
         }
@@ -302,8 +244,8 @@ std::string ArquivoBrutoCaixa(const TRodadaHol& r) {
     PercorreHol(r, [&](const std::vector<TValorHol>& c, const std::vector<TValorHol>& p, size_t ini, size_t fim) {
         ++lotes;
         noLote = 0;
-        const int64_t tipoCta = p[kTipoCta].Numero;
-        add("10D" + ZerosHol(p[kCol].Numero, 20) + DigitosHol(p[kAg].Texto, 4) + DigitosHol(p[kAgDv].Texto, 1) +
+        const int64_t tipoCta = p[kTipoCta].Inteiro;
+        add("10D" + ZerosHol(p[kCol].Inteiro, 20) + DigitosHol(p[kAg].Texto, 4) + DigitosHol(p[kAgDv].Texto, 1) +
             (tipoCta == 1 ? "013" : tipoCta == 2 ? "037" : "001") + DigitosHol(p[kCta].Texto, 8) +
             DigitosHol(p[kDig].Texto, 1) + DigitosHol(p[kCpf].Texto, 14) + std::string(87, ' '));
         campo("01", "02", MaiusculasHol(p[kNome].Texto));
@@ -311,8 +253,8 @@ std::string ArquivoBrutoCaixa(const TRodadaHol& r) {
         campo("01", "04", "03/2024");
         for (size_t i = ini; i < fim; ++i) {
             const auto& it = r.Verbas.Linhas[i];
-            const int64_t tipo = it[vTipo].Numero;
-            campo("05", "06", std::to_string(it[vCod].Numero));
+            const int64_t tipo = it[vTipo].Inteiro;
+            campo("05", "06", std::to_string(it[vCod].Inteiro));
             campo("05", "07", it[vDesc].Texto);
             campo("05", "08", DireitaHol(ReaisHol(CentavosHol(it[vValor])), 12) + (tipo == 1 || tipo == 3 ? "-" : "+"));
         }
