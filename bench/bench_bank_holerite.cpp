@@ -93,18 +93,7 @@ std::string ZerosHol(int64_t v, int n) {
     std::snprintf(b, sizeof b, "%0*lld", n, static_cast<long long>(v));
     return std::string(b).substr(std::max(0, int(std::strlen(b)) - n));
 }
-std::string TextoHol(const std::string& s, size_t n) { return s.size() >= n ? s.substr(0, n) : s + std::string(n - s.size(), ' '); }
 std::string DireitaHol(const std::string& s, size_t n) { return s.size() >= n ? s.substr(s.size() - n) : std::string(n - s.size(), ' ') + s; }
-std::string DigitosHol(const std::string& s, size_t n) {
-    std::string d;
-    for (char c : s)
-        if (c >= '0' && c <= '9') d += c;
-    return d.size() >= n ? d.substr(d.size() - n) : std::string(n - d.size(), '0') + d;
-}
-std::string MaiusculasHol(std::string s) {
-    for (char& c : s) c = char(std::toupper(static_cast<unsigned char>(c)));
-    return s;
-}
 // Cents as "1234,56".
 std::string ReaisHol(int64_t prCentavos) { return std::to_string(prCentavos / 100) + "," + ZerosHol(prCentavos % 100, 2); }
 
@@ -155,8 +144,8 @@ std::string ArquivoBrutoVanPix(bench::TConexaoBruta& b, const TRodadaHol& r) {
         s += ZerosHol(++n, 10);
         s += "\r\n";
     };
-    add("0" + DigitosHol(e[r.Emp.Col("BDCNPJEMP")].Texto, 14) + TextoHol(e[r.Emp.Col("BDCONVENIO")].Texto, 15) +
-        "20240405" "202403" "0 " + TextoHol("FOLHA MENSAL", 30) + "P001" + std::string(20, ' '));
+    add("0" + DigitosBrutoBanco(e[r.Emp.Col("BDCNPJEMP")].Texto, 14) + DireitaBrutoBanco(e[r.Emp.Col("BDCONVENIO")].Texto, 15) +
+        "20240405" "202403" "0 " + DireitaBrutoBanco("FOLHA MENSAL", 30) + "P001" + std::string(20, ' '));
     const size_t kCol = r.Cols.Col("BDCODCOL"), kNome = r.Cols.Col("BDNOMCOL"), kFeb = r.Cols.Col("BDCODFEBRABAN"),
                  kAg = r.Cols.Col("BDCODAGBAN"), kAgDv = r.Cols.Col("BDCODAGBANDV"), kCta = r.Cols.Col("BDCTADEPCOL"),
                  kDig = r.Cols.Col("BDDIGCTADEPCOL"), kCpf = r.Cols.Col("BDCPFCOL"), kAdm = r.Cols.Col("BDDATAADMCOL"),
@@ -168,16 +157,16 @@ std::string ArquivoBrutoVanPix(bench::TConexaoBruta& b, const TRodadaHol& r) {
                  vValor = r.Verbas.Col("BDVALOR"), vRef = r.Verbas.Col("BDREFV"), vTipoRef = r.Verbas.Col("BDTIPOREFVER");
     Firebird::IUtil* util = b.Master->getUtilInterface();
     PercorreHol(r, [&](const std::vector<TValorHol>& c, const std::vector<TValorHol>& p, size_t ini, size_t fim) {
-        add("A" + ZerosHol(p[kCol].Inteiro, 8) + TextoHol(MaiusculasHol(p[kNome].Texto), 35) + "0    " +
-            ZerosHol(p[kFeb].Inteiro, 3) + DigitosHol(p[kAg].Texto + p[kAgDv].Texto, 5) +
-            DigitosHol(p[kCta].Texto + p[kDig].Texto, 12) + DigitosHol(p[kCpf].Texto, 11) + std::string(20, ' '));
+        add("A" + ZerosHol(p[kCol].Inteiro, 8) + DireitaBrutoBanco(MaiusculasBrutoBanco(p[kNome].Texto), 35) + "0    " +
+            ZerosHol(p[kFeb].Inteiro, 3) + DigitosBrutoBanco(p[kAg].Texto + p[kAgDv].Texto, 5) +
+            DigitosBrutoBanco(p[kCta].Texto + p[kDig].Texto, 12) + DigitosBrutoBanco(p[kCpf].Texto, 11) + std::string(20, ' '));
         unsigned ano = 0, mes = 0, dia = 0;
         util->decodeDate(ISC_DATE(p[kAdm].Data), &ano, &mes, &dia);
-        add("B" + ZerosHol(dia, 2) + ZerosHol(mes, 2) + ZerosHol(ano, 4) + TextoHol(MaiusculasHol(c[cFuc].Texto), 40) +
-            TextoHol(MaiusculasHol(c[cCC].Texto), 30) + std::string(21, ' '));
-        const std::string email = MaiusculasHol(p[kEmail].Texto), cel = DigitosHol(p[kCel].Texto, 0);
+        add("B" + ZerosHol(dia, 2) + ZerosHol(mes, 2) + ZerosHol(ano, 4) + DireitaBrutoBanco(MaiusculasBrutoBanco(c[cFuc].Texto), 40) +
+            DireitaBrutoBanco(MaiusculasBrutoBanco(c[cCC].Texto), 30) + std::string(21, ' '));
+        const std::string email = MaiusculasBrutoBanco(p[kEmail].Texto), cel = DigitosBrutoBanco(p[kCel].Texto, 0);
         if (p[kDdd].Inteiro != 0 || !cel.empty() || !email.empty())
-            add("C" + ZerosHol(p[kDdd].Inteiro, 3) + DigitosHol(cel, 9) + "  " + TextoHol(email, 65) + std::string(20, ' '));
+            add("C" + ZerosHol(p[kDdd].Inteiro, 3) + DigitosBrutoBanco(cel, 9) + "  " + DireitaBrutoBanco(email, 65) + std::string(20, ' '));
         bool algum = false;
         for (size_t i = ini; i < fim; ++i) {
             const auto& it = r.Verbas.Linhas[i];
@@ -187,7 +176,7 @@ std::string ArquivoBrutoVanPix(bench::TConexaoBruta& b, const TRodadaHol& r) {
             const int64_t ref = CentavosHol(it[vRef]);
             const std::string texto = it[vTipoRef].Inteiro == 0 && ref > 0 ? ReaisHol(ref) : "";
             add(std::string("L") + (tipo == 0 ? "C" : "D") + ZerosHol(it[vCod].Inteiro, 6) +
-                TextoHol(MaiusculasHol(it[vDesc].Texto), 30) + TextoHol(texto, 30) + ZerosHol(CentavosHol(it[vValor]), 12) +
+                DireitaBrutoBanco(MaiusculasBrutoBanco(it[vDesc].Texto), 30) + DireitaBrutoBanco(texto, 30) + ZerosHol(CentavosHol(it[vValor]), 12) +
                 std::string(20, ' '));
         }
         if (algum)
@@ -211,10 +200,10 @@ std::string ArquivoBrutoCaixa(const TRodadaHol& r) {
         s += "\r\n";
         ++noLote;
     };
-    s += "0001" + DigitosHol(e[r.Emp.Col("BDCONVENIO")].Texto, 6) + "020015" "20210101" "000009" "20240405" "2024" "03" "01" +
+    s += "0001" + DigitosBrutoBanco(e[r.Emp.Col("BDCONVENIO")].Texto, 6) + "020015" "20210101" "000009" "20240405" "2024" "03" "01" +
          std::string(78, ' ') + "EMISSAO DOCUMENTO" "000000000\r\n";
     ++n;
-    add("10" + TextoHol("T", 139));
+    add("10" + DireitaBrutoBanco("T", 139));
     const char* const titulos[][5] = {
         {"1", "DEMONSTRATIVO DE PAGAMENTO", "00", "DEMONSTRATIVO DE PAGAMENTO", "00"},
         {"2", "NOME DO FUNCIONARIO", "48", "NOME", "35"},
@@ -228,7 +217,7 @@ std::string ArquivoBrutoCaixa(const TRodadaHol& r) {
     };
     int seq = 0;
     for (const auto& t : titulos)
-        add(std::string("2") + t[0] + TextoHol(t[1], 90) + ZerosHol(int64_t(std::strlen(t[1])), 2) + t[2] + TextoHol(t[3], 35) +
+        add(std::string("2") + t[0] + DireitaBrutoBanco(t[1], 90) + ZerosHol(int64_t(std::strlen(t[1])), 2) + t[2] + DireitaBrutoBanco(t[3], 35) +
             ZerosHol(int64_t(std::strlen(t[3])), 2) + t[4] + ZerosHol(++seq, 2) + "A0  ");
     add("4" + ZerosHol(n, 6) + std::string(134, ' '));
     ++lotes;
@@ -239,16 +228,16 @@ std::string ArquivoBrutoCaixa(const TRodadaHol& r) {
     const size_t vCod = r.Verbas.Col("BDCODVER"), vDesc = r.Verbas.Col("BDDESCVER"), vTipo = r.Verbas.Col("BDTIPOCODVER"),
                  vValor = r.Verbas.Col("BDVALOR");
     auto campo = [&](const char* d, const char* t, const std::string& v) {
-        add(std::string("3") + d + t + TextoHol(v, 90) + TextoHol(v, 35) + " 0" + std::string(9, ' '));
+        add(std::string("3") + d + t + DireitaBrutoBanco(v, 90) + DireitaBrutoBanco(v, 35) + " 0" + std::string(9, ' '));
     };
     PercorreHol(r, [&](const std::vector<TValorHol>& c, const std::vector<TValorHol>& p, size_t ini, size_t fim) {
         ++lotes;
         noLote = 0;
         const int64_t tipoCta = p[kTipoCta].Inteiro;
-        add("10D" + ZerosHol(p[kCol].Inteiro, 20) + DigitosHol(p[kAg].Texto, 4) + DigitosHol(p[kAgDv].Texto, 1) +
-            (tipoCta == 1 ? "013" : tipoCta == 2 ? "037" : "001") + DigitosHol(p[kCta].Texto, 8) +
-            DigitosHol(p[kDig].Texto, 1) + DigitosHol(p[kCpf].Texto, 14) + std::string(87, ' '));
-        campo("01", "02", MaiusculasHol(p[kNome].Texto));
+        add("10D" + ZerosHol(p[kCol].Inteiro, 20) + DigitosBrutoBanco(p[kAg].Texto, 4) + DigitosBrutoBanco(p[kAgDv].Texto, 1) +
+            (tipoCta == 1 ? "013" : tipoCta == 2 ? "037" : "001") + DigitosBrutoBanco(p[kCta].Texto, 8) +
+            DigitosBrutoBanco(p[kDig].Texto, 1) + DigitosBrutoBanco(p[kCpf].Texto, 14) + std::string(87, ' '));
+        campo("01", "02", MaiusculasBrutoBanco(p[kNome].Texto));
         campo("01", "03", p[kCpf].Texto);
         campo("01", "04", "03/2024");
         for (size_t i = ini; i < fim; ++i) {
