@@ -394,24 +394,26 @@ std::string ESocialSqlJoinsCadastro(const TComponentesTela& prTela, unsigned prJ
     sql += " join KRH_EMP_TCOLCON colcon" + chave("colcon");
     sql += " left join KRH_EMP_TCOLCON_DOC doc" + chave("doc");
     // The registration, documents and disability data in force at the competence month.
-    sql += " left join VW_KRH_EMP_TCOLCON_CAD cad" + chave("cad");
-    sql += " left join VW_KRH_EMP_TCOLCON_DOCREF docr" + chave("docr");
-    sql += " left join VW_KRH_EMP_TCOLCON_FIS fis" + chave("fis");
-    sql += " left join TCIDADE cnasc on (cnasc.bdcodcid = colcon.bdcodcidnasc)"
-           " left join TUF ufnasc on (ufnasc.bdcoduf = cnasc.bdcoduf)";
-    sql += " left join KRH_EMP_TCOL_PARENT par" + chave("par");
-    // A contributor's work card state is kept with his contributor documents.
-    if (prJuncoes & kJuncaoDocContribuinte)
-        sql += " left join KRH_EMP_TCON_DOC tcon" + chave("tcon") + " left join TUF ufctps on (ufctps.bdcoduf = tcon.bdcoduf)";
-    else
-        sql += " left join TUF ufctps on (ufctps.bdcoduf = docr.bdcoduf)";
-    sql += " left join TCIDADE cres on (cres.bdcodcid = cad.bdcodcid)"
-           " left join TUF ufres on (ufres.bdcoduf = cres.bdcoduf)";
-    sql += " left join KRH_EMP_TCOL_HIST hist" + chave("hist");
-    sql += " left join TPAIS phist on (phist.bdcodpais = hist.bdcodpais)";
-    if (prJuncoes & kJuncaoNacionalidade)
-        sql += " left join TPAIS pnac on (pnac.bdcodpais = hist.bdcodpaisnas)";
-    sql += " left join TPAIS pres on (pres.bdcodpais = cad.bdcodpaisres)";
+    if (!(prJuncoes & kJuncaoSoContrato)) {
+        sql += " left join VW_KRH_EMP_TCOLCON_CAD cad" + chave("cad");
+        sql += " left join VW_KRH_EMP_TCOLCON_DOCREF docr" + chave("docr");
+        sql += " left join VW_KRH_EMP_TCOLCON_FIS fis" + chave("fis");
+        sql += " left join TCIDADE cnasc on (cnasc.bdcodcid = colcon.bdcodcidnasc)"
+               " left join TUF ufnasc on (ufnasc.bdcoduf = cnasc.bdcoduf)";
+        sql += " left join KRH_EMP_TCOL_PARENT par" + chave("par");
+        // A contributor's work card state is kept with his contributor documents.
+        if (prJuncoes & kJuncaoDocContribuinte)
+            sql += " left join KRH_EMP_TCON_DOC tcon" + chave("tcon") + " left join TUF ufctps on (ufctps.bdcoduf = tcon.bdcoduf)";
+        else
+            sql += " left join TUF ufctps on (ufctps.bdcoduf = docr.bdcoduf)";
+        sql += " left join TCIDADE cres on (cres.bdcodcid = cad.bdcodcid)"
+               " left join TUF ufres on (ufres.bdcoduf = cres.bdcoduf)";
+        sql += " left join KRH_EMP_TCOL_HIST hist" + chave("hist");
+        sql += " left join TPAIS phist on (phist.bdcodpais = hist.bdcodpais)";
+        if (prJuncoes & kJuncaoNacionalidade)
+            sql += " left join TPAIS pnac on (pnac.bdcodpais = hist.bdcodpaisnas)";
+        sql += " left join TPAIS pres on (pres.bdcodpais = cad.bdcodpaisres)";
+    }
     sql += " left join VW_KRH_EMP_TCOL_ADM adm" + chave("adm");
     sql += " left join VW_KRHF_EMP_TCOLCON_FGTSGPS fgts" + chave("fgts");
     sql += " left join VW_TCOLCON_VINCDIA vd on (vd.bdcodemp = sp.bdcodemp and vd.bdcodcol = sp.bdcodcol"
@@ -489,27 +491,54 @@ std::string ESocialSqlColaborador(const TComponentesTela& prTela, const std::str
     return sql;
 }
 
-std::string ESocialSqlDependentes(const TComponentesTela& prTela, const std::string& prTipoRegistro) {
+namespace {
+
+// The dependants' select list: the column names of the employees' dependants, or of the
+// autonomous workers' with the suffix "terc"; prEscolhas adds the final test of the income-tax and
+// family-allowance choices, which only the employees' dependants record.
+std::string ESocialSelectDependentes(const TComponentesTela& prTela, const std::string& prTipoRegistro,
+                                     const std::string& prIdentificacao, const std::string& t, bool prEscolhas) {
     const std::string r = IntToStr(prTela.GetRef());
     auto mes = [](const std::string& data) { return "(select m.bdaaaamm from aaaamm(" + data + ") m)"; };
-    const std::string nasc = mes("dep.bddatanascdpn");
-    const std::string baixaDepois = "(dep.bddatabauxadpn is null or " + mes("dep.bddatabauxadpn") + " > " + r + ")";
-    const std::string invalido = "upper(dep.bdinvalidodpn) = 'TRUE'";
-    return "select dep.bdcodemp, dep.bdcodcol, " + prTipoRegistro +
-           " bdTIPOREGISTRO, dep.bdcoddpn bdCODDEP, tdep.bdcodesocial bdTPDEP, dep.BDUNIVERSITARIO, "
-           "dep.BDINVALIDODPN BDInvalido, dep.bdrefirdpn BDDEPATE, dep.bdnomedpn bdNOMEDEP, "
-           "dep.bddatanascdpn bdDTNASCTODEP, dep.bdcpfdpn bdCPFDEP, "
-           "case when " + mes("coalesce(dep.bddatanascdpn, dep.bddataentredpn)") + " <= " + r +
-           " and " + baixaDepois +
-           " and (dep.bdrefirdpn is null or dep.bdrefirdpn = 0 or dep.bdrefirdpn >= " + r + ")"
-           " and (" + invalido + " or dep.bdrefirdpn >= " + r +
-           " or (dep.BDPARENESCODPN = 0 and " + r + " - " + nasc + " < 2200) or dep.BDPARENESCODPN = 1)"
-           " and upper(coalesce(dep.bddepirdpn, 'FALSE')) = 'TRUE' then 'S' else 'N' end bdDEPIRRF, "
-           "case when " + baixaDepois + " and (" + invalido + " or " + r + " - " + nasc + " <= 1400)"
-           " and upper(coalesce(dep.bdsalfamdpn, 'FALSE')) = 'TRUE' then 'S' else 'N' end bdDEPSF "
+    const std::string nasc = mes("dep.bddatanascdpn" + t);
+    const std::string baixaDepois =
+        "(dep.bddatabauxadpn" + t + " is null or " + mes("dep.bddatabauxadpn" + t) + " > " + r + ")";
+    const std::string invalido = "upper(dep.bdinvalidodpn" + t + ") = 'TRUE'";
+    const std::string refir = "dep.bdrefirdpn" + t;
+    return "select " + prIdentificacao + ", " + prTipoRegistro + " bdTIPOREGISTRO, dep.bdcoddpn" + t +
+           " bdCODDEP, tdep.bdcodesocial bdTPDEP, dep.BDUNIVERSITARIO, dep.BDINVALIDODPN" + t + " BDInvalido, " + refir +
+           " BDDEPATE, dep.bdnomedpn" + t + " bdNOMEDEP, dep.bddatanascdpn" + t + " bdDTNASCTODEP, dep.bdcpfdpn" + t +
+           " bdCPFDEP, case when " + mes("coalesce(dep.bddatanascdpn" + t + ", dep.bddataentredpn" + t + ")") + " <= " + r +
+           " and " + baixaDepois + " and (" + refir + " is null or " + refir + " = 0 or " + refir + " >= " + r + ")"
+           " and (" + invalido + " or " + refir + " >= " + r + " or (dep.BDPARENESCODPN" + t + " = 0 and " + r + " - " +
+           nasc + " < 2200) or dep.BDPARENESCODPN" + t + " = 1)" +
+           (prEscolhas ? " and upper(coalesce(dep.bddepirdpn, 'FALSE')) = 'TRUE'" : "") +
+           " then 'S' else 'N' end bdDEPIRRF, case when " + baixaDepois + " and (" + invalido + " or " + r + " - " + nasc +
+           " <= 1400)" + (prEscolhas ? " and upper(coalesce(dep.bdsalfamdpn, 'FALSE')) = 'TRUE'" : "") +
+           " then 'S' else 'N' end bdDEPSF ";
+}
+
+}  // namespace
+
+std::string ESocialSqlDependentes(const TComponentesTela& prTela, const std::string& prTipoRegistro, bool prTipoCad) {
+    if (prTipoCad)
+        return ESocialSelectDependentes(prTela, prTipoRegistro, "dep.bdcodemp, dep.bdcodcol, colcon.bdcontrcol bdTIPOCAD",
+                                        "", true) +
+               "from VW_KRH_EMP_TDEP_REF dep join KRH_EMP_TCOLCON colcon on (colcon.bdcodemp = dep.bdcodemp and "
+               "colcon.bdcodcol = dep.bdcodcol) "
+               "left join KRH_TTIPO_DEP_ESOCIAL tdep on (tdep.BDCODTIPODEP = dep.BDPARENESCODPN)" +
+               prTela.GetWhereEmpresa("dep.BDCODEMP", "WHERE");
+    return ESocialSelectDependentes(prTela, prTipoRegistro, "dep.bdcodemp, dep.bdcodcol", "", true) +
            "from VW_KRH_EMP_TDEP_REF dep "
            "left join KRH_TTIPO_DEP_ESOCIAL tdep on (tdep.BDCODTIPODEP = dep.BDPARENESCODPN)" +
            prTela.GetWhereEmpresa("dep.BDCODEMP", "WHERE") + prTela.GetWhereColab("dep.bdcodcol", "and");
+}
+
+std::string ESocialSqlDependentesTerceiros(const TComponentesTela& prTela, const std::string& prTipoRegistro,
+                                           const std::string& prFonte) {
+    return ESocialSelectDependentes(prTela, prTipoRegistro, "x.bdcodemp, x.bdcodcol, 2 bdTIPOCAD", "terc", false) +
+           "from " + prFonte + " join VW_KRH_BASE_TTERC_TDEP_REF dep on (dep.bdcodter = x.bdcodcol) "
+           "left join KRH_TTIPO_DEP_ESOCIAL tdep on (tdep.BDCODTIPODEP = dep.BDPARENESCODPNTERC)";
 }
 
 std::string ESocialSqlExames(const TComponentesTela& prTela, const std::string& prTipoRegistro) {

@@ -30,7 +30,13 @@ std::string ESocialSqlProcAdmJudiciais(const TComponentesTela& prTela);
 enum class TEventoCadastroESocial { S2100, S2200, S2220, S2240 };
 std::string ESocialSqlColaborador(const TComponentesTela& prTela, const std::string& prTipoRegistro,
                                   TEventoCadastroESocial prEvento);
-std::string ESocialSqlDependentes(const TComponentesTela& prTela, const std::string& prTipoRegistro);
+// prTipoCad: every dependant of the selected companies (no employee filter) with the contract type
+// of his employee as bdTIPOCAD.
+std::string ESocialSqlDependentes(const TComponentesTela& prTela, const std::string& prTipoRegistro,
+                                  bool prTipoCad = false);
+// The dependants of the autonomous workers of prFonte (a derived table x of bdcodemp, bdcodcol).
+std::string ESocialSqlDependentesTerceiros(const TComponentesTela& prTela, const std::string& prTipoRegistro,
+                                           const std::string& prFonte);
 std::string ESocialSqlExames(const TComponentesTela& prTela, const std::string& prTipoRegistro);
 std::string ESocialSqlCBO();
 
@@ -48,6 +54,7 @@ enum : unsigned {
     kJuncoesCadastroTodas = 127,
     kJuncaoDocContribuinte = 128,  // the work card's state from the contributor documents
     kJuncaoEstagio = 256,          // the current internship, its agent and institution
+    kJuncaoSoContrato = 512,       // none of the registration's joins (documents by month, address...)
 };
 std::string ESocialSqlJoinsCadastro(const TComponentesTela& prTela, unsigned prJuncoes);
 
