@@ -85,7 +85,8 @@ std::vector<std::string> TSVComuns(int prTipoColab, const std::vector<std::strin
 constexpr unsigned kJuncoesComuns = kJuncaoNacionalidade | kJuncaoCentroCusto | kJuncaoAlvara | kJuncaoMedico |
                                     kJuncaoSindicato;
 
-// The internship: its own data, the institution's and the agent's, the coordinator.
+// The internship: its own data, the institution's and the agent's, the coordinator. A city is
+// named by its IBGE code, the federal code where it has none.
 std::vector<std::string> TSVEstagio() {
     std::vector<std::string> c = {"est.bddataest bdESDTINICIO", "fgts.bdcategoriaesocial bdESCODCATEG",
                                   "case when coalesce(est.bdnatest, 0) = 0 then 'O' else 'N' end bdESNATEST",
@@ -101,7 +102,7 @@ std::vector<std::string> TSVEstagio() {
         c.push_back(std::string(a) + ".bdnum" + sufixo + p + "NRLOGRAD");
         c.push_back(std::string(a) + ".bdbai" + sufixo + p + "BAIRRO");
         c.push_back(std::string(a) + ".bdcep" + sufixo + p + "CEP");
-        c.push_back(std::string(cid) + ".bdcodfed" + p + "CODCID");
+        c.push_back(std::string("coalesce(") + cid + ".bdcodibge, " + cid + ".bdcodfed)" + p + "CODCID");
         c.push_back(std::string(uf) + ".bdsiglauf" + p + "UF");
     };
     entidade("ie", "instest", "cie", "ufie", "IE");
@@ -185,7 +186,7 @@ std::string TESocialS2600_mirto::GetSqlAutonomosRPA() {
         "x.bdcodemp bdcodemp", "x.bdcodcol bdcodcol", "2 bdTIPOCAD", "1 bdTIPOCOLAB", "@TR bdTIPOREGISTRO",
         "emp.bdnomemp bdNOMEMP", "ter.bdnometer bdNOMCOL", "coalesce(nullif(trim(doc.bdcpfter), ''), ter.bdcgcter) bdCPFCOL",
         "doc.bdpister bdNISCOL", "case when coalesce(ref.bdsexoter, 0) = 0 then 'F' else 'M' end bdSEXO",
-        "rh.bddatanascter bdDTNASCTO", "cnasc.bdcodfed bdCODCIDNASCTO", "ufnasc.bdsiglauf bdUFNASCTO",
+        "rh.bddatanascter bdDTNASCTO", "coalesce(cnasc.bdcodibge, cnasc.bdcodfed) bdCODCIDNASCTO", "ufnasc.bdsiglauf bdUFNASCTO",
         "'FALSE' bdREGPROF",
         "case ref.bdestadocivil when 0 then 1 when 1 then 2 when 2 then 3 when 3 then 4 when 5 then 5 else 6 end bdESTCIVIL",
         "case when ref.bdgrauinstrucao = 12 then 11 else coalesce(ref.bdgrauinstrucao, 0) + 1 end bdGRAUINSTRUCAO",
@@ -193,7 +194,7 @@ std::string TESocialS2600_mirto::GetSqlAutonomosRPA() {
         "pter.bdcodfed bdPAISNASCTO", "pter.bdcodfed bdPAISNACION", "pter.bddescpais bdDESCPAISNASCTO",
         "pter.bddescpais bdDESCPAISNACION", "tref.bdlogrter bdLOGRADOURO", "tref.bdendter bdENDERECO",
         "tref.bdnumter bdNRENDERECO", "tref.bdbaiter bdBAIRRO", "tref.bdcompter bdCOMPLEMENTO", "tref.bdcepter bdCEP",
-        "cres.bdcodfed bdCODCIDADE", "ufres.bdsiglauf bdUFRESID", "pres.bdcodfed bdPAISRESID",
+        "coalesce(cres.bdcodibge, cres.bdcodfed) bdCODCIDADE", "ufres.bdsiglauf bdUFRESID", "pres.bdcodfed bdPAISRESID",
         "pres.bddescpais bdDESCPAISRESID",
         "case when upper(pres.bddescpais) in ('BRASIL', 'BRAZIL') then 'TRUE' else 'FALSE' end bdMORAEXT",
         // The register keeps no foreign address, marriage to or children in Brazil.

@@ -162,11 +162,27 @@ public:
     ONDREL_ESOCIAL_EVENTO_DADOS(TESocialS2600, "S-2300", "Trabalhador Sem Vínculo de Emprego - Início")
     TClientDataSet* FClientColaboradores;
     TClientDataSet* FClientDependentes;
+    // One evtTSVInicio per worker row (of any kind, bdTIPOCOLAB), his dependants from
+    // FClientDependentes (same company, worker and register, bdTIPOCAD 2 for autonomous workers).
+    std::string GetNomeDoNodoPrincipal() override { return "evtTSVInicio"; }
+    std::string GetArquivoXSD() override { return "evtTSVInicio.xsd"; }
+    int GetCodTipoArquivo() override { return 35; }
+    TClientDataSet* GetDataSetPrincipal() override { return FClientColaboradores; }
+    std::string ChaveDoRegistro(TClientDataSet* prDados) override;
+    int TerceiroDoRegistro(TClientDataSet* prDados) override;
+    void MontaEvento(_xmlNode* prRaiz, TClientDataSet* prDados) override;
 };
 class TESocialS2620 : public TESocial {
 public:
     ONDREL_ESOCIAL_EVENTO_DADOS(TESocialS2620, "S-2306", "Trabalhador Sem Vínculo de Emprego - Alteração Contratual")
     TClientDataSet* FClientColaboradores;
+    // One evtTSVAltContr per worker row, the change dated FDataEvento (the generation day when unset).
+    std::string GetNomeDoNodoPrincipal() override { return "evtTSVAltContr"; }
+    std::string GetArquivoXSD() override { return "evtTSVAltContr.xsd"; }
+    int GetCodTipoArquivo() override { return 36; }
+    TClientDataSet* GetDataSetPrincipal() override { return FClientColaboradores; }
+    std::string ChaveDoRegistro(TClientDataSet* prDados) override;
+    void MontaEvento(_xmlNode* prRaiz, TClientDataSet* prDados) override;
 };
 
 #undef ONDREL_ESOCIAL_EVENTO_DADOS

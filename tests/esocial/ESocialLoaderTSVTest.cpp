@@ -1,8 +1,12 @@
 // The loaders of the workers without an employment contract on the database: the five kinds in
 // their order (autonomous workers of the month, contributors, interns, public servants, union
 // officers), the employee selection ignored, the autonomous worker's own mappings, the dependants
-// of both registers, the change of contract data loaded twice without doubling, and no company.
+// of both registers, the change of contract data loaded twice without doubling, and no company;
+// the S-2300 and S-2306 of what they load, stored, valid against the published schema and signed.
+#include <filesystem>
+
 #include "esocial/ESocialLoaderFixture.h"
+#include "esocial/ESocialXmlFixture.h"
 #include "esocial/uESocialCarregaTSV.h"
 
 using namespace ondrel;
@@ -16,10 +20,13 @@ namespace {
 std::vector<std::string> Trabalhador(int prCol, int prContr, int prClasse) {
     const std::string c = IntToStr(prCol), k = "1, " + c;
     return {
-        "insert into KRH_EMP_TCOLCON (BDCODEMP, BDCODCOL, BDCONTRCOL, BDNOMCOL, BDDATAADMCOL, BDDATANASCCOL, BDSEXOCOL) "
-        "values (" + k + ", " + IntToStr(prContr) + ", 'Pessoa " + c + "', '2023-02-01', '1990-05-20', 1)",
+        "insert into KRH_EMP_TCOLCON (BDCODEMP, BDCODCOL, BDCONTRCOL, BDNOMCOL, BDDATAADMCOL, BDDATANASCCOL, BDSEXOCOL, "
+        "BDCODCIDNASC) values (" + k + ", " + IntToStr(prContr) + ", 'Pessoa " + c + "', '2023-02-01', '1990-05-20', 1, 1)",
         "insert into KRH_EMP_TCOLCON_VINC (BDCODEMP, BDCODCOL, BDREFCOL, BDCODCLA) values (" + k + ", 202001, " +
             IntToStr(prClasse) + ")",
+        "insert into KRH_EMP_TCOLCON_CAD (BDCODEMP, BDCODCOL, BDREFCOL, BDNOMCOL, BDENDCOL, BDNUMCOL, BDCODCID, BDCEPCOL) "
+        "values (" + k + ", 202001, 'Pessoa " + c + "', 'Rua Tres', '7', 1, '01001-000')",
+        "insert into KRH_EMP_TCOL_HIST (BDCODEMP, BDCODCOL, BDCODPAIS, BDCODPAISNAS) values (" + k + ", 1, 1)",
         "insert into KRH_EMP_TCOLCON_DOC (BDCODEMP, BDCODCOL, BDCPFCOL, BDPISCOL) values (" + k + ", '000.000.001-" + c +
             "', '120000000" + c + "')",
         "insert into KRH_EMP_TCOLCON_FIS (BDCODEMP, BDCODCOL, BDREFCOL, BDDEFFIS) values (" + k + ", 202001, 'TRUE')",
@@ -64,12 +71,12 @@ protected:
             "insert into KRH_EMP_TCOLCON_ESTAGIO (BDCODEMP, BDCODCOL, BDCODEST, BDDATAEST, BDNATEST, BDNIVELEST, "
             "BDCODINSTEST, BDCODAGENTEEST, BDNOMCOORDEST) values (1, 31, 1, '2022-02-01', 1, 2, 1, 1, 'Antigo')",
             "insert into KRH_EMP_TCOLCON_ESTAGIO (BDCODEMP, BDCODCOL, BDCODEST, BDDATAEST, BDNATEST, BDCODINSTEST, "
-            "BDCODAGENTEEST, BDNOMCOORDEST) values (1, 31, 2, '2023-02-01', 0, 1, 1, 'Prof. Lia')",
+            "BDCODAGENTEEST, BDNOMCOORDEST, BDDATATERMEST) values (1, 31, 2, '2023-02-01', 0, 1, 1, 'Prof. Lia', '2024-12-31')",
             // Autonomous workers: 100 with two entries in 03/2024 (disability code 6), 101 only in 02/2024.
             "insert into TTERCEIRO (BDCODTER, BDCGCTER) values (100, '529.982.247-25')",
             "insert into TTERCEIRO (BDCODTER, BDCGCTER) values (101, '111.444.777-35')",
-            "insert into TTERCEIRO_REF (BDCODTER, BDREFEMP, BDNOMETER, BDCODCID, BDENDTER, BDCODPAISRES, BDEMAIL2TER) "
-            "values (100, 202401, 'Autônomo', 1, 'Rua Dois', 1, 'b@x.com')",
+            "insert into TTERCEIRO_REF (BDCODTER, BDREFEMP, BDNOMETER, BDCODCID, BDENDTER, BDCEPTER, BDCODPAISRES, "
+            "BDEMAIL2TER) values (100, 202401, 'Autônomo', 1, 'Rua Dois', '01002-000', 1, 'b@x.com')",
             "insert into TTERCEIRO_RH (BDCODTER, BDDATANASCTER, BDCODPAISNAS, BDCODCIDNASCTER) values "
             "(100, '1980-01-02', 1, 1)",
             "insert into KRH_BASE_TTERC_DOC (BDCODTER, BDPISTER) values (100, '12345678901')",
@@ -112,7 +119,7 @@ TEST_F(ESocialLoaderTSV, StartLoadsTheFiveKindsInOrderIgnoringTheEmployeeSelecti
     EXPECT_EQ(Linhas(ev.FClientColaboradores, {"bdCICODCATEG", "bdCICODCARGO", "bdESCODCATEG", "bdESNATEST",
                                                "bdESIEDESCLOGRAD", "bdESIECODCID", "bdESNOMECOORD", "bdSPCODCATEG",
                                                "bdDSCODCATEGORI", "bdMATRICULA"}),
-              (std::vector<std::string>{"701|2||||||||", "730|2||||||||", "||731|O|Rua Um|7107|Prof. Lia|||M-31",
+              (std::vector<std::string>{"701|2||||||||", "730|2||||||||", "||731|O|Rua Um|3550308|Prof. Lia|||M-31",
                                         "|||||||732||M-32", "||||||||101|M-33"}));
     ev.FClientColaboradores->First();
     // The autonomous worker: the month's first day, disability code 6 in every flag, the
@@ -159,6 +166,68 @@ TEST_F(ESocialLoaderTSV, NoCompanyStopsBeforeAnyStatement) {
         EXPECT_FALSE(ev->FMirto);
     }
     EXPECT_TRUE(visto.Textos().empty());
+}
+
+// Every worker loaded becomes one event: stored under its kind (35 start, 36 change), the
+// autonomous worker named as such, each passing xmllint against its schema and xmlsec1.
+TEST_F(ESocialLoaderTSV, EventsOfTheLoadedWorkersAreValidAndSigned) {
+    TESocialXmlCertificado cert;
+    cert.Cria();
+    if (!cert.Pronto) GTEST_SKIP() << "openssl could not make the test certificate";
+    const std::string xsd = ESocialXmlPastaXSD();
+    if (xsd.empty()) GTEST_SKIP() << "the eSocial schemas are not beside this clone";
+    ::setenv("ONDREL_ESOCIAL_XSD_DIR", xsd.c_str(), 1);
+    cert.Configura();
+    TelaTeste t = Tela();
+    TESocialS2600_mirto inicio;
+    TESocialS2620_mirto alteracao;
+    alteracao.FDataEvento = EncodeDate(2024, 3, 15);
+    struct Caso {
+        TESocial* Evento;
+        const char* Xsd;
+        int Tipo;
+        size_t Eventos;
+    };
+    for (const Caso& c : {Caso{&inicio, "evtTSVInicio.xsd", 35, 5}, Caso{&alteracao, "evtTSVAltContr.xsd", 36, 3}}) {
+        SCOPED_TRACE(c.Xsd);
+        c.Evento->FComponentTela = &t.Tela;
+        c.Evento->FCompetencia = 202403;
+        c.Evento->CarregarDados();
+        TRetornoEnvioESocial r = reErro;
+        std::string msg;
+        c.Evento->EnviaArquivo(meGuardaParaEnvioPosterior, r, msg);
+        EXPECT_NE(r, reErro) << msg;
+        ASSERT_EQ(c.Evento->GetEventos().size(), c.Eventos);
+        for (const auto& e : c.Evento->GetEventos()) {
+            for (const auto& erro : e.Erros) ADD_FAILURE() << e.Chave << ": " << erro;
+            const std::string arq = (std::filesystem::temp_directory_path() /
+                                     ("ondrel-tsv-" + std::to_string(::getpid()) + ".xml")).string();
+            ESocialXmlGrava(arq, e.Documento->GetXML());
+            EXPECT_EQ(ESocialXmlRoda("xmllint --noout --nonet --schema '" + xsd + "/" + c.Xsd + "' '" + arq + "'"), 0)
+                << e.Documento->GetXML();
+            EXPECT_EQ(ESocialXmlRoda("xmlsec1 --verify --trusted-pem '" + cert.Pem + "' '" + arq + "'"), 0);
+            std::filesystem::remove(arq);
+        }
+    }
+    EXPECT_EQ(Consulta("select BDCODTIPO, BDCODCOL, BDCODTER from KRH_ESOCIAL_TARQUIVO where BDCODTIPO in (35, 36) "
+                       "order by BDCODTIPO, BDCODTER nulls last, BDCODCOL",
+                       {"BDCODTIPO", "BDCODCOL", "BDCODTER"}),
+              (std::vector<std::string>{"35|0|100", "35|30|", "35|31|", "35|32|", "35|33|", "36|30|", "36|31|", "36|32|"}));
+    // What the kinds say of themselves: the internship, the union officer's origin, the
+    // autonomous worker's dependant, the contributor's change by category.
+    std::string todos;
+    for (const auto& e : inicio.GetEventos()) todos += e.Documento->GetXML();
+    for (const auto& e : alteracao.GetEventos()) todos += e.Documento->GetXML();
+    for (const char* f : {"<codCateg>701</codCateg><dtInicio>2024-03-01</dtInicio>",
+                          "<infoEstagiario><natEstagio>O</natEstagio><dtPrevTerm>",
+                          "<instEnsino><cnpjInstEnsino>55000000000100</cnpjInstEnsino></instEnsino>"
+                          "<ageIntegracao><cnpjAgntInteg>66000000000100</cnpjAgntInteg></ageIntegracao>",
+                          "<infoDirigenteSindical><categOrig>101</categOrig>",
+                          "<nmDep>Filho A</nmDep>",
+                          "<ideTrabSemVinculo><cpfTrab>00000000130</cpfTrab><codCateg>730</codCateg></ideTrabSemVinculo>"
+                          "<infoTSVAlteracao><dtAlteracao>2024-03-15</dtAlteracao>"})
+        EXPECT_NE(todos.find(f), std::string::npos) << f;
+    cert.Remove();
 }
 
 }  // namespace
