@@ -1,15 +1,18 @@
 // The S-2210 of a work-accident report (evtCAT) and the generator the SST importers call for each
-// report they wrote: it loads the one report with its injured part, causing agent and medical
-// certificate (the catalogues' eSocial codes among the columns), builds, validates, signs and
-// stores the event, and names the report on the stored row (BDCHAVECAT).
+// report they wrote: it loads the report with its injured part, causing agent and medical
+// certificate as the loader does (the catalogues' eSocial codes among the columns), builds,
+// validates, signs and stores the event, and names the report on the stored row (BDCHAVECAT).
 #include <libxml/tree.h>
 
 #include <memory>
 
+#include "esocial/uESocialCarregaSST.h"
 #include "esocial/uESocialSST.h"
 #include "esocial/uESocialSSTEventosComum.h"
 #include "esocial/uESocialXml.h"
 #include "framework/SysUtils.h"
+#include "framework/uEdits_QEV.h"
+#include "framework/uInconsistencias_QEV.h"
 #include "framework/uObjectDAO.h"
 #include "safety/uGeradorEventosSST.h"
 
@@ -129,56 +132,39 @@ void TESocialS2260::MontaEvento(_xmlNode* prRaiz, TClientDataSet* d) {
 
 namespace {
 
-// The S-2210 of one report: loaded by its key, built, validated, signed and stored.
+// The S-2210 of one report: the company's reports of the month of its emission loaded as the
+// loader loads them, the one named kept, built, validated, signed and stored.
 void GeraEventoCATSST(TGeradorEventoSST& g) {
-    TESocialS2260 ev;
-    const std::string k = "CAT.BDCODEMP = " + IntToStr(g.FCodigoEmpresa) + " and CAT.BDCODCOL = " +
-                          IntToStr(g.FCodigoColaborador) + " and CAT.BDCHAVE = " + IntToStr(g.Chave());
-    std::unique_ptr<TSQLMGR> q(TSQLMGR::CreateMgr(nullptr));
-    q->CommandText(
-        "select CAT.BDCODEMP, CAT.BDCODCOL, CAT.BDCHAVE as BDCODIGO, EMP.BDCNPJEMP, "
-        "coalesce(nullif(trim(DOC.BDCPFCOL), ''), COL.BDCPFCOL) as BDCPFCOL, " +
-        SSTMatriculaSql("CAT") + " as BDMATRICULA, CAT.BDDATAACIDENTE as BDDTACIDENTE, CAT.BDHORAACIDENTE, "
-        "CAT.BDHRSTRABANTESACID, CAT.BDTIPOAFAST + 1 as BDTPACIDENTE, CAT.BDTIPOCAT + 1 as BDTPCAT, "
-        "CAT.BDHOUVEOBITO as BDOBITO, CAT.BDDATAOBITO, CAT.BDREGPOLICIAL as BDCOMUNPOLIC, CAT.BDCODSITGER, "
-        "SIT.BDCODSITGERESOC, CAT.BDINICIATIVA, CAT.BDDESCACIDENTE, CAT.BDDATAULTIMODIA, "
-        "CAT.BDAFASTAMENTO as BDINDAFASTAMENTO, CAT.BDLOCALACIDENTE as BDTPLOCALACID, "
-        "CAT.BDESPLOCALACIDENTE as BDDESCLOCALACID, CAT.BDENDLOCACID, CAT.BDNUMLOCACID as BDNRLOGRADOURO, "
-        "CAT.BDCOMPLCAT, CAT.BDBAICAT, CAT.BDCEPCAT, CAT.BDCODCID as BDCODMUNICIPIO, CID.BDCODIBGE, UF.BDSIGLAUF as BDUF, "
-        "ATE.BDDTATEND as BDDTATENDIMENTO, ATE.BDHORAATEND as BDHORAATENDIMENTO, ATE.BDINDINTERN as BDINDINTERNACAO, "
-        "ATE.BDDIASTRAT as BDDURTRATAMENTO, ATE.BDAFASTDURANTE, ATE.BDCODNATLESAO, NAT.BDCODNATLESAOESOC, "
-        "ATE.BDDESCLESAO, ATE.BDDIAGNOSTICO as BDDIAGPROVAVEL, ATE.BDCODDOE as BDCODCID, DOE.BDCODTCID, ATE.BDOBSERVACAO, "
-        "MED.BDNOMMED as BDNOMEMEDICO, MED.BDNUMMED as BDNRCRM, MED.BDORGAOCLASSE, UFM.BDSIGLAUF as BDSIGLAUF, "
-        "ORI.BDNRCAT as BDNRCATORIGEM "
-        "from KRH_EMP_TCAT CAT "
-        "left join TEMPRESAS EMP on (EMP.BDCODEMP = CAT.BDCODEMP) "
-        "left join KRH_EMP_TCOLCON COL on (COL.BDCODEMP = CAT.BDCODEMP and COL.BDCODCOL = CAT.BDCODCOL) "
-        "left join KRH_EMP_TCOLCON_DOC DOC on (DOC.BDCODEMP = CAT.BDCODEMP and DOC.BDCODCOL = CAT.BDCODCOL) "
-        "left join KRH_EMP_TCOL_ADM ADM on (ADM.BDCODEMP = CAT.BDCODEMP and ADM.BDCODCOL = CAT.BDCODCOL) "
-        "left join TCAT_SITGERACTRAB SIT on (SIT.BDCODSITGER = CAT.BDCODSITGER) "
-        "left join TCIDADE CID on (CID.BDCODCID = CAT.BDCODCID) left join TUF UF on (UF.BDCODUF = CID.BDCODUF) "
-        "left join KRH_EMP_TCAT_ATESTADO ATE on (ATE.BDCODEMP = CAT.BDCODEMP and ATE.BDCODCOL = CAT.BDCODCOL "
-        "and ATE.BDCHAVE = CAT.BDCHAVE and ATE.BDORDEM = 1) "
-        "left join TCAT_NATLESAO NAT on (NAT.BDCODNATLESAO = ATE.BDCODNATLESAO) "
-        "left join KRH_BASE_TDOENCAS DOE on (DOE.BDCODDOE = ATE.BDCODDOE) "
-        "left join KRH_BASE_TMEDICOS MED on (MED.BDCODMED = ATE.BDCODMED) "
-        "left join TUF UFM on (UFM.BDCODUF = MED.BDCODUF) "
-        "left join KRH_EMP_TCAT ORI on (ORI.BDCODEMP = CAT.BDCODEMP and ORI.BDCODCOL = CAT.BDCODCOL "
-        "and ORI.BDCHAVE = CAT.BDCATORIGEM) where " + k);
-    ev.CopiaDadosTabelaMirto(q.get(), ev.FClientCAT, true);
-    const std::string kd = StringReplace(k, "CAT.", "DET.", rfReplaceAll);
-    q->CommandText("select DET.BDCODEMP, DET.BDCODCOL, CAT.BDDATAACIDENTE as BDDTACIDENTE, DET.BDCODPCORPO, "
-                   "P.BDCODPCORPOESOC, DET.BDLATERALIDADE from KRH_EMP_TCAT_PATINGIDAS DET inner join KRH_EMP_TCAT CAT "
-                   "on (CAT.BDCODEMP = DET.BDCODEMP and CAT.BDCODCOL = DET.BDCODCOL and CAT.BDCHAVE = DET.BDCHAVE) "
-                   "left join TCAT_PCORPOATINGIDA P on (P.BDCODPCORPO = DET.BDCODPCORPO) where " + kd +
-                   " order by DET.BDORDEM");
-    ev.CopiaDadosTabelaMirto(q.get(), ev.FClientCAT_PartAting, true);
-    q->CommandText("select DET.BDCODEMP, DET.BDCODCOL, CAT.BDDATAACIDENTE as BDDTACIDENTE, DET.BDCODAGCAUSA, "
-                   "A.BDCODAGCAUSAESOC from KRH_EMP_TCAT_AGCAUSADOR DET inner join KRH_EMP_TCAT CAT "
-                   "on (CAT.BDCODEMP = DET.BDCODEMP and CAT.BDCODCOL = DET.BDCODCOL and CAT.BDCHAVE = DET.BDCHAVE) "
-                   "left join TCAT_AGENTECAUSADOR A on (A.BDCODAGCAUSA = DET.BDCODAGCAUSA) where " + kd +
-                   " order by DET.BDORDEM");
-    ev.CopiaDadosTabelaMirto(q.get(), ev.FClientCAT_AgCausador, true);
+    TEdit_Codigo_Search_QEV empresa;
+    empresa.SetText(IntToStr(g.FCodigoEmpresa));
+    TComponentesTela tela;
+    tela.SetedEmpresa(&empresa);
+    tela.SetData(g.FDataEvento);
+    tela.SetRef(StrToIntDef(FormatDateTime("yyyymm", g.FDataEvento), 0));
+    TESocialS2260_mirto ev;
+    ev.FComponentTela = &tela;
+    ev.FCompetencia = tela.GetRef();
+    try {
+        ev.CarregarDados();
+    } catch (const Exception& e) {
+        if (g.FInconformidade) g.FInconformidade->Add_Erro(e.Message);
+        return;
+    }
+    TClientDataSet* d = ev.FClientCAT;
+    for (d->First(); !d->Eof();) {
+        if (StrToIntDef(Trim(ex::Campo(d, "BDCODCOL")), 0) == g.FCodigoColaborador &&
+            StrToIntDef(Trim(ex::Campo(d, "BDCODIGO")), 0) == g.Chave())
+            d->Next();
+        else
+            d->Delete();
+    }
+    if (d->IsEmpty()) {
+        if (g.FInconformidade)
+            g.FInconformidade->Add_Erro("CAT não encontrada no mês da emissão.",
+                                        {"Empresa: " + IntToStr(g.FCodigoEmpresa),
+                                         "Colaborador: " + IntToStr(g.FCodigoColaborador), "CAT: " + IntToStr(g.Chave())});
+        return;
+    }
     ArmazenaEventoSST(ev, g, "BDCHAVECAT");
 }
 
