@@ -4,6 +4,8 @@
 #include <memory>
 #include <vector>
 
+#include "esocial/uESocialSSTEventosComum.h"
+
 #include "framework/SysUtils.h"
 #include "framework/uObjectDAO.h"
 #include "framework/uQevLink.h"
@@ -108,7 +110,7 @@ std::string TESocialS2260_mirto::GetSqlCAT() {
            "CAT.BDHRSTRABANTESACID, CAT.BDDATAOBITO, SIT.BDCODSITGERESOC, CAT.BDINICIATIVA, CAT.BDDESCACIDENTE, "
            "CAT.BDDATAULTIMODIA, CAT.BDENDLOCACID, CAT.BDCOMPLCAT, CAT.BDBAICAT, CAT.BDCEPCAT, CID.BDCODIBGE, "
            "ATE.BDAFASTDURANTE, ATE.BDCODNATLESAO, NAT.BDCODNATLESAOESOC, DOE.BDCODTCID, MED.BDORGAOCLASSE, " +
-           SSTMatricula("CAT") + " as BDMATRICULA "
+           sst_xml::SSTMatriculaSql("CAT") + " as BDMATRICULA "
            "from KRH_EMP_TCAT CAT "
            "left join TEMPRESAS EMP on (EMP.BDCODEMP = CAT.BDCODEMP) "
            "left join VW_TEMPRESAS_REF_ATUAL EREF on (EREF.BDCODEMP = CAT.BDCODEMP) "

@@ -181,7 +181,7 @@ TEST_F(ESocialEventosSST, AccidentReportEventStoredValidAndSigned) {
     EXPECT_EQ(q->FN("BDCODTIPO").AsInteger(), 27);
     // The stored codes back in the layout's: kinds plus one, place abroad (6) is tpLocal 2, the
     // catalogues' eSocial codes, the CID without its dot, the council of the physician.
-    for (const char* f : {"<matricula>1</matricula>", "<dtAcid>2019-03-10</dtAcid>", "<tpAcid>1</tpAcid>",
+    for (const char* f : {"<matricula>M-1</matricula>", "<dtAcid>2019-03-10</dtAcid>", "<tpAcid>1</tpAcid>",
                           "<hrAcid>0830</hrAcid>", "<tpCat>1</tpCat>", "<indCatObito>N</indCatObito>",
                           "<codSitGeradora>200004300</codSitGeradora>", "<iniciatCAT>1</iniciatCAT>",
                           "<obsCAT>Corte na mão d'obra</obsCAT>", "<houveAfast>S</houveAfast>", "<tpLocal>2</tpLocal>",
