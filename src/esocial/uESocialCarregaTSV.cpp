@@ -147,10 +147,13 @@ struct TPassoTSV {
     bool Primeiro;
 };
 
-// Every statement is built before the first runs (no company stops the load before any), one
-// manager at the screen's competence month, freed on every path; the load marked as ended.
+// Every statement is built before the first runs (no company or competence stops the load before
+// any), one manager at the screen's competence month, freed on every path; the load marked as
+// ended.
 void TSVCarrega(TESocial& prEvento, const std::vector<TPassoTSV>& prPassos) {
     TComponentesTela* tela = ESocialTelaComEmpresa(prEvento);
+    // The month of the service entries and of the dependants' ages.
+    if (tela->GetRef() < 100001) throw Exception("Competência não informada.");
     std::vector<std::string> textos;
     for (const TPassoTSV& p : prPassos) textos.push_back(p.Sql());
     std::unique_ptr<TSQLMGR> q(TSQLMGR::CreateMgr(nullptr));

@@ -4,6 +4,7 @@
 // validates, signs and stores the event, and names the report on the stored row (BDCHAVECAT).
 #include <libxml/tree.h>
 
+#include <cctype>
 #include <memory>
 
 #include "esocial/uESocialCarregaSST.h"

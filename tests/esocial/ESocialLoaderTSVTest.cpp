@@ -147,7 +147,7 @@ TEST_F(ESocialLoaderTSV, ChangeOfContractLoadedTwiceDoesNotDoubleTheRows) {
     }
 }
 
-TEST_F(ESocialLoaderTSV, NoCompanyStopsBeforeAnyStatement) {
+TEST_F(ESocialLoaderTSV, NoCompanyOrCompetenceStopsBeforeAnyStatement) {
     TComponentesTela semEmpresa;
     semEmpresa.SetData(EncodeDate(2024, 3, 15));
     semEmpresa.SetRef(202403);
@@ -164,6 +164,16 @@ TEST_F(ESocialLoaderTSV, NoCompanyStopsBeforeAnyStatement) {
             EXPECT_EQ(e.Message, "Empresa não informada.");
         }
         EXPECT_FALSE(ev->FMirto);
+    }
+    // A competence of fewer than six digits stops it the same way.
+    TelaTeste t = Tela();
+    t.Tela.SetRef(2024);
+    s2620.FComponentTela = &t.Tela;
+    try {
+        s2620.CarregarDados();
+        ADD_FAILURE() << "a competence of four digits was accepted";
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message, "Competência não informada.");
     }
     EXPECT_TRUE(visto.Textos().empty());
 }
