@@ -81,6 +81,26 @@ protected:
         EXPECT_EQ(Roda("xmlsec1 --verify --trusted-pem '" + Cert.Pem + "' '" + arq + "'"), 0);
         return x[0];
     }
+    // The signed file of the event with the body, imported and committed without an error;
+    // answers the stored event of the kind.
+    template <class TImportador>
+    std::string Importa(const std::string& prEvento, int prSeq, const std::string& prCorpo, int prTipo) {
+        const std::string a = Arq.Evento(prEvento + ".xml", prEvento,
+                                         "<" + prEvento + " Id=\"" + IdEvento(prSeq) + "\">" + IdeEvento() +
+                                             IdeEmpregador() + IdeVinculo("12345678909", "M-1") + prCorpo + "</" +
+                                             prEvento + ">");
+        TInconsistencias_QEV lista;
+        TUtil_LeituraXML_SST cache;
+        cache.SetSelecaoEmp(std::vector<int>{1});
+        TImportador imp(nullptr, &cache);
+        imp.SetInconsistencias_QEV(&lista);
+        imp.SetArquivoAtu(prEvento + ".xml");
+        imp.LerXML(a);
+        EXPECT_TRUE(imp.TemRegistroParaImportar());
+        if (imp.TemRegistroParaImportar()) EXPECT_TRUE(imp.Commit());
+        EXPECT_EQ(lista.CountErros(), 0) << ::testing::PrintToString(Mensagens(lista));
+        return Evento(prTipo, prEvento + ".xsd");
+    }
     TESocialXmlCertificado Cert;
     std::string Xsd;
     ArquivosSST Arq;
@@ -89,20 +109,7 @@ protected:
 // What the file said comes back in the event; only the registration (the contract's) and the
 // optional street type differ in form.
 TEST_F(ESocialImportacaoSST, AccidentReportFileBecomesItsEvent) {
-    const std::string a = Arq.Evento("cat.xml", "evtCAT",
-                                     "<evtCAT Id=\"" + IdEvento(1) + "\">" + IdeEvento() + IdeEmpregador() +
-                                         IdeVinculo("12345678909", "M-1") + kCAT + "</evtCAT>");
-    TInconsistencias_QEV lista;
-    TUtil_LeituraXML_SST cache;
-    cache.SetSelecaoEmp(std::vector<int>{1});
-    TLeituraXML2210_Mirto imp(nullptr, &cache);
-    imp.SetInconsistencias_QEV(&lista);
-    imp.SetArquivoAtu("cat.xml");
-    imp.LerXML(a);
-    ASSERT_TRUE(imp.TemRegistroParaImportar());
-    EXPECT_TRUE(imp.Commit());
-    EXPECT_EQ(lista.CountErros(), 0) << ::testing::PrintToString(Mensagens(lista));
-    const std::string xml = Evento(27, "evtCAT.xsd");
+    const std::string xml = Importa<TLeituraXML2210_Mirto>("evtCAT", 1, kCAT, 27);
     EXPECT_NE(xml.find(kCAT), std::string::npos) << xml;
     EXPECT_NE(xml.find("<matricula>M-1</matricula>"), std::string::npos);
     EXPECT_EQ(Consulta("select count(*) N from KRH_ESOCIAL_TARQUIVO A join KRH_EMP_TCAT C on (C.BDCHAVE = A.BDCHAVECAT)",
@@ -111,20 +118,7 @@ TEST_F(ESocialImportacaoSST, AccidentReportFileBecomesItsEvent) {
 }
 
 TEST_F(ESocialImportacaoSST, EnvironmentalConditionFileBecomesItsEvent) {
-    const std::string a = Arq.Evento("ppp.xml", "evtExpRisco",
-                                     "<evtExpRisco Id=\"" + IdEvento(2) + "\">" + IdeEvento() + IdeEmpregador() +
-                                         IdeVinculo("12345678909", "M-1") + kExpRisco + "</evtExpRisco>");
-    TInconsistencias_QEV lista;
-    TUtil_LeituraXML_SST cache;
-    cache.SetSelecaoEmp(std::vector<int>{1});
-    TLeituraXML2240_Mirto imp(nullptr, &cache);
-    imp.SetInconsistencias_QEV(&lista);
-    imp.SetArquivoAtu("ppp.xml");
-    imp.LerXML(a);
-    ASSERT_TRUE(imp.TemRegistroParaImportar());
-    EXPECT_TRUE(imp.Commit());
-    EXPECT_EQ(lista.CountErros(), 0) << Mensagens(lista).back();
-    const std::string xml = Evento(31, "evtExpRisco.xsd");
+    const std::string xml = Importa<TLeituraXML2240_Mirto>("evtExpRisco", 2, kExpRisco, 31);
     EXPECT_NE(xml.find(kExpRisco), std::string::npos) << xml;
 }
 
