@@ -3,7 +3,8 @@
    (BDCNPJEMPANT), registration (BDFICHAREGANT) and admission date (BDDATAADMANT). As the eSocial
    admission reports it: BDCODTIPOADMSOCIAL the kind of admission, BDCODTIPOCONTRATO the contract's
    term (1 open-ended, above 1 fixed-term) with its end BDFIMCONTRATO, and BDMOTCONTRAT the reason
-   of a fixed-term hiring (1 a substitution, of the employee BDCOLSUBST). */
+   of a fixed-term hiring (1 a substitution, of the employee BDCOLSUBST). A union officer keeps the
+   eSocial category he held at his employer of origin (BDCATEGORIAESOCIALANT). */
 CREATE TABLE KRH_EMP_TCOL_ADM (
   BDCODEMP               INTEGER NOT NULL,
   BDCODCOL               INTEGER NOT NULL,
@@ -40,6 +41,7 @@ CREATE TABLE KRH_EMP_TCOL_ADM (
   BDCODTIPOCONTRATO      INTEGER,
   BDFIMCONTRATO          DATE,
   BDMOTCONTRAT           INTEGER,
+  BDCATEGORIAESOCIALANT  INTEGER,
   CONSTRAINT PK_KRH_EMP_TCOL_ADM PRIMARY KEY (BDCODEMP, BDCODCOL)
 );
 

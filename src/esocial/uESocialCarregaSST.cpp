@@ -4,6 +4,8 @@
 #include <memory>
 #include <vector>
 
+#include "esocial/uESocialSSTEventosComum.h"
+
 #include "framework/SysUtils.h"
 #include "framework/uObjectDAO.h"
 #include "framework/uQevLink.h"
@@ -90,7 +92,7 @@ ONDREL_ESOCIAL_SST_COMUM(TESocialS2260_mirto, TESocialS2260)
 std::string TESocialS2260_mirto::GetSqlCAT() {
     TComponentesTela* t = SSTTelaComEmpresa(*this);
     return "select CAT.BDCODEMP, CAT.BDCODCOL, CAT.BDCHAVE as BDCODIGO, 0 as BDTIPOREGISTRO, "
-           "EMP.BDCNPJEMP, EREF.BDNOMEMP, COL.BDNOMCOL, DOC.BDCPFCOL, DOC.BDPISCOL, COL.BDDATANASCCOL, "
+           "EMP.BDCNPJEMP, EREF.BDNOMEMP, COL.BDNOMCOL, coalesce(nullif(trim(DOC.BDCPFCOL), ''), COL.BDCPFCOL) as BDCPFCOL, DOC.BDPISCOL, COL.BDDATANASCCOL, "
            "FG.BDCATEGORIAESOCIAL as BDCATEGORIAESOC, CAT.BDDATAACIDENTE as BDDTACIDENTE, CAT.BDHORAACIDENTE, "
            "CAT.BDTIPOAFAST + 1 as BDTPACIDENTE, CAT.BDTIPOCAT + 1 as BDTPCAT, 'FALSE' as BDCATPARCIAL, "
            "CAT.BDHOUVEOBITO as BDOBITO, CAT.BDREGPOLICIAL as BDCOMUNPOLIC, CAT.BDCODSITGER, "
@@ -102,7 +104,13 @@ std::string TESocialS2260_mirto::GetSqlCAT() {
            "CAT.BDAFASTAMENTO as BDINDAFASTAMENTO, ATE.BDDESCLESAO, ATE.BDDIAGNOSTICO as BDDIAGPROVAVEL, "
            "ATE.BDCODDOE as BDCODCID, ATE.BDOBSERVACAO, MED.BDNOMMED as BDNOMEMEDICO, MED.BDNUMMED as BDNRCRM, "
            "UFM.BDSIGLAUF as BDSIGLAUF, ORI.BDCHAVE as BDCATORIGEM, ORI.BDNRCAT as BDNRCATORIGEM, "
-           "ORI.BDDATAEMISSAO as BDDTCATORIGEM "
+           "ORI.BDDATAEMISSAO as BDDTCATORIGEM, "
+           // What the event needs besides: the catalogues' eSocial codes, the city's IBGE code,
+           // the disease's CID, the physician's council, the registration.
+           "CAT.BDHRSTRABANTESACID, CAT.BDDATAOBITO, SIT.BDCODSITGERESOC, CAT.BDINICIATIVA, CAT.BDDESCACIDENTE, "
+           "CAT.BDDATAULTIMODIA, CAT.BDENDLOCACID, CAT.BDCOMPLCAT, CAT.BDBAICAT, CAT.BDCEPCAT, CID.BDCODIBGE, "
+           "ATE.BDAFASTDURANTE, ATE.BDCODNATLESAO, NAT.BDCODNATLESAOESOC, DOE.BDCODTCID, MED.BDORGAOCLASSE, " +
+           sst_xml::SSTMatriculaSql("CAT") + " as BDMATRICULA "
            "from KRH_EMP_TCAT CAT "
            "left join TEMPRESAS EMP on (EMP.BDCODEMP = CAT.BDCODEMP) "
            "left join VW_TEMPRESAS_REF_ATUAL EREF on (EREF.BDCODEMP = CAT.BDCODEMP) "
@@ -116,12 +124,17 @@ std::string TESocialS2260_mirto::GetSqlCAT() {
            "left join KRH_BASE_TMEDICOS MED on (MED.BDCODMED = ATE.BDCODMED) "
            "left join TUF UFM on (UFM.BDCODUF = MED.BDCODUF) "
            "left join KRH_EMP_TCAT ORI on (ORI.BDCODEMP = CAT.BDCODEMP and ORI.BDCODCOL = CAT.BDCODCOL "
-           "and ORI.BDCHAVE = CAT.BDCATORIGEM)" +
+           "and ORI.BDCHAVE = CAT.BDCATORIGEM) "
+           "left join TCAT_SITGERACTRAB SIT on (SIT.BDCODSITGER = CAT.BDCODSITGER) "
+           "left join TCAT_NATLESAO NAT on (NAT.BDCODNATLESAO = ATE.BDCODNATLESAO) "
+           "left join KRH_BASE_TDOENCAS DOE on (DOE.BDCODDOE = ATE.BDCODDOE) "
+           "left join VW_KRH_EMP_TCOL_ADM ADM on (ADM.BDCODEMP = CAT.BDCODEMP and ADM.BDCODCOL = CAT.BDCODCOL)" +
            t->GetWhereEmpresa("CAT.BDCODEMP", "WHERE") + SSTFiltroMes(*this, "CAT.BDDATAEMISSAO");
 }
 
 namespace {
-std::string SSTSqlDetalheCAT(TESocial& prEvento, const std::string& prTabela, const std::string& prColunas) {
+std::string SSTSqlDetalheCAT(TESocial& prEvento, const std::string& prTabela, const std::string& prColunas,
+                             const std::string& prJuncao = "") {
     TComponentesTela* t = SSTTelaComEmpresa(prEvento);
     return "select DET.BDCODEMP, DET.BDCODCOL, CAT.BDDATAACIDENTE as BDDTACIDENTE, 0 as BDTIPOREGISTRO, " +
            prColunas + " from " + prTabela +
@@ -130,15 +143,19 @@ std::string SSTSqlDetalheCAT(TESocial& prEvento, const std::string& prTabela, co
            (prTabela == "KRH_EMP_TCAT_TESTEMUNHA"
                 ? " left join TCIDADE CID on (CID.BDCODCID = DET.BDCODCID) left join TUF UF on (UF.BDCODUF = CID.BDCODUF)"
                 : "") +
-           t->GetWhereEmpresa("DET.BDCODEMP", "where") + SSTFiltroMes(prEvento, "CAT.BDDATAEMISSAO");
+           prJuncao + t->GetWhereEmpresa("DET.BDCODEMP", "where") + SSTFiltroMes(prEvento, "CAT.BDDATAEMISSAO");
 }
 }  // namespace
 
 std::string TESocialS2260_mirto::GetSqlCATPAtingidas() {
-    return SSTSqlDetalheCAT(*this, "KRH_EMP_TCAT_PATINGIDAS", "DET.BDCODPCORPO as bdCODPCORPO");
+    // With the laterality and the part's eSocial code, which the event needs.
+    return SSTSqlDetalheCAT(*this, "KRH_EMP_TCAT_PATINGIDAS",
+                            "DET.BDCODPCORPO as bdCODPCORPO, DET.BDLATERALIDADE, P.BDCODPCORPOESOC",
+                            " left join TCAT_PCORPOATINGIDA P on (P.BDCODPCORPO = DET.BDCODPCORPO)");
 }
 std::string TESocialS2260_mirto::GetSqlCATAgCausador() {
-    return SSTSqlDetalheCAT(*this, "KRH_EMP_TCAT_AGCAUSADOR", "DET.BDCODAGCAUSA as bdCODAGCAUSA");
+    return SSTSqlDetalheCAT(*this, "KRH_EMP_TCAT_AGCAUSADOR", "DET.BDCODAGCAUSA as bdCODAGCAUSA, A.BDCODAGCAUSAESOC",
+                            " left join TCAT_AGENTECAUSADOR A on (A.BDCODAGCAUSA = DET.BDCODAGCAUSA)");
 }
 std::string TESocialS2260_mirto::GetSqlCATTestemunhas() {
     return SSTSqlDetalheCAT(*this, "KRH_EMP_TCAT_TESTEMUNHA",

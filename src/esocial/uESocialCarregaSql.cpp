@@ -357,6 +357,105 @@ std::string ESocialColunaCad(const char* prExpressao, const std::string& prTipoR
 
 }  // namespace
 
+std::string ESocialColunaCadastro(const std::string& prAlias, const std::string& prTipoRegistro) {
+    const std::string alvo = " " + UpperCase(prAlias);
+    for (const TColunaCadESocial& c : kESocialColunasCad) {
+        const std::string e = UpperCase(c.Expressao);
+        if (e.size() > alvo.size() && e.compare(e.size() - alvo.size(), std::string::npos, alvo) == 0)
+            return ESocialColunaCad(c.Expressao, prTipoRegistro);
+    }
+    throw Exception("Coluna do cadastro desconhecida: " + prAlias);
+}
+
+std::string ESocialSqlAtivos(const TComponentesTela& prTela, int prContrato, const std::string& prGrupos,
+                             bool prFiltroColab) {
+    const std::string data = QuotedStr(prTela.GetDataAmericano());
+    std::string ativos = "sp_somente_ativos(" + data + ", " + data;
+    const std::string empresa = prTela.GetEmpresaDigitada();
+    if (!empresa.empty()) ativos += ", " + empresa;
+    ativos += ")";
+
+    return " from (select sp.bdcodemp, sp.bdcodcol from " + ativos + " sp"
+           " join KRH_EMP_TCOLCON colcon on (colcon.bdcodemp = sp.bdcodemp and colcon.bdcodcol = sp.bdcodcol)"
+           " join VW_KRH_EMP_TCOLCON_VINC vinc on (vinc.bdcodemp = sp.bdcodemp and vinc.bdcodcol = sp.bdcodcol)"
+           " join KRH_BASE_TCLASSE classe on (classe.bdcodcla = vinc.bdcodcla)"
+           " where colcon.bdcontrcol = " + IntToStr(prContrato) + prTela.GetWhereEmpresa("SP.BDCODEMP", "AND") +
+           (prFiltroColab ? prTela.GetWhereColab("colcon.bdcodcol", "and") : std::string()) +
+           " and classe.bdgrupocla in (" + prGrupos + ")) sp";
+}
+
+std::string ESocialSqlJoinsCadastro(const TComponentesTela& prTela, unsigned prJuncoes) {
+    const std::string data = QuotedStr(prTela.GetDataAmericano());
+    std::string sql;
+    auto chave = [](const char* a) {
+        return std::string(" on (") + a + ".bdcodemp = sp.bdcodemp and " + a + ".bdcodcol = sp.bdcodcol)";
+    };
+    sql += " join VW_EMPRESAS_REF_ATUAL emp on (emp.bdcodemp = sp.bdcodemp)";
+    sql += " join KRH_EMP_TCOLCON colcon" + chave("colcon");
+    sql += " left join KRH_EMP_TCOLCON_DOC doc" + chave("doc");
+    // The registration, documents and disability data in force at the competence month.
+    if (!(prJuncoes & kJuncaoSoContrato)) {
+        sql += " left join VW_KRH_EMP_TCOLCON_CAD cad" + chave("cad");
+        sql += " left join VW_KRH_EMP_TCOLCON_DOCREF docr" + chave("docr");
+        sql += " left join VW_KRH_EMP_TCOLCON_FIS fis" + chave("fis");
+        sql += " left join TCIDADE cnasc on (cnasc.bdcodcid = colcon.bdcodcidnasc)"
+               " left join TUF ufnasc on (ufnasc.bdcoduf = cnasc.bdcoduf)";
+        sql += " left join KRH_EMP_TCOL_PARENT par" + chave("par");
+        // A contributor's work card state is kept with his contributor documents.
+        if (prJuncoes & kJuncaoDocContribuinte)
+            sql += " left join KRH_EMP_TCON_DOC tcon" + chave("tcon") + " left join TUF ufctps on (ufctps.bdcoduf = tcon.bdcoduf)";
+        else
+            sql += " left join TUF ufctps on (ufctps.bdcoduf = docr.bdcoduf)";
+        sql += " left join TCIDADE cres on (cres.bdcodcid = cad.bdcodcid)"
+               " left join TUF ufres on (ufres.bdcoduf = cres.bdcoduf)";
+        sql += " left join KRH_EMP_TCOL_HIST hist" + chave("hist");
+        sql += " left join TPAIS phist on (phist.bdcodpais = hist.bdcodpais)";
+        if (prJuncoes & kJuncaoNacionalidade)
+            sql += " left join TPAIS pnac on (pnac.bdcodpais = hist.bdcodpaisnas)";
+        sql += " left join TPAIS pres on (pres.bdcodpais = cad.bdcodpaisres)";
+    }
+    sql += " left join VW_KRH_EMP_TCOL_ADM adm" + chave("adm");
+    sql += " left join VW_KRHF_EMP_TCOLCON_FGTSGPS fgts" + chave("fgts");
+    sql += " left join VW_TCOLCON_VINCDIA vd on (vd.bdcodemp = sp.bdcodemp and vd.bdcodcol = sp.bdcodcol"
+           " and vd.bddatacol <= " + data + " and (vd.bddatafimcol is null or vd.bddatafimcol >= " + data + "))";
+    // Of the salary rows of the date in force, the last one written.
+    sql += " left join VW_KRH_EMP_TCOLCON_CALCDIA cd on (cd.bdcodemp = sp.bdcodemp and cd.bdcodcol = sp.bdcodcol"
+           " and cd.bdseqcalcdia = (select max(x.bdseqcalcdia) from KRH_EMP_TCOLCON_CALCDIA x"
+           " where x.bdcodemp = cd.bdcodemp and x.bdcodcol = cd.bdcodcol and x.bddatacol = cd.bddatacol))";
+    sql += " left join VW_KRHF_EMP_TCOL_CALC calc" + chave("calc");
+    if (prJuncoes & kJuncaoCentroCusto)
+        sql += " left join sp_krh_cc_data(sp.bdcodemp, sp.bdcodcol, " + data +
+           ") cc on (cc.bdcodemp = sp.bdcodemp and cc.bdcodcol = sp.bdcodcol)"
+           " left join KRHF_SP_TOMADOR(cc.bdcodtpcc, cc.bdcodcentro) tom"
+           " on (tom.bdcodcencus = cc.bdcodtpcc and tom.bdcodcentro = cc.bdcodcentro)"
+           " left join centros_tpcc ctpcc on (ctpcc.bdcodcentro = cc.bdcodcentro and ctpcc.bdcodtpcc = cc.bdcodtpcc)";
+    if (prJuncoes & kJuncaoAlvara) sql += " left join KRH_EMP_TCOL_ALVARA alv" + chave("alv");
+    sql += " left join KRH_FUNCOES_TFUC fuc on (fuc.bdcodplafuc = vd.bdcodplafuc and fuc.bdcodtfuc = vd.bdcodtfuc)";
+    if (prJuncoes & kJuncaoMedico)
+        sql += " left join VW_KRH_EMP_TCOL_ASO_PERI_ATUAL aso" + chave("aso") +
+               " left join KRH_BASE_TMEDICOS med on (med.bdcodmed = aso.bdcodmed)"
+           " left join TUF ufmed on (ufmed.bdcoduf = med.bdcoduf)";
+    if (prJuncoes & kJuncaoSindicato)
+        sql += " left join VW_KRH_EMP_TCOL_VINC cvinc" + chave("cvinc") +
+               " left join KRH_BASE_TSINDTRAB sind on (sind.bdcodsintrab = cvinc.bdcodsintrab)";
+    if (prJuncoes & kJuncaoSindicatoRef)
+        sql += " left join VW_KRH_BASE_TSINDTREF sref on (sref.bdcodsintrab = cvinc.bdcodsintrab)";
+    // The substituted employee, named by a code kept as text: only a whole number names one.
+    if (prJuncoes & kJuncaoSubstituto)
+        sql += " left join VW_KRH_EMP_TCOL_ADM admsub on (admsub.bdcodemp = sp.bdcodemp and admsub.bdcodcol ="
+           " case when trim(adm.bdcolsubst) similar to '[0-9]{1,9}' then cast(trim(adm.bdcolsubst) as integer) end)"
+           " left join KRH_EMP_TCOLCON_DOC docsub on (docsub.bdcodemp = admsub.bdcodemp and docsub.bdcodcol = admsub.bdcodcol)"
+           " left join KRH_EMP_TCOLCON colsub on (colsub.bdcodemp = admsub.bdcodemp and colsub.bdcodcol = admsub.bdcodcol)";
+    // The current internship with its agent and institution, each with its city and state.
+    if (prJuncoes & kJuncaoEstagio)
+        sql += " left join VW_KRH_EMP_TCOLCON_ESTAG_ATUAL est" + chave("est") +
+               " left join KRH_BASE_TAGENTE_ESTAGIO agt on (agt.bdcodagenteest = est.bdcodagenteest)"
+               " left join TCIDADE cagt on (cagt.bdcodcid = agt.bdcodcid) left join TUF ufagt on (ufagt.bdcoduf = cagt.bdcoduf)"
+               " left join KRH_BASE_TINST_ESTAGIO ie on (ie.bdcodinstest = est.bdcodinstest)"
+               " left join TCIDADE cie on (cie.bdcodcid = ie.bdcodcid) left join TUF ufie on (ufie.bdcoduf = cie.bdcoduf)";
+    return sql;
+}
+
 std::string ESocialSqlColaborador(const TComponentesTela& prTela, const std::string& prTipoRegistro,
                                   TEventoCadastroESocial prEvento) {
     const unsigned evento = ESocialMascaraEvento(prEvento);
@@ -385,92 +484,61 @@ std::string ESocialSqlColaborador(const TComponentesTela& prTela, const std::str
     std::string sql = "select sp.bdcodemp,sp.bdcodcol,";
     for (size_t i = 0; i < colunas.size(); ++i) sql += (i ? "," : "") + colunas[i];
 
-    const std::string data = QuotedStr(prTela.GetDataAmericano());
-    std::string ativos = "sp_somente_ativos(" + data + ", " + data;
-    const std::string empresa = prTela.GetEmpresaDigitada();
-    if (!empresa.empty()) ativos += ", " + empresa;
-    ativos += ")";
-
-    sql += " from (select sp.bdcodemp, sp.bdcodcol from " + ativos + " sp"
-           " join KRH_EMP_TCOLCON colcon on (colcon.bdcodemp = sp.bdcodemp and colcon.bdcodcol = sp.bdcodcol)"
-           " join VW_KRH_EMP_TCOLCON_VINC vinc on (vinc.bdcodemp = sp.bdcodemp and vinc.bdcodcol = sp.bdcodcol)"
-           " join KRH_BASE_TCLASSE classe on (classe.bdcodcla = vinc.bdcodcla)"
-           " where colcon.bdcontrcol = 0" +
-           prTela.GetWhereEmpresa("SP.BDCODEMP", "AND") + prTela.GetWhereColab("colcon.bdcodcol", "and") +
-           " and classe.bdgrupocla in (1, 4, 7, 8)) sp";
-
-    auto chave = [](const char* a) {
-        return std::string(" on (") + a + ".bdcodemp = sp.bdcodemp and " + a + ".bdcodcol = sp.bdcodcol)";
-    };
-    sql += " join VW_EMPRESAS_REF_ATUAL emp on (emp.bdcodemp = sp.bdcodemp)";
-    sql += " join KRH_EMP_TCOLCON colcon" + chave("colcon");
-    sql += " left join KRH_EMP_TCOLCON_DOC doc" + chave("doc");
-    // The registration, documents and disability data in force at the competence month.
-    sql += " left join VW_KRH_EMP_TCOLCON_CAD cad" + chave("cad");
-    sql += " left join VW_KRH_EMP_TCOLCON_DOCREF docr" + chave("docr");
-    sql += " left join VW_KRH_EMP_TCOLCON_FIS fis" + chave("fis");
-    sql += " left join TCIDADE cnasc on (cnasc.bdcodcid = colcon.bdcodcidnasc)"
-           " left join TUF ufnasc on (ufnasc.bdcoduf = cnasc.bdcoduf)";
-    sql += " left join KRH_EMP_TCOL_PARENT par" + chave("par");
-    sql += " left join TUF ufctps on (ufctps.bdcoduf = docr.bdcoduf)"
-           " left join TCIDADE cres on (cres.bdcodcid = cad.bdcodcid)"
-           " left join TUF ufres on (ufres.bdcoduf = cres.bdcoduf)";
-    sql += " left join KRH_EMP_TCOL_HIST hist" + chave("hist");
-    sql += " left join TPAIS phist on (phist.bdcodpais = hist.bdcodpais)";
-    if (prEvento != TEventoCadastroESocial::S2240)
-        sql += " left join TPAIS pnac on (pnac.bdcodpais = hist.bdcodpaisnas)";
-    sql += " left join TPAIS pres on (pres.bdcodpais = cad.bdcodpaisres)";
-    sql += " left join VW_KRH_EMP_TCOL_ADM adm" + chave("adm");
-    sql += " left join VW_KRHF_EMP_TCOLCON_FGTSGPS fgts" + chave("fgts");
-    sql += " left join VW_TCOLCON_VINCDIA vd on (vd.bdcodemp = sp.bdcodemp and vd.bdcodcol = sp.bdcodcol"
-           " and vd.bddatacol <= " + data + " and (vd.bddatafimcol is null or vd.bddatafimcol >= " + data + "))";
-    // Of the salary rows of the date in force, the last one written.
-    sql += " left join VW_KRH_EMP_TCOLCON_CALCDIA cd on (cd.bdcodemp = sp.bdcodemp and cd.bdcodcol = sp.bdcodcol"
-           " and cd.bdseqcalcdia = (select max(x.bdseqcalcdia) from KRH_EMP_TCOLCON_CALCDIA x"
-           " where x.bdcodemp = cd.bdcodemp and x.bdcodcol = cd.bdcodcol and x.bddatacol = cd.bddatacol))";
-    sql += " left join VW_KRHF_EMP_TCOL_CALC calc" + chave("calc");
-    sql += " left join sp_krh_cc_data(sp.bdcodemp, sp.bdcodcol, " + data +
-           ") cc on (cc.bdcodemp = sp.bdcodemp and cc.bdcodcol = sp.bdcodcol)"
-           " left join KRHF_SP_TOMADOR(cc.bdcodtpcc, cc.bdcodcentro) tom"
-           " on (tom.bdcodcencus = cc.bdcodtpcc and tom.bdcodcentro = cc.bdcodcentro)"
-           " left join centros_tpcc ctpcc on (ctpcc.bdcodcentro = cc.bdcodcentro and ctpcc.bdcodtpcc = cc.bdcodtpcc)";
-    sql += " left join KRH_EMP_TCOL_ALVARA alv" + chave("alv");
-    sql += " left join KRH_FUNCOES_TFUC fuc on (fuc.bdcodplafuc = vd.bdcodplafuc and fuc.bdcodtfuc = vd.bdcodtfuc)";
-    sql += " left join VW_KRH_EMP_TCOL_ASO_PERI_ATUAL aso" + chave("aso");
-    sql += " left join KRH_BASE_TMEDICOS med on (med.bdcodmed = aso.bdcodmed)"
-           " left join TUF ufmed on (ufmed.bdcoduf = med.bdcoduf)";
-    sql += " left join VW_KRH_EMP_TCOL_VINC cvinc" + chave("cvinc");
-    sql += " left join KRH_BASE_TSINDTRAB sind on (sind.bdcodsintrab = cvinc.bdcodsintrab)"
-           " left join VW_KRH_BASE_TSINDTREF sref on (sref.bdcodsintrab = cvinc.bdcodsintrab)";
-    // The substituted employee, named by a code kept as text: only a whole number names one.
-    sql += " left join VW_KRH_EMP_TCOL_ADM admsub on (admsub.bdcodemp = sp.bdcodemp and admsub.bdcodcol ="
-           " case when trim(adm.bdcolsubst) similar to '[0-9]{1,9}' then cast(trim(adm.bdcolsubst) as integer) end)"
-           " left join KRH_EMP_TCOLCON_DOC docsub on (docsub.bdcodemp = admsub.bdcodemp and docsub.bdcodcol = admsub.bdcodcol)"
-           " left join KRH_EMP_TCOLCON colsub on (colsub.bdcodemp = admsub.bdcodemp and colsub.bdcodcol = admsub.bdcodcol)";
+    sql += ESocialSqlAtivos(prTela, 0, "1, 4, 7, 8", true);
+    sql += ESocialSqlJoinsCadastro(prTela, prEvento == TEventoCadastroESocial::S2240
+                                               ? kJuncoesCadastroTodas & ~unsigned(kJuncaoNacionalidade)
+                                               : kJuncoesCadastroTodas);
     return sql;
 }
 
-std::string ESocialSqlDependentes(const TComponentesTela& prTela, const std::string& prTipoRegistro) {
+namespace {
+
+// The dependants' select list: the column names of the employees' dependants, or of the
+// autonomous workers' with the suffix "terc"; prEscolhas adds the final test of the income-tax and
+// family-allowance choices, which only the employees' dependants record.
+std::string ESocialSelectDependentes(const TComponentesTela& prTela, const std::string& prTipoRegistro,
+                                     const std::string& prIdentificacao, const std::string& t, bool prEscolhas) {
     const std::string r = IntToStr(prTela.GetRef());
     auto mes = [](const std::string& data) { return "(select m.bdaaaamm from aaaamm(" + data + ") m)"; };
-    const std::string nasc = mes("dep.bddatanascdpn");
-    const std::string baixaDepois = "(dep.bddatabauxadpn is null or " + mes("dep.bddatabauxadpn") + " > " + r + ")";
-    const std::string invalido = "upper(dep.bdinvalidodpn) = 'TRUE'";
-    return "select dep.bdcodemp, dep.bdcodcol, " + prTipoRegistro +
-           " bdTIPOREGISTRO, dep.bdcoddpn bdCODDEP, tdep.bdcodesocial bdTPDEP, dep.BDUNIVERSITARIO, "
-           "dep.BDINVALIDODPN BDInvalido, dep.bdrefirdpn BDDEPATE, dep.bdnomedpn bdNOMEDEP, "
-           "dep.bddatanascdpn bdDTNASCTODEP, dep.bdcpfdpn bdCPFDEP, "
-           "case when " + mes("coalesce(dep.bddatanascdpn, dep.bddataentredpn)") + " <= " + r +
-           " and " + baixaDepois +
-           " and (dep.bdrefirdpn is null or dep.bdrefirdpn = 0 or dep.bdrefirdpn >= " + r + ")"
-           " and (" + invalido + " or dep.bdrefirdpn >= " + r +
-           " or (dep.BDPARENESCODPN = 0 and " + r + " - " + nasc + " < 2200) or dep.BDPARENESCODPN = 1)"
-           " and upper(coalesce(dep.bddepirdpn, 'FALSE')) = 'TRUE' then 'S' else 'N' end bdDEPIRRF, "
-           "case when " + baixaDepois + " and (" + invalido + " or " + r + " - " + nasc + " <= 1400)"
-           " and upper(coalesce(dep.bdsalfamdpn, 'FALSE')) = 'TRUE' then 'S' else 'N' end bdDEPSF "
+    const std::string nasc = mes("dep.bddatanascdpn" + t);
+    const std::string baixaDepois =
+        "(dep.bddatabauxadpn" + t + " is null or " + mes("dep.bddatabauxadpn" + t) + " > " + r + ")";
+    const std::string invalido = "upper(dep.bdinvalidodpn" + t + ") = 'TRUE'";
+    const std::string refir = "dep.bdrefirdpn" + t;
+    return "select " + prIdentificacao + ", " + prTipoRegistro + " bdTIPOREGISTRO, dep.bdcoddpn" + t +
+           " bdCODDEP, tdep.bdcodesocial bdTPDEP, dep.BDUNIVERSITARIO, dep.BDINVALIDODPN" + t + " BDInvalido, " + refir +
+           " BDDEPATE, dep.bdnomedpn" + t + " bdNOMEDEP, dep.bddatanascdpn" + t + " bdDTNASCTODEP, dep.bdcpfdpn" + t +
+           " bdCPFDEP, case when " + mes("coalesce(dep.bddatanascdpn" + t + ", dep.bddataentredpn" + t + ")") + " <= " + r +
+           " and " + baixaDepois + " and (" + refir + " is null or " + refir + " = 0 or " + refir + " >= " + r + ")"
+           " and (" + invalido + " or " + refir + " >= " + r + " or (dep.BDPARENESCODPN" + t + " = 0 and " + r + " - " +
+           nasc + " < 2200) or dep.BDPARENESCODPN" + t + " = 1)" +
+           (prEscolhas ? " and upper(coalesce(dep.bddepirdpn, 'FALSE')) = 'TRUE'" : "") +
+           " then 'S' else 'N' end bdDEPIRRF, case when " + baixaDepois + " and (" + invalido + " or " + r + " - " + nasc +
+           " <= 1400)" + (prEscolhas ? " and upper(coalesce(dep.bdsalfamdpn, 'FALSE')) = 'TRUE'" : "") +
+           " then 'S' else 'N' end bdDEPSF ";
+}
+
+}  // namespace
+
+std::string ESocialSqlDependentes(const TComponentesTela& prTela, const std::string& prTipoRegistro, bool prTipoCad) {
+    if (prTipoCad)
+        return ESocialSelectDependentes(prTela, prTipoRegistro, "dep.bdcodemp, dep.bdcodcol, colcon.bdcontrcol bdTIPOCAD",
+                                        "", true) +
+               "from VW_KRH_EMP_TDEP_REF dep join KRH_EMP_TCOLCON colcon on (colcon.bdcodemp = dep.bdcodemp and "
+               "colcon.bdcodcol = dep.bdcodcol) "
+               "left join KRH_TTIPO_DEP_ESOCIAL tdep on (tdep.BDCODTIPODEP = dep.BDPARENESCODPN)" +
+               prTela.GetWhereEmpresa("dep.BDCODEMP", "WHERE");
+    return ESocialSelectDependentes(prTela, prTipoRegistro, "dep.bdcodemp, dep.bdcodcol", "", true) +
            "from VW_KRH_EMP_TDEP_REF dep "
            "left join KRH_TTIPO_DEP_ESOCIAL tdep on (tdep.BDCODTIPODEP = dep.BDPARENESCODPN)" +
            prTela.GetWhereEmpresa("dep.BDCODEMP", "WHERE") + prTela.GetWhereColab("dep.bdcodcol", "and");
+}
+
+std::string ESocialSqlDependentesTerceiros(const TComponentesTela& prTela, const std::string& prTipoRegistro,
+                                           const std::string& prFonte) {
+    return ESocialSelectDependentes(prTela, prTipoRegistro, "x.bdcodemp, x.bdcodcol, 2 bdTIPOCAD", "terc", false) +
+           "from " + prFonte + " join VW_KRH_BASE_TTERC_TDEP_REF dep on (dep.bdcodter = x.bdcodcol) "
+           "left join KRH_TTIPO_DEP_ESOCIAL tdep on (tdep.BDCODTIPODEP = dep.BDPARENESCODPNTERC)";
 }
 
 std::string ESocialSqlExames(const TComponentesTela& prTela, const std::string& prTipoRegistro) {

@@ -1,9 +1,11 @@
-// The XML bodies of the employee registrations: S-2200 (and its initial form), S-2205, S-2206.
+// The XML bodies of the employee registrations: S-2200 (and its initial form), S-2205, S-2206;
+// and of the workers without an employment contract: S-2300 and S-2306.
 // One event per row of FClientColaboradores; the dependants of the row's company and employee
 // come from FClientDependentes. The loaders bring the system's codes; the S-1.3 codes are made
 // here (race and colour, education, the two-digit and fixed-length forms).
 #include <libxml/tree.h>
 
+#include "esocial/uESocialSST.h"
 #include "esocial/uESocialXml.h"
 #include "esocial/uSpedSocial.h"
 #include "framework/SysUtils.h"
@@ -271,6 +273,143 @@ void TESocialS2240::MontaEvento(_xmlNode* prRaiz, TClientDataSet* d) {
         ColaboradorCeletista(cel, d);
     }
     ColaboradorInfoContrato(vinc, d);
+}
+
+// ---------------------------------------------------------------- S-2300 and S-2306
+
+namespace {
+
+// What a worker without an employment contract is, by kind (bdTIPOCOLAB 1 autonomous worker or
+// contributor, 2 union officer, 3 intern, 4 public servant): the columns of his category, start,
+// function and FGTS option.
+struct TColunasTSV {
+    const char* Categoria;
+    const char* Inicio;
+    const char* Optante;
+    const char* DataOpcao;
+};
+TColunasTSV ColunasTSV(TClientDataSet* d) {
+    switch (StrToIntDef(Trim(ex::Campo(d, "BDTIPOCOLAB")), 1)) {
+        case 2: return {"BDDSCODCATEG", "BDDSDTINICIO", "BDDSOPTFGTS", "BDDSDTOPTFGTS"};
+        case 3: return {"BDESCODCATEG", "BDESDTINICIO", "", ""};
+        case 4: return {"BDSPCODCATEG", "BDSPDTINICIO", "", ""};
+        default: return {"BDCICODCATEG", "BDCIDTINICIO", "BDCIOPTFGTS", "BDCIDTOPTFGTS"};
+    }
+}
+
+std::string CategoriaTSV(TClientDataSet* d) {
+    std::string c = ex::CampoDigitos(d, ColunasTSV(d).Categoria);
+    if (c.empty()) c = ex::CampoDigitos(d, "BDCATEGORIAESOC");
+    return c.empty() ? "" : ex::Zeros(c, 3);
+}
+
+bool AutonomoTSV(TClientDataSet* d) { return Trim(ex::Campo(d, "BDTIPOCAD")) == "2"; }
+
+// The complementary information both events give: occupation, pay, the union officer's regime
+// (and origin, at the start), the internship.
+void ComplementaresTSV(_xmlNode* prPai, TClientDataSet* d, bool prInicio) {
+    xmlNodePtr comp = ex::Filho(prPai, "infoComplementares");
+    const std::string cbo = ex::CampoDigitos(d, "BDCODCBO");
+    if (cbo.size() == 6) ex::Texto(ex::Filho(comp, "cargoFuncao"), "CBOCargo", cbo);
+    const std::string sal = ex::CampoDecimal(d, "BDVLRSALFIXO", 2);
+    const std::string und = ColaboradorFaixa(ex::CampoDigitos(d, "BDUNIDSALFIXO"), 1, 7);
+    if (!sal.empty() && !und.empty() && sal[0] != '-') {
+        xmlNodePtr rem = ex::Filho(comp, "remuneracao");
+        ex::Texto(rem, "vrSalFx", sal);
+        ex::Texto(rem, "undSalFixo", und);
+    }
+    const TColunasTSV k = ColunasTSV(d);
+    if (prInicio && *k.Optante && ColaboradorSimNao(ex::Campo(d, k.Optante)) == "S")
+        ex::Texto(ex::Filho(comp, "FGTS"), "dtOpcFGTS", ex::CampoData(d, k.DataOpcao));
+    const int tipo = StrToIntDef(Trim(ex::Campo(d, "BDTIPOCOLAB")), 1);
+    if (tipo == 2) {
+        xmlNodePtr ds = ex::Filho(comp, "infoDirigenteSindical");
+        if (prInicio) {
+            const std::string orig = ex::CampoDigitos(d, "BDDSCODCATEGORI");
+            ex::Texto(ds, "categOrig", orig.empty() ? "" : ex::Zeros(orig, 3));
+            const std::string cnpj = ex::CampoDigitos(d, "BDDSCNPJORI");
+            if (cnpj.size() == 14 || cnpj.size() == 11) {
+                ex::Texto(ds, "tpInsc", cnpj.size() == 14 ? "1" : "2");
+                ex::Texto(ds, "nrInsc", cnpj);
+            }
+            ex::Texto(ds, "dtAdmOrig", ex::CampoData(d, "BDDSDTADMORI"));
+            ex::Texto(ds, "matricOrig", ex::TextoCortado(d, "BDDSMATRICORI", 30));
+        }
+        ex::Texto(ds, "tpRegPrev", ColaboradorFaixa(ex::CampoDigitos(d, "BDTPREGIMEPREV"), 1, 3));
+    }
+    if (tipo == 3) {
+        xmlNodePtr es = ex::Filho(comp, "infoEstagiario");
+        const std::string nat = UpperCase(Trim(ex::Campo(d, "BDESNATEST")));
+        ex::Texto(es, "natEstagio", nat == "N" ? "N" : "O");
+        const std::string niv = Trim(ex::Campo(d, "BDESNIVEST"));
+        if (niv == "1" || niv == "2" || niv == "3" || niv == "4" || niv == "8" || niv == "9") ex::Texto(es, "nivEstagio", niv);
+        ex::Texto(es, "areaAtuacao", ex::TextoCortado(d, "BDESAREAATU", 100));
+        ex::Texto(es, "nrApol", ex::TextoCortado(d, "BDESNRAPOLICE", 30));
+        ex::Texto(es, "dtPrevTerm", ex::CampoData(d, "BDESDTPREVTERM"));
+        xmlNodePtr ie = ex::Filho(es, "instEnsino");
+        const std::string cnpj = ex::CampoDigitos(d, "BDESIECNPJ");
+        if (cnpj.size() == 14) ex::Texto(ie, "cnpjInstEnsino", cnpj);
+        else {
+            // Without the CNPJ the institution is described.
+            ex::Texto(ie, "nmRazao", ex::TextoCortado(d, "BDESIERAZAO", 100));
+            ex::Texto(ie, "dscLograd", ex::TextoCortado(d, "BDESIEDESCLOGRAD", 100));
+            ex::Texto(ie, "nrLograd", ex::TextoCortado(d, "BDESIENRLOGRAD", 10));
+            ex::Texto(ie, "bairro", ex::TextoCortado(d, "BDESIEBAIRRO", 90));
+            const std::string cep = ex::CampoDigitos(d, "BDESIECEP");
+            if (cep.size() == 8) ex::Texto(ie, "cep", cep);
+            const std::string mun = ex::CampoDigitos(d, "BDESIECODCID");
+            if (mun.size() == 7) ex::Texto(ie, "codMunic", mun);
+            const std::string uf = Trim(ex::Campo(d, "BDESIEUF"));
+            if (uf.size() == 2) ex::Texto(ie, "uf", uf);
+        }
+        const std::string agente = ex::CampoDigitos(d, "BDESAICNPJ");
+        if (agente.size() == 14) ex::Texto(ex::Filho(es, "ageIntegracao"), "cnpjAgntInteg", agente);
+    }
+    ex::RemoveSeVazio(comp);
+}
+
+}  // namespace
+
+std::string TESocialS2600::ChaveDoRegistro(TClientDataSet* d) { return Trim(ex::Campo(d, "BDCODCOL")); }
+int TESocialS2600::TerceiroDoRegistro(TClientDataSet* d) {
+    return AutonomoTSV(d) ? StrToIntDef(Trim(ex::Campo(d, "BDCODCOL")), 0) : 0;
+}
+
+void TESocialS2600::MontaEvento(_xmlNode* prRaiz, TClientDataSet* d) {
+    xmlNodePtr trab = ex::Filho(prRaiz, "trabalhador");
+    ex::Texto(trab, "cpfTrab", ex::CampoDigitos(d, "BDCPFCOL"));
+    ColaboradorDadosPessoais(trab, d, true);
+    // The dependants of the same company, worker and register (autonomous workers apart).
+    const std::string emp = ex::Campo(d, "BDCODEMP"), col = ex::Campo(d, "BDCODCOL");
+    const bool autonomo = AutonomoTSV(d);
+    int n = 0;
+    for (int linha : LinhasDetalhe(FClientDependentes, {"BDCODEMP", "BDCODCOL"}, {emp, col})) {
+        FClientDependentes->GotoRow(linha);
+        if ((Trim(ex::Campo(FClientDependentes, "BDTIPOCAD")) == "2") != autonomo) continue;
+        if (++n > 99) break;
+        ColaboradorDependente(trab, FClientDependentes);
+    }
+    ColaboradorContato(trab, d);
+
+    xmlNodePtr info = ex::Filho(prRaiz, "infoTSVInicio");
+    ex::Texto(info, "cadIni", "N");
+    if (!autonomo) ex::Texto(info, "matricula", ex::TextoCortado(d, "BDMATRICULA", 30));
+    ex::Texto(info, "codCateg", CategoriaTSV(d));
+    ex::Texto(info, "dtInicio", ex::CampoData(d, ColunasTSV(d).Inicio));
+    ComplementaresTSV(info, d, true);
+}
+
+std::string TESocialS2620::ChaveDoRegistro(TClientDataSet* d) { return Trim(ex::Campo(d, "BDCODCOL")); }
+
+void TESocialS2620::MontaEvento(_xmlNode* prRaiz, TClientDataSet* d) {
+    xmlNodePtr ide = ex::Filho(prRaiz, "ideTrabSemVinculo");
+    ex::Texto(ide, "cpfTrab", ex::CampoDigitos(d, "BDCPFCOL"));
+    const std::string mat = ex::TextoCortado(d, "BDMATRICULA", 30);
+    if (!mat.empty()) ex::Texto(ide, "matricula", mat);
+    else ex::Texto(ide, "codCateg", CategoriaTSV(d));
+    xmlNodePtr info = ex::Filho(prRaiz, "infoTSVAlteracao");
+    ex::Texto(info, "dtAlteracao", ColaboradorDataEvento(FDataEvento, FMomentoGeracao));
+    ComplementaresTSV(info, d, false);
 }
 
 }  // namespace ondrel

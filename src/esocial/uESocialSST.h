@@ -23,6 +23,15 @@ public:
     TClientDataSet* FClientCAT_PartAting;
     TClientDataSet* FClientCAT_AgCausador;
     TClientDataSet* FClientCAT_Testemunha;
+    // One evtCAT per report row (BDCODIGO), its injured part and causing agent from the detail
+    // rows of the same company, employee and accident date. The eSocial codes of the catalogues
+    // are read from the columns ...ESOC when the rows carry them, else the stored codes are sent.
+    std::string GetNomeDoNodoPrincipal() override { return "evtCAT"; }
+    std::string GetArquivoXSD() override { return "evtCAT.xsd"; }
+    int GetCodTipoArquivo() override { return 27; }
+    TClientDataSet* GetDataSetPrincipal() override { return FClientCAT; }
+    std::string ChaveDoRegistro(TClientDataSet* prDados) override;
+    void MontaEvento(_xmlNode* prRaiz, TClientDataSet* prDados) override;
 };
 
 // S-2220 occupational health certificate (ASO).
@@ -39,6 +48,25 @@ public:
     std::string GetArquivoXSD() override { return "evtMonit.xsd"; }
     int GetCodTipoArquivo() override { return 28; }
     TClientDataSet* GetDataSetPrincipal() override { return FClientASO; }
+    std::string ChaveDoRegistro(TClientDataSet* prDados) override;
+    void MontaEvento(_xmlNode* prRaiz, TClientDataSet* prDados) override;
+};
+
+// S-2240 environmental working conditions of one PPP record (KSST_EMP_CONDAMB): its
+// environment, activity, noxious agents with their equipment and requirements, and the persons
+// responsible for the records. One evtExpRisco per record row (BDCHAVE); the details are the rows
+// of the same company, employee and key.
+class TESocialExpRisco : public TESocial {
+public:
+    ONDREL_ESOCIAL_EVENTO_DADOS(TESocialExpRisco, "S-2240", "Condições Ambientais do Trabalho - Agentes Nocivos")
+    TClientDataSet* FClientCondAmb;
+    TClientDataSet* FClientAgentes;
+    TClientDataSet* FClientEPI;
+    TClientDataSet* FClientResponsaveis;
+    std::string GetNomeDoNodoPrincipal() override { return "evtExpRisco"; }
+    std::string GetArquivoXSD() override { return "evtExpRisco.xsd"; }
+    int GetCodTipoArquivo() override { return 31; }
+    TClientDataSet* GetDataSetPrincipal() override { return FClientCondAmb; }
     std::string ChaveDoRegistro(TClientDataSet* prDados) override;
     void MontaEvento(_xmlNode* prRaiz, TClientDataSet* prDados) override;
 };
@@ -134,11 +162,27 @@ public:
     ONDREL_ESOCIAL_EVENTO_DADOS(TESocialS2600, "S-2300", "Trabalhador Sem Vínculo de Emprego - Início")
     TClientDataSet* FClientColaboradores;
     TClientDataSet* FClientDependentes;
+    // One evtTSVInicio per worker row (of any kind, bdTIPOCOLAB), his dependants from
+    // FClientDependentes (same company, worker and register, bdTIPOCAD 2 for autonomous workers).
+    std::string GetNomeDoNodoPrincipal() override { return "evtTSVInicio"; }
+    std::string GetArquivoXSD() override { return "evtTSVInicio.xsd"; }
+    int GetCodTipoArquivo() override { return 35; }
+    TClientDataSet* GetDataSetPrincipal() override { return FClientColaboradores; }
+    std::string ChaveDoRegistro(TClientDataSet* prDados) override;
+    int TerceiroDoRegistro(TClientDataSet* prDados) override;
+    void MontaEvento(_xmlNode* prRaiz, TClientDataSet* prDados) override;
 };
 class TESocialS2620 : public TESocial {
 public:
     ONDREL_ESOCIAL_EVENTO_DADOS(TESocialS2620, "S-2306", "Trabalhador Sem Vínculo de Emprego - Alteração Contratual")
     TClientDataSet* FClientColaboradores;
+    // One evtTSVAltContr per worker row, the change dated FDataEvento (the generation day when unset).
+    std::string GetNomeDoNodoPrincipal() override { return "evtTSVAltContr"; }
+    std::string GetArquivoXSD() override { return "evtTSVAltContr.xsd"; }
+    int GetCodTipoArquivo() override { return 36; }
+    TClientDataSet* GetDataSetPrincipal() override { return FClientColaboradores; }
+    std::string ChaveDoRegistro(TClientDataSet* prDados) override;
+    void MontaEvento(_xmlNode* prRaiz, TClientDataSet* prDados) override;
 };
 
 #undef ONDREL_ESOCIAL_EVENTO_DADOS

@@ -10,6 +10,7 @@
 
 #include "esocial/uESocialCarregaSST.h"
 #include "esocial/uESocialSST.h"
+#include "esocial/uESocialSSTEventosComum.h"
 #include "esocial/uESocialXml.h"
 #include "framework/SysUtils.h"
 #include "framework/uInconsistencias_QEV.h"
@@ -69,9 +70,8 @@ void GeraEventoMonitSST(TGeradorEventoSST& g) {
                           IntToStr(g.FCodigoColaborador) + " and ASO.BDCODASO = " + IntToStr(g.Chave());
     std::unique_ptr<TSQLMGR> q(TSQLMGR::CreateMgr(nullptr));
     q->CommandText(
-        "select ASO.BDCODEMP as bdcodemp, ASO.BDCODCOL as bdcodcol, ASO.BDCODASO as bdcodigo, DOC.BDCPFCOL as bdcpftrab, "
-        "case when trim(coalesce(ADM.BDFICHAREGCOL, '')) <> '' then ADM.BDFICHAREGCOL else coalesce(COL.BDMATRICULA, "
-        "cast(ASO.BDCODCOL as varchar(20))) end as bdMATRICULA, ASO.BDDTASO as bddtaso, ASO.BDTPASO as bdtpaso, "
+        "select ASO.BDCODEMP as bdcodemp, ASO.BDCODCOL as bdcodcol, ASO.BDCODASO as bdcodigo, DOC.BDCPFCOL as bdcpftrab, " +
+        sst_xml::SSTMatriculaSql("ASO") + " as bdMATRICULA, ASO.BDDTASO as bddtaso, ASO.BDTPASO as bdtpaso, "
         "ASO.BDRESULTASO as bdresultadoaso, MED.BDNOMMED as bdnomemedico, MED.BDNUMMED as bdnrcrm, UF.BDSIGLAUF as bdufcrm "
         "from KRH_EMP_TCOL_ASO ASO left join KRH_EMP_TCOLCON COL on (COL.BDCODEMP = ASO.BDCODEMP and COL.BDCODCOL = "
         "ASO.BDCODCOL) left join KRH_EMP_TCOLCON_DOC DOC on (DOC.BDCODEMP = ASO.BDCODEMP and DOC.BDCODCOL = ASO.BDCODCOL) "
@@ -93,24 +93,7 @@ void GeraEventoMonitSST(TGeradorEventoSST& g) {
                    "bdresultado from KRH_EMP_TCOL_ASO_EXAME EXA where " +
                    StringReplace(k, "ASO.", "EXA.", rfReplaceAll) + " order by EXA.BDCODEXAME");
     ev.CopiaDadosTabelaMirto(q.get(), ev.FClientASO_Exames, true);
-    ev.FCompetencia = StrToIntDef(FormatDateTime("yyyymm", g.FDataEvento), 0);
-    ev.FMirto = true;
-    TRetornoEnvioESocial r = reErro;
-    std::string msg;
-    ev.EnviaArquivo(meGuardaParaEnvioPosterior, r, msg);
-    TInconsistencias_QEV* lista = g.FInconformidade;
-    if (lista)
-        for (const auto& i : *ev.FObjInconsistencias) lista->Add_Erro(i.Mensagem, i.Chaves);
-    if (r == reErro) {
-        if (lista && !msg.empty()) lista->Add_Erro(msg, {"Empresa: " + IntToStr(g.FCodigoEmpresa),
-                                                        "Colaborador: " + IntToStr(g.FCodigoColaborador)});
-        return;
-    }
-    for (const auto& e : ev.GetEventos())
-        if (e.Erros.empty() && e.Assinado)
-            q->ExecSQL("update KRH_ESOCIAL_TARQUIVO set BDCHAVEASO = ? where BDIDEVENTO = ?",
-                       {Variant(g.Chave()), Variant(e.Id)});
-    if (auto* cache = g.GetDadosCache()) ++cache->EventosGerados;
+    sst_xml::ArmazenaEventoSST(ev, g, "BDCHAVEASO");
 }
 
 const bool kGeradorMonitRegistrado = [] {

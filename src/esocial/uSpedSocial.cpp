@@ -234,6 +234,9 @@ void TESocial::GeraArquivo() {
         TEventoESocialGerado e;
         e.CodEmp = StrToIntDef(Trim(ex::Campo(origem, "BDCODEMP")), 0);
         e.CodCol = StrToIntDef(Trim(ex::Campo(origem, "BDCODCOL")), 0);
+        // An event about an autonomous worker names him as the worker, not as an employee.
+        e.CodTer = TerceiroDoRegistro(origem);
+        if (e.CodTer) e.CodCol = 0;
         e.Chave = ChaveDoRegistro(origem);
         e.Documento = MontaDocumento(origem, e.Id);
         std::string erro = ex::AssinaComCertificadoDasConfiguracoes(e.Documento->Doc());
@@ -336,6 +339,7 @@ std::string TESocial::getCaminhoTipoCad() {
 }
 
 int TESocial::GetCodTipoArquivo() { return 0; }
+int TESocial::TerceiroDoRegistro(TClientDataSet*) { return 0; }
 std::string TESocial::GetArquivoXSD() { return GetNomeDoNodoPrincipal().empty() ? "" : GetNomeDoNodoPrincipal() + ".xsd"; }
 void TESocial::MontaEvento(_xmlNode* prRaiz, TClientDataSet* prDados) {}
 TClientDataSet* TESocial::GetDataSetPrincipal() { return nullptr; }
@@ -413,12 +417,12 @@ int TESocial::GuardaEventos(std::string& prMensagem) {
             // One statement, committed alone: each event is stored whole or not at all.
             q->ExecSQL(
                 "insert into KRH_ESOCIAL_TARQUIVO (BDCODIGO, BDCODEMP, BDCODCOL, BDCODTIPO, BDREFARQ, BDSTATUS, "
-                "BDCODTPCC, BDCODCENTRO, BDCHAVE, BDIDEVENTO, BDXML) values (gen_id(GEN_KRH_ESOCIAL_TARQUIVO, 1), "
-                "?, ?, ?, ?, 0, ?, ?, ?, ?, ?)",
+                "BDCODTPCC, BDCODCENTRO, BDCHAVE, BDIDEVENTO, BDXML, BDCODTER) values (gen_id(GEN_KRH_ESOCIAL_TARQUIVO, 1), "
+                "?, ?, ?, ?, 0, ?, ?, ?, ?, ?, ?)",
                 {Variant(e.CodEmp), Variant(e.CodCol), Variant(GetCodTipoArquivo()), Variant(ref),
                  e.CodTpcc ? Variant(e.CodTpcc) : Variant::MakeNull(),
                  e.CodCentro ? Variant(e.CodCentro) : Variant::MakeNull(), Variant(e.Chave), Variant(e.Id),
-                 Variant(e.Documento->GetXML())});
+                 Variant(e.Documento->GetXML()), e.CodTer ? Variant(e.CodTer) : Variant::MakeNull()});
             ++n;
         } catch (const Exception& erro) {
             prMensagem = "Não foi possível guardar o evento " + e.Id + ": " + erro.Message;

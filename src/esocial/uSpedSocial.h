@@ -71,6 +71,7 @@ struct TEventoESocialGerado {
     std::string Id;                    // the event's Id attribute
     int CodEmp = 0;
     int CodCol = 0;
+    int CodTer = 0;                    // the autonomous worker of the event (KRH_ESOCIAL_TARQUIVO.BDCODTER)
     std::string Chave;                 // what the event is about (KRH_ESOCIAL_TARQUIVO.BDCHAVE)
     int CodTpcc = 0, CodCentro = 0;    // cost centre of an establishment or tax allocation
     std::shared_ptr<TXMLDocumentoESocial> Documento;
@@ -145,6 +146,8 @@ public:
     virtual TClientDataSet* GetDataSetPrincipal();
     // What the event of the current row is about (KRH_ESOCIAL_TARQUIVO.BDCHAVE).
     virtual std::string ChaveDoRegistro(TClientDataSet* prDados);
+    // The autonomous worker the current row is about (0: an employee's or no worker's event).
+    virtual int TerceiroDoRegistro(TClientDataSet* prDados);
 
     // --- non-virtual operations
     // The record kind as the text the loaders paste into select lists ("0", "1" or "2").

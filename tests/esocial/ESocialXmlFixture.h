@@ -51,7 +51,10 @@ struct TESocialXmlCertificado {
     bool Pronto = false;
     void Cria() {
         namespace fs = std::filesystem;
-        Pasta = (fs::temp_directory_path() / ("ondrel-esocial-cert-" + std::to_string(::getpid()))).string();
+        // A folder of its own: another certificate of the same run never replaces or removes it.
+        static int seq = 0;
+        Pasta = (fs::temp_directory_path() /
+                 ("ondrel-esocial-cert-" + std::to_string(::getpid()) + "-" + std::to_string(++seq))).string();
         fs::create_directories(Pasta);
         Pem = Pasta + "/cert.pem";
         P12 = Pasta + "/cert.p12";
