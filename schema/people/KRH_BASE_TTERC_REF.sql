@@ -10,14 +10,17 @@ CREATE TABLE KRH_BASE_TTERC_REF (
   BDGRAUINSTTER  INTEGER,
   CONSTRAINT PK_KRH_BASE_TTERC_REF PRIMARY KEY (BDCODTER, BDREFTERC)
 );
+
 /* An autonomous worker's data by competence in force at the session's competence month
    (USER_SESSION W_ANOMES, yyyymm; without one, the latest rows), in the codes of the employees'
    registration so that the eSocial loaders map both alike: BDESTADOCIVIL the civil state;
    BDGRAUINSTRUCAO the education level 0 (illiterate) to 12 (the worker's own 1 to 13 less one); the
    sex, race and disability of the physical data (BDDEFFISICO the single disability code) and the
-   documents of that month. */
+   documents of that month. BDCODCOL and BDREFCOL repeat the worker and the month of his row
+   under the names the employee's month views give them. */
 CREATE VIEW VW_KRH_BASE_TTERC_REF AS
-SELECT T.BDCODTER, R.BDREFTERC, R.BDESTCIVTER BDESTADOCIVIL, R.BDGRAUINSTTER - 1 BDGRAUINSTRUCAO,
+SELECT T.BDCODTER, R.BDREFTERC, T.BDCODTER BDCODCOL, R.BDREFTERC BDREFCOL, R.BDESTCIVTER BDESTADOCIVIL,
+       R.BDGRAUINSTTER - 1 BDGRAUINSTRUCAO,
        F.BDSEXOTER, F.BDRACACORTER BDRACACOR, F.BDDEFFISICOTER BDDEFFISICO, F.BDOBSDEFFISICOTER BDOBSDEFFIS,
        D.BDCTPSTER, D.BDSERIECTPSTER, D.BDCODUFCTPS, D.BDRGTER, D.BDORGEMIRGTER, D.BDDATAEMIRGTER,
        D.BDCNHTER, D.BDORGAOCNH, D.BDDATAEMICNH, D.BDVENCCNHTER, D.BDNUMRICCOL, D.BDORGAORICCOL,

@@ -23,12 +23,17 @@ CREATE TABLE KRH_EMP_TCOLCON_ESTAGIO (
   BDCODSOCSUP     INTEGER,
   CONSTRAINT PK_KRH_EMP_TCOLCON_ESTAGIO PRIMARY KEY (BDCODEMP, BDCODCOL, BDCODEST)
 );
-/* The current internship of each employee: of the employee's internships, the one that started
-   last (the highest code among those of the same start). */
+
+/* The internship of each contract in force at the session's competence month (USER_SESSION
+   W_ANOMES): among those begun by the end of that month (all of them without a competence set),
+   the one that started last, the highest code among those of the same start; with its teaching
+   institution and integration agent. */
 CREATE VIEW VW_KRH_EMP_TCOLCON_ESTAG_ATUAL AS
 SELECT E.*
 FROM KRH_EMP_TCOLCON_ESTAGIO E
 WHERE E.BDCODEST = (
   SELECT FIRST 1 X.BDCODEST FROM KRH_EMP_TCOLCON_ESTAGIO X
   WHERE X.BDCODEMP = E.BDCODEMP AND X.BDCODCOL = E.BDCODCOL
+    AND (X.BDDATAEST IS NULL OR EXTRACT(YEAR FROM X.BDDATAEST) * 100 + EXTRACT(MONTH FROM X.BDDATAEST) <=
+        COALESCE(CAST(NULLIF(TRIM(RDB$GET_CONTEXT('USER_SESSION', 'W_ANOMES')), '') AS INTEGER), 999999))
   ORDER BY X.BDDATAEST DESC NULLS LAST, X.BDCODEST DESC);

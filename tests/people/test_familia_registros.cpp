@@ -211,7 +211,7 @@ TEST_F(FamiliaTest, AccessorsFindTheirColumnInEveryResultOfTheManager) {
     // Nothing open yet: a getter reads the table's empty structure, as FieldByName does.
     EXPECT_EQ(leitor.GetCABELOSCOL(), 0);
     EXPECT_TRUE(m->Active());
-    EXPECT_EQ(m->GetInstanceFactory()->FieldCount(), 8);
+    EXPECT_EQ(m->GetInstanceFactory()->FieldCount(), 9);
 
     struct {
         std::string SQL;
