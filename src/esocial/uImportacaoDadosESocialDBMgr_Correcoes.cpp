@@ -13,6 +13,13 @@ namespace ondrel {
 
 namespace {
 
+// The view giving the row in force of a competence table, which the correction writes from on:
+// the registration rows (address, contacts, civil state, education) by their own month, the
+// contract's other competence tables by the contract's month row.
+std::string VisaoRefAtual(const std::string& prTabela) {
+    return prTabela.rfind("krh_emp_tcolcon_cad ", 0) == 0 ? "vw_krh_emp_tcolcon_cad" : "vw_tcolcon_ref_atual";
+}
+
 // How the typed value enters a statement.
 enum TConvCorrecao {
     ccDigitado,   // a number, unquoted
@@ -71,8 +78,8 @@ const TCorrecaoPlanilha kCorrecoesPlan[] = {
     {22, ccPIS, {"E", "krh_emp_tcolcon_doc", "bdpiscol"}, {"T", "krh_base_tterc_doc", "bdpister"}},
     {23, ccSexo, {"E", "krh_emp_tcolcon", "bdsexocol"}, {"T", "tterceiro_rh", "bdsexoter"}},
     {24, ccDigitado, {"E", "krh_emp_tcol_fis", "bdcorcol"}, {"T", "tterceiro_rh", "bdracacor"}},
-    {25, ccDigitado, {"E", "krh_emp_tcolcon", "bdestcivcol"}, {"TR", "krh_base_tterc_ref", "bdestcivter"}},
-    {26, ccDigitado, {"E", "krh_emp_tcolcon", "bdgrauinstcol"}, {"TR", "krh_base_tterc_ref", "bdgrauinstter"}},
+    {25, ccDigitado, {"C", "krh_emp_tcolcon_cad cad", "bdestcivcol"}, {"TR", "krh_base_tterc_ref", "bdestcivter"}},
+    {26, ccDigitado, {"C", "krh_emp_tcolcon_cad cad", "bdgrauinstcol"}, {"TR", "krh_base_tterc_ref", "bdgrauinstter"}},
     {27, ccData, {"E", "krh_emp_tcolcon", "bddatanasccol"}, {"T", "tterceiro_rh", "bddatanascter"}},
     {29, ccCidade, {"E", "krh_emp_tcolcon", "bdcodcidnasc"}, {"T", "tterceiro_rh", "bdcodcidnascter"}},
     {30, ccPais, {"E", "krh_emp_tcol_hist", "bdcodpais"}, {"TE", "tterceiro_ref", "bdcodpais"}},
@@ -100,25 +107,25 @@ const TCorrecaoPlanilha kCorrecoesPlan[] = {
     {52, ccData, {"E", "krh_emp_tcol_doc", "bddataemicnh"}, {"T", "krh_base_tterc_doc", "bddataemicnh"}},
     {53, ccData, {"E", "krh_emp_tcol_doc", "bdvenccnhcol"}, {"T", "krh_base_tterc_doc", "bdvenccnhter"}},
     {54, ccPais, {"E", "krh_emp_tcol_hist", "bdcodpaisres"}, {"T", "tterceiro_rh", "bdcodpaisres"}},
-    {55, ccTexto, {"E", "krh_emp_tcolcon", "bdlogrcol"}, {"T", "tterceiro_rh", "bdlogrestrcol"}},
-    {56, ccDigitado, {"E", "krh_emp_tcolcon", "bdnumcol"}, {"T", "tterceiro_rh", "bdnumestrcol"}},
-    {57, ccTexto, {"E", "krh_emp_tcolcon", "bdcomplcol"}, {"T", "tterceiro_rh", "bdcomplestrcol"}},
-    {58, ccTexto, {"E", "krh_emp_tcolcon", "bdbaicol"}, {"T", "tterceiro_rh", "bdbaiestrcol"}},
+    {55, ccTexto, {"C", "krh_emp_tcolcon_cad cad", "bdlogrcol"}, {"T", "tterceiro_rh", "bdlogrestrcol"}},
+    {56, ccDigitado, {"C", "krh_emp_tcolcon_cad cad", "bdnumcol"}, {"T", "tterceiro_rh", "bdnumestrcol"}},
+    {57, ccTexto, {"C", "krh_emp_tcolcon_cad cad", "bdcomplcol"}, {"T", "tterceiro_rh", "bdcomplestrcol"}},
+    {58, ccTexto, {"C", "krh_emp_tcolcon_cad cad", "bdbaicol"}, {"T", "tterceiro_rh", "bdbaiestrcol"}},
     {59, ccTexto, {"CE"}, {"T", "tterceiro_rh", "bdnomcidestrcol"}},
     {60, ccTexto, {"E", "krh_emp_tcol_hist", "bdcodpostestrcol"}, {"T", "tterceiro_rh", "bdcodpostestrcol"}},
-    {61, ccTexto, {"E", "krh_emp_tcolcon", "bdlogrcol"}, {"TE", "tterceiro_ref", "bdlogrter"}},
-    {62, ccTexto, {"E", "krh_emp_tcolcon", "bdendcol"}, {"TE", "tterceiro_ref", "bdendter"}},
-    {63, ccDigitado, {"E", "krh_emp_tcolcon", "bdnumcol"}, {"TE", "tterceiro_ref", "bdnumter"}},
-    {64, ccTexto, {"E", "krh_emp_tcolcon", "bdcomplcol"}, {"TE", "tterceiro_ref", "bdcompter"}},
-    {65, ccTexto, {"E", "krh_emp_tcolcon", "bdbaicol"}, {"TE", "tterceiro_ref", "bdbaiter"}},
-    {66, ccTexto, {"E", "krh_emp_tcolcon", "bdcepcol"}, {"TE", "tterceiro_ref", "bdcepter"}},
-    {68, ccDigitado, {"E", "krh_emp_tcolcon", "bddddcol"}, {"TE", "tterceiro_ref", "bddddter"}},
-    {69, ccTexto, {"E", "krh_emp_tcolcon", "bdfonecol"}, {"TE", "tterceiro_ref", "bdfoneter"}},
-    {70, ccDigitado, {"E", "krh_emp_tcolcon", "bddddcelcol"}, kNenhum},
-    {71, ccTexto, {"E", "krh_emp_tcolcon", "bdcelcol"}, kNenhum},
-    {72, ccTexto, {"E", "krh_emp_tcolcon", "bdemailcol"}, {"TE", "tterceiro_ref", "bdemailter"}},
+    {61, ccTexto, {"C", "krh_emp_tcolcon_cad cad", "bdlogrcol"}, {"TE", "tterceiro_ref", "bdlogrter"}},
+    {62, ccTexto, {"C", "krh_emp_tcolcon_cad cad", "bdendcol"}, {"TE", "tterceiro_ref", "bdendter"}},
+    {63, ccDigitado, {"C", "krh_emp_tcolcon_cad cad", "bdnumcol"}, {"TE", "tterceiro_ref", "bdnumter"}},
+    {64, ccTexto, {"C", "krh_emp_tcolcon_cad cad", "bdcomplcol"}, {"TE", "tterceiro_ref", "bdcompter"}},
+    {65, ccTexto, {"C", "krh_emp_tcolcon_cad cad", "bdbaicol"}, {"TE", "tterceiro_ref", "bdbaiter"}},
+    {66, ccTexto, {"C", "krh_emp_tcolcon_cad cad", "bdcepcol"}, {"TE", "tterceiro_ref", "bdcepter"}},
+    {68, ccDigitado, {"C", "krh_emp_tcolcon_cad cad", "bddddcol"}, {"TE", "tterceiro_ref", "bddddter"}},
+    {69, ccTexto, {"C", "krh_emp_tcolcon_cad cad", "bdfonecol"}, {"TE", "tterceiro_ref", "bdfoneter"}},
+    {70, ccDigitado, {"C", "krh_emp_tcolcon_cad cad", "bddddcelcol"}, kNenhum},
+    {71, ccTexto, {"C", "krh_emp_tcolcon_cad cad", "bdcelcol"}, kNenhum},
+    {72, ccTexto, {"C", "krh_emp_tcolcon_cad cad", "bdemailcol"}, {"TE", "tterceiro_ref", "bdemailter"}},
     {73, ccTexto, {"E", "krh_emp_tcolcon", "bdemail2col"}, kNenhum},
-    {74, ccCidade, {"E", "krh_emp_tcolcon", "bdcodcid"}, {"T", "tterceiro_ref", "bdcodcid"}},
+    {74, ccCidade, {"C", "krh_emp_tcolcon_cad cad", "bdcodcid"}, {"T", "tterceiro_ref", "bdcodcid"}},
     {75, ccDigitado, {"DE", "", "bdparenescodpn"}, {"DT", "", "bdparenescodpnterc"}},
     {76, ccData, {"DE", "", "bddatanascdpn"}, {"DT", "", "bddatanascdpnterc"}},
     {77, ccCPF, {"DE", "", "bdcpfdpn"}, {"DT", "", "bdcpfdpnterc"}},
@@ -215,7 +222,7 @@ std::string TImportacaoDadosESocialDBMgr::Forma(const std::string& prForma, cons
         const size_t esp = prTabela.find(' ');
         const std::string alias = prTabela.substr(esp + 1);
         return "update " + prTabela + set + " where bdcodemp = " + emp + " and bdcodcol = " + p +
-               " and bdrefcol >= (select bdrefcol from vw_tcolcon_ref_atual ref where ref.bdcodemp = " + alias +
+               " and bdrefcol >= (select bdrefcol from " + VisaoRefAtual(prTabela) + " ref where ref.bdcodemp = " + alias +
                ".bdcodemp and ref.bdcodcol = " + alias + ".bdcodcol);";
     }
     if (prForma == "DE")
@@ -380,8 +387,8 @@ void TImportacaoDadosESocialDBMgr::AdicionarScriptImportacao(const TLinhaPlanilh
                               ", hist.bdcodpaisres from krh_emp_tcol_hist hist where (hist.bdcodpaisres <> 30 and coalesce(" +
                               valor + ", '') <> '' and not exists(select bdcodcid from tcidade cid where cid.bdnomcid = " +
                               valor + ") and bdcodemp = " + emp + " and bdcodcol = " + p + ");");
-            FScript.push_back("update krh_emp_tcolcon set bdcodcid = (select bdcodcid from tcidade where bdnomcid =  " + valor +
-                              ") where bdcodemp = " + emp + " and bdcodcol = " + p + ";");
+            FScript.push_back(Forma("C", "krh_emp_tcolcon_cad cad", "bdcodcid",
+                                    "(select bdcodcid from tcidade where bdnomcid =  " + valor + ")", prDados.Chave));
         } else if (forma == "CBO") {
             FScript.push_back("update krh_funcoes_tfuc tfuc set bdcodcbo = " + valor +
                               " where exists(select 1 from vw_krh_emp_tcol_vincdia vd where vd.bdcodemp = " + emp +

@@ -64,6 +64,8 @@ protected:
                 "insert into KRH_BASE_TEMPVINC (BDCODEMP, BDREFEMP, BDCODPLAFUC) values (12, 202001, 1)",
                 "insert into KRH_FUNCOES_TFUC (BDCODPLAFUC, BDCODTFUC, BDDESCTFUC) values (1, 1, 'Auxiliar de Produção')",
                 "insert into KRH_EMP_TCOLCON (BDCODEMP, BDCODCOL, BDNOMCOL) values (12, 7, 'JOAO')",
+                "insert into KRH_EMP_TCOLCON_CAD (BDCODEMP, BDCODCOL, BDREFCOL, BDNOMCOL) values (12, 7, 202001, 'JOAO')",
+                "insert into KRH_EMP_TCOLCON_CAD (BDCODEMP, BDCODCOL, BDREFCOL, BDNOMCOL) values (12, 7, 202402, 'JOAO')",
                 "insert into KRH_EMP_TCOLCON_DOC (BDCODEMP, BDCODCOL) values (12, 7)",
                 "insert into KRH_EMP_TCOL_HIST (BDCODEMP, BDCODCOL, BDCODPAISRES) values (12, 7, 23)",
                 "insert into KRH_EMP_TCOL_VINCDIA (BDCODEMP, BDCODCOL, BDDATACOL, BDCODPLAFUC, BDCODTFUC) "
@@ -227,8 +229,9 @@ TEST_F(PlanilhaESocial, EachStatementFormComparedAndRunOnTheSchema) {
         "insert into tcidade (bdcodcid, bdcoduf, bdnomcid, bdcodpais) select 0, 29, 'Lisboa', hist.bdcodpaisres from "
         "krh_emp_tcol_hist hist where (hist.bdcodpaisres <> 30 and coalesce('Lisboa', '') <> '' and not "
         "exists(select bdcodcid from tcidade cid where cid.bdnomcid = 'Lisboa') and bdcodemp = 12 and bdcodcol = 7);",
-        "update krh_emp_tcolcon set bdcodcid = (select bdcodcid from tcidade where bdnomcid =  'Lisboa') where "
-        "bdcodemp = 12 and bdcodcol = 7;",
+        "update krh_emp_tcolcon_cad cad set bdcodcid = (select bdcodcid from tcidade where bdnomcid =  'Lisboa') "
+        "where bdcodemp = 12 and bdcodcol = 7 and bdrefcol >= (select bdrefcol from vw_krh_emp_tcolcon_cad ref where "
+        "ref.bdcodemp = cad.bdcodemp and ref.bdcodcol = cad.bdcodcol);",
         "update krh_base_tterc_doc set bdpister = '123.45678.90.1' where bdcodter = 7;",
         "update krh_base_tterc_ref set bdestcivter = 1 where bdcodter = 7 and bdrefterc >= (select bdrefcol from "
         "vw_krh_base_tterc_ref where bdcodcol = 7);",
@@ -264,7 +267,11 @@ TEST_F(PlanilhaESocial, EachStatementFormComparedAndRunOnTheSchema) {
                     "where bdcodter = 7 order by bdrefterc)"),
               "-1,1");
     EXPECT_EQ(Valor("select bdcodcbo from krh_funcoes_tfuc where bdcodplafuc = 1 and bdcodtfuc = 1"), "123456");
-    EXPECT_EQ(Valor("select c.bdcodpais from tcidade c join krh_emp_tcolcon e on e.bdcodcid = c.bdcodcid "
+    // The registration rows from the one in force on, where the address is kept.
+    EXPECT_EQ(Valor("select list(iif(bdcodcid is null, 'n', 's'), ',') from (select bdcodcid from "
+                    "krh_emp_tcolcon_cad where bdcodcol = 7 order by bdrefcol)"),
+              "n,s");
+    EXPECT_EQ(Valor("select c.bdcodpais from tcidade c join vw_krh_emp_tcolcon_cad e on e.bdcodcid = c.bdcodcid "
                     "where e.bdcodcol = 7 and c.bdnomcid = 'Lisboa'"),
               "23");
 }
