@@ -286,6 +286,7 @@ void TEdit_ColCon::KeyDown(Word& prKey, TShiftState prShift) {
             SetText("");
         }
     }
+    TEdit_Codigo_Search_RH::KeyDown(prKey, prShift);
     FShiftState = prShift;
     FConsTerColCon = tctNenhum;
     if (prKey == VK_F4 && !(prShift & (ssShift | ssAlt))) {
@@ -298,6 +299,7 @@ void TEdit_ColCon::KeyDown(Word& prKey, TShiftState prShift) {
             ChamaCadastro();
         }
     }
+    if (LowerCase(ClassName()) == "tedit_colcon" && OnKeyDownGrid) OnKeyDownGrid(this, prKey, prShift);
 }
 
 void TEdit_ColCon::Search() {

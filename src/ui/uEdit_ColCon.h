@@ -54,19 +54,17 @@ public:
     void ChamaConsultaGeral();
 
     // The code field of the kind's registration form: "edCODCOL", "edCODTER", or empty.
-    std::string GetCampoCadastro() const;
+    std::string GetCampoCadastro() const override;
     // What the selection list shows when it has no rows.
-    std::string MensagemMultiSelecao() const;
+    std::string MensagemMultiSelecao() const override;
 
     // The selection list's grid: the data module, component and table it is bound to, its query
     // and caption.
-    struct TConsultaGridSelecao {
-        std::string Modulo, Componente, Tabela, SQL, Caption;
-    };
+    using TConsultaGridSelecao = TConsultaGridSelecaoRH;
     // The grid of the kind, under the master's company; false for a kind without one, for an
     // employee kind without a master, and for a company text that is not a whole number (which
     // reads nothing).
-    bool SetConsultaDAO(TConsultaGridSelecao& prConsulta) const;
+    bool SetConsultaDAO(TConsultaGridSelecao& prConsulta) const override;
     // The end of the selection list: Ok takes the checked captions (an all-digit caption becomes
     // a picked code, its text left-padded with zeros to 6; any other is skipped) and empties the
     // text; Cancel empties the picks and checks the edit again.
@@ -83,7 +81,7 @@ public:
     // other kinds, and without reading anything when a code is not a whole number.
     std::string GetCPF() const;
     // The master's value when the master is the suite's code edit holding one, else 0.
-    int GetCodigoMaster() const;
+    int GetCodigoMaster() const override;
     bool AvisarSeJaCadastrado() const { return FAvisarSeJaCadastrado; }
     void SetAvisarSeJaCadastrado(bool prValor) { FAvisarSeJaCadastrado = prValor; }
 
@@ -103,7 +101,7 @@ public:
     void ControlaHabilitacao();
     // F5 toggles "none" on a paired edit; a pair under an empty company drops every key; F4 opens
     // the registration form (with Ctrl only the autonomous worker's).
-    void KeyDown(Word& prKey, TShiftState prShift);
+    void KeyDown(Word& prKey, TShiftState prShift) override;
 
     enum TConsTerColCon : uint8_t { tctNenhum, tctColCon, tctTer };
     TConsTerColCon ConsTerColCon() const { return FConsTerColCon; }
