@@ -222,7 +222,8 @@ void TEdit_Codigo_Search_RH::CreateSearchComponent() {
     if (Designing() || FSearchComponent) return;
     const TPopupLinha* p = PopupTipoCodigoRH(FTipoCodigo);
     if (!p) return;
-    auto* s = new TSearchComponent(Owner());
+    // Owned by the edit itself, so it never outlives the edit that calls it.
+    auto* s = new TSearchComponent(this);
     s->TableName = p->Origem;
     for (const TColunaPopup& c : p->Colunas) {
         TTipoCampoBusca t = c.Tipo == ctInteiro ? ltInteger
@@ -783,6 +784,28 @@ std::string TEdit_Codigo_Search_RH::SQLVerificacao() const {
                 if (!e || !InteiroDe(e, m)) return "";
                 return head + " " + code + " and BDCODEMP = " + IntToStr(m);
             }
+            case tcDependenteRPA:
+                // The worker is the master's code.
+                if (!EditMaster() || !InteiroDe(EditMaster(), m)) return "";
+                return head + " " + IntToStr(m) + ") and (BDCODDPNTERC = " + code + ")";
+            default: break;
+        }
+        // Entries read through the masters alone: without a master condition there is no record
+        // to read (every company's rows would answer).
+        const std::string masters = GetSQLEditsMaster();
+        switch (FTipoCodigo) {
+            case tcLancBenefIncapacidade:
+            case tcLancamentoCondDifTrab:
+            case tcLancFatorRisco:
+            case tcLancFatorRiscoEPI:
+            case tcLancamentoCAT:
+            case tcLancamentoEstabilidade:
+            case tcLancaCondAmbTrabRH:
+                if (masters.empty()) return "";
+                break;
+            default: break;
+        }
+        switch (FTipoCodigo) {
             case tcLancBenefIncapacidade: return head + GetSQLEditsMaster() + " and BDCHAVE = " + code;
             case tcLancamentoCondDifTrab: return head + GetSQLEditsMaster() + " and (BDCHAVE = " + code + ")";
             case tcLancFatorRisco: return head + GetSQLEditsMaster() + " and (BDCODSEQ = " + code + ")";
@@ -919,10 +942,8 @@ void TEdit_Codigo_Search_RH::VerificaPlanoFuncaoOuQuadro(TDAOFactory*& prLido) {
         if (q && q->TipoCodigo() == tcRHFuncao && q->ValorInformado())
             sql = "select BDDESCTFUC, BDCODTFUC, BDINATIVA from KRH_FUNCOES_TFUC where BDCODPLAFUC = " + IntToStr(plano) +
                   " and BDCODTFUC = " + code;
-        else if (EditMaster())
-            sql = "select BDDESCTFUC, BDCODTFUC, BDINATIVA from SP_FUNCOES_PLANO_EMP (" + IntToStr(plano) + ", 0, " +
-                  IntToStr(GetRefMicro()) + ") where (BDCODTFUC = " + code + ")";
         else
+            // The procedure takes the company, the plan (0: the company's) and the competence.
             sql = "select BDDESCTFUC, BDCODTFUC, BDINATIVA from SP_FUNCOES_PLANO_EMP (" + getCodEditMasterEmpresa() + ", " +
                   IntToStr(plano) + ", " + IntToStr(GetRefMicro()) + ") where (BDCODTFUC = " + code + ")";
     } else {
