@@ -209,8 +209,7 @@ void TEdit_Codigo_Search_RH::AdicionaMastersPopup() {
         if (!ja && !FSearchComponent->TemMaster(EditMaster())) {
             TEditMasterItem item;
             item.EditMaster = EditMaster();
-            // A suite's code edit names the column its lookups return.
-            if (EditEmpresa(EditMaster())) item.NomeCampoTabela = "BDCODEMP";
+            item.NomeCampoTabela = ColunaMasterPopup();
             EditsMaster().push_back(item);
         }
     }

@@ -157,6 +157,9 @@ protected:
     void SetSearchComponent(TSearchComponent* prPopup) { FSearchComponent = prPopup; }
     // Adds EditMaster and EditsMaster to the popup's masters.
     void AdicionaMastersPopup();
+    // The popup column EditMaster restricts when it joins the masters (none here: the callers
+    // name the columns of their masters).
+    virtual std::string ColunaMasterPopup() const { return ""; }
 
 private:
     TTypeCodeRH FTipoCodigo = tcNenhumRH;

@@ -4,6 +4,7 @@
 // and the checks whose rules go beyond the common shape.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -323,5 +324,301 @@ TEST_F(TiposCodigoRHTest, MissingRecordWalk) {
         EXPECT_EQ(obtido, esperado);
         // A missing record never leaves a description behind.
         if (erro.empty()) EXPECT_EQ(ed->Panel()->Caption(), "");
+    }
+}
+
+class TiposCodigoRHDadosTest : public DbTest {
+protected:
+    static void SetUpTestSuite() {
+        DbTest::SetUpTestSuite();
+        Script({"insert into KRH_BASE_TEMPVINC (BDCODEMP, BDREFEMP, BDCODPLAFUC) values (12, 202201, 2)",
+                "insert into KRH_BASE_TEMPVINC (BDCODEMP, BDREFEMP, BDCODPLAFUC) values (12, 202401, 3)",
+                "insert into KRHF_BASE_TEMPVINC (BDCODEMP, BDREFEMP, BDCODPQUA, BDCODPLACONVSAU) values (12, 202401, 4, 7)",
+                "insert into TEMPRESAS_REF (BDCODEMP, BDREFEMP, BDCODCENTROS) values (12, 202401, 9)",
+                "insert into KRH_FUNCOES_TFUC (BDCODPLAFUC, BDCODTFUC, BDDESCTFUC, BDINATIVA) values (3, 10, 'Analista de sistemas', 'TRUE')",
+                "insert into KRH_FUNCOES_TFUC (BDCODPLAFUC, BDCODTFUC, BDDESCTFUC, BDINATIVA) values (3, 11, 'Auxiliar', 'FALSE')",
+                "insert into KRH_BASE_TMOTFGTS (BDCODMFG, BDCODSEFMFG, BDDESCMFG) values (1, 'I1', 'Despedida sem justa causa')",
+                "insert into KRH_BASE_TPREPRESC (BDCODPRES, BDDESCPRES, BDTIPOMOV) values (1, 'Demissão', 0)",
+                "insert into KRH_BASE_TPREPRESC (BDCODPRES, BDDESCPRES, BDTIPOMOV) values (2, 'Transferência', 1)",
+                "insert into KRH_BASE_TSINDTRAB (BDCODSINTRAB, BDDESCSINTRAB, BDCNPJSINTRAB) values (5, 'Sindicato dos comerciários', '11.222.333/0001-44')",
+                "insert into KRH_BASE_TSINDTREF (BDCODSINTRAB, BDREFST, BDINATIVO) values (5, 202301, 'FALSE')",
+                "insert into KRH_BASE_TSINDTREF (BDCODSINTRAB, BDREFST, BDINATIVO) values (5, 202405, 'TRUE')",
+                "insert into KRH_EMP_TCAT (BDCODEMP, BDCODCOL, BDCHAVE, BDNRCAT) values (12, 7, 3, 'CAT-3')",
+                "insert into KRH_EMP_TCAT (BDCODEMP, BDCODCOL, BDCHAVE, BDNRCAT) values (12, 7, 5, 'CAT-5')",
+                "insert into CENTROS_TPCC (BDCODCENTRO, BDCODTPCC, BDNOMCTA, BDTIPO) values (9, 1, 'Obra Centro', 1)",
+                "insert into CENTROS_TPCC (BDCODCENTRO, BDCODTPCC, BDNOMCTA, BDTIPO) values (9, 2, 'Administração', 0)"});
+    }
+    void SetUp() override {
+        DbTest::SetUp();
+        WP_REFERENCIA = 202406;
+        LimpaDialogosRegistrados();
+    }
+    void TearDown() override {
+        SetImportandoConcorrentes(false);
+        WP_REFERENCIA = 0;
+        DbTest::TearDown();
+    }
+    TComponent Dono;
+    TEdit_Codigo_Search_QEV* Empresa(const std::string& prTexto) {
+        auto* e = new TEdit_Codigo_Search_QEV(&Dono);
+        e->Name = "edtCODEMP";
+        e->SetTipoCodigo(tcEmpresas);
+        e->SetText(prTexto);
+        return e;
+    }
+    TEdit_Codigo_Search_RH* Edit(TTypeCodeRH prTipo, TEdit* prMaster = nullptr) {
+        auto* e = new TEdit_Codigo_Search_RH(&Dono);
+        e->SetTipoCodigo(prTipo);
+        e->SetEditMaster(prMaster);
+        e->SetPanel(new TPanel(&Dono));
+        e->SetPanelAdicional(new TPanel(&Dono));
+        return e;
+    }
+};
+
+TEST_F(TiposCodigoRHDadosTest, WhereAndJoinBuilders) {
+    auto* emp12 = Empresa("12");
+    auto* emp13 = Empresa("13");
+    auto* planoFuc = new TEdit_Codigo_Search_QEV(&Dono);
+    planoFuc->SetTipoCodigo(tcRHFuncao);
+    planoFuc->SetText(" 5 ");
+    auto* contribuinte = Edit(tcContribuinte);
+    auto* colaborador = Edit(tcColaborador, emp12);
+    colaborador->SetText("7");
+    auto* dep = Edit(tcDependenteSaude);
+    dep->SetEmpresaFixa("12");
+    dep->SetColaboradorFixo("7");
+    auto* depMal = Edit(tcDependente);
+    depMal->SetEmpresaFixa("12 or 1=1");
+    depMal->SetColaboradorFixo("7");
+    auto* convenio = Edit(tcOperadoraSaudeEmp);
+    convenio->AddEditsMaster(emp12, "");
+    auto* generico = Edit(tcContratoTrabIntermitente);
+    auto* edEmp = new TEdit(&Dono);
+    edEmp->Name = "edtCODEMP";
+    edEmp->SetText(" 12 ");
+    auto* edNome = new TEdit(&Dono);
+    edNome->SetText("O'Brien");
+    auto* edData = new TEdit(&Dono);
+    edData->SetText("31/02/2024");
+    auto* edInjecao = new TEdit(&Dono);
+    edInjecao->SetText("1 or 1=1");
+    generico->AddEditsMaster(edEmp, "", dtInteger, "");
+    generico->AddEditsMaster(edNome, "BDNOME", dtString, "like");
+    generico->AddEditsMaster(edData, "BDDATA", dtData);
+    generico->AddEditsMaster(edInjecao, "BDCODCOL", dtInteger);
+    auto* genericoSoMaster = Edit(tcContratoTrabIntermitente, emp12);
+    emp12->Name = "edtCODEMP";
+
+    const std::string cConvenios =
+        " and exists (select f.bdcodplaconvsau,f.bdcodoperadora from KRH_BASE_CONVENIO_OPERADORAS f                where "
+        "KRH_BASE_TCONVSAUDE.bdcodconvenio = f.bdcodoperadora and f.bdcodplaconvsau = 7)";
+    struct Caso {
+        const char* Nome;
+        std::string Obtido, Esperado;
+    } casos[] = {
+        {"class group of contributors", Edit(tcClasse, contribuinte)->GetWhereGrupoClasse(), " and  BDGRUPOCLA in (2,3,12,11) "},
+        {"class group without an RH master", Edit(tcClasse, emp12)->GetWhereGrupoClasse(), ""},
+        {"function plan of the company", Edit(tcFuncaoPlanoFuncao, emp12)->GetWherePlanoFuncao(), " and BDCODPLAFUC = 3 "},
+        {"company without a plan", Edit(tcFuncaoPlanoFuncao, emp13)->GetWherePlanoFuncao(), " and BDCODPLAFUC is null "},
+        {"plan master", Edit(tcFuncaoPlanoFuncao, planoFuc)->GetWherePlanoFuncao(), " and BDCODPLAFUC = 5"},
+        {"no master, no list", Edit(tcFuncaoPlanoFuncao)->GetWherePlanoFuncao(), ""},
+        {"schedule-board plan", Edit(tcQH, emp12)->GetWherePlanoQuadro(), " and BDCODPQUA = 4 "},
+        {"fixed company and employee", dep->GetWhereEmpresaColaboradorFixo(),
+         " and BDCODEMP = 12 and BDCODCOL = 7 and upper(coalesce(BDCONVMEDDPN, 'FALSE')) = 'TRUE' "},
+        {"fixed codes that are no numbers", depMal->GetWhereEmpresaColaboradorFixo(), ""},
+        {"termination preparations", Edit(tcPrepResc)->GetWherePrepRescisao(), " and bdtipomov = 0"},
+        {"beneficiary of the employee", Edit(tcBeneficiarioDirf, colaborador)->GetWhereBeneficiario(),
+         " and BDCODEMP = 12 and BDCODCOL = 7"},
+        {"operators of the company's plan", convenio->GetWhereConveniosEmp(), cConvenios},
+        {"operators without a plan", Edit(tcOperadoraSaudeEmp, emp13)->GetWhereConveniosEmp(), ""},
+        {"operators of the companies' plans", Edit(tcOperadoraSaudeEmp)->GetInnerJoinConvenios(),
+         " inner join (select distinct F.BDCODOPERADORA              from KRH_BASE_CONVENIO_OPERADORAS F              join "
+         "VW_KRHF_BASE_TEMPVINC E on (E.BDCODPLACONVSAU = F.BDCODPLACONVSAU)             ) conv on "
+         "KRH_BASE_TCONVSAUDE.BDCODCONVENIO = conv.BDCODOPERADORA "},
+        {"operators' reference", Edit(tcOperadoraSaudeEmp)->GetRefConveniosEmp(), "krh_base_tconvsaude.bdcodconvenio is not null"},
+        {"generic: names, quoting, no invalid date, no injection", generico->GetWhereGenerico(),
+         " and BDCODEMP = 12 and BDNOME like 'O''Brien'"},
+        {"generic: the master alone", genericoSoMaster->GetWhereGenerico(), " and BDCODEMP = 12"},
+        {"service takers under a company", Edit(tcTomador, emp12)->GetSearchJoins(),
+         " join vw_tempresas_ref_join emp on (krh_base_tcustom.bdcodcentro = emp.bdcodcentros)"},
+        {"service takers without a company", Edit(tcTomador)->GetSearchJoins(), ""},
+        {"autonomous services", Edit(tcServicoAutonomo)->GetSearchJoins(),
+         " left outer join TCENTROS tcus on (tcus.bdcodcentro = KRH_BASE_TSERVTERC.bdcodcentro)  left outer join "
+         "ttiposervico ttipo on (ttipo.bdcodtiposerv = KRH_BASE_TSERVTERC.bdcodtiposerv) "},
+        {"other kinds join nothing", Edit(tcClasse, emp12)->GetSearchJoins(), ""},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.Nome);
+        EXPECT_EQ(c.Obtido, c.Esperado);
+    }
+}
+
+TEST_F(TiposCodigoRHDadosTest, PlanGettersReadTheCompetenceAndRestoreIt) {
+    auto* emp12 = Empresa("12");
+    auto* data = new TEdit_Date_Padrao_QEV(&Dono);
+    data->SetText("15/03/2023");
+    auto* ed = Edit(tcFuncaoPlanoFuncao);
+    ed->AddEditsMaster(emp12, "");
+    ed->AddEditsMaster(data, "");
+    EXPECT_EQ(ed->getCodPlanoFuncaoEmpresa(tcRHFuncao), 2);   // the plan in force in March 2023
+    EXPECT_EQ(WP_REFERENCIA, 202406);
+    EXPECT_EQ(Edit(tcFuncaoPlanoFuncao, emp12)->getCodPlanoFuncaoEmpresa(tcRHFuncao), 3);
+    EXPECT_EQ(Edit(tcFuncaoPlanoFuncao)->getCodPlanoFuncaoEmpresa(tcRHFuncao), 0);
+    EXPECT_EQ(ed->getCodigoPlanoCentroCustos(), 0);   // no plan by March 2023
+    data->SetText("15/03/2024");
+    EXPECT_EQ(ed->getCodigoPlanoCentroCustos(), 9);
+    EXPECT_EQ(ed->getCodEditMasterEmpresa(), "12");
+    auto* conv = Edit(tcConvenioOperadoraSaude);
+    auto* operadora = Edit(tcOperadoraSaudeEmp);
+    operadora->SetText("44");
+    conv->AddEditsMaster(emp12, "");
+    conv->AddEditsMaster(operadora, "");
+    EXPECT_EQ(conv->GetCodOperadora(), 44);
+    EXPECT_EQ(conv->GetCodPlanoConvenioEmp(), 7);
+}
+
+TEST_F(TiposCodigoRHDadosTest, PopupStatementsRunOnTheSchema) {
+    auto* contribuinte = Edit(tcContribuinte);
+    auto* classe = Edit(tcClasse, contribuinte);
+    classe->CreateWnd();
+    ASSERT_NE(classe->SearchComponent(), nullptr);
+    EXPECT_EQ(classe->SearchComponent()->GetSQL(" 5 "),
+              "select BDCODCLA, BDDESCCLA from KRH_BASE_TCLASSE where (1 = 1 and  BDGRUPOCLA in (2,3,12,11) ) and "
+              "BDCODCLA = 5 order by BDCODCLA");
+    EXPECT_EQ(classe->SearchComponent()->GetSQL("o'b"),
+              "select BDCODCLA, BDDESCCLA from KRH_BASE_TCLASSE where (1 = 1 and  BDGRUPOCLA in (2,3,12,11) ) and "
+              "upper(BDDESCCLA) like 'O''B%' order by BDCODCLA");
+    // A design-time component gets no popup.
+    auto* desenho = Edit(tcClasse);
+    desenho->SetDesigning(true);
+    desenho->CreateWnd();
+    EXPECT_EQ(desenho->SearchComponent(), nullptr);
+
+    // Every popup over a source of this schema runs, for a code and for a name, under a company
+    // and a competence as masters.
+    const std::set<int> cFonteAusente = {38, 69, 70, 92, 94, 131, 182, 191, 194, 195};
+    int rodados = 0;
+    for (int o = 0; o < 199; ++o) {
+        SCOPED_TRACE(std::to_string(o) + " " + GetEnumName(TypeInfo<TTypeCodeRH>(), o));
+        auto* ed = Edit(TTypeCodeRH(o), Empresa("12"));
+        ed->CreateWnd();
+        if (!ed->SearchComponent() || cFonteAusente.count(o)) continue;
+        EXPECT_NO_THROW(ed->SearchComponent()->Execute("1"));
+        EXPECT_NO_THROW(ed->SearchComponent()->Execute("ana"));
+        ++rodados;
+    }
+    EXPECT_EQ(rodados, 48);
+    // The function popup finds the function of the company's plan.
+    auto* funcao = Edit(tcFuncaoPlanoFuncao, Empresa("12"));
+    funcao->CreateWnd();
+    funcao->SearchComponent()->Execute("aux");
+    ASSERT_EQ(funcao->SearchComponent()->Linhas().size(), 1u);
+    EXPECT_EQ(funcao->SearchComponent()->ValorCampo("BDCODTFUC"), "11");
+}
+
+TEST_F(TiposCodigoRHDadosTest, SpecialChecks) {
+    auto resultado = [](TEdit_Codigo_Search_RH* e) {
+        std::string r = e->Panel()->Caption() + "|" + e->PanelAdicional()->Caption() + "|";
+        for (const TDialogRequest& d : DialogosRegistrados()) r += d.Texto + ";";
+        return r + "|" + (e->Inconsistencia() ? "I:" + e->TextoInconsistencia() : std::string());
+    };
+    auto* emp12 = Empresa("12");
+    auto* empregado = new TEdit(&Dono);
+    empregado->SetText("7");
+    auto* atual = new TEdit(&Dono);
+    atual->SetText("3");
+    auto* competencia = new TEdit_Date_Padrao_QEV(&Dono);
+    struct Caso {
+        const char* Nome;
+        TTypeCodeRH Tipo;
+        std::string Codigo;
+        std::function<void(TEdit_Codigo_Search_RH*)> Prepara;
+        std::string Esperado;
+    } casos[] = {
+        {"two panels", tcMotFGTS, "1", nullptr, "Despedida sem justa causa|I1||"},
+        {"unregistered accepted", tcMotFGTS, "8", [](auto* e) { e->SetAceitaNaoCadastrado(true); }, "|||"},
+        {"termination preparation", tcPrepResc, "1", nullptr, "Demissão|||"},
+        {"transfer refused as termination", tcPrepResc, "2", nullptr,
+         "Transferência||Não são permitidos códigos de transferência nesse campo!;|I:"},
+        {"transfer accepted in import mode", tcPrepResc, "2", [](auto*) { SetImportandoConcorrentes(true); },
+         "Transferência|||"},
+        {"transfer", tcPrepTran, "2", nullptr, "Transferência|||"},
+        {"termination refused as transfer", tcPrepTran, "1", nullptr, "Demissão||Esse não é um motivo de transferência válido!;|I:"},
+        {"missing transfer", tcPrepTran, "9", nullptr, "||Preparação não cadastrada! F4 para cadastrar.;|I:"},
+        {"union active at the session's month", tcSindTrab, "5", [](auto*) { WP_REFERENCIA = 202403; },
+         "Sindicato dos comerciários|11.222.333/0001-44||"},
+        {"union inactive at the session's month", tcSindTrab, "5", nullptr,
+         "Sindicato dos comerciários|11.222.333/0001-44||I:O sindicato 5 está inativo"},
+        {"union inactive at a later master month", tcSindTrab, "5",
+         [competencia](auto* e) {
+             WP_REFERENCIA = 202403;
+             competencia->SetText("01/06/2024");
+             e->AddEditsMaster(competencia, "");
+         },
+         "Sindicato dos comerciários|11.222.333/0001-44||I:O sindicato 5 está inativo"},
+        {"inactive union accepted", tcSindTrab, "5", [](auto* e) { e->SetAceitaInativa(true); },
+         "Sindicato dos comerciários|11.222.333/0001-44||"},
+        {"union 0 where zero is accepted", tcSindTrab, "0", [](auto* e) { e->SetAceitaZero(true); }, "|||"},
+        {"missing union in import mode", tcSindTrab, "8", [](auto*) { SetImportandoConcorrentes(true); }, "|||"},
+        {"origin report other than the current one", tcCATOrigem, "5",
+         [=](auto* e) {
+             e->AddEditsMaster(emp12, "");
+             e->AddEditsMaster(empregado, "");
+             e->AddEditsMaster(atual, "");
+         },
+         "|||"},
+        {"origin report that is the current one", tcCATOrigem, "3",
+         [=](auto* e) {
+             e->AddEditsMaster(emp12, "");
+             e->AddEditsMaster(empregado, "");
+             e->AddEditsMaster(atual, "");
+         },
+         "|||I:A CAT de origem deve ser diferente do código que está sendo alterado!"},
+        {"origin report missing", tcCATOrigem, "4",
+         [=](auto* e) {
+             e->AddEditsMaster(emp12, "");
+             e->AddEditsMaster(empregado, "");
+             e->AddEditsMaster(atual, "");
+         },
+         "|||I:CAT não lançada!"},
+        {"active function", tcFuncaoPlanoFuncao, "11", [emp12](auto* e) { e->SetEditMaster(emp12); }, "Auxiliar|||"},
+        {"inactive function", tcFuncaoPlanoFuncao, "10", [emp12](auto* e) { e->SetEditMaster(emp12); },
+         "Analista de sistemas||A função 10 - ^Analista ^de ^sistemas está inativa!;|I:"},
+        {"inactive function while loading", tcFuncaoPlanoFuncao, "10",
+         [emp12](auto* e) {
+             e->SetEditMaster(emp12);
+             e->SetIsLoad(true);
+         },
+         "Analista de sistemas|||"},
+        {"inactive function the screen lets through", tcFuncaoPlanoFuncao, "10",
+         [emp12](auto* e) {
+             e->SetEditMaster(emp12);
+             e->OnVerificaInativa = [](TComponent*, bool&, bool& bloquear) { bloquear = false; };
+         },
+         "Analista de sistemas||A função 10 - ^Analista ^de ^sistemas está inativa!;|"},
+        {"missing function", tcFuncaoPlanoFuncao, "12", [emp12](auto* e) { e->SetEditMaster(emp12); },
+         "||Função não cadastrada! F4 para cadastrar.;|I:"},
+        {"missing function in import mode", tcFuncaoPlanoFuncao, "12",
+         [emp12](auto* e) {
+             e->SetEditMaster(emp12);
+             SetImportandoConcorrentes(true);
+         },
+         "|||"},
+        {"service taker", tcSomenteTomadores, "1", [emp12](auto* e) { e->SetEditMaster(emp12); }, "Obra Centro|||"},
+        {"cost centre that is no taker", tcTomadorEmpresa, "2", [emp12](auto* e) { e->SetEditMaster(emp12); },
+         "Administração||O centro de custo informado não é um tomador de serviço!;|I:"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.Nome);
+        WP_REFERENCIA = 202406;
+        SetImportandoConcorrentes(false);
+        competencia->SetText("");
+        LimpaDialogosRegistrados();
+        auto* ed = Edit(c.Tipo);
+        if (c.Prepara) c.Prepara(ed);
+        ed->SetText(c.Codigo);
+        ed->Search();
+        EXPECT_EQ(resultado(ed), c.Esperado);
     }
 }
