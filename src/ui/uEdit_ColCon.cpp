@@ -6,6 +6,8 @@
 #include <memory>
 
 #include "contract/uRH_COLCONDBMGR.h"
+#include "people/uRH_COLCON_DOCREFDBMGR.h"
+#include "people/uTercDBMGR.h"
 #include "framework/uDialogs_QEV.h"
 #include "framework/uPublicas.h"
 #include "framework/uQevLink.h"
@@ -324,9 +326,16 @@ void TEdit_ColCon::Search() {
     auto* wEmpresa = dynamic_cast<TEdit_Codigo_Search_QEV*>(EditMaster());
     auto* wMaster = dynamic_cast<TEdit_Codigo_Padrao*>(EditMaster());
     const bool wTemEmpresa = wMaster && !wMaster->Valor().IsNull();
+    // A row picked in a popup that lists autonomous workers beside contracts tells which it was.
+    if (SearchComponent() && SearchComponent()->TemCampo("BDTIPO")) {
+        FTerceiro = SearchComponent()->ValorCampo("BDTIPO") == "Autônomo";
+        if (FTerceiro) {
+            if (Panel()) Panel()->SetCaption(SearchComponent()->ValorCampo("bdNOMCOL"));
+            return;
+        }
+    }
     if (FConsTerColCon == tctTer || t == tcTerceiro) {
-        // The autonomous worker's check is not part of this edit yet.
-        FTerceiro = true;
+        SearchTerceiro();
         return;
     }
     if (!wTemEmpresa || !wEmpresa || wEmpresa->TipoCodigo() != tcEmpresas) return;
@@ -349,6 +358,85 @@ void TEdit_ColCon::Search() {
                                                                                      : "";
     DlgWarOk(wDescricao + " não cadastrado! F4 para cadastrar.");
     pInconsistencia("");
+}
+
+void TEdit_ColCon::SearchTerceiro() {
+    FTerceiro = true;
+    const int wCodigo = ValorInteger();
+    std::unique_ptr<TTercMGR> wMgr(TTercMGR::CreateMgr(nullptr, false));
+    wMgr->SelectNomTer(wCodigo);
+    const bool wAchou = !wMgr->IsEmpty();
+    if (Panel()) Panel()->SetCaption(wAchou ? wMgr->FieldByName("BDNOMTER").AsString() : std::string());
+    if (wAchou) return;
+    if (!AceitaNaoCadastrado()) {
+        DlgWarOk("Autônomo não cadastrado! F4 para cadastrar.");
+        pInconsistencia("");
+        return;
+    }
+    // An unregistered code accepted must still not be a participant of the suite's register
+    // (a third party whose CPF/MEI field is no formatted CPF).
+    TSQLMGR q(nullptr);
+    q.CommandText("select * from TTERCEIRO TER left outer join TTERCEIRO_RH RH on RH.BDCODTER = TER.BDCODTER where "
+                  "TER.BDCODTER = " + IntToStr(wCodigo) + " and " + "char_length(RH.BDCPFMEITER) <> 14 ",
+                  0);
+    if (!q.IsEmpty() && !EstaImportandoConcorrentes()) {
+        DlgWarOk("Código informado pertence a um participante e não pode ser utilizado nesta tela!");
+        pInconsistencia("");
+    }
+}
+
+void TEdit_ColCon::KeyPress(char& prKey) {
+    if (EditMaster() && FFormColTerc && !TemValorMaster()) {
+        prKey = 0;
+        SetText("");
+    }
+}
+
+bool TEdit_ColCon::TemValorMaster() const {
+    auto* m = dynamic_cast<TEdit_Codigo_Padrao*>(EditMaster());
+    return EditMaster() && (m ? !m->Valor().IsNull() : !Trim(EditMaster()->Text()).empty());
+}
+
+void TEdit_ColCon::CreateWnd() {
+    TEdit_Codigo_Search_RH::CreateWnd();
+    if (!FNaoMudarCasasAutomatico) SetCasas(TipoCodigo() == tcTerceiro ? 9 : 6);
+}
+
+void TEdit_ColCon::CreateSearchComponent() {
+    TEdit_Codigo_Search_RH::CreateSearchComponent();
+    const TTypeCodeRH t = TipoCodigo();
+    if (Designing() || SearchComponent()) return;
+    if (!EhTipoColaborador() && t != tcContribuinte && t != tcTerceiro) return;
+    auto* s = new TSearchComponent(this);
+    s->ComplementoWhere = (t == tcColaborador || t == tcColaboradorESocial) ? " and BDCONTRCOL = 0 "
+                          : t == tcContribuinte                             ? " and BDCONTRCOL = 1 "
+                          : t == tcTerceiro                                 ? "or BDCODEMP = 0 "
+                                                                            : "";
+    if (!EmpresaFixa().empty())
+        s->OnGetWhere = [this] {
+            int e = 0;
+            // The fixed company is a setting; it still enters SQL only as a whole number.
+            return TryStrToInt(Trim(EmpresaFixa()), e) ? " and BDCODEMP = " + IntToStr(e) : std::string();
+        };
+    s->TableName = t == tcTerceiro ? "VW_TTERCEIRO_SOLETRADO" : "SP_KRH_EMP_TCOLCON_CAD";
+    if (t != tcTerceiro) s->LimiteBusca = 99;
+    s->AddField("BDCODCOL", "Código", ltInteger, true);
+    s->AddField("BDNOMCOL", "Nome", ltString);
+    s->AddField("BDDTPCOL", "Tipo", ltNenhum);
+    SetSearchComponent(s);
+    AdicionaMastersPopup();
+}
+
+void TEdit_ColCon::SetEditMaster(TEdit* prEdit) {
+    TEdit_Codigo_Search_RH::SetEditMaster(prEdit);
+    if (auto* e = dynamic_cast<TEdit_Codigo_Search_QEV*>(prEdit); e && e->TipoCodigo() == tcEmpresas) e->SetEditSearch(this);
+}
+
+std::string TEdit_ColCon::GetPis() const {
+    int wEmp = 0, wCol = 0;
+    TryStrToInt(Trim(EditMaster() ? EditMaster()->Text() : std::string()), wEmp);
+    TryStrToInt(Trim(Text()), wCol);
+    return TRH_COLCON_DOCREFMGR::getPis(wEmp, wCol);
 }
 
 void TEdit_ColCon::VerificaGrupoClasse(const Variant& prGrupo, int prContrCol) {

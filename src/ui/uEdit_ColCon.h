@@ -103,6 +103,22 @@ public:
     // the registration form (with Ctrl only the autonomous worker's).
     void KeyDown(Word& prKey, TShiftState prShift) override;
 
+    // A master holding no company on a paired edit swallows the key and empties the text.
+    void KeyPress(char& prKey);
+    // The window: the popup of the kind, then 9 digits for autonomous workers and 6 for every
+    // other kind (unless NaoMudarCasasAutomatico).
+    void CreateWnd() override;
+    // The popup over SP_KRH_EMP_TCOLCON_CAD (VW_TTERCEIRO_SOLETRADO for autonomous workers):
+    // code, name and kind, the kind's contract condition, EmpresaFixa, 99 rows at most for
+    // employees and contributors, the company master restricting BDCODEMP.
+    void CreateSearchComponent() override;
+    // A company master hands its value to this edit (its EditSearch).
+    void SetEditMaster(TEdit* prEdit) override;
+    // The PIS of the typed employee under the master's company (0 for what is not a number).
+    std::string GetPis() const;
+    bool NaoMudarCasasAutomatico() const { return FNaoMudarCasasAutomatico; }
+    void SetNaoMudarCasasAutomatico(bool prValor) { FNaoMudarCasasAutomatico = prValor; }
+
     enum TConsTerColCon : uint8_t { tctNenhum, tctColCon, tctTer };
     TConsTerColCon ConsTerColCon() const { return FConsTerColCon; }
 
@@ -118,6 +134,11 @@ private:
     bool FFormColTerc = false;
     TEdit_ColCon* FEditConjuntoColTer = nullptr;
     bool FNaoHabilitar = false;
+    bool FNaoMudarCasasAutomatico = false;
+    std::string ColunaMasterPopup() const override { return "BDCODEMP"; }
+    // The autonomous worker's check of a typed code.
+    void SearchTerceiro();
+    bool TemValorMaster() const;
     bool EhTipoColaborador() const;
     // The company code of the master (0 without a whole number there).
     int CodigoEmpresaMaster() const;
