@@ -8,6 +8,10 @@
 #include "contract/uRH_COLCONDBMGR.h"
 #include "people/uRH_COLCON_DOCREFDBMGR.h"
 #include "people/uTercDBMGR.h"
+#include "people/uNomeSelecaoTercDBMGR.h"
+#include "people/uSalvaTercSelecaoDBMGR.h"
+#include "framework/uLista_Selecao_Colaboradores.h"
+#include "framework/uSalvaColSelecao.h"
 #include "framework/uDialogs_QEV.h"
 #include "framework/uPublicas.h"
 #include "framework/uQevLink.h"
@@ -232,13 +236,79 @@ void TEdit_ColCon::AplicaSelecaoGrid(bool prOk, const std::vector<std::string>& 
         return;
     }
     for (const std::string& wCaption : prMarcados) {
+        // Every checked item switches the mode on, even one that is no code.
+        SetModoMultiSelecao(true);
         const std::string t = Trim(wCaption);
         int wCodigo = 0;
         bool wDigitos = !t.empty() && t.find_first_not_of("0123456789") == std::string::npos;
         if (!wDigitos || !TryStrToInt(t, wCodigo)) continue;
         AddMultiSelect(wCodigo, std::string(t.size() < 6 ? 6 - t.size() : 0, '0') + t);
+        SetWhereSqlMultiSelecao((TipoCodigo() == tcTerceiro ? "BDCODTER = " : "BDCODCOL = ") + IntToStr(wCodigo));
     }
     SetText("");
+    if (ModoMultiSelecao()) SetPanelMultSelect();
+}
+
+TSalvaSelecao* TEdit_ColCon::CreateClassSalvaSelecao() {
+    if (EhTipoColaborador() || TipoCodigo() == tcContribuinte) {
+        auto* m = TSalvaColSelecaoMGR::CreateMgr(this);
+        m->SetCodEmp(CodigoEmpresaMaster());
+        return m;
+    }
+    if (TipoCodigo() == tcTerceiro) return TSalvaTercSelecaoMGR::CreateMgr(this, false);
+    return nullptr;
+}
+
+bool TEdit_ColCon::GetFormGridSelect() {
+    // 1. Mode off and the key condition cleared; a master holding no company opens nothing.
+    SetModoMultiSelecao(false);
+    SetWhereSqlMultiSelecaoChaves("");
+    if (EditMaster() && !TemValorMaster()) return false;
+    // 2. The grid's query, caption and saved selections.
+    TConsultaGridSelecao wGrade;
+    if (!SetConsultaDAO(wGrade)) {
+        if (IsProjectDebug()) DlgInfOk("Programador: Essa opção não está implementada para o respectivo tipoCodigo");
+        return false;
+    }
+    const TTypeCodeRH t = TipoCodigo();
+    // 3. The list, owned by the edit, filled from the grid query; the picks already made checked.
+    std::unique_ptr<TfrLista_Selecao_Colaboradores> wLista(new TfrLista_Selecao_Colaboradores(this, t != tcTerceiro));
+    std::unique_ptr<TSQLMGR> wConsulta(new TSQLMGR(nullptr, wGrade.Modulo));
+    wConsulta->CommandText(wGrade.SQL, 0);
+    wLista->SetCodEmp(CodigoEmpresaMaster());
+    if (t == tcColDownloadeSocial) wLista->SetDownloadESocial(true);
+    wLista->Caption = wGrade.Caption;
+    wLista->SetDAOCons(*wConsulta);
+    std::unique_ptr<TSalvaSelecao> wSalva(CreateClassSalvaSelecao());
+    wLista->SetSalvaSelecao(wSalva.get());
+    for (int i = 0; i < MultiSelectCount(); ++i) wLista->Marca(MultiSelectItem(i));
+    // 4. The saved selections of the company (employees) or of the autonomous workers.
+    std::string wSQLSalvas;
+    if (EhTipoColaborador()) wSQLSalvas = TSalvaColSelecaoMGR::SelecoesSalvas(Trim(EditMaster() ? EditMaster()->Text() : ""));
+    else if (t == tcTerceiro) wSQLSalvas = TNomeSelecaoTercMGR::GetSQLConsulta();
+    if (!wSQLSalvas.empty()) {
+        TSQLMGR q(nullptr);
+        q.CommandText(wSQLSalvas, 0);
+        for (q.First(); !q.Eof(); q.Next())
+            wLista->SelecoesSalvas().push_back({q.FieldByName("BDNOMESEL").AsString(),
+                                                "mm" + q.FieldByName("BDCODIGOSEL").AsString(),
+                                                q.FieldByName("BDCODIGOSEL").AsInteger()});
+    }
+    // 5. Shown modeless: the edit waits, turning the host's message pump, while the list is active.
+    wLista->SetAtivo(true);
+    while (wLista->Ativo()) {
+        if (TfrLista_Selecao_Colaboradores::RodandoTestes()) {
+            if (MultiSelectCount() > 0) wLista->Confirma();
+            else wLista->Cancela();
+        } else if (TfrLista_Selecao_Colaboradores::OnTurno()) {
+            TfrLista_Selecao_Colaboradores::OnTurno()(*wLista);
+        } else {
+            wLista->Cancela();   // no host to answer: nothing is chosen
+        }
+    }
+    // 6. Ok takes the checked items; Cancel empties the picks and checks the edit again.
+    AplicaSelecaoGrid(wLista->Confirmado(), wLista->Marcados());
+    return false;
 }
 
 void TEdit_ColCon::SetNenhum() {

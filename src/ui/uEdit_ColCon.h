@@ -18,6 +18,8 @@
 
 namespace ondrel {
 
+class TSalvaSelecao;
+
 class TEdit_ColCon : public TEdit_Codigo_Search_RH, public IEdit_ColCon {
 public:
     explicit TEdit_ColCon(TComponent* AOwner = nullptr) : TEdit_Codigo_Search_RH(AOwner) {}
@@ -69,6 +71,14 @@ public:
     // a picked code, its text left-padded with zeros to 6; any other is skipped) and empties the
     // text; Cancel empties the picks and checks the edit again.
     void AplicaSelecaoGrid(bool prOk, const std::vector<std::string>& prMarcados);
+    // The saved-selection manager of the grid: employees' (by the master's company) or
+    // autonomous workers'; none for other kinds. The caller frees it.
+    TSalvaSelecao* CreateClassSalvaSelecao();
+    // The multi-selection grid: the kind's grid query in a selection list, the picks checked,
+    // the saved selections offered; the edit waits while the list is active and takes its
+    // checked items on Confirm (Cancel empties the picks). Always false: the base opens no other.
+    bool GetFormGridSelect();
+    bool UtilizaFormGridSelect() const { return true; }
 
     // Checks a typed employee or contributor code under the master company at the current
     // competence: the name in the panel; unknown, a warning and the inconsistency mark (unless

@@ -9,6 +9,8 @@
 #include "framework/SysUtils.h"
 #include "framework/uDialogs_QEV.h"
 #include "framework/uEdits_QEV.h"
+#include "framework/uLista_Selecao_Colaboradores.h"
+#include "framework/uQevLink.h"
 #include "framework/uPublicas.h"
 #include "support/Roteiro.h"
 #include "support/TestDatabase.h"
@@ -25,7 +27,14 @@ protected:
         Script({"insert into KRH_EMP_TCOLCON (BDCODEMP, BDCODCOL, BDNOMCOL, BDCONTRCOL, BDDATAADMCOL) values (12, 1, 'Ana Lima', 0, '2020-01-01')",
                 "insert into KRH_EMP_TCOLCON (BDCODEMP, BDCODCOL, BDNOMCOL, BDCONTRCOL, BDDATAADMCOL) values (12, 2, 'Bruno Sá', 1, '2020-01-01')",
                 "insert into KRH_EMP_TCOLCON (BDCODEMP, BDCODCOL, BDNOMCOL, BDCONTRCOL, BDDATAADMCOL) values (13, 3, 'Ana Souza', 0, '2020-01-01')",
+                "insert into KRH_EMP_TCOLCON_CAD (BDCODEMP, BDCODCOL, BDREFCOL, BDNOMCOL) values (12, 1, 202001, 'Ana Lima')",
+                "insert into KRH_EMP_TCOLCON_CAD (BDCODEMP, BDCODCOL, BDREFCOL, BDNOMCOL) values (12, 2, 202001, 'Bruno Sá')",
+                "insert into KRH_EMP_TCOLCON_CAD (BDCODEMP, BDCODCOL, BDREFCOL, BDNOMCOL) values (13, 3, 202001, 'Ana Souza')",
                 "insert into TTERCEIRO (BDCODTER) values (40)",
+                "insert into KRH_BASE_TSELECOESCOL (BDCODIGOSEL, BDCODSIS, BDNOMESEL) values (1, 2, 'Turno A')",
+                "insert into KRH_BASE_TSELECOESCOL (BDCODIGOSEL, BDCODSIS, BDNOMESEL) values (2, 2, 'Outra empresa')",
+                "insert into KRH_BASE_TSELCOL (BDCODIGOSEL, BDCODEMP, BDCODCOL) values (1, 12, 2)",
+                "insert into KRH_BASE_TSELCOL (BDCODIGOSEL, BDCODEMP, BDCODCOL) values (2, 13, 3)",
                 "insert into TTERCEIRO_REF (BDCODTER, BDREFEMP, BDNOMETER) values (40, 202001, 'Davi Autônomo')"});
     }
     void SetUp() override {
@@ -139,4 +148,78 @@ TEST_F(EditColConBuscaTest, AutonomousWorkerCode) {
         EXPECT_EQ(ed->Inconsistencia(), c.Inconsistente);
     }
     WP_REFERENCIA = 0;
+}
+
+TEST_F(EditColConBuscaTest, SelectionListConfirmCancelAndSavedSelections) {
+    auto* empresa = Empresa("12");
+    auto* ed = new TEdit_ColCon(&Dono);
+    ed->SetTipoCodigo(tcColCon);
+    ed->SetEditMaster(empresa);
+    ed->SetPanel(new TPanel(&Dono));
+    ed->SetAceitaMultiSelecao(true);
+    std::vector<std::string> itens, salvas;
+    std::string caption;
+    int turnos = 0;
+    // The host's pump: the list as shown, a saved selection loaded, one more item checked, Ok.
+    TfrLista_Selecao_Colaboradores::OnTurno() = [&](TfrLista_Selecao_Colaboradores& l) {
+        ++turnos;
+        caption = l.Caption;
+        for (const auto& i : l.Items()) itens.push_back(i.Caption + " " + i.Nome + (i.Checked ? " *" : ""));
+        for (const auto& s : l.SelecoesSalvas()) salvas.push_back(s.Caption + " " + s.Name + " " + std::to_string(s.Tag));
+        l.CarregaSelecao(1);
+        l.Marca(1);
+        l.Confirma();
+    };
+    ed->AddMultiSelect(1);
+    EXPECT_FALSE(ed->GetFormGridSelect());
+    EXPECT_EQ(turnos, 1);
+    EXPECT_EQ(caption, "Seleção de colaboradores/contribuintes");
+    EXPECT_EQ(itens, (std::vector<std::string>{"1 Ana Lima *", "2 Bruno Sá"}));
+    EXPECT_EQ(salvas, (std::vector<std::string>{"Turno A mm1 1"}));
+    ASSERT_EQ(ed->MultiSelectCount(), 2);
+    EXPECT_EQ(ed->MultiSelectItemTexto(0), "000001");
+    EXPECT_EQ(ed->MultiSelectItemTexto(1), "000002");
+    EXPECT_TRUE(ed->ModoMultiSelecao());
+    EXPECT_EQ(ed->WhereSqlMultiSelecao().back(), "BDCODCOL = 2");
+    EXPECT_EQ(ed->Panel()->Caption(), "Colaboradores/contribuintes selecionados");
+
+    // Cancel empties the picks.
+    TfrLista_Selecao_Colaboradores::OnTurno() = [&](TfrLista_Selecao_Colaboradores& l) { l.Cancela(); };
+    ed->GetFormGridSelect();
+    EXPECT_EQ(ed->MultiSelectCount(), 0);
+
+    // Automated tests: Confirm with picks (they stay), Cancel without.
+    TfrLista_Selecao_Colaboradores::OnTurno() = nullptr;
+    TfrLista_Selecao_Colaboradores::RodandoTestes() = true;
+    ed->AddMultiSelect(2);
+    ed->GetFormGridSelect();
+    EXPECT_EQ(ed->MultiSelectCount(), 1);
+    ed->LimpaMultiSelect();
+    ed->AddMultiSelect(99);   // a pick the list does not hold is not kept
+    ed->GetFormGridSelect();
+    EXPECT_EQ(ed->MultiSelectCount(), 0);
+    TfrLista_Selecao_Colaboradores::RodandoTestes() = false;
+
+    // A master holding no company opens nothing.
+    turnos = 0;
+    TfrLista_Selecao_Colaboradores::OnTurno() = [&](TfrLista_Selecao_Colaboradores& l) {
+        ++turnos;
+        l.Cancela();
+    };
+    empresa->SetText("");
+    ed->GetFormGridSelect();
+    EXPECT_EQ(turnos, 0);
+    // A kind without a grid: a message to the programmer only in project-debug mode.
+    empresa->SetText("12");
+    ed->SetTipoCodigo(tcClasse);
+    LimpaDialogosRegistrados();
+    ed->GetFormGridSelect();
+    EXPECT_TRUE(DialogosRegistrados().empty());
+    SetProjectDebug(true);
+    ed->GetFormGridSelect();
+    SetProjectDebug(false);
+    ASSERT_EQ(DialogosRegistrados().size(), 1u);
+    EXPECT_EQ(DialogosRegistrados()[0].Texto, "Programador: Essa opção não está implementada para o respectivo tipoCodigo");
+    EXPECT_EQ(turnos, 0);
+    TfrLista_Selecao_Colaboradores::OnTurno() = nullptr;
 }
