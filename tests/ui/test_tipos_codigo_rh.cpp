@@ -622,3 +622,110 @@ TEST_F(TiposCodigoRHDadosTest, SpecialChecks) {
         EXPECT_EQ(resultado(ed), c.Esperado);
     }
 }
+
+TEST_F(TiposCodigoRHDadosTest, WindowKeysExitAndMasters) {
+    Script({"insert into KRH_BASE_TCLASSE (BDCODCLA, BDDESCCLA, BDGRUPOCLA) values (70, 'Autônomo', 3)",
+            "insert into KRH_BASE_TCLASSE (BDCODCLA, BDDESCCLA, BDGRUPOCLA) values (71, 'Empregado', 1)"});
+    // Hints and digits the window sets by kind.
+    auto* sind = Edit(tcSindTrab);
+    sind->CreateWnd();
+    EXPECT_EQ(sind->MaxLength(), 6);
+    EXPECT_EQ(sind->Casas(), 6);
+    EXPECT_EQ(sind->Width(), 52);
+    auto* serv = Edit(tcServicoAutonomo);
+    serv->SetHint("F9");
+    serv->CreateWnd();
+    EXPECT_EQ(serv->Hint(), "F9 Ctrl+F9 = Consulta filtrada de lançamentos por competência");
+    EXPECT_EQ(Edit(tcMotFGTS)->Hint(), "|F9=Consulta   Ctrl+F9=Consulta movimentações");
+    // Clearing: the service kinds' empty date and rate, the CPRP text.
+    serv->PanelsAdicional().push_back(new TPanel(&Dono));
+    serv->Clear();
+    EXPECT_EQ(serv->PanelAdicional()->Caption(), "  /  /    ");
+    EXPECT_EQ(serv->PanelsAdicional()[0]->Caption(), "  0,0000");
+    EXPECT_EQ(serv->PanelsAdicional()[0]->Alignment(), taRightJustify);
+
+    // Keys: the keypad reaches the popup as characters, navigation keys do not, Ctrl+F9 opens the
+    // second lookup, and only the exact class hands the key to the grid.
+    auto* motivo = Edit(tcMotFGTS);
+    motivo->CreateWnd();
+    int grade = 0;
+    motivo->OnKeyDownGrid = [&](TObject*, Word&, TShiftState) { ++grade; };
+    struct Tecla {
+        Word Codigo;
+        TShiftState Shift;
+        std::string Popup;
+    } teclas[] = {{0x6E, 0, ","}, {0x6C, 0, "."}, {0x63, 0, "3"}, {0x6A, 0, "*"}, {0x25, 0, ""}, {0x2E, 0, ""},
+                  {'A', 0, "A"}, {'A', ssCtrl, ""}, {0x71, 0, ""}};
+    for (const Tecla& t : teclas) {
+        SCOPED_TRACE(t.Codigo);
+        motivo->SearchComponent()->Execute("");
+        Word k = t.Codigo;
+        motivo->KeyDown(k, t.Shift);
+        EXPECT_EQ(motivo->SearchComponent()->UltimaChave(), t.Popup);
+    }
+    EXPECT_EQ(grade, int(std::size(teclas)));
+    TPackages_Padrao_QEV::Pedidos().clear();
+    Word f9 = 0x78;
+    motivo->KeyDown(f9, ssCtrl);
+    ASSERT_EQ(TPackages_Padrao_QEV::Pedidos().size(), 1u);
+    EXPECT_EQ(TPackages_Padrao_QEV::Pedidos()[0].Classe, "TfrConsultaMovFGTS");
+    EXPECT_EQ(TPackages_Padrao_QEV::Pedidos()[0].Coluna, "BDCODMFG");
+
+    // Exit: a class outside the master's people is refused (the class check's own message) and
+    // the edit emptied; the grid learns whether the edit left consistent.
+    auto* terceiro = Edit(tcTerceiro);
+    auto* classe = Edit(tcClasse, terceiro);
+    bool saiu = false, consistente = false;
+    classe->OnExitGrid = [&](TObject*, bool c) {
+        saiu = true;
+        consistente = c;
+    };
+    classe->SetText("71");
+    classe->DoExit();
+    EXPECT_EQ(classe->Text(), "");
+    ASSERT_FALSE(DialogosRegistrados().empty());
+    EXPECT_EQ(DialogosRegistrados().back().Texto, "Esta classe não pertence aos autônomos/terceiros.");
+    EXPECT_TRUE(saiu && consistente);
+    classe->SetText("70");
+    classe->DoExit();
+    EXPECT_EQ(classe->Text(), "70");
+
+    // Master changes: enabled only while the employee master holds a code; a frozen label keeps both.
+    auto* colaborador = Edit(tcColaborador);
+    auto* dep = Edit(tcDependente, colaborador);
+    auto* rotulo = new TLabel_Padrao_QEV(&Dono);
+    dep->SetLabel(rotulo);
+    dep->SetText("4");
+    dep->ChangeEditSearch();
+    EXPECT_FALSE(dep->Enabled());
+    EXPECT_FALSE(rotulo->Enabled());
+    EXPECT_EQ(dep->Text(), "");
+    colaborador->SetText("7");
+    dep->ChangeEditSearch();
+    EXPECT_TRUE(dep->Enabled());
+    EXPECT_TRUE(rotulo->Enabled());
+    rotulo->SetCongelado(true);
+    colaborador->SetText("");
+    dep->ChangeEditSearch();
+    EXPECT_TRUE(dep->Enabled());
+
+    // The search events: a column read from the record found, and the flag that marks the edit.
+    auto* fgts = Edit(tcMotFGTS);
+    std::string lido;
+    fgts->OnBeforeSearch = [](TObject*, TCamposProcurar& c, bool&) { c.Add("BDCODSEFMFG"); };
+    fgts->OnAfterSearch = [&](TObject*, TCamposProcurar& c, bool& marcar) {
+        lido = c.ValorDe("BDCODSEFMFG");
+        marcar = true;
+    };
+    fgts->SetText("1");
+    fgts->Search();
+    EXPECT_EQ(lido, "I1");
+    EXPECT_TRUE(fgts->Inconsistencia());
+    // A kind of no check keeps the code; tcNenhumRH drops the master.
+    auto* nenhum = Edit(tcVerbas, colaborador);
+    nenhum->SetText("12");
+    nenhum->Search();
+    EXPECT_FALSE(nenhum->Inconsistencia());
+    nenhum->SetTipoCodigo(tcNenhumRH);
+    EXPECT_EQ(nenhum->EditMaster(), nullptr);
+}
