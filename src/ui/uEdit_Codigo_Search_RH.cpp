@@ -1,5 +1,6 @@
 #include "ui/uEdit_Codigo_Search_RH.h"
 
+#include <cstdio>
 #include <memory>
 
 #include "core/uUtil_RH.h"
@@ -830,7 +831,12 @@ std::string TEdit_Codigo_Search_RH::SQLVerificacao() const {
 }
 
 void TEdit_Codigo_Search_RH::MostraGenerico(TDAOFactory& prLido, const std::vector<std::string>& prColunas) {
-    std::vector<TPanel*> paineis{Panel(), PanelAdicional()};
+    // The second value goes to the additional panel for the kinds that show two; the others
+    // compose their panels themselves.
+    const TTypeCodeRH t = FTipoCodigo;
+    const bool dois = t == tcMotFGTS || t == tcSindTrab || t == tcHomologaNetResc || t == tcProcessoDirf ||
+                      t == tcDoencaCID || t == tcFpasTercPadrao || t == tcRT_CodigoReceita || t == tcRT_CodigoReceitaIRRF;
+    std::vector<TPanel*> paineis{Panel(), dois ? PanelAdicional() : nullptr};
     for (size_t i = 0; i < prColunas.size() && i < paineis.size(); ++i) {
         if (!paineis[i] || prColunas[i].empty()) continue;
         TField* f = prLido.IsEmpty() ? nullptr : prLido.FindField(prColunas[i]);
@@ -902,8 +908,18 @@ void TEdit_Codigo_Search_RH::VerificaTipo(TDAOFactory*& prLido) {
         MarcaNaoCadastrado(msg);
         return;
     }
+    // Kinds that keep their manager between searches.
+    if (FTipoCodigo == tcCadAcConv || FTipoCodigo == tcCATDpnCol || FTipoCodigo == tcAutPublica) {
+        if (FDaoFactory != q) delete FDaoFactory;
+        FDaoFactory = q;
+    }
+    MostraComposto(*q);
     // Extra refusals of a record found.
-    if (FTipoCodigo == tcPrepResc && !EstaImportandoConcorrentes() && q->FieldByName("BDTIPOMOV").AsInteger() == 1) {
+    if (FTipoCodigo == tcInstEstagioEntAdic && !SameText(Trim(q->FieldByName("BDSEMFINSLUCRATIVOS").AsString()), "TRUE") &&
+        !SameText(Trim(q->FieldByName("BDPRATICADESPORTIVA").AsString()), "TRUE")) {
+        DlgInfOk(v->Mensagens[1]);
+        pInconsistencia("");
+    } else if (FTipoCodigo == tcPrepResc && !EstaImportandoConcorrentes() && q->FieldByName("BDTIPOMOV").AsInteger() == 1) {
         DlgInfOk(v->Mensagens[1]);
         pInconsistencia("");
     } else if (FTipoCodigo == tcPrepTran && q->FieldByName("BDTIPOMOV").AsInteger() != 1) {
@@ -911,6 +927,43 @@ void TEdit_Codigo_Search_RH::VerificaTipo(TDAOFactory*& prLido) {
         pInconsistencia("");
     } else if (FTipoCodigo == tcSindTrab && !FAceitaInativa) {
         VerificaSindicatoCompetencia();
+    }
+}
+
+namespace {
+
+std::string MesAno(int prAnoMes) {
+    char b[16];
+    std::snprintf(b, sizeof b, "%02d/%04d", prAnoMes % 100, prAnoMes / 100);
+    return b;
+}
+
+}  // namespace
+
+void TEdit_Codigo_Search_RH::MostraComposto(TDAOFactory& prLido) {
+    switch (FTipoCodigo) {
+        case tcParcelamentos:
+            if (Panel())
+                Panel()->SetCaption("Início: " + MesAno(prLido.FieldByName("BDREFINIPAR").AsInteger()) + ". Parcelas: " +
+                                    prLido.FieldByName("BDQTDMESESPAR").AsString() + ". Valor: R$ " +
+                                    FormatFloat("#,##0.00", prLido.FieldByName("BDVALORPARC").AsFloat()));
+            break;
+        case tcEstagio:
+            if (Panel()) {
+                TField& d = prLido.FieldByName("BDDATAEST");
+                Panel()->SetCaption("Início: " + (d.IsNull() ? std::string() : FormatDateTime("dd/mm/yyyy", d.AsDateTime())));
+            }
+            break;
+        case tcAcertoCaged:
+            if (Panel()) {
+                int c = prLido.FieldByName("BDCOMPACCAGED").AsInteger();
+                Panel()->SetCaption(c > 0 ? MesAno(c) : std::string());
+            }
+            break;
+        case tcItensMediasSind:
+            if (PanelAdicional()) PanelAdicional()->SetCaption("Meses: " + prLido.FieldByName("BDMESESIMS").AsString());
+            break;
+        default: break;
     }
 }
 

@@ -183,6 +183,9 @@ private:
     bool FaltaMaster();
     std::string SQLVerificacao() const;
     void MostraGenerico(TDAOFactory& prLido, const std::vector<std::string>& prColunas);
+    // The panels composed from several columns (instalments, internships, CAGED adjustments,
+    // union averages).
+    void MostraComposto(TDAOFactory& prLido);
     void MarcaNaoCadastrado(const char* prMensagem);
 };
 

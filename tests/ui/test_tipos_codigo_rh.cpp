@@ -346,6 +346,10 @@ protected:
                 "insert into KRH_EMP_TCAT (BDCODEMP, BDCODCOL, BDCHAVE, BDNRCAT) values (12, 7, 3, 'CAT-3')",
                 "insert into KRH_EMP_TCAT (BDCODEMP, BDCODCOL, BDCHAVE, BDNRCAT) values (12, 7, 5, 'CAT-5')",
                 "insert into CENTROS_TPCC (BDCODCENTRO, BDCODTPCC, BDNOMCTA, BDTIPO) values (9, 1, 'Obra Centro', 1)",
+                "insert into KRH_EMP_TPARCELAMENTOS (BDCODEMP, BDCODCOL, BDCODPARC, BDREFINIPAR, BDQTDMESESPAR, BDVALORPARC) values (12, 7, 1, 202403, 10, 1500.5)",
+                "insert into KRH_BASE_TINST_ESTAGIO (BDCODINSTEST, BDNOMEINSTEST, BDSEMFINSLUCRATIVOS, BDPRATICADESPORTIVA) values (5, 'Escola', 'FALSE', 'FALSE')",
+                "insert into KRH_BASE_TINST_ESTAGIO (BDCODINSTEST, BDNOMEINSTEST, BDSEMFINSLUCRATIVOS, BDPRATICADESPORTIVA) values (6, 'Clube', 'FALSE', 'TRUE')",
+                "insert into KRH_EMP_TCOLCON_ESTAGIO (BDCODEMP, BDCODCOL, BDCODEST, BDDATAEST) values (12, 7, 2, '2024-02-05')",
                 "insert into CENTROS_TPCC (BDCODCENTRO, BDCODTPCC, BDNOMCTA, BDTIPO) values (9, 2, 'Administração', 0)"});
     }
     void SetUp() override {
@@ -605,6 +609,18 @@ TEST_F(TiposCodigoRHDadosTest, SpecialChecks) {
              SetImportandoConcorrentes(true);
          },
          "|||"},
+        {"composed instalment panel", tcParcelamentos, "1", nullptr, "Início: 03/2024. Parcelas: 10. Valor: R$ 1.500,50|||"},
+        {"institution that is neither non-profit nor sports", tcInstEstagioEntAdic, "5", nullptr,
+         "Escola||A Instituição selecionada não é uma entidade educativa sem fins lucrativos ou de prática desportiva.\r^Verifique as informações!;|I:"},
+        {"sports institution", tcInstEstagioEntAdic, "6", nullptr, "Clube|||"},
+        {"internship of the employee", tcEstagio, "2",
+         [this, emp12](auto* e) {
+             auto* col = Edit(tcColaborador);
+             col->SetText("7");
+             e->AddEditsMaster(emp12, "");
+             e->AddEditsMaster(col, "");
+         },
+         "Início: 05/02/2024|||"},
         {"service taker", tcSomenteTomadores, "1", [emp12](auto* e) { e->SetEditMaster(emp12); }, "Obra Centro|||"},
         {"cost centre that is no taker", tcTomadorEmpresa, "2", [emp12](auto* e) { e->SetEditMaster(emp12); },
          "Administração||O centro de custo informado não é um tomador de serviço!;|I:"},
