@@ -37,6 +37,18 @@ const std::string& BancoEditColCon() {
           "i = i + 1; end end"}});
 }
 
+// An employee edit of the given kind under company 1, owned by prDono.
+TEdit_ColCon* EditDaEmpresa(TComponent& prDono, TTypeCodeRH prTipo) {
+    auto* empresa = new TEdit_Codigo_Search_QEV(&prDono);
+    empresa->SetTipoCodigo(tcEmpresas);
+    empresa->SetText("1");
+    auto* ed = new TEdit_ColCon(&prDono);
+    ed->Name = "edCodCol";
+    ed->SetTipoCodigo(prTipo);
+    ed->SetEditMaster(empresa);
+    return ed;
+}
+
 // The consumer's join on the edit's fragment, all rows fetched; answers how many.
 int64_t JoinNosso(const TEdit_ColCon& prEdit) {
     TSQLMGR q(nullptr, kModulo);
@@ -85,13 +97,7 @@ int64_t GravaBruto(bench::TConexaoBruta& prB, const std::vector<int>& prSelecao,
 void Selecao(benchmark::State& state, bool prEscolhidos) {
     BancoEditColCon();
     TComponent dono;
-    auto* empresa = new TEdit_Codigo_Search_QEV(&dono);
-    empresa->SetTipoCodigo(tcEmpresas);
-    empresa->SetText("1");
-    auto* ed = new TEdit_ColCon(&dono);
-    ed->Name = "edCodCol";
-    ed->SetTipoCodigo(tcColaborador);
-    ed->SetEditMaster(empresa);
+    TEdit_ColCon* ed = EditDaEmpresa(dono, tcColaborador);
     ed->SetTipoFiltroEdit(tfeTableTemp);
     std::vector<int> selecao;
     if (prEscolhidos) {
@@ -135,12 +141,7 @@ BENCHMARK(BM_EditColCon_GravaTodosDaEmpresa)->Iterations(1)->UseManualTime()->Un
 void BM_EditColCon_GradeSelecao(benchmark::State& state) {
     BancoEditColCon();
     TComponent dono;
-    auto* empresa = new TEdit_Codigo_Search_QEV(&dono);
-    empresa->SetTipoCodigo(tcEmpresas);
-    empresa->SetText("1");
-    auto* ed = new TEdit_ColCon(&dono);
-    ed->SetTipoCodigo(tcColCon);
-    ed->SetEditMaster(empresa);
+    TEdit_ColCon* ed = EditDaEmpresa(dono, tcColCon);
     TConsultaGridSelecaoRH grade;
     if (!ed->SetConsultaDAO(grade)) {
         state.SkipWithError("no grid query");

@@ -382,81 +382,77 @@ std::string TEdit_Codigo_Search_RH::MensagemMultiSelecao() const {
     return t && t->Nenhum ? t->Nenhum : "";
 }
 
+namespace {
+
+// The selection lists whose rows are a fixed query: kind, caption, query.
+struct TListaSelecao {
+    TTypeCodeRH Tipo;
+    const char* Caption;
+    const char* SQL;
+};
+
+const TListaSelecao cListasSelecao[] = {
+    {tcClasse, "Seleção de classes",
+     "select BDCODCLA \"Código\", BDDESCCLA \"Descrição\" from KRH_BASE_TCLASSE order by BDCODCLA"},
+    {tcSindTrab, "Seleção de sindicatos",
+     "select BDCODSINTRAB \"Código\", BDDESCSINTRAB \"Nome\" from KRH_BASE_TSINDTRAB order by BDCODSINTRAB"},
+    {tcPrepSit, "Seleção de preparações de situação",
+     "select BDCODSIT \"Código\", BDDESCSIT \"Descrição\"  from KRH_BASE_TPREPSIT"},
+    {tcOperadoraSaude, "Seleção de operadoras de saúde",
+     "select BDCODCONVENIO \"Código\", BDDESCRICAO \"Descrição\" from KRH_BASE_TCONVSAUDE order by BDCODCONVENIO"},
+    {tcOperadoraSaudeDestaque, "Seleção de operadoras de saúde",
+     "select BDCODCONVENIO \"Código\", BDDESCRICAO \"Descrição\" from KRH_BASE_TCONVSAUDE order by BDCODCONVENIO"},
+    {tcTipoConvenioOperadoraSaude, "Seleção de tipos de convênio",
+     "select BDCODTIPOCONV \"Código\", BDDESCTIPOCONV \"Nome\" from KRHM_BASE_TTIPOCONVENIO order by BDCODTIPOCONV"},
+    {tcStatusQC, "Seleção de status da qualificação cadastral",
+     "select BDSTATUSQC \"Código\", BDDESCQC \"Descrição\" from KRH_BASE_TSTATUSQC_ESOCIAL order by BDSTATUSQC"},
+    {tcCamposImportadosDownload, "Seleção de campos importados",
+     "SELECT BDCODTABELA \"Código\", BDDESC \"Campo\" FROM SP_GET_DESC_CAMPOS_DOWNLOAD ORDER BY BDCODTABELA"},
+};
+
+}  // namespace
+
 bool TEdit_Codigo_Search_RH::SetConsultaDAO(TConsultaGridSelecaoRH& prConsulta) const {
     prConsulta = TConsultaGridSelecaoRH{};
     prConsulta.Modulo = "dmRHConsulta";
-    switch (FTipoCodigo) {
-        case tcClasse:
-            prConsulta.Caption = "Seleção de classes";
-            prConsulta.SQL = "select BDCODCLA \"Código\", BDDESCCLA \"Descrição\" from KRH_BASE_TCLASSE order by BDCODCLA";
-            return true;
-        case tcFuncaoPlanoFuncao: {
-            int plano = 0;
-            if (!EditMaster() || !InteiroDe(EditMaster(), plano)) return false;
-            prConsulta.Caption = "Seleção de funções";
-            prConsulta.SQL = "select BDCODTFUC \"Código\", BDDESCTFUC \"Descrição\" from SP_FUNCOES_PLANO_EMP (" +
-                             IntToStr(plano) + ", null," + IntToStr(GetRefMicro()) + ")";
+    for (const TListaSelecao& l : cListasSelecao)
+        if (l.Tipo == FTipoCodigo) {
+            prConsulta.Caption = l.Caption;
+            prConsulta.SQL = l.SQL;
             return true;
         }
-        case tcSindTrab:
-            prConsulta.Caption = "Seleção de sindicatos";
-            prConsulta.SQL = "select BDCODSINTRAB \"Código\", BDDESCSINTRAB \"Nome\" from KRH_BASE_TSINDTRAB order by BDCODSINTRAB";
-            return true;
-        case tcPrepSit:
-            prConsulta.Caption = "Seleção de preparações de situação";
-            prConsulta.SQL = "select BDCODSIT \"Código\", BDDESCSIT \"Descrição\"  from KRH_BASE_TPREPSIT";
-            return true;
-        case tcTomador: {
-            if (!EditMaster()) return false;
-            prConsulta.Caption = "Seleção de centros de custos";
-            TEdit_Codigo_Search_QEV* q = EditQEV(EditMaster());
-            int plano = 0;
-            if (q && q->TipoCodigo() == tcPlanoCentroCustos) InteiroDe(q, plano);
-            else if (q) plano = q->GetCodigoPlanoCentroCustos();
-            if (plano <= 0) return false;
-            prConsulta.Modulo = "dmRHConsulta";
-            prConsulta.Componente = "tbCusTom";
-            prConsulta.Tabela = "KRH_BASE_TCUSTOM";
-            prConsulta.SQL = "select BDCODTPCC \"Código\", BDNOMETOM from VW_TOMADORES where BDCODCENTRO = " + IntToStr(plano);
-            return true;
-        }
-        case tcTomadorEmpresa:
-        case tcSomenteTomadores: {
-            if (!EditMaster()) return false;
-            prConsulta.Caption = FTipoCodigo == tcTomadorEmpresa ? "Seleção de centros de custos" : "Seleção de tomadores";
-            TEdit_Codigo_Search_QEV* q = EditQEV(EditMaster());
-            std::string plano = "null", empresa = "null";
-            int v = 0;
-            if (q && q->TipoCodigo() == tcPlanoCentroCustos) {
-                if (InteiroDe(q, v)) plano = IntToStr(v);
-            } else if (q) {
-                if (int p = q->GetCodigoPlanoCentroCustos(); p > 0) plano = IntToStr(p);
-                if (InteiroDe(q, v)) empresa = IntToStr(v);
-            }
-            if (plano == "null") return false;
-            prConsulta.SQL = "select BDCODIGO \"Código\",BDDESCRICAO \"Descrição\" from SP_SELECAO_TOMADOR(" + plano + "," +
-                             empresa + (FTipoCodigo == tcSomenteTomadores ? ",1" : "") + ") order by BDCODIGO";
-            return true;
-        }
-        case tcOperadoraSaude:
-        case tcOperadoraSaudeDestaque:
-            prConsulta.Caption = "Seleção de operadoras de saúde";
-            prConsulta.SQL = "select BDCODCONVENIO \"Código\", BDDESCRICAO \"Descrição\" from KRH_BASE_TCONVSAUDE order by BDCODCONVENIO";
-            return true;
-        case tcTipoConvenioOperadoraSaude:
-            prConsulta.Caption = "Seleção de tipos de convênio";
-            prConsulta.SQL = "select BDCODTIPOCONV \"Código\", BDDESCTIPOCONV \"Nome\" from KRHM_BASE_TTIPOCONVENIO order by BDCODTIPOCONV";
-            return true;
-        case tcStatusQC:
-            prConsulta.Caption = "Seleção de status da qualificação cadastral";
-            prConsulta.SQL = "select BDSTATUSQC \"Código\", BDDESCQC \"Descrição\" from KRH_BASE_TSTATUSQC_ESOCIAL order by BDSTATUSQC";
-            return true;
-        case tcCamposImportadosDownload:
-            prConsulta.Caption = "Seleção de campos importados";
-            prConsulta.SQL = "SELECT BDCODTABELA \"Código\", BDDESC \"Campo\" FROM SP_GET_DESC_CAMPOS_DOWNLOAD ORDER BY BDCODTABELA";
-            return true;
-        default: return false;
+    // The lists that depend on a master: a function plan, or the cost-centre plan of a service
+    // taker's master (its own value for a plan edit, the company's plan otherwise).
+    const TTypeCodeRH t = FTipoCodigo;
+    if (t != tcFuncaoPlanoFuncao && t != tcTomador && t != tcTomadorEmpresa && t != tcSomenteTomadores) return false;
+    if (!EditMaster()) return false;
+    int v = 0;
+    if (t == tcFuncaoPlanoFuncao) {
+        if (!InteiroDe(EditMaster(), v)) return false;
+        prConsulta.Caption = "Seleção de funções";
+        prConsulta.SQL = "select BDCODTFUC \"Código\", BDDESCTFUC \"Descrição\" from SP_FUNCOES_PLANO_EMP (" + IntToStr(v) +
+                         ", null," + IntToStr(GetRefMicro()) + ")";
+        return true;
     }
+    prConsulta.Caption = t == tcSomenteTomadores ? "Seleção de tomadores" : "Seleção de centros de custos";
+    TEdit_Codigo_Search_QEV* q = EditQEV(EditMaster());
+    std::string plano = "null", empresa = "null";
+    if (q && q->TipoCodigo() == tcPlanoCentroCustos) {
+        if (InteiroDe(q, v)) plano = IntToStr(v);
+    } else if (q) {
+        if (int p = q->GetCodigoPlanoCentroCustos(); p > 0) plano = IntToStr(p);
+        if (InteiroDe(q, v)) empresa = IntToStr(v);
+    }
+    if (plano == "null") return false;   // no plan known: no rows (the caption stays)
+    if (t == tcTomador) {
+        prConsulta.Componente = "tbCusTom";
+        prConsulta.Tabela = "KRH_BASE_TCUSTOM";
+        prConsulta.SQL = "select BDCODTPCC \"Código\", BDNOMETOM from VW_TOMADORES where BDCODCENTRO = " + plano;
+        return true;
+    }
+    prConsulta.SQL = "select BDCODIGO \"Código\",BDDESCRICAO \"Descrição\" from SP_SELECAO_TOMADOR(" + plano + "," + empresa +
+                     (t == tcSomenteTomadores ? ",1" : "") + ") order by BDCODIGO";
+    return true;
 }
 
 // ====================================================================== plans and masters

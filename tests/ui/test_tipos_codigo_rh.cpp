@@ -745,3 +745,50 @@ TEST_F(TiposCodigoRHDadosTest, WindowKeysExitAndMasters) {
     nenhum->SetTipoCodigo(tcNenhumRH);
     EXPECT_EQ(nenhum->EditMaster(), nullptr);
 }
+
+TEST_F(TiposCodigoRHDadosTest, SelectionListsRunOnTheSchema) {
+    auto* emp12 = Empresa("12");
+    auto* emp13 = Empresa("13");
+    const std::string cTomador = "select BDCODIGO \"Código\",BDDESCRICAO \"Descrição\" from SP_SELECAO_TOMADOR(9,12";
+    struct Caso {
+        TTypeCodeRH Tipo;
+        TEdit* Master;
+        bool Tem;
+        std::string Caption, SQL;
+        int Linhas;
+    } casos[] = {
+        {tcClasse, nullptr, true, "Seleção de classes",
+         "select BDCODCLA \"Código\", BDDESCCLA \"Descrição\" from KRH_BASE_TCLASSE order by BDCODCLA", -1},
+        {tcSindTrab, nullptr, true, "Seleção de sindicatos",
+         "select BDCODSINTRAB \"Código\", BDDESCSINTRAB \"Nome\" from KRH_BASE_TSINDTRAB order by BDCODSINTRAB", 1},
+        {tcPrepSit, nullptr, true, "Seleção de preparações de situação",
+         "select BDCODSIT \"Código\", BDDESCSIT \"Descrição\"  from KRH_BASE_TPREPSIT", -1},
+        {tcOperadoraSaudeDestaque, nullptr, true, "Seleção de operadoras de saúde",
+         "select BDCODCONVENIO \"Código\", BDDESCRICAO \"Descrição\" from KRH_BASE_TCONVSAUDE order by BDCODCONVENIO", -1},
+        {tcTipoConvenioOperadoraSaude, nullptr, true, "Seleção de tipos de convênio",
+         "select BDCODTIPOCONV \"Código\", BDDESCTIPOCONV \"Nome\" from KRHM_BASE_TTIPOCONVENIO order by BDCODTIPOCONV", -1},
+        {tcStatusQC, nullptr, true, "Seleção de status da qualificação cadastral",
+         "select BDSTATUSQC \"Código\", BDDESCQC \"Descrição\" from KRH_BASE_TSTATUSQC_ESOCIAL order by BDSTATUSQC", -1},
+        {tcFuncaoPlanoFuncao, emp12, true, "Seleção de funções",
+         "select BDCODTFUC \"Código\", BDDESCTFUC \"Descrição\" from SP_FUNCOES_PLANO_EMP (12, null,202406)", 2},
+        {tcFuncaoPlanoFuncao, nullptr, false, "", "", 0},
+        {tcTomador, emp12, true, "Seleção de centros de custos",
+         "select BDCODTPCC \"Código\", BDNOMETOM from VW_TOMADORES where BDCODCENTRO = 9", 1},
+        {tcTomadorEmpresa, emp12, true, "Seleção de centros de custos", cTomador + ") order by BDCODIGO", 2},
+        {tcSomenteTomadores, emp12, true, "Seleção de tomadores", cTomador + ",1) order by BDCODIGO", 1},
+        {tcTomadorEmpresa, emp13, false, "Seleção de centros de custos", "", 0},
+        {tcTomador, nullptr, false, "", "", 0},
+        {tcMotAumSal, nullptr, false, "", "", 0},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(GetEnumName(TypeInfo<TTypeCodeRH>(), int(c.Tipo)));
+        TConsultaGridSelecaoRH g;
+        EXPECT_EQ(Edit(c.Tipo, c.Master)->SetConsultaDAO(g), c.Tem);
+        EXPECT_EQ(g.Caption, c.Caption);
+        EXPECT_EQ(g.SQL, c.SQL);
+        if (!c.Tem) continue;
+        TSQLMGR q(nullptr, g.Modulo);
+        ASSERT_NO_THROW(q.CommandText(g.SQL, 0));
+        if (c.Linhas >= 0) EXPECT_EQ(q.RecordCount(), c.Linhas);
+    }
+}
