@@ -12,6 +12,8 @@
 #include "framework/uQevLink.h"
 #include "framework/uString_QEV.h"
 #include "people/uClasseDBMGR.h"
+#include "unions_benefits/uKRH_BASE_CONVENIO_OPERADORASDBMGR.h"
+#include "unions_benefits/uPLANOSCONVENIOSDBMGR.h"
 #include "ui/uFormulariosTipoCodigoRH.h"
 #include "ui/uTiposCodigoRH.h"
 
@@ -860,7 +862,20 @@ void TEdit_Codigo_Search_RH::VerificaTipo(TDAOFactory*& prLido) {
     }
     std::string sql;
     std::vector<std::string> colunas;
-    if (FTipoCodigo == tcPrepTran) {
+    TDAOFactory* q = nullptr;
+    if (FTipoCodigo == tcOperadoraSaudeEmp) {
+        // The operator within the company's health plan.
+        auto* m = TPLANOSCONVENIOSMGR::CreateMgr(nullptr, false);
+        q = m;
+        m->Select_Edit_Emp(ValorInteger(), GetCodPlanoConvenioEmp());
+        colunas = {"BDDESCRICAO"};
+    } else if (FTipoCodigo == tcConvenioOperadoraSaude) {
+        // The agreement of the master's operator within that plan.
+        auto* m = TKRH_BASE_CONVENIO_OPERADORASMGR::CreateMgr(nullptr, false);
+        q = m;
+        m->Select_Edit(GetCodPlanoConvenioEmp(), ValorInteger(), GetCodOperadora());
+        colunas = {"BDDESCRICAO"};
+    } else if (FTipoCodigo == tcPrepTran) {
         sql = "select BDDESCPRES, BDTIPOMOV from KRH_BASE_TPREPRESC where BDCODPRES = " + IntToStr(ValorInteger());
         colunas = {"BDDESCPRES"};
     } else if (FTipoCodigo == tcDependente || FTipoCodigo == tcDependenteSaude) {
@@ -880,9 +895,12 @@ void TEdit_Codigo_Search_RH::VerificaTipo(TDAOFactory*& prLido) {
             for (const char* c : l->Mostrados) colunas.push_back(c);
         }
     }
-    auto* q = new TSQLMGR(nullptr);
+    if (!q) {
+        q = new TSQLMGR(nullptr);
+        prLido = q;
+        q->CommandText(sql, 0);
+    }
     prLido = q;
-    q->CommandText(sql, 0);
     const bool achou = !q->IsEmpty();
     MostraGenerico(*q, colunas);
     if (FTipoCodigo == tcSindAvPrev && achou && PanelAdicional())
@@ -959,6 +977,20 @@ void TEdit_Codigo_Search_RH::MostraComposto(TDAOFactory& prLido) {
         case tcItensMediasSind:
             if (PanelAdicional()) PanelAdicional()->SetCaption("Meses: " + prLido.FieldByName("BDMESESIMS").AsString());
             break;
+        case tcContratoTrabVerdeAmarelo: {
+            // A start other than the admission is an extension of the contract.
+            TMastersLidos l;
+            for (const TEditMasterItem& it : EditsMaster()) LeMaster(it.EditMaster, l);
+            TSQLMGR adm(nullptr);
+            adm.CommandText(" Select BDDATAADMCOL from KRH_EMP_TCOLCON where BDCODEMP = " + IntToStr(l.Empresa) +
+                                " and BDCODCOL = " + IntToStr(l.Colaborador),
+                            0);
+            if (Panel() && !adm.IsEmpty() && !adm.FieldByName("BDDATAADMCOL").IsNull())
+                Panel()->SetCaption(prLido.FieldByName("BDDATAINI").AsDateTime() != adm.FieldByName("BDDATAADMCOL").AsDateTime()
+                                        ? "Prorrogação"
+                                        : "Contrato");
+            break;
+        }
         default: break;
     }
 }

@@ -12,6 +12,7 @@
 #include "people/uSalvaTercSelecaoDBMGR.h"
 #include "framework/uLista_Selecao_Colaboradores.h"
 #include "framework/uSalvaColSelecao.h"
+#include "framework/uComponentes_Padrao_QEV.h"
 #include "framework/uDialogs_QEV.h"
 #include "framework/uPublicas.h"
 #include "framework/uQevLink.h"
@@ -324,6 +325,8 @@ void TEdit_ColCon::SetNenhum() {
         return;
     SetText("");
     if (Panel()) Panel()->SetCaption(wCaption);
+    // The label tells the none state at a glance.
+    if (Label()) Label()->SetFontColor(FNenhum ? clBlack : clRed);
     FNenhum = !FNenhum;
 }
 
@@ -332,7 +335,10 @@ void TEdit_ColCon::ControlaHabilitacao() {
     int wEmp = 0;
     if (auto* m = dynamic_cast<TEdit_Codigo_Padrao*>(EditMaster())) wEmp = m->ValorInteger();
     else TryStrToInt(Trim(EditMaster()->Text()), wEmp);
+    // A label of another class than the framework's leaves the enabling as it is.
+    if (Label() && !dynamic_cast<TLabel_Padrao_QEV*>(Label())) return;
     SetEnabled(wEmp > 0 && !FNaoHabilitar);
+    if (Label()) Label()->SetEnabled(Enabled());
     if (!Enabled()) {
         Clear();
         Search();
@@ -342,6 +348,7 @@ void TEdit_ColCon::ControlaHabilitacao() {
         throw Exception("Programador! A propriedade FormColTerc está TRUE, mas não foi informado o componente na "
                         "propriedade EditConjuntoColTer.");
     FEditConjuntoColTer->SetEnabled(Enabled());
+    if (Label() && FEditConjuntoColTer->Label()) FEditConjuntoColTer->Label()->SetEnabled(Label()->Enabled());
     if (!FEditConjuntoColTer->Enabled()) {
         FEditConjuntoColTer->Clear();
         FEditConjuntoColTer->Search();

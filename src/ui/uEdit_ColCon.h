@@ -109,6 +109,13 @@ public:
     // disabled edit is emptied and checked again. A pair's partner follows; FormColTerc without a
     // partner is a design error and raises.
     void ControlaHabilitacao();
+    // Entering, leaving and a change of the master run the enabling rule.
+    void DoEnterEditSearch() { ControlaHabilitacao(); }
+    void DoExitEditSearch() { ControlaHabilitacao(); }
+    void ChangeEditSearch() override {
+        TEdit_Codigo_Search_RH::ChangeEditSearch();
+        ControlaHabilitacao();
+    }
     // F5 toggles "none" on a paired edit; a pair under an empty company drops every key; F4 opens
     // the registration form (with Ctrl only the autonomous worker's).
     void KeyDown(Word& prKey, TShiftState prShift) override;

@@ -8,6 +8,7 @@
 
 #include "framework/SysUtils.h"
 #include "framework/uDialogs_QEV.h"
+#include "framework/uComponentes_Padrao_QEV.h"
 #include "framework/uEdits_QEV.h"
 #include "framework/uLista_Selecao_Colaboradores.h"
 #include "framework/uQevLink.h"
@@ -222,4 +223,43 @@ TEST_F(EditColConBuscaTest, SelectionListConfirmCancelAndSavedSelections) {
     EXPECT_EQ(DialogosRegistrados()[0].Texto, "Programador: Essa opção não está implementada para o respectivo tipoCodigo");
     EXPECT_EQ(turnos, 0);
     TfrLista_Selecao_Colaboradores::OnTurno() = nullptr;
+}
+
+TEST_F(EditColConBuscaTest, LabelsFollowTheEnablingAndTellNone) {
+    auto* empresa = Empresa("");
+    auto* ed = new TEdit_ColCon(&Dono);
+    auto* par = new TEdit_ColCon(&Dono);
+    ed->SetTipoCodigo(tcColaborador);
+    par->SetTipoCodigo(tcTerceiro);
+    ed->SetEditMaster(empresa);
+    ed->SetPanel(new TPanel(&Dono));
+    ed->SetFormColTerc(true);
+    ed->SetEditConjuntoColTer(par);
+    auto* rotulo = new TLabel_Padrao_QEV(&Dono);
+    auto* rotuloPar = new TLabel_Padrao_QEV(&Dono);
+    ed->SetLabel(rotulo);
+    par->SetLabel(rotuloPar);
+    ed->ChangeEditSearch();
+    EXPECT_FALSE(ed->Enabled());
+    EXPECT_FALSE(rotulo->Enabled());
+    EXPECT_FALSE(par->Enabled());
+    EXPECT_FALSE(rotuloPar->Enabled());
+    empresa->SetText("12");
+    ed->ChangeEditSearch();
+    EXPECT_TRUE(ed->Enabled() && rotulo->Enabled() && par->Enabled() && rotuloPar->Enabled());
+    // None: the label turns red, and black again when it is left.
+    ed->SetNenhum();
+    EXPECT_TRUE(ed->Nenhum());
+    EXPECT_EQ(rotulo->FontColor(), clRed);
+    EXPECT_EQ(ed->Panel()->Caption(), "Nenhum colaborador selecionado");
+    ed->SetNenhum();
+    EXPECT_EQ(rotulo->FontColor(), clBlack);
+    EXPECT_EQ(ed->Panel()->Caption(), "Todos os colaboradores");
+    // A label of another class leaves the edit as it is.
+    auto* outro = new TEdit_ColCon(&Dono);
+    outro->SetTipoCodigo(tcColaborador);
+    outro->SetEditMaster(Empresa(""));
+    outro->SetLabel(new TLabel(&Dono));
+    outro->ChangeEditSearch();
+    EXPECT_TRUE(outro->Enabled());
 }

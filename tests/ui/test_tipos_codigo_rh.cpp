@@ -349,6 +349,12 @@ protected:
                 "insert into KRH_EMP_TPARCELAMENTOS (BDCODEMP, BDCODCOL, BDCODPARC, BDREFINIPAR, BDQTDMESESPAR, BDVALORPARC) values (12, 7, 1, 202403, 10, 1500.5)",
                 "insert into KRH_BASE_TINST_ESTAGIO (BDCODINSTEST, BDNOMEINSTEST, BDSEMFINSLUCRATIVOS, BDPRATICADESPORTIVA) values (5, 'Escola', 'FALSE', 'FALSE')",
                 "insert into KRH_BASE_TINST_ESTAGIO (BDCODINSTEST, BDNOMEINSTEST, BDSEMFINSLUCRATIVOS, BDPRATICADESPORTIVA) values (6, 'Clube', 'FALSE', 'TRUE')",
+                "insert into KRH_EMP_TCOLCON (BDCODEMP, BDCODCOL, BDDATAADMCOL) values (12, 7, '2020-03-01')",
+                "insert into KRH_BASE_TCONVSAUDE (BDCODCONVENIO, BDDESCRICAO) values (44, 'Operadora Sul')",
+                "insert into KRH_BASE_TCONVSAUDE (BDCODCONVENIO, BDDESCRICAO) values (45, 'Operadora Norte')",
+                "insert into KRH_BASE_CONVENIO_OPERADORAS (BDCODPLACONVSAU, BDCODOPERADORA, BDCODCONVENIO, BDDESCRICAO) values (7, 44, 3, 'Enfermaria')",
+                "insert into KRH_EMP_TVERDE_AMARELO (BDCODEMP, BDCODCOL, BDCODCONT, BDDATAINI) values (12, 7, 1, '2020-03-01')",
+                "insert into KRH_EMP_TVERDE_AMARELO (BDCODEMP, BDCODCOL, BDCODCONT, BDDATAINI) values (12, 7, 2, '2021-03-01')",
                 "insert into KRH_EMP_TCOLCON_ESTAGIO (BDCODEMP, BDCODCOL, BDCODEST, BDDATAEST) values (12, 7, 2, '2024-02-05')",
                 "insert into CENTROS_TPCC (BDCODCENTRO, BDCODTPCC, BDNOMCTA, BDTIPO) values (9, 2, 'Administração', 0)"});
     }
@@ -621,6 +627,34 @@ TEST_F(TiposCodigoRHDadosTest, SpecialChecks) {
              e->AddEditsMaster(col, "");
          },
          "Início: 05/02/2024|||"},
+        {"contract", tcContratoTrabVerdeAmarelo, "1",
+         [this, emp12](auto* e) {
+             auto* col = Edit(tcColaborador);
+             col->SetText("7");
+             e->AddEditsMaster(emp12, "");
+             e->AddEditsMaster(col, "");
+         },
+         "Contrato|||"},
+        {"extension", tcContratoTrabVerdeAmarelo, "2",
+         [this, emp12](auto* e) {
+             auto* col = Edit(tcColaborador);
+             col->SetText("7");
+             e->AddEditsMaster(emp12, "");
+             e->AddEditsMaster(col, "");
+         },
+         "Prorrogação|||"},
+        {"operator of the company's plan", tcOperadoraSaudeEmp, "44", [emp12](auto* e) { e->AddEditsMaster(emp12, ""); },
+         "Operadora Sul|||"},
+        {"operator outside the company's plan", tcOperadoraSaudeEmp, "45", [emp12](auto* e) { e->AddEditsMaster(emp12, ""); },
+         "||Operadora não vinculada ao plano de saúde selecionado!;|I:"},
+        {"agreement of the operator in the plan", tcConvenioOperadoraSaude, "3",
+         [this, emp12](auto* e) {
+             auto* op = Edit(tcOperadoraSaudeEmp);
+             op->SetText("44");
+             e->AddEditsMaster(emp12, "");
+             e->AddEditsMaster(op, "");
+         },
+         "Enfermaria|||"},
         {"service taker", tcSomenteTomadores, "1", [emp12](auto* e) { e->SetEditMaster(emp12); }, "Obra Centro|||"},
         {"cost centre that is no taker", tcTomadorEmpresa, "2", [emp12](auto* e) { e->SetEditMaster(emp12); },
          "Administração||O centro de custo informado não é um tomador de serviço!;|I:"},
