@@ -539,6 +539,18 @@ TEST_F(TiposCodigoRHDadosTest, SpecialChecks) {
     auto* atual = new TEdit(&Dono);
     atual->SetText("3");
     auto* competencia = new TEdit_Date_Padrao_QEV(&Dono);
+    // Company, employee and the report being edited, as the origin report reads them.
+    const std::function<void(TEdit_Codigo_Search_RH*)> mastersCAT = [=](TEdit_Codigo_Search_RH* e) {
+        e->AddEditsMaster(emp12, "");
+        e->AddEditsMaster(empregado, "");
+        e->AddEditsMaster(atual, "");
+    };
+    const std::function<void(TEdit_Codigo_Search_RH*)> empresaEColaborador = [this, emp12](TEdit_Codigo_Search_RH* e) {
+        auto* col = Edit(tcColaborador);
+        col->SetText("7");
+        e->AddEditsMaster(emp12, "");
+        e->AddEditsMaster(col, "");
+    };
     struct Caso {
         const char* Nome;
         TTypeCodeRH Tipo;
@@ -572,25 +584,13 @@ TEST_F(TiposCodigoRHDadosTest, SpecialChecks) {
         {"union 0 where zero is accepted", tcSindTrab, "0", [](auto* e) { e->SetAceitaZero(true); }, "|||"},
         {"missing union in import mode", tcSindTrab, "8", [](auto*) { SetImportandoConcorrentes(true); }, "|||"},
         {"origin report other than the current one", tcCATOrigem, "5",
-         [=](auto* e) {
-             e->AddEditsMaster(emp12, "");
-             e->AddEditsMaster(empregado, "");
-             e->AddEditsMaster(atual, "");
-         },
+         mastersCAT,
          "|||"},
         {"origin report that is the current one", tcCATOrigem, "3",
-         [=](auto* e) {
-             e->AddEditsMaster(emp12, "");
-             e->AddEditsMaster(empregado, "");
-             e->AddEditsMaster(atual, "");
-         },
+         mastersCAT,
          "|||I:A CAT de origem deve ser diferente do código que está sendo alterado!"},
         {"origin report missing", tcCATOrigem, "4",
-         [=](auto* e) {
-             e->AddEditsMaster(emp12, "");
-             e->AddEditsMaster(empregado, "");
-             e->AddEditsMaster(atual, "");
-         },
+         mastersCAT,
          "|||I:CAT não lançada!"},
         {"active function", tcFuncaoPlanoFuncao, "11", [emp12](auto* e) { e->SetEditMaster(emp12); }, "Auxiliar|||"},
         {"inactive function", tcFuncaoPlanoFuncao, "10", [emp12](auto* e) { e->SetEditMaster(emp12); },
@@ -620,28 +620,13 @@ TEST_F(TiposCodigoRHDadosTest, SpecialChecks) {
          "Escola||A Instituição selecionada não é uma entidade educativa sem fins lucrativos ou de prática desportiva.\r^Verifique as informações!;|I:"},
         {"sports institution", tcInstEstagioEntAdic, "6", nullptr, "Clube|||"},
         {"internship of the employee", tcEstagio, "2",
-         [this, emp12](auto* e) {
-             auto* col = Edit(tcColaborador);
-             col->SetText("7");
-             e->AddEditsMaster(emp12, "");
-             e->AddEditsMaster(col, "");
-         },
+         empresaEColaborador,
          "Início: 05/02/2024|||"},
         {"contract", tcContratoTrabVerdeAmarelo, "1",
-         [this, emp12](auto* e) {
-             auto* col = Edit(tcColaborador);
-             col->SetText("7");
-             e->AddEditsMaster(emp12, "");
-             e->AddEditsMaster(col, "");
-         },
+         empresaEColaborador,
          "Contrato|||"},
         {"extension", tcContratoTrabVerdeAmarelo, "2",
-         [this, emp12](auto* e) {
-             auto* col = Edit(tcColaborador);
-             col->SetText("7");
-             e->AddEditsMaster(emp12, "");
-             e->AddEditsMaster(col, "");
-         },
+         empresaEColaborador,
          "Prorrogação|||"},
         {"operator of the company's plan", tcOperadoraSaudeEmp, "44", [emp12](auto* e) { e->AddEditsMaster(emp12, ""); },
          "Operadora Sul|||"},
