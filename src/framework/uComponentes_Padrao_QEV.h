@@ -37,6 +37,12 @@ class TLabel_Padrao_QEV : public TLabel {
 public:
     explicit TLabel_Padrao_QEV(TComponent* AOwner = nullptr) : TLabel(AOwner) {}
     std::string ClassName() const override { return "TLabel_Padrao_QEV"; }
+    // A frozen label is left as it is when its edit's enabling changes.
+    bool Congelado() const { return FCongelado; }
+    void SetCongelado(bool prValor) { FCongelado = prValor; }
+
+private:
+    bool FCongelado = false;
 };
 
 class TComboBox_Padrao_QEV : public TComboBox {

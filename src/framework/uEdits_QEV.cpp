@@ -1,6 +1,8 @@
 #include "framework/uEdits_QEV.h"
 
 #include "framework/SysUtils.h"
+#include "framework/uObjectDAO.h"
+#include "framework/uPublicas.h"
 #include "framework/uDateTime_QEV.h"
 #include "framework/uString_QEV.h"
 
@@ -103,6 +105,133 @@ void TEdit_Codigo_Search::Clear() {
     TEdit_Codigo_Padrao::Clear();
     FMultiSelecao.clear();
     if (FPanel) FPanel->SetCaption("");
+}
+
+// ------------------------------------------------------------------ TEdit_Codigo_Search_QEV
+
+int TEdit_Codigo_Search_QEV::GetCodPlanoEmpresa(TTypeCodeQEV prPlano) const {
+    if (FTipoCodigo != tcEmpresas || !ValorInformado()) return 0;
+    const char* tabela = nullptr;
+    const char* coluna = nullptr;
+    switch (prPlano) {
+        case tcRHFuncao: tabela = "KRH_BASE_TEMPVINC"; coluna = "BDCODPLAFUC"; break;
+        case tcRHPlanoQuadro: tabela = "KRHF_BASE_TEMPVINC"; coluna = "BDCODPQUA"; break;
+        case tcRHPlanoConveniosSaude: tabela = "KRHF_BASE_TEMPVINC"; coluna = "BDCODPLACONVSAU"; break;
+        case tcPlanoCentroCustos: tabela = "TEMPRESAS_REF"; coluna = "BDCODCENTROS"; break;
+        default: return 0;
+    }
+    const int ref = WP_REFERENCIA > 0 ? WP_REFERENCIA : 999999;
+    TSQLMGR q(nullptr);
+    q.CommandText(std::string("select first 1 ") + coluna + " from " + tabela + " where BDCODEMP = " +
+                      IntToStr(ValorInteger()) + " and BDREFEMP <= " + IntToStr(ref) + " and " + coluna +
+                      " is not null order by BDREFEMP desc",
+                  0);
+    return q.IsEmpty() ? 0 : q.FieldByName(coluna).AsInteger();
+}
+
+int TEdit_Codigo_Search_QEV::GetCodigoPlanoCentroCustos() const {
+    if (FTipoCodigo == tcPlanoCentroCustos) return ValorInteger();
+    return GetCodPlanoEmpresa(tcPlanoCentroCustos);
+}
+
+// ------------------------------------------------------------------ TSearchComponent
+
+void TSearchComponent::AddField(const std::string& prCampo, const std::string& prTitulo, TTipoCampoBusca prTipo,
+                                bool prRetorna, int prLargura, bool prInvisivel) {
+    TCampoBusca c;
+    c.FieldName = prCampo;
+    c.Title = prTitulo;
+    c.TypeField = prTipo;
+    c.FieldReturn = prRetorna;
+    c.Width = prLargura;
+    c.Invisible = prInvisivel;
+    Fields.push_back(c);
+}
+
+bool TSearchComponent::TemMaster(const TEdit* prEdit) const {
+    for (const TEditMasterItem& m : FMasters)
+        if (m.EditMaster == prEdit) return true;
+    return false;
+}
+
+std::string TSearchComponent::CampoRetorno() const {
+    for (const TCampoBusca& c : Fields)
+        if (c.FieldReturn) return c.FieldName;
+    return Fields.empty() ? std::string() : Fields.front().FieldName;
+}
+
+std::string TSearchComponent::GetSQL(const std::string& prChave) const {
+    std::string campos;
+    for (const TCampoBusca& c : Fields) campos += (campos.empty() ? "" : ", ") + c.FieldName;
+    std::string r = "select ";
+    if (LimiteBusca > 0) r += "first " + IntToStr(LimiteBusca) + " ";
+    r += campos + " from " + TableName;
+    if (OnGetJoins) r += OnGetJoins();
+    r += " where (1 = 1";
+    if (OnGetWhere) r += OnGetWhere();
+    for (const TEditMasterItem& m : FMasters) {
+        if (!m.EditMaster || m.NomeCampoTabela.empty()) continue;
+        std::string v = Trim(m.EditMaster->Text());
+        if (v.empty()) continue;
+        if (m.DataType == dtString || m.DataType == dtData) {
+            r += " and " + m.NomeCampoTabela + " " + m.Operador + " " + QuotedStr(v);
+        } else {
+            int64_t n = 0;
+            // A master that is not a whole number restricts nothing rather than pasting its text.
+            if (!TryStrToInt64(v, n)) continue;
+            r += " and " + m.NomeCampoTabela + " " + m.Operador + " " + IntToStr(n);
+        }
+    }
+    if (!ComplementoWhere.empty()) r += " " + ComplementoWhere;
+    r += ")";
+    std::string chave = Trim(prChave);
+    int64_t n = 0;
+    if (!chave.empty()) {
+        if (TryStrToInt64(chave, n)) {
+            r += " and " + CampoRetorno() + " = " + IntToStr(n);
+        } else {
+            std::string texto;
+            for (const TCampoBusca& c : Fields)
+                if (c.TypeField == ltString) {
+                    texto = c.FieldName;
+                    break;
+                }
+            if (!texto.empty()) r += " and upper(" + texto + ") like " + QuotedStr(UpperCase(chave) + "%");
+        }
+    }
+    if (OnGetReferencia) {
+        std::string ref = OnGetReferencia();
+        if (!ref.empty()) r += " and (" + ref + ")";
+    }
+    r += " order by " + (OrderBy.empty() ? CampoRetorno() : OrderBy);
+    return r;
+}
+
+void TSearchComponent::Execute(const std::string& prChave, const std::string& prDataModule) {
+    FUltimaChave = prChave;
+    FLinhas.clear();
+    TSQLMGR q(nullptr, prDataModule);
+    q.CommandText(GetSQL(prChave), 0);
+    TClientDataSet* ds = q.GetInstanceFactory();
+    for (q.First(); !q.Eof(); q.Next()) {
+        std::vector<std::pair<std::string, std::string>> linha;
+        for (int i = 0; i < ds->FieldCount(); ++i) linha.emplace_back(ds->Fields(i).FieldName(), ds->Fields(i).AsString());
+        FLinhas.push_back(std::move(linha));
+    }
+}
+
+bool TSearchComponent::TemCampo(const std::string& prCampo) const {
+    if (FLinhas.empty()) return false;
+    for (const auto& c : FLinhas.front())
+        if (SameText(c.first, prCampo)) return true;
+    return false;
+}
+
+std::string TSearchComponent::ValorCampo(const std::string& prCampo) const {
+    if (FLinhas.empty()) return "";
+    for (const auto& c : FLinhas.front())
+        if (SameText(c.first, prCampo)) return c.second;
+    return "";
 }
 
 // ------------------------------------------------------------------ TEdit_Date_Padrao_QEV

@@ -2,10 +2,12 @@
 // The framework's edits, headless: what business code reads from and writes into a screen's
 // edits (text, the code typed, the codes picked in a multi-selection, the master edits, the date a
 // date edit holds, the kind of document a masked edit takes). No window, key or form.
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "framework/Classes.h"
+#include "framework/Forms.h"
 #include "framework/DateUtils.h"
 #include "framework/StdCtrls.h"
 #include "framework/Variants.h"
@@ -116,6 +118,66 @@ struct TItemMultiSelecao {
 #define ONDREL_LIST_TTipoFiltroEdit(X) X(tfeSql) X(tfeTableTemp)
 ONDREL_ENUM_NAMES(TTipoFiltroEdit, uint8_t, ONDREL_LIST_TTipoFiltroEdit)
 
+// Column kinds of a search popup.
+#define ONDREL_LIST_TTipoCampoBusca(X) X(ltInteger) X(ltString) X(ltData) X(ltDecimal) X(ltNenhum)
+ONDREL_ENUM_NAMES(TTipoCampoBusca, uint8_t, ONDREL_LIST_TTipoCampoBusca)
+
+// One column of a search popup.
+struct TCampoBusca {
+    std::string FieldName;
+    std::string Title;
+    TTipoCampoBusca TypeField = ltString;
+    int Width = 0;
+    bool FieldReturn = false;   // its value is what the popup gives back to the edit
+    bool Invisible = false;
+};
+
+// The incremental search popup of a code edit: the source (table, view or selectable
+// procedure), its columns, order, fixed condition, callbacks that add conditions, joins and a
+// reference condition, the masters that restrict it and the row limit. GetSQL gives the statement
+// it runs for a typed key; Execute runs it.
+class TSearchComponent : public TComponent {
+public:
+    explicit TSearchComponent(TComponent* AOwner = nullptr) : TComponent(AOwner) {}
+    std::string ClassName() const override { return "TSearchComponent"; }
+
+    std::string TableName;
+    std::vector<TCampoBusca> Fields;
+    std::string OrderBy;
+    std::string ComplementoWhere;
+    int LimiteBusca = 0;   // rows at most (0: no limit)
+    std::function<std::string()> OnGetWhere;
+    std::function<std::string()> OnGetJoins;
+    std::function<std::string()> OnGetReferencia;
+
+    void AddField(const std::string& prCampo, const std::string& prTitulo, TTipoCampoBusca prTipo,
+                  bool prRetorna = false, int prLargura = 0, bool prInvisivel = false);
+    void addMaster(const TEditMasterItem& prItem) { FMasters.push_back(prItem); }
+    bool TemMaster(const TEdit* prEdit) const;
+    const std::vector<TEditMasterItem>& Masters() const { return FMasters; }
+    // The returned column (the first one marked so, else the first).
+    std::string CampoRetorno() const;
+
+    // The statement for a typed key: a whole number matches the returned column, any other text
+    // the start of the first text column (a quoted literal); the masters holding a whole number
+    // (or, for text and date items, any text, quoted) restrict it.
+    std::string GetSQL(const std::string& prChave) const;
+    // Opens the popup with a key (a typed character, or the edit's text): runs GetSQL on the
+    // data module and keeps the rows.
+    void Execute(const std::string& prChave, const std::string& prDataModule = "");
+    const std::string& UltimaChave() const { return FUltimaChave; }
+    // The rows of the last Execute, each as column name -> text.
+    const std::vector<std::vector<std::pair<std::string, std::string>>>& Linhas() const { return FLinhas; }
+    // The value of a column in the first row of the last Execute; empty without.
+    std::string ValorCampo(const std::string& prCampo) const;
+    bool TemCampo(const std::string& prCampo) const;
+
+private:
+    std::vector<TEditMasterItem> FMasters;
+    std::string FUltimaChave;
+    std::vector<std::vector<std::pair<std::string, std::string>>> FLinhas;
+};
+
 // A code edit that searches: masters, and a multi-selection of codes.
 class TEdit_Codigo_Search : public TEdit_Codigo_Padrao {
 public:
@@ -168,12 +230,55 @@ public:
     // --- the description panel beside the edit (none by default)
     TPanel* Panel() const { return FPanel; }
     void SetPanel(TPanel* prPanel) { FPanel = prPanel; }
+    // The additional panel, the further panels and the label of the edit (none by default).
+    TPanel* PanelAdicional() const { return FPanelAdicional; }
+    void SetPanelAdicional(TPanel* prPanel) { FPanelAdicional = prPanel; }
+    std::vector<TPanel*>& PanelsAdicional() { return FPanelsAdicional; }
+    const std::vector<TPanel*>& PanelsAdicional() const { return FPanelsAdicional; }
+    TLabel* Label() const { return FLabel; }
+    void SetLabel(TLabel* prLabel) { FLabel = prLabel; }
+    // The dependent search edit: the edit a company edit hands its value to.
+    TEdit* EditSearch() const { return FEditSearch; }
+    void SetEditSearch(TEdit* prEdit) { FEditSearch = prEdit; }
+    // The component is being designed (form designer): no popup, no search.
+    bool Designing() const { return FDesigning; }
+    void SetDesigning(bool prValor) { FDesigning = prValor; }
+    // Hint, maximum length, digit count and width of the edit.
+    const std::string& Hint() const { return FHint; }
+    void SetHint(const std::string& prValor) { FHint = prValor; }
+    int MaxLength() const { return FMaxLength; }
+    void SetMaxLength(int prValor) { FMaxLength = prValor; }
+    int Casas() const { return FCasas; }
+    void SetCasas(int prValor) { FCasas = prValor; }
+    int Width() const { return FWidth; }
+    void SetWidth(int prValor) { FWidth = prValor; }
+    // The multi-selection condition as the framework keeps it, one condition per picked code
+    // (SetWhereSqlMultiSelecao) and the key condition cleared before a grid opens.
+    void SetWhereSqlMultiSelecao(const std::string& prCondicao) { FWhereMultiSelecao.push_back(prCondicao); }
+    const std::vector<std::string>& WhereSqlMultiSelecao() const { return FWhereMultiSelecao; }
+    void SetWhereSqlMultiSelecaoChaves(const std::string& prChaves) { FWhereChaves = prChaves; }
+    const std::string& WhereSqlMultiSelecaoChaves() const { return FWhereChaves; }
+    // Multi-selection mode: on while picks from the selection list stand.
+    bool ModoMultiSelecao() const { return FModoMultiSelecao; }
+    void SetModoMultiSelecao(bool prValor) { FModoMultiSelecao = prValor; }
 
     // Empties the code, the multi-selection and the description panel.
     void Clear() override;
 
 protected:
     TPanel* FPanel = nullptr;
+    TPanel* FPanelAdicional = nullptr;
+    std::vector<TPanel*> FPanelsAdicional;
+    TLabel* FLabel = nullptr;
+    TEdit* FEditSearch = nullptr;
+    bool FDesigning = false;
+    std::string FHint;
+    int FMaxLength = 0;
+    int FCasas = 0;
+    int FWidth = 0;
+    std::vector<std::string> FWhereMultiSelecao;
+    std::string FWhereChaves;
+    bool FModoMultiSelecao = false;
     TEdit* FEditMaster = nullptr;
     std::vector<TEditMasterItem> FEditsMaster;
     bool FAceitaMultiSelecao = false;
@@ -216,6 +321,11 @@ public:
 
     TTypeCodeQEV TipoCodigo() const { return FTipoCodigo; }
     void SetTipoCodigo(TTypeCodeQEV prTipo) { FTipoCodigo = prTipo; }
+    // For a company edit holding a company: that company's plan of a plan kind (tcRHFuncao,
+    // tcRHPlanoQuadro, tcRHPlanoConveniosSaude, tcPlanoCentroCustos) in force at WP_REFERENCIA;
+    // 0 without one. For a cost-centre plan edit, GetCodigoPlanoCentroCustos is its own value.
+    int GetCodPlanoEmpresa(TTypeCodeQEV prPlano) const;
+    int GetCodigoPlanoCentroCustos() const;
 
 private:
     TTypeCodeQEV FTipoCodigo = tcNenhumQEV;

@@ -6,6 +6,13 @@
 #include <memory>
 
 #include "contract/uRH_COLCONDBMGR.h"
+#include "people/uRH_COLCON_DOCREFDBMGR.h"
+#include "people/uTercDBMGR.h"
+#include "people/uNomeSelecaoTercDBMGR.h"
+#include "people/uSalvaTercSelecaoDBMGR.h"
+#include "framework/uLista_Selecao_Colaboradores.h"
+#include "framework/uSalvaColSelecao.h"
+#include "framework/uComponentes_Padrao_QEV.h"
 #include "framework/uDialogs_QEV.h"
 #include "framework/uPublicas.h"
 #include "framework/uQevLink.h"
@@ -230,13 +237,79 @@ void TEdit_ColCon::AplicaSelecaoGrid(bool prOk, const std::vector<std::string>& 
         return;
     }
     for (const std::string& wCaption : prMarcados) {
+        // Every checked item switches the mode on, even one that is no code.
+        SetModoMultiSelecao(true);
         const std::string t = Trim(wCaption);
         int wCodigo = 0;
         bool wDigitos = !t.empty() && t.find_first_not_of("0123456789") == std::string::npos;
         if (!wDigitos || !TryStrToInt(t, wCodigo)) continue;
         AddMultiSelect(wCodigo, std::string(t.size() < 6 ? 6 - t.size() : 0, '0') + t);
+        SetWhereSqlMultiSelecao((TipoCodigo() == tcTerceiro ? "BDCODTER = " : "BDCODCOL = ") + IntToStr(wCodigo));
     }
     SetText("");
+    if (ModoMultiSelecao()) SetPanelMultSelect();
+}
+
+TSalvaSelecao* TEdit_ColCon::CreateClassSalvaSelecao() {
+    if (EhTipoColaborador() || TipoCodigo() == tcContribuinte) {
+        auto* m = TSalvaColSelecaoMGR::CreateMgr(this);
+        m->SetCodEmp(CodigoEmpresaMaster());
+        return m;
+    }
+    if (TipoCodigo() == tcTerceiro) return TSalvaTercSelecaoMGR::CreateMgr(this, false);
+    return nullptr;
+}
+
+bool TEdit_ColCon::GetFormGridSelect() {
+    // 1. Mode off and the key condition cleared; a master holding no company opens nothing.
+    SetModoMultiSelecao(false);
+    SetWhereSqlMultiSelecaoChaves("");
+    if (EditMaster() && !TemValorMaster()) return false;
+    // 2. The grid's query, caption and saved selections.
+    TConsultaGridSelecao wGrade;
+    if (!SetConsultaDAO(wGrade)) {
+        if (IsProjectDebug()) DlgInfOk("Programador: Essa opção não está implementada para o respectivo tipoCodigo");
+        return false;
+    }
+    const TTypeCodeRH t = TipoCodigo();
+    // 3. The list, owned by the edit, filled from the grid query; the picks already made checked.
+    std::unique_ptr<TfrLista_Selecao_Colaboradores> wLista(new TfrLista_Selecao_Colaboradores(this, t != tcTerceiro));
+    std::unique_ptr<TSQLMGR> wConsulta(new TSQLMGR(nullptr, wGrade.Modulo));
+    wConsulta->CommandText(wGrade.SQL, 0);
+    wLista->SetCodEmp(CodigoEmpresaMaster());
+    if (t == tcColDownloadeSocial) wLista->SetDownloadESocial(true);
+    wLista->Caption = wGrade.Caption;
+    wLista->SetDAOCons(*wConsulta);
+    std::unique_ptr<TSalvaSelecao> wSalva(CreateClassSalvaSelecao());
+    wLista->SetSalvaSelecao(wSalva.get());
+    for (int i = 0; i < MultiSelectCount(); ++i) wLista->Marca(MultiSelectItem(i));
+    // 4. The saved selections of the company (employees) or of the autonomous workers.
+    std::string wSQLSalvas;
+    if (EhTipoColaborador()) wSQLSalvas = TSalvaColSelecaoMGR::SelecoesSalvas(Trim(EditMaster() ? EditMaster()->Text() : ""));
+    else if (t == tcTerceiro) wSQLSalvas = TNomeSelecaoTercMGR::GetSQLConsulta();
+    if (!wSQLSalvas.empty()) {
+        TSQLMGR q(nullptr);
+        q.CommandText(wSQLSalvas, 0);
+        for (q.First(); !q.Eof(); q.Next())
+            wLista->SelecoesSalvas().push_back({q.FieldByName("BDNOMESEL").AsString(),
+                                                "mm" + q.FieldByName("BDCODIGOSEL").AsString(),
+                                                q.FieldByName("BDCODIGOSEL").AsInteger()});
+    }
+    // 5. Shown modeless: the edit waits, turning the host's message pump, while the list is active.
+    wLista->SetAtivo(true);
+    while (wLista->Ativo()) {
+        if (TfrLista_Selecao_Colaboradores::RodandoTestes()) {
+            if (MultiSelectCount() > 0) wLista->Confirma();
+            else wLista->Cancela();
+        } else if (TfrLista_Selecao_Colaboradores::OnTurno()) {
+            TfrLista_Selecao_Colaboradores::OnTurno()(*wLista);
+        } else {
+            wLista->Cancela();   // no host to answer: nothing is chosen
+        }
+    }
+    // 6. Ok takes the checked items; Cancel empties the picks and checks the edit again.
+    AplicaSelecaoGrid(wLista->Confirmado(), wLista->Marcados());
+    return false;
 }
 
 void TEdit_ColCon::SetNenhum() {
@@ -252,6 +325,8 @@ void TEdit_ColCon::SetNenhum() {
         return;
     SetText("");
     if (Panel()) Panel()->SetCaption(wCaption);
+    // The label tells the none state at a glance.
+    if (Label()) Label()->SetFontColor(FNenhum ? clBlack : clRed);
     FNenhum = !FNenhum;
 }
 
@@ -260,7 +335,10 @@ void TEdit_ColCon::ControlaHabilitacao() {
     int wEmp = 0;
     if (auto* m = dynamic_cast<TEdit_Codigo_Padrao*>(EditMaster())) wEmp = m->ValorInteger();
     else TryStrToInt(Trim(EditMaster()->Text()), wEmp);
+    // A label of another class than the framework's leaves the enabling as it is.
+    if (Label() && !dynamic_cast<TLabel_Padrao_QEV*>(Label())) return;
     SetEnabled(wEmp > 0 && !FNaoHabilitar);
+    if (Label()) Label()->SetEnabled(Enabled());
     if (!Enabled()) {
         Clear();
         Search();
@@ -270,6 +348,7 @@ void TEdit_ColCon::ControlaHabilitacao() {
         throw Exception("Programador! A propriedade FormColTerc está TRUE, mas não foi informado o componente na "
                         "propriedade EditConjuntoColTer.");
     FEditConjuntoColTer->SetEnabled(Enabled());
+    if (Label() && FEditConjuntoColTer->Label()) FEditConjuntoColTer->Label()->SetEnabled(Label()->Enabled());
     if (!FEditConjuntoColTer->Enabled()) {
         FEditConjuntoColTer->Clear();
         FEditConjuntoColTer->Search();
@@ -286,6 +365,7 @@ void TEdit_ColCon::KeyDown(Word& prKey, TShiftState prShift) {
             SetText("");
         }
     }
+    TEdit_Codigo_Search_RH::KeyDown(prKey, prShift);
     FShiftState = prShift;
     FConsTerColCon = tctNenhum;
     if (prKey == VK_F4 && !(prShift & (ssShift | ssAlt))) {
@@ -298,6 +378,7 @@ void TEdit_ColCon::KeyDown(Word& prKey, TShiftState prShift) {
             ChamaCadastro();
         }
     }
+    if (LowerCase(ClassName()) == "tedit_colcon" && OnKeyDownGrid) OnKeyDownGrid(this, prKey, prShift);
 }
 
 void TEdit_ColCon::Search() {
@@ -322,9 +403,16 @@ void TEdit_ColCon::Search() {
     auto* wEmpresa = dynamic_cast<TEdit_Codigo_Search_QEV*>(EditMaster());
     auto* wMaster = dynamic_cast<TEdit_Codigo_Padrao*>(EditMaster());
     const bool wTemEmpresa = wMaster && !wMaster->Valor().IsNull();
+    // A row picked in a popup that lists autonomous workers beside contracts tells which it was.
+    if (SearchComponent() && SearchComponent()->TemCampo("BDTIPO")) {
+        FTerceiro = SearchComponent()->ValorCampo("BDTIPO") == "Autônomo";
+        if (FTerceiro) {
+            if (Panel()) Panel()->SetCaption(SearchComponent()->ValorCampo("bdNOMCOL"));
+            return;
+        }
+    }
     if (FConsTerColCon == tctTer || t == tcTerceiro) {
-        // The autonomous worker's check is not part of this edit yet.
-        FTerceiro = true;
+        SearchTerceiro();
         return;
     }
     if (!wTemEmpresa || !wEmpresa || wEmpresa->TipoCodigo() != tcEmpresas) return;
@@ -347,6 +435,85 @@ void TEdit_ColCon::Search() {
                                                                                      : "";
     DlgWarOk(wDescricao + " não cadastrado! F4 para cadastrar.");
     pInconsistencia("");
+}
+
+void TEdit_ColCon::SearchTerceiro() {
+    FTerceiro = true;
+    const int wCodigo = ValorInteger();
+    std::unique_ptr<TTercMGR> wMgr(TTercMGR::CreateMgr(nullptr, false));
+    wMgr->SelectNomTer(wCodigo);
+    const bool wAchou = !wMgr->IsEmpty();
+    if (Panel()) Panel()->SetCaption(wAchou ? wMgr->FieldByName("BDNOMTER").AsString() : std::string());
+    if (wAchou) return;
+    if (!AceitaNaoCadastrado()) {
+        DlgWarOk("Autônomo não cadastrado! F4 para cadastrar.");
+        pInconsistencia("");
+        return;
+    }
+    // An unregistered code accepted must still not be a participant of the suite's register
+    // (a third party whose CPF/MEI field is no formatted CPF).
+    TSQLMGR q(nullptr);
+    q.CommandText("select * from TTERCEIRO TER left outer join TTERCEIRO_RH RH on RH.BDCODTER = TER.BDCODTER where "
+                  "TER.BDCODTER = " + IntToStr(wCodigo) + " and " + "char_length(RH.BDCPFMEITER) <> 14 ",
+                  0);
+    if (!q.IsEmpty() && !EstaImportandoConcorrentes()) {
+        DlgWarOk("Código informado pertence a um participante e não pode ser utilizado nesta tela!");
+        pInconsistencia("");
+    }
+}
+
+void TEdit_ColCon::KeyPress(char& prKey) {
+    if (EditMaster() && FFormColTerc && !TemValorMaster()) {
+        prKey = 0;
+        SetText("");
+    }
+}
+
+bool TEdit_ColCon::TemValorMaster() const {
+    auto* m = dynamic_cast<TEdit_Codigo_Padrao*>(EditMaster());
+    return EditMaster() && (m ? !m->Valor().IsNull() : !Trim(EditMaster()->Text()).empty());
+}
+
+void TEdit_ColCon::CreateWnd() {
+    TEdit_Codigo_Search_RH::CreateWnd();
+    if (!FNaoMudarCasasAutomatico) SetCasas(TipoCodigo() == tcTerceiro ? 9 : 6);
+}
+
+void TEdit_ColCon::CreateSearchComponent() {
+    TEdit_Codigo_Search_RH::CreateSearchComponent();
+    const TTypeCodeRH t = TipoCodigo();
+    if (Designing() || SearchComponent()) return;
+    if (!EhTipoColaborador() && t != tcContribuinte && t != tcTerceiro) return;
+    auto* s = new TSearchComponent(this);
+    s->ComplementoWhere = (t == tcColaborador || t == tcColaboradorESocial) ? " and BDCONTRCOL = 0 "
+                          : t == tcContribuinte                             ? " and BDCONTRCOL = 1 "
+                          : t == tcTerceiro                                 ? "or BDCODEMP = 0 "
+                                                                            : "";
+    if (!EmpresaFixa().empty())
+        s->OnGetWhere = [this] {
+            int e = 0;
+            // The fixed company is a setting; it still enters SQL only as a whole number.
+            return TryStrToInt(Trim(EmpresaFixa()), e) ? " and BDCODEMP = " + IntToStr(e) : std::string();
+        };
+    s->TableName = t == tcTerceiro ? "VW_TTERCEIRO_SOLETRADO" : "SP_KRH_EMP_TCOLCON_CAD";
+    if (t != tcTerceiro) s->LimiteBusca = 99;
+    s->AddField("BDCODCOL", "Código", ltInteger, true);
+    s->AddField("BDNOMCOL", "Nome", ltString);
+    s->AddField("BDDTPCOL", "Tipo", ltNenhum);
+    SetSearchComponent(s);
+    AdicionaMastersPopup();
+}
+
+void TEdit_ColCon::SetEditMaster(TEdit* prEdit) {
+    TEdit_Codigo_Search_RH::SetEditMaster(prEdit);
+    if (auto* e = dynamic_cast<TEdit_Codigo_Search_QEV*>(prEdit); e && e->TipoCodigo() == tcEmpresas) e->SetEditSearch(this);
+}
+
+std::string TEdit_ColCon::GetPis() const {
+    int wEmp = 0, wCol = 0;
+    TryStrToInt(Trim(EditMaster() ? EditMaster()->Text() : std::string()), wEmp);
+    TryStrToInt(Trim(Text()), wCol);
+    return TRH_COLCON_DOCREFMGR::getPis(wEmp, wCol);
 }
 
 void TEdit_ColCon::VerificaGrupoClasse(const Variant& prGrupo, int prContrCol) {

@@ -18,6 +18,8 @@
 
 namespace ondrel {
 
+class TSalvaSelecao;
+
 class TEdit_ColCon : public TEdit_Codigo_Search_RH, public IEdit_ColCon {
 public:
     explicit TEdit_ColCon(TComponent* AOwner = nullptr) : TEdit_Codigo_Search_RH(AOwner) {}
@@ -54,23 +56,29 @@ public:
     void ChamaConsultaGeral();
 
     // The code field of the kind's registration form: "edCODCOL", "edCODTER", or empty.
-    std::string GetCampoCadastro() const;
+    std::string GetCampoCadastro() const override;
     // What the selection list shows when it has no rows.
-    std::string MensagemMultiSelecao() const;
+    std::string MensagemMultiSelecao() const override;
 
     // The selection list's grid: the data module, component and table it is bound to, its query
     // and caption.
-    struct TConsultaGridSelecao {
-        std::string Modulo, Componente, Tabela, SQL, Caption;
-    };
+    using TConsultaGridSelecao = TConsultaGridSelecaoRH;
     // The grid of the kind, under the master's company; false for a kind without one, for an
     // employee kind without a master, and for a company text that is not a whole number (which
     // reads nothing).
-    bool SetConsultaDAO(TConsultaGridSelecao& prConsulta) const;
+    bool SetConsultaDAO(TConsultaGridSelecao& prConsulta) const override;
     // The end of the selection list: Ok takes the checked captions (an all-digit caption becomes
     // a picked code, its text left-padded with zeros to 6; any other is skipped) and empties the
     // text; Cancel empties the picks and checks the edit again.
     void AplicaSelecaoGrid(bool prOk, const std::vector<std::string>& prMarcados);
+    // The saved-selection manager of the grid: employees' (by the master's company) or
+    // autonomous workers'; none for other kinds. The caller frees it.
+    TSalvaSelecao* CreateClassSalvaSelecao();
+    // The multi-selection grid: the kind's grid query in a selection list, the picks checked,
+    // the saved selections offered; the edit waits while the list is active and takes its
+    // checked items on Confirm (Cancel empties the picks). Always false: the base opens no other.
+    bool GetFormGridSelect();
+    bool UtilizaFormGridSelect() const { return true; }
 
     // Checks a typed employee or contributor code under the master company at the current
     // competence: the name in the panel; unknown, a warning and the inconsistency mark (unless
@@ -83,7 +91,7 @@ public:
     // other kinds, and without reading anything when a code is not a whole number.
     std::string GetCPF() const;
     // The master's value when the master is the suite's code edit holding one, else 0.
-    int GetCodigoMaster() const;
+    int GetCodigoMaster() const override;
     bool AvisarSeJaCadastrado() const { return FAvisarSeJaCadastrado; }
     void SetAvisarSeJaCadastrado(bool prValor) { FAvisarSeJaCadastrado = prValor; }
 
@@ -101,9 +109,32 @@ public:
     // disabled edit is emptied and checked again. A pair's partner follows; FormColTerc without a
     // partner is a design error and raises.
     void ControlaHabilitacao();
+    // Entering, leaving and a change of the master run the enabling rule.
+    void DoEnterEditSearch() { ControlaHabilitacao(); }
+    void DoExitEditSearch() { ControlaHabilitacao(); }
+    void ChangeEditSearch() override {
+        TEdit_Codigo_Search_RH::ChangeEditSearch();
+        ControlaHabilitacao();
+    }
     // F5 toggles "none" on a paired edit; a pair under an empty company drops every key; F4 opens
     // the registration form (with Ctrl only the autonomous worker's).
-    void KeyDown(Word& prKey, TShiftState prShift);
+    void KeyDown(Word& prKey, TShiftState prShift) override;
+
+    // A master holding no company on a paired edit swallows the key and empties the text.
+    void KeyPress(char& prKey);
+    // The window: the popup of the kind, then 9 digits for autonomous workers and 6 for every
+    // other kind (unless NaoMudarCasasAutomatico).
+    void CreateWnd() override;
+    // The popup over SP_KRH_EMP_TCOLCON_CAD (VW_TTERCEIRO_SOLETRADO for autonomous workers):
+    // code, name and kind, the kind's contract condition, EmpresaFixa, 99 rows at most for
+    // employees and contributors, the company master restricting BDCODEMP.
+    void CreateSearchComponent() override;
+    // A company master hands its value to this edit (its EditSearch).
+    void SetEditMaster(TEdit* prEdit) override;
+    // The PIS of the typed employee under the master's company (0 for what is not a number).
+    std::string GetPis() const;
+    bool NaoMudarCasasAutomatico() const { return FNaoMudarCasasAutomatico; }
+    void SetNaoMudarCasasAutomatico(bool prValor) { FNaoMudarCasasAutomatico = prValor; }
 
     enum TConsTerColCon : uint8_t { tctNenhum, tctColCon, tctTer };
     TConsTerColCon ConsTerColCon() const { return FConsTerColCon; }
@@ -120,6 +151,11 @@ private:
     bool FFormColTerc = false;
     TEdit_ColCon* FEditConjuntoColTer = nullptr;
     bool FNaoHabilitar = false;
+    bool FNaoMudarCasasAutomatico = false;
+    std::string ColunaMasterPopup() const override { return "BDCODEMP"; }
+    // The autonomous worker's check of a typed code.
+    void SearchTerceiro();
+    bool TemValorMaster() const;
     bool EhTipoColaborador() const;
     // The company code of the master (0 without a whole number there).
     int CodigoEmpresaMaster() const;
