@@ -22,7 +22,7 @@ void TParametrosEnvioQualificacao::GetJSONSelenium(nlohmann::ordered_json& prJSO
     prJSON["codColaborador"] = IntToStr(FCodColaborador);
     prJSON["nomeColaborador"] = FNomeColaborador;
     prJSON["cpfColaborador"] = TString_QEV::GetRetornaSoNumeros(FCPFColaboradorQC);
-    prJSON["pisColaborador"] = pis.empty() ? std::string(kPISNaoInformado) : pis;
+    prJSON["pisColaborador"] = pis.empty() || FPISColaborador == kPISNaoInformado ? std::string(kPISNaoInformado) : pis;
     prJSON["dtNascimento"] = FDtNascColaborador;
 }
 
