@@ -54,14 +54,12 @@ bool IsHostPortalESocial(const std::string& prUrl) {
 
 std::string JSString(const std::string& prTexto) {
     std::string s = nlohmann::json(prTexto).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-    // Keep the literal inert inside any page context.
-    std::string r;
-    for (char c : s) {
-        if (c == '<') r += "\\u003c";
-        else if (c == '>') r += "\\u003e";
-        else r += c;
-    }
-    return r;
+    // JSON leaves the line and paragraph separators as they are; older script engines end a
+    // literal at them.
+    for (const auto& [sep, esc] : {std::pair<std::string, std::string>{"\xE2\x80\xA8", "\\u2028"},
+                                   {"\xE2\x80\xA9", "\\u2029"}})
+        for (size_t p = s.find(sep); p != std::string::npos; p = s.find(sep, p + esc.size())) s.replace(p, sep.size(), esc);
+    return s;
 }
 
 // ------------------------------------------------------------------ construction

@@ -59,10 +59,12 @@ TTimer::~TTimer() {
     v.erase(std::remove(v.begin(), v.end(), this), v.end());
 }
 void TTimer::SetEnabled(bool prValor) {
+    if (prValor == FEnabled) return;   // enabling a running timer does not restart its count
     FEnabled = prValor;
     if (FEnabled) FVencimento = Relogio().Milissegundos() + std::max(1, FInterval);
 }
 void TTimer::SetInterval(int prMs) {
+    if (prMs == FInterval) return;
     FInterval = prMs;
     if (FEnabled) FVencimento = Relogio().Milissegundos() + std::max(1, FInterval);
 }

@@ -50,8 +50,9 @@ IRelogio& Relogio();
 void SetRelogio(IRelogio* prRelogio);
 
 // Window timer: while Enabled, OnTimer runs every Interval ms (counted from the moment it was
-// enabled or its interval set). Setting Enabled or Interval restarts the count, as the runtime's
-// timer does. A timer changed inside its own handler keeps the change.
+// enabled or its interval changed). As with the runtime's timer, enabling a running timer or
+// setting the interval it already has changes nothing; disabling and enabling again restarts the
+// count. A timer changed inside its own handler keeps the change.
 class TTimer : public TComponent {
 public:
     explicit TTimer(TComponent* AOwner = nullptr);
