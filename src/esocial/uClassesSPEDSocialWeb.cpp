@@ -30,6 +30,7 @@ TDiaSPEDSocial* TColaboradorSPEDSocial::DiaSemana(int prDia) {
         case 4: return &FQuinta;
         case 5: return &FSexta;
         case 6: return &FSabado;
+        case 0:   // weekday tables that count Sunday as 0
         case 7: return &FDomingo;
         default: return nullptr;
     }

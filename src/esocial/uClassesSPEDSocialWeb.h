@@ -70,7 +70,7 @@ public:
     int GetCargo() const { return FCargo; }
     bool GetEstrangeiro() const { return FResideExterior; }
     int GetTipoJornada() const { return FTipoJornada; }
-    // The day of the schedule by weekday 1 Monday ... 7 Sunday (nullptr otherwise).
+    // The day of the schedule by weekday 1 Monday ... 7 Sunday (0 is Sunday too; nullptr otherwise).
     TDiaSPEDSocial* DiaSemana(int prDia);
 };
 

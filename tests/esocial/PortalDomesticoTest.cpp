@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "esocial/uControlaChromiumeSocial.h"
+#include "esocial/uImportaSPEDSocialWeb.h"
 #include "framework/DateUtils.h"
 #include "framework/uRelogio.h"
 
@@ -263,6 +264,31 @@ TEST_F(PortalTeste, RegistrationRunSignsInAdmitsTwoEmployeesAndHandsOver) {
     EXPECT_NE(std::find(R.Status.begin(), R.Status.end(), "Cadastro finalizado, iniciando próximo colaborador."),
               R.Status.end());
     EXPECT_EQ(R.Status.back(), "Cadastro finalizado, iniciando próxima empresa.");
+}
+
+TEST_F(PortalTeste, RegistrationRunsOneControllerPerEmployerUntilItHandsOver) {
+    TListaEmpresaSPEDSocial lista;
+    for (int e = 1; e <= 2; ++e) {
+        lista.push_back(std::make_unique<TEmpresaSPEDSocial>());
+        lista.back()->FCodCadastro = e;
+        NovoColaborador(*lista.back(), 10 + e, "X");
+    }
+    const std::vector<std::string> paginas{kPortal + "Home/Inicial?tipoEmpregador=EMPREGADOR_DOMESTICO",
+                                           kPortal + "Trabalhador/ConsultaDomestico"};
+    size_t passo = 0;
+    SetNavegadorPortalESocial(&Browser, [&] {
+        Browser.Abre(paginas[passo++ % 2]);
+        return passo < 10;
+    });
+    TImportaSPEDSocialWebMirto cadastro;
+    TListaEmpRetornoSPEDSocial ret;
+    EXPECT_TRUE(cadastro.CadastraDadosOnline(lista, ret, "20/03/2024", nullptr, nullptr, nullptr, true));
+    SetNavegadorPortalESocial(nullptr, nullptr);
+    EXPECT_EQ(passo, 4u);
+    ASSERT_EQ(ret.FItens.size(), 2u);
+    EXPECT_EQ(ret.Empresa(2)->FColaboradores.at(0)->FCodCadastro, 12);
+    EXPECT_EQ(ret.Empresa(2)->FColaboradores.at(0)->FStatus, TStatusRetornoSPEDSocial::srCadastrado);
+    EXPECT_EQ(Browser.Carregadas, (std::vector<std::string>{kURLLoginESocial, kURLLoginESocial}));
 }
 
 TEST_F(PortalTeste, CustomisationKeepsTheFormOnScreen) {
