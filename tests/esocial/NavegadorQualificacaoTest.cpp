@@ -8,11 +8,14 @@
 #include <sstream>
 #include <thread>
 
+#include <nlohmann/json.hpp>
+
 #include "esocial/uClassesQualificacaoCadastral.h"
 #include "esocial/uImportaQualCadWebMirto.h"
 #include "esocial/uQualificacaoCadastralComCaptchaManual.h"
 #include "framework/DateUtils.h"
 #include "framework/uDialogs_QEV.h"
+#include "framework/uGestaoCertificados.h"
 #include "framework/uObjectDAO.h"
 #include "framework/uProcessoExterno.h"
 #include "framework/uRelogio.h"
@@ -153,6 +156,44 @@ TEST_F(JobQualificacao, WaitOnTheClockStillActiveThenEndedOverdueOrUnreadable) {
         SetRelogio(nullptr);
     }
     ::unsetenv("ONDREL_PROGRAM_DIR");
+}
+
+class CertificadosFalsos : public IGestaoCertificados {
+public:
+    std::vector<TCertificadoInstalado> Lista;
+    std::vector<TCertificadoInstalado> CarregaCertificados() override { return Lista; }
+};
+class JobComCertificado : public TNavegacao_EnvioWeb {
+public:
+    void GetJSONSelenium(nlohmann::ordered_json& j) override { j["rotina"] = "teste"; }
+};
+
+TEST_F(JobQualificacao, CertificateJobTakesTheLastMatchingSubjectOrRefuses) {
+    NavegadorFalso nav("{}");
+    CertificadosFalsos certs;
+    certs.Lista = {{"12345678000190", "CN=A", "A"}, {"99", "CN=B", "B"}, {"12.345.678/0001-90", "CN=C", "C"}};
+    SetGestaoCertificados(&certs);
+    struct Caso { std::string Doc, SubjectAntes, Subject; bool Falha; };
+    for (const Caso& c : std::vector<Caso>{{"12345678000190", "", "C", false},
+                                           {"55", "", "", true},
+                                           {"55", "JA INFORMADO", "JA INFORMADO", false}}) {
+        SCOPED_TRACE(c.Doc);
+        JobComCertificado job;
+        job.SetDocCertificado(c.Doc);
+        job.SetSubjectCertificado(c.SubjectAntes);
+        if (c.Falha) {
+            try {
+                job.AntesExecuteSelenium();
+                ADD_FAILURE();
+            } catch (const std::exception& e) {
+                EXPECT_STREQ(e.what(), "Não foi possível realizar a transmissão...");
+            }
+        } else {
+            job.AntesExecuteSelenium();
+            EXPECT_EQ(job.SubjectCertificado(), c.Subject);
+        }
+    }
+    SetGestaoCertificados(nullptr);
 }
 
 TEST(RetornoQualificacao, AnswersDecodedInOrder) {

@@ -513,6 +513,58 @@ TEST_F(PortalTeste, PayrollRunTypesItemsSkipsAnUnmatchedRowClosesAndDownloads) {
     EXPECT_EQ(R.Trocas, 1);
 }
 
+TEST_F(PortalTeste, TerminationIsEnteredPageByPageAndItsDocumentsDownloaded) {
+    auto* comp = NovaCompetencia("03/2024");
+    auto* a = NovoCalculo(comp, "111.111.111-11");
+    a->FDadosRescisao.FMotivo = 2;
+    a->FDadosRescisao.FDataDesligamento = "10/03/2024";
+    a->FDadosRescisao.FTipoAvisoPrevio = TAvisoPrevioSPEDSocial::apIndenizado;
+    a->FDadosRescisao.FDataPagamento = "15/03/2024";
+    a->FFolhaMensal.FProventos.push_back(std::make_unique<TVerbaSPEDSocial>());
+    a->FFolhaMensal.FProventos.back()->FCodigo = 1350;
+    a->FFolhaMensal.FProventos.back()->FValor = 100;
+    CriaFolha();
+    const std::string deslig = kPortal + "Desligamento/RegistrarDomestico/";
+    Browser.Abre(kPortal + "FolhaPagamento/Remuneracao?idContrato=77&competencia=202403");
+    Ctl->PVerificadorEtapas(2005, false, "");
+    Ctl->pRescisao();
+    EXPECT_EQ(Ctl->Processo().wEtapaProcesso, 500);
+    EXPECT_TRUE(Ctl->Processo().wVerificarRescisao);
+    Browser.Novos();
+    Browser.Abre(kPortal + "Trabalhador/ConsultaDomestico");
+    EXPECT_TRUE(Tem(Browser.Novos(), "var cpf=\"11111111111\";"));
+    Browser.Abre(deslig + "MotivoRescisao");
+    EXPECT_TRUE(Tem(Browser.Novos(), "d.value=\"10/03/2024\""));
+    Browser.Abre(deslig + "MotivoRescisao");
+    EXPECT_TRUE(Tem(Browser.Novos(), "if(m.length>0)m[0].click();"));
+    Browser.Abre(deslig + "AvisoPrevio");
+    EXPECT_TRUE(Ctl->Timer("ttLoadingRescDescAviso")->Enabled());
+    Browser.Abre(deslig + "VerbasRescisorias");
+    Browser.Novos();
+    Relogio.Avanca(1500 + 1800);
+    const std::string itens = Browser.Novos();
+    EXPECT_TRUE(Tem(itens, "d.value=\"15/03/2024\""));
+    EXPECT_TRUE(Tem(itens, "Rub=\"1350\";Verb=\"0000\";Val=\"100,00\";e=document.getElementsByClassName('eSocial'+Rub)[1]"));
+    Browser.Abre(deslig + "ImpressaoDocumentos");
+    EXPECT_EQ(Ctl->Processo().wEtapaProcesso, 4020);
+    EXPECT_FALSE(Ctl->Processo().wVerificarRescisao);
+    EXPECT_TRUE(Tem(Browser.Novos(), "a.href=\"" + kPortal + "Desligamento/Imprimir/TermoRescisao?idContrato=77\";"));
+    std::string caminho;
+    bool dialogo = true;
+    Browser.Eventos.OnBeforeDownload("TermoRescisao.pdf", caminho, dialogo);
+    Browser.Eventos.OnDownloadUpdated(TDownloadItemCef{true, false, 40, caminho, ""});
+    EXPECT_EQ(R.Status.back(), "Realizando o download do Termo de Rescisão");
+    Browser.Eventos.OnDownloadUpdated(TDownloadItemCef{false, true, 100, caminho, ""});
+    EXPECT_EQ(Ctl->Processo().wEtapaProcesso, 4030);
+    EXPECT_TRUE(Tem(Browser.Novos(), "emissaoGuiaFGTSConfirmar"));
+    Browser.Eventos.OnBeforeDownload("guia.pdf", caminho, dialogo);
+    Browser.Eventos.OnDownloadUpdated(TDownloadItemCef{false, true, 100, caminho, ""});
+    EXPECT_EQ(Ctl->Processo().wEtapaProcesso, 1035);
+    ASSERT_EQ(R.Arquivos.size(), 2u);
+    EXPECT_EQ(fs::path(R.Arquivos[0]).filename(), "TermoRescisao.pdf");
+    EXPECT_EQ(fs::path(R.Arquivos[1]).filename(), "guia.pdf");
+}
+
 TEST_F(PortalTeste, CertificateChosenOnlyWhenTheDocumentStandsWhole) {
     Emp.FCertificadoDigital = std::make_unique<TCertificadoDigitalSPEDSocial>();
     Emp.FCertificadoDigital->FDocumento = "12.345.678/0001-90";
