@@ -505,16 +505,7 @@ void TControlaChromiumeSocial::ChromiumConsoleMessage(const std::string& prMensa
         if (!Contem(m, e.Trecho)) continue;
         switch (e.Acao) {
             case 1:
-                if (FListaRetorno && FColab) {
-                    TEmpresaRetornoSPEDSocial* er = FListaRetorno->Empresa(FEmp->FCodCadastro);
-                    if (er) {
-                        auto c = std::make_unique<TColaboradorRetornoSPEDSocial>();
-                        c->FCodCadastro = FColab->FCodCadastro;
-                        c->FStatus = TStatusRetornoSPEDSocial::srCadastrado;
-                        c->FDataIntegracao = Relogio().Agora();
-                        er->FColaboradores.push_back(std::move(c));
-                    }
-                }
+                RegistraColaboradorRetorno(false);
                 if (FOnInconsCol) FOnInconsCol(FEmp, FColab, "Colaborador ja cadastrado no portal do eSocial Doméstico.");
                 PTrocaColaborador();
                 break;

@@ -150,6 +150,8 @@ private:
     void ProximaCompetenciaOuEmpresa();
     void TrataCodigo(int prCodigo);
     void TrataErroPortal(const std::string& prLinha);
+    // The current employee as registered (status 2) in the company's result entry.
+    void RegistraColaboradorRetorno(bool prComDependentes);
 
     // Registration scripts.
     void pScriptDadosIniciais();

@@ -74,25 +74,28 @@ void TControlaChromiumeSocial::pCadastros() {
     } else if (ContemCad(url, "/portal/Admissao/JornadaTrabalhoDomestico")) {
         ttLoadingCadastroJornada->SetEnabled(true);
     } else if (ContemCad(url, "/portal/Trabalhador/ConsultaDomestico")) {
-        if (FListaRetorno && FColab) {
-            TEmpresaRetornoSPEDSocial* er = FListaRetorno->Empresa(FEmp->FCodCadastro);
-            if (er) {
-                auto c = std::make_unique<TColaboradorRetornoSPEDSocial>();
-                c->FCodCadastro = FColab->FCodCadastro;
-                c->FStatus = TStatusRetornoSPEDSocial::srCadastrado;
-                c->FDataIntegracao = Relogio().Agora();
-                for (const auto& d : FColab->FDependentes) {
-                    auto rd = std::make_unique<TDependenteRetornoSPEDSocial>();
-                    rd->FCodCadastro = d->FCodCadastro;
-                    rd->FStatus = TStatusRetornoSPEDSocial::srCadastrado;
-                    rd->FDataIntegracao = c->FDataIntegracao;
-                    c->FDependentes.push_back(std::move(rd));
-                }
-                er->FColaboradores.push_back(std::move(c));
-            }
-        }
+        RegistraColaboradorRetorno(true);
         PTrocaColaborador();
     }
+}
+
+void TControlaChromiumeSocial::RegistraColaboradorRetorno(bool prComDependentes) {
+    if (!FListaRetorno || !FColab) return;
+    TEmpresaRetornoSPEDSocial* er = FListaRetorno->Empresa(FEmp->FCodCadastro);
+    if (!er) return;
+    auto c = std::make_unique<TColaboradorRetornoSPEDSocial>();
+    c->FCodCadastro = FColab->FCodCadastro;
+    c->FStatus = TStatusRetornoSPEDSocial::srCadastrado;
+    c->FDataIntegracao = Relogio().Agora();
+    if (prComDependentes)
+        for (const auto& d : FColab->FDependentes) {
+            auto rd = std::make_unique<TDependenteRetornoSPEDSocial>();
+            rd->FCodCadastro = d->FCodCadastro;
+            rd->FStatus = TStatusRetornoSPEDSocial::srCadastrado;
+            rd->FDataIntegracao = c->FDataIntegracao;
+            c->FDependentes.push_back(std::move(rd));
+        }
+    er->FColaboradores.push_back(std::move(c));
 }
 
 void TControlaChromiumeSocial::pScriptDadosIniciais() {

@@ -14,6 +14,7 @@
 #include "framework/uInconsistencias_QEV.h"
 #include "framework/uObjectDAO.h"
 #include "framework/uPublicas.h"
+#include "ConsultaTexto.h"
 #include "support/Roteiro.h"
 #include "support/TestDatabase.h"
 
@@ -162,17 +163,7 @@ protected:
         TProcessoIntegracaoDomestica p(&dono);
         p.ExportarDomestica(emp, col, sit, nullptr, nullptr, nullptr, &incons, prTelaCad);
     }
-    static std::string Consulta(const std::string& sql) {
-        TSQLMGRDoPool q;
-        q->CommandText(sql, 0);
-        std::string r;
-        for (q->First(); !q->Eof(); q->Next()) {
-            auto* ds = q->GetInstanceFactory();
-            for (int i = 0; i < ds->FieldCount(); ++i) r += (i ? "|" : "") + ds->Fields(i).AsString();
-            r += "\n";
-        }
-        return r;
-    }
+    static std::string Consulta(const std::string& sql) { return ConsultaTexto(sql); }
     PortalGravado Portal;
 };
 

@@ -19,6 +19,7 @@
 #include "framework/uObjectDAO.h"
 #include "framework/uProcessoExterno.h"
 #include "framework/uRelogio.h"
+#include "ConsultaTexto.h"
 #include "support/Roteiro.h"
 #include "support/TestDatabase.h"
 
@@ -224,17 +225,7 @@ protected:
         Script({"insert into KRH_EMP_TCOLCON (BDCODEMP, BDCODCOL, BDCONTRCOL) values (1, 10, 0)",
                 "insert into KRH_BASE_TTERC_DOC (BDCODTER, BDSTATUSQC) values (5, 0)"});
     }
-    static std::string Consulta(const std::string& sql) {
-        TSQLMGRDoPool q;
-        q->CommandText(sql, 0);
-        std::string r;
-        for (q->First(); !q->Eof(); q->Next()) {
-            auto* ds = q->GetInstanceFactory();
-            for (int i = 0; i < ds->FieldCount(); ++i) r += (i ? "|" : "") + ds->Fields(i).AsString();
-            r += "\n";
-        }
-        return r;
-    }
+    static std::string Consulta(const std::string& sql) { return ConsultaTexto(sql); }
 };
 
 TEST_F(QualificacaoCadastral, AnswerBecomesStatusAndRowOfEmployeeOrThirdParty) {
