@@ -47,7 +47,7 @@ void TRelogioManual::Avanca(int64_t prMs) {
         FMs = std::max(FMs, t->Vencimento());
         t->Dispara();
     }
-    FMs = fim;
+    FMs = std::max(FMs, fim);   // a blocking pause inside a handler has already moved past it
 }
 
 IRelogio& Relogio() { return RelogioAtual() ? *RelogioAtual() : RelogioSistemaPadrao(); }

@@ -291,6 +291,31 @@ TEST_F(PortalTeste, RegistrationRunsOneControllerPerEmployerUntilItHandsOver) {
     EXPECT_EQ(Browser.Carregadas, (std::vector<std::string>{kURLLoginESocial, kURLLoginESocial}));
 }
 
+TEST_F(PortalTeste, AttorneyProfileSwitchedOncePerPayrollRunAndOnEveryVisitWhenRegistering) {
+    Emp.FPerfilAcesso = "tpacProcurador";
+    Emp.FCPF = "123.456.789-09";
+    NovaCompetencia("03/2024");
+    NovoColaborador(Emp, 1, "A");
+    for (bool cadastro : {false, true}) {
+        SCOPED_TRACE(cadastro);
+        if (cadastro) CriaCadastro();
+        else CriaFolha();
+        int trocas = 0;
+        for (int visita = 0; visita < 2; ++visita) {
+            const int64_t antes = Relogio.Milissegundos();
+            Browser.Abre(kPortal + "Home/Index?trocarPerfil=true");
+            if (!cadastro) Relogio.Avanca(1000);
+            const std::string s = Browser.Novos();
+            if (Tem(s, "document.getElementById('procuradorCpf').value=\"123.456.789-09\"")) {
+                ++trocas;
+                EXPECT_GE(Relogio.Milissegundos() - antes, 8000);   // the blocking pause after a switch
+            }
+        }
+        EXPECT_EQ(trocas, cadastro ? 2 : 1);
+        Ctl.reset();
+    }
+}
+
 TEST_F(PortalTeste, CustomisationKeepsTheFormOnScreen) {
     NovoColaborador(Emp, 1, "A");
     CriaCadastro(85000);
