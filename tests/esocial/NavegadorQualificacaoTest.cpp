@@ -134,7 +134,9 @@ TEST_F(JobQualificacao, CopyMarkerKeepsTheJobAndACopy) {
 }
 
 TEST_F(JobQualificacao, WaitOnTheClockStillActiveThenEndedOverdueOrUnreadable) {
-    ::setenv("ONDREL_PROGRAM_DIR", fs::temp_directory_path().c_str(), 1);
+    const fs::path pasta = fs::temp_directory_path() / ("ondrel-nav-espera-" + std::to_string(::getpid()));
+    fs::create_directories(pasta);
+    ::setenv("ONDREL_PROGRAM_DIR", pasta.c_str(), 1);
     struct Caso { int Voltas, Saida; bool Falha; int64_t MsAte; };
     for (const Caso& c : std::vector<Caso>{{5, 0, false, 500}, {3, 7, false, 300}, {999999, 0, true, 480000},
                                            {2, -1, true, 200}}) {
@@ -157,6 +159,7 @@ TEST_F(JobQualificacao, WaitOnTheClockStillActiveThenEndedOverdueOrUnreadable) {
         SetRelogio(nullptr);
     }
     ::unsetenv("ONDREL_PROGRAM_DIR");
+    fs::remove_all(pasta);
 }
 
 class CertificadosFalsos : public IGestaoCertificados {
