@@ -10,7 +10,9 @@
    eSocial employer record reports. BDDOCAUXILIARCAEPF: the CAEPF of an employer registered by
    one (formatted).
    BDKALVO: "TRUE" when the company's records go to the web HR
-   product Kalvo; BDNOVOKALVOSOCIAL: "TRUE" when the company is on the product's new platform. */
+   product Kalvo; BDNOVOKALVOSOCIAL: "TRUE" when the company is on the product's new platform.
+   BDSTATUS_ES, BDDATA_ES: the result of the domestic employer's registration on the eSocial
+   portal (1 registered, 2 ignored, 0 otherwise) and its date. */
 CREATE TABLE TEMPRESAS (
   BDCODEMP INTEGER NOT NULL,
   BDNOMEMP VARCHAR(100),
@@ -33,5 +35,7 @@ CREATE TABLE TEMPRESAS (
   BDDATAFIMATIVEMP DATE,
   BDKALVO DM_BOOL,
   BDNOVOKALVOSOCIAL DM_BOOL,
+  BDSTATUS_ES INTEGER,
+  BDDATA_ES DATE,
   CONSTRAINT PK_TEMPRESAS PRIMARY KEY (BDCODEMP)
 );

@@ -4,7 +4,7 @@
    BDCONTABILIZASCP "TRUE"/"FALSE": its payroll is posted to the accounts of a silent partnership;
    BDCODPLANOONLINE the online chart of accounts (TPLANO_CONF_ONLINE) its payments are posted to;
    the address, BDLOGREMP the street type and BDCOMPLEMP the complement, and the phone and fax with their area codes,
-   BDEMAILEMP its e-mail addresses;
+   BDEMAILEMP its e-mail addresses, BDDDDCELULAREMP and BDCELULAREMP its mobile phone;
    BDEXIBEINFOCOLLAN "TRUE"/"FALSE", read on the head office's row: "TRUE" leaves the employee's
    data out of the accounting entries of its companies' payroll results; BDAPEEMP the name the
    company goes by, which listings print beside the legal name):
@@ -36,6 +36,8 @@ CREATE TABLE TEMPRESAS_REF (
   BDAPEEMP     VARCHAR(60),
   BDCOMPLEMP   VARCHAR(60),
   BDEMAILEMP   VARCHAR(200),
+  BDDDDCELULAREMP INTEGER,
+  BDCELULAREMP VARCHAR(20),
   CONSTRAINT PK_TEMPRESAS_REF PRIMARY KEY (BDCODEMP, BDREFEMP)
 );
 

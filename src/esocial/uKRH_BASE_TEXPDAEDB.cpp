@@ -1,0 +1,1 @@
+#include "esocial/uKRH_BASE_TEXPDAEDB.h"

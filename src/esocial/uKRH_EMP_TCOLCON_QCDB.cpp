@@ -1,0 +1,1 @@
+#include "esocial/uKRH_EMP_TCOLCON_QCDB.h"
