@@ -9,6 +9,7 @@
 #include "framework/uString_QEV.h"
 #include "imports/uLayoutImportacaoTXT.h"
 #include "people/uDependentesColDBMGR.h"
+#include "people/uKRH_EMP_TDEP_REFDBMGR.h"
 #include "unions_benefits/uKRH_EMP_VINC_DEP_CONVDBMGR.h"
 
 namespace ondrel {
@@ -57,7 +58,7 @@ int TImportacaoDependente::GetCodPlanoConvenioEmp(int prEmp) {
 void TImportacaoDependente::SetDadosRegistro(const std::string& prLinha, int prIndice) {
     const std::string linha = IntToStr(prIndice + 1);
     auto campo = [&](int n) { return Trim(GetCampoTxtLayoutDependente(prLinha, n)); };
-    bool anexou = false;
+    bool anexou = false, anexouRef = false;
     try {
         const TValoresLinhaTXT valores = ConverteLinhaDependenteTXT(prLinha);
         int emp = ValorLinhaTXT(valores, "BDCODEMP").AsInteger();
@@ -111,9 +112,20 @@ void TImportacaoDependente::SetDadosRegistro(const std::string& prLinha, int prI
                 FDaoVincDep->Post();
             }
         }
+        if (FDaoDepRef) {
+            // The dependent's data by month starts at the dependent's own month.
+            FDaoDepRef->Append();
+            anexouRef = true;
+            for (const char* c : {"BDCODEMP", "BDCODCOL", "BDCODDPN", "BDPARENESCODPN", "BDNOMEDPN", "BDDATANASCDPN",
+                                  "BDCPFDPN", "BDINVALIDODPN"})
+                DefineCampoDep(FDaoDepRef, c, FDaoDep->FN(c).AsVariant());
+            DefineCampoDep(FDaoDepRef, "BDREFDPN", ValorLinhaTXT(valores, "BDREFCOL"));
+            FDaoDepRef->Post();
+        }
         FDaoDep->Post();
     } catch (const Exception& e) {
         if (anexou && FDaoDep->State() == dsInsert) FDaoDep->Cancel();
+        if (anexouRef && FDaoDepRef->State() == dsInsert) FDaoDepRef->Cancel();
         std::string msg = e.Message;
         if (!msg.empty() && msg.back() == '.') msg.pop_back();
         AddErro("Erro ao importar dependente: " + msg + ". Linha: " + linha);

@@ -15,6 +15,7 @@ namespace ondrel {
 class TCidadeMGR;
 class TDependentesColMGR;
 class TInconsistencias_QEV;
+class TKRH_EMP_TDEP_REFMGR;
 class TKRH_EMP_VINC_DEP_CONVMGR;
 class TRH_COLCONMGR;
 
@@ -26,6 +27,9 @@ public:
 
     TDependentesColMGR* FDaoDep = nullptr;               // receives the dependents
     TKRH_EMP_VINC_DEP_CONVMGR* FDaoVincDep = nullptr;    // receives their health-plan links
+    // Receives, when set, the dependent's data by month (name, birth, CPF, kinship, disability),
+    // which the dependents table has no column for.
+    TKRH_EMP_TDEP_REFMGR* FDaoDepRef = nullptr;
     TInconsistencias_QEV* FInconsist = nullptr;
 
     // Builds the rows of one line (prIndice from 0; messages show it plus 1). A line that cannot
