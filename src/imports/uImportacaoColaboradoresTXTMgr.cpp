@@ -233,7 +233,9 @@ void TImportacaoColaboradoresTXTMgr::CriaDAONodos() {
     FArrayDao.push_back(FDaoFuncao);
     PreparaDAOImportacao(FDaoFuncao, "Funções", true, false, "");
     FDaoFuncao->CommandText("select first 0 * from KRH_FUNCOES_TFUC", 0);
-    // 2, 3. Employees and contributors.
+    // 2, 3. Employees and contributors; a zero in these columns reaches the satellites as null.
+    for (const char* c : {"BDCODPQUA", "BDCODSINTRAB", "BDCODQH", "BDCODCENTRO", "BDCODTPCC", "BDCODBAN", "BDCODAG"})
+        FClassImpColab->AddCampoFK(c);
     auto contrato = [&](const char* prDescricao) {
         TRH_COLCONMGR* c = TRH_COLCONMGR::CreateMgr(nullptr, false, true);
         FArrayDao.push_back(c);
