@@ -6,6 +6,7 @@
 
 #include "contract/uRH_COLCONDBMGR.h"
 #include "contract/uTransColDBMGR.h"
+#include "framework/Encoding.h"
 #include "framework/FBClient.h"
 #include "framework/SysUtils.h"
 #include "framework/uDialogs_QEV.h"
@@ -284,9 +285,12 @@ void TImportacaoColaboradoresTXTMgr::SetSqlAuxiliares() {
 }
 
 void TImportacaoColaboradoresTXTMgr::SetDados(const std::string& prLinha, const std::string& prPalavra, int prIndice) {
-    switch (ClassificaLinhaTXT(prLinha, prIndice, prPalavra, &FInconsist)) {
-        case tltColaborador: FClassImpColab->SetDadosRegistro(prLinha, prIndice); break;
-        case tltDependente: FClassImpDep->SetDadosRegistro(prLinha, prIndice); break;
+    // The layouts count the file's characters, one byte each in its code page: an accented name
+    // must not move the fields after it nor change the line's length.
+    const std::string linha = Utf8ToWin1252(prLinha);
+    switch (ClassificaLinhaTXT(linha, prIndice, prPalavra, &FInconsist)) {
+        case tltColaborador: FClassImpColab->SetDadosRegistro(linha, prIndice); break;
+        case tltDependente: FClassImpDep->SetDadosRegistro(linha, prIndice); break;
         case tltRecusada: break;
     }
 }

@@ -5,12 +5,14 @@
 // fails leaving nothing behind, cancel, and the messages of refused lines.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <memory>
 
 #include "contract/uRH_COLCONDBMGR.h"
+#include "framework/Encoding.h"
 #include "framework/uDialogs_QEV.h"
 #include "framework/uEdits_QEV.h"
 #include "framework/uImportacao_Padrao_QEV.h"
@@ -168,7 +170,7 @@ protected:
 TEST_F(ImportacaoTXTMgrTest, ImportsAndConfirmsInOneTransaction) {
     Competencia ref(202403);
     Arquivo(ArqCol, "col.txt",
-            {LinhaCol({{82, "2521-05"}, {90, "ANALISTA DE DADOS"}, {96, "15"}, {100, "0000000000"}, {113, "0005"},
+            {LinhaCol({{5, "JO\xC3O DA CONCEI\xC7\xC3O"}, {82, "2521-05"}, {90, "ANALISTA DE DADOS"}, {96, "15"}, {100, "0000000000"}, {113, "0005"},
                        {117, "0000"}, {114, "0007"}, {118, "0002"}, {108, "20240301"}, {109, "20250301"},
                        {93, "20240615"}, {94, "01"}, {110, "20240301"}, {119, "0002"}, {48, "21"}}),
              LinhaCol({{4, "900001"}, {5, "CARLOS"}, {31, "98765432100"}, {66, "1"}, {90, "AUXILIAR"}, {82, "411005"},
@@ -197,6 +199,8 @@ TEST_F(ImportacaoTXTMgrTest, ImportsAndConfirmsInOneTransaction) {
     EXPECT_EQ(Valor("select BDCODTFUC from KRH_EMP_TCOLCON_PARTIDA where BDCODCOL = 900001").AsInteger(), 8);
     EXPECT_EQ(Conta("KRH_EMP_TCOLCON", "BDCODEMP = 1 and BDCODCOL in (101, 900001)"), 2);
     EXPECT_EQ(Valor("select BDCONTRCOL from KRH_EMP_TCOLCON where BDCODCOL = 900001").AsInteger(), 1);
+    // an accented name in the file's code page neither moves the fields after it nor is refused
+    EXPECT_EQ(Valor("select BDNOMCOL from KRH_EMP_TCOLCON where BDCODCOL = 101").AsString(), "JOÃO DA CONCEIÇÃO");
     EXPECT_EQ(Valor("select BDCPFCOL from KRH_EMP_TCOLCON_DOC where BDCODCOL = 101").AsString(), "123.456.789-01");
     EXPECT_EQ(Conta("KRH_EMP_TCOLCON_REF", "BDCODCOL = 101 and BDREFCOL = 202403"), 1);
     // bank code 0: null in the bank satellite, 0 in the contract row
@@ -418,4 +422,66 @@ TEST_F(ImportacaoTXTMgrTest, SatelliteRowsFollowTheirRules) {
     Script({"update KRHF_BASE_TEMPVINC set BDCODPLACONVSAU = 3 where BDCODEMP = 1"});
     for (TDAOFactory* d : GetAggregatesDAO(Mgr->GetDaoColCol()))
         if (d->TableName() == "KRH_EMP_VINC_COL_CONV") EXPECT_EQ(d->RecordCount(), 0);
+}
+
+// 2,000 mutated lines of both layouts (lengths, non-digits, impossible dates, high-bit bytes)
+// through the manager: no crash, one message for each refused line, exactly the accepted lines
+// offered, nothing written before the confirmation.
+TEST_F(ImportacaoTXTMgrTest, SeededMutatedLinesThroughTheManager) {
+    Competencia ref(202403);
+    uint64_t semente = 0x5eed61;
+    auto aleatorio = [&](uint64_t n) {
+        semente = semente * 6364136223846793005ULL + 1442695040888963407ULL;
+        return (semente >> 33) % n;
+    };
+    std::vector<std::string> linhas;
+    int aceitasCol = 0, aceitasDep = 0;
+    for (int i = 0; i < 2000; ++i) {
+        const bool col = aleatorio(10) < 6;
+        char codigo[8];
+        std::snprintf(codigo, sizeof codigo, "%05d", 1000 + i);
+        std::string l = col ? LinhaCol({{4, "0" + std::string(codigo)}, {31, "5" + std::string(codigo) + "00000"}})
+                            : LinhaDep({{2, "0000001"}, {4, "00012"}, {5, codigo}, {6, "DEP"}, {11, "1"}});
+        switch (aleatorio(6)) {
+            case 0: break;
+            case 1: l.resize(l.size() + aleatorio(7) - 3, ' '); break;
+            case 2: l[aleatorio(l.size())] = char('A' + aleatorio(26)); break;
+            case 3: l.replace(col ? 459 : 62, 8, "20241399"); break;   // birth date
+            case 4: l[aleatorio(l.size())] = char(0x80 + aleatorio(128)); break;
+            case 5: l.clear(); break;
+        }
+        if (l.size() == 1144) l += ' ';
+        // as the reader hands the line over (the file's code page, read as UTF-8 and back)
+        const std::string lida = l;
+        l = Utf8ToWin1252(Win1252ToUtf8(l));
+        // what the import must do with the line, by the conversion alone
+        if (ClassificaLinhaTXT(l, i, "x", nullptr) == tltColaborador) {
+            try {
+                ConverteLinhaColaboradorTXT(l);
+                ++aceitasCol;
+            } catch (const EConversaoImportacaoTXT&) {
+            }
+        } else if (ClassificaLinhaTXT(l, i, "x", nullptr) == tltDependente) {
+            try {
+                const TValoresLinhaTXT v = ConverteLinhaDependenteTXT(l);
+                // (one mutation never fills the three fields that name the employee by CPF)
+                const int dpn = ValorLinhaTXT(v, "BDCODDPN").AsInteger();
+                if (ValorLinhaTXT(v, "BDCODEMP").AsInteger() == 1 && ValorLinhaTXT(v, "BDCODCOL").AsInteger() == 12 &&
+                    Conta("KRH_EMP_TDEP", "BDCODEMP = 1 and BDCODCOL = 12 and BDCODDPN = " + IntToStr(dpn)) == 0)
+                    ++aceitasDep;
+            } catch (const EConversaoImportacaoTXT&) {
+            }
+        }
+        linhas.push_back(lida);
+    }
+    Arquivo(ArqCol, "col.txt", linhas);
+    const auto antes = Contagens();
+    Mgr->Execute();
+    const int oferecidas = Mgr->GetDaoColCol()->RecordCount() + Mgr->GetDaoColCon()->RecordCount();
+    EXPECT_EQ(oferecidas, aceitasCol);
+    EXPECT_EQ(Mgr->GetDaoDep()->RecordCount(), aceitasDep);
+    EXPECT_EQ(oferecidas + Mgr->GetDaoDep()->RecordCount() + Mgr->FInconsist.Count(), 2000);
+    EXPECT_GT(aceitasCol, 300);
+    EXPECT_GT(aceitasDep, 150);
+    EXPECT_EQ(Contagens(), antes);
 }
