@@ -40,6 +40,9 @@ CREATE TABLE KRH_EMP_TCOLCON (
   CONSTRAINT PK_KRH_EMP_TCOLCON PRIMARY KEY (BDCODEMP, BDCODCOL)
 );
 
+/* A contract found by its company and CPF (an imported employee's rows find their contract so). */
+CREATE INDEX IDX_KRH_EMP_TCOLCON_CPF ON KRH_EMP_TCOLCON (BDCODEMP, BDCPFCOL);
+
 SET TERM ^ ;
 /* The admission month (yyyymm) always follows the admission date: the situation filters select
    by it. */

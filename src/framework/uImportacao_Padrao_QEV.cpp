@@ -160,9 +160,10 @@ TClientDataSet* TImportacao_Padrao_MGR::GetLayout() {
 void TImportacao_Padrao_MGR::AddCampoLayout(Currency prRegistro, const std::string& prCampo,
                                             const std::string& prSignificado, const std::string& prObservacao) {
     if (!FClientLayout) GetLayout();
+    const int chave = FClientLayout->RecordCount() + 1;   // the columns numbered from 1, in order
     FClientLayout->Append();
     FClientLayout->FieldByName("bdregistro").SetAsCurrency(prRegistro);
-    FClientLayout->FieldByName("bdChave").SetAsInteger(FClientLayout->RecordCount());
+    FClientLayout->FieldByName("bdChave").SetAsInteger(chave);
     FClientLayout->FieldByName("bdCampo").SetAsString(prCampo);
     FClientLayout->FieldByName("bdSignificado").SetAsString(prSignificado);
     FClientLayout->FieldByName("bdObservacao").SetAsString(prObservacao);
@@ -226,6 +227,8 @@ void TImportacao_Padrao_MGR::GravaNodo(TDAOFactory* prNodo, const std::string& p
             // The key of a row whose parent gets its final key only when written: the sub-select
             // that finds it, built by our own managers from quoted values.
             const std::string manual = auto_ && !auto_->IsNull() ? Trim(auto_->AsString()) : "";
+            Variant chaveFinal;
+            if (!manual.empty()) chaveFinal = ChaveManual(conn, manual);
             for (const Coluna& c : cols) {
                 const bool porManual = !manual.empty() && c.Nome == chave;
                 if (!porManual && c.Campo->IsNull() && !c.Chave) continue;
@@ -234,13 +237,9 @@ void TImportacao_Padrao_MGR::GravaNodo(TDAOFactory* prNodo, const std::string& p
                     valores += ", ";
                 }
                 lista += c.Nome;
-                if (porManual) {
-                    valores += manual;
-                } else {
-                    valores += "?";
-                    params.push_back(c.Campo->AsVariant());
-                    nomes.push_back(c.Nome);
-                }
+                valores += "?";
+                params.push_back(porManual ? chaveFinal : c.Campo->AsVariant());
+                nomes.push_back(c.Nome);
             }
             sql = matching.empty() ? "INSERT INTO " + prNodo->TableName() + " (" + lista + ") VALUES (" + valores + ")"
                                    : "UPDATE OR INSERT INTO " + prNodo->TableName() + " (" + lista + ") VALUES (" +
@@ -263,8 +262,18 @@ void TImportacao_Padrao_MGR::GravaNodo(TDAOFactory* prNodo, const std::string& p
     for (TDAOFactory* filho : GetAggregatesDAO(prNodo)) GravaNodo(filho, descricao);
 }
 
+Variant TImportacao_Padrao_MGR::ChaveManual(TFBConnection& prConn, const std::string& prSubSelect) {
+    // The rows of one parent share its sub-select: it runs once, after the parent was written.
+    auto it = FChavesManuais.find(prSubSelect);
+    if (it != FChavesManuais.end()) return it->second;
+    const Variant v = prConn.QueryValue("select " + prSubSelect + " from rdb$database");
+    FChavesManuais.emplace(prSubSelect, v);
+    return v;
+}
+
 std::string TImportacao_Padrao_MGR::GravaImportacao() {
     TFBConnection& conn = Connection();
+    FChavesManuais.clear();
     try {
         if (conn.InTransaction()) conn.Rollback();
         conn.StartTransaction();
@@ -273,10 +282,13 @@ std::string TImportacao_Padrao_MGR::GravaImportacao() {
             GravaNodo(nodo, nodo->GetDescricaoTreeViewImportacao());
         }
         conn.Commit();
+        FChavesManuais.clear();
     } catch (const Exception& e) {
+        FChavesManuais.clear();
         if (conn.InTransaction()) conn.Rollback();
         return e.Message;
     } catch (const std::exception& e) {
+        FChavesManuais.clear();
         if (conn.InTransaction()) conn.Rollback();
         return e.what();
     }

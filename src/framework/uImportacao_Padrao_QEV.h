@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "framework/Currency.h"
@@ -16,6 +17,7 @@
 namespace ondrel {
 
 class TClientDataSet;
+class TFBConnection;
 class TEdit;
 class TfrStatusProcesso;
 class TInconsistencias_QEV;
@@ -130,6 +132,11 @@ protected:
     std::unique_ptr<TClientDataSet> FClientRegistros;
     std::unique_ptr<TfrStatusProcesso> FStatus;
     TComponent* FFormResultado = nullptr;
+
+private:
+    // The final key a manual sub-select finds, read once per write and sub-select.
+    Variant ChaveManual(TFBConnection& prConn, const std::string& prSubSelect);
+    std::unordered_map<std::string, Variant> FChavesManuais;
 };
 
 }  // namespace ondrel
