@@ -19,6 +19,7 @@
 
 #include "bench/BenchRaw.h"
 #include "bench/BenchSupport.h"
+#include "framework/FBClient.h"
 #include "framework/FBLiterals.h"
 #include "framework/uDialogs_QEV.h"
 #include "framework/uEdits_QEV.h"
@@ -200,6 +201,15 @@ void BM_ImportacaoTXT(benchmark::State& state) {
     };
     const size_t textos500 = textos(arqCol500);
     const size_t textosTodos = textos(arqCol);
+    // Statements run per employee line, for 500 lines and for all: constant.
+    auto instrucoes = [&](const std::string& prCol, int prLinhas) {
+        LimpaImportacaoTXT();
+        const uint64_t antes = TFBConnection::StatementsRun();
+        importa(prCol, arqDep0, nullptr);
+        return double(TFBConnection::StatementsRun() - antes) / prLinhas;
+    };
+    const double instr500 = instrucoes(arqCol500, 500);
+    const double instrTodas = instrucoes(arqCol, kTxtNovos);
 
     // What the import writes, fetched once (untimed) for the raw side.
     LimpaImportacaoTXT();
@@ -264,6 +274,8 @@ void BM_ImportacaoTXT(benchmark::State& state) {
     state.counters["mensagens"] = double(avisos);
     state.counters["textos_500_linhas"] = double(textos500);
     state.counters["textos_10000_linhas"] = double(textosTodos);
+    state.counters["instrucoes_por_linha_500"] = instr500;
+    state.counters["instrucoes_por_linha_10000"] = instrTodas;
 }
 BENCHMARK(BM_ImportacaoTXT)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 

@@ -266,6 +266,7 @@ void TImportacaoColaboradoresTXTMgr::CriaDAONodos() {
     FClassImpDep->FDaoDep = FDaoDep;
     FClassImpDep->FDaoVincDep = FDaoVincDep;
     FClassImpDep->FDaoDepRef = FDaoDepRef;
+    FClassImpDep->ClearListas();
     FClassImpColab->ClearListas();
     FClassImpColab->SetDaos(FDaoFuncao, FDaoColCol, FDaoPartidaCol, FDaoColCon, FDaoPartidaCon);
 }

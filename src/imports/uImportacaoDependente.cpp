@@ -55,6 +55,24 @@ int TImportacaoDependente::GetCodPlanoConvenioEmp(int prEmp) {
     return plano;
 }
 
+void TImportacaoDependente::ClearListas() {
+    FCadastros.clear();
+    FPlanos.clear();
+}
+
+const TImportacaoDependente::TCadastrosEmpresa& TImportacaoDependente::CadastrosEmpresa(int prEmp) {
+    auto it = FCadastros.find(prEmp);
+    if (it != FCadastros.end()) return it->second;
+    TCadastrosEmpresa c;
+    std::unique_ptr<TSQLMGR> q(TSQLMGR::CreateMgr(nullptr));
+    q->Open("select BDCODCOL from KRH_EMP_TCOLCON where BDCODEMP = ?", {Variant(prEmp)});
+    for (q->First(); !q->Eof(); q->Next()) c.Contratos.insert(q->FN("BDCODCOL").AsInteger());
+    q->Open("select BDCODCOL, BDCODDPN from KRH_EMP_TDEP where BDCODEMP = ?", {Variant(prEmp)});
+    for (q->First(); !q->Eof(); q->Next())
+        c.Dependentes.insert(int64_t(q->FN("BDCODCOL").AsInteger()) << 32 | uint32_t(q->FN("BDCODDPN").AsInteger()));
+    return FCadastros.emplace(prEmp, std::move(c)).first->second;
+}
+
 void TImportacaoDependente::SetDadosRegistro(const std::string& prLinha, int prIndice) {
     const std::string linha = IntToStr(prIndice + 1);
     auto campo = [&](int n) { return Trim(GetCampoTxtLayoutDependente(prLinha, n)); };
@@ -73,11 +91,12 @@ void TImportacaoDependente::SetDadosRegistro(const std::string& prLinha, int prI
         }
         // Both checks run whichever way the employee was found, so an existing dependent is never
         // overwritten.
-        if (!FColCon->GetEmpresaColaborador_ImportacaoMG(emp, col, 0)) {
+        const TCadastrosEmpresa& cad = CadastrosEmpresa(emp);
+        if (!cad.Contratos.count(col)) {
             AddErro("Colaborador " + campo(4) + " da empresa " + campo(2) + " não existe. Linha: " + linha);
             return;
         }
-        if (FColCon->GetEmpresaColaborador_ImportacaoMG(emp, col, dpn)) {
+        if (cad.Dependentes.count(int64_t(col) << 32 | uint32_t(dpn))) {
             AddAviso("Dependente " + campo(5) + ", do colaborador " + campo(4) + " da empresa " + campo(2) +
                      " já existe. Linha: " + linha);
             return;

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "framework/Classes.h"
 
@@ -39,6 +40,9 @@ public:
     // The company's health plan at the current competence; 0 when none. Read once per company.
     int GetCodPlanoConvenioEmp(int prEmp);
 
+    // Forgets the contracts and dependents read so far (the import calls it once per run).
+    void ClearListas();
+
     void AddErro(const std::string& prTexto);
     void AddAviso(const std::string& prTexto);
 
@@ -46,6 +50,14 @@ private:
     std::unique_ptr<TRH_COLCONMGR> FColCon;
     std::unique_ptr<TCidadeMGR> FCidade;
     std::unordered_map<int, int> FPlanos;
+    // The stored contracts (employee codes) and dependents (employee code, dependent code) of each
+    // company, read once per company and run: the checks search them in memory.
+    struct TCadastrosEmpresa {
+        std::unordered_set<int> Contratos;
+        std::unordered_set<int64_t> Dependentes;
+    };
+    const TCadastrosEmpresa& CadastrosEmpresa(int prEmp);
+    std::unordered_map<int, TCadastrosEmpresa> FCadastros;
 };
 
 }  // namespace ondrel
