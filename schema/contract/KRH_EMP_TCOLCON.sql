@@ -2,7 +2,9 @@
    competence month. BDCONTRCOL 0 (or null) is an employee, 1 a contributor (paid through the
    payroll without an employment link). Employees take codes below 900000, contributors from
    900000 up. BDNOMCOL is the name of the contract's latest registration row (KRH_EMP_TCOLCON_CAD),
-   kept by the database. */
+   kept by the database. A contract brought in by an import keeps where it came from: BDCODTIPO
+   the kind of import (250 the employee text file) and BDCODIMP the employee code as the file
+   wrote it. */
 CREATE TABLE KRH_EMP_TCOLCON (
   BDCODEMP            INTEGER NOT NULL,
   BDCODCOL            INTEGER NOT NULL,
@@ -33,8 +35,13 @@ CREATE TABLE KRH_EMP_TCOLCON (
   BDMATRICULASEMVINC  VARCHAR(30),
   BDPENSAONOVA        DM_BOOL,
   BDNOMCOL            VARCHAR(100),
+  BDCODTIPO           INTEGER,
+  BDCODIMP            VARCHAR(20),
   CONSTRAINT PK_KRH_EMP_TCOLCON PRIMARY KEY (BDCODEMP, BDCODCOL)
 );
+
+/* A contract found by its company and CPF (an imported employee's rows find their contract so). */
+CREATE INDEX IDX_KRH_EMP_TCOLCON_CPF ON KRH_EMP_TCOLCON (BDCODEMP, BDCPFCOL);
 
 SET TERM ^ ;
 /* The admission month (yyyymm) always follows the admission date: the situation filters select

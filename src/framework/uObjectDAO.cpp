@@ -77,10 +77,14 @@ void TDAOFactory::CheckAbreDataSetInicial() {
     CommandText("select first 0 * from " + FTableNamePhysicist, 0);
 }
 
-void TDAOFactory::CarregaEstruturaTabela(const std::string&) {
+void TDAOFactory::CarregaEstruturaTabela(const std::string& prEstrutura) {
     // The integration engine works on the table's columns and key: read them now.
     if (!FTableNamePhysicist.empty()) Connection().TableInfo(FTableNamePhysicist);
     FEstruturaCarregada = true;
+    // Extra columns (",cast(null as integer) X ..."): the table opens empty with them, so that an
+    // import can carry values the table has no column for.
+    if (!Trim(prEstrutura).empty() && !FTableNamePhysicist.empty())
+        CommandText("select first 0 tab.* " + prEstrutura + " from " + FTableNamePhysicist + " tab", 0);
 }
 
 namespace {

@@ -9,6 +9,7 @@
 #include "framework/uString_QEV.h"
 #include "imports/uLayoutImportacaoTXT.h"
 #include "people/uDependentesColDBMGR.h"
+#include "people/uKRH_EMP_TDEP_REFDBMGR.h"
 #include "unions_benefits/uKRH_EMP_VINC_DEP_CONVDBMGR.h"
 
 namespace ondrel {
@@ -54,10 +55,28 @@ int TImportacaoDependente::GetCodPlanoConvenioEmp(int prEmp) {
     return plano;
 }
 
+void TImportacaoDependente::ClearListas() {
+    FCadastros.clear();
+    FPlanos.clear();
+}
+
+const TImportacaoDependente::TCadastrosEmpresa& TImportacaoDependente::CadastrosEmpresa(int prEmp) {
+    auto it = FCadastros.find(prEmp);
+    if (it != FCadastros.end()) return it->second;
+    TCadastrosEmpresa c;
+    std::unique_ptr<TSQLMGR> q(TSQLMGR::CreateMgr(nullptr));
+    q->Open("select BDCODCOL from KRH_EMP_TCOLCON where BDCODEMP = ?", {Variant(prEmp)});
+    for (q->First(); !q->Eof(); q->Next()) c.Contratos.insert(q->FN("BDCODCOL").AsInteger());
+    q->Open("select BDCODCOL, BDCODDPN from KRH_EMP_TDEP where BDCODEMP = ?", {Variant(prEmp)});
+    for (q->First(); !q->Eof(); q->Next())
+        c.Dependentes.insert(int64_t(q->FN("BDCODCOL").AsInteger()) << 32 | uint32_t(q->FN("BDCODDPN").AsInteger()));
+    return FCadastros.emplace(prEmp, std::move(c)).first->second;
+}
+
 void TImportacaoDependente::SetDadosRegistro(const std::string& prLinha, int prIndice) {
     const std::string linha = IntToStr(prIndice + 1);
     auto campo = [&](int n) { return Trim(GetCampoTxtLayoutDependente(prLinha, n)); };
-    bool anexou = false;
+    bool anexou = false, anexouRef = false;
     try {
         const TValoresLinhaTXT valores = ConverteLinhaDependenteTXT(prLinha);
         int emp = ValorLinhaTXT(valores, "BDCODEMP").AsInteger();
@@ -72,11 +91,12 @@ void TImportacaoDependente::SetDadosRegistro(const std::string& prLinha, int prI
         }
         // Both checks run whichever way the employee was found, so an existing dependent is never
         // overwritten.
-        if (!FColCon->GetEmpresaColaborador_ImportacaoMG(emp, col, 0)) {
+        const TCadastrosEmpresa& cad = CadastrosEmpresa(emp);
+        if (!cad.Contratos.count(col)) {
             AddErro("Colaborador " + campo(4) + " da empresa " + campo(2) + " não existe. Linha: " + linha);
             return;
         }
-        if (FColCon->GetEmpresaColaborador_ImportacaoMG(emp, col, dpn)) {
+        if (cad.Dependentes.count(int64_t(col) << 32 | uint32_t(dpn))) {
             AddAviso("Dependente " + campo(5) + ", do colaborador " + campo(4) + " da empresa " + campo(2) +
                      " já existe. Linha: " + linha);
             return;
@@ -111,9 +131,20 @@ void TImportacaoDependente::SetDadosRegistro(const std::string& prLinha, int prI
                 FDaoVincDep->Post();
             }
         }
+        if (FDaoDepRef) {
+            // The dependent's data by month starts at the dependent's own month.
+            FDaoDepRef->Append();
+            anexouRef = true;
+            for (const char* c : {"BDCODEMP", "BDCODCOL", "BDCODDPN", "BDPARENESCODPN", "BDNOMEDPN", "BDDATANASCDPN",
+                                  "BDCPFDPN", "BDINVALIDODPN"})
+                DefineCampoDep(FDaoDepRef, c, FDaoDep->FN(c).AsVariant());
+            DefineCampoDep(FDaoDepRef, "BDREFDPN", ValorLinhaTXT(valores, "BDREFCOL"));
+            FDaoDepRef->Post();
+        }
         FDaoDep->Post();
     } catch (const Exception& e) {
         if (anexou && FDaoDep->State() == dsInsert) FDaoDep->Cancel();
+        if (anexouRef && FDaoDepRef->State() == dsInsert) FDaoDepRef->Cancel();
         std::string msg = e.Message;
         if (!msg.empty() && msg.back() == '.') msg.pop_back();
         AddErro("Erro ao importar dependente: " + msg + ". Linha: " + linha);

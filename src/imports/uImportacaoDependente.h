@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "framework/Classes.h"
 
@@ -15,6 +16,7 @@ namespace ondrel {
 class TCidadeMGR;
 class TDependentesColMGR;
 class TInconsistencias_QEV;
+class TKRH_EMP_TDEP_REFMGR;
 class TKRH_EMP_VINC_DEP_CONVMGR;
 class TRH_COLCONMGR;
 
@@ -26,6 +28,9 @@ public:
 
     TDependentesColMGR* FDaoDep = nullptr;               // receives the dependents
     TKRH_EMP_VINC_DEP_CONVMGR* FDaoVincDep = nullptr;    // receives their health-plan links
+    // Receives, when set, the dependent's data by month (name, birth, CPF, kinship, disability),
+    // which the dependents table has no column for.
+    TKRH_EMP_TDEP_REFMGR* FDaoDepRef = nullptr;
     TInconsistencias_QEV* FInconsist = nullptr;
 
     // Builds the rows of one line (prIndice from 0; messages show it plus 1). A line that cannot
@@ -35,6 +40,9 @@ public:
     // The company's health plan at the current competence; 0 when none. Read once per company.
     int GetCodPlanoConvenioEmp(int prEmp);
 
+    // Forgets the contracts and dependents read so far (the import calls it once per run).
+    void ClearListas();
+
     void AddErro(const std::string& prTexto);
     void AddAviso(const std::string& prTexto);
 
@@ -42,6 +50,14 @@ private:
     std::unique_ptr<TRH_COLCONMGR> FColCon;
     std::unique_ptr<TCidadeMGR> FCidade;
     std::unordered_map<int, int> FPlanos;
+    // The stored contracts (employee codes) and dependents (employee code, dependent code) of each
+    // company, read once per company and run: the checks search them in memory.
+    struct TCadastrosEmpresa {
+        std::unordered_set<int> Contratos;
+        std::unordered_set<int64_t> Dependentes;
+    };
+    const TCadastrosEmpresa& CadastrosEmpresa(int prEmp);
+    std::unordered_map<int, TCadastrosEmpresa> FCadastros;
 };
 
 }  // namespace ondrel

@@ -1,5 +1,7 @@
 #include "imports/uLayoutImportacaoTXT.h"
 
+#include "framework/Encoding.h"
+
 #include <algorithm>
 
 #include "framework/uDialogs_QEV.h"
@@ -256,12 +258,12 @@ std::string GetCampoTxtLayoutColaborador(const std::string& prLinha, int prCampo
     const TCampoLayoutTXT& c = kLayoutColaboradorTXT[prCampo - 1];
     std::string s = GetCampoTXT(prLinha, c.Inicio, c.Fim);
     while (!s.empty() && s.back() == ' ') s.pop_back();
-    return s;
+    return Win1252ToUtf8(s);
 }
 
 std::string GetCampoTxtLayoutDependente(const std::string& prLinha, int prCampo) {
     const TCampoLayoutTXT& c = kLayoutDependenteTXT[prCampo - 1];
-    return GetCampoTXT(prLinha, c.Inicio, c.Fim);
+    return Win1252ToUtf8(GetCampoTXT(prLinha, c.Inicio, c.Fim));
 }
 
 EConversaoImportacaoTXT::EConversaoImportacaoTXT(int prCampo, const std::string& prColuna, const std::string& prTexto,

@@ -69,7 +69,8 @@ constexpr int kTamanhoLinhaDependenteTXT = 298;
 // The characters of prInicio to prFim (from 1), as far as the line reaches.
 std::string GetCampoTXT(const std::string& prLinha, int prInicio, int prFim);
 // A field of the employee layout (trailing blanks removed, leading blanks kept) and of the
-// dependent layout (as it stands).
+// dependent layout (as it stands). The line holds the file's characters one byte each (the
+// Windows-1252 code page, as the layouts count positions); the field comes back in UTF-8.
 std::string GetCampoTxtLayoutColaborador(const std::string& prLinha, int prCampo);
 std::string GetCampoTxtLayoutDependente(const std::string& prLinha, int prCampo);
 

@@ -1,0 +1,1 @@
+#include "imports/uImportacaoColaboradoresTXT.h"
