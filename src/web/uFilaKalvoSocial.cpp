@@ -86,7 +86,12 @@ void TFilaKalvoSocial::Grava(const std::vector<TLinhaFilaKalvo>& prLinhas, const
                        Variant(l.Origem), Variant(l.Filtro), l.JSON.empty() ? Null() : Variant(l.JSON),
                        Variant(l.TipoEnvio), l.Chave.empty() ? Null() : Variant(l.Chave),
                        l.CodEmp > 0 ? Variant(l.CodEmp) : Null()});
-        for (const std::string& s : prComandos) c.Execute(s);
+        for (const std::string& s : prComandos) {
+            // a statement written as a line of a script may end with its terminator
+            std::string t = TrimRight(s);
+            while (!t.empty() && t.back() == ';') t = TrimRight(t.substr(0, t.size() - 1));
+            if (!t.empty()) c.Execute(t);
+        }
         c.Commit();
     } catch (...) {
         if (c.InTransaction()) c.Rollback();
