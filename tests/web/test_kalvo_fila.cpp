@@ -115,9 +115,12 @@ TEST_F(KalvoFilaTest, AReasonGoesBeforeItsLeaveAndEachBodyIsTheMapsObject) {
         "vFuncionarioContribuinteId":5,"motivoId":12,"lancamentoDataInicial":"2024-03-15",
         "inicioAfastamento":"2024-03-15","fimAfastamento":"2024-03-29","medicoId":null,"vMedicoId":null,
         "estabilidade":null,"diasAfastado":15,"tipoAcidente":null,"codigoCid":null,"qtdDiasAtestado":null,
-        "inicioAtestado":null,"diasAtestado":null,"atestadoDataFinal":null,"afastamentoDataPericia":null,
+        "inicioAtestado":null,"diasAtestado":null,"atestadoDataFinal":null,"ehRecorrente":"0",
+        "afastamentoDataPericia":null,
         "afastamentoNumeroBeneficio":null,"ehDeferido":"1","dataParto":null,"estabilidadeDataFinal":null,
-        "sindicatoId":null})");
+        "sindicatoId":null,"historicoItem_afastamentoId":null,"historicoItem_codigoSituacao":null,
+        "historicoItem_codigoDescricaoSituacao":null,"historicoItem_AtestadoDataInicial":null,
+        "historicoItem_AtestadoQtdDias":null,"historicoItem_AtestadoDataFinal":null})");
     // quotes, backslashes and line breaks reach the body intact, and a stored text "null" stays a text
     esperado["observacao"] = "Disse \"até\" \\ volta\nnull";
     EXPECT_EQ(corpo[0], esperado);
@@ -369,4 +372,36 @@ TEST_F(KalvoFilaTest, TheScreensEditsChooseTheLeavesAndTheReason) {
     EXPECT_NE(m.GetSQLRegistros().find("where  ps.BDCODSIT = 0 "), std::string::npos);
     m.SetEnvioImediato(false);
     EXPECT_EQ(m.GravaTabelaKalvoSocial(), 0);
+}
+
+TEST_F(KalvoFilaTest, ALeaveThatFollowsAnEarlierOneCarriesItsHistory) {
+    // leave of 15/03 (reason 12, web id 700, certificate 10 to 14/03); the one of 05/02 follows from
+    // it; the one of 01/06 points at it without following from it
+    Script({"update KRH_EMP_TSITCOL set BDIDKALVO = 700, BDDATAINIATESTADOAUX = '2024-03-10', BDDIASATESTADOAUX = 5, "
+            "BDDATAFIMATESTADOAUX = '2024-03-14' where BDCODEMP = 1 and BDDATAINISEFIP = '2024-03-15'",
+            "update KRH_EMP_TSITCOL set BDAFASTDECORRENTE = 'TRUE', BDDATAINISEFIPDEC = '2024-03-15' where BDCODEMP = 1 "
+            "and BDDATAINISEFIP = '2024-05-02'",
+            "insert into KRH_EMP_TSITCOL (BDCODEMP, BDCODCOL, BDDATAINISEFIP, BDCODSIT, BDDATAINISIT, BDAFASTDECORRENTE, "
+            "BDDATAINISEFIPDEC) values (1, 5, '2024-06-01', 12, '2024-06-01', 'FALSE', '2024-03-15')"});
+    TComponent dono;
+    TClassKalvoSocial_Afastamento up(&dono);
+    up.SetEnvioImediato(false);
+    up.FFiltroSQL = "sit.BDCODEMP = 1";
+    EXPECT_EQ(up.GravaTabelaKalvoSocial(), 3);
+    TSQLMGRDoPool q;
+    q->CommandText("select BDJSON from KRH_KALVO_FILA where BDCODTIPO = 54", 0);
+    const json corpo = json::parse(q->FN("BDJSON").AsString());
+    ASSERT_EQ(corpo.size(), 3u);
+    const char* chaves[] = {"ehRecorrente", "historicoItem_afastamentoId", "historicoItem_codigoSituacao",
+                            "historicoItem_codigoDescricaoSituacao", "historicoItem_AtestadoDataInicial",
+                            "historicoItem_AtestadoQtdDias", "historicoItem_AtestadoDataFinal"};
+    const json esperado[] = {json::parse(R"(["0",null,null,null,null,null,null])"),
+                             json::parse(R"(["1","700","12","Doença","10/03/2024","5","14/03/2024"])"),
+                             json::parse(R"(["0",null,null,null,null,null,null])")};
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(corpo[i]["lancamentoDataInicial"].dump());
+        json r = json::array();
+        for (const char* c : chaves) r.push_back(corpo[i][c]);
+        EXPECT_EQ(r, esperado[i]);
+    }
 }
