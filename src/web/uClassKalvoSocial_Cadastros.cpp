@@ -64,6 +64,16 @@ std::string CadastroRecusa(const std::string& prDescricao, const std::string& pr
     return "[" + prDescricao + "] " + prTexto + ". Registro não será enviado para o KALVO Social";
 }
 
+// The check of a registry's name: a send of a row whose name is empty after trimming is refused
+// with prTexto and the row's code.
+bool CadastroExigeNome(TClassKalvoSocial& prUp, TDAOFactory& prMgr, TTypeNotifyKalvoSocial prTipo, const char* prNome,
+                       const std::string& prTexto, const char* prCodigo) {
+    if (prTipo != tnkalvoGravacao || prMgr.Eof()) return true;
+    if (!Trim(CadastroTexto(prMgr, prNome)).empty()) return true;
+    prUp.AddErro(CadastroRecusa(prUp.GetDescricao(), prTexto + CadastroTexto(prMgr, prCodigo)));
+    return false;
+}
+
 }  // namespace
 
 // ---- SELECTs of the kinds
@@ -81,10 +91,12 @@ std::string Tjson_sindicato_php::GetSQLDados(bool prExclusao, const std::string&
                        " and (exists (select 1 from KRH_KALVO_TSINDTRAB K where K.BDCODEMP = EMP.BDCODEMP and "
                        "K.BDCODSINTRAB = SIND.BDCODSINTRAB)";
     if (!prExclusao)
-        onde += " or exists (select 1 from KRH_EMP_TCOL_VINC V where V.BDCODEMP = EMP.BDCODEMP and V.BDCODSINTRAB = "
-                "SIND.BDCODSINTRAB)";
+        onde +=
+            " or exists (select 1 from KRH_EMP_TCOL_VINC V where V.BDCODEMP = EMP.BDCODEMP and V.BDCODSINTRAB = "
+            "SIND.BDCODSINTRAB)";
     onde += ")";
-    return "select SIND.BDCODSINTRAB, EMP.BDCODEMP, EMP.BDCODEMP BDCODEMPKALVO, SIND.BDDESCSINTRAB, SIND.BDCNPJSINTRAB, "
+    return "select SIND.BDCODSINTRAB, EMP.BDCODEMP, EMP.BDCODEMP BDCODEMPKALVO, SIND.BDDESCSINTRAB, "
+           "SIND.BDCNPJSINTRAB, "
            "SIND.BDLOGRSINTRAB, SIND.BDENDSINTRAB, SIND.BDNROSINTRAB, SIND.BDCOMPLSINTRAB, SIND.BDBAISINTRAB, "
            "SIND.BDCODCID, SIND.BDCEPSINTRAB, SIND.BDEMAILSINTRAB, SIND.BDSITESINTRAB, SIND.BDDDDSINTRAB, "
            "SIND.BDFONESINTRAB, REF.BDDATBASEST, REF.BDESTABST, REF.BDPISOSAL, REF.BDPERCNOTST, REF.BDSALMINGAR, "
@@ -100,17 +112,16 @@ std::string Tjson_estagio_instituicao_ensino_php::GetSQLDados(bool prDadosInicia
     return "select INSTEST.BDCODINSTEST, INSTEST.BDCNPJINSTEST, INSTEST.BDNOMEINSTEST, INSTEST.BDENDINSTEST, "
            "INSTEST.BDCEPINSTEST, INSTEST.BDLOGRINSTEST BDIDLOGR, INSTEST.BDNUMINSTEST, "
            "cast(null as varchar(60)) BDCOMPLINSTEST, INSTEST.BDBAIINSTEST, INSTEST.BDCODCID, " +
-           CadastroIdWeb(prDadosIniciais, "INSTEST.BDIDKALVO", "BDIDKALVO") +
-           " from KRH_BASE_TINST_ESTAGIO INSTEST" + CadastroOndeFiltro("", prFiltro) + " order by INSTEST.BDCODINSTEST";
+           CadastroIdWeb(prDadosIniciais, "INSTEST.BDIDKALVO", "BDIDKALVO") + " from KRH_BASE_TINST_ESTAGIO INSTEST" +
+           CadastroOndeFiltro("", prFiltro) + " order by INSTEST.BDCODINSTEST";
 }
 
 std::string Tjson_estagio_agente_integracao_php::GetSQLDados(bool prDadosIniciais, const std::string& prFiltro) {
     return "select AGEEST.BDCODAGENTEEST, AGEEST.BDCNPJAGENTEEST, AGEEST.BDNOMEAGENTEEST, AGEEST.BDENDAGENTEEST, "
            "AGEEST.BDCEPAGENTEEST, AGEEST.BDLOGRAGENTEEST BDIDLOGR, AGEEST.BDNUMAGENTEEST, "
            "cast(null as varchar(60)) BDCOMPLAGENTEEST, AGEEST.BDBAIAGENTEEST, AGEEST.BDCODCID, " +
-           CadastroIdWeb(prDadosIniciais, "AGEEST.BDIDKALVO", "BDIDKALVO") +
-           " from KRH_BASE_TAGENTE_ESTAGIO AGEEST" + CadastroOndeFiltro("", prFiltro) +
-           " order by AGEEST.BDCODAGENTEEST";
+           CadastroIdWeb(prDadosIniciais, "AGEEST.BDIDKALVO", "BDIDKALVO") + " from KRH_BASE_TAGENTE_ESTAGIO AGEEST" +
+           CadastroOndeFiltro("", prFiltro) + " order by AGEEST.BDCODAGENTEEST";
 }
 
 std::string Tjson_estagio_php::GetSQLDados(bool prDadosIniciais, bool prSomenteLeitura, const std::string& prFiltro) {
@@ -133,7 +144,8 @@ std::string Tjson_estagio_php::GetSQLDados(bool prDadosIniciais, bool prSomenteL
            CadastroOndeFiltro(onde, prFiltro) + " order by ESTAGIO.BDCODEMP, ESTAGIO.BDCODCOL, ESTAGIO.BDCODEST";
 }
 
-std::string Tjson_dependente_php::GetSQLDados(bool prDadosIniciais, bool prSomenteLeitura, const std::string& prFiltro) {
+std::string Tjson_dependente_php::GetSQLDados(bool prDadosIniciais, bool prSomenteLeitura,
+                                              const std::string& prFiltro) {
     std::string onde = std::string(" where ") + kCadastroEmpresaWeb;
     if (prSomenteLeitura) onde += " and coalesce(DEP.BDIDKALVO, 0) > 0";
     return "select DEP.BDCODEMP, EMP.BDCODEMP BDCODEMPKALVO, DEP.BDCODCOL, " +
@@ -182,18 +194,16 @@ std::string TClassKalvoSocial_Medico::GetSQLRegistros() const {
 }
 
 std::vector<TClassKalvoSocial::TCampoJSON> TClassKalvoSocial_Medico::GetCamposJSON() const {
-    return {{"BDIDKALVO", "medicoId"},       {"BDCODMED", "vMedicoId"},  {"BDNOMMED", "nome"},
-            {"BDORGAOCLASSE", "orgaoClasse"}, {"BDDDD", "telefoneDDD"},   {"BDTELEFONE", "telefone"},
-            {"BDNUMMED", "crm"},             {"BDUFCRM", "crmUf"},       {"BDCPFMED", "cpf"}};
+    return {
+        {"BDIDKALVO", "medicoId"}, {"BDCODMED", "vMedicoId"},  {"BDNOMMED", "nome"}, {"BDORGAOCLASSE", "orgaoClasse"},
+        {"BDDDD", "telefoneDDD"},  {"BDTELEFONE", "telefone"}, {"BDNUMMED", "crm"},  {"BDUFCRM", "crmUf"},
+        {"BDCPFMED", "cpf"}};
 }
 
 TDAOFactory& TClassKalvoSocial_Medico::GetMgrRegistros() { return *FDAOMed; }
 
 bool TClassKalvoSocial_Medico::VerificaInconsistencias(TTypeNotifyKalvoSocial prTipo) {
-    if (prTipo != tnkalvoGravacao || FDAOMed->Eof()) return true;
-    if (!Trim(CadastroTexto(*FDAOMed, "BDNOMMED")).empty()) return true;
-    AddErro(CadastroRecusa(GetDescricao(), "Nome não informado: Médico " + CadastroTexto(*FDAOMed, "BDCODMED")));
-    return false;
+    return CadastroExigeNome(*this, *FDAOMed, prTipo, "BDNOMMED", "Nome não informado: Médico ", "BDCODMED");
 }
 
 void TClassKalvoSocial_Medico::OnBeforeExecuteGravacaoRegistro() {
@@ -252,13 +262,26 @@ std::string TClassKalvoSocial_Sindicato::GetSQLRegistros() const {
 }
 
 std::vector<TClassKalvoSocial::TCampoJSON> TClassKalvoSocial_Sindicato::GetCamposJSON() const {
-    return {{"BDCODEMPKALVO", "empresaId"},  {"BDCODSINTRAB", "sindicatoId"}, {"BDDESCSINTRAB", "nome"},
-            {"BDCNPJSINTRAB", "cnpj"},       {"BDLOGRSINTRAB", "logradouro"}, {"BDENDSINTRAB", "endereco"},
-            {"BDNROSINTRAB", "numero"},      {"BDCOMPLSINTRAB", "complemento"}, {"BDBAISINTRAB", "bairro"},
-            {"BDCODCID", "cidadeId"},        {"BDCEPSINTRAB", "cep"},         {"BDEMAILSINTRAB", "email"},
-            {"BDSITESINTRAB", "site"},       {"BDDDDSINTRAB", "ddd"},         {"BDFONESINTRAB", "fone"},
-            {"BDDATBASEST", "baseData"},     {"BDESTABST", "estabilidade"},   {"BDPISOSAL", "piso"},
-            {"BDPERCNOTST", "adicionalNoturno"}, {"BDSALMINGAR", "minimo"}};
+    return {{"BDCODEMPKALVO", "empresaId"},
+            {"BDCODSINTRAB", "sindicatoId"},
+            {"BDDESCSINTRAB", "nome"},
+            {"BDCNPJSINTRAB", "cnpj"},
+            {"BDLOGRSINTRAB", "logradouro"},
+            {"BDENDSINTRAB", "endereco"},
+            {"BDNROSINTRAB", "numero"},
+            {"BDCOMPLSINTRAB", "complemento"},
+            {"BDBAISINTRAB", "bairro"},
+            {"BDCODCID", "cidadeId"},
+            {"BDCEPSINTRAB", "cep"},
+            {"BDEMAILSINTRAB", "email"},
+            {"BDSITESINTRAB", "site"},
+            {"BDDDDSINTRAB", "ddd"},
+            {"BDFONESINTRAB", "fone"},
+            {"BDDATBASEST", "baseData"},
+            {"BDESTABST", "estabilidade"},
+            {"BDPISOSAL", "piso"},
+            {"BDPERCNOTST", "adicionalNoturno"},
+            {"BDSALMINGAR", "minimo"}};
 }
 
 std::vector<TClassKalvoSocial::TCampoJSON> TClassKalvoSocial_Sindicato::GetCamposExclusao() const {
@@ -268,19 +291,16 @@ std::vector<TClassKalvoSocial::TCampoJSON> TClassKalvoSocial_Sindicato::GetCampo
 TDAOFactory& TClassKalvoSocial_Sindicato::GetMgrRegistros() { return *FDAOSind; }
 
 bool TClassKalvoSocial_Sindicato::VerificaInconsistencias(TTypeNotifyKalvoSocial prTipo) {
-    if (prTipo != tnkalvoGravacao || FDAOSind->Eof()) return true;
-    if (!Trim(CadastroTexto(*FDAOSind, "BDDESCSINTRAB")).empty()) return true;
-    AddErro(CadastroRecusa(GetDescricao(),
-                           "Nome não informado: Sindicato " + CadastroTexto(*FDAOSind, "BDCODSINTRAB")));
-    return false;
+    return CadastroExigeNome(*this, *FDAOSind, prTipo, "BDDESCSINTRAB", "Nome não informado: Sindicato ",
+                             "BDCODSINTRAB");
 }
 
 void TClassKalvoSocial_Sindicato::OnBeforeExecuteGravacaoRegistro() {
     if (FDadosIniciais)
-        FListaGravaCadastro.push_back(
-            "update or insert into KRH_KALVO_TSINDTRAB(BDCODEMP, BDCODSINTRAB) values(" +
-            IntToStr(CadastroInteiro(*FDAOSind, "BDCODEMP")) + "," + IntToStr(CadastroInteiro(*FDAOSind, "BDCODSINTRAB")) +
-            ") matching (BDCODEMP, BDCODSINTRAB)");
+        FListaGravaCadastro.push_back("update or insert into KRH_KALVO_TSINDTRAB(BDCODEMP, BDCODSINTRAB) values(" +
+                                      IntToStr(CadastroInteiro(*FDAOSind, "BDCODEMP")) + "," +
+                                      IntToStr(CadastroInteiro(*FDAOSind, "BDCODSINTRAB")) +
+                                      ") matching (BDCODEMP, BDCODSINTRAB)");
 }
 
 std::string TClassKalvoSocial_Sindicato::GetChaveIndArq() {
@@ -318,21 +338,20 @@ bool TClassKalvoSocial_Sindicato::NotifyEventKalvoSocialOutros(const std::string
 }
 
 std::string TClassKalvoSocial_Sindicato::GetSQLEstabilidade(int prCodSind, int prIndice) {
-    static const char* const kCondicoes[14] = {
-        " and COALESCE(BDTIPOETB,0) = 0 and COALESCE(BDGRUPOSITETB,0) = 0",
-        " and COALESCE(BDTIPOETB,0) = 0 and COALESCE(BDGRUPOSITETB,0) = 8",
-        " and COALESCE(BDTIPOETB,0) = 0 and COALESCE(BDGRUPOSITETB,0) = 2",
-        " and COALESCE(BDTIPOETB,0) = 0 and COALESCE(BDGRUPOSITETB,0) = 3",
-        " and COALESCE(BDTIPOETB,0) = 0 and COALESCE(BDGRUPOSITETB,0) = 4",
-        " and COALESCE(BDTIPOETB,0) = 0 and COALESCE(BDGRUPOSITETB,0) = 5",
-        " and COALESCE(BDTIPOETB,0) = 0 and COALESCE(BDGRUPOSITETB,0) = 1",
-        " and COALESCE(BDTIPOETB,0) = 0 and COALESCE(BDGRUPOSITETB,0) = 6",
-        " and COALESCE(BDTIPOETB,0) = 0 and COALESCE(BDGRUPOSITETB,0) = 7",
-        " and COALESCE(BDTIPOETB,0) = 0 and COALESCE(BDGRUPOSITETB,0) = 9",
-        " and COALESCE(BDTIPOETB,0) = 2",
-        " and COALESCE(BDTIPOETB,0) = 1",
-        " and COALESCE(BDTIPOETB,0) = 0 and COALESCE(BDGRUPOSITETB,0) = 10",
-        " and COALESCE(BDTIPOETB,0) = 0 and COALESCE(BDGRUPOSITETB,0) = 11"};
+    static const char* const kCondicoes[14] = {" and COALESCE(BDTIPOETB,0) = 0 and COALESCE(BDGRUPOSITETB,0) = 0",
+                                               " and COALESCE(BDTIPOETB,0) = 0 and COALESCE(BDGRUPOSITETB,0) = 8",
+                                               " and COALESCE(BDTIPOETB,0) = 0 and COALESCE(BDGRUPOSITETB,0) = 2",
+                                               " and COALESCE(BDTIPOETB,0) = 0 and COALESCE(BDGRUPOSITETB,0) = 3",
+                                               " and COALESCE(BDTIPOETB,0) = 0 and COALESCE(BDGRUPOSITETB,0) = 4",
+                                               " and COALESCE(BDTIPOETB,0) = 0 and COALESCE(BDGRUPOSITETB,0) = 5",
+                                               " and COALESCE(BDTIPOETB,0) = 0 and COALESCE(BDGRUPOSITETB,0) = 1",
+                                               " and COALESCE(BDTIPOETB,0) = 0 and COALESCE(BDGRUPOSITETB,0) = 6",
+                                               " and COALESCE(BDTIPOETB,0) = 0 and COALESCE(BDGRUPOSITETB,0) = 7",
+                                               " and COALESCE(BDTIPOETB,0) = 0 and COALESCE(BDGRUPOSITETB,0) = 9",
+                                               " and COALESCE(BDTIPOETB,0) = 2",
+                                               " and COALESCE(BDTIPOETB,0) = 1",
+                                               " and COALESCE(BDTIPOETB,0) = 0 and COALESCE(BDGRUPOSITETB,0) = 10",
+                                               " and COALESCE(BDTIPOETB,0) = 0 and COALESCE(BDGRUPOSITETB,0) = 11"};
     return "select first 1 BDDIASETB from KRH_BASE_TPREPESTAB where BDCODSINTRAB = " + IntToStr(prCodSind) +
            kCondicoes[prIndice];
 }
@@ -391,11 +410,8 @@ std::vector<TClassKalvoSocial::TCampoJSON> TClassKalvoSocial_IntituicaoEnsino::G
 TDAOFactory& TClassKalvoSocial_IntituicaoEnsino::GetMgrRegistros() { return *FDAOInst; }
 
 bool TClassKalvoSocial_IntituicaoEnsino::VerificaInconsistencias(TTypeNotifyKalvoSocial prTipo) {
-    if (prTipo != tnkalvoGravacao || FDAOInst->Eof()) return true;
-    if (!Trim(CadastroTexto(*FDAOInst, "BDNOMEINSTEST")).empty()) return true;
-    AddErro(CadastroRecusa(GetDescricao(),
-                           "Nome não informado: Instituição " + CadastroTexto(*FDAOInst, "BDCODINSTEST")));
-    return false;
+    return CadastroExigeNome(*this, *FDAOInst, prTipo, "BDNOMEINSTEST", "Nome não informado: Instituição ",
+                             "BDCODINSTEST");
 }
 
 void TClassKalvoSocial_IntituicaoEnsino::OnBeforeExecuteGravacaoRegistro() {
@@ -441,10 +457,7 @@ std::vector<TClassKalvoSocial::TCampoJSON> TClassKalvoSocial_AgenteEnsino::GetCa
 TDAOFactory& TClassKalvoSocial_AgenteEnsino::GetMgrRegistros() { return *FDAOAgente; }
 
 bool TClassKalvoSocial_AgenteEnsino::VerificaInconsistencias(TTypeNotifyKalvoSocial prTipo) {
-    if (prTipo != tnkalvoGravacao || FDAOAgente->Eof()) return true;
-    if (!Trim(CadastroTexto(*FDAOAgente, "BDNOMEAGENTEEST")).empty()) return true;
-    AddErro(CadastroRecusa(GetDescricao(), "Nome não informado: " + CadastroTexto(*FDAOAgente, "BDCODAGENTEEST")));
-    return false;
+    return CadastroExigeNome(*this, *FDAOAgente, prTipo, "BDNOMEAGENTEEST", "Nome não informado: ", "BDCODAGENTEEST");
 }
 
 void TClassKalvoSocial_AgenteEnsino::OnBeforeExecuteGravacaoRegistro() {
@@ -525,9 +538,9 @@ bool TClassKalvoSocial_Estagio::VerificaInconsistencias(TTypeNotifyKalvoSocial p
 void TClassKalvoSocial_Estagio::OnBeforeExecuteGravacaoRegistro() {
     if (FDadosIniciais)
         FListaGravaCadastro.push_back("update KRH_EMP_TCOLCON_ESTAGIO set BDIDKALVO = null where BDCODEMP = " +
-                                      IntToStr(CadastroInteiro(*FDAOEstagio, "BDCODEMP")) + " and BDCODCOL = " +
-                                      IntToStr(CadastroInteiro(*FDAOEstagio, "BDCODCOL")) + " and BDCODEST = " +
-                                      IntToStr(CadastroInteiro(*FDAOEstagio, "BDCODEST")) + ";");
+                                      IntToStr(CadastroInteiro(*FDAOEstagio, "BDCODEMP")) +
+                                      " and BDCODCOL = " + IntToStr(CadastroInteiro(*FDAOEstagio, "BDCODCOL")) +
+                                      " and BDCODEST = " + IntToStr(CadastroInteiro(*FDAOEstagio, "BDCODEST")) + ";");
 }
 
 std::string TClassKalvoSocial_Estagio::GetChaveIndArq() {

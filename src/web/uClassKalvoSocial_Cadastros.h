@@ -145,7 +145,9 @@ public:
     static constexpr int kCodigoTipo = 7;
 
     TEdit_Codigo_Search* EditCodigoInstEnsino = nullptr;
-    int GetCodInstAtu() const { return CodigoAtual(EditCodigoInstEnsino, FCodInstEnsAtu, GetSQLCodInstAtu(), "BDCODINSTEST"); }
+    int GetCodInstAtu() const {
+        return CodigoAtual(EditCodigoInstEnsino, FCodInstEnsAtu, GetSQLCodInstAtu(), "BDCODINSTEST");
+    }
     static std::string GetSQLCodInstAtu() {
         return "select MAX(BDCODINSTEST) BDCODINSTEST from KRH_BASE_TINST_ESTAGIO";
     }
@@ -177,8 +179,9 @@ public:
     static constexpr int kCodigoTipo = 8;
 
     TEdit_Codigo_Search* EditCodigoAgEnsino = nullptr;
-    int GetCodAgenteAtu() const { return CodigoAtual(EditCodigoAgEnsino, FCodAgEnsAtu, GetSQLCodAgenteAtu(),
-                                                      "BDCODAGENTEEST"); }
+    int GetCodAgenteAtu() const {
+        return CodigoAtual(EditCodigoAgEnsino, FCodAgEnsAtu, GetSQLCodAgenteAtu(), "BDCODAGENTEEST");
+    }
     static std::string GetSQLCodAgenteAtu() {
         return "select MAX(BDCODAGENTEEST) BDCODAGENTEEST from KRH_BASE_TAGENTE_ESTAGIO";
     }

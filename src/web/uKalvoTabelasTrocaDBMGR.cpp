@@ -9,7 +9,9 @@ std::string TKRH_EMP_VERBA_KALVOMGR::getSelectVerbasDesc() {
            "(v.BDCODVER = vr.BDCODVER)";
 }
 
-std::string TKRH_EMP_VERBA_KALVOMGR::SelectVazio() { return "select * from KRH_EMP_VERBA_KALVO where BDCODEMP is null"; }
+std::string TKRH_EMP_VERBA_KALVOMGR::SelectVazio() {
+    return "select * from KRH_EMP_VERBA_KALVO where BDCODEMP is null";
+}
 
 void TKRH_EMP_VERBA_KALVOMGR::SelectVerbasPorEmpresa(const std::string& prEmpresa) {
     if (!prEmpresa.empty())

@@ -73,8 +73,7 @@ public:
     using TTabela_KRH_BASE_TMOTRESC_KALVO::TTabela_KRH_BASE_TMOTRESC_KALVO;
 };
 
-class TKRH_BASE_TMOTRESC_KALVOMGR
-    : public TMgrFamiliaRH<TKRH_BASE_TMOTRESC_KALVOMGR, TKRH_BASE_TMOTRESC_KALVO> {
+class TKRH_BASE_TMOTRESC_KALVOMGR : public TMgrFamiliaRH<TKRH_BASE_TMOTRESC_KALVOMGR, TKRH_BASE_TMOTRESC_KALVO> {
 public:
     using TMgrFamiliaRH::TMgrFamiliaRH;
     std::string ClassName() const override { return "TKRH_BASE_TMOTRESC_KALVOMGR"; }

@@ -4,10 +4,9 @@
 // lookups and the statements of the initial export, run on the schema.
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
-
 #include <map>
 #include <memory>
+#include <nlohmann/json.hpp>
 
 #include "framework/uEdits_QEV.h"
 #include "framework/uObjectDAO.h"
@@ -68,14 +67,16 @@ protected:
     static void Dependente(int prEmp, int prDep, const std::string& prNome, int prParentesco, bool prSaude,
                            bool prSalFam, bool prIR, int prRefIR, const char* prInvalido) {
         auto b = [](bool v) { return std::string(v ? "'TRUE'" : "'FALSE'"); };
-        Script({"insert into KRH_EMP_TDEP (BDCODEMP, BDCODCOL, BDCODDPN, BDIDKALVO, BDREFIRDPN, BDCODCID, BDREGDPN) "
-                "values (" + std::to_string(prEmp) + ", 7, " + std::to_string(prDep) + ", " +
-                    std::to_string(500 + prDep) + ", " + std::to_string(prRefIR) + ", 4106902, 88)",
-                "insert into KRH_EMP_TDEP_REF (BDCODEMP, BDCODCOL, BDCODDPN, BDREFDPN, BDPARENESCODPN, BDNOMEDPN, "
-                "BDDATANASCDPN, BDCPFDPN, BDINVALIDODPN, BDCONVMEDDPN, BDSALFAMDPN, BDDEPIRDPN) values (" +
-                    std::to_string(prEmp) + ", 7, " + std::to_string(prDep) + ", 202001, " +
-                    std::to_string(prParentesco) + ", '" + prNome + "', '2015-06-30', '123.456.789-01', '" +
-                    prInvalido + "', " + b(prSaude) + ", " + b(prSalFam) + ", " + b(prIR) + ")"});
+        Script(
+            {"insert into KRH_EMP_TDEP (BDCODEMP, BDCODCOL, BDCODDPN, BDIDKALVO, BDREFIRDPN, BDCODCID, BDREGDPN) "
+             "values (" +
+                 std::to_string(prEmp) + ", 7, " + std::to_string(prDep) + ", " + std::to_string(500 + prDep) + ", " +
+                 std::to_string(prRefIR) + ", 4106902, 88)",
+             "insert into KRH_EMP_TDEP_REF (BDCODEMP, BDCODCOL, BDCODDPN, BDREFDPN, BDPARENESCODPN, BDNOMEDPN, "
+             "BDDATANASCDPN, BDCPFDPN, BDINVALIDODPN, BDCONVMEDDPN, BDSALFAMDPN, BDDEPIRDPN) values (" +
+                 std::to_string(prEmp) + ", 7, " + std::to_string(prDep) + ", 202001, " + std::to_string(prParentesco) +
+                 ", '" + prNome + "', '2015-06-30', '123.456.789-01', '" + prInvalido + "', " + b(prSaude) + ", " +
+                 b(prSalFam) + ", " + b(prIR) + ")"});
     }
 };
 
@@ -318,17 +319,18 @@ TEST_F(KalvoCadastrosTest, UnionsPerCompanyWithBaseDateStatusAndStability) {
 }
 
 TEST_F(KalvoCadastrosTest, InternshipsSchoolsAndAgents) {
-    Script({"insert into KRH_BASE_TINST_ESTAGIO (BDCODINSTEST, BDNOMEINSTEST, BDLOGRINSTEST, BDIDKALVO) values (1, "
-            "'Escola', 'Rua', 31)",
-            "insert into KRH_BASE_TINST_ESTAGIO (BDCODINSTEST, BDNOMEINSTEST) values (2, null)",
-            "insert into KRH_BASE_TAGENTE_ESTAGIO (BDCODAGENTEEST, BDNOMEAGENTEEST, BDIDKALVO) values (3, 'Agente', 41)",
-            "insert into KRH_BASE_TAGENTE_ESTAGIO (BDCODAGENTEEST, BDNOMEAGENTEEST) values (4, '')",
-            "insert into KRH_EMP_TCOLCON_ESTAGIO (BDCODEMP, BDCODCOL, BDCODEST, BDCODINSTEST, BDCODAGENTEEST, "
-            "BDNIVELEST, BDCPFCOORDEST, BDIDKALVO) values (2, 7, 1, 1, 3, 3, '123.456.789-01', 51)",
-            "insert into KRH_EMP_TCOLCON_ESTAGIO (BDCODEMP, BDCODCOL, BDCODEST, BDCODINSTEST, BDCODAGENTEEST, "
-            "BDNIVELEST, BDCPFCOORDEST) values (2, 7, 2, 1, 0, 4, '000.000.000-00')",
-            "insert into KRH_EMP_TCOLCON_ESTAGIO (BDCODEMP, BDCODCOL, BDCODEST, BDCODINSTEST) values (2, 7, 3, 0)",
-            "insert into KRH_EMP_TCOLCON_ESTAGIO (BDCODEMP, BDCODCOL, BDCODEST, BDCODINSTEST) values (3, 7, 1, 1)"});
+    Script(
+        {"insert into KRH_BASE_TINST_ESTAGIO (BDCODINSTEST, BDNOMEINSTEST, BDLOGRINSTEST, BDIDKALVO) values (1, "
+         "'Escola', 'Rua', 31)",
+         "insert into KRH_BASE_TINST_ESTAGIO (BDCODINSTEST, BDNOMEINSTEST) values (2, null)",
+         "insert into KRH_BASE_TAGENTE_ESTAGIO (BDCODAGENTEEST, BDNOMEAGENTEEST, BDIDKALVO) values (3, 'Agente', 41)",
+         "insert into KRH_BASE_TAGENTE_ESTAGIO (BDCODAGENTEEST, BDNOMEAGENTEEST) values (4, '')",
+         "insert into KRH_EMP_TCOLCON_ESTAGIO (BDCODEMP, BDCODCOL, BDCODEST, BDCODINSTEST, BDCODAGENTEEST, "
+         "BDNIVELEST, BDCPFCOORDEST, BDIDKALVO) values (2, 7, 1, 1, 3, 3, '123.456.789-01', 51)",
+         "insert into KRH_EMP_TCOLCON_ESTAGIO (BDCODEMP, BDCODCOL, BDCODEST, BDCODINSTEST, BDCODAGENTEEST, "
+         "BDNIVELEST, BDCPFCOORDEST) values (2, 7, 2, 1, 0, 4, '000.000.000-00')",
+         "insert into KRH_EMP_TCOLCON_ESTAGIO (BDCODEMP, BDCODCOL, BDCODEST, BDCODINSTEST) values (2, 7, 3, 0)",
+         "insert into KRH_EMP_TCOLCON_ESTAGIO (BDCODEMP, BDCODCOL, BDCODEST, BDCODINSTEST) values (3, 7, 1, 1)"});
     TComponent dono;
     TClassKalvoSocial_Estagio est(&dono);
     est.FDadosIniciais = true;
@@ -360,8 +362,9 @@ TEST_F(KalvoCadastrosTest, InternshipsSchoolsAndAgents) {
     inst.FDadosIniciais = age.FDadosIniciais = true;
     EXPECT_EQ(inst.GravaTabelaKalvoSocial(), 1);
     EXPECT_EQ(age.GravaTabelaKalvoSocial(), 1);
-    EXPECT_EQ(inst.GetErros(), std::vector<std::string>{"[Estágio - Instituição de ensino] Nome não informado: "
-                                                        "Instituição 2. Registro não será enviado para o KALVO Social"});
+    EXPECT_EQ(inst.GetErros(),
+              std::vector<std::string>{"[Estágio - Instituição de ensino] Nome não informado: "
+                                       "Instituição 2. Registro não será enviado para o KALVO Social"});
     EXPECT_EQ(age.GetErros(), std::vector<std::string>{"[Estágio - Agente de integração] Nome não informado: 4. "
                                                        "Registro não será enviado para o KALVO Social"});
     c = Corpos();

@@ -19,8 +19,9 @@ namespace {
 class KalvoTabelasTest : public DbTest {
 protected:
     void TearDown() override {
-        Script({"delete from KRH_EMP_VERBA_KALVO", "delete from KRH_BASE_TVERBAS", "delete from KRH_BASE_TMOTRESC_KALVO",
-                "delete from KRH_BASE_TPREPRESC", "delete from KRH_KALVO_TSINDTRAB", "delete from KRH_EMP_TCOL_VINC",
+        Script({"delete from KRH_EMP_VERBA_KALVO", "delete from KRH_BASE_TVERBAS",
+                "delete from KRH_BASE_TMOTRESC_KALVO", "delete from KRH_BASE_TPREPRESC",
+                "delete from KRH_KALVO_TSINDTRAB", "delete from KRH_EMP_TCOL_VINC",
                 "delete from KRH_EMP_TINTERM_QHDIAS_KALVO", "delete from KRH_KALVO_TREGISTRO",
                 "delete from KRH_KALVO_TARQUIVO", "delete from KRH_KALVO_TTIPO_ARQ", "delete from TUSUARIO_EMPRESA",
                 "delete from TEMPRESAS"});
@@ -52,8 +53,9 @@ TEST_F(KalvoTabelasTest, PublishedPayItemsAndTerminationReasons) {
             "insert into KRH_BASE_TMOTRESC_KALVO (BDCODPRES, BDKALVO) values (1, 'x')"});
     TComponent dono;
     using V = TKRH_EMP_VERBA_KALVOMGR;
-    EXPECT_EQ(V::getSelectVerbasDesc(), "select vr.BDCODEMP, vr.BDCODVER, v.BDDESCVER from KRH_BASE_TVERBAS v, "
-                                        "KRH_EMP_VERBA_KALVO vr where (v.BDCODVER = vr.BDCODVER)");
+    EXPECT_EQ(V::getSelectVerbasDesc(),
+              "select vr.BDCODEMP, vr.BDCODVER, v.BDDESCVER from KRH_BASE_TVERBAS v, "
+              "KRH_EMP_VERBA_KALVO vr where (v.BDCODVER = vr.BDCODVER)");
     EXPECT_EQ(V::SelectVazio(), "select * from KRH_EMP_VERBA_KALVO where BDCODEMP is null");
     std::unique_ptr<V> v(V::CreateMgr(&dono, false));
     v->CommandText(V::getSelectVerbasDesc() + " order by vr.BDCODEMP", 0);
@@ -98,8 +100,9 @@ TEST_F(KalvoTabelasTest, CompaniesOfAUnionAndTheOnesItWasSentFor) {
     EXPECT_EQ(Linhas(*s, {"BDCODEMP", "BDKALVO"}), (std::vector<std::string>{"1/False", "2/False"}));
     s->Select_Consulta(7);
     EXPECT_TRUE(s->IsEmpty());  // a union no company has sent
-    Script({"update or insert into KRH_KALVO_TSINDTRAB(BDCODEMP, BDCODSINTRAB) values(2,7) matching (BDCODEMP, "
-            "BDCODSINTRAB)"});
+    Script(
+        {"update or insert into KRH_KALVO_TSINDTRAB(BDCODEMP, BDCODSINTRAB) values(2,7) matching (BDCODEMP, "
+         "BDCODSINTRAB)"});
     s->CarregaEmpresasKALVO(7);
     EXPECT_EQ(Linhas(*s, {"BDCODEMP", "BDKALVO"}), (std::vector<std::string>{"1/False", "2/True"}));
     s->Select_Consulta(7);
@@ -109,10 +112,11 @@ TEST_F(KalvoTabelasTest, CompaniesOfAUnionAndTheOnesItWasSentFor) {
 }
 
 TEST_F(KalvoTabelasTest, PreparingTheIntermittentDaysEmptiesTheTableForEveryCompany) {
-    Script({"insert into KRH_EMP_TINTERM_QHDIAS_KALVO (BDCODEMP, BDCODCOL, BDCODCONTTI, BDDATADTI) values (1, 1, 1, "
-            "'2024-03-01')",
-            "insert into KRH_EMP_TINTERM_QHDIAS_KALVO (BDCODEMP, BDCODCOL, BDCODCONTTI, BDDATADTI) values (2, 5, 1, "
-            "'2024-03-02')"});
+    Script(
+        {"insert into KRH_EMP_TINTERM_QHDIAS_KALVO (BDCODEMP, BDCODCOL, BDCODCONTTI, BDDATADTI) values (1, 1, 1, "
+         "'2024-03-01')",
+         "insert into KRH_EMP_TINTERM_QHDIAS_KALVO (BDCODEMP, BDCODCOL, BDCODCONTTI, BDDATADTI) values (2, 5, 1, "
+         "'2024-03-02')"});
     TComponent dono;
     std::unique_ptr<TKRH_EMP_TINTERM_QHDIAS_KALVOMGR> m(TKRH_EMP_TINTERM_QHDIAS_KALVOMGR::CreateMgr(&dono, true, true));
     EXPECT_EQ(m->GetTypePost(), tpIntegracao);
@@ -164,8 +168,9 @@ TEST_F(KalvoTabelasTest, PendingReceivedRecordsInImportOrder) {
     const std::string colbase =
         ", case when (REG.BDCODTIPOIMPORTACAO = 253) and (REG.BDCODTIPO = 3) and (position('"
         "\"vFuncionarioContribuinteId\":null' in REG.BDJSONVALUE) <= 0)  then TRUE else FALSE end bdcolbase ";
-    const std::string tipos = "left outer join KRH_KALVO_TTIPO_ARQ tp on (ar.BDCODTIPO = tp.BDCODTIPO) "
-                              "left outer join KRH_KALVO_TTIPO_ARQ tpr on (reg.BDCODTIPO = tpr.BDCODTIPO) ";
+    const std::string tipos =
+        "left outer join KRH_KALVO_TTIPO_ARQ tp on (ar.BDCODTIPO = tp.BDCODTIPO) "
+        "left outer join KRH_KALVO_TTIPO_ARQ tpr on (reg.BDCODTIPO = tpr.BDCODTIPO) ";
     const std::string de = "from KRH_KALVO_TREGISTRO reg join krh_kalvo_tarquivo ar on (reg.bdcodarq = ar.bdcodarq) ";
     struct Caso {
         const char* Emp;
@@ -175,19 +180,25 @@ TEST_F(KalvoTabelasTest, PendingReceivedRecordsInImportOrder) {
         std::vector<std::string> Linhas;  // arq/reg/type/bdcolbase
     };
     const Caso casos[] = {
-        {"", true, 0,
+        {"",
+         true,
+         0,
          cabeca + colbase + de + "left outer join VW_EMPRESAS_USU USU on (USU.BDCODEMP = reg.BDCODEMP) " + tipos +
              "where coalesce(reg.bdstatus, 0) = 0  and ar.bdcodtipo <> 17   and reg.bdcodtipoimportacao = 253 and "
              "((reg.BDCODEMP is null) or (USU.BDCODEMP is not null))  order by bdclassificacao ",
          {"1/5/16/False", "1/2/3/True", "1/3/3/False", "1/6/3/False", "1/1/5/False"}},
         // a user who sees companies 1 and 3 only
         {" ", true, 9, "", {"1/5/16/False", "1/2/3/True", "1/6/3/False", "1/1/5/False"}},
-        {"BDCODEMP in (1,2)", true, 9,
+        {"BDCODEMP in (1,2)",
+         true,
+         9,
          cabeca + colbase + de + tipos +
              "where coalesce(reg.bdstatus, 0) = 0  and ar.bdcodtipo <> 17   and reg.bdcodtipoimportacao = 253 and "
              "((REG.BDCODEMP IN (1,2)) or (REG.BDCODEMP is null)) order by bdclassificacao ",
          {"1/5/16/False", "1/2/3/True", "1/3/3/False", "1/1/5/False"}},
-        {"bdcodemp = 1", false, 0,
+        {"bdcodemp = 1",
+         false,
+         0,
          cabeca + de + tipos +
              "where coalesce(reg.bdstatus, 0) = 0  and ar.bdcodtipo <> 17   and reg.bdcodtipoimportacao = 257 and "
              "((REG.BDCODEMP = 1) or (REG.BDCODEMP is null)) order by bdclassificacao ",
