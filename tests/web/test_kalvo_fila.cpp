@@ -11,6 +11,8 @@
 #include <thread>
 
 #include "framework/DateUtils.h"
+#include "framework/FBClient.h"
+#include "framework/uConexao.h"
 #include "framework/uEdits_QEV.h"
 #include "framework/uInconsistencias_QEV.h"
 #include "framework/uObjectDAO.h"
@@ -404,4 +406,35 @@ TEST_F(KalvoFilaTest, ALeaveThatFollowsAnEarlierOneCarriesItsHistory) {
         for (const char* c : chaves) r.push_back(corpo[i][c]);
         EXPECT_EQ(r, esperado[i]);
     }
+}
+
+TEST_F(KalvoFilaTest, ARowAnotherProcessIsSendingIsNeitherPostedAgainNorPassed) {
+    {
+        TComponent dono;
+        TClassKalvoSocial_Afastamento up(&dono);
+        up.SetEnvioImediato(false);
+        up.GetUploadMotivo()->SetEnvioImediato(false);
+        up.FFiltroSQL = "sit.BDCODEMP = 1 and sit.BDCODSIT = 12";
+        up.GravaTabelaKalvoSocial();
+    }
+    TServidorHTTPLocal srv;
+    Configura(srv);
+    // another sender (an attachment of its own, as another process has) holds the oldest row
+    TFBConnection outro(DefaultDataModule().Params());
+    outro.StartTransaction();
+    outro.QueryValue("select BDSTATUS from KRH_KALVO_FILA where BDCODFILA = (select min(BDCODFILA) from "
+                     "KRH_KALVO_FILA) with lock");
+    const TResultadoEnvioKalvo r = TFilaKalvoSocial::ReenviaPendentes();
+    EXPECT_EQ(r.Enviadas, 0);
+    EXPECT_EQ(r.Pendentes, 2);
+    EXPECT_TRUE(srv.Recebidas().empty());
+    ASSERT_EQ(r.Mensagens.size(), 1u);
+    EXPECT_NE(r.Mensagens[0].find("por outro processo"), std::string::npos);
+    // it sends the row and ends: this sender passes that row and sends the next one, once
+    outro.Execute("update KRH_KALVO_FILA set BDSTATUS = 2, BDTENTATIVAS = 1 where BDCODFILA = (select min(BDCODFILA) "
+                  "from KRH_KALVO_FILA)");
+    outro.Commit();
+    EXPECT_EQ(TFilaKalvoSocial::ReenviaPendentes().Enviadas, 1);
+    EXPECT_EQ(Caminhos(srv), std::vector<std::string>{"POST " + kAfast});
+    EXPECT_EQ(Fila(), (std::vector<std::string>{"12/2/1/MSIT.321.12", "54/2/1/SIT.1.5.12.15032024"}));
 }
