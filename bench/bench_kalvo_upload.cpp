@@ -57,8 +57,9 @@ const std::string& BancoKalvo() {
 const char* const kSqlBruta =
     "select cast(SIT.BDCODEMP as varchar(20)), cast(COL.BDIDKALVO as varchar(20)), cast(SIT.BDCODCOL as varchar(20)), "
     "cast(SIT.BDCODSIT as varchar(20)), SIT.BDDATAINISEFIP, SIT.BDDATAINISIT, SIT.BDDATAFIMSIT, "
-    "cast(SIT.BDDIASSIT as varchar(20)), SIT.BDBENEFDEFERIDO, SIT.BDOBSERVACAO, SIT.BDAFASTDECORRENTE from "
-    "KRH_EMP_TSITCOL SIT "
+    "cast(SIT.BDDIASSIT as varchar(20)), SIT.BDBENEFDEFERIDO, SIT.BDOBSERVACAO, case when exists (select 1 from "
+    "KRH_EMP_TSITCOL_DEC L where L.BDCODEMP = SIT.BDCODEMP and L.BDCODCOL = SIT.BDCODCOL and L.BDDATAINISEFIP = "
+    "SIT.BDDATAINISEFIP) then 'TRUE' else 'FALSE' end from KRH_EMP_TSITCOL SIT "
     "join TEMPRESAS EMP on (EMP.BDCODEMP = SIT.BDCODEMP) left join KRH_EMP_TCOLCON COL on (COL.BDCODEMP = "
     "SIT.BDCODEMP and COL.BDCODCOL = SIT.BDCODCOL) where upper(EMP.BDKALVO) = 'TRUE' and SIT.BDCODEMP = 1 "
     "order by SIT.BDCODEMP, SIT.BDCODCOL, SIT.BDDATAINISEFIP";

@@ -1,8 +1,6 @@
 /* Employee situations (leaves): one row per company, employee and start reported to the
    government files. A null end means the employee is still away. Flags hold "TRUE"/"FALSE".
-   BDAFASTDECORRENTE "TRUE": the leave follows from an earlier one of the same employee, the one
-   that starts at BDDATAINISEFIPDEC (its reason and certificate form the leave's history on the web
-   product). BDIDKALVO: key of the leave in the web HR product. */
+   BDIDKALVO: key of the leave in the web HR product. */
 CREATE TABLE KRH_EMP_TSITCOL (
   BDCODEMP              INTEGER NOT NULL,
   BDCODCOL              INTEGER NOT NULL,
@@ -35,8 +33,6 @@ CREATE TABLE KRH_EMP_TSITCOL (
   BDDIASAFASTAUX        INTEGER,
   BDDATAFIMAFASTAUX     DATE,
   BDDIASDOCUMENTO       INTEGER,
-  BDAFASTDECORRENTE     DM_BOOL,
-  BDDATAINISEFIPDEC     DATE,
   BDIDKALVO             INTEGER,
   CONSTRAINT PK_KRH_EMP_TSITCOL PRIMARY KEY (BDCODEMP, BDCODCOL, BDDATAINISEFIP)
 );

@@ -51,7 +51,7 @@ protected:
     }
     void TearDown() override {
         SetConfigKalvoSocial({});
-        Script({"delete from KRH_KALVO_FILA", "delete from KRH_BASE_TDOENCAS", "delete from KRH_EMP_TSITCOL", "delete from KRH_BASE_TPREPSIT",
+        Script({"delete from KRH_KALVO_FILA", "delete from KRH_EMP_TSITCOL_DEC", "delete from KRH_BASE_TDOENCAS", "delete from KRH_EMP_TSITCOL", "delete from KRH_BASE_TPREPSIT",
                 "delete from KRH_EMP_TCOLCON", "delete from TEMPRESAS", "delete from KRH_BASE_TLISTAJSONKALVO"});
         DbTest::TearDown();
     }
@@ -378,13 +378,16 @@ TEST_F(KalvoFilaTest, TheScreensEditsChooseTheLeavesAndTheReason) {
 
 TEST_F(KalvoFilaTest, ALeaveThatFollowsAnEarlierOneCarriesItsHistory) {
     // leave of 15/03 (reason 12, web id 700, certificate 10 to 14/03); the one of 05/02 follows from
-    // it; the one of 01/06 points at it without following from it
+    // it and, before it, from one of the same person in company 2 (before a transfer): the history
+    // is the latest; the one of 01/06 follows from none
     Script({"update KRH_EMP_TSITCOL set BDIDKALVO = 700, BDDATAINIATESTADOAUX = '2024-03-10', BDDIASATESTADOAUX = 5, "
             "BDDATAFIMATESTADOAUX = '2024-03-14' where BDCODEMP = 1 and BDDATAINISEFIP = '2024-03-15'",
-            "update KRH_EMP_TSITCOL set BDAFASTDECORRENTE = 'TRUE', BDDATAINISEFIPDEC = '2024-03-15' where BDCODEMP = 1 "
-            "and BDDATAINISEFIP = '2024-05-02'",
-            "insert into KRH_EMP_TSITCOL (BDCODEMP, BDCODCOL, BDDATAINISEFIP, BDCODSIT, BDDATAINISIT, BDAFASTDECORRENTE, "
-            "BDDATAINISEFIPDEC) values (1, 5, '2024-06-01', 12, '2024-06-01', 'FALSE', '2024-03-15')"});
+            "insert into KRH_EMP_TSITCOL_DEC (BDCODEMP, BDCODCOL, BDDATAINISEFIP, BDCODEMPDEC, BDCODCOLDEC, "
+            "BDDATAINISEFIPDEC) values (1, 5, '2024-05-02', 1, 5, '2024-03-15')",
+            "insert into KRH_EMP_TSITCOL_DEC (BDCODEMP, BDCODCOL, BDDATAINISEFIP, BDCODEMPDEC, BDCODCOLDEC, "
+            "BDDATAINISEFIPDEC) values (1, 5, '2024-05-02', 2, 1, '2024-02-05')",
+            "insert into KRH_EMP_TSITCOL (BDCODEMP, BDCODCOL, BDDATAINISEFIP, BDCODSIT, BDDATAINISIT) values (1, 5, "
+            "'2024-06-01', 12, '2024-06-01')"});
     TComponent dono;
     TClassKalvoSocial_Afastamento up(&dono);
     up.SetEnvioImediato(false);
