@@ -57,7 +57,9 @@ const std::string& BancoKalvo() {
 const char* const kSqlBruta =
     "select cast(SIT.BDCODEMP as varchar(20)), cast(COL.BDIDKALVO as varchar(20)), cast(SIT.BDCODCOL as varchar(20)), "
     "cast(SIT.BDCODSIT as varchar(20)), SIT.BDDATAINISEFIP, SIT.BDDATAINISIT, SIT.BDDATAFIMSIT, "
-    "cast(SIT.BDDIASSIT as varchar(20)), SIT.BDBENEFDEFERIDO, SIT.BDOBSERVACAO from KRH_EMP_TSITCOL SIT "
+    "cast(SIT.BDDIASSIT as varchar(20)), SIT.BDBENEFDEFERIDO, SIT.BDOBSERVACAO, case when exists (select 1 from "
+    "KRH_EMP_TSITCOL_DEC L where L.BDCODEMP = SIT.BDCODEMP and L.BDCODCOL = SIT.BDCODCOL and L.BDDATAINISEFIP = "
+    "SIT.BDDATAINISEFIP) then 'TRUE' else 'FALSE' end from KRH_EMP_TSITCOL SIT "
     "join TEMPRESAS EMP on (EMP.BDCODEMP = SIT.BDCODEMP) left join KRH_EMP_TCOLCON COL on (COL.BDCODEMP = "
     "SIT.BDCODEMP and COL.BDCODCOL = SIT.BDCODCOL) where upper(EMP.BDKALVO) = 'TRUE' and SIT.BDCODEMP = 1 "
     "order by SIT.BDCODEMP, SIT.BDCODCOL, SIT.BDDATAINISEFIP";
@@ -196,11 +198,19 @@ void BM_KalvoUploadAfastamentos(benchmark::State& state) {
             for (const char* k : {"medicoId", "vMedicoId", "estabilidade"}) o[k] = nullptr;
             o["diasAfastado"] = num(l[7]);
             for (const char* k : {"tipoAcidente", "codigoCid", "qtdDiasAtestado", "inicioAtestado", "diasAtestado",
-                                  "atestadoDataFinal", "afastamentoDataPericia", "afastamentoNumeroBeneficio"})
+                                  "atestadoDataFinal"})
                 o[k] = nullptr;
+            const bool decorrente = l[10] && *l[10] == "TRUE";
+            o["ehRecorrente"] = decorrente ? "1" : "0";
+            for (const char* k : {"afastamentoDataPericia", "afastamentoNumeroBeneficio"}) o[k] = nullptr;
             o["ehDeferido"] = l[8] && *l[8] == "TRUE" ? "1" : "0";
             for (const char* k : {"dataParto", "estabilidadeDataFinal", "sindicatoId"}) o[k] = nullptr;
             o["observacao"] = txt(l[9]);
+            // the generated leaves follow from no earlier one: no history
+            for (const char* k : {"historicoItem_afastamentoId", "historicoItem_codigoSituacao",
+                                  "historicoItem_codigoDescricaoSituacao", "historicoItem_AtestadoDataInicial",
+                                  "historicoItem_AtestadoQtdDias", "historicoItem_AtestadoDataFinal"})
+                o[k] = nullptr;
             if (grupo.empty()) chaveGrupo = "SIT.1." + *l[2] + "." + *l[3];
             grupo.push_back(std::move(o));
             if (grupo.size() >= 100) fecha();

@@ -1,5 +1,6 @@
 /* Employee situations (leaves): one row per company, employee and start reported to the
-   government files. A null end means the employee is still away. Flags hold "TRUE"/"FALSE". */
+   government files. A null end means the employee is still away. Flags hold "TRUE"/"FALSE".
+   BDIDKALVO: key of the leave in the web HR product. */
 CREATE TABLE KRH_EMP_TSITCOL (
   BDCODEMP              INTEGER NOT NULL,
   BDCODCOL              INTEGER NOT NULL,
@@ -32,5 +33,6 @@ CREATE TABLE KRH_EMP_TSITCOL (
   BDDIASAFASTAUX        INTEGER,
   BDDATAFIMAFASTAUX     DATE,
   BDDIASDOCUMENTO       INTEGER,
+  BDIDKALVO             INTEGER,
   CONSTRAINT PK_KRH_EMP_TSITCOL PRIMARY KEY (BDCODEMP, BDCODCOL, BDDATAINISEFIP)
 );

@@ -490,6 +490,7 @@ std::string TTransferencia::Executa() {
         auto f = Chaves();
         f.push_back({"BDCODEVTINICIO", "null"});
         f.push_back({"BDCODEVTFIM", "null"});
+        f.push_back({"BDIDKALVO", "null"});  // the web product knows the leave under the origin company
         const std::string t = DataSQL(wData);
         pTransfereTabela("KRH_EMP_TSITCOL", f,
                          wOrig + " and " + t + " >= BDDATAINISEFIP and ((BDDATAFIMSIT > " + t +

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <set>
 #include <utility>
 
@@ -104,7 +105,9 @@ int TClassKalvoSocial::GetEmpresaLinha() {
 std::string TClassKalvoSocial::ObjetoJSONLinha(TDAOFactory& prMgr, const std::vector<TCampoJSON>& prCampos,
                                                TTypeNotifyKalvoSocial prTipo) {
     TJSONKalvo o = TJSONKalvo::object();
-    o["clienteId"] = WP_PERSONALIZACAO_CODIGO;
+    const std::vector<std::string> outros = prTipo == tnkalvoGravacao ? GetCamposOutros() : std::vector<std::string>{};
+    const bool clienteNosOutros = std::find(outros.begin(), outros.end(), "clienteId") != outros.end();
+    if (!clienteNosOutros) o["clienteId"] = WP_PERSONALIZACAO_CODIGO;
     for (const TCampoJSON& c : prCampos) {
         TField* f = prMgr.FindField(c.Coluna);
         std::string texto = f && !f->IsNull() ? f->AsString() : std::string("null");
@@ -116,6 +119,23 @@ std::string TClassKalvoSocial::ObjetoJSONLinha(TDAOFactory& prMgr, const std::ve
         } else {
             // a mapped column the row lacks goes as null
             o[c.Chave] = f ? KalvoValorJSON(*f) : TJSONKalvo(nullptr);
+        }
+    }
+    for (const std::string& chave : outros) {
+        if (chave == "clienteId") {
+            o[chave] = WP_PERSONALIZACAO_CODIGO;
+            continue;
+        }
+        std::string texto;
+        if (NotifyEventKalvoSocialOutrosValue(chave, texto, prTipo)) {
+            o[chave] = TJSONKalvo::parse(texto);
+        } else if (NotifyEventKalvoSocialOutros(chave, texto, prTipo)) {
+            if (texto == "null")
+                o[chave] = nullptr;
+            else
+                o[chave] = texto;
+        } else {
+            o[chave] = nullptr;
         }
     }
     return KalvoDump(o);

@@ -10,7 +10,8 @@
 // Value types in the JSON (one rule for every kind): a null column is null; whole-number columns
 // are numbers; money and decimal columns are numbers (whole values without a decimal part); dates
 // are "yyyy-mm-dd" texts and timestamps "yyyy-mm-dd hh:nn:ss"; every other column is a text. A
-// value that a class's conversion hook gives is a text, except the text "null", which is null.
+// value that a class's conversion hook gives is a text, except the text "null", which is null (an
+// emptied value is the empty text).
 #include <memory>
 #include <string>
 #include <vector>
@@ -125,6 +126,21 @@ protected:
     virtual bool NotifyEventKalvoSocialItem(const std::string& prColuna, const std::string& prChave,
                                             std::string& prTexto, TTypeNotifyKalvoSocial prTipo) {
         (void)prColuna, (void)prChave, (void)prTexto, (void)prTipo;
+        return false;
+    }
+    // Keys valued by the class rather than by a column (FListaOutros), after the mapped ones in
+    // this order. "clienteId" among them is placed there instead of first.
+    virtual std::vector<std::string> GetCamposOutros() const { return {}; }
+    // The text of such a key (true); the rule for texts above applies, an unanswered key is null.
+    virtual bool NotifyEventKalvoSocialOutros(const std::string& prChave, std::string& prTexto,
+                                              TTypeNotifyKalvoSocial prTipo) {
+        (void)prChave, (void)prTexto, (void)prTipo;
+        return false;
+    }
+    // The value of such a key given as JSON text (an object, a number), asked before the text.
+    virtual bool NotifyEventKalvoSocialOutrosValue(const std::string& prChave, std::string& prJSON,
+                                                   TTypeNotifyKalvoSocial prTipo) {
+        (void)prChave, (void)prJSON, (void)prTipo;
         return false;
     }
     // The batch being built already holds a body of that kind under that key (a dependency sent

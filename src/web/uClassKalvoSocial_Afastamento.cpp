@@ -100,12 +100,26 @@ std::string TClassKalvoSocial_Afastamento::GetSQLEndpoint() const {
            "SIT.BDCODSITAUX, SIT.BDDATAINISEFIP, SIT.BDDATAINISIT, SIT.BDDATAFIMSIT, MED.BDIDKALVO BDIDMEDKALVO, "
            "SIT.BDCODMED, SIT.BDDATAESTAB, SIT.BDDIASSIT, SIT.BDTIPOACID, DOE.BDCODTCID, SIT.BDDIASATESTADO, "
            "SIT.BDDATAINIATESTADOAUX, SIT.BDDIASATESTADOAUX, SIT.BDDATAFIMATESTADOAUX, SIT.BDDATAPERICIASIT, "
-           "SIT.BDNBENEFICIOSIT, SIT.BDBENEFDEFERIDO, SIT.BDDATAPARTOSIT, SIT.BDCODSINTRAB, SIT.BDOBSERVACAO "
+           "SIT.BDNBENEFICIOSIT, SIT.BDBENEFDEFERIDO, SIT.BDDATAPARTOSIT, SIT.BDCODSINTRAB, SIT.BDOBSERVACAO, "
+           "case when LNK.BDCODEMP is null then 'FALSE' else 'TRUE' end BDAFASTDECORRENTE, SITDEC.BDIDKALVO BDIDKALVODEC, SITDEC.BDCODSIT BDCODSITDEC, "
+           "PSDEC.BDDESCSIT BDDESCSITDEC, "
+           "SITDEC.BDDATAINIATESTADOAUX BDDATAINIATES, SITDEC.BDDIASATESTADOAUX BDQTDDIASATESTADO, "
+           "SITDEC.BDDATAFIMATESTADOAUX BDDATAFIMATES "
            "from KRH_EMP_TSITCOL SIT "
            "join TEMPRESAS EMP on (EMP.BDCODEMP = SIT.BDCODEMP) "
            "left join KRH_EMP_TCOLCON COL on (COL.BDCODEMP = SIT.BDCODEMP and COL.BDCODCOL = SIT.BDCODCOL) "
            "left join KRH_BASE_TMEDICOS MED on (MED.BDCODMED = SIT.BDCODMED) "
            "left join KRH_BASE_TDOENCAS DOE on (DOE.BDCODDOE = SIT.BDCODDOE) "
+           // a leave follows from an earlier one through its links; the history is the latest of them
+           "left join KRH_EMP_TSITCOL_DEC LNK on (LNK.BDCODEMP = SIT.BDCODEMP and LNK.BDCODCOL = SIT.BDCODCOL and "
+           "LNK.BDDATAINISEFIP = SIT.BDDATAINISEFIP and not exists (select 1 from KRH_EMP_TSITCOL_DEC L2 where "
+           "L2.BDCODEMP = LNK.BDCODEMP and L2.BDCODCOL = LNK.BDCODCOL and L2.BDDATAINISEFIP = LNK.BDDATAINISEFIP and "
+           "(L2.BDDATAINISEFIPDEC > LNK.BDDATAINISEFIPDEC or (L2.BDDATAINISEFIPDEC = LNK.BDDATAINISEFIPDEC and "
+           "(L2.BDCODEMPDEC > LNK.BDCODEMPDEC or (L2.BDCODEMPDEC = LNK.BDCODEMPDEC and L2.BDCODCOLDEC > "
+           "LNK.BDCODCOLDEC)))))) "
+           "left join KRH_EMP_TSITCOL SITDEC on (SITDEC.BDCODEMP = LNK.BDCODEMPDEC and SITDEC.BDCODCOL = "
+           "LNK.BDCODCOLDEC and SITDEC.BDDATAINISEFIP = LNK.BDDATAINISEFIPDEC) "
+           "left join KRH_BASE_TPREPSIT PSDEC on (PSDEC.BDCODSIT = SITDEC.BDCODSIT) "
            "where upper(EMP.BDKALVO) = 'TRUE' and ({FILTRO_COL}) "
            "order by SIT.BDCODEMP, SIT.BDCODCOL, SIT.BDDATAINISEFIP";
 }
@@ -148,6 +162,7 @@ std::vector<TClassKalvoSocial::TCampoJSON> TClassKalvoSocial_Afastamento::GetCam
             {"BDDATAINIATESTADOAUX", "inicioAtestado"},
             {"BDDIASATESTADOAUX", "diasAtestado"},
             {"BDDATAFIMATESTADOAUX", "atestadoDataFinal"},
+            {"BDAFASTDECORRENTE", "ehRecorrente"},
             {"BDDATAPERICIASIT", "afastamentoDataPericia"},
             {"BDNBENEFICIOSIT", "afastamentoNumeroBeneficio"},
             {"BDBENEFDEFERIDO", "ehDeferido"},
@@ -188,11 +203,48 @@ std::string TClassKalvoSocial_Afastamento::GetChaveIndArq() {
 bool TClassKalvoSocial_Afastamento::NotifyEventKalvoSocialItem(const std::string& prColuna, const std::string& prChave,
                                                                std::string& prTexto, TTypeNotifyKalvoSocial prTipo) {
     (void)prColuna;
-    if (prTipo == tnkalvoGravacao && prChave == "ehDeferido") {
-        prTexto = UpperCase(Trim(FMgr->FN("BDBENEFDEFERIDO").AsString())) == "TRUE" ? "1" : "0";
+    if (prTipo == tnkalvoGravacao && (prChave == "ehDeferido" || prChave == "ehRecorrente")) {
+        const char* campo = prChave == "ehDeferido" ? "BDBENEFDEFERIDO" : "BDAFASTDECORRENTE";
+        prTexto = UpperCase(Trim(FMgr->FN(campo).AsString())) == "TRUE" ? "1" : "0";
         return true;
     }
     return false;
+}
+
+std::vector<std::string> TClassKalvoSocial_Afastamento::GetCamposOutros() const {
+    return {"historicoItem_afastamentoId",       "historicoItem_codigoSituacao",
+            "historicoItem_codigoDescricaoSituacao", "historicoItem_AtestadoDataInicial",
+            "historicoItem_AtestadoQtdDias",     "historicoItem_AtestadoDataFinal"};
+}
+
+bool TClassKalvoSocial_Afastamento::NotifyEventKalvoSocialOutros(const std::string& prChave, std::string& prTexto,
+                                                                 TTypeNotifyKalvoSocial) {
+    // the history item: the earlier leave this one follows from, only when it follows from one
+    prTexto = "null";
+    if (UpperCase(Trim(FMgr->FN("BDAFASTDECORRENTE").AsString())) != "TRUE") return true;
+    auto inteiro = [&](const char* prCampo) {
+        TField& f = FMgr->FN(prCampo);
+        if (!f.IsNull() && f.AsInteger() > 0) prTexto = IntToStr(f.AsInteger());
+    };
+    auto data = [&](const char* prCampo) {
+        TField& f = FMgr->FN(prCampo);
+        if (!f.IsNull() && double(f.AsDateTime()) > 0) prTexto = FormatDateTime("dd/mm/yyyy", f.AsDateTime());
+    };
+    if (prChave == "historicoItem_afastamentoId")
+        inteiro("BDIDKALVODEC");
+    else if (prChave == "historicoItem_codigoSituacao")
+        inteiro("BDCODSITDEC");
+    else if (prChave == "historicoItem_codigoDescricaoSituacao")
+        prTexto = FMgr->FN("BDDESCSITDEC").AsString();
+    else if (prChave == "historicoItem_AtestadoDataInicial")
+        data("BDDATAINIATES");
+    else if (prChave == "historicoItem_AtestadoQtdDias") {
+        if (!FMgr->FN("BDQTDDIASATESTADO").IsNull()) prTexto = FMgr->FN("BDQTDDIASATESTADO").AsString();
+    } else if (prChave == "historicoItem_AtestadoDataFinal")
+        data("BDDATAFIMATES");
+    else
+        return false;
+    return true;
 }
 
 TClassKalvoSocial_Afastamento_CID::TClassKalvoSocial_Afastamento_CID(TComponent* AOwner)

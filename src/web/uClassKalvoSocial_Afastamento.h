@@ -80,6 +80,10 @@ protected:
     bool NotifyEventKalvoSocialItem(const std::string& prColuna, const std::string& prChave, std::string& prTexto,
                                     TTypeNotifyKalvoSocial prTipo) override;
     bool TemSelecao() const override { return FCodEmp || TClassKalvoSocial::TemSelecao(); }
+    // The history item of a leave that follows from an earlier one.
+    std::vector<std::string> GetCamposOutros() const override;
+    bool NotifyEventKalvoSocialOutros(const std::string& prChave, std::string& prTexto,
+                                      TTypeNotifyKalvoSocial prTipo) override;
 
 private:
     TSQLMGR* FMgr;

@@ -86,7 +86,12 @@ void TFilaKalvoSocial::Grava(const std::vector<TLinhaFilaKalvo>& prLinhas, const
                        Variant(l.Origem), Variant(l.Filtro), l.JSON.empty() ? Null() : Variant(l.JSON),
                        Variant(l.TipoEnvio), l.Chave.empty() ? Null() : Variant(l.Chave),
                        l.CodEmp > 0 ? Variant(l.CodEmp) : Null()});
-        for (const std::string& s : prComandos) c.Execute(s);
+        for (const std::string& s : prComandos) {
+            // a statement written as a line of a script may end with its terminator
+            std::string t = TrimRight(s);
+            while (!t.empty() && t.back() == ';') t = TrimRight(t.substr(0, t.size() - 1));
+            if (!t.empty()) c.Execute(t);
+        }
         c.Commit();
     } catch (...) {
         if (c.InTransaction()) c.Rollback();
@@ -136,6 +141,7 @@ TResultadoEnvioKalvo TFilaKalvoSocial::EnviaPendentes(TInconsistencias_QEV* prIn
     THTTPComCertificadoBase http(https);
     std::string base = Trim(cfg.URL);
     while (!base.empty() && base.back() == '/') base.pop_back();
+    // in the transaction that claimed the row, when there is one
     auto marca = [&](int64_t prFila, int prStatus, long prHttp, const std::string& prResposta) {
         c.StartTransaction();
         c.Execute("update KRH_KALVO_FILA set BDSTATUS = ?, BDTENTATIVAS = coalesce(BDTENTATIVAS, 0) + 1, "
@@ -164,6 +170,25 @@ TResultadoEnvioKalvo TFilaKalvoSocial::EnviaPendentes(TInconsistencias_QEV* prIn
                                                              {"X-Tipo-Envio", tipoEnvio}};
         if (cat != catalogo.end() && cat->second.AddToken && !cfg.Token.empty())
             cab.emplace_back("Authorization", "Bearer " + cfg.Token);
+        // The row is claimed in the database for its send: its lock is held until its status is
+        // written (or the process ends), so a sender of another process neither posts it again nor
+        // passes it (the order holds); one sent meanwhile is passed.
+        bool livre = false, presa = false;
+        try {
+            c.StartTransaction();
+            const Variant st =
+                c.QueryValue("select BDSTATUS from KRH_KALVO_FILA where BDCODFILA = ? with lock", {Variant(fila)});
+            livre = !st.IsNull() && st.AsInt64() == 0;
+        } catch (const std::exception&) {
+            presa = true;
+        }
+        if (!livre) {
+            if (c.InTransaction()) c.Rollback();
+            if (!presa) continue;
+            avisa("[" + descricao + "] Registro sendo enviado ao KALVO Social por outro processo: o envio continua nele",
+                  false);
+            break;
+        }
         ++gFilaKalvoRequisicoes;
         const THTTPResposta resp = http.Post(base + "/" + endpoint, ds.FieldByName("BDJSON").AsString(), cab);
         if (resp.Ok()) {

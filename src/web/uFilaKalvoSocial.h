@@ -6,7 +6,9 @@
 // time-out) or a 5xx leaves it pending and stops the round, so the order holds and the next send
 // or ReenviaPendentes takes it up again; a 4xx marks it refused, keeps the answer, reports it and
 // goes on. Nothing is lost while the service is down: a row leaves the pending state only on an
-// answer of the service.
+// answer of the service. Each row is claimed in the database (a row lock held until its status is
+// written) for its send, so senders of several processes never post one row twice: a row another
+// sender holds stops the round there.
 #include <cstddef>
 #include <string>
 #include <vector>

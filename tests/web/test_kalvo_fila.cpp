@@ -11,6 +11,8 @@
 #include <thread>
 
 #include "framework/DateUtils.h"
+#include "framework/FBClient.h"
+#include "framework/uConexao.h"
 #include "framework/uEdits_QEV.h"
 #include "framework/uInconsistencias_QEV.h"
 #include "framework/uObjectDAO.h"
@@ -49,7 +51,7 @@ protected:
     }
     void TearDown() override {
         SetConfigKalvoSocial({});
-        Script({"delete from KRH_KALVO_FILA", "delete from KRH_BASE_TDOENCAS", "delete from KRH_EMP_TSITCOL", "delete from KRH_BASE_TPREPSIT",
+        Script({"delete from KRH_KALVO_FILA", "delete from KRH_EMP_TSITCOL_DEC", "delete from KRH_BASE_TDOENCAS", "delete from KRH_EMP_TSITCOL", "delete from KRH_BASE_TPREPSIT",
                 "delete from KRH_EMP_TCOLCON", "delete from TEMPRESAS", "delete from KRH_BASE_TLISTAJSONKALVO"});
         DbTest::TearDown();
     }
@@ -115,9 +117,12 @@ TEST_F(KalvoFilaTest, AReasonGoesBeforeItsLeaveAndEachBodyIsTheMapsObject) {
         "vFuncionarioContribuinteId":5,"motivoId":12,"lancamentoDataInicial":"2024-03-15",
         "inicioAfastamento":"2024-03-15","fimAfastamento":"2024-03-29","medicoId":null,"vMedicoId":null,
         "estabilidade":null,"diasAfastado":15,"tipoAcidente":null,"codigoCid":null,"qtdDiasAtestado":null,
-        "inicioAtestado":null,"diasAtestado":null,"atestadoDataFinal":null,"afastamentoDataPericia":null,
+        "inicioAtestado":null,"diasAtestado":null,"atestadoDataFinal":null,"ehRecorrente":"0",
+        "afastamentoDataPericia":null,
         "afastamentoNumeroBeneficio":null,"ehDeferido":"1","dataParto":null,"estabilidadeDataFinal":null,
-        "sindicatoId":null})");
+        "sindicatoId":null,"historicoItem_afastamentoId":null,"historicoItem_codigoSituacao":null,
+        "historicoItem_codigoDescricaoSituacao":null,"historicoItem_AtestadoDataInicial":null,
+        "historicoItem_AtestadoQtdDias":null,"historicoItem_AtestadoDataFinal":null})");
     // quotes, backslashes and line breaks reach the body intact, and a stored text "null" stays a text
     esperado["observacao"] = "Disse \"até\" \\ volta\nnull";
     EXPECT_EQ(corpo[0], esperado);
@@ -369,4 +374,70 @@ TEST_F(KalvoFilaTest, TheScreensEditsChooseTheLeavesAndTheReason) {
     EXPECT_NE(m.GetSQLRegistros().find("where  ps.BDCODSIT = 0 "), std::string::npos);
     m.SetEnvioImediato(false);
     EXPECT_EQ(m.GravaTabelaKalvoSocial(), 0);
+}
+
+TEST_F(KalvoFilaTest, ALeaveThatFollowsAnEarlierOneCarriesItsHistory) {
+    // leave of 15/03 (reason 12, web id 700, certificate 10 to 14/03); the one of 05/02 follows from
+    // it and, before it, from one of the same person in company 2 (before a transfer): the history
+    // is the latest; the one of 01/06 follows from none
+    Script({"update KRH_EMP_TSITCOL set BDIDKALVO = 700, BDDATAINIATESTADOAUX = '2024-03-10', BDDIASATESTADOAUX = 5, "
+            "BDDATAFIMATESTADOAUX = '2024-03-14' where BDCODEMP = 1 and BDDATAINISEFIP = '2024-03-15'",
+            "insert into KRH_EMP_TSITCOL_DEC (BDCODEMP, BDCODCOL, BDDATAINISEFIP, BDCODEMPDEC, BDCODCOLDEC, "
+            "BDDATAINISEFIPDEC) values (1, 5, '2024-05-02', 1, 5, '2024-03-15')",
+            "insert into KRH_EMP_TSITCOL_DEC (BDCODEMP, BDCODCOL, BDDATAINISEFIP, BDCODEMPDEC, BDCODCOLDEC, "
+            "BDDATAINISEFIPDEC) values (1, 5, '2024-05-02', 2, 1, '2024-02-05')",
+            "insert into KRH_EMP_TSITCOL (BDCODEMP, BDCODCOL, BDDATAINISEFIP, BDCODSIT, BDDATAINISIT) values (1, 5, "
+            "'2024-06-01', 12, '2024-06-01')"});
+    TComponent dono;
+    TClassKalvoSocial_Afastamento up(&dono);
+    up.SetEnvioImediato(false);
+    up.FFiltroSQL = "sit.BDCODEMP = 1";
+    EXPECT_EQ(up.GravaTabelaKalvoSocial(), 3);
+    TSQLMGRDoPool q;
+    q->CommandText("select BDJSON from KRH_KALVO_FILA where BDCODTIPO = 54", 0);
+    const json corpo = json::parse(q->FN("BDJSON").AsString());
+    ASSERT_EQ(corpo.size(), 3u);
+    const char* chaves[] = {"ehRecorrente", "historicoItem_afastamentoId", "historicoItem_codigoSituacao",
+                            "historicoItem_codigoDescricaoSituacao", "historicoItem_AtestadoDataInicial",
+                            "historicoItem_AtestadoQtdDias", "historicoItem_AtestadoDataFinal"};
+    const json esperado[] = {json::parse(R"(["0",null,null,null,null,null,null])"),
+                             json::parse(R"(["1","700","12","Doença","10/03/2024","5","14/03/2024"])"),
+                             json::parse(R"(["0",null,null,null,null,null,null])")};
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(corpo[i]["lancamentoDataInicial"].dump());
+        json r = json::array();
+        for (const char* c : chaves) r.push_back(corpo[i][c]);
+        EXPECT_EQ(r, esperado[i]);
+    }
+}
+
+TEST_F(KalvoFilaTest, ARowAnotherProcessIsSendingIsNeitherPostedAgainNorPassed) {
+    {
+        TComponent dono;
+        TClassKalvoSocial_Afastamento up(&dono);
+        up.SetEnvioImediato(false);
+        up.GetUploadMotivo()->SetEnvioImediato(false);
+        up.FFiltroSQL = "sit.BDCODEMP = 1 and sit.BDCODSIT = 12";
+        up.GravaTabelaKalvoSocial();
+    }
+    TServidorHTTPLocal srv;
+    Configura(srv);
+    // another sender (an attachment of its own, as another process has) holds the oldest row
+    TFBConnection outro(DefaultDataModule().Params());
+    outro.StartTransaction();
+    outro.QueryValue("select BDSTATUS from KRH_KALVO_FILA where BDCODFILA = (select min(BDCODFILA) from "
+                     "KRH_KALVO_FILA) with lock");
+    const TResultadoEnvioKalvo r = TFilaKalvoSocial::ReenviaPendentes();
+    EXPECT_EQ(r.Enviadas, 0);
+    EXPECT_EQ(r.Pendentes, 2);
+    EXPECT_TRUE(srv.Recebidas().empty());
+    ASSERT_EQ(r.Mensagens.size(), 1u);
+    EXPECT_NE(r.Mensagens[0].find("por outro processo"), std::string::npos);
+    // it sends the row and ends: this sender passes that row and sends the next one, once
+    outro.Execute("update KRH_KALVO_FILA set BDSTATUS = 2, BDTENTATIVAS = 1 where BDCODFILA = (select min(BDCODFILA) "
+                  "from KRH_KALVO_FILA)");
+    outro.Commit();
+    EXPECT_EQ(TFilaKalvoSocial::ReenviaPendentes().Enviadas, 1);
+    EXPECT_EQ(Caminhos(srv), std::vector<std::string>{"POST " + kAfast});
+    EXPECT_EQ(Fila(), (std::vector<std::string>{"12/2/1/MSIT.321.12", "54/2/1/SIT.1.5.12.15032024"}));
 }

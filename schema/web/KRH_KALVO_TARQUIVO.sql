@@ -1,0 +1,10 @@
+/* Files received from the web product Kalvo: the file's name, its file type (KRH_KALVO_TTIPO_ARQ)
+   and its JSON as received; its records are the rows of KRH_KALVO_TREGISTRO. */
+CREATE TABLE KRH_KALVO_TARQUIVO (
+  BDCODARQ     INTEGER NOT NULL,
+  BDNOMEARQ    VARCHAR(200),
+  BDCODTIPO    INTEGER,
+  BDJSON       BLOB SUB_TYPE TEXT,
+  BDDATAHORA   TIMESTAMP DEFAULT CURRENT_TIMESTAMP,
+  CONSTRAINT PK_KRH_KALVO_TARQUIVO PRIMARY KEY (BDCODARQ)
+);

@@ -1,0 +1,32 @@
+/* Unions sent to the web product Kalvo for a company: the union upload's initial export records
+   each pair it sends. */
+CREATE TABLE KRH_KALVO_TSINDTRAB (
+  BDCODEMP      INTEGER NOT NULL,
+  BDCODSINTRAB  INTEGER NOT NULL,
+  CONSTRAINT PK_KRH_KALVO_TSINDTRAB PRIMARY KEY (BDCODEMP, BDCODSINTRAB)
+);
+
+SET TERM ^ ;
+/* The companies of a union: each company enabled for the web product (TEMPRESAS.BDKALVO) that
+   has an employee whose employment link ever named the union, or to which the union was already
+   sent; BDKALVO is true when the union was sent for the company (KRH_KALVO_TSINDTRAB). */
+CREATE OR ALTER PROCEDURE SP_KRH_EMPS_SIND_KALVO (PCODSINTRAB INTEGER)
+RETURNS (BDCODEMP INTEGER, BDNOMEMP VARCHAR(100), BDCODSINTRAB INTEGER, BDKALVO BOOLEAN)
+AS
+BEGIN
+  BDCODSINTRAB = PCODSINTRAB;
+  FOR SELECT E.BDCODEMP, E.BDNOMEMP,
+             EXISTS (SELECT 1 FROM KRH_KALVO_TSINDTRAB K
+                      WHERE K.BDCODEMP = E.BDCODEMP AND K.BDCODSINTRAB = :PCODSINTRAB)
+        FROM TEMPRESAS E
+       WHERE UPPER(TRIM(E.BDKALVO)) = 'TRUE'
+         AND (EXISTS (SELECT 1 FROM KRH_EMP_TCOL_VINC V
+                       WHERE V.BDCODEMP = E.BDCODEMP AND V.BDCODSINTRAB = :PCODSINTRAB)
+              OR EXISTS (SELECT 1 FROM KRH_KALVO_TSINDTRAB K
+                          WHERE K.BDCODEMP = E.BDCODEMP AND K.BDCODSINTRAB = :PCODSINTRAB))
+       ORDER BY E.BDCODEMP
+        INTO :BDCODEMP, :BDNOMEMP, :BDKALVO
+  DO
+    SUSPEND;
+END^
+SET TERM ; ^
