@@ -1019,6 +1019,10 @@ namespace {
 // that closes a statement list. The list commits once, after its last statement, so the line is
 // recognised and never sent.
 bool IsCommitLine(const std::string& Sql) {
+    // Most lines of a script are not commits: their first character says so.
+    size_t b = 0;
+    while (b < Sql.size() && static_cast<unsigned char>(Sql[b]) <= ' ') ++b;
+    if (b < Sql.size() && Sql[b] != 'c' && Sql[b] != 'C') return false;
     std::string u = UpperCase(Trim(Sql));
     while (!u.empty() && (u.back() == ';' || u.back() == ' ' || u.back() == '\t' || u.back() == '\r' || u.back() == '\n'))
         u.pop_back();
@@ -1091,14 +1095,18 @@ std::string TFBConnection::RunScript(const std::vector<std::string>& Statements)
         // prepared form for the whole script, as the connection's own statements do.
         std::unordered_map<std::string, std::unique_ptr<Prepared>> levantadas;
         std::unordered_set<std::string> naoLevantaveis;
+        std::vector<unsigned char> in;
+        TSQLParametrizado lifted;
         for (const std::string& line : Statements) {
             std::string sql = WithoutTerminator(line);
             if (sql.empty() || IsCommitLine(sql)) continue;
-            TSQLParametrizado lifted;
-            if (FLiftLiterals && LevantaLiterais(sql, lifted) && !FNotLiftable.count(lifted.Chave) &&
-                !naoLevantaveis.count(lifted.Chave)) {
+            // A form prepared here is never one the connection could not prepare: it is looked
+            // up first, and only a new form is checked against those.
+            auto it = levantadas.end();
+            if (FLiftLiterals && LevantaLiterais(sql, lifted) &&
+                ((it = levantadas.find(lifted.Chave)) != levantadas.end() ||
+                 (!FNotLiftable.count(lifted.Chave) && !naoLevantaveis.count(lifted.Chave)))) {
                 Prepared* p = nullptr;
-                auto it = levantadas.find(lifted.Chave);
                 if (it != levantadas.end()) {
                     p = it->second.get();
                 } else {
@@ -1121,7 +1129,7 @@ std::string TFBConnection::RunScript(const std::vector<std::string>& Statements)
                 // Only writes without a result take the shared form; anything else runs as written.
                 if (p && (p->Type == isc_info_sql_stmt_insert || p->Type == isc_info_sql_stmt_update ||
                           p->Type == isc_info_sql_stmt_delete)) {
-                    std::vector<unsigned char> in(p->InLen, 0);
+                    in.assign(p->InLen, 0);
                     if (BindLifted(FAttachment, tra, p->InCols, in, lifted.Valores)) {
                         Call([&](CheckStatusWrapper* s) { p->Stmt->execute(s, tra, p->In, in.data(), nullptr, nullptr); });
                         continue;

@@ -1,5 +1,6 @@
 #include "framework/FBLiterals.h"
 
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 
@@ -11,15 +12,50 @@ namespace {
 
 enum TTipoToken { tkPalavra, tkNumero, tkTexto, tkNomeAspas, tkOperador };
 
+// The words lifting looks at; any other word is kwOutra. Words are told apart without letter case.
+enum TPalavra : uint8_t {
+    kwOutra, kwSelect, kwWith, kwUpdate, kwDelete, kwInsert, kwMerge, kwIn, kwValues, kwFrom, kwJoin,
+    kwBetween, kwAnd, kwOr, kwOrder, kwGroup, kwHaving, kwUnion, kwRows, kwPlan, kwThen, kwElse, kwEnd,
+    kwWhen, kwWhere, kwLeft, kwRight, kwInner, kwFull, kwCross, kwFor, kwReturning, kwMatching
+};
+
+// An operator as its one or two characters (the second 0 when alone).
+constexpr uint16_t Op(char a, char b = 0) { return uint16_t((unsigned char)a | ((unsigned char)b << 8)); }
+
+// A token points into the text: statements are split for every run of one, so no token holds
+// text of its own.
 struct TToken {
     TTipoToken Tipo;
-    size_t Ini, Fim;       // [Ini, Fim) in the text
-    std::string Palavra;   // words in upper case; operators as written
+    size_t Ini, Fim;   // [Ini, Fim) in the text
+    uint16_t Cod;      // a word's TPalavra, an operator's Op
 };
 
 bool InicioPalavra(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; }
 bool ParteDaPalavra(char c) { return InicioPalavra(c) || (c >= '0' && c <= '9') || c == '$'; }
 bool Digito(char c) { return c >= '0' && c <= '9'; }
+
+TPalavra Palavra(const char* p, size_t n) {
+    struct K {
+        const char* Texto;
+        TPalavra Cod;
+    };
+    static const K kPalavras[] = {
+        {"SELECT", kwSelect}, {"WITH", kwWith},       {"UPDATE", kwUpdate},   {"DELETE", kwDelete},
+        {"INSERT", kwInsert}, {"MERGE", kwMerge},     {"IN", kwIn},           {"VALUES", kwValues},
+        {"FROM", kwFrom},     {"JOIN", kwJoin},       {"BETWEEN", kwBetween}, {"AND", kwAnd},
+        {"OR", kwOr},         {"ORDER", kwOrder},     {"GROUP", kwGroup},     {"HAVING", kwHaving},
+        {"UNION", kwUnion},   {"ROWS", kwRows},       {"PLAN", kwPlan},       {"THEN", kwThen},
+        {"ELSE", kwElse},     {"END", kwEnd},         {"WHEN", kwWhen},       {"WHERE", kwWhere},
+        {"LEFT", kwLeft},     {"RIGHT", kwRight},     {"INNER", kwInner},     {"FULL", kwFull},
+        {"CROSS", kwCross},   {"FOR", kwFor},         {"RETURNING", kwReturning}, {"MATCHING", kwMatching},
+    };
+    if (n < 2 || n > 9) return kwOutra;
+    char u[9];
+    for (size_t i = 0; i < n; ++i) u[i] = (p[i] >= 'a' && p[i] <= 'z') ? char(p[i] - 32) : p[i];
+    for (const K& k : kPalavras)
+        if (std::strlen(k.Texto) == n && std::memcmp(k.Texto, u, n) == 0) return k.Cod;
+    return kwOutra;
+}
 
 // Splits the text into tokens; answers false for what lifting must not touch (parameters
 // already present, alternative quoting, an unterminated text).
@@ -50,17 +86,14 @@ bool Tokens(const std::string& s, std::vector<TToken>& out) {
                 }
                 ++i;
             }
-            out.push_back({c == '\'' ? tkTexto : tkNomeAspas, ini, i, {}});
+            out.push_back({c == '\'' ? tkTexto : tkNomeAspas, ini, i, 0});
             continue;
         }
         if (InicioPalavra(c)) {
             while (i < n && ParteDaPalavra(s[i])) ++i;
             // q'...' (alternative quoting) and x'...' (binary) are texts we do not read.
             if (i < n && s[i] == '\'') return false;
-            std::string w = s.substr(ini, i - ini);
-            for (char& ch : w)
-                if (ch >= 'a' && ch <= 'z') ch = char(ch - 32);
-            out.push_back({tkPalavra, ini, i, std::move(w)});
+            out.push_back({tkPalavra, ini, i, Palavra(s.data() + ini, i - ini)});
             continue;
         }
         if (Digito(c) || (c == '.' && i + 1 < n && Digito(s[i + 1]))) {
@@ -78,26 +111,32 @@ bool Tokens(const std::string& s, std::vector<TToken>& out) {
                 }
             }
             if (i < n && ParteDaPalavra(s[i])) return false;   // 0x1F, 1abc: not a plain number
-            out.push_back({tkNumero, ini, i, {}});
+            out.push_back({tkNumero, ini, i, 0});
             continue;
         }
         if (c == '?') return false;
         // Operators of two characters first.
         static const char* const dois[] = {"<>", "!=", "<=", ">=", "~=", "^=", "||", "!<", "!>", "~<", "~>", "^<", "^>"};
-        std::string op(1, c);
-        for (const char* d : dois)
-            if (i + 1 < n && s[i] == d[0] && s[i + 1] == d[1]) op = d;
-        i += op.size();
+        uint16_t op = Op(c);
+        if (i + 1 < n)
+            for (const char* d : dois)
+                if (s[i] == d[0] && s[i + 1] == d[1]) op = Op(d[0], d[1]);
+        i += (op >> 8) ? 2 : 1;
         out.push_back({tkOperador, ini, i, op});
     }
     return true;
 }
 
+bool Operador(const TToken& t, uint16_t prOp) { return t.Tipo == tkOperador && t.Cod == prOp; }
+bool EhPalavra(const TToken& t, TPalavra prPalavra) { return t.Tipo == tkPalavra && t.Cod == prPalavra; }
+
 bool Comparacao(const TToken& t) {
     if (t.Tipo != tkOperador) return false;
-    static const char* const ops[] = {"=", "<>", "!=", "<", ">", "<=", ">=", "~=", "^=", "!<", "!>", "~<", "~>", "^<", "^>"};
-    for (const char* o : ops)
-        if (t.Palavra == o) return true;
+    static constexpr uint16_t ops[] = {Op('='),      Op('<', '>'), Op('!', '='), Op('<'),      Op('>'),
+                                       Op('<', '='), Op('>', '='), Op('~', '='), Op('^', '='), Op('!', '<'),
+                                       Op('!', '>'), Op('~', '<'), Op('~', '>'), Op('^', '<'), Op('^', '>')};
+    for (uint16_t o : ops)
+        if (t.Cod == o) return true;
     return false;
 }
 
@@ -107,14 +146,16 @@ bool Literal(const TToken& t) { return t.Tipo == tkNumero || t.Tipo == tkTexto; 
 bool Fecha(const std::vector<TToken>& t, size_t i) {
     if (i >= t.size()) return true;
     const TToken& x = t[i];
-    if (x.Tipo == tkOperador) return x.Palavra == ")" || x.Palavra == "," || x.Palavra == ";";
+    if (x.Tipo == tkOperador) return x.Cod == Op(')') || x.Cod == Op(',') || x.Cod == Op(';');
     if (x.Tipo != tkPalavra) return false;
-    static const char* const fim[] = {"AND", "OR", "ORDER", "GROUP", "HAVING", "UNION", "ROWS", "PLAN", "THEN",
-                                      "ELSE", "END", "WHEN", "WHERE", "JOIN", "LEFT", "RIGHT", "INNER", "FULL",
-                                      "CROSS", "FOR", "RETURNING", "MATCHING", "WITH"};
-    for (const char* f : fim)
-        if (x.Palavra == f) return true;
-    return false;
+    switch (x.Cod) {
+        case kwAnd: case kwOr: case kwOrder: case kwGroup: case kwHaving: case kwUnion: case kwRows: case kwPlan:
+        case kwThen: case kwElse: case kwEnd: case kwWhen: case kwWhere: case kwJoin: case kwLeft: case kwRight:
+        case kwInner: case kwFull: case kwCross: case kwFor: case kwReturning: case kwMatching: case kwWith:
+            return true;
+        default:
+            return false;
+    }
 }
 
 bool ValorDoNumero(const std::string& txt, bool negativo, Variant& v) {
@@ -156,12 +197,14 @@ std::string ValorDoTexto(const std::string& s, size_t ini, size_t fim) {
 }  // namespace
 
 bool LevantaLiterais(const std::string& prSQL, TSQLParametrizado& prSaida) {
-    std::vector<TToken> t;
+    // the token list of the thread, kept from one statement to the next
+    thread_local std::vector<TToken> t;
+    t.clear();
     if (!Tokens(prSQL, t) || t.empty() || t[0].Tipo != tkPalavra) return false;
-    const std::string& primeira = t[0].Palavra;
-    if (primeira != "SELECT" && primeira != "WITH" && primeira != "UPDATE" && primeira != "DELETE" &&
-        primeira != "INSERT" && primeira != "MERGE")
-        return false;
+    switch (t[0].Cod) {
+        case kwSelect: case kwWith: case kwUpdate: case kwDelete: case kwInsert: case kwMerge: break;
+        default: return false;
+    }
 
     // Parentheses opened right after IN or VALUES hold a list of values, and so do those right
     // after the name of a selectable procedure in FROM or JOIN (its input arguments, each bound to
@@ -178,23 +221,22 @@ bool LevantaLiterais(const std::string& prSQL, TSQLParametrizado& prSaida) {
 
     for (size_t i = 0; i < t.size(); ++i) {
         const TToken& x = t[i];
-        if (x.Tipo == tkOperador && x.Palavra == "(") {
-            const bool aposIn = i > 0 && t[i - 1].Tipo == tkPalavra &&
-                                (t[i - 1].Palavra == "IN" || t[i - 1].Palavra == "VALUES");
-            const bool argumentos = i > 1 && t[i - 1].Tipo == tkPalavra && t[i - 2].Tipo == tkPalavra &&
-                                    (t[i - 2].Palavra == "FROM" || t[i - 2].Palavra == "JOIN");
+        if (Operador(x, Op('('))) {
+            const bool aposIn = i > 0 && (EhPalavra(t[i - 1], kwIn) || EhPalavra(t[i - 1], kwValues));
+            const bool argumentos = i > 1 && t[i - 1].Tipo == tkPalavra &&
+                                    (EhPalavra(t[i - 2], kwFrom) || EhPalavra(t[i - 2], kwJoin));
             pilha.push_back({aposIn || argumentos, 0});
             continue;
         }
-        if (x.Tipo == tkOperador && x.Palavra == ")") {
+        if (Operador(x, Op(')'))) {
             if (pilha.size() > 1) pilha.pop_back();
             continue;
         }
-        if (x.Tipo == tkPalavra && x.Palavra == "BETWEEN") {
+        if (EhPalavra(x, kwBetween)) {
             ++pilha.back().EntreAberto;
             continue;
         }
-        if (x.Tipo == tkPalavra && x.Palavra == "AND" && pilha.back().EntreAberto > 0) {
+        if (EhPalavra(x, kwAnd) && pilha.back().EntreAberto > 0) {
             // The first AND after BETWEEN at this depth is BETWEEN's own.
             --pilha.back().EntreAberto;
             andDoEntre = i;
@@ -205,7 +247,7 @@ bool LevantaLiterais(const std::string& prSQL, TSQLParametrizado& prSaida) {
         // The literal, with a sign in front when the sign is not an operator between two operands.
         size_t ini = i;
         bool negativo = false;
-        if (x.Tipo == tkNumero && i > 0 && t[i - 1].Tipo == tkOperador && t[i - 1].Palavra == "-") {
+        if (x.Tipo == tkNumero && i > 0 && Operador(t[i - 1], Op('-'))) {
             negativo = true;
             ini = i - 1;
         }
@@ -217,14 +259,14 @@ bool LevantaLiterais(const std::string& prSQL, TSQLParametrizado& prSaida) {
             // compares an expression, not a lone literal.)
             bool sozinho = ini >= 2 && Literal(t[ini - 2]);
             if (sozinho && ini >= 3 && t[ini - 3].Tipo == tkOperador) {
-                const std::string& o = t[ini - 3].Palavra;
-                sozinho = !(o == "+" || o == "-" || o == "*" || o == "/" || o == "||");
+                const uint16_t o = t[ini - 3].Cod;
+                sozinho = !(o == Op('+') || o == Op('-') || o == Op('*') || o == Op('/') || o == Op('|', '|'));
             }
             pode = !sozinho;
-        } else if (pilha.back().ListaIn && antes.Tipo == tkOperador && (antes.Palavra == "(" || antes.Palavra == ",")) {
-            pode = i + 1 < t.size() && t[i + 1].Tipo == tkOperador && (t[i + 1].Palavra == "," || t[i + 1].Palavra == ")");
-        } else if (antes.Tipo == tkPalavra && antes.Palavra == "BETWEEN") {
-            pode = i + 1 < t.size() && t[i + 1].Tipo == tkPalavra && t[i + 1].Palavra == "AND";
+        } else if (pilha.back().ListaIn && (Operador(antes, Op('(')) || Operador(antes, Op(',')))) {
+            pode = i + 1 < t.size() && (Operador(t[i + 1], Op(',')) || Operador(t[i + 1], Op(')')));
+        } else if (EhPalavra(antes, kwBetween)) {
+            pode = i + 1 < t.size() && EhPalavra(t[i + 1], kwAnd);
         } else if (ini - 1 == andDoEntre) {
             pode = true;
         }

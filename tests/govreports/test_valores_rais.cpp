@@ -21,7 +21,8 @@ protected:
         Script({"delete from KRH_BASE_TVERBAS where BDCODVER > 100", "delete from KRH_BASE_TVERBAS_REF where BDCODVER > 100",
                 "delete from KRHF_BASE_TSINDPATRONAL", "delete from TIMPOSTO", "delete from KRHF_EMP_TPREPFN",
                 "delete from KRH_BASE_TCUSTOM", "delete from CENTROS_TPCC", "delete from KRH_BASE_TPREPSIT",
-                "delete from KRHF_EMP_TCOLCON_FGTSGPS"});
+                "delete from KRHF_EMP_TCOLCON_FGTSGPS", "delete from KRH_BASE_TCONF_FICHA_HE",
+                "delete from KRHF_EMP_TFICHAHE"});
     }
     // The company object of an office, loaded.
     TDadosEmpresa* Carrega(TComponent& prDono, int prAno, int prCei = 0) {
@@ -325,6 +326,55 @@ TEST_F(ValoresRaisTest, TheRoundingOfTheThirteenthStaysWithItsEmployee) {
         EXPECT_EQ(o->w13[12], c.Esperado13);
         EXPECT_EQ(o->wC13[12], c.Esperado13);
         EXPECT_EQ(o->wMeses[12], Currency());
+    }
+}
+
+TEST_F(ValoresRaisTest, OvertimeHoursComeFromThePayItemsOfTheOvertimeCard) {
+    EmpresaRais(1, 7, 12, "Empresa");
+    ColaboradoresRais(1, 1, 1, 2019);
+    // March: 10 hours of pay item 150 and 4 of 151 in the payroll; May: 3 hours of 152 in the
+    // overtime record card only (no payroll that month in the payroll tables)
+    Script({"insert into KRH_BASE_TVERBAS (BDCODVER, BDCLAVER) values (150, '0.006.0.001')",
+            "insert into KRH_BASE_TVERBAS (BDCODVER, BDCLAVER) values (151, '0.006.0.002')",
+            "insert into KRH_BASE_TVERBAS (BDCODVER, BDCLAVER) values (152, '0.006.0.003')",
+            "insert into KRHF_EMP_TVERBAFN (BDCODEMP, BDCODCOL, BDREFFN, BDCODVER, BDREFVFN, BDVALVFN) values (1, 1, "
+            "201903, 150, 10, 50)",
+            "insert into KRHF_EMP_TVERBAFN (BDCODEMP, BDCODCOL, BDREFFN, BDCODVER, BDREFVFN, BDVALVFN) values (1, 1, "
+            "201903, 151, 4, 20)",
+            "insert into KRHF_EMP_TFICHAHE (BDCODEMP, BDCODCOL, BDCODVER, BDREFFHE, BDVREFFHE, BDVVALFHE) values (1, 1, "
+            "152, 201905, 3, 15)"});
+    struct Caso {
+        const char* Nome;
+        std::vector<std::string> Cartao;   // statements that fill the card
+        Currency Marco, Maio;
+    };
+    const Caso casos[] = {
+        {"no card: only the record card's own rows", {}, Currency(), Currency(3)},
+        {"one pay item", {"insert into KRH_BASE_TCONF_FICHA_HE (BDCODCFICHA, BDCODVER, BDCLAVER) values (1, 150, "
+                          "'0.006.0.001')"},
+         Currency(10), Currency(3)},
+        {"a title brings its pay items", {"insert into KRH_BASE_TCONF_FICHA_HE (BDCODCFICHA, BDCODVER, BDCLAVER) "
+                                          "values (1, 0, '0.006')"},
+         Currency(14), Currency(3)},
+        // more pay items than the statement lists by code: the card's view is asked row by row
+        {"a title of 250 pay items",
+         {"insert into KRH_BASE_TCONF_FICHA_HE (BDCODCFICHA, BDCODVER, BDCLAVER) values (1, 0, '0.006')",
+          "execute block as declare i integer = 1000; begin while (i < 1247) do begin insert into KRH_BASE_TVERBAS "
+          "(BDCODVER, BDCLAVER) values (:i, '0.006.1.' || :i); i = i + 1; end end"},
+         Currency(14), Currency(3)},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.Nome);
+        Script({"delete from KRH_BASE_TCONF_FICHA_HE", "delete from KRH_BASE_TVERBAS where BDCODVER >= 1000"});
+        if (!c.Cartao.empty()) Script(c.Cartao);
+        TComponent dono;
+        TDadosEmpresa* e = Carrega(dono, 2019);
+        TDadosColaboradorValor* o = Objeto(e, 1);
+        ASSERT_NE(o, nullptr);
+        EXPECT_EQ(o->wListaHE[3].Horas(), c.Marco);
+        EXPECT_EQ(o->wListaHE[5].Horas(), c.Maio);
+        // the overtime pay items have no RAIS reference rows: March's base is the salary alone
+        EXPECT_EQ(o->wMeses[3], Currency(2000));
     }
 }
 

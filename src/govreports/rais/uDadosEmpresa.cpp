@@ -241,8 +241,16 @@ std::string TDadosEmpresa::GetSqlHorasExtras() const {
                         {"KRHF_EMP_TVERBAFCTOMADOR", "BDREFTOMADOR", "FC", 101, true},
                         {"KRHF_EMP_TVERBAFCINT", "BDREFFN", "FC", 1, false},
                         {"KRHF_EMP_TVERBAFCTOMINT", "BDREFTOMADOR", "FC", 101, true}};
+    // the overtime pay items: the list read once (CarregaHorasExtras) when it is short, else the
+    // view; without any, the payroll tables hold no overtime rows
+    std::string verbasHE = "select he.bdcodver from VW_KRH_BASE_TVERBAS_FICHA_HE he";
+    if (FVerbasHELidas && FVerbasHE.size() <= kMaxVerbasHELista) {
+        verbasHE.clear();
+        for (int c : FVerbasHE) verbasHE += (verbasHE.empty() ? "" : ", ") + IntToStr(c);
+    }
     std::string u;
     for (const F& f : fontes) {
+        if (verbasHE.empty()) break;
         if (!u.empty()) u += " union all ";
         u += std::string("select ff.bdcodemp, ff.bdcodcol, ff.bdcodver, ff.") + f.Ref + " bdreffhe, " +
              DadosEmpresaAlocacao(f.Tom, "bddataentrada", "date") + " bddataent, " +
@@ -255,11 +263,14 @@ std::string TDadosEmpresa::GetSqlHorasExtras() const {
                  "prep.bdordem = ff.bdordem) left outer join KRH_BASE_TCUSTOM tom on (tom.bdcodcentro = "
                  "prep.bdcodcentro and tom.bdcodtpcc = prep.bdcodtpcc) ";
         u += std::string("where ff.bdcodemp = ") + emp + " and ff." + f.Ref + " between " + ini + " and " + fim +
-             " and ff.bdcodver in (select he.bdcodver from VW_KRH_BASE_TVERBAS_FICHA_HE he)" + filtro;
+             " and ff.bdcodver in (" + verbasHE + ")" + filtro;
     }
-    u += " union all select ff.bdcodemp, ff.bdcodcol, ff.bdcodver, ff.bdreffhe, cast(null as date), "
-         "cast(null as integer), cast(null as integer), 9999, cast(ff.bdvreffhe as numeric(18,4)), "
-         "cast(ff.bdvvalfhe as numeric(18,4)) from KRHF_EMP_TFICHAHE ff where ff.bdcodemp = " +
+    if (!u.empty()) u += " union all ";
+    // named: it may be the union's first select
+    u += "select ff.bdcodemp, ff.bdcodcol, ff.bdcodver, ff.bdreffhe, cast(null as date) bddataent, "
+         "cast(null as integer) bdcodcentro, cast(null as integer) bdcodtpcc, 9999 bdtipofhe, "
+         "cast(ff.bdvreffhe as numeric(18,4)) bdvreffhe, cast(ff.bdvvalfhe as numeric(18,4)) bdvvalfhe from "
+         "KRHF_EMP_TFICHAHE ff where ff.bdcodemp = " +
          emp + " and ff.bdreffhe between " + ini + " and " + fim + filtro +
          DadosEmpresaSemFolha("ff.bdcodemp", "ff.bdcodcol", "ff.bdreffhe");
     return "select x.*, ver.bdclaver, trans.bddatatrf, resc.bddatarescisao from (" + u +
@@ -270,6 +281,16 @@ std::string TDadosEmpresa::GetSqlHorasExtras() const {
 }
 
 void TDadosEmpresa::CarregaHorasExtras() {
+    {
+        // tested once per company instead of once per payroll row
+        std::unique_ptr<TSQLMGR> q(TSQLMGR::CreateMgr(nullptr));
+        const std::string s = "select distinct BDCODVER from VW_KRH_BASE_TVERBAS_FICHA_HE order by BDCODVER";
+        DadosEmpresaRegistraSQL(s);
+        q->CommandText(s, 0);
+        FVerbasHE.clear();
+        for (q->First(); !q->Eof(); q->Next()) FVerbasHE.push_back(q->FN("BDCODVER").AsInteger());
+        FVerbasHELidas = true;
+    }
     const std::string sql = GetSqlHorasExtras();
     DadosEmpresaRegistraSQL(sql);
     wDao->CommandText(sql, 0);
@@ -415,6 +436,29 @@ bool DadosEmpresaAlgum(const std::string& c, std::initializer_list<const char*> 
         if (ComparaClassificacoes(c, p)) return true;
     return false;
 }
+// What a classification says to the value step; the company's rows repeat a few classifications,
+// each is read once.
+struct TClasseVerbaRais {
+    bool A13 = false, Grupo13 = false, Cla08006_2 = false, GrupoC13 = false, FeriasResc = false,
+         AvisoInd = false, Cla08006_01 = false, Estouro = false, Arredonda = false, ContSind = false,
+         Mensalidade = false, Assistencial = false, Confederativa = false;
+    explicit TClasseVerbaRais(const std::string& c)
+        : A13(ComparaClassificacoes(c, "4")),
+          Grupo13(DadosEmpresaAlgum(c, {"5", "7.050", "7.061", "7.060", "7.070", "7.071", "7.080", "7.081", "7.090",
+                                        "7.091", "0.800.6.2"})),
+          Cla08006_2(ComparaClassificacoes(c, "0.800.6.2")),
+          GrupoC13(DadosEmpresaAlgum(c, {"6", "0.601", "0.610", "0.612", "0.614", "0.616", "0.618", "0.620", "0.680",
+                                         "0.690"})),
+          FeriasResc(DadosEmpresaIsFeriasRescisao(c)),
+          AvisoInd(ComparaClassificacoes(c, "7.001.3")),
+          Cla08006_01(DadosEmpresaAlgum(c, {"0.800.6.0", "0.800.6.1"})),
+          Estouro(ComparaClassificacoes(c, "9.002.0.4")),
+          Arredonda(ComparaClassificacoes(c, "9.001.1.8")),
+          ContSind(IsContribuicaoSindical(c)),
+          Mensalidade(IsMensalidadeSindical(c)),
+          Assistencial(IsTaxaAssistencial(c)),
+          Confederativa(IsContribuicaoConfederativa(c)) {}
+};
 }  // namespace
 
 void TDadosEmpresa::CarregaVerbas() {
@@ -469,13 +513,22 @@ void TDadosEmpresa::CarregaVerbas() {
     TField& fDataEnt = wDao->FN("BDDATAENT");
     TField& fCentro = wDao->FN("BDCODCENTO");
     TField& fTpcc = wDao->FN("BDCODTPCC");
+    // classifications and reference rows as read for the first row that had them: the rows repeat
+    // a few pay items over twelve competences
+    std::unordered_map<std::string, TClasseVerbaRais> classes;
+    std::unordered_map<long long, std::pair<bool, int>> refVerba;
+    std::string cla;
+    int colNome = -1;
     for (wDao->First(); !wDao->Eof(); wDao->Next()) {
+        const int verba = fVer.AsInteger();
         {
             // pay items that are neither earnings nor deductions in December stay out
-            auto it = tipoDezembro.find(fVer.AsInteger());
+            auto it = tipoDezembro.find(verba);
             if (a2014 ? (it != tipoDezembro.end() && it->second > 1) : (it == tipoDezembro.end() || it->second > 1))
                 continue;
         }
+        // the employee's name is kept from row to row while the employee is the same
+        std::string nome = std::move(d.FNomCol);
         d = TDadosColaboradoresRais();
         d.FFichaFinanceira = static_cast<TTipoFolhaVerbasRais>(fTipo.AsInteger());
         d.FCodemp = fEmp.AsInteger();
@@ -486,7 +539,10 @@ void TDadosEmpresa::CarregaVerbas() {
             wLancouEstouro = false;
             wValorArredondamento = Currency();
         }
-        {
+        if (d.FCodcol == colNome) {
+            d.FNomCol = std::move(nome);
+        } else {
+            colNome = d.FCodcol;
             auto it = nomes.find(d.FCodcol);
             if (it != nomes.end()) d.FNomCol = it->second;
         }
@@ -497,42 +553,48 @@ void TDadosEmpresa::CarregaVerbas() {
         d.FDataent = fDataEnt.IsNull() ? TDateTime(0) : fDataEnt.AsDateTime();
         d.FCodcentro = fCentro.IsNull() ? 0 : fCentro.AsInteger();
         d.FCodtpcc = fTpcc.IsNull() ? 0 : fTpcc.AsInteger();
-        const std::string cla = fCla.AsString();
+        cla = fCla.AsString();
+        auto ic = classes.find(cla);
+        if (ic == classes.end()) ic = classes.emplace(cla, TClasseVerbaRais(cla)).first;
+        const TClasseVerbaRais& k = ic->second;
         const Currency val = fVal.IsNull() ? Currency() : fVal.AsCurrency();
         const bool contres = UpperCase(Trim(fContres.AsString())) == "TRUE";
         const bool ramoA = !a2014 || refResc == 0;
         // the pay item's reference row of the competence
         bool raisVer = false;
         int tipoCodVer = 0;
-        const int verba = fVer.AsInteger();
         if (verba > 0 && !ref->IsEmpty()) {
-            ref->SearchNearest("BDCODVER;BDREFVER", {Variant(verba), Variant(bdreffn)});
-            // with nothing at or after the key the search stands on the first row: the key's row
-            // is then the last one (the last pay item of the table keeps its reference rows)
-            const int achadaVer = ref->FN("BDCODVER").AsInteger();
-            if (achadaVer < verba || (achadaVer == verba && ref->FN("BDREFVER").AsInteger() < bdreffn))
-                ref->Last();
-            else if (achadaVer != verba)
-                ref->Prior();
-            if (ref->FN("BDCODVER").AsInteger() == verba) {
-                raisVer = DadosEmpresaBool(ref.get(), "BDRAISVER");
-                tipoCodVer = ref->FN("BDTIPOCODVER").AsInteger();
+            const long long chaveRef = (long long)verba * 1000000LL + bdreffn;
+            auto ir = refVerba.find(chaveRef);
+            if (ir == refVerba.end()) {
+                ref->SearchNearest("BDCODVER;BDREFVER", {Variant(verba), Variant(bdreffn)});
+                // with nothing at or after the key the search stands on the first row: the key's
+                // row is then the last one (the last pay item of the table keeps its reference rows)
+                const int achadaVer = ref->FN("BDCODVER").AsInteger();
+                if (achadaVer < verba || (achadaVer == verba && ref->FN("BDREFVER").AsInteger() < bdreffn))
+                    ref->Last();
+                else if (achadaVer != verba)
+                    ref->Prior();
+                std::pair<bool, int> r{false, 0};
+                if (ref->FN("BDCODVER").AsInteger() == verba)
+                    r = {DadosEmpresaBool(ref.get(), "BDRAISVER"), ref->FN("BDTIPOCODVER").AsInteger()};
+                ir = refVerba.emplace(chaveRef, r).first;
             }
+            raisVer = ir->second.first;
+            tipoCodVer = ir->second.second;
         }
         if (raisVer && ramoA) {
-            if (ComparaClassificacoes(cla, "4")) {
+            if (k.A13) {
                 d.FBraisa13 = val;
-            } else if (DadosEmpresaAlgum(cla, {"5", "7.050", "7.061", "7.060", "7.070", "7.071", "7.080", "7.081",
-                                               "7.090", "7.091", "0.800.6.2"})) {
-                if (a2014 && ComparaClassificacoes(cla, "0.800.6.2") && !contres)
+            } else if (k.Grupo13) {
+                if (a2014 && k.Cla08006_2 && !contres)
                     d.FBraisfn = val;
                 else
                     d.FBrais13 = val;
-            } else if (DadosEmpresaAlgum(cla, {"6", "0.601", "0.610", "0.612", "0.614", "0.616", "0.618", "0.620",
-                                               "0.680", "0.690"})) {
+            } else if (k.GrupoC13) {
                 d.FBraisc13 = val;
-            } else if (DadosEmpresaIsFeriasRescisao(cla) || ComparaClassificacoes(cla, "7.001.3")) {
-                if (DadosEmpresaAlgum(cla, {"0.800.6.0", "0.800.6.1"}) && !contres && refResc == 0) d.FBraisfn = val;
+            } else if (k.FeriasResc || k.AvisoInd) {
+                if (k.Cla08006_01 && !contres && refResc == 0) d.FBraisfn = val;
             } else {
                 d.FBraisfn = val;
             }
@@ -546,20 +608,20 @@ void TDadosEmpresa::CarregaVerbas() {
             if (d.FBrais13 != Currency() || d.FBraisc13 != Currency()) d.FRef13 = bdreffn;
         }
         // the rounding of the 13th-salary complement, and the termination-only amounts
-        if (ComparaClassificacoes(cla, "9.002.0.4")) {
+        if (k.Estouro) {
             wLancouEstouro = true;
             d.FBraisc13 = val + wValorArredondamento;
-        } else if (ComparaClassificacoes(cla, "9.001.1.8")) {
+        } else if (k.Arredonda) {
             if (wLancouEstouro)
                 d.FBraisc13 = -val;
             else
                 wValorArredondamento = -val;
-        } else if (ComparaClassificacoes(cla, "7.001.3")) {
+        } else if (k.AvisoInd) {
             if (!a2014 || rescNoAno) d.FAvPrevInd = val;
         }
-        if (DadosEmpresaIsFeriasRescisao(cla)) {
+        if (k.FeriasResc) {
             bool conta = true;
-            if (DadosEmpresaAlgum(cla, {"0.800.6.0", "0.800.6.1"}) && !contres) conta = false;
+            if (k.Cla08006_01 && !contres) conta = false;
             if (conta && a2014) {
                 const bool inter = intermitentes.count(d.FCodcol) && intermitentes[d.FCodcol];
                 // an intermittent worker's vacation is declared month by month from the rows of the
@@ -573,14 +635,14 @@ void TDadosEmpresa::CarregaVerbas() {
             if (conta) d.FFerInd = val;
         }
         if (ramoA || !a2014) {
-            if (IsContribuicaoSindical(cla)) {
+            if (k.ContSind) {
                 d.FValContSind = val;
-            } else if (IsMensalidadeSindical(cla)) {
+            } else if (k.Mensalidade) {
                 d.FValMensalidade = val;
                 d.FCNPJMENSA = GetCNPJSindColRef(d.FCodemp, d.FCodcol, d.FRef);
-            } else if (IsTaxaAssistencial(cla)) {
+            } else if (k.Assistencial) {
                 d.FValContAssi = val;
-            } else if (IsContribuicaoConfederativa(cla)) {
+            } else if (k.Confederativa) {
                 d.FValContConf = val;
             }
         }

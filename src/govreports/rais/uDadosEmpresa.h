@@ -126,6 +126,10 @@ private:
     // The company's PIS numbers with their employees (code, name), read once.
     std::unordered_map<std::string, std::vector<std::pair<int, std::string>>> FPisColaboradores;
     bool FPisCarregado = false;
+    // The overtime pay items (CarregaHorasExtras); a longer list stays a subquery of the view.
+    static constexpr size_t kMaxVerbasHELista = 200;
+    std::vector<int> FVerbasHE;
+    bool FVerbasHELidas = false;
     bool FFiltraColConsulta = false;
 };
 
