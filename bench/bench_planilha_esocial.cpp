@@ -155,7 +155,7 @@ void BM_PlanilhaESocial_Importacao(benchmark::State& state) {
     edit.SetText(arquivo);
     TInconsistencias_QEV lista;
     TImportacaoDadosESocialDBMgr* imp = TImportacaoDadosESocialDBMgr::CreateMgr(&dono);
-    imp->Arquivo = &edit;
+    imp->FArquivo = &edit;
     imp->SetInconsistencias_QEV(&lista);
     auto nosso = [&](bench::TCronometro& c) {
         PlanLimpa(bruta);

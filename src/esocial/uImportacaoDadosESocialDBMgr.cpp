@@ -10,6 +10,7 @@
 #include "framework/uCidadeMGR.h"
 #include "framework/uDialogs_QEV.h"
 #include "framework/uInconsistencias_QEV.h"
+#include "framework/uStatusProcesso.h"
 #include "framework/uPaisMGR.h"
 #include "framework/uString_QEV.h"
 #include "framework/uUtilTexto_QEV.h"
@@ -153,13 +154,12 @@ bool TImportacaoDadosESocialDBMgr::DecimalBR(const std::string& prValor, double&
 }
 
 TImportacaoDadosESocialDBMgr* TImportacaoDadosESocialDBMgr::CreateMgr(TComponent* prOwner) {
-    return TDAOFactory::Create<TImportacaoDadosESocialDBMgr>(prOwner, "dmQEVConsulta", "TBSQL", "TSQL", dtFireBird,
-                                                            tpTable, std::string());
+    return TDAOFactory::Create<TImportacaoDadosESocialDBMgr>(prOwner);
 }
 
 bool TImportacaoDadosESocialDBMgr::Inicializa() {
     TImportacao_Empresa_Padrao_QEV_MGR::Inicializa();
-    Arquivo = nullptr;
+    FArquivo = nullptr;
     LimpaEstado();
     FDAOCidades = TCidadeMGR::CreateMgr(this, false);
     FDAOPaises = TPaisMGR::CreateMgr(this, false);
@@ -235,6 +235,7 @@ void TImportacaoDadosESocialDBMgr::Execute() {
         return;
     }
     LimpaEstado();
+    SetCriaBarra(Owner(), 3)->SetCaption("Importando planilha de dados do eSocial...");
     std::string erro;
     try {
         if (linhas->Count() > 0) {
@@ -242,12 +243,18 @@ void TImportacaoDadosESocialDBMgr::Execute() {
             SetEmpresa(wEmpresa);
             SetCompetenciaImportacao(wCompetencia);
         }
-        for (int i = 2; i < linhas->Count(); ++i) TrataLinha((*linhas)[i]);
+        const int n = linhas->Count();
+        for (int i = 2; i < n; ++i) {
+            GetStatus()->SetPosPrimario(i * 100 / n);
+            TrataLinha((*linhas)[i]);
+        }
         erro = ExecutaScriptImportacao(FScript);
     } catch (...) {
+        SetFinalizaBarra();
         FinalizaImportacao(true);
         throw;
     }
+    SetFinalizaBarra();
     FinalizaImportacao(false);
     if (!erro.empty()) DlgErroOk(kMsgErroScriptPlan + erro);
     else DlgInfOk(kMsgSucessoPlan);

@@ -24,7 +24,7 @@ public:
 
     // Loads the city and country look-ups, once for the manager's life.
     bool Inicializa() override;
-    // Imports the file the Arquivo edit names; the messages go to the inconsistency list.
+    // Imports the file the FArquivo edit names; the messages go to the inconsistency list.
     void Execute() override;
 
     // Whether the value passes the check of the treatment code (its low byte).

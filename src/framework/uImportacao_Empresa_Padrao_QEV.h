@@ -1,13 +1,13 @@
 #pragma once
-// Base of a company's file import: the control that names the file, the company being imported,
-// the list its messages go to, and one transaction for the whole run. Statements that must be
+// Base of a company's file import, on the import base (its file edit, message list and status
+// window): the company being imported and one transaction for the whole run. Statements that must be
 // seen at once (a row a later statement refers to) and the script collected over the run share
 // that transaction, so that a run that fails leaves nothing behind.
 #include <string>
 #include <vector>
 
 #include "framework/uEdits_QEV.h"
-#include "framework/uObjectDAO.h"
+#include "framework/uImportacao_Padrao_QEV.h"
 
 namespace ondrel {
 
@@ -15,23 +15,22 @@ class TClientDataSet;
 class TFBConnection;
 class TInconsistencias_QEV;
 
-class TImportacao_Empresa_Padrao_QEV_MGR : public TDAOFactory {
+class TImportacao_Empresa_Padrao_QEV_MGR : public TImportacao_Padrao_MGR {
 public:
-    using TDAOFactory::TDAOFactory;
+    explicit TImportacao_Empresa_Padrao_QEV_MGR(TComponent* AOwner) : TImportacao_Padrao_MGR(AOwner) {}
     ~TImportacao_Empresa_Padrao_QEV_MGR() override;
     std::string ClassName() const override { return "TImportacao_Empresa_Padrao_QEV_MGR"; }
 
-    // The edit that holds the file's path (not owned).
-    TEdit* Arquivo = nullptr;
-    std::string GetNomeArquivo() const { return Arquivo ? Arquivo->Text() : std::string(); }
+    // The path the file edit (FArquivo, not owned) holds.
+    std::string GetNomeArquivo() const { return FArquivo ? FArquivo->Text() : std::string(); }
 
-    void SetInconsistencias_QEV(TInconsistencias_QEV* prLista) { FInconsistencias = prLista; }
-    TInconsistencias_QEV* GetInconsistencias_QEV() const { return FInconsistencias; }
+    void SetInconsistencias_QEV(TInconsistencias_QEV* prLista) { FInconsistencias_QEV = prLista; }
+    TInconsistencias_QEV* GetInconsistencias_QEV() const { return FInconsistencias_QEV; }
 
     int GetEmpresa() const { return FEmpresa; }
     void SetEmpresa(int prEmpresa) { FEmpresa = prEmpresa; }
 
-    // Starts a run: derived classes call it first. Ends a transaction left open on the run's
+    // Starts a run (in place of the base's line loop): derived classes call it first. Ends a transaction left open on the run's
     // connection before the run (the run's own is then the only one it may undo).
     virtual void Execute();
 
@@ -52,7 +51,6 @@ protected:
     void FinalizaImportacao(bool prDesfaz);
 
 private:
-    TInconsistencias_QEV* FInconsistencias = nullptr;
     int FEmpresa = 0;
     bool FCompetenciaAlterada = false;
     std::string FCompetenciaAnterior;

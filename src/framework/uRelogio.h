@@ -8,6 +8,7 @@
 #include <string>
 
 #include "framework/Classes.h"
+#include "framework/DateUtils.h"
 #include "framework/SysUtils.h"
 
 namespace ondrel {

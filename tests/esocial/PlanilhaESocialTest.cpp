@@ -84,7 +84,7 @@ protected:
         FPasta = std::filesystem::temp_directory_path() / ("ondrel-planilha-" + std::to_string(::getpid()));
         std::filesystem::create_directories(FPasta);
         FImp = TImportacaoDadosESocialDBMgr::CreateMgr(&FDono);
-        FImp->Arquivo = &FEdit;
+        FImp->FArquivo = &FEdit;
         FImp->SetInconsistencias_QEV(&FLista);
     }
     void TearDown() override {
