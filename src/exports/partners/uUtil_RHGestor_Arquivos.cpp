@@ -268,7 +268,7 @@ std::string TRHGestor::GetSqlArquivo404() {
         std::string c = CondEmp(prEmp);
         if (c.empty()) c = "1 = 1";
         if (TipoExp != tteCadastro) c += " AND " + prMes + " = " + comp;
-        const std::string col = CondCol(prCol);
+        const std::string col = prCol.empty() ? std::string() : CondCol(prCol);
         if (!col.empty()) c += " AND " + col;
         return c;
     };
@@ -343,7 +343,7 @@ std::string TRHGestor::GetSqlArquivo404() {
         "CALC.BDCODVER, CALC.BDREFV, CALC.BDVALV, CALC.BDVINSS, CALC.BDBFGTS, CALC.BDVFGTS, CALC.BDBFGTS13, "
         "CALC.BDVFGTS13, CALC.BDBIRRF, CALC.BDBIRRF13, CALC.BDLIQUIDO, CALC.BDPROVENTOS, CALC.BDDESCONTOS, " +
         ccCentro + " AS BDCODCENTRO, " + ccTipo + " AS BDCODTPCC, CC.BDNOMCTA, "
-        "IIF(CALC.BDTERC = 0, CAST(FUC.BDCODTFUC AS VARCHAR(20)), TV.BDCODCBO) AS BDCODTFUC, "
+        "IIF(CALC.BDTERC = 0, CAST(FUC.BDCODTFUC AS VARCHAR(20)), CAST(TV.BDCODCBO AS VARCHAR(20))) AS BDCODTFUC, "
         "IIF(CALC.BDTERC = 0, FUC.BDDESCTFUC, CBO.BDDESCCBO) AS BDDESCTFUC, "
         "IIF(CALC.BDTERC = 0, CAD.BDNOMCOL, TR.BDNOMETER) AS BDNOMCOL, "
         "IIF(CALC.BDTERC = 0, COL.BDDATAADMCOL, TER.BDDATACADTER) AS BDDATAADMCOL, "
