@@ -548,3 +548,29 @@ TEST_F(RHGestorClienteTest, TokenFailuresTransportAndSettings) {
     EXPECT_TRUE(Exp->ConfigHTTPS().Proxy.Host.empty());
     SemSegredos();
 }
+
+TEST_F(RHGestorArquivosTest, VacationFileFromTheSchedule) {
+    ASSERT_TRUE(Exp->GeraArquivo202());
+    const std::string b = LeBytes(Pasta / "ferias1.csv");
+    const auto layout = LeLayoutCSV("rhgestor_202.csvlayout");
+    EXPECT_EQ(VerificaArquivoCSV(layout, b), std::vector<std::string>{});
+    const auto l = Linhas(b);
+    ASSERT_EQ(l.size(), 10u);
+    EXPECT_EQ(l[0], "CODIGO_EMPRESA;NOME_EMPRESA;CODIGO_COLABORADOR;NOME_COLABORADOR;SETOR;FUNCAO;SEQUENCIA;"
+                    "PERIODO_INICIAL;PERIODO_FINAL;QTDE_DIAS;PRAZO_DE_GOZO;");
+    // SEQUENCIA is the year of the last day to take the vacation, not a counter.
+    EXPECT_EQ(l[1], "0000000001;Empresa Um Ltda;0000000001;Ana Souza;;Analista de Sistemas;2022;02/03/2020;01/03/2021;"
+                    "30;31/01/2022;");
+    EXPECT_EQ(l[9], "0000000001;Empresa Um Ltda;0000000002;Bruno Lima;Fabrica;Analista de Sistemas;2026;01/07/2024;"
+                    "30/06/2025;15;01/06/2026;");
+    std::string errado = b;
+    errado.replace(errado.find(";2022;"), 6, ";22;");
+    EXPECT_FALSE(VerificaArquivoCSV(layout, errado).empty());
+
+    // Nobody in the schedule: its warning, without a final period, and no file.
+    fs::remove_all(Pasta);
+    Col.SetText("99");
+    EXPECT_TRUE(Exp->GeraArquivo202());
+    EXPECT_TRUE(Contem(Mensagens(Inc), "Arquivo 202 - Não foram encontrados registros"));
+    EXPECT_FALSE(fs::exists(Pasta / "ferias1.csv"));
+}
