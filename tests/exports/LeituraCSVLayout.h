@@ -1,6 +1,8 @@
 #pragma once
 // A strict reader of the partners' CSV files, driven only by a layout transcription (a file of
-// "column|kind|width" lines): UTF-8 byte-order mark first, every line ending CR LF (the last too),
+// "column|kind|width" lines; kinds: Z digits of the width, M fifteen digits, A a year, D a date,
+// V a decimal with comma, B one blank, E empty, S "SIM"/"NAO", N digits up to the width, R and L
+// free text without line breaks, T text within the width and without surrounding blanks): UTF-8 byte-order mark first, every line ending CR LF (the last too),
 // the header holding the layout's names in order, every line ";"-terminated with exactly the
 // layout's number of values, no quotes, each value of its kind and within its width. It knows
 // nothing of the writers.
@@ -56,6 +58,22 @@ inline std::string VerificaValorCSV(const TColunaCSVLida& c, const std::string& 
             if (!v.empty() && (v.size() != 10 || v[2] != '/' || v[5] != '/' || !SoDigitosCSV(v.substr(0, 2)) ||
                                !SoDigitosCSV(v.substr(3, 2)) || !SoDigitosCSV(v.substr(6))))
                 return falha();
+            break;
+        case 'B':
+            if (v != " ") return falha();
+            break;
+        case 'E':
+            if (!v.empty()) return falha();
+            break;
+        case 'S':
+            if (v != "SIM" && v != "NAO") return falha();
+            break;
+        case 'N':
+            if (!v.empty() && (int(v.size()) > c.Tamanho || !SoDigitosCSV(v))) return falha();
+            break;
+        case 'R':
+        case 'L':
+            if (CaracteresCSV(v) > c.Tamanho || v.find_first_of("\r\n") != std::string::npos) return falha();
             break;
         case 'V': {
             const size_t p = v.find(',');

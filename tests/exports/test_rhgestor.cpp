@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -95,7 +96,7 @@ protected:
             "insert into TEMPRESAS (BDCODEMP) values (1)",
             "insert into TEMPRESAS (BDCODEMP) values (2)",
             "insert into TEMPRESAS_REF (BDCODEMP, BDREFEMP, BDNOMEMP) values (1, 200001, 'Empresa Um Ltda')",
-            "insert into TEMPRESAS_REF (BDCODEMP, BDREFEMP, BDNOMEMP) values (2, 202501, 'Empresa Dois')",
+            "insert into TEMPRESAS_REF (BDCODEMP, BDREFEMP, BDNOMEMP) values (2, 200001, 'Empresa Dois')",
             "insert into CENTROS_TPCC (BDCODCENTRO, BDCODTPCC, BDNOMCTA) values (1, 7, 'Escritório')",
             "insert into CENTROS_TPCC (BDCODCENTRO, BDCODTPCC, BDNOMCTA) values (1, 8, 'Fábrica')",
             "insert into KRH_FUNCOES_TFUC (BDCODPLAFUC, BDCODTFUC, BDDESCTFUC) values (1, 10, 'Analista de Sistemas')",
@@ -183,6 +184,45 @@ protected:
         empregado(1, 1, "2020-03-02", "Ana Souza", "111.222.333-44");
         empregado(1, 2, "2021-07-01", "Bruno Lima", "222.333.444-55");
         empregado(2, 5, "2022-01-10", "Carla Dias", "333.444.555-66");
+        // company 2: admitted after the first day, terminated before it; Carla terminated on it
+        empregado(2, 6, "2024-12-10", "Davi Novo", "444.555.666-77");
+        empregado(2, 8, "2019-01-01", "Eva Antiga", "555.666.777-88");
+        const std::vector<std::string> cadastro = {
+            "insert into KRH_EMP_TCOLCON_DOCREF (BDCODEMP, BDCODCOL, BDREFCOL, BDRGCOL, BDCTPSCOL, BDSERIECTPSCOL, "
+            "BDDSERIECTPSCOL) values (1, 1, 200001, '1234567', '12345', '001', 'SC')",
+            "insert into KRH_EMP_TCOLCON_DOCREF (BDCODEMP, BDCODCOL, BDREFCOL) values (1, 2, 200001)",
+            "insert into KRH_EMP_TCOLCON_DOCREF (BDCODEMP, BDCODCOL, BDREFCOL) values (2, 5, 200001)",
+            "insert into KRH_EMP_TCOLCON_DOCREF (BDCODEMP, BDCODCOL, BDREFCOL) values (2, 6, 200001)",
+            "insert into KRH_EMP_TCOLCON_DOCREF (BDCODEMP, BDCODCOL, BDREFCOL) values (2, 8, 200001)",
+            "insert into KRH_BASE_TPREPRESC (BDCODPRES, BDDESCPRES) values (2, 'Pedido de demissão')",
+            "insert into KRH_EMP_TRESCISAO (BDCODEMP, BDCODCOL, BDCODPRES, BDDATARESCISAO) values (2, 5, 2, "
+            "'2024-12-01')",
+            "insert into KRH_EMP_TRESCISAO (BDCODEMP, BDCODCOL, BDCODPRES, BDDATARESCISAO) values (2, 8, 2, "
+            "'2024-11-30')",
+            "update KRH_EMP_TCOLCON_CAD set BDDDDCOL = 47, BDFONECOL = '-', BDSEXOCOL = 0 where BDCODEMP = 1 and "
+            "BDCODCOL = 1",
+            "insert into KRH_EMP_TCOL_DOC (BDCODEMP, BDCODCOL, BDTITELEICOL) values (1, 1, '          /')",
+            // three children, the second without a CPF, and a spouse, who does not count
+            "insert into KRH_EMP_TDEP (BDCODEMP, BDCODCOL, BDCODDPN) values (1, 1, 1)",
+            "insert into KRH_EMP_TDEP (BDCODEMP, BDCODCOL, BDCODDPN) values (1, 1, 2)",
+            "insert into KRH_EMP_TDEP (BDCODEMP, BDCODCOL, BDCODDPN) values (1, 1, 3)",
+            "insert into KRH_EMP_TDEP (BDCODEMP, BDCODCOL, BDCODDPN) values (1, 1, 4)",
+            "insert into KRH_EMP_TDEP_REF (BDCODEMP, BDCODCOL, BDCODDPN, BDREFDPN, BDPARENESCODPN, BDNOMEDPN, "
+            "BDDATANASCDPN, BDCPFDPN) values (1, 1, 1, 201001, 4, 'Filho Um', '2010-05-01', '111.111.111-11')",
+            "insert into KRH_EMP_TDEP_REF (BDCODEMP, BDCODCOL, BDCODDPN, BDREFDPN, BDPARENESCODPN, BDNOMEDPN, "
+            "BDDATANASCDPN, BDCPFDPN) values (1, 1, 2, 201201, 4, 'Filha Dois', '2012-06-01', '   .   .   -')",
+            "insert into KRH_EMP_TDEP_REF (BDCODEMP, BDCODCOL, BDCODDPN, BDREFDPN, BDPARENESCODPN, BDNOMEDPN, "
+            "BDDATANASCDPN, BDCPFDPN) values (1, 1, 3, 201501, 4, 'Filho Três', '2015-07-01', '333.333.333-33')",
+            "insert into KRH_EMP_TDEP_REF (BDCODEMP, BDCODCOL, BDCODDPN, BDREFDPN, BDPARENESCODPN, BDNOMEDPN, "
+            "BDDATANASCDPN) values (1, 1, 4, 200501, 1, 'Cônjuge', '1985-01-01')",
+            // a second allocation of employee 2 entered in the month
+            "insert into KRHF_EMP_TPREPFN (BDCODEMP, BDCODCOL, BDORDEM, BDCODCENTRO, BDCODTPCC, BDDATAENTRADA) values "
+            "(1, 2, 2, 1, 7, '2024-12-15')",
+            // stability: a CIPA mandate running; a leave whose stability lasts beyond the month
+            "insert into KRH_EMP_TMANDCIPA (BDCODEMP, BDCODCOL, BDCODCIPA, BDINICIPA) values (1, 1, 1, '2024-01-01')",
+            "update KRH_EMP_TSITCOL set BDDATAESTAB = '2025-03-01' where BDCODEMP = 1 and BDCODCOL = 2",
+        };
+        s.insert(s.end(), cadastro.begin(), cadastro.end());
         Script(s);
     }
 
@@ -561,7 +601,8 @@ TEST_F(RHGestorArquivosTest, VacationFileFromTheSchedule) {
     // SEQUENCIA is the year of the last day to take the vacation, not a counter.
     EXPECT_EQ(l[1], "0000000001;Empresa Um Ltda;0000000001;Ana Souza;;Analista de Sistemas;2022;02/03/2020;01/03/2021;"
                     "30;31/01/2022;");
-    EXPECT_EQ(l[9], "0000000001;Empresa Um Ltda;0000000002;Bruno Lima;Fabrica;Analista de Sistemas;2026;01/07/2024;"
+    // the sector is the allocation in force at the competence (the one entered on 15/12/2024)
+    EXPECT_EQ(l[9], "0000000001;Empresa Um Ltda;0000000002;Bruno Lima;Escritorio;Analista de Sistemas;2026;01/07/2024;"
                     "30/06/2025;15;01/06/2026;");
     std::string errado = b;
     errado.replace(errado.find(";2022;"), 6, ";22;");
@@ -573,4 +614,139 @@ TEST_F(RHGestorArquivosTest, VacationFileFromTheSchedule) {
     EXPECT_TRUE(Exp->GeraArquivo202());
     EXPECT_TRUE(Contem(Mensagens(Inc), "Arquivo 202 - Não foram encontrados registros"));
     EXPECT_FALSE(fs::exists(Pasta / "ferias1.csv"));
+}
+
+namespace {
+
+// The values of a line by header name.
+std::map<std::string, std::string> Campos101(const std::string& prCabecalho, const std::string& prLinha) {
+    auto parte = [](const std::string& l) {
+        std::vector<std::string> v;
+        size_t p = 0;
+        while (p < l.size()) {
+            const size_t q = l.find(';', p);
+            v.push_back(l.substr(p, q - p));
+            p = q + 1;
+        }
+        return v;
+    };
+    const auto nomes = parte(prCabecalho), valores = parte(prLinha);
+    std::map<std::string, std::string> r;
+    for (size_t i = 0; i < nomes.size() && i < valores.size(); ++i) r.emplace(nomes[i], valores[i]);
+    return r;
+}
+
+}  // namespace
+
+TEST_F(RHGestorArquivosTest, CollaboratorFileLinesAllocationsAndFamily) {
+    Exp->TipoExp = tteFinanceiro;
+    ASSERT_TRUE(Exp->GeraArquivo101()) << (Inc.Count() ? Inc.Item(0).Mensagem : "");
+    const auto layout = LeLayoutCSV("rhgestor_101.csvlayout");
+    const std::string b1 = LeBytes(Pasta / "colaborador1.csv"), b2 = LeBytes(Pasta / "colaborador2.csv");
+    EXPECT_EQ(VerificaArquivoCSV(layout, b1), std::vector<std::string>{});
+    EXPECT_EQ(VerificaArquivoCSV(layout, b2), std::vector<std::string>{});
+    const auto l1 = Linhas(b1), l2 = Linhas(b2);
+    // Ana (no allocation), Bruno (two allocations), the worker.
+    ASSERT_EQ(l1.size(), 5u);
+    const auto ana = Campos101(l1[0], l1[1]);
+    const std::map<std::string, std::string> esperadoAna = {
+        {"CODIGO", "0000000001"},        {"NOME", "Ana Souza"},
+        {"CPF", "111.222.333-44"},       {"RG", "1234567"},
+        {"TITULO_ELEITOR", ""},          {"CTPS", "12345 001 SC"},
+        {"PASSAPORTE", " "},             {"TP_SANGUE", " "},
+        {"ADMISSAO", "02/03/2020"},      {"DESLIGAMENTO", ""},
+        {"COD_CARGO_ATUAL", "0000000010"}, {"NOME_CARGO_ATUAL", "Analista de Sistemas"},
+        {"COD_DPTO_ATUAL", "0000000000"}, {"NOME_DPTO_ATUAL", ""},
+        {"SEXO", "F"},                   {"FONE_RESIDENCIAL", "(47)"},
+        {"CELULAR", ""},                 {"FONE_COMERCIAL", "(47)"},
+        {"QT_FILHOS", "03"},             {"SALARIO_NOMINAL", "000000000350000"},
+        {"MINIMO_GARANTIDO", "000000000000000"}, {"COD_EMPRESA", "0000000001"},
+        {"NOME_EMPRESA", "Empresa Um Ltda"}, {"NOME_FILHOS", "Filho Um|Filha Dois|Filho Três"},
+        {"NAS_FILHOS", "2010|2012|2015"}, {"CPF_FILHOS", "111.111.111-11||333.333.333-33"},
+        {"AFASTADO", "NAO"},             {"TIPO_ESTABILIDADE", "CIPA"},
+        {"POSSUI_ESTABILIDADE", "SIM"},  {"ADM_TRANSFERENCIA", "NAO"},
+        {"FORMATO_TRABALHO", "PRESENCIAL"}, {"REGIME_CONTRATACAO", "CLT"},
+        {"OPT_VALE_TRANSPORTE", "NAO"},  {"COTA_APRENDIZ", "NAO"},
+    };
+    for (const auto& [col, val] : esperadoAna) {
+        SCOPED_TRACE(col);
+        EXPECT_EQ(ana.at(col), val);
+    }
+    const std::string idades = ana.at("IDA_FILHOS");
+    EXPECT_EQ(std::count(idades.begin(), idades.end(), '|'), 2) << idades;
+
+    // Two allocations: two lines alike but for the cost-centre columns.
+    const auto b_1 = Campos101(l1[0], l1[2]), b_2 = Campos101(l1[0], l1[3]);
+    EXPECT_EQ(b_1.at("CODIGO"), "0000000002");
+    EXPECT_EQ(b_1.at("COD_DPTO_ATUAL") + b_1.at("NOME_SETOR"), "0000000008Fabrica");
+    EXPECT_EQ(b_2.at("COD_AREA") + b_2.at("NOME_DEPARTAMENTO"), "0000000007Escritorio");
+    auto semCC = [](std::map<std::string, std::string> m) {
+        for (const char* c : {"COD_DPTO_ATUAL", "NOME_DPTO_ATUAL", "COD_AREA", "NOME_AREA", "COD_DEPARTAMENTO",
+                              "NOME_DEPARTAMENTO", "COD_SETOR", "NOME_SETOR"})
+            m.erase(c);
+        return m;
+    };
+    EXPECT_EQ(semCC(b_1), semCC(b_2));
+    EXPECT_EQ(b_1.at("AFASTADO"), "SIM");
+    EXPECT_EQ(b_1.at("TIPO_ESTABILIDADE"), "Situação - Licença");
+
+    // The worker, with its service's cost centre and company.
+    const auto t = Campos101(l1[0], l1[4]);
+    EXPECT_EQ(t.at("CODIGO") + t.at("NOME") + t.at("CPF"), "0000000007Pedro Autonomo123.456.789-00");
+    EXPECT_EQ(t.at("REGIME_CONTRATACAO") + t.at("COD_CARGO_ATUAL") + t.at("NOME_CARGO"),
+              "AUTONOMO/PJ0000252210Contador");
+    EXPECT_EQ(t.at("COD_SETOR") + t.at("NOME_SETOR") + t.at("NOME_EMPRESA"), "0000000007EscritorioEmpresa Um Ltda");
+    EXPECT_EQ(t.at("FORMATO_TRABALHO"), "");
+
+    // Company 2: Carla terminated on the first day (listed, with reason), Davi admitted after it
+    // (listed though the selection is elsewhere), Eva terminated before it (left out).
+    ASSERT_EQ(l2.size(), 3u);
+    const auto carla = Campos101(l2[0], l2[1]), davi = Campos101(l2[0], l2[2]);
+    EXPECT_EQ(carla.at("NOME") + carla.at("DESLIGAMENTO") + carla.at("CODIGO_DESLIGAMENTO") + carla.at("CAUSA_DEMISSAO"),
+              "Carla Dias01/12/20240000000002Pedido de demissao");
+    EXPECT_EQ(davi.at("NOME"), "Davi Novo");
+
+    // A selection of employee 1 keeps those admitted in the month; "NENHUM" leaves the worker out.
+    fs::remove_all(Pasta);
+    Col.SetText("1");
+    Exp->CodAutTerc = "NENHUM";
+    ASSERT_TRUE(Exp->GeraArquivo101());
+    EXPECT_EQ(Linhas(LeBytes(Pasta / "colaborador1.csv")).size(), 2u);
+    const auto l2b = Linhas(LeBytes(Pasta / "colaborador2.csv"));
+    ASSERT_EQ(l2b.size(), 2u);
+    EXPECT_EQ(Campos101(l2b[0], l2b[1]).at("NOME"), "Davi Novo");
+
+    // A corrupted copy: a list column with a line break.
+    std::string errado = b1;
+    errado.replace(errado.find("Filho Um|"), 9, "Filho Um\n");
+    EXPECT_FALSE(VerificaArquivoCSV(layout, errado).empty());
+}
+
+TEST_F(RHGestorArquivosTest, StabilityAndAllocationProcedures) {
+    std::unique_ptr<TSQLMGR> q(TSQLMGR::CreateMgr(nullptr));
+    q->SetCompentencia(202412);
+    EXPECT_EQ(Exp->GetSqlArquivo101Estab(testabCipa),
+              " SELECT * FROM SP_ESTABILIDADE_COL(1, 'BDCODEMP in (1, 2)', '', 202412, 1, '12-01-2024', '12-31-2024', "
+              "'', '', '', '')");
+    struct Caso {
+        TTipoEstab Tipo;
+        std::vector<int> Colaboradores;
+    };
+    for (const Caso& c : {Caso{testabSituacao, {2}}, Caso{testabCipa, {1}}, Caso{testabFerias, {}}}) {
+        SCOPED_TRACE(int(c.Tipo));
+        q->CommandText(Exp->GetSqlArquivo101Estab(c.Tipo), 0);
+        std::vector<int> cols;
+        for (q->First(); !q->Eof(); q->Next()) cols.push_back(q->FN("BDCODCOL").AsInteger());
+        EXPECT_EQ(cols, c.Colaboradores);
+    }
+    // A condition that is not one of ours is refused by the procedure.
+    EXPECT_ANY_THROW(q->CommandText("select * from SP_ESTABILIDADE_COL(0, 'BDCODEMP = 1; delete from TEMPRESAS', '', "
+                                    "202412, 1, '2024-12-01', '2024-12-31', '', '', '', '')",
+                                    0));
+    q->CommandText(Exp->GetSqlTomadores101(), 0);
+    std::vector<std::string> alocacoes;
+    for (q->First(); !q->Eof(); q->Next())
+        alocacoes.push_back(q->FN("BDCODCOL").AsString() + "/" + q->FN("BDORDEM").AsString() + "/" +
+                            q->FN("BDCODTPCC").AsString());
+    EXPECT_EQ(alocacoes, (std::vector<std::string>{"2/1/8", "2/2/7"}));
 }

@@ -375,6 +375,7 @@ bool TRHGestor::GeraArquivo() {
     try {
         const std::string textoEmp = CodEmp ? Trim(CodEmp->Text()) : std::string();
         if (CondCol("BDCODCOL").empty() && TipoExp != tteCadastro && !textoEmp.empty()) MontaWhereColsComCalculo();
+        GeraArquivo101();
         GeraArquivo202();
         GeraArquivo303();
         if (!TiposCalc.Empty()) GeraArquivo404();

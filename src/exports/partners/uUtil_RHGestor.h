@@ -1,7 +1,7 @@
 #pragma once
 // The RHGestor HR platform client: for the companies, employees and competence month of the export
-// screen it writes the platform's CSV layouts (202 vacations, 303 medical certificates, 404
-// financial), one file per layout and company, and saves them in a folder or uploads each one with
+// screen it writes the platform's CSV layouts (101 collaborators, 202 vacations, 303 medical
+// certificates, 404 financial), one file per layout and company, and saves them in a folder or uploads each one with
 // a bearer token obtained once per company from the platform's token endpoint.
 //
 // CSV conventions of every layout: UTF-8 with a byte-order mark, ";" after every value (the header
@@ -96,11 +96,17 @@ public:
     void Add_Informativo(const std::string& prMsg);
 
     // ---- the layouts, in the run's order; each reports its own messages
+    bool GeraArquivo101();
     bool GeraArquivo202();
     bool GeraArquivo303();
     bool GeraArquivo404();
 
     // ---- statements
+    std::string GetSqlArquivo101();
+    std::string GetSqlArquivo101Depen();
+    std::string GetSqlArquivo101Estab(TTipoEstab prTipoEstab);
+    // Every employee's cost-centre allocations of the month, one row per allocation order.
+    std::string GetSqlTomadores101();
     std::string GetSqlArquivo303(bool prApenasMais15);
     std::string GetSqlArquivo404();
     // Adds to the employee edit the employees with a calculation of the chosen kinds in the month.
@@ -113,6 +119,7 @@ public:
     // Requests asked of the platform so far (token and upload), for callers that follow them.
     int RequisicoesToken() const { return FRequisicoesToken; }
 
+    static const char* const* CabecalhoArq101();
     static const char* const CabecalhoArq202[];
     static const char* const CabecalhoArq303[];
     static const char* const CabecalhoArq404[];
