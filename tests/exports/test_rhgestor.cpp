@@ -707,10 +707,22 @@ TEST_F(RHGestorArquivosTest, CollaboratorFileLinesAllocationsAndFamily) {
     EXPECT_EQ(davi.at("NOME"), "Davi Novo");
 
     // A selection of employee 1 keeps those admitted in the month; "NENHUM" leaves the worker out.
+    // Fewer people, the same statements: nothing is asked per employee.
+    size_t comandosTodos = 0;
+    {
+        SQLGravado g;
+        ASSERT_TRUE(Exp->GeraArquivo101());
+        comandosTodos = g.Textos().size();
+    }
+    EXPECT_LE(comandosTodos, 8u);
     fs::remove_all(Pasta);
     Col.SetText("1");
     Exp->CodAutTerc = "NENHUM";
-    ASSERT_TRUE(Exp->GeraArquivo101());
+    {
+        SQLGravado g;
+        ASSERT_TRUE(Exp->GeraArquivo101());
+        EXPECT_EQ(g.Textos().size(), comandosTodos);
+    }
     EXPECT_EQ(Linhas(LeBytes(Pasta / "colaborador1.csv")).size(), 2u);
     const auto l2b = Linhas(LeBytes(Pasta / "colaborador2.csv"));
     ASSERT_EQ(l2b.size(), 2u);
