@@ -120,13 +120,22 @@ std::string BrutoRHGestor(bench::TConexaoBruta& prBruta, const std::string& prSQ
     tra->commit(&prBruta.St);
     const int cEmp = r.Col("BDCODEMP"), cCol = r.Col("BDCODCOL"), cRef = r.Col("BDREF"), cTipo = r.Col("BDTIPOCALC"),
               cTV = r.Col("BDTIPOCODVER"), cVal = r.Col("BDVALV");
+    const int cLiq = r.Col("BDLIQUIDO"), cMembro = r.Col("BDMEMBRO"), cChave = r.Col("BDCHAVECALC");
     std::map<std::tuple<int64_t, int64_t, int64_t, int64_t>, std::pair<int64_t, int64_t>> totais;
+    std::map<std::tuple<int64_t, int64_t, int64_t, std::string>, int64_t> liquidos;
     for (const TLinhaBrutaBanco& l : r.Linhas) {
         auto& t = totais[{InteiroBrutoBanco(l, cEmp), InteiroBrutoBanco(l, cCol), InteiroBrutoBanco(l, cRef),
                           InteiroBrutoBanco(l, cTipo)}];
         const std::string tv = TextoBrutoBanco(l, cTV);
-        if (tv == "P") t.first += CentavosBrutoBanco(l, cVal, true);
-        else if (tv == "D") t.second += CentavosBrutoBanco(l, cVal, true);
+        const int64_t v = CentavosBrutoBanco(l, cVal, true);
+        if (tv == "P") t.first += v;
+        else if (tv == "D") t.second += v;
+        if (l[cLiq].Nulo) {
+            int64_t& liq = liquidos[{InteiroBrutoBanco(l, cMembro), InteiroBrutoBanco(l, cEmp), InteiroBrutoBanco(l, cCol),
+                                     TextoBrutoBanco(l, cChave)}];
+            if (tv == "P") liq += v;
+            else if (tv == "D") liq -= v;
+        }
     }
     std::string b = "\xEF\xBB\xBF";
     for (const char* const* c = TRHGestor::CabecalhoArq404; *c; ++c) (b += *c) += ';';
@@ -147,7 +156,11 @@ std::string BrutoRHGestor(bench::TConexaoBruta& prBruta, const std::string& prSQ
             txt(l, "BDDESCVER", 50), txt(l, "BDTIPOCODVER", 1), txt(l, "BDREFQTDADE", 20), m(l, "BDVALV"),
             m(l, "BDSALBASECOL"), m(l, "BDVINSS"), ZerosBrutoBanco(t.first, 15), ZerosBrutoBanco(t.second, 15),
             m(l, "BDBFGTS"), m(l, "BDVFGTS"), m(l, "BDBFGTS13"), m(l, "BDVFGTS13"), m(l, "BDBIRRF"), m(l, "BDBIRRF13"),
-            m(l, "BDLIQUIDO"), m(l, "BDPROVFER"), m(l, "BDPROV13")};
+            l[cLiq].Nulo ? ZerosBrutoBanco(liquidos[{InteiroBrutoBanco(l, cMembro), InteiroBrutoBanco(l, cEmp),
+                                                      InteiroBrutoBanco(l, cCol), TextoBrutoBanco(l, cChave)}],
+                                            15)
+                         : m(l, "BDLIQUIDO"),
+            m(l, "BDPROVFER"), m(l, "BDPROV13")};
         for (const std::string& v : campos) (b += v) += ';';
         b += "\r\n";
     }

@@ -1,5 +1,6 @@
 // The RHGestor layouts 202 (vacations), 303 (medical certificates) and 404 (financial): their
 // statements and lines.
+#include <iterator>
 #include <map>
 #include <memory>
 #include <tuple>
@@ -57,21 +58,18 @@ struct TMembro404RHGestor {
     const char* Bases[8];
 };
 
-// Net pay of a calculation that has no net column: its pay items, earnings less deductions.
-std::string LiquidoItensRHGestor(const char* prVerbas, const char* prChaves, const char* prValor) {
-    std::string cond = "LV.BDCODEMP = C.BDCODEMP AND LV.BDCODCOL = C.BDCODCOL";
-    std::string chaves = prChaves;
+// The key of a calculation row within its member, as one text ("202412|1").
+std::string ChaveCalculoRHGestor(const char* prChaves) {
+    std::string r, chaves = prChaves;
     size_t ini = 0;
     while (ini < chaves.size()) {
         size_t fim = chaves.find(',', ini);
         if (fim == std::string::npos) fim = chaves.size();
         const std::string c = Trim(chaves.substr(ini, fim - ini));
-        if (!c.empty()) cond += " AND LV." + c + " = C." + c;
+        if (!c.empty()) r += (r.empty() ? "" : " || '|' || ") + std::string("COALESCE(CAST(C.") + c + " AS VARCHAR(30)), '')";
         ini = fim + 1;
     }
-    return std::string("COALESCE((SELECT SUM(CASE LR.BDTIPOCODVER WHEN 0 THEN LV.") + prValor + " WHEN 1 THEN -LV." +
-           prValor + " ELSE 0 END) FROM " + prVerbas + " LV LEFT JOIN VW_KRH_BASE_TVERBAS_REF LR ON (LR.BDCODVER = "
-           "LV.BDCODVER) WHERE " + cond + "), 0)";
+    return "CAST(" + r + " AS VARCHAR(100))";
 }
 
 const TMembro404RHGestor kMembros404RHGestor[] = {
@@ -272,7 +270,8 @@ std::string TRHGestor::GetSqlArquivo404() {
         if (!col.empty()) c += " AND " + col;
         return c;
     };
-    for (const TMembro404RHGestor& m : kMembros404RHGestor) {
+    for (size_t im = 0; im < std::size(kMembros404RHGestor); ++im) {
+        const TMembro404RHGestor& m = kMembros404RHGestor[im];
         if (!TiposCalc.Contains(m.Tipo)) continue;
         std::string join = "V.BDCODEMP = C.BDCODEMP AND V.BDCODCOL = C.BDCODCOL";
         const std::string chaves = m.Chaves;
@@ -284,7 +283,9 @@ std::string TRHGestor::GetSqlArquivo404() {
             if (!k.empty()) join += " AND V." + k + " = C." + k;
             ini = fim + 1;
         }
-        const std::string liquido = m.Bases[7] ? std::string(m.Bases[7]) : LiquidoItensRHGestor(m.Verbas, m.Chaves, m.ValV);
+        // A calculation without a net column: its net is its pay items' earnings less deductions,
+        // added up from the file's own rows (GeraArquivo404) rather than once per pay item here.
+        const std::string liquido = m.Bases[7] ? NumRHGestor(m.Bases[7]) : "CAST(NULL AS NUMERIC(18,4))";
         membros.push_back(
             "SELECT C.BDCODEMP, C.BDCODCOL, CAST(COALESCE(" + std::string(m.Ordem) + ", 0) AS INTEGER) AS BDORDEM, "
             "CAST(0 AS INTEGER) AS BDCODCENTRO, CAST(0 AS INTEGER) AS BDCODTPCC, CAST(C." + m.Mes +
@@ -293,8 +294,9 @@ std::string TRHGestor::GetSqlArquivo404() {
             NumRHGestor(m.Bases[1]) + " AS BDBFGTS, " + NumRHGestor(m.Bases[2]) + " AS BDVFGTS, " +
             NumRHGestor(m.Bases[3]) + " AS BDBFGTS13, " + NumRHGestor(m.Bases[4]) + " AS BDVFGTS13, " +
             NumRHGestor(m.Bases[5]) + " AS BDBIRRF, " + NumRHGestor(m.Bases[6]) + " AS BDBIRRF13, " +
-            NumRHGestor(liquido) + " AS BDLIQUIDO, 0 AS BDTERC, " + IntToStr(m.TipoCalc) +
-            " AS BDTIPOCALC, 0 AS BDPROVENTOS, 0 AS BDDESCONTOS FROM " + m.Calculo + " C JOIN " + m.Verbas + " V ON (" +
+            liquido + " AS BDLIQUIDO, 0 AS BDTERC, " + IntToStr(m.TipoCalc) +
+            " AS BDTIPOCALC, 0 AS BDPROVENTOS, 0 AS BDDESCONTOS, " + IntToStr(int(im)) + " AS BDMEMBRO, " +
+            ChaveCalculoRHGestor(m.Chaves) + " AS BDCHAVECALC FROM " + m.Calculo + " C JOIN " + m.Verbas + " V ON (" +
             join + ") WHERE " + condicoes("C.BDCODEMP", std::string("C.") + m.Mes, "C.BDCODCOL"));
     }
     if (TiposCalc.Contains(clbServicos) && AnsiUpperCase(Trim(CodAutTerc)) != "NENHUM") {
@@ -326,7 +328,8 @@ std::string TRHGestor::GetSqlArquivo404() {
                         "FROM KRHF_BASE_ITEMS_CALCTERC LI LEFT JOIN VW_KRH_BASE_TVERBAS_REF LR ON (LR.BDCODVER = "
                         "LI.BDCODVER) WHERE LI.BDCODEMP = CT.BDCODEMP AND LI.BDCODTER = CT.BDCODTER AND "
                         "LI.BDCODSERV = CT.BDCODSERV)") +
-            " AS BDLIQUIDO, 1 AS BDTERC, 2 AS BDTIPOCALC, 0 AS BDPROVENTOS, 0 AS BDDESCONTOS "
+            " AS BDLIQUIDO, 1 AS BDTERC, 2 AS BDTIPOCALC, 0 AS BDPROVENTOS, 0 AS BDDESCONTOS, 100 AS BDMEMBRO, "
+            "CAST(SERVTER.BDCODSERV AS VARCHAR(100)) AS BDCHAVECALC "
             "FROM KRH_BASE_TSERVTERC SERVTER "
             "JOIN KRHF_BASE_CALC_TERC CT ON (CT.BDCODEMP = SERVTER.BDCODEMP AND CT.BDCODTER = SERVTER.BDCODTER AND "
             "CT.BDCODSERV = SERVTER.BDCODSERV) "
@@ -341,7 +344,8 @@ std::string TRHGestor::GetSqlArquivo404() {
     const std::string sql =
         "SELECT CALC.BDCODEMP, EREF.BDNOMEMP, CALC.BDCODCOL, CALC.BDORDEM, CALC.BDREF, CALC.BDTIPOCALC, CALC.BDTERC, "
         "CALC.BDCODVER, CALC.BDREFV, CALC.BDVALV, CALC.BDVINSS, CALC.BDBFGTS, CALC.BDVFGTS, CALC.BDBFGTS13, "
-        "CALC.BDVFGTS13, CALC.BDBIRRF, CALC.BDBIRRF13, CALC.BDLIQUIDO, CALC.BDPROVENTOS, CALC.BDDESCONTOS, " +
+        "CALC.BDVFGTS13, CALC.BDBIRRF, CALC.BDBIRRF13, CALC.BDLIQUIDO, CALC.BDPROVENTOS, CALC.BDDESCONTOS, "
+        "CALC.BDMEMBRO, CALC.BDCHAVECALC, " +
         ccCentro + " AS BDCODCENTRO, " + ccTipo + " AS BDCODTPCC, CC.BDNOMCTA, "
         "IIF(CALC.BDTERC = 0, CAST(FUC.BDCODTFUC AS VARCHAR(20)), CAST(TV.BDCODCBO AS VARCHAR(20))) AS BDCODTFUC, "
         "IIF(CALC.BDTERC = 0, FUC.BDDESCTFUC, CBO.BDDESCCBO) AS BDDESCTFUC, "
@@ -420,11 +424,20 @@ bool TRHGestor::GeraArquivo404() {
     // Totals of each group (company, employee, month, kind), whatever the order its rows come in.
     using TChave = std::tuple<int, int, int, int>;
     std::map<TChave, std::pair<Currency, Currency>> totais;
+    // Nets of the calculations without a net column, by member, company, employee and key.
+    using TChaveCalc = std::tuple<int, int, int, std::string>;
+    std::map<TChaveCalc, Currency> liquidos;
+    TField &fMembro = q.FN("BDMEMBRO"), &fChaveCalc = q.FN("BDCHAVECALC");
     for (q.First(); !q.Eof(); q.Next()) {
         auto& t = totais[TChave{fEmp.AsInteger(), fCol.AsInteger(), fRef.AsInteger(), fTipoCalc.AsInteger()}];
         const std::string tipo = fTipoVer.AsString();
         if (tipo == "P") t.first += fValV.AsCurrency();
         else if (tipo == "D") t.second += fValV.AsCurrency();
+        if (fLiq.IsNull()) {
+            Currency& l = liquidos[TChaveCalc{fMembro.AsInteger(), fEmp.AsInteger(), fCol.AsInteger(), fChaveCalc.AsString()}];
+            if (tipo == "P") l += fValV.AsCurrency();
+            else if (tipo == "D") l -= fValV.AsCurrency();
+        }
     }
     return EntregaPorEmpresa(q, CabecalhoArq404, "financeiro", "404", [&] {
         const auto& t = totais[TChave{fEmp.AsInteger(), fCol.AsInteger(), fRef.AsInteger(), fTipoCalc.AsInteger()}];
@@ -440,7 +453,12 @@ bool TRHGestor::GeraArquivo404() {
                          M15ArqRHGestor(fSal), M15ArqRHGestor(fInss), TrataValorExp(t.first, 15, false),
                          TrataValorExp(t.second, 15, false), M15ArqRHGestor(fBFgts), M15ArqRHGestor(fVFgts),
                          M15ArqRHGestor(fBFgts13), M15ArqRHGestor(fVFgts13), M15ArqRHGestor(fBIrrf),
-                         M15ArqRHGestor(fBIrrf13), M15ArqRHGestor(fLiq), M15ArqRHGestor(fProvFer),
+                         M15ArqRHGestor(fBIrrf13),
+                         fLiq.IsNull() ? TrataValorExp(liquidos[TChaveCalc{fMembro.AsInteger(), fEmp.AsInteger(),
+                                                                            fCol.AsInteger(), fChaveCalc.AsString()}],
+                                                       15, false)
+                                       : M15ArqRHGestor(fLiq),
+                         M15ArqRHGestor(fProvFer),
                          M15ArqRHGestor(fProv13)});
     });
 }
