@@ -90,6 +90,18 @@ inline std::string VerificaValorCSV(const TColunaCSVLida& c, const std::string& 
     return "";
 }
 
+// The values of a ";"-terminated line.
+inline std::vector<std::string> ValoresCSV(const std::string& prLinha) {
+    std::vector<std::string> v;
+    size_t p = 0;
+    while (p < prLinha.size()) {
+        const size_t q = prLinha.find(';', p);
+        v.push_back(prLinha.substr(p, q - p));
+        p = q + 1;
+    }
+    return v;
+}
+
 // The faults of a file's bytes against the layout (empty: the file is valid).
 inline std::vector<std::string> VerificaArquivoCSV(const std::vector<TColunaCSVLida>& prLayout,
                                                    const std::string& prBytes) {
@@ -114,13 +126,7 @@ inline std::vector<std::string> VerificaArquivoCSV(const std::vector<TColunaCSVL
             falhas.push_back("linha " + std::to_string(n) + " sem ; final");
             continue;
         }
-        std::vector<std::string> valores;
-        size_t p = 0;
-        while (p < linha.size()) {
-            const size_t q = linha.find(';', p);
-            valores.push_back(linha.substr(p, q - p));
-            p = q + 1;
-        }
+        const std::vector<std::string> valores = ValoresCSV(linha);
         if (valores.size() != prLayout.size()) {
             falhas.push_back("linha " + std::to_string(n) + " com " + std::to_string(valores.size()) + " valores");
             continue;

@@ -620,17 +620,7 @@ namespace {
 
 // The values of a line by header name.
 std::map<std::string, std::string> Campos101(const std::string& prCabecalho, const std::string& prLinha) {
-    auto parte = [](const std::string& l) {
-        std::vector<std::string> v;
-        size_t p = 0;
-        while (p < l.size()) {
-            const size_t q = l.find(';', p);
-            v.push_back(l.substr(p, q - p));
-            p = q + 1;
-        }
-        return v;
-    };
-    const auto nomes = parte(prCabecalho), valores = parte(prLinha);
+    const auto nomes = ValoresCSV(prCabecalho), valores = ValoresCSV(prLinha);
     std::map<std::string, std::string> r;
     for (size_t i = 0; i < nomes.size() && i < valores.size(); ++i) r.emplace(nomes[i], valores[i]);
     return r;

@@ -125,9 +125,9 @@ public:
     static const char* const CabecalhoArq404[];
 
 private:
-    // A layout's rows split by company and delivered: the line of the current row by prLinha.
-    template <class FLinha>
-    bool EntregaPorEmpresa(TSQLMGR& prDados, const char* const* prCabecalho, const std::string& prPrefixo, const std::string& prLayout, FLinha prLinha);
+    // A layout's lines in their order, split by company: each company's list delivered when the
+    // next company's first line comes, the last one at the end.
+    struct TDivisaoEmpresa;
     bool Entrega(const TStrings& prLinhas, int prEmpresa, const std::string& prPrefixo, const std::string& prLayout);
     bool ConfiguraSSL(int prCodEmp);
     std::string CondEmp(const std::string& prCampo) const;

@@ -8,6 +8,7 @@
 
 #include "core/uUtil_RH.h"
 #include "exports/partners/uUtil_RHGestor.h"
+#include "exports/partners/uUtil_RHGestor_Interno.h"
 #include "framework/DateUtils.h"
 #include "framework/StdCtrls.h"
 #include "framework/SysUtils.h"
@@ -19,6 +20,8 @@
 #include "people/uColaborador.h"
 
 namespace ondrel {
+
+using namespace rhgestor_interno;
 
 namespace {
 
@@ -152,36 +155,12 @@ std::string Substitui101(std::string s, const std::string& de, const std::string
     return s;
 }
 
-std::string Data101(TField& prCampo) {
-    if (prCampo.IsNull()) return "";
-    int a = 0, m = 0, d = 0;
-    DecodeDate(prCampo.AsDateTime(), a, m, d);
-    char b[16];
-    std::snprintf(b, sizeof b, "%02d/%02d/%04d", d, m, a);
-    return b;
-}
-
 // A column as stored: only a ";" or a line break, which would shift the later columns, becomes a blank.
 std::string Cru101(const std::string& prTexto) {
     std::string s = prTexto;
     for (char& c : s)
         if (c == ';' || c == '\r' || c == '\n') c = ' ';
     return s;
-}
-
-std::string M15_101(TField& prCampo) {
-    return TRHGestor::TrataValorExp(prCampo.IsNull() ? Currency(0) : prCampo.AsCurrency(), 15, false);
-}
-
-std::string Z101(TField& prCampo, int prTamanho) {
-    return TString_QEV::GetStrZero(int64_t(prCampo.IsNull() ? 0 : prCampo.AsInteger()), prTamanho);
-}
-
-// A number held as text ("0123" + "4"): zero-filled, 0 when it is not a whole number.
-std::string ZTexto101(const std::string& prTexto, int prTamanho) {
-    int64_t v = 0;
-    if (!TryStrToInt64(Trim(prTexto), v) || v < 0) v = 0;
-    return TString_QEV::GetStrZero(v, prTamanho);
 }
 
 // "(47) 3333-4444": the area code in brackets when there is one, then the number unless empty or "-".
@@ -482,35 +461,35 @@ bool TRHGestor::GeraArquivo101() {
                                     : regJor == -1             ? ""
                                                                : "PRESENCIAL";
         return LinhaCSV({
-            Z101(fCol, 10), TrataStrExp(F("BDNOMCOL").AsString(), 50), TrataStrExp(endereco, 100),
+            Z(fCol, 10), TrataStrExp(F("BDNOMCOL").AsString(), 50), TrataStrExp(endereco, 100),
             TrataStrExp(F("BDBAICOL").AsString(), 50), TrataStrExp(F("BDNOMCID").AsString(), 50),
             TrataStrExp(F("BDSIGLAUF").AsString(), 2), TrataStrExp(F("BDCEPCOL").AsString(), 10),
-            TrataStrExp(Data101(F("BDDATANASCCOL")), 10), TrataStrExp(F("BDCPFCOL").AsString(), 18),
+            TrataStrExp(Data(F("BDDATANASCCOL")), 10), TrataStrExp(F("BDCPFCOL").AsString(), 18),
             TrataStrExp(F("BDRGCOL").AsString(), 15), TrataStrExp(titulo, 50),
             TrataStrExp(F("BDCTPSCOL").AsString() + " " + F("BDSERIECTPSCOL").AsString() + " " +
                             F("BDDSERIECTPSCOL").AsString(),
                         25),
             " ", TrataStrExp(F("BDCNHCOL").AsString(), 20), TrataStrExp(F("BDCATCNHCOL").AsString(), 3),
-            TrataStrExp(Data101(F("BDDATAADMCOL")), 10), TrataStrExp(Data101(F("BDDATARESCISAO")), 10),
-            Z101(F("BDCODTFUC"), 10), TrataStrExp(F("BDDESCTFUC").AsString(), 50), cc, nomeCC,
+            TrataStrExp(Data(F("BDDATAADMCOL")), 10), TrataStrExp(Data(F("BDDATARESCISAO")), 10),
+            Z(F("BDCODTFUC"), 10), TrataStrExp(F("BDDESCTFUC").AsString(), 50), cc, nomeCC,
             TrataStrExp(F("BDEMAILCOL").AsString(), 50), TrataStrExp(F("BDSEXOCOL").AsString(), 1),
             TrataStrExp(fone, 15), TrataStrExp(Fone101(F("BDDDDCELCOL").AsString(), F("BDCELCOL").AsString()), 15),
             TrataStrExp(fone, 15),
             TrataStrExp(F("BDESTCIVCOL").IsNull() ? std::string() : GetDescEstadoCivil(F("BDESTCIVCOL").AsInteger()), 15),
-            Z101(F("QT_FILHOS"), 2), TrataStrExp(F("BDNOMMAECOL").AsString(), 50),
-            TrataStrExp(F("BDNOMPAICOL").AsString(), 50), " ", M15_101(F("BDSALBASECOL")), TrataValorExp(Currency(0), 15, false),
-            TrataValorExp(Currency(0), 15, false), Z101(fEmp, 10), nomeEmp, cc, nomeCC, cc, nomeCC, cc, nomeCC,
-            Z101(F("BDCODTFUC"), 10), TrataStrExp(F("BDDESCTFUC").AsString(), 50), Z101(F("BDCODPRES"), 10),
+            Z(F("QT_FILHOS"), 2), TrataStrExp(F("BDNOMMAECOL").AsString(), 50),
+            TrataStrExp(F("BDNOMPAICOL").AsString(), 50), " ", M15(F("BDSALBASECOL")), TrataValorExp(Currency(0), 15, false),
+            TrataValorExp(Currency(0), 15, false), Z(fEmp, 10), nomeEmp, cc, nomeCC, cc, nomeCC, cc, nomeCC,
+            Z(F("BDCODTFUC"), 10), TrataStrExp(F("BDDESCTFUC").AsString(), 50), Z(F("BDCODPRES"), 10),
             TrataStrExp(F("BDDESCPRES").AsString(), 50), TrataStrExp(F("BDPCD").AsString(), 3),
             TrataStrExp(F("BDNOMCIDNASC").AsString(), 50), TrataStrExp(F("BDMENOR_APRENDIZ").AsString(), 3),
-            TrataStrExp(F("BDPISCOL").AsString(), 14), TrataStrExp(Data101(F("BDDATAEMICTPSCOL")), 10),
-            TrataStrExp(F("BDSIGLAUFCTPS").AsString(), 2), TrataStrExp(Data101(F("BDDATAEMIRGCOL")), 10),
+            TrataStrExp(F("BDPISCOL").AsString(), 14), TrataStrExp(Data(F("BDDATAEMICTPSCOL")), 10),
+            TrataStrExp(F("BDSIGLAUFCTPS").AsString(), 2), TrataStrExp(Data(F("BDDATAEMIRGCOL")), 10),
             TrataStrExp(F("BDSIGLAUFRG").AsString(), 2), TrataStrExp(F("BDRESERVISTACOL").AsString(), 20),
-            TrataStrExp(F("BDCNHCOL").AsString(), 10), TrataStrExp(Data101(F("BDDATAEMICNH")), 10),
+            TrataStrExp(F("BDCNHCOL").AsString(), 10), TrataStrExp(Data(F("BDDATAEMICNH")), 10),
             TrataStrExp(F("BDCATCNHCOL").AsString(), 10), TrataStrExp(F("BDSIGLAUFCNH").AsString(), 2),
-            TrataStrExp(Data101(F("BDVENCCNHCOL")), 10), TrataStrExp(horas, 4), TrataStrExp(F("BDDESCQH").AsString(), 50),
-            Z101(F("BDCODQH"), 10), TrataStrExp(F("BDMOTIVOADM").AsString(), 50),
-            TrataStrExp(F("BDDESCREGCONTR").AsString(), 30), Z101(F("BDSUPERIOR"), 10), Z101(F("BDGRAUINSTCOL"), 10),
+            TrataStrExp(Data(F("BDVENCCNHCOL")), 10), TrataStrExp(horas, 4), TrataStrExp(F("BDDESCQH").AsString(), 50),
+            Z(F("BDCODQH"), 10), TrataStrExp(F("BDMOTIVOADM").AsString(), 50),
+            TrataStrExp(F("BDDESCREGCONTR").AsString(), 30), Z(F("BDSUPERIOR"), 10), Z(F("BDGRAUINSTCOL"), 10),
             TrataStrExp(F("BDGRAUINSTCOL").IsNull()
                             ? std::string()
                             : AnsiUpperCase(TPreencheCombosRH::GetDescGrauInst(F("BDGRAUINSTCOL").AsInteger())),
@@ -518,9 +497,9 @@ bool TRHGestor::GeraArquivo101() {
             TrataStrExp(F("BDCORCOL").IsNull() ? std::string() : TPreencheCombosRH::GetDescColRaca(F("BDCORCOL").AsInteger()),
                         50),
             TrataStrExp(F("BDNACIONALIDADE").AsString(), 50), TrataStrExp(F("BDCODCBO").AsString(), 10),
-            TrataStrExp(F("BDEMAILCOL").AsString(), 50), Z101(F("BDCODFEBRABAN"), 10),
-            ZTexto101(F("BDCODAGBAN").AsString() + F("BDCODAGBANDV").AsString(), 10),
-            ZTexto101(F("BDCTADEPCOL").AsString() + F("BDDIGCTADEPCOL").AsString(), 10),
+            TrataStrExp(F("BDEMAILCOL").AsString(), 50), Z(F("BDCODFEBRABAN"), 10),
+            ZTexto(F("BDCODAGBAN").AsString() + F("BDCODAGBANDV").AsString(), 10, false),
+            ZTexto(F("BDCTADEPCOL").AsString() + F("BDDIGCTADEPCOL").AsString(), 10, false),
             TrataStrExp(F("BDTIPOCTACOL").IsNull() ? std::string()
                                                    : TColaborador::GetDescTipoConta(F("BDTIPOCTACOL").AsInteger()),
                         20),
@@ -537,36 +516,22 @@ bool TRHGestor::GeraArquivo101() {
             Cru101(cpfs), "", "", est != estabilidade.end() ? "SIM" : "NAO"});
     };
 
-    std::vector<std::string> cab;
-    for (const char* const* c = kCabecalho101; *c; ++c) cab.push_back(*c);
-    const std::string cabecalho = LinhaCSV(cab);
-    TStringList lista;
-    lista.Add(cabecalho);
-    q.First();
-    int empresa = fEmp.AsInteger();
+    TDivisaoEmpresa divisao(*this, kCabecalho101, "colaborador", "101");
     if (FStatusProcesso) FStatusProcesso->SetMaxSecundario(q.RecordCount());
-    for (; !q.Eof(); q.Next()) {
+    for (q.First(); !q.Eof(); q.Next()) {
         if (FStatusProcesso) FStatusProcesso->SetPosSecundario(q.GetRecNo());
         const int emp = fEmp.AsInteger();
-        if (emp != empresa) {
-            Entrega(lista, empresa, "colaborador", "101");
-            lista.Clear();
-            lista.Add(cabecalho);
-            empresa = emp;
-        }
         if (fTer.AsInteger() == 1) {
-            lista.Add(linha(F("BDCODTPCC").AsInteger(), F("BDNOMCTA").AsString()));
+            divisao.Add(emp, linha(F("BDCODTPCC").AsInteger(), F("BDNOMCTA").AsString()));
             continue;
         }
         auto it = tomadores.find({emp, fCol.AsInteger()});
         if (it == tomadores.end())
-            lista.Add(linha(0, ""));
+            divisao.Add(emp, linha(0, ""));
         else
-            for (const auto& [cc, nome] : it->second) lista.Add(linha(cc, nome));
+            for (const auto& [cc, nome] : it->second) divisao.Add(emp, linha(cc, nome));
     }
-    const bool ok = Entrega(lista, empresa, "colaborador", "101");
-    if (!ok) Add_Erro("Arquivo 101 - Erro ao gerar arquivo.");
-    return ok;
+    return divisao.Fim();
 }
 
 }  // namespace ondrel

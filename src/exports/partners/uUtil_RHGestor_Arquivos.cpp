@@ -6,6 +6,7 @@
 #include <tuple>
 
 #include "exports/partners/uUtil_RHGestor.h"
+#include "exports/partners/uUtil_RHGestor_Interno.h"
 #include "framework/DateUtils.h"
 #include "framework/SysUtils.h"
 #include "framework/uClientDataSetMem.h"
@@ -17,31 +18,9 @@
 
 namespace ondrel {
 
+using namespace rhgestor_interno;
+
 namespace {
-
-std::string DataArqRHGestor(TField& prCampo) {
-    if (prCampo.IsNull()) return "";
-    int a = 0, m = 0, d = 0;
-    DecodeDate(prCampo.AsDateTime(), a, m, d);
-    char b[16];
-    std::snprintf(b, sizeof b, "%02d/%02d/%04d", d, m, a);
-    return TRHGestor::TrataStrExp(b, 10);
-}
-
-std::string ZArqRHGestor(TField& prCampo, int prTamanho) {
-    return TString_QEV::GetStrZero(int64_t(prCampo.IsNull() ? 0 : prCampo.AsInteger()), prTamanho);
-}
-
-std::string ZTextoArqRHGestor(TField& prCampo, int prTamanho) {
-    const std::string d = TString_QEV::GetRetornaSoNumeros(prCampo.AsString());
-    int64_t v = 0;
-    if (!d.empty() && !TryStrToInt64(d.substr(0, 18), v)) v = 0;
-    return TString_QEV::GetStrZero(v, prTamanho);
-}
-
-std::string M15ArqRHGestor(TField& prCampo) {
-    return TRHGestor::TrataValorExp(prCampo.IsNull() ? Currency(0) : prCampo.AsCurrency(), 15, false);
-}
 
 // One member of the financial union: a calculation table with its pay items.
 struct TMembro404RHGestor {
@@ -117,34 +96,6 @@ std::string NumRHGestor(const std::string& prExpr) { return "CAST(COALESCE(" + p
 
 }  // namespace
 
-template <class FLinha>
-bool TRHGestor::EntregaPorEmpresa(TSQLMGR& prDados, const char* const* prCabecalho, const std::string& prPrefixo,
-                                  const std::string& prLayout, FLinha prLinha) {
-    std::vector<std::string> cab;
-    for (const char* const* c = prCabecalho; *c; ++c) cab.push_back(*c);
-    const std::string cabecalho = LinhaCSV(cab);
-    TStringList linhas;
-    linhas.Add(cabecalho);
-    TField& fEmp = prDados.FN("BDCODEMP");
-    prDados.First();
-    int empresa = fEmp.AsInteger();
-    if (FStatusProcesso) FStatusProcesso->SetMaxSecundario(prDados.RecordCount());
-    for (; !prDados.Eof(); prDados.Next()) {
-        if (FStatusProcesso) FStatusProcesso->SetPosSecundario(prDados.GetRecNo());
-        const int emp = fEmp.AsInteger();
-        if (emp != empresa) {
-            Entrega(linhas, empresa, prPrefixo, prLayout);
-            linhas.Clear();
-            linhas.Add(cabecalho);
-            empresa = emp;
-        }
-        linhas.Add(prLinha());
-    }
-    const bool ok = Entrega(linhas, empresa, prPrefixo, prLayout);
-    if (!ok) Add_Erro("Arquivo " + prLayout + " - Erro ao gerar arquivo.");
-    return ok;
-}
-
 // ---------------------------------------------------------------- 202
 
 bool TRHGestor::GeraArquivo202() {
@@ -162,38 +113,22 @@ bool TRHGestor::GeraArquivo202() {
         Add_Atencao("Arquivo 202 - Não foram encontrados registros");
         return true;
     }
-    // The schedule's rows in their order, held as a plain dataset the split walks.
-    std::vector<std::pair<int, std::string>> porEmpresa;
+    // The schedule's rows in their order, split by company.
+    TDivisaoEmpresa divisao(*this, CabecalhoArq202, "ferias", "202");
     for (d.First(); !d.Eof(); d.Next()) {
-        const std::string ultPrazo = DataArqRHGestor(d.FieldByName("BDULTPRAZO"));
+        const std::string ultPrazo = TrataStrExp(Data(d.FieldByName("BDULTPRAZO")), 10);
         int ano = 0, mes = 0, dia = 0;
         if (!d.FieldByName("BDULTPRAZO").IsNull()) DecodeDate(d.FieldByName("BDULTPRAZO").AsDateTime(), ano, mes, dia);
-        porEmpresa.emplace_back(
+        divisao.Add(
             d.FieldByName("BDCODEMP").AsInteger(),
-            LinhaCSV({ZArqRHGestor(d.FieldByName("BDCODEMP"), 10), TrataStrExp(d.FieldByName("BDNOMEEMP").AsString(), 50),
-                      ZArqRHGestor(d.FieldByName("BDCODCOL"), 10), TrataStrExp(d.FieldByName("BDNOMECOL").AsString(), 50),
+            LinhaCSV({Z(d.FieldByName("BDCODEMP"), 10), TrataStrExp(d.FieldByName("BDNOMEEMP").AsString(), 50),
+                      Z(d.FieldByName("BDCODCOL"), 10), TrataStrExp(d.FieldByName("BDNOMECOL").AsString(), 50),
                       TrataStrExp(d.FieldByName("BDNOMCC").AsString(), 50),
                       TrataStrExp(d.FieldByName("BDDESCTFUC").AsString(), 50), ano ? IntToStr(ano) : std::string(),
-                      DataArqRHGestor(d.FieldByName("BDINIPERAQUI")), DataArqRHGestor(d.FieldByName("BDFIMPERAQUI")),
+                      TrataStrExp(Data(d.FieldByName("BDINIPERAQUI")), 10), TrataStrExp(Data(d.FieldByName("BDFIMPERAQUI")), 10),
                       TrataValorExp(Currency(d.FieldByName("BDSALDO").AsFloat()), 0, true), ultPrazo}));
     }
-    std::vector<std::string> cab;
-    for (const char* const* c = CabecalhoArq202; *c; ++c) cab.push_back(*c);
-    TStringList lista;
-    lista.Add(LinhaCSV(cab));
-    int empresa = porEmpresa.front().first;
-    for (const auto& [emp, linha] : porEmpresa) {
-        if (emp != empresa) {
-            Entrega(lista, empresa, "ferias", "202");
-            lista.Clear();
-            lista.Add(LinhaCSV(cab));
-            empresa = emp;
-        }
-        lista.Add(linha);
-    }
-    const bool ok = Entrega(lista, empresa, "ferias", "202");
-    if (!ok) Add_Erro("Arquivo 202 - Erro ao gerar arquivo.");
-    return ok;
+    return divisao.Fim();
 }
 
 // ---------------------------------------------------------------- 303
@@ -248,13 +183,16 @@ bool TRHGestor::GeraArquivo303() {
            &fSit = q.FN("BDCODSIT"), &fDesc = q.FN("BDDESCSIT"), &fMed = q.FN("BDNOMMED"), &fCrm = q.FN("BDNUMMED"),
            &fCid = q.FN("BDCODTCID"), &fIniSit = q.FN("BDDATAINISITUACAO"), &fHIni = q.FN("BDHORAINIATESTADO"),
            &fFimSit = q.FN("BDDATAFIMSITUACAO"), &fHFim = q.FN("BDHORAFIMATESTADO"), &fObs = q.FN("BDOBSERVACAO");
-    return EntregaPorEmpresa(q, CabecalhoArq303, "atestado", "303", [&] {
-        return LinhaCSV({DataArqRHGestor(fIni), ZArqRHGestor(fCol, 10), TrataStrExp(fNome.AsString(), 50),
-                         ZArqRHGestor(fSit, 10), TrataStrExp(fDesc.AsString(), 50), TrataStrExp(fMed.AsString(), 50),
-                         TrataStrExp(fCrm.AsString(), 20), TrataStrExp(fCid.AsString(), 10), DataArqRHGestor(fIniSit),
-                         TrataStrExp(fHIni.AsString(), 5), DataArqRHGestor(fFimSit), TrataStrExp(fHFim.AsString(), 5),
-                         TrataStrExp(fObs.AsString(), 100)});
-    });
+    TDivisaoEmpresa divisao(*this, CabecalhoArq303, "atestado", "303");
+    TField& fEmp = q.FN("BDCODEMP");
+    for (q.First(); !q.Eof(); q.Next()) {
+        divisao.Add(fEmp.AsInteger(), LinhaCSV({TrataStrExp(Data(fIni), 10), Z(fCol, 10), TrataStrExp(fNome.AsString(), 50),
+                         Z(fSit, 10), TrataStrExp(fDesc.AsString(), 50), TrataStrExp(fMed.AsString(), 50),
+                         TrataStrExp(fCrm.AsString(), 20), TrataStrExp(fCid.AsString(), 10), TrataStrExp(Data(fIniSit), 10),
+                         TrataStrExp(fHIni.AsString(), 5), TrataStrExp(Data(fFimSit), 10), TrataStrExp(fHFim.AsString(), 5),
+                         TrataStrExp(fObs.AsString(), 100)}));
+    }
+    return divisao.Fim();
 }
 
 // ---------------------------------------------------------------- 404
@@ -439,28 +377,32 @@ bool TRHGestor::GeraArquivo404() {
             else if (tipo == "D") l -= fValV.AsCurrency();
         }
     }
-    return EntregaPorEmpresa(q, CabecalhoArq404, "financeiro", "404", [&] {
+    TDivisaoEmpresa divisao(*this, CabecalhoArq404, "financeiro", "404");
+    if (FStatusProcesso) FStatusProcesso->SetMaxSecundario(q.RecordCount());
+    for (q.First(); !q.Eof(); q.Next()) {
+        if (FStatusProcesso) FStatusProcesso->SetPosSecundario(q.GetRecNo());
         const auto& t = totais[TChave{fEmp.AsInteger(), fCol.AsInteger(), fRef.AsInteger(), fTipoCalc.AsInteger()}];
-        const std::string cc = ZArqRHGestor(fTpcc, 10), nomeCC = TrataStrExp(fNomCta.AsString(), 50);
-        return LinhaCSV({ZArqRHGestor(fEmp, 10), TrataStrExp(fNomEmp.AsString(), 50), cc, nomeCC, cc, nomeCC, cc,
-                         nomeCC, ZTextoArqRHGestor(fFuc, 10), TrataStrExp(fDescFuc.AsString(), 50),
-                         ZArqRHGestor(fCol, 10), TrataStrExp(fNomCol.AsString(), 50), DataArqRHGestor(fAdm),
+        const std::string cc = Z(fTpcc, 10), nomeCC = TrataStrExp(fNomCta.AsString(), 50);
+        divisao.Add(fEmp.AsInteger(), LinhaCSV({Z(fEmp, 10), TrataStrExp(fNomEmp.AsString(), 50), cc, nomeCC, cc, nomeCC, cc,
+                         nomeCC, ZTexto(fFuc.AsString(), 10, true), TrataStrExp(fDescFuc.AsString(), 50),
+                         Z(fCol, 10), TrataStrExp(fNomCol.AsString(), 50), TrataStrExp(Data(fAdm), 10),
                          TrataStrExp(fCpf.AsString(), 18),
                          TString_QEV::GetStrZero(int64_t(StrToIntDef(Trim(fMes.AsString()), 0)), 2),
                          TString_QEV::GetStrZero(int64_t(StrToIntDef(Trim(fAno.AsString()), 0)), 4),
-                         ZArqRHGestor(fVer, 10), TrataStrExp(fDescVer.AsString(), 50),
-                         TrataStrExp(fTipoVer.AsString(), 1), TrataStrExp(fQtd.AsString(), 20), M15ArqRHGestor(fValV),
-                         M15ArqRHGestor(fSal), M15ArqRHGestor(fInss), TrataValorExp(t.first, 15, false),
-                         TrataValorExp(t.second, 15, false), M15ArqRHGestor(fBFgts), M15ArqRHGestor(fVFgts),
-                         M15ArqRHGestor(fBFgts13), M15ArqRHGestor(fVFgts13), M15ArqRHGestor(fBIrrf),
-                         M15ArqRHGestor(fBIrrf13),
+                         Z(fVer, 10), TrataStrExp(fDescVer.AsString(), 50),
+                         TrataStrExp(fTipoVer.AsString(), 1), TrataStrExp(fQtd.AsString(), 20), M15(fValV),
+                         M15(fSal), M15(fInss), TrataValorExp(t.first, 15, false),
+                         TrataValorExp(t.second, 15, false), M15(fBFgts), M15(fVFgts),
+                         M15(fBFgts13), M15(fVFgts13), M15(fBIrrf),
+                         M15(fBIrrf13),
                          fLiq.IsNull() ? TrataValorExp(liquidos[TChaveCalc{fMembro.AsInteger(), fEmp.AsInteger(),
                                                                             fCol.AsInteger(), fChaveCalc.AsString()}],
                                                        15, false)
-                                       : M15ArqRHGestor(fLiq),
-                         M15ArqRHGestor(fProvFer),
-                         M15ArqRHGestor(fProv13)});
-    });
+                                       : M15(fLiq),
+                         M15(fProvFer),
+                         M15(fProv13)}));
+    }
+    return divisao.Fim();
 }
 
 }  // namespace ondrel
