@@ -72,18 +72,23 @@ std::string TSSW::GetSqlExpSSW() {
     std::string uniao;
     for (const TMembroSSW& m : kMembrosSSW) {
         const std::string a = m.Alias;
-        std::string he = "0";
-        if (m.Verbas) {
-            std::string cond = "V.BDCODEMP = " + a + ".BDCODEMP AND V.BDCODCOL = " + a + ".BDCODCOL";
-            std::string chaves = m.Chaves;
+        // The pay items of this calculation under alias prV: company, employee and its key columns.
+        auto itens = [&](const std::string& prV) {
+            std::string cond = prV + ".BDCODEMP = " + a + ".BDCODEMP AND " + prV + ".BDCODCOL = " + a + ".BDCODCOL";
+            const std::string chaves = m.Chaves ? m.Chaves : "";
             size_t ini = 0;
             while (ini < chaves.size()) {
                 size_t fim = chaves.find(',', ini);
                 if (fim == std::string::npos) fim = chaves.size();
                 const std::string k = chaves.substr(ini, fim - ini);
-                cond += " AND V." + k + " = " + a + "." + k;
+                cond += " AND " + prV + "." + k + " = " + a + "." + k;
                 ini = fim + 1;
             }
+            return cond;
+        };
+        std::string he = "0";
+        if (m.Verbas) {
+            const std::string cond = itens("V");
             he = "(SELECT SUM(V." + std::string(m.Valor) + ") FROM " + m.Verbas +
                  " V JOIN KRH_BASE_TVERBAS VER ON (VER.BDCODVER = V.BDCODVER) WHERE " + cond +
                  " AND (VER.BDCLAVER LIKE '0.006%' OR VER.BDCLAVER LIKE '0.005.0.2%'))";
@@ -91,16 +96,7 @@ std::string TSSW::GetSqlExpSSW() {
         // Net pay: the calculation's own column, or its pay items where the table keeps none.
         std::string liquido = a + ".BDLIQUIDO";
         if (a == "FN" || a == "FT" || a == "FI" || a == "FTI" || a == "FCT" || a == "FCI" || a == "FCTI") {
-            std::string cond = "L.BDCODEMP = " + a + ".BDCODEMP AND L.BDCODCOL = " + a + ".BDCODCOL";
-            std::string chaves = m.Chaves;
-            size_t ini = 0;
-            while (ini < chaves.size()) {
-                size_t fim = chaves.find(',', ini);
-                if (fim == std::string::npos) fim = chaves.size();
-                const std::string k = chaves.substr(ini, fim - ini);
-                cond += " AND L." + k + " = " + a + "." + k;
-                ini = fim + 1;
-            }
+            const std::string cond = itens("L");
             liquido = "(SELECT SUM(CASE R.BDTIPOCODVER WHEN 0 THEN L." + std::string(m.Valor) + " WHEN 1 THEN -L." +
                       m.Valor + " ELSE 0 END) FROM " + m.Verbas +
                       " L LEFT JOIN VW_KRH_BASE_TVERBAS_REF R ON (R.BDCODVER = L.BDCODVER) WHERE " + cond + ")";
