@@ -144,6 +144,10 @@ void TExportacaoBlueSoftMGR::Select_Processo(const std::string& prEmp, const std
     FTipoInss = -1;
     // 2
     FDAOBS->Select_ExportacaoVerbas(prCodPlaBS);
+    // The first map row of each classification, searched per row in memory.
+    FEventos.clear();
+    for (FDAOBS->First(); !FDAOBS->Eof(); FDAOBS->Next())
+        FEventos.emplace(FDAOBS->FN("BDCLAVER").AsString(), FDAOBS->FN("BDCODIGOBS").AsInteger());
     if (FIsProvisao) {
         FDAOFGTSBS->Select_ExportacaoFGTS0();
         FDAOINSSBS->Select_ExportacaoINSS0();
@@ -376,14 +380,12 @@ void TExportacaoBlueSoftMGR::Processo(int prCodTabBS, int prTipoExp, const std::
         bool achou = false;
         for (size_t n : {cla.size(), size_t(9), size_t(7), size_t(5), size_t(1)}) {
             if (n > cla.size()) continue;
-            const std::string parte = cla.substr(0, n);
-            for (FDAOBS->First(); !FDAOBS->Eof(); FDAOBS->Next())
-                if (FDAOBS->FN("BDCLAVER").AsString() == parte) {
-                    evento = FDAOBS->FN("BDCODIGOBS").AsInteger();
-                    achou = true;
-                    break;
-                }
-            if (achou) break;
+            auto e = FEventos.find(cla.substr(0, n));
+            if (e != FEventos.end()) {
+                evento = e->second;
+                achou = true;
+                break;
+            }
         }
         if (!achou) {
             evento = FN("BDCODVER").AsInteger();

@@ -73,6 +73,7 @@ private:
     TKRH_BASE_TVERBASBLUESOFTMGR* FDAOFGTSBS = nullptr;
     TKRH_BASE_TVERBASBLUESOFTMGR* FDAOINSSBS = nullptr;
     std::map<std::string, TExpBS*, TMenorTexto> FScript;
+    std::map<std::string, int> FEventos;
     // FGTS lines of the current company and the calculations already summed into each.
     std::map<std::string, std::set<std::string>> FFGTSCalc;
     TInconsistencias_QEV* FInconsistencia = nullptr;
