@@ -33,7 +33,6 @@ struct TFonteBS {
     const char* Calculo;  // identity of the calculation within the employee
 };
 
-const char* const kSemFGTS[6] = {"0", "0", "0", "0", "0", "0"};
 
 std::string Chaves(const std::string& prChaves) {
     std::string r = "H.BDCODEMP = V.BDCODEMP and H.BDCODCOL = V.BDCODCOL";
