@@ -8,6 +8,8 @@
 #include <memory>
 #include <unistd.h>
 
+#include "support/BuildPaths.h"
+#include "exports/LeituraCSVLayout.h"
 #include "exports/accounting/uExportacaoBlueSoftDBMGR.h"
 #include "framework/SysUtils.h"
 #include "framework/uInconsistencias_QEV.h"
@@ -19,6 +21,45 @@ using namespace ondrel::test;
 namespace fs = std::filesystem;
 
 namespace {
+
+// The faults of a BlueSoft file against its layout: no byte-order mark and no header, every line
+// ending CR LF, values joined by ";" (none after the last), each of its kind within its width.
+std::vector<std::string> VerificaArquivoBlueSoft(const std::vector<TColunaCSVLida>& prLayout, const std::string& b) {
+    std::vector<std::string> falhas;
+    if (b.rfind("\xEF\xBB\xBF", 0) == 0) return {"marca de ordem de bytes"};
+    size_t ini = 0;
+    for (int n = 1; ini < b.size(); ++n) {
+        const size_t fim = b.find("\r\n", ini);
+        if (fim == std::string::npos) return falhas.push_back("linha " + std::to_string(n) + " sem CR LF"), falhas;
+        std::string linha = b.substr(ini, fim - ini);
+        ini = fim + 2;
+        if (linha.find_first_of("\r\n") != std::string::npos) {
+            falhas.push_back("linha " + std::to_string(n) + " com quebra solta");
+            continue;
+        }
+        std::vector<std::string> v = ValoresCSV(linha + ";");
+        if (!linha.empty() && linha.back() == ';') v.push_back("");
+        if (v.size() != prLayout.size()) {
+            falhas.push_back("linha " + std::to_string(n) + " com " + std::to_string(v.size()) + " valores");
+            continue;
+        }
+        for (size_t i = 0; i < v.size(); ++i) {
+            const TColunaCSVLida& c = prLayout[i];
+            std::string f;
+            if (c.Tipo == 'W') {
+                const std::string x = v[i].rfind("-", 0) == 0 ? v[i].substr(1) : v[i];
+                const size_t p = x.find(',');
+                if (int(v[i].size()) > c.Tamanho || !SoDigitosCSV(x.substr(0, p)) ||
+                    (p != std::string::npos && !SoDigitosCSV(x.substr(p + 1))))
+                    f = c.Nome + ": [" + v[i] + "]";
+            } else {
+                f = VerificaValorCSV(c, v[i]);
+            }
+            if (!f.empty()) falhas.push_back("linha " + std::to_string(n) + ", " + f);
+        }
+    }
+    return falhas;
+}
 
 class BlueSoftExportTest : public DbTest {
 protected:
@@ -169,6 +210,15 @@ TEST_F(BlueSoftExportTest, PerEmployeeFile) {
               "55566677788;7;100;1;10\r\n"
               ";7;9;0;700\r\n");
     EXPECT_EQ(Le(Pasta / "E2_FN_202412.txt"), "99999999999;7;100;2;300\r\n");
+    // Read back against the layout; corrupted copies fail.
+    const auto layout = LeLayoutCSV("bluesoft_folha.csvlayout");
+    const std::string b = Le(Pasta / "E1_FN_202412.txt");
+    EXPECT_EQ(VerificaArquivoBlueSoft(layout, b), std::vector<std::string>{});
+    for (const std::string& errado : {b.substr(0, b.size() - 2), "\xEF\xBB\xBF" + b, b + "1;7;100;1.5;2\r\n",
+                                      b + "1;7;100;1;2;\r\n", b + "111222333444;7;1;0;0\r\n"}) {
+        SCOPED_TRACE(errado.substr(errado.size() > 30 ? errado.size() - 30 : 0));
+        EXPECT_FALSE(VerificaArquivoBlueSoft(layout, errado).empty());
+    }
     std::vector<std::string> m;
     for (int i = 0; i < Inc.Count(); ++i) m.push_back(Inc.Item(i).Mensagem);
     // Other earnings (910) never reach the normal payroll's rows, so they raise nothing.
@@ -199,6 +249,8 @@ TEST_F(BlueSoftExportTest, PerCompanyFileSumsEveryCalculation) {
               ";7;9;0;700\r\n"
               ";7;909;0;9\r\n");
     EXPECT_EQ(M->MensagemExportacao(), "");
+    EXPECT_EQ(VerificaArquivoBlueSoft(LeLayoutCSV("bluesoft_folha.csvlayout"), Le(Pasta / "E1_FN_202412.txt")),
+              std::vector<std::string>{});
 }
 
 TEST_F(BlueSoftExportTest, ThirteenthSalaryAndProvisions) {
@@ -209,7 +261,11 @@ TEST_F(BlueSoftExportTest, ThirteenthSalaryAndProvisions) {
               ";7;8;1000;80\r\n");
     EXPECT_EQ(M->MensagemExportacao(), "Exportação realizada com sucesso!");
     // Lines 8 (vacation) and 10 (13th salary) lower the provisions.
-    EXPECT_EQ(Exporta(13, 0), "11122233341;150;50;30;12;70;19;6;202412;202412\r\n");
+    const std::string p = Exporta(13, 0);
+    EXPECT_EQ(p, "11122233341;150;50;30;12;70;19;6;202412;202412\r\n");
+    const auto layout = LeLayoutCSV("bluesoft_provisoes.csvlayout");
+    EXPECT_EQ(VerificaArquivoBlueSoft(layout, p), std::vector<std::string>{});
+    EXPECT_FALSE(VerificaArquivoBlueSoft(layout, "11122233341;150;50;30;12;70;19;6;202412\r\n").empty());
 }
 
 TEST_F(BlueSoftExportTest, FileNamesAndEmptyRuns) {
