@@ -154,6 +154,14 @@ void TExportacaoBlueSoftMGR::Select_Processo(const std::string& prEmp, const std
         FDAOFGTSBS->Select_ExportacaoFGTS(prCodPlaBS);
         FDAOINSSBS->Select_ExportacaoINSS(prCodPlaBS);
     }
+    FItensFGTS.clear();
+    for (FDAOFGTSBS->First(); !FDAOFGTSBS->Eof(); FDAOFGTSBS->Next())
+        FItensFGTS.push_back({FDAOFGTSBS->FN("BDCODIGOBS").AsInteger(), FDAOFGTSBS->FN("BDFGTSFNBS").AsBoolean(),
+                              FDAOFGTSBS->FN("BDFGTSFEBD").AsBoolean(), FDAOFGTSBS->FN("BDFGTS13BS").AsBoolean()});
+    FItensINSS.clear();
+    for (FDAOINSSBS->First(); !FDAOINSSBS->Eof(); FDAOINSSBS->Next())
+        FItensINSS.push_back({FDAOINSSBS->FN("BDCODIGOBS").AsInteger(), FDAOINSSBS->FN("BDINSSFNBS").AsBoolean(),
+                              FDAOINSSBS->FN("BDINSSFEBD").AsBoolean(), FDAOINSSBS->FN("BDINSS13BS").AsBoolean()});
     // 3, 4: the rows of the kind
     const std::string ref = IntToStr(prAnoMes), pri = Data(prAnoMes, 1), ult = Data(prAnoMes, UltimoDia(prAnoMes));
     auto filtro = [&](const std::string& prA, bool prAutonomo) {
@@ -351,31 +359,38 @@ void TExportacaoBlueSoftMGR::Select_Processo(const std::string& prEmp, const std
     }
     // 10
     CommandText(sql, 0);
+    FCampos.clear();
     First();
     FEmpAtu = Eof() ? 0 : FN("BDCODEMP").AsInteger();
     FfrStatus->SetLabel1("Empresa " + IntToStr(FEmpAtu));
 }
 
+TField& TExportacaoBlueSoftMGR::C(const char* prNome) {
+    TField*& f = FCampos[prNome];
+    if (!f) f = &FN(prNome);
+    return *f;
+}
+
 void TExportacaoBlueSoftMGR::Processo(int prCodTabBS, int prTipoExp, const std::string& prCaminho) {
     if (FfrStatus) FfrStatus->IncPrimario();
-    const int emp = FN("BDCODEMP").AsInteger();
+    const int emp = C("BDCODEMP").AsInteger();
     if (emp != FEmpAtu) {
         MontaArquivo(prCaminho);
         FEmpAtu = emp;
         if (FfrStatus) FfrStatus->SetLabel1("Empresa " + IntToStr(FEmpAtu));
     }
-    const int col = FN("BDCODCOL").AsInteger();
-    const int ter = FIsProvisao ? 0 : FN("BDCODTER").AsInteger();
+    const int col = C("BDCODCOL").AsInteger();
+    const int ter = FIsProvisao ? 0 : C("BDCODTER").AsInteger();
     const std::string desc = col != 0 ? "Colaborador " + IntToStr(col) : "Autônomo " + IntToStr(ter);
     const std::string prefixo = "Empresa " + IntToStr(emp) + ", " + desc;
     const bool porColaborador = prTipoExp == 0;
-    const std::string cpf = TString_QEV::GetTiraTodosSinais(FN("BDCPFCOL").AsString());
+    const std::string cpf = TString_QEV::GetTiraTodosSinais(C("BDCPFCOL").AsString());
     // 3: the event by classification levels
     int evento = 0;
     int tipoCod = 0;
     if (!FIsProvisao) {
-        tipoCod = FN("BDTIPOCODVER").AsInteger();
-        const std::string cla = FN("BDCLAVER").AsString();
+        tipoCod = C("BDTIPOCODVER").AsInteger();
+        const std::string cla = C("BDCLAVER").AsString();
         bool achou = false;
         for (size_t n : {cla.size(), size_t(9), size_t(7), size_t(5), size_t(1)}) {
             if (n > cla.size()) continue;
@@ -387,9 +402,9 @@ void TExportacaoBlueSoftMGR::Processo(int prCodTabBS, int prTipoExp, const std::
             }
         }
         if (!achou) {
-            evento = FN("BDCODVER").AsInteger();
+            evento = C("BDCODVER").AsInteger();
             if (FInconsistencia)
-                FInconsistencia->Add_Erro(prefixo + ". Verba " + FN("BDCODVER").AsString() +
+                FInconsistencia->Add_Erro(prefixo + ". Verba " + C("BDCODVER").AsString() +
                                           " não possui configuração de troca");
         }
         // 4
@@ -414,17 +429,17 @@ void TExportacaoBlueSoftMGR::Processo(int prCodTabBS, int prTipoExp, const std::
         } else {
             p = static_cast<TExpBS_Provisoes*>(it->second);
         }
-        const int linha = FN("BDLINHA").AsInteger();
-        const Currency v = FN("BDVALOR").AsCurrency(), inss = FN("BDINSS").AsCurrency(), fgts = FN("BDFGTS").AsCurrency();
-        if (FN("BDTIP").AsInteger() == 1) {
+        const int linha = C("BDLINHA").AsInteger();
+        const Currency v = C("BDVALOR").AsCurrency(), inss = C("BDINSS").AsCurrency(), fgts = C("BDFGTS").AsCurrency();
+        if (C("BDTIP").AsInteger() == 1) {
             const Currency s = linha >= 4 && linha <= 7 ? Currency(1) : Currency(-1);
             if (linha >= 4 && linha <= 10) {
                 p->Ferias += v * s;
-                p->UmTerco += FN("BDUMTERCO").AsCurrency() * s;
+                p->UmTerco += C("BDUMTERCO").AsCurrency() * s;
                 p->FeriasINSS += inss * s;
                 p->FeriasFGTS += fgts * s;
             }
-            p->CompFerias = FN("BDREF").AsInteger();
+            p->CompFerias = C("BDREF").AsInteger();
         } else {
             const Currency s = linha >= 6 && linha <= 9 ? Currency(1) : Currency(-1);
             if (linha >= 6 && linha <= 12) {
@@ -432,11 +447,11 @@ void TExportacaoBlueSoftMGR::Processo(int prCodTabBS, int prTipoExp, const std::
                 p->_13salarioINSS += inss * s;
                 p->_13SalarioFGTS += fgts * s;
             }
-            p->Comp13Salario = FN("BDREF").AsInteger();
+            p->Comp13Salario = C("BDREF").AsInteger();
         }
         return;
     }
-    const Currency refRow = FN("BDREFERENCIA").AsCurrency(), valRow = FN("BDVALOR").AsCurrency();
+    const Currency refRow = C("BDREFERENCIA").AsCurrency(), valRow = C("BDVALOR").AsCurrency();
     if (it == FScript.end()) {
         // 6
         auto* l = new TExpBS_Folha(nullptr);
@@ -450,7 +465,7 @@ void TExportacaoBlueSoftMGR::Processo(int prCodTabBS, int prTipoExp, const std::
     } else {
         // 7
         auto* l = static_cast<TExpBS_Folha*>(it->second);
-        if (FN("BDTIPOREFVER").AsInteger() == 1 && FN("BDREFHOREMP").AsBoolean())
+        if (C("BDTIPOREFVER").AsInteger() == 1 && C("BDREFHOREMP").AsBoolean())
             l->Referencia = Currency(ValorToHoras(HorasToValor(refRow.ToDouble(), true) +
                                                   HorasToValor(l->Referencia.ToDouble(), true)));
         else
@@ -459,9 +474,9 @@ void TExportacaoBlueSoftMGR::Processo(int prCodTabBS, int prTipoExp, const std::
         else l->Valor -= valRow;
     }
     // 9: FGTS items, each calculation of the line's scope summed once
-    const std::string calc = IntToStr(col) + "." + IntToStr(ter) + "." + FN("BDCALC").AsString();
-    for (FDAOFGTSBS->First(); !FDAOFGTSBS->Eof(); FDAOFGTSBS->Next()) {
-        const std::string kf = chave(FDAOFGTSBS->FN("BDCODIGOBS").AsInteger(), false);
+    const std::string calc = IntToStr(col) + "." + IntToStr(ter) + "." + C("BDCALC").AsString();
+    for (const TItemBS& item : FItensFGTS) {
+        const std::string kf = chave(item.Evento, false);
         auto itf = FScript.find(kf);
         auto calcs = FFGTSCalc.find(kf);
         if (itf != FScript.end() && calcs == FFGTSCalc.end()) continue;  // an event of pay items
@@ -472,37 +487,37 @@ void TExportacaoBlueSoftMGR::Processo(int prCodTabBS, int prTipoExp, const std::
             if (porColaborador) l->CPF = cpf;
             l->IsProvento = tipoCod == 0;
             l->Tabela = prCodTabBS;
-            l->Evento = FDAOFGTSBS->FN("BDCODIGOBS").AsInteger();
+            l->Evento = item.Evento;
             FScript[kf] = l;
         } else {
             l = static_cast<TExpBS_Folha*>(itf->second);
         }
         FFGTSCalc[kf].insert(calc);
-        if (FDAOFGTSBS->FN("BDFGTSFNBS").AsBoolean()) {
-            l->Referencia += FN("BDBFGTSFN").AsCurrency();
-            l->Valor += FN("BDFGTSFN").AsCurrency();
+        if (item.FN) {
+            l->Referencia += C("BDBFGTSFN").AsCurrency();
+            l->Valor += C("BDFGTSFN").AsCurrency();
         }
-        if (FDAOFGTSBS->FN("BDFGTS13BS").AsBoolean()) {
-            l->Referencia += FN("BDBFGTS13FN").AsCurrency();
-            l->Valor += FN("BDFGTS13FN").AsCurrency();
+        if (item.D13) {
+            l->Referencia += C("BDBFGTS13FN").AsCurrency();
+            l->Valor += C("BDFGTS13FN").AsCurrency();
         }
-        if (FDAOFGTSBS->FN("BDFGTSFEBD").AsBoolean()) {
-            l->Referencia += FN("BDBFGTSFEFN").AsCurrency();
-            l->Valor += FN("BDFGTSFEFN").AsCurrency();
+        if (item.FE) {
+            l->Referencia += C("BDBFGTSFEFN").AsCurrency();
+            l->Valor += C("BDFGTSFEFN").AsCurrency();
         }
     }
     // 10: employer INSS, per company
     auto inss = FINSSEmp.find(emp);
     if (inss == FINSSEmp.end()) return;
-    for (FDAOINSSBS->First(); !FDAOINSSBS->Eof(); FDAOINSSBS->Next()) {
-        const int ev = FDAOINSSBS->FN("BDCODIGOBS").AsInteger();
+    for (const TItemBS& item : FItensINSS) {
+        const int ev = item.Evento;
         const std::string ki = chave(ev, true);
         if (FScript.count(ki)) continue;
         Currency v;
-        if ((FDAOINSSBS->FN("BDINSSFNBS").AsBoolean() || FDAOINSSBS->FN("BDINSSFEBD").AsBoolean()) &&
+        if ((item.FN || item.FE) &&
             (FTipoInss == 0 || FTipoInss == 1))
             v += inss->second;
-        if (FDAOINSSBS->FN("BDINSS13BS").AsBoolean() && (FTipoInss == 2 || FTipoInss == 3)) v += inss->second;
+        if (item.D13 && (FTipoInss == 2 || FTipoInss == 3)) v += inss->second;
         if (v == Currency(0)) continue;
         auto* l = new TExpBS_Folha(nullptr);
         l->IsProvento = true;

@@ -3,6 +3,7 @@
 // lines made per employee (CPF) or per company and summed per BlueSoft event.
 #include <map>
 #include <set>
+#include <vector>
 #include <string>
 
 #include "core/uRHTypes.h"
@@ -74,6 +75,15 @@ private:
     TKRH_BASE_TVERBASBLUESOFTMGR* FDAOINSSBS = nullptr;
     std::map<std::string, TExpBS*, TMenorTexto> FScript;
     std::map<std::string, int> FEventos;
+    // The plan's FGTS and INSS items (event; normal payroll, vacation, 13th salary) and the row's
+    // fields, taken once per run.
+    struct TItemBS {
+        int Evento;
+        bool FN, FE, D13;
+    };
+    std::vector<TItemBS> FItensFGTS, FItensINSS;
+    std::map<std::string, TField*> FCampos;
+    TField& C(const char* prNome);
     // FGTS lines of the current company and the calculations already summed into each.
     std::map<std::string, std::set<std::string>> FFGTSCalc;
     TInconsistencias_QEV* FInconsistencia = nullptr;
