@@ -381,8 +381,9 @@ void TExportacaoBlueSoftMGR::Processo(int prCodTabBS, int prTipoExp, const std::
     }
     const int col = C("BDCODCOL").AsInteger();
     const int ter = FIsProvisao ? 0 : C("BDCODTER").AsInteger();
-    const std::string desc = col != 0 ? "Colaborador " + IntToStr(col) : "Autônomo " + IntToStr(ter);
-    const std::string prefixo = "Empresa " + IntToStr(emp) + ", " + desc;
+    auto prefixo = [&] {
+        return "Empresa " + IntToStr(emp) + ", " + (col != 0 ? "Colaborador " + IntToStr(col) : "Autônomo " + IntToStr(ter));
+    };
     const bool porColaborador = prTipoExp == 0;
     const std::string cpf = TString_QEV::GetTiraTodosSinais(C("BDCPFCOL").AsString());
     // 3: the event by classification levels
@@ -404,7 +405,7 @@ void TExportacaoBlueSoftMGR::Processo(int prCodTabBS, int prTipoExp, const std::
         if (!achou) {
             evento = C("BDCODVER").AsInteger();
             if (FInconsistencia)
-                FInconsistencia->Add_Erro(prefixo + ". Verba " + C("BDCODVER").AsString() +
+                FInconsistencia->Add_Erro(prefixo() + ". Verba " + C("BDCODVER").AsString() +
                                           " não possui configuração de troca");
         }
         // 4
@@ -416,7 +417,7 @@ void TExportacaoBlueSoftMGR::Processo(int prCodTabBS, int prTipoExp, const std::
                                             : IntToStr(emp) + "." + cpf + "." + IntToStr(prEvento);
     };
     if (porColaborador && (cpf.empty() || cpf == "00000000000") && FInconsistencia)
-        FInconsistencia->Add_Erro(prefixo + ". CPF não informado");
+        FInconsistencia->Add_Erro(prefixo() + ". CPF não informado");
     const std::string k = chave(evento, false);
     auto it = FScript.find(k);
     if (FIsProvisao) {

@@ -82,7 +82,8 @@ private:
         bool FN, FE, D13;
     };
     std::vector<TItemBS> FItensFGTS, FItensINSS;
-    std::map<std::string, TField*> FCampos;
+    // by the address of the literal naming the column
+    std::map<const char*, TField*> FCampos;
     TField& C(const char* prNome);
     // FGTS lines of the current company and the calculations already summed into each.
     std::map<std::string, std::set<std::string>> FFGTSCalc;
