@@ -3,7 +3,8 @@
    BDREFPAG (yyyymm), the quota, the employee when the guide is an employee's (BDCODCOL), the
    base, value, initial tax value, fine, interest and total, the due and calculated payment dates,
    the period code, the order, the calculation type and, for a union-contribution guide, the
-   employer union it pays (BDCODSINPAT, KRHF_BASE_TSINDPATRONAL). */
+   employer union it pays (BDCODSINPAT, KRHF_BASE_TSINDPATRONAL); BDTIPOIMPOSTO: the payroll an INSS
+   guide settles (0 normal, 1 complementary, 2 13th salary, 3 13th-salary complement). */
 CREATE TABLE TDARFPADRAO (
   BDCODEMP        INTEGER NOT NULL,
   BDCHAVEDARF     INTEGER NOT NULL,
@@ -24,5 +25,6 @@ CREATE TABLE TDARFPADRAO (
   BDORDEM         INTEGER,
   BDTIPOCALC      INTEGER,
   BDCODSINPAT     INTEGER,
+  BDTIPOIMPOSTO   INTEGER,
   CONSTRAINT PK_TDARFPADRAO PRIMARY KEY (BDCODEMP, BDCHAVEDARF)
 );

@@ -82,3 +82,14 @@ CREATE VIEW VW_TEMPRESAS_REF_JOIN AS
 SELECT R.*, E.BDCNPJEMP, E.BDCODMATRIZ
 FROM VW_TEMPRESAS_REF R
 JOIN TEMPRESAS E ON (E.BDCODEMP = R.BDCODEMP);
+
+/* The month of each company's data to read at the session's competence month (USER_SESSION
+   W_ANOMES): the latest row not after it; for a company registered only after it, its first row.
+   Exports join TEMPRESAS_REF on BDCODEMP and BDREFEMP so that every company has a name. */
+CREATE VIEW VW_TEMPRESAS_REF_MAX_MIN (BDCODEMP, BDREFEMP) AS
+SELECT E.BDCODEMP,
+       COALESCE(MAX(IIF(E.BDREFEMP <= COALESCE(CAST(NULLIF(TRIM(RDB$GET_CONTEXT('USER_SESSION', 'W_ANOMES')), '')
+                                                    AS INTEGER), 999999), E.BDREFEMP, NULL)),
+                MIN(E.BDREFEMP))
+FROM TEMPRESAS_REF E
+GROUP BY E.BDCODEMP;

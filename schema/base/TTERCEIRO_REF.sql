@@ -30,3 +30,13 @@ CREATE TABLE TTERCEIRO_REF (
   BDCODPAIS  INTEGER,
   CONSTRAINT PK_TTERCEIRO_REF PRIMARY KEY (BDCODTER, BDREFEMP)
 );
+
+/* The month of each third party's data to read at the session's competence month (USER_SESSION
+   W_ANOMES): the latest row not after it; for one registered only after it, its first row. */
+CREATE VIEW VW_TTERCEIRO_REF_MAX_MIN (BDCODTER, BDREFEMP) AS
+SELECT T.BDCODTER,
+       COALESCE(MAX(IIF(T.BDREFEMP <= COALESCE(CAST(NULLIF(TRIM(RDB$GET_CONTEXT('USER_SESSION', 'W_ANOMES')), '')
+                                                    AS INTEGER), 999999), T.BDREFEMP, NULL)),
+                MIN(T.BDREFEMP))
+FROM TTERCEIRO_REF T
+GROUP BY T.BDCODTER;

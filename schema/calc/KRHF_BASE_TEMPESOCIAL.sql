@@ -6,7 +6,8 @@
    scheduled collection, BDESSMSRESP text messages to the responsible person, "TRUE"/"FALSE");
    BDACINTISENMULTA the agreement that exempts it from fines, BDSOCOSTCONTAPART the kind of
    partnership it is part of, BDINDSITESPECIAL its special situation (0 none). A row holds from
-   BDREFEMP until the month before the company's next row. */
+   BDREFEMP until the month before the company's next row. BDINDCCONTRAAPRENDIZ: how the company
+   meets its apprentice quota (3: it hires apprentices itself). */
 CREATE TABLE KRHF_BASE_TEMPESOCIAL (
   BDCODEMP           INTEGER NOT NULL,
   BDREFEMP           INTEGER NOT NULL,
@@ -22,6 +23,7 @@ CREATE TABLE KRHF_BASE_TEMPESOCIAL (
   BDACINTISENMULTA   INTEGER,
   BDSOCOSTCONTAPART  INTEGER,
   BDINDSITESPECIAL   INTEGER,
+  BDINDCCONTRAAPRENDIZ INTEGER,
   CONSTRAINT PK_KRHF_BASE_TEMPESOCIAL PRIMARY KEY (BDCODEMP, BDREFEMP)
 );
 

@@ -85,3 +85,8 @@ JOIN VW_VERBAS_REF_ATUAL R ON (R.BDCODVER = V.BDCODVER);
 /* The same rows under the name the payroll reports read. */
 CREATE VIEW VW_TVERBAS_REF AS
 SELECT * FROM VW_KRH_BASE_TVERBAS_REF;
+
+/* The pay items as the editing screens and their exports read them: each catalogue pay item with
+   its attributes in force at the session's competence month (the rows of VW_KRH_BASE_TVERBAS_REF). */
+CREATE VIEW VW_TVERBAS_EDIT AS
+SELECT * FROM VW_KRH_BASE_TVERBAS_REF;

@@ -86,7 +86,31 @@ THTTPResposta THTTPComCertificadoBase::Executa(const THTTPRequisicao& r) const {
         cab.reset(novo);
     }
     curl_easy_setopt(h, CURLOPT_HTTPHEADER, cab.get());
-    if (r.Metodo == "GET") {
+    if (!FConfig.Proxy.Host.empty()) {
+        curl_easy_setopt(h, CURLOPT_PROXY, FConfig.Proxy.Host.c_str());
+        if (FConfig.Proxy.Porta > 0) curl_easy_setopt(h, CURLOPT_PROXYPORT, long(FConfig.Proxy.Porta));
+        if (!FConfig.Proxy.Usuario.empty()) {
+            curl_easy_setopt(h, CURLOPT_PROXYUSERNAME, FConfig.Proxy.Usuario.c_str());
+            curl_easy_setopt(h, CURLOPT_PROXYPASSWORD, FConfig.Proxy.Senha.c_str());
+        }
+    }
+    std::unique_ptr<curl_mime, decltype(&curl_mime_free)> mime(nullptr, curl_mime_free);
+    if (!r.Partes.empty()) {
+        mime.reset(curl_mime_init(h));
+        for (const TParteMultipart& p : r.Partes) {
+            curl_mimepart* parte = mime ? curl_mime_addpart(mime.get()) : nullptr;
+            if (!parte) {
+                resp.Erro = "Não foi possível montar o formulário HTTP.";
+                return resp;
+            }
+            curl_mime_name(parte, p.Nome.c_str());
+            curl_mime_data(parte, p.Conteudo.data(), p.Conteudo.size());
+            if (!p.NomeArquivo.empty()) curl_mime_filename(parte, p.NomeArquivo.c_str());
+            if (!p.ContentType.empty()) curl_mime_type(parte, p.ContentType.c_str());
+        }
+        curl_easy_setopt(h, CURLOPT_MIMEPOST, mime.get());
+        if (r.Metodo != "POST") curl_easy_setopt(h, CURLOPT_CUSTOMREQUEST, r.Metodo.c_str());
+    } else if (r.Metodo == "GET") {
         curl_easy_setopt(h, CURLOPT_HTTPGET, 1L);
     } else {
         curl_easy_setopt(h, CURLOPT_POSTFIELDS, r.Corpo.data());
@@ -111,6 +135,14 @@ THTTPResposta THTTPComCertificadoBase::Executa(const THTTPRequisicao& r) const {
 THTTPResposta THTTPComCertificadoBase::Post(const std::string& prURL, const std::string& prCorpo,
                                             const std::vector<std::pair<std::string, std::string>>& prCabecalhos) const {
     return Executa({"POST", prURL, prCabecalhos, prCorpo});
+}
+
+THTTPResposta THTTPComCertificadoBase::PostMultipart(
+    const std::string& prURL, const std::vector<TParteMultipart>& prPartes,
+    const std::vector<std::pair<std::string, std::string>>& prCabecalhos) const {
+    THTTPRequisicao r{"POST", prURL, prCabecalhos, {}};
+    r.Partes = prPartes;
+    return Executa(r);
 }
 
 THTTPResposta THTTPComCertificadoBase::Get(const std::string& prURL,

@@ -15,6 +15,15 @@ namespace ondrel {
 // its PEM key.
 enum class TTipoCertificadoHTTP { tcP12, tcPEM };
 
+// A proxy the requests go through; an empty host: none. The password goes to the transport only
+// and appears in no message.
+struct TProxyHTTP {
+    std::string Host;
+    int Porta = 0;
+    std::string Usuario;
+    std::string Senha;
+};
+
 struct TConfigHTTPS {
     std::string CertificadoCliente;                  // empty: no client certificate
     TTipoCertificadoHTTP TipoCertificado = TTipoCertificadoHTTP::tcP12;
@@ -24,6 +33,15 @@ struct TConfigHTTPS {
     long TimeoutConexaoMs = 30000;
     long TimeoutTotalMs = 120000;
     std::size_t LimiteResposta = 64u * 1024u * 1024u; // bytes of body read at most
+    TProxyHTTP Proxy;
+};
+
+// One part of a multipart/form-data body: a field (no file name) or a file's bytes.
+struct TParteMultipart {
+    std::string Nome;
+    std::string Conteudo;
+    std::string NomeArquivo;   // empty: a plain field
+    std::string ContentType;   // empty: the transport's default
 };
 
 struct THTTPRequisicao {
@@ -31,6 +49,9 @@ struct THTTPRequisicao {
     std::string URL;
     std::vector<std::pair<std::string, std::string>> Cabecalhos;
     std::string Corpo;
+    // When not empty the body is these parts as multipart/form-data (Corpo is not sent) and the
+    // transport sets the content type with its boundary.
+    std::vector<TParteMultipart> Partes;
 };
 
 struct THTTPResposta {
@@ -53,6 +74,8 @@ public:
     THTTPResposta Executa(const THTTPRequisicao& prRequisicao) const;
     THTTPResposta Post(const std::string& prURL, const std::string& prCorpo,
                        const std::vector<std::pair<std::string, std::string>>& prCabecalhos = {}) const;
+    THTTPResposta PostMultipart(const std::string& prURL, const std::vector<TParteMultipart>& prPartes,
+                                const std::vector<std::pair<std::string, std::string>>& prCabecalhos = {}) const;
     THTTPResposta Get(const std::string& prURL,
                       const std::vector<std::pair<std::string, std::string>>& prCabecalhos = {}) const;
 

@@ -103,3 +103,56 @@ TEST(HTTPComCertificado, TlsWithClientCertificate) {
     }
     EXPECT_EQ(srv.Recebidas().size(), 2u);
 }
+
+// A multipart form: each part's name, file name, type and bytes as the server received them, the
+// content type with its boundary, other methods, and a proxy with its credentials.
+TEST(HTTPComCertificado, MultipartMethodsAndProxy) {
+    TServidorHTTPLocal srv;
+    srv.Roteiro({{200, "ok"}});
+    THTTPComCertificadoBase http;
+    const std::string csv = "\xEF\xBB\xBF" "A;B;\r\n1;2;\r\n";
+    THTTPResposta r = http.PostMultipart(
+        srv.URL("/upload"),
+        {{"layout", "101", "", "multipart/form-data; charset=UTF-8"},
+         {"file", csv, "101.csv", "multipart/form-data; charset=UTF-8"}},
+        {{"Authorization", "Bearer abc"}});
+    ASSERT_EQ(r.Status, 200) << r.Erro;
+    auto rec = srv.Recebidas();
+    ASSERT_EQ(rec.size(), 1u);
+    const std::string tipo = rec[0].Cabecalhos["content-type"];
+    ASSERT_EQ(tipo.rfind("multipart/form-data; boundary=", 0), 0u) << tipo;
+    const std::string fronteira = "--" + tipo.substr(std::string("multipart/form-data; boundary=").size());
+    const std::string esperado =
+        fronteira + "\r\nContent-Disposition: form-data; name=\"layout\"\r\nContent-Type: multipart/form-data; "
+        "charset=UTF-8\r\n\r\n101\r\n" + fronteira +
+        "\r\nContent-Disposition: form-data; name=\"file\"; filename=\"101.csv\"\r\nContent-Type: "
+        "multipart/form-data; charset=UTF-8\r\n\r\n" + csv + "\r\n" + fronteira + "--\r\n";
+    EXPECT_EQ(rec[0].Corpo, esperado);
+    EXPECT_EQ(rec[0].Cabecalhos["authorization"], "Bearer abc");
+
+    for (const char* metodo : {"PUT", "DELETE", "PATCH"}) {
+        SCOPED_TRACE(metodo);
+        r = http.Executa({metodo, srv.URL("/m"), {{"Content-Type", "application/json"}}, "{}"});
+        EXPECT_EQ(r.Status, 200);
+        EXPECT_EQ(srv.Recebidas().back().Metodo, metodo);
+        EXPECT_EQ(srv.Recebidas().back().Corpo, "{}");
+    }
+
+    // The local server stands in for the proxy: it receives the absolute address and the
+    // credentials; the password is in no error text of a failed request either.
+    TServidorHTTPLocal proxy;
+    proxy.Roteiro({{200, "via proxy"}});
+    TConfigHTTPS cfg;
+    cfg.Proxy = {"127.0.0.1", proxy.Porta(), "usuario", "senha-proxy"};
+    r = THTTPComCertificadoBase(cfg).Get("http://servico.invalid/x?y=1");
+    ASSERT_EQ(r.Status, 200) << r.Erro;
+    EXPECT_EQ(r.Corpo, "via proxy");
+    ASSERT_EQ(proxy.Recebidas().size(), 1u);
+    EXPECT_EQ(proxy.Recebidas()[0].Caminho, "http://servico.invalid/x?y=1");
+    EXPECT_EQ(proxy.Recebidas()[0].Cabecalhos["proxy-authorization"], "Basic dXN1YXJpbzpzZW5oYS1wcm94eQ==");
+    cfg.Proxy.Porta = 1;
+    cfg.TimeoutConexaoMs = 500;
+    r = THTTPComCertificadoBase(cfg).Get("http://servico.invalid/x");
+    EXPECT_TRUE(r.FalhaTransporte());
+    EXPECT_EQ(r.Erro.find("senha-proxy"), std::string::npos);
+}

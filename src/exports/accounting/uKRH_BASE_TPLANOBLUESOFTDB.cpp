@@ -1,0 +1,1 @@
+#include "exports/accounting/uKRH_BASE_TPLANOBLUESOFTDB.h"
