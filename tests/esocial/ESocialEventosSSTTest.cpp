@@ -61,7 +61,7 @@ protected:
                       "insert into KRH_EMP_TCAT (BDCODEMP, BDCODCOL, BDCHAVE, BDTIPOCAT, BDDATAACIDENTE, BDDATAEMISSAO, "
                       "BDTIPOAFAST, BDCODSITGER, BDLOCALACIDENTE, BDENDLOCACID) values (1, 1, 21, 0, '2019-03-11', "
                       "'2019-03-11', 0, 4, 1, 'Rua A')",
-                      // A PPP record: two agents (one with two pieces of equipment and every requirement),
+                      // A PPP record: two agents (one with two items of equipment and every requirement),
                       // a responsible engineer (CREA) and a physician.
                       "insert into KSST_BASE_AGNOCIVO (BDCODIGO, BDCODAG, BDDESCRICAO) values (1, '02.01.001', 'Ruído')",
                       "insert into KSST_BASE_AGNOCIVO (BDCODIGO, BDCODAG, BDDESCRICAO) values (2, '09.01.001', 'Ausência')",
@@ -201,7 +201,7 @@ TEST_F(ESocialEventosSST, EnvironmentalConditionEventStoredValidAndSigned) {
     const std::string xml = GeraSST(g, 30, EncodeDate(2019, 3, 1), lista);
     EXPECT_EQ(lista.Count(), 0) << (lista.Count() ? lista.Item(0).Mensagem : "");
     ASSERT_FALSE(xml.empty());
-    // Equipment use 1 and 3 are utilizEPC 0 and utilizEPI 2; a piece of equipment without a
+    // Equipment use 1 and 3 are utilizEPC 0 and utilizEPI 2; an item of equipment without a
     // document goes by its description; the requirements 1/2 are S/N; CREA is ideOC 4.
     for (const char* f : {"<dtIniCondicao>2019-03-01</dtIniCondicao>",
                           "<localAmb>1</localAmb><dscSetor>Estamparia</dscSetor><tpInsc>1</tpInsc><nrInsc>11222333000181</nrInsc>",
