@@ -1195,7 +1195,7 @@ std::string Format(const std::string& Fmt, std::initializer_list<TVarRec> Args) 
         char type = char(std::tolower(static_cast<unsigned char>(Fmt[i])));
         if (argIdx >= nArgs) RaiseBadFormat(Fmt);
         const TVarRec& a = args[argIdx++];
-        std::string piece;
+        std::string trecho;
         auto asDecimal = [&](int digits) -> TDecimal {
             if (a.VType == TVarRec::vtFloat) return DoubleToDecimal(a.VFloat, digits);
             if (a.VType == TVarRec::vtCurrency) return CurrencyToDecimal(a.VCurrency);
@@ -1210,27 +1210,27 @@ std::string Format(const std::string& Fmt, std::initializer_list<TVarRec> Args) 
                 if (type == 'u' && v < 0) v = int64_t(uint32_t(v));
                 std::string digits = v < 0 ? IntToStr(v).substr(1) : IntToStr(v);
                 if (prec > 0 && int(digits.size()) < prec) digits.insert(0, size_t(prec) - digits.size(), '0');
-                piece = (v < 0 ? "-" : "") + digits;
+                trecho = (v < 0 ? "-" : "") + digits;
                 break;
             }
             case 'x': {
                 if (a.VType != TVarRec::vtInteger) RaiseBadFormat(Fmt);
                 // A negative 32-bit value prints as its 32-bit pattern, as the runtime does.
                 int64_t v = (a.VInteger < 0 && a.VInteger >= INT32_MIN) ? int64_t(uint32_t(a.VInteger)) : a.VInteger;
-                piece = IntToHex(v, prec > 0 ? prec : 0);
+                trecho = IntToHex(v, prec > 0 ? prec : 0);
                 break;
             }
             case 's': {
                 if (a.VType != TVarRec::vtString) RaiseBadFormat(Fmt);
-                piece = std::string(a.VString);
-                if (prec >= 0 && Length(piece) > prec) piece = Copy(piece, 1, prec);
+                trecho = std::string(a.VString);
+                if (prec >= 0 && Length(trecho) > prec) trecho = Copy(trecho, 1, prec);
                 break;
             }
             case 'f':
-                piece = FixedText(asDecimal(18), prec < 0 ? 2 : prec, false);
+                trecho = FixedText(asDecimal(18), prec < 0 ? 2 : prec, false);
                 break;
             case 'n':
-                piece = FixedText(asDecimal(18), prec < 0 ? 2 : prec, true);
+                trecho = FixedText(asDecimal(18), prec < 0 ? 2 : prec, true);
                 break;
             case 'm': {
                 TDecimal d = asDecimal(18);
@@ -1238,28 +1238,28 @@ std::string Format(const std::string& Fmt, std::initializer_list<TVarRec> Args) 
                 d.Negative = false;
                 std::string t = FixedText(d, prec < 0 ? 2 : prec, true);
                 if (t.find_first_not_of("0,.") == std::string::npos) neg = false;
-                piece = (neg ? "-R$ " : "R$ ") + t;
+                trecho = (neg ? "-R$ " : "R$ ") + t;
                 break;
             }
             case 'e':
-                piece = ScientificText(asDecimal(18), prec < 0 || prec > 18 ? 15 : prec);
+                trecho = ScientificText(asDecimal(18), prec < 0 || prec > 18 ? 15 : prec);
                 break;
             case 'g': {
                 TDecimal d = asDecimal(prec <= 0 || prec > 18 ? 15 : prec);
-                piece = GeneralText(d);
+                trecho = GeneralText(d);
                 break;
             }
             default:
                 RaiseBadFormat(Fmt);
         }
-        int len = Length(piece);
+        int len = Length(trecho);
         if (width > len) {
             if (leftAlign)
-                piece.append(size_t(width - len), ' ');
+                trecho.append(size_t(width - len), ' ');
             else
-                piece.insert(0, size_t(width - len), ' ');
+                trecho.insert(0, size_t(width - len), ' ');
         }
-        out += piece;
+        out += trecho;
     }
     return out;
 }
