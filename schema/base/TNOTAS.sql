@@ -1,5 +1,5 @@
 /* Notes and coins of the suite's currency plans, read by the cash-payment breakdown: the plan
-   (BDCODIND), the kind of piece (BDTIPONOTAS, a note or a coin), the piece (BDCODNOTA), its face
+   (BDCODIND), the kind of cash (BDTIPONOTAS, a note or a coin), the note or coin (BDCODNOTA), its face
    value and its description. */
 CREATE TABLE TNOTAS (
   BDCODIND     INTEGER NOT NULL,

@@ -93,7 +93,7 @@ constexpr int Guardado(int prCampo) {
     return -1;
 }
 
-// Copies an item's plain values in pieces the compiler keeps in registers (a call to the C
+// Copies an item's plain values in parts the compiler keeps in registers (a call to the C
 // library's copy costs more than the copy at this size).
 inline __attribute__((always_inline)) void CopiaValoresVerba(TVerbaCalcValores* prDestino,
                                                              const TVerbaCalcValores* prOrigem) {

@@ -221,7 +221,7 @@ protected:
     std::unique_ptr<TRH_COLCONMGR> FMgr;
 };
 
-// The exact pieces the texts are made of, per switch.
+// The exact parts the texts are made of, per switch.
 TEST_F(BasesIRTest, TextOfEachSwitch) {
     TArgs base;
     const std::string codrec = "case when (CAD.BDCODPAISRES <> 30) then CLASSE.BDCODRECESTR else CODREC.BDCODREC end";
