@@ -40,7 +40,7 @@ std::string WhereCalculoPrepFN(const std::string& prEmp, const std::string& prCo
 // The bare company code of a filter written as "p.BDCODEMP = " code.
 std::string CodigoEmpresaPrepFN(const std::string& prEmp) { return Trim(StrTran(prEmp, "p.BDCODEMP = ", "")); }
 
-// Pieces of the consultation family over VW_UNION_DADOS_CC.
+// Parts of the consultation family over VW_UNION_DADOS_CC.
 std::string SituacaoMesPrepFN(const std::string& prEmp, const std::string& prPri, const std::string& prUlt,
                               const std::string& prAlias, const std::string& prSit) {
     return "left outer join (select SIT.BDCODEMP, SIT.BDCODCOL, max(SIT.bdcodsit) BDCODSIT from KRH_EMP_TSITCOL SIT "
