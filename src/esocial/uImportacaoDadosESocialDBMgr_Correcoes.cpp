@@ -14,10 +14,12 @@ namespace ondrel {
 namespace {
 
 // The view giving the row in force of a competence table, which the correction writes from on:
-// the registration rows (address, contacts, civil state, education) by their own month, the
-// contract's other competence tables by the contract's month row.
+// the registration rows (address, contacts, civil state, education) and the documents by their
+// own month, the contract's other competence tables by the contract's month row.
 std::string VisaoRefAtual(const std::string& prTabela) {
-    return prTabela.rfind("krh_emp_tcolcon_cad ", 0) == 0 ? "vw_krh_emp_tcolcon_cad" : "vw_tcolcon_ref_atual";
+    if (prTabela.rfind("krh_emp_tcolcon_cad ", 0) == 0) return "vw_krh_emp_tcolcon_cad";
+    if (prTabela.rfind("krh_emp_tcolcon_docref ", 0) == 0) return "vw_krh_emp_tcolcon_docref";
+    return "vw_tcolcon_ref_atual";
 }
 
 // How the typed value enters a statement.
@@ -86,26 +88,26 @@ const TCorrecaoPlanilha kCorrecoesPlan[] = {
     {31, ccPais, {"E", "krh_emp_tcol_hist", "bdcodpaisnas"}, {"T", "tterceiro_rh", "bdcodpaisnas"}},
     {32, ccTexto, {"E", "krh_emp_tcol_parent", "bdnommaecol"}, {"T", "tterceiro_rh", "bdnommaeter"}},
     {33, ccTexto, {"E", "krh_emp_tcol_parent", "bdnompaicol"}, {"T", "tterceiro_rh", "bdnompaiter"}},
-    {34, ccTexto, {"E", "krh_emp_tcol_doc", "bdctpscol"}, {"T", "krh_base_tterc_doc", "bdctpster"}},
-    {35, ccTexto, {"E", "krh_emp_tcol_doc", "bdseriectpscol"}, {"T", "krh_base_tterc_doc", "bdseriectpster"}},
+    {34, ccTexto, {"C", "krh_emp_tcolcon_docref doc", "bdctpscol"}, {"T", "krh_base_tterc_doc", "bdctpster"}},
+    {35, ccTexto, {"C", "krh_emp_tcolcon_docref doc", "bdseriectpscol"}, {"T", "krh_base_tterc_doc", "bdseriectpster"}},
     {36, ccEstado, {"E", "krh_emp_tcolcon", "bdcoduf"}, {"T", "krh_base_tterc_doc", "bdcodufctps"}},
-    {37, ccTexto, {"E", "krh_emp_tcolcon_doc", "bdnumriccol"}, {"T", "tterceiro_rh", "bdnumriccol"}},
-    {38, ccTexto, {"E", "krh_emp_tcolcon_doc", "bdorgaoriccol"}, {"T", "tterceiro_rh", "bdorgaoriccol"}},
-    {39, ccData, {"E", "krh_emp_tcolcon_doc", "bddataemiriccol"}, {"T", "tterceiro_rh", "bddataemiriccol"}},
-    {40, ccTexto, {"E", "krh_emp_tcolcon_doc", "bdrgcol"}, {"T", "krh_base_tterc_doc", "bdrgter"}},
-    {41, ccTexto, {"E", "krh_emp_tcolcon_doc", "bdorgemirgcol"}, {"T", "krh_base_tterc_doc", "bdorgemirgter"}},
-    {42, ccData, {"E", "krh_emp_tcolcon_doc", "bddataemirgcol"}, {"T", "krh_base_tterc_doc", "bddataemirgter"}},
-    {43, ccTexto, {"E", "krh_emp_tcolcon_doc", "bdnumrnecol"}, {"T", "tterceiro_rh", "bdnumrnecol"}},
-    {44, ccTexto, {"E", "krh_emp_tcolcon_doc", "bdorgaornecol"}, {"T", "tterceiro_rh", "bdorgaornecol"}},
-    {45, ccData, {"E", "krh_emp_tcolcon_doc", "bddataemirnecol"}, {"T", "tterceiro_rh", "bddataemirnecol"}},
-    {46, ccTexto, {"E", "krh_emp_tcolcon_doc", "bdnumoccol"}, {"T", "tterceiro_rh", "bdnumoccol"}},
-    {47, ccTexto, {"E", "krh_emp_tcolcon_doc", "bdorgaooccol"}, {"T", "tterceiro_rh", "bdorgaooccol"}},
-    {48, ccData, {"E", "krh_emp_tcolcon_doc", "bddataemioccol"}, {"T", "tterceiro_rh", "bddataemioccol"}},
-    {49, ccData, {"E", "krh_emp_tcolcon_doc", "bddatavaloccol"}, {"T", "tterceiro_rh", "bddatavaloccol"}},
-    {50, ccTexto, {"E", "krh_emp_tcol_doc", "bdcnhcol"}, {"T", "krh_base_tterc_doc", "bdcnhter"}},
-    {51, ccTexto, {"E", "krh_emp_tcol_doc", "bdorgaocnh"}, {"T", "krh_base_tterc_doc", "bdorgaocnh"}},
-    {52, ccData, {"E", "krh_emp_tcol_doc", "bddataemicnh"}, {"T", "krh_base_tterc_doc", "bddataemicnh"}},
-    {53, ccData, {"E", "krh_emp_tcol_doc", "bdvenccnhcol"}, {"T", "krh_base_tterc_doc", "bdvenccnhter"}},
+    {37, ccTexto, {"C", "krh_emp_tcolcon_docref doc", "bdnumriccol"}, {"T", "tterceiro_rh", "bdnumriccol"}},
+    {38, ccTexto, {"C", "krh_emp_tcolcon_docref doc", "bdorgaoriccol"}, {"T", "tterceiro_rh", "bdorgaoriccol"}},
+    {39, ccData, {"C", "krh_emp_tcolcon_docref doc", "bddataemiriccol"}, {"T", "tterceiro_rh", "bddataemiriccol"}},
+    {40, ccTexto, {"C", "krh_emp_tcolcon_docref doc", "bdrgcol"}, {"T", "krh_base_tterc_doc", "bdrgter"}},
+    {41, ccTexto, {"C", "krh_emp_tcolcon_docref doc", "bdorgemirgcol"}, {"T", "krh_base_tterc_doc", "bdorgemirgter"}},
+    {42, ccData, {"C", "krh_emp_tcolcon_docref doc", "bddataemirgcol"}, {"T", "krh_base_tterc_doc", "bddataemirgter"}},
+    {43, ccTexto, {"C", "krh_emp_tcolcon_docref doc", "bdnumrnecol"}, {"T", "tterceiro_rh", "bdnumrnecol"}},
+    {44, ccTexto, {"C", "krh_emp_tcolcon_docref doc", "bdorgaornecol"}, {"T", "tterceiro_rh", "bdorgaornecol"}},
+    {45, ccData, {"C", "krh_emp_tcolcon_docref doc", "bddataemirnecol"}, {"T", "tterceiro_rh", "bddataemirnecol"}},
+    {46, ccTexto, {"C", "krh_emp_tcolcon_docref doc", "bdnumoccol"}, {"T", "tterceiro_rh", "bdnumoccol"}},
+    {47, ccTexto, {"C", "krh_emp_tcolcon_docref doc", "bdorgaooccol"}, {"T", "tterceiro_rh", "bdorgaooccol"}},
+    {48, ccData, {"C", "krh_emp_tcolcon_docref doc", "bddataemioccol"}, {"T", "tterceiro_rh", "bddataemioccol"}},
+    {49, ccData, {"C", "krh_emp_tcolcon_docref doc", "bddatavaloccol"}, {"T", "tterceiro_rh", "bddatavaloccol"}},
+    {50, ccTexto, {"C", "krh_emp_tcolcon_docref doc", "bdcnhcol"}, {"T", "krh_base_tterc_doc", "bdcnhter"}},
+    {51, ccTexto, {"C", "krh_emp_tcolcon_docref doc", "bdorgaocnh"}, {"T", "krh_base_tterc_doc", "bdorgaocnh"}},
+    {52, ccData, {"C", "krh_emp_tcolcon_docref doc", "bddataemicnh"}, {"T", "krh_base_tterc_doc", "bddataemicnh"}},
+    {53, ccData, {"C", "krh_emp_tcolcon_docref doc", "bdvenccnhcol"}, {"T", "krh_base_tterc_doc", "bdvenccnhter"}},
     {54, ccPais, {"E", "krh_emp_tcol_hist", "bdcodpaisres"}, {"T", "tterceiro_rh", "bdcodpaisres"}},
     {55, ccTexto, {"C", "krh_emp_tcolcon_cad cad", "bdlogrcol"}, {"T", "tterceiro_rh", "bdlogrestrcol"}},
     {56, ccDigitado, {"C", "krh_emp_tcolcon_cad cad", "bdnumcol"}, {"T", "tterceiro_rh", "bdnumestrcol"}},
