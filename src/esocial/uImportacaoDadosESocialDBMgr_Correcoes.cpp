@@ -227,12 +227,17 @@ std::string TImportacaoDadosESocialDBMgr::Forma(const std::string& prForma, cons
                " and bdrefcol >= (select bdrefcol from " + VisaoRefAtual(prTabela) + " ref where ref.bdcodemp = " + alias +
                ".bdcodemp and ref.bdcodcol = " + alias + ".bdcodcol);";
     }
+    // A dependant's data is kept by competence: the row in force and the later ones.
     if (prForma == "DE")
-        return "update krh_emp_tdep" + set + " where bdcodemp = " + emp + " and bdcodcol = " + p +
-               " and bdcoddpn = " + IntToStr(wCodDependente) + ";";
+        return "update krh_emp_tdep_ref dep" + set + " where bdcodemp = " + emp + " and bdcodcol = " + p +
+               " and bdcoddpn = " + IntToStr(wCodDependente) +
+               " and bdrefdpn >= (select bdrefdpn from vw_krh_emp_tdep_ref ref where ref.bdcodemp = dep.bdcodemp and "
+               "ref.bdcodcol = dep.bdcodcol and ref.bdcoddpn = dep.bdcoddpn);";
     if (prForma == "DT")
-        return "update krh_base_tterc_tdep" + set + " where bdcodter = " + p + " and bdcoddpnterc = " +
-               IntToStr(wCodDependente) + ";";
+        return "update krh_base_tterc_tdep_ref dep" + set + " where bdcodter = " + p + " and bdcoddpnterc = " +
+               IntToStr(wCodDependente) +
+               " and bdrefdpn >= (select bdrefdpn from vw_krh_base_tterc_tdep_ref ref where ref.bdcodter = dep.bdcodter "
+               "and ref.bdcoddpnterc = dep.bdcoddpnterc);";
     if (prForma == "S")
         return "update krh_emp_tcolcon_estagio est" + set + " where bdcodemp = " + emp + " and bdcodcol = " + p +
                " and bdcodest = (select bdcodest from vw_krh_emp_tcolcon_estag_atual where bdcodemp = est.bdcodemp and "

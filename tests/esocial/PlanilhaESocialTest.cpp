@@ -73,9 +73,13 @@ protected:
                 "insert into KRH_EMP_TCOL_VINCDIA (BDCODEMP, BDCODCOL, BDDATACOL, BDCODPLAFUC, BDCODTFUC) "
                 "values (12, 7, '2024-01-01', 1, 1)",
                 "insert into KRH_EMP_TDEP (BDCODEMP, BDCODCOL, BDCODDPN) values (12, 7, 2)",
+                "insert into KRH_EMP_TDEP_REF (BDCODEMP, BDCODCOL, BDCODDPN, BDREFDPN) values (12, 7, 2, 202001)",
+                "insert into KRH_EMP_TDEP_REF (BDCODEMP, BDCODCOL, BDCODDPN, BDREFDPN) values (12, 7, 2, 202402)",
                 "insert into TTERCEIRO (BDCODTER) values (7)",
                 "insert into TTERCEIRO_RH (BDCODTER) values (7)",
                 "insert into KRH_BASE_TTERC_DOC (BDCODTER) values (7)",
+                "insert into KRH_BASE_TTERC_TDEP (BDCODTER, BDCODDPNTERC) values (7, 3)",
+                "insert into KRH_BASE_TTERC_TDEP_REF (BDCODTER, BDCODDPNTERC, BDREFDPN) values (7, 3, 202402)",
                 "insert into KRH_BASE_TTERC_REF (BDCODTER, BDREFTERC) values (7, 202001)",
                 "insert into KRH_BASE_TTERC_REF (BDCODTER, BDREFTERC) values (7, 202402)"});
     }
@@ -208,7 +212,9 @@ TEST_F(PlanilhaESocial, EachStatementFormComparedAndRunOnTheSchema) {
         "update krhf_emp_tcol_calc calc set bdhorassemanaiscol = 44.5 where bdcodemp = 12 and bdcodcol = 7 and "
         "bdrefcol >= (select bdrefcol from vw_tcolcon_ref_atual ref where ref.bdcodemp = calc.bdcodemp and "
         "ref.bdcodcol = calc.bdcodcol);",
-        "update krh_emp_tdep set bdcpfdpn = '111.222.333-44' where bdcodemp = 12 and bdcodcol = 7 and bdcoddpn = 2;",
+        "update krh_emp_tdep_ref dep set bdcpfdpn = '111.222.333-44' where bdcodemp = 12 and bdcodcol = 7 and bdcoddpn = 2 "
+        "and bdrefdpn >= (select bdrefdpn from vw_krh_emp_tdep_ref ref where ref.bdcodemp = dep.bdcodemp and "
+        "ref.bdcodcol = dep.bdcodcol and ref.bdcoddpn = dep.bdcoddpn);",
         "update krh_emp_tcolcon set bdcoduf = (select bdcoduf from tuf where bdsiglauf = 'SP') where bdcodemp = 12 "
         "and bdcodcol = 7;",
         "update krh_emp_tcolcon_estagio est set bdnatest = 1 where bdcodemp = 12 and bdcodcol = 7 and bdcodest = "
@@ -237,7 +243,9 @@ TEST_F(PlanilhaESocial, EachStatementFormComparedAndRunOnTheSchema) {
         "vw_krh_base_tterc_ref where bdcodcol = 7);",
         "update tterceiro_ref set bdendter = 'Rua A' where bdcodter = 7 and bdrefemp >= (select bdrefcol from "
         "vw_krh_base_tterc_ref where bdcodcol = 7);",
-        "update krh_base_tterc_tdep set bddatanascdpnterc = '02/01/2010' where bdcodter = 7 and bdcoddpnterc = 3;",
+        "update krh_base_tterc_tdep_ref dep set bddatanascdpnterc = '02/01/2010' where bdcodter = 7 and bdcoddpnterc = 3 "
+        "and bdrefdpn >= (select bdrefdpn from vw_krh_base_tterc_tdep_ref ref where ref.bdcodter = dep.bdcodter and "
+        "ref.bdcoddpnterc = dep.bdcoddpnterc);",
         "update empresas_tsoc set bdtelressoc = '1133334444' where bdcodemp = 12 and bdcodsoc = 4;",
         "update empresas_tsoc_ref set bdnomsoc = 'Sócio Novo' where bdcodemp = 12 and bdcodsoc = 4 and bdrefsoc = "
         "202403;",
@@ -259,7 +267,11 @@ TEST_F(PlanilhaESocial, EachStatementFormComparedAndRunOnTheSchema) {
     EXPECT_EQ(Valor("select bdcpfcol from krh_emp_tcolcon_doc where bdcodemp = 12 and bdcodcol = 7"), "123.456.789-01");
     EXPECT_EQ(Valor("select extract(month from bddatanasccol) from krh_emp_tcolcon where bdcodcol = 7"), "3");
     EXPECT_EQ(Valor("select bdsexocol from krh_emp_tcolcon where bdcodcol = 7"), "0");
-    EXPECT_EQ(Valor("select bdcpfdpn from krh_emp_tdep where bdcodcol = 7 and bdcoddpn = 2"), "111.222.333-44");
+    // The dependant's rows from the one in force on.
+    EXPECT_EQ(Valor("select list(coalesce(bdcpfdpn, '-'), ',') from (select bdcpfdpn from krh_emp_tdep_ref "
+                    "where bdcodcol = 7 and bdcoddpn = 2 order by bdrefdpn)"),
+              "-,111.222.333-44");
+    EXPECT_EQ(Valor("select extract(month from bddatanascdpnterc) from krh_base_tterc_tdep_ref where bdcodter = 7"), "2");
     EXPECT_EQ(Valor("select bdcoduf from krh_emp_tcolcon where bdcodcol = 7"), "35");
     EXPECT_EQ(Valor("select bdpister from krh_base_tterc_doc where bdcodter = 7"), "123.45678.90.1");
     // Only the worker's rows from the one in force at the spreadsheet's month on.
