@@ -71,6 +71,7 @@ int UltimoDia(int prAnoMes) {
 bool TExportacaoBlueSoftMGR::TMenorTexto::operator()(const std::string& a, const std::string& b) const {
     const size_t n = std::min(a.size(), b.size());
     for (size_t i = 0; i < n; ++i) {
+        if (a[i] == b[i]) continue;  // keys share long prefixes (company, CPF)
         const int x = std::toupper(static_cast<unsigned char>(a[i])), y = std::toupper(static_cast<unsigned char>(b[i]));
         if (x != y) return x < y;
     }
@@ -270,7 +271,8 @@ void TExportacaoBlueSoftMGR::Select_Processo(const std::string& prEmp, const std
             break;
         default: break;
     }
-    std::string sql, contagem;
+    std::string sql;
+    bool conta = false;
     if (prTipoFolha == 13) {
         // 6: provisions
         auto prov = [&](const char* a) { return filtro(a, false); };
@@ -287,7 +289,7 @@ void TExportacaoBlueSoftMGR::Select_Processo(const std::string& prEmp, const std
         sql = "select FOL.*, COLDOC.BDCPFCOL from (" + u +
               ") FOL left join KRH_EMP_TCOLCON_DOC COLDOC on (COLDOC.BDCODEMP = FOL.BDCODEMP and COLDOC.BDCODCOL = "
               "FOL.BDCODCOL) order by FOL.BDCODEMP, FOL.BDCODCOL, FOL.BDTIP, FOL.BDLINHA ";
-        contagem = "select COUNT(*) BDTOT from (" + u + ") FOL";
+        conta = true;
         FArq = "PROV_" + ref;
     } else if (!fonte.empty()) {
         std::string corpo =
@@ -300,7 +302,7 @@ void TExportacaoBlueSoftMGR::Select_Processo(const std::string& prEmp, const std
             "and COLDOC.BDCODCOL = FOL.BDCODCOL) left join VW_KRHF_BASE_TEMPCALC PAR on (PAR.BDCODEMP = FOL.BDCODEMP)";
         if (uniao) corpo += " where COALESCE(REF.BDTIPOCODVER, 0) not in (2, 3)";
         sql = corpo + " order by FOL.BDCODEMP, FOL.BDCODCOL, FOL.BDCODTER, VER.BDCLAVER ";
-        contagem = "select COUNT(*) BDTOT from (" + corpo + ") X";
+        conta = true;
     } else if (uniao) {
         sql = "select first 0 BDCODEMP, BDCODCOL, 0 BDVALOR, 0 BDCODVER, 0 BDCODTER, ''BDCPFCOL, ''BDCLAVER, 0 "
               "BDTIPOCODVER from KRH_EMP_TCOLCON ";
@@ -329,13 +331,6 @@ void TExportacaoBlueSoftMGR::Select_Processo(const std::string& prEmp, const std
     FSQL = sql;
     SalvaTextoArquivoProjeto("expblue.sql", sql);
     SetCompentencia(prAnoMes);
-    // 8
-    if (!contagem.empty()) {
-        FDAOINSSEmp->CommandText(contagem, 0);
-        const int total = FDAOINSSEmp->FN("BDTOT").AsInteger();
-        FfrStatus->SetMaxPrimario(total);
-        if (total < 1) FMensExp = "Não existem dados a serem exportados!";
-    }
     // 9: employer INSS per company
     FINSSEmp.clear();
     if (FTipoInss == -1) {
@@ -359,6 +354,13 @@ void TExportacaoBlueSoftMGR::Select_Processo(const std::string& prEmp, const std
     }
     // 10
     CommandText(sql, 0);
+    // The rows are held in memory, so their number is known without counting them in a second
+    // run of the same joins.
+    if (conta) {
+        const int total = RecordCount();
+        FfrStatus->SetMaxPrimario(total);
+        if (total < 1) FMensExp = "Não existem dados a serem exportados!";
+    }
     FCampos.clear();
     First();
     FEmpAtu = Eof() ? 0 : FN("BDCODEMP").AsInteger();
