@@ -22,6 +22,7 @@
 
 #include "bench/BenchBancoBruto.h"
 #include "bench/BenchRaw.h"
+#include "bench/BenchRHGestor.h"
 #include "bench/BenchSupport.h"
 #include "core/uUtil_RH.h"
 #include "exports/partners/uUtil_RHGestor.h"
@@ -35,13 +36,8 @@ using namespace ondrel;
 
 namespace {
 
-int Colaboradores101() {
-    const char* e = std::getenv("ONDREL_BENCH_RHGESTOR_COLABORADORES");
-    return e && std::atoi(e) > 0 ? std::atoi(e) : 10000;
-}
-
 const std::string& Banco101() {
-    const std::string n = std::to_string(Colaboradores101());
+    const std::string n = std::to_string(bench::ColaboradoresRHGestor());
     return bench::BancoBench(
         "rhgestor101_" + n,
         {{"insert into TEMPRESAS (BDCODEMP, BDCNPJEMP) values (1, '12.345.678/0001-90')",
@@ -84,43 +80,11 @@ const std::string& Banco101() {
               "c = c + 1; end end"}});
 }
 
-struct TRHGestor101Nosso {
-    TEdit_Codigo_Search_QEV Emp;
-    TEdit_Codigo_Search Col;
-    TEdit_Date_Padrao_QEV Ref{nullptr, tedReferencia};
-    std::unique_ptr<TRHGestor> R{new TRHGestor(nullptr)};
-    explicit TRHGestor101Nosso(const std::string& prPasta) {
-        Emp.Vale(1);
-        Ref.SetText("12/2024");
-        R->CodEmp = &Emp;
-        R->CodCol = &Col;
-        R->Ref = &Ref;
-        R->DestinoArq = prPasta;
-        R->TipoExp = tteCadastro;
-        R->CodAutTerc = "NENHUM";
-    }
-};
-
 // The statements of the run, in its order: main rows, dependents, leaves, the three kinds of
 // stability, allocations.
 struct TTextos101 {
     std::string Principal, Dependentes, Afastados, Estab[3], Tomadores;
 };
-
-std::string Data101(const TLinhaBrutaBanco& l, int c) {
-    if (c < 0 || l[c].Nulo) return "";
-    int64_t z = int64_t(l[c].Data) - 40587 + 719468;   // days since 17/11/1858 to a civil date
-    const int64_t era = (z >= 0 ? z : z - 146096) / 146097;
-    const unsigned doe = unsigned(z - era * 146097);
-    const unsigned yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-    const unsigned doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-    const unsigned mp = (5 * doy + 2) / 153;
-    const unsigned d = doy - (153 * mp + 2) / 5 + 1;
-    const unsigned m = mp < 10 ? mp + 3 : mp - 9;
-    char b[32];
-    std::snprintf(b, sizeof b, "%02u/%02u/%04lld", d, m, static_cast<long long>(int64_t(yoe) + era * 400 + (m <= 2)));
-    return b;
-}
 
 std::string Apara(const std::string& s) {
     const size_t a = s.find_first_not_of(' '), b = s.find_last_not_of(' ');
@@ -199,7 +163,7 @@ std::string Bruto101(bench::TConexaoBruta& prBruta, const TTextos101& prTextos) 
         return s.empty() ? InteiroBrutoBanco(*l, c.I) : std::strtoll(s.c_str(), nullptr, 10);
     };
     auto Z = [&](TCol c, int w) { return ZerosBrutoBanco(N(c), w); };
-    auto D = [&](TCol c) { return Data101(*l, c.I); };
+    auto D = [&](TCol c) { return bench::DataBrutaRHGestor(*l, c.I); };
     auto ZT = [](const std::string& s, int w) {
         const std::string t = Apara(s);
         char* fim = nullptr;
@@ -295,7 +259,7 @@ void BM_RHGestor101(benchmark::State& state) {
     std::filesystem::create_directories(pasta);
     TTextos101 textos;
     {
-        TRHGestor101Nosso t(pasta);
+        bench::TRHGestorBench t(pasta, tteCadastro);
         std::unique_ptr<TSQLMGR> q(TSQLMGR::CreateMgr(nullptr));
         q->SetCompentencia(202412);
         textos.Principal = t.R->GetSqlArquivo101();
@@ -308,16 +272,9 @@ void BM_RHGestor101(benchmark::State& state) {
     std::string nossos, brutos;
     int comandos = 0;
     auto nosso = [&](bench::TCronometro&) {
-        TRHGestor101Nosso t(pasta);
-        std::unique_ptr<TSQLMGR> q(TSQLMGR::CreateMgr(nullptr));
-        q->SetCompentencia(202412);   // the session's month for the views, as the run sets it
-        int n = 0;
-        SetObservadorSQL([&n](const std::string&) { ++n; });
-        if (!t.R->GeraArquivo101()) state.SkipWithError("no file");
-        SetObservadorSQL(nullptr);
-        comandos = n;
-        std::ifstream f(pasta + "/colaborador1.csv", std::ios::binary);
-        nossos.assign(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+        bench::TRHGestorBench t(pasta, tteCadastro);
+        bench::GeraRHGestorBench(state, t, [](TRHGestor& r) { return r.GeraArquivo101(); }, "colaborador1.csv", comandos,
+                                 nossos);
     };
     auto bruto = [&](bench::TCronometro&) { brutos = Bruto101(bruta, textos); };
     bench::Intercala(state, nosso, bruto, 3, true);
@@ -336,7 +293,7 @@ void BM_RHGestor101(benchmark::State& state) {
     state.counters["com_filhos"] = double(comFilhos);
     state.counters["bytes"] = double(nossos.size());
     state.counters["comandos"] = comandos;
-    state.counters["colaboradores"] = Colaboradores101();
+    state.counters["colaboradores"] = bench::ColaboradoresRHGestor();
 }
 BENCHMARK(BM_RHGestor101)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
