@@ -18,6 +18,7 @@
 
 #include "bench/BenchBancoBruto.h"
 #include "bench/BenchRaw.h"
+#include "bench/BenchRHGestor.h"
 #include "bench/BenchSupport.h"
 #include "exports/partners/uUtil_RHGestor.h"
 #include "framework/uObjectDAO.h"
@@ -26,13 +27,8 @@ using namespace ondrel;
 
 namespace {
 
-int RHGestorColaboradores() {
-    const char* e = std::getenv("ONDREL_BENCH_RHGESTOR_COLABORADORES");
-    return e && std::atoi(e) > 0 ? std::atoi(e) : 10000;
-}
-
 const std::string& BancoRHGestor() {
-    const std::string n = std::to_string(RHGestorColaboradores());
+    const std::string n = std::to_string(bench::ColaboradoresRHGestor());
     return bench::BancoBench(
         "rhgestor" + n,
         {{"insert into TEMPRESAS (BDCODEMP) values (1)",
@@ -70,41 +66,6 @@ const std::string& BancoRHGestor() {
               "insert into KRHF_EMP_TVERBATOMADOR (BDCODEMP, BDCODCOL, BDREFTOMADOR, BDORDEM, BDCODVER, BDREFVFT, "
               "BDVALVFT) values (1, :c, 202412, :i, 901, 1, 55.5); i = i + 1; end end "
               "c = c + 1; end end"}});
-}
-
-struct TRHGestorNosso {
-    TEdit_Codigo_Search_QEV Emp;
-    TEdit_Codigo_Search Col;
-    TEdit_Date_Padrao_QEV Ref{nullptr, tedReferencia};
-    std::unique_ptr<TRHGestor> R{new TRHGestor(nullptr)};
-    explicit TRHGestorNosso(const std::string& prPasta) {
-        Emp.Vale(1);
-        Ref.SetText("12/2024");
-        R->CodEmp = &Emp;
-        R->CodCol = &Col;
-        R->Ref = &Ref;
-        R->DestinoArq = prPasta;
-        R->TipoExp = tteFinanceiro;
-        R->CodAutTerc = "NENHUM";
-        R->TiposCalc = TTiposCheckListBoxCalc{clbFolhaNormal};
-    }
-};
-
-std::string DataBruta(const TLinhaBrutaBanco& l, int c) {
-    if (c < 0 || l[c].Nulo) return "";
-    // days since 17/11/1858 to a civil date
-    int64_t z = int64_t(l[c].Data) - 40587 + 719468;
-    const int64_t era = (z >= 0 ? z : z - 146096) / 146097;
-    const unsigned doe = unsigned(z - era * 146097);
-    const unsigned yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-    const unsigned doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-    const unsigned mp = (5 * doy + 2) / 153;
-    const unsigned d = doy - (153 * mp + 2) / 5 + 1;
-    const unsigned m = mp < 10 ? mp + 3 : mp - 9;
-    const int64_t y = int64_t(yoe) + era * 400 + (m <= 2);
-    char b[16];
-    std::snprintf(b, sizeof b, "%02u/%02u/%04lld", d, m, static_cast<long long>(y));
-    return b;
 }
 
 // Text cut to the width, blanks trimmed (the generated texts carry no accents).
@@ -150,7 +111,7 @@ std::string BrutoRHGestor(bench::TConexaoBruta& prBruta, const std::string& prSQ
         const std::string campos[] = {
             z(l, "BDCODEMP", 10), txt(l, "BDNOMEMP", 50), cc, ncc, cc, ncc, cc, ncc,
             DigitosBrutoBanco(TextoBrutoBanco(l, r.Col("BDCODTFUC")), 10), txt(l, "BDDESCTFUC", 50),
-            z(l, "BDCODCOL", 10), txt(l, "BDNOMCOL", 50), DataBruta(l, r.Col("BDDATAADMCOL")), txt(l, "BDCPFCOL", 18),
+            z(l, "BDCODCOL", 10), txt(l, "BDNOMCOL", 50), bench::DataBrutaRHGestor(l, r.Col("BDDATAADMCOL")), txt(l, "BDCPFCOL", 18),
             ZerosBrutoBanco(std::atoi(TextoBrutoBanco(l, r.Col("BDMES")).c_str()), 2),
             ZerosBrutoBanco(std::atoi(TextoBrutoBanco(l, r.Col("BDANO")).c_str()), 4), z(l, "BDCODVER", 10),
             txt(l, "BDDESCVER", 50), txt(l, "BDTIPOCODVER", 1), txt(l, "BDREFQTDADE", 20), m(l, "BDVALV"),
@@ -173,23 +134,18 @@ void BM_RHGestor404(benchmark::State& state) {
     std::filesystem::create_directories(pasta);
     std::string sql;
     {
-        TRHGestorNosso t(pasta);
+        bench::TRHGestorBench t(pasta, tteFinanceiro);
+        t.R->TiposCalc = TTiposCheckListBoxCalc{clbFolhaNormal};
         sql = t.R->GetSqlArquivo404();
     }
     bench::TConexaoBruta bruta(db);
     std::string nossos, brutos;
     int comandos = 0;
     auto nosso = [&](bench::TCronometro&) {
-        TRHGestorNosso t(pasta);
-        std::unique_ptr<TSQLMGR> q(TSQLMGR::CreateMgr(nullptr));
-        q->SetCompentencia(202412);   // the session's month for the views, as the run sets it
-        int n = 0;
-        SetObservadorSQL([&n](const std::string&) { ++n; });
-        if (!t.R->GeraArquivo404()) state.SkipWithError("no file");
-        SetObservadorSQL(nullptr);
-        comandos = n;
-        std::ifstream f(pasta + "/financeiro1.csv", std::ios::binary);
-        nossos.assign(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+        bench::TRHGestorBench t(pasta, tteFinanceiro);
+        t.R->TiposCalc = TTiposCheckListBoxCalc{clbFolhaNormal};
+        bench::GeraRHGestorBench(state, t, [](TRHGestor& r) { return r.GeraArquivo404(); }, "financeiro1.csv", comandos,
+                                 nossos);
     };
     auto bruto = [&](bench::TCronometro&) { brutos = BrutoRHGestor(bruta, sql); };
     bench::Intercala(state, nosso, bruto, 3, true);
@@ -197,7 +153,7 @@ void BM_RHGestor404(benchmark::State& state) {
     if (nossos != brutos) state.SkipWithError("the two sides wrote different bytes");
     state.counters["bytes"] = double(nossos.size());
     state.counters["comandos"] = comandos;
-    state.counters["colaboradores"] = RHGestorColaboradores();
+    state.counters["colaboradores"] = bench::ColaboradoresRHGestor();
 }
 BENCHMARK(BM_RHGestor404)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
