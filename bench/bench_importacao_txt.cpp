@@ -28,6 +28,7 @@
 #include "framework/uPublicas.h"
 #include "imports/uImportacaoColaboradoresTXTMgr.h"
 #include "imports/uLayoutImportacaoTXT.h"
+#include "support/EmpresaImportacaoTXT.h"
 
 using namespace ondrel;
 
@@ -40,17 +41,8 @@ constexpr int kTxtPrimeiroNovo = 20001;
 const std::string& BancoImportacaoTXT() {
     return bench::BancoBench(
         "importacao_txt",
-        {{"insert into TUF (BDCODUF, BDSIGLAUF, BDDESCUF) values (42, 'SC', 'Santa Catarina')",
-          "insert into TCIDADE (BDCODCID, BDNOMCID, BDCODUF) values (4202404, 'BLUMENAU', 42)",
-          "insert into TPAIS (BDCODPAIS, BDDESCPAIS, BDCODRAIS) values (105, 'Brasil', 10)",
-          "insert into TEMPRESAS (BDCODEMP) values (1)",
-          "insert into TEMPRESAS_REF (BDCODEMP, BDREFEMP, BDCODCENTROS) values (1, 200001, 7)",
-          "insert into KRH_BASE_TEMPVINC (BDCODEMP, BDREFEMP, BDCODPLAFUC) values (1, 200001, 2)",
-          "insert into KRHF_BASE_TEMPVINC (BDCODEMP, BDREFEMP, BDCODPLACONVSAU, BDCODPQUA) values (1, 200001, 3, 4)",
-          "insert into CENTROS_TPCC (BDCODCENTRO, BDCODTPCC, BDAPECTA) values (7, 15, 'ADM')",
-          "insert into KRH_BASE_TCLASSE (BDCODCLA, BDGRUPOCLA) values (1, 1)",
-          "insert into KRH_BASE_TTIPOMOV (BDCODTIPOMOV, BDDESCTIPOMOV) values (2, 'Admissão')",
-          "insert into KRH_FUNCOES_TFUC (BDCODPLAFUC, BDCODTFUC, BDDESCTFUC, BDCODCBO) values (2, 1, 'FUNCAO 0', 411005)",
+        {test::EmpresaImportacaoTXT(),
+         {"insert into KRH_FUNCOES_TFUC (BDCODPLAFUC, BDCODTFUC, BDDESCTFUC, BDCODCBO) values (2, 1, 'FUNCAO 0', 411005)",
           "execute block as declare i integer = 1; begin while (i <= " + std::to_string(kTxtExistentes) +
               ") do begin insert into KRH_EMP_TCOLCON (BDCODEMP, BDCODCOL, BDCPFCOL, BDDATAADMCOL, BDDATANASCCOL) "
               "values (1, :i, lpad(:i, 11, '0'), date '2020-01-10', date '1990-01-01'); i = i + 1; end end"}});

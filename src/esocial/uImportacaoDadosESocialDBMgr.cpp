@@ -50,13 +50,6 @@ std::string NormalizaNomePlan(const std::string& prTexto, size_t prLargura) {
     return CortaCaracteresPlan(r, prLargura);
 }
 
-std::string SoDigitosPlan(const std::string& prTexto) {
-    std::string r;
-    for (char c : prTexto)
-        if (c >= '0' && c <= '9') r.push_back(c);
-    return r;
-}
-
 std::string PedacoPlan(const std::string& prTexto, size_t prInicio, size_t prQtd) {
     return prInicio >= prTexto.size() ? std::string() : prTexto.substr(prInicio, prQtd);
 }
@@ -399,7 +392,7 @@ bool TImportacaoDadosESocialDBMgr::VerificaCampoValido(int prTratamento, const s
         case 4: return n > 0;
         case 5: return !Trim(prValor).empty();
         case 6: return TCNPJ_CPF_CEI_CAEPF_QEV::SemPontuacao(prValor).size() == 11;
-        case 8: return SoDigitosPlan(prValor).size() == 11;
+        case 8: return TString_QEV::GetRetornaSoNumeros(prValor).size() == 11;
         case 9: return um({"F", "M"});
         case 10: return n >= 0 && n <= 5;
         case 11: case 16: return n >= 0 && n <= 6;
@@ -430,14 +423,14 @@ std::string TImportacaoDadosESocialDBMgr::MascaraCPF(const std::string& prValor)
 }
 
 std::string TImportacaoDadosESocialDBMgr::MascaraPIS(const std::string& prValor) {
-    const std::string s = SoDigitosPlan(prValor);
+    const std::string s = TString_QEV::GetRetornaSoNumeros(prValor);
     return QuotedStr(PedacoPlan(s, 0, 3) + "." + PedacoPlan(s, 3, 5) + "." + PedacoPlan(s, 8, 2) + "." +
                      PedacoPlan(s, 10, 1));
 }
 
 int TImportacaoDadosESocialDBMgr::fTrataCidades(const std::string& prTexto) {
     int r = 0;
-    const std::string digitos = SoDigitosPlan(prTexto);
+    const std::string digitos = TString_QEV::GetRetornaSoNumeros(prTexto);
     if (digitos.size() == 7) {
         auto it = wCDSCidades.PorIBGE.find(IntToStr(StrToInt(digitos)));
         r = it == wCDSCidades.PorIBGE.end() ? 0 : it->second;

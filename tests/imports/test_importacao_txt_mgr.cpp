@@ -22,6 +22,7 @@
 #include "imports/uLayoutImportacaoTXT.h"
 #include "people/uDependentesColDBMGR.h"
 #include "people/uFuncoes_TFucDBMGR.h"
+#include "support/EmpresaImportacaoTXT.h"
 #include "support/Roteiro.h"
 #include "support/TestDatabase.h"
 
@@ -106,17 +107,8 @@ protected:
     static void SetUpTestSuite() {
         DbTest::SetUpTestSuite();
         RegisterClass<TFormResultadoTeste>("TfrImportacaoColaboradoresTreeView");
-        Script({"insert into TUF (BDCODUF, BDSIGLAUF, BDDESCUF) values (42, 'SC', 'Santa Catarina')",
-                "insert into TCIDADE (BDCODCID, BDNOMCID, BDCODUF) values (4202404, 'BLUMENAU', 42)",
-                "insert into TPAIS (BDCODPAIS, BDDESCPAIS, BDCODRAIS) values (105, 'Brasil', 10)",
-                "insert into TEMPRESAS (BDCODEMP) values (1)",
-                "insert into TEMPRESAS_REF (BDCODEMP, BDREFEMP, BDCODCENTROS) values (1, 200001, 7)",
-                "insert into KRH_BASE_TEMPVINC (BDCODEMP, BDREFEMP, BDCODPLAFUC) values (1, 200001, 2)",
-                "insert into KRHF_BASE_TEMPVINC (BDCODEMP, BDREFEMP, BDCODPLACONVSAU, BDCODPQUA) values (1, 200001, 3, 4)",
-                "insert into CENTROS_TPCC (BDCODCENTRO, BDCODTPCC, BDAPECTA) values (7, 15, 'ADM')",
-                "insert into KRH_BASE_TCLASSE (BDCODCLA, BDGRUPOCLA) values (1, 1)",
-                "insert into KRH_BASE_TCLASSE (BDCODCLA, BDGRUPOCLA) values (5, 2)",
-                "insert into KRH_BASE_TTIPOMOV (BDCODTIPOMOV, BDDESCTIPOMOV) values (2, 'Admissão')",
+        Script(EmpresaImportacaoTXT());
+        Script({"insert into KRH_BASE_TCLASSE (BDCODCLA, BDGRUPOCLA) values (5, 2)",
                 "insert into KRH_FUNCOES_TFUC (BDCODPLAFUC, BDCODTFUC, BDDESCTFUC, BDCODCBO) values (2, 8, 'AUXILIAR', 411005)",
                 "insert into KRH_EMP_TCOLCON (BDCODEMP, BDCODCOL, BDCPFCOL, BDDATAADMCOL, BDDATANASCCOL) values (1, 12, "
                 "'111.222.333-44', '2020-03-02', '1990-05-20')",
