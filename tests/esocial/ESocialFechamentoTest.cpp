@@ -302,6 +302,7 @@ TEST_F(ESocialFechamento, TheLockAsksOnlyForAClosedMonthAndTellsTheAnswer) {
 }
 
 TEST_F(ESocialFechamento, TheReopeningGoesToTheMatrixForTheMonthTestedAndPassesItsSchema) {
+    if (ESocialXmlPastaXSD().empty()) GTEST_SKIP() << "the eSocial schemas are not beside this clone";
     ASSERT_TRUE(Certificado.Pronto);
     Certificado.Configura();
     ::setenv("ONDREL_ESOCIAL_XSD_DIR", ESocialXmlPastaXSD().c_str(), 1);

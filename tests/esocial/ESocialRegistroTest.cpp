@@ -30,6 +30,7 @@ protected:
         DbTest::TearDownTestSuite();
     }
     void SetUp() override {
+        if (ESocialXmlPastaXSD().empty()) GTEST_SKIP() << "the eSocial schemas are not beside this clone";
         ASSERT_TRUE(Certificado.Pronto);
         Certificado.Configura();
         ::setenv("ONDREL_ESOCIAL_XSD_DIR", ESocialXmlPastaXSD().c_str(), 1);

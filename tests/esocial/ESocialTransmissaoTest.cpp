@@ -89,6 +89,7 @@ protected:
     }
     void SetUp() override {
         if (!Cert->Pronto) GTEST_SKIP() << "openssl could not make the test certificates";
+        if (ESocialXmlPastaXSD().empty() || Comunicacao("").empty()) GTEST_SKIP() << "the eSocial schemas are not beside this clone";
         NovoServidor();
         ::setenv("ONDREL_ESOCIAL_CERTIFICADO", Cert->ClienteP12.c_str(), 1);
         ::setenv("ONDREL_ESOCIAL_SENHA_CERTIFICADO", Cert->Senha.c_str(), 1);
@@ -336,6 +337,7 @@ TEST_F(ESocialTransmissao, TheEventClassesSendThroughTheService) {
 }
 
 TEST(ESocialRetornoEnvio, ANewReplyKeepsTheSchemaOrderWhateverTheOrderOfTheSetters) {
+    if (Comunicacao("").empty()) GTEST_SKIP() << "the eSocial schemas are not beside this clone";
     using namespace ondrel::uRetornoEnvioLoteEventosv1_1_0;
     IXMLESocial r = NeweSocial();
     auto ret = r->GetRetornoEnvioLoteEventos();

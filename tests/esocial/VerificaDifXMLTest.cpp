@@ -134,6 +134,9 @@ protected:
 
 class VerificaDifXMLTest : public DbTest {
 protected:
+    void SetUp() override {
+        if (ESocialXmlPastaXSD().empty()) GTEST_SKIP() << "the eSocial schemas are not beside this clone";
+    }
     std::unique_ptr<TVerificaDifGravado> Leitor(int prEmp, int prTipo = 41) {
         auto v = std::make_unique<TVerificaDifGravado>(&Dono);
         v->CodEmp = prEmp;

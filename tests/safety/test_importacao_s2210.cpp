@@ -46,6 +46,7 @@ protected:
                 "insert into TCAT_NATLESAO (BDCODNATLESAO, BDCODNATLESAOESOC) values (8, '702000000')",
                 "insert into KRH_BASE_TDOENCAS (BDCODDOE, BDCODTCID) values (9, 'S628')",
                 "update KRH_BASE_TMEDICOS set BDORGAOCLASSE = 0 where BDCODMED = 7"});
+        if (PastaXSD().empty()) GTEST_SKIP() << "the eSocial schemas are not beside this clone";
     }
     void TearDown() override {
         Script({"delete from KRH_EMP_TCAT_AGCAUSADOR", "delete from KRH_EMP_TCAT_PATINGIDAS",

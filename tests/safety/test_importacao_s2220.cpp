@@ -37,6 +37,7 @@ protected:
     void SetUp() override {
         SafetyTest::SetUp();
         CarregaCadastros();
+        if (PastaXSD().empty()) GTEST_SKIP() << "the eSocial schemas are not beside this clone";
     }
     void TearDown() override {
         Script({"delete from KRH_EMP_TCOL_ASO_EXAME", "delete from KRH_EMP_TCOL_ASO", "delete from KRH_BASE_TMEDICOS",

@@ -37,6 +37,7 @@ protected:
         CarregaCadastros();
         Script({"insert into KSST_BASE_AGNOCIVO (BDCODIGO, BDCODAG) values (10, '01.01.001')",
                 "insert into KSST_BASE_EPI (BDCODEPI, BDDOCUMENTO) values (3, 'CA-111')"});
+        if (PastaXSD().empty()) GTEST_SKIP() << "the eSocial schemas are not beside this clone";
     }
     void TearDown() override {
         Script({"delete from KSST_EMP_AGENTENOCIVO_EPI", "delete from KSST_EMP_AN_REQUISITOSEPI",

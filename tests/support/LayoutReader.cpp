@@ -58,10 +58,14 @@ std::string LeArquivoBytes(const std::string& prCaminho) {
 std::string CaminhoValidador(const std::string& prRelativo) {
     namespace fs = std::filesystem;
     std::vector<fs::path> pastas;
-    if (const char* env = std::getenv("ONDREL_VALIDATORS_DIR")) pastas.emplace_back(env);
-    const fs::path clone = fs::path(ONDREL_SCRIPTS_DIR).parent_path();
-    for (fs::path p = clone; !p.empty() && p != p.parent_path(); p = p.parent_path())
-        pastas.push_back(p.parent_path() / "shared" / "validators");
+    // Set, it names the only place to look: a run can then prove what happens without the readers.
+    if (const char* env = std::getenv("ONDREL_VALIDATORS_DIR"); env && *env) {
+        pastas.emplace_back(env);
+    } else {
+        const fs::path clone = fs::path(ONDREL_SCRIPTS_DIR).parent_path();
+        for (fs::path p = clone; !p.empty() && p != p.parent_path(); p = p.parent_path())
+            pastas.push_back(p.parent_path() / "shared" / "validators");
+    }
     for (const fs::path& d : pastas) {
         std::error_code ec;
         if (fs::exists(d / prRelativo, ec)) return (d / prRelativo).string();
