@@ -129,6 +129,8 @@ bool TClassDashboard::ExecutePesquisaDados(int prReferencia) {
     FDados->FieldDefs().clear();
     FDadosCorrentes = FDados;
     if (Trim(FSQL).empty()) {
+        // no query: no rows (the value column is there for the callers that read it)
+        FDados->AddFieldDef("BDVALOR", ftCurrency);
         FDados->CreateDataSet();
         return false;
     }
