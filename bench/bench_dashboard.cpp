@@ -42,7 +42,7 @@ const std::string& BancoDashboard() {
           "execute block as declare i integer = 1; declare m integer; declare d date; begin while (i <= 2000) do begin "
           "d = dateadd(mod(i, 700) day to date '2020-01-01'); "
           "insert into KRH_EMP_TCOLCON (BDCODEMP, BDCODCOL, BDNOMCOL, BDCONTRCOL, BDDATAADMCOL, BDDATANASCCOL) values "
-          "(1, :i, 'Col', 0, :d, dateadd(-(7000 + mod(i * 37, 9000)) day to date '2023-01-01')); "
+          "(1, :i, 'Col', 0, :d, dateadd(-(7000 + mod(:i * 37, 9000)) day to date '2023-01-01')); "
           "insert into KRH_EMP_TCOLCON_CAD (BDCODEMP, BDCODCOL, BDREFCOL, BDSEXOCOL) values (1, :i, 202001, mod(:i, 2)); "
           "insert into KRHF_EMP_TCOL_CALC (BDCODEMP, BDCODCOL, BDREFCOL, BDHORASDIARIASCOL) values (1, :i, 202001, 8); "
           "insert into KRH_EMP_TCOLCON_VINC (BDCODEMP, BDCODCOL, BDREFCOL, BDCODCLA) values (1, :i, 202001, 1); "
