@@ -213,4 +213,37 @@ void BM_Dashboard_HorasTrabalhadas(benchmark::State& state) {
 }
 BENCHMARK(BM_Dashboard_HorasTrabalhadas)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+// The taxes: twelve months of the 25 taxes of the company, built (with the queries run before the
+// main one) and fetched, against the same main statements fetched raw.
+void BM_Dashboard_TotalImpostos(benchmark::State& state) {
+    bench::TConexaoBruta raw(BancoDashboard());
+    TComponent dono;
+    TClassDashboard_TotalImpostos ind(&dono, false);
+    ind.Personalizacao = 1;
+    auto roda = [&](std::vector<std::string>* prTextos) {
+        int64_t linhas = 0;
+        for (int m = 1; m <= 12; ++m) {
+            const int ref = 202300 + m;
+            for (int t = 1; t <= 25; ++t) {
+                ind.MontaSQL({std::to_string(ref), TUtilDashboard::PrimeiroDiaAmericano(ref),
+                              TUtilDashboard::UltimoDiaAmericano(ref), std::to_string(t), "1"});
+                if (prTextos && !ind.GetSQLPesquisaDados().empty()) prTextos->push_back(ind.GetSQLPesquisaDados());
+                ind.ExecutePesquisaDados(0);
+                linhas += ind.GetDadosDashboardAtravesCDS()->RecordCount();
+            }
+        }
+        return linhas;
+    };
+    std::vector<std::string> textos;
+    const int64_t esperadas = roda(&textos);
+    int64_t nossas = 0, brutas = 0;
+    bench::Intercala(
+        state, [&](bench::TCronometro&) { nossas = roda(nullptr); },
+        [&](bench::TCronometro&) { brutas = bench::BuscaTodasBrutas(raw, textos); }, 3, true);
+    if (nossas != esperadas || brutas != esperadas) state.SkipWithError("different rows");
+    state.counters["linhas"] = double(esperadas);
+    state.counters["comandos_por_mes"] = double(textos.size()) / 12;
+}
+BENCHMARK(BM_Dashboard_TotalImpostos)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
 }  // namespace
