@@ -12,3 +12,6 @@ CREATE TABLE TIMPOSTO (
   BDCTAKCON   INTEGER,
   CONSTRAINT PK_TIMPOSTO PRIMARY KEY (BDCODIMP)
 );
+
+/* The kind of the tax (6: PIS on payroll among the federal taxes of the payroll system). */
+ALTER TABLE TIMPOSTO ADD BDCODTIPIMP INTEGER;

@@ -168,6 +168,8 @@ class TClassDashboard_SemTipoRegistros : public TClassDashboard_Folha {
 public:
     using TClassDashboard_Folha::TClassDashboard_Folha;
     int GetCodigoClasse() override { return 99; }
+    void MontaSQL(const TListaAuxiliares&) override {}
+    std::string GetTipoValorLog() override { return ""; }
 };
 }  // namespace
 

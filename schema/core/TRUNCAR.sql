@@ -1,0 +1,11 @@
+SET TERM ^ ;
+/* A value cut towards zero to PCASAS decimals (0 to 4): TRUNCAR(12.349, 2) gives 12.34 and
+   TRUNCAR(-12.349, 2) gives -12.34; a null value gives null. One row, column BDVALOR. */
+CREATE OR ALTER PROCEDURE TRUNCAR (PVALOR NUMERIC(18,4), PCASAS INTEGER)
+RETURNS (BDVALOR NUMERIC(18,4))
+AS
+BEGIN
+  BDVALOR = TRUNC(PVALOR, COALESCE(PCASAS, 0));
+  SUSPEND;
+END^
+SET TERM ; ^
