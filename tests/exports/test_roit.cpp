@@ -4,15 +4,19 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
+#include <unistd.h>
 
 #include "exports/accounting/uKRH_EMP_TEXPCONTABAUTDBMGR.h"
 #include "exports/accounting/uKRH_EMP_TEXPORTACONTABDBMGR.h"
 #include "exports/accounting/uRHRecords.h"
 #include "framework/SysUtils.h"
+#include "framework/uQevLink.h"
 #include "support/Roteiro.h"
 #include "support/TestDatabase.h"
 
@@ -262,4 +266,33 @@ TEST_F(RoitTest, ArgumentsOfAnotherShapeAreRefused) {
         EXPECT_THROW(a->GetDadosVerbasClas(emp, "", ref), EConvertError);
         EXPECT_TRUE(g.Textos().empty());
     }
+}
+
+// Each query set is dumped under its own name in project-debug mode, and only then.
+TEST_F(RoitTest, DumpsByNameInProjectDebugOnly) {
+    namespace fs = std::filesystem;
+    const fs::path dump = fs::temp_directory_path() / ("roit_" + std::to_string(::getpid()));
+    fs::create_directories(dump);
+    const std::vector<std::pair<const char*, std::function<void()>>> casos = {
+        {"Roit_Exp_NS.sql", [&] { M->GetDadosNS("1", "", "202403"); }},
+        {"Roit_Exp_NSAut.sql", [&] { M->GetDadosNSAut("1", "", "202403"); }},
+        {"Roit_Exp_Calculos.sql", [&] { M->GetDadosCalculos("1", "", "202403"); }},
+        {"Roit_Exp_CalculosAut.sql", [&] { M->GetDadosCalculosAut("1", "", "202403"); }},
+        {"Roit_Exp_Verbas.sql", [&] { M->GetDadosVerbasClas("1", "", "202403"); }},
+        {"Roit_Exp_VerbasAut.sql", [&] { M->GetDadosVerbasAutClas("1", "", "202403"); }},
+        {"Roit_Exp_FGTS.sql", [&] { M->GetDadosFGTSClas("1", "", "202403"); }},
+        {"Roit_Exp_Prov.sql", [&] { M->GetDadosProvClas("1", "", "202403", true, false); }}};
+    for (const auto& [arquivo, roda] : casos) {
+        SCOPED_TRACE(arquivo);
+        SetProjectDebug(true, dump.string());
+        roda();
+        SetProjectDebug(false);
+        std::ifstream f(dump / arquivo);
+        const std::string texto((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+        EXPECT_EQ(texto, M->GetCommandText());
+        fs::remove(dump / arquivo);
+        roda();
+        EXPECT_FALSE(fs::exists(dump / arquivo));
+    }
+    fs::remove_all(dump);
 }

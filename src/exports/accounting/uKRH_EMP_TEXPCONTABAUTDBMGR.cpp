@@ -10,10 +10,6 @@ namespace {
 
 using TRoit = TKRH_EMP_TEXPORTACONTABMGR;
 
-std::string CondicaoAutRoit(const std::string& prAlias, const std::string& prCondicao) {
-    return Trim(prCondicao).empty() ? std::string() : " and " + prAlias + "." + prCondicao;
-}
-
 }  // namespace
 
 TKRH_EMP_TEXPCONTABAUTMGR* TKRH_EMP_TEXPCONTABAUTMGR::CreateMgr(TComponent* prOwner, bool prCad) {
@@ -47,7 +43,7 @@ void TKRH_EMP_TEXPCONTABAUTMGR::GetDadosNS(const std::string& prCodEmp, const st
                 "join KRH_EMP_TEXPCONTABAUT CONTAB on (CONTAB.BDCODEMP = SERV.BDCODEMP and CONTAB.BDCODTER = "
                 "SERV.BDCODTER) join KRH_EMP_BUSINESSSEGMENT BUS on (BUS.BDCODIGO = CONTAB.BDCODBUSINESS) where "
                 "SERV.BDCODEMP in (" +
-                    emp + ") and SERV.BDREFSERV = " + ref + CondicaoAutRoit("SERV", prCodTer),
+                    emp + ") and SERV.BDREFSERV = " + ref + TRoit::CondicaoRoit("SERV", prCodTer),
                 0);
 }
 
@@ -61,7 +57,7 @@ void TKRH_EMP_TEXPCONTABAUTMGR::GetDadosVerbasClas(const std::string& prCodEmp, 
                     "TOLSERV.BDCODSERV, TOLSERV.BDCODVER, TOLSERV.BDCHAVE from TOL_KRHF_EMP_TVERBA_AUT TOLSERV join "
                     "KRH_BASE_TSERVTERC SERV on (SERV.BDCODEMP = TOLSERV.BDCODEMP and SERV.BDCODTER = TOLSERV.BDCODTER "
                     "and SERV.BDCODSERV = TOLSERV.BDCODSERV) where TOLSERV.BDCODEMP in (" +
-                    emp + ") and SERV.BDREFSERV = " + ref + CondicaoAutRoit("TOLSERV", prCodTer) + ") TOL" +
+                    emp + ") and SERV.BDREFSERV = " + ref + TRoit::CondicaoRoit("TOLSERV", prCodTer) + ") TOL" +
                     TRoit::JuncaoLancamentosRoit() + TRoit::JuncaoVerbaRoit(ref),
                 0);
 }
@@ -75,7 +71,7 @@ void TKRH_EMP_TEXPCONTABAUTMGR::GetBuscaNomeTomador(const std::string& prCodEmp,
                 "(TOM.BDCODCENTRO = SERV.BDCODCENTRO and TOM.BDCODTPCC = SERV.BDCODTPCC) left join CENTROS_TPCC CC on "
                 "(CC.BDCODCENTRO = SERV.BDCODCENTRO and CC.BDCODTPCC = SERV.BDCODTPCC) where SERV.BDCODEMP in (" +
                     emp + ") and SERV.BDCODSERV = " + IntToStr(prCodServ) + " and SERV.BDREFSERV <= " + ref +
-                    CondicaoAutRoit("SERV", prCodTer) + " order by SERV.BDREFSERV desc",
+                    TRoit::CondicaoRoit("SERV", prCodTer) + " order by SERV.BDREFSERV desc",
                 0);
 }
 

@@ -77,10 +77,6 @@ std::string TesteMesRoit(const char* prTeste, const std::string& prColuna, const
     return "X." + prColuna + " = " + prRef;
 }
 
-std::string CondicaoRoit(const std::string& prAlias, const std::string& prCondicao) {
-    return Trim(prCondicao).empty() ? std::string() : " and " + prAlias + "." + prCondicao;
-}
-
 // The calculation rows of the month with their entry keys (columns BDCODEMP, BDCODCOL,
 // BDCHAVECALC, with prVerbas BDCODVER, and BDCHAVE), every kind in one union.
 std::string UniaoCalculosRoit(bool prVerbas, const std::string& prEmp, const std::string& prCond,
@@ -93,7 +89,7 @@ std::string UniaoCalculosRoit(bool prVerbas, const std::string& prEmp, const std
         s += "select X.BDCODEMP, X.BDCODCOL, cast(" + chave + " as varchar(50)) BDCHAVECALC" +
              (prVerbas ? ", X.BDCODVER" : "") + ", X.BDCHAVE from TOL_KRHF_EMP_" + (prVerbas ? "TVERBA_" : "TCALC_") +
              (prVerbas ? r.Verba : r.Calculo) + " X" + r.Juncao + " where X.BDCODEMP in (" + prEmp + ") and " +
-             TesteMesRoit(r.Teste, r.Coluna, prRef) + CondicaoRoit("X", prCond);
+             TesteMesRoit(r.Teste, r.Coluna, prRef) + TKRH_EMP_TEXPORTACONTABMGR::CondicaoRoit("X", prCond);
     }
     return s;
 }
@@ -139,6 +135,10 @@ std::string TKRH_EMP_TEXPORTACONTABMGR::CompetenciaRoit(const std::string& prRef
     if (r.size() != 6 || r.find_first_not_of("0123456789") != std::string::npos)
         throw EConvertError("Competência inválida: " + prRef);
     return r;
+}
+
+std::string TKRH_EMP_TEXPORTACONTABMGR::CondicaoRoit(const std::string& prAlias, const std::string& prCondicao) {
+    return Trim(prCondicao).empty() ? std::string() : " and " + prAlias + "." + prCondicao;
 }
 
 std::string TKRH_EMP_TEXPORTACONTABMGR::JuncaoLancamentosRoit() {

@@ -42,6 +42,8 @@ public:
     // EConvertError; the competence checked (six digits), else EConvertError.
     static std::string ListaEmpresasRoit(const std::string& prCodEmp);
     static std::string CompetenciaRoit(const std::string& prRef);
+    // " and " + alias + "." + the caller's condition, or nothing for an empty one.
+    static std::string CondicaoRoit(const std::string& prAlias, const std::string& prCondicao);
     // The entries of the derived table TOL (BDCODEMP, BDCHAVE) with their accounts: the joins,
     // and the account columns (credit then debit, each its export code or, with prCodigoConta,
     // the account code, 0 when none, and its name).
