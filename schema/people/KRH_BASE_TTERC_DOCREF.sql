@@ -1,5 +1,6 @@
 /* Documents of an autonomous worker by competence month: identity (RG), PIS, professional council,
-   CCM, driving licence, work card, RIC, foreigner registration (RNE) and class-body registration,
+   CCM, driving licence, work card, RIC, foreigner registration (RNE, with its issuing body and
+   date) and class-body registration,
    each state a TUF code. A row holds from BDREFTERC until the next row of the same worker. The PIS
    is kept in WIN1252 so that searches compare it under the WIN_PTBR collation. */
 CREATE TABLE KRH_BASE_TTERC_DOCREF (
@@ -29,6 +30,8 @@ CREATE TABLE KRH_BASE_TTERC_DOCREF (
   BDORGAORICCOL      VARCHAR(20),
   BDCODCIDRIC        INTEGER,
   BDNUMRNECOL        VARCHAR(20),
+  BDORGAORNECOL      VARCHAR(20),
+  BDDATAEMIRNECOL    DATE,
   BDNUMOCCOL         VARCHAR(20),
   BDORGAOOCCOL       VARCHAR(20),
   BDDATAEMIOCCOL     DATE,

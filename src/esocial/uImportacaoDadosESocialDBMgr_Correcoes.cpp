@@ -77,37 +77,37 @@ const TCorrecaoPlanilha kCorrecoesPlan[] = {
     {20, ccTexto, {"P", "", "bdemailsoc"}, kAmbos},
     {21, ccCPF, {"E", "krh_emp_tcolcon", "bdcpfcol"}, {"T", "tterceiro", "bdcgcter"},
      {"E", "krh_emp_tcolcon_doc", "bdcpfcol"}},
-    {22, ccPIS, {"E", "krh_emp_tcolcon_doc", "bdpiscol"}, {"T", "krh_base_tterc_doc", "bdpister"}},
-    {23, ccSexo, {"E", "krh_emp_tcolcon", "bdsexocol"}, {"T", "tterceiro_rh", "bdsexoter"}},
-    {24, ccDigitado, {"E", "krh_emp_tcol_fis", "bdcorcol"}, {"T", "tterceiro_rh", "bdracacor"}},
+    {22, ccPIS, {"E", "krh_emp_tcolcon_doc", "bdpiscol"}, {"TD", "krh_base_tterc_docref", "bdpister"}},
+    {23, ccSexo, {"E", "krh_emp_tcolcon", "bdsexocol"}, {"TD", "krh_base_tterc_fisref", "bdsexoter"}},
+    {24, ccDigitado, {"E", "krh_emp_tcol_fis", "bdcorcol"}, {"TD", "krh_base_tterc_fisref", "bdracacorter"}},
     {25, ccDigitado, {"C", "krh_emp_tcolcon_cad cad", "bdestcivcol"}, {"TR", "krh_base_tterc_ref", "bdestcivter"}},
     {26, ccDigitado, {"C", "krh_emp_tcolcon_cad cad", "bdgrauinstcol"}, {"TR", "krh_base_tterc_ref", "bdgrauinstter"}},
     {27, ccData, {"E", "krh_emp_tcolcon", "bddatanasccol"}, {"T", "tterceiro_rh", "bddatanascter"}},
     {29, ccCidade, {"E", "krh_emp_tcolcon", "bdcodcidnasc"}, {"T", "tterceiro_rh", "bdcodcidnascter"}},
     {30, ccPais, {"E", "krh_emp_tcol_hist", "bdcodpais"}, {"TE", "tterceiro_ref", "bdcodpais"}},
     {31, ccPais, {"E", "krh_emp_tcol_hist", "bdcodpaisnas"}, {"T", "tterceiro_rh", "bdcodpaisnas"}},
-    {32, ccTexto, {"E", "krh_emp_tcol_parent", "bdnommaecol"}, {"T", "tterceiro_rh", "bdnommaeter"}},
-    {33, ccTexto, {"E", "krh_emp_tcol_parent", "bdnompaicol"}, {"T", "tterceiro_rh", "bdnompaiter"}},
-    {34, ccTexto, {"C", "krh_emp_tcolcon_docref doc", "bdctpscol"}, {"T", "krh_base_tterc_doc", "bdctpster"}},
-    {35, ccTexto, {"C", "krh_emp_tcolcon_docref doc", "bdseriectpscol"}, {"T", "krh_base_tterc_doc", "bdseriectpster"}},
-    {36, ccEstado, {"E", "krh_emp_tcolcon", "bdcoduf"}, {"T", "krh_base_tterc_doc", "bdcodufctps"}},
-    {37, ccTexto, {"C", "krh_emp_tcolcon_docref doc", "bdnumriccol"}, {"T", "tterceiro_rh", "bdnumriccol"}},
-    {38, ccTexto, {"C", "krh_emp_tcolcon_docref doc", "bdorgaoriccol"}, {"T", "tterceiro_rh", "bdorgaoriccol"}},
-    {39, ccData, {"C", "krh_emp_tcolcon_docref doc", "bddataemiriccol"}, {"T", "tterceiro_rh", "bddataemiriccol"}},
-    {40, ccTexto, {"C", "krh_emp_tcolcon_docref doc", "bdrgcol"}, {"T", "krh_base_tterc_doc", "bdrgter"}},
-    {41, ccTexto, {"C", "krh_emp_tcolcon_docref doc", "bdorgemirgcol"}, {"T", "krh_base_tterc_doc", "bdorgemirgter"}},
-    {42, ccData, {"C", "krh_emp_tcolcon_docref doc", "bddataemirgcol"}, {"T", "krh_base_tterc_doc", "bddataemirgter"}},
-    {43, ccTexto, {"C", "krh_emp_tcolcon_docref doc", "bdnumrnecol"}, {"T", "tterceiro_rh", "bdnumrnecol"}},
-    {44, ccTexto, {"C", "krh_emp_tcolcon_docref doc", "bdorgaornecol"}, {"T", "tterceiro_rh", "bdorgaornecol"}},
-    {45, ccData, {"C", "krh_emp_tcolcon_docref doc", "bddataemirnecol"}, {"T", "tterceiro_rh", "bddataemirnecol"}},
-    {46, ccTexto, {"C", "krh_emp_tcolcon_docref doc", "bdnumoccol"}, {"T", "tterceiro_rh", "bdnumoccol"}},
-    {47, ccTexto, {"C", "krh_emp_tcolcon_docref doc", "bdorgaooccol"}, {"T", "tterceiro_rh", "bdorgaooccol"}},
-    {48, ccData, {"C", "krh_emp_tcolcon_docref doc", "bddataemioccol"}, {"T", "tterceiro_rh", "bddataemioccol"}},
-    {49, ccData, {"C", "krh_emp_tcolcon_docref doc", "bddatavaloccol"}, {"T", "tterceiro_rh", "bddatavaloccol"}},
-    {50, ccTexto, {"C", "krh_emp_tcolcon_docref doc", "bdcnhcol"}, {"T", "krh_base_tterc_doc", "bdcnhter"}},
-    {51, ccTexto, {"C", "krh_emp_tcolcon_docref doc", "bdorgaocnh"}, {"T", "krh_base_tterc_doc", "bdorgaocnh"}},
-    {52, ccData, {"C", "krh_emp_tcolcon_docref doc", "bddataemicnh"}, {"T", "krh_base_tterc_doc", "bddataemicnh"}},
-    {53, ccData, {"C", "krh_emp_tcolcon_docref doc", "bdvenccnhcol"}, {"T", "krh_base_tterc_doc", "bdvenccnhter"}},
+    {32, ccTexto, {"E", "krh_emp_tcol_parent", "bdnommaecol"}, {"TP", "krh_base_tterc_parent", "bdnomemaeter"}},
+    {33, ccTexto, {"E", "krh_emp_tcol_parent", "bdnompaicol"}, {"TP", "krh_base_tterc_parent", "bdnomepaiter"}},
+    {34, ccTexto, {"C", "krh_emp_tcolcon_docref doc", "bdctpscol"}, {"TD", "krh_base_tterc_docref", "bdctpster"}},
+    {35, ccTexto, {"C", "krh_emp_tcolcon_docref doc", "bdseriectpscol"}, {"TD", "krh_base_tterc_docref", "bdseriectpster"}},
+    {36, ccEstado, {"E", "krh_emp_tcolcon", "bdcoduf"}, {"TD", "krh_base_tterc_docref", "bdcodufctps"}},
+    {37, ccTexto, {"C", "krh_emp_tcolcon_docref doc", "bdnumriccol"}, {"TD", "krh_base_tterc_docref", "bdnumriccol"}},
+    {38, ccTexto, {"C", "krh_emp_tcolcon_docref doc", "bdorgaoriccol"}, {"TD", "krh_base_tterc_docref", "bdorgaoriccol"}},
+    {39, ccData, {"C", "krh_emp_tcolcon_docref doc", "bddataemiriccol"}, {"TD", "krh_base_tterc_docref", "bddataemiriccol"}},
+    {40, ccTexto, {"C", "krh_emp_tcolcon_docref doc", "bdrgcol"}, {"TD", "krh_base_tterc_docref", "bdrgter"}},
+    {41, ccTexto, {"C", "krh_emp_tcolcon_docref doc", "bdorgemirgcol"}, {"TD", "krh_base_tterc_docref", "bdorgemirgter"}},
+    {42, ccData, {"C", "krh_emp_tcolcon_docref doc", "bddataemirgcol"}, {"TD", "krh_base_tterc_docref", "bddataemirgter"}},
+    {43, ccTexto, {"C", "krh_emp_tcolcon_docref doc", "bdnumrnecol"}, {"TD", "krh_base_tterc_docref", "bdnumrnecol"}},
+    {44, ccTexto, {"C", "krh_emp_tcolcon_docref doc", "bdorgaornecol"}, {"TD", "krh_base_tterc_docref", "bdorgaornecol"}},
+    {45, ccData, {"C", "krh_emp_tcolcon_docref doc", "bddataemirnecol"}, {"TD", "krh_base_tterc_docref", "bddataemirnecol"}},
+    {46, ccTexto, {"C", "krh_emp_tcolcon_docref doc", "bdnumoccol"}, {"TD", "krh_base_tterc_docref", "bdnumoccol"}},
+    {47, ccTexto, {"C", "krh_emp_tcolcon_docref doc", "bdorgaooccol"}, {"TD", "krh_base_tterc_docref", "bdorgaooccol"}},
+    {48, ccData, {"C", "krh_emp_tcolcon_docref doc", "bddataemioccol"}, {"TD", "krh_base_tterc_docref", "bddataemioccol"}},
+    {49, ccData, {"C", "krh_emp_tcolcon_docref doc", "bddatavaloccol"}, {"TD", "krh_base_tterc_docref", "bddatavaloccol"}},
+    {50, ccTexto, {"C", "krh_emp_tcolcon_docref doc", "bdcnhcol"}, {"TD", "krh_base_tterc_docref", "bdcnhter"}},
+    {51, ccTexto, {"C", "krh_emp_tcolcon_docref doc", "bdorgaocnh"}, {"TD", "krh_base_tterc_docref", "bdorgaocnh"}},
+    {52, ccData, {"C", "krh_emp_tcolcon_docref doc", "bddataemicnh"}, {"TD", "krh_base_tterc_docref", "bddataemicnh"}},
+    {53, ccData, {"C", "krh_emp_tcolcon_docref doc", "bdvenccnhcol"}, {"TD", "krh_base_tterc_docref", "bdvenccnhter"}},
     {54, ccPais, {"E", "krh_emp_tcol_hist", "bdcodpaisres"}, {"T", "tterceiro_rh", "bdcodpaisres"}},
     {55, ccTexto, {"C", "krh_emp_tcolcon_cad cad", "bdlogrcol"}, {"T", "tterceiro_rh", "bdlogrestrcol"}},
     {56, ccDigitado, {"C", "krh_emp_tcolcon_cad cad", "bdnumcol"}, {"T", "tterceiro_rh", "bdnumestrcol"}},
@@ -220,6 +220,16 @@ std::string TImportacaoDadosESocialDBMgr::Forma(const std::string& prForma, cons
     if (prForma == "TR" || prForma == "TE")
         return "update " + prTabela + set + " where bdcodter = " + p + (prForma == "TR" ? " and bdrefterc" : " and bdrefemp") +
                " >= (select bdrefcol from vw_krh_base_tterc_ref where bdcodcol = " + p + ");";
+    // An autonomous worker's documents and physical data by month: the row in force at the
+    // spreadsheet's month and the later ones.
+    if (prForma == "TD")
+        return "update " + prTabela + set + " where bdcodter = " + p +
+               " and bdrefterc >= (select max(x.bdrefterc) from " + prTabela + " x where x.bdcodter = " + p +
+               " and x.bdrefterc <= " + IntToStr(wCompetencia) + ");";
+    // The parents' names: one row per worker, made when missing.
+    if (prForma == "TP")
+        return "update or insert into " + prTabela + " (bdcodter, " + prColuna + ") values (" + p + ", " + prValor +
+               ") matching (bdcodter);";
     if (prForma == "C") {
         const size_t esp = prTabela.find(' ');
         const std::string alias = prTabela.substr(esp + 1);
@@ -406,6 +416,14 @@ void TImportacaoDadosESocialDBMgr::AdicionarScriptImportacao(const TLinhaPlanilh
             if (c->Emp2.Forma) FScript.push_back(Forma(c->Emp2.Forma, c->Emp2.Tabela, c->Emp2.Coluna, valor, prDados.Chave));
         }
         return;
+    }
+    if (std::string(c->Aut.Forma) == "TD") {
+        // A worker without a row in force at the spreadsheet's month gets one there first, so
+        // that the corrected value is the one the month's readers find.
+        const std::string tab = c->Aut.Tabela, comp = IntToStr(wCompetencia);
+        FScript.push_back("insert into " + tab + " (bdcodter, bdrefterc) select " + p + ", " + comp +
+                          " from rdb$database where not exists(select 1 from " + tab + " x where x.bdcodter = " + p +
+                          " and x.bdrefterc <= " + comp + ");");
     }
     FScript.push_back(Forma(c->Aut.Forma, c->Aut.Tabela, c->Aut.Coluna, valor, prDados.Chave));
 }

@@ -238,7 +238,10 @@ TEST_F(PlanilhaESocial, EachStatementFormComparedAndRunOnTheSchema) {
         "update krh_emp_tcolcon_cad cad set bdcodcid = (select bdcodcid from tcidade where bdnomcid =  'Lisboa') "
         "where bdcodemp = 12 and bdcodcol = 7 and bdrefcol >= (select bdrefcol from vw_krh_emp_tcolcon_cad ref where "
         "ref.bdcodemp = cad.bdcodemp and ref.bdcodcol = cad.bdcodcol);",
-        "update krh_base_tterc_doc set bdpister = '123.45678.90.1' where bdcodter = 7;",
+        "insert into krh_base_tterc_docref (bdcodter, bdrefterc) select 7, 202403 from rdb$database where not "
+        "exists(select 1 from krh_base_tterc_docref x where x.bdcodter = 7 and x.bdrefterc <= 202403);",
+        "update krh_base_tterc_docref set bdpister = '123.45678.90.1' where bdcodter = 7 and bdrefterc >= (select "
+        "max(x.bdrefterc) from krh_base_tterc_docref x where x.bdcodter = 7 and x.bdrefterc <= 202403);",
         "update krh_base_tterc_ref set bdestcivter = 1 where bdcodter = 7 and bdrefterc >= (select bdrefcol from "
         "vw_krh_base_tterc_ref where bdcodcol = 7);",
         "update tterceiro_ref set bdendter = 'Rua A' where bdcodter = 7 and bdrefemp >= (select bdrefcol from "
@@ -273,7 +276,9 @@ TEST_F(PlanilhaESocial, EachStatementFormComparedAndRunOnTheSchema) {
               "-,111.222.333-44");
     EXPECT_EQ(Valor("select extract(month from bddatanascdpnterc) from krh_base_tterc_tdep_ref where bdcodter = 7"), "2");
     EXPECT_EQ(Valor("select bdcoduf from krh_emp_tcolcon where bdcodcol = 7"), "35");
-    EXPECT_EQ(Valor("select bdpister from krh_base_tterc_doc where bdcodter = 7"), "123.45678.90.1");
+    // The worker had no documents by month: a row at the spreadsheet's month holds the PIS.
+    EXPECT_EQ(Valor("select bdrefterc || ' ' || bdpister from krh_base_tterc_docref where bdcodter = 7"),
+              "202403 123.45678.90.1");
     // Only the worker's rows from the one in force at the spreadsheet's month on.
     EXPECT_EQ(Valor("select list(coalesce(bdestcivter, -1), ',') from (select bdestcivter from krh_base_tterc_ref "
                     "where bdcodter = 7 order by bdrefterc)"),
@@ -286,6 +291,61 @@ TEST_F(PlanilhaESocial, EachStatementFormComparedAndRunOnTheSchema) {
     EXPECT_EQ(Valor("select c.bdcodpais from tcidade c join vw_krh_emp_tcolcon_cad e on e.bdcodcid = c.bdcodcid "
                     "where e.bdcodcol = 7 and c.bdnomcid = 'Lisboa'"),
               "23");
+}
+
+// An autonomous worker's documents and sex and race are kept by month: a correction writes the
+// row in force at the spreadsheet's month and the later ones, making that row when there is none,
+// and the month's view (the one the eSocial loaders read) then shows every corrected value.
+TEST_F(PlanilhaESocial, AutonomousDocumentsAndPhysicalDataLandInTheirMonthRows) {
+    Script({"insert into TTERCEIRO (BDCODTER) values (8)",
+            "insert into KRH_BASE_TTERC_DOCREF (BDCODTER, BDREFTERC, BDRGTER) values (8, 202001, 'RG-OLD')",
+            "insert into KRH_BASE_TTERC_DOCREF (BDCODTER, BDREFTERC, BDRGTER) values (8, 202402, 'RG-OLD')",
+            "insert into KRH_BASE_TTERC_FISREF (BDCODTER, BDREFTERC, BDSEXOTER) values (8, 202501, 0)"});
+    Importa({kCabecalho, "", ";Autônomo: 8 - LUIZ;", ";RIC;;RIC-1;x;37;0;0", ";Órgão do RIC;;SSP;x;133;0;0",
+             ";Emissão do RIC;;01/02/2020;x;39;3;0", ";RG;;12.345;x;40;0;0", ";RNE;;V123;x;43;0;0",
+             ";Órgão do RNE;;PF;x;44;0;0", ";Emissão do RNE;;02/03/2019;x;45;3;0", ";OC;;OC-9;x;46;0;0",
+             ";Órgão da OC;;CRA;x;47;0;0", ";Emissão da OC;;04/05/2018;x;48;3;0", ";Validade da OC;;31/12/2030;x;49;3;0",
+             ";CTPS;;12345;x;34;0;0", ";Série;;001;x;35;0;0", ";UF da CTPS;;sc;x;36;14;0", ";CNH;;987;x;50;0;0",
+             ";Órgão da CNH;;DETRAN;x;51;0;0", ";Emissão da CNH;;05/06/2017;x;52;3;0",
+             ";Vencimento da CNH;;10/10/2028;x;53;3;0", ";Sexo;;M;x;23;9;0", ";Raça;;2;x;113;0;0",
+             ";Mãe;;Ana D'Arc;x;32;0;0", ";Pai;;José;x;122;0;0"});
+    ASSERT_TRUE(Erros().empty()) << Erros()[0];
+    ASSERT_EQ(UltimoDialogo(), kSucesso);
+    const std::vector<std::string>& sc = FImp->GetScriptImportacao();
+    ASSERT_EQ(sc.size(), 2u * 20 + 2);
+    EXPECT_EQ(sc[0], "insert into krh_base_tterc_docref (bdcodter, bdrefterc) select 8, 202403 from rdb$database where "
+                     "not exists(select 1 from krh_base_tterc_docref x where x.bdcodter = 8 and x.bdrefterc <= 202403);");
+    EXPECT_EQ(sc[1], "update krh_base_tterc_docref set bdnumriccol = 'RIC-1' where bdcodter = 8 and bdrefterc >= (select "
+                     "max(x.bdrefterc) from krh_base_tterc_docref x where x.bdcodter = 8 and x.bdrefterc <= 202403);");
+    EXPECT_EQ(sc[sc.size() - 3], "update krh_base_tterc_fisref set bdracacorter = 2 where bdcodter = 8 and bdrefterc >= "
+                                 "(select max(x.bdrefterc) from krh_base_tterc_fisref x where x.bdcodter = 8 and "
+                                 "x.bdrefterc <= 202403);");
+    EXPECT_EQ(sc.back(), "update or insert into krh_base_tterc_parent (bdcodter, bdnomepaiter) values (8, 'José') "
+                         "matching (bdcodter);");
+
+    TSQLMGRDoPool q;
+    q->CommandText("select rdb$set_context('USER_SESSION', 'W_ANOMES', '202403') from rdb$database", 0);
+    q->CommandText("select bdnumriccol || '|' || bdorgaoriccol || '|' || bddataemiriccol || '|' || bdrgter || '|' || "
+                   "bdnumrnecol || '|' || bdorgaornecol || '|' || bddataemirnecol || '|' || bdnumoccol || '|' || "
+                   "bdorgaooccol || '|' || bddataemioccol || '|' || bddatavaloccol || '|' || bdctpster || '|' || "
+                   "bdseriectpster || '|' || bdcodufctps || '|' || bdcnhter || '|' || bdorgaocnh || '|' || "
+                   "bddataemicnh || '|' || bdvenccnhter || '|' || bdsexoter || '|' || bdracacor "
+                   "from vw_krh_base_tterc_ref where bdcodter = 8",
+                   0);
+    const std::string visto = q->GetInstanceFactory()->Fields(0).AsString();
+    q->CommandText("select rdb$set_context('USER_SESSION', 'W_ANOMES', null) from rdb$database", 0);
+    EXPECT_EQ(visto, "RIC-1|SSP|2020-02-01|12.345|V123|PF|2019-03-02|OC-9|CRA|2018-05-04|2030-12-31|12345|001|42|987|"
+                     "DETRAN|2017-06-05|2028-10-10|1|2");
+    // The month before keeps its documents; the later physical row is corrected too; a row was
+    // made at the month for the physical data, none for the documents, which had one in force.
+    EXPECT_EQ(Valor("select list(bdrefterc || ':' || coalesce(bdnumriccol, '-') || ':' || bdrgter, ',') from (select * "
+                    "from krh_base_tterc_docref where bdcodter = 8 order by bdrefterc)"),
+              "202001:-:RG-OLD,202402:RIC-1:12.345");
+    EXPECT_EQ(Valor("select list(bdrefterc || ':' || bdsexoter || ':' || bdracacorter, ',') from (select * from "
+                    "krh_base_tterc_fisref where bdcodter = 8 order by bdrefterc)"),
+              "202403:1:2,202501:1:2");
+    EXPECT_EQ(Valor("select bdnomemaeter || '/' || bdnomepaiter from krh_base_tterc_parent where bdcodter = 8"),
+              "Ana D'Arc/José");
 }
 
 TEST_F(PlanilhaESocial, RejectedValuesNameThePersonAndTheDependentUntilTheNextPerson) {

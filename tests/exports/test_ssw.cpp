@@ -7,6 +7,8 @@
 #include <memory>
 #include <unistd.h>
 
+#include "support/BuildPaths.h"
+#include "exports/LeituraCSVLayout.h"
 #include "exports/partners/uUtil_SSW.h"
 #include "framework/SysUtils.h"
 #include "framework/uInconsistencias_QEV.h"
@@ -18,6 +20,51 @@ using namespace ondrel::test;
 namespace fs = std::filesystem;
 
 namespace {
+
+// Reads an SSW file back through its layout transcription alone; the faults found (none: valid).
+std::vector<std::string> VerificaArquivoSSW(const std::vector<TColunaCSVLida>& prLayout, const std::string& b) {
+    if (b.rfind("\xEF\xBB\xBF", 0) == 0) return {"marca de ordem de bytes"};
+    std::vector<std::string> falhas;
+    size_t ini = 0;
+    for (int n = 1; ini < b.size(); ++n) {
+        const std::string ln = "linha " + std::to_string(n);
+        const size_t fim = b.find("\r\n", ini);
+        if (fim == std::string::npos) return falhas.push_back(ln + " sem CR LF"), falhas;
+        const std::string linha = b.substr(ini, fim - ini);
+        ini = fim + 2;
+        if (linha.find_first_of("\r\n") != std::string::npos) {
+            falhas.push_back(ln + " com quebra solta");
+            continue;
+        }
+        // ANSI, not UTF-8: a Latin letter never comes as its two UTF-8 bytes.
+        for (size_t i = 0; i + 1 < linha.size(); ++i)
+            if ((linha[i] == '\xC2' || linha[i] == '\xC3') && (static_cast<unsigned char>(linha[i + 1]) & 0xC0) == 0x80)
+                falhas.push_back(ln + " em UTF-8");
+        // No separator after the last value: the line read as ";"-terminated has the layout's count.
+        const std::vector<std::string> v = ValoresCSV(linha + ";");
+        if (v.size() != prLayout.size()) {
+            falhas.push_back(ln + " com " + std::to_string(v.size()) + " valores");
+            continue;
+        }
+        for (size_t i = 0; i < v.size(); ++i) {
+            const TColunaCSVLida& c = prLayout[i];
+            const std::string& x = v[i];
+            bool ok = int(x.size()) <= c.Tamanho;
+            if (c.Tipo == 'Z') {
+                ok = int(x.size()) == c.Tamanho && SoDigitosCSV(x);
+            } else if (c.Tipo == 'V') {
+                const std::string d = x.rfind("-", 0) == 0 ? x.substr(1) : x;
+                const size_t p = d.find(',');
+                ok = ok && p != std::string::npos && SoDigitosCSV(d.substr(0, p)) && d.size() - p == 3 &&
+                     SoDigitosCSV(d.substr(p + 1));
+            } else if (c.Tipo == 'K') {
+                ok = ok && x.find_first_not_of(' ') != std::string::npos;
+            }
+            if (!ok) falhas.push_back(ln + ", " + c.Nome + ": [" + x + "]");
+        }
+    }
+    return falhas;
+}
 
 class SSWTest : public DbTest {
 protected:
@@ -117,6 +164,38 @@ TEST_F(SSWTest, LinesOfTheMonth) {
         SCOPED_TRACE(c.Texto);
         EXPECT_EQ(TSSW::ValorSSW(c.Valor), c.Texto);
     }
+}
+
+// The file read back through the layout transcription; a corrupted copy of each kind fails.
+TEST_F(SSWTest, FileReadBackByItsLayout) {
+    ASSERT_TRUE(S->GeraArquivo());
+    const std::string a = Arquivo();
+    const auto layout = LeLayoutCSV("ssw_financeiro.csvlayout");
+    ASSERT_EQ(layout.size(), 4u);
+    EXPECT_EQ(VerificaArquivoSSW(layout, a), std::vector<std::string>{});
+    const std::string linha = "11122233341;1500,00;EMP UM;L01\r\n";
+    struct Caso {
+        const char* Falha;
+        std::string Bytes;
+    };
+    for (const Caso& c : {Caso{"sem CR LF no fim", a.substr(0, a.size() - 2)},
+                          Caso{"marca de ordem de bytes", "\xEF\xBB\xBF" + a},
+                          Caso{"; depois do último valor", a + "11122233341;1500,00;EMP UM;L01;\r\n"},
+                          Caso{"ponto decimal", a + "11122233341;1500.00;EMP UM;L01\r\n"},
+                          Caso{"uma casa decimal", a + "11122233341;1500,0;EMP UM;L01\r\n"},
+                          Caso{"milhar agrupado", a + "11122233341;1.500,00;EMP UM;L01\r\n"},
+                          Caso{"CPF pontuado", a + "111.222.333-41;1500,00;EMP UM;L01\r\n"},
+                          Caso{"código em branco", a + "11122233341;1500,00;EMP UM; \r\n"},
+                          Caso{"valor a menos", a + "11122233341;1500,00;L01\r\n"},
+                          Caso{"LF só", a + "11122233341;1500,00;EMP UM;L01\n"},
+                          Caso{"UTF-8", a + "11122233341;1500,00;EMPRÉSTIMO;L01\r\n"},
+                          Caso{"cabeçalho", "CPF;VALOR;EMPRESA;CODIGO\r\n" + a}}) {
+        SCOPED_TRACE(c.Falha);
+        EXPECT_FALSE(VerificaArquivoSSW(layout, c.Bytes).empty());
+    }
+    // Sound lines the layout allows: a negative amount, an ANSI accented name.
+    EXPECT_EQ(VerificaArquivoSSW(layout, linha + "11122233341;-3,25;EMPR\xC9STIMO;5714\r\n"),
+              std::vector<std::string>{});
 }
 
 TEST_F(SSWTest, FiltersAndNothingToWrite) {

@@ -1,0 +1,9 @@
+/* Links between the FGTS of an employee's 13th-salary complement of month BDREF13 (months as
+   yyyymm) and the accounting entry (BDCHAVE of KSUC_EMPRESAS_TLAN) that posted it. */
+CREATE TABLE TOL_KRHF_EMP_TFGTS_C13 (
+  BDCODEMP INTEGER NOT NULL,
+  BDCODCOL INTEGER NOT NULL,
+  BDREF13  INTEGER NOT NULL,
+  BDCHAVE  INTEGER NOT NULL,
+  CONSTRAINT PK_TOL_KRHF_EMP_TFGTS_C13 PRIMARY KEY (BDCODEMP, BDCODCOL, BDREF13, BDCHAVE)
+);

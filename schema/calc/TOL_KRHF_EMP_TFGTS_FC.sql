@@ -1,0 +1,9 @@
+/* Links between the FGTS of an employee's complementary payroll of month BDREFFC (months as
+   yyyymm) and the accounting entry (BDCHAVE of KSUC_EMPRESAS_TLAN) that posted it. */
+CREATE TABLE TOL_KRHF_EMP_TFGTS_FC (
+  BDCODEMP INTEGER NOT NULL,
+  BDCODCOL INTEGER NOT NULL,
+  BDREFFC  INTEGER NOT NULL,
+  BDCHAVE  INTEGER NOT NULL,
+  CONSTRAINT PK_TOL_KRHF_EMP_TFGTS_FC PRIMARY KEY (BDCODEMP, BDCODCOL, BDREFFC, BDCHAVE)
+);

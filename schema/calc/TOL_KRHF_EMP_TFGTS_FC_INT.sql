@@ -1,0 +1,12 @@
+/* Links between the FGTS of an employee's intermittent complementary payroll of month BDREFFC
+   and contract BDCODCONTTI (months as yyyymm) and the accounting entry (BDCHAVE of
+   KSUC_EMPRESAS_TLAN) that posted it. */
+CREATE TABLE TOL_KRHF_EMP_TFGTS_FC_INT (
+  BDCODEMP    INTEGER NOT NULL,
+  BDCODCOL    INTEGER NOT NULL,
+  BDREFFC     INTEGER NOT NULL,
+  BDCODCONTTI INTEGER NOT NULL,
+  BDCHAVE     INTEGER NOT NULL,
+  CONSTRAINT PK_TOL_KRHF_EMP_TFGTS_FC_INT PRIMARY KEY (
+    BDCODEMP, BDCODCOL, BDREFFC, BDCODCONTTI, BDCHAVE)
+);

@@ -1,0 +1,12 @@
+/* Links between the FGTS of an employee's service-taker payroll of month BDREFTOMADOR and
+   allocation BDORDEM (months as yyyymm) and the accounting entry (BDCHAVE of KSUC_EMPRESAS_TLAN)
+   that posted it. */
+CREATE TABLE TOL_KRHF_EMP_TFGTS_FT (
+  BDCODEMP     INTEGER NOT NULL,
+  BDCODCOL     INTEGER NOT NULL,
+  BDREFTOMADOR INTEGER NOT NULL,
+  BDORDEM      INTEGER NOT NULL,
+  BDCHAVE      INTEGER NOT NULL,
+  CONSTRAINT PK_TOL_KRHF_EMP_TFGTS_FT PRIMARY KEY (
+    BDCODEMP, BDCODCOL, BDREFTOMADOR, BDORDEM, BDCHAVE)
+);

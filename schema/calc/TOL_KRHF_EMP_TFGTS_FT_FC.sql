@@ -1,0 +1,11 @@
+/* Links between the FGTS of an employee's service-taker complementary payroll of month BDREFFC
+   and allocation BDORDEM (months as yyyymm) and the accounting entry (BDCHAVE of
+   KSUC_EMPRESAS_TLAN) that posted it. */
+CREATE TABLE TOL_KRHF_EMP_TFGTS_FT_FC (
+  BDCODEMP INTEGER NOT NULL,
+  BDCODCOL INTEGER NOT NULL,
+  BDREFFC  INTEGER NOT NULL,
+  BDORDEM  INTEGER NOT NULL,
+  BDCHAVE  INTEGER NOT NULL,
+  CONSTRAINT PK_TOL_KRHF_EMP_TFGTS_FT_FC PRIMARY KEY (BDCODEMP, BDCODCOL, BDREFFC, BDORDEM, BDCHAVE)
+);

@@ -1,0 +1,13 @@
+/* Links between the FGTS of an employee's service-taker intermittent complementary payroll of
+   month BDREFFC (allocation BDORDEM, contract BDCODCONTTI) (months as yyyymm) and the accounting
+   entry (BDCHAVE of KSUC_EMPRESAS_TLAN) that posted it. */
+CREATE TABLE TOL_KRHF_EMP_TFGTS_FT_FC_INT (
+  BDCODEMP    INTEGER NOT NULL,
+  BDCODCOL    INTEGER NOT NULL,
+  BDREFFC     INTEGER NOT NULL,
+  BDORDEM     INTEGER NOT NULL,
+  BDCODCONTTI INTEGER NOT NULL,
+  BDCHAVE     INTEGER NOT NULL,
+  CONSTRAINT PK_TOL_KRHF_EMP_TFGTS_FT_FC_INT PRIMARY KEY (
+    BDCODEMP, BDCODCOL, BDREFFC, BDORDEM, BDCODCONTTI, BDCHAVE)
+);

@@ -1,0 +1,12 @@
+/* Links between the FGTS of an employee's intermittent payroll of month BDREFFN and contract
+   BDCODCONTTI (months as yyyymm) and the accounting entry (BDCHAVE of KSUC_EMPRESAS_TLAN) that
+   posted it. */
+CREATE TABLE TOL_KRHF_EMP_TFGTS_INT (
+  BDCODEMP    INTEGER NOT NULL,
+  BDCODCOL    INTEGER NOT NULL,
+  BDREFFN     INTEGER NOT NULL,
+  BDCODCONTTI INTEGER NOT NULL,
+  BDCHAVE     INTEGER NOT NULL,
+  CONSTRAINT PK_TOL_KRHF_EMP_TFGTS_INT PRIMARY KEY (
+    BDCODEMP, BDCODCOL, BDREFFN, BDCODCONTTI, BDCHAVE)
+);

@@ -1,0 +1,1 @@
+#include "exports/accounting/uKRH_EMP_TEXPORTACONTABDB.h"
