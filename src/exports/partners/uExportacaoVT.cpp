@@ -203,6 +203,15 @@ void TExportacaoSIGA::ExportaVT() { FArquivo->Add(GetRegistro()); }
 
 // ---- BLUMOB
 
+namespace {
+// The daily value as the mask ".00" writes it, reduced to its digits: the amount in cents, at
+// least two digits (12.50 gives 1250, 0.05 gives 05).
+std::string CentavosBLUMOB(double prValor) {
+    const int64_t centavos = Round(Currency(prValor) * Currency(100));
+    return TString_QEV::GetPreencheEsquerda(IntToStr(centavos < 0 ? -centavos : centavos), 2, '0');
+}
+}  // namespace
+
 void TExportacaoBLUMOB::GetSqlDados() {
     const TSituacaoFuncionario sit = FCbSituacao ? FCbSituacao->GetTipoSituacao() : tcTodosFuncionarios;
     FApuracoesCarregadas = false;
@@ -259,7 +268,7 @@ void TExportacaoBLUMOB::ExportaVT() {
     const double valor = diario ? diario->AsFloat() : 0.0;
     FArquivo->Add(TString_QEV::GetRetornaSoNumeros(FDAOExportacao->FN("BDCPFCOL").AsString()) + "|" +
                   IntToStr(FDAOExportacao->FN("BDQUANTIDADE").AsInteger()) + "|" +
-                  TString_QEV::GetRetornaSoNumeros(FormatFloat(".00", valor)) + "|" +
+                  CentavosBLUMOB(valor) + "|" +
                   FDAOExportacao->FN("BDNOMCOL").AsString());
 }
 
