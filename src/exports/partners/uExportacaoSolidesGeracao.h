@@ -47,6 +47,9 @@ public:
     bool ExcecaoEnvio = false;
     TStringList& ListaTotaisIntegrados() { return FListaTotaisIntegrados; }
 
+    // The client the run speaks through (its TLS settings).
+    TUtilSolides* UtilSolides() const { return FUtilSolides.get(); }
+
     bool GerarExportacao();
     void GerarExportacaoRegistro(TTipoRegistro prTipoRegistro, bool& prExcecaoEnvio, bool prExclusao);
 
