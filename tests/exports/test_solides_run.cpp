@@ -241,3 +241,24 @@ TEST_F(SolidesRunTest, ACancelOrAChosenEmployeeLeaveTheLastExportAsItWas) {
     EXPECT_NE(Srv->Recebidas().back().Corpo.find("\"externo_id\":\"2\""), std::string::npos);
     EXPECT_FALSE(TemFinalizada(4));
 }
+
+TEST_F(SolidesRunTest, AnOccurrenceSentBeforeIsReplacedUnderItsNewIdentifier) {
+    Script({"delete from KRH_INTEGRA_THIST_AUM",
+            "insert into KRH_EMP_THIST_AUM (BDCODEMP, BDCODCOL, BDDATAHAUM, BDDATAEFEITOHAUM, BDCODHAUM, BDSALBASEHAUM) "
+            "values (71, 1, '2024-03-01', '2024-03-01', 1, 2500)",
+            // sent before, and one sent before whose raise is gone
+            "insert into KRH_INTEGRA_THIST_AUM (BDCODEMP, BDCODCOL, BDCODHAUM, BDDATAHAUM, BDAPIEXP, BDCODEXTERNO) values "
+            "(71, 1, 1, '2024-03-01', 1, 555)",
+            "insert into KRH_INTEGRA_THIST_AUM (BDCODEMP, BDCODCOL, BDCODHAUM, BDDATAHAUM, BDAPIEXP, BDCODEXTERNO) values "
+            "(71, 2, 9, '2024-03-05', 1, 556)"});
+    Srv->Roteiro({{200, "{}"}, {201, "{\"id\":777,\"status\":\"ok\"}", "application/json"}, {204, ""}});
+    ASSERT_TRUE(Roda({{iOcorrencias}}));
+    EXPECT_EQ(Pedidos(), (std::vector<std::string>{"DELETE ocorrencias/555", "POST ocorrencias", "DELETE ocorrencias/556"}));
+    EXPECT_NE(Srv->Recebidas()[1].Corpo.find("\"value\":\"2500,00\",\"typeIncidentId\":\"3\""), std::string::npos);
+    TSQLMGRDoPool q;
+    q->CommandText("select BDCODCOL, BDCODEXTERNO from KRH_INTEGRA_THIST_AUM order by 1", 0);
+    ASSERT_EQ(q->RecordCount(), 1);
+    EXPECT_EQ(q->FN("BDCODEXTERNO").AsInteger(), 777);
+    EXPECT_EQ(Mensagens(), (std::vector<std::string>{"Ocorrências integrado(s) = 2", "Ocorrências integrado(s) = 2"}));
+    Script({"delete from KRH_EMP_THIST_AUM where BDCODEMP = 71", "delete from KRH_INTEGRA_THIST_AUM"});
+}
