@@ -109,6 +109,15 @@ TEST_F(RegistroImpostosTest, FineAndInterestOnlyWhenPaidAfterTheDueDate) {
         EXPECT_EQ(q->FN("BDTOTAL").AsCurrency(), Currency(1000) + c.Multa + c.Juros);
         EXPECT_EQ(FormatDateTime("dd/mm/yyyy", q->FN("BDDATAPAGTO").AsDateTime()), c.DataPgto);
         EXPECT_EQ(q->FN("BDTIPOCALC").AsInteger(), 2);
+        EXPECT_TRUE(q->FN("BDTIPOIMPOSTO").IsNull());   // kind 2 (vacation) settles no INSS payroll
+    }
+    // The calculation kind tells which payroll an INSS guide settles.
+    for (auto [calc, tipo] : {std::pair{1, 0}, std::pair{7, 1}, std::pair{4, 2}, std::pair{5, 3}}) {
+        SCOPED_TRACE(calc);
+        Exporta(Currency(1000), 0, {}, calc);
+        TSQLMGRDoPool q;
+        q->CommandText("select BDTIPOIMPOSTO from TDARFPADRAO where BDCODEMP = 31", 0);
+        EXPECT_EQ(q->FN("BDTIPOIMPOSTO").AsInteger(), tipo);
     }
 }
 

@@ -75,6 +75,16 @@ void TEXPORTACAOIMPOSTOSMGR::CarregaDaoCadImposto() {
     FImposto->SetFDaoCadImp(FDaoImpost);
 }
 
+int TEXPORTACAOIMPOSTOSMGR::TipoImpostoDoCalculo(int prTipoCalc) {
+    switch (prTipoCalc) {
+        case 1: return 0;   // normal payroll
+        case 7: return 1;   // complementary payroll
+        case 4: return 2;   // 13th salary
+        case 5: return 3;   // 13th-salary complement
+        default: return -1;
+    }
+}
+
 int TEXPORTACAOIMPOSTOSMGR::InsertImposto(Currency prBase, Currency prValor, const TStrings& prListaColaboradores) {
     // 1. the guides of the same key are replaced at commit
     {
@@ -124,7 +134,11 @@ int TEXPORTACAOIMPOSTOSMGR::InsertImposto(Currency prBase, Currency prValor, con
     FImposto->SetORDEM(TImpostosEmitidosPadraoMGR::GetNovaOrdem(FCODEMPAux, FCODIMPAux, FTIPOAux, FREFEREAux, periodo));
     const int chave = TImpostosEmitidosPadraoMGR::GetNovaChaveDarf(FCODEMPAux);
     FImposto->SetCHAVEDARF(chave);
-    if (FTipoCalc >= 0) FImposto->SetTIPOCALC(FTipoCalc);
+    if (FTipoCalc >= 0) {
+        FImposto->SetTIPOCALC(FTipoCalc);
+        const int tipoImposto = TipoImpostoDoCalculo(FTipoCalc);
+        if (tipoImposto >= 0) FImposto->SetTIPOIMPOSTO(tipoImposto);
+    }
     // 9. links
     for (int i = 0; i < prListaColaboradores.Count(); ++i) {
         auto* item = dynamic_cast<TCodColLista*>(prListaColaboradores.Objects(i));

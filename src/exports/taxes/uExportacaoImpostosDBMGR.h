@@ -82,6 +82,9 @@ public:
     // Writes the queued deletes, the guide, its links and its protocol in one transaction; on a
     // failure nothing of it stays and the database's message is raised (EDatabaseError).
     void CommitDados();
+    // The payroll an INSS guide settles (TDARFPADRAO.BDTIPOIMPOSTO: 0 normal, 1 complementary, 2 13th
+    // salary, 3 its complement) from the calculation kind (1, 7, 4, 5); -1 for any other kind.
+    static int TipoImpostoDoCalculo(int prTipoCalc);
     bool ImpostoJaPossuiBaixa(int prCodImp, int prCodEmp, int prRefInt, int prRefComp, int prTipoCalc);
     static std::string GetSQLImpostoJaPossuiBaixa(int prCodImp, int prCodEmp, int prRefInt, int prRefComp,
                                                   int prTipoCalc);
