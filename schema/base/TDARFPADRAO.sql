@@ -5,6 +5,8 @@
    the period code, the order, the calculation type and, for a union-contribution guide, the
    employer union it pays (BDCODSINPAT, KRHF_BASE_TSINDPATRONAL); BDTIPOIMPOSTO: the payroll an INSS
    guide settles (0 normal, 1 complementary, 2 13th salary, 3 13th-salary complement). */
+/* Keys of new guides (BDCHAVEDARF). */
+CREATE SEQUENCE GEN_TDARFPADRAO_CHAVE;
 CREATE TABLE TDARFPADRAO (
   BDCODEMP        INTEGER NOT NULL,
   BDCHAVEDARF     INTEGER NOT NULL,

@@ -59,6 +59,7 @@ THTTPResposta THTTPComCertificadoBase::Executa(const THTTPRequisicao& r) const {
     curl_easy_setopt(h, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 2L);
     if (!FConfig.ArquivoCA.empty()) curl_easy_setopt(h, CURLOPT_CAINFO, FConfig.ArquivoCA.c_str());
+    if (FConfig.SomenteTLS13) curl_easy_setopt(h, CURLOPT_SSLVERSION, long(CURL_SSLVERSION_TLSv1_3));
     if (!FConfig.CertificadoCliente.empty()) {
         curl_easy_setopt(h, CURLOPT_SSLCERT, FConfig.CertificadoCliente.c_str());
         if (FConfig.TipoCertificado == TTipoCertificadoHTTP::tcP12) {

@@ -34,6 +34,7 @@ struct TConfigHTTPS {
     long TimeoutTotalMs = 120000;
     std::size_t LimiteResposta = 64u * 1024u * 1024u; // bytes of body read at most
     TProxyHTTP Proxy;
+    bool SomenteTLS13 = false;                       // refuse anything older than TLS 1.3
 };
 
 // One part of a multipart/form-data body: a field (no file name) or a file's bytes.

@@ -1,0 +1,39 @@
+/* The screen catalogue of the audit log: the code of each screen (BDCODTELASIS) whose edits the
+   partner-platform exports follow, its description and the table its edits are logged under
+   (TLOG_EVENTO.BDTABELA). Collaborator screens 78, 648, 302, 174, 635, 362, 148, 656, 347, 213;
+   salary raises 295, 651; absences 157, 601. */
+CREATE TABLE TTELA_SISTEMA (
+  BDCODTELASIS  INTEGER NOT NULL,
+  BDDESCTELA    VARCHAR(100),
+  BDTABELA      VARCHAR(100),
+  CONSTRAINT PK_TTELA_SISTEMA PRIMARY KEY (BDCODTELASIS)
+);
+INSERT INTO TTELA_SISTEMA VALUES (78, 'Colaboradores', 'KRH_EMP_TCOLCON');
+INSERT INTO TTELA_SISTEMA VALUES (648, 'Dados cadastrais do colaborador', 'KRH_EMP_TCOLCON_CAD');
+INSERT INTO TTELA_SISTEMA VALUES (302, 'Documentos do colaborador', 'KRH_EMP_TCOLCON_DOC');
+INSERT INTO TTELA_SISTEMA VALUES (174, 'Vínculos do colaborador', 'KRH_EMP_TCOLCON_VINC');
+INSERT INTO TTELA_SISTEMA VALUES (635, 'Filiação do colaborador', 'KRH_EMP_TCOL_PARENT');
+INSERT INTO TTELA_SISTEMA VALUES (362, 'Dados de cálculo do colaborador', 'KRHF_EMP_TCOL_CALC');
+INSERT INTO TTELA_SISTEMA VALUES (148, 'Rescisão', 'KRH_EMP_TRESCISAO');
+INSERT INTO TTELA_SISTEMA VALUES (656, 'Documentos por referência', 'KRH_EMP_TCOLCON_DOCREF');
+INSERT INTO TTELA_SISTEMA VALUES (347, 'Conta bancária do colaborador', 'KRHF_EMP_TCOLCON_BANCO');
+INSERT INTO TTELA_SISTEMA VALUES (213, 'Situações do colaborador', 'KRH_EMP_TSITCOL');
+INSERT INTO TTELA_SISTEMA VALUES (295, 'Histórico de aumentos salariais', 'KRH_EMP_THIST_AUM');
+INSERT INTO TTELA_SISTEMA VALUES (651, 'Aumento salarial coletivo', 'KRH_EMP_THIST_AUM_COLETIVO');
+INSERT INTO TTELA_SISTEMA VALUES (157, 'Faltas', 'KRH_EMP_TFALTAS');
+INSERT INTO TTELA_SISTEMA VALUES (601, 'Itens de faltas', 'KRH_EMP_TFALTAS_ITENS');
+
+/* The audit log as the partner-platform exports read it: each TLOG_EVENTO entry with its day
+   (BDDATA), time (BDHORAFINAL), action (0 insert, 1 update, 2 delete, 4 process), company, the
+   employee named in its main data ("BDCODCOL=<n>"), and the screen of the catalogue whose table
+   it was logged under. */
+CREATE VIEW TLOG (BDCODLOG, BDDATA, BDHORAFINAL, BDTIPOACAO, BDCODEMP, BDCODCOL, BDCODTELASIS, BDTABELA) AS
+SELECT L.BDCODLOG, CAST(L.BDDATAHORA AS DATE), CAST(L.BDDATAHORA AS TIME), L.BDTIPOACAO, L.BDCODEMP,
+  CASE WHEN POSITION('; BDCODCOL=' IN '; ' || L.BDDADOSPRINCIPAIS) > 0 THEN
+    CAST(SUBSTRING('; ' || L.BDDADOSPRINCIPAIS || ';' FROM POSITION('; BDCODCOL=' IN '; ' || L.BDDADOSPRINCIPAIS) + 11
+      FOR POSITION(';', '; ' || L.BDDADOSPRINCIPAIS || ';', POSITION('; BDCODCOL=' IN '; ' || L.BDDADOSPRINCIPAIS) + 11)
+          - POSITION('; BDCODCOL=' IN '; ' || L.BDDADOSPRINCIPAIS) - 11) AS INTEGER)
+  END,
+  (SELECT FIRST 1 T.BDCODTELASIS FROM TTELA_SISTEMA T WHERE T.BDTABELA = L.BDTABELA ORDER BY T.BDCODTELASIS),
+  L.BDTABELA
+FROM TLOG_EVENTO L;
