@@ -1005,6 +1005,9 @@ std::string ApplyMask(const TFloatMask& m, TDecimal d, bool WriteMinus) {
         if (!inPoint && c == ',') continue;
         if (!inPoint && c == '.') {
             inPoint = true;
+            // A mask without integer placeholders (".00") still writes the integer digits.
+            if (placeholderIdx == 0)
+                for (int k = 0; k < nInt; ++k) emitIntDigit(nInt - 1 - k, intDigits[size_t(k)]);
             if (!decDigits.empty()) out.push_back(DecimalSeparator);
             continue;
         }

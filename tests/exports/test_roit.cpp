@@ -14,7 +14,7 @@
 
 #include "exports/accounting/uKRH_EMP_TEXPCONTABAUTDBMGR.h"
 #include "exports/accounting/uKRH_EMP_TEXPORTACONTABDBMGR.h"
-#include "exports/accounting/uRHRecords.h"
+#include "exports/accounting/uRoitRegistros.h"
 #include "framework/SysUtils.h"
 #include "framework/uQevLink.h"
 #include "support/Roteiro.h"
@@ -157,7 +157,7 @@ TEST_F(RoitTest, AttributesOfEmployeesAndWorkers) {
     EXPECT_EQ(Linhas(*M, {"BDCODEMP", "BDCODCOL", "BDEMPLOYEEID", "BDDESCBUSINESS", "BDLOCATION", "BDDEPARTAMENT"}),
               Ordenadas({"1|10|E10|Varejo|POA|Fiscal", "2|20|E20|Varejo||"}));
     M->First();
-    const TRegistroNSRoit ns = TRegistroNSRoit::DaLinha(*M);
+    const TRegistroNSRoit ns = RegistroNSRoitDaLinha(*M);
     EXPECT_EQ(ns.FMatricula + "/" + ns.FKpiMarket + "/" + ns.FKpiCategory + "/" + ns.FMarkets,
               M->FN("BDCODCOL").AsString() == "10" ? "10/Sul/Ops/BR" : "20///");
     M->GetDadosNS("1, 2", "BDCODCOL = 20", "202403");
@@ -200,7 +200,7 @@ TEST_F(RoitTest, EntriesOfTheMonthsCalculationsAndPayItems) {
               Ordenadas({"1|901|Salário|Provento|0|2.1.1||500", "1|901|Salário|Provento|0||4.1.1|500",
                                         "2|902|Vale|Outros Descontos|3|2.1.9||502", "2|902|Vale|Outros Descontos|3|||502"}));
     M->First();
-    EXPECT_EQ(TRegistroClassificacaoRoit::DaLinha(*M).FDescricaoEvento, M->FN("BDDESCVER").AsString());
+    EXPECT_EQ(RegistroClassificacaoRoitDaLinha(*M).FDescricaoEvento, M->FN("BDDESCVER").AsString());
 
     // The autonomous worker's service of the month: credit account as its code, debit as its short name.
     M->GetDadosCalculosAut("1", "", "202403");

@@ -185,6 +185,8 @@ TEST(RuntimeNumbers, FormatFloatMasks) {
         {"0.00;(0.00);zero", 0, "zero"},
         {"'R$ '#,##0.00", 1500, "R$ 1.500,00"},
         {"0.00E+00", 12345, "1,23E+04"},
+        {".00", 12.5, "12,50"},   // no integer placeholder: the integer digits are still written
+        {".00", 0.5, ",50"},
     };
     for (auto& c : cases) EXPECT_EQ(FormatFloat(c.mask, c.v), c.text) << c.mask << " " << c.v;
     // Currency is rendered from its exact decimal value.
