@@ -11,46 +11,11 @@
 #include "framework/DateUtils.h"
 #include "framework/uClasseTransmissaoWeb.h"
 #include "framework/uObjCertificado.h"
+#include "imports/uLeitoresConsignado.h"
 #include "people/uRH_FamiliaDBMGR.h"
 #include "records/KRH_IMP_ECONSIGNADO.h"
 
 namespace ondrel {
-
-class TStringList;
-
-class TRecDadosArquivo : public TObject {
-public:
-    std::string ClassName() const override { return "TRecDadosArquivo"; }
-    int BancoCodigo = 0;
-    std::string BancoDescricao;
-    std::string Contrato;
-    std::string CPF;
-    std::string Matricula;
-    int EmpregadorTipoInscricaoCodigo = 0;
-    std::string EmpregadorTipoInscricaoDescricao;
-    std::string EmpregadorInscricao;
-    std::string TrabalhadorNome;
-    std::string EmpregadorNome;
-    TDateTime DataInicio = 0;
-    TDateTime DataFim = 0;
-    int CompetenciaInicio = 0;
-    int CompetenciaFim = 0;
-    int TotalParcelas = 0;
-    Currency ValorParcela;
-    Currency ValorEmprestimo;
-    Currency ValorLiberado;
-    int QtdPagamentos = 0;
-    int QtdEscrituracoes = 0;
-    int CategoriaTrabalhadorCodigo = 0;
-    std::string CategoriaTrabalhadorDescricao;
-    int Competencia = 0;
-    int InscricaoEstabelecimentoCodigo = 0;
-    std::string InscricaoEstabelecimentoDescricao;
-    std::string NumeroInscricaoEstabelecimento;
-    bool Json = false;
-    bool ArquivoBaixado = false;
-    TDateTime DataAdmissao = 0;
-};
 
 class TProxyConfiguracao : public TComponent {
 public:
@@ -99,8 +64,6 @@ public:
     static std::string ArquivoCAServico();
 };
 
-// The "erros" answer text of one message, as the service writes it.
-std::string RespostaErroCreditoTrabalhador(const std::string& prCodigo, const std::string& prMensagem);
 
 // The answer text of the REST service (prLista is not used). The certificate passes with its
 // ownership.
@@ -114,14 +77,6 @@ bool ConverteLayouteConsignado(std::string& prResposta, const std::string& prArq
                                TStringList* prMensagens, bool prConsultaWeb,
                                std::unique_ptr<TObjCertificado> prCertificado, const std::string& prEmpregador,
                                int prCompetencia, TProxyConfiguracao* prProxy);
-
-// The readers on their own (used by ConverteLayouteConsignado; exposed for the fuzzers).
-bool LeJSONConsignado(const std::string& prTexto, TStringList* prInformacoes, TStringList* prMensagens);
-bool LePlanilhaConsignado(const std::string& prArquivo, TStringList* prInformacoes, TStringList* prMensagens);
-bool LeLinhasPlanilhaConsignado(const std::vector<std::string>& prLinhas, const std::string& prExtensao,
-                                TStringList* prInformacoes, TStringList* prMensagens);
-// Amounts as the files write them: "1234.56", "1234,56", "1.234,56" (or "1,234.56"); empty is 0.
-bool LeValorConsignado(const std::string& prTexto, Currency& prValor);
 
 class TKRH_IMP_ECONSIGNADO : public TTabela_KRH_IMP_ECONSIGNADO {
 public:

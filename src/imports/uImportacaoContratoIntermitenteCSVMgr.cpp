@@ -12,6 +12,7 @@
 #include "framework/uEdits_QEV.h"
 #include "framework/uStatusProcesso.h"
 #include "framework/uStringListReader.h"
+#include "imports/uLeitoresImportacao.h"
 #include "people/uKRH_EMP_TINTERMITENTEDBMGR.h"
 
 namespace ondrel {
@@ -51,32 +52,6 @@ bool LeHoraInterm(const std::string& s, TDateTime& d) {
 }
 
 }  // namespace
-
-std::vector<std::string> SeparaCamposCSVAspas(const std::string& prLinha, std::vector<bool>* prSeguido) {
-    // the separator: ";" unless the line has none outside quotes and has a "," there
-    bool aspas = false, temPV = false, temVirg = false;
-    for (char c : prLinha) {
-        if (c == '"') aspas = !aspas;
-        else if (!aspas && c == ';') temPV = true;
-        else if (!aspas && c == ',') temVirg = true;
-    }
-    const char sep = (!temPV && temVirg) ? ',' : ';';
-    std::vector<std::string> campos(1);
-    if (prSeguido) prSeguido->assign(1, false);
-    aspas = false;
-    for (char c : prLinha) {
-        if (c == '"') {
-            aspas = !aspas;
-        } else if (!aspas && c == sep) {
-            if (prSeguido) prSeguido->back() = true;
-            campos.emplace_back();
-            if (prSeguido) prSeguido->push_back(false);
-        } else {
-            campos.back() += c;
-        }
-    }
-    return campos;
-}
 
 TImportacaoContratoIntermitenteCSVMgr::TImportacaoContratoIntermitenteCSVMgr(TComponent* AOwner)
     : TImportacao_Padrao_MGR(AOwner) {

@@ -12,16 +12,12 @@
 #include "framework/DateUtils.h"
 #include "framework/uImportacao_Padrao_QEV.h"
 #include "framework/uInconsistencias_QEV.h"
+#include "imports/uLeitoresImportacao.h"
 
 namespace ondrel {
 
 class TKRH_EMP_TINTERMITENTEMGR;
 class TEdit_Codigo_Search_QEV;
-
-// A CSV line cut into fields: ";" separates them, or "," when the line holds no ";" outside
-// double quotes; a separator inside a quoted field is text; the quotes are then dropped. prFim
-// tells, per field, whether a separator followed it.
-std::vector<std::string> SeparaCamposCSVAspas(const std::string& prLinha, std::vector<bool>* prSeguidoDeSeparador = nullptr);
 
 class TImportacaoContratoIntermitenteCSVMgr : public TImportacao_Padrao_MGR {
 public:

@@ -1,5 +1,7 @@
 #include "imports/uImportacaoIndices.h"
 
+#include "imports/uLeitoresImportacao.h"
+
 #include <cstdlib>
 #include <memory>
 #include <mutex>
@@ -25,37 +27,6 @@ THookAbreURL& HookAbreURL() {
 std::string& HostDownloadFGTS() {
     static std::string h;
     return h;
-}
-
-// Characters prIni..prFim (1-based, inclusive) of a line; raises when the line is shorter.
-std::string ColunasInd(const std::string& prLinha, size_t prIni, size_t prFim) {
-    if (prLinha.size() < prFim) throw EConvertError("Linha menor que o layout: " + prLinha);
-    return prLinha.substr(prIni - 1, prFim - prIni + 1);
-}
-
-bool DigitosInd(const std::string& s) {
-    if (s.empty()) return false;
-    for (unsigned char c : s)
-        if (c < '0' || c > '9') return false;
-    return true;
-}
-
-// A factor "iiiii,dddddddd" in units of 1e-8, strictly (no rounding of the difference).
-int64_t FatorInd(const std::string& prTexto) {
-    const size_t v = prTexto.find(',');
-    const std::string a = prTexto.substr(0, v), b = v == std::string::npos ? "" : prTexto.substr(v + 1);
-    if (!DigitosInd(a) || b.size() != 8 || !DigitosInd(b)) throw EConvertError("'" + prTexto + "' não é um fator válido");
-    return std::stoll(a) * 100000000LL + std::stoll(b);
-}
-
-// Units of 1e-8 as a decimal text with "." ("0.005", "-1.25", "2").
-std::string TextoFatorInd(int64_t prValor) {
-    const bool neg = prValor < 0;
-    const uint64_t u = neg ? uint64_t(-prValor) : uint64_t(prValor);
-    std::string dec = std::to_string(u % 100000000ULL);
-    dec = std::string(8 - dec.size(), '0') + dec;
-    while (!dec.empty() && dec.back() == '0') dec.pop_back();
-    return (neg ? "-" : "") + std::to_string(u / 100000000ULL) + (dec.empty() ? "" : "." + dec);
 }
 
 std::vector<std::string> LinhasDoArquivoInd(const std::string& prArquivo) {
@@ -123,18 +94,7 @@ void TImportacaoIndicesJAMDBMGR::OnGetDados_DeleteCascadeManual(std::string& prT
 }
 
 std::vector<TValorIndiceLido> TImportacaoIndicesJAMDBMGR::LeLinhasJAM(const std::vector<std::string>& prLinhas) {
-    std::vector<TValorIndiceLido> r;
-    for (const std::string& l : prLinhas) {
-        if (l.size() < 10) continue;
-        const std::string d = l.substr(0, 2), m = l.substr(3, 2), a = l.substr(6, 4);
-        if (!DigitosInd(d) || !DigitosInd(m) || !DigitosInd(a) || l[2] != '/' || l[5] != '/') continue;
-        if (!IsValidDate(std::atoi(a.c_str()), std::atoi(m.c_str()), std::atoi(d.c_str()))) continue;
-        const std::string coef = Trim(l.size() >= 12 ? l.substr(11, 8) : std::string());
-        std::string valor = StringReplace(coef, ",", ".", rfReplaceAll);
-        TIndicesValoresMGR::LeValorIndice(valor);   // checked now: nothing is written for a bad file
-        r.push_back({std::atoi(a.c_str()) * 100 + std::atoi(m.c_str()), valor});
-    }
-    return r;
+    return LeLinhasJAMIndices(prLinhas);
 }
 
 void TImportacaoIndicesJAMDBMGR::Execute() {
@@ -183,42 +143,7 @@ void TImportacaoIndiceSelicMGR::OnGetDados_DeleteCascadeManual(std::string& prTa
 
 std::vector<TValorIndiceLido> TImportacaoIndiceSelicMGR::LeLinhasSelic(std::vector<std::string> prLinhas,
                                                                       const std::function<bool(int)>& prExiste) {
-    // month 13 is dropped; the running month starts at the file's last line
-    std::string wAnoMes;
-    std::vector<std::string> l;
-    for (const std::string& s : prLinhas) {
-        if (Trim(s).empty()) continue;
-        wAnoMes = ColunasInd(s, 17, 22);
-        if (wAnoMes.substr(4, 2) != "13") l.push_back(s);
-    }
-    std::vector<TValorIndiceLido> r;
-    std::set<int> planejadas;
-    std::string wFloatStringAux;
-    for (size_t k = l.size(); k-- > 0;) {
-        const std::string& s = l[k];
-        const std::string tipo = ColunasInd(s, 1, 2);
-        if (tipo == "22") continue;
-        if (tipo != "21") continue;
-        const std::string fator = ColunasInd(s, 23, 27) + "," + ColunasInd(s, 28, 35);
-        if (fator == "00001,00000000") {
-            wAnoMes = ColunasInd(s, 17, 22);
-            continue;
-        }
-        if (fator == "00002,00000000") {
-            wFloatStringAux = fator;
-            continue;
-        }
-        if (wFloatStringAux.empty()) throw EConvertError("Fator sem o fator seguinte.");
-        if (k + 1 >= l.size()) throw EConvertError("Fator na última linha.");
-        const int64_t valor = FatorInd(fator) - FatorInd(wFloatStringAux);
-        wFloatStringAux = fator;
-        if (!DigitosInd(Trim(wAnoMes))) throw EConvertError("Referência inválida: " + wAnoMes);
-        const int ref = std::atoi(wAnoMes.c_str());
-        if (!prExiste(ref) && planejadas.insert(ref).second)
-            r.push_back({ref, TextoFatorInd(valor)});
-        wAnoMes = ColunasInd(l[k + 1], 17, 22);
-    }
-    return r;
+    return LeLinhasSelicIndices(std::move(prLinhas), prExiste);
 }
 
 void TImportacaoIndiceSelicMGR::Execute() {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "framework/uImportacao_Padrao_QEV.h"
+#include "imports/uLeitoresImportacao.h"
 #include "records/TINDICES_VALORES.h"
 
 namespace ondrel {
@@ -24,11 +25,6 @@ public:
     bool Inicializa() override;
 };
 
-// One value to write: index reference and value text ("." decimal).
-struct TValorIndiceLido {
-    int Referencia;
-    std::string Valor;
-};
 
 class TImportacaoIndicesJAMDBMGR : public TIntegracao_Padrao_RH_MGR {
 public:

@@ -11,125 +11,10 @@
 #include "framework/uStatusProcesso.h"
 #include "framework/uStringListReader.h"
 #include "imports/uKRH_BASE_TCONF_IMP_SERVDBMGR.h"
+#include "imports/uLeitoresImportacao.h"
 #include "people/uLancamentoServicoTercDBMGR.h"
 
 namespace ondrel {
-
-namespace {
-
-// The sixteen fields in reading order: start column, wording of the separated and fixed modes.
-enum {
-    fsCodAut, fsCPF, fsPIS, fsNrDoc, fsDataServ, fsHoraServ, fsDataPgto, fsValor, fsCC, fsCodCid, fsNomCid,
-    fsAtivMun, fsPercISS, fsObs, fsCodEmp, fsCNPJEmp, fsTotal
-};
-
-struct TCampoServ {
-    const char* Coluna;
-    const char* TextoA;
-    const char* TextoB;
-};
-
-const TCampoServ kCamposServ[fsTotal] = {
-    {"BDPOSCODAUT", "código do autônomo", "do código do autônomo"},
-    {"BDPOSCPFAUT", "CPF do autônomo", "do CPF do autônomo"},
-    {"BDPOSPISAUT", "PIS do autônomo", "do PIS do autônomo"},
-    {"BDPOSNRODOCSERV", "do número do documento", "do número do documento do serviço"},
-    {"BDPOSDATASERV", "da data do serviço", "da data do serviço"},
-    {"BDPOSHORASERV", "da hora do serviço", "da hora do serviço"},
-    {"BDPOSDATAPGTOSERV", "da data de pagamento do serviço", "da data de pagamento do serviço"},
-    {"BDPOSVALORSERV", "do valor do serviço", "do valor do serviço"},
-    {"BDPOSCCSERV", "do código do centro de custos/tomador", "do código do centro de custos/tomador"},
-    {"BDPOSCODCIDSERV", "do código da cidade", "do código da cidade"},
-    {"BDPOSNOMCIDSERV", "do nome da cidade", "do nome da cidade"},
-    {"BDPOSATIVMUNSERV", "do código da atividade municipal", "do código da atividade municipal"},
-    {"BDPOSPERCISSSERV", "do percentual de ISS do serviço", "do percentual de ISS do serviço"},
-    {"BDPOSOBSSERV", "da observação", "da observação"},
-    {"BDPOSCODEMP", "do código da empresa", "do código da empresa"},
-    {"BDPOSCNPJEMP", "do CNPJ da empresa", "do CNPJ da empresa"},
-};
-
-std::string TrocaTodosServ(std::string s, const std::string& de, const std::string& para) {
-    if (de.empty() || de == para) return s;
-    for (size_t p = 0; (p = s.find(de, p)) != std::string::npos; p += para.size()) s.replace(p, de.size(), para);
-    return s;
-}
-
-// Fields ending at each separator (the piece after the last one is not a field); a field that
-// begins with a double quote runs to its closing quote, separators inside it being text, and
-// loses its quotes ("" inside it is one quote), as spreadsheets write such cells.
-std::vector<std::string> SeparaCamposServ(const std::string& prLinha, const std::string& prSep) {
-    std::vector<std::string> campos;
-    if (prSep.empty()) return {prLinha};
-    size_t i = 0;
-    while (i < prLinha.size()) {
-        std::string campo;
-        if (prLinha[i] == '"') {
-            size_t j = i + 1;
-            for (; j < prLinha.size(); ++j) {
-                if (prLinha[j] == '"' && j + 1 < prLinha.size() && prLinha[j + 1] == '"') {
-                    campo += '"';
-                    ++j;
-                } else if (prLinha[j] == '"') {
-                    break;
-                } else {
-                    campo += prLinha[j];
-                }
-            }
-            const size_t p = prLinha.find(prSep, j);
-            if (p == std::string::npos) break;
-            if (j + 1 < p) campo += prLinha.substr(j + 1, p - j - 1);
-            campos.push_back(campo);
-            i = p + prSep.size();
-        } else {
-            const size_t p = prLinha.find(prSep, i);
-            if (p == std::string::npos) break;
-            campos.push_back(prLinha.substr(i, p - i));
-            i = p + prSep.size();
-        }
-    }
-    return campos;
-}
-
-int InteiroServ(const std::string& s) {
-    int v = 0;
-    return TryStrToInt(Trim(s), v) ? v : 0;
-}
-
-}  // namespace
-
-bool LeDecimalServico(const std::string& prTexto, const std::string& prSepDecimal, Currency& prValor) {
-    std::string s = TrocaTodosServ(Trim(prTexto), prSepDecimal, ",");
-    std::string t;
-    for (char c : s)
-        if (c != '.') t += c;
-    size_t i = 0;
-    bool neg = false;
-    if (i < t.size() && (t[i] == '-' || t[i] == '+')) neg = t[i++] == '-';
-    std::string inteira, frac;
-    bool virgula = false;
-    for (; i < t.size(); ++i) {
-        const char c = t[i];
-        if (c >= '0' && c <= '9') (virgula ? frac : inteira) += c;
-        else if (c == ',' && !virgula) virgula = true;
-        else return false;
-    }
-    if (inteira.empty() && frac.empty()) return false;
-    if (inteira.size() > 14) return false;
-    // four decimal places, the fifth rounding half away from zero
-    int64_t v = inteira.empty() ? 0 : std::stoll(inteira);
-    int64_t f = 0;
-    for (size_t k = 0; k < 4; ++k) f = f * 10 + (k < frac.size() ? frac[k] - '0' : 0);
-    if (frac.size() > 4 && frac[4] >= '5') ++f;
-    int64_t bruto = v * 10000 + f;
-    prValor = Currency::FromRaw(neg ? -bruto : bruto);
-    return true;
-}
-
-bool LeDataServico(const std::string& prTexto, const std::string& prSepData, TDateTime& prData) {
-    const std::string s = Trim(TrocaTodosServ(prTexto, prSepData, "/"));
-    if (s.size() != 10 || s[2] != '/' || s[5] != '/') return false;
-    return TryStrToDate(s, prData);
-}
 
 // ------------------------------------------------------------------ the reader
 
@@ -166,13 +51,14 @@ bool TImportacaoServicosAutonomos::CarregaConfiguracoes() {
         if (fim == std::string::npos) break;
         ini = fim + 1;
     }
-    FTipo = c.FN("BDTIPOIMPSERV").AsInteger();
-    FSeparador = Trim(c.FN("BDSEPARADORIMPSERV").AsString());
+    FLayout.Tipo = c.FN("BDTIPOIMPSERV").AsInteger();
+    FLayout.Separador = Trim(c.FN("BDSEPARADORIMPSERV").AsString());
     FSepData = c.FN("BDSEPDATA").AsString();
     FSepDecimal = c.FN("BDSEPDECIMAL").AsString();
-    FPos.clear();
-    for (const TCampoServ& f : kCamposServ)
-        FPos.emplace_back(c.FN(f.Coluna).AsInteger(), c.FN(std::string(f.Coluna) + "FIM").AsInteger());
+    FLayout.Pos.clear();
+    for (int f = 0; f < fsTotal; ++f)
+        FLayout.Pos.emplace_back(c.FN(ColunaCampoServico(f)).AsInteger(),
+                                 c.FN(std::string(ColunaCampoServico(f)) + "FIM").AsInteger());
     FCacheEmp.clear();
     FCacheCPF.clear();
     FCachePIS.clear();
@@ -228,55 +114,25 @@ int TImportacaoServicosAutonomos::Cidade(const std::string& prNome) {
 void TImportacaoServicosAutonomos::SetDadosImportacao(const std::string& prLinha, int prIndice) {
     if (IgnorarLinha(prLinha)) return;
     const std::string n = IntToStr(prIndice + 1);
-    std::string v[fsTotal];
-    bool lido[fsTotal] = {};
     int empresa = FCodEmp;
 
-    if (FTipo == 1) {
-        std::string linha = prLinha;
-        const std::string& sep = FSeparador;
-        if (sep.empty() || linha.size() < sep.size() || linha.compare(linha.size() - sep.size(), sep.size(), sep) != 0)
-            linha = Trim(linha) + sep;
-        const std::vector<std::string> campos = SeparaCamposServ(linha, sep);
-        for (int f = 0; f < fsTotal; ++f) {
-            const int pos = FPos[size_t(f)].first;
-            if (pos <= 0 || (f == fsCodEmp && empresa != 0)) continue;
-            if (int(campos.size()) < pos) {
-                AddErro("Posição da coluna " + std::string(kCamposServ[f].TextoA) + " não existe. Linha: " + n);
-                continue;
-            }
-            v[f] = campos[size_t(pos - 1)];
-            lido[f] = true;
-        }
-    } else {
-        for (int f = 0; f < fsTotal; ++f) {
-            const auto [ini, fim] = FPos[size_t(f)];
-            if (ini <= 0 || (f == fsCodEmp && empresa != 0)) continue;
-            if (fim == 0) {
-                AddErro("Posição final " + std::string(kCamposServ[f].TextoB) +
-                        " não foi informada na configuração de importação dos serviços.");
-                continue;
-            }
-            if (fim < ini) {
-                AddErro("Posição final " + std::string(kCamposServ[f].TextoB) + " não pode ser menor que a posicão inicial.");
-                continue;
-            }
-            if (size_t(ini - 1) < prLinha.size()) v[f] = prLinha.substr(size_t(ini - 1), size_t(fim - ini + 1));
-            lido[f] = true;
-        }
-    }
+    TCamposLinhaServico lc;
+    LeCamposLinhaServico(prLinha, FLayout, empresa != 0, n, lc);
+    for (const std::string& e : lc.Erros) AddErro(e);
+    std::string* v = lc.Valor;
+    bool* lido = lc.Lido;
     // conversions
-    int codAut = InteiroServ(v[fsCodAut]);
+    int codAut = InteiroCampoServico(v[fsCodAut]);
     TDateTime dataServ = 0, dataPgto = 0;
     if (lido[fsDataServ] && !LeDataServico(v[fsDataServ], FSepData, dataServ)) dataServ = 0;
     if (lido[fsDataPgto] && !LeDataServico(v[fsDataPgto], FSepData, dataPgto)) dataPgto = 0;
     Currency valor(0), percISS(0);
     if (lido[fsValor] && !LeDecimalServico(v[fsValor], FSepDecimal, valor)) valor = Currency(0);
     if (lido[fsPercISS] && !LeDecimalServico(v[fsPercISS], FSepDecimal, percISS)) percISS = Currency(0);
-    int cc = InteiroServ(v[fsCC]);
-    int codCid = InteiroServ(v[fsCodCid]);
-    int ativ = InteiroServ(v[fsAtivMun]);
-    if (empresa == 0) empresa = InteiroServ(v[fsCodEmp]);
+    int cc = InteiroCampoServico(v[fsCC]);
+    int codCid = InteiroCampoServico(v[fsCodCid]);
+    int ativ = InteiroCampoServico(v[fsAtivMun]);
+    if (empresa == 0) empresa = InteiroCampoServico(v[fsCodEmp]);
 
     // company
     if (empresa == 0 && !v[fsCNPJEmp].empty()) empresa = Empresa(v[fsCNPJEmp]);

@@ -14,6 +14,7 @@
 #include "framework/DateUtils.h"
 #include "framework/uImportacao_Padrao_QEV.h"
 #include "framework/uInconsistencias_QEV.h"
+#include "imports/uLeitoresImportacao.h"
 
 namespace ondrel {
 
@@ -21,11 +22,6 @@ class TConversaoXLSXtoCSV;
 class TKRH_BASE_TCONF_IMP_SERVMGR;
 class TLancamentoServicoMGR;
 
-// Strict readings of the layout's conversions. Decimal: every prSepDecimal becomes ",", every "."
-// is dropped, then digits with one optional "," and sign; false otherwise.
-bool LeDecimalServico(const std::string& prTexto, const std::string& prSepDecimal, Currency& prValor);
-// Date: every prSepData becomes "/", then dd/mm/yyyy.
-bool LeDataServico(const std::string& prTexto, const std::string& prSepData, TDateTime& prData);
 
 class TImportacaoServicosAutonomos : public TComponent {
 public:
@@ -49,11 +45,6 @@ public:
     int QtdeConsultas() const { return FConsultas; }
 
 private:
-    struct TCampo {
-        const char* Coluna;
-        const char* TextoA;
-        const char* TextoB;
-    };
     int ConsultaInt(const std::string& prSql, const std::vector<Variant>& prParams, bool& prAchou);
     int Empresa(const std::string& prCNPJ);
     int Terceiro(const std::string& prSql, const std::string& prChave, std::map<std::string, int>& prCache);
@@ -61,9 +52,8 @@ private:
 
     std::unique_ptr<TKRH_BASE_TCONF_IMP_SERVMGR> FDAOConfImpServ;
     std::vector<std::string> FLinhasIgnorar;
-    int FTipo = 0;
-    std::string FSeparador, FSepData, FSepDecimal;
-    std::vector<std::pair<int, int>> FPos;   // start and end per field, in reading order
+    TLayoutLinhaServico FLayout;
+    std::string FSepData, FSepDecimal;
     std::map<std::string, int> FCacheEmp, FCacheCPF, FCachePIS, FCacheCid;
     std::map<std::pair<int, int>, int> FCachePlano;   // (company, month) -> plan
     std::map<std::pair<int, int>, bool> FCacheCC;     // (plan, code) -> exists
