@@ -330,14 +330,19 @@ std::vector<std::string> TConversaoXLSXtoCSV::ConverteLinhas(const std::string& 
     return r;
 }
 
-std::vector<std::string> CorrigeCVSLibreOffice(const std::vector<std::string>& prLinhas) {
+std::vector<std::string> CorrigeCVSLibreOffice(const std::vector<std::string>& prLinhas, std::vector<int>* prOrigem) {
     std::vector<std::string> r;
+    if (prOrigem) prOrigem->clear();
     bool aberta = false;   // the previous line ended inside a quoted cell
     for (size_t i = 0; i < prLinhas.size(); ++i) {
         std::string l = prLinhas[i];
         if (i == 0 && l.compare(0, 3, "\xEF\xBB\xBF") == 0) l.erase(0, 3);
-        if (aberta) r.back() += " " + l;
-        else r.push_back(l);
+        if (aberta) {
+            r.back() += " " + l;
+        } else {
+            r.push_back(l);
+            if (prOrigem) prOrigem->push_back(int(i));
+        }
         for (char c : l)
             if (c == '"') aberta = !aberta;
     }

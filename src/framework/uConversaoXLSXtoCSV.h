@@ -38,7 +38,9 @@ using TConversaoXLSXtoCSVPadrao = TConversaoXLSXtoCSV;
 
 // Corrects the lines of a CSV file saved by LibreOffice Calc (or another spreadsheet): removes the
 // UTF-8 byte-order mark of the first line, and joins a line that ends inside a quoted cell with the
-// next one (the cell's line break becomes one blank), so that every record is one line.
-std::vector<std::string> CorrigeCVSLibreOffice(const std::vector<std::string>& prLinhas);
+// next one (the cell's line break becomes one blank), so that every record is one line. prOrigem,
+// when given, receives per corrected line the 0-based index of the line it begins at.
+std::vector<std::string> CorrigeCVSLibreOffice(const std::vector<std::string>& prLinhas,
+                                               std::vector<int>* prOrigem = nullptr);
 
 }  // namespace ondrel

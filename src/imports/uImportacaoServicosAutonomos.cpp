@@ -16,6 +16,15 @@
 
 namespace ondrel {
 
+namespace {
+size_t CaracteresServ(const std::string& s) {
+    size_t n = 0;
+    for (unsigned char c : s)
+        if ((c & 0xC0) != 0x80) ++n;
+    return n;
+}
+}  // namespace
+
 // ------------------------------------------------------------------ the reader
 
 TImportacaoServicosAutonomos::TImportacaoServicosAutonomos(TComponent* AOwner) : TComponent(AOwner) {
@@ -88,15 +97,17 @@ int TImportacaoServicosAutonomos::ConsultaInt(const std::string& prSql, const st
 int TImportacaoServicosAutonomos::Empresa(const std::string& prCNPJ) {
     auto it = FCacheEmp.find(prCNPJ);
     if (it != FCacheEmp.end()) return it->second;
+    if (CaracteresServ(prCNPJ) > 20) return FCacheEmp[prCNPJ] = 0;   // longer than any stored CNPJ
     bool achou;
     const int c = ConsultaInt("select first 1 BDCODEMP from TEMPRESAS where BDCNPJEMP = ?", {Variant(prCNPJ)}, achou);
     return FCacheEmp[prCNPJ] = c;
 }
 
-int TImportacaoServicosAutonomos::Terceiro(const std::string& prSql, const std::string& prChave,
+int TImportacaoServicosAutonomos::Terceiro(const std::string& prSql, const std::string& prChave, size_t prMax,
                                            std::map<std::string, int>& prCache) {
     auto it = prCache.find(prChave);
     if (it != prCache.end()) return it->second;
+    if (CaracteresServ(prChave) > prMax) return prCache[prChave] = 0;   // longer than the column: no such worker
     bool achou;
     const int c = ConsultaInt(prSql, {Variant(prChave)}, achou);
     return prCache[prChave] = c;
@@ -106,6 +117,7 @@ int TImportacaoServicosAutonomos::Cidade(const std::string& prNome) {
     const std::string n = AnsiUpperCase(prNome);
     auto it = FCacheCid.find(n);
     if (it != FCacheCid.end()) return it->second;
+    if (CaracteresServ(n) > 100) return FCacheCid[n] = 0;
     bool achou;
     const int c = ConsultaInt("select first 1 BDCODCID from TCIDADE where UPPER(BDNOMCID) = ?", {Variant(n)}, achou);
     return FCacheCid[n] = c;
@@ -143,9 +155,9 @@ void TImportacaoServicosAutonomos::SetDadosImportacao(const std::string& prLinha
     // worker
     if (codAut == 0) {
         if (!v[fsCPF].empty())
-            codAut = Terceiro("select first 1 BDCODTER from TTERCEIRO where BDCGCTER = ?", v[fsCPF], FCacheCPF);
+            codAut = Terceiro("select first 1 BDCODTER from TTERCEIRO where BDCGCTER = ?", v[fsCPF], 20, FCacheCPF);
         else if (!v[fsPIS].empty())
-            codAut = Terceiro("select first 1 BDCODTER from KRH_BASE_TTERC_DOC where BDPISTER = ?", v[fsPIS], FCachePIS);
+            codAut = Terceiro("select first 1 BDCODTER from KRH_BASE_TTERC_DOC where BDPISTER = ?", v[fsPIS], 14, FCachePIS);
     }
     if (codAut == 0) {
         AddErro("Não foi possível encontrar o autônomo para o lançamento do serviço. Linha: " + n);
@@ -153,6 +165,15 @@ void TImportacaoServicosAutonomos::SetDadosImportacao(const std::string& prLinha
     }
     if (v[fsNrDoc].empty()) {
         AddErro("Número do documento do serviço não informado. Linha: " + n);
+        return;
+    }
+    // texts longer than their columns refuse the line (the entry could not be written)
+    if (CaracteresServ(v[fsNrDoc]) > 30) {
+        AddErro("Número do documento do serviço maior que 30 caracteres. Linha: " + n);
+        return;
+    }
+    if (CaracteresServ(v[fsObs]) > 500) {
+        AddErro("Observação do serviço maior que 500 caracteres. Linha: " + n);
         return;
     }
     if (dataServ.Val == 0) {
@@ -308,17 +329,20 @@ void TImportacaoServicosAutonomosDBMgr::Execute() {
     try {
         // the input is never rewritten: the workbook's or the corrected lines stay in memory
         std::vector<std::string> linhas;
+        std::vector<int> origem;
         if (UpperCase(std::filesystem::path(arq).extension().string()) == ".XLSX") {
             linhas = FConverteXLSX->ConverteLinhas(arq, true, ';');
         } else {
             FSLArquivo->LoadFromFile(arq);
             for (int i = 0; i < FSLArquivo->Count(); ++i) linhas.push_back(FSLArquivo->Linha(i));
-            linhas = CorrigeCVSLibreOffice(linhas);
+            linhas = CorrigeCVSLibreOffice(linhas, &origem);
         }
         const int n = int(linhas.size());
         for (int i = 0; i < n; ++i) {
-            atual = i + 1;
-            FDadosImp->SetDadosImportacao(linhas[size_t(i)], i);
+            // messages name the line of the file where the record begins
+            const int numero = origem.empty() ? i : origem[size_t(i)];
+            atual = numero + 1;
+            FDadosImp->SetDadosImportacao(linhas[size_t(i)], numero);
             FStatus->SetPosPrimario(int(int64_t(i + 1) * 100 / n));
         }
     } catch (const std::exception& e) {

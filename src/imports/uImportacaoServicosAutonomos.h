@@ -47,7 +47,7 @@ public:
 private:
     int ConsultaInt(const std::string& prSql, const std::vector<Variant>& prParams, bool& prAchou);
     int Empresa(const std::string& prCNPJ);
-    int Terceiro(const std::string& prSql, const std::string& prChave, std::map<std::string, int>& prCache);
+    int Terceiro(const std::string& prSql, const std::string& prChave, size_t prMax, std::map<std::string, int>& prCache);
     int Cidade(const std::string& prNome);
 
     std::unique_ptr<TKRH_BASE_TCONF_IMP_SERVMGR> FDAOConfImpServ;
