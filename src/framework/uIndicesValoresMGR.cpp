@@ -1,5 +1,7 @@
 #include "framework/uIndicesValoresMGR.h"
 
+#include <charconv>
+#include <cmath>
 #include <cstdlib>
 #include <memory>
 
@@ -14,17 +16,14 @@ TIndicesValoresMGR* TIndicesValoresMGR::CreateMgr(TComponent* prOwner, bool prCa
 }
 
 double TIndicesValoresMGR::LeValorIndice(const std::string& prValor) {
+    // "." as decimal separator whatever the process locale; no exponent, no infinity
     const std::string s = Trim(prValor);
-    bool digito = false, ponto = false;
-    for (size_t i = 0; i < s.size(); ++i) {
-        const char c = s[i];
-        if (c >= '0' && c <= '9') digito = true;
-        else if (c == '.' && !ponto) ponto = true;
-        else if ((c == '-' || c == '+') && i == 0) continue;
-        else throw EConvertError("'" + prValor + "' não é um valor de índice válido");
-    }
-    if (!digito) throw EConvertError("'" + prValor + "' não é um valor de índice válido");
-    return std::strtod(s.c_str(), nullptr);
+    const char* ini = s.data() + (!s.empty() && s[0] == '+' ? 1 : 0);
+    double v = 0;
+    const auto [fim, erro] = std::from_chars(ini, s.data() + s.size(), v, std::chars_format::fixed);
+    if (s.empty() || erro != std::errc() || fim != s.data() + s.size() || !std::isfinite(v))
+        throw EConvertError("'" + prValor + "' não é um valor de índice válido");
+    return v;
 }
 
 bool TIndicesValoresMGR::ExisteIndiceNaData(int prCodigo, int prReferencia) {

@@ -156,6 +156,20 @@ void TImportacaoCadTercRPACSVMgr::Execute() {
     SetCriaBarra(Owner(), 0);
     FStatus->SetLabel1("Importação cadastros RPA, aguarde...");
     FStatus->SetMaxPrimario(sl.Count());
+    // one transaction for the run, read by the counts and codes below (they see the workers
+    // written so far); each worker under its own savepoint
+    TFBConnection& conn = Connection();
+    if (conn.InTransaction()) conn.Rollback();
+    conn.StartTransaction();
+    // the workers per CPF and the next free code, read once and kept in step with what is written
+    std::map<std::string, int> porCPF;
+    int proximo = 1;
+    {
+        TClientDataSet ds;
+        conn.Query("select BDCGCTER, count(*) N from TTERCEIRO where BDCGCTER is not null group by BDCGCTER", {}, ds);
+        for (ds.First(); !ds.Eof(); ds.Next()) porCPF[ds.FieldByName("BDCGCTER").AsString()] = ds.FieldByName("N").AsInteger();
+        proximo = conn.QueryValue("select coalesce(max(BDCODTER), 0) + 1 from TTERCEIRO").AsInteger();
+    }
     try {
         for (int i = 0; i < sl.Count(); ++i) {
             FRegistro = i + 1;
@@ -167,7 +181,8 @@ void TImportacaoCadTercRPACSVMgr::Execute() {
                                         "encontrado " + IntToStr(int64_t(campos.size())) + ".");
                 } else {
                     FCnpjCpf = FormataCPF(campos[0]);
-                    const int qtde = Trim(FCnpjCpf).empty() ? 0 : TTERCEIROMGR::getQtdeCodigoParticipante(FCnpjCpf);
+                    const auto itCPF = porCPF.find(FCnpjCpf);
+                    const int qtde = Trim(FCnpjCpf).empty() || itCPF == porCPF.end() ? 0 : itCPF->second;
                     bool importa = true;
                     if (qtde > 0) {
                         const int r = MessageDlgQEV("Este CPF já está cadastrado para " + IntToStr(qtde) + " autônomo(s): " +
@@ -176,8 +191,12 @@ void TImportacaoCadTercRPACSVMgr::Execute() {
                         importa = r == mrYes;   // "Não Importar" or closing the dialog: skipped
                     }
                     if (importa) {
-                        FCodTerceiro = TTERCEIROMGR::GetCodigoTerceiro();
-                        if (InseriuRegistro(FCodTerceiro, campos)) ++FImportados;
+                        FCodTerceiro = proximo;
+                        if (InseriuRegistro(FCodTerceiro, campos)) {
+                            ++FImportados;
+                            ++proximo;
+                            ++porCPF[FormataCPF(campos[0])];
+                        }
                     }
                 }
             } catch (const std::exception&) {
@@ -186,6 +205,13 @@ void TImportacaoCadTercRPACSVMgr::Execute() {
             FStatus->SetPosPrimario(FRegistro);
         }
     } catch (...) {
+    }
+    try {
+        conn.Commit();
+    } catch (const std::exception&) {
+        if (conn.InTransaction()) conn.Rollback();
+        Add_Erro(FRegistro, "Falha ao salvar registro");
+        FImportados = 0;
     }
     SetFinalizaBarra();
     if (FInconsistencias_QEV->CountErros() > 0)
@@ -243,9 +269,10 @@ int TImportacaoCadTercRPACSVMgr::Estado(const std::string& prValor, bool& prAcho
 }
 
 void TImportacaoCadTercRPACSVMgr::Grava(const TLinhas& prLinhas) {
+    // the run's transaction is open (Execute); a worker's thirteen rows go in under a savepoint, so
+    // that a failure takes back that worker only
     TFBConnection& conn = Connection();
-    if (conn.InTransaction()) conn.Rollback();
-    conn.StartTransaction();
+    conn.Execute("SAVEPOINT TERC_RPA");
     try {
         for (const auto& [tab, cols] : ColunasRPA()) {
             const auto& valores = prLinhas.at(tab);
@@ -261,9 +288,10 @@ void TImportacaoCadTercRPACSVMgr::Grava(const TLinhas& prLinhas) {
             }
             conn.Execute("insert into " + tab + " (" + lista + ") values (" + marcas + ")", params);
         }
-        conn.Commit();
+        conn.Execute("RELEASE SAVEPOINT TERC_RPA ONLY");
     } catch (...) {
-        if (conn.InTransaction()) conn.Rollback();
+        conn.Execute("ROLLBACK TO SAVEPOINT TERC_RPA");
+        conn.Execute("RELEASE SAVEPOINT TERC_RPA ONLY");
         throw;
     }
 }

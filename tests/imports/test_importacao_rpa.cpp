@@ -206,6 +206,12 @@ TEST_F(RPATest, DuplicateCPFQuestionAndItsAnswers) {
         EXPECT_EQ(d.Legendas, (std::vector<std::string>{"Não Importar", "Importar"}));
         EXPECT_EQ(Linhas(cod)[0], c.Importa ? 1 : 0);
     }
+    // a CPF twice in one file: the second line asks too (the first worker is already counted)
+    SetDialogTestMode(true, mrNo);
+    LimpaDialogosRegistrados();
+    auto dup = Importa({LinhaRPA(CamposRPA({{1, "66677788899"}})), LinhaRPA(CamposRPA({{1, "666.777.888-99"}}))});
+    EXPECT_EQ(dup->GetImportados(), 1);
+    EXPECT_EQ(DialogosRegistrados()[0].Texto.rfind("Este CPF já está cadastrado para 1 autônomo(s): ", 0), 0u);
     SetDialogTestMode(true, mrYes);
     // a failure in the ninth table: none of the thirteen rows, and the worker is not counted
     const int cod = TTERCEIROMGR::GetCodigoTerceiro();
