@@ -33,3 +33,26 @@ $CXX -std=c++20 -O1 -g -fsanitize=fuzzer,address,undefined -fno-sanitize-recover
 printf '%-1161s' '0010000001  000012JOSE' > fuzz/corpus_importacao/seed1
 printf '%-298s' '0010000001  0001200001MARIA' > fuzz/corpus_importacao/seed2
 echo "fuzz/out/fuzz_importacao_txt"
+# The readers of the other imports (CSV splitters, services line, JAM and SELIC, workbook, loans):
+#   fuzz/out/fuzz_importacao_<reader> -max_total_time=300 fuzz/corpus_<reader>
+FW="src/framework/Currency.cpp src/framework/SysUtils.cpp src/framework/DateUtils.cpp src/framework/Variants.cpp
+    src/framework/Classes.cpp src/framework/Encoding.cpp"
+for alvo in csv servicos indices; do
+  $CXX -std=c++20 -O1 -g -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined \
+       -Isrc fuzz/fuzz_importacao_$alvo.cpp src/imports/uLeitoresImportacao.cpp $FW -o fuzz/out/fuzz_importacao_$alvo
+  echo "fuzz/out/fuzz_importacao_$alvo"
+done
+$CXX -std=c++20 -O1 -g -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined \
+     -Isrc fuzz/fuzz_importacao_xlsx.cpp src/framework/uConversaoXLSXtoCSV.cpp $FW \
+     $(pkg-config --cflags --libs libzip pugixml) -o fuzz/out/fuzz_importacao_xlsx
+echo "fuzz/out/fuzz_importacao_xlsx"
+$CXX -std=c++20 -O1 -g -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined \
+     -Isrc fuzz/fuzz_importacao_consignado.cpp src/imports/uLeitoresConsignado.cpp src/framework/uConversaoXLSXtoCSV.cpp \
+     $FW $(pkg-config --cflags --libs libzip pugixml) -o fuzz/out/fuzz_importacao_consignado
+echo "fuzz/out/fuzz_importacao_consignado"
+mkdir -p fuzz/corpus_csv fuzz/corpus_servicos fuzz/corpus_indices fuzz/corpus_xlsx fuzz/corpus_consignado
+printf '10;"Ana; Maria";Aux;01/10/2024;10:00' > fuzz/corpus_csv/seed1
+printf '10,"Silva, Ana",Aux' > fuzz/corpus_csv/seed2
+printf '31/01/2024 1,234567\n2100000000000000202401000020050000000\n' > fuzz/corpus_indices/seed1
+printf '[{"ifConcessora": {"codigo": 1}, "valorParcela": "1.234,56", "dataInicioContrato": "05032024"}]' \
+  > fuzz/corpus_consignado/seed1

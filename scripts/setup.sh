@@ -10,6 +10,7 @@ PKGS=(
   clang
   libxml2-dev libxml2-utils xmlsec1 libxmlsec1-dev libyaml-cpp-dev
   zlib1g-dev
+  libzip-dev libxlsxwriter-dev xlsx2csv
 )
 missing=()
 for p in "${PKGS[@]}"; do

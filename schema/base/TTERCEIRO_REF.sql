@@ -1,5 +1,5 @@
 /* A third party's data by competence month (BDREFEMP, yyyymm): a row holds from its month until
-   the month before the next row of the same third party. BDENQSIMPLESFEDTER the federal Simples
+   the month before the next row of the same third party. BDAPELIDOTER the nickname; BDENQSIMPLESFEDTER the federal Simples
    classification (3 a micro-entrepreneur); BDLOGRTER the street type by its description
    (TLOGRADOURO.BDDESCLOGR); BDCODPAISRES and BDCODCID the country and city of residence. The name
    is kept in WIN1252 so that searches can compare it under the WIN_PTBR collation (accents and case
@@ -7,6 +7,7 @@
 CREATE TABLE TTERCEIRO_REF (
   BDCODTER            INTEGER NOT NULL,
   BDREFEMP            INTEGER NOT NULL,
+  BDAPELIDOTER        VARCHAR(20),
   BDNOMETER           VARCHAR(100) CHARACTER SET WIN1252,
   BDCGCTER            VARCHAR(20),
   BDENQSIMPLESFEDTER  INTEGER,
@@ -17,7 +18,7 @@ CREATE TABLE TTERCEIRO_REF (
   BDPRIMCNH           DATE,
   BDLOGRTER           VARCHAR(40),
   BDENDTER            VARCHAR(100),
-  BDNUMTER            VARCHAR(10),
+  BDNUMTER            VARCHAR(11),
   BDCOMPTER           VARCHAR(60),
   BDBAITER            VARCHAR(60),
   BDCEPTER            VARCHAR(10),

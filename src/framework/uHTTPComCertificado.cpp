@@ -60,7 +60,14 @@ THTTPResposta THTTPComCertificadoBase::Executa(const THTTPRequisicao& r) const {
     curl_easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 2L);
     if (!FConfig.ArquivoCA.empty()) curl_easy_setopt(h, CURLOPT_CAINFO, FConfig.ArquivoCA.c_str());
     if (FConfig.SomenteTLS13) curl_easy_setopt(h, CURLOPT_SSLVERSION, long(CURL_SSLVERSION_TLSv1_3));
-    if (!FConfig.CertificadoCliente.empty()) {
+    if (!FConfig.CertificadoClienteBlob.empty()) {
+        // the certificate never touches the disk: libcurl copies the bytes it is given
+        curl_blob blob{const_cast<char*>(FConfig.CertificadoClienteBlob.data()), FConfig.CertificadoClienteBlob.size(),
+                       CURL_BLOB_COPY};
+        curl_easy_setopt(h, CURLOPT_SSLCERT_BLOB, &blob);
+        curl_easy_setopt(h, CURLOPT_SSLCERTTYPE, "P12");
+        if (!FConfig.SenhaCertificado.empty()) curl_easy_setopt(h, CURLOPT_KEYPASSWD, FConfig.SenhaCertificado.c_str());
+    } else if (!FConfig.CertificadoCliente.empty()) {
         curl_easy_setopt(h, CURLOPT_SSLCERT, FConfig.CertificadoCliente.c_str());
         if (FConfig.TipoCertificado == TTipoCertificadoHTTP::tcP12) {
             curl_easy_setopt(h, CURLOPT_SSLCERTTYPE, "P12");

@@ -26,6 +26,7 @@ struct TProxyHTTP {
 
 struct TConfigHTTPS {
     std::string CertificadoCliente;                  // empty: no client certificate
+    std::string CertificadoClienteBlob;              // a PKCS#12 certificate held in memory (wins over the file)
     TTipoCertificadoHTTP TipoCertificado = TTipoCertificadoHTTP::tcP12;
     std::string ChavePrivada;                        // PEM key file (tcPEM only)
     std::string SenhaCertificado;                    // never logged nor shown

@@ -1,0 +1,97 @@
+#pragma once
+// The FGTS coefficient imports: the JAM file (a coefficient per dated line, inserted or updated)
+// and the SELIC file (factors walked from the last month back, each month's value the difference
+// to the next factor, inserted only where the index has none). The whole file is read and checked
+// first; then the values are written in one transaction, so a bad line leaves nothing written.
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "framework/uImportacao_Padrao_QEV.h"
+#include "imports/uLeitoresImportacao.h"
+#include "records/TINDICES_VALORES.h"
+
+namespace ondrel {
+
+class TIndicesValoresMGR;
+
+// The package's thin integration base of the index imports: the import base's status bar and
+// record-manager plumbing; Execute is the importer's.
+class TIntegracao_Padrao_RH_MGR : public TImportacao_Padrao_MGR {
+public:
+    using TImportacao_Padrao_MGR::TImportacao_Padrao_MGR;
+    std::string ClassName() const override { return "TIntegracao_Padrao_RH_MGR"; }
+    bool Inicializa() override;
+};
+
+
+class TImportacaoIndicesJAMDBMGR : public TIntegracao_Padrao_RH_MGR {
+public:
+    using TIntegracao_Padrao_RH_MGR::TIntegracao_Padrao_RH_MGR;
+    std::string ClassName() const override { return "TImportacaoIndicesJAMDBMGR"; }
+    static TImportacaoIndicesJAMDBMGR* CreateMgr(TComponent* prOwner);
+    bool Inicializa() override;
+    void Execute() override;
+    void OnGetDados_DeleteCascadeManual(std::string& prTabela, std::string& prCondicao) override;
+    void SetArquivoTexto(const std::string& prArquivo) { FArquivoTexto = prArquivo; }
+    void SetCodigoIndice(int prCodigo) { FCodigoIndice = prCodigo; }
+    const std::string& ArquivoTexto() const { return FArquivoTexto; }
+    int CodigoIndice() const { return FCodigoIndice; }
+
+    // The coefficient lines of a file, in order; raises EConvertError for a dated line whose
+    // coefficient is not a number.
+    static std::vector<TValorIndiceLido> LeLinhasJAM(const std::vector<std::string>& prLinhas);
+
+    std::string STRPrincipal;
+
+private:
+    std::string FArquivoTexto;
+    int FCodigoIndice = 0;
+    TIndicesValoresMGR* FIndicesValoresDBMGR = nullptr;
+    TComponent* FOwner = nullptr;
+};
+
+class TImportacaoIndiceSelicMGR : public TIntegracao_Padrao_RH_MGR {
+public:
+    using TIntegracao_Padrao_RH_MGR::TIntegracao_Padrao_RH_MGR;
+    std::string ClassName() const override { return "TImportacaoIndiceSelicMGR"; }
+    static TImportacaoIndiceSelicMGR* CreateMgr(TComponent* prOwner);
+    bool Inicializa() override;
+    void Execute() override;
+    void OnGetDados_DeleteCascadeManual(std::string& prTabela, std::string& prCondicao) override;
+    void SetArquivoTexto(const std::string& prArquivo) { FArquivoTexto = prArquivo; }
+    void SetCodigoIndice(int prCodigo) { FCodigoIndice = prCodigo; }
+    const std::string& ArquivoTexto() const { return FArquivoTexto; }
+    int CodigoIndice() const { return FCodigoIndice; }
+
+    // The values the walk gives, in walk order; prExiste tells whether the index already has a
+    // value at a reference (those are skipped). Raises EConvertError for what the walk cannot read.
+    static std::vector<TValorIndiceLido> LeLinhasSelic(std::vector<std::string> prLinhas,
+                                                       const std::function<bool(int)>& prExiste);
+
+    // Opens the FGTS operator's download page of the SEFIP/GRF files in the host's browser
+    // (the host hook); the page's host is a setting.
+    void AbreURL(void* prHandle);
+    static std::string GetURLDownload();
+    static void SetHostDownload(const std::string& prHost);
+
+private:
+    std::string FArquivoTexto;
+    int FCodigoIndice = 0;
+    TIndicesValoresMGR* FImportIndSelicDBMGR = nullptr;
+    TComponent* FOwner = nullptr;
+};
+
+// The host opens a page in the default browser, maximised; none registered: nothing happens.
+using THookAbreURL = std::function<void(void* prHandle, const std::string& prURL)>;
+void SetHookAbreURL(THookAbreURL prHook);
+
+// The record of an index value (code, reference, value).
+class TImportacaoIndiceSelic : public TTabela_TINDICES_VALORES {
+public:
+    using TTabela_TINDICES_VALORES::TTabela_TINDICES_VALORES;
+    std::string ClassName() const override { return "TImportacaoIndiceSelic"; }
+};
+
+}  // namespace ondrel

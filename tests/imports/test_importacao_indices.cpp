@@ -1,0 +1,122 @@
+// The FGTS coefficient imports on a real database: JAM dated lines inserted or updated, SELIC's
+// month-13 filter and backward walk with existing references kept, and a bad file writing nothing.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+#include "framework/DBClient.h"
+#include "framework/FBClient.h"
+#include "framework/SysUtils.h"
+#include "framework/uDialogs_QEV.h"
+#include "framework/uIndicesValoresMGR.h"
+#include "imports/uImportacaoIndices.h"
+#include "support/Roteiro.h"
+#include "support/TestDatabase.h"
+
+using namespace ondrel;
+using namespace ondrel::test;
+
+namespace {
+
+std::string ArquivoInd(const std::string& prTexto) {
+    const std::string p = (std::filesystem::temp_directory_path() / "ondrel_indices.txt").string();
+    std::ofstream(p, std::ios::binary) << prTexto;
+    return p;
+}
+
+// A SELIC line of type prTipo: year-month at 17-22, factor integer part at 23-27, decimals 28-35.
+std::string LinhaSelic(const std::string& prTipo, const std::string& prAnoMes, const std::string& prFator) {
+    const size_t v = prFator.find(',');
+    std::string inteira = prFator.substr(0, v), dec = v == std::string::npos ? "" : prFator.substr(v + 1);
+    inteira = std::string(5 - inteira.size(), '0') + inteira;
+    dec += std::string(8 - dec.size(), '0');
+    return prTipo + std::string(14, ' ') + prAnoMes + inteira + dec + "   ";
+}
+
+class IndicesTest : public DbTest {
+protected:
+    void SetUp() override { Script({"delete from TINDICES_VALORES"}); LimpaDialogosRegistrados(); }
+    static double Valor(int prCod, int prRef) {
+        const Variant v = TSQLMGRDoPool()->Connection().QueryValue(
+            "select BDVALIND from TINDICES_VALORES where BDCODIND = " + IntToStr(prCod) + " and BDREFIND = " + IntToStr(prRef));
+        return v.IsNullOrEmpty() ? -1 : v.AsDouble();
+    }
+    static int Conta() { return TSQLMGRDoPool()->Connection().QueryValue("select count(*) from TINDICES_VALORES").AsInteger(); }
+    static std::string UltimoDialogo() { return DialogosRegistrados().empty() ? "" : DialogosRegistrados().back().Texto; }
+};
+
+}  // namespace
+
+TEST_F(IndicesTest, JAMInsertsAndUpdatesByDatedLines) {
+    Script({"insert into TINDICES_VALORES (BDCODIND, BDREFIND, BDVALIND) values (3, 202401, 9)"});
+    std::unique_ptr<TImportacaoIndicesJAMDBMGR> m(TImportacaoIndicesJAMDBMGR::CreateMgr(nullptr));
+    m->SetCodigoIndice(3);
+    m->SetArquivoTexto(ArquivoInd("COEFICIENTES JAM\r\nDATA       COEF\r\n31/01/2024 1,234567\r\n29/02/2024 1,002000\r\n"
+                                  "30/02/2024 9,999999\r\n"));
+    m->Execute();
+    EXPECT_EQ(UltimoDialogo(), "Importação realizada com sucesso!");
+    EXPECT_DOUBLE_EQ(Valor(3, 202401), 1.234567) << "updated";
+    EXPECT_DOUBLE_EQ(Valor(3, 202402), 1.002);
+    EXPECT_EQ(Conta(), 2) << "the header lines and an invalid date are skipped";
+    // a coefficient that is not a number: nothing of the file is written
+    m->SetArquivoTexto(ArquivoInd("31/03/2024 1,100000\r\n30/04/2024 abc\r\n"));
+    m->Execute();
+    EXPECT_EQ(UltimoDialogo(), "Ocorreu um erro na leitura do arquivo!");
+    EXPECT_EQ(Valor(3, 202403), -1);
+    // a missing file
+    m->SetArquivoTexto("/nao/existe.txt");
+    m->Execute();
+    EXPECT_EQ(UltimoDialogo(), "Ocorreu um erro na leitura do arquivo!");
+}
+
+TEST_F(IndicesTest, SelicWalksBackFromTheLastMonth) {
+    // three factors Jan, Feb, Mar: one value, 0.005, at March; the running month then February
+    const std::vector<std::string> tres = {LinhaSelic("21", "202401", "2,005"), LinhaSelic("21", "202402", "2"),
+                                           LinhaSelic("21", "202403", "1")};
+    const auto v = TImportacaoIndiceSelicMGR::LeLinhasSelic(tres, [](int) { return false; });
+    ASSERT_EQ(v.size(), 1u);
+    EXPECT_EQ(v[0].Referencia, 202403);
+    EXPECT_EQ(v[0].Valor, "0.005");
+
+    Script({"insert into TINDICES_VALORES (BDCODIND, BDREFIND, BDVALIND) values (4, 202402, 7)"});
+    std::unique_ptr<TImportacaoIndiceSelicMGR> m(TImportacaoIndiceSelicMGR::CreateMgr(nullptr));
+    m->SetCodigoIndice(4);
+    // two month-13 lines dropped; a header (type 20) and a type-22 line; the walk: 202403 is 1,
+    // 202402 is 2, then 202401 (2.005 -> value at 202403), 202312 (2.010 -> value at 202402, kept)
+    m->SetArquivoTexto(ArquivoInd(LinhaSelic("20", "202312", "0") + "\r\n" + LinhaSelic("22", "202312", "5") + "\r\n" +
+                                  LinhaSelic("21", "202312", "2,010") + "\r\n" + LinhaSelic("21", "202313", "9") + "\r\n" +
+                                  LinhaSelic("21", "202313", "9") + "\r\n" + LinhaSelic("21", "202401", "2,005") + "\r\n" +
+                                  LinhaSelic("21", "202402", "2") + "\r\n" + LinhaSelic("21", "202403", "1") + "\r\n"));
+    m->Execute();
+    EXPECT_EQ(UltimoDialogo(), "Importação realizada com sucesso!");
+    EXPECT_NEAR(Valor(4, 202403), 0.005, 1e-12);
+    EXPECT_DOUBLE_EQ(Valor(4, 202402), 7) << "an existing reference keeps its value";
+    EXPECT_EQ(Conta(), 2);
+
+    // a factor line last (no following line): the error and nothing written
+    Script({"delete from TINDICES_VALORES"});
+    m->SetArquivoTexto(ArquivoInd(LinhaSelic("21", "202402", "2") + "\r\n" + LinhaSelic("21", "202403", "2,5") + "\r\n"));
+    m->Execute();
+    EXPECT_EQ(UltimoDialogo(), "Ocorreu um erro na leitura do arquivo!");
+    EXPECT_EQ(Conta(), 0);
+    // a factor met before any factor 2: the error and nothing written, not even the values before
+    m->SetArquivoTexto(ArquivoInd(LinhaSelic("21", "202401", "2,005") + "\r\n" + LinhaSelic("21", "202402", "2") + "\r\n" +
+                                  LinhaSelic("21", "202403", "1,5") + "\r\n" + LinhaSelic("21", "202404", "1") + "\r\n"));
+    m->Execute();
+    EXPECT_EQ(UltimoDialogo(), "Ocorreu um erro na leitura do arquivo!");
+    EXPECT_EQ(Conta(), 0);
+}
+
+TEST_F(IndicesTest, DownloadPageOpensThroughTheHost) {
+    std::string aberta;
+    SetHookAbreURL([&](void*, const std::string& u) { aberta = u; });
+    TImportacaoIndiceSelicMGR::SetHostDownload("fgts.exemplo");
+    std::unique_ptr<TImportacaoIndiceSelicMGR> m(TImportacaoIndiceSelicMGR::CreateMgr(nullptr));
+    m->AbreURL(nullptr);
+    EXPECT_EQ(aberta, "https://fgts.exemplo/download/asp/download.asp?subCategId=631&CategId=125&subCateglayout=SEFIP/GRF&"
+                      "Categlayout=FGTS");
+    SetHookAbreURL(nullptr);
+    TImportacaoIndiceSelicMGR::SetHostDownload("");
+}
