@@ -26,7 +26,6 @@ struct TProxyHTTP {
 
 struct TConfigHTTPS {
     std::string CertificadoCliente;                  // empty: no client certificate
-    std::string CertificadoClienteBlob;              // a PKCS#12 certificate held in memory (wins over the file)
     TTipoCertificadoHTTP TipoCertificado = TTipoCertificadoHTTP::tcP12;
     std::string ChavePrivada;                        // PEM key file (tcPEM only)
     std::string SenhaCertificado;                    // never logged nor shown
@@ -36,6 +35,7 @@ struct TConfigHTTPS {
     std::size_t LimiteResposta = 64u * 1024u * 1024u; // bytes of body read at most
     TProxyHTTP Proxy;
     bool SomenteTLS13 = false;                       // refuse anything older than TLS 1.3
+    std::string CertificadoClienteBlob;              // a PKCS#12 certificate held in memory (wins over the file)
 };
 
 // One part of a multipart/form-data body: a field (no file name) or a file's bytes.
