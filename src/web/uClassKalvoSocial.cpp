@@ -96,13 +96,19 @@ bool TClassKalvoSocial::JaNoLote(int prCodigoTipo, const std::string& prChave) {
     return gKalvoLoteAtual && gKalvoLoteAtual->Chaves.count({prCodigoTipo, prChave}) > 0;
 }
 
-int TClassKalvoSocial::GetEmpresaLinha() {
+TClientDataSet& TClassKalvoSocial::AbreRegistros() {
     TDAOFactory& mgr = GetMgrRegistros();
-    TField* f = mgr.FindField("BDCODEMP");
+    mgr.CommandText(GetSQLRegistros(), 0);
+    return *mgr.GetInstanceFactory();
+}
+
+int TClassKalvoSocial::GetEmpresaLinha() {
+    if (!FDadosAtuais) return 0;
+    TField* f = FDadosAtuais->FindField("BDCODEMP");
     return f && !f->IsNull() ? f->AsInteger() : 0;
 }
 
-std::string TClassKalvoSocial::ObjetoJSONLinha(TDAOFactory& prMgr, const std::vector<TCampoJSON>& prCampos,
+std::string TClassKalvoSocial::ObjetoJSONLinha(TClientDataSet& prMgr, const std::vector<TCampoJSON>& prCampos,
                                                TTypeNotifyKalvoSocial prTipo) {
     TJSONKalvo o = TJSONKalvo::object();
     const std::vector<std::string> outros = prTipo == tnkalvoGravacao ? GetCamposOutros() : std::vector<std::string>{};
@@ -145,7 +151,7 @@ std::string TClassKalvoSocial::GetJSONRegistros(TDAOFactory& prMgr) {
     const std::vector<TCampoJSON> campos = GetCamposJSON();
     TJSONKalvo lista = TJSONKalvo::array();
     for (prMgr.First(); !prMgr.Eof(); prMgr.Next())
-        lista.push_back(TJSONKalvo::parse(ObjetoJSONLinha(prMgr, campos, tnkalvoGravacao)));
+        lista.push_back(TJSONKalvo::parse(ObjetoJSONLinha(*prMgr.GetInstanceFactory(), campos, tnkalvoGravacao)));
     return KalvoDump(lista);
 }
 
@@ -163,8 +169,8 @@ bool TClassKalvoSocial::TemSelecao() const { return !Trim(FFiltroSQL).empty(); }
 
 int TClassKalvoSocial::GravaTabelaKalvoSocial() {
     if (!TemSelecao()) return 0;
-    TDAOFactory& mgr = GetMgrRegistros();
-    mgr.CommandText(GetSQLRegistros(), 0);
+    TClientDataSet& mgr = AbreRegistros();
+    FDadosAtuais = &mgr;
     if (mgr.IsEmpty()) return 0;
     const bool aninhado = FEnvioEmLote && gKalvoLoteAtual;
     TLote proprio;
@@ -247,13 +253,14 @@ void TClassKalvoSocial::PreparaExclusaoFiltro() {
     const std::vector<TCampoJSON> chaves = GetCamposExclusao();
     if (!chaves.empty()) {
         // the keys are read now: the local rows are about to go
-        TDAOFactory& mgr = GetMgrRegistros();
-        mgr.CommandText(GetSQLRegistros(), 0);
+        TClientDataSet& mgr = AbreRegistros();
+        FDadosAtuais = &mgr;
         if (mgr.IsEmpty()) return;
         TJSONKalvo lista = TJSONKalvo::array();
         for (mgr.First(); !mgr.Eof(); mgr.Next()) {
             lista.push_back(TJSONKalvo::parse(ObjetoJSONLinha(mgr, chaves, tnkalvoExclusao)));
             if (l->CodEmp == 0) l->CodEmp = GetEmpresaLinha();
+            OnLeExclusaoRegistro();
         }
         l->JSON = KalvoDump(lista);
     }
@@ -265,6 +272,7 @@ void TClassKalvoSocial::ConfirmaExclusao() {
     const std::unique_ptr<TLinhaFilaKalvo> l = std::move(FExclusaoPreparada);
     TFilaKalvoSocial::Grava({*l});
     if (FEnvioImediato && !l->JSON.empty()) TFilaKalvoSocial::EnviaPendentes(FInconsistencias);
+    OnAfterExecuteExclusaoRegistro();
 }
 
 }  // namespace ondrel

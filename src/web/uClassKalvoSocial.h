@@ -20,6 +20,7 @@
 
 namespace ondrel {
 
+class TClientDataSet;
 class TDAOFactory;
 class TEdit_Codigo_Search;
 class TField;
@@ -78,6 +79,11 @@ public:
     bool FDadosIniciais = false;
     // A nested send: its bodies join the caller's batch, ahead of the row being sent.
     bool FEnvioEmLote = false;
+    // What a deleting screen knows of the row it deletes, for the kinds that send something after
+    // a deletion: its controls (an edit named by two letters and the column without "BD", e.g.
+    // "edCODEMP") and its dataset positioned on the row.
+    std::vector<TComponent*> FFieldsContainer;
+    TClientDataSet* FDAOExclusao = nullptr;
 
     // Queues the bodies of the records the condition chooses and, unless told otherwise, sends
     // the pending bodies; answers how many records were queued. Nothing is queued when the
@@ -116,6 +122,13 @@ protected:
     virtual std::vector<TCampoJSON> GetCamposExclusao() const { return {}; }
     // The manager the records are opened on.
     virtual TDAOFactory& GetMgrRegistros() = 0;
+    // Opens the records of a send (or of a deletion's keys) and gives their dataset: by default
+    // GetSQLRegistros run on GetMgrRegistros.
+    virtual TClientDataSet& AbreRegistros();
+    // A deletion: per row whose keys are read (before the local rows go), and once after the
+    // deletion was queued.
+    virtual void OnLeExclusaoRegistro() {}
+    virtual void OnAfterExecuteExclusaoRegistro() {}
     // Per row, on the current row of GetMgrRegistros: false (after AddErro) drops it.
     virtual bool VerificaInconsistencias(TTypeNotifyKalvoSocial) { return true; }
     virtual void OnBeforeExecuteGravacaoRegistro() {}
@@ -154,7 +167,7 @@ public:
     struct TLote;
 
 private:
-    std::string ObjetoJSONLinha(TDAOFactory& prMgr, const std::vector<TCampoJSON>& prCampos,
+    std::string ObjetoJSONLinha(TClientDataSet& prMgr, const std::vector<TCampoJSON>& prCampos,
                                 TTypeNotifyKalvoSocial prTipo);
     void AdicionaAoLote(TLote& prLote, TLinhaFilaKalvo&& prLinha, bool prDependencia);
 
@@ -167,6 +180,7 @@ private:
     TInconsistencias_QEV* FInconsistencias = nullptr;
     std::vector<std::string> FErros;
     std::unique_ptr<TLinhaFilaKalvo> FExclusaoPreparada;
+    TClientDataSet* FDadosAtuais = nullptr;
 };
 
 }  // namespace ondrel

@@ -55,10 +55,19 @@ public:
 
     TRH_COLCON_CALCDIAMGR* GetMgrSalario() const { return FRH_COLCON_CALCDIA; }
 
+    // The rows go as deletions on the web product (send kind "1").
+    bool Exclusao = false;
+    std::string GetTipoCodArqEnvio(TTypeNotifyKalvoSocial prTipo) const override {
+        return Exclusao ? "1" : TClassKalvoSocial::GetTipoCodArqEnvio(prTipo);
+    }
+
 protected:
     std::string GetSQLEndpoint() const override;
     std::vector<TCampoJSON> GetCamposJSON() const override;
+    // A deleted change carries the same keys as a sent one, read before the local row goes.
+    std::vector<TCampoJSON> GetCamposExclusao() const override { return GetCamposJSON(); }
     TDAOFactory& GetMgrRegistros() override;
+    std::string GetChaveIndArq() override;
 
 private:
     TRH_COLCON_CALCDIAMGR* FRH_COLCON_CALCDIA;
