@@ -82,9 +82,10 @@ bool TClassKalvoSocial::CompareJSonProperty(const std::string& prA, const std::s
     return nlohmann::json(a) == nlohmann::json(b);
 }
 
-std::string TClassKalvoSocial::GetSQLRegistros() const {
-    const std::string filtro = UpperCase(FFiltroSQL);
-    std::string sql = GetSQLEndpoint();
+std::string TClassKalvoSocial::GetSQLRegistros() const { return AplicaFiltroDatas(GetSQLEndpoint(), FFiltroSQL); }
+
+std::string TClassKalvoSocial::AplicaFiltroDatas(std::string sql, const std::string& prFiltro) {
+    const std::string filtro = Trim(prFiltro).empty() ? std::string("1 = 1") : UpperCase(prFiltro);
     sql = StringReplace(sql, "{FILTRO_HAUM}", StringReplace(filtro, "CD.BDDATACOL", "CD.BDDATAHAUM", {rfReplaceAll}),
                         {rfReplaceAll});
     sql = StringReplace(sql, "{FILTRO_COL}", StringReplace(filtro, "CD.BDDATAHAUM", "CD.BDDATACOL", {rfReplaceAll}),

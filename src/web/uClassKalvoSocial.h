@@ -115,6 +115,8 @@ protected:
     };
     // The SQL of the records, with the marks of the condition.
     virtual std::string GetSQLEndpoint() const = 0;
+    // prSQL with prFiltro in at its marks, as GetSQLRegistros says (an empty condition: every row).
+    static std::string AplicaFiltroDatas(std::string prSQL, const std::string& prFiltro);
     virtual std::vector<TCampoJSON> GetCamposJSON() const = 0;
     // Whether a send selects anything: by default only with a condition.
     virtual bool TemSelecao() const;

@@ -4,6 +4,7 @@
 
 #include "framework/DBClient.h"
 #include "framework/SysUtils.h"
+#include "framework/uEdits_QEV.h"
 #include "framework/uObjectDAO.h"
 #include "framework/uString_QEV.h"
 #include "people/uRH_COLCON_CALCDIADBMGR.h"
@@ -76,6 +77,7 @@ TClassKalvoSocial_AlteracaoSalarial::TClassKalvoSocial_AlteracaoSalarial(TCompon
     : TClassKalvoSocial(AOwner, kCodigoTipo, "Alterações salariais", "json_alteracao_salarial.php"),
       FRH_COLCON_CALCDIA(TRH_COLCON_CALCDIAMGR::CreateMgr(this, false)) {
     SetGerarComoLista(true);
+    FAgrupadorJSONs = 100;
 }
 
 std::string TClassKalvoSocial_AlteracaoSalarial::GetSQLEndpoint() const {
@@ -99,6 +101,21 @@ std::vector<TClassKalvoSocial::TCampoJSON> TClassKalvoSocial_AlteracaoSalarial::
 }
 
 TDAOFactory& TClassKalvoSocial_AlteracaoSalarial::GetMgrRegistros() { return *FRH_COLCON_CALCDIA; }
+
+std::string TClassKalvoSocial_AlteracaoSalarial::GetFiltroSelecao() const {
+    if (!FCodEmp) return FFiltroSQL;
+    const std::string emp = FCodEmp->GetSQLMultiSelectString("CD.BDCODEMP");
+    if (emp.empty()) return "";
+    std::string f = " " + emp;
+    if (!CodigoColaborador || !CodigoColaborador->ValorInformado()) return f;
+    f += " and CD.BDCODCOL = " + IntToStr(CodigoColaborador->ValorInteger());
+    if (!DataAlteracao || DataAlteracao->GetData().Val == 0) return f;
+    return f + " and CD.BDDATAHAUM= " + QuotedStr(DataAlteracao->GetData_Americano());
+}
+
+std::string TClassKalvoSocial_AlteracaoSalarial::GetSQLRegistros() const {
+    return AplicaFiltroDatas(GetSQLEndpoint(), GetFiltroSelecao());
+}
 
 std::string TClassKalvoSocial_AlteracaoSalarial::GetChaveIndArq() {
     TDAOFactory& m = *FRH_COLCON_CALCDIA;

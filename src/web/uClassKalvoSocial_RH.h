@@ -41,6 +41,7 @@ private:
 };
 
 class TRH_COLCON_CALCDIAMGR;
+class TEdit_Date_Padrao_QEV;
 
 // Salary changes (type 51, "Alterações salariais"): the salary rows of the values by date the
 // condition chooses (alias CD over KRH_EMP_TCOLCON_CALCDIA, the latest effect date of each date),
@@ -57,6 +58,12 @@ public:
 
     // The rows go as deletions on the web product (send kind "1").
     bool Exclusao = false;
+    // The screen's edits (the company is the base's FCodEmp): bound, they choose the changes.
+    TEdit_Codigo_Search* CodigoColaborador = nullptr;
+    TEdit_Date_Padrao_QEV* DataAlteracao = nullptr;
+    // The condition: from the edits when the company edit is bound, else FFiltroSQL.
+    std::string GetFiltroSelecao() const;
+    std::string GetSQLRegistros() const override;
     std::string GetTipoCodArqEnvio(TTypeNotifyKalvoSocial prTipo) const override {
         return Exclusao ? "1" : TClassKalvoSocial::GetTipoCodArqEnvio(prTipo);
     }
@@ -68,6 +75,7 @@ protected:
     std::vector<TCampoJSON> GetCamposExclusao() const override { return GetCamposJSON(); }
     TDAOFactory& GetMgrRegistros() override;
     std::string GetChaveIndArq() override;
+    bool TemSelecao() const override { return FCodEmp || TClassKalvoSocial::TemSelecao(); }
 
 private:
     TRH_COLCON_CALCDIAMGR* FRH_COLCON_CALCDIA;
