@@ -84,6 +84,8 @@ public:
     // "edCODEMP") and its dataset positioned on the row.
     std::vector<TComponent*> FFieldsContainer;
     TClientDataSet* FDAOExclusao = nullptr;
+    // The send follows the deletion of a termination (the web drops the termination date).
+    bool FExclusaoResc = false;
 
     // Queues the bodies of the records the condition chooses and, unless told otherwise, sends
     // the pending bodies; answers how many records were queued. Nothing is queued when the
