@@ -73,7 +73,7 @@ constexpr TImagemKalvo kImagensKalvo[] = {
     {"imagemCNH", "BDCNH_IMG", "CNH_", "nomeImagemCNH"},
 };
 
-std::string Seis(long long prValor) {
+std::string StatusSeisDigitos(long long prValor) {
     char b[32];
     std::snprintf(b, sizeof b, "%06lld", prValor);
     return b;
@@ -399,9 +399,9 @@ std::string TClassKalvoSocial_Imagens::GetNomeArqImagem(const std::string& prCha
         if (!f || f->IsNull()) return "";
         auto num = [&](const char* c) {
             TField* x = m.FindField(c);
-            return Seis(x && !x->IsNull() ? x->AsLargeInt() : 0);
+            return StatusSeisDigitos(x && !x->IsNull() ? x->AsLargeInt() : 0);
         };
-        return i.Prefixo + Seis(WP_PERSONALIZACAO_CODIGO) + "_" + num("BDCODEMP") + "_" + num("BDCODCOL") + "_" +
+        return i.Prefixo + StatusSeisDigitos(WP_PERSONALIZACAO_CODIGO) + "_" + num("BDCODEMP") + "_" + num("BDCODCOL") + "_" +
                num("BDIDKALVO") + ".jpg";
     }
     return "";
