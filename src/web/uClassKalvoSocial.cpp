@@ -8,6 +8,7 @@
 
 #include "framework/DBClient.h"
 #include "framework/SysUtils.h"
+#include "framework/uEdits_QEV.h"
 #include "framework/uInconsistencias_QEV.h"
 #include "framework/uObjectDAO.h"
 #include "framework/uPublicas.h"
@@ -91,6 +92,37 @@ std::string TClassKalvoSocial::AplicaFiltroDatas(std::string sql, const std::str
     sql = StringReplace(sql, "{FILTRO_COL}", StringReplace(filtro, "CD.BDDATAHAUM", "CD.BDDATACOL", {rfReplaceAll}),
                         {rfReplaceAll});
     return sql;
+}
+
+std::string TClassKalvoSocial::FiltroEdits(const std::string& prCampoEmp,
+                                           const std::vector<std::pair<bool, std::string>>& prNiveis) const {
+    if (!FCodEmp) return FFiltroSQL;
+    const std::string emp = FCodEmp->GetSQLMultiSelectString(prCampoEmp);
+    if (emp.empty()) return "";
+    std::string f = " " + emp;
+    for (const auto& [informado, texto] : prNiveis) {
+        if (!informado) break;
+        f += texto;
+    }
+    return f;
+}
+
+int TClassKalvoSocial::LeCodigoMaximo(const std::string& prSQL, const char* prColuna) {
+    TSQLMGRDoPool q;
+    q->CommandText(prSQL, 0);
+    return q->IsEmpty() || q->FN(prColuna).IsNull() ? 0 : q->FN(prColuna).AsInteger();
+}
+
+bool TClassKalvoSocial::EditInformado(const TEdit_Codigo_Search* prEdit) { return prEdit && prEdit->ValorInformado(); }
+
+std::string TClassKalvoSocial::EditInteiro(const TEdit_Codigo_Search* prEdit) {
+    return IntToStr(prEdit ? prEdit->ValorInteger() : 0);
+}
+
+bool TClassKalvoSocial::DataInformada(const TEdit_Date_Padrao_QEV* prEdit) { return prEdit && prEdit->GetData().Val != 0; }
+
+std::string TClassKalvoSocial::DataSQL(const TEdit_Date_Padrao_QEV* prEdit) {
+    return QuotedStr(prEdit ? prEdit->GetData_Americano() : std::string());
 }
 
 bool TClassKalvoSocial::JaNoLote(int prCodigoTipo, const std::string& prChave) {

@@ -23,6 +23,7 @@ namespace ondrel {
 class TClientDataSet;
 class TDAOFactory;
 class TEdit_Codigo_Search;
+class TEdit_Date_Padrao_QEV;
 class TField;
 class TInconsistencias_QEV;
 struct TLinhaFilaKalvo;
@@ -117,6 +118,20 @@ protected:
     };
     // The SQL of the records, with the marks of the condition.
     virtual std::string GetSQLEndpoint() const = 0;
+    // The condition of a screen's edits: without the company edit, FFiltroSQL; with it, a blank and
+    // its condition over prCampoEmp (empty when nothing is chosen), then each narrower condition in
+    // turn while its edit holds a value (the first pair's flag), stopping at the first that does not.
+    std::string FiltroEdits(const std::string& prCampoEmp,
+                            const std::vector<std::pair<bool, std::string>>& prNiveis) const;
+    // A code edit's whole number as SQL text, and whether it holds one (an unbound edit: no).
+    static bool EditInformado(const TEdit_Codigo_Search* prEdit);
+    // The whole number in column prColuna of the first row prSQL reads (0: none), for the current
+    // code of a kind.
+    static int LeCodigoMaximo(const std::string& prSQL, const char* prColuna);
+    static std::string EditInteiro(const TEdit_Codigo_Search* prEdit);
+    // A date edit's date, quoted for SQL, and whether it holds one.
+    static bool DataInformada(const TEdit_Date_Padrao_QEV* prEdit);
+    static std::string DataSQL(const TEdit_Date_Padrao_QEV* prEdit);
     // prSQL with prFiltro in at its marks, as GetSQLRegistros says (an empty condition: every row).
     static std::string AplicaFiltroDatas(std::string prSQL, const std::string& prFiltro);
     virtual std::vector<TCampoJSON> GetCamposJSON() const = 0;

@@ -144,14 +144,9 @@ TClassKalvoSocial_AlteracaoVinculo::TClassKalvoSocial_AlteracaoVinculo(TComponen
       FPrefixo(std::move(prPrefixo)) {}
 
 std::string TClassKalvoSocial_AlteracaoVinculo::GetFiltroSelecao() const {
-    if (!FCodEmp) return FFiltroSQL;
-    const std::string emp = FCodEmp->GetSQLMultiSelectString("VD.BDCODEMP");
-    if (emp.empty()) return "";
-    std::string f = " " + emp;
-    if (!CodigoColaborador || !CodigoColaborador->ValorInformado()) return f;
-    f += " and VD.BDCODCOL = " + IntToStr(CodigoColaborador->ValorInteger());
-    if (!DataAlteracao || DataAlteracao->GetData().Val == 0) return f;
-    return f + " and VD.BDDATACOL = " + QuotedStr(DataAlteracao->GetData_Americano());
+    return FiltroEdits("VD.BDCODEMP",
+                       {{EditInformado(CodigoColaborador), " and VD.BDCODCOL = " + EditInteiro(CodigoColaborador)},
+                        {DataInformada(DataAlteracao), " and VD.BDDATACOL = " + DataSQL(DataAlteracao)}});
 }
 
 TDAOFactory& TClassKalvoSocial_AlteracaoVinculo::GetMgrRegistros() { return *FDAOVinc; }

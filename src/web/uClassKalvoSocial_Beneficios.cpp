@@ -27,8 +27,6 @@ bool BeneficioVazio(TDAOFactory& prMgr, const char* prCampo) {
     return !f || f->IsNull() || Trim(f->AsString()).empty();
 }
 
-bool BeneficioInformado(const TEdit_Codigo_Search* prEdit) { return prEdit && prEdit->ValorInformado(); }
-
 std::string BeneficioRecusa(const std::string& prDescricao, const std::string& prTexto) {
     return "[" + prDescricao + "] " + prTexto + ". Registro não será enviado para o KALVO Social";
 }
@@ -42,12 +40,7 @@ TClassKalvoSocial_Verba::TClassKalvoSocial_Verba(TComponent* AOwner)
       FDAOVerba(TKRH_EMP_VERBA_KALVOMGR::CreateMgr(this, false)) {}
 
 std::string TClassKalvoSocial_Verba::GetFiltroSelecao() const {
-    if (!FCodEmp) return FFiltroSQL;
-    const std::string emp = FCodEmp->GetSQLMultiSelectString("vr.BDCODEMP");
-    if (emp.empty()) return "";
-    std::string f = " " + emp;
-    if (BeneficioInformado(CodigoVerba)) f += " and vr.BDCODVER = " + IntToStr(CodigoVerba->ValorInteger());
-    return f;
+    return FiltroEdits("vr.BDCODEMP", {{EditInformado(CodigoVerba), " and vr.BDCODVER = " + EditInteiro(CodigoVerba)}});
 }
 
 std::string TClassKalvoSocial_Verba::GetSQLRegistros() const {
@@ -111,9 +104,9 @@ int TClassKalvoSocial_OperadoraSaude::GetCodConvenio() {
 }
 
 std::string TClassKalvoSocial_OperadoraSaude::GetFiltroSelecao() {
-    if (BeneficioInformado(CodigoPlano)) {
+    if (EditInformado(CodigoPlano)) {
         std::string f = " conv.BDCODPLACONVSAU = " + IntToStr(CodigoPlano->ValorInteger());
-        if (!BeneficioInformado(CodigoOperadora)) return f;
+        if (!EditInformado(CodigoOperadora)) return f;
         f += " and conv.BDCODOPERADORA = " + IntToStr(CodigoOperadora->ValorInteger());
         if (CodigoConvenio) f += " and conv.BDCODCONVENIO = " + IntToStr(GetCodConvenio());
         return f;
@@ -186,16 +179,10 @@ void TClassKalvoSocial_VinculoOperadoraSaude::SetOrigem(const std::string& prOri
 }
 
 std::string TClassKalvoSocial_VinculoOperadoraSaude::GetFiltroSelecao() const {
-    if (!FCodEmp) return FFiltroSQL;
-    const std::string emp = FCodEmp->GetSQLMultiSelectString("vinc.BDCODEMP");
-    if (emp.empty()) return "";
-    std::string f = " " + emp;
-    if (!BeneficioInformado(CodigoColaborador)) return f;
-    f += " and vinc.BDCODCOL = " + IntToStr(CodigoColaborador->ValorInteger());
-    if (!BeneficioInformado(CodigoOperadora)) return f;
-    f += " and vinc.BDCODOPERADORA = " + IntToStr(CodigoOperadora->ValorInteger());
-    if (!BeneficioInformado(CodigoConvenio)) return f;
-    return f + " and vinc.BDCODCONVENIO = " + IntToStr(CodigoConvenio->ValorInteger());
+    return FiltroEdits("vinc.BDCODEMP",
+                       {{EditInformado(CodigoColaborador), " and vinc.BDCODCOL = " + EditInteiro(CodigoColaborador)},
+                        {EditInformado(CodigoOperadora), " and vinc.BDCODOPERADORA = " + EditInteiro(CodigoOperadora)},
+                        {EditInformado(CodigoConvenio), " and vinc.BDCODCONVENIO = " + EditInteiro(CodigoConvenio)}});
 }
 
 std::string TClassKalvoSocial_VinculoOperadoraSaude::GetSQLRegistros() const {

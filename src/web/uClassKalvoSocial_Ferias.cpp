@@ -183,16 +183,11 @@ void TClassKalvoSocial_Ferias::SetOrigem(const std::string& prOrigem) {
 }
 
 std::string TClassKalvoSocial_Ferias::GetFiltroSelecao() const {
-    if (!FCodEmp) return FFiltroSQL;
-    const std::string emp = FCodEmp->GetSQLMultiSelectString("fer.BDCODEMP");
-    if (emp.empty()) return "";
-    std::string f = " " + emp;
-    if (!CodigoColaborador || !CodigoColaborador->ValorInformado()) return f;
-    f += " and fer.BDCODCOL = " + IntToStr(CodigoColaborador->ValorInteger());
-    if (!InicioAquisitivo || InicioAquisitivo->GetData().Val == 0) return f;
-    f += " and fer.BDINIPERAQUISFE = " + QuotedStr(InicioAquisitivo->GetData_Americano());
-    if (!CodigoFerias || !CodigoFerias->ValorInformado()) return f;
-    return f + " and fer.BDCODFE = " + IntToStr(CodigoFerias->ValorInteger());
+    return FiltroEdits("fer.BDCODEMP",
+                       {{EditInformado(CodigoColaborador), " and fer.BDCODCOL = " + EditInteiro(CodigoColaborador)},
+                        {DataInformada(InicioAquisitivo), " and fer.BDINIPERAQUISFE = " + DataSQL(InicioAquisitivo)},
+                        {CodigoFerias && CodigoFerias->ValorInformado(),
+                         " and fer.BDCODFE = " + IntToStr(CodigoFerias ? CodigoFerias->ValorInteger() : 0)}});
 }
 
 std::string TClassKalvoSocial_Ferias::GetSQLRegistros() const {

@@ -22,12 +22,6 @@ std::string LancamentoJunta(const std::vector<std::string>& prLinhas) {
     return r;
 }
 
-int LancamentoMax(const std::string& prSQL, const char* prColuna) {
-    TSQLMGRDoPool q;
-    q->CommandText(prSQL, 0);
-    return q->IsEmpty() || q->FN(prColuna).IsNull() ? 0 : q->FN(prColuna).AsInteger();
-}
-
 }  // namespace
 
 // ---- notices
@@ -54,10 +48,10 @@ int TClassKalvoSocial_Notificacao_Lancamento::GetCodNotifAtu(int prCodAtual) con
     const std::string col = IntToStr(LancamentoInteiroEdit(EditColaborador()));
     const std::string tipo = " and coalesce(BDTIPONOTIF, 0) = " + IntToStr(FTipoNotif);
     if (FTipoNotif == 0)
-        return LancamentoMax(" select MAX(BDCODNOTIF) BDCODNOTIF from KRH_EMP_TNOTIFICACOES  where  BDCODEMP = " + emp +
+        return LeCodigoMaximo(" select MAX(BDCODNOTIF) BDCODNOTIF from KRH_EMP_TNOTIFICACOES  where  BDCODEMP = " + emp +
                                  " and    BDCODCOL = " + col + tipo,
                              "BDCODNOTIF");
-    return LancamentoMax(" select MAX(BDCODNOTIF) BDCODNOTIF from KRH_EMP_TNOTIFICACOES  where BDCODEMP = " + emp +
+    return LeCodigoMaximo(" select MAX(BDCODNOTIF) BDCODNOTIF from KRH_EMP_TNOTIFICACOES  where BDCODEMP = " + emp +
                              " and BDCODCOL = " + col + tipo,
                          "BDCODNOTIF");
 }
@@ -136,7 +130,7 @@ void TClassKalvoSocial_Cartao_Ponto::Clear() {
 
 int TClassKalvoSocial_Cartao_Ponto::GetPontoAtual(int prCodAtual) const {
     if (prCodAtual != 0) return prCodAtual;
-    return LancamentoMax("select MAX(BDCODPONTO) BDCODPONTO from KRHP_EMP_PONTO where BDCODEMP = " +
+    return LeCodigoMaximo("select MAX(BDCODPONTO) BDCODPONTO from KRHP_EMP_PONTO where BDCODEMP = " +
                              IntToStr(LancamentoInteiroEdit(FCodEmp)) +
                              " and BDCODCOL = " + IntToStr(LancamentoInteiroEdit(CodigoColaborador)),
                          "BDCODPONTO");

@@ -103,14 +103,9 @@ std::vector<TClassKalvoSocial::TCampoJSON> TClassKalvoSocial_AlteracaoSalarial::
 TDAOFactory& TClassKalvoSocial_AlteracaoSalarial::GetMgrRegistros() { return *FRH_COLCON_CALCDIA; }
 
 std::string TClassKalvoSocial_AlteracaoSalarial::GetFiltroSelecao() const {
-    if (!FCodEmp) return FFiltroSQL;
-    const std::string emp = FCodEmp->GetSQLMultiSelectString("CD.BDCODEMP");
-    if (emp.empty()) return "";
-    std::string f = " " + emp;
-    if (!CodigoColaborador || !CodigoColaborador->ValorInformado()) return f;
-    f += " and CD.BDCODCOL = " + IntToStr(CodigoColaborador->ValorInteger());
-    if (!DataAlteracao || DataAlteracao->GetData().Val == 0) return f;
-    return f + " and CD.BDDATAHAUM= " + QuotedStr(DataAlteracao->GetData_Americano());
+    return FiltroEdits("CD.BDCODEMP",
+                       {{EditInformado(CodigoColaborador), " and CD.BDCODCOL = " + EditInteiro(CodigoColaborador)},
+                        {DataInformada(DataAlteracao), " and CD.BDDATAHAUM= " + DataSQL(DataAlteracao)}});
 }
 
 std::string TClassKalvoSocial_AlteracaoSalarial::GetSQLRegistros() const {

@@ -120,14 +120,9 @@ void TClassKalvoSocial_Rescisao::SetOrigem(const std::string& prOrigem) {
 }
 
 std::string TClassKalvoSocial_Rescisao::GetFiltroSelecao() const {
-    if (!FCodEmp) return FFiltroSQL;
-    const std::string emp = FCodEmp->GetSQLMultiSelectString("resc.BDCODEMP");
-    if (emp.empty()) return "";
-    std::string f = " " + emp;
-    if (!CodigoColaborador || !CodigoColaborador->ValorInformado()) return f;
-    f += " and resc.BDCODCOL = " + IntToStr(CodigoColaborador->ValorInteger());
-    if (!CodigoMotivo || !CodigoMotivo->ValorInformado()) return f;
-    return f + " and resc.BDCODPRES = " + IntToStr(CodigoMotivo->ValorInteger());
+    return FiltroEdits("resc.BDCODEMP",
+                       {{EditInformado(CodigoColaborador), " and resc.BDCODCOL = " + EditInteiro(CodigoColaborador)},
+                        {EditInformado(CodigoMotivo), " and resc.BDCODPRES = " + EditInteiro(CodigoMotivo)}});
 }
 
 std::string TClassKalvoSocial_Rescisao::GetSQLRegistros() const {

@@ -24,13 +24,6 @@ std::string StatusOnde(const std::string& prFiltro) {
     return Trim(prFiltro).empty() ? std::string() : " and (" + prFiltro + ")";
 }
 
-// The highest code a statement reads (0: none).
-int StatusMax(const std::string& prSQL, const char* prColuna) {
-    TSQLMGRDoPool q;
-    q->CommandText(prSQL, 0);
-    return q->IsEmpty() || q->FN(prColuna).IsNull() ? 0 : q->FN(prColuna).AsInteger();
-}
-
 int StatusEdit(const TEdit_Codigo_Search* prEdit) { return prEdit ? prEdit->ValorInteger() : 0; }
 
 std::string StatusBase64(const std::string& prDados) {
@@ -149,7 +142,7 @@ int TClassKalvoSocial_MandatoCIPA::GetCodCipa() {
     if (!CodigoCipa) return 0;
     if (CodigoCipa->ValorInformado()) return FCodCipaAtu = CodigoCipa->ValorInteger();
     if (FCodCipaAtu == 0)
-        FCodCipaAtu = StatusMax("select MAX(BDCODCIPA) BDCODCIPA from KRH_EMP_TMANDCIPA where BDCODEMP = " +
+        FCodCipaAtu = LeCodigoMaximo("select MAX(BDCODCIPA) BDCODCIPA from KRH_EMP_TMANDCIPA where BDCODEMP = " +
                                     IntToStr(StatusEdit(FCodEmp)) +
                                     " and BDCODCOL = " + IntToStr(StatusEdit(CodigoColaborador)),
                                 "BDCODCIPA");
@@ -200,7 +193,7 @@ int TClassKalvoSocial_QualificacaoCadastral::GetCodColAtu() {
     if (!CodigoColaborador) return 0;
     if (CodigoColaborador->ValorInformado()) return FCodColAtu = CodigoColaborador->ValorInteger();
     if (FCodColAtu == 0)
-        FCodColAtu = StatusMax(
+        FCodColAtu = LeCodigoMaximo(
             "select MAX(BDCODCOL) BDCODCOL from KRH_EMP_TCOLCON where BDCODEMP = " + IntToStr(StatusEdit(FCodEmp)),
             "BDCODCOL");
     return FCodColAtu;
@@ -251,7 +244,7 @@ int TClassKalvoSocial_ExameToxicologico::GetCodExameAtu() {
     if (CodigoExame->ValorInformado()) return FCodExameAtu = CodigoExame->ValorInteger();
     // without an employee there is no highest exam to take
     if (FCodExameAtu == 0 && CodigoColaborador && CodigoColaborador->ValorInformado())
-        FCodExameAtu = StatusMax("select MAX(BDCODIGO) BDCODIGO from KRH_EMP_TCOL_EXAME_TOX where BDCODEMP = " +
+        FCodExameAtu = LeCodigoMaximo("select MAX(BDCODIGO) BDCODIGO from KRH_EMP_TCOL_EXAME_TOX where BDCODEMP = " +
                                      IntToStr(StatusEdit(FCodEmp)) +
                                      " and BDCODCOL = " + IntToStr(CodigoColaborador->ValorInteger()),
                                  "BDCODIGO");
@@ -431,7 +424,7 @@ int TClassKalvoSocial_Imagens_Col::GetCodColAtu() {
     if (!CodigoColaborador) return 0;
     if (CodigoColaborador->ValorInformado()) return FCodColAtu = CodigoColaborador->ValorInteger();
     if (FCodColAtu == 0)
-        FCodColAtu = StatusMax("select MAX(BDCODCOL) BDCODCOL from KRH_EMP_TCOLCON where BDCODEMP = " +
+        FCodColAtu = LeCodigoMaximo("select MAX(BDCODCOL) BDCODCOL from KRH_EMP_TCOLCON where BDCODEMP = " +
                                    IntToStr(StatusEdit(FCodEmp)) +
                                    " and COALESCE(BDCONTRCOL,0) = " + IntToStr(StrToIntDef(FiltroColCon, 0)),
                                "BDCODCOL");

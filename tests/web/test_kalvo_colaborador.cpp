@@ -11,6 +11,7 @@
 #include "framework/uObjectDAO.h"
 #include "framework/uPublicas.h"
 #include "support/Roteiro.h"
+#include "web/KalvoFilaTeste.h"
 #include "support/TestDatabase.h"
 #include "web/uClassKalvoSocial_Colaborador.h"
 #include "web/uFilaKalvoSocial.h"
@@ -79,32 +80,10 @@ protected:
                 "insert into KRH_EMP_TCOLCON_VINC (BDCODEMP, BDCODCOL, BDREFCOL, BDCODCLA) values (5, " + c +
                     ", 202001, " + IntToStr(prClasse) + ")"});
     }
-    struct TCorpo {
-        std::string Chave;
-        json Objeto;
-    };
-    static std::vector<TCorpo> Corpos() {
-        TSQLMGRDoPool q;
-        q->CommandText("select BDCHAVE, BDJSON from KRH_KALVO_FILA order by BDCODFILA", 0);
-        std::vector<TCorpo> r;
-        for (q->First(); !q->Eof(); q->Next()) {
-            const std::string t = q->FN("BDJSON").AsString();
-            const json j = json::parse(t);
-            for (const json& o : j.is_array() ? j : json::array({j})) r.push_back({q->FN("BDCHAVE").AsString(), o});
-        }
-        return r;
-    }
-    static std::vector<std::string> Chaves() {
-        std::vector<std::string> r;
-        for (const TCorpo& c : Corpos()) r.push_back(c.Chave);
-        return r;
-    }
-    static std::string Valor(const std::string& prSQL) {
-        TSQLMGRDoPool q;
-        q->CommandText(prSQL, 0);
-        TField& f = q->GetInstanceFactory()->Fields(0);
-        return q->IsEmpty() || f.IsNull() ? "<nenhum>" : f.AsString();
-    }
+    using TCorpo = TCorpoFilaKalvo;
+    static std::vector<TCorpo> Corpos() { return CorposFilaKalvo(); }
+    static std::vector<std::string> Chaves() { return ChavesFilaKalvo(); }
+    static std::string Valor(const std::string& prSQL) { return ValorKalvo(prSQL); }
     TComponent FDono;
     int FPersonalizacao = 0, FRef = 0;
 };

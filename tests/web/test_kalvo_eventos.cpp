@@ -16,6 +16,7 @@
 #include "framework/uObjectDAO.h"
 #include "framework/uPublicas.h"
 #include "support/Roteiro.h"
+#include "web/KalvoFilaTeste.h"
 #include "vacations/EscalaTest.h"
 #include "vacations/uEscala_Ferias.h"
 #include "web/uClassKalvoSocial_Alteracoes.h"
@@ -51,38 +52,10 @@ protected:
                 "delete from KRH_FUNCOES_TFUC", "update TEMPRESAS set BDKALVOESCALA = null, BDKALVO = null"});
         EscalaTest::TearDown();
     }
-    struct TCorpo {
-        std::string Chave, TipoEnvio;
-        int Tipo;
-        json Objeto;
-    };
-    // The queued bodies' objects in queue order (a list body gives its objects).
-    static std::vector<TCorpo> Corpos() {
-        TSQLMGRDoPool q;
-        q->CommandText("select BDCHAVE, BDTIPOENVIO, BDCODTIPO, BDJSON from KRH_KALVO_FILA order by BDCODFILA", 0);
-        std::vector<TCorpo> r;
-        for (q->First(); !q->Eof(); q->Next()) {
-            const std::string t = q->FN("BDJSON").AsString();
-            const json j = t.empty() ? json::array({nullptr}) : json::parse(t);
-            for (const json& o : j.is_array() ? j : json::array({j}))
-                r.push_back({q->FN("BDCHAVE").AsString(), q->FN("BDTIPOENVIO").AsString(), q->FN("BDCODTIPO").AsInteger(), o});
-        }
-        return r;
-    }
-    // The queue keys, one per body.
-    static std::vector<std::string> Chaves() {
-        TSQLMGRDoPool q;
-        q->CommandText("select BDCHAVE from KRH_KALVO_FILA order by BDCODFILA", 0);
-        std::vector<std::string> r;
-        for (q->First(); !q->Eof(); q->Next()) r.push_back(q->FN("BDCHAVE").AsString());
-        return r;
-    }
-    static std::string Valor(const std::string& prSQL) {
-        TSQLMGRDoPool q;
-        q->CommandText(prSQL, 0);
-        TField& f = q->GetInstanceFactory()->Fields(0);
-        return q->IsEmpty() || f.IsNull() ? "<nenhum>" : f.AsString();
-    }
+    using TCorpo = TCorpoFilaKalvo;
+    static std::vector<TCorpo> Corpos() { return CorposFilaKalvo(); }
+    static std::vector<std::string> Chaves() { return ChavesFilaKalvo(); }
+    static std::string Valor(const std::string& prSQL) { return ValorKalvo(prSQL); }
     // The SELECT runs on the schema.
     static int Linhas(const std::string& prSQL) {
         TSQLMGRDoPool q;

@@ -11,6 +11,7 @@
 #include "framework/uObjectDAO.h"
 #include "framework/uPublicas.h"
 #include "support/Roteiro.h"
+#include "web/KalvoFilaTeste.h"
 #include "support/TestDatabase.h"
 #include "web/uClassKalvoSocial_Admissao.h"
 #include "web/uClassKalvoSocial_Beneficios.h"
@@ -47,28 +48,10 @@ protected:
                 "delete from TEMPRESAS"});
         DbTest::TearDown();
     }
-    struct TCorpo {
-        std::string Chave;
-        int Tipo;
-        json Objeto;
-    };
-    static std::vector<TCorpo> Corpos() {
-        TSQLMGRDoPool q;
-        q->CommandText("select BDCHAVE, BDCODTIPO, BDJSON from KRH_KALVO_FILA order by BDCODFILA", 0);
-        std::vector<TCorpo> r;
-        for (q->First(); !q->Eof(); q->Next()) {
-            const json j = json::parse(q->FN("BDJSON").AsString());
-            for (const json& o : j.is_array() ? j : json::array({j}))
-                r.push_back({q->FN("BDCHAVE").AsString(), q->FN("BDCODTIPO").AsInteger(), o});
-        }
-        return r;
-    }
-    static std::string Valor(const std::string& prSQL) {
-        TSQLMGRDoPool q;
-        q->CommandText(prSQL, 0);
-        TField& f = q->GetInstanceFactory()->Fields(0);
-        return q->IsEmpty() || f.IsNull() ? "<nenhum>" : f.AsString();
-    }
+    using TCorpo = TCorpoFilaKalvo;
+    static std::vector<TCorpo> Corpos() { return CorposFilaKalvo(); }
+    static std::vector<std::string> Chaves() { return ChavesFilaKalvo(); }
+    static std::string Valor(const std::string& prSQL) { return ValorKalvo(prSQL); }
     TComponent FDono;
     int FPersonalizacao = 0;
 };
