@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/BenchKalvoBruto.h"
 #include "bench/BenchRaw.h"
 #include "bench/BenchSupport.h"
 #include "framework/FBClient.h"
@@ -146,11 +147,6 @@ struct TTextosBrutos {
     }
 };
 
-size_t KalvoColRecebe(char* p, size_t s, size_t n, void* u) {
-    static_cast<std::string*>(u)->append(p, s * n);
-    return s * n;
-}
-
 void BM_KalvoUploadColaboradores(benchmark::State& state) {
     const std::string& db = BancoKalvoColaboradores();
     const int n = KalvoColaboradores();
@@ -187,11 +183,7 @@ void BM_KalvoUploadColaboradores(benchmark::State& state) {
         c.Inicia();
         const size_t antes = srv.Recebidas().size();
         ITransaction* tra = bruta.Inicia();
-        struct TCorpo {
-            int Tipo;
-            std::string Endpoint, Chave, JSON;
-        };
-        std::vector<TCorpo> corpos;
+        std::vector<bench::TCorpoKalvoBruto> corpos;
         {
             TTextosBrutos col(bruta, tra,
                               Tjson_funcionario_contribuinte_php::GetSQLDados(false, false, "0", "c.BDCODEMP = 1",
@@ -236,54 +228,7 @@ void BM_KalvoUploadColaboradores(benchmark::State& state) {
                     corpos.push_back({106, "json_dado_tomador.php", "HISTALOC." + *l[iCol], aloc.Objeto(a).dump()});
             }
         }
-        bench::TConsultaBruta ins(bruta, tra,
-                                  "insert into KRH_KALVO_FILA (BDCODFILA, BDCODTIPO, BDENDPOINT, BDOPERACAO, BDJSON, "
-                                  "BDSTATUS, BDTIPOENVIO, BDCHAVE, BDCODEMP, BDTENTATIVAS) values "
-                                  "(gen_id(GEN_KRH_KALVO_FILA, 1), ?, ?, 0, ?, 0, '0', ?, 1, 0) returning BDCODFILA");
-        std::vector<int64_t> ids;
-        for (const TCorpo& k : corpos) {
-            ISC_QUAD id;
-            IBlob* bl = bruta.Att->createBlob(&bruta.St, tra, &id, 0, nullptr);
-            for (size_t p = 0; p < k.JSON.size(); p += 32000)
-                bl->putSegment(&bruta.St, unsigned(std::min<size_t>(32000, k.JSON.size() - p)), k.JSON.data() + p);
-            bl->close(&bruta.St);
-            ins.Inteiro(0, k.Tipo);
-            ins.Texto(1, k.Endpoint);
-            std::memcpy(&ins.BIn[ins.Off[2]], &id, sizeof id);
-            ins.Texto(3, k.Chave);
-            ins.St->execute(&bruta.St, tra, ins.In, ins.BIn.data(), ins.Out, ins.BOut.data());
-            int64_t fila;
-            std::memcpy(&fila, &ins.BOut[ins.Out->getOffset(&bruta.St, 0)], 8);
-            ids.push_back(fila);
-        }
-        tra->commit(&bruta.St);
-        ITransaction* tp = bruta.Inicia();
-        bench::TConsultaBruta upd(bruta, tp,
-                                  "update KRH_KALVO_FILA set BDSTATUS = 2, BDTENTATIVAS = BDTENTATIVAS + 1, "
-                                  "BDSTATUSHTTP = ?, BDDATAENVIO = current_timestamp where BDCODFILA = ?");
-        tp->commit(&bruta.St);
-        CURL* h = curl_easy_init();
-        for (size_t i = 0; i < corpos.size(); ++i) {
-            std::string resp;
-            curl_slist* cab = curl_slist_append(nullptr, "Content-Type: application/json; charset=utf-8");
-            const std::string url = cfg.URL + "/" + corpos[i].Endpoint;
-            curl_easy_setopt(h, CURLOPT_URL, url.c_str());
-            curl_easy_setopt(h, CURLOPT_POSTFIELDS, corpos[i].JSON.data());
-            curl_easy_setopt(h, CURLOPT_POSTFIELDSIZE, long(corpos[i].JSON.size()));
-            curl_easy_setopt(h, CURLOPT_HTTPHEADER, cab);
-            curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, KalvoColRecebe);
-            curl_easy_setopt(h, CURLOPT_WRITEDATA, &resp);
-            curl_easy_perform(h);
-            long status = 0;
-            curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &status);
-            curl_slist_free_all(cab);
-            ITransaction* t = bruta.Inicia();
-            upd.Inteiro(0, int32_t(status));
-            std::memcpy(&upd.BIn[upd.Off[1]], &ids[i], 8);
-            upd.St->execute(&bruta.St, t, upd.In, upd.BIn.data(), nullptr, nullptr);
-            t->commit(&bruta.St);
-        }
-        curl_easy_cleanup(h);
+        bench::GravaEEnviaKalvoBruto(bruta, tra, corpos, cfg.URL);
         enviadasBrutas = int(srv.Recebidas().size() - antes);
     };
     bench::Intercala(state, nosso, bruto, 3, true);
