@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/BenchKalvoBruto.h"
 #include "bench/BenchRaw.h"
 #include "bench/BenchSupport.h"
 #include "framework/FBClient.h"
@@ -108,11 +109,6 @@ std::vector<TLinhaTexto> BuscaTextos(bench::TConexaoBruta& b, Firebird::ITransac
     return r;
 }
 
-size_t KalvoRecebe(char* p, size_t s, size_t n, void* u) {
-    static_cast<std::string*>(u)->append(p, s * n);
-    return s * n;
-}
-
 void BM_KalvoUploadAfastamentos(benchmark::State& state) {
     const std::string& db = BancoKalvo();
     const int n = KalvoAfastamentos();
@@ -159,11 +155,7 @@ void BM_KalvoUploadAfastamentos(benchmark::State& state) {
         auto txt = [](const std::optional<std::string>& v) -> nlohmann::ordered_json {
             return v ? nlohmann::ordered_json(*v) : nlohmann::ordered_json(nullptr);
         };
-        struct TCorpo {
-            int Tipo;
-            std::string Endpoint, Chave, JSON;
-        };
-        std::vector<TCorpo> corpos;
+        std::vector<bench::TCorpoKalvoBruto> corpos;
         std::vector<bool> motivoEnviado(motivos.size() + 1, false);
         nlohmann::ordered_json grupo = nlohmann::ordered_json::array();
         std::string chaveGrupo;
@@ -216,63 +208,7 @@ void BM_KalvoUploadAfastamentos(benchmark::State& state) {
             if (grupo.size() >= 100) fecha();
         }
         fecha();
-        // the queue rows, one transaction
-        {
-            bench::TConsultaBruta ins(bruta, tra,
-                                      "insert into KRH_KALVO_FILA (BDCODFILA, BDCODTIPO, BDENDPOINT, BDOPERACAO, "
-                                      "BDJSON, BDSTATUS, BDTIPOENVIO, BDCHAVE, BDCODEMP, BDTENTATIVAS) values "
-                                      "(gen_id(GEN_KRH_KALVO_FILA, 1), ?, ?, 0, ?, 0, '0', ?, 1, 0) returning BDCODFILA");
-            std::vector<int64_t> ids;
-            for (const TCorpo& k : corpos) {
-                ISC_QUAD id;
-                IBlob* bl = bruta.Att->createBlob(&bruta.St, tra, &id, 0, nullptr);
-                for (size_t p = 0; p < k.JSON.size(); p += 32000)
-                    bl->putSegment(&bruta.St, unsigned(std::min<size_t>(32000, k.JSON.size() - p)), k.JSON.data() + p);
-                bl->close(&bruta.St);
-                ins.Inteiro(0, k.Tipo);
-                ins.Texto(1, k.Endpoint);
-                std::memcpy(&ins.BIn[ins.Off[2]], &id, sizeof id);
-                ins.Texto(3, k.Chave);
-                ins.St->execute(&bruta.St, tra, ins.In, ins.BIn.data(), ins.Out, ins.BOut.data());
-                int64_t fila;
-                std::memcpy(&fila, &ins.BOut[ins.Out->getOffset(&bruta.St, 0)], 8);
-                ids.push_back(fila);
-            }
-            tra->commit(&bruta.St);
-            // the POSTs, each row marked sent in its own transaction
-            ITransaction* tp = bruta.Inicia();
-            bench::TConsultaBruta upd(bruta, tp,
-                                      "update KRH_KALVO_FILA set BDSTATUS = 2, BDTENTATIVAS = BDTENTATIVAS + 1, "
-                                      "BDSTATUSHTTP = ?, BDDATAENVIO = current_timestamp where BDCODFILA = ?");
-            tp->commit(&bruta.St);
-            CURL* h = curl_easy_init();
-            for (size_t i = 0; i < corpos.size(); ++i) {
-                std::string resp;
-                curl_slist* cab = nullptr;
-                cab = curl_slist_append(cab, "Content-Type: application/json; charset=utf-8");
-                cab = curl_slist_append(cab, ("X-Tipo-Arquivo: " + std::to_string(corpos[i].Tipo)).c_str());
-                cab = curl_slist_append(cab, "X-Tipo-Envio: 0");
-                const std::string url = cfg.URL + "/" + corpos[i].Endpoint;
-                curl_easy_setopt(h, CURLOPT_URL, url.c_str());
-                curl_easy_setopt(h, CURLOPT_POSTFIELDS, corpos[i].JSON.data());
-                curl_easy_setopt(h, CURLOPT_POSTFIELDSIZE, long(corpos[i].JSON.size()));
-                curl_easy_setopt(h, CURLOPT_HTTPHEADER, cab);
-                curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, cfg.TimeoutConexaoMs);
-                curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, cfg.TimeoutTotalMs);
-                curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, KalvoRecebe);
-                curl_easy_setopt(h, CURLOPT_WRITEDATA, &resp);
-                curl_easy_perform(h);
-                long status = 0;
-                curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &status);
-                curl_slist_free_all(cab);
-                ITransaction* t = bruta.Inicia();
-                upd.Inteiro(0, int32_t(status));
-                std::memcpy(&upd.BIn[upd.Off[1]], &ids[i], 8);
-                upd.St->execute(&bruta.St, t, upd.In, upd.BIn.data(), nullptr, nullptr);
-                t->commit(&bruta.St);
-            }
-            curl_easy_cleanup(h);
-        }
+        bench::GravaEEnviaKalvoBruto(bruta, tra, corpos, cfg.URL);
         enviadasBrutas = int(srv.Recebidas().size() - antes);
     };
     bench::Intercala(state, nosso, bruto, 3, true);

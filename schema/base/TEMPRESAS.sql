@@ -12,7 +12,8 @@
    BDKALVO: "TRUE" when the company's records go to the web HR
    product Kalvo; BDNOVOKALVOSOCIAL: "TRUE" when the company is on the product's new platform.
    BDSTATUS_ES, BDDATA_ES: the result of the domestic employer's registration on the eSocial
-   portal (1 registered, 2 ignored, 0 otherwise) and its date. */
+   portal (1 registered, 2 ignored, 0 otherwise) and its date. BDKALVOESCALA: the month (yyyymm)
+   of the last vacation schedule sent to Kalvo for the company. */
 CREATE TABLE TEMPRESAS (
   BDCODEMP INTEGER NOT NULL,
   BDNOMEMP VARCHAR(100),
@@ -37,5 +38,6 @@ CREATE TABLE TEMPRESAS (
   BDNOVOKALVOSOCIAL DM_BOOL,
   BDSTATUS_ES INTEGER,
   BDDATA_ES DATE,
+  BDKALVOESCALA INTEGER,
   CONSTRAINT PK_TEMPRESAS PRIMARY KEY (BDCODEMP)
 );

@@ -1,5 +1,6 @@
 /* Countries of the suite: the description and nationality shown, the federal code, the
-   abbreviation and the codes the SPED and RAIS files use. */
+   abbreviation and the codes the SPED and RAIS files use, and the country's code on the web product
+   Kalvo (BDCODPAISKALVO). */
 CREATE TABLE TPAIS (
   BDCODPAIS        INTEGER NOT NULL,
   BDDESCPAIS       VARCHAR(100),
@@ -8,5 +9,6 @@ CREATE TABLE TPAIS (
   BDCODFED         INTEGER,
   BDCODSPED        INTEGER,
   BDCODRAIS        INTEGER,
+  BDCODPAISKALVO   INTEGER,
   CONSTRAINT PK_TPAIS PRIMARY KEY (BDCODPAIS)
 );

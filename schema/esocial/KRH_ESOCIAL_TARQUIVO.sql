@@ -9,7 +9,7 @@
    health certificate's event (type 28) the certificate (BDCHAVEASO). An event the system
    generated carries its Id (BDIDEVENTO) and its signed XML (BDXML, the UTF-8 bytes, kept as a binary
    blob so that a compressed document fits too); BDSTATUS 0 is an event
-   stored for a later send. New keys come from GEN_KRH_ESOCIAL_TARQUIVO, raised above every stored
+   stored for a later send. BDDATARETORNO and BDHORARETORNO: when the government's answer came back. New keys come from GEN_KRH_ESOCIAL_TARQUIVO, raised above every stored
    key before a batch is stored. BDCODTIPO is a kind of KRH_ESOCIAL_TTIPO_ARQ. A returned event
    kept for comparison (an S-5002 totaliser) may hold its XML compressed as a zlib stream, and
    BDVERSAO numbers the versions of a worker's event of one month (1 the first, higher ones the
@@ -33,6 +33,8 @@ CREATE TABLE KRH_ESOCIAL_TARQUIVO (
   BDIDEVENTO        VARCHAR(36),
   BDXML             BLOB SUB_TYPE BINARY,
   BDVERSAO          INTEGER DEFAULT 1,
+  BDDATARETORNO DATE,
+  BDHORARETORNO TIME,
   CONSTRAINT PK_KRH_ESOCIAL_TARQUIVO PRIMARY KEY (BDCODIGO)
 );
 

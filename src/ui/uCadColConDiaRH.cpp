@@ -502,6 +502,10 @@ void TfrCadColConDiaRH::ExcluiDados() {
     if (!acao.empty()) throw Exception(WP_NOMEUSUARIO + ", você não tem permissão para " + acao + " este registro!");
     // The history first (its trigger takes back the salary rows it wrote), then the date row with
     // what is left of its values; one transaction.
+    // The deletion's body is read while the change is still here; it is queued only once the
+    // change is gone here.
+    FClassKalvoSocialSalario->FFiltroSQL = GetFiltroKalvo(FCodEmp, FCodCol, data);
+    FClassKalvoSocialSalario->PreparaExclusaoFiltro();
     TFBConnection& con = FRH_COLCON_DIA->Connection();
     try {
         con.Execute(GetSQLExcluiHistorico(FCodEmp, FCodCol, data));
@@ -511,9 +515,7 @@ void TfrCadColConDiaRH::ExcluiDados() {
         con.Rollback();
         throw;
     }
-    // The web product loses the change only once it is gone here.
-    FClassKalvoSocialSalario->FFiltroSQL = GetFiltroKalvo(FCodEmp, FCodCol, data);
-    FClassKalvoSocialSalario->ExcluiTabelaKalvoSocialFiltro();
+    FClassKalvoSocialSalario->ConfirmaExclusao();
 }
 
 // ---------------------------------------------------------------- navigation

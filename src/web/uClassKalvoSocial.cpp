@@ -8,6 +8,7 @@
 
 #include "framework/DBClient.h"
 #include "framework/SysUtils.h"
+#include "framework/uEdits_QEV.h"
 #include "framework/uInconsistencias_QEV.h"
 #include "framework/uObjectDAO.h"
 #include "framework/uPublicas.h"
@@ -82,9 +83,10 @@ bool TClassKalvoSocial::CompareJSonProperty(const std::string& prA, const std::s
     return nlohmann::json(a) == nlohmann::json(b);
 }
 
-std::string TClassKalvoSocial::GetSQLRegistros() const {
-    const std::string filtro = UpperCase(FFiltroSQL);
-    std::string sql = GetSQLEndpoint();
+std::string TClassKalvoSocial::GetSQLRegistros() const { return AplicaFiltroDatas(GetSQLEndpoint(), FFiltroSQL); }
+
+std::string TClassKalvoSocial::AplicaFiltroDatas(std::string sql, const std::string& prFiltro) {
+    const std::string filtro = Trim(prFiltro).empty() ? std::string("1 = 1") : UpperCase(prFiltro);
     sql = StringReplace(sql, "{FILTRO_HAUM}", StringReplace(filtro, "CD.BDDATACOL", "CD.BDDATAHAUM", {rfReplaceAll}),
                         {rfReplaceAll});
     sql = StringReplace(sql, "{FILTRO_COL}", StringReplace(filtro, "CD.BDDATAHAUM", "CD.BDDATACOL", {rfReplaceAll}),
@@ -92,17 +94,54 @@ std::string TClassKalvoSocial::GetSQLRegistros() const {
     return sql;
 }
 
+std::string TClassKalvoSocial::FiltroEdits(const std::string& prCampoEmp,
+                                           const std::vector<std::pair<bool, std::string>>& prNiveis) const {
+    if (!FCodEmp) return FFiltroSQL;
+    const std::string emp = FCodEmp->GetSQLMultiSelectString(prCampoEmp);
+    if (emp.empty()) return "";
+    std::string f = " " + emp;
+    for (const auto& [informado, texto] : prNiveis) {
+        if (!informado) break;
+        f += texto;
+    }
+    return f;
+}
+
+int TClassKalvoSocial::LeCodigoMaximo(const std::string& prSQL, const char* prColuna) {
+    TSQLMGRDoPool q;
+    q->CommandText(prSQL, 0);
+    return q->IsEmpty() || q->FN(prColuna).IsNull() ? 0 : q->FN(prColuna).AsInteger();
+}
+
+bool TClassKalvoSocial::EditInformado(const TEdit_Codigo_Search* prEdit) { return prEdit && prEdit->ValorInformado(); }
+
+std::string TClassKalvoSocial::EditInteiro(const TEdit_Codigo_Search* prEdit) {
+    return IntToStr(prEdit ? prEdit->ValorInteger() : 0);
+}
+
+bool TClassKalvoSocial::DataInformada(const TEdit_Date_Padrao_QEV* prEdit) { return prEdit && prEdit->GetData().Val != 0; }
+
+std::string TClassKalvoSocial::DataSQL(const TEdit_Date_Padrao_QEV* prEdit) {
+    return QuotedStr(prEdit ? prEdit->GetData_Americano() : std::string());
+}
+
 bool TClassKalvoSocial::JaNoLote(int prCodigoTipo, const std::string& prChave) {
     return gKalvoLoteAtual && gKalvoLoteAtual->Chaves.count({prCodigoTipo, prChave}) > 0;
 }
 
-int TClassKalvoSocial::GetEmpresaLinha() {
+TClientDataSet& TClassKalvoSocial::AbreRegistros() {
     TDAOFactory& mgr = GetMgrRegistros();
-    TField* f = mgr.FindField("BDCODEMP");
+    mgr.CommandText(GetSQLRegistros(), 0);
+    return *mgr.GetInstanceFactory();
+}
+
+int TClassKalvoSocial::GetEmpresaLinha() {
+    if (!FDadosAtuais) return 0;
+    TField* f = FDadosAtuais->FindField("BDCODEMP");
     return f && !f->IsNull() ? f->AsInteger() : 0;
 }
 
-std::string TClassKalvoSocial::ObjetoJSONLinha(TDAOFactory& prMgr, const std::vector<TCampoJSON>& prCampos,
+std::string TClassKalvoSocial::ObjetoJSONLinha(TClientDataSet& prMgr, const std::vector<TCampoJSON>& prCampos,
                                                TTypeNotifyKalvoSocial prTipo) {
     TJSONKalvo o = TJSONKalvo::object();
     const std::vector<std::string> outros = prTipo == tnkalvoGravacao ? GetCamposOutros() : std::vector<std::string>{};
@@ -145,7 +184,7 @@ std::string TClassKalvoSocial::GetJSONRegistros(TDAOFactory& prMgr) {
     const std::vector<TCampoJSON> campos = GetCamposJSON();
     TJSONKalvo lista = TJSONKalvo::array();
     for (prMgr.First(); !prMgr.Eof(); prMgr.Next())
-        lista.push_back(TJSONKalvo::parse(ObjetoJSONLinha(prMgr, campos, tnkalvoGravacao)));
+        lista.push_back(TJSONKalvo::parse(ObjetoJSONLinha(*prMgr.GetInstanceFactory(), campos, tnkalvoGravacao)));
     return KalvoDump(lista);
 }
 
@@ -163,8 +202,8 @@ bool TClassKalvoSocial::TemSelecao() const { return !Trim(FFiltroSQL).empty(); }
 
 int TClassKalvoSocial::GravaTabelaKalvoSocial() {
     if (!TemSelecao()) return 0;
-    TDAOFactory& mgr = GetMgrRegistros();
-    mgr.CommandText(GetSQLRegistros(), 0);
+    TClientDataSet& mgr = AbreRegistros();
+    FDadosAtuais = &mgr;
     if (mgr.IsEmpty()) return 0;
     const bool aninhado = FEnvioEmLote && gKalvoLoteAtual;
     TLote proprio;
@@ -247,13 +286,14 @@ void TClassKalvoSocial::PreparaExclusaoFiltro() {
     const std::vector<TCampoJSON> chaves = GetCamposExclusao();
     if (!chaves.empty()) {
         // the keys are read now: the local rows are about to go
-        TDAOFactory& mgr = GetMgrRegistros();
-        mgr.CommandText(GetSQLRegistros(), 0);
+        TClientDataSet& mgr = AbreRegistros();
+        FDadosAtuais = &mgr;
         if (mgr.IsEmpty()) return;
         TJSONKalvo lista = TJSONKalvo::array();
         for (mgr.First(); !mgr.Eof(); mgr.Next()) {
             lista.push_back(TJSONKalvo::parse(ObjetoJSONLinha(mgr, chaves, tnkalvoExclusao)));
             if (l->CodEmp == 0) l->CodEmp = GetEmpresaLinha();
+            OnLeExclusaoRegistro();
         }
         l->JSON = KalvoDump(lista);
     }
@@ -265,6 +305,7 @@ void TClassKalvoSocial::ConfirmaExclusao() {
     const std::unique_ptr<TLinhaFilaKalvo> l = std::move(FExclusaoPreparada);
     TFilaKalvoSocial::Grava({*l});
     if (FEnvioImediato && !l->JSON.empty()) TFilaKalvoSocial::EnviaPendentes(FInconsistencias);
+    OnAfterExecuteExclusaoRegistro();
 }
 
 }  // namespace ondrel

@@ -20,8 +20,10 @@
 
 namespace ondrel {
 
+class TClientDataSet;
 class TDAOFactory;
 class TEdit_Codigo_Search;
+class TEdit_Date_Padrao_QEV;
 class TField;
 class TInconsistencias_QEV;
 struct TLinhaFilaKalvo;
@@ -78,6 +80,13 @@ public:
     bool FDadosIniciais = false;
     // A nested send: its bodies join the caller's batch, ahead of the row being sent.
     bool FEnvioEmLote = false;
+    // What a deleting screen knows of the row it deletes, for the kinds that send something after
+    // a deletion: its controls (an edit named by two letters and the column without "BD", e.g.
+    // "edCODEMP") and its dataset positioned on the row.
+    std::vector<TComponent*> FFieldsContainer;
+    TClientDataSet* FDAOExclusao = nullptr;
+    // The send follows the deletion of a termination (the web drops the termination date).
+    bool FExclusaoResc = false;
 
     // Queues the bodies of the records the condition chooses and, unless told otherwise, sends
     // the pending bodies; answers how many records were queued. Nothing is queued when the
@@ -109,6 +118,22 @@ protected:
     };
     // The SQL of the records, with the marks of the condition.
     virtual std::string GetSQLEndpoint() const = 0;
+    // The condition of a screen's edits: without the company edit, FFiltroSQL; with it, a blank and
+    // its condition over prCampoEmp (empty when nothing is chosen), then each narrower condition in
+    // turn while its edit holds a value (the first pair's flag), stopping at the first that does not.
+    std::string FiltroEdits(const std::string& prCampoEmp,
+                            const std::vector<std::pair<bool, std::string>>& prNiveis) const;
+    // A code edit's whole number as SQL text, and whether it holds one (an unbound edit: no).
+    static bool EditInformado(const TEdit_Codigo_Search* prEdit);
+    // The whole number in column prColuna of the first row prSQL reads (0: none), for the current
+    // code of a kind.
+    static int LeCodigoMaximo(const std::string& prSQL, const char* prColuna);
+    static std::string EditInteiro(const TEdit_Codigo_Search* prEdit);
+    // A date edit's date, quoted for SQL, and whether it holds one.
+    static bool DataInformada(const TEdit_Date_Padrao_QEV* prEdit);
+    static std::string DataSQL(const TEdit_Date_Padrao_QEV* prEdit);
+    // prSQL with prFiltro in at its marks, as GetSQLRegistros says (an empty condition: every row).
+    static std::string AplicaFiltroDatas(std::string prSQL, const std::string& prFiltro);
     virtual std::vector<TCampoJSON> GetCamposJSON() const = 0;
     // Whether a send selects anything: by default only with a condition.
     virtual bool TemSelecao() const;
@@ -116,6 +141,13 @@ protected:
     virtual std::vector<TCampoJSON> GetCamposExclusao() const { return {}; }
     // The manager the records are opened on.
     virtual TDAOFactory& GetMgrRegistros() = 0;
+    // Opens the records of a send (or of a deletion's keys) and gives their dataset: by default
+    // GetSQLRegistros run on GetMgrRegistros.
+    virtual TClientDataSet& AbreRegistros();
+    // A deletion: per row whose keys are read (before the local rows go), and once after the
+    // deletion was queued.
+    virtual void OnLeExclusaoRegistro() {}
+    virtual void OnAfterExecuteExclusaoRegistro() {}
     // Per row, on the current row of GetMgrRegistros: false (after AddErro) drops it.
     virtual bool VerificaInconsistencias(TTypeNotifyKalvoSocial) { return true; }
     virtual void OnBeforeExecuteGravacaoRegistro() {}
@@ -154,7 +186,7 @@ public:
     struct TLote;
 
 private:
-    std::string ObjetoJSONLinha(TDAOFactory& prMgr, const std::vector<TCampoJSON>& prCampos,
+    std::string ObjetoJSONLinha(TClientDataSet& prMgr, const std::vector<TCampoJSON>& prCampos,
                                 TTypeNotifyKalvoSocial prTipo);
     void AdicionaAoLote(TLote& prLote, TLinhaFilaKalvo&& prLinha, bool prDependencia);
 
@@ -167,6 +199,7 @@ private:
     TInconsistencias_QEV* FInconsistencias = nullptr;
     std::vector<std::string> FErros;
     std::unique_ptr<TLinhaFilaKalvo> FExclusaoPreparada;
+    TClientDataSet* FDadosAtuais = nullptr;
 };
 
 }  // namespace ondrel

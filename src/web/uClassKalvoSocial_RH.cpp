@@ -4,7 +4,9 @@
 
 #include "framework/DBClient.h"
 #include "framework/SysUtils.h"
+#include "framework/uEdits_QEV.h"
 #include "framework/uObjectDAO.h"
+#include "framework/uString_QEV.h"
 #include "people/uRH_COLCON_CALCDIADBMGR.h"
 
 namespace ondrel {
@@ -75,11 +77,12 @@ TClassKalvoSocial_AlteracaoSalarial::TClassKalvoSocial_AlteracaoSalarial(TCompon
     : TClassKalvoSocial(AOwner, kCodigoTipo, "Alterações salariais", "json_alteracao_salarial.php"),
       FRH_COLCON_CALCDIA(TRH_COLCON_CALCDIAMGR::CreateMgr(this, false)) {
     SetGerarComoLista(true);
+    FAgrupadorJSONs = 100;
 }
 
 std::string TClassKalvoSocial_AlteracaoSalarial::GetSQLEndpoint() const {
     // Per date, the salary rows of its latest effect date: what the values by date show.
-    return "select CD.BDCODEMP BDCODEMPKALVO, COL.BDIDKALVO, CD.BDCODCOL, CD.BDDATACOL, CD.BDSALBASECOL, "
+    return "select CD.BDCODEMP, CD.BDCODEMP BDCODEMPKALVO, COL.BDIDKALVO, CD.BDCODCOL, CD.BDDATACOL, CD.BDSALBASECOL, "
            "MAS.BDDESCMAS "
            "from KRH_EMP_TCOLCON_CALCDIA CD "
            "join KRH_EMP_TCOLCON COL on (COL.BDCODEMP = CD.BDCODEMP and COL.BDCODCOL = CD.BDCODCOL) "
@@ -98,5 +101,22 @@ std::vector<TClassKalvoSocial::TCampoJSON> TClassKalvoSocial_AlteracaoSalarial::
 }
 
 TDAOFactory& TClassKalvoSocial_AlteracaoSalarial::GetMgrRegistros() { return *FRH_COLCON_CALCDIA; }
+
+std::string TClassKalvoSocial_AlteracaoSalarial::GetFiltroSelecao() const {
+    return FiltroEdits("CD.BDCODEMP",
+                       {{EditInformado(CodigoColaborador), " and CD.BDCODCOL = " + EditInteiro(CodigoColaborador)},
+                        {DataInformada(DataAlteracao), " and CD.BDDATAHAUM= " + DataSQL(DataAlteracao)}});
+}
+
+std::string TClassKalvoSocial_AlteracaoSalarial::GetSQLRegistros() const {
+    return AplicaFiltroDatas(GetSQLEndpoint(), GetFiltroSelecao());
+}
+
+std::string TClassKalvoSocial_AlteracaoSalarial::GetChaveIndArq() {
+    TDAOFactory& m = *FRH_COLCON_CALCDIA;
+    if (FDadosIniciais) return "SAL." + m.FN("BDCODEMP").AsString() + ".%.%";
+    return "SAL." + m.FN("BDCODEMP").AsString() + "." + m.FN("BDCODCOL").AsString() + "." +
+           TString_QEV::GetRetornaSoNumeros(m.FN("BDDATACOL").AsString());
+}
 
 }  // namespace ondrel

@@ -41,6 +41,7 @@ private:
 };
 
 class TRH_COLCON_CALCDIAMGR;
+class TEdit_Date_Padrao_QEV;
 
 // Salary changes (type 51, "Alterações salariais"): the salary rows of the values by date the
 // condition chooses (alias CD over KRH_EMP_TCOLCON_CALCDIA, the latest effect date of each date),
@@ -55,10 +56,26 @@ public:
 
     TRH_COLCON_CALCDIAMGR* GetMgrSalario() const { return FRH_COLCON_CALCDIA; }
 
+    // The rows go as deletions on the web product (send kind "1").
+    bool Exclusao = false;
+    // The screen's edits (the company is the base's FCodEmp): bound, they choose the changes.
+    TEdit_Codigo_Search* CodigoColaborador = nullptr;
+    TEdit_Date_Padrao_QEV* DataAlteracao = nullptr;
+    // The condition: from the edits when the company edit is bound, else FFiltroSQL.
+    std::string GetFiltroSelecao() const;
+    std::string GetSQLRegistros() const override;
+    std::string GetTipoCodArqEnvio(TTypeNotifyKalvoSocial prTipo) const override {
+        return Exclusao ? "1" : TClassKalvoSocial::GetTipoCodArqEnvio(prTipo);
+    }
+
 protected:
     std::string GetSQLEndpoint() const override;
     std::vector<TCampoJSON> GetCamposJSON() const override;
+    // A deleted change carries the same keys as a sent one, read before the local row goes.
+    std::vector<TCampoJSON> GetCamposExclusao() const override { return GetCamposJSON(); }
     TDAOFactory& GetMgrRegistros() override;
+    std::string GetChaveIndArq() override;
+    bool TemSelecao() const override { return FCodEmp || TClassKalvoSocial::TemSelecao(); }
 
 private:
     TRH_COLCON_CALCDIAMGR* FRH_COLCON_CALCDIA;

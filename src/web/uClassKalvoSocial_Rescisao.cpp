@@ -2,7 +2,15 @@
 
 #include <memory>
 
+#include "framework/DBClient.h"
+#include "framework/DateUtils.h"
 #include "framework/SysUtils.h"
+#include "framework/uEdits_QEV.h"
+#include "framework/uPublicas.h"
+#include "framework/uQevLink.h"
+#include "contract/uPrepRescDBMGR.h"
+#include "terminations/uRescisaoDBMGR.h"
+#include "web/uClassKalvoSocial_Ferias.h"
 #include "framework/uObjectDAO.h"
 
 namespace ondrel {
@@ -22,35 +30,193 @@ const bool kKalvoRescisaoRegistrado = [] {
 
 }  // namespace
 
+// ---- termination reasons
+
+TClassKalvoSocial_MotivoRescisao::TClassKalvoSocial_MotivoRescisao(TComponent* AOwner)
+    : TClassKalvoSocial(AOwner, kCodigoTipo, "Motivos de rescisão", "json_motivo_rescisao.php"),
+      FDAOMResc(TPrepRescMGR::CreateMgr(this, false)) {}
+
+int TClassKalvoSocial_MotivoRescisao::GetCodRescAtu() {
+    if (!CodigoRescisao) return 0;
+    if (CodigoRescisao->ValorInformado()) {
+        FCodRescAtu = CodigoRescisao->ValorInteger();
+    } else if (FCodRescAtu == 0) {
+        TSQLMGRDoPool q;
+        q->CommandText("select MAX(BDCODPRES) BDCODPRES from KRH_BASE_TPREPRESC", 0);
+        FCodRescAtu = q->IsEmpty() || q->FN("BDCODPRES").IsNull() ? 0 : q->FN("BDCODPRES").AsInteger();
+    }
+    return FCodRescAtu;
+}
+
+std::string TClassKalvoSocial_MotivoRescisao::GetFiltroSelecao() {
+    if (CodigoRescisao) return " pr.BDCODPRES = " + IntToStr(GetCodRescAtu());
+    return FFiltroSQL;
+}
+
+std::string TClassKalvoSocial_MotivoRescisao::GetSQLRegistros() const {
+    return "select pr.BDCODPRES, pr.BDDESCPRES, pr.BDINIPRES, pr.BDESTPRES, pr.BDAVPREPRES "
+           "from KRH_BASE_TPREPRESC pr" +
+           (Trim(FFiltroAtual).empty() ? std::string() : " where " + FFiltroAtual) + " order by pr.BDCODPRES";
+}
+
+TClientDataSet& TClassKalvoSocial_MotivoRescisao::AbreRegistros() {
+    FFiltroAtual = GetFiltroSelecao();
+    const std::string sql = GetSQLRegistros();
+    SalvaTextoArquivoProjeto("KalvoSocial_MotivosRescisao.sql", sql);
+    FDAOMResc->CommandText(sql, 0);
+    return *FDAOMResc->GetInstanceFactory();
+}
+
+std::vector<TClassKalvoSocial::TCampoJSON> TClassKalvoSocial_MotivoRescisao::GetCamposJSON() const {
+    return {{"BDCODPRES", "motivoId"},
+            {"BDDESCPRES", "descricao"},
+            {"BDINIPRES", "iniciativa"},
+            {"BDESTPRES", "estabilidade"},
+            {"BDAVPREPRES", "tipoAviso"}};
+}
+
+TDAOFactory& TClassKalvoSocial_MotivoRescisao::GetMgrRegistros() { return *FDAOMResc; }
+
+bool TClassKalvoSocial_MotivoRescisao::VerificaInconsistencias(TTypeNotifyKalvoSocial prTipo) {
+    if (prTipo != tnkalvoGravacao || FDAOMResc->Eof()) return true;
+    if (!Trim(FDAOMResc->FN("BDDESCPRES").AsString()).empty()) return true;
+    AddErro("[" + GetDescricao() + "] Descrição não informada: Rescisão " + FDAOMResc->FN("BDCODPRES").AsString() +
+            ". Registro não será enviado para o KALVO Social");
+    return false;
+}
+
+void TClassKalvoSocial_MotivoRescisao::OnBeforeExecuteGravacaoRegistro() {
+    // the reason sent, not every reason, is the one enabled on the web
+    if (FDadosIniciais)
+        FListaGravaCadastro.push_back("update KRH_BASE_TMOTRESC_KALVO set BDKALVO = 'TRUE' where BDCODPRES = " +
+                                      IntToStr(FDAOMResc->FN("BDCODPRES").AsInteger()) + ";");
+}
+
+std::string TClassKalvoSocial_MotivoRescisao::GetChaveIndArq() {
+    return "MRESC." + IntToStr(WP_PERSONALIZACAO_CODIGO) + "." + FDAOMResc->FN("BDCODPRES").AsString();
+}
+
+bool TClassKalvoSocial_MotivoRescisao::NotifyEventKalvoSocialItem(const std::string&, const std::string& prChave,
+                                                                  std::string& prTexto, TTypeNotifyKalvoSocial) {
+    if (prChave != "estabilidade") return false;
+    prTexto = UpperCase(Trim(prTexto)) == "TRUE" ? "1" : "0";
+    return true;
+}
+
+// ---- terminations
+
 TClassKalvoSocial_Rescisao::TClassKalvoSocial_Rescisao(TComponent* AOwner)
     : TClassKalvoSocial(AOwner, kCodigoTipo, "Rescisões", "json_rescisao.php"),
-      FMgr(TDAOFactory::Create<TSQLMGR>(this, "dmRHEmpresaConsulta")) {
+      FDAOResc(TRescisaoMGR::CreateMgr(this, trcNormal, false, false)),
+      FClassKalvoSocialMSit(new TClassKalvoSocial_MotivoRescisao(this)),
+      FClassKalvoSocialFer(new TClassKalvoSocial_EscalaFerias(this)) {
     (void)kKalvoRescisaoRegistrado;
 }
 
-std::string TClassKalvoSocial_Rescisao::GetSQLEndpoint() const {
-    return "select RESC.BDCODEMP, RESC.BDCODCOL, COL.BDIDKALVO, RESC.BDCODPRES, RESC.BDDATANOTIF, "
-           "RESC.BDDATARESCISAO, RESC.BDDATAAVPREVIO, RESC.BDPROJECAOAVISO, RESC.BDDATAPAGRESCISAO, "
-           "RESC.BDDIASTRABALHADOS, RESC.BDDIASINDENIZADOS from KRH_EMP_TRESCISAO RESC "
-           "left join KRH_EMP_TCOLCON COL on COL.BDCODEMP = RESC.BDCODEMP and COL.BDCODCOL = RESC.BDCODCOL "
-           "where {FILTRO_COL}";
+void TClassKalvoSocial_Rescisao::SetOrigem(const std::string& prOrigem) {
+    TClassKalvoSocial::SetOrigem(prOrigem);
+    FClassKalvoSocialMSit->SetOrigem(prOrigem);
+    FClassKalvoSocialFer->SetOrigem(prOrigem);
+}
+
+std::string TClassKalvoSocial_Rescisao::GetFiltroSelecao() const {
+    return FiltroEdits("resc.BDCODEMP",
+                       {{EditInformado(CodigoColaborador), " and resc.BDCODCOL = " + EditInteiro(CodigoColaborador)},
+                        {EditInformado(CodigoMotivo), " and resc.BDCODPRES = " + EditInteiro(CodigoMotivo)}});
+}
+
+std::string TClassKalvoSocial_Rescisao::GetSQLRegistros() const {
+    const std::string f = GetFiltroSelecao();
+    return "select resc.BDCODEMP, coalesce(EMP.BDCODWEB, resc.BDCODEMP) BDCODEMPKALVO, resc.BDCODCOL, "
+           "resc.BDDATARESCISAO, resc.BDCODPRES, resc.BDDATAAVPREVIO, resc.BDPROJECAOAVISO "
+           "from KRH_EMP_TRESCISAO resc left join TEMPRESAS EMP on (EMP.BDCODEMP = resc.BDCODEMP)" +
+           (Trim(f).empty() ? std::string() : " where " + f) + " order by resc.BDCODEMP, resc.BDCODCOL";
 }
 
 std::vector<TClassKalvoSocial::TCampoJSON> TClassKalvoSocial_Rescisao::GetCamposJSON() const {
-    return {{"BDCODEMP", "empresa"},
-            {"BDCODCOL", "colaborador"},
-            {"BDIDKALVO", "idKalvo"},
-            {"BDCODPRES", "motivo"},
-            {"BDDATANOTIF", "dataNotificacao"},
-            {"BDDATARESCISAO", "dataRescisao"},
-            {"BDDATAAVPREVIO", "dataAvisoPrevio"},
-            {"BDPROJECAOAVISO", "projecaoAviso"},
-            {"BDDATAPAGRESCISAO", "dataPagamento"},
-            {"BDDIASTRABALHADOS", "diasTrabalhados"},
-            {"BDDIASINDENIZADOS", "diasIndenizados"}};
+    return {{"BDCODEMPKALVO", "empresaId"},       {"BDCODCOL", "funcionarioId"},
+            {"BDDATARESCISAO", "dataDesligamento"}, {"BDCODPRES", "motivoId"},
+            {"BDDATAAVPREVIO", "avisoPrevioData"},  {"BDPROJECAOAVISO", "projecaoAviso"}};
 }
 
-TDAOFactory& TClassKalvoSocial_Rescisao::GetMgrRegistros() { return *FMgr; }
+TDAOFactory& TClassKalvoSocial_Rescisao::GetMgrRegistros() { return *FDAOResc; }
+
+namespace {
+
+// A date column as "yyyy-mm-dd"; "null" when empty.
+std::string RescisaoKalvoData(TField& prCampo) {
+    if (prCampo.IsNull() || prCampo.AsDateTime().Val <= 0) return "null";
+    return FormatDateTime("yyyy-mm-dd", prCampo.AsDateTime());
+}
+
+}  // namespace
+
+bool TClassKalvoSocial_Rescisao::NotifyEventKalvoSocialItem(const std::string& prColuna, const std::string& prChave,
+                                                            std::string& prTexto, TTypeNotifyKalvoSocial) {
+    if (prChave != "dataDesligamento" && prChave != "avisoPrevioData" && prChave != "projecaoAviso") return false;
+    prTexto = RescisaoKalvoData(FDAOResc->FN(prColuna));
+    return true;
+}
+
+bool TClassKalvoSocial_Rescisao::NotifyEventKalvoSocialOutros(const std::string& prChave, std::string& prTexto,
+                                                              TTypeNotifyKalvoSocial) {
+    if (prChave == "sistemaId") {
+        prTexto = "52";
+        return true;
+    }
+    if (prChave == "rescisaoData") {
+        prTexto = RescisaoKalvoData(FDAOResc->FN("BDDATARESCISAO"));
+        return true;
+    }
+    return false;
+}
+
+void TClassKalvoSocial_Rescisao::OnBeforeExecuteGravacaoRegistro() {
+    if (FDadosIniciais) return;
+    const int motivo = FDAOResc->FN("BDCODPRES").IsNull() ? 0 : FDAOResc->FN("BDCODPRES").AsInteger();
+    if (motivo == 0) return;
+    FClassKalvoSocialMSit->FFiltroSQL = " pr.BDCODPRES = " + IntToStr(motivo);
+    FClassKalvoSocialMSit->FEnvioEmLote = true;
+    FClassKalvoSocialMSit->GravaTabelaKalvoSocial();
+}
+
+void TClassKalvoSocial_Rescisao::OnAfterExecuteExclusaoRegistro() {
+    std::string emp, col;
+    if (!FFieldsContainer.empty()) {
+        for (TComponent* c : FFieldsContainer) {
+            auto* ed = dynamic_cast<TEdit*>(c);
+            if (!ed || ed->Name.size() < 2) continue;
+            const std::string nome = UpperCase(ed->Name.substr(2));
+            if (nome == "CODEMP") emp = "BDCODEMP = " + Trim(ed->Text());
+            if (nome == "CODCOL") col = "BDCODCOL = " + Trim(ed->Text());
+            if (!emp.empty() && !col.empty()) break;
+        }
+    } else if (FDAOExclusao && FDAOExclusao->Active() && !FDAOExclusao->IsEmpty() && !FDAOExclusao->Eof()) {
+        for (int i = 0; i < FDAOExclusao->FieldCount(); ++i) {
+            TField& f = FDAOExclusao->Fields(i);
+            const std::string nome = UpperCase(f.FieldName());
+            if (nome == "BDCODEMP") emp = "BDCODEMP = " + IntToStr(f.AsInteger());
+            if (nome == "BDCODCOL") col = "BDCODCOL = " + IntToStr(f.AsInteger());
+            if (!emp.empty() && !col.empty()) break;
+        }
+    } else {
+        TClientDataSet* d = FDAOResc->GetInstanceFactory();
+        if (d && d->Active() && !d->IsEmpty() && !d->Eof() && d->FindField("BDCODEMP") && d->FindField("BDCODCOL")) {
+            emp = "BDCODEMP = " + IntToStr(d->FieldByName("BDCODEMP").AsInteger());
+            col = "BDCODCOL = " + IntToStr(d->FieldByName("BDCODCOL").AsInteger());
+        }
+    }
+    if (emp.empty()) return;
+    FClassKalvoSocialFer->FiltroEmp = emp;
+    FClassKalvoSocialFer->FiltroCol = col;
+    FClassKalvoSocialFer->FiltroRef = GetRefMicro();
+    FClassKalvoSocialFer->GravaTabelaKalvoSocial();
+}
+
+std::string TClassKalvoSocial_Rescisao::GetChaveIndArq() {
+    if (FDadosIniciais) return "RESC." + FDAOResc->FN("BDCODEMP").AsString() + ".%";
+    return "RESC." + FDAOResc->FN("BDCODEMP").AsString() + "." + FDAOResc->FN("BDCODCOL").AsString();
+}
 
 TClassKalvoSocial_CancelaRescisao::TClassKalvoSocial_CancelaRescisao(TComponent* AOwner)
     : TClassKalvoSocial(AOwner, kCodigoTipo, "Rescisões excluídas", "json_cancela_rescisao.php"),

@@ -316,5 +316,6 @@ TEST_F(GravacaoRescisaoTest, DeleteUploadsOnlyAfterTheRowIsGone) {
     Ctrl->Exclui();
     EXPECT_EQ(Valor("select count(*) from KRH_EMP_TRESCISAO"), "0");
     EXPECT_EQ(Valor("select count(*) from KRH_KALVO_FILA where BDCODTIPO = 31"), "1");
-    EXPECT_EQ(Valor("select count(*) from KRH_KALVO_FILA where BDCODTIPO = 30"), "1");
+    EXPECT_EQ(Valor("select count(*) from KRH_KALVO_FILA where BDCODTIPO = 58 and BDENDPOINT = 'json_rescisao.php'"),
+              "1");
 }

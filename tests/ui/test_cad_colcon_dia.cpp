@@ -489,7 +489,10 @@ TEST_F(CadColConDiaTest, SaveAndDeleteQueueTheChangeForTheWebProductAfterTheirCo
     EXPECT_EQ(Conta("select count(*) from KRH_EMP_TCOLCON_CALCDIA where BDDATACOL = '06/01/2024'"), 0);
     EXPECT_EQ(Conta("select count(*) from KRH_EMP_THIST_AUM where BDDATAHAUM = '06/01/2024'"), 0);
     EXPECT_EQ(Valor("select BDOPERACAO || '|' || BDFILTRO || '|' || coalesce(BDJSON, '-') from KRH_KALVO_FILA"),
-              "1| CD.BDCODEMP = 1 AND CD.BDCODCOL = 10 AND CD.BDDATAHAUM = '06/01/2024'|-");
+              "1| CD.BDCODEMP = 1 AND CD.BDCODCOL = 10 AND CD.BDDATAHAUM = '06/01/2024'|"
+              "[{\"clienteId\":321,\"empresaId\":1,\"funcionarioContribuinteId\":9010,"
+              "\"vFuncionarioContribuinteId\":10,\"data\":\"2024-06-01\",\"inicioData\":\"2024-06-01\","
+              "\"valor\":2000,\"motivo\":\"Mérito\"}]");
     // The last row left is shown.
     EXPECT_EQ(f->edDATACOL->Text(), "01/02/2024");
     EXPECT_EQ(f->edSALBASECOL->Text(), "1.500,00");
