@@ -159,12 +159,14 @@ void TClassKalvoSocial::AdicionaAoLote(TLote& prLote, TLinhaFilaKalvo&& prLinha,
     prLote.Linhas.push_back(std::move(prLinha));
 }
 
+void TClassKalvoSocial::AbreRegistros(TDAOFactory& prMgr) { prMgr.CommandText(GetSQLRegistros(), 0); }
+
 bool TClassKalvoSocial::TemSelecao() const { return !Trim(FFiltroSQL).empty(); }
 
 int TClassKalvoSocial::GravaTabelaKalvoSocial() {
     if (!TemSelecao()) return 0;
     TDAOFactory& mgr = GetMgrRegistros();
-    mgr.CommandText(GetSQLRegistros(), 0);
+    AbreRegistros(mgr);
     if (mgr.IsEmpty()) return 0;
     const bool aninhado = FEnvioEmLote && gKalvoLoteAtual;
     TLote proprio;
@@ -248,7 +250,7 @@ void TClassKalvoSocial::PreparaExclusaoFiltro() {
     if (!chaves.empty()) {
         // the keys are read now: the local rows are about to go
         TDAOFactory& mgr = GetMgrRegistros();
-        mgr.CommandText(GetSQLRegistros(), 0);
+        AbreRegistros(mgr);
         if (mgr.IsEmpty()) return;
         TJSONKalvo lista = TJSONKalvo::array();
         for (mgr.First(); !mgr.Eof(); mgr.Next()) {

@@ -116,6 +116,8 @@ protected:
     virtual std::vector<TCampoJSON> GetCamposExclusao() const { return {}; }
     // The manager the records are opened on.
     virtual TDAOFactory& GetMgrRegistros() = 0;
+    // Opens the records on it: by default GetSQLRegistros (a kind with its rows in memory fills it).
+    virtual void AbreRegistros(TDAOFactory& prMgr);
     // Per row, on the current row of GetMgrRegistros: false (after AddErro) drops it.
     virtual bool VerificaInconsistencias(TTypeNotifyKalvoSocial) { return true; }
     virtual void OnBeforeExecuteGravacaoRegistro() {}
