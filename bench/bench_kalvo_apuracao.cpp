@@ -323,6 +323,8 @@ void BM_KalvoUploadApuracaoPonto(benchmark::State& state) {
             cab = curl_slist_append(cab, "Content-Type: application/json; charset=utf-8");
             cab = curl_slist_append(cab, "X-Tipo-Arquivo: 150");
             cab = curl_slist_append(cab, "X-Tipo-Envio: 0");
+            // as the queue's sender: a large body does not wait for a "100 Continue"
+            cab = curl_slist_append(cab, "Expect:");
             const std::string url = cfg.URL + "/json_apuracao.php";
             curl_easy_setopt(h, CURLOPT_URL, url.c_str());
             curl_easy_setopt(h, CURLOPT_POSTFIELDS, json.data());

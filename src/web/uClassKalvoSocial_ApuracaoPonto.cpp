@@ -6,6 +6,7 @@
 #include <cmath>
 #include <set>
 
+#include "framework/Classes.h"
 #include "framework/DBClient.h"
 #include "framework/SysUtils.h"
 #include "framework/uObjectDAO.h"
@@ -28,17 +29,6 @@ bool AntesDe(TDateTime prDia, TDateTime prLimite) { return DateOf(prDia).Val < D
 bool MesmoDia(TDateTime prA, TDateTime prB) { return DateOf(prA).Val == DateOf(prB).Val; }
 
 std::string ComPonto(const std::string& s) { return StringReplace(s, ",", ".", {rfReplaceAll}); }
-
-std::vector<std::string> Partes(const std::string& prTexto, char prSep) {
-    std::vector<std::string> r;
-    size_t i = 0;
-    while (i <= prTexto.size()) {
-        const size_t j = std::min(prTexto.find(prSep, i), prTexto.size());
-        r.push_back(prTexto.substr(i, j - i));
-        i = j + 1;
-    }
-    return r;
-}
 
 }  // namespace
 
@@ -91,8 +81,10 @@ void TClassKalvoSocial_ApuracaoPonto::AddApuracao(int prCodEmp, int prCodCol, in
         CarregaVerbas();
         if (DataPrevia.Val == 0) MontaTotais();
     }
-    for (const std::string& linha : Partes(prEmpCol, '\n')) {
-        const std::string l = Trim(linha);
+    TStringList linhas;
+    linhas.SetText(prEmpCol);
+    for (int i = 0; i < linhas.Count(); ++i) {
+        const std::string l = Trim(linhas[i]);
         const size_t p = l.find('.');
         if (l.empty() || p == std::string::npos) continue;
         if (!FFiltroColCalc.empty()) FFiltroColCalc += ",";
@@ -237,8 +229,11 @@ int64_t TClassKalvoSocial_ApuracaoPonto::HoraParaDecimal(const std::string& prHo
 std::string TClassKalvoSocial_ApuracaoPonto::FiltroColaboradores(const std::string& prLista,
                                                                  const std::string& prAlias) {
     std::vector<int> v;
-    for (const std::string& item : Partes(prLista, ',')) {
-        const std::string t = Trim(item);
+    TStringList itens;
+    itens.StrictDelimiter = true;
+    itens.SetDelimitedText(prLista);
+    for (int i = 0; i < itens.Count(); ++i) {
+        const std::string t = Trim(itens[i]);
         if (t.empty()) continue;
         v.push_back(StrToInt(t));
     }

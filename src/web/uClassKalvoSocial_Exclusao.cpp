@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "framework/Classes.h"
 #include "framework/DBClient.h"
 #include "framework/SysUtils.h"
 #include "framework/uObjectDAO.h"
@@ -27,17 +28,6 @@ int ExclusaoInteiro(const std::string& prTexto) {
     int v = 0;
     if (!TryStrToInt(Trim(prTexto), v)) throw EConvertError("Código inválido: '" + prTexto + "'");
     return v;
-}
-
-std::vector<std::string> ExclusaoPartes(const std::string& prTexto, char prSep) {
-    std::vector<std::string> r;
-    size_t i = 0;
-    while (i <= prTexto.size()) {
-        const size_t j = std::min(prTexto.find(prSep, i), prTexto.size());
-        r.push_back(prTexto.substr(i, j - i));
-        i = j + 1;
-    }
-    return r;
 }
 
 }  // namespace
@@ -192,8 +182,11 @@ std::string TClassKalvoSocial_QuadroHorario_Exclusao::GetSQLQH() const {
     // the codes reach SQL as the numbers they are
     const std::string plano = IntToStr(ExclusaoInteiro(CodPlaQH));
     std::string quadros;
-    for (const std::string& c : ExclusaoPartes(CodQH, ','))
-        quadros += (quadros.empty() ? "" : ",") + IntToStr(ExclusaoInteiro(c));
+    TStringList codigos;
+    codigos.StrictDelimiter = true;
+    codigos.SetDelimitedText(CodQH);
+    for (int i = 0; i < codigos.Count(); ++i)
+        quadros += (quadros.empty() ? "" : ",") + IntToStr(ExclusaoInteiro(codigos[i]));
     if (quadros.empty()) throw EConvertError("Código inválido: '" + CodQH + "'");
     return "select coalesce(EMPC.BDCODWEB, EMPC.BDCODEMP) BDCODEMP, Q.BDCODQH from (select EMPC.BDCODEMP, "
            "EMPC2.BDCODPQUA from (select EMPC.BDCODEMP, max(EMPC.BDREFEMP) BDREFEMP from KRHF_BASE_TEMPVINC EMPC where "
