@@ -242,10 +242,10 @@ void BM_KalvoUploadApuracaoPonto(benchmark::State& state) {
             bruta, tra,
             "select cast(V.BDCODPONTO as varchar(20)), cast(V.BDCODVERBA as varchar(20)), cast(V.BDREFERENCIA as "
             "varchar(30)), VER.BDDESCVER, cast(R.BDTIPOREFVER as varchar(5)), cast(R.BDTIPOCODVER as varchar(5)) from "
-            "KRHP_EMP_PONTO PT join KRHP_EMP_PONTO_VERBA V on (V.BDCODPONTO = PT.BDCODPONTO) left join "
+            "KRHP_EMP_PONTO PT left join KRHP_EMP_PONTO_VERBA V on (V.BDCODPONTO = PT.BDCODPONTO) left join "
             "KRH_BASE_TVERBAS VER on (VER.BDCODVER = V.BDCODVERBA) left join KRH_BASE_TVERBAS_REF R on (R.BDCODVER = "
             "V.BDCODVERBA and R.BDREFVER = 200001) where PT.BDCODEMP = 1 and PT.BDCODCOL = ? and PT.BDREFPONTO = "
-            "202403");
+            "202403 and V.BDCODVERBA is not null");
         bench::TConsultaBruta ins(bruta, tra,
                                   "insert into KRH_KALVO_FILA (BDCODFILA, BDCODTIPO, BDENDPOINT, BDOPERACAO, BDJSON, "
                                   "BDSTATUS, BDTIPOENVIO, BDCHAVE, BDCODEMP, BDTENTATIVAS) values "
@@ -255,7 +255,6 @@ void BM_KalvoUploadApuracaoPonto(benchmark::State& state) {
                                   "update KRH_KALVO_FILA set BDSTATUS = 2, BDTENTATIVAS = BDTENTATIVAS + 1, "
                                   "BDSTATUSHTTP = ?, BDDATAENVIO = current_timestamp where BDCODFILA = ?");
         tra->commit(&bruta.St);
-        CURL* h = curl_easy_init();
         for (int col = 1; col <= meses; ++col) {
             ITransaction* t = bruta.Inicia();
             const auto ds = KalvoBusca(dias, t, {col});
@@ -319,6 +318,8 @@ void BM_KalvoUploadApuracaoPonto(benchmark::State& state) {
             std::memcpy(&fila, &ins.BOut[ins.Out->getOffset(&bruta.St, 0)], 8);
             t->commit(&bruta.St);
             std::string resp;
+            // one handle per request, as the queue's sender (the server closes every connection)
+            CURL* h = curl_easy_init();
             curl_slist* cab = nullptr;
             cab = curl_slist_append(cab, "Content-Type: application/json; charset=utf-8");
             cab = curl_slist_append(cab, "X-Tipo-Arquivo: 150");
@@ -336,13 +337,13 @@ void BM_KalvoUploadApuracaoPonto(benchmark::State& state) {
             long status = 0;
             curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &status);
             curl_slist_free_all(cab);
+            curl_easy_cleanup(h);
             ITransaction* tu = bruta.Inicia();
             upd.Inteiro(0, int32_t(status));
             std::memcpy(&upd.BIn[upd.Off[1]], &fila, 8);
             upd.St->execute(&bruta.St, tu, upd.In, upd.BIn.data(), nullptr, nullptr);
             tu->commit(&bruta.St);
         }
-        curl_easy_cleanup(h);
     }
     const double brutoSeg = std::chrono::duration<double>(Clock::now() - t0).count();
     SetConfigKalvoSocial({});

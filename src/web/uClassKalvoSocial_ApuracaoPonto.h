@@ -31,6 +31,7 @@ public:
     std::string ClassName() const override { return "TClassKalvoSocial_ApuracaoPonto"; }
 
     static constexpr const char* kEndpoint = "json_apuracao.php";
+    bool DependeDaExportacaoInicial() const { return true; }
 
     // ---- the engine's calls
     void SetOrigem(const std::string& prOrigem) override { TClassKalvoSocial::SetOrigem(prOrigem); }
