@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "../tests/time/Codigos.h"
+#include "BenchPonto.h"
 #include "BenchSupport.h"
 #include "framework/FBClient.h"
 #include "framework/uConexao.h"
@@ -122,31 +123,7 @@ void Banco() {
     TFBConnection& c = GetDataModule("dmPontoEmpresaCadastro").Connection();
     int64_t codigo = 1;
     for (int col = 1; col <= C_FUNCIONARIOS; ++col) {
-        const Variant vc(col);
-        c.Execute("insert into KRH_EMP_TCOLCON (BDCODEMP, BDCODCOL, BDDATAADMCOL) values (1, ?, '2010-01-01')", {vc});
-        c.Execute("insert into KRHF_EMP_TCOL_CALC (BDCODEMP, BDCODCOL, BDREFCOL, BDTIPOCOL, BDHORASDIARIASCOL) values "
-                  "(1, ?, 200001, 0, 8)",
-                  {vc});
-        c.Execute("insert into KRH_EMP_TCOL_VINC (BDCODEMP, BDCODCOL, BDREFCOL, BDCODSINTRAB) values (1, ?, 200001, 1)",
-                  {vc});
-        c.Execute("insert into KRH_EMP_TCOL_VINCDIA (BDCODEMP, BDCODCOL, BDDATACOL, BDCODPQUA, BDCODQH) values (1, ?, "
-                  "'2000-01-01', 1, 1)",
-                  {vc});
-        int dia = -1, coluna = 0;
-        for (const auto& p : Funcionarios()[size_t(col - 1)]->Pontos) {
-            if (int(p.wData.Val) != dia) {
-                dia = int(p.wData.Val);
-                coluna = 0;
-                ++codigo;
-                c.Execute("insert into KRHP_EMP_PONTO (BDCODPONTO, BDCODEMP, BDCODCOL, BDDATA, BDREFPONTO, BDORDEM) "
-                          "values (?, 1, ?, ?, 202403, 0)",
-                          {Variant(codigo), vc, Variant(p.wData)});
-            }
-            const int tipo = fTipoFaltaToInt(p.wTipoFalta);
-            c.Execute("insert into KRHP_EMP_PONTO_HORA (BDCODPONTO, BDCOLUNA, BDHORA, BDTIPOFALTA, BDORIGEM) values (?, "
-                      "?, ?, ?, 1)",
-                      {Variant(codigo), Variant(coluna++), Variant(p.wHora), Variant(!p.Marcado && tipo == 0 ? -1 : tipo)});
-        }
+        ondrel::bench::GravaFuncionarioPonto(c, col, Funcionarios()[size_t(col - 1)]->Pontos, codigo);
     }
     c.Commit();
     pronto = true;

@@ -1,9 +1,12 @@
 /* Catalogue of individual protective equipment: its code, the approval certificate (BDDOCUMENTO,
-   the eSocial docAval) and the description. */
+   the eSocial docAval) and the description, the short description (BDDESCEPI) and the id the web
+   product gave the equipment (BDIDEPIKALVO). */
 CREATE TABLE KSST_BASE_EPI (
   BDCODEPI     INTEGER NOT NULL,
   BDDOCUMENTO  VARCHAR(255),
   BDDESCRICAO  VARCHAR(999),
+  BDDESCEPI    VARCHAR(100),
+  BDIDEPIKALVO INTEGER,
   CONSTRAINT PK_KSST_BASE_EPI PRIMARY KEY (BDCODEPI)
 );
 

@@ -1,6 +1,7 @@
 /* One stored day of an employee's time sheet. BDREFPONTO is the competence month of the sheet the
    day belongs to (it follows the company's closing day, not the date's month); BDORDEM the day's
-   service-taker cost centre; BDDATAINT the date as yyyymmdd for the selects. */
+   service-taker cost centre; BDDATAINT the date as yyyymmdd for the selects; BDOFICIAL "TRUE" once the
+   month's official result went to the web product (it is not sent again). */
 CREATE TABLE KRHP_EMP_PONTO (
   BDCODPONTO    BIGINT NOT NULL,
   BDCODEMP      INTEGER NOT NULL,
@@ -11,6 +12,7 @@ CREATE TABLE KRHP_EMP_PONTO (
   BDORDEM       INTEGER,
   BDOBSERVACAO  VARCHAR(500),
   BDDIARIA      DM_BOOL,
+  BDOFICIAL     DM_BOOL,
   CONSTRAINT PK_KRHP_EMP_PONTO PRIMARY KEY (BDCODPONTO)
 );
 

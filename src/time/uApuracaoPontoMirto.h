@@ -142,7 +142,8 @@ public:
     virtual ~TUploadApuracaoPonto() = default;
     virtual void SetOrigem(const std::string& prOrigem) = 0;
     virtual void SetTotaisVerbasAgrupadas(TClientDataSet* prTotais) = 0;
-    virtual void SetMensagens(const TStrings& prMensagens) = 0;
+    // The engine's message list, which the upload adds its result to.
+    virtual void SetMensagens(TStrings* prMensagens) = 0;
     virtual void AddApuracao(int prCodEmp, int prCodCol, int prRefPonto, bool prOficial,
                              const std::string& prEmpCol, TDateTime prDataPrevia) = 0;
     virtual void GravaTabelaKalvoSocial() = 0;

@@ -295,7 +295,7 @@ bool TApuracaoPontoMirto::GravaPonto(TOrigemPonto prOrigem, bool prSobrepor) {
     if (upload) {
         upload->SetTotaisVerbasAgrupadas(FTotaisVerbasAgrupadas);
         upload->AddApuracao(wEmpresa, wFuncionario, ref, FApuraOficial, "", FDataApuPrevia);
-        upload->SetMensagens(FMsgKalvo);
+        upload->SetMensagens(&FMsgKalvo);
         upload->GravaTabelaKalvoSocial();
         upload->Clear();
     }

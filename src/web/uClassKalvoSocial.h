@@ -180,6 +180,8 @@ protected:
     static bool JaNoLote(int prCodigoTipo, const std::string& prChave);
     // The company of the current row (0: none), for the queue.
     int GetEmpresaLinha();
+    // The file-type code, for kinds that read it from the catalogue.
+    void SetCodigoTipo(int prCodigo) { FCodigoTipo = prCodigo; }
 
 public:
     // The bodies and statements of one batch (defined where it is built).

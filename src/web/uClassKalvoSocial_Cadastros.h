@@ -32,6 +32,8 @@ struct Tjson_medico_php {
 // at the connection's competence month.
 struct Tjson_sindicato_php {
     static std::string GetSQLDados(bool prExclusao, const std::string& prFiltro);
+    // The registry: every union for every company enabled for the web (uClassKalvoSocial_Reclamatoria).
+    static std::string GetSQLDadosCadastro(const std::string& prFiltro);
 };
 struct Tjson_estagio_instituicao_ensino_php {
     static std::string GetSQLDados(bool prDadosIniciais, const std::string& prFiltro);

@@ -11,68 +11,6 @@
 
 namespace ondrel {
 
-namespace {
-
-// The evaluation's uploads are queued by this class: registered when the library loads.
-const bool kRegistrado = [] {
-    RegistraUploadApuracaoPonto([](TComponent* prOwner) -> std::unique_ptr<TUploadApuracaoPonto> {
-        return std::make_unique<TClassKalvoSocial_ApuracaoPonto>(prOwner);
-    });
-    return true;
-}();
-
-// The grouped totals as text: one line per row, "column=value" pairs separated by ";".
-std::string Totais(TClientDataSet* prTotais) {
-    if (!prTotais || !prTotais->Active()) return "";
-    std::string r;
-    for (prTotais->First(); !prTotais->Eof(); prTotais->Next()) {
-        std::string linha;
-        for (int i = 0; i < prTotais->FieldCount(); ++i)
-            linha += (i ? ";" : "") + prTotais->Fields(i).FieldName() + "=" + prTotais->Fields(i).AsString();
-        r += linha + "\n";
-    }
-    prTotais->First();
-    return r;
-}
-
-}  // namespace
-
-TClassKalvoSocial_ApuracaoPonto::TClassKalvoSocial_ApuracaoPonto(TComponent* AOwner) : TComponent(AOwner) {
-    (void)kRegistrado;
-}
-
-void TClassKalvoSocial_ApuracaoPonto::SetMensagens(const TStrings& prMensagens) {
-    FMensagens.clear();
-    for (int i = 0; i < prMensagens.Count(); ++i) FMensagens += prMensagens[i] + "\n";
-}
-
-void TClassKalvoSocial_ApuracaoPonto::AddApuracao(int prCodEmp, int prCodCol, int prRefPonto, bool prOficial,
-                                                  const std::string& prEmpCol, TDateTime prDataPrevia) {
-    FApuracoes.push_back({prCodEmp, prCodCol, prRefPonto, prOficial, prEmpCol, prDataPrevia});
-}
-
-void TClassKalvoSocial_ApuracaoPonto::GravaTabelaKalvoSocial() {
-    if (FApuracoes.empty()) return;
-    const std::string totais = Totais(FTotais);
-    std::vector<std::string> script;
-    for (const TApuracao& a : FApuracoes)
-        script.push_back(
-            "insert into KRH_KALVO_APURACAO_PONTO (BDCODFILA, BDCODEMP, BDCODCOL, BDREFPONTO, BDOFICIAL, BDEMPCOL, "
-            "BDDATAPREVIA, BDORIGEM, BDTOTAIS, BDMENSAGENS, BDSTATUS) values (gen_id(GEN_KRH_KALVO_APURACAO_PONTO, 1), " +
-            IntToStr(a.CodEmp) + ", " + IntToStr(a.CodCol) + ", " + IntToStr(a.RefPonto) + ", " +
-            QuotedStr(a.Oficial ? "TRUE" : "FALSE") + ", " + QuotedStr(a.EmpCol) + ", " +
-            (a.DataPrevia.Val == 0 ? std::string("null") : SQLLiteral(Variant(DateOf(a.DataPrevia)))) + ", " +
-            QuotedStr(FOrigem) + ", " + QuotedStr(totais) + ", " + QuotedStr(FMensagens) + ", 0)");
-    const std::string erro = TDAOFactory::Executa_Script(script);
-    if (!erro.empty()) throw Exception(erro);
-}
-
-void TClassKalvoSocial_ApuracaoPonto::Clear() {
-    FApuracoes.clear();
-    FMensagens.clear();
-    FTotais = nullptr;
-}
-
 TClassKalvoSocial_AlteracaoSalarial::TClassKalvoSocial_AlteracaoSalarial(TComponent* AOwner)
     : TClassKalvoSocial(AOwner, kCodigoTipo, "Alterações salariais", "json_alteracao_salarial.php"),
       FRH_COLCON_CALCDIA(TRH_COLCON_CALCDIAMGR::CreateMgr(this, false)) {

@@ -1,44 +1,13 @@
 #pragma once
-// Uploads of HR records to the web product Kalvo. The evaluation of a time sheet is queued in
-// KRH_KALVO_APURACAO_PONTO for its own sending process; the other kinds of record go through
-// TClassKalvoSocial's queue (KRH_KALVO_FILA) and its sender.
+// Uploads of HR records to the web product Kalvo, through TClassKalvoSocial's queue
+// (KRH_KALVO_FILA) and its sender. The time-attendance result is uClassKalvoSocial_ApuracaoPonto.
 #include <string>
 #include <vector>
 
 #include "framework/Classes.h"
-#include "time/uApuracaoPontoMirto.h"
 #include "web/uClassKalvoSocial.h"
 
 namespace ondrel {
-
-class TClassKalvoSocial_ApuracaoPonto : public TComponent, public TUploadApuracaoPonto {
-public:
-    explicit TClassKalvoSocial_ApuracaoPonto(TComponent* AOwner);
-    std::string ClassName() const override { return "TClassKalvoSocial_ApuracaoPonto"; }
-
-    void SetOrigem(const std::string& prOrigem) override { FOrigem = prOrigem; }
-    void SetTotaisVerbasAgrupadas(TClientDataSet* prTotais) override { FTotais = prTotais; }
-    void SetMensagens(const TStrings& prMensagens) override;
-    void AddApuracao(int prCodEmp, int prCodCol, int prRefPonto, bool prOficial, const std::string& prEmpCol,
-                     TDateTime prDataPrevia) override;
-    // Queues the batch in one transaction; raises the database's message when it fails.
-    void GravaTabelaKalvoSocial() override;
-    void Clear() override;
-
-    int Count() const { return int(FApuracoes.size()); }
-
-private:
-    struct TApuracao {
-        int CodEmp, CodCol, RefPonto;
-        bool Oficial;
-        std::string EmpCol;
-        TDateTime DataPrevia;
-    };
-    std::string FOrigem;
-    TClientDataSet* FTotais = nullptr;
-    std::string FMensagens;
-    std::vector<TApuracao> FApuracoes;
-};
 
 class TRH_COLCON_CALCDIAMGR;
 class TEdit_Date_Padrao_QEV;

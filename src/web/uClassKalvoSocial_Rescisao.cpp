@@ -11,6 +11,7 @@
 #include "contract/uPrepRescDBMGR.h"
 #include "terminations/uRescisaoDBMGR.h"
 #include "web/uClassKalvoSocial_Ferias.h"
+#include "contract/uRH_COLCONDBMGR.h"
 #include "framework/uObjectDAO.h"
 
 namespace ondrel {
@@ -219,18 +220,47 @@ std::string TClassKalvoSocial_Rescisao::GetChaveIndArq() {
 }
 
 TClassKalvoSocial_CancelaRescisao::TClassKalvoSocial_CancelaRescisao(TComponent* AOwner)
-    : TClassKalvoSocial(AOwner, kCodigoTipo, "Rescisões excluídas", "json_cancela_rescisao.php"),
-      FMgr(TDAOFactory::Create<TSQLMGR>(this, "dmRHEmpresaConsulta")) {}
+    : TClassKalvoSocial(AOwner, kCodigoTipo, "Cancelamento de rescisão", "json_cancela_desligamento.php"),
+      FDAOCol(TRH_COLCONMGR::CreateMgr(this, false, false)) {}
+
+std::string TClassKalvoSocial_CancelaRescisao::GetSQLDados(bool prDadosIniciais, const std::string& prFiltro) {
+    return "select COL.BDCODEMP, coalesce(EMP.BDCODWEB, COL.BDCODEMP) BDCODEMPKALVO, COL.BDCODCOL, " +
+           std::string(prDadosIniciais ? "cast(null as integer) BDIDKALVO" : "COL.BDIDKALVO") +
+           " from KRH_EMP_TCOLCON COL join TEMPRESAS EMP on (EMP.BDCODEMP = COL.BDCODEMP) where "
+           "upper(trim(EMP.BDKALVO)) = 'TRUE'" +
+           (Trim(prFiltro).empty() ? std::string() : " and (" + prFiltro + ")") +
+           " order by COL.BDCODEMP, COL.BDCODCOL";
+}
+
+std::string TClassKalvoSocial_CancelaRescisao::GetFiltroSelecao() const {
+    if (!FCodEmp) return FFiltroSQL;
+    const std::string emp = FCodEmp->GetSQLMultiSelectString("COL.BDCODEMP");
+    if (emp.empty()) return "";
+    std::string f = " " + emp;
+    if (CodigoColaborador && CodigoColaborador->ValorInformado())
+        f += " and COL.BDCODCOL = " + IntToStr(CodigoColaborador->ValorInteger());
+    return f;
+}
+
+bool TClassKalvoSocial_CancelaRescisao::TemSelecao() const { return !Trim(GetFiltroSelecao()).empty(); }
 
 std::string TClassKalvoSocial_CancelaRescisao::GetSQLEndpoint() const {
-    return "select COL.BDCODEMP, COL.BDCODCOL, COL.BDIDKALVO from KRH_EMP_TCOLCON COL where {FILTRO_COL}";
+    return GetSQLDados(FDadosIniciais, GetFiltroSelecao());
 }
 
 std::vector<TClassKalvoSocial::TCampoJSON> TClassKalvoSocial_CancelaRescisao::GetCamposJSON() const {
-    return {{"BDCODEMP", "empresa"}, {"BDCODCOL", "colaborador"}, {"BDIDKALVO", "idKalvo"}};
+    return {{"BDCODEMPKALVO", "empresaId"}, {"BDCODCOL", "funcionarioId"}};
 }
 
-TDAOFactory& TClassKalvoSocial_CancelaRescisao::GetMgrRegistros() { return *FMgr; }
+std::vector<TClassKalvoSocial::TCampoJSON> TClassKalvoSocial_CancelaRescisao::GetCamposExclusao() const {
+    return {{"BDCODEMP", "empresaId"}, {"BDCODCOL", "funcionarioId"}};
+}
+
+TDAOFactory& TClassKalvoSocial_CancelaRescisao::GetMgrRegistros() { return *FDAOCol; }
+
+std::string TClassKalvoSocial_CancelaRescisao::GetChaveIndArq() {
+    return "CANCRESC." + FDAOCol->FieldByName("BDCODEMP").AsString() + "." + FDAOCol->FieldByName("BDCODCOL").AsString();
+}
 
 void TClassKalvoSocial_RetornoPreviaRescisao::OnBeforeExecuteGravacaoRegistro(int prCodEmp, int prCodCol) {
     TSQLMGRDoPool q;

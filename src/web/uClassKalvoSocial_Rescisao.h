@@ -13,6 +13,7 @@
 namespace ondrel {
 
 class TSQLMGR;
+class TRH_COLCONMGR;
 
 class TPrepRescMGR;
 class TRescisaoMGR;
@@ -94,24 +95,38 @@ private:
     TClassKalvoSocial_EscalaFerias* FClassKalvoSocialFer;
 };
 
+// A termination cancelled (type 58, "Cancelamento de rescisão"): the contracts the screen's company
+// edit (and employee edit) or else FFiltroSQL choose, on the alias COL of KRH_EMP_TCOLCON, of
+// companies enabled for the web.
 class TClassKalvoSocial_CancelaRescisao : public TClassKalvoSocial, public IUploadKalvoSocial {
 public:
     explicit TClassKalvoSocial_CancelaRescisao(TComponent* AOwner);
     std::string ClassName() const override { return "TClassKalvoSocial_CancelaRescisao"; }
-    static constexpr int kCodigoTipo = 31;
+    static constexpr int kCodigoTipo = 58;
+    bool DependeDaExportacaoInicial() const { return true; }
 
     void SetOrigem(const std::string& prOrigem) override { TClassKalvoSocial::SetOrigem(prOrigem); }
     void SetFiltroSQL(const std::string& prFiltro) override { FFiltroSQL = prFiltro; }
     int GravaTabelaKalvoSocial() override { return TClassKalvoSocial::GravaTabelaKalvoSocial(); }
     void ExcluiTabelaKalvoSocialFiltro() override { TClassKalvoSocial::ExcluiTabelaKalvoSocialFiltro(); }
 
+    TEdit_Codigo_Search* CodigoColaborador = nullptr;
+    std::string GetFiltroSelecao() const;
+    // The SELECT of the contracts (prDadosIniciais: the web ids as null).
+    static std::string GetSQLDados(bool prDadosIniciais, const std::string& prFiltro);
+
 protected:
     std::string GetSQLEndpoint() const override;
+    std::string GetSQLRegistros() const override { return GetSQLEndpoint(); }
+    bool TemSelecao() const override;
     std::vector<TCampoJSON> GetCamposJSON() const override;
+    std::vector<TCampoJSON> GetCamposExclusao() const override;
+    std::vector<std::string> GetCamposOutros() const override { return {"clienteId"}; }
     TDAOFactory& GetMgrRegistros() override;
+    std::string GetChaveIndArq() override;
 
 private:
-    TSQLMGR* FMgr;
+    TRH_COLCONMGR* FDAOCol;
 };
 
 class TClassKalvoSocial_RetornoPreviaRescisao {

@@ -310,12 +310,17 @@ TEST_F(GravacaoRescisaoTest, AFailureAtAnyWriteChangesNothing) {
 }
 
 TEST_F(GravacaoRescisaoTest, DeleteUploadsOnlyAfterTheRowIsGone) {
+    // the cancellation goes for companies enabled for the web product
+    Script({"update TEMPRESAS set BDKALVO = 'TRUE'"});
     Preenche(Tela);
     Ctrl->PrepRescDAO()->Select_Calc(2);
     Ctrl->Grava();
     Ctrl->Exclui();
     EXPECT_EQ(Valor("select count(*) from KRH_EMP_TRESCISAO"), "0");
-    EXPECT_EQ(Valor("select count(*) from KRH_KALVO_FILA where BDCODTIPO = 31"), "1");
+    // the termination's deletion and its cancellation share the catalogue's type
     EXPECT_EQ(Valor("select count(*) from KRH_KALVO_FILA where BDCODTIPO = 58 and BDENDPOINT = 'json_rescisao.php'"),
+              "1");
+    EXPECT_EQ(Valor("select count(*) from KRH_KALVO_FILA where BDCODTIPO = 58 and "
+                    "BDENDPOINT = 'json_cancela_desligamento.php'"),
               "1");
 }
