@@ -376,16 +376,36 @@ public:
     bool AceitaNaoCadastrado() const { return FAceitaNaoCadastrado; }
     void SetAceitaNaoCadastrado(bool prValor) { FAceitaNaoCadastrado = prValor; }
     bool Inconsistencia() const { return FInconsistencia; }
-    void pInconsistencia(const std::string&) { FInconsistencia = true; }
+    void pInconsistencia(const std::string& prTexto) {
+        FInconsistencia = true;
+        FTextoInconsistencia = prTexto;
+    }
+    void LimpaInconsistencia() {
+        FInconsistencia = false;
+        FTextoInconsistencia.clear();
+    }
+    const std::string& TextoInconsistencia() const { return FTextoInconsistencia; }
+    // An empty date is accepted (no lookup runs for it).
+    bool AceitaVazio() const { return FAceitaVazio; }
+    void SetAceitaVazio(bool prValor) { FAceitaVazio = prValor; }
+    bool AceitaZero() const { return FAceitaZero; }
+    void SetAceitaZero(bool prValor) { FAceitaZero = prValor; }
+    // The user left with the up arrow (the screens' key handlers set it).
+    bool TeclouSetaCima() const { return FTeclouSetaCima; }
+    void SetTeclouSetaCima(bool prValor) { FTeclouSetaCima = prValor; }
     void Clear() override {
         TEdit_Date_Padrao_QEV::Clear();
-        FInconsistencia = false;
+        LimpaInconsistencia();
     }
 
 private:
     TEdit* FEditMaster = nullptr;
     bool FAceitaNaoCadastrado = false;
     bool FInconsistencia = false;
+    std::string FTextoInconsistencia;
+    bool FAceitaVazio = false;
+    bool FAceitaZero = false;
+    bool FTeclouSetaCima = false;
 };
 
 // Document kinds of the masked document edit.
