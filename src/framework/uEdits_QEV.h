@@ -436,9 +436,35 @@ public:
     void Clear() override {
         TMaskEdit::Clear();
         FMultiSelecao.clear();
+        LimpaInconsistencia();
     }
 
+    // --- the checks' options and state: a document already used or unknown is information
+    // (AceitaJaCadastrado, shown only with MsgAvisoJaCadastrado) or silence (AceitaNaoCadastrado);
+    // a wrong check digit stays (AceitaErrado); an empty text is accepted (AceitaVazio).
+    bool AceitaJaCadastrado = false, MsgAvisoJaCadastrado = false, AceitaNaoCadastrado = false, AceitaErrado = false,
+         AceitaVazio = false, AceitaMultiSelecao = false;
+    TPanel* Panel() const { return FPanel; }
+    void SetPanel(TPanel* prPanel) { FPanel = prPanel; }
+    bool Inconsistencia() const { return FInconsistencia; }
+    void pInconsistencia(const std::string& prTexto) {
+        FInconsistencia = true;
+        FTextoInconsistencia = prTexto;
+    }
+    void LimpaInconsistencia() {
+        FInconsistencia = false;
+        FTextoInconsistencia.clear();
+    }
+    const std::string& TextoInconsistencia() const { return FTextoInconsistencia; }
+    // The user left with the up arrow; the edit takes the focus back when it can; its whole
+    // text is selected.
+    bool TeclouSetaCima = false, CanFocus = true, PediuFoco = false, TextoSelecionado = false;
+    void SetFocus() { PediuFoco = CanFocus; }
+
 private:
+    TPanel* FPanel = nullptr;
+    bool FInconsistencia = false;
+    std::string FTextoInconsistencia;
     TTipoDocumento FTipoDocumento = tdCPF;
     TEdit* FEditMaster = nullptr;
     std::vector<std::string> FMultiSelecao;
