@@ -28,6 +28,16 @@ private:
     std::vector<std::string> FValores;
 };
 
+// The calculation-type combo: its items are the calculation types in order, so the chosen item's
+// index is the type (-1: none chosen).
+class TComboBox_TipoCalc_QEV : public TComboBox {
+public:
+    explicit TComboBox_TipoCalc_QEV(TComponent* AOwner = nullptr) : TComboBox(AOwner) {}
+    std::string ClassName() const override { return "TComboBox_TipoCalc_QEV"; }
+    int GetTipoComboCalc() const { return ItemIndex(); }
+    void SetIndexTipo(int prTipo) { SetItemIndex(prTipo); }
+};
+
 // The standard check list of the screens, with a background colour and a size.
 class TCheckListBox_Padrao_QEV : public TCheckListBox {
 public:
