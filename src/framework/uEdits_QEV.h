@@ -364,17 +364,10 @@ private:
     std::string FEditMask;
 };
 
-// A date edit that looks up the record its masters and its date key.
-class TEdit_Date_Search : public TEdit_Date_Padrao_QEV {
+// The inconsistency mark of an edit: a failed check keeps the focus on it; the text is the
+// check's message (empty after a message box).
+class TMarcaInconsistencia {
 public:
-    explicit TEdit_Date_Search(TComponent* AOwner = nullptr, TTipoEditData prTipo = tedData)
-        : TEdit_Date_Padrao_QEV(AOwner, prTipo) {}
-    std::string ClassName() const override { return "TEdit_Date_Search"; }
-
-    TEdit* EditMaster() const { return FEditMaster; }
-    void SetEditMaster(TEdit* prEdit) { FEditMaster = prEdit; }
-    bool AceitaNaoCadastrado() const { return FAceitaNaoCadastrado; }
-    void SetAceitaNaoCadastrado(bool prValor) { FAceitaNaoCadastrado = prValor; }
     bool Inconsistencia() const { return FInconsistencia; }
     void pInconsistencia(const std::string& prTexto) {
         FInconsistencia = true;
@@ -385,6 +378,23 @@ public:
         FTextoInconsistencia.clear();
     }
     const std::string& TextoInconsistencia() const { return FTextoInconsistencia; }
+
+private:
+    bool FInconsistencia = false;
+    std::string FTextoInconsistencia;
+};
+
+// A date edit that looks up the record its masters and its date key.
+class TEdit_Date_Search : public TEdit_Date_Padrao_QEV, public TMarcaInconsistencia {
+public:
+    explicit TEdit_Date_Search(TComponent* AOwner = nullptr, TTipoEditData prTipo = tedData)
+        : TEdit_Date_Padrao_QEV(AOwner, prTipo) {}
+    std::string ClassName() const override { return "TEdit_Date_Search"; }
+
+    TEdit* EditMaster() const { return FEditMaster; }
+    void SetEditMaster(TEdit* prEdit) { FEditMaster = prEdit; }
+    bool AceitaNaoCadastrado() const { return FAceitaNaoCadastrado; }
+    void SetAceitaNaoCadastrado(bool prValor) { FAceitaNaoCadastrado = prValor; }
     // An empty date is accepted (no lookup runs for it).
     bool AceitaVazio() const { return FAceitaVazio; }
     void SetAceitaVazio(bool prValor) { FAceitaVazio = prValor; }
@@ -401,8 +411,6 @@ public:
 private:
     TEdit* FEditMaster = nullptr;
     bool FAceitaNaoCadastrado = false;
-    bool FInconsistencia = false;
-    std::string FTextoInconsistencia;
     bool FAceitaVazio = false;
     bool FAceitaZero = false;
     bool FTeclouSetaCima = false;
@@ -414,7 +422,7 @@ ONDREL_ENUM_NAMES(TTipoDocumento, uint8_t, ONDREL_LIST_TTipoDocumento)
 
 // The masked document edit (CPF, CNPJ, CEI or another document), with a multi-selection of
 // documents when it serves as a filter.
-class TMaskEdit_Documentos_QEV : public TMaskEdit {
+class TMaskEdit_Documentos_QEV : public TMaskEdit, public TMarcaInconsistencia {
 public:
     explicit TMaskEdit_Documentos_QEV(TComponent* AOwner = nullptr) : TMaskEdit(AOwner) {}
     std::string ClassName() const override { return "TMaskEdit_Documentos_QEV"; }
@@ -446,16 +454,6 @@ public:
          AceitaVazio = false, AceitaMultiSelecao = false;
     TPanel* Panel() const { return FPanel; }
     void SetPanel(TPanel* prPanel) { FPanel = prPanel; }
-    bool Inconsistencia() const { return FInconsistencia; }
-    void pInconsistencia(const std::string& prTexto) {
-        FInconsistencia = true;
-        FTextoInconsistencia = prTexto;
-    }
-    void LimpaInconsistencia() {
-        FInconsistencia = false;
-        FTextoInconsistencia.clear();
-    }
-    const std::string& TextoInconsistencia() const { return FTextoInconsistencia; }
     // The user left with the up arrow; the edit takes the focus back when it can; its whole
     // text is selected.
     bool TeclouSetaCima = false, CanFocus = true, PediuFoco = false, TextoSelecionado = false;
@@ -463,8 +461,6 @@ public:
 
 private:
     TPanel* FPanel = nullptr;
-    bool FInconsistencia = false;
-    std::string FTextoInconsistencia;
     TTipoDocumento FTipoDocumento = tdCPF;
     TEdit* FEditMaster = nullptr;
     std::vector<std::string> FMultiSelecao;

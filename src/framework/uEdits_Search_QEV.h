@@ -12,23 +12,13 @@ namespace ondrel {
 
 // What a search edit shares: the master, the description panel, the inconsistency mark and the
 // options that turn refusals into silence.
-class TSearchEditEstado {
+class TSearchEditEstado : public TMarcaInconsistencia {
 public:
     virtual ~TSearchEditEstado() = default;
     TEdit* EditMaster() const { return FEditMaster; }
     virtual void SetEditMaster(TEdit* prEdit) { FEditMaster = prEdit; }
     TPanel* Panel() const { return FPanel; }
     void SetPanel(TPanel* prPanel) { FPanel = prPanel; }
-    bool Inconsistencia() const { return FInconsistencia; }
-    void pInconsistencia(const std::string& prTexto) {
-        FInconsistencia = true;
-        FTextoInconsistencia = prTexto;
-    }
-    void LimpaInconsistencia() {
-        FInconsistencia = false;
-        FTextoInconsistencia.clear();
-    }
-    const std::string& TextoInconsistencia() const { return FTextoInconsistencia; }
     bool AceitaVazio() const { return FAceitaVazio; }
     void SetAceitaVazio(bool prValor) { FAceitaVazio = prValor; }
     bool AceitaZero() const { return FAceitaZero; }
@@ -49,8 +39,6 @@ public:
 protected:
     TEdit* FEditMaster = nullptr;
     TPanel* FPanel = nullptr;
-    bool FInconsistencia = false;
-    std::string FTextoInconsistencia;
     bool FAceitaVazio = false;
     bool FAceitaZero = false;
     bool FAceitaNaoCadastrado = false;
@@ -116,6 +104,13 @@ public:
     // The code of the title one level up ("0.002.0.1" for "0.002.0.1.001"); empty at level one.
     std::string GetClassificacaoAnterior() const;
     bool PodeConsultar() const { return Enabled() && !ReadOnly(); }
+};
+
+// The framework's CBO (occupation code) masked edit.
+class TMaskEdit_CBO_QEV : public TMaskEdit_Search {
+public:
+    explicit TMaskEdit_CBO_QEV(TComponent* AOwner = nullptr) : TMaskEdit_Search(AOwner) { SetEditMask("9999-99;1; "); }
+    std::string ClassName() const override { return "TMaskEdit_CBO_QEV"; }
 };
 
 // The check digit of a PIS/PASEP/NIT number (eleven digits, signs ignored).

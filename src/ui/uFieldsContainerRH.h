@@ -30,4 +30,25 @@ private:
     TTypeCodeRH FTypeCodeRH = tcNenhumRH;
 };
 
+// The fields container of generated screens whose fields are edited in the grid by RH edits.
+class TFieldsContainerRH : public TFieldsContainer {
+public:
+    explicit TFieldsContainerRH(TComponent* AOwner = nullptr) : TFieldsContainer(AOwner) {}
+    std::string ClassName() const override { return "TFieldsContainerRH"; }
+    // Items of RH kinds.
+    void FieldListCreate() override;
+    TFieldListItemsRH* AddFieldRH(const std::string& prCampo);
+    // The in-cell editor by the item's RH code kind, else its RH link kind, owned by the grid's
+    // owner and filled from the cell.
+    void CreateAlterSearchDescendent(TComponent* prGrid, TGridChangeData& prDados, bool& prCriou,
+                                     TComponent*& prEditor) override;
+    // The editor's value written back into the cell.
+    void SaveAlterSearchDescendent(TObject* prSender, TGridChangeData& prDados, TComponent* prEditor) override;
+
+protected:
+    // Hooks of descendants for items without an RH kind (nothing here).
+    virtual void CreateAlterSearchDescendentRH(TComponent*, TGridChangeData&, bool&, TComponent*&) {}
+    virtual void SaveAlterSearchDescendentRH(TObject*, TGridChangeData&, TComponent*) {}
+};
+
 }  // namespace ondrel

@@ -5,11 +5,13 @@
 
 #include <string>
 
+#include "core/uPaletaComponentes_RH.h"
 #include "framework/uControlesLista_QEV.h"
 #include "framework/uDialogs_QEV.h"
 #include "support/Roteiro.h"
 #include "support/TestDatabase.h"
 #include "ui/uEdit_Date_Search_RH.h"
+#include "ui/uEdit_ColCon.h"
 #include "ui/uEdit_Verba_Search.h"
 #include "ui/uFieldsContainerRH.h"
 #include "ui/uMaskEdit_Search_RH.h"
@@ -153,4 +155,66 @@ TEST_F(CamposGeradosTest, EditMadeForAField) {
     ASSERT_EQ(combo.Items().Count(), 2);
     EXPECT_EQ(combo.Items()[0], "KRH_BASE_TVERBAS");
     EXPECT_EQ(combo.Items()[1], "KRHF_EMP_TVSCOL");
+}
+
+TEST_F(CamposGeradosTest, InCellEditorsByKindAndTheirValuesWrittenBack) {
+    TComponent tela;
+    TComponent* grade = new TComponent(&tela);
+    TFieldsContainerRH c(&tela);
+    struct {
+        const char* campo;
+        TTypeCodeRH tipo;
+        TLinkTypeRH link;
+        Variant celula;
+        const char* classe;   // empty: no editor
+    } casos[] = {
+        {"BDCODCBO", tcCBO, ltNenhumRH, Variant("1234-56"), "TMaskEdit_CBO_QEV"},
+        {"BDCODVER", tcVerbas, ltNenhumRH, Variant(42), "TEdit_Verba_Search"},
+        {"BDCODCOL", tcColCon, ltNenhumRH, Variant(7), "TEdit_ColCon"},
+        {"BDCODSAQUE", tcSaque, ltNenhumRH, Variant(101), "TMaskEdit_Search_Saque"},
+        {"BDCODCLA", tcClasse, ltNenhumRH, Variant(3), "TEdit_Codigo_Search_RH"},
+        {"BDCODQUA", tcQuadro, ltNenhumRH, Variant(3), ""},
+        {"BDCODESO", tcColaboradorESocial, ltNenhumRH, Variant(3), ""},
+        {"BDVERBA", tcNenhumRH, ltVerbaSearch, Variant(42), "TEdit_Verba_Search"},
+        {"BDTEXTO", tcNenhumRH, ltStringSearchRH, Variant("abc"), "TEdit_String_Search_RH"},
+        {"BDREF", tcNenhumRH, ltReferenciaSearchRH, Variant(202405), "TEdit_Date_Search_RH"},
+        {"BDCOMBO", tcNenhumRH, ltComboTipoCalculoRH, Variant(1), ""},
+        {"BDNADA", tcNenhumRH, ltNenhumRH, Variant(1), ""},
+    };
+    for (const auto& k : casos) {
+        TFieldListItemsRH* item = c.AddFieldRH(k.campo);
+        if (k.tipo != tcNenhumRH) item->SetTypeCodeRH(k.tipo);
+        if (k.link != ltNenhumRH) item->SetTipoLinkRH(k.link);
+    }
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.campo);
+        TGridChangeData d;
+        d.FieldName = k.campo;
+        d.Valor = k.celula;
+        bool criou = false;
+        TComponent* editor = nullptr;
+        c.CreateAlterSearchDescendent(grade, d, criou, editor);
+        EXPECT_EQ(criou, *k.classe != 0);
+        if (!criou) continue;
+        ASSERT_NE(editor, nullptr);
+        EXPECT_EQ(editor->ClassName(), k.classe);
+        EXPECT_EQ(editor->Owner(), &tela);
+        d.Valor = Variant();
+        c.SaveAlterSearchDescendent(nullptr, d, editor);
+        EXPECT_EQ(d.Valor.AsString(), k.tipo == tcSaque ? "01-01" : k.celula.AsString());
+        if (auto* v = dynamic_cast<TEdit_Verba_Search*>(editor)) EXPECT_EQ(v->Casas(), 6);
+        if (auto* e = dynamic_cast<TEdit_Codigo_Search*>(editor)) {
+            EXPECT_FALSE(e->AceitaMultiSelecao());
+            EXPECT_FALSE(e->AceitaNaoCadastrado());
+        }
+    }
+    // A hidden column or a read-only field gets no editor.
+    TGridChangeData oculta;
+    oculta.FieldName = "BDVERBA";
+    oculta.ColumnVisible = false;
+    bool criou = true;
+    TComponent* editor = nullptr;
+    c.CreateAlterSearchDescendent(grade, oculta, criou, editor);
+    EXPECT_FALSE(criou);
+    EXPECT_EQ(GetPaginaPaleta("TFieldsContainerRH"), "RH Data Acess");
 }
