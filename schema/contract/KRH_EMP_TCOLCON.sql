@@ -4,8 +4,7 @@
    900000 up. BDNOMCOL is the name of the contract's latest registration row (KRH_EMP_TCOLCON_CAD),
    kept by the database. A contract brought in by an import keeps where it came from: BDCODTIPO
    the kind of import (250 the employee text file) and BDCODIMP the employee code as the file
-   wrote it. BDDTPCOL is the contract's kind as the screens' lists show it ("Contribuinte" or
-   "Colaborador"), computed from BDCONTRCOL. */
+   wrote it. */
 CREATE TABLE KRH_EMP_TCOLCON (
   BDCODEMP            INTEGER NOT NULL,
   BDCODCOL            INTEGER NOT NULL,
@@ -38,8 +37,6 @@ CREATE TABLE KRH_EMP_TCOLCON (
   BDNOMCOL            VARCHAR(100),
   BDCODTIPO           INTEGER,
   BDCODIMP            VARCHAR(20),
-  BDDTPCOL            COMPUTED BY (CASE WHEN BDCONTRCOL = 1 THEN CAST('Contribuinte' AS VARCHAR(20))
-                      ELSE CAST('Colaborador' AS VARCHAR(20)) END),
   CONSTRAINT PK_KRH_EMP_TCOLCON PRIMARY KEY (BDCODEMP, BDCODCOL)
 );
 

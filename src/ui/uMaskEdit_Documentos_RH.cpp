@@ -169,6 +169,7 @@ std::string TMaskEdit_Documentos_RH::SQLSoletrado(const std::string& prFiltro, b
     int empresa = 0;
     if (TEdit_Codigo_Search_QEV* e = GetEditEmpresa()) empresa = e->ValorInteger();
     const std::string r1 = IntToStr(TDateTime_QEV::GetAnoMes(ini)), r2 = IntToStr(TDateTime_QEV::GetAnoMes(fim));
+    // The registration row in force is found per contract in a derived table of the contracts.
     std::string sql =
         "select BDCPFCOL, BDNOMCOL from (select BDCPFCOL, max(BDNOMCOL) as BDNOMCOL from (select COL.BDCPFCOL, case when "
         "(FIS.BDNMSOCIAL <> " + QuotedStr("") + " and PAR.BDUSANOMESOCIAL = " + QuotedStr("TRUE") +
@@ -178,7 +179,7 @@ std::string TMaskEdit_Documentos_RH::SQLSoletrado(const std::string& prFiltro, b
         "from KRH_EMP_TCOLCON COL "
         "inner join TEMPRESAS EMP on (COL.BDCODEMP = EMP.BDCODEMP) "
         "left outer join KRH_EMP_TRESCISAO RESC on (RESC.BDCODEMP = COL.BDCODEMP) and (RESC.BDCODCOL = COL.BDCODCOL) "
-        "left outer join(select X.BDCODEMP, X.BDCODCOL, X.BDDTPCOL, X.BDEMAIL2COL, coalesce((select max(D1.BDREFCOL) "
+        "left outer join(select X.BDCODEMP, X.BDCODCOL, X.BDEMAIL2COL, coalesce((select max(D1.BDREFCOL) "
         "from KRH_EMP_TCOLCON_CAD D1 "
         "where D1.BDCODEMP = X.BDCODEMP and "
         "D1.BDCODCOL = X.BDCODCOL and "
@@ -236,6 +237,41 @@ std::string TMaskEdit_Documentos_RH::getSearchSelect(const std::string& prTexto)
     if (FTipoDocumentoRH == drhCPFImpFicha5002) return SQLSoletrado5002(prTexto);
     if (prTexto.empty()) return SQLSoletrado("", false);
     return SQLSoletrado(prTexto, ComecaComDigitoDoc(prTexto));
+}
+
+void TMaskEdit_Documentos_RH::ChamaConsulta() {
+    LimpaInconsistencia();
+    const std::string form = GetFormConsulta();
+    if (form.empty()) return;
+    std::vector<TObject*> objetos{GetEditEmpresa(), GetEditData()};
+    if (FTipoDocumentoRH != drhCPFImpFicha5002) {
+        objetos.push_back(this);
+        objetos.push_back(GetEditDataFim());
+    }
+    TPackagesUtil::CarregaFormParamsObj(form, this, objetos, 0, 0);
+}
+
+void TMaskEdit_Documentos_RH::KeyDown(Word& prKey, TShiftState prShift) {
+    if (ClassName() == "TMaskEdit_Documentos_RH" && OnKeyDownGrid) {
+        OnKeyDownGrid(this, prKey, prShift);
+        return;
+    }
+    constexpr Word cNumPad0 = 0x60, cNumPad9 = 0x69, cF1 = 0x70, cF24 = 0x87;
+    if (!FSearchComponent || prKey == 0 || (prKey >= cF1 && prKey <= cF24)) return;
+    std::string c;
+    if (prKey >= cNumPad0 && prKey <= cNumPad9) c = std::string(1, char('0' + (prKey - cNumPad0)));
+    else if (prKey == 0x6A) c = "*";
+    else if (prKey == 0x6B) c = "+";
+    else if (prKey == 0x6C) c = ".";
+    else if (prKey == 0x6D) c = "-";
+    else if (prKey == 0x6E) c = ",";
+    else if (prKey == 0x6F) c = "/";
+    else if (prKey < 33 || prKey > 46) c = std::string(1, char(prKey));   // not a navigation or editing key
+    if (!c.empty()) FSearchComponent->Execute(c);
+}
+
+void TMaskEdit_Documentos_RH::DoExit() {
+    if (ClassName() == "TMaskEdit_Documentos_RH" && OnExitGrid) OnExitGrid(this, !Inconsistencia());
 }
 
 // ------------------------------------------------------------------ selection grids

@@ -64,6 +64,13 @@ public:
     void CreateSearchComponent();
     TSearchComponent* SearchComponent() const { return FSearchComponent; }
     std::string getSearchSelect(const std::string& prTexto) const;
+    // The lookup form of the kind, handed the company, date, this and end-date edits.
+    void ChamaConsulta();
+    // Grid forwarding (exact class), then a typed character opens the popup.
+    void KeyDown(Word& prKey, TShiftState prShift);
+    void DoExit();
+    std::function<void(TObject* Sender, Word& Key, TShiftState Shift)> OnKeyDownGrid;
+    std::function<void(TObject* Sender, bool prConsistente)> OnExitGrid;
     std::function<std::string()> OnGetReferencia;
     bool Designing = false;
 

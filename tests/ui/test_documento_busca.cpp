@@ -244,7 +244,7 @@ TEST_F(DocumentoBuscaTest, SpelledSearchTextAndRows) {
         "(FIS.BDNMSOCIAL <> '' and PAR.BDUSANOMESOCIAL = 'TRUE') then FIS.BDNMSOCIAL else CAD.BDNOMCOL end BDNOMCOL from "
         "KRH_EMP_TCOLCON COL inner join TEMPRESAS EMP on (COL.BDCODEMP = EMP.BDCODEMP) left outer join KRH_EMP_TRESCISAO "
         "RESC on (RESC.BDCODEMP = COL.BDCODEMP) and (RESC.BDCODCOL = COL.BDCODCOL) left outer join(select X.BDCODEMP, "
-        "X.BDCODCOL, X.BDDTPCOL, X.BDEMAIL2COL, coalesce((select max(D1.BDREFCOL) from KRH_EMP_TCOLCON_CAD D1 where "
+        "X.BDCODCOL, X.BDEMAIL2COL, coalesce((select max(D1.BDREFCOL) from KRH_EMP_TCOLCON_CAD D1 where "
         "D1.BDCODEMP = X.BDCODEMP and D1.BDCODCOL = X.BDCODCOL and cast(D1.BDREFCOL as varchar(6)) <= (select "
         "trim(rdb$get_context('USER_SESSION', 'W_ANOMES')) from RDB$DATABASE)), (select min(D1.BDREFCOL) from "
         "KRH_EMP_TCOLCON_CAD D1 where D1.BDCODEMP = X.BDCODEMP and D1.BDCODCOL = X.BDCODCOL)) as BDREFCOL from "
@@ -294,6 +294,18 @@ TEST_F(DocumentoBuscaTest, SpelledSearchTextAndRows) {
     // The terminated worker shows when the period reaches back to the termination.
     ano->SetText("2023");
     EXPECT_EQ(Linhas(doc->getSearchSelect("D'Ávila"), "BDCPFCOL"), std::set<std::string>{"321.000.000-22|Rui D'Ávila"});
+}
+
+TEST_F(DocumentoBuscaTest, AGridEditorPassesItsKeysToTheGrid) {
+    doc->SetEditMaster(empresa);
+    doc->SetTipoDocumentoRH(drhCPFTrabalhador);
+    doc->CreateWnd();
+    int grade = 0;
+    doc->OnKeyDownGrid = [&](TObject*, Word&, TShiftState) { ++grade; };
+    Word k = 0x61;
+    doc->KeyDown(k, 0);
+    EXPECT_EQ(grade, 1);
+    EXPECT_EQ(doc->SearchComponent()->UltimaChave(), "");   // the grid took the key
 }
 
 TEST_F(DocumentoBuscaTest, SpelledSearchOfTheS5002Import) {
