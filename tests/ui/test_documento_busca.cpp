@@ -14,6 +14,7 @@
 #include "framework/uQevLink.h"
 #include "support/Roteiro.h"
 #include "support/TestDatabase.h"
+#include "TextosDialogos.h"
 #include "ui/uEdit_Codigo_Search_RH.h"
 #include "ui/uMaskEdit_Documentos_RH.h"
 
@@ -22,11 +23,6 @@ using ondrel::test::DbTest;
 using ondrel::test::Script;
 
 namespace {
-std::vector<std::string> Dialogos() {
-    std::vector<std::string> r;
-    for (const TDialogRequest& d : DialogosRegistrados()) r.push_back(d.Texto);
-    return r;
-}
 
 std::set<std::string> Linhas(const std::string& prSQL, const char* prColuna) {
     TSQLMGR q(nullptr);

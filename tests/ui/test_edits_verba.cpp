@@ -13,6 +13,7 @@
 #include "framework/uQevLink.h"
 #include "support/Roteiro.h"
 #include "support/TestDatabase.h"
+#include "TextosDialogos.h"
 #include "ui/uEdit_Classificacao_Verba.h"
 #include "ui/uEdit_String_Search_RH.h"
 #include "ui/uEdit_VerbaEmp_Search.h"
@@ -21,14 +22,6 @@
 using namespace ondrel;
 using ondrel::test::DbTest;
 using ondrel::test::Script;
-
-namespace {
-std::vector<std::string> Dialogos() {
-    std::vector<std::string> r;
-    for (const TDialogRequest& d : DialogosRegistrados()) r.push_back(d.Texto);
-    return r;
-}
-}  // namespace
 
 class EditsVerbaTest : public DbTest {
 protected:
