@@ -292,16 +292,23 @@ TEST_F(DocumentoBuscaTest, SpelledSearchTextAndRows) {
     EXPECT_EQ(Linhas(doc->getSearchSelect("D'Ávila"), "BDCPFCOL"), std::set<std::string>{"321.000.000-22|Rui D'Ávila"});
 }
 
-TEST_F(DocumentoBuscaTest, AGridEditorPassesItsKeysToTheGrid) {
+TEST_F(DocumentoBuscaTest, TypedKeyOpensThePopupUnlessAGridTakesIt) {
     doc->SetEditMaster(empresa);
     doc->SetTipoDocumentoRH(drhCPFTrabalhador);
     doc->CreateWnd();
+    Word k = 0x61;   // keypad 1
+    doc->KeyDown(k, 0);
+    EXPECT_EQ(doc->SearchComponent()->UltimaChave(), "1");
+    EXPECT_EQ(doc->SearchComponent()->Linhas().size(), 2u);   // company 1's CPFs starting with 1
+    Word seta = 38;                                            // an arrow moves, it opens nothing
+    doc->KeyDown(seta, 0);
+    EXPECT_EQ(doc->SearchComponent()->UltimaChave(), "1");
     int grade = 0;
     doc->OnKeyDownGrid = [&](TObject*, Word&, TShiftState) { ++grade; };
-    Word k = 0x61;
-    doc->KeyDown(k, 0);
+    Word k2 = 0x62;
+    doc->KeyDown(k2, 0);
     EXPECT_EQ(grade, 1);
-    EXPECT_EQ(doc->SearchComponent()->UltimaChave(), "");   // the grid took the key
+    EXPECT_EQ(doc->SearchComponent()->UltimaChave(), "1");   // the grid took the key
 }
 
 TEST_F(DocumentoBuscaTest, SpelledSearchOfTheS5002Import) {
