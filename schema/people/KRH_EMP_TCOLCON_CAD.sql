@@ -1,12 +1,13 @@
 /* Personal registration of a contract by competence month: a row holds from BDREFCOL until the
-   next row of the same contract. BDNOMCOLUPPER, the name in capitals, is in WIN1252 so that the
-   reports can sort it by the Portuguese collation (COLLATE WIN_PTBR). */
+   next row of the same contract. BDNOMCOL and BDNOMCOLUPPER (the name in capitals) are in WIN1252
+   so that reports sort them and the spelled search finds names by the Portuguese collation
+   (COLLATE WIN_PTBR). */
 CREATE TABLE KRH_EMP_TCOLCON_CAD (
   BDCODEMP            INTEGER NOT NULL,
   BDCODCOL            INTEGER NOT NULL,
   BDREFCOL            INTEGER NOT NULL,
   BDCONTRCOL          INTEGER,
-  BDNOMCOL            VARCHAR(100),
+  BDNOMCOL            VARCHAR(100) CHARACTER SET WIN1252,
   BDNOMCOLUPPER       COMPUTED BY (CAST(UPPER(BDNOMCOL) AS VARCHAR(100) CHARACTER SET WIN1252)),
   BDCODPAISRES        INTEGER,
   BDCEPCOL            VARCHAR(10),

@@ -97,6 +97,10 @@ public:
     void SetAlterna(bool prValor) { FAlterna = prValor; }
     TNotifyEvent OnClick;
     void Click();
+    // Size and look of a button placed beside an edit (its glyph is a resource name).
+    int Width = 23, Height = 22, NumGlyphs = 1;
+    bool Flat = false, ShowHint = false;
+    std::string Glyph;
 
 private:
     bool FDown = false;

@@ -187,7 +187,11 @@ std::string TSearchComponent::GetSQL(const std::string& prChave) const {
     std::string chave = Trim(prChave);
     int64_t n = 0;
     if (!chave.empty()) {
-        if (TryStrToInt64(chave, n)) {
+        // A number matches a numeric returned column; a text column (a CPF) is searched by its start.
+        bool retornoTexto = false;
+        for (const TCampoBusca& c : Fields)
+            if (c.FieldName == CampoRetorno()) retornoTexto = c.TypeField == ltString;
+        if (TryStrToInt64(chave, n) && !retornoTexto) {
             r += " and " + CampoRetorno() + " = " + IntToStr(n);
         } else {
             std::string texto;

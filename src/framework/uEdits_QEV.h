@@ -364,8 +364,28 @@ private:
     std::string FEditMask;
 };
 
+// The inconsistency mark of an edit: a failed check keeps the focus on it; the text is the
+// check's message (empty after a message box).
+class TMarcaInconsistencia {
+public:
+    bool Inconsistencia() const { return FInconsistencia; }
+    void pInconsistencia(const std::string& prTexto) {
+        FInconsistencia = true;
+        FTextoInconsistencia = prTexto;
+    }
+    void LimpaInconsistencia() {
+        FInconsistencia = false;
+        FTextoInconsistencia.clear();
+    }
+    const std::string& TextoInconsistencia() const { return FTextoInconsistencia; }
+
+private:
+    bool FInconsistencia = false;
+    std::string FTextoInconsistencia;
+};
+
 // A date edit that looks up the record its masters and its date key.
-class TEdit_Date_Search : public TEdit_Date_Padrao_QEV {
+class TEdit_Date_Search : public TEdit_Date_Padrao_QEV, public TMarcaInconsistencia {
 public:
     explicit TEdit_Date_Search(TComponent* AOwner = nullptr, TTipoEditData prTipo = tedData)
         : TEdit_Date_Padrao_QEV(AOwner, prTipo) {}
@@ -375,17 +395,25 @@ public:
     void SetEditMaster(TEdit* prEdit) { FEditMaster = prEdit; }
     bool AceitaNaoCadastrado() const { return FAceitaNaoCadastrado; }
     void SetAceitaNaoCadastrado(bool prValor) { FAceitaNaoCadastrado = prValor; }
-    bool Inconsistencia() const { return FInconsistencia; }
-    void pInconsistencia(const std::string&) { FInconsistencia = true; }
+    // An empty date is accepted (no lookup runs for it).
+    bool AceitaVazio() const { return FAceitaVazio; }
+    void SetAceitaVazio(bool prValor) { FAceitaVazio = prValor; }
+    bool AceitaZero() const { return FAceitaZero; }
+    void SetAceitaZero(bool prValor) { FAceitaZero = prValor; }
+    // The user left with the up arrow (the screens' key handlers set it).
+    bool TeclouSetaCima() const { return FTeclouSetaCima; }
+    void SetTeclouSetaCima(bool prValor) { FTeclouSetaCima = prValor; }
     void Clear() override {
         TEdit_Date_Padrao_QEV::Clear();
-        FInconsistencia = false;
+        LimpaInconsistencia();
     }
 
 private:
     TEdit* FEditMaster = nullptr;
     bool FAceitaNaoCadastrado = false;
-    bool FInconsistencia = false;
+    bool FAceitaVazio = false;
+    bool FAceitaZero = false;
+    bool FTeclouSetaCima = false;
 };
 
 // Document kinds of the masked document edit.
@@ -394,7 +422,7 @@ ONDREL_ENUM_NAMES(TTipoDocumento, uint8_t, ONDREL_LIST_TTipoDocumento)
 
 // The masked document edit (CPF, CNPJ, CEI or another document), with a multi-selection of
 // documents when it serves as a filter.
-class TMaskEdit_Documentos_QEV : public TMaskEdit {
+class TMaskEdit_Documentos_QEV : public TMaskEdit, public TMarcaInconsistencia {
 public:
     explicit TMaskEdit_Documentos_QEV(TComponent* AOwner = nullptr) : TMaskEdit(AOwner) {}
     std::string ClassName() const override { return "TMaskEdit_Documentos_QEV"; }
@@ -416,9 +444,23 @@ public:
     void Clear() override {
         TMaskEdit::Clear();
         FMultiSelecao.clear();
+        LimpaInconsistencia();
     }
 
+    // --- the checks' options and state: a document already used or unknown is information
+    // (AceitaJaCadastrado, shown only with MsgAvisoJaCadastrado) or silence (AceitaNaoCadastrado);
+    // a wrong check digit stays (AceitaErrado); an empty text is accepted (AceitaVazio).
+    bool AceitaJaCadastrado = false, MsgAvisoJaCadastrado = false, AceitaNaoCadastrado = false, AceitaErrado = false,
+         AceitaVazio = false, AceitaMultiSelecao = false;
+    TPanel* Panel() const { return FPanel; }
+    void SetPanel(TPanel* prPanel) { FPanel = prPanel; }
+    // The user left with the up arrow; the edit takes the focus back when it can; its whole
+    // text is selected.
+    bool TeclouSetaCima = false, CanFocus = true, PediuFoco = false, TextoSelecionado = false;
+    void SetFocus() { PediuFoco = CanFocus; }
+
 private:
+    TPanel* FPanel = nullptr;
     TTipoDocumento FTipoDocumento = tdCPF;
     TEdit* FEditMaster = nullptr;
     std::vector<std::string> FMultiSelecao;

@@ -25,6 +25,7 @@ TEdit* TFieldMontaCampos_Edit_ColCon::CriaEdit(TComponent* prDono) {
     auto* e = new TEdit_ColCon(prDono);
     e->SetTipoCodigo(TTypeCodeRH(FTipoCodigo));
     e->SetAceitaMultiSelecao(true);
+    e->SetAceitaZero(AceitaZero);
     LigaMestreFieldRH(e, FFieldMestre, tcEmpresas);
     return e;
 }
@@ -33,6 +34,7 @@ TEdit* TFieldMontaCampos_Codigo_Search_RH::CriaEdit(TComponent* prDono) {
     auto* e = new TEdit_Codigo_Search_RH(prDono);
     e->SetTipoCodigo(TTypeCodeRH(FTipoCodigo));
     e->SetAceitaMultiSelecao(true);
+    e->SetAceitaZero(AceitaZero);
     LigaMestreFieldRH(e, FFieldMestre, tcRHPlanoQuadro);
     return e;
 }
