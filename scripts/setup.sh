@@ -10,6 +10,7 @@ PKGS=(
   clang
   libxml2-dev libxml2-utils xmlsec1 libxmlsec1-dev libyaml-cpp-dev
   zlib1g-dev
+  libqpdf-dev poppler-utils
 )
 missing=()
 for p in "${PKGS[@]}"; do
