@@ -7,19 +7,15 @@
 #include <vector>
 
 #include "framework/Forms.h"
+#include "framework/uProcessoMirto.h"
 #include "framework/uFormularios_Padrao_QEV.h"
 #include "framework/uScreenUserConfig.h"
 #include "framework/uStringGrid_QEV.h"
 
 namespace ondrel {
 
-// The session user's standing: an administrator of the installation, a member of the master group,
-// and whether a sequence of reports is running (WP_SEQUENCIARELATORIO).
-class TUsuarioMGR {
-public:
-    static bool GetUsuarioAdministrador();
-    static void SetUsuarioAdministrador(bool prValor);
-};
+// The session user's standing (TUsuarioMGR::GetUsuarioAdministrador), a member of the master group,
+// and whether a sequence of reports is running.
 extern bool WP_GRUPOMASTER;
 extern bool WP_SEQUENCIARELATORIO;
 

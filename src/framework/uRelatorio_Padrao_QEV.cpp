@@ -14,6 +14,22 @@ std::string& MarcadorProgramacaoRelatorio() {
 }
 }  // namespace
 
+void HabilitaControle(TComponent* prControle, bool prValor) {
+    if (auto e = dynamic_cast<TEdit*>(prControle))
+        e->SetEnabled(prValor);
+    else if (auto c = dynamic_cast<TControl*>(prControle))
+        c->SetEnabled(prValor);
+    else if (auto cb = dynamic_cast<TComboBox_Padrao_QEV*>(prControle))
+        cb->SetEnabled(prValor);
+}
+
+void TGroupBox_Comprimido_QEV::Abre() {
+    Aberto = true;
+    if (OnOpen) OnOpen(this);
+    for (TComponent* c : Controles) HabilitaControle(c, true);
+    if (AposHabilitarComponentes) AposHabilitarComponentes(this);
+}
+
 bool PodeReceberFoco(const TComponent* prControle) {
     if (!prControle) return false;
     if (auto e = dynamic_cast<const TEdit*>(prControle)) return e->Enabled();
@@ -36,6 +52,10 @@ TfrRelatorio_Multi_Empresa_Padrao_QEV::TfrRelatorio_Multi_Empresa_Padrao_QEV(TCo
     frxUserDataSet = new TfrxUserDataSet(this);
     frxUserDataSet->Name = "frxUserDataSet";
     FBaixaTarefas = new TBaixaTarefa(this);
+    ScreenUserConfig = new TScreenUserConfig(this);
+    ScreenUserConfig->Name = "ScreenUserConfig";
+    spConfigPadraoRel = new TToolButton_Menu_QEV(this);
+    spConfigPadraoRel->Name = "spConfigPadraoRel";
     SetOnEnter(edCODEMP, [this](TObject* s) { edCODEMPEnter(s); });
     SetOnExit(edCODEMP, [this](TObject* s) { edCODEMPExit(s); });
 }

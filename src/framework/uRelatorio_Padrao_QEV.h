@@ -12,7 +12,9 @@
 #include "framework/Forms.h"
 #include "framework/Variants.h"
 #include "framework/uBaixaTarefa.h"
+#include "framework/uComponentes_Padrao_QEV.h"
 #include "framework/uEdits_QEV.h"
+#include "framework/uIntegracao_Padrao.h"
 
 namespace ondrel {
 
@@ -41,6 +43,35 @@ private:
     std::vector<std::pair<std::string, TComponent*>> FCampos;
 };
 
+// The ordering combo of the report screens.
+class TComboBox_Ordenacao_QEV : public TComboBox_Padrao_QEV {
+public:
+    explicit TComboBox_Ordenacao_QEV(TComponent* AOwner = nullptr) : TComboBox_Padrao_QEV(AOwner) {}
+    std::string ClassName() const override { return "TComboBox_Ordenacao_QEV"; }
+};
+
+// A group box that collapses: closed, its controls are hidden; opening it tells the screen
+// (OnOpen), enables its controls and tells the screen again (AposHabilitarComponentes).
+class TGroupBox_Comprimido_QEV : public TControl {
+public:
+    explicit TGroupBox_Comprimido_QEV(TComponent* AOwner = nullptr) : TControl(AOwner) {}
+    std::string ClassName() const override { return "TGroupBox_Comprimido_QEV"; }
+    std::string Caption;
+    bool Aberto = false;
+    TComponent* FocoAoAbrir = nullptr;
+    TComponent* NextComponentFocus = nullptr;
+    std::vector<TComponent*> Controles;
+    TNotifyEvent OnOpen, AposHabilitarComponentes, OnClick;
+    void SetNextComponentFocus(TComponent* prControle) { NextComponentFocus = prControle; }
+    void Adiciona(TComponent* prControle) { Controles.push_back(prControle); }
+    void Abre();
+    void Fecha() { Aberto = false; }
+    void Click() { if (OnClick) OnClick(this); }
+};
+
+// Enables or disables an edit or a control.
+void HabilitaControle(TComponent* prControle, bool prValor);
+
 // Whether a control may take the focus: enabled (and, for a visible control, shown).
 bool PodeReceberFoco(const TComponent* prControle);
 
@@ -54,6 +85,12 @@ public:
     TSpeedButton* spSelecionar;
     TfrxUserDataSet* frxUserDataSet;
     TBaixaTarefa* FBaixaTarefas;
+    TScreenUserConfig* ScreenUserConfig;
+    // The default-configuration button; marked, the filters of a saved configuration are locked.
+    TToolButton_Menu_QEV* spConfigPadraoRel;
+    bool BloqueiaFiltrosConfPadrao() const { return spConfigPadraoRel->Marcado; }
+    // First page number of the page configuration.
+    int PaginaInicial = 1;
 
     // --- state the host and the screen set
     TPrintType FPrintType = ptVideo;

@@ -18,6 +18,9 @@
 #include "support/TestDatabase.h"
 #include "ui/uEdit_ColCon.h"
 #include "ui/uRelatorio_Colaborador_Padrao_RH.h"
+#include "ui/uRelatorio_Colaborador_Padrao_RH_Filtro.h"
+#include "core/uComboBox_SituacaoCol_RH.h"
+#include "ui/uEdit_Codigo_Search_RH.h"
 
 using namespace ondrel;
 using ondrel::test::DbTest;
@@ -230,4 +233,47 @@ TEST_F(RelatorioColaboradorTest, KeysProtocolNoteAndMarker) {
     EXPECT_TRUE(g.spSelecionar->Visible());
     EXPECT_EQ(g.FEditCol, g.edCODCOLCON);
     std::filesystem::remove(marcador);
+}
+
+TEST_F(RelatorioColaboradorTest, FilteredFormControlsAndParameters) {
+    TfrRelatorio_Colaborador_Padrao_RH_Filtro f;
+    EXPECT_EQ(f.cbOrdemImpressao->Text(), "Código");
+    EXPECT_EQ(f.cbSitFunc->Text(), "Somente os ativos");
+    EXPECT_EQ(f.cbSitFunc->Items().Count(), 9);
+    EXPECT_EQ(f.cbSitFunc->Items()[8], "Afastados o mês inteiro");
+    EXPECT_FALSE(f.gbcFiltrosRelatorios->Aberto);
+    EXPECT_EQ(f.gbcFiltrosRelatorios->FocoAoAbrir, f.cbSitFunc);
+    EXPECT_EQ(f.ScreenUserConfig->ItensIgnorados().size(), 5u);
+    EXPECT_FALSE(f.edCODTFUCVerificaInativa());
+    // Without a company the cost-centre and function filters are disabled and emptied.
+    f.edCODTPCC->SetText("12");
+    f.FocaControle(f.edCODCOLCON);
+    f.gbcFiltrosRelatorios->Abre();
+    EXPECT_EQ(f.gbcFiltrosRelatorios->NextComponentFocus, f.edCODCOLCON);
+    EXPECT_FALSE(f.edCODTPCC->Enabled());
+    EXPECT_FALSE(f.spConsulta_Funcao->Enabled());
+    EXPECT_EQ(f.edCODTPCC->Text(), "");
+    EXPECT_TRUE(f.edCODSINTRAB->Enabled());
+    f.edCODEMP->Vale(3);
+    f.gbcFiltrosRelatorios->Abre();
+    EXPECT_TRUE(f.edCODTPCC->Enabled());
+    // A marked default configuration locks every filter.
+    f.spConfigPadraoRel->Marcado = true;
+    f.gbcFiltrosRelatorios->Click();
+    EXPECT_FALSE(f.edCODCLA->Enabled());
+    EXPECT_FALSE(f.lbDEFFISICOCOL->Enabled());
+    f.spConfigPadraoRel->Marcado = false;
+    f.gbcFiltrosRelatorios->Click();
+    EXPECT_TRUE(f.edCODCLA->Enabled());
+
+    f.cbOrdemImpressao->SetItemIndex(1);
+    f.cbSitFunc->SetItemIndex(2);
+    f.edCODSINTRAB->Vale(4);
+    f.PaginaInicial = 5;
+    TParametrosRelatorio_RH* p = f.ParametrosRelatorio();
+    EXPECT_EQ(p->GetOrdemImpressao(), TTipoComboOrdenacao(1));
+    EXPECT_EQ(p->GetSitColaborador(), tcSomenteDemitidos);
+    EXPECT_EQ(p->GetSindicatos(), f.edCODSINTRAB->GetSQLMultiSelectString("BDCODSINTRAB"));
+    EXPECT_NE(p->GetSindicatos().find("BDCODSINTRAB"), std::string::npos);
+    EXPECT_EQ(p->GetPaginaInicial(), 5);
 }
