@@ -2,6 +2,9 @@
 
 #include <filesystem>
 
+#include "core/uComboBox_TipoCalculos_RH.h"
+#include "core/uUtil_RH.h"
+#include "framework/SysUtils.h"
 #include "ui/uEdit_ColCon.h"
 
 namespace ondrel {
@@ -33,6 +36,25 @@ std::string TfrRelatorio_Multi_Empresa_Padrao_RH::getTipoColWeb() {
     if (FEditAut->Nenhum()) return "F";
     if (FEditCol->Nenhum()) return "T";
     return r;
+}
+
+bool TfrRelatorio_Multi_Empresa_Padrao_RH::setParametroFilho(TComponent* prComponente) {
+    if (!dynamic_cast<TComboBox_TipoCalculos_RH*>(prComponente))
+        return TfrRelatorio_Multi_Empresa_Padrao_QEV::setParametroFilho(prComponente);
+    frxUserDataSet->AdicionaCampo(LowerCase(prComponente->Name), prComponente);
+    frxUserDataSet->AdicionaCampo("TipoCalculoVUZ", prComponente);
+    return true;
+}
+
+bool TfrRelatorio_Multi_Empresa_Padrao_RH::getParamentoFilho(const std::string& prNome, Variant& prValor,
+                                                            TComponent* prComponente) {
+    auto* cb = dynamic_cast<TComboBox_TipoCalculos_RH*>(prComponente);
+    if (cb && UpperCase(prNome) == "TIPOCALCULOSWS") {
+        const int i = GetIndexComboTipoFolhaVUZ(cb->TipoCalculo());
+        prValor = Variant((i < 10 ? "0" : "") + IntToStr(i));
+        return true;
+    }
+    return TfrRelatorio_Multi_Empresa_Padrao_QEV::getParamentoFilho(prNome, prValor, prComponente);
 }
 
 void TfrRelatorio_Multi_Empresa_Padrao_RH::edCODEMPEnter(TObject* Sender) {

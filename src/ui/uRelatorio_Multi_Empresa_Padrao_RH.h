@@ -19,6 +19,9 @@ public:
     TEdit_ColCon* FEditAut = nullptr;
 
     std::string getTipoColWeb() override;
+    // A calculation-type combo reaches the report as two fields and as its type's two-digit index.
+    bool setParametroFilho(TComponent* prComponente) override;
+    bool getParamentoFilho(const std::string& prNome, Variant& prValor, TComponent* prComponente) override;
 
 protected:
     void FormShow(TObject* Sender) override;

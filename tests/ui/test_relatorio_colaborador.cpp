@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/uComboBox_TipoCalculos_RH.h"
 #include "core/uUtil_RH.h"
 #include "framework/DBClient.h"
 #include "framework/DateUtils.h"
@@ -276,4 +277,23 @@ TEST_F(RelatorioColaboradorTest, FilteredFormControlsAndParameters) {
     EXPECT_EQ(p->GetSindicatos(), f.edCODSINTRAB->GetSQLMultiSelectString("BDCODSINTRAB"));
     EXPECT_NE(p->GetSindicatos().find("BDCODSINTRAB"), std::string::npos);
     EXPECT_EQ(p->GetPaginaInicial(), 5);
+}
+
+TEST_F(RelatorioColaboradorTest, CalculationTypeComboAsReportFields) {
+    TfrRelatorio_Multi_Empresa_Padrao_RH f;
+    auto* cb = new TComboBox_TipoCalculos_RH(&f);
+    cb->Name = "cbTipoFolha";
+    cb->SetTipoCalculo(ccRescisao);
+    EXPECT_TRUE(f.setParametroFilho(cb));
+    ASSERT_EQ(f.frxUserDataSet->Campos().size(), 2u);
+    EXPECT_EQ(f.frxUserDataSet->Campos()[0].first, "cbtipofolha");
+    EXPECT_EQ(f.frxUserDataSet->Campos()[1].first, "TipoCalculoVUZ");
+    Variant v;
+    EXPECT_TRUE(f.getParamentoFilho("TipoCalculosWS", v, cb));
+    EXPECT_EQ(v.AsString(), "09");
+    cb->SetTipoCalculo(ccCompetenciaeSocial);
+    EXPECT_TRUE(f.getParamentoFilho("tipocalculosws", v, cb));
+    EXPECT_EQ(v.AsString(), "18");
+    EXPECT_FALSE(f.getParamentoFilho("OUTRO", v, cb));
+    EXPECT_FALSE(f.setParametroFilho(f.edCODEMP));
 }
