@@ -1,23 +1,12 @@
 #include "ui/uConsulta_Padrao_Verbas.h"
 
+#include "ui/uCriaControlesRH.h"
+
 namespace ondrel {
 
 namespace {
 
 constexpr Word cVK_END = 35, cVK_HOME = 36, cVK_F12 = 123;
-
-template <class T>
-T* CriaControleConsRH(TComponent* prDono, const char* prNome) {
-    auto* c = new T(prDono);
-    c->Name = prNome;
-    return c;
-}
-
-TLabel* LabelConsRH(TComponent* prDono, const char* prNome, const char* prCaption) {
-    auto* l = CriaControleConsRH<TLabel>(prDono, prNome);
-    l->SetCaption(prCaption);
-    return l;
-}
 
 // Hides the last prQuantas columns of the lookup grid.
 void EscondeUltimasColunasConsRH(TDBGrid_Consulta_QEV* prGrid, int prQuantas) {
@@ -34,17 +23,17 @@ const bool kRegistraConsultasVerbasRH = [] {
 }  // namespace
 
 TfrConsulta_Padrao_VerbasSim::TfrConsulta_Padrao_VerbasSim(TComponent* AOwner) : TfrConsulta_Padrao_QEV(AOwner) {
-    sptFormulaReferencia = CriaControleConsRH<TSplitter>(this, "sptFormulaReferencia");
-    pnFormulas = CriaControleConsRH<TPanel>(this, "pnFormulas");
-    sptFormulaValor = CriaControleConsRH<TSplitter>(this, "sptFormulaValor");
-    pnFormulaRef = CriaControleConsRH<TPanel>(this, "pnFormulaRef");
-    lbMostraFormulaRef = LabelConsRH(this, "lbMostraFormulaRef", "Fórmula Referência");
-    mmMostraFormulaRef = CriaControleConsRH<TMemo>(this, "mmMostraFormulaRef");
-    pnFormulaValor = CriaControleConsRH<TPanel>(this, "pnFormulaValor");
-    lbMostraFormulaVal = LabelConsRH(this, "lbMostraFormulaVal", "Fórmula Valor");
-    mmMostraFormulaVal = CriaControleConsRH<TMemo>(this, "mmMostraFormulaVal");
-    ToolButton2 = CriaControleConsRH<TToolButton>(this, "ToolButton2");
-    spEspelhado = CriaControleConsRH<TSpeedButton>(this, "spEspelhado");
+    sptFormulaReferencia = CriaControleRH<TSplitter>(this, "sptFormulaReferencia");
+    pnFormulas = CriaControleRH<TPanel>(this, "pnFormulas");
+    sptFormulaValor = CriaControleRH<TSplitter>(this, "sptFormulaValor");
+    pnFormulaRef = CriaControleRH<TPanel>(this, "pnFormulaRef");
+    lbMostraFormulaRef = CriaLabelRH(this, "lbMostraFormulaRef", "Fórmula Referência");
+    mmMostraFormulaRef = CriaControleRH<TMemo>(this, "mmMostraFormulaRef");
+    pnFormulaValor = CriaControleRH<TPanel>(this, "pnFormulaValor");
+    lbMostraFormulaVal = CriaLabelRH(this, "lbMostraFormulaVal", "Fórmula Valor");
+    mmMostraFormulaVal = CriaControleRH<TMemo>(this, "mmMostraFormulaVal");
+    ToolButton2 = CriaControleRH<TToolButton>(this, "ToolButton2");
+    spEspelhado = CriaControleRH<TSpeedButton>(this, "spEspelhado");
     spEspelhado->SetHint("Espelhos da verba");
 }
 
@@ -85,10 +74,10 @@ void TfrConsulta_Padrao_VerbasSim::spRetirarFiltroClick() {
 }
 
 TfrConsulta_Padrao_VerbasNao::TfrConsulta_Padrao_VerbasNao(TComponent* AOwner) : TfrConsulta_Padrao_QEV(AOwner) {
-    sptCondicao = CriaControleConsRH<TSplitter>(this, "sptCondicao");
-    pnCondicao = CriaControleConsRH<TPanel>(this, "pnCondicao");
-    lbCondicao = LabelConsRH(this, "lbCondicao", "Condição");
-    mmMostraCondicao = CriaControleConsRH<TMemo>(this, "mmMostraCondicao");
+    sptCondicao = CriaControleRH<TSplitter>(this, "sptCondicao");
+    pnCondicao = CriaControleRH<TPanel>(this, "pnCondicao");
+    lbCondicao = CriaLabelRH(this, "lbCondicao", "Condição");
+    mmMostraCondicao = CriaControleRH<TMemo>(this, "mmMostraCondicao");
 }
 
 void TfrConsulta_Padrao_VerbasNao::FormShow(TObject* Sender) {

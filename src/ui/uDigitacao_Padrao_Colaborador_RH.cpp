@@ -1,33 +1,28 @@
 #include "ui/uDigitacao_Padrao_Colaborador_RH.h"
 
+#include "ui/uCriaControlesRH.h"
+
 #include "ui/uEdit_ColCon.h"
 
 namespace ondrel {
 
 namespace {
 
-template <class T>
-T* CriaControleDigRH(TComponent* prDono, const char* prNome) {
-    auto* c = new T(prDono);
-    c->Name = prNome;
-    return c;
-}
-
 // Company and employee edits of an entry form, linked to each other.
 template <class F>
 void MontaEditsDigRH(F* f, TSpeedButton* prBotaoEmpresa) {
-    f->lbCODEMP = CriaControleDigRH<TLabel>(f, "lbCODEMP");
+    f->lbCODEMP = CriaControleRH<TLabel>(f, "lbCODEMP");
     f->lbCODEMP->SetCaption("Empresa:");
-    f->pnCODEMP = CriaControleDigRH<TPanel>(f, "pnCODEMP");
-    f->edCODEMP = CriaControleDigRH<TEdit_Codigo_Search_QEV>(f, "edCODEMP");
+    f->pnCODEMP = CriaControleRH<TPanel>(f, "pnCODEMP");
+    f->edCODEMP = CriaControleRH<TEdit_Codigo_Search_QEV>(f, "edCODEMP");
     f->edCODEMP->SetPanel(f->pnCODEMP);
     f->edCODEMP->SetLabel(f->lbCODEMP);
-    f->lbCODCOL = CriaControleDigRH<TLabel>(f, "lbCODCOL");
+    f->lbCODCOL = CriaControleRH<TLabel>(f, "lbCODCOL");
     f->lbCODCOL->SetCaption("Colaborador:");
-    f->pnCODCOL = CriaControleDigRH<TPanel>(f, "pnCODCOL");
-    f->spConsultaColaborador = CriaControleDigRH<TSpeedButton>(f, "spConsultaColaborador");
+    f->pnCODCOL = CriaControleRH<TPanel>(f, "pnCODCOL");
+    f->spConsultaColaborador = CriaControleRH<TSpeedButton>(f, "spConsultaColaborador");
     f->spConsultaColaborador->SetHint("Consultar");
-    f->edCODCOL = CriaControleDigRH<TEdit_ColCon>(f, "edCODCOL");
+    f->edCODCOL = CriaControleRH<TEdit_ColCon>(f, "edCODCOL");
     f->edCODCOL->SetText("      ");
     f->edCODCOL->SetPanel(f->pnCODCOL);
     f->edCODCOL->SetLabel(f->lbCODCOL);

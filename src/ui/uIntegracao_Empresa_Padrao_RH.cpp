@@ -1,5 +1,7 @@
 #include "ui/uIntegracao_Empresa_Padrao_RH.h"
 
+#include "ui/uCriaControlesRH.h"
+
 #include <chrono>
 #include <thread>
 
@@ -13,13 +15,6 @@
 namespace ondrel {
 
 namespace {
-
-template <class T>
-T* CriaControleIntRH(TComponent* prDono, const char* prNome) {
-    auto* c = new T(prDono);
-    c->Name = prNome;
-    return c;
-}
 
 // Disables the form and every form above it while the list is active, then enables them again.
 class TEsperaListaIntRH {
@@ -49,24 +44,24 @@ private:
 }  // namespace
 
 TfrIntegracao_Empresa_Padrao_RH::TfrIntegracao_Empresa_Padrao_RH(TComponent* AOwner) : TfrIntegracao_Padrao_RH(AOwner) {
-    edCodEmp = CriaControleIntRH<TEdit_Codigo_Search_QEV>(this, "edCodEmp");
+    edCodEmp = CriaControleRH<TEdit_Codigo_Search_QEV>(this, "edCodEmp");
     edCodEmp->SetText("      ");
-    lbCodEmp = CriaControleIntRH<TLabel>(this, "lbCodEmp");
+    lbCodEmp = CriaControleRH<TLabel>(this, "lbCodEmp");
     lbCodEmp->SetCaption("Empresa:");
-    spConsulta_Empresa = CriaControleIntRH<TSpeedButton>(this, "spConsulta_Empresa");
+    spConsulta_Empresa = CriaControleRH<TSpeedButton>(this, "spConsulta_Empresa");
     spConsulta_Empresa->SetHint("Consulta Empresa");
-    pnEmpresa = CriaControleIntRH<TPanel>(this, "pnEmpresa");
+    pnEmpresa = CriaControleRH<TPanel>(this, "pnEmpresa");
     edCodEmp->SetPanel(pnEmpresa);
     edCodEmp->SetLabel(lbCodEmp);
-    spConfigPadraoRel = CriaControleIntRH<TToolButton_Menu_QEV>(this, "spConfigPadraoRel");
+    spConfigPadraoRel = CriaControleRH<TToolButton_Menu_QEV>(this, "spConfigPadraoRel");
     spConfigPadraoRel->Caption = "Configuração padrão";
     spConfigPadraoRel->SetHint("Configuração padrão");
-    pmConfigPadraoRel = CriaControleIntRH<TPopupMenu>(this, "pmConfigPadraoRel");
-    mmSalvarConfig = CriaControleIntRH<TMenuItem>(this, "mmSalvarConfig");
+    pmConfigPadraoRel = CriaControleRH<TPopupMenu>(this, "pmConfigPadraoRel");
+    mmSalvarConfig = CriaControleRH<TMenuItem>(this, "mmSalvarConfig");
     mmSalvarConfig->Caption = "Salvar configuração";
-    mmReplicarConfig = CriaControleIntRH<TMenuItem>(this, "mmReplicarConfig");
+    mmReplicarConfig = CriaControleRH<TMenuItem>(this, "mmReplicarConfig");
     mmReplicarConfig->Caption = "Replicar para outras empresas";
-    mmLimparconfig = CriaControleIntRH<TMenuItem>(this, "mmLimparconfig");
+    mmLimparconfig = CriaControleRH<TMenuItem>(this, "mmLimparconfig");
     mmLimparconfig->Caption = "Limpar configuração";
     pmConfigPadraoRel->Items = {mmSalvarConfig, mmReplicarConfig, mmLimparconfig};
     mmSalvarConfig->OnClick = [this](TObject*) { mmSalvarConfigClick(); };
@@ -74,7 +69,7 @@ TfrIntegracao_Empresa_Padrao_RH::TfrIntegracao_Empresa_Padrao_RH(TComponent* AOw
     mmLimparconfig->OnClick = [this](TObject*) { mmLimparconfigClick(); };
     spConfigPadraoRel->DropdownMenu = pmConfigPadraoRel;
     spConfigPadraoRel->OnClick = [this](TObject*) { spConfigPadraoRelClick(); };
-    BalloonHintDataConfPadraoRel = CriaControleIntRH<TBalloonHint>(this, "BalloonHintDataConfPadraoRel");
+    BalloonHintDataConfPadraoRel = CriaControleRH<TBalloonHint>(this, "BalloonHintDataConfPadraoRel");
     ScreenUserConfig->Tela = ChaveTela();
     SetOnEnter(edCodEmp, [this](TObject*) { edCodEmpEnter(); });
     SetOnExit(edCodEmp, [this](TObject*) { edCodEmpExit(); });
@@ -332,12 +327,12 @@ void TfrIntegracao_Empresa_Padrao_RH::mmLimparconfigClick() {
 
 TfrIntegracao_Empresa_Colaborador_RH::TfrIntegracao_Empresa_Colaborador_RH(TComponent* AOwner)
     : TfrIntegracao_Empresa_Padrao_RH(AOwner) {
-    lbCODCOL = CriaControleIntRH<TLabel>(this, "lbCODCOL");
+    lbCODCOL = CriaControleRH<TLabel>(this, "lbCODCOL");
     lbCODCOL->SetCaption("Colaborador:");
-    spConsColaborador = CriaControleIntRH<TSpeedButton>(this, "spConsColaborador");
+    spConsColaborador = CriaControleRH<TSpeedButton>(this, "spConsColaborador");
     spConsColaborador->SetHint("Consultar");
-    pnCODCOL = CriaControleIntRH<TPanel>(this, "pnCODCOL");
-    edCODCOL = CriaControleIntRH<TEdit_ColCon>(this, "edCODCOL");
+    pnCODCOL = CriaControleRH<TPanel>(this, "pnCODCOL");
+    edCODCOL = CriaControleRH<TEdit_ColCon>(this, "edCODCOL");
     edCODCOL->SetText("      ");
     edCODCOL->SetPanel(pnCODCOL);
     edCODCOL->SetLabel(lbCODCOL);

@@ -1,5 +1,6 @@
 #include "ui/uProcesso_Colaborador_Padrao_RH.h"
 
+#include "ui/uCriaControlesRH.h"
 #include "contract/uRH_COLCONDBMGR.h"
 #include "framework/SysUtils.h"
 #include "framework/uDialogs_QEV.h"
@@ -12,17 +13,10 @@ namespace {
 
 const char* const cHintSelecaoProcRH = "|F11 - Selecionar, Ctrl + F11 - Tira seleção";
 
-template <class T>
-T* CriaControleProcRH(TComponent* prDono, const char* prNome) {
-    auto* c = new T(prDono);
-    c->Name = prNome;
-    return c;
-}
-
 // The employee edit of a process form, under the company edit.
 TEdit_ColCon* CriaEditColProcRH(TComponent* prDono, TEdit_Codigo_Search_QEV* prEmpresa, TPanel* prPainel,
                                 TLabel* prLabel) {
-    auto* e = CriaControleProcRH<TEdit_ColCon>(prDono, "edCODCOL");
+    auto* e = CriaControleRH<TEdit_ColCon>(prDono, "edCODCOL");
     e->SetText("      ");
     e->SetHint(cHintSelecaoProcRH);
     e->SetPanel(prPainel);
@@ -34,24 +28,12 @@ TEdit_ColCon* CriaEditColProcRH(TComponent* prDono, TEdit_Codigo_Search_QEV* prE
 
 TEdit_Codigo_Search_RH* CriaEditFiltroProcRH(TComponent* prDono, const char* prNome, TPanel* prPainel,
                                              TLabel* prLabel) {
-    auto* e = CriaControleProcRH<TEdit_Codigo_Search_RH>(prDono, prNome);
+    auto* e = CriaControleRH<TEdit_Codigo_Search_RH>(prDono, prNome);
     e->SetText("    ");
     e->SetHint(cHintSelecaoProcRH);
     e->SetPanel(prPainel);
     e->SetLabel(prLabel);
     return e;
-}
-
-TSpeedButton* BotaoProcRH(TComponent* prDono, const char* prNome, const char* prHint) {
-    auto* b = CriaControleProcRH<TSpeedButton>(prDono, prNome);
-    b->SetHint(prHint);
-    return b;
-}
-
-TLabel* LabelProcRH(TComponent* prDono, const char* prNome, const char* prCaption) {
-    auto* l = CriaControleProcRH<TLabel>(prDono, prNome);
-    l->SetCaption(prCaption);
-    return l;
 }
 
 const bool kRegistraFormulariosProcessoRH = [] {
@@ -69,11 +51,11 @@ const bool kRegistraFormulariosProcessoRH = [] {
 
 TfrProcesso_Colaborador_Padrao_RH::TfrProcesso_Colaborador_Padrao_RH(TComponent* AOwner)
     : TfrProcesso_Empresa_Padrao_QEV(AOwner) {
-    lbCODCOLCON = LabelProcRH(this, "lbCODCOLCON", "Colaborador:");
-    pnCODCOLCON = CriaControleProcRH<TPanel>(this, "pnCODCOLCON");
-    spConsultaCol = BotaoProcRH(this, "spConsultaCol", "Consulta colaborador");
+    lbCODCOLCON = CriaLabelRH(this, "lbCODCOLCON", "Colaborador:");
+    pnCODCOLCON = CriaControleRH<TPanel>(this, "pnCODCOLCON");
+    spConsultaCol = CriaBotaoRH(this, "spConsultaCol", "Consulta colaborador");
     edCODCOL = CriaEditColProcRH(this, edCODEMP, pnCODCOLCON, lbCODCOLCON);
-    Inconsistencia = CriaControleProcRH<TInconsistencias_QEV>(this, "Inconsistencia");
+    Inconsistencia = CriaControleRH<TInconsistencias_QEV>(this, "Inconsistencia");
 }
 
 void TfrProcesso_Colaborador_Padrao_RH::SetEditsMaster() {
@@ -130,12 +112,12 @@ void TfrProcesso_Colaborador_Padrao_RH::FormKeyDown(TObject* Sender, Word& Key, 
 
 TfrProcesso_Colaborador_Padrao_Filtro_RH::TfrProcesso_Colaborador_Padrao_Filtro_RH(TComponent* AOwner)
     : TfrProcesso_Colaborador_Padrao_RH(AOwner) {
-    lbCODSINTRAB = LabelProcRH(this, "lbCODSINTRAB", "Sindicato:");
-    lbCODCLA = LabelProcRH(this, "lbCODCLA", "Classe:");
-    spConsultaSindTrab = BotaoProcRH(this, "spConsultaSindTrab", "Consulta sindicato");
-    spConsultaClasse = BotaoProcRH(this, "spConsultaClasse", "Consulta classe");
-    pnCODSINTRAB = CriaControleProcRH<TPanel>(this, "pnCODSINTRAB");
-    pnCODCLA = CriaControleProcRH<TPanel>(this, "pnCODCLA");
+    lbCODSINTRAB = CriaLabelRH(this, "lbCODSINTRAB", "Sindicato:");
+    lbCODCLA = CriaLabelRH(this, "lbCODCLA", "Classe:");
+    spConsultaSindTrab = CriaBotaoRH(this, "spConsultaSindTrab", "Consulta sindicato");
+    spConsultaClasse = CriaBotaoRH(this, "spConsultaClasse", "Consulta classe");
+    pnCODSINTRAB = CriaControleRH<TPanel>(this, "pnCODSINTRAB");
+    pnCODCLA = CriaControleRH<TPanel>(this, "pnCODCLA");
     edCODSINTRAB = CriaEditFiltroProcRH(this, "edCODSINTRAB", pnCODSINTRAB, lbCODSINTRAB);
     edCODCLA = CriaEditFiltroProcRH(this, "edCODCLA", pnCODCLA, lbCODCLA);
 }
@@ -150,8 +132,8 @@ void TfrProcesso_Colaborador_Padrao_Filtro_RH::BeforeGetParamsMOrVa() {
 
 TfrProcesso_Colaborador_Padrao_Filtro_RH_Excluir::TfrProcesso_Colaborador_Padrao_Filtro_RH_Excluir(TComponent* AOwner)
     : TfrProcesso_Colaborador_Padrao_Filtro_RH(AOwner) {
-    ToolButton1 = CriaControleProcRH<TToolButton>(this, "ToolButton1");
-    spExcluir = BotaoProcRH(this, "spExcluir", "Exclui/cancela o resultado do processo");
+    ToolButton1 = CriaControleRH<TToolButton>(this, "ToolButton1");
+    spExcluir = CriaBotaoRH(this, "spExcluir", "Exclui/cancela o resultado do processo");
     spExcluir->OnClick = [this](TObject*) { spExcluirClick(); };
 }
 
@@ -173,9 +155,9 @@ void TfrProcesso_Colaborador_Padrao_Filtro_RH_Excluir::spExcluirClick() {
 
 TfrProcesso_Colaborador_Padrao_Detalhe_RH::TfrProcesso_Colaborador_Padrao_Detalhe_RH(TComponent* AOwner)
     : TfrProcesso_Empresa_Padrao_QEV(AOwner) {
-    lbColaborador = LabelProcRH(this, "lbColaborador", "Colaborador:");
-    pnCODCOLCON = CriaControleProcRH<TPanel>(this, "pnCODCOLCON");
-    spConsultaCol = BotaoProcRH(this, "spConsultaCol", "Consulta colaborador");
+    lbColaborador = CriaLabelRH(this, "lbColaborador", "Colaborador:");
+    pnCODCOLCON = CriaControleRH<TPanel>(this, "pnCODCOLCON");
+    spConsultaCol = CriaBotaoRH(this, "spConsultaCol", "Consulta colaborador");
     edCODCOL = CriaEditColProcRH(this, edCODEMP, pnCODCOLCON, lbColaborador);
 }
 

@@ -1,5 +1,7 @@
 #include "ui/uRelatorio_Colaborador_Padrao_RH_Filtro.h"
 
+#include "ui/uCriaControlesRH.h"
+
 #include "core/uComboBox_SituacaoCol_RH.h"
 #include "framework/SysUtils.h"
 #include "ui/uEdit_Codigo_Search_RH.h"
@@ -11,29 +13,10 @@ namespace {
 
 const char* const cHintSelecaoFiltroRel = "|F11 - Selecionar, Ctrl + F11 - Tira seleção";
 
-template <class T>
-T* CriaControleFiltroRel(TComponent* prDono, const char* prNome) {
-    auto* c = new T(prDono);
-    c->Name = prNome;
-    return c;
-}
-
-TLabel* LabelFiltroRel(TComponent* prDono, const char* prNome, const char* prCaption) {
-    auto* l = CriaControleFiltroRel<TLabel>(prDono, prNome);
-    l->SetCaption(prCaption);
-    return l;
-}
-
-TSpeedButton* BotaoFiltroRel(TComponent* prDono, const char* prNome, const char* prHint) {
-    auto* b = CriaControleFiltroRel<TSpeedButton>(prDono, prNome);
-    b->SetHint(prHint);
-    return b;
-}
-
 template <class E>
 E* EditFiltroRel(TComponent* prDono, const char* prNome, const char* prTexto, TPanel* prPainel, TLabel* prLabel,
                  bool prHint) {
-    auto* e = CriaControleFiltroRel<E>(prDono, prNome);
+    auto* e = CriaControleRH<E>(prDono, prNome);
     e->SetText(prTexto);
     e->SetPanel(prPainel);
     e->SetLabel(prLabel);
@@ -45,32 +28,32 @@ E* EditFiltroRel(TComponent* prDono, const char* prNome, const char* prTexto, TP
 
 TfrRelatorio_Colaborador_Padrao_RH_Filtro::TfrRelatorio_Colaborador_Padrao_RH_Filtro(TComponent* AOwner)
     : TfrRelatorio_Colaborador_Padrao_RH(AOwner), FParametrosRelatorio(std::make_unique<TParametrosRelatorio_RH>()) {
-    lbOrdemImpressao = LabelFiltroRel(this, "lbOrdemImpressao", "Ordem de impressão:");
-    cbOrdemImpressao = CriaControleFiltroRel<TComboBox_Ordenacao_QEV>(this, "cbOrdemImpressao");
+    lbOrdemImpressao = CriaLabelRH(this, "lbOrdemImpressao", "Ordem de impressão:");
+    cbOrdemImpressao = CriaControleRH<TComboBox_Ordenacao_QEV>(this, "cbOrdemImpressao");
     cbOrdemImpressao->Items().Add("Código");
     cbOrdemImpressao->Items().Add("Alfabética");
     cbOrdemImpressao->SetItemIndex(0);
-    gbcFiltrosRelatorios = CriaControleFiltroRel<TGroupBox_Comprimido_QEV>(this, "gbcFiltrosRelatorios");
+    gbcFiltrosRelatorios = CriaControleRH<TGroupBox_Comprimido_QEV>(this, "gbcFiltrosRelatorios");
     gbcFiltrosRelatorios->Caption = "Filtros";
-    lbDEFFISICOCOL = LabelFiltroRel(this, "lbDEFFISICOCOL", "Situação do colaborador:");
-    cbSitFunc = CriaControleFiltroRel<TComboBox_SituacaoCol_RH>(this, "cbSitFunc");
+    lbDEFFISICOCOL = CriaLabelRH(this, "lbDEFFISICOCOL", "Situação do colaborador:");
+    cbSitFunc = CriaControleRH<TComboBox_SituacaoCol_RH>(this, "cbSitFunc");
     cbSitFunc->HandleNeeded();
     gbcFiltrosRelatorios->FocoAoAbrir = cbSitFunc;
-    lbCODTFUC = LabelFiltroRel(this, "lbCODTFUC", "Função:");
-    pnCODTFUC = CriaControleFiltroRel<TPanel>(this, "pnCODTFUC");
-    spConsulta_Funcao = BotaoFiltroRel(this, "spConsulta_Funcao", "Consultar");
+    lbCODTFUC = CriaLabelRH(this, "lbCODTFUC", "Função:");
+    pnCODTFUC = CriaControleRH<TPanel>(this, "pnCODTFUC");
+    spConsulta_Funcao = CriaBotaoRH(this, "spConsulta_Funcao", "Consultar");
     edCODTFUC = EditFiltroRel<TEdit_Codigo_Search_RH>(this, "edCODTFUC", "    ", pnCODTFUC, lbCODTFUC, true);
-    lbCODTPCC = LabelFiltroRel(this, "lbCODTPCC", "Centro/tomador:");
-    pnCODTPCC = CriaControleFiltroRel<TPanel>(this, "pnCODTPCC");
-    spConsultaCodTPCC = BotaoFiltroRel(this, "spConsultaCodTPCC", "Consulta tomadores");
+    lbCODTPCC = CriaLabelRH(this, "lbCODTPCC", "Centro/tomador:");
+    pnCODTPCC = CriaControleRH<TPanel>(this, "pnCODTPCC");
+    spConsultaCodTPCC = CriaBotaoRH(this, "spConsultaCodTPCC", "Consulta tomadores");
     edCODTPCC = EditFiltroRel<TEdit_Codigo_Search_QEV>(this, "edCODTPCC", "          ", pnCODTPCC, lbCODTPCC, false);
-    lbCODSINTRAB = LabelFiltroRel(this, "lbCODSINTRAB", "Sindicato:");
-    pnCODSINTRAB = CriaControleFiltroRel<TPanel>(this, "pnCODSINTRAB");
-    spConsultaSindTrab = BotaoFiltroRel(this, "spConsultaSindTrab", "Consulta sindicato");
+    lbCODSINTRAB = CriaLabelRH(this, "lbCODSINTRAB", "Sindicato:");
+    pnCODSINTRAB = CriaControleRH<TPanel>(this, "pnCODSINTRAB");
+    spConsultaSindTrab = CriaBotaoRH(this, "spConsultaSindTrab", "Consulta sindicato");
     edCODSINTRAB = EditFiltroRel<TEdit_Codigo_Search_RH>(this, "edCODSINTRAB", "      ", pnCODSINTRAB, lbCODSINTRAB, true);
-    lbCODCLA = LabelFiltroRel(this, "lbCODCLA", "Classe:");
-    pnCODCLA = CriaControleFiltroRel<TPanel>(this, "pnCODCLA");
-    spConsultaClasse = BotaoFiltroRel(this, "spConsultaClasse", "Consulta classe");
+    lbCODCLA = CriaLabelRH(this, "lbCODCLA", "Classe:");
+    pnCODCLA = CriaControleRH<TPanel>(this, "pnCODCLA");
+    spConsultaClasse = CriaBotaoRH(this, "spConsultaClasse", "Consulta classe");
     edCODCLA = EditFiltroRel<TEdit_Codigo_Search_RH>(this, "edCODCLA", "    ", pnCODCLA, lbCODCLA, true);
     for (TComponent* c : std::initializer_list<TComponent*>{lbDEFFISICOCOL, cbSitFunc, lbCODTFUC, edCODTFUC,
                                                             spConsulta_Funcao, lbCODTPCC, edCODTPCC, spConsultaCodTPCC,
