@@ -11,6 +11,7 @@ PKGS=(
   libxml2-dev libxml2-utils xmlsec1 libxmlsec1-dev libyaml-cpp-dev
   zlib1g-dev
   libzip-dev libxlsxwriter-dev xlsx2csv
+  libqpdf-dev poppler-utils
 )
 missing=()
 for p in "${PKGS[@]}"; do

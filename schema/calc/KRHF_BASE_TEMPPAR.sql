@@ -5,7 +5,8 @@
    the same for the complement of the 13th salary. BDREFCAGEDEMP: the competence
    of the company's last CAGED; BDCODBAN, BDCODAG: the bank and branch that pay its payroll;
    BDETIQEMP ("TRUE"/"FALSE"): labels are printed; BDIDENTEMP: the company's identification text on
-   those documents. */
+   those documents. BDSENHAARQEMP: the password of the per-employee PDF files of reports (0 or null
+   none, 1 the CPF digits, 2 the birth date), BDSENHAARQEMPSEP the separator of the date's parts. */
 CREATE TABLE KRHF_BASE_TEMPPAR (
   BDCODEMP         INTEGER NOT NULL,
   BDREFEMP         INTEGER NOT NULL,
@@ -17,6 +18,8 @@ CREATE TABLE KRHF_BASE_TEMPPAR (
   BDCODBAN         INTEGER,
   BDETIQEMP        DM_BOOL,
   BDIDENTEMP       VARCHAR(20),
+  BDSENHAARQEMP    SMALLINT,
+  BDSENHAARQEMPSEP VARCHAR(5),
   CONSTRAINT PK_KRHF_BASE_TEMPPAR PRIMARY KEY (BDCODEMP, BDREFEMP)
 );
 

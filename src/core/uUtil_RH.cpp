@@ -434,6 +434,8 @@ int GetIndexComboTipoFolhaQevReport(TTipoComboCalc prTipoFolha) { return int(prT
 
 int GetIndexComboTipoFolhaTELRO(TTipoComboCalc prTipoFolha) { return GetIndexComboTipoFolhaQevReport(prTipoFolha); }
 
+int GetIndexComboTipoFolhaVUZ(TTipoComboCalc prTipoFolha) { return GetIndexComboTipoFolhaQevReport(prTipoFolha); }
+
 // ================================================================ stopwatch
 
 int64_t wQueryPerf = 0;

@@ -249,6 +249,8 @@ TTipoCheckListBoxCalc GetTipoCalculoComboToTipoCalculoCheckListBox(TTipoComboCal
 // Index of the payroll type in the report combo, which lists the types in declaration order.
 int GetIndexComboTipoFolhaQevReport(TTipoComboCalc prTipoFolha);
 int GetIndexComboTipoFolhaTELRO(TTipoComboCalc prTipoFolha);
+// Index of the payroll type in the web report's combo (the report combo's index).
+int GetIndexComboTipoFolhaVUZ(TTipoComboCalc prTipoFolha);
 
 // ================================================================ stopwatch
 // Monotonic counter (nanoseconds) taken by the last pLigaCronometro; 0 until the first start.

@@ -49,6 +49,9 @@ public:
     static void SetHookSeguranca(THookSeguranca prHook);
     // Without a registered dialog nothing is confirmed.
     static bool ShowSeguranca(TComponent* prOwner, std::string& prUsuario, bool prFlag1, bool prFlag2);
+    // The session user is an administrator of the installation (the host sets it at sign-in).
+    static bool GetUsuarioAdministrador();
+    static void SetUsuarioAdministrador(bool prValor);
 };
 
 }  // namespace ondrel
