@@ -1,7 +1,7 @@
 // libFuzzer target over the CSV splitters of the imports: the quoted-field splitter of the
 // intermittent-contract file, the RPA file's splitter and the services file's separated fields.
-// Any input must split without a crash; joined back, the pieces never hold more characters than
-// the line, and a piece never holds the separator unless the line quoted it.
+// Any input must split without a crash; joined back, the fragments never hold more characters than
+// the line, and a fragment never holds the separator unless the line quoted it.
 #include <cstdint>
 #include <cstdlib>
 #include <string>

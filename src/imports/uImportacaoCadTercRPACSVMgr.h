@@ -30,7 +30,7 @@ public:
     void Add_Atencao(int prLinha, const std::string& prTexto);
     // Writes the worker of the fields under the code; true when all thirteen rows went in.
     bool InseriuRegistro(int prCodigo, const std::vector<std::string>& prCampos);
-    // The fields of a line: an empty piece after the last ";" is no field; an empty line has none.
+    // The fields of a line: an empty fragment after the last ";" is no field; an empty line has none.
     static std::vector<std::string> SeparaCampos(const std::string& prLinha);
 
     int GetImportados() const { return FImportados; }

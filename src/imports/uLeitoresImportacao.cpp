@@ -72,7 +72,7 @@ std::string TrocaTodosServ(std::string s, const std::string& de, const std::stri
     return s;
 }
 
-// Fields ending at each separator (the piece after the last one is not a field); a field that
+// Fields ending at each separator (the fragment after the last one is not a field); a field that
 // begins with a double quote runs to its closing quote, separators inside it being text, and
 // loses its quotes ("" inside it is one quote), as spreadsheets write such cells.
 }  // namespace
