@@ -78,10 +78,14 @@ int TDarfEmitidosPadraoMGR::GetPerAtu() {
     }
 }
 
-int TImpostosEmitidosPadraoMGR::GetNovaOrdem(int prCodEmp, int prCodImp, int prQuota, int prRef, int prCodPeriodo) {
+int TImpostosEmitidosPadraoMGR::GetNovaOrdem(int prCodEmp, int prCodImp, int prQuota, int prRef, int prCodPeriodo,
+                                             const std::vector<int>& prChavesSubstituidas) {
+    std::string fora;
+    for (int k : prChavesSubstituidas) fora += (fora.empty() ? "" : ", ") + IntToStr(k);
     TSQLMGRDoPool q;
     q->Open("select coalesce(max(BDORDEM), 0) + 1 N from TDARFPADRAO where BDCODEMP = ? and BDCODIMP = ? and "
-            "coalesce(BDQUOTA, 0) = ? and BDREFERENCIA = ? and coalesce(BDCODPERIODO, 0) = ?",
+            "coalesce(BDQUOTA, 0) = ? and BDREFERENCIA = ? and coalesce(BDCODPERIODO, 0) = ?" +
+                (fora.empty() ? std::string() : " and BDCHAVEDARF not in (" + fora + ")"),
             {Variant(prCodEmp), Variant(prCodImp), Variant(prQuota), Variant(prRef), Variant(prCodPeriodo)});
     return q->FN("N").AsInteger();
 }

@@ -60,8 +60,10 @@ private:
 
 class TImpostosEmitidosPadraoMGR {
 public:
-    // The next order of the guides of that company, tax, quota, reference and period code.
-    static int GetNovaOrdem(int prCodEmp, int prCodImp, int prQuota, int prRef, int prCodPeriodo);
+    // The next order of the guides of that company, tax, quota, reference and period code, leaving
+    // out the guides of prChavesSubstituidas (replaced in the same transaction).
+    static int GetNovaOrdem(int prCodEmp, int prCodImp, int prQuota, int prRef, int prCodPeriodo,
+                            const std::vector<int>& prChavesSubstituidas = {});
     // A new guide key (generator GEN_TDARFPADRAO_CHAVE).
     static int GetNovaChaveDarf(int prCodEmp);
 };

@@ -68,8 +68,8 @@ TEST_F(RegistroImpostosTest, SameKeyTwiceLeavesOneGuideWithANewKey) {
     EXPECT_EQ(q->FN("BDQUOTA").AsInteger(), 1);
     EXPECT_EQ(q->FN("BDREFPAG").AsInteger(), 202404);
     EXPECT_EQ(q->FN("BDCODPERIODO").AsInteger(), 202403);
-    // The order counts the replaced guide, which still stood when the new one was numbered.
-    EXPECT_EQ(q->FN("BDORDEM").AsInteger(), 2);
+    // The replaced guide, deleted at commit, does not count: the new one takes its order.
+    EXPECT_EQ(q->FN("BDORDEM").AsInteger(), 1);
     EXPECT_TRUE(q->FN("BDTIPOCALC").IsNull());
     // 20/04/2024 is a Saturday: the guide falls due on Friday.
     EXPECT_EQ(FormatDateTime("dd/mm/yyyy", q->FN("BDDATAVCTO").AsDateTime()), "19/04/2024");

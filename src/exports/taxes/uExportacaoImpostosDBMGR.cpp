@@ -87,14 +87,17 @@ int TEXPORTACAOIMPOSTOSMGR::TipoImpostoDoCalculo(int prTipoCalc) {
 
 int TEXPORTACAOIMPOSTOSMGR::InsertImposto(Currency prBase, Currency prValor, const TStrings& prListaColaboradores) {
     // 1. the guides of the same key are replaced at commit
+    std::vector<int> substituidas;
     {
         std::unique_ptr<TSQLMGR> q(TSQLMGR::CreateMgr(nullptr));
         q->Open("select BDCHAVEDARF from TDARFPADRAO where BDCODEMP = ? and BDCODIMP = ? and BDREFERENCIA = ? and "
                 "BDQUOTA = ? and BDREFPAG = ?",
                 {Variant(FCODEMPAux), Variant(FCODIMPAux), Variant(FREFEREAux), Variant(FTIPOAux), Variant(FREFCOMPAux)});
-        for (; !q->Eof(); q->Next())
+        for (; !q->Eof(); q->Next()) {
+            substituidas.push_back(q->FN("BDCHAVEDARF").AsInteger());
             FListaExclusao.Add("delete from TDARFPADRAO where BDCODEMP = " + IntToStr(FCODEMPAux) +
-                               " and BDCHAVEDARF = " + IntToStr(q->FN("BDCHAVEDARF").AsInteger()) + ";");
+                               " and BDCHAVEDARF = " + IntToStr(substituidas.back()) + ";");
+        }
     }
     // 2-3. registration and due date (a text that is not a date raises before anything is appended)
     FDaoImpost->Select_LoadDaoSelect("imp.bdcodimp = " + IntToStr(FCODIMPAux));
@@ -131,7 +134,8 @@ int TEXPORTACAOIMPOSTOSMGR::InsertImposto(Currency prBase, Currency prValor, con
     FImposto->SetPerApuImp(FDaoImpost->Eof() ? 0 : FDaoImpost->FN("BDPERAPURACAO").AsInteger());
     const int periodo = FImposto->GetPerAtu();
     FImposto->SetCODPERIODO(periodo);
-    FImposto->SetORDEM(TImpostosEmitidosPadraoMGR::GetNovaOrdem(FCODEMPAux, FCODIMPAux, FTIPOAux, FREFEREAux, periodo));
+    FImposto->SetORDEM(TImpostosEmitidosPadraoMGR::GetNovaOrdem(FCODEMPAux, FCODIMPAux, FTIPOAux, FREFEREAux, periodo,
+                                                                substituidas));
     const int chave = TImpostosEmitidosPadraoMGR::GetNovaChaveDarf(FCODEMPAux);
     FImposto->SetCHAVEDARF(chave);
     if (FTipoCalc >= 0) {
