@@ -18,6 +18,7 @@
 #include "support/Roteiro.h"
 #include "web/KalvoFilaTeste.h"
 #include "vacations/EscalaTest.h"
+#include "terminations/uRescisaoDBMGR.h"
 #include "vacations/uEscala_Ferias.h"
 #include "web/uClassKalvoSocial_Alteracoes.h"
 #include "web/uClassKalvoSocial_Ferias.h"
@@ -255,6 +256,46 @@ TEST_F(KalvoEventosTest, ATerminationDeletedSendsTheScheduleOfWhomTheScreenOrDat
             if (c.TipoEnvio == "4") escala.insert(c.Objeto["vFuncionarioContribuinteId"].get<int>());
         EXPECT_EQ(escala, k.Colaboradores);
         EXPECT_EQ(Valor("select count(*) from KRH_KALVO_FILA where BDCODTIPO = 58 and BDOPERACAO = 1"), "1");
+    }
+}
+
+TEST_F(KalvoEventosTest, ACancellationDeletedSendsTheScheduleAlsoOfItsTerminationsRow) {
+    Script(Empregado(1, "01/01/2023"));
+    Script(Empregado(2, "02/01/2023"));
+    TClientDataSet linha;
+    linha.FieldDefs().push_back({"BDCODEMP", ftInteger});
+    linha.FieldDefs().push_back({"BDCODCOL", ftInteger});
+    linha.CreateDataSet();
+    linha.Append();
+    linha.FieldByName("BDCODEMP").SetAsInteger(1);
+    linha.FieldByName("BDCODCOL").SetAsInteger(1);
+    linha.Post();
+    const struct {
+        const char* Nome;
+        TClientDataSet* Dados;
+        const char* Resc;
+        std::set<int> Colaboradores;
+    } casos[] = {
+        {"termination row", nullptr, "select 1 BDCODEMP, 2 BDCODCOL from RDB$DATABASE", {2}},
+        {"deletion dataset before the termination row", &linha, "select 1 BDCODEMP, 2 BDCODCOL from RDB$DATABASE",
+         {1}},
+        {"no termination row", nullptr, "select 1 BDCODEMP, 2 BDCODCOL from RDB$DATABASE where 1 = 0", {}},
+    };
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.Nome);
+        Script({"delete from KRH_KALVO_FILA"});
+        TClassKalvoSocial_CancelaRescisao up(&FDono);
+        up.FDAOExclusao = k.Dados;
+        up.GetMgrRescisao()->CommandText(k.Resc, 0);
+        up.SetFiltroSQL(" COL.BDCODEMP = 1 and COL.BDCODCOL = 2");
+        up.ExcluiTabelaKalvoSocialFiltro();
+        std::set<int> escala;
+        for (const TCorpo& c : Corpos())
+            if (c.TipoEnvio == "4") escala.insert(c.Objeto["vFuncionarioContribuinteId"].get<int>());
+        EXPECT_EQ(escala, k.Colaboradores);
+        EXPECT_EQ(Valor("select count(*) from KRH_KALVO_FILA where BDCODTIPO = 58 and BDOPERACAO = 1 and "
+                        "BDENDPOINT = 'json_cancela_desligamento.php'"),
+                  "1");
     }
 }
 
