@@ -274,13 +274,7 @@ void TClassKalvoSocial_PlanoSaude_Exclusao::DadosExclusao(int prCodEmp, int prCo
 }
 
 int TClassKalvoSocial_PlanoSaude_Exclusao::GetCodigoTipoArquivoKalvoSocial() {
-    if (FCodTipoArq == 0) {
-        TSQLMGRDoPool q;
-        q->CommandText("select BDCODTIPO from KRH_BASE_TLISTAJSONKALVO where BDNOMARQJSON = " +
-                           QuotedStr(Tjson_plano_saude_php::GetJSonName()),
-                       0);
-        FCodTipoArq = q->IsEmpty() ? 0 : q->FieldByName("BDCODTIPO").AsInteger();
-    }
+    if (FCodTipoArq == 0) FCodTipoArq = CodigoTipoCatalogo(Tjson_plano_saude_php::GetJSonName());
     return FCodTipoArq;
 }
 
