@@ -129,6 +129,12 @@ bool TClassKalvoSocial::JaNoLote(int prCodigoTipo, const std::string& prChave) {
     return gKalvoLoteAtual && gKalvoLoteAtual->Chaves.count({prCodigoTipo, prChave}) > 0;
 }
 
+int TClassKalvoSocial::CodigoTipoCatalogo(const std::string& prEndpoint) {
+    TSQLMGRDoPool q;
+    q->CommandText("select BDCODTIPO from KRH_BASE_TLISTAJSONKALVO where BDNOMARQJSON = " + QuotedStr(prEndpoint), 0);
+    return q->IsEmpty() ? 0 : q->FieldByName("BDCODTIPO").AsInteger();
+}
+
 TClientDataSet& TClassKalvoSocial::AbreRegistros() {
     TDAOFactory& mgr = GetMgrRegistros();
     mgr.CommandText(GetSQLRegistros(), 0);

@@ -182,6 +182,8 @@ protected:
     int GetEmpresaLinha();
     // The file-type code, for kinds that read it from the catalogue.
     void SetCodigoTipo(int prCodigo) { FCodigoTipo = prCodigo; }
+    // The catalogue's file-type code of an endpoint (0 without a row).
+    static int CodigoTipoCatalogo(const std::string& prEndpoint);
 
 public:
     // The bodies and statements of one batch (defined where it is built).

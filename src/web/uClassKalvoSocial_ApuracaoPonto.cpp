@@ -407,11 +407,7 @@ void TClassKalvoSocial_ApuracaoPonto::OnAfterExecuteGravacaoRegistro() {
 }
 
 void TClassKalvoSocial_ApuracaoPonto::GravaTabelaKalvoSocial() {
-    if (FCodTipoArq == 0) {
-        TSQLMGRDoPool q;
-        q->CommandText("select BDCODTIPO from KRH_BASE_TLISTAJSONKALVO where BDNOMARQJSON = " + QuotedStr(kEndpoint), 0);
-        FCodTipoArq = q->IsEmpty() ? 0 : q->FieldByName("BDCODTIPO").AsInteger();
-    }
+    if (FCodTipoArq == 0) FCodTipoArq = CodigoTipoCatalogo(kEndpoint);
     SetCodigoTipo(FCodTipoArq);
     int n = 0;
     // status mode with no employee selects nothing

@@ -6,6 +6,7 @@
 #include "framework/DBClient.h"
 #include "framework/SysUtils.h"
 #include "framework/uObjectDAO.h"
+#include "framework/uDateTime_QEV.h"
 #include "framework/uPublicas.h"
 
 namespace ondrel {
@@ -228,6 +229,97 @@ TClientDataSet& TClassKalvoSocial_QuadroHorario_Exclusao::AbreRegistros() {
 
 std::string TClassKalvoSocial_QuadroHorario_Exclusao::GetChaveIndArq() {
     return "QUADRO." + ExclusaoTexto(*FSqlQH, "BDCODEMP") + "." + ExclusaoTexto(*FSqlQH, "BDCODQH") + ".&.&";
+}
+
+// ---- health-plan amounts
+
+std::string Tjson_plano_saude_php::GetSQLDados(int prCodEmp, int prCodCol, int prRef, int prCodPlanoEmp,
+                                               int prCodOp, int prCodConv, const std::string& prFiltro,
+                                               bool prConfigFaixa) {
+    const std::string ref = IntToStr(prRef);
+    std::string onde = " where upper(coalesce(EMP.BDKALVO, 'FALSE')) = 'TRUE' and vinc.BDREFINI <= " + ref +
+                       " and (coalesce(vinc.BDREFFIM, 0) = 0 or vinc.BDREFFIM >= " + ref + ")";
+    if (prCodEmp) onde += " and vinc.BDCODEMP = " + IntToStr(prCodEmp);
+    if (prCodCol) onde += " and vinc.BDCODCOL = " + IntToStr(prCodCol);
+    if (prCodPlanoEmp) onde += " and vinc.BDCODPLACONVSAU = " + IntToStr(prCodPlanoEmp);
+    if (prCodOp) onde += " and vinc.BDCODOPERADORA = " + IntToStr(prCodOp);
+    if (prCodConv) onde += " and vinc.BDCODCONVENIO = " + IntToStr(prCodConv);
+    if (!Trim(prFiltro).empty()) onde += " and (" + prFiltro + ")";
+    // with the age-band configuration every dependent has an amount of its own
+    const std::string dependentes = prConfigFaixa ? " union all select D.BDCODEMP, D.BDCODCOL, D.BDCODDPN, "
+                                                    "D.BDCODPLACONVSAU, D.BDCODOPERADORA, D.BDCODCONVENIO, "
+                                                    "D.BDREFINI, D.BDREFFIM from KRH_EMP_VINC_DEP_CONV D"
+                                                  : "";
+    return "select cast(null as integer) BDPERSONALIZACAO, coalesce(EMP.BDCODWEB, vinc.BDCODEMP) BDCODEMP, "
+           "vinc.BDCODCOL, vinc.BDCODDPN, vinc.BDCODOPERADORA, vinc.BDCODCONVENIO, " +
+           ref + " BDREF from (select L.BDCODEMP, L.BDCODCOL, 0 BDCODDPN, L.BDCODPLACONVSAU, L.BDCODOPERADORA, "
+                 "L.BDCODCONVENIO, L.BDREFINI, L.BDREFFIM from KRH_EMP_VINC_COL_CONV L" +
+           dependentes + ") vinc join TEMPRESAS EMP on (EMP.BDCODEMP = vinc.BDCODEMP)" + onde +
+           " order by vinc.BDCODEMP, vinc.BDCODCOL, vinc.BDCODDPN, vinc.BDCODOPERADORA, vinc.BDCODCONVENIO";
+}
+
+TClassKalvoSocial_PlanoSaude_Exclusao::TClassKalvoSocial_PlanoSaude_Exclusao(TComponent* AOwner)
+    : TClassKalvoSocial(AOwner, 0, "Lançamento de valores para plano de saúde", Tjson_plano_saude_php::GetJSonName()),
+      FDAOPlanoSaude(TDAOFactory::Create<TSQLMGR>(this, "dmRHEmpresaConsulta")) {}
+
+void TClassKalvoSocial_PlanoSaude_Exclusao::DadosExclusao(int prCodEmp, int prCodCol, int prRef, int prCodPlanoEmp,
+                                                          int prCodOp, int prCodConv, bool prConfigFaixa) {
+    CodEmp = prCodEmp;
+    CodCol = prCodCol;
+    Referencia = prRef;
+    CodPlanoEmp = prCodPlanoEmp;
+    CodOp = prCodOp;
+    CodConv = prCodConv;
+    ConfigFaixaForm = prConfigFaixa;
+}
+
+int TClassKalvoSocial_PlanoSaude_Exclusao::GetCodigoTipoArquivoKalvoSocial() {
+    if (FCodTipoArq == 0) FCodTipoArq = CodigoTipoCatalogo(Tjson_plano_saude_php::GetJSonName());
+    return FCodTipoArq;
+}
+
+int TClassKalvoSocial_PlanoSaude_Exclusao::GravaTabelaKalvoSocial() {
+    SetCodigoTipo(GetCodigoTipoArquivoKalvoSocial());
+    return TClassKalvoSocial::GravaTabelaKalvoSocial();
+}
+
+std::string TClassKalvoSocial_PlanoSaude_Exclusao::GetSQLRegistros() const {
+    return Tjson_plano_saude_php::GetSQLDados(CodEmp, CodCol, Referencia, CodPlanoEmp, CodOp, CodConv, FFiltroSQL,
+                                              ConfigFaixaForm);
+}
+
+TClientDataSet& TClassKalvoSocial_PlanoSaude_Exclusao::AbreRegistros() {
+    SetGerarComoLista(true);
+    FAgrupadorJSONs = 100;
+    return TClassKalvoSocial::AbreRegistros();
+}
+
+std::vector<TClassKalvoSocial::TCampoJSON> TClassKalvoSocial_PlanoSaude_Exclusao::GetCamposJSON() const {
+    return {{"BDPERSONALIZACAO", "clienteId"},   {"BDCODEMP", "empresaId"},
+            {"BDCODCOL", "vFuncionarioContribuinteId"}, {"BDCODDPN", "dependenteId"},
+            {"BDCODOPERADORA", "operadorId"},    {"BDCODCONVENIO", "convenioId"},
+            {"BDREF", "referencia"}};
+}
+
+TDAOFactory& TClassKalvoSocial_PlanoSaude_Exclusao::GetMgrRegistros() { return *FDAOPlanoSaude; }
+
+std::string TClassKalvoSocial_PlanoSaude_Exclusao::GetChaveIndArq() {
+    return "PLANOSAUDE." + ExclusaoTexto(*FDAOPlanoSaude, "BDCODEMP") + "." +
+           ExclusaoTexto(*FDAOPlanoSaude, "BDCODCOL") + "." + ExclusaoTexto(*FDAOPlanoSaude, "BDCODDPN") + "." +
+           ExclusaoTexto(*FDAOPlanoSaude, "BDREF");
+}
+
+bool TClassKalvoSocial_PlanoSaude_Exclusao::NotifyEventKalvoSocialItem(const std::string&, const std::string& prChave,
+                                                                       std::string& prTexto, TTypeNotifyKalvoSocial) {
+    if (prChave == "referencia") {
+        prTexto = DateToStr(TDateTime_QEV::GetDataPrimeiroDia(this, StrToIntDef(prTexto, 0)));
+        return true;
+    }
+    if (prChave == "clienteId") {
+        prTexto = IntToStr(WP_PERSONALIZACAO_CODIGO);
+        return true;
+    }
+    return false;
 }
 
 }  // namespace ondrel

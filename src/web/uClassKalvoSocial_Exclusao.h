@@ -93,4 +93,44 @@ private:
     bool FAberto = false;
 };
 
+// The health-plan amounts to delete: the links of employees (dependent 0) and, with the age-band
+// configuration, of their dependents, in force in the reference month (yyyymm), of companies
+// enabled for the web. A code 0 leaves that column free; prFiltro is a condition of our own.
+struct Tjson_plano_saude_php {
+    static std::string GetJSonName() { return "json_plano_saude.php"; }
+    static std::string GetSQLDados(int prCodEmp, int prCodCol, int prRef, int prCodPlanoEmp, int prCodOp,
+                                   int prCodConv, const std::string& prFiltro, bool prConfigFaixa);
+};
+
+class TClassKalvoSocial_PlanoSaude_Exclusao : public TClassKalvoSocial {
+public:
+    explicit TClassKalvoSocial_PlanoSaude_Exclusao(TComponent* AOwner);
+    std::string ClassName() const override { return "TClassKalvoSocial_PlanoSaude_Exclusao"; }
+    std::string GetTipoCodArqEnvio(TTypeNotifyKalvoSocial) const override { return "1"; }
+    bool DependeDaExportacaoInicial() const { return true; }
+    void DadosExclusao(int prCodEmp, int prCodCol, int prRef, int prCodPlanoEmp, int prCodOp, int prCodConv,
+                       bool prConfigFaixa);
+    // The file-type code of the catalogue (0 without a row, asked again next time).
+    int GetCodigoTipoArquivoKalvoSocial();
+    int GravaTabelaKalvoSocial();
+    std::string GetSQLRegistros() const override;
+
+    int CodEmp = 0, CodCol = 0, Referencia = 0, CodPlanoEmp = 0, CodOp = 0, CodConv = 0;
+    bool ConfigFaixaForm = false;
+
+protected:
+    std::string GetSQLEndpoint() const override { return GetSQLRegistros(); }
+    bool TemSelecao() const override { return true; }
+    std::vector<TCampoJSON> GetCamposJSON() const override;
+    TDAOFactory& GetMgrRegistros() override;
+    TClientDataSet& AbreRegistros() override;
+    std::string GetChaveIndArq() override;
+    bool NotifyEventKalvoSocialItem(const std::string& prColuna, const std::string& prChave, std::string& prTexto,
+                                    TTypeNotifyKalvoSocial prTipo) override;
+
+private:
+    TSQLMGR* FDAOPlanoSaude;
+    int FCodTipoArq = 0;
+};
+
 }  // namespace ondrel

@@ -59,13 +59,7 @@ TClassKalvoSocial_Reclamatoria::TClassKalvoSocial_Reclamatoria(TComponent* AOwne
       FDAOReclamatoria(TDAOFactory::Create<TSQLMGR>(this, "dmRHEmpresaConsulta")) {}
 
 int TClassKalvoSocial_Reclamatoria::GetCodigoTipoArquivoKalvoSocial() {
-    if (FCodTipoArq == 0) {
-        TSQLMGRDoPool q;
-        q->CommandText("select BDCODTIPO from KRH_BASE_TLISTAJSONKALVO where BDNOMARQJSON = " +
-                           QuotedStr(Tjson_reclamatoria_php::GetJSonName()),
-                       0);
-        FCodTipoArq = q->IsEmpty() ? 0 : q->FieldByName("BDCODTIPO").AsInteger();
-    }
+    if (FCodTipoArq == 0) FCodTipoArq = CodigoTipoCatalogo(Tjson_reclamatoria_php::GetJSonName());
     return FCodTipoArq;
 }
 

@@ -181,10 +181,18 @@ void TClassKalvoSocial_Rescisao::OnBeforeExecuteGravacaoRegistro() {
     FClassKalvoSocialMSit->GravaTabelaKalvoSocial();
 }
 
-void TClassKalvoSocial_Rescisao::OnAfterExecuteExclusaoRegistro() {
+namespace {
+
+// After a deletion on the web the employee's vacation schedule goes again. The company and the
+// employee come from the deleting screen's edits, else from its dataset's row, else from the
+// termination manager's current row; with the manager's row the schedule goes even without a
+// company found.
+void ReenviaEscalaFerias(TClassKalvoSocial_EscalaFerias& prEscala, const std::vector<TComponent*>& prCampos,
+                         TClientDataSet* prExclusao, TDAOFactory& prResc, bool prSemTesteVazio) {
     std::string emp, col;
-    if (!FFieldsContainer.empty()) {
-        for (TComponent* c : FFieldsContainer) {
+    bool daRescisao = false;
+    if (!prCampos.empty()) {
+        for (TComponent* c : prCampos) {
             auto* ed = dynamic_cast<TEdit*>(c);
             if (!ed || ed->Name.size() < 2) continue;
             const std::string nome = UpperCase(ed->Name.substr(2));
@@ -192,26 +200,33 @@ void TClassKalvoSocial_Rescisao::OnAfterExecuteExclusaoRegistro() {
             if (nome == "CODCOL") col = "BDCODCOL = " + Trim(ed->Text());
             if (!emp.empty() && !col.empty()) break;
         }
-    } else if (FDAOExclusao && FDAOExclusao->Active() && !FDAOExclusao->IsEmpty() && !FDAOExclusao->Eof()) {
-        for (int i = 0; i < FDAOExclusao->FieldCount(); ++i) {
-            TField& f = FDAOExclusao->Fields(i);
+    } else if (prExclusao && prExclusao->Active() && !prExclusao->IsEmpty() && !prExclusao->Eof()) {
+        for (int i = 0; i < prExclusao->FieldCount(); ++i) {
+            TField& f = prExclusao->Fields(i);
             const std::string nome = UpperCase(f.FieldName());
             if (nome == "BDCODEMP") emp = "BDCODEMP = " + IntToStr(f.AsInteger());
             if (nome == "BDCODCOL") col = "BDCODCOL = " + IntToStr(f.AsInteger());
             if (!emp.empty() && !col.empty()) break;
         }
     } else {
-        TClientDataSet* d = FDAOResc->GetInstanceFactory();
+        TClientDataSet* d = prResc.GetInstanceFactory();
         if (d && d->Active() && !d->IsEmpty() && !d->Eof() && d->FindField("BDCODEMP") && d->FindField("BDCODCOL")) {
             emp = "BDCODEMP = " + IntToStr(d->FieldByName("BDCODEMP").AsInteger());
             col = "BDCODCOL = " + IntToStr(d->FieldByName("BDCODCOL").AsInteger());
+            daRescisao = true;
         }
     }
-    if (emp.empty()) return;
-    FClassKalvoSocialFer->FiltroEmp = emp;
-    FClassKalvoSocialFer->FiltroCol = col;
-    FClassKalvoSocialFer->FiltroRef = GetRefMicro();
-    FClassKalvoSocialFer->GravaTabelaKalvoSocial();
+    if (emp.empty() && !(prSemTesteVazio && daRescisao)) return;
+    prEscala.FiltroEmp = emp;
+    prEscala.FiltroCol = col;
+    prEscala.FiltroRef = GetRefMicro();
+    prEscala.GravaTabelaKalvoSocial();
+}
+
+}  // namespace
+
+void TClassKalvoSocial_Rescisao::OnAfterExecuteExclusaoRegistro() {
+    ReenviaEscalaFerias(*FClassKalvoSocialFer, FFieldsContainer, FDAOExclusao, *FDAOResc, false);
 }
 
 std::string TClassKalvoSocial_Rescisao::GetChaveIndArq() {
@@ -221,7 +236,18 @@ std::string TClassKalvoSocial_Rescisao::GetChaveIndArq() {
 
 TClassKalvoSocial_CancelaRescisao::TClassKalvoSocial_CancelaRescisao(TComponent* AOwner)
     : TClassKalvoSocial(AOwner, kCodigoTipo, "Cancelamento de rescisão", "json_cancela_desligamento.php"),
-      FDAOCol(TRH_COLCONMGR::CreateMgr(this, false, false)) {}
+      FDAOCol(TRH_COLCONMGR::CreateMgr(this, false, false)),
+      FClassKalvoSocialFer(new TClassKalvoSocial_EscalaFerias(this)),
+      FDAOResc(TRescisaoMGR::CreateMgr(this, trcNormal, false, false)) {}
+
+void TClassKalvoSocial_CancelaRescisao::SetOrigem(const std::string& prOrigem) {
+    TClassKalvoSocial::SetOrigem(prOrigem);
+    FClassKalvoSocialFer->SetOrigem(prOrigem);
+}
+
+void TClassKalvoSocial_CancelaRescisao::OnAfterExecuteExclusaoRegistro() {
+    ReenviaEscalaFerias(*FClassKalvoSocialFer, FFieldsContainer, FDAOExclusao, *FDAOResc, true);
+}
 
 std::string TClassKalvoSocial_CancelaRescisao::GetSQLDados(bool prDadosIniciais, const std::string& prFiltro) {
     return "select COL.BDCODEMP, coalesce(EMP.BDCODWEB, COL.BDCODEMP) BDCODEMPKALVO, COL.BDCODCOL, " +

@@ -97,7 +97,8 @@ private:
 
 // A termination cancelled (type 58, "Cancelamento de rescisão"): the contracts the screen's company
 // edit (and employee edit) or else FFiltroSQL choose, on the alias COL of KRH_EMP_TCOLCON, of
-// companies enabled for the web.
+// companies enabled for the web. After a deletion on the web the employee's vacation schedule goes
+// again.
 class TClassKalvoSocial_CancelaRescisao : public TClassKalvoSocial, public IUploadKalvoSocial {
 public:
     explicit TClassKalvoSocial_CancelaRescisao(TComponent* AOwner);
@@ -105,12 +106,15 @@ public:
     static constexpr int kCodigoTipo = 58;
     bool DependeDaExportacaoInicial() const { return true; }
 
-    void SetOrigem(const std::string& prOrigem) override { TClassKalvoSocial::SetOrigem(prOrigem); }
+    void SetOrigem(const std::string& prOrigem) override;
     void SetFiltroSQL(const std::string& prFiltro) override { FFiltroSQL = prFiltro; }
     int GravaTabelaKalvoSocial() override { return TClassKalvoSocial::GravaTabelaKalvoSocial(); }
     void ExcluiTabelaKalvoSocialFiltro() override { TClassKalvoSocial::ExcluiTabelaKalvoSocialFiltro(); }
 
     TEdit_Codigo_Search* CodigoColaborador = nullptr;
+    TClassKalvoSocial_EscalaFerias* GetUploadEscala() const { return FClassKalvoSocialFer; }
+    // The final terminations; its current row names the employee when the deleting screen does not.
+    TRescisaoMGR* GetMgrRescisao() const { return FDAOResc; }
     std::string GetFiltroSelecao() const;
     // The SELECT of the contracts (prDadosIniciais: the web ids as null).
     static std::string GetSQLDados(bool prDadosIniciais, const std::string& prFiltro);
@@ -124,9 +128,13 @@ protected:
     std::vector<std::string> GetCamposOutros() const override { return {"clienteId"}; }
     TDAOFactory& GetMgrRegistros() override;
     std::string GetChaveIndArq() override;
+    // The employee's vacation schedule goes again after a deletion.
+    void OnAfterExecuteExclusaoRegistro() override;
 
 private:
     TRH_COLCONMGR* FDAOCol;
+    TClassKalvoSocial_EscalaFerias* FClassKalvoSocialFer;
+    TRescisaoMGR* FDAOResc;
 };
 
 class TClassKalvoSocial_RetornoPreviaRescisao {

@@ -18,6 +18,7 @@
 #include "support/Roteiro.h"
 #include "web/KalvoFilaTeste.h"
 #include "vacations/EscalaTest.h"
+#include "terminations/uRescisaoDBMGR.h"
 #include "vacations/uEscala_Ferias.h"
 #include "web/uClassKalvoSocial_Alteracoes.h"
 #include "web/uClassKalvoSocial_Ferias.h"
@@ -56,6 +57,23 @@ protected:
     static std::vector<TCorpo> Corpos() { return CorposFilaKalvo(); }
     static std::vector<std::string> Chaves() { return ChavesFilaKalvo(); }
     static std::string Valor(const std::string& prSQL) { return ValorKalvo(prSQL); }
+    // A deleting screen's dataset on one employee's row.
+    static void LinhaExclusao(TClientDataSet& prDados, int prEmp, int prCol) {
+        prDados.FieldDefs().push_back({"BDCODEMP", ftInteger});
+        prDados.FieldDefs().push_back({"BDCODCOL", ftInteger});
+        prDados.CreateDataSet();
+        prDados.Append();
+        prDados.FieldByName("BDCODEMP").SetAsInteger(prEmp);
+        prDados.FieldByName("BDCODCOL").SetAsInteger(prCol);
+        prDados.Post();
+    }
+    // The employees whose vacation schedule is queued.
+    static std::set<int> ColaboradoresEscala() {
+        std::set<int> r;
+        for (const TCorpo& c : Corpos())
+            if (c.TipoEnvio == "4") r.insert(c.Objeto["vFuncionarioContribuinteId"].get<int>());
+        return r;
+    }
     // The SELECT runs on the schema.
     static int Linhas(const std::string& prSQL) {
         TSQLMGRDoPool q;
@@ -224,13 +242,7 @@ TEST_F(KalvoEventosTest, ATerminationDeletedSendsTheScheduleOfWhomTheScreenOrDat
     edCol.Name = "edCodCol";
     edCol.SetText("2");
     TClientDataSet linha;
-    linha.FieldDefs().push_back({"BDCODEMP", ftInteger});
-    linha.FieldDefs().push_back({"BDCODCOL", ftInteger});
-    linha.CreateDataSet();
-    linha.Append();
-    linha.FieldByName("BDCODEMP").SetAsInteger(1);
-    linha.FieldByName("BDCODCOL").SetAsInteger(1);
-    linha.Post();
+    LinhaExclusao(linha, 1, 1);
     struct Caso {
         const char* Nome;
         std::vector<TComponent*> Container;
@@ -250,11 +262,39 @@ TEST_F(KalvoEventosTest, ATerminationDeletedSendsTheScheduleOfWhomTheScreenOrDat
         up.FDAOExclusao = k.Dados;
         up.SetFiltroSQL(" RESC.BDCODEMP = 1 and RESC.BDCODCOL = 2");
         up.ExcluiTabelaKalvoSocialFiltro();
-        std::set<int> escala;
-        for (const TCorpo& c : Corpos())
-            if (c.TipoEnvio == "4") escala.insert(c.Objeto["vFuncionarioContribuinteId"].get<int>());
-        EXPECT_EQ(escala, k.Colaboradores);
+        EXPECT_EQ(ColaboradoresEscala(), k.Colaboradores);
         EXPECT_EQ(Valor("select count(*) from KRH_KALVO_FILA where BDCODTIPO = 58 and BDOPERACAO = 1"), "1");
+    }
+}
+
+TEST_F(KalvoEventosTest, ACancellationDeletedSendsTheScheduleAlsoOfItsTerminationsRow) {
+    Script(Empregado(1, "01/01/2023"));
+    Script(Empregado(2, "02/01/2023"));
+    TClientDataSet linha;
+    LinhaExclusao(linha, 1, 1);
+    const struct {
+        const char* Nome;
+        TClientDataSet* Dados;
+        const char* Resc;
+        std::set<int> Colaboradores;
+    } casos[] = {
+        {"termination row", nullptr, "select 1 BDCODEMP, 2 BDCODCOL from RDB$DATABASE", {2}},
+        {"deletion dataset before the termination row", &linha, "select 1 BDCODEMP, 2 BDCODCOL from RDB$DATABASE",
+         {1}},
+        {"no termination row", nullptr, "select 1 BDCODEMP, 2 BDCODCOL from RDB$DATABASE where 1 = 0", {}},
+    };
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.Nome);
+        Script({"delete from KRH_KALVO_FILA"});
+        TClassKalvoSocial_CancelaRescisao up(&FDono);
+        up.FDAOExclusao = k.Dados;
+        up.GetMgrRescisao()->CommandText(k.Resc, 0);
+        up.SetFiltroSQL(" COL.BDCODEMP = 1 and COL.BDCODCOL = 2");
+        up.ExcluiTabelaKalvoSocialFiltro();
+        EXPECT_EQ(ColaboradoresEscala(), k.Colaboradores);
+        EXPECT_EQ(Valor("select count(*) from KRH_KALVO_FILA where BDCODTIPO = 58 and BDOPERACAO = 1 and "
+                        "BDENDPOINT = 'json_cancela_desligamento.php'"),
+                  "1");
     }
 }
 

@@ -151,3 +151,62 @@ TEST_F(KalvoExclusoesTest, SchedulesOfAPlanForTheCompaniesUsingItAndCodesThatAre
         EXPECT_THROW(x.AddQH(), EConvertError);
     }
 }
+
+TEST_F(KalvoExclusoesTest, HealthPlanAmountsOfAMonthGoAsOneDeletionList) {
+    WP_PERSONALIZACAO_CODIGO = 321;
+    Roda({"insert into KRH_BASE_TLISTAJSONKALVO (BDCODKALVO, BDCODTIPO, BDNOMARQJSON) values (1, 140, "
+          "'json_plano_saude.php')",
+          // employee 5 of company 1 (web 71): agreement 3 of operator 2 in plan 1 from 202401, another ended in 202312
+          "insert into KRH_EMP_VINC_COL_CONV (BDCODCONVENIO, BDCODOPERADORA, BDCODPLACONVSAU, BDCODEMP, BDCODCOL, "
+          "BDREFINI, BDREFFIM) values (3, 2, 1, 1, 5, 202401, null)",
+          "insert into KRH_EMP_VINC_COL_CONV (BDCODCONVENIO, BDCODOPERADORA, BDCODPLACONVSAU, BDCODEMP, BDCODCOL, "
+          "BDREFINI, BDREFFIM) values (4, 2, 1, 1, 5, 202301, 202312)",
+          "insert into KRH_EMP_VINC_DEP_CONV (BDCODCONVENIO, BDCODOPERADORA, BDCODPLACONVSAU, BDCODEMP, BDCODCOL, "
+          "BDCODDPN, BDREFINI) values (3, 2, 1, 1, 5, 1, 202402)",
+          // company 3 is off the web
+          "insert into KRH_EMP_VINC_COL_CONV (BDCODCONVENIO, BDCODOPERADORA, BDCODPLACONVSAU, BDCODEMP, BDCODCOL, "
+          "BDREFINI) values (3, 2, 1, 3, 5, 202401)"});
+    TClassKalvoSocial_PlanoSaude_Exclusao up(nullptr);
+    EXPECT_EQ(up.GetTipoCodArqEnvio(tnkalvoGravacao), "1");
+    up.DadosExclusao(1, 5, 202403, 1, 2, 3, true);
+    EXPECT_EQ(up.GetSQLRegistros(),
+              "select cast(null as integer) BDPERSONALIZACAO, coalesce(EMP.BDCODWEB, vinc.BDCODEMP) BDCODEMP, "
+              "vinc.BDCODCOL, vinc.BDCODDPN, vinc.BDCODOPERADORA, vinc.BDCODCONVENIO, 202403 BDREF from (select "
+              "L.BDCODEMP, L.BDCODCOL, 0 BDCODDPN, L.BDCODPLACONVSAU, L.BDCODOPERADORA, L.BDCODCONVENIO, L.BDREFINI, "
+              "L.BDREFFIM from KRH_EMP_VINC_COL_CONV L union all select D.BDCODEMP, D.BDCODCOL, D.BDCODDPN, "
+              "D.BDCODPLACONVSAU, D.BDCODOPERADORA, D.BDCODCONVENIO, D.BDREFINI, D.BDREFFIM from KRH_EMP_VINC_DEP_CONV "
+              "D) vinc join TEMPRESAS EMP on (EMP.BDCODEMP = vinc.BDCODEMP) where upper(coalesce(EMP.BDKALVO, "
+              "'FALSE')) = 'TRUE' and vinc.BDREFINI <= 202403 and (coalesce(vinc.BDREFFIM, 0) = 0 or vinc.BDREFFIM >= "
+              "202403) and vinc.BDCODEMP = 1 and vinc.BDCODCOL = 5 and vinc.BDCODPLACONVSAU = 1 and "
+              "vinc.BDCODOPERADORA = 2 and vinc.BDCODCONVENIO = 3 order by vinc.BDCODEMP, vinc.BDCODCOL, "
+              "vinc.BDCODDPN, vinc.BDCODOPERADORA, vinc.BDCODCONVENIO");
+    EXPECT_EQ(up.GravaTabelaKalvoSocial(), 2);
+    // one list body with the holder and the dependent, typed from the catalogue
+    EXPECT_EQ(Chaves(), (std::vector<std::string>{"1 PLANOSAUDE.71.5.0.202403"}));
+    ASSERT_EQ(FSrv.Recebidas().size(), 1u);
+    EXPECT_EQ(FSrv.Recebidas()[0].Cabecalhos.at("x-tipo-envio"), "1");
+    EXPECT_EQ(json::parse(FSrv.Recebidas()[0].Corpo), json::parse(R"([
+        {"clienteId":"321","empresaId":71,"vFuncionarioContribuinteId":5,"dependenteId":0,"operadorId":2,
+         "convenioId":3,"referencia":"01/03/2024"},
+        {"clienteId":"321","empresaId":71,"vFuncionarioContribuinteId":5,"dependenteId":1,"operadorId":2,
+         "convenioId":3,"referencia":"01/03/2024"}])"));
+    TSQLMGRDoPool q;
+    q->CommandText("select BDCODTIPO from KRH_KALVO_FILA", 0);
+    EXPECT_EQ(q->FN("BDCODTIPO").AsInteger(), 140);
+    // without the age-band configuration only the holders; a link counts up to its end month;
+    // a month before any link, nothing
+    const struct {
+        int Ref;
+        bool Faixa;
+        int Linhas;
+    } casos[] = {{202403, false, 1}, {202401, true, 1}, {202312, true, 1}, {202301, false, 1}, {202212, true, 0}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(IntToStr(c.Ref));
+        TClassKalvoSocial_PlanoSaude_Exclusao x(nullptr);
+        x.DadosExclusao(0, 0, c.Ref, 0, 0, 0, c.Faixa);
+        x.SetEnvioImediato(false);
+        EXPECT_EQ(x.GravaTabelaKalvoSocial(), c.Linhas);
+    }
+    Roda({"delete from KRH_EMP_VINC_COL_CONV", "delete from KRH_EMP_VINC_DEP_CONV",
+          "delete from KRH_BASE_TLISTAJSONKALVO"});
+}
