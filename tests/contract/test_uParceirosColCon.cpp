@@ -191,10 +191,11 @@ TEST_F(ParceirosColConTest, FixedWidthExtractKeepsEveryWidth) {
 TEST_F(ParceirosColConTest, BlumobRowsOfTheMonthsTrips) {
     Script({
         "insert into KRHF_BASE_TITINERARIOS (BDCODITI, BDVALITI, BDCODOPER, BDCODLINHA) values (4, 5, 'OP', 'L1')",
-        "insert into KRHF_EMP_TCOL_CALC (BDCODEMP, BDCODCOL, BDREFCOL, BDCALCVALTRANSCOL) values (1, 2, 202001, "
-        "'TRUE')",
-        "insert into KRHF_EMP_TCOL_CALC (BDCODEMP, BDCODCOL, BDREFCOL, BDCALCVALTRANSCOL) values (1, 1, 202001, "
-        "'FALSE')",
+        // other tests of the suite may have left these employees' rows: the flags are set whatever stands
+        "update or insert into KRHF_EMP_TCOL_CALC (BDCODEMP, BDCODCOL, BDREFCOL, BDCALCVALTRANSCOL) values (1, 2, "
+        "202001, 'TRUE')",
+        "update or insert into KRHF_EMP_TCOL_CALC (BDCODEMP, BDCODCOL, BDREFCOL, BDCALCVALTRANSCOL) values (1, 1, "
+        "202001, 'FALSE')",
         "insert into KRHF_EMP_TAPVALTRANS (BDCODEMP, BDCODCOL, BDCOMPETENCIA, BDTPAPURACAO, BDCODITI, BDQUANTIDADE) "
         "values (1, 2, 202306, 0, 4, 20)",
         "insert into KRHF_EMP_TAPVALTRANS (BDCODEMP, BDCODCOL, BDCOMPETENCIA, BDTPAPURACAO, BDCODITI, BDQUANTIDADE) "
