@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <unistd.h>
 #include <fstream>
 #include <memory>
 
@@ -21,7 +22,7 @@ using namespace ondrel::test;
 namespace {
 
 std::string ArquivoInd(const std::string& prTexto) {
-    const std::string p = (std::filesystem::temp_directory_path() / "ondrel_indices.txt").string();
+    const std::string p = (std::filesystem::temp_directory_path() / (std::to_string(::getpid()) + "_ondrel_indices.txt")).string();
     std::ofstream(p, std::ios::binary) << prTexto;
     return p;
 }

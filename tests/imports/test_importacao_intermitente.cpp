@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <unistd.h>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -73,7 +74,7 @@ protected:
     // Runs the import over the lines (the header first); the manager stays for inspection.
     std::unique_ptr<TImportacaoContratoIntermitenteCSVMgr> Importa(const std::vector<std::string>& prLinhas,
                                                                    bool prCabecalho = true) {
-        const std::string p = (std::filesystem::temp_directory_path() / "ondrel_interm.csv").string();
+        const std::string p = (std::filesystem::temp_directory_path() / (std::to_string(::getpid()) + "_ondrel_interm.csv")).string();
         {
             std::ofstream f(p, std::ios::binary);
             if (prCabecalho) f << kCabecalho << "\r\n";

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <unistd.h>
 #include <fstream>
 #include <memory>
 
@@ -34,7 +35,7 @@ class ImportacaoPadraoTest : public DbTest {};
 }  // namespace
 
 TEST_F(ImportacaoPadraoTest, DefaultRunReadsEveryLineUntilCancel) {
-    const std::string p = (std::filesystem::temp_directory_path() / "ondrel_imp_padrao.txt").string();
+    const std::string p = (std::filesystem::temp_directory_path() / (std::to_string(::getpid()) + "_ondrel_imp_padrao.txt")).string();
     {
         std::ofstream f(p, std::ios::binary);
         f << "a\r\nb\r\nc\r\nd\r\n";

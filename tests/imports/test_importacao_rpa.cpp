@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <unistd.h>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -60,7 +61,7 @@ protected:
     }
 
     std::unique_ptr<TImportacaoCadTercRPACSVMgr> Importa(const std::vector<std::string>& prLinhas) {
-        const std::string p = (std::filesystem::temp_directory_path() / "ondrel_rpa.txt").string();
+        const std::string p = (std::filesystem::temp_directory_path() / (std::to_string(::getpid()) + "_ondrel_rpa.txt")).string();
         {
             std::ofstream f(p, std::ios::binary);
             for (const auto& l : prLinhas) f << l << "\r\n";

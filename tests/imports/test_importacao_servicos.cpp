@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <unistd.h>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -24,7 +25,10 @@ using namespace ondrel::test;
 
 namespace {
 
-std::string TmpServ(const std::string& n) { return (std::filesystem::temp_directory_path() / n).string(); }
+// Per process: ctest runs the tests of this file at once, each in its own process.
+std::string TmpServ(const std::string& n) {
+    return (std::filesystem::temp_directory_path() / (std::to_string(::getpid()) + "_" + n)).string();
+}
 
 std::string LeArquivoServ(const std::string& p) {
     std::ifstream f(p, std::ios::binary);
