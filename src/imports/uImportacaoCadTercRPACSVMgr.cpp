@@ -135,21 +135,31 @@ void TImportacaoCadTercRPACSVMgr::DAOPost() {
 }
 
 void TImportacaoCadTercRPACSVMgr::DAOCancel() {
+    bool postada = false;
     for (TDAOFactory* m : Managers()) {
         if (m->State() == dsInsert || m->State() == dsEdit) m->Cancel();
-        // a row already posted leaves the rows to write as well
-        if (m->PendingCount() > 0) m->RollBack();
+        postada = postada || m->PendingCount() > 0;
     }
+    // a row already posted is dropped with the others, the run's transaction kept
+    if (postada) DescartaLinhas();
+}
+
+void TImportacaoCadTercRPACSVMgr::DescartaLinhas() {
+    for (TDAOFactory* m : Managers()) m->CommandText("select first 0 * from " + m->TableName(), 0);
 }
 
 void TImportacaoCadTercRPACSVMgr::Commit() {
+    // The thirteen rows under a savepoint of the run's transaction (opened by Execute and
+    // committed at its end): a failing row takes back the worker's rows only.
     TFBConnection& conn = FTerceiroDAO->Connection();
+    conn.Execute("SAVEPOINT TERC_RPA");
     try {
         for (TDAOFactory* m : Managers()) m->GravaPendentes();
-        conn.CommitRetaining();
+        conn.Execute("RELEASE SAVEPOINT TERC_RPA ONLY");
     } catch (...) {
-        conn.Rollback();
-        for (TDAOFactory* m : Managers()) m->RollBack();
+        conn.Execute("ROLLBACK TO SAVEPOINT TERC_RPA");
+        conn.Execute("RELEASE SAVEPOINT TERC_RPA ONLY");
+        DescartaLinhas();
         throw;
     }
 }
@@ -196,8 +206,12 @@ void TImportacaoCadTercRPACSVMgr::Execute() {
     // the workers per CPF and the next free code, read once and kept in step with what is written
     std::map<std::string, int> porCPF;
     int proximo = 1;
+    // One transaction for the run on the managers' module, each worker under a savepoint of it
+    // (Commit); the counts read here see the workers written so far.
+    TFBConnection& conn = FTerceiroDAO->Connection();
+    if (conn.InTransaction()) conn.Rollback();
+    conn.StartTransaction();
     {
-        TFBConnection& conn = FTerceiroDAO->Connection();
         TClientDataSet ds;
         conn.Query("select BDCGCTER, count(*) N from TTERCEIRO where BDCGCTER is not null group by BDCGCTER", {}, ds);
         for (ds.First(); !ds.Eof(); ds.Next()) porCPF[ds.FieldByName("BDCGCTER").AsString()] = ds.FieldByName("N").AsInteger();
@@ -238,6 +252,13 @@ void TImportacaoCadTercRPACSVMgr::Execute() {
             FStatus->SetPosPrimario(FRegistro);
         }
     } catch (...) {
+    }
+    try {
+        conn.Commit();
+    } catch (const std::exception&) {
+        if (conn.InTransaction()) conn.Rollback();
+        Add_Erro(FRegistro, "Falha ao salvar registro");
+        FImportados = 0;
     }
     SetFinalizaBarra();
     if (FInconsistencias_QEV->CountErros() > 0)
@@ -300,24 +321,24 @@ bool TImportacaoCadTercRPACSVMgr::InseriuRegistro(int prCodigo, const std::vecto
         static const std::string vazio;
         return k <= c.size() ? c[k - 1] : vazio;
     };
-    // 1. a row in each of the thirteen managers; the code in all of them, the participant type in
-    // the master, the working reference in the rows kept by competence
-    DAOAppend();
-    for (TDAOFactory* m : Managers()) m->FN("BDCODTER").SetAsInteger(prCodigo);
-    FTerceiroDAO->SetCODTIPO(251);
-    const int ref = WP_REFERENCIA;
-    FTerceiro_RefDAO->SetREFEMP(ref);
-    FTerc_RefDao->SetREFTERC(ref);
-    FTerc_VincDAO->SetREFTERC(ref);
-    FTerc_BancoDAO->SetREFTERC(ref);
-    FTerc_FGTSGPSDAO->SetREFTERC(ref);
-    FFisicoREFDAO->SetREFTERC(ref);
-    FTerc_DocRefDAO->SetREFTERC(ref);
     const auto recusa = [&](const std::string& m) {
         Add_Erro(n, m);
         throw TLinhaRefusada{};
     };
     try {
+        // 1. a row in each of the thirteen managers; the code in all of them, the participant type in
+        // the master, the working reference in the rows kept by competence
+        DAOAppend();
+        for (TDAOFactory* m : Managers()) m->FN("BDCODTER").SetAsInteger(prCodigo);
+        FTerceiroDAO->SetCODTIPO(251);
+        const int ref = WP_REFERENCIA;
+        FTerceiro_RefDAO->SetREFEMP(ref);
+        FTerc_RefDao->SetREFTERC(ref);
+        FTerc_VincDAO->SetREFTERC(ref);
+        FTerc_BancoDAO->SetREFTERC(ref);
+        FTerc_FGTSGPSDAO->SetREFTERC(ref);
+        FFisicoREFDAO->SetREFTERC(ref);
+        FTerc_DocRefDAO->SetREFTERC(ref);
         // 1, 2
         const std::string cpf = FormataCPF(f(1));
         if (Trim(cpf).empty()) recusa("Registro não importado, CPF obrigatório.");

@@ -54,9 +54,9 @@ public:
     static const std::vector<std::string>& Tabelas();
 
     // The four operations over the thirteen record managers, in table order. Commit writes the
-    // thirteen rows in one transaction of their shared data module and commits it keeping the
-    // context; when a row fails, the transaction is undone (none of the rows stays) and the error
-    // passes on.
+    // thirteen rows together in the run's transaction of their shared data module, under a
+    // savepoint: when a row fails, none of the worker's rows stays (the workers before it do)
+    // and the error passes on. Execute commits the run's transaction at its end.
     void DAOAppend();
     void DAOPost();
     void DAOCancel();
@@ -69,6 +69,8 @@ private:
     std::string Texto(int prLinha, const std::string& prValor, size_t prMax, const std::string& prRotulo);
     int Cidade(int prLinha, const std::string& prValor, const std::string& prAviso, bool& prAchou);
     int Estado(const std::string& prValor, bool& prAchou);
+    // Drops the rows the managers hold, written or not (a new empty query of each table).
+    void DescartaLinhas();
 
     std::string FLinha;
     int FRegistro = 0;
