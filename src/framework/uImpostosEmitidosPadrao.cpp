@@ -1,11 +1,14 @@
 #include "framework/uImpostosEmitidosPadrao.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <memory>
 
 #include "framework/DateUtils.h"
 #include "framework/SysUtils.h"
 #include "framework/uFeriadosMGR.h"
+#include "framework/uIndicesValoresMGR.h"
 
 namespace ondrel {
 
@@ -63,10 +66,55 @@ Currency TDarfEmitidosPadraoMGR::CalculaJuros(Currency prValor) {
     const TDateTime venc = DateOf(FN("BDDATAVCTO").AsDateTime());
     const TDateTime pgto = DateOf(FN("BDDATAPAGTO").AsDateTime());
     if (pgto.Val <= venc.Val) return Currency(0);
-    const int mesVenc = YearOf(venc) * 12 + MonthOf(venc);
-    const int mesPgto = YearOf(pgto) * 12 + MonthOf(pgto);
+    const int mesVenc = YearOf(venc) * 100 + MonthOf(venc);
+    const int mesPgto = YearOf(pgto) * 100 + MonthOf(pgto);
     if (mesPgto <= mesVenc) return Currency(0);
-    return RoundTo(prValor / Currency(100), -2);
+    // value (10^-4) x rate (10^-8) = 10^-12; to cents (10^-2) half to even, as the fine rounds
+    const __int128 produto = __int128(prValor.Raw()) * GetTaxaJurosSelic(mesVenc, mesPgto);
+    const __int128 divisor = __int128(10000000000LL);
+    __int128 centavos = produto / divisor;
+    const __int128 resto = produto % divisor;
+    const __int128 dobro = (resto < 0 ? -resto : resto) * 2;
+    if (dobro > divisor || (dobro == divisor && (centavos % 2) != 0)) centavos += produto < 0 ? -1 : 1;
+    return Currency::FromRaw(int64_t(centavos) * 100);
+}
+
+void TDarfEmitidosPadraoMGR::SetCodigoIndiceSelic(int prCodigo) {
+    FCodigoIndiceSelic = prCodigo < 0 ? 0 : prCodigo;
+    FSelicCarregada = false;
+    FSelic.clear();
+}
+
+int TDarfEmitidosPadraoMGR::GetCodigoIndiceSelic() {
+    if (FCodigoIndiceSelic >= 0) return FCodigoIndiceSelic;
+    int codigo = 0;
+    if (const char* e = std::getenv("ONDREL_INDICE_SELIC"); e && TryStrToInt(Trim(e), codigo) && codigo > 0) {
+        FCodigoIndiceSelic = codigo;
+    } else {
+        FCodigoIndiceSelic = TIndicesValoresMGR::GetCodigoIndiceDescricao("SELIC");
+    }
+    return FCodigoIndiceSelic;
+}
+
+void TDarfEmitidosPadraoMGR::CarregaSelic() {
+    FSelic.clear();
+    FSelicCarregada = true;
+    const int codigo = GetCodigoIndiceSelic();
+    if (codigo <= 0) return;
+    std::unique_ptr<TIndicesValoresMGR> m(TIndicesValoresMGR::CreateMgr(nullptr, false));
+    m->Select_ValoresIndice(codigo);
+    for (; !m->Eof(); m->Next())
+        if (!m->FN("BDVALIND").IsNull())
+            FSelic[m->FN("BDREFIND").AsInteger()] = std::llround(m->FN("BDVALIND").AsFloat() * 1e8);
+}
+
+int64_t TDarfEmitidosPadraoMGR::GetTaxaJurosSelic(int prMesVenc, int prMesPgto) {
+    if (!FSelicCarregada) CarregaSelic();
+    int64_t taxa = 1000000;   // 1 % for the month of payment
+    // the months after the due month and before the payment month
+    for (auto it = FSelic.upper_bound(prMesVenc); it != FSelic.end() && it->first < prMesPgto; ++it)
+        if (it->first % 100 >= 1 && it->first % 100 <= 12) taxa += it->second;
+    return taxa;
 }
 
 int TDarfEmitidosPadraoMGR::GetPerAtu() {

@@ -2,9 +2,12 @@
 // The suite's common register of tax-payment guides (TDARFPADRAO) as the modules post to it: the
 // tax registration (TIMPOSTO), the due date of a reference (the tax's due day of the next month,
 // moved back to the previous business day), the late-payment fine (0.33 % a day after the due date,
-// at most 20 %) and interest (1 % in the month of payment when it falls in a later month than the
-// due date), the period of assessment and its code, the order and key of a new guide, and the
-// statements of an automatic protocol. docs/registro-impostos.md explains the rules.
+// at most 20 %) and interest (the SELIC of the months between the due month and the payment month,
+// plus 1 % for the payment month), the period of assessment and its code, the order and key of a
+// new guide, and the statements of an automatic protocol. docs/registro-impostos.md explains the
+// rules.
+#include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -46,16 +49,33 @@ public:
     void SetFDaoCadImp(TImpostoMGR* prImposto) { FDaoCadImp = prImposto; }
     TImpostoMGR* GetFDaoCadImp() const { return FDaoCadImp; }
     // Fine and interest of the current guide, from its due date (BDDATAVCTO) and payment date
-    // (BDDATAPAGTO); 0 when paid on or before the due date.
+    // (BDDATAPAGTO); 0 when paid on or before the due date. Interest: when the payment falls in a
+    // later month, the SELIC of each month after the due month and before the payment month (a
+    // month without a value adds nothing) plus 1 %, on the value, rounded to the cent.
     Currency CalculaMulta(Currency prValor);
     Currency CalculaJuros(Currency prValor);
+    // The index (TINDICES) whose monthly values (TINDICES_VALORES, a fraction: 0.005 is 0.5 %) are
+    // the SELIC: the code the host sets; else the setting ONDREL_INDICE_SELIC; else the lowest
+    // index whose description contains "SELIC"; 0 when there is none. The values are read once,
+    // at the first interest reckoned, and kept for the manager's life (one guide run); setting
+    // the code again reads them anew.
+    void SetCodigoIndiceSelic(int prCodigo);
+    int GetCodigoIndiceSelic();
+    // The SELIC summed over the months after prMesVenc and before prMesPgto (yyyymm), plus 1 %
+    // for the payment month, in units of 10^-8 (1 % is 1,000,000).
+    int64_t GetTaxaJurosSelic(int prMesVenc, int prMesPgto);
     void SetPerApuImp(int prPeriodo) { FPerApuImp = prPeriodo; }
     // Period code of the current guide's reference: yyyymm (monthly), yyyy*10 + quarter, or yyyy.
     int GetPerAtu();
 
 private:
+    void CarregaSelic();
+
     TImpostoMGR* FDaoCadImp = nullptr;
     int FPerApuImp = paMensal;
+    int FCodigoIndiceSelic = -1;   // -1: not resolved yet
+    bool FSelicCarregada = false;
+    std::map<int, int64_t> FSelic;   // yyyymm -> value in units of 10^-8
 };
 
 class TImpostosEmitidosPadraoMGR {

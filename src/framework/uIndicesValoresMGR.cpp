@@ -54,4 +54,17 @@ double TIndicesValoresMGR::GetValorIndice(int prCodigo, int prReferencia) {
     return v.IsNullOrEmpty() ? 0 : v.AsDouble();
 }
 
+void TIndicesValoresMGR::Select_ValoresIndice(int prCodigo) {
+    CommandText("select BDREFIND, BDVALIND from TINDICES_VALORES where BDCODIND = " + IntToStr(prCodigo) +
+                    " order by BDREFIND",
+                0);
+}
+
+int TIndicesValoresMGR::GetCodigoIndiceDescricao(const std::string& prTrecho) {
+    TSQLMGRDoPool q;
+    const Variant v = q->Connection().QueryValue(
+        "select min(BDCODIND) from TINDICES where BDDESCIND containing ?", {Variant(prTrecho)});
+    return v.IsNullOrEmpty() ? 0 : v.AsInteger();
+}
+
 }  // namespace ondrel

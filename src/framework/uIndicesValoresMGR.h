@@ -23,6 +23,10 @@ public:
     void UpdateIndices(int prCodigo, int prReferencia, const std::string& prValor);
     // The value at the reference (0 when none).
     double GetValorIndice(int prCodigo, int prReferencia);
+    // Opens every value of the index (BDREFIND, BDVALIND), by reference.
+    void Select_ValoresIndice(int prCodigo);
+    // The lowest index code (TINDICES) whose description contains the text, in any case; 0 when none.
+    static int GetCodigoIndiceDescricao(const std::string& prTrecho);
 
     static double LeValorIndice(const std::string& prValor);
 };

@@ -24,6 +24,11 @@ TTERCEIROMGR* TTERCEIROMGR::CreateMgr(TComponent* prOwner, bool prCad) {
     return Create<TTERCEIROMGR>(prOwner, prCad ? "dmQEV" : "dmQEVConsulta", "tbTerceiro", "TTERCEIRO", dtFireBird, tpTable);
 }
 
+TTERCEIROMGR* TTERCEIROMGR::CreateMgrFirst0(TComponent* prOwner, bool prCad, const std::string& prDataModule) {
+    const std::string modulo = !prDataModule.empty() ? prDataModule : prCad ? "dmQEV" : "dmQEVConsulta";
+    return Create<TTERCEIROMGR>(prOwner, modulo, "tbTerceiro", "TTERCEIRO", dtFireBird, prCad ? tpFirst0 : tpTable);
+}
+
 int TTERCEIROMGR::getQtdeCodigoParticipante(const std::string& prDocumento) {
     TSQLMGRDoPool q;
     return q->Connection()

@@ -4,14 +4,19 @@
 #include <string>
 
 #include "framework/uObjectDAO.h"
+#include "records/TTERCEIRO.h"
 
 namespace ondrel {
 
-class TTERCEIROMGR : public TDAOFactory {
+class TTERCEIROMGR : public TTabela_TTERCEIRO {
 public:
-    using TDAOFactory::TDAOFactory;
+    using TTabela_TTERCEIRO::TTabela_TTERCEIRO;
     std::string ClassName() const override { return "TTERCEIROMGR"; }
     static TTERCEIROMGR* CreateMgr(TComponent* prOwner, bool prCad);
+    // Post mode tpFirst0 when editing. prDataModule, when given, binds the manager to that module
+    // instead, so that its rows share the transaction of the other managers a caller writes with
+    // them (a worker's HR tables).
+    static TTERCEIROMGR* CreateMgrFirst0(TComponent* prOwner, bool prCad, const std::string& prDataModule = "");
     // Third parties whose CPF/CNPJ (as formatted) is prDocumento.
     static int getQtdeCodigoParticipante(const std::string& prDocumento);
     // One above the highest code in use.

@@ -15,6 +15,19 @@
 #include "framework/uPublicas.h"
 #include "framework/uStatusProcesso.h"
 #include "framework/uTerceiroMGR.h"
+#include "framework/uTerceiro_RHMGR.h"
+#include "framework/uTerceiro_RefMGR.h"
+#include "people/uKRH_BASE_TTERC_DOCREFDBMGR.h"
+#include "people/uKRH_BASE_TTERC_FISDBMGR.h"
+#include "people/uKRH_BASE_TTERC_FISREFDBMGR.h"
+#include "people/uKRH_BASE_TTERC_PARENTDBMGR.h"
+#include "people/uRH_FamiliaDBMGR.h"
+#include "people/uTerc_BancoDBMGR.h"
+#include "people/uTerc_DocDBMGR.h"
+#include "people/uTerc_FgtsGpsDBMGR.h"
+#include "people/uTerc_IMGDBMGR.h"
+#include "people/uTerc_RefDBMGR.h"
+#include "people/uTerc_VincDBMGR.h"
 
 namespace ondrel {
 
@@ -22,31 +35,12 @@ namespace {
 
 const char* const kRefusadoRPA = "Registro não importado, por favor verifique o arquivo.";
 
-// The columns each table receives, in a fixed order, so that every worker uses the same thirteen
-// prepared statements.
-const std::vector<std::pair<std::string, std::vector<std::string>>>& ColunasRPA() {
-    static const std::vector<std::pair<std::string, std::vector<std::string>>> c = {
-        {"TTERCEIRO", {"BDCODTER", "BDCGCTER", "BDCODTIPO"}},
-        {"TTERCEIRO_REF",
-         {"BDCODTER", "BDREFEMP", "BDCGCTER", "BDNOMETER", "BDAPELIDOTER", "BDCEPTER", "BDCODPAISRES", "BDLOGRTER",
-          "BDENDTER", "BDNUMTER", "BDCOMPTER", "BDBAITER", "BDCODCID", "BDDDDTER", "BDFONETER", "BDEMAILTER"}},
-        {"TTERCEIRO_RH", {"BDCODTER", "BDDDDCELTER", "BDCELTER", "BDDATANASCTER", "BDCODCIDNASCTER"}},
-        {"KRH_BASE_TTERC_IMG", {"BDCODTER"}},
-        {"KRH_BASE_TTERC_REF", {"BDCODTER", "BDREFTERC", "BDGRAUINSTTER", "BDESTCIVTER"}},
-        {"KRH_BASE_TTERC_DOC", {"BDCODTER", "BDRESERVISTATER"}},
-        {"KRH_BASE_TTERC_VINC", {"BDCODTER", "BDREFTERC", "BDCODCBO"}},
-        {"KRHF_BASE_TTERC_BANCO", {"BDCODTER", "BDREFTERC"}},
-        {"KRHF_BASE_TTERC_FGTSGPS",
-         {"BDCODTER", "BDREFTERC", "BDCATEGORIATER", "BDCATEGORIAESOCIAL", "BDPERTRANSPINSSTER", "BDPERTRANSPIRTER"}},
-        {"KRH_BASE_TTERC_FIS", {"BDCODTER"}},
-        {"KRH_BASE_TTERC_FISREF", {"BDCODTER", "BDREFTERC", "BDSEXOTER"}},
-        {"KRH_BASE_TTERC_PARENT", {"BDCODTER", "BDNOMEMAETER"}},
-        {"KRH_BASE_TTERC_DOCREF",
-         {"BDCODTER", "BDREFTERC", "BDRGTER", "BDORGEMIRGTER", "BDDATAEMIRGTER", "BDCODUFRG", "BDNROCONSPROTER",
-          "BDCTPSTER", "BDSERIECTPSTER", "BDDSERIECTPSTER", "BDDATAEMICTPSTER", "BDCODUFCTPS", "BDPISTER"}},
-    };
-    return c;
-}
+// The thirteen tables, in the order of their managers' rows.
+const std::vector<std::string> kTabelasRPA = {
+    "TTERCEIRO",          "TTERCEIRO_REF",           "TTERCEIRO_RH",         "KRH_BASE_TTERC_IMG",
+    "KRH_BASE_TTERC_REF", "KRH_BASE_TTERC_DOC",      "KRH_BASE_TTERC_VINC",  "KRHF_BASE_TTERC_BANCO",
+    "KRHF_BASE_TTERC_FGTSGPS", "KRH_BASE_TTERC_FIS", "KRH_BASE_TTERC_FISREF", "KRH_BASE_TTERC_PARENT",
+    "KRH_BASE_TTERC_DOCREF"};
 
 size_t CaracteresRPA(const std::string& s) {
     size_t n = 0;
@@ -105,16 +99,69 @@ TImportacaoCadTercRPACSVMgr* TImportacaoCadTercRPACSVMgr::CreateMgr(TComponent* 
 
 bool TImportacaoCadTercRPACSVMgr::Inicializa() {
     TImportacao_Padrao_MGR::Inicializa();
+    // All thirteen on the HR editing module: the worker's rows share its transaction.
+    const std::string modulo = familia_rh::ModuloCatalogo(true);
+    FTerceiroDAO = TTERCEIROMGR::CreateMgrFirst0(this, true, modulo);
+    FTerceiro_RefDAO = TTERCEIRO_REFMGR::CreateMgrRefFirst0(this, true, modulo);
+    FTerceiro_RHDao = TTERCEIRO_RHMGR::CreateMgrFirst0(this, true, modulo);
+    FTerc_IMGDao = TTerc_IMGMGR::CreateMgrFirst0(this, true);
+    FTerc_RefDao = TTerc_RefMGR::CreateMgrRefFirst0(this, true);
+    FTerc_DocDAO = TTerc_DocMGR::CreateMgrFirst0(this, true);
+    FTerc_VincDAO = TTerc_VincMGR::CreateMgrRefFirst0(this, true);
+    FTerc_BancoDAO = TTerc_BancoMGR::CreateMgrRefFirst0(this, true);
+    FTerc_FGTSGPSDAO = TTerc_FgtsGpsMGR::CreateMgrRefFirst0(this, true);
+    FFisicoDAO = TKRH_BASE_TTERC_FISMGR::CreateMgrFirst0(this, true);
+    FFisicoREFDAO = TKRH_BASE_TTERC_FISREFMGR::CreateMgrRefFirst0(this, true);
+    FParenteDAO = TKRH_BASE_TTERC_PARENTMGR::CreateMgrFirst0(this, true);
+    FTerc_DocRefDAO = TKRH_BASE_TTERC_DOCREFMGR::CreateMgrRefFirst0(this, true);
     return true;
 }
 
-const std::vector<std::string>& TImportacaoCadTercRPACSVMgr::Tabelas() {
-    static const std::vector<std::string> t = [] {
-        std::vector<std::string> r;
-        for (const auto& [tab, cols] : ColunasRPA()) r.push_back(tab);
-        return r;
-    }();
-    return t;
+const std::vector<std::string>& TImportacaoCadTercRPACSVMgr::Tabelas() { return kTabelasRPA; }
+
+std::vector<TDAOFactory*> TImportacaoCadTercRPACSVMgr::Managers() const {
+    return {FTerceiroDAO, FTerceiro_RefDAO, FTerceiro_RHDao, FTerc_IMGDao,     FTerc_RefDao,
+            FTerc_DocDAO, FTerc_VincDAO,    FTerc_BancoDAO,  FTerc_FGTSGPSDAO, FFisicoDAO,
+            FFisicoREFDAO, FParenteDAO,     FTerc_DocRefDAO};
+}
+
+void TImportacaoCadTercRPACSVMgr::DAOAppend() {
+    for (TDAOFactory* m : Managers()) m->Append();
+}
+
+void TImportacaoCadTercRPACSVMgr::DAOPost() {
+    for (TDAOFactory* m : Managers())
+        if (m->State() == dsInsert || m->State() == dsEdit) m->Post();
+}
+
+void TImportacaoCadTercRPACSVMgr::DAOCancel() {
+    bool postada = false;
+    for (TDAOFactory* m : Managers()) {
+        if (m->State() == dsInsert || m->State() == dsEdit) m->Cancel();
+        postada = postada || m->PendingCount() > 0;
+    }
+    // a row already posted is dropped with the others, the run's transaction kept
+    if (postada) DescartaLinhas();
+}
+
+void TImportacaoCadTercRPACSVMgr::DescartaLinhas() {
+    for (TDAOFactory* m : Managers()) m->CommandText("select first 0 * from " + m->TableName(), 0);
+}
+
+void TImportacaoCadTercRPACSVMgr::Commit() {
+    // The thirteen rows under a savepoint of the run's transaction (opened by Execute and
+    // committed at its end): a failing row takes back the worker's rows only.
+    TFBConnection& conn = FTerceiroDAO->Connection();
+    conn.Execute("SAVEPOINT TERC_RPA");
+    try {
+        for (TDAOFactory* m : Managers()) m->GravaPendentes();
+        conn.Execute("RELEASE SAVEPOINT TERC_RPA ONLY");
+    } catch (...) {
+        conn.Execute("ROLLBACK TO SAVEPOINT TERC_RPA");
+        conn.Execute("RELEASE SAVEPOINT TERC_RPA ONLY");
+        DescartaLinhas();
+        throw;
+    }
 }
 
 void TImportacaoCadTercRPACSVMgr::Add_Erro(int prLinha, const std::string& prTexto) {
@@ -156,14 +203,14 @@ void TImportacaoCadTercRPACSVMgr::Execute() {
     SetCriaBarra(Owner(), 0);
     FStatus->SetLabel1("Importação cadastros RPA, aguarde...");
     FStatus->SetMaxPrimario(sl.Count());
-    // one transaction for the run, read by the counts and codes below (they see the workers
-    // written so far); each worker under its own savepoint
-    TFBConnection& conn = Connection();
-    if (conn.InTransaction()) conn.Rollback();
-    conn.StartTransaction();
     // the workers per CPF and the next free code, read once and kept in step with what is written
     std::map<std::string, int> porCPF;
     int proximo = 1;
+    // One transaction for the run on the managers' module, each worker under a savepoint of it
+    // (Commit); the counts read here see the workers written so far.
+    TFBConnection& conn = FTerceiroDAO->Connection();
+    if (conn.InTransaction()) conn.Rollback();
+    conn.StartTransaction();
     {
         TClientDataSet ds;
         conn.Query("select BDCGCTER, count(*) N from TTERCEIRO where BDCGCTER is not null group by BDCGCTER", {}, ds);
@@ -268,66 +315,42 @@ int TImportacaoCadTercRPACSVMgr::Estado(const std::string& prValor, bool& prAcho
     return it->second;
 }
 
-void TImportacaoCadTercRPACSVMgr::Grava(const TLinhas& prLinhas) {
-    // the run's transaction is open (Execute); a worker's thirteen rows go in under a savepoint, so
-    // that a failure takes back that worker only
-    TFBConnection& conn = Connection();
-    conn.Execute("SAVEPOINT TERC_RPA");
-    try {
-        for (const auto& [tab, cols] : ColunasRPA()) {
-            const auto& valores = prLinhas.at(tab);
-            std::string lista, marcas;
-            std::vector<Variant> params;
-            for (const std::string& c : cols) {
-                lista += (lista.empty() ? "" : ", ") + c;
-                marcas += marcas.empty() ? "?" : ", ?";
-                Variant v;
-                for (const auto& [n, x] : valores)
-                    if (n == c) v = x;
-                params.push_back(v);
-            }
-            conn.Execute("insert into " + tab + " (" + lista + ") values (" + marcas + ")", params);
-        }
-        conn.Execute("RELEASE SAVEPOINT TERC_RPA ONLY");
-    } catch (...) {
-        conn.Execute("ROLLBACK TO SAVEPOINT TERC_RPA");
-        conn.Execute("RELEASE SAVEPOINT TERC_RPA ONLY");
-        throw;
-    }
-}
-
 bool TImportacaoCadTercRPACSVMgr::InseriuRegistro(int prCodigo, const std::vector<std::string>& c) {
     const int n = FRegistro;
     const auto f = [&](size_t k) -> const std::string& {
         static const std::string vazio;
         return k <= c.size() ? c[k - 1] : vazio;
     };
-    TLinhas r;
-    for (const auto& [tab, cols] : ColunasRPA()) r[tab] = {{"BDCODTER", Variant(prCodigo)}};
-    const int ref = WP_REFERENCIA;
-    r["TTERCEIRO"].push_back({"BDCODTIPO", Variant(251)});
-    r["TTERCEIRO_REF"].push_back({"BDREFEMP", Variant(ref)});
-    for (const char* t : {"KRH_BASE_TTERC_REF", "KRH_BASE_TTERC_VINC", "KRHF_BASE_TTERC_BANCO", "KRHF_BASE_TTERC_FGTSGPS",
-                          "KRH_BASE_TTERC_FISREF", "KRH_BASE_TTERC_DOCREF"})
-        r[t].push_back({"BDREFTERC", Variant(ref)});
-    const auto put = [&](const char* t, const char* col, const Variant& v) { r[t].push_back({col, v}); };
     const auto recusa = [&](const std::string& m) {
         Add_Erro(n, m);
         throw TLinhaRefusada{};
     };
     try {
+        // 1. a row in each of the thirteen managers; the code in all of them, the participant type in
+        // the master, the working reference in the rows kept by competence
+        DAOAppend();
+        for (TDAOFactory* m : Managers()) m->FN("BDCODTER").SetAsInteger(prCodigo);
+        FTerceiroDAO->SetCODTIPO(251);
+        const int ref = WP_REFERENCIA;
+        FTerceiro_RefDAO->SetREFEMP(ref);
+        FTerc_RefDao->SetREFTERC(ref);
+        FTerc_VincDAO->SetREFTERC(ref);
+        FTerc_BancoDAO->SetREFTERC(ref);
+        FTerc_FGTSGPSDAO->SetREFTERC(ref);
+        FFisicoREFDAO->SetREFTERC(ref);
+        FTerc_DocRefDAO->SetREFTERC(ref);
         // 1, 2
         const std::string cpf = FormataCPF(f(1));
         if (Trim(cpf).empty()) recusa("Registro não importado, CPF obrigatório.");
         const std::string cpfOk = Texto(n, cpf, 18, "CPF (com máscara)");
-        put("TTERCEIRO", "BDCGCTER", Variant(cpfOk));
-        put("TTERCEIRO_REF", "BDCGCTER", Variant(cpfOk));
+        FTerceiroDAO->SetCGCTER(cpfOk);
+        FTerceiro_RefDAO->SetCGCTER(cpfOk);
         if (Trim(f(2)).empty()) recusa("Registro não importado, nome obrigatório.");
-        put("TTERCEIRO_REF", "BDNOMETER", Variant(PrefixoRPA(f(2), 100)));
-        put("TTERCEIRO_REF", "BDAPELIDOTER", Variant(PrefixoRPA(f(2), 20)));
+        FTerceiro_RefDAO->SetNOMETER(PrefixoRPA(f(2), 100));
+        FTerceiro_RefDAO->SetAPELIDOTER(PrefixoRPA(f(2), 20));
         // 3 to 15
         const std::string cep = Texto(n, f(3), 9, "CEP (com máscara)");
-        put("TTERCEIRO_REF", "BDCEPTER", Variant(cep));
+        FTerceiro_RefDAO->SetCEPTER(cep);
         std::string digCep;
         for (char ch : cep)
             if (ch >= '0' && ch <= '9') digCep += ch;
@@ -338,66 +361,66 @@ bool TImportacaoCadTercRPACSVMgr::InseriuRegistro(int prCodigo, const std::vecto
                     "select first 1 BDCODPAIS from TPAIS where upper(BDDESCPAIS) = 'BRASIL' order by BDCODPAIS");
                 FCodBrasil = v.IsNullOrEmpty() ? 0 : v.AsInteger();
             }
-            if (FCodBrasil > 0) put("TTERCEIRO_REF", "BDCODPAISRES", Variant(FCodBrasil));
+            if (FCodBrasil > 0) FTerceiro_RefDAO->SetCODPAISRES(FCodBrasil);
         }
-        put("TTERCEIRO_REF", "BDLOGRTER", Variant(Texto(n, f(4), 15, "Logradouro")));
-        put("TTERCEIRO_REF", "BDENDTER", Variant(Texto(n, f(5), 60, "Endereço")));
-        put("TTERCEIRO_REF", "BDNUMTER", Variant(Texto(n, f(6), 11, "Numero")));
-        put("TTERCEIRO_REF", "BDCOMPTER", Variant(Texto(n, f(7), 60, "Complemento")));
-        put("TTERCEIRO_REF", "BDBAITER", Variant(Texto(n, f(8), 60, "Bairro")));
+        FTerceiro_RefDAO->SetLOGRTER(Texto(n, f(4), 15, "Logradouro"));
+        FTerceiro_RefDAO->SetENDTER(Texto(n, f(5), 60, "Endereço"));
+        FTerceiro_RefDAO->SetNUMTER(Texto(n, f(6), 11, "Numero"));
+        FTerceiro_RefDAO->SetCOMPTER(Texto(n, f(7), 60, "Complemento"));
+        FTerceiro_RefDAO->SetBAITER(Texto(n, f(8), 60, "Bairro"));
         bool achou;
         const int cid = Cidade(n, f(9), "Verificar código da cidade, deve ser informado o código IBGE.", achou);
-        if (achou) put("TTERCEIRO_REF", "BDCODCID", Variant(cid));
+        if (achou) FTerceiro_RefDAO->SetCODCID(cid);
         int ddd = 0;
-        if (InteiroRPA(Texto(n, f(11), 3, "DDD telefone"), ddd)) put("TTERCEIRO_REF", "BDDDDTER", Variant(ddd));
-        put("TTERCEIRO_REF", "BDFONETER", Variant(Texto(n, f(12), 15, "Telefone (com máscara)")));
+        if (InteiroRPA(Texto(n, f(11), 3, "DDD telefone"), ddd)) FTerceiro_RefDAO->SetDDDTER(ddd);
+        FTerceiro_RefDAO->SetFONETER(Texto(n, f(12), 15, "Telefone (com máscara)"));
         int dddCel = 0;
         InteiroRPA(Texto(n, f(13), 3, "DDD telefone"), dddCel);
-        put("TTERCEIRO_RH", "BDDDDCELTER", Variant(dddCel));
-        put("TTERCEIRO_RH", "BDCELTER", Variant(Texto(n, f(14), 15, "celular (com máscara)")));
-        put("TTERCEIRO_REF", "BDEMAILTER", Variant(Texto(n, f(15), 200, "email")));
+        FTerceiro_RHDao->SetDDDCELTER(dddCel);
+        FTerceiro_RHDao->SetCELTER(Texto(n, f(14), 15, "celular (com máscara)"));
+        FTerceiro_RefDAO->SetEMAILTER(Texto(n, f(15), 200, "email"));
         // 16 to 22
         TDateTime nasc;
         if (Trim(f(16)).empty()) recusa("Registro não importado, data de nascimento obrigatória.");
         if (!DataRPA(f(16), nasc)) recusa("Registro não importado, data de nascimento inválida, deve estar no formato DD/MM/AAAA.");
-        put("TTERCEIRO_RH", "BDDATANASCTER", Variant(nasc));
+        FTerceiro_RHDao->SetDATANASCTER(nasc);
         const int cidNasc = Cidade(n, f(17), "Verificar código da cidade de nascimento, deve ser informado o código IBGE.", achou);
-        if (achou) put("TTERCEIRO_RH", "BDCODCIDNASCTER", Variant(cidNasc));
-        put("KRH_BASE_TTERC_PARENT", "BDNOMEMAETER", Variant(Texto(n, f(19), 70, "Nome da mãe")));
+        if (achou) FTerceiro_RHDao->SetCODCIDNASCTER(cidNasc);
+        FParenteDAO->SetNOMEMAETER(Texto(n, f(19), 70, "Nome da mãe"));
         int grau = 0;
-        put("KRH_BASE_TTERC_REF", "BDGRAUINSTTER", Variant(InteiroRPA(f(20), grau) ? grau : 1));
-        put("KRH_BASE_TTERC_FISREF", "BDSEXOTER", Variant(UpperCase(Trim(f(21))) == "M" ? 1 : 0));
+        FTerc_RefDao->SetGRAUINSTTER(InteiroRPA(f(20), grau) ? grau : 1);
+        FFisicoREFDAO->SetSEXOTER(UpperCase(Trim(f(21))) == "M" ? 1 : 0);
         int estCiv = 0;
-        put("KRH_BASE_TTERC_REF", "BDESTCIVTER", Variant(InteiroRPA(f(22), estCiv) ? estCiv : 0));
+        FTerc_RefDao->SetESTCIVTER(InteiroRPA(f(22), estCiv) ? estCiv : 0);
         // 23 to 37
-        put("KRH_BASE_TTERC_DOCREF", "BDRGTER", Variant(Texto(n, f(23), 13, "RG")));
-        put("KRH_BASE_TTERC_DOCREF", "BDORGEMIRGTER", Variant(Texto(n, f(24), 20, "Orgão emisso do RG")));
+        FTerc_DocRefDAO->SetRGTER(Texto(n, f(23), 13, "RG"));
+        FTerc_DocRefDAO->SetORGEMIRGTER(Texto(n, f(24), 20, "Orgão emisso do RG"));
         TDateTime d;
         if (!Trim(f(25)).empty()) {
-            if (DataRPA(f(25), d)) put("KRH_BASE_TTERC_DOCREF", "BDDATAEMIRGTER", Variant(d));
+            if (DataRPA(f(25), d)) FTerc_DocRefDAO->SetDATAEMIRGTER(d);
             else Add_Atencao(n, "Data de emissão do RG inválida, deve estar no formato DD/MM/AAAA.");
         }
         // a blank or unknown state writes nothing (an unknown one with a warning)
         if (!Trim(f(26)).empty()) {
             const int uf = Estado(f(26), achou);
-            if (achou) put("KRH_BASE_TTERC_DOCREF", "BDCODUFRG", Variant(uf));
+            if (achou) FTerc_DocRefDAO->SetCODUFRG(uf);
             else Add_Atencao(n, "Verificar a UF de emissão do RG, sigla não encontrada: " + Trim(f(26)) + ".");
         }
-        put("KRH_BASE_TTERC_DOC", "BDRESERVISTATER", Variant(Texto(n, f(27), 16, "Reservista")));
-        put("KRH_BASE_TTERC_DOCREF", "BDNROCONSPROTER", Variant(Texto(n, f(31), 20, "Número do conselho regional")));
-        put("KRH_BASE_TTERC_DOCREF", "BDCTPSTER", Variant(Texto(n, f(32), 11, "CTPS")));
-        put("KRH_BASE_TTERC_DOCREF", "BDSERIECTPSTER", Variant(Texto(n, f(33), 11, "Série CTPS")));
-        put("KRH_BASE_TTERC_DOCREF", "BDDSERIECTPSTER", Variant(Texto(n, f(34), 1, "Dígito série CTPS")));
+        FTerc_DocDAO->SetRESERVISTATER(Texto(n, f(27), 16, "Reservista"));
+        FTerc_DocRefDAO->SetNROCONSPROTER(Texto(n, f(31), 20, "Número do conselho regional"));
+        FTerc_DocRefDAO->SetCTPSTER(Texto(n, f(32), 11, "CTPS"));
+        FTerc_DocRefDAO->SetSERIECTPSTER(Texto(n, f(33), 11, "Série CTPS"));
+        FTerc_DocRefDAO->SetDSERIECTPSTER(Texto(n, f(34), 1, "Dígito série CTPS"));
         if (!Trim(f(35)).empty()) {
-            if (DataRPA(f(35), d)) put("KRH_BASE_TTERC_DOCREF", "BDDATAEMICTPSTER", Variant(d));
+            if (DataRPA(f(35), d)) FTerc_DocRefDAO->SetDATAEMICTPSTER(d);
             else Add_Atencao(n, "Data de emissão da CTPS inválida, deve estar no formato DD/MM/AAAA.");
         }
         if (!Trim(f(36)).empty()) {
             const int uf = Estado(f(36), achou);
-            if (achou) put("KRH_BASE_TTERC_DOCREF", "BDCODUFCTPS", Variant(uf));
+            if (achou) FTerc_DocRefDAO->SetCODUFCTPS(uf);
             else Add_Atencao(n, "Verificar a UF de emissão da CTPS, sigla não encontrada: " + Trim(f(36)) + ".");
         }
-        put("KRH_BASE_TTERC_DOCREF", "BDPISTER", Variant(Texto(n, FormataPIS(f(37)), 14, "PIS")));
+        FTerc_DocRefDAO->SetPISTER(Texto(n, FormataPIS(f(37)), 14, "PIS"));
         // 38 to 42
         const std::string cbo = Trim(f(38));
         if (cbo.empty() || cbo == "0") recusa("Registro não importado, Código de CBO obrigatório.");
@@ -414,25 +437,33 @@ bool TImportacaoCadTercRPACSVMgr::InseriuRegistro(int prCodigo, const std::vecto
                      .first;
         }
         if (!ic->second) recusa("Registro não importado, Código de CBO inválido.");
-        put("KRH_BASE_TTERC_VINC", "BDCODCBO", Variant(codCbo));
+        FTerc_VincDAO->SetCODCBO(codCbo);
         if (Trim(f(39)).empty()) recusa("Registro não importado, Categoria Sefip obrigatória.");
         int cat = 0;
-        put("KRHF_BASE_TTERC_FGTSGPS", "BDCATEGORIATER", Variant(InteiroRPA(f(39), cat) ? cat : 13));
+        FTerc_FGTSGPSDAO->SetCATEGORIATER(InteiroRPA(f(39), cat) ? cat : 13);
         if (Trim(f(40)).empty()) recusa("Registro não importado, Categoria eSocial obrigatória.");
         int catES = 0;
-        put("KRHF_BASE_TTERC_FGTSGPS", "BDCATEGORIAESOCIAL", Variant(InteiroRPA(f(40), catES) ? catES : 701));
+        FTerc_FGTSGPSDAO->SetCATEGORIAESOCIAL(InteiroRPA(f(40), catES) ? catES : 701);
         double p = 0;
-        if (PercentualRPA(f(41), p) && p != -1) put("KRHF_BASE_TTERC_FGTSGPS", "BDPERTRANSPINSSTER", Variant(p));
+        if (PercentualRPA(f(41), p) && p != -1) FTerc_FGTSGPSDAO->SetPERTRANSPINSSTER(p);
         else Add_Atencao(n, "% de contribuição INSS inválido, deve estar no formato 123,45");
-        if (PercentualRPA(f(42), p) && p != -1) put("KRHF_BASE_TTERC_FGTSGPS", "BDPERTRANSPIRTER", Variant(p));
+        if (PercentualRPA(f(42), p) && p != -1) FTerc_FGTSGPSDAO->SetPERTRANSPIRTER(p);
         else Add_Atencao(n, "% de contribuição IR inválido, deve estar no formato 123,45");
+        DAOPost();
+    } catch (const std::exception&) {
+        // a refused field (its error is listed) or any other failure before the commit: nothing
+        // of the worker stays in the managers
+        DAOCancel();
+        Add_Erro(n, kRefusadoRPA);
+        return false;
     } catch (const TLinhaRefusada&) {
+        DAOCancel();
         Add_Erro(n, kRefusadoRPA);
         return false;
     }
     // the thirteen rows in one transaction: all or none
     try {
-        Grava(r);
+        Commit();
     } catch (const std::exception&) {
         Add_Erro(n, "Falha ao salvar registro");
         return false;

@@ -121,6 +121,69 @@ TEST_F(RegistroImpostosTest, FineAndInterestOnlyWhenPaidAfterTheDueDate) {
     }
 }
 
+TEST_F(RegistroImpostosTest, InterestAddsTheSelicOfTheMonthsBetweenDueAndPayment) {
+    // Guide of 2024-03 due 19/04/2024, value 1000; the SELIC index named by its description.
+    Script({"delete from TINDICES_VALORES", "delete from TINDICES",
+            "insert into TINDICES (BDCODIND, BDDESCIND) values (3, 'INPC')",
+            "insert into TINDICES (BDCODIND, BDDESCIND) values (7, 'Taxa Selic')",
+            "insert into TINDICES_VALORES (BDCODIND, BDREFIND, BDVALIND) values (3, 202405, 0.5)"});
+    struct Caso {
+        const char* Nome;
+        std::vector<std::pair<int, const char*>> Selic;   // reference, value (a fraction)
+        TDateTime Pgto;
+        Currency Juros;
+    };
+    const std::vector<Caso> casos = {
+        {"no values: 1 % only", {}, EncodeDate(2024, 8, 15), Currency(10)},
+        {"late within the due month: none", {{202404, "0.0089"}}, EncodeDate(2024, 4, 30), Currency(0)},
+        {"the next month: 1 %, the due month's value left out", {{202404, "0.0089"}, {202405, "0.0083"}},
+         EncodeDate(2024, 5, 10), Currency(10)},
+        {"partial: June missing adds nothing",
+         {{202405, "0.0083"}, {202407, "0.0091"}},
+         EncodeDate(2024, 8, 15), Currency(27.4)},
+        {"full: May to July, the payment month's value left out",
+         {{202404, "0.0089"}, {202405, "0.0083"}, {202406, "0.0079"}, {202407, "0.0091"}, {202408, "0.0087"}},
+         EncodeDate(2024, 8, 15), Currency(35.3)},
+        {"across the year, eight decimals rounded to the cent",
+         {{202412, "0.00833333"}, {202501, "0.01012345"}},
+         EncodeDate(2025, 2, 3), Currency(28.46)},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.Nome);
+        Script({"delete from TINDICES_VALORES where BDCODIND = 7"});
+        for (const auto& [ref, valor] : c.Selic)
+            Script({"insert into TINDICES_VALORES (BDCODIND, BDREFIND, BDVALIND) values (7, " + std::to_string(ref) + ", " +
+                    valor + ")"});
+        Exporta(Currency(1000), c.Pgto, {});
+        TSQLMGRDoPool q;
+        q->CommandText("select BDJUROS, BDMULTA, BDTOTAL from TDARFPADRAO where BDCODEMP = 31", 0);
+        EXPECT_EQ(q->FN("BDJUROS").AsCurrency(), c.Juros);
+        EXPECT_EQ(q->FN("BDTOTAL").AsCurrency(), Currency(1000) + q->FN("BDMULTA").AsCurrency() + c.Juros);
+    }
+
+    // The host names the index; its values are read once for the manager's run of guides.
+    Script({"delete from TINDICES_VALORES",
+            "insert into TINDICES_VALORES (BDCODIND, BDREFIND, BDVALIND) values (3, 202405, 0.02)",
+            "insert into TINDICES_VALORES (BDCODIND, BDREFIND, BDVALIND) values (7, 202405, 0.0083)"});
+    std::unique_ptr<TEXPORTACAOIMPOSTOSMGR> m(TEXPORTACAOIMPOSTOSMGR::CreateMGR(nullptr, true));
+    m->Imposto()->SetCodigoIndiceSelic(3);
+    m->SetCODEMPAux(31);
+    m->SetCODIMPAux(561);
+    m->SetREFCOMPAux(202404);
+    m->SetTIPOAux(1);
+    m->SetDataPgto(EncodeDate(2024, 6, 5));
+    m->CarregaDaoCadImposto();
+    TStringList vazia;
+    m->SetREFEREAux(202403);
+    m->InsertImposto(Currency(5000), Currency(1000), vazia);
+    EXPECT_EQ(m->Imposto()->GetJUROS(), Currency(30)) << "index 3 as the host said: 2 % + 1 %";
+    Script({"delete from TINDICES_VALORES"});
+    m->SetREFEREAux(202402);   // due 20/03/2024: April and May
+    m->InsertImposto(Currency(5000), Currency(1000), vazia);
+    EXPECT_EQ(m->Imposto()->GetJUROS(), Currency(30)) << "the values read for the first guide";
+    m->CommitDados();
+}
+
 TEST_F(RegistroImpostosTest, AFailingLinkLeavesTheRegisterAsItWas) {
     const int k1 = Exporta(Currency(1000), 0, {Item(5, 0)});
     Script({"CREATE EXCEPTION E_TESTE_LINK 'link recusado'",

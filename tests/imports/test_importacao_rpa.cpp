@@ -222,6 +222,24 @@ TEST_F(RPATest, DuplicateCPFQuestionAndItsAnswers) {
     EXPECT_EQ(Linhas(cod), std::vector<int>(13, 0));
 }
 
+TEST_F(RPATest, AWorkerThatFailsLeavesNothingForTheNext) {
+    // a failure in the ninth table, then a refused line, then a good one: the good worker takes
+    // the code the others did not use, and only its thirteen rows are written
+    const int cod = TTERCEIROMGR::GetCodigoTerceiro();
+    const int antes = V("select count(*) from TTERCEIRO").AsInteger();
+    auto m = Importa({LinhaRPA(CamposRPA({{1, "10120230344"}, {39, "99"}})),
+                      LinhaRPA(CamposRPA({{1, "10120230355"}, {38, "999999"}})),
+                      LinhaRPA(CamposRPA({{1, "10120230366"}}))});
+    EXPECT_EQ(Mensagens(*m), (std::vector<std::string>{"Linha 1: Falha ao salvar registro",
+                                                        "Linha 2: Registro não importado, Código de CBO inválido.",
+                                                        "Linha 2: Registro não importado, por favor verifique o arquivo."}));
+    EXPECT_EQ(m->GetImportados(), 1);
+    EXPECT_EQ(Linhas(cod), std::vector<int>(13, 1));
+    EXPECT_EQ(V("select count(*) from TTERCEIRO").AsInteger(), antes + 1);
+    EXPECT_EQ(V("select BDCGCTER from TTERCEIRO_REF where BDCODTER = " + IntToStr(cod)).AsString(), "101.202.303-66");
+    EXPECT_EQ(V("select BDCATEGORIATER from KRHF_BASE_TTERC_FGTSGPS where BDCODTER = " + IntToStr(cod)).AsInteger(), 13);
+}
+
 TEST_F(RPATest, LayoutDescription) {
     std::unique_ptr<TImportacaoCadTercRPACSVMgr> m(TImportacaoCadTercRPACSVMgr::CreateMgr(nullptr));
     EXPECT_EQ(m->GetDescLayout(), "Layout Importação Cadastro Autônomos  RPA");
