@@ -1,18 +1,99 @@
 #pragma once
-// The raw baselines of the web uploads: the bodies written to the queue with a prepared insert in
-// one transaction, then POSTed one by one with plain libcurl, each marked sent in its own
-// transaction, as the upload's sender does.
+// The rig of the web-upload benchmarks: the local HTTP server the uploads are configured to, the
+// raw connection, the queue emptied before each side, and the raw baseline's part: rows fetched as
+// texts through the client library, the bodies written to the queue with a prepared insert in one
+// transaction, then POSTed one by one with plain libcurl, each marked sent in its own transaction,
+// as the upload's sender does.
+#include <benchmark/benchmark.h>
 #include <curl/curl.h>
 #include <firebird/Interface.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "bench/BenchRaw.h"
+#include "bench/BenchSupport.h"
+#include "framework/FBClient.h"
+#include "support/ServidorHTTPLocal.h"
+#include "web/uFilaKalvoSocial.h"
 
 namespace ondrel::bench {
+
+using TLinhaKalvoBruta = std::vector<std::optional<std::string>>;
+
+// A prepared select whose every column comes back as text (dates as yyyy-mm-dd), nulls as none;
+// its parameters are integers.
+struct TTextosBrutos {
+    TConexaoBruta& B;
+    Firebird::IStatement* St = nullptr;
+    Firebird::IMessageMetadata* In = nullptr;
+    Firebird::IMessageMetadata* Out = nullptr;
+    std::vector<std::string> Nomes;
+    std::vector<unsigned> Off, NOff, InOff;
+    std::vector<unsigned char> Buf, BIn;
+    TTextosBrutos(TConexaoBruta& b, Firebird::ITransaction* tra, const std::string& sql) : B(b) {
+        using namespace Firebird;
+        St = B.Att->prepare(&B.St, tra, 0, sql.c_str(), 3, IStatement::PREPARE_PREFETCH_METADATA);
+        In = St->getInputMetadata(&B.St);
+        BIn.resize(In->getMessageLength(&B.St));
+        for (unsigned c = 0; c < In->getCount(&B.St); ++c) {
+            *reinterpret_cast<short*>(&BIn[In->getNullOffset(&B.St, c)]) = 0;
+            InOff.push_back(In->getOffset(&B.St, c));
+        }
+        IMessageMetadata* orig = St->getOutputMetadata(&B.St);
+        IMetadataBuilder* mb = orig->getBuilder(&B.St);
+        const unsigned n = orig->getCount(&B.St);
+        for (unsigned c = 0; c < n; ++c) {
+            Nomes.push_back(orig->getAlias(&B.St, c));
+            mb->setType(&B.St, c, SQL_VARYING + 1);
+            mb->setLength(&B.St, c, 2000);
+            mb->setCharSet(&B.St, c, 4);
+        }
+        Out = mb->getMetadata(&B.St);
+        mb->release();
+        orig->release();
+        Buf.resize(Out->getMessageLength(&B.St));
+        for (unsigned c = 0; c < n; ++c) {
+            Off.push_back(Out->getOffset(&B.St, c));
+            NOff.push_back(Out->getNullOffset(&B.St, c));
+        }
+    }
+    ~TTextosBrutos() {
+        In->release();
+        Out->release();
+        St->free(&B.St);
+    }
+    std::vector<TLinhaKalvoBruta> Busca(Firebird::ITransaction* tra, const std::vector<int32_t>& p = {}) {
+        using namespace Firebird;
+        for (size_t i = 0; i < p.size(); ++i) std::memcpy(&BIn[InOff[i]], &p[i], 4);
+        IResultSet* rs = St->openCursor(&B.St, tra, In, BIn.data(), Out, 0);
+        std::vector<TLinhaKalvoBruta> r;
+        while (rs->fetchNext(&B.St, Buf.data()) == IStatus::RESULT_OK) {
+            TLinhaKalvoBruta l(Off.size());
+            for (size_t c = 0; c < Off.size(); ++c) {
+                if (*reinterpret_cast<short*>(&Buf[NOff[c]])) continue;
+                uint16_t len;
+                std::memcpy(&len, &Buf[Off[c]], 2);
+                l[c] = std::string(reinterpret_cast<char*>(&Buf[Off[c] + 2]), len);
+            }
+            r.push_back(std::move(l));
+        }
+        rs->close(&B.St);
+        return r;
+    }
+    // The row as a body: the installation's client id, then each column by its name.
+    nlohmann::ordered_json Objeto(const TLinhaKalvoBruta& l) const {
+        nlohmann::ordered_json o;
+        o["clienteId"] = 321;
+        for (size_t c = 0; c < l.size(); ++c) o[Nomes[c]] = l[c] ? nlohmann::ordered_json(*l[c]) : nullptr;
+        return o;
+    }
+};
 
 struct TCorpoKalvoBruto {
     int Tipo;
@@ -83,5 +164,61 @@ inline void GravaEEnviaKalvoBruto(TConexaoBruta& b, Firebird::ITransaction* tra,
     }
     curl_easy_cleanup(h);
 }
+
+// One run of an upload benchmark: the uploads sent to a local server, ours and the raw side timed
+// in turns on an emptied queue; ours counted in statements and bodies received.
+struct TRigKalvo {
+    teste::TServidorHTTPLocal Srv;
+    TConfigKalvoSocial Cfg;
+    TConexaoBruta Bruta;
+    uint64_t Comandos = 0;
+    int EnviadasNossas = 0, EnviadasBrutas = 0;
+    explicit TRigKalvo(const std::string& prBanco) : Bruta(prBanco) {
+        Cfg.URL = Srv.URL("/api");
+        SetConfigKalvoSocial(Cfg);
+    }
+    ~TRigKalvo() { SetConfigKalvoSocial({}); }
+    TRigKalvo(const TRigKalvo&) = delete;
+    TRigKalvo& operator=(const TRigKalvo&) = delete;
+    void LimpaFila() {
+        Firebird::ITransaction* t = Bruta.Inicia();
+        Bruta.Att->execute(&Bruta.St, t, 0, "delete from KRH_KALVO_FILA", 3, nullptr, nullptr, nullptr, nullptr);
+        t->commit(&Bruta.St);
+    }
+    // prEnvia: the upload's run.
+    template <class F>
+    void Nosso(TCronometro& c, F&& prEnvia) {
+        LimpaFila();
+        c.Inicia();
+        const uint64_t antes = TFBConnection::StatementsRun();
+        const size_t recebidasAntes = Srv.Recebidas().size();
+        prEnvia();
+        Comandos = TFBConnection::StatementsRun() - antes;
+        EnviadasNossas = int(Srv.Recebidas().size() - recebidasAntes);
+    }
+    // prCorpos(tra): the bodies the raw side built, read in the transaction it gets; they are then
+    // queued and sent.
+    template <class F>
+    void Bruto(TCronometro& c, F&& prCorpos) {
+        LimpaFila();
+        c.Inicia();
+        const size_t antes = Srv.Recebidas().size();
+        Firebird::ITransaction* tra = Bruta.Inicia();
+        const std::vector<TCorpoKalvoBruto> corpos = prCorpos(tra);
+        GravaEEnviaKalvoBruto(Bruta, tra, corpos, Cfg.URL);
+        EnviadasBrutas = int(Srv.Recebidas().size() - antes);
+    }
+    // The counters of a run over prN rows: prContagem their count, "comandos_por_" + prLinha the
+    // statements of ours per row, "nosso_"/"bruto_" + prLinhas + "_por_s" the rows per second.
+    void Contadores(benchmark::State& state, int prN, const std::string& prContagem, const std::string& prLinha,
+                    const std::string& prLinhas) const {
+        state.counters[prContagem] = prN;
+        state.counters["corpos_nossos"] = EnviadasNossas;
+        state.counters["corpos_brutos"] = double(EnviadasBrutas);
+        state.counters["comandos_por_" + prLinha] = double(Comandos) / prN;
+        state.counters["nosso_" + prLinhas + "_por_s"] = prN / (state.counters["nosso_ms"] / 1e3);
+        state.counters["bruto_" + prLinhas + "_por_s"] = prN / (state.counters["bruto_ms"] / 1e3);
+    }
+};
 
 }  // namespace ondrel::bench

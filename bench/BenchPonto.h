@@ -1,15 +1,45 @@
 #pragma once
-// Shared by the time benchmarks: one generated employee of company 1 written with bound
-// parameters (contract, calculation data, union and schedule links) and his punches of March 2024,
-// one stored day per date.
+// Shared by the time benchmarks: the punches of one generated employee in March 2024, and the
+// employee of company 1 written with bound parameters (contract, calculation data, union and
+// schedule links) with those punches, one stored day per date.
 #include <cstdint>
+#include <random>
 #include <vector>
 
+#include "../tests/time/Codigos.h"
 #include "framework/FBClient.h"
 #include "framework/Variants.h"
+#include "framework/uTime_QEV.h"
 #include "time/uTypesPonto.h"
 
 namespace ondrel::bench {
+
+// The punches of March 2024: a few minutes around the schedule, overtime now and then, late
+// arrivals, an absence or two, and with prSabados a Saturday morning worked now and then.
+inline std::vector<THorarioPonto> BatidasMarco2024(std::mt19937& rng, bool prSabados) {
+    using namespace ondrel::teste;
+    DadosTeste d;
+    std::uniform_int_distribution<int> ruido(-6, 6), evento(0, 99), extra(10, 150);
+    auto hora = [](const char* base, int mins) { return TTime_QEV::IncMinutes(base, mins); };
+    for (int dia = 1; dia <= 31; ++dia) {
+        const TDateTime dt = D(2024, 3, dia);
+        const int semana = DayOfWeek(dt) - 1;
+        const int e = evento(rng);
+        if (semana == 0) continue;
+        if (semana == 6) {
+            if (prSabados && e < 10) d.Batidas(dt, hora("08:00", ruido(rng)) + " " + hora("12:00", ruido(rng)));
+            continue;
+        }
+        if (e < 3) {
+            d.Batidas(dt, "", DiaNJ);
+            continue;
+        }
+        const int atraso = e < 8 ? extra(rng) / 2 : ruido(rng);
+        d.Batidas(dt, hora("08:00", atraso) + " " + hora("12:00", ruido(rng)) + " " + hora("13:00", ruido(rng)) + " " +
+                          hora("17:00", e < 30 ? extra(rng) : ruido(rng)));
+    }
+    return d.Pontos;
+}
 
 inline void GravaFuncionarioPonto(TFBConnection& c, int prCol, const std::vector<THorarioPonto>& prPontos,
                                   int64_t& prCodigo) {

@@ -44,26 +44,6 @@ int KalvoMeses() {
     return e && std::atoi(e) > 0 ? std::atoi(e) : 2000;
 }
 
-// Punches of March 2024 for one employee.
-std::vector<THorarioPonto> KalvoBatidas(std::mt19937& rng) {
-    DadosTeste d;
-    std::uniform_int_distribution<int> ruido(-6, 6), evento(0, 99), extra(10, 150);
-    auto hora = [](const char* base, int mins) { return TTime_QEV::IncMinutes(base, mins); };
-    for (int dia = 1; dia <= 31; ++dia) {
-        const TDateTime dt = D(2024, 3, dia);
-        const int semana = DayOfWeek(dt) - 1;
-        const int e = evento(rng);
-        if (semana == 0 || semana == 6) continue;
-        if (e < 3) {
-            d.Batidas(dt, "", DiaNJ);
-            continue;
-        }
-        d.Batidas(dt, hora("08:00", e < 8 ? extra(rng) / 2 : ruido(rng)) + " " + hora("12:00", ruido(rng)) + " " +
-                          hora("13:00", ruido(rng)) + " " + hora("17:00", e < 30 ? extra(rng) : ruido(rng)));
-    }
-    return d.Pontos;
-}
-
 const std::string& KalvoBanco(int prMeses) {
     static std::string caminho;
     if (!caminho.empty()) return caminho;
@@ -105,7 +85,7 @@ const std::string& KalvoBanco(int prMeses) {
     std::mt19937 rng(20240301);
     int64_t codigo = 1;
     for (int col = 1; col <= prMeses; ++col) {
-        bench::GravaFuncionarioPonto(c, col, KalvoBatidas(rng), codigo);
+        bench::GravaFuncionarioPonto(c, col, bench::BatidasMarco2024(rng, false), codigo);
     }
     c.Commit();
     return caminho;

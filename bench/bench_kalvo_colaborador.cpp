@@ -78,113 +78,26 @@ const std::string& BancoKalvoColaboradores() {
               "values (1, :c, 1, 1, date '2024-01-01', 1, 100); c = c + 1; end end"}});
 }
 
-using TLinhaKalvoCol = std::vector<std::optional<std::string>>;
-
-// A prepared statement whose every column comes back as text.
-struct TTextosBrutos {
-    bench::TConexaoBruta& B;
-    Firebird::IStatement* St = nullptr;
-    Firebird::IMessageMetadata* In = nullptr;
-    Firebird::IMessageMetadata* Out = nullptr;
-    std::vector<std::string> Nomes;
-    std::vector<unsigned> Off, NOff, InOff;
-    std::vector<unsigned char> Buf, BIn;
-    TTextosBrutos(bench::TConexaoBruta& b, Firebird::ITransaction* tra, const std::string& sql) : B(b) {
-        using namespace Firebird;
-        St = B.Att->prepare(&B.St, tra, 0, sql.c_str(), 3, IStatement::PREPARE_PREFETCH_METADATA);
-        In = St->getInputMetadata(&B.St);
-        BIn.resize(In->getMessageLength(&B.St));
-        for (unsigned c = 0; c < In->getCount(&B.St); ++c) {
-            *reinterpret_cast<short*>(&BIn[In->getNullOffset(&B.St, c)]) = 0;
-            InOff.push_back(In->getOffset(&B.St, c));
-        }
-        IMessageMetadata* orig = St->getOutputMetadata(&B.St);
-        IMetadataBuilder* mb = orig->getBuilder(&B.St);
-        const unsigned n = orig->getCount(&B.St);
-        for (unsigned c = 0; c < n; ++c) {
-            Nomes.push_back(orig->getAlias(&B.St, c));
-            mb->setType(&B.St, c, SQL_VARYING + 1);
-            mb->setLength(&B.St, c, 2000);
-            mb->setCharSet(&B.St, c, 4);
-        }
-        Out = mb->getMetadata(&B.St);
-        mb->release();
-        orig->release();
-        Buf.resize(Out->getMessageLength(&B.St));
-        for (unsigned c = 0; c < n; ++c) {
-            Off.push_back(Out->getOffset(&B.St, c));
-            NOff.push_back(Out->getNullOffset(&B.St, c));
-        }
-    }
-    ~TTextosBrutos() {
-        In->release();
-        Out->release();
-        St->free(&B.St);
-    }
-    std::vector<TLinhaKalvoCol> Busca(Firebird::ITransaction* tra, const std::vector<int32_t>& p = {}) {
-        using namespace Firebird;
-        for (size_t i = 0; i < p.size(); ++i) std::memcpy(&BIn[InOff[i]], &p[i], 4);
-        IResultSet* rs = St->openCursor(&B.St, tra, In, BIn.data(), Out, 0);
-        std::vector<TLinhaKalvoCol> r;
-        while (rs->fetchNext(&B.St, Buf.data()) == IStatus::RESULT_OK) {
-            TLinhaKalvoCol l(Off.size());
-            for (size_t c = 0; c < Off.size(); ++c) {
-                if (*reinterpret_cast<short*>(&Buf[NOff[c]])) continue;
-                uint16_t len;
-                std::memcpy(&len, &Buf[Off[c]], 2);
-                l[c] = std::string(reinterpret_cast<char*>(&Buf[Off[c] + 2]), len);
-            }
-            r.push_back(std::move(l));
-        }
-        rs->close(&B.St);
-        return r;
-    }
-    nlohmann::ordered_json Objeto(const TLinhaKalvoCol& l) const {
-        nlohmann::ordered_json o;
-        o["clienteId"] = 321;
-        for (size_t c = 0; c < l.size(); ++c) o[Nomes[c]] = l[c] ? nlohmann::ordered_json(*l[c]) : nullptr;
-        return o;
-    }
-};
-
 void BM_KalvoUploadColaboradores(benchmark::State& state) {
     const std::string& db = BancoKalvoColaboradores();
     const int n = KalvoColaboradores();
     WP_PERSONALIZACAO_CODIGO = 321;
     WP_REFERENCIA = 202403;
-    teste::TServidorHTTPLocal srv;
-    TConfigKalvoSocial cfg;
-    cfg.URL = srv.URL("/api");
-    SetConfigKalvoSocial(cfg);
-    bench::TConexaoBruta bruta(db);
-    auto limpa = [&] {
-        using namespace Firebird;
-        ITransaction* t = bruta.Inicia();
-        bruta.Att->execute(&bruta.St, t, 0, "delete from KRH_KALVO_FILA", 3, nullptr, nullptr, nullptr, nullptr);
-        t->commit(&bruta.St);
-    };
-    uint64_t comandos = 0;
-    int enviadasNossas = 0, enviadasBrutas = 0;
+    bench::TRigKalvo rig(db);
     auto nosso = [&](bench::TCronometro& c) {
-        limpa();
-        c.Inicia();
-        const uint64_t antes = TFBConnection::StatementsRun();
-        const size_t recebidasAntes = srv.Recebidas().size();
-        TComponent dono;
-        TClassKalvoSocial_Colaborador up(&dono);
-        up.FFiltroSQL = "c.BDCODEMP = 1";
-        if (up.GravaTabelaKalvoSocial() != n) state.SkipWithError("rows");
-        comandos = TFBConnection::StatementsRun() - antes;
-        enviadasNossas = int(srv.Recebidas().size() - recebidasAntes);
+        rig.Nosso(c, [&] {
+            TComponent dono;
+            TClassKalvoSocial_Colaborador up(&dono);
+            up.FFiltroSQL = "c.BDCODEMP = 1";
+            if (up.GravaTabelaKalvoSocial() != n) state.SkipWithError("rows");
+        });
     };
     auto bruto = [&](bench::TCronometro& c) {
-        using namespace Firebird;
-        limpa();
-        c.Inicia();
-        const size_t antes = srv.Recebidas().size();
-        ITransaction* tra = bruta.Inicia();
-        std::vector<bench::TCorpoKalvoBruto> corpos;
-        {
+        rig.Bruto(c, [&](Firebird::ITransaction* tra) {
+            using bench::TTextosBrutos;
+            using TLinhaKalvoCol = bench::TLinhaKalvoBruta;
+            bench::TConexaoBruta& bruta = rig.Bruta;
+            std::vector<bench::TCorpoKalvoBruto> corpos;
             TTextosBrutos col(bruta, tra,
                               Tjson_funcionario_contribuinte_php::GetSQLDados(false, false, "0", "c.BDCODEMP = 1",
                                                                               202403));
@@ -227,18 +140,11 @@ void BM_KalvoUploadColaboradores(benchmark::State& state) {
                 for (const TLinhaKalvoCol& a : aloc.Busca(tra, {1, codCol}))
                     corpos.push_back({106, "json_dado_tomador.php", "HISTALOC." + *l[iCol], aloc.Objeto(a).dump()});
             }
-        }
-        bench::GravaEEnviaKalvoBruto(bruta, tra, corpos, cfg.URL);
-        enviadasBrutas = int(srv.Recebidas().size() - antes);
+            return corpos;
+        });
     };
     bench::Intercala(state, nosso, bruto, 3, true);
-    SetConfigKalvoSocial({});
-    state.counters["colaboradores"] = n;
-    state.counters["corpos_nossos"] = enviadasNossas;
-    state.counters["corpos_brutos"] = double(enviadasBrutas);
-    state.counters["comandos_por_colaborador"] = double(comandos) / n;
-    state.counters["nosso_colaboradores_por_s"] = n / (state.counters["nosso_ms"] / 1e3);
-    state.counters["bruto_colaboradores_por_s"] = n / (state.counters["bruto_ms"] / 1e3);
+    rig.Contadores(state, n, "colaboradores", "colaborador", "colaboradores");
 }
 BENCHMARK(BM_KalvoUploadColaboradores)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 

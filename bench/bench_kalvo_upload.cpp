@@ -65,160 +65,94 @@ const char* const kSqlBruta =
     "SIT.BDCODEMP and COL.BDCODCOL = SIT.BDCODCOL) where upper(EMP.BDKALVO) = 'TRUE' and SIT.BDCODEMP = 1 "
     "order by SIT.BDCODEMP, SIT.BDCODCOL, SIT.BDDATAINISEFIP";
 
-using TLinhaTexto = std::vector<std::optional<std::string>>;
-
-// Every column as text (dates as yyyy-mm-dd), nulls as none.
-std::vector<TLinhaTexto> BuscaTextos(bench::TConexaoBruta& b, Firebird::ITransaction* tra, const char* sql) {
-    using namespace Firebird;
-    IStatement* st = b.Att->prepare(&b.St, tra, 0, sql, 3, IStatement::PREPARE_PREFETCH_METADATA);
-    IMessageMetadata* out = st->getOutputMetadata(&b.St);
-    const unsigned n = out->getCount(&b.St);
-    std::vector<unsigned> off(n), noff(n), tipo(n);
-    for (unsigned c = 0; c < n; ++c) {
-        off[c] = out->getOffset(&b.St, c);
-        noff[c] = out->getNullOffset(&b.St, c);
-        tipo[c] = out->getType(&b.St, c) & ~1u;
-    }
-    std::vector<unsigned char> buf(out->getMessageLength(&b.St));
-    IResultSet* rs = st->openCursor(&b.St, tra, nullptr, nullptr, out, 0);
-    std::vector<TLinhaTexto> r;
-    IUtil* util = b.Master->getUtilInterface();
-    while (rs->fetchNext(&b.St, buf.data()) == IStatus::RESULT_OK) {
-        TLinhaTexto l(n);
-        for (unsigned c = 0; c < n; ++c) {
-            if (*reinterpret_cast<short*>(&buf[noff[c]])) continue;
-            if (tipo[c] == SQL_VARYING) {
-                uint16_t len;
-                std::memcpy(&len, &buf[off[c]], 2);
-                l[c] = std::string(reinterpret_cast<char*>(&buf[off[c] + 2]), len);
-            } else if (tipo[c] == SQL_TYPE_DATE) {
-                ISC_DATE d;
-                std::memcpy(&d, &buf[off[c]], 4);
-                unsigned y, m, dd;
-                util->decodeDate(d, &y, &m, &dd);
-                char t[16];
-                std::snprintf(t, sizeof t, "%04u-%02u-%02u", y, m, dd);
-                l[c] = t;
-            }
-        }
-        r.push_back(std::move(l));
-    }
-    rs->close(&b.St);
-    out->release();
-    st->free(&b.St);
-    return r;
-}
+using TLinhaTexto = bench::TLinhaKalvoBruta;
 
 void BM_KalvoUploadAfastamentos(benchmark::State& state) {
     const std::string& db = BancoKalvo();
     const int n = KalvoAfastamentos();
     WP_PERSONALIZACAO_CODIGO = 321;
-    teste::TServidorHTTPLocal srv;
-    TConfigKalvoSocial cfg;
-    cfg.URL = srv.URL("/api");
-    SetConfigKalvoSocial(cfg);
-    bench::TConexaoBruta bruta(db);
-    auto limpa = [&] {
-        using namespace Firebird;
-        ITransaction* t = bruta.Inicia();
-        bruta.Att->execute(&bruta.St, t, 0, "delete from KRH_KALVO_FILA", 3, nullptr, nullptr, nullptr, nullptr);
-        t->commit(&bruta.St);
-    };
-    uint64_t comandos = 0;
-    int enviadasNossas = 0, enviadasBrutas = 0;
+    bench::TRigKalvo rig(db);
     auto nosso = [&](bench::TCronometro& c) {
-        limpa();
-        c.Inicia();
-        const uint64_t antes = TFBConnection::StatementsRun();
-        const size_t recebidasAntes = srv.Recebidas().size();
-        TComponent dono;
-        TClassKalvoSocial_Afastamento up(&dono);
-        up.FFiltroSQL = "SIT.BDCODEMP = 1";
-        if (up.GravaTabelaKalvoSocial() != n) state.SkipWithError("rows");
-        comandos = TFBConnection::StatementsRun() - antes;
-        enviadasNossas = int(srv.Recebidas().size() - recebidasAntes);
+        rig.Nosso(c, [&] {
+            TComponent dono;
+            TClassKalvoSocial_Afastamento up(&dono);
+            up.FFiltroSQL = "SIT.BDCODEMP = 1";
+            if (up.GravaTabelaKalvoSocial() != n) state.SkipWithError("rows");
+        });
     };
     auto bruto = [&](bench::TCronometro& c) {
-        using namespace Firebird;
-        limpa();
-        c.Inicia();
-        const size_t antes = srv.Recebidas().size();
-        ITransaction* tra = bruta.Inicia();
-        const std::vector<TLinhaTexto> linhas = BuscaTextos(bruta, tra, kSqlBruta);
-        const std::vector<TLinhaTexto> motivos = BuscaTextos(
-            bruta, tra,
-            "select cast(BDCODSIT as varchar(20)), BDDESCSIT, cast(BDCARENSIT as varchar(20)), cast(BDGRUPOSIT as "
-            "varchar(20)), cast(BDCODMOTESSIT as varchar(20)) from KRH_BASE_TPREPSIT order by BDCODSIT");
-        auto num = [](const std::optional<std::string>& v) -> nlohmann::ordered_json {
-            return v ? nlohmann::ordered_json(std::stoll(*v)) : nlohmann::ordered_json(nullptr);
-        };
-        auto txt = [](const std::optional<std::string>& v) -> nlohmann::ordered_json {
-            return v ? nlohmann::ordered_json(*v) : nlohmann::ordered_json(nullptr);
-        };
-        std::vector<bench::TCorpoKalvoBruto> corpos;
-        std::vector<bool> motivoEnviado(motivos.size() + 1, false);
-        nlohmann::ordered_json grupo = nlohmann::ordered_json::array();
-        std::string chaveGrupo;
-        auto fecha = [&] {
-            if (grupo.empty()) return;
-            corpos.push_back({54, "json_afastamento.php", chaveGrupo, grupo.dump()});
-            grupo = nlohmann::ordered_json::array();
-        };
-        for (const TLinhaTexto& l : linhas) {
-            const int sit = std::stoi(*l[3]);
-            if (sit > 0 && sit < int(motivoEnviado.size()) && !motivoEnviado[sit]) {
-                motivoEnviado[sit] = true;
-                const TLinhaTexto& m = motivos[size_t(sit - 1)];
+        rig.Bruto(c, [&](Firebird::ITransaction* tra) {
+            const std::vector<TLinhaTexto> linhas = bench::TTextosBrutos(rig.Bruta, tra, kSqlBruta).Busca(tra);
+            const std::vector<TLinhaTexto> motivos =
+                bench::TTextosBrutos(rig.Bruta, tra,
+                                     "select cast(BDCODSIT as varchar(20)), BDDESCSIT, cast(BDCARENSIT as varchar(20)), "
+                                     "cast(BDGRUPOSIT as varchar(20)), cast(BDCODMOTESSIT as varchar(20)) from "
+                                     "KRH_BASE_TPREPSIT order by BDCODSIT")
+                    .Busca(tra);
+            auto num = [](const std::optional<std::string>& v) -> nlohmann::ordered_json {
+                return v ? nlohmann::ordered_json(std::stoll(*v)) : nlohmann::ordered_json(nullptr);
+            };
+            auto txt = [](const std::optional<std::string>& v) -> nlohmann::ordered_json {
+                return v ? nlohmann::ordered_json(*v) : nlohmann::ordered_json(nullptr);
+            };
+            std::vector<bench::TCorpoKalvoBruto> corpos;
+            std::vector<bool> motivoEnviado(motivos.size() + 1, false);
+            nlohmann::ordered_json grupo = nlohmann::ordered_json::array();
+            std::string chaveGrupo;
+            auto fecha = [&] {
+                if (grupo.empty()) return;
+                corpos.push_back({54, "json_afastamento.php", chaveGrupo, grupo.dump()});
+                grupo = nlohmann::ordered_json::array();
+            };
+            for (const TLinhaTexto& l : linhas) {
+                const int sit = std::stoi(*l[3]);
+                if (sit > 0 && sit < int(motivoEnviado.size()) && !motivoEnviado[sit]) {
+                    motivoEnviado[sit] = true;
+                    const TLinhaTexto& m = motivos[size_t(sit - 1)];
+                    nlohmann::ordered_json o;
+                    o["clienteId"] = 321;
+                    o["motivoId"] = num(m[0]);
+                    o["descricao"] = txt(m[1]);
+                    o["carencia"] = num(m[2]);
+                    o["estabilidadeGrupo"] = num(m[3]);
+                    o["motivoESocialId"] = num(m[4]);
+                    corpos.push_back({12, "json_motivo_afastamento.php", "MSIT.321." + *m[0], o.dump()});
+                }
                 nlohmann::ordered_json o;
                 o["clienteId"] = 321;
-                o["motivoId"] = num(m[0]);
-                o["descricao"] = txt(m[1]);
-                o["carencia"] = num(m[2]);
-                o["estabilidadeGrupo"] = num(m[3]);
-                o["motivoESocialId"] = num(m[4]);
-                corpos.push_back({12, "json_motivo_afastamento.php", "MSIT.321." + *m[0], o.dump()});
+                o["empresaId"] = num(l[0]);
+                o["FuncionarioContribuinteId"] = num(l[1]);
+                o["vFuncionarioContribuinteId"] = num(l[2]);
+                o["motivoId"] = num(l[3]);
+                o["lancamentoDataInicial"] = txt(l[4]);
+                o["inicioAfastamento"] = txt(l[5]);
+                o["fimAfastamento"] = txt(l[6]);
+                for (const char* k : {"medicoId", "vMedicoId", "estabilidade"}) o[k] = nullptr;
+                o["diasAfastado"] = num(l[7]);
+                for (const char* k : {"tipoAcidente", "codigoCid", "qtdDiasAtestado", "inicioAtestado", "diasAtestado",
+                                      "atestadoDataFinal"})
+                    o[k] = nullptr;
+                const bool decorrente = l[10] && *l[10] == "TRUE";
+                o["ehRecorrente"] = decorrente ? "1" : "0";
+                for (const char* k : {"afastamentoDataPericia", "afastamentoNumeroBeneficio"}) o[k] = nullptr;
+                o["ehDeferido"] = l[8] && *l[8] == "TRUE" ? "1" : "0";
+                for (const char* k : {"dataParto", "estabilidadeDataFinal", "sindicatoId"}) o[k] = nullptr;
+                o["observacao"] = txt(l[9]);
+                // the generated leaves follow from no earlier one: no history
+                for (const char* k : {"historicoItem_afastamentoId", "historicoItem_codigoSituacao",
+                                      "historicoItem_codigoDescricaoSituacao", "historicoItem_AtestadoDataInicial",
+                                      "historicoItem_AtestadoQtdDias", "historicoItem_AtestadoDataFinal"})
+                    o[k] = nullptr;
+                if (grupo.empty()) chaveGrupo = "SIT.1." + *l[2] + "." + *l[3];
+                grupo.push_back(std::move(o));
+                if (grupo.size() >= 100) fecha();
             }
-            nlohmann::ordered_json o;
-            o["clienteId"] = 321;
-            o["empresaId"] = num(l[0]);
-            o["FuncionarioContribuinteId"] = num(l[1]);
-            o["vFuncionarioContribuinteId"] = num(l[2]);
-            o["motivoId"] = num(l[3]);
-            o["lancamentoDataInicial"] = txt(l[4]);
-            o["inicioAfastamento"] = txt(l[5]);
-            o["fimAfastamento"] = txt(l[6]);
-            for (const char* k : {"medicoId", "vMedicoId", "estabilidade"}) o[k] = nullptr;
-            o["diasAfastado"] = num(l[7]);
-            for (const char* k : {"tipoAcidente", "codigoCid", "qtdDiasAtestado", "inicioAtestado", "diasAtestado",
-                                  "atestadoDataFinal"})
-                o[k] = nullptr;
-            const bool decorrente = l[10] && *l[10] == "TRUE";
-            o["ehRecorrente"] = decorrente ? "1" : "0";
-            for (const char* k : {"afastamentoDataPericia", "afastamentoNumeroBeneficio"}) o[k] = nullptr;
-            o["ehDeferido"] = l[8] && *l[8] == "TRUE" ? "1" : "0";
-            for (const char* k : {"dataParto", "estabilidadeDataFinal", "sindicatoId"}) o[k] = nullptr;
-            o["observacao"] = txt(l[9]);
-            // the generated leaves follow from no earlier one: no history
-            for (const char* k : {"historicoItem_afastamentoId", "historicoItem_codigoSituacao",
-                                  "historicoItem_codigoDescricaoSituacao", "historicoItem_AtestadoDataInicial",
-                                  "historicoItem_AtestadoQtdDias", "historicoItem_AtestadoDataFinal"})
-                o[k] = nullptr;
-            if (grupo.empty()) chaveGrupo = "SIT.1." + *l[2] + "." + *l[3];
-            grupo.push_back(std::move(o));
-            if (grupo.size() >= 100) fecha();
-        }
-        fecha();
-        bench::GravaEEnviaKalvoBruto(bruta, tra, corpos, cfg.URL);
-        enviadasBrutas = int(srv.Recebidas().size() - antes);
+            fecha();
+            return corpos;
+        });
     };
     bench::Intercala(state, nosso, bruto, 3, true);
-    SetConfigKalvoSocial({});
-    state.counters["afastamentos"] = n;
-    state.counters["corpos_nossos"] = enviadasNossas;
-    state.counters["corpos_brutos"] = double(enviadasBrutas);
-    state.counters["comandos_por_linha"] = double(comandos) / n;
-    state.counters["nosso_linhas_por_s"] = n / (state.counters["nosso_ms"] / 1e3);
-    state.counters["bruto_linhas_por_s"] = n / (state.counters["bruto_ms"] / 1e3);
+    rig.Contadores(state, n, "afastamentos", "linha", "linhas");
 }
 BENCHMARK(BM_KalvoUploadAfastamentos)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 

@@ -25,32 +25,6 @@ namespace {
 
 constexpr int C_FUNCIONARIOS = 2000;
 
-// The punches of March 2024: a few minutes around the schedule, overtime now and then, late
-// arrivals, an absence or two, a Saturday worked.
-std::vector<THorarioPonto> Batidas(std::mt19937& rng) {
-    DadosTeste d;
-    std::uniform_int_distribution<int> ruido(-6, 6), evento(0, 99), extra(10, 150);
-    auto hora = [](const char* base, int mins) { return TTime_QEV::IncMinutes(base, mins); };
-    for (int dia = 1; dia <= 31; ++dia) {
-        TDateTime dt = D(2024, 3, dia);
-        int semana = DayOfWeek(dt) - 1;
-        int e = evento(rng);
-        if (semana == 0) continue;
-        if (semana == 6) {
-            if (e < 10) d.Batidas(dt, hora("08:00", ruido(rng)) + " " + hora("12:00", ruido(rng)));
-            continue;
-        }
-        if (e < 3) {
-            d.Batidas(dt, "", DiaNJ);
-            continue;
-        }
-        int atraso = e < 8 ? extra(rng) / 2 : ruido(rng);
-        d.Batidas(dt, hora("08:00", atraso) + " " + hora("12:00", ruido(rng)) + " " + hora("13:00", ruido(rng)) + " " +
-                          hora("17:00", e < 30 ? extra(rng) : ruido(rng)));
-    }
-    return d.Pontos;
-}
-
 void Regras(TConfigPontoQEV& c) {
     RegrasBase(c);
     c.wMinTolFal = 5;
@@ -68,7 +42,7 @@ const std::vector<std::unique_ptr<DadosTeste>>& Funcionarios() {
         for (int i = 0; i < C_FUNCIONARIOS; ++i) {
             auto d = std::make_unique<DadosTeste>();
             VerbasBase(*d);
-            d->Pontos = Batidas(rng);
+            d->Pontos = bench::BatidasMarco2024(rng, true);
             d->Regras = Regras;
             r.push_back(std::move(d));
         }

@@ -1,4 +1,5 @@
-/* Preliminary admissions: the short registration of a worker sent before the full admission. */
+/* Preliminary admissions: the short registration of a worker sent before the full admission.
+   BDIDKALVO: key of the preliminary admission in the web HR product. */
 CREATE TABLE KRH_EMP_TCOL_ADMPREL (
   BDCODEMP        INTEGER NOT NULL,
   BDCODCOL        INTEGER NOT NULL,
@@ -12,5 +13,6 @@ CREATE TABLE KRH_EMP_TCOL_ADMPREL (
   BDSTATUSQC      INTEGER,
   BDRECIBO        VARCHAR(40),
   BDTIPOCADASTRO  INTEGER,
+  BDIDKALVO       INTEGER,
   CONSTRAINT PK_KRH_EMP_TCOL_ADMPREL PRIMARY KEY (BDCODEMP, BDCODCOL)
 );

@@ -57,84 +57,70 @@ std::string TClassDashboard_CustoFolha::GetLinhaDiscriminadorLog(TClientDataSet&
 
 namespace {
 
-// One kind of payroll: its head table and alias, the month condition (m for the month), the pay
-// items with their alias and join to the head, the value, and the month of the worker-class link.
+// One kind of payroll: its head table and pay-item table (aliased <Prefixo>_FOLHAS and
+// <Prefixo>_VERBAS), the head's month column, the columns besides company and employee that join a
+// pay item to its head ("X=Y" where the pay item's X is the head's Y), the pay item's value column,
+// and the alias of the head in the total salary. A head without a month column gives its month as
+// an expression (Mes), with the total salary's month of it (MesLiq, compared with the month
+// written without a leading zero); the worker-class link is the one in force at the head's month
+// unless MesVinculo says otherwise.
 struct TDashValorTipo {
     const char* Cabecalho;
-    const char* AliasCab;
-    const char* CondMes;
+    const char* Prefixo;
     const char* Verbas;
-    const char* AliasVer;
-    const char* Join;
+    const char* Ref;
+    std::initializer_list<const char*> Chave;
     const char* Valor;
-    const char* MesVinculo;
-    // total salary: the alias and the month condition
     const char* AliasLiq;
-    const char* CondLiq;
+    const char* Mes = nullptr;
+    const char* MesLiq = nullptr;
+    const char* MesVinculo = nullptr;
+    const char* CondExtra = nullptr;
 };
 
 // The service-taker and complementary payrolls join their pay items on the whole key of the head
 // (allocation, payment date), so that an employee with two service takers or two complements
 // counts each pay item once.
 const TDashValorTipo kDashValorTipos[] = {
-    {"KRHF_EMP_TFOLHANORMAL", "FN_FOLHAS", "FN_FOLHAS.BDREFFN = m", "KRHF_EMP_TVERBAFN", "FN_VERBAS",
-     "FN_VERBAS.BDCODEMP = FN_FOLHAS.BDCODEMP AND FN_VERBAS.BDCODCOL = FN_FOLHAS.BDCODCOL AND FN_VERBAS.BDREFFN = FN_FOLHAS.BDREFFN",
-     "FN_VERBAS.BDVALVFN", "FN_FOLHAS.BDREFFN", "A", "A.BDREFFN = m"},
-    {"KRHF_EMP_TFOLHATOMADOR", "FNT_FOLHAS", "FNT_FOLHAS.BDREFTOMADOR = m", "KRHF_EMP_TVERBATOMADOR", "FNT_VERBAS",
-     "FNT_VERBAS.BDCODEMP = FNT_FOLHAS.BDCODEMP AND FNT_VERBAS.BDCODCOL = FNT_FOLHAS.BDCODCOL AND "
-     "FNT_VERBAS.BDREFTOMADOR = FNT_FOLHAS.BDREFTOMADOR AND FNT_VERBAS.BDORDEM = FNT_FOLHAS.BDORDEM",
-     "FNT_VERBAS.BDVALVFT", "FNT_FOLHAS.BDREFTOMADOR", "B", "B.BDREFTOMADOR = m"},
-    {"KRHF_EMP_TFOLHAINT", "FNI_FOLHAS", "FNI_FOLHAS.BDREFFN = m", "KRHF_EMP_TVERBAINT", "FNI_VERBAS",
-     "FNI_VERBAS.BDCODEMP = FNI_FOLHAS.BDCODEMP AND FNI_VERBAS.BDCODCOL = FNI_FOLHAS.BDCODCOL AND FNI_VERBAS.BDREFFN = FNI_FOLHAS.BDREFFN",
-     "FNI_VERBAS.BDVALVFN", "FNI_FOLHAS.BDREFFN", "C", "C.BDREFFN = m"},
-    {"KRHF_EMP_TFOLHATOMINT", "FNIT_FOLHAS", "FNIT_FOLHAS.BDREFTOMADOR = m", "KRHF_EMP_TVERBATOMINT", "FNIT_VERBAS",
-     "FNIT_VERBAS.BDCODEMP = FNIT_FOLHAS.BDCODEMP AND FNIT_VERBAS.BDCODCOL = FNIT_FOLHAS.BDCODCOL AND "
-     "FNIT_VERBAS.BDREFTOMADOR = FNIT_FOLHAS.BDREFTOMADOR AND FNIT_VERBAS.BDORDEM = FNIT_FOLHAS.BDORDEM",
-     "FNIT_VERBAS.BDVALVFT", "FNIT_FOLHAS.BDREFTOMADOR", "D", "D.BDREFTOMADOR = m"},
-    {"KRH_EMP_TFERIAS", "FF_FOLHAS",
-     "CAST(SUBSTRING(CAST(FF_FOLHAS.BDDATAPAGFE AS VARCHAR(10)) FROM 1 FOR 4) || SUBSTRING(CAST(FF_FOLHAS.BDDATAPAGFE AS "
-     "VARCHAR(10)) FROM 6 FOR 2) AS INTEGER) = m",
-     "KRHF_EMP_TVERBAFE", "FF_VERBAS",
-     "FF_VERBAS.BDCODEMP = FF_FOLHAS.BDCODEMP AND FF_VERBAS.BDCODCOL = FF_FOLHAS.BDCODCOL AND "
-     "FF_VERBAS.BDINIPERAQUISFE = FF_FOLHAS.BDINIPERAQUISFE AND FF_VERBAS.BDCODFE = FF_FOLHAS.BDCODFE",
-     "FF_VERBAS.BDVALVFE",
+    {"KRHF_EMP_TFOLHANORMAL", "FN", "KRHF_EMP_TVERBAFN", "BDREFFN", {"BDREFFN"}, "BDVALVFN", "A"},
+    {"KRHF_EMP_TFOLHATOMADOR", "FNT", "KRHF_EMP_TVERBATOMADOR", "BDREFTOMADOR", {"BDREFTOMADOR", "BDORDEM"}, "BDVALVFT",
+     "B"},
+    {"KRHF_EMP_TFOLHAINT", "FNI", "KRHF_EMP_TVERBAINT", "BDREFFN", {"BDREFFN"}, "BDVALVFN", "C"},
+    {"KRHF_EMP_TFOLHATOMINT", "FNIT", "KRHF_EMP_TVERBATOMINT", "BDREFTOMADOR", {"BDREFTOMADOR", "BDORDEM"}, "BDVALVFT",
+     "D"},
+    {"KRH_EMP_TFERIAS", "FF", "KRHF_EMP_TVERBAFE", nullptr, {"BDINIPERAQUISFE", "BDCODFE"}, "BDVALVFE", "E",
      "CAST(SUBSTRING(CAST(FF_FOLHAS.BDDATAPAGFE AS VARCHAR(10)) FROM 1 FOR 4) || SUBSTRING(CAST(FF_FOLHAS.BDDATAPAGFE AS "
      "VARCHAR(10)) FROM 6 FOR 2) AS INTEGER)",
-     "E", "EXTRACT(YEAR FROM E.BDDATAPAGFE)||EXTRACT(MONTH FROM E.BDDATAPAGFE) = s"},
+     "EXTRACT(YEAR FROM E.BDDATAPAGFE)||EXTRACT(MONTH FROM E.BDDATAPAGFE)"},
     // an advance not yet settled is classified by its own month
-    {"KRHF_EMP_TADSAL", "FAD_FOLHAS", "FAD_FOLHAS.BDREFAD = m", "KRHF_EMP_TVERBAAD", "FAD_VERBAS",
-     "FAD_VERBAS.BDCODEMP = FAD_FOLHAS.BDCODEMP AND FAD_VERBAS.BDCODCOL = FAD_FOLHAS.BDCODCOL AND FAD_VERBAS.BDDATAAD = FAD_FOLHAS.BDDATAAD",
-     "FAD_VERBAS.BDVALVAD", "COALESCE(FAD_FOLHAS.BDREFBAIXAAD, FAD_FOLHAS.BDREFAD)", "F", "F.BDREFAD = m"},
-    {"KRHF_EMP_TA13SAL", "FAD13_FOLHAS", "FAD13_FOLHAS.BDREFA13 = m", "KRHF_EMP_TVERBAA13", "FAD13_VERBAS",
-     "FAD13_VERBAS.BDCODEMP = FAD13_FOLHAS.BDCODEMP AND FAD13_VERBAS.BDCODCOL = FAD13_FOLHAS.BDCODCOL AND "
-     "FAD13_VERBAS.BDREFA13 = FAD13_FOLHAS.BDREFA13",
-     "FAD13_VERBAS.BDVALVA13", "FAD13_FOLHAS.BDREFA13", "G", "G.BDREFA13 = m"},
-    {"KRHF_EMP_T13SAL", "F13_FOLHAS", "F13_FOLHAS.BDREF13 = m", "KRHF_EMP_TVERBA13", "F13_VERBAS",
-     "F13_VERBAS.BDCODEMP = F13_FOLHAS.BDCODEMP AND F13_VERBAS.BDCODCOL = F13_FOLHAS.BDCODCOL AND F13_VERBAS.BDREF13 = F13_FOLHAS.BDREF13",
-     "F13_VERBAS.BDVALV13", "F13_FOLHAS.BDREF13", "H", "H.BDREF13 = m"},
-    {"KRHF_EMP_TFOLHACOMP", "FC_FOLHAS", "FC_FOLHAS.BDREFCOMP = m", "KRHF_EMP_TVERBAFC", "FC_VERBAS",
-     "FC_VERBAS.BDCODEMP = FC_FOLHAS.BDCODEMP AND FC_VERBAS.BDCODCOL = FC_FOLHAS.BDCODCOL AND "
-     "FC_VERBAS.BDREFCOMP = FC_FOLHAS.BDREFCOMP AND FC_VERBAS.BDREFFN = FC_FOLHAS.BDREFFN AND FC_VERBAS.BDDATAPAGFC = FC_FOLHAS.BDDATAPAGFC",
-     "FC_VERBAS.BDVALVFC", "FC_FOLHAS.BDREFCOMP", "I", "I.BDREFCOMP = m"},
-    {"KRHF_EMP_TFOLTOMCOMP", "FCT_FOLHAS", "FCT_FOLHAS.BDREFCOMP = m", "KRHF_EMP_TVERBAFCTOMADOR", "FCT_VERBAS",
-     "FCT_VERBAS.BDCODEMP = FCT_FOLHAS.BDCODEMP AND FCT_VERBAS.BDCODCOL = FCT_FOLHAS.BDCODCOL AND "
-     "FCT_VERBAS.BDREFCOMP = FCT_FOLHAS.BDREFCOMP AND FCT_VERBAS.BDREFTOMADOR = FCT_FOLHAS.BDREFTOMADOR AND "
-     "FCT_VERBAS.BDORDEM = FCT_FOLHAS.BDORDEM AND FCT_VERBAS.BDDATAPAGFC = FCT_FOLHAS.BDDATAPAGFC",
-     "FCT_VERBAS.BDVALVFC", "FCT_FOLHAS.BDREFCOMP", "J", "J.BDREFCOMP = m"},
-    {"KRHF_EMP_TFOLHAAVULSA", "FA_FOLHAS", "FA_FOLHAS.BDREF = m", "KRHF_EMP_TVERBAFA", "FA_VERBAS",
-     "FA_VERBAS.BDCODEMP = FA_FOLHAS.BDCODEMP AND FA_VERBAS.BDCODCOL = FA_FOLHAS.BDCODCOL AND FA_VERBAS.BDREFVFA = FA_FOLHAS.BDREF",
-     "FA_VERBAS.BDVALVFA", "FA_FOLHAS.BDREF", "K", "K.BDREF = m"},
-    {"KRHF_EMP_TC13SAL", "FC13_FOLHAS", "FC13_FOLHAS.BDREFC13 = m", "KRHF_EMP_TVERBAC13", "FC13_VERBAS",
-     "FC13_VERBAS.BDCODEMP = FC13_FOLHAS.BDCODEMP AND FC13_VERBAS.BDCODCOL = FC13_FOLHAS.BDCODCOL AND "
-     "FC13_VERBAS.BDREFC13 = FC13_FOLHAS.BDREFC13",
-     "FC13_VERBAS.BDVALVC13", "FC13_FOLHAS.BDREFC13", "L", "L.BDREFC13 = m"},
+    {"KRHF_EMP_TADSAL", "FAD", "KRHF_EMP_TVERBAAD", "BDREFAD", {"BDDATAAD"}, "BDVALVAD", "F", nullptr, nullptr,
+     "COALESCE(FAD_FOLHAS.BDREFBAIXAAD, FAD_FOLHAS.BDREFAD)"},
+    // the 13th advance paid with the vacations counts with the vacations
+    {"KRHF_EMP_TA13SAL", "FAD13", "KRHF_EMP_TVERBAA13", "BDREFA13", {"BDREFA13"}, "BDVALVA13", "G", nullptr, nullptr,
+     nullptr, " AND COALESCE(FAD13_FOLHAS.BDCALCFERA13, 'FALSE') = 'FALSE'"},
+    {"KRHF_EMP_T13SAL", "F13", "KRHF_EMP_TVERBA13", "BDREF13", {"BDREF13"}, "BDVALV13", "H"},
+    {"KRHF_EMP_TFOLHACOMP", "FC", "KRHF_EMP_TVERBAFC", "BDREFCOMP", {"BDREFCOMP", "BDREFFN", "BDDATAPAGFC"}, "BDVALVFC",
+     "I"},
+    {"KRHF_EMP_TFOLTOMCOMP", "FCT", "KRHF_EMP_TVERBAFCTOMADOR", "BDREFCOMP",
+     {"BDREFCOMP", "BDREFTOMADOR", "BDORDEM", "BDDATAPAGFC"}, "BDVALVFC", "J"},
+    {"KRHF_EMP_TFOLHAAVULSA", "FA", "KRHF_EMP_TVERBAFA", "BDREF", {"BDREFVFA=BDREF"}, "BDVALVFA", "K"},
+    {"KRHF_EMP_TC13SAL", "FC13", "KRHF_EMP_TVERBAC13", "BDREFC13", {"BDREFC13"}, "BDVALVC13", "L"},
 };
 
-std::string DashValorTroca(std::string prTexto, const std::string& prM, const std::string& prS) {
-    for (size_t p; (p = prTexto.find(" = m")) != std::string::npos && (p + 4 == prTexto.size() || prTexto[p + 4] == ' ');)
-        prTexto.replace(p, 4, " = " + prM);
-    for (size_t p; (p = prTexto.find(" = s")) != std::string::npos && p + 4 == prTexto.size();) prTexto.replace(p, 4, " = " + prS);
-    return prTexto;
+std::string DashFolhas(const TDashValorTipo& k) { return k.Prefixo + std::string("_FOLHAS"); }
+std::string DashVerbas(const TDashValorTipo& k) { return k.Prefixo + std::string("_VERBAS"); }
+std::string DashMes(const TDashValorTipo& k) { return k.Mes ? k.Mes : DashFolhas(k) + "." + k.Ref; }
+
+std::string DashJoin(const TDashValorTipo& k) {
+    const std::string f = DashFolhas(k), v = DashVerbas(k);
+    std::string j = v + ".BDCODEMP = " + f + ".BDCODEMP AND " + v + ".BDCODCOL = " + f + ".BDCODCOL";
+    for (const char* c : k.Chave) {
+        const std::string par = c;
+        const size_t igual = par.find('=');
+        j += " AND " + v + "." + par.substr(0, igual) + " = " + f + "." +
+             (igual == std::string::npos ? par : par.substr(igual + 1));
+    }
+    return j;
 }
 
 }  // namespace
@@ -146,23 +132,22 @@ void TClassDashboard_CustoFolha::MontaSQL(const TListaAuxiliares& prOpcoes) {
     std::string s = "SELECT " + cli + " AS BDCLIENTE, BDEMPRESA, " + m + " AS BDREFERENCIA, " + classe +
                     " AS BDTIPOVALORFOLHA, COMPOSICAO_ID AS BDCOMPOSICAO, SUM(VALOR) AS BDVALOR FROM (\n";
     bool primeiro = true;
-    for (size_t i = 0; i < std::size(kDashValorTipos); ++i) {
-        const auto& k = kDashValorTipos[i];
-        const std::string v = k.AliasVer;
+    for (const TDashValorTipo& k : kDashValorTipos) {
+        const std::string v = DashVerbas(k), f = DashFolhas(k);
         if (!primeiro) s += " UNION ALL\n";
         primeiro = false;
         s += "SELECT A.BDCODEMP AS BDEMPRESA, " + classe + " AS BDTIPOVALORFOLHA, CONVER_VERBA.BDVERBA AS COMPOSICAO_ID, " +
-             k.Valor + " AS VALOR\n FROM TEMPRESAS A\n LEFT JOIN " + k.Cabecalho + " " + k.AliasCab + " ON (" + k.AliasCab +
-             ".BDCODEMP = A.BDCODEMP) AND (" + DashValorTroca(k.CondMes, m, "") + ")\n LEFT JOIN " + k.Verbas + " " + v +
-             " ON (" + k.Join + ")\n LEFT JOIN KRH_BASE_TVERBAS VERBA ON (VERBA.BDCODVER = " + v + ".BDCODVER)\n" +
+             v + "." + k.Valor + " AS VALOR\n FROM TEMPRESAS A\n LEFT JOIN " + k.Cabecalho + " " + f + " ON (" + f +
+             ".BDCODEMP = A.BDCODEMP) AND (" + DashMes(k) + " = " + m + ")\n LEFT JOIN " + k.Verbas + " " + v + " ON (" +
+             DashJoin(k) + ")\n LEFT JOIN KRH_BASE_TVERBAS VERBA ON (VERBA.BDCODVER = " + v + ".BDCODVER)\n" +
              " INNER JOIN KRH_EMP_TCOLCON_VINC COL_VINC ON (COL_VINC.BDCODEMP = " + v + ".BDCODEMP) AND (COL_VINC.BDCODCOL = " +
              v + ".BDCODCOL) AND (COL_VINC.BDREFCOL = (SELECT FIRST 1 D2.BDREFCOL FROM KRH_EMP_TCOLCON_VINC D2 WHERE " +
-             "(D2.BDCODEMP = " + v + ".BDCODEMP) AND (D2.BDCODCOL = " + v + ".BDCODCOL) AND (D2.BDREFCOL <= " + k.MesVinculo +
+             "(D2.BDCODEMP = " + v + ".BDCODEMP) AND (D2.BDCODCOL = " + v + ".BDCODCOL) AND (D2.BDREFCOL <= " + (k.MesVinculo ? k.MesVinculo : DashMes(k)) +
              ") ORDER BY D2.BDCODEMP DESC, D2.BDCODCOL DESC, D2.BDREFCOL DESC))\n" +
              " LEFT JOIN KRH_BASE_TCLASSE CLASE ON (CLASE.BDCODCLA = COL_VINC.BDCODCLA)\n" +
              " JOIN SP_CONVERTE_COD_VERB_DASHBOARD(" + v + ".BDCODVER, VERBA.BDCLAVER, CLASE.BDGRUPOCLA) CONVER_VERBA ON " +
              "(CONVER_VERBA.BDVERBA > 0)\n WHERE (UPPER(A.BDQEVREPORT) = 'TRUE')";
-        if (i == 6) s += " AND COALESCE(FAD13_FOLHAS.BDCALCFERA13, 'FALSE') = 'FALSE'";
+        if (k.CondExtra) s += k.CondExtra;
         if (!cond.empty()) s += " AND " + cond;
         s += "\n";
     }
@@ -202,10 +187,10 @@ void TClassDashboard_TotalSalarioPeriodo::MontaSQL(const TListaAuxiliares& prOpc
         return "SELECT\n" + prAlias + ".BDCODEMP AS BDEMPRESA,\n" + prAlias + ".BDLIQUIDO AS BDVALOR\nFROM\n" + prTabela + " " +
                prAlias + "\nWHERE\n" + prCond + (cond.empty() ? std::string() : "\nAND " + cond) + "\n";
     };
-    for (size_t i = 0; i < std::size(kDashValorTipos); ++i) {
-        const auto& k = kDashValorTipos[i];
-        s += parte(k.AliasLiq, k.Cabecalho, DashValorTroca(k.CondLiq, m, semZero)) + "UNION ALL\n";
-    }
+    for (const TDashValorTipo& k : kDashValorTipos)
+        s += parte(k.AliasLiq, k.Cabecalho,
+                   k.MesLiq ? k.MesLiq + std::string(" = ") + semZero : k.AliasLiq + std::string(".") + k.Ref + " = " + m) +
+             "UNION ALL\n";
     s += parte("M", "KRHF_BASE_CALC_TERC",
                "EXTRACT(YEAR FROM M.BDDATAPAGSERV)||EXTRACT(MONTH FROM M.BDDATAPAGSERV) = " + semZero);
     s += ") X\nLEFT JOIN TEMPRESAS Y ON (X.BDEMPRESA = Y.BDCODEMP)\nWHERE (UPPER(Y.BDQEVREPORT) = 'TRUE')\nGROUP BY\n"

@@ -62,14 +62,31 @@ std::string TClassKalvoSocial_AdmissaoPreliminar::GetFiltroSelecao() {
 }
 
 std::string TClassKalvoSocial_AdmissaoPreliminar::GetSQLRegistros() const {
-    // the function comes from the contract's latest link row, when the admission already has one
+    // What the short registration does not keep (admission type, salary, experience period, class
+    // of contract, e-mail, the qualification texts) is the contract's of the same code, in force at
+    // the competence month, once the contract exists; the function comes from its latest link row.
+    const std::string ref = IntToStr(GetRefMicro());
+    auto ultima = [&](const std::string& prTabela, const std::string& prAlias) {
+        return " left join " + prTabela + " " + prAlias + " on (" + prAlias + ".BDCODEMP = C.BDCODEMP and " + prAlias +
+               ".BDCODCOL = C.BDCODCOL and " + prAlias + ".BDREFCOL = (select max(X.BDREFCOL) from " + prTabela +
+               " X where X.BDCODEMP = C.BDCODEMP and X.BDCODCOL = C.BDCODCOL and X.BDREFCOL <= " + ref + "))";
+    };
     return "select C.BDCODEMP, coalesce(EMP.BDCODWEB, C.BDCODEMP) BDCODEMPKALVO, C.BDCODCOL, " +
-           std::string(FDadosIniciais ? "cast(null as integer)" : "COL.BDIDKALVO") +
+           std::string(FDadosIniciais ? "cast(null as integer)" : "C.BDIDKALVO") +
            " BDIDKALVO, C.BDTIPOCADASTRO, C.BDCODCLA, C.BDNOMCOL, C.BDDATANASCCOL, C.BDDATAADMCOL, C.BDCPFCOL, "
-           "C.BDPISCOL, C.BDMATRICULA, C.BDRECIBO, C.BDSTATUSQC, COL.BDADMCOMPLETA, VD.BDCODPLAFUC, VD.BDCODTFUC "
+           "C.BDPISCOL, C.BDMATRICULA, C.BDRECIBO, C.BDSTATUSQC, COL.BDADMCOMPLETA, VD.BDCODPLAFUC, VD.BDCODTFUC, "
+           "AD.BDTIPOADMCOL, AD.BDFICHAREGANT BDMATANT, FG.BDCATEGORIAESOCIAL, TC.BDTIPOCOL, AD.BDSALINICOL, "
+           "AD.BDCODTIPOCONTRATO, AD.BDDIASPRAZO1COL, AD.BDDATAFIMPRAZO1COL, CAD.BDEMAILCOL BDEMAIL, "
+           "(select first 1 QC.BDMENSAGEMQC from KRH_EMP_TCOLCON_QC QC where QC.BDCODEMP = C.BDCODEMP and "
+           "QC.BDCODCOL = C.BDCODCOL order by QC.BDCODQC desc) BDMENSAGEMQC, "
+           "(select first 1 QC.BDORIENTACAOQC from KRH_EMP_TCOLCON_QC QC where QC.BDCODEMP = C.BDCODEMP and "
+           "QC.BDCODCOL = C.BDCODCOL order by QC.BDCODQC desc) BDORIENTACAOQC "
            "from KRH_EMP_TCOL_ADMPREL C join TEMPRESAS EMP on (EMP.BDCODEMP = C.BDCODEMP) "
            "left join KRH_EMP_TCOLCON COL on (COL.BDCODEMP = C.BDCODEMP and COL.BDCODCOL = C.BDCODCOL) "
-           "left join KRH_EMP_TCOL_VINCDIA VD on (VD.BDCODEMP = C.BDCODEMP and VD.BDCODCOL = C.BDCODCOL and "
+           "left join KRH_EMP_TCOL_ADM AD on (AD.BDCODEMP = C.BDCODEMP and AD.BDCODCOL = C.BDCODCOL)" +
+           ultima("KRHF_EMP_TCOLCON_FGTSGPS", "FG") + ultima("KRHF_EMP_TCOL_CALC", "TC") +
+           ultima("KRH_EMP_TCOLCON_CAD", "CAD") +
+           " left join KRH_EMP_TCOL_VINCDIA VD on (VD.BDCODEMP = C.BDCODEMP and VD.BDCODCOL = C.BDCODCOL and "
            "VD.BDDATACOL = (select max(X.BDDATACOL) from KRH_EMP_TCOL_VINCDIA X where X.BDCODEMP = C.BDCODEMP and "
            "X.BDCODCOL = C.BDCODCOL)) where upper(EMP.BDKALVO) = 'TRUE'" +
            AdmissaoOnde(FFiltroAtual) + " order by C.BDCODEMP, C.BDCODCOL";

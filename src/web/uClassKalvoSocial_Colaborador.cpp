@@ -53,9 +53,8 @@ std::string ColabTabela(int prValor, std::initializer_list<std::pair<int, const 
 
 }  // namespace
 
-std::string Tjson_funcionario_contribuinte_php::GetSQLDados(bool prSomenteLeitura, bool prDadosIniciais,
-                                                            const std::string& prFiltroColCon,
-                                                            const std::string& prFiltro, int prRef) {
+std::string Tjson_funcionario_contribuinte_php::GetSQLOrigem(bool prSomenteLeitura, const std::string& prFiltroColCon,
+                                                             const std::string& prFiltro, int prRef) {
     const std::string ref = IntToStr(prRef);
     const TDateTime ultimo = EndOfTheMonth(EncodeDate(prRef / 100, prRef % 100, 1));
     const std::string fim = QuotedStr(FormatDateTime("mm/dd/yyyy", ultimo));
@@ -63,6 +62,29 @@ std::string Tjson_funcionario_contribuinte_php::GetSQLDados(bool prSomenteLeitur
     std::string onde = " where upper(EMP.BDKALVO) = 'TRUE' and coalesce(c.BDCONTRCOL, 0) = " + contr;
     if (prSomenteLeitura) onde += " and coalesce(c.BDIDKALVO, 0) > 0";
     if (!Trim(prFiltro).empty()) onde += " and (" + prFiltro + ")";
+    // the admission row is one per employee whatever month it was written in
+    return " from KRH_EMP_TCOLCON c join TEMPRESAS EMP on (EMP.BDCODEMP = c.BDCODEMP)" +
+           ColabUltima("KRH_EMP_TCOLCON_CAD", "CAD", ref) + ColabJunta("KRH_EMP_TCOLCON_DOC", "DOC") +
+           ColabUltima("KRH_EMP_TCOLCON_FIS", "FIS", ref) + ColabJunta("KRH_EMP_TCOL_DOC", "TDOC") +
+           ColabJunta("KRH_EMP_TCOL_FIS", "TFIS") + ColabUltima("KRH_EMP_TCOLCON_DOCREF", "DR", ref) +
+           ColabUltima("KRHF_EMP_TCOLCON_FGTSGPS", "FG", ref) + ColabUltima("KRHF_EMP_TCOLCON_CALC", "CA", ref) +
+           ColabJunta("KRH_EMP_TCOL_ADM", "AD") + ColabUltima("KRH_EMP_TCOL_ADMREF", "AR", ref) +
+           ColabUltima("KRH_EMP_TCOL_VINC", "V", ref) + ColabUltima("KRH_EMP_TCOLCON_VINC", "CV", ref) +
+           ColabUltima("KRHF_EMP_TCOLCON_BANCO", "BA", ref) + ColabUltima("KRHF_EMP_TCOL_CALC", "TC", ref) +
+           ColabUltima("KRHF_EMP_TCOL_HIST", "HA", ref) + ColabJunta("KRH_EMP_TCOL_HIST", "HIST") +
+           ColabJunta("KRH_EMP_TCOL_PARENT", "PAR") + ColabJunta("KRH_EMP_TCOLCON_PARTIDA", "PART") +
+           ColabJunta("KRH_EMP_TCON_DOC", "TCD") + ColabJunta("KRH_EMP_TCOL_ADMPREL", "AP") +
+           " left join KRH_EMP_TCOL_VINCDIA VD on (VD.BDCODEMP = c.BDCODEMP and VD.BDCODCOL = c.BDCODCOL and "
+           "VD.BDDATACOL = (select max(X.BDDATACOL) from KRH_EMP_TCOL_VINCDIA X where X.BDCODEMP = c.BDCODEMP and "
+           "X.BDCODCOL = c.BDCODCOL and X.BDDATACOL <= " + fim + "))" +
+           ColabJunta("KRH_EMP_TRESCISAO", "RESC") + ColabJunta("KRH_EMP_TCOLCON_IMG", "CIMG") + onde;
+}
+
+std::string Tjson_funcionario_contribuinte_php::GetSQLDados(bool prSomenteLeitura, bool prDadosIniciais,
+                                                            const std::string& prFiltroColCon,
+                                                            const std::string& prFiltro, int prRef) {
+    const TDateTime ultimo = EndOfTheMonth(EncodeDate(prRef / 100, prRef % 100, 1));
+    const std::string fim = QuotedStr(FormatDateTime("mm/dd/yyyy", ultimo));
     return "select c.BDCODEMP, coalesce(EMP.BDCODWEB, c.BDCODEMP) BDCODEMPKALVO, coalesce(c.BDCONTRCOL, 0) BDCONTRCOL, "
            "c.BDCODCOL, " +
            std::string(prDadosIniciais ? "cast(null as integer)" : "c.BDIDKALVO") +
@@ -86,6 +108,18 @@ std::string Tjson_funcionario_contribuinte_php::GetSQLDados(bool prSomenteLeitur
            "AD.BDTRANSONUS, AD.BDSALINICOL, AD.BDDIASPRAZO1COL, AD.BDDATAFIMPRAZO1COL, AD.BDDIASPRAZO2COL, "
            "AD.BDDATAFIMPRAZO2COL, AD.BDDESCCONTSINCOL, AD.BDFICHAREGCOL, AD.BDLIVROREGCOL, AD.BDNROFOLHAREGCOL, "
            "AD.BDCNPJEMPANT, AD.BDFICHAREGANT, AD.BDCODTIPOCONTRATO, coalesce(V.BDCODSINTRAB, 0) BDCODSINTRAB, "
+           "HIST.BDCODPAIS, HIST.BDCODPAISNAS, HIST.BDCONDICAOINGRESSO, HIST.BDDTAPOSENT, HIST.BDCODPOSTESTRCOL, "
+           "HIST.BDNOMCIDESTRCOL BDNOMCIDESTRANGEIRO, PAR.BDNOMMAECOL, PAR.BDNOMPAICOL, PAR.BDNOMCONJCOL, "
+           "PAR.BDCODCIDNASCCONJ, PAR.BDDATANASCCONJCOL, AR.BDSINDICALIZADOCOL, TC.BDTIPOCOL, TC.BDHORASMENSAISCOL, "
+           "TC.BDHORASSEMANAISCOL, TC.BDHORASDIARIASCOL, TC.BDPERCINSALUBCOL, TC.BDINCIDINSALUBCOL, "
+           "TC.BDPERCPERCULCOL, TC.BDINCIDPERICULCOL, TC.BDPERCNOTURNOCOL, TC.BDINCIDNOTURNOCOL, TC.BDCALCVALREFCOL, "
+           "TC.BDCALCVALTRANSCOL, TC.BDREGIMEPARCIALCOL, TC.BDCARTAOVA, TC.BDCARTAOVR, TC.BDCARTAOVT, "
+           "TC.BDPERCADISAL, TC.BDCALCADIANTACOL BDADIANTAMENTO, PART.BDSEGDESCOL, coalesce((select first 1 "
+           "T.BDDATATRF from KRH_EMP_TTRANSCOL T where T.BDCODEMPDEST = c.BDCODEMP and T.BDCODCOLDEST = c.BDCODCOL "
+           "order by T.BDDATATRF desc), PART.BDDATATRFCOL) BDDATATRFCOL, HA.BDOBSCOL, TCD.BDDATABAIXACOL, "
+           "(select max(R.BDDTEFEITO) from KRH_EMP_TCOL_REINTEGRACAO R where R.BDCODEMP = c.BDCODEMP and "
+           "R.BDCODCOL = c.BDCODCOL) BDDTEFEITO, AP.BDIDKALVO BDADMPRELIDKALVO, AP.BDCODCOL BDCODCOLPREL, "
+           "(select first 1 P.BDDESCPAIS from TPAIS P where P.BDCODPAISKALVO = HIST.BDCODPAISNAS) BDDESCPAISNAS_K, "
            "CV.BDCODCLA, BA.BDCODBAN, BA.BDCODAG, BA.BDCTADEPCOL, BA.BDDIGCTADEPCOL, BA.BDTIPOCTACOL, "
            "BA.BDMODOPAGTOCOL, BA.BDCARTAOSALCOL, VD.BDCODPLAFUC, VD.BDCODTFUC, VD.BDCODQH, VD.BDCODPQUA, "
            "VD.BDREGJORTRAB, VD.BDTIPOJORNADA, VD.BDDESCTPJORNADA, RESC.BDDATARESCISAO BDDESLIGAMENTO, "
@@ -110,22 +144,11 @@ std::string Tjson_funcionario_contribuinte_php::GetSQLDados(bool prSomenteLeitur
            "BDSALBASECOL_K, "
            "(select count(*) from KRH_EMP_TCOLCON_CALCDIA D where D.BDCODEMP = c.BDCODEMP and D.BDCODCOL = c.BDCODCOL "
            "and D.BDDATACOL <= " + fim + ") BDTEMCALCDIA_K, "
-           "iif(IMG.BDFOTOCOL_IMG is null, null, 1) BDFOTOCOL_IMG, iif(IMG.BDCPF_IMG is null, null, 1) BDCPF_IMG, "
-           "iif(IMG.BDRG_IMG is null, null, 1) BDRG_IMG, iif(IMG.BDTITELEITOR_IMG is null, null, 1) BDTITELEITOR_IMG, "
-           "iif(IMG.BDPIS_IMG is null, null, 1) BDPIS_IMG, iif(IMG.BDCTPS_IMG is null, null, 1) BDCTPS_IMG, "
-           "iif(IMG.BDCNH_IMG is null, null, 1) BDCNH_IMG "
-           "from KRH_EMP_TCOLCON c join TEMPRESAS EMP on (EMP.BDCODEMP = c.BDCODEMP)" +
-           ColabUltima("KRH_EMP_TCOLCON_CAD", "CAD", ref) + ColabJunta("KRH_EMP_TCOLCON_DOC", "DOC") +
-           ColabUltima("KRH_EMP_TCOLCON_FIS", "FIS", ref) + ColabJunta("KRH_EMP_TCOL_DOC", "TDOC") +
-           ColabJunta("KRH_EMP_TCOL_FIS", "TFIS") + ColabUltima("KRH_EMP_TCOLCON_DOCREF", "DR", ref) +
-           ColabUltima("KRHF_EMP_TCOLCON_FGTSGPS", "FG", ref) + ColabUltima("KRHF_EMP_TCOLCON_CALC", "CA", ref) +
-           ColabUltima("KRH_EMP_TCOL_ADM", "AD", ref) + ColabUltima("KRH_EMP_TCOL_VINC", "V", ref) +
-           ColabUltima("KRH_EMP_TCOLCON_VINC", "CV", ref) + ColabUltima("KRHF_EMP_TCOLCON_BANCO", "BA", ref) +
-           " left join KRH_EMP_TCOL_VINCDIA VD on (VD.BDCODEMP = c.BDCODEMP and VD.BDCODCOL = c.BDCODCOL and "
-           "VD.BDDATACOL = (select max(X.BDDATACOL) from KRH_EMP_TCOL_VINCDIA X where X.BDCODEMP = c.BDCODEMP and "
-           "X.BDCODCOL = c.BDCODCOL and X.BDDATACOL <= " + fim + "))" +
-           ColabJunta("KRH_EMP_TRESCISAO", "RESC") + ColabJunta("KRH_EMP_TCOLCON_IMG", "IMG") + onde +
-           " order by c.BDCODEMP, c.BDCODCOL";
+           "iif(CIMG.BDFOTOCOL_IMG is null, null, 1) BDFOTOCOL_IMG, iif(CIMG.BDCPF_IMG is null, null, 1) BDCPF_IMG, "
+           "iif(CIMG.BDRG_IMG is null, null, 1) BDRG_IMG, iif(CIMG.BDTITELEITOR_IMG is null, null, 1) BDTITELEITOR_IMG, "
+           "iif(CIMG.BDPIS_IMG is null, null, 1) BDPIS_IMG, iif(CIMG.BDCTPS_IMG is null, null, 1) BDCTPS_IMG, "
+           "iif(CIMG.BDCNH_IMG is null, null, 1) BDCNH_IMG"
+           + GetSQLOrigem(prSomenteLeitura, prFiltroColCon, prFiltro, prRef) + " order by c.BDCODEMP, c.BDCODCOL";
 }
 
 // ---- employees
@@ -192,6 +215,7 @@ std::string TClassKalvoSocial_Colaborador::GetSQLRegistros() const {
 }
 
 TClientDataSet& TClassKalvoSocial_Colaborador::AbreRegistros() {
+    DescartaLotes();
     FFiltroAtual = GetFiltroSelecao();
     {
         TSQLMGRDoPool q;
@@ -453,17 +477,43 @@ void TClassKalvoSocial_Colaborador::OnBeforeExecuteGravacaoRegistro() {
 }
 
 void TClassKalvoSocial_Colaborador::OnAfterExecuteGravacaoRegistro() {
-    const std::string e = Texto("BDCODEMP"), c = Texto("BDCODCOL");
+    const int emp = Inteiro("BDCODEMP"), col = Inteiro("BDCODCOL");
+    const std::string e = IntToStr(emp), c = IntToStr(col);
+    if (!FLoteLido) {
+        // the images and allocation of every employee of the run are read once, here, and each
+        // employee's taken from memory: the sends after a row read nothing more
+        const std::string dos =
+            " exists (select 1" +
+            Tjson_funcionario_contribuinte_php::GetSQLOrigem(FSomenteLeitura, FiltroColCon(), FFiltroAtual, GetRefMicro());
+        FClassKalvoSocialImagens->FiltroColCon = FiltroColCon();
+        FClassKalvoSocialImagens->CarregaLote(" where" + dos + " and c.BDCODEMP = IMG.BDCODEMP and c.BDCODCOL = IMG.BDCODCOL) ");
+        if (!FDadosIniciais) {
+            FClassKalvoSocialAlocacao->FDadosIniciais = false;
+            FClassKalvoSocialAlocacao->CarregaLote(dos + " and c.BDCODEMP = PREP.BDCODEMP and c.BDCODCOL = PREP.BDCODCOL)");
+        }
+        FLoteLido = true;
+    }
     FClassKalvoSocialImagens->FDadosIniciais = FDadosIniciais;
     FClassKalvoSocialImagens->FiltroColCon = FiltroColCon();
     FClassKalvoSocialImagens->FFiltroSQL = "BDCODEMP = " + e + " and BDCODCOL = " + c;
     FClassKalvoSocialImagens->FEnvioEmLote = true;
+    FClassKalvoSocialImagens->UsaLote(emp, col);
     FClassKalvoSocialImagens->GravaTabelaKalvoSocial();
-    if (FDadosIniciais) return;
-    FClassKalvoSocialAlocacao->FDadosIniciais = false;
-    FClassKalvoSocialAlocacao->FFiltroSQL = "PREP.BDCODEMP = " + e + " and PREP.BDCODCOL = " + c;
-    FClassKalvoSocialAlocacao->FEnvioEmLote = true;
-    FClassKalvoSocialAlocacao->GravaTabelaKalvoSocial();
+    if (!FDadosIniciais) {
+        FClassKalvoSocialAlocacao->FDadosIniciais = false;
+        FClassKalvoSocialAlocacao->FFiltroSQL = "PREP.BDCODEMP = " + e + " and PREP.BDCODCOL = " + c;
+        FClassKalvoSocialAlocacao->FEnvioEmLote = true;
+        FClassKalvoSocialAlocacao->UsaLote(emp, col);
+        FClassKalvoSocialAlocacao->GravaTabelaKalvoSocial();
+    }
+    TClientDataSet& d = *FDAOColCon->GetInstanceFactory();
+    if (d.RecNo() >= d.RecordCount()) DescartaLotes();
+}
+
+void TClassKalvoSocial_Colaborador::DescartaLotes() {
+    FLoteLido = false;
+    FClassKalvoSocialImagens->DescartaLote();
+    FClassKalvoSocialAlocacao->DescartaLote();
 }
 
 std::string TClassKalvoSocial_Colaborador::GetChaveIndArq() {

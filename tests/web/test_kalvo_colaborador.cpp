@@ -14,6 +14,7 @@
 #include "web/KalvoFilaTeste.h"
 #include "support/TestDatabase.h"
 #include "web/uClassKalvoSocial_Colaborador.h"
+#include "web/uClassKalvoSocial_Status.h"
 #include "web/uFilaKalvoSocial.h"
 
 using namespace ondrel;
@@ -66,7 +67,10 @@ protected:
                 "delete from KRHF_EMP_TCOLCON_BANCO", "delete from KRH_EMP_TCOLCON_IMG",
                 "delete from KRH_EMP_TCOLCON_CALCDIA", "delete from KRH_EMP_TCOLCON_QC", "delete from KRH_ESOCIAL_TARQUIVO",
                 "delete from KRH_EMP_TCOLCON_CAD", "delete from KRH_EMP_TCOL_ADM", "delete from KRH_EMP_TCOLCON_VINC",
-                "delete from KRH_KALVO_TSINDTRAB", "delete from KRH_EMP_TCOLCON", "delete from TEMPRESAS"});
+                "delete from KRH_KALVO_TSINDTRAB", "delete from KRH_EMP_TCOL_HIST", "delete from KRH_EMP_TCOL_PARENT",
+                "delete from KRHF_EMP_TCOL_CALC", "delete from KRH_EMP_TCOL_ADMREF", "delete from KRH_EMP_TCOL_ADMPREL",
+                "delete from KRHF_EMP_TCOL_HIST", "delete from KRH_EMP_TCOL_REINTEGRACAO", "delete from KRHF_EMP_TPREPFN",
+                "delete from KRH_EMP_TCOLCON", "delete from TEMPRESAS"});
         DbTest::TearDown();
     }
     static void Empregado(int prCol, int prId, int prContr, int prClasse) {
@@ -181,4 +185,84 @@ TEST_F(KalvoColaboradorTest, AdmissionTypesTheInitialExportAndDeletions) {
     EXPECT_EQ(c[0].Objeto["classeId"], "0");
     EXPECT_EQ(c[0].Objeto["entradaData"], nullptr);
     EXPECT_FALSE(c[0].Objeto.contains("dataAdmissao"));
+}
+
+TEST_F(KalvoColaboradorTest, WhatTheContractKeepsInItsOtherTablesGoesWithTheEmployee) {
+    Script({"insert into KRH_EMP_TCOL_HIST (BDCODEMP, BDCODCOL, BDCODPAIS, BDCODPAISNAS, BDCONDICAOINGRESSO, "
+            "BDCODPOSTESTRCOL, BDNOMCIDESTRCOL, BDDTAPOSENT) values (5, 12, 245, 245, 5, '1000-001', ' Lisboa ', "
+            "'2023-05-02')",
+            "insert into KRH_EMP_TCOL_PARENT (BDCODEMP, BDCODCOL, BDNOMMAECOL, BDNOMPAICOL, BDNOMCONJCOL) values (5, 12, "
+            "'Maria', 'José', 'Rita')",
+            "insert into KRHF_EMP_TCOL_CALC (BDCODEMP, BDCODCOL, BDREFCOL, BDHORASMENSAISCOL, BDPERCINSALUBCOL, "
+            "BDCALCVALTRANSCOL, BDCALCVALREFCOL, BDCARTAOVT, BDPERCADISAL) values (5, 12, 202001, 220, 20, 'TRUE', "
+            "'FALSE', 'VT-9', 40)",
+            // a later month's row is not yet in force at the competence month
+            "insert into KRHF_EMP_TCOL_CALC (BDCODEMP, BDCODCOL, BDREFCOL, BDHORASMENSAISCOL) values (5, 12, 202405, 180)",
+            "insert into KRH_EMP_TCOL_ADMREF (BDCODEMP, BDCODCOL, BDREFCOL, BDSINDICALIZADOCOL) values (5, 12, 202001, "
+            "'TRUE')",
+            "insert into KRHF_EMP_TCOL_HIST (BDCODEMP, BDCODCOL, BDREFCOL, BDOBSCOL) values (5, 12, 202001, 'a' || "
+            "ascii_char(9) || 'b ')",
+            "insert into KRH_EMP_TCOL_ADMPREL (BDCODEMP, BDCODCOL, BDNOMCOL, BDIDKALVO) values (5, 12, 'Pessoa 12', 77)",
+            "insert into KRH_EMP_TCOL_REINTEGRACAO (BDCODEMP, BDCODCOL, BDDTEFEITO) values (5, 12, '2022-03-01')",
+            "insert into KRH_EMP_TCOL_REINTEGRACAO (BDCODEMP, BDCODCOL, BDDTEFEITO) values (5, 12, '2023-03-01')",
+            // admission data written without a month still counts
+            "update KRH_EMP_TCOL_ADM set BDREFCOL = null, BDTIPOADMCOL = 7 where BDCODCOL = 12"});
+    TClassKalvoSocial_Colaborador up(&FDono);
+    up.FFiltroSQL = "c.BDCODCOL = 12";
+    ASSERT_EQ(up.GravaTabelaKalvoSocial(), 1);
+    const json e = Corpos()[4].Objeto;
+    EXPECT_EQ(e["paisNascimentoId"], 245);
+    EXPECT_EQ(e["paisNacionalidadeId"], 245);
+    // a foreigner's way in, by the nationality's description
+    EXPECT_EQ(e["estrangeiroCondicaoIngresso"], "1");
+    EXPECT_EQ(e["estrangeiroEnderecoCodPostal"], "1000-001");
+    EXPECT_EQ(e["estrangeiroEnderecoCidade"], "Lisboa");
+    EXPECT_EQ(e["maeNome"], "Maria");
+    EXPECT_EQ(e["paiNome"], "José");
+    EXPECT_EQ(e["conjugeNome"], "Rita");
+    EXPECT_EQ(e["recebeValeTransporte"], "1");
+    EXPECT_EQ(e["recebeValeRefeicao"], "0");
+    EXPECT_EQ(e["sindicalizado"], "1");
+    EXPECT_EQ(e["cartaoVT"], "VT-9");
+    EXPECT_EQ(e["observacao"], "a&nbspb");
+    EXPECT_EQ(e["admissaoTipoId"], "6");
+    EXPECT_EQ(e["idAdmissaoPreliminar"], 77);
+    EXPECT_EQ(e["vIdAdmissaoPreliminar"], 12);
+    EXPECT_EQ(e["horaMensal"], 220);
+    EXPECT_EQ(e["insalubridadeAdicional"], 20);
+    EXPECT_EQ(e["percentualAdiantamento"], 40);
+    // the latest reinstatement
+    EXPECT_EQ(e["dataReintegracao"], "2023-03-01");
+    EXPECT_EQ(e["aposentadoriaData"], "2023-05-02");
+    // kept nowhere: sent as null
+    EXPECT_EQ(e["estrangeiroTipoResidencia"], nullptr);
+}
+
+TEST_F(KalvoColaboradorTest, ImagesAndAllocationOfARunAreReadOnceAndSentAfterTheirEmployee) {
+    Empregado(13, 901, 0, 1);
+    Empregado(14, 902, 0, 1);
+    Script({"insert into KRH_EMP_TCOLCON_IMG (BDCODEMP, BDCONTRCOL, BDCODCOL, BDCPF_IMG) values (5, 0, 14, 'c')",
+            "insert into KRHF_EMP_TPREPFN (BDCODEMP, BDCODCOL, BDORDEM, BDCODTPCC, BDDATAENTRADA, BDTIPO, BDQTDTEMPO) "
+            "values (5, 12, 1, 1, '2024-01-01', 1, 100)",
+            "insert into KRHF_EMP_TPREPFN (BDCODEMP, BDCODCOL, BDORDEM, BDCODTPCC, BDDATAENTRADA, BDTIPO, BDQTDTEMPO) "
+            "values (5, 12, 2, 2, '2024-02-01', 1, 50)",
+            "insert into KRHF_EMP_TPREPFN (BDCODEMP, BDCODCOL, BDORDEM, BDCODTPCC, BDDATAENTRADA, BDTIPO, BDQTDTEMPO) "
+            "values (5, 14, 1, 1, '2024-01-01', 1, 100)"});
+    TClassKalvoSocial_Colaborador up(&FDono);
+    // 14 is outside the run: its image and allocation stay behind
+    up.FFiltroSQL = "c.BDCODCOL in (12, 13)";
+    EXPECT_EQ(up.GravaTabelaKalvoSocial(), 2);
+    EXPECT_EQ(Chaves(), (std::vector<std::string>{"SIND.3.5", "QH.5.1.1", "BANCOAG.5.341.10", "FUNCAO.5.1.4",
+                                                  "COL.5.900.12", "COL.5.900.12", "HISTALOC.5.12.1",
+                                                  "HISTALOC.5.12.2", "COL.5.901.13"}));
+    // the nested uploads used alone read their own rows again
+    Script({"delete from KRH_KALVO_FILA"});
+    up.GetUploadImagens()->FFiltroSQL = "BDCODCOL = 14";
+    EXPECT_EQ(up.GetUploadImagens()->GravaTabelaKalvoSocial(), 1);
+    EXPECT_EQ(Chaves(), (std::vector<std::string>{"COL.5.902.14"}));
+    // a run of the other employee afterwards finds its own
+    Script({"delete from KRH_KALVO_FILA"});
+    up.FFiltroSQL = "c.BDCODCOL = 14";
+    EXPECT_EQ(up.GravaTabelaKalvoSocial(), 1);
+    EXPECT_EQ(Chaves(), (std::vector<std::string>{"COL.5.902.14", "COL.5.902.14", "HISTALOC.5.14.1"}));
 }

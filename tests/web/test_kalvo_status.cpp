@@ -44,7 +44,9 @@ protected:
                 "delete from KRH_BASE_CONVENIO_OPERADORAS", "delete from KRH_BASE_TCONVSAUDE",
                 "delete from KRHF_BASE_TEMPVINC", "delete from KRH_EMP_VINC_COL_CONV", "delete from KRH_EMP_VINC_DEP_CONV",
                 "delete from KRH_EMP_TCOL_ADMPREL", "delete from KRH_ESOCIAL_TARQUIVO", "delete from KRH_FUNCOES_TFUC",
-                "delete from KRH_EMP_TCOL_VINCDIA", "delete from KRHF_EMP_TPREPFN", "delete from KRH_EMP_TCOLCON",
+                "delete from KRH_EMP_TCOL_VINCDIA", "delete from KRHF_EMP_TPREPFN", "delete from KRH_EMP_TCOL_ADM",
+                "delete from KRH_EMP_TCOLCON_CAD", "delete from KRHF_EMP_TCOLCON_FGTSGPS", "delete from KRHF_EMP_TCOL_CALC",
+                "delete from KRH_EMP_TCOLCON_QC", "delete from KRH_EMP_TCOLCON",
                 "delete from TEMPRESAS"});
         DbTest::TearDown();
     }
@@ -222,4 +224,46 @@ TEST_F(KalvoStatusTest, PreliminaryAdmissionsWithTheirClassTypeFunctionAndReceip
     EXPECT_EQ(c[2].Objeto["classeId"], "2");
     EXPECT_EQ(c[2].Objeto["numeroRecibo"], "1.2.444");
     EXPECT_NE(c[2].Objeto["dataIntegracao"], "");
+}
+
+TEST_F(KalvoStatusTest, APreliminaryAdmissionTakesItsWebIdAndWhatItsContractKeeps) {
+    Script({"insert into KRH_EMP_TCOL_ADMPREL (BDCODEMP, BDCODCOL, BDNOMCOL, BDCODCLA, BDIDKALVO) values (5, 12, 'Ana', "
+            "1, 77)",
+            "insert into KRH_EMP_TCOL_ADM (BDCODEMP, BDCODCOL, BDTIPOADMCOL, BDSALINICOL, BDCODTIPOCONTRATO, "
+            "BDDIASPRAZO1COL, BDDATAFIMPRAZO1COL, BDFICHAREGANT) values (5, 12, 2, 2500, 2, 45, '2024-02-14', 'A-1')",
+            "insert into KRH_EMP_TCOLCON_CAD (BDCODEMP, BDCODCOL, BDREFCOL, BDNOMCOL, BDEMAILCOL) values (5, 12, 202001, "
+            "'Ana', 'ana@exemplo.com')",
+            "insert into KRHF_EMP_TCOLCON_FGTSGPS (BDCODEMP, BDCODCOL, BDREFCOL, BDCATEGORIAESOCIAL) values (5, 12, "
+            "202001, 101)",
+            "insert into KRHF_EMP_TCOL_CALC (BDCODEMP, BDCODCOL, BDREFCOL, BDTIPOCOL) values (5, 12, 202001, 1)",
+            "insert into KRH_EMP_TCOLCON_QC (BDCODEMP, BDCODCOL, BDCODQC, BDMENSAGEMQC, BDORIENTACAOQC) values (5, 12, 1, "
+            "'velha', 'antiga')",
+            "insert into KRH_EMP_TCOLCON_QC (BDCODEMP, BDCODCOL, BDCODQC, BDMENSAGEMQC, BDORIENTACAOQC) values (5, 12, 2, "
+            "'CPF divergente', 'Corrija o CPF')",
+            // without a contract yet the short registration goes alone
+            "insert into KRH_EMP_TCOL_ADMPREL (BDCODEMP, BDCODCOL, BDNOMCOL, BDCODCLA) values (5, 13, 'Caio', 1)"});
+    TClassKalvoSocial_AdmissaoPreliminar adm(&FDono);
+    adm.FFiltroSQL = "C.BDCODEMP = 5";
+    EXPECT_EQ(adm.GravaTabelaKalvoSocial(), 2);
+    const auto c = Corpos();
+    ASSERT_EQ(c.size(), 2u);
+    // its own web id, not the contract's (900)
+    EXPECT_EQ(c[0].Chave, "ADMPREL.5.77.12");
+    const json& a = c[0].Objeto;
+    EXPECT_EQ(a["id"], 77);
+    EXPECT_EQ(a["tipoAdmissao"], "1");
+    EXPECT_EQ(a["salario"], 2500);
+    EXPECT_EQ(a["contratoTipoId"], 2);
+    EXPECT_EQ(a["prazoExperiencia"], 45);
+    EXPECT_EQ(a["fimPrazoExperiencia"], "2024-02-14");
+    EXPECT_EQ(a["matriculaAnterior"], "A-1");
+    EXPECT_EQ(a["email"], "ana@exemplo.com");
+    EXPECT_EQ(a["categoriaeSocialId"], 101);
+    EXPECT_EQ(a["tipo"], 1);
+    EXPECT_EQ(a["observacao"], "CPF divergente");
+    EXPECT_EQ(a["orientacao"], "Corrija o CPF");
+    // kept nowhere: null
+    EXPECT_EQ(a["preenchimentoDadosCadastrais"], nullptr);
+    EXPECT_EQ(c[1].Objeto["salario"], nullptr);
+    EXPECT_EQ(c[1].Objeto["tipoAdmissao"], "9");
 }
