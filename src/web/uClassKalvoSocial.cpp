@@ -155,6 +155,11 @@ std::string TClassKalvoSocial::ObjetoJSONLinha(TClientDataSet& prMgr, const std:
     if (!clienteNosOutros) o["clienteId"] = WP_PERSONALIZACAO_CODIGO;
     for (const TCampoJSON& c : prCampos) {
         TField* f = prMgr.FindField(c.Coluna);
+        std::string especial;
+        if (NotifyEventKalvoSocialEspecialItem(c.Coluna, c.Chave, especial, prTipo)) {
+            o[c.Chave] = TJSONKalvo::parse(especial);
+            continue;
+        }
         std::string texto = f && !f->IsNull() ? f->AsString() : std::string("null");
         if (NotifyEventKalvoSocialItem(c.Coluna, c.Chave, texto, prTipo)) {
             if (texto == "null")

@@ -160,6 +160,13 @@ protected:
         (void)prColuna, (void)prChave, (void)prTexto, (void)prTipo;
         return false;
     }
+    // A mapped column whose value the class gives as JSON text (an array, an object) instead (true),
+    // asked before NotifyEventKalvoSocialItem.
+    virtual bool NotifyEventKalvoSocialEspecialItem(const std::string& prColuna, const std::string& prChave,
+                                                    std::string& prJSON, TTypeNotifyKalvoSocial prTipo) {
+        (void)prColuna, (void)prChave, (void)prJSON, (void)prTipo;
+        return false;
+    }
     // Keys valued by the class rather than by a column (FListaOutros), after the mapped ones in
     // this order. "clienteId" among them is placed there instead of first.
     virtual std::vector<std::string> GetCamposOutros() const { return {}; }

@@ -288,11 +288,4 @@ std::string TClassKalvoSocial_CancelaRescisao::GetChaveIndArq() {
     return "CANCRESC." + FDAOCol->FieldByName("BDCODEMP").AsString() + "." + FDAOCol->FieldByName("BDCODCOL").AsString();
 }
 
-void TClassKalvoSocial_RetornoPreviaRescisao::OnBeforeExecuteGravacaoRegistro(int prCodEmp, int prCodCol) {
-    TSQLMGRDoPool q;
-    q->CommandText("update KHRF_EMP_CALC_AUTO_PREV_RESC set BDENVIADO = TRUE where BDCODEMP = " + IntToStr(prCodEmp) +
-                       " and BDCODCOL = " + IntToStr(prCodCol),
-                   1);
-}
-
 }  // namespace ondrel

@@ -2,8 +2,7 @@
 // Uploads of terminations to the web product: a termination saved (type 58, the termination rows
 // the condition chooses on the alias RESC of KRH_EMP_TRESCISAO), a termination deleted (type 31,
 // the contracts the condition chooses on the alias COL of KRH_EMP_TCOLCON, so that the web product
-// drops their termination), and the return of a forecast, which marks the employee's forecast
-// requests sent. Registered by name for the entry controllers below this layer.
+// drops their termination). Registered by name for the entry controllers below this layer.
 #include <string>
 #include <vector>
 
@@ -135,12 +134,6 @@ private:
     TRH_COLCONMGR* FDAOCol;
     TClassKalvoSocial_EscalaFerias* FClassKalvoSocialFer;
     TRescisaoMGR* FDAOResc;
-};
-
-class TClassKalvoSocial_RetornoPreviaRescisao {
-public:
-    // Before the employee's forecast goes back to the web product: its requests are marked sent.
-    static void OnBeforeExecuteGravacaoRegistro(int prCodEmp, int prCodCol);
 };
 
 }  // namespace ondrel

@@ -11,7 +11,6 @@
 #include "terminations/RescisaoTest.h"
 #include "terminations/uCalculoPrevRescAutomatico.h"
 #include "terminations/uRescisaoDBMGR.h"
-#include "web/uClassKalvoSocial_Rescisao.h"
 
 using namespace ondrel;
 using namespace ondrel::test;
@@ -115,10 +114,6 @@ TEST_F(ImportacaoRescisaoTest, DeletionStagingAndTheForecastQueue) {
                             "values (1, 1, 1, ") + k.Processado + ")"});
         EXPECT_EQ(m->ExistePreviaRescisaoKALVO(1, 1), k.Existe);
     }
-
-    // The web product's return marks the requests sent.
-    TClassKalvoSocial_RetornoPreviaRescisao::OnBeforeExecuteGravacaoRegistro(1, 1);
-    EXPECT_EQ(Valor("select BDENVIADO from KHRF_EMP_CALC_AUTO_PREV_RESC"), "TRUE");
 }
 
 namespace {
