@@ -108,9 +108,12 @@ std::vector<TClassKalvoSocial::TCampoJSON> TClassKalvoSocial_RetornoPreviaRescis
 TDAOFactory& TClassKalvoSocial_RetornoPreviaRescisao::GetMgrRegistros() { return *FDAOPrevResc; }
 
 void TClassKalvoSocial_RetornoPreviaRescisao::OnBeforeExecuteGravacaoRegistro() {
+    // Only the requests already calculated: one that arrived after this forecast was made still
+    // waits for its own forecast, which marking it now would keep from ever going back.
     FListaGravaCadastro.push_back("update KHRF_EMP_CALC_AUTO_PREV_RESC set BDENVIADO = TRUE where BDCODEMP = " +
                                   IntToStr(FDAOPrevResc->FN("BDCODEMP").AsInteger()) +
-                                  " and BDCODCOL = " + IntToStr(FDAOPrevResc->FN("BDCODCOL").AsInteger()));
+                                  " and BDCODCOL = " + IntToStr(FDAOPrevResc->FN("BDCODCOL").AsInteger()) +
+                                  " and upper(coalesce(BDPROCESSADO, 'FALSE')) = 'TRUE'");
 }
 
 std::string TClassKalvoSocial_RetornoPreviaRescisao::GetChaveIndArq() {

@@ -111,6 +111,7 @@ TEST_F(KalvoPreviaRescisaoTest, AForecastGoesWithItsPayItemsAndMarksItsRequestsS
     Pedido(1, 1, 5, "'True'", "'FALSE'");
     Pedido(2, 1, 5, "'True'", "null");
     Pedido(3, 1, 6, "'True'", "'FALSE'");
+    Pedido(4, 1, 5, "'False'", "'FALSE'");   // arrived after the forecast: still waits for its own
     TRetornoPreviaCaptura up(nullptr);
     EXPECT_EQ(up.GetCodigoTipo(), 301);
     EXPECT_EQ(up.GetDescricao(), "Prévia de rescisão");
@@ -137,13 +138,13 @@ TEST_F(KalvoPreviaRescisaoTest, AForecastGoesWithItsPayItemsAndMarksItsRequestsS
     EXPECT_EQ(fila[0].Chave, "PREVRESC.1.5.2.20240315");
     EXPECT_EQ(fila[0].Tipo, 301);
 
-    // the mark goes with the body, for every request of the employee and no other
+    // the mark goes with the body, for the employee's calculated requests and no other
     EXPECT_EQ(up.Comandos, std::vector<std::string>{
                                "update KHRF_EMP_CALC_AUTO_PREV_RESC set BDENVIADO = TRUE where BDCODEMP = 1 and "
-                               "BDCODCOL = 5"});
+                               "BDCODCOL = 5 and upper(coalesce(BDPROCESSADO, 'FALSE')) = 'TRUE'"});
     EXPECT_EQ(ValorKalvo("select list(BDENVIADO) from (select BDENVIADO from KHRF_EMP_CALC_AUTO_PREV_RESC "
                          "order by BDCHAVE)"),
-              "TRUE,TRUE,FALSE");
+              "TRUE,TRUE,FALSE,FALSE");
     EXPECT_EQ(TaVerbaPreviaRescisao::TipoDoDesconto(5), "OP");
 }
 
