@@ -282,9 +282,9 @@ TEST_F(TiposCodigoRHTest, MissingRecordWalk) {
     const std::string cSemEditsMaster = "E:Programador, o EditsMaster não foi informado!";
     const std::map<int, std::string> cDiferentes = {
         // Read through masters: without them there is nothing to read (no check).
-        {3, ""}, {4, ""}, {5, ""}, {11, ""}, {18, ""}, {31, ""}, {33, ""}, {34, ""}, {35, ""}, {37, ""}, {43, ""},
+        {3, ""}, {4, ""}, {5, ""}, {11, ""}, {12, ""}, {18, ""}, {31, ""}, {33, ""}, {34, ""}, {35, ""}, {37, ""}, {43, ""},
         {44, ""}, {53, ""}, {54, ""}, {59, ""}, {60, ""}, {61, ""}, {62, ""}, {113, ""}, {114, ""}, {119, ""},
-        {120, ""}, {122, ""}, {137, ""}, {140, ""}, {167, ""}, {174, ""}, {175, ""}, {176, ""}, {177, ""}, {178, ""},
+        {67, ""}, {116, ""}, {120, ""}, {122, ""}, {137, ""}, {140, ""}, {167, ""}, {174, ""}, {175, ""}, {176, ""}, {177, ""}, {178, ""},
         // Masters that must be there: the programming exception of the kind, or its message.
         {83, cSemEditsMaster}, {84, cSemEditsMaster}, {85, "E:Programador, o EditMaster não foi informado!"},
         {88, "D:Programador, verifique os EditsMaster!"}, {90, cSemEditsMaster}, {91, cSemEditsMaster},
@@ -299,7 +299,7 @@ TEST_F(TiposCodigoRHTest, MissingRecordWalk) {
         {26, "D:Preparação não cadastrada! F4 para cadastrar."},
         {45, "D:Centro de custo/tomador não cadastrado! F4 para cadastrar."},
         // Not read in this build: the record's table or its reading manager is not part of it.
-        {38, ""}, {67, ""}, {69, ""}, {70, ""}, {79, ""}, {92, ""}, {116, ""}, {131, ""}, {152, ""}, {182, ""}, {196, ""},
+        {70, ""}, {182, ""},
     };
     for (const Tipo& t : cTipos) {
         SCOPED_TRACE(std::to_string(t.Ordinal) + " " + GetEnumName(TypeInfo<TTypeCodeRH>(), t.Ordinal));
@@ -507,7 +507,7 @@ TEST_F(TiposCodigoRHDadosTest, PopupStatementsRunOnTheSchema) {
 
     // Every popup over a source of this schema runs, for a code and for a name, under a company
     // and a competence as masters.
-    const std::set<int> cFonteAusente = {38, 69, 70, 92, 94, 131, 182, 191, 194, 195};
+    const std::set<int> cFonteAusente = {38, 69, 70, 131, 182, 191, 194, 195};
     int rodados = 0;
     for (int o = 0; o < 199; ++o) {
         SCOPED_TRACE(std::to_string(o) + " " + GetEnumName(TypeInfo<TTypeCodeRH>(), o));
@@ -518,7 +518,7 @@ TEST_F(TiposCodigoRHDadosTest, PopupStatementsRunOnTheSchema) {
         EXPECT_NO_THROW(ed->SearchComponent()->Execute("ana"));
         ++rodados;
     }
-    EXPECT_EQ(rodados, 48);
+    EXPECT_EQ(rodados, 50);
     // The function popup finds the function of the company's plan.
     auto* funcao = Edit(tcFuncaoPlanoFuncao, Empresa("12"));
     funcao->CreateWnd();
