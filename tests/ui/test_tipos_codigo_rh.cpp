@@ -20,6 +20,7 @@
 #include "support/Roteiro.h"
 #include "support/TestDatabase.h"
 #include "ui/uEdit_Codigo_Search_RH.h"
+#include "ui/uEdit_ColCon.h"
 
 using namespace ondrel;
 using ondrel::test::DbTest;
@@ -810,4 +811,132 @@ TEST_F(TiposCodigoRHDadosTest, SelectionListsRunOnTheSchema) {
         ASSERT_NO_THROW(q.CommandText(g.SQL, 0));
         if (c.Linhas >= 0) EXPECT_EQ(q.RecordCount(), c.Linhas);
     }
+}
+
+// Checks whose record the kind's manager reads, scoped by the masters the manager takes.
+class TiposCodigoRHGerentesTest : public TiposCodigoRHDadosTest {
+protected:
+    static void SetUpTestSuite() {
+        TiposCodigoRHDadosTest::SetUpTestSuite();
+        Script({"insert into KRH_BASE_TCBO (BDCODCBO, BDDESCCBO) values (252105, 'Administrador')",
+                "insert into TFERIADOS (BDCODFER, BDDATAFER, BDDESCFERI) values (3, '2024-04-21', 'Tiradentes')",
+                "insert into KRH_BASE_TPLANO_LPL (BDCODPLPL, BDDESCPLPL) values (2, 'Planilha mensal')",
+                "insert into KRH_BASE_TCONF_IMP_SERV (BDCODIMPSERV, BDDESCIMPSERV) values (4, 'Serviços da prefeitura')",
+                "insert into KRH_BASE_CAMPO_TTABELA (BDCODTABELA, BDTABELA, BDCAMPO, BDDESC) values (6, 'KRH_EMP_TCOLCON', 'BDNOMCOL', 'Nome do colaborador')",
+                "insert into KRH_BASE_TCALCVESP_PADRAO (BDCODCTP, BDCODCIT, BDCODCVE, BDCODVER) values (1, 2, 3, 40)",
+                "insert into KRH_BASE_TPLACONFVERBAPONTO (BDCODPLACONF, BDDESCRICAO) values (5, 'Ponto')",
+                "insert into KRH_BASE_TPLACONFVERBAPONTOITEM (BDCODPLACONF, BDORDEM, BDCODVER) values (5, 1, 40)",
+                "insert into KRH_BASE_TVERBASBLUESOFT (BDCODPLABS, BDCODVERBS, BDDESCVERBS) values (8, 100, 'Salário base')",
+                "insert into KRH_BASE_TSINDTRAB_INDICES (BDCODSINTRAB, BDCODLANIND) values (5, 1)",
+                "insert into KRH_BASE_ASO_AGENTEQUIMICO (BDCODAGENTE, BDDESCAGENTE) values (11, 'Benzeno')",
+                "insert into KRH_BASE_ASO_ANALISE (BDCODAGENTE, BDCODANALISE, BDDESCANALISE) values (11, 2, 'Ácido trans,trans-mucônico')",
+                "insert into KRH_EMP_TNOTIFICACOES (BDCODEMP, BDCODCOL, BDCODNOTIF, BDTIPONOTIF, BDDATANOTIF) values (12, 7, 1, 1, '2024-05-10')",
+                "insert into KRH_BASE_TTPACCONV (BDCODTPACCONV, BDTPACCONV, BDDESCTPACCONV) values (1, 'A', 'Acordo coletivo')",
+                "insert into KRH_EMP_TACCONV (BDCODEMP, BDCODACCONV, BDCODTPACCONV, BDDTACCONV, BDCOMPACCONV) values (12, 1, 1, '2024-03-15', '2024-03-01')",
+                "insert into KRH_EMP_TACCONV (BDCODEMP, BDCODACCONV, BDCODTPACCONV, BDCOMPACCONV) values (12, 2, 1, '2024-05-01')",
+                "insert into TATVMUNICIPAL (BDCODATVM, BDDESCATVM) values (17, 'Pintura')",
+                "insert into KRH_BASE_TSERVTERC (BDCODEMP, BDCODTER, BDCODSERV, BDDATASERV, BDCODATVM, BDPERCISS) values (12, 30, 4, '2024-06-03', 17, 2.5)"});
+    }
+    // An edit of a kind holding a code, to serve as a master.
+    TEdit_Codigo_Search_RH* Master(TTypeCodeRH prTipo, const std::string& prCodigo) {
+        auto* e = Edit(prTipo);
+        e->SetText(prCodigo);
+        return e;
+    }
+};
+
+TEST_F(TiposCodigoRHGerentesTest, ChecksReadByTheirManagers) {
+    auto resultado = [](TEdit_Codigo_Search_RH* e) {
+        std::string r = e->Panel()->Caption() + "|" + e->PanelAdicional()->Caption() + "|";
+        for (TPanel* p : e->PanelsAdicional()) r += p->Caption() + "|";
+        for (const TDialogRequest& d : DialogosRegistrados()) r += d.Texto + ";";
+        return r + "|" + (e->Inconsistencia() ? "I:" + e->TextoInconsistencia() : std::string());
+    };
+    auto* emp12 = Empresa("12");
+    auto empresaEColaborador = [this, emp12](TEdit_Codigo_Search_RH* e) {
+        e->AddEditsMaster(emp12, "");
+        e->AddEditsMaster(Master(tcColaborador, "7"), "");
+    };
+    auto tresMasters = [this](bool prComVerba) {
+        return [this, prComVerba](TEdit_Codigo_Search_RH* e) {
+            e->AddEditsMaster(Master(tcCalcTipo, "1"), "");
+            e->AddEditsMaster(Master(tcCalcItensPadrao, "2"), "");
+            if (prComVerba) e->AddEditsMaster(Master(tcVerbas, "40"), "");
+        };
+    };
+    auto servico = [this, emp12](TEdit_Codigo_Search_RH* e) {
+        auto* autonomo = new TEdit_ColCon(&Dono);
+        autonomo->SetTipoCodigo(tcTerceiro);
+        autonomo->SetText("30");
+        e->AddEditsMaster(emp12, "");
+        e->AddEditsMaster(autonomo, "");
+        e->PanelsAdicional().push_back(new TPanel(&Dono));
+    };
+    struct Caso {
+        const char* Nome;
+        TTypeCodeRH Tipo;
+        std::string Codigo;
+        std::function<void(TEdit_Codigo_Search_RH*)> Prepara;
+        std::string Esperado;
+    } casos[] = {
+        {"occupation", tcCBO, "252105", nullptr, "Administrador|||"},
+        {"missing occupation: no message of its own", tcCBO, "1", nullptr, "|||"},
+        {"holiday", tcFeriadosRH, "3", nullptr, "Tiradentes|||"},
+        {"missing holiday", tcFeriadosRH, "4", nullptr, "||Feriado não cadastrado! F4 para cadastrar.;|I:"},
+        {"layout", tcPlanoLayoutPLanc, "2", nullptr, "Planilha mensal|||"},
+        {"import setting", tcConfImpServ, "4", nullptr, "Serviços da prefeitura|||"},
+        {"downloaded field", tcCamposImportadosDownload, "6", nullptr, "Nome do colaborador|||"},
+        {"field never downloaded", tcCamposImportadosDownload, "7", nullptr,
+         "||Este campo não foi importado pelo eSocial download;|I:"},
+        {"mirror item of the three masters", tcCalcVerbasEsp, "3", tresMasters(true), "|||"},
+        {"mirror item of another pay item", tcCalcVerbasEsp, "3",
+         [this](auto* e) {
+             e->AddEditsMaster(Master(tcCalcTipo, "1"), "");
+             e->AddEditsMaster(Master(tcCalcItensPadrao, "2"), "");
+             e->AddEditsMaster(Master(tcVerbas, "41"), "");
+         },
+         "||Verba espelho não cadastrada! F4 para cadastrar.;|I:"},
+        {"mirror item without its pay item: no check", tcCalcVerbasEsp, "9", tresMasters(false), "|||"},
+        {"item of the master's plan", tcItensPlanoConfVerbas, "1", [this](auto* e) { e->SetEditMaster(Master(tcPlanoConfVerbas, "5")); }, "|||"},
+        {"item missing from the plan", tcItensPlanoConfVerbas, "2", [this](auto* e) { e->SetEditMaster(Master(tcPlanoConfVerbas, "5")); },
+         "||Item de configuração de verba não cadastrado! F4 para cadastrar.;|I:"},
+        {"exchange item of the master's plan", tcVerbasTroca, "100", [this](auto* e) { e->SetEditMaster(Master(tcPlanoTrocaVerbas, "8")); },
+         "Salário base|||"},
+        {"exchange item of the plan among the masters", tcVerbasTroca, "100",
+         [this](auto* e) { e->AddEditsMaster(Master(tcPlanoTrocaVerbas, "8"), ""); }, "Salário base|||"},
+        {"exchange item without a plan", tcVerbasTroca, "100", nullptr,
+         "||Verba para troca não cadastrado. F4 para cadastrar!;|I:"},
+        {"indices of the master's union, whatever the code", tcSindTrabIndices, "9",
+         [this](auto* e) { e->SetEditMaster(Master(tcSindTrab, "5")); }, "|||"},
+        {"union without indices", tcSindTrabIndices, "1", [this](auto* e) { e->SetEditMaster(Master(tcSindTrab, "6")); },
+         "||Índice de correção para médias não cadastrado. F4 para cadastrar!;|I:"},
+        {"analysis of the master's agent", tcASOAnalise, "2", [this](auto* e) { e->SetEditMaster(Master(tcASOAgenteQuimico, "11")); },
+         "Ácido trans,trans-mucônico|||"},
+        {"analysis without an agent", tcASOAnalise, "2", nullptr,
+         "||Código de análise informado não é válido para este agente químico!;|I:"},
+        {"notice: date and kind", tcNotificacao, "1", empresaEColaborador, "Data: 10/05/2024. Tipo: Suspensão|||"},
+        {"missing notice", tcNotificacao, "2", empresaEColaborador, "||Notificação não lançada! F4 para cadastrar.;|I:"},
+        {"agreement: its date", tcCadAcConv, "1", [emp12](auto* e) { e->SetEditMaster(emp12); }, "(15/03/2024) A - Acordo coletivo|||"},
+        {"agreement without a date: its competence", tcCadAcConv, "2", [emp12](auto* e) { e->SetEditMaster(emp12); },
+         "(01/05/2024) A - Acordo coletivo|||"},
+        {"agreement without a company: no check", tcCadAcConv, "1", nullptr, "|||"},
+        {"service of the worker", tcServicoAutonomo, "4", servico, "Pintura|03/06/2024|2,5000||"},
+        {"service of the worker, as registration", tcServicoAutonomoCadastro, "4", servico, "Pintura|03/06/2024|2,5000||"},
+        {"missing service", tcServicoAutonomoFF, "5", servico, "|||Serviço não lançado! F4 para lançar.;|I:"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.Nome);
+        LimpaDialogosRegistrados();
+        auto* ed = Edit(c.Tipo);
+        if (c.Prepara) c.Prepara(ed);
+        ed->SetText(c.Codigo);
+        ed->Search();
+        EXPECT_EQ(resultado(ed), c.Esperado);
+    }
+    // The agreement's manager stays with the edit for the screen to edit the record.
+    auto* acordo = Edit(tcCadAcConv, emp12);
+    acordo->SetText("1");
+    acordo->Search();
+    ASSERT_NE(acordo->DaoFactory(), nullptr);
+    EXPECT_EQ(acordo->DaoFactory()->FieldByName("BDCODACCONV").AsInteger(), 1);
 }
