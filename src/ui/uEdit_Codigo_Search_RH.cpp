@@ -14,9 +14,12 @@
 #include "calc/uKRH_BASE_TCALCVESP_PADRAODBMGR.h"
 #include "calc/uKRH_EMP_TACCONVDBMGR.h"
 #include "exports/accounting/uKRH_BASE_TVERBASBLUESOFTDBMGR.h"
+#include "govreports/sefip/uRDEDBMGR.h"
+#include "govreports/sefip/uRDTDBMGR.h"
 #include "exports/accounting/uPlanoLPlaLanc.h"
 #include "imports/uKRH_BASE_TCONF_IMP_SERVDBMGR.h"
 #include "people/uClasseDBMGR.h"
+#include "people/uDependentesColDBMGR.h"
 #include "people/uKRH_BASE_CAMPO_TTABELADBMGR.h"
 #include "people/uKRH_EMP_TNOTIFICACOESDBMGR.h"
 #include "people/uLancamentoServicoTercDBMGR.h"
@@ -208,11 +211,13 @@ struct TContextoLeitura {
 };
 
 // A check read by the manager of its record: the read (nullptr: no check, a master it needs is
-// missing) and the columns shown, panel first.
+// missing), the columns shown, panel first, and the manager's own text for the panel when the
+// record was found (nullptr: the columns).
 struct TLeituraGerente {
     TTypeCodeRH Tipo;
     TDAOFactory* (*Le)(const TContextoLeitura&);
     std::vector<const char*> Mostrados;
+    std::string (*Painel)(TDAOFactory&) = nullptr;
 };
 
 TDAOFactory* LeServico(const TContextoLeitura& c) {
@@ -224,6 +229,46 @@ TDAOFactory* LeServico(const TContextoLeitura& c) {
 }
 
 const TLeituraGerente cLeiturasGerente[] = {
+    // The company's report: the master's code, else a framework code edit holding one.
+    {tcRDE,
+     [](const TContextoLeitura& c) -> TDAOFactory* {
+         int empresa = 0;
+         bool tem = InteiroDe(c.Edit.EditMaster(), empresa);
+         for (const TEditMasterItem& m : c.Edit.EditsMaster())
+             if (!tem && EditQEV(m.EditMaster) && InteiroDe(m.EditMaster, empresa)) tem = true;
+         if (!tem) return nullptr;
+         auto* m = TRDEMGR::CreateMgr(nullptr, false);
+         m->Select_Edit(empresa, c.Codigo);
+         return m;
+     },
+     {},
+     [](TDAOFactory& d) { return static_cast<TRDEMGR&>(d).GetDescPanel(); }},
+    // The employee's report: the employee is the master's code, else a contract edit among the
+    // masters; the company a company edit, else the master's own master.
+    {tcRDT,
+     [](const TContextoLeitura& c) -> TDAOFactory* {
+         int colaborador = 0, empresa = 0;
+         if (!InteiroDe(c.Edit.EditMaster(), colaborador) && !c.Master(tcColCon, colaborador)) return nullptr;
+         if (!c.Empresa(empresa))
+             if (TEdit_Codigo_Search_RH* rh = EditRH(c.Edit.EditMaster())) empresa = rh->GetCodigoMaster();
+         auto* m = TRDTMGR::CreateMgr(nullptr, false);
+         m->Select_Edit(empresa, colaborador, c.Codigo);
+         return m;
+     },
+     {},
+     [](TDAOFactory& d) { return static_cast<TRDTMGR&>(d).GetDescPanel(); }},
+    // A dependant of the accident report's employee: the company is the master's code, the
+    // employee the search edit's, 0 for either missing.
+    {tcCATDpnCol,
+     [](const TContextoLeitura& c) -> TDAOFactory* {
+         int empresa = 0, colaborador = 0;
+         if (!InteiroDe(c.Edit.EditMaster(), empresa)) empresa = 0;
+         if (!InteiroDe(c.Edit.EditSearch(), colaborador)) colaborador = 0;
+         auto* m = TDependentesColMGR::CreateMgr(nullptr, false);
+         m->Select_Edit(empresa, colaborador, c.Codigo);
+         return m;
+     },
+     {"BDNOMEDPN"}},
     // The mirror item of the plan, the calculation item and the pay item of three masters.
     {tcCalcVerbasEsp,
      [](const TContextoLeitura& c) -> TDAOFactory* {
@@ -1075,6 +1120,8 @@ void TEdit_Codigo_Search_RH::VerificaTipo(TDAOFactory*& prLido) {
     prLido = q;
     const bool achou = !q->IsEmpty();
     MostraGenerico(*q, colunas);
+    if (const TLeituraGerente* g = LeituraGerente(FTipoCodigo); g && g->Painel && Panel())
+        Panel()->SetCaption(achou ? g->Painel(*q) : std::string());
     if (FTipoCodigo == tcSindAvPrev && achou && PanelAdicional())
         PanelAdicional()->SetCaption(q->FieldByName("BDDIASAVPRESAV").AsString() + " dias");
     if (!achou) {

@@ -285,7 +285,7 @@ TEST_F(TiposCodigoRHTest, MissingRecordWalk) {
         // Read through masters: without them there is nothing to read (no check).
         {3, ""}, {4, ""}, {5, ""}, {11, ""}, {12, ""}, {18, ""}, {31, ""}, {33, ""}, {34, ""}, {35, ""}, {37, ""}, {43, ""},
         {44, ""}, {53, ""}, {54, ""}, {59, ""}, {60, ""}, {61, ""}, {62, ""}, {113, ""}, {114, ""}, {119, ""},
-        {67, ""}, {116, ""}, {120, ""}, {122, ""}, {137, ""}, {140, ""}, {167, ""}, {174, ""}, {175, ""}, {176, ""}, {177, ""}, {178, ""},
+        {67, ""}, {116, ""}, {120, ""}, {122, ""}, {140, ""}, {167, ""}, {174, ""}, {175, ""}, {176, ""}, {177, ""}, {178, ""},
         // Masters that must be there: the programming exception of the kind, or its message.
         {83, cSemEditsMaster}, {84, cSemEditsMaster}, {85, "E:Programador, o EditMaster não foi informado!"},
         {88, "D:Programador, verifique os EditsMaster!"}, {90, cSemEditsMaster}, {91, cSemEditsMaster},
@@ -293,6 +293,7 @@ TEST_F(TiposCodigoRHTest, MissingRecordWalk) {
         {141, cSemEditsMaster}, {144, cSemEditsMaster}, {146, cSemEditsMaster}, {147, cSemEditsMaster},
         {150, cSemEditsMaster},
         // The failure is the inconsistency text, not a message box.
+        {137, "I:Dependente não cadastrado! F4 para cadastrar."},
         {139, "I:Autoridade pública não cadastrada! F4 para cadastrar."},
         {161, "I:Business Segment não cadastrado! F4 para cadastrar."},
         {169, "I:Tipo de revezamento não cadastrado! F4 para cadastrar."}, {192, "I:Origem de reembolso inválido!"},
@@ -835,7 +836,13 @@ protected:
                 "insert into KRH_EMP_TACCONV (BDCODEMP, BDCODACCONV, BDCODTPACCONV, BDDTACCONV, BDCOMPACCONV) values (12, 1, 1, '2024-03-15', '2024-03-01')",
                 "insert into KRH_EMP_TACCONV (BDCODEMP, BDCODACCONV, BDCODTPACCONV, BDCOMPACCONV) values (12, 2, 1, '2024-05-01')",
                 "insert into TATVMUNICIPAL (BDCODATVM, BDDESCATVM) values (17, 'Pintura')",
-                "insert into KRH_BASE_TSERVTERC (BDCODEMP, BDCODTER, BDCODSERV, BDDATASERV, BDCODATVM, BDPERCISS) values (12, 30, 4, '2024-06-03', 17, 2.5)"});
+                "insert into KRH_BASE_TSERVTERC (BDCODEMP, BDCODTER, BDCODSERV, BDDATASERV, BDCODATVM, BDPERCISS) values (12, 30, 4, '2024-06-03', 17, 2.5)",
+                "update TEMPRESAS_REF set BDNOMEMP = 'Comercial Doze' where BDCODEMP = 12",
+                "insert into KRH_EMP_TRDE (BDCODRDE, BDDATAEMIRDE, BDCODEMP, BDREFRDE) values (1, '2024-06-05', 12, 202406)",
+                "insert into KRH_EMP_TCOLCON_CAD (BDCODEMP, BDCODCOL, BDREFCOL, BDNOMCOL) values (12, 7, 202001, 'Carla Dias')",
+                "insert into KRH_EMP_TRDT (BDCODEMP, BDCODCOL, BDCODRDT, BDCOMPRDT, BDDATAEMIRDT) values (12, 7, 2, 202406, '2024-06-06')",
+                "insert into KRH_EMP_TDEP (BDCODEMP, BDCODCOL, BDCODDPN) values (12, 7, 1)",
+                "insert into KRH_EMP_TDEP_REF (BDCODEMP, BDCODCOL, BDCODDPN, BDREFDPN, BDNOMEDPN) values (12, 7, 1, 202001, 'Lia Dias')"});
     }
     // An edit of a kind holding a code, to serve as a master.
     TEdit_Codigo_Search_RH* Master(TTypeCodeRH prTipo, const std::string& prCodigo) {
@@ -923,6 +930,35 @@ TEST_F(TiposCodigoRHGerentesTest, ChecksReadByTheirManagers) {
         {"service of the worker", tcServicoAutonomo, "4", servico, "Pintura|03/06/2024|2,5000||"},
         {"service of the worker, as registration", tcServicoAutonomoCadastro, "4", servico, "Pintura|03/06/2024|2,5000||"},
         {"missing service", tcServicoAutonomoFF, "5", servico, "|||Serviço não lançado! F4 para lançar.;|I:"},
+        {"employer's report of the master company", tcRDE, "1", [emp12](auto* e) { e->SetEditMaster(emp12); },
+         "Emissão: 05/06/2024. 12 - Comercial Doze|||"},
+        {"employer's report of another company", tcRDE, "1", [this](auto* e) { e->SetEditMaster(Empresa("13")); },
+         "||^RDE não lançada;|I:"},
+        {"employer's report without a company: no check", tcRDE, "1", nullptr, "|||"},
+        {"employee's report", tcRDT, "2",
+         [this, emp12](auto* e) {
+             e->SetEditMaster(Master(tcColaborador, "7"));
+             e->AddEditsMaster(emp12, "");
+         },
+         "Emissão: 06/06/2024. 12. Col - Carla Dias|||"},
+        {"employee's report of another employee", tcRDT, "2",
+         [this, emp12](auto* e) {
+             e->SetEditMaster(Master(tcColaborador, "8"));
+             e->AddEditsMaster(emp12, "");
+         },
+         "||^RDT não lançada;|I:"},
+        {"dependant of the report's employee", tcCATDpnCol, "1",
+         [this, emp12](auto* e) {
+             e->SetEditMaster(emp12);
+             e->SetEditSearch(Master(tcColaborador, "7"));
+         },
+         "Lia Dias|||"},
+        {"missing dependant: the inconsistency text", tcCATDpnCol, "2",
+         [this, emp12](auto* e) {
+             e->SetEditMaster(emp12);
+             e->SetEditSearch(Master(tcColaborador, "7"));
+         },
+         "|||I:Dependente não cadastrado! F4 para cadastrar."},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.Nome);
