@@ -220,6 +220,20 @@ struct TLeituraGerente {
     std::string (*Painel)(TDAOFactory&) = nullptr;
 };
 
+// The kinds whose manager reads the record by the typed code alone.
+template <class TMgr>
+TDAOFactory* LePorCodigo(const TContextoLeitura& c) {
+    auto* m = TMgr::CreateMgr(nullptr, false);
+    m->Select_Edit(c.Codigo);
+    return m;
+}
+
+TDAOFactory* LeSQL(const std::string& prSQL) {
+    auto* q = new TSQLMGR(nullptr);
+    q->CommandText(prSQL, 0);
+    return q;
+}
+
 TDAOFactory* LeServico(const TContextoLeitura& c) {
     auto* m = TLancamentoServicoMGR::CreateMgr(nullptr, false);
     // The manager takes the worker and the company from the edit's masters.
@@ -293,13 +307,7 @@ const TLeituraGerente cLeiturasGerente[] = {
          return m;
      },
      {}},
-    {tcPlanoLayoutPLanc,
-     [](const TContextoLeitura& c) -> TDAOFactory* {
-         auto* m = TPlanoLPlaLancMGR::CreateMgr(nullptr, false);
-         m->Select_Edit(c.Codigo);
-         return m;
-     },
-     {"BDDESCPLPL"}},
+    {tcPlanoLayoutPLanc, LePorCodigo<TPlanoLPlaLancMGR>, {"BDDESCPLPL"}},
     {tcNotificacao,
      [](const TContextoLeitura& c) -> TDAOFactory* {
          auto* m = TKRH_EMP_TNOTIFICACOESMGR::CreateMgr(nullptr, false);
@@ -334,11 +342,8 @@ const TLeituraGerente cLeiturasGerente[] = {
          if (!c.Master(tcPlanoTrocaVerbas, plano)) plano = 0;
          if (plano == 0) {
              // The manager reads every plan's items for plan 0; no plan has no items.
-             auto* q = new TSQLMGR(nullptr);
-             q->CommandText("select BDCODPLABS, BDCODVERBS, BDDESCVERBS from KRH_BASE_TVERBASBLUESOFT where BDCODPLABS = 0 "
-                            "and BDCODVERBS = " + IntToStr(c.Codigo),
-                            0);
-             return q;
+             return LeSQL("select BDCODPLABS, BDCODVERBS, BDDESCVERBS from KRH_BASE_TVERBASBLUESOFT where BDCODPLABS = 0 "
+                          "and BDCODVERBS = " + IntToStr(c.Codigo));
          }
          auto* m = TKRH_BASE_TVERBASBLUESOFTMGR::CreateMgr(nullptr, false);
          m->Select_Edit(plano, c.Codigo);
@@ -350,25 +355,17 @@ const TLeituraGerente cLeiturasGerente[] = {
      [](const TContextoLeitura& c) -> TDAOFactory* {
          int sindicato = 0;
          if (!c.Master(tcSindTrab, sindicato)) sindicato = 0;
+         if (sindicato == 0) {
+             // The manager reads every union's indices for union 0; no union has none.
+             return LeSQL("select * from KRH_BASE_TSINDTRAB_INDICES where BDCODSINTRAB = 0");
+         }
          auto* m = TKRH_BASE_TSINDTRAB_INDICESMGR::CreateMgr(nullptr, false);
          m->Select_Edit(sindicato);
          return m;
      },
      {}},
-    {tcConfImpServ,
-     [](const TContextoLeitura& c) -> TDAOFactory* {
-         auto* m = TKRH_BASE_TCONF_IMP_SERVMGR::CreateMgr(nullptr, false);
-         m->Select_Edit(c.Codigo);
-         return m;
-     },
-     {"BDDESCIMPSERV"}},
-    {tcCamposImportadosDownload,
-     [](const TContextoLeitura& c) -> TDAOFactory* {
-         auto* m = TKRH_BASE_CAMPO_TTABELAMGR::CreateMgr(nullptr, false);
-         m->Select_Edit(c.Codigo);
-         return m;
-     },
-     {"BDDESC"}},
+    {tcConfImpServ, LePorCodigo<TKRH_BASE_TCONF_IMP_SERVMGR>, {"BDDESCIMPSERV"}},
+    {tcCamposImportadosDownload, LePorCodigo<TKRH_BASE_CAMPO_TTABELAMGR>, {"BDDESC"}},
 };
 
 const TLeituraGerente* LeituraGerente(TTypeCodeRH t) {

@@ -378,6 +378,30 @@ protected:
         e->SetText(prTexto);
         return e;
     }
+    // A check's case: the kind, the code typed, what the screen sets first, and what it leaves:
+    // panel|additional panel|further panels...|messages;|I:inconsistency text.
+    struct Caso {
+        const char* Nome;
+        TTypeCodeRH Tipo;
+        std::string Codigo;
+        std::function<void(TEdit_Codigo_Search_RH*)> Prepara;
+        std::string Esperado;
+    };
+    static std::string Resultado(TEdit_Codigo_Search_RH* e) {
+        std::string r = e->Panel()->Caption() + "|" + e->PanelAdicional()->Caption() + "|";
+        for (TPanel* p : e->PanelsAdicional()) r += p->Caption() + "|";
+        for (const TDialogRequest& d : DialogosRegistrados()) r += d.Texto + ";";
+        return r + "|" + (e->Inconsistencia() ? "I:" + e->TextoInconsistencia() : std::string());
+    }
+    // Types the case's code in a fresh edit of its kind and checks it.
+    std::string Verifica(const Caso& c) {
+        LimpaDialogosRegistrados();
+        auto* ed = Edit(c.Tipo);
+        if (c.Prepara) c.Prepara(ed);
+        ed->SetText(c.Codigo);
+        ed->Search();
+        return Resultado(ed);
+    }
     TEdit_Codigo_Search_RH* Edit(TTypeCodeRH prTipo, TEdit* prMaster = nullptr) {
         auto* e = new TEdit_Codigo_Search_RH(&Dono);
         e->SetTipoCodigo(prTipo);
@@ -530,11 +554,6 @@ TEST_F(TiposCodigoRHDadosTest, PopupStatementsRunOnTheSchema) {
 }
 
 TEST_F(TiposCodigoRHDadosTest, SpecialChecks) {
-    auto resultado = [](TEdit_Codigo_Search_RH* e) {
-        std::string r = e->Panel()->Caption() + "|" + e->PanelAdicional()->Caption() + "|";
-        for (const TDialogRequest& d : DialogosRegistrados()) r += d.Texto + ";";
-        return r + "|" + (e->Inconsistencia() ? "I:" + e->TextoInconsistencia() : std::string());
-    };
     auto* emp12 = Empresa("12");
     auto* empregado = new TEdit(&Dono);
     empregado->SetText("7");
@@ -553,13 +572,7 @@ TEST_F(TiposCodigoRHDadosTest, SpecialChecks) {
         e->AddEditsMaster(emp12, "");
         e->AddEditsMaster(col, "");
     };
-    struct Caso {
-        const char* Nome;
-        TTypeCodeRH Tipo;
-        std::string Codigo;
-        std::function<void(TEdit_Codigo_Search_RH*)> Prepara;
-        std::string Esperado;
-    } casos[] = {
+    const Caso casos[] = {
         {"two panels", tcMotFGTS, "1", nullptr, "Despedida sem justa causa|I1||"},
         {"unregistered accepted", tcMotFGTS, "8", [](auto* e) { e->SetAceitaNaoCadastrado(true); }, "|||"},
         {"termination preparation", tcPrepResc, "1", nullptr, "Demissão|||"},
@@ -651,12 +664,7 @@ TEST_F(TiposCodigoRHDadosTest, SpecialChecks) {
         WP_REFERENCIA = 202406;
         SetImportandoConcorrentes(false);
         competencia->SetText("");
-        LimpaDialogosRegistrados();
-        auto* ed = Edit(c.Tipo);
-        if (c.Prepara) c.Prepara(ed);
-        ed->SetText(c.Codigo);
-        ed->Search();
-        EXPECT_EQ(resultado(ed), c.Esperado);
+        EXPECT_EQ(Verifica(c), c.Esperado);
     }
 }
 
@@ -853,12 +861,6 @@ protected:
 };
 
 TEST_F(TiposCodigoRHGerentesTest, ChecksReadByTheirManagers) {
-    auto resultado = [](TEdit_Codigo_Search_RH* e) {
-        std::string r = e->Panel()->Caption() + "|" + e->PanelAdicional()->Caption() + "|";
-        for (TPanel* p : e->PanelsAdicional()) r += p->Caption() + "|";
-        for (const TDialogRequest& d : DialogosRegistrados()) r += d.Texto + ";";
-        return r + "|" + (e->Inconsistencia() ? "I:" + e->TextoInconsistencia() : std::string());
-    };
     auto* emp12 = Empresa("12");
     auto empresaEColaborador = [this, emp12](TEdit_Codigo_Search_RH* e) {
         e->AddEditsMaster(emp12, "");
@@ -879,13 +881,7 @@ TEST_F(TiposCodigoRHGerentesTest, ChecksReadByTheirManagers) {
         e->AddEditsMaster(autonomo, "");
         e->PanelsAdicional().push_back(new TPanel(&Dono));
     };
-    struct Caso {
-        const char* Nome;
-        TTypeCodeRH Tipo;
-        std::string Codigo;
-        std::function<void(TEdit_Codigo_Search_RH*)> Prepara;
-        std::string Esperado;
-    } casos[] = {
+    const Caso casos[] = {
         {"occupation", tcCBO, "252105", nullptr, "Administrador|||"},
         {"missing occupation: no message of its own", tcCBO, "1", nullptr, "|||"},
         {"holiday", tcFeriadosRH, "3", nullptr, "Tiradentes|||"},
@@ -916,6 +912,8 @@ TEST_F(TiposCodigoRHGerentesTest, ChecksReadByTheirManagers) {
         {"indices of the master's union, whatever the code", tcSindTrabIndices, "9",
          [this](auto* e) { e->SetEditMaster(Master(tcSindTrab, "5")); }, "|||"},
         {"union without indices", tcSindTrabIndices, "1", [this](auto* e) { e->SetEditMaster(Master(tcSindTrab, "6")); },
+         "||Índice de correção para médias não cadastrado. F4 para cadastrar!;|I:"},
+        {"indices without a union: none, though other unions have some", tcSindTrabIndices, "1", nullptr,
          "||Índice de correção para médias não cadastrado. F4 para cadastrar!;|I:"},
         {"analysis of the master's agent", tcASOAnalise, "2", [this](auto* e) { e->SetEditMaster(Master(tcASOAgenteQuimico, "11")); },
          "Ácido trans,trans-mucônico|||"},
@@ -962,12 +960,7 @@ TEST_F(TiposCodigoRHGerentesTest, ChecksReadByTheirManagers) {
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.Nome);
-        LimpaDialogosRegistrados();
-        auto* ed = Edit(c.Tipo);
-        if (c.Prepara) c.Prepara(ed);
-        ed->SetText(c.Codigo);
-        ed->Search();
-        EXPECT_EQ(resultado(ed), c.Esperado);
+        EXPECT_EQ(Verifica(c), c.Esperado);
     }
     // The agreement's manager stays with the edit for the screen to edit the record.
     auto* acordo = Edit(tcCadAcConv, emp12);
