@@ -1,4 +1,6 @@
-/* The HR module's view of the suite's third parties: every third party with its data in force at
+/* The HR module's view of the suite's third parties: every autonomous worker (participant kind
+   BDCODTIPO 251, or a third party registered without a kind; the suite's other participants are
+   not the HR module's) with its data in force at
    the session's competence month (USER_SESSION W_ANOMES, yyyymm; without one, the latest rows),
    under the names the HR screens and reports use: the registration by competence (name, address,
    phone, e-mail, city of residence) and the sex by competence, each the latest row not after the
@@ -20,4 +22,5 @@ LEFT OUTER JOIN TTERCEIRO_RH RH ON (RH.BDCODTER = TER.BDCODTER)
 LEFT OUTER JOIN KRH_BASE_TTERC_FISREF FIS ON (FIS.BDCODTER = TER.BDCODTER AND FIS.BDREFTERC = (
   SELECT MAX(X.BDREFTERC) FROM KRH_BASE_TTERC_FISREF X
   WHERE X.BDCODTER = TER.BDCODTER
-    AND X.BDREFTERC <= COALESCE(CAST(NULLIF(TRIM(RDB$GET_CONTEXT('USER_SESSION', 'W_ANOMES')), '') AS INTEGER), 999999)));
+    AND X.BDREFTERC <= COALESCE(CAST(NULLIF(TRIM(RDB$GET_CONTEXT('USER_SESSION', 'W_ANOMES')), '') AS INTEGER), 999999)))
+WHERE COALESCE(TER.BDCODTIPO, 251) = 251;

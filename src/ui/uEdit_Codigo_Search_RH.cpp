@@ -11,7 +11,21 @@
 #include "framework/uPublicas.h"
 #include "framework/uQevLink.h"
 #include "framework/uString_QEV.h"
+#include "calc/uKRH_BASE_TCALCVESP_PADRAODBMGR.h"
+#include "calc/uKRH_EMP_TACCONVDBMGR.h"
+#include "exports/accounting/uKRH_BASE_TVERBASBLUESOFTDBMGR.h"
+#include "govreports/sefip/uRDEDBMGR.h"
+#include "govreports/sefip/uRDTDBMGR.h"
+#include "exports/accounting/uPlanoLPlaLanc.h"
+#include "imports/uKRH_BASE_TCONF_IMP_SERVDBMGR.h"
 #include "people/uClasseDBMGR.h"
+#include "people/uDependentesColDBMGR.h"
+#include "people/uKRH_BASE_CAMPO_TTABELADBMGR.h"
+#include "people/uKRH_EMP_TNOTIFICACOESDBMGR.h"
+#include "people/uLancamentoServicoTercDBMGR.h"
+#include "safety/uASO_AnaliseDBMGR.h"
+#include "time/uKRH_BASE_TPLACONFVERBAPONTOITEMDBMGR.h"
+#include "unions_benefits/uKRH_BASE_TSINDTRAB_INDICESDBMGR.h"
 #include "unions_benefits/uKRH_BASE_CONVENIO_OPERADORASDBMGR.h"
 #include "unions_benefits/uPLANOSCONVENIOSDBMGR.h"
 #include "ui/uFormulariosTipoCodigoRH.h"
@@ -164,6 +178,199 @@ const TMastersTipo cMastersTipos[] = {
 const TMastersTipo* MastersDoTipo(TTypeCodeRH t) {
     for (const TMastersTipo& m : cMastersTipos)
         if (m.Tipo == t) return &m;
+    return nullptr;
+}
+
+// The value of the first master of a kind: EditMaster when it is of that kind, else the last of
+// EditsMaster; false when none holds a whole number.
+bool MasterDoTipo(TEdit* prEditMaster, const std::vector<TEditMasterItem>& prMasters, TTypeCodeRH prTipo, int& prValor) {
+    if (EhTipo(prEditMaster, {prTipo}) && InteiroDe(prEditMaster, prValor)) return true;
+    bool achou = false;
+    for (const TEditMasterItem& m : prMasters)
+        if (EhTipo(m.EditMaster, {prTipo}) && InteiroDe(m.EditMaster, prValor)) achou = true;
+    return achou;
+}
+
+// What a check that its manager reads gets: the typed code, the edit and its masters.
+struct TContextoLeitura {
+    TEdit_Codigo_Search_RH& Edit;
+    int Codigo;
+    TMastersLidos Masters;
+    // A master of a kind: EditMaster's code when it is of that kind, else one in EditsMaster.
+    bool Master(TTypeCodeRH prTipo, int& prValor) const {
+        return MasterDoTipo(Edit.EditMaster(), Edit.EditsMaster(), prTipo, prValor);
+    }
+    // The company: a company edit among the masters, else EditMaster's code when it is one.
+    bool Empresa(int& prValor) const {
+        if (Masters.TemEmpresa) {
+            prValor = Masters.Empresa;
+            return true;
+        }
+        return EditEmpresa(Edit.EditMaster()) && InteiroDe(Edit.EditMaster(), prValor);
+    }
+};
+
+// A check read by the manager of its record: the read (nullptr: no check, a master it needs is
+// missing), the columns shown, panel first, and the manager's own text for the panel when the
+// record was found (nullptr: the columns).
+struct TLeituraGerente {
+    TTypeCodeRH Tipo;
+    TDAOFactory* (*Le)(const TContextoLeitura&);
+    std::vector<const char*> Mostrados;
+    std::string (*Painel)(TDAOFactory&) = nullptr;
+};
+
+// The kinds whose manager reads the record by the typed code alone.
+template <class TMgr>
+TDAOFactory* LePorCodigo(const TContextoLeitura& c) {
+    auto* m = TMgr::CreateMgr(nullptr, false);
+    m->Select_Edit(c.Codigo);
+    return m;
+}
+
+TDAOFactory* LeSQL(const std::string& prSQL) {
+    auto* q = new TSQLMGR(nullptr);
+    q->CommandText(prSQL, 0);
+    return q;
+}
+
+TDAOFactory* LeServico(const TContextoLeitura& c) {
+    auto* m = TLancamentoServicoMGR::CreateMgr(nullptr, false);
+    // The manager takes the worker and the company from the edit's masters.
+    m->setEditServico(&c.Edit);
+    m->SelectServico(c.Codigo);
+    return m;
+}
+
+const TLeituraGerente cLeiturasGerente[] = {
+    // The company's report: the master's code, else a framework code edit holding one.
+    {tcRDE,
+     [](const TContextoLeitura& c) -> TDAOFactory* {
+         int empresa = 0;
+         bool tem = InteiroDe(c.Edit.EditMaster(), empresa);
+         for (const TEditMasterItem& m : c.Edit.EditsMaster())
+             if (!tem && EditQEV(m.EditMaster) && InteiroDe(m.EditMaster, empresa)) tem = true;
+         if (!tem) return nullptr;
+         auto* m = TRDEMGR::CreateMgr(nullptr, false);
+         m->Select_Edit(empresa, c.Codigo);
+         return m;
+     },
+     {},
+     [](TDAOFactory& d) { return static_cast<TRDEMGR&>(d).GetDescPanel(); }},
+    // The employee's report: the employee is the master's code, else a contract edit among the
+    // masters; the company a company edit, else the master's own master.
+    {tcRDT,
+     [](const TContextoLeitura& c) -> TDAOFactory* {
+         int colaborador = 0, empresa = 0;
+         if (!InteiroDe(c.Edit.EditMaster(), colaborador) && !c.Master(tcColCon, colaborador)) return nullptr;
+         if (!c.Empresa(empresa))
+             if (TEdit_Codigo_Search_RH* rh = EditRH(c.Edit.EditMaster())) empresa = rh->GetCodigoMaster();
+         auto* m = TRDTMGR::CreateMgr(nullptr, false);
+         m->Select_Edit(empresa, colaborador, c.Codigo);
+         return m;
+     },
+     {},
+     [](TDAOFactory& d) { return static_cast<TRDTMGR&>(d).GetDescPanel(); }},
+    // A dependant of the accident report's employee: the company is the master's code, the
+    // employee the search edit's, 0 for either missing.
+    {tcCATDpnCol,
+     [](const TContextoLeitura& c) -> TDAOFactory* {
+         int empresa = 0, colaborador = 0;
+         if (!InteiroDe(c.Edit.EditMaster(), empresa)) empresa = 0;
+         if (!InteiroDe(c.Edit.EditSearch(), colaborador)) colaborador = 0;
+         auto* m = TDependentesColMGR::CreateMgr(nullptr, false);
+         m->Select_Edit(empresa, colaborador, c.Codigo);
+         return m;
+     },
+     {"BDNOMEDPN"}},
+    // The mirror item of the plan, the calculation item and the pay item of three masters.
+    {tcCalcVerbasEsp,
+     [](const TContextoLeitura& c) -> TDAOFactory* {
+         int plano = 0, item = 0, verba = 0;
+         if (!c.Master(tcCalcTipo, plano) || !c.Master(tcCalcItensPadrao, item) || !c.Master(tcVerbas, verba)) return nullptr;
+         auto* m = TKRH_BASE_TCALCVESP_PADRAOMGR::CreateMgr(nullptr, false);
+         m->Select_Edit(plano, item, c.Codigo, verba);
+         return m;
+     },
+     {}},
+    {tcServicoAutonomo, LeServico, {"BDDESCTIPOSERV", "BDDATASERV"}},
+    {tcServicoAutonomoCadastro, LeServico, {"BDDESCTIPOSERV", "BDDATASERV"}},
+    {tcServicoAutonomoFF, LeServico, {"BDDESCTIPOSERV", "BDDATASERV"}},
+    // An item of the configuration plan the master holds.
+    {tcItensPlanoConfVerbas,
+     [](const TContextoLeitura& c) -> TDAOFactory* {
+         int plano = 0;
+         if (!c.Master(tcPlanoConfVerbas, plano) && !InteiroDe(c.Edit.EditMaster(), plano)) return nullptr;
+         if (plano <= 0) return nullptr;
+         auto* m = TKRH_BASE_TPLACONFVERBAPONTOITEMMGR::CreateMgr(nullptr, false);
+         m->Select_Consulta(plano, c.Codigo);
+         return m;
+     },
+     {}},
+    {tcPlanoLayoutPLanc, LePorCodigo<TPlanoLPlaLancMGR>, {"BDDESCPLPL"}},
+    {tcNotificacao,
+     [](const TContextoLeitura& c) -> TDAOFactory* {
+         auto* m = TKRH_EMP_TNOTIFICACOESMGR::CreateMgr(nullptr, false);
+         m->Select_Edit(c.Masters.Empresa, c.Masters.Colaborador, c.Codigo);
+         return m;
+     },
+     {}},
+    // The company's agreement, kept open for editing by the edit.
+    {tcCadAcConv,
+     [](const TContextoLeitura& c) -> TDAOFactory* {
+         int empresa = 0;
+         if (!c.Empresa(empresa)) return nullptr;
+         auto* m = TKRH_EMP_TACCONVMGR::CreateMgr(nullptr, true);
+         m->Select_Edit(empresa, c.Codigo);
+         return m;
+     },
+     {}},
+    // The analysis of the chemical agent the master holds (0 without one).
+    {tcASOAnalise,
+     [](const TContextoLeitura& c) -> TDAOFactory* {
+         int agente = 0;
+         if (!EhTipo(c.Edit.EditMaster(), {tcASOAgenteQuimico}) || !InteiroDe(c.Edit.EditMaster(), agente)) agente = 0;
+         auto* m = TASO_AnaliseMGR::CreateMgr(nullptr, false);
+         m->Select_Edit(agente, c.Codigo);
+         return m;
+     },
+     {"BDDESCANALISE"}},
+    // The pay item of the exchange plan the master holds (the plan 0 without one).
+    {tcVerbasTroca,
+     [](const TContextoLeitura& c) -> TDAOFactory* {
+         int plano = 0;
+         if (!c.Master(tcPlanoTrocaVerbas, plano)) plano = 0;
+         if (plano == 0) {
+             // The manager reads every plan's items for plan 0; no plan has no items.
+             return LeSQL("select BDCODPLABS, BDCODVERBS, BDDESCVERBS from KRH_BASE_TVERBASBLUESOFT where BDCODPLABS = 0 "
+                          "and BDCODVERBS = " + IntToStr(c.Codigo));
+         }
+         auto* m = TKRH_BASE_TVERBASBLUESOFTMGR::CreateMgr(nullptr, false);
+         m->Select_Edit(plano, c.Codigo);
+         return m;
+     },
+     {"BDDESCVERBS"}},
+    // The union's indices, whatever the typed code.
+    {tcSindTrabIndices,
+     [](const TContextoLeitura& c) -> TDAOFactory* {
+         int sindicato = 0;
+         if (!c.Master(tcSindTrab, sindicato)) sindicato = 0;
+         if (sindicato == 0) {
+             // The manager reads every union's indices for union 0; no union has none.
+             return LeSQL("select * from KRH_BASE_TSINDTRAB_INDICES where BDCODSINTRAB = 0");
+         }
+         auto* m = TKRH_BASE_TSINDTRAB_INDICESMGR::CreateMgr(nullptr, false);
+         m->Select_Edit(sindicato);
+         return m;
+     },
+     {}},
+    {tcConfImpServ, LePorCodigo<TKRH_BASE_TCONF_IMP_SERVMGR>, {"BDDESCIMPSERV"}},
+    {tcCamposImportadosDownload, LePorCodigo<TKRH_BASE_CAMPO_TTABELAMGR>, {"BDDESC"}},
+};
+
+const TLeituraGerente* LeituraGerente(TTypeCodeRH t) {
+    for (const TLeituraGerente& l : cLeiturasGerente)
+        if (l.Tipo == t) return &l;
     return nullptr;
 }
 
@@ -833,7 +1040,8 @@ void TEdit_Codigo_Search_RH::MostraGenerico(TDAOFactory& prLido, const std::vect
     // compose their panels themselves.
     const TTypeCodeRH t = FTipoCodigo;
     const bool dois = t == tcMotFGTS || t == tcSindTrab || t == tcHomologaNetResc || t == tcProcessoDirf ||
-                      t == tcDoencaCID || t == tcFpasTercPadrao || t == tcRT_CodigoReceita || t == tcRT_CodigoReceitaIRRF;
+                      t == tcDoencaCID || t == tcFpasTercPadrao || t == tcRT_CodigoReceita || t == tcRT_CodigoReceitaIRRF ||
+                      EhServicoAutonomo(t);
     std::vector<TPanel*> paineis{Panel(), dois ? PanelAdicional() : nullptr};
     for (size_t i = 0; i < prColunas.size() && i < paineis.size(); ++i) {
         if (!paineis[i] || prColunas[i].empty()) continue;
@@ -886,6 +1094,12 @@ void TEdit_Codigo_Search_RH::VerificaTipo(TDAOFactory*& prLido) {
               IntToStr(ValorInteger()) + ")";
         if (FTipoCodigo == tcDependenteSaude) sql += " and (upper(coalesce(BDCONVMEDDPN, 'FALSE')) = 'TRUE')";
         colunas = {"BDNOMEDPN"};
+    } else if (const TLeituraGerente* g = LeituraGerente(FTipoCodigo)) {
+        TContextoLeitura c{*this, ValorInteger(), {}};
+        for (const TEditMasterItem& it : EditsMaster()) LeMaster(it.EditMaster, c.Masters);
+        q = g->Le(c);
+        if (!q) return;
+        for (const char* col : g->Mostrados) colunas.push_back(col);
     } else {
         sql = SQLVerificacao();
         if (sql.empty()) return;
@@ -903,6 +1117,8 @@ void TEdit_Codigo_Search_RH::VerificaTipo(TDAOFactory*& prLido) {
     prLido = q;
     const bool achou = !q->IsEmpty();
     MostraGenerico(*q, colunas);
+    if (const TLeituraGerente* g = LeituraGerente(FTipoCodigo); g && g->Painel && Panel())
+        Panel()->SetCaption(achou ? g->Painel(*q) : std::string());
     if (FTipoCodigo == tcSindAvPrev && achou && PanelAdicional())
         PanelAdicional()->SetCaption(q->FieldByName("BDDIASAVPRESAV").AsString() + " dias");
     if (!achou) {
@@ -977,6 +1193,35 @@ void TEdit_Codigo_Search_RH::MostraComposto(TDAOFactory& prLido) {
         case tcItensMediasSind:
             if (PanelAdicional()) PanelAdicional()->SetCaption("Meses: " + prLido.FieldByName("BDMESESIMS").AsString());
             break;
+        case tcNotificacao:
+            if (Panel()) {
+                TField& d = prLido.FieldByName("BDDATANOTIF");
+                Panel()->SetCaption("Data: " + (d.IsNull() ? std::string() : FormatDateTime("dd/mm/yyyy", d.AsDateTime())) +
+                                    ". Tipo: " + TPreencheCombosRH::GetDescTipoNotificacaoCol(prLido.FieldByName("BDTIPONOTIF").AsInteger()));
+            }
+            break;
+        case tcCadAcConv:
+            if (Panel()) {
+                // The agreement's date, or its competence when it has no date.
+                TField& d = prLido.FieldByName("BDDTACCONV");
+                TField& comp = prLido.FieldByName("BDCOMPACCONV");
+                TField& data = !d.IsNull() && d.AsDateTime() > 0 ? d : comp;
+                Panel()->SetCaption("(" + (data.IsNull() ? std::string() : FormatDateTime("dd/mm/yyyy", data.AsDateTime())) +
+                                    ") " + prLido.FieldByName("BDDESCTPACCONVCONSULTA").AsString());
+            }
+            break;
+        case tcServicoAutonomo:
+        case tcServicoAutonomoCadastro:
+        case tcServicoAutonomoFF: {
+            TField& d = prLido.FieldByName("BDDATASERV");
+            if (PanelAdicional())
+                PanelAdicional()->SetCaption(d.IsNull() ? std::string() : FormatDateTime("dd/mm/yyyy", d.AsDateTime()));
+            if (!PanelsAdicional().empty() && PanelsAdicional()[0]) {
+                PanelsAdicional()[0]->SetAlignment(taRightJustify);
+                PanelsAdicional()[0]->SetCaption(TString_QEV::GetMascara(prLido.FieldByName("BDPERCISS").AsFloat(), 3, 4));
+            }
+            break;
+        }
         case tcContratoTrabVerdeAmarelo: {
             // A start other than the admission is an extension of the contract.
             TMastersLidos l;

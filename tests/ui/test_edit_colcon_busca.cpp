@@ -32,6 +32,14 @@ protected:
                 "insert into KRH_EMP_TCOLCON_CAD (BDCODEMP, BDCODCOL, BDREFCOL, BDNOMCOL) values (12, 2, 202001, 'Bruno Sá')",
                 "insert into KRH_EMP_TCOLCON_CAD (BDCODEMP, BDCODCOL, BDREFCOL, BDNOMCOL) values (13, 3, 202001, 'Ana Souza')",
                 "insert into TTERCEIRO (BDCODTER) values (40)",
+                // The suite's other participants are no autonomous workers: 42 with its
+                // CPF/MEI field unformatted, 43 one with a formatted CPF; 44 an autonomous worker of its kind.
+                "insert into TTERCEIRO (BDCODTER, BDCODTIPO) values (42, 1)",
+                "insert into TTERCEIRO_RH (BDCODTER, BDCPFMEITER) values (42, '12345678901')",
+                "insert into TTERCEIRO (BDCODTER, BDCODTIPO) values (43, 1)",
+                "insert into TTERCEIRO_RH (BDCODTER, BDCPFMEITER) values (43, '123.456.789-01')",
+                "insert into TTERCEIRO (BDCODTER, BDCODTIPO) values (44, 251)",
+                "insert into TTERCEIRO_REF (BDCODTER, BDREFEMP, BDNOMETER) values (44, 202001, 'Eva Prestadora')",
                 "insert into KRH_BASE_TSELECOESCOL (BDCODIGOSEL, BDCODSIS, BDNOMESEL) values (1, 2, 'Turno A')",
                 "insert into KRH_BASE_TSELECOESCOL (BDCODIGOSEL, BDCODSIS, BDNOMESEL) values (2, 2, 'Outra empresa')",
                 "insert into KRH_BASE_TSELCOL (BDCODIGOSEL, BDCODEMP, BDCODCOL) values (1, 12, 2)",
@@ -133,6 +141,11 @@ TEST_F(EditColConBuscaTest, AutonomousWorkerCode) {
         {"registered", "40", false, "Davi Autônomo", "", false},
         {"unregistered", "41", false, "", "Autônomo não cadastrado! F4 para cadastrar.", true},
         {"unregistered accepted", "41", true, "", "", false},
+        {"autonomous worker of its kind", "44", false, "Eva Prestadora", "", false},
+        {"participant, not accepted", "42", false, "", "Autônomo não cadastrado! F4 para cadastrar.", true},
+        {"participant, unregistered accepted", "42", true, "",
+         "Código informado pertence a um participante e não pode ser utilizado nesta tela!", true},
+        {"participant with a CPF, unregistered accepted", "43", true, "", "", false},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.Nome);

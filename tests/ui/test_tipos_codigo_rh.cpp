@@ -20,6 +20,7 @@
 #include "support/Roteiro.h"
 #include "support/TestDatabase.h"
 #include "ui/uEdit_Codigo_Search_RH.h"
+#include "ui/uEdit_ColCon.h"
 
 using namespace ondrel;
 using ondrel::test::DbTest;
@@ -282,9 +283,9 @@ TEST_F(TiposCodigoRHTest, MissingRecordWalk) {
     const std::string cSemEditsMaster = "E:Programador, o EditsMaster não foi informado!";
     const std::map<int, std::string> cDiferentes = {
         // Read through masters: without them there is nothing to read (no check).
-        {3, ""}, {4, ""}, {5, ""}, {11, ""}, {18, ""}, {31, ""}, {33, ""}, {34, ""}, {35, ""}, {37, ""}, {43, ""},
+        {3, ""}, {4, ""}, {5, ""}, {11, ""}, {12, ""}, {18, ""}, {31, ""}, {33, ""}, {34, ""}, {35, ""}, {37, ""}, {43, ""},
         {44, ""}, {53, ""}, {54, ""}, {59, ""}, {60, ""}, {61, ""}, {62, ""}, {113, ""}, {114, ""}, {119, ""},
-        {120, ""}, {122, ""}, {137, ""}, {140, ""}, {167, ""}, {174, ""}, {175, ""}, {176, ""}, {177, ""}, {178, ""},
+        {67, ""}, {116, ""}, {120, ""}, {122, ""}, {140, ""}, {167, ""}, {174, ""}, {175, ""}, {176, ""}, {177, ""}, {178, ""},
         // Masters that must be there: the programming exception of the kind, or its message.
         {83, cSemEditsMaster}, {84, cSemEditsMaster}, {85, "E:Programador, o EditMaster não foi informado!"},
         {88, "D:Programador, verifique os EditsMaster!"}, {90, cSemEditsMaster}, {91, cSemEditsMaster},
@@ -292,6 +293,7 @@ TEST_F(TiposCodigoRHTest, MissingRecordWalk) {
         {141, cSemEditsMaster}, {144, cSemEditsMaster}, {146, cSemEditsMaster}, {147, cSemEditsMaster},
         {150, cSemEditsMaster},
         // The failure is the inconsistency text, not a message box.
+        {137, "I:Dependente não cadastrado! F4 para cadastrar."},
         {139, "I:Autoridade pública não cadastrada! F4 para cadastrar."},
         {161, "I:Business Segment não cadastrado! F4 para cadastrar."},
         {169, "I:Tipo de revezamento não cadastrado! F4 para cadastrar."}, {192, "I:Origem de reembolso inválido!"},
@@ -299,7 +301,7 @@ TEST_F(TiposCodigoRHTest, MissingRecordWalk) {
         {26, "D:Preparação não cadastrada! F4 para cadastrar."},
         {45, "D:Centro de custo/tomador não cadastrado! F4 para cadastrar."},
         // Not read in this build: the record's table or its reading manager is not part of it.
-        {38, ""}, {67, ""}, {69, ""}, {70, ""}, {79, ""}, {92, ""}, {116, ""}, {131, ""}, {152, ""}, {182, ""}, {196, ""},
+        {70, ""}, {182, ""},
     };
     for (const Tipo& t : cTipos) {
         SCOPED_TRACE(std::to_string(t.Ordinal) + " " + GetEnumName(TypeInfo<TTypeCodeRH>(), t.Ordinal));
@@ -375,6 +377,30 @@ protected:
         e->SetTipoCodigo(tcEmpresas);
         e->SetText(prTexto);
         return e;
+    }
+    // A check's case: the kind, the code typed, what the screen sets first, and what it leaves:
+    // panel|additional panel|further panels...|messages;|I:inconsistency text.
+    struct Caso {
+        const char* Nome;
+        TTypeCodeRH Tipo;
+        std::string Codigo;
+        std::function<void(TEdit_Codigo_Search_RH*)> Prepara;
+        std::string Esperado;
+    };
+    static std::string Resultado(TEdit_Codigo_Search_RH* e) {
+        std::string r = e->Panel()->Caption() + "|" + e->PanelAdicional()->Caption() + "|";
+        for (TPanel* p : e->PanelsAdicional()) r += p->Caption() + "|";
+        for (const TDialogRequest& d : DialogosRegistrados()) r += d.Texto + ";";
+        return r + "|" + (e->Inconsistencia() ? "I:" + e->TextoInconsistencia() : std::string());
+    }
+    // Types the case's code in a fresh edit of its kind and checks it.
+    std::string Verifica(const Caso& c) {
+        LimpaDialogosRegistrados();
+        auto* ed = Edit(c.Tipo);
+        if (c.Prepara) c.Prepara(ed);
+        ed->SetText(c.Codigo);
+        ed->Search();
+        return Resultado(ed);
     }
     TEdit_Codigo_Search_RH* Edit(TTypeCodeRH prTipo, TEdit* prMaster = nullptr) {
         auto* e = new TEdit_Codigo_Search_RH(&Dono);
@@ -507,7 +533,7 @@ TEST_F(TiposCodigoRHDadosTest, PopupStatementsRunOnTheSchema) {
 
     // Every popup over a source of this schema runs, for a code and for a name, under a company
     // and a competence as masters.
-    const std::set<int> cFonteAusente = {38, 69, 70, 92, 94, 131, 182, 191, 194, 195};
+    const std::set<int> cFonteAusente = {38, 69, 70, 131, 182, 191, 194, 195};
     int rodados = 0;
     for (int o = 0; o < 199; ++o) {
         SCOPED_TRACE(std::to_string(o) + " " + GetEnumName(TypeInfo<TTypeCodeRH>(), o));
@@ -518,7 +544,7 @@ TEST_F(TiposCodigoRHDadosTest, PopupStatementsRunOnTheSchema) {
         EXPECT_NO_THROW(ed->SearchComponent()->Execute("ana"));
         ++rodados;
     }
-    EXPECT_EQ(rodados, 48);
+    EXPECT_EQ(rodados, 50);
     // The function popup finds the function of the company's plan.
     auto* funcao = Edit(tcFuncaoPlanoFuncao, Empresa("12"));
     funcao->CreateWnd();
@@ -528,11 +554,6 @@ TEST_F(TiposCodigoRHDadosTest, PopupStatementsRunOnTheSchema) {
 }
 
 TEST_F(TiposCodigoRHDadosTest, SpecialChecks) {
-    auto resultado = [](TEdit_Codigo_Search_RH* e) {
-        std::string r = e->Panel()->Caption() + "|" + e->PanelAdicional()->Caption() + "|";
-        for (const TDialogRequest& d : DialogosRegistrados()) r += d.Texto + ";";
-        return r + "|" + (e->Inconsistencia() ? "I:" + e->TextoInconsistencia() : std::string());
-    };
     auto* emp12 = Empresa("12");
     auto* empregado = new TEdit(&Dono);
     empregado->SetText("7");
@@ -551,13 +572,7 @@ TEST_F(TiposCodigoRHDadosTest, SpecialChecks) {
         e->AddEditsMaster(emp12, "");
         e->AddEditsMaster(col, "");
     };
-    struct Caso {
-        const char* Nome;
-        TTypeCodeRH Tipo;
-        std::string Codigo;
-        std::function<void(TEdit_Codigo_Search_RH*)> Prepara;
-        std::string Esperado;
-    } casos[] = {
+    const Caso casos[] = {
         {"two panels", tcMotFGTS, "1", nullptr, "Despedida sem justa causa|I1||"},
         {"unregistered accepted", tcMotFGTS, "8", [](auto* e) { e->SetAceitaNaoCadastrado(true); }, "|||"},
         {"termination preparation", tcPrepResc, "1", nullptr, "Demissão|||"},
@@ -649,12 +664,7 @@ TEST_F(TiposCodigoRHDadosTest, SpecialChecks) {
         WP_REFERENCIA = 202406;
         SetImportandoConcorrentes(false);
         competencia->SetText("");
-        LimpaDialogosRegistrados();
-        auto* ed = Edit(c.Tipo);
-        if (c.Prepara) c.Prepara(ed);
-        ed->SetText(c.Codigo);
-        ed->Search();
-        EXPECT_EQ(resultado(ed), c.Esperado);
+        EXPECT_EQ(Verifica(c), c.Esperado);
     }
 }
 
@@ -810,4 +820,152 @@ TEST_F(TiposCodigoRHDadosTest, SelectionListsRunOnTheSchema) {
         ASSERT_NO_THROW(q.CommandText(g.SQL, 0));
         if (c.Linhas >= 0) EXPECT_EQ(q.RecordCount(), c.Linhas);
     }
+}
+
+// Checks whose record the kind's manager reads, scoped by the masters the manager takes.
+class TiposCodigoRHGerentesTest : public TiposCodigoRHDadosTest {
+protected:
+    static void SetUpTestSuite() {
+        TiposCodigoRHDadosTest::SetUpTestSuite();
+        Script({"insert into KRH_BASE_TCBO (BDCODCBO, BDDESCCBO) values (252105, 'Administrador')",
+                "insert into TFERIADOS (BDCODFER, BDDATAFER, BDDESCFERI) values (3, '2024-04-21', 'Tiradentes')",
+                "insert into KRH_BASE_TPLANO_LPL (BDCODPLPL, BDDESCPLPL) values (2, 'Planilha mensal')",
+                "insert into KRH_BASE_TCONF_IMP_SERV (BDCODIMPSERV, BDDESCIMPSERV) values (4, 'Serviços da prefeitura')",
+                "insert into KRH_BASE_CAMPO_TTABELA (BDCODTABELA, BDTABELA, BDCAMPO, BDDESC) values (6, 'KRH_EMP_TCOLCON', 'BDNOMCOL', 'Nome do colaborador')",
+                "insert into KRH_BASE_TCALCVESP_PADRAO (BDCODCTP, BDCODCIT, BDCODCVE, BDCODVER) values (1, 2, 3, 40)",
+                "insert into KRH_BASE_TPLACONFVERBAPONTO (BDCODPLACONF, BDDESCRICAO) values (5, 'Ponto')",
+                "insert into KRH_BASE_TPLACONFVERBAPONTOITEM (BDCODPLACONF, BDORDEM, BDCODVER) values (5, 1, 40)",
+                "insert into KRH_BASE_TVERBASBLUESOFT (BDCODPLABS, BDCODVERBS, BDDESCVERBS) values (8, 100, 'Salário base')",
+                "insert into KRH_BASE_TSINDTRAB_INDICES (BDCODSINTRAB, BDCODLANIND) values (5, 1)",
+                "insert into KRH_BASE_ASO_AGENTEQUIMICO (BDCODAGENTE, BDDESCAGENTE) values (11, 'Benzeno')",
+                "insert into KRH_BASE_ASO_ANALISE (BDCODAGENTE, BDCODANALISE, BDDESCANALISE) values (11, 2, 'Ácido trans,trans-mucônico')",
+                "insert into KRH_EMP_TNOTIFICACOES (BDCODEMP, BDCODCOL, BDCODNOTIF, BDTIPONOTIF, BDDATANOTIF) values (12, 7, 1, 1, '2024-05-10')",
+                "insert into KRH_BASE_TTPACCONV (BDCODTPACCONV, BDTPACCONV, BDDESCTPACCONV) values (1, 'A', 'Acordo coletivo')",
+                "insert into KRH_EMP_TACCONV (BDCODEMP, BDCODACCONV, BDCODTPACCONV, BDDTACCONV, BDCOMPACCONV) values (12, 1, 1, '2024-03-15', '2024-03-01')",
+                "insert into KRH_EMP_TACCONV (BDCODEMP, BDCODACCONV, BDCODTPACCONV, BDCOMPACCONV) values (12, 2, 1, '2024-05-01')",
+                "insert into TATVMUNICIPAL (BDCODATVM, BDDESCATVM) values (17, 'Pintura')",
+                "insert into KRH_BASE_TSERVTERC (BDCODEMP, BDCODTER, BDCODSERV, BDDATASERV, BDCODATVM, BDPERCISS) values (12, 30, 4, '2024-06-03', 17, 2.5)",
+                "update TEMPRESAS_REF set BDNOMEMP = 'Comercial Doze' where BDCODEMP = 12",
+                "insert into KRH_EMP_TRDE (BDCODRDE, BDDATAEMIRDE, BDCODEMP, BDREFRDE) values (1, '2024-06-05', 12, 202406)",
+                "insert into KRH_EMP_TCOLCON_CAD (BDCODEMP, BDCODCOL, BDREFCOL, BDNOMCOL) values (12, 7, 202001, 'Carla Dias')",
+                "insert into KRH_EMP_TRDT (BDCODEMP, BDCODCOL, BDCODRDT, BDCOMPRDT, BDDATAEMIRDT) values (12, 7, 2, 202406, '2024-06-06')",
+                "insert into KRH_EMP_TDEP (BDCODEMP, BDCODCOL, BDCODDPN) values (12, 7, 1)",
+                "insert into KRH_EMP_TDEP_REF (BDCODEMP, BDCODCOL, BDCODDPN, BDREFDPN, BDNOMEDPN) values (12, 7, 1, 202001, 'Lia Dias')"});
+    }
+    // An edit of a kind holding a code, to serve as a master.
+    TEdit_Codigo_Search_RH* Master(TTypeCodeRH prTipo, const std::string& prCodigo) {
+        auto* e = Edit(prTipo);
+        e->SetText(prCodigo);
+        return e;
+    }
+};
+
+TEST_F(TiposCodigoRHGerentesTest, ChecksReadByTheirManagers) {
+    auto* emp12 = Empresa("12");
+    auto empresaEColaborador = [this, emp12](TEdit_Codigo_Search_RH* e) {
+        e->AddEditsMaster(emp12, "");
+        e->AddEditsMaster(Master(tcColaborador, "7"), "");
+    };
+    auto tresMasters = [this](bool prComVerba) {
+        return [this, prComVerba](TEdit_Codigo_Search_RH* e) {
+            e->AddEditsMaster(Master(tcCalcTipo, "1"), "");
+            e->AddEditsMaster(Master(tcCalcItensPadrao, "2"), "");
+            if (prComVerba) e->AddEditsMaster(Master(tcVerbas, "40"), "");
+        };
+    };
+    auto servico = [this, emp12](TEdit_Codigo_Search_RH* e) {
+        auto* autonomo = new TEdit_ColCon(&Dono);
+        autonomo->SetTipoCodigo(tcTerceiro);
+        autonomo->SetText("30");
+        e->AddEditsMaster(emp12, "");
+        e->AddEditsMaster(autonomo, "");
+        e->PanelsAdicional().push_back(new TPanel(&Dono));
+    };
+    const Caso casos[] = {
+        {"occupation", tcCBO, "252105", nullptr, "Administrador|||"},
+        {"missing occupation: no message of its own", tcCBO, "1", nullptr, "|||"},
+        {"holiday", tcFeriadosRH, "3", nullptr, "Tiradentes|||"},
+        {"missing holiday", tcFeriadosRH, "4", nullptr, "||Feriado não cadastrado! F4 para cadastrar.;|I:"},
+        {"layout", tcPlanoLayoutPLanc, "2", nullptr, "Planilha mensal|||"},
+        {"import setting", tcConfImpServ, "4", nullptr, "Serviços da prefeitura|||"},
+        {"downloaded field", tcCamposImportadosDownload, "6", nullptr, "Nome do colaborador|||"},
+        {"field never downloaded", tcCamposImportadosDownload, "7", nullptr,
+         "||Este campo não foi importado pelo eSocial download;|I:"},
+        {"mirror item of the three masters", tcCalcVerbasEsp, "3", tresMasters(true), "|||"},
+        {"mirror item of another pay item", tcCalcVerbasEsp, "3",
+         [this](auto* e) {
+             e->AddEditsMaster(Master(tcCalcTipo, "1"), "");
+             e->AddEditsMaster(Master(tcCalcItensPadrao, "2"), "");
+             e->AddEditsMaster(Master(tcVerbas, "41"), "");
+         },
+         "||Verba espelho não cadastrada! F4 para cadastrar.;|I:"},
+        {"mirror item without its pay item: no check", tcCalcVerbasEsp, "9", tresMasters(false), "|||"},
+        {"item of the master's plan", tcItensPlanoConfVerbas, "1", [this](auto* e) { e->SetEditMaster(Master(tcPlanoConfVerbas, "5")); }, "|||"},
+        {"item missing from the plan", tcItensPlanoConfVerbas, "2", [this](auto* e) { e->SetEditMaster(Master(tcPlanoConfVerbas, "5")); },
+         "||Item de configuração de verba não cadastrado! F4 para cadastrar.;|I:"},
+        {"exchange item of the master's plan", tcVerbasTroca, "100", [this](auto* e) { e->SetEditMaster(Master(tcPlanoTrocaVerbas, "8")); },
+         "Salário base|||"},
+        {"exchange item of the plan among the masters", tcVerbasTroca, "100",
+         [this](auto* e) { e->AddEditsMaster(Master(tcPlanoTrocaVerbas, "8"), ""); }, "Salário base|||"},
+        {"exchange item without a plan", tcVerbasTroca, "100", nullptr,
+         "||Verba para troca não cadastrado. F4 para cadastrar!;|I:"},
+        {"indices of the master's union, whatever the code", tcSindTrabIndices, "9",
+         [this](auto* e) { e->SetEditMaster(Master(tcSindTrab, "5")); }, "|||"},
+        {"union without indices", tcSindTrabIndices, "1", [this](auto* e) { e->SetEditMaster(Master(tcSindTrab, "6")); },
+         "||Índice de correção para médias não cadastrado. F4 para cadastrar!;|I:"},
+        {"indices without a union: none, though other unions have some", tcSindTrabIndices, "1", nullptr,
+         "||Índice de correção para médias não cadastrado. F4 para cadastrar!;|I:"},
+        {"analysis of the master's agent", tcASOAnalise, "2", [this](auto* e) { e->SetEditMaster(Master(tcASOAgenteQuimico, "11")); },
+         "Ácido trans,trans-mucônico|||"},
+        {"analysis without an agent", tcASOAnalise, "2", nullptr,
+         "||Código de análise informado não é válido para este agente químico!;|I:"},
+        {"notice: date and kind", tcNotificacao, "1", empresaEColaborador, "Data: 10/05/2024. Tipo: Suspensão|||"},
+        {"missing notice", tcNotificacao, "2", empresaEColaborador, "||Notificação não lançada! F4 para cadastrar.;|I:"},
+        {"agreement: its date", tcCadAcConv, "1", [emp12](auto* e) { e->SetEditMaster(emp12); }, "(15/03/2024) A - Acordo coletivo|||"},
+        {"agreement without a date: its competence", tcCadAcConv, "2", [emp12](auto* e) { e->SetEditMaster(emp12); },
+         "(01/05/2024) A - Acordo coletivo|||"},
+        {"agreement without a company: no check", tcCadAcConv, "1", nullptr, "|||"},
+        {"service of the worker", tcServicoAutonomo, "4", servico, "Pintura|03/06/2024|2,5000||"},
+        {"service of the worker, as registration", tcServicoAutonomoCadastro, "4", servico, "Pintura|03/06/2024|2,5000||"},
+        {"missing service", tcServicoAutonomoFF, "5", servico, "|||Serviço não lançado! F4 para lançar.;|I:"},
+        {"employer's report of the master company", tcRDE, "1", [emp12](auto* e) { e->SetEditMaster(emp12); },
+         "Emissão: 05/06/2024. 12 - Comercial Doze|||"},
+        {"employer's report of another company", tcRDE, "1", [this](auto* e) { e->SetEditMaster(Empresa("13")); },
+         "||^RDE não lançada;|I:"},
+        {"employer's report without a company: no check", tcRDE, "1", nullptr, "|||"},
+        {"employee's report", tcRDT, "2",
+         [this, emp12](auto* e) {
+             e->SetEditMaster(Master(tcColaborador, "7"));
+             e->AddEditsMaster(emp12, "");
+         },
+         "Emissão: 06/06/2024. 12. Col - Carla Dias|||"},
+        {"employee's report of another employee", tcRDT, "2",
+         [this, emp12](auto* e) {
+             e->SetEditMaster(Master(tcColaborador, "8"));
+             e->AddEditsMaster(emp12, "");
+         },
+         "||^RDT não lançada;|I:"},
+        {"dependant of the report's employee", tcCATDpnCol, "1",
+         [this, emp12](auto* e) {
+             e->SetEditMaster(emp12);
+             e->SetEditSearch(Master(tcColaborador, "7"));
+         },
+         "Lia Dias|||"},
+        {"missing dependant: the inconsistency text", tcCATDpnCol, "2",
+         [this, emp12](auto* e) {
+             e->SetEditMaster(emp12);
+             e->SetEditSearch(Master(tcColaborador, "7"));
+         },
+         "|||I:Dependente não cadastrado! F4 para cadastrar."},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.Nome);
+        EXPECT_EQ(Verifica(c), c.Esperado);
+    }
+    // The agreement's manager stays with the edit for the screen to edit the record.
+    auto* acordo = Edit(tcCadAcConv, emp12);
+    acordo->SetText("1");
+    acordo->Search();
+    ASSERT_NE(acordo->DaoFactory(), nullptr);
+    EXPECT_EQ(acordo->DaoFactory()->FieldByName("BDCODACCONV").AsInteger(), 1);
 }
