@@ -13,7 +13,8 @@
    product Kalvo; BDNOVOKALVOSOCIAL: "TRUE" when the company is on the product's new platform.
    BDSTATUS_ES, BDDATA_ES: the result of the domestic employer's registration on the eSocial
    portal (1 registered, 2 ignored, 0 otherwise) and its date. BDKALVOESCALA: the month (yyyymm)
-   of the last vacation schedule sent to Kalvo for the company. */
+   of the last vacation schedule sent to Kalvo for the company. BDCODPLAPADRAO: the chart of
+   accounts the company's bookkeeping follows (a chart of PLANOS_TPLA). */
 CREATE TABLE TEMPRESAS (
   BDCODEMP INTEGER NOT NULL,
   BDNOMEMP VARCHAR(100),
@@ -39,5 +40,6 @@ CREATE TABLE TEMPRESAS (
   BDSTATUS_ES INTEGER,
   BDDATA_ES DATE,
   BDKALVOESCALA INTEGER,
+  BDCODPLAPADRAO INTEGER,
   CONSTRAINT PK_TEMPRESAS PRIMARY KEY (BDCODEMP)
 );

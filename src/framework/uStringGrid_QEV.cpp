@@ -54,6 +54,7 @@ TAparenciaCelula TStringGrid_QEV::Desenha(int prCol, int prRow) {
     a.Texto = Cells(prCol, prRow);
     a.FonteNome = FonteNome;
     a.FonteTamanho = FonteTamanho;
+    a.Estilo = FonteEstilo;
     if (prCol < FixedCols || prRow < FixedRows) {
         a.Fundo = clBtnFace;
         if (prRow < FixedRows && FonteTitulosNegrito) a.Estilo |= fsBold;

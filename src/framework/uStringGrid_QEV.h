@@ -21,6 +21,16 @@ constexpr TColor clHighlightText = static_cast<TColor>(0xFF00000E);
 enum TFontStyle : unsigned { fsBold = 1, fsItalic = 2, fsUnderline = 4, fsStrikeOut = 8 };
 using TFontStyles = unsigned;
 
+// What the grid lets the user do and which lines it draws.
+enum TGridOption : unsigned {
+    goFixedVertLine = 1u << 0, goFixedHorzLine = 1u << 1, goVertLine = 1u << 2, goHorzLine = 1u << 3,
+    goRangeSelect = 1u << 4, goDrawFocusSelected = 1u << 5, goRowSizing = 1u << 6, goColSizing = 1u << 7,
+    goRowMoving = 1u << 8, goColMoving = 1u << 9, goEditing = 1u << 10, goTabs = 1u << 11,
+    goRowSelect = 1u << 12, goAlwaysShowEditor = 1u << 13, goThumbTracking = 1u << 14
+};
+using TGridOptions = unsigned;
+enum TScrollStyle { ssNone, ssHorizontal, ssVertical, ssBoth };
+
 // How one cell is drawn.
 struct TAparenciaCelula {
     std::string Texto;
@@ -92,7 +102,10 @@ public:
     void SetColWidths(int prCol, int prValor) { FLarguras.at(size_t(prCol)) = prValor; }
     std::string FonteNome = "Tahoma";
     int FonteTamanho = 8;
+    TFontStyles FonteEstilo = 0;
     bool FonteTitulosNegrito = false;
+    TGridOptions Options = goFixedVertLine | goFixedHorzLine | goVertLine | goHorzLine | goRangeSelect;
+    TScrollStyle ScrollBars = ssBoth;
 
     const std::string& Cells(int prCol, int prRow) const;
     void SetCells(int prCol, int prRow, const std::string& prValor);

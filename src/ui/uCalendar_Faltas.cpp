@@ -1,10 +1,17 @@
 #include "ui/uCalendar_Faltas.h"
 
+#include "core/uPaletaComponentes_RH.h"
 #include "framework/SysUtils.h"
 
 namespace ondrel {
 
 namespace {
+const bool cRegistradoCalendarFaltas = [] {
+    RegisterComponents("RH Samples", {{"TCalendar_Faltas", [](TComponent* o) -> TComponent* {
+                                           return new TCalendar_Faltas(o);
+                                       }}});
+    return true;
+}();
 std::string DoisDigitosFaltas(int prValor) { return (prValor < 10 ? "0" : "") + IntToStr(prValor); }
 constexpr int cLarguraCelulaFaltas = 64;
 }  // namespace

@@ -11,10 +11,18 @@
 #include "framework/uObjectDAO.h"
 #include "framework/uPublicas.h"
 #include "ui/uEdit_ColCon.h"
+#include "ui/uExportacaoSpedKsuc.h"
 
 namespace ondrel {
 
 namespace {
+
+// The chart of accounts of a company (0 when it has none).
+int PlanoDeContasEmpresa(int prEmpresa) {
+    TSQLMGRDoPool q;
+    q->Open("select BDCODPLAPADRAO from TEMPRESAS where BDCODEMP = ?", {Variant(prEmpresa)});
+    return q->Eof() ? 0 : q->FN("BDCODPLAPADRAO").AsInteger();
+}
 
 // Disables the form and every form above it while the list is active, then enables them again.
 class TEsperaListaIntRH {
@@ -226,9 +234,17 @@ bool TfrIntegracao_Empresa_Padrao_RH::fReplicarConfigPadraoExp() {
             for (q->First(); !q->Eof(); q->Next()) comConfig.push_back(q->GetInstanceFactory()->Fields(0).AsInteger());
         }
         lista->SQL = "select temp.bdcodemp as \"Código\", temp.bdnomemp as \"Nome\" from sp_consultaempresas(" +
-                     IntToStr(GetRefMicro()) + ", 0, null) temp order by temp.bdcodemp";
-        FUltimaListaSQL = lista->SQL;
+                     IntToStr(GetRefMicro()) + ", 0, null) temp";
         lista->Titulo = "Seleção de empresas.";
+        // The SPED accounting export is kept per chart of accounts: its configuration only goes
+        // to companies on the source company's chart.
+        if (dynamic_cast<TfrExportacaoSpedKsuc*>(Owner())) {
+            const std::string plano = IntToStr(PlanoDeContasEmpresa(origem));
+            lista->SQL += " where temp.BDCODPLAPADRAO = " + plano;
+            lista->Titulo += " Plano de contas (" + plano + ")";
+        }
+        lista->SQL += " order by temp.bdcodemp";
+        FUltimaListaSQL = lista->SQL;
         lista->Carrega();
         lista->Marca(origem);
         for (int e : comConfig) lista->Indenta(e, -2);

@@ -1,11 +1,18 @@
 #include "ui/uStringGrid_QuadroHorario.h"
 
+#include "core/uPaletaComponentes_RH.h"
 #include "framework/SysUtils.h"
 #include "framework/uDialogs_QEV.h"
 
 namespace ondrel {
 
 namespace {
+const bool cRegistradoQuadroHorario = [] {
+    RegisterComponents("RH Additional", {{"TStringGrid_QuadroHorario", [](TComponent* o) -> TComponent* {
+                                              return new TStringGrid_QuadroHorario(o);
+                                          }}});
+    return true;
+}();
 const char* const cDiasQuadroHorario[7] = {"DOM", "SEG", "TER", "QUA", "QUI", "SEX", "SAB"};
 const char* const cTitulosQuadroHorario[8] = {"ENT", "ENT", "SAI", "SAI", "ENT", "ENT", "SAI", "SAI"};
 constexpr int cAlturaExtraCombo = 250;
@@ -21,6 +28,14 @@ TStringGrid_QuadroHorario::TStringGrid_QuadroHorario(TComponent* AOwner) : TStri
     SetRowCount(8);
     for (int c = 0; c < ColCount(); ++c) SetColWidths(c, 52);
     FonteTitulosNegrito = true;
+    // What a grid placed on a form stores: the focused cell drawn, rows and columns sized and
+    // moved, editing and tabbing, a bold "Courier New" 10, and both editing switches on.
+    Options |= goDrawFocusSelected | goRowSizing | goColSizing | goRowMoving | goColMoving | goEditing | goTabs;
+    FonteNome = "Courier New";
+    FonteTamanho = 10;
+    FonteEstilo = fsBold;
+    UtilizaEnterAlterar = true;
+    UtilizaF4Alterar = true;
     for (int r = 1; r <= 7; ++r) SetCells(0, r, cDiasQuadroHorario[r - 1]);
     for (int c = 1; c <= 8; ++c) SetCells(c, 0, cTitulosQuadroHorario[c - 1]);
 }

@@ -1,5 +1,6 @@
 #include "ui/uStringGrid_QuadroHoras.h"
 
+#include "core/uPaletaComponentes_RH.h"
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
@@ -14,6 +15,13 @@
 namespace ondrel {
 
 namespace {
+
+const bool cRegistradoQuadroHoras = [] {
+    RegisterComponents("RH Additional", {{"TStringGrid_QuadroHoras", [](TComponent* o) -> TComponent* {
+                                              return new TStringGrid_QuadroHoras(o);
+                                          }}});
+    return true;
+}();
 
 const char* const cDiasQuadroHoras[7] = {"Domingo", "Segunda", "Terça", "Quarta", "Quinta", "Sexta", "Sábado"};
 const char* const cTiposQuadroHoras[4] = {"Trabalhado", "Descanso", "Compensado", "Não informado"};
@@ -165,7 +173,11 @@ void TStringGrid_QuadroHoras::CreateWnd() {
     DefaultRowHeight = 20;
     FonteNome = "Courier New";
     FonteTamanho = 10;
+    FonteEstilo = 0;
     FonteTitulosNegrito = true;
+    // Lines only: the cells are edited through the grid's own editors, never the grid itself.
+    Options = goFixedVertLine | goFixedHorzLine | goVertLine | goHorzLine;
+    ScrollBars = ssHorizontal;
     // The flexible layout keeps its one fixed column when the window is made after the switch.
     FixedCols = FFlexivel ? 1 : 2;
     MontaGrid();

@@ -24,6 +24,15 @@ protected:
     static void SetUpTestSuite() {
         DbTest::SetUpTestSuite();
         Certificado.Cria();
+        // A trigger that refuses file rows while the marker status 99 exists. It is made before
+        // any manager attaches: an attachment keeps the triggers of a table it has already used,
+        // and a statement it prepared before another attachment made the trigger may run without
+        // it, so made later it would not fire on the registry's connection whenever an earlier
+        // test of the suite already wrote there.
+        Script({"create exception E_TESTE_ARQ_ESOCIAL 'arquivo recusado'"});
+        Script({"create trigger TR_TESTE_ARQ_ESOCIAL for KRH_ES_EMP_TARQ_ESOCIAL before insert or update as begin "
+                "if (exists(select 1 from KRH_ES_BASE_TSTATUS_ESOCIAL where BDCODSTATUS = 99)) then "
+                "exception E_TESTE_ARQ_ESOCIAL; end"});
     }
     static void TearDownTestSuite() {
         Certificado.Remove();
@@ -114,12 +123,8 @@ TEST_F(ESocialRegistro, NullFileReadsAsAnEmptyStream) {
 }
 
 TEST_F(ESocialRegistro, AFailingFileRowLeavesNoRegistryRow) {
-    Script({"create exception E_TESTE_ARQ_ESOCIAL 'arquivo recusado'"});
-    // The trigger refuses file rows while the marker status 99 exists.
-    Script({"create trigger TR_TESTE_ARQ_ESOCIAL for KRH_ES_EMP_TARQ_ESOCIAL before insert or update as begin "
-            "if (exists(select 1 from KRH_ES_BASE_TSTATUS_ESOCIAL where BDCODSTATUS = 99)) then "
-            "exception E_TESTE_ARQ_ESOCIAL; end",
-            "insert into KRH_ES_BASE_TSTATUS_ESOCIAL (BDCODSTATUS, BDDESCRICAO) values (99, 'recusa')"});
+    // The suite's trigger refuses file rows while the marker status 99 exists.
+    Script({"insert into KRH_ES_BASE_TSTATUS_ESOCIAL (BDCODSTATUS, BDDESCRICAO) values (99, 'recusa')"});
     auto evt = Admissao();
     TExportaDadosIniciaisMirto exp(nullptr, tesCadastroColaborador);
     EXPECT_ANY_THROW(exp.Gravar(evt.get()));

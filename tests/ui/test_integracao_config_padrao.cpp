@@ -5,6 +5,7 @@
 // switches.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -210,4 +211,47 @@ TEST_F(IntegracaoConfigTest, UserWithoutRights) {
     t.ScreenUserConfig->Tela = "r'x";
     t.ScreenUserConfig->saveComponentsValue();
     EXPECT_TRUE(t.ScreenUserConfig->ExistConfigExport(42));
+}
+
+// A screen owned by the SPED accounting export offers, for replication, only the companies on the
+// source company's chart of accounts; any other screen offers every company.
+TEST_F(IntegracaoConfigTest, SpedExportReplicatesWithinTheSourceChartOfAccounts) {
+    Script({"update TEMPRESAS set BDCODPLAPADRAO = 3 where BDCODEMP in (41, 43)",
+            "update TEMPRESAS set BDCODPLAPADRAO = 5 where BDCODEMP = 42"});
+    ondrel::test::Competencia ref(202403);
+    std::vector<std::string> titulos;
+    std::vector<std::vector<int>> oferecidas;
+    TfrLista_Selecao_Empresas_QEV::SetShowHandler([&](TfrLista_Selecao_Empresas_QEV& l) {
+        titulos.push_back(l.Titulo);
+        oferecidas.emplace_back();
+        for (auto& i : l.Itens) oferecidas.back().push_back(i.Codigo);
+        l.Fecha(true);
+    });
+    const std::string plana = "select temp.bdcodemp as \"Código\", temp.bdnomemp as \"Nome\" from "
+                              "sp_consultaempresas(202403, 0, null) temp order by temp.bdcodemp";
+    {
+        TelaExportacaoTeste t;
+        t.FormCreate();
+        t.edCodEmp->Vale(41);
+        EXPECT_TRUE(t.fReplicarConfigPadraoExp());
+        EXPECT_EQ(t.UltimaListaSQL(), plana);
+    }
+    std::unique_ptr<TComponent> sped(FindClass("TfrExportacaoSpedKsuc").Create(nullptr));
+    ASSERT_EQ(sped->ClassName(), "TfrExportacaoSpedKsuc");
+    {
+        TelaExportacaoTeste t(sped.get());
+        t.FormCreate();
+        t.edCodEmp->Vale(41);
+        EXPECT_TRUE(t.fReplicarConfigPadraoExp());
+        EXPECT_EQ(t.UltimaListaSQL(), "select temp.bdcodemp as \"Código\", temp.bdnomemp as \"Nome\" from "
+                                      "sp_consultaempresas(202403, 0, null) temp where temp.BDCODPLAPADRAO = 3 "
+                                      "order by temp.bdcodemp");
+        EXPECT_EQ(t.Replicadas, (std::vector<int>{41})) << "the source stays checked";
+    }
+    EXPECT_EQ(titulos, (std::vector<std::string>{"Seleção de empresas.", "Seleção de empresas. Plano de contas (3)"}));
+    ASSERT_EQ(oferecidas.size(), 2u);
+    EXPECT_EQ(oferecidas[1], (std::vector<int>{41, 43}));
+    EXPECT_GE(oferecidas[0].size(), 3u);
+    // The procedure gives each company its chart.
+    EXPECT_EQ(Conta("select BDCODPLAPADRAO from SP_CONSULTAEMPRESAS(202403, 42, null)"), 5);
 }

@@ -2,8 +2,12 @@
 // navigation tags when it is left, the stored content, a refused change, and the F4 key.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
+
+#include "core/uPaletaComponentes_RH.h"
 
 #include "framework/uComponentes_Padrao_QEV.h"
 #include "framework/uDialogs_QEV.h"
@@ -27,6 +31,48 @@ TEST(QuadroHorario, TitlesAndLayout) {
     g.pLimpaGrid();
     EXPECT_EQ(g.Cells(2, 2), "");
     EXPECT_EQ(g.Cells(2, 0), "ENT");
+}
+
+// The values a grid placed on a form stores are the grid's own from the start.
+TEST(QuadroHorario, PlacedGridDefaults) {
+    TStringGrid_QuadroHorario g;
+    EXPECT_EQ(g.Options, TGridOptions(goFixedVertLine | goFixedHorzLine | goVertLine | goHorzLine | goRangeSelect |
+                                      goDrawFocusSelected | goRowSizing | goColSizing | goRowMoving | goColMoving |
+                                      goEditing | goTabs));
+    EXPECT_EQ(g.FonteNome, "Courier New");
+    EXPECT_EQ(g.FonteTamanho, 10);
+    EXPECT_TRUE(g.Desenha(2, 3).Estilo & fsBold) << "the grid's font is bold in every cell";
+    EXPECT_TRUE(g.UtilizaEnterAlterar);
+    EXPECT_TRUE(g.UtilizaF4Alterar);
+    EXPECT_EQ(g.FixedCols, 1);
+    EXPECT_EQ(g.FixedRows, 1);
+    EXPECT_EQ(g.DefaultRowHeight, 20);
+    EXPECT_EQ(g.DefaultColWidth, 52);
+    EXPECT_EQ(g.ColWidths(8), 52);
+    EXPECT_EQ(g.Height, 175);
+    EXPECT_EQ(g.Width, 482);
+    // F4 with both switches on sends Enter.
+    Word k = VK_F4;
+    g.KeyDown(k, 0);
+    EXPECT_EQ(k, VK_RETURN);
+}
+
+// The grids and the calendar on the form designer's palette, each creatable by its class name.
+TEST(QuadroHorario, PalettePagesOfTheGridsAndTheCalendar) {
+    const std::pair<const char*, const char*> tabela[] = {
+        {"TStringGrid_QuadroHoras", "RH Additional"},
+        {"TStringGrid_QuadroHorario", "RH Additional"},
+        {"TCalendar_Faltas", "RH Samples"},
+    };
+    for (const auto& [classe, pagina] : tabela) {
+        SCOPED_TRACE(classe);
+        EXPECT_EQ(GetPaginaPaleta(classe), pagina);
+        const auto na = GetComponentesPaleta(pagina);
+        EXPECT_NE(std::find(na.begin(), na.end(), classe), na.end());
+        std::unique_ptr<TComponent> c(FindClass(classe).Create(nullptr));
+        ASSERT_NE(c, nullptr);
+        EXPECT_EQ(c->ClassName(), classe);
+    }
 }
 
 TEST(QuadroHorario, EditorsAndNavigationTags) {

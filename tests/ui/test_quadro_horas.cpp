@@ -53,6 +53,8 @@ TEST(QuadroHoras, LayoutsAndPairs) {
     EXPECT_EQ(g.Cells(0, 7), "Sábado");
     EXPECT_EQ(g.Cells(0, 8), "TOTAIS");
     EXPECT_EQ(g.ColWidths(6), 120);
+    EXPECT_EQ(g.Options, TGridOptions(goFixedVertLine | goFixedHorzLine | goVertLine | goHorzLine));
+    EXPECT_EQ(g.ScrollBars, ssHorizontal);
     g.SetCells(6, 2, "1");
     g.AddColunas();
     EXPECT_EQ(Titulos(g), (std::vector<std::string>{"", "Diário", "Entrada 1", "Saída 1", "Entrada 2", "Saída 2",
