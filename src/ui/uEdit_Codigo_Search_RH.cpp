@@ -7,9 +7,12 @@
 #include "framework/SysUtils.h"
 #include "framework/uComponentes_Padrao_QEV.h"
 #include "framework/uDialogs_QEV.h"
+#include "framework/uKRH_BASE_TPLANO_CONVSAUDEMGR.h"
 #include "framework/uObjectDAO.h"
+#include "framework/uProcessosAutomatizadosMGR.h"
 #include "framework/uPublicas.h"
 #include "framework/uQevLink.h"
+#include "framework/uRT_CODIGORECEITAMGR.h"
 #include "framework/uString_QEV.h"
 #include "calc/uKRH_BASE_TCALCVESP_PADRAODBMGR.h"
 #include "calc/uKRH_EMP_TACCONVDBMGR.h"
@@ -23,6 +26,7 @@
 #include "people/uKRH_BASE_CAMPO_TTABELADBMGR.h"
 #include "people/uKRH_EMP_TNOTIFICACOESDBMGR.h"
 #include "people/uLancamentoServicoTercDBMGR.h"
+#include "people/uPrepFNDBMGR.h"
 #include "safety/uASO_AnaliseDBMGR.h"
 #include "time/uKRH_BASE_TPLACONFVERBAPONTOITEMDBMGR.h"
 #include "unions_benefits/uKRH_BASE_TSINDTRAB_INDICESDBMGR.h"
@@ -228,6 +232,14 @@ TDAOFactory* LePorCodigo(const TContextoLeitura& c) {
     return m;
 }
 
+// The kinds whose manager reads the record by the typed code through Select.
+template <class TMgr>
+TDAOFactory* LePorCodigoSelect(const TContextoLeitura& c) {
+    auto* m = TMgr::CreateMgr(nullptr, false);
+    m->Select(c.Codigo);
+    return m;
+}
+
 TDAOFactory* LeSQL(const std::string& prSQL) {
     auto* q = new TSQLMGR(nullptr);
     q->CommandText(prSQL, 0);
@@ -365,6 +377,38 @@ const TLeituraGerente cLeiturasGerente[] = {
      },
      {}},
     {tcConfImpServ, LePorCodigo<TKRH_BASE_TCONF_IMP_SERVMGR>, {"BDDESCIMPSERV"}},
+    {tcPlanosPlanoSaude, LePorCodigo<TKRH_BASE_TPLANO_CONVSAUDEMGR>, {"BDDESCRICAO"}},
+    {tcRT_CodigoReceita, LePorCodigoSelect<TRT_CODIGORECEITAMGR>, {"BDCODRECEITAESOC", "BDDESCRECEITA"}},
+    {tcRT_CodigoReceitaIRRF, LePorCodigoSelect<TRT_CODIGORECEITA_IRRFMGR>, {"BDCODRECEITAESOC", "BDDESCRECEITA"}},
+    {tcTipoProcAutomatizado, LePorCodigo<TTTIPOPROCESSOSAUTOMATIZADOSMGR>, {"BDDESCRICAO"}},
+    {tcProcessosAutomatizados, LePorCodigo<TTPROCESSOSAUTOMATIZADOSMGR>, {"BDDESCRICAO"}},
+    // The company's settings of the API typed: the company comes from the masters (no check
+    // without one); the user is shown, never the credentials.
+    {tcIntegraAPI,
+     [](const TContextoLeitura& c) -> TDAOFactory* {
+         int empresa = 0;
+         if (!c.Empresa(empresa)) return nullptr;
+         return LeSQL("select i.BDCODEMP, i.BDAPI, i.BDUSUARIO from KRH_INTEGRA_API i where i.BDCODEMP = " +
+                      IntToStr(empresa) + " and i.BDAPI = " + IntToStr(c.Codigo));
+     },
+     {"BDUSUARIO"}},
+    // An entry of the employee's allocation history by its order: the company is a framework code
+    // edit among the masters, the employee an RH edit; no check without both.
+    {tcHistoricoColaborador,
+     [](const TContextoLeitura& c) -> TDAOFactory* {
+         int empresa = 0, colaborador = 0;
+         bool temEmpresa = false, temColaborador = false;
+         auto le = [&](TEdit* e) {
+             if (!e) return;
+             if (EditRH(e)) temColaborador = InteiroDe(e, colaborador) || temColaborador;
+             else if (EditQEV(e)) temEmpresa = InteiroDe(e, empresa) || temEmpresa;
+         };
+         le(c.Edit.EditMaster());
+         for (const TEditMasterItem& m : c.Edit.EditsMaster()) le(m.EditMaster);
+         if (!temEmpresa || !temColaborador) return nullptr;
+         return LeSQL(TPrepFNMGR::getSQLJaCadastradoOrdem(empresa, colaborador, c.Codigo));
+     },
+     {"BDNOMCTA"}},
     {tcCamposImportadosDownload, LePorCodigo<TKRH_BASE_CAMPO_TTABELAMGR>, {"BDDESC"}},
 };
 
