@@ -16,6 +16,7 @@
 #include "framework/uString_QEV.h"
 #include "calc/uKRH_BASE_TCALCVESP_PADRAODBMGR.h"
 #include "calc/uKRH_EMP_TACCONVDBMGR.h"
+#include "contract/uRH_COLCONDBMGR.h"
 #include "exports/accounting/uKRH_BASE_TVERBASBLUESOFTDBMGR.h"
 #include "govreports/sefip/uRDEDBMGR.h"
 #include "govreports/sefip/uRDTDBMGR.h"
@@ -222,7 +223,15 @@ struct TLeituraGerente {
     TDAOFactory* (*Le)(const TContextoLeitura&);
     std::vector<const char*> Mostrados;
     std::string (*Painel)(TDAOFactory&) = nullptr;
+    // The additional panel's own text when the record was found (nullptr: the columns).
+    std::string (*Adicional)(TDAOFactory&) = nullptr;
 };
+
+// The value of the master's own master (a code edit's EditMaster), false when there is none.
+bool ValorMasterDoMaster(TEdit* prMaster, int& prValor) {
+    auto* m = dynamic_cast<TEdit_Codigo_Search*>(prMaster);
+    return m && InteiroDe(m->EditMaster(), prValor);
+}
 
 // The kinds whose manager reads the record by the typed code alone.
 template <class TMgr>
@@ -377,6 +386,24 @@ const TLeituraGerente cLeiturasGerente[] = {
      },
      {}},
     {tcConfImpServ, LePorCodigo<TKRH_BASE_TCONF_IMP_SERVMGR>, {"BDDESCIMPSERV"}},
+    // Another contract of the claim employee's CPF: the company is the master's own master, the
+    // employee the master's code; the admission date goes to the panel, registration, category
+    // and its description to the additional one.
+    {tcRT_Contrato,
+     [](const TContextoLeitura& c) -> TDAOFactory* {
+         int empresa = 0, colaborador = 0;
+         if (!ValorMasterDoMaster(c.Edit.EditMaster(), empresa) || !InteiroDe(c.Edit.EditMaster(), colaborador))
+             return nullptr;
+         auto* m = TRH_COLCONMGR::CreateMgr(nullptr, false, false);
+         m->Select_VinculosContratos(empresa, colaborador, c.Codigo);
+         return m;
+     },
+     {"BDDATAADMCOL"},
+     nullptr,
+     [](TDAOFactory& d) {
+         return d.FieldByName("BDMATRICULA").AsString() + " - " + d.FieldByName("BDCATEGORIAESOCIAL").AsString() +
+                " - " + d.FieldByName("BDDESCRICAO").AsString();
+     }},
     {tcPlanosPlanoSaude, LePorCodigo<TKRH_BASE_TPLANO_CONVSAUDEMGR>, {"BDDESCRICAO"}},
     {tcRT_CodigoReceita, LePorCodigoSelect<TRT_CODIGORECEITAMGR>, {"BDCODRECEITAESOC", "BDDESCRECEITA"}},
     {tcRT_CodigoReceitaIRRF, LePorCodigoSelect<TRT_CODIGORECEITA_IRRFMGR>, {"BDCODRECEITAESOC", "BDDESCRECEITA"}},
@@ -1163,6 +1190,8 @@ void TEdit_Codigo_Search_RH::VerificaTipo(TDAOFactory*& prLido) {
     MostraGenerico(*q, colunas);
     if (const TLeituraGerente* g = LeituraGerente(FTipoCodigo); g && g->Painel && Panel())
         Panel()->SetCaption(achou ? g->Painel(*q) : std::string());
+    if (const TLeituraGerente* g = LeituraGerente(FTipoCodigo); g && g->Adicional && PanelAdicional())
+        PanelAdicional()->SetCaption(achou ? g->Adicional(*q) : std::string());
     if (FTipoCodigo == tcSindAvPrev && achou && PanelAdicional())
         PanelAdicional()->SetCaption(q->FieldByName("BDDIASAVPRESAV").AsString() + " dias");
     if (!achou) {

@@ -854,7 +854,13 @@ protected:
                 "insert into TTIPOPROCESSOSAUTOMATIZADOS (BDCODIGO, BDDESCRICAO) values (1, 'Cálculos')",
                 "insert into TPROCESSOSAUTOMATIZADOS (BDCODIGO, BDDESCRICAO) values (2, 'Folha mensal')",
                 "insert into KRH_INTEGRA_API (BDCODEMP, BDAPI, BDUSUARIO, BDTOKEN) values (12, 1, 'rh@doze', 'tk-secreto')",
-                "insert into KRHF_EMP_TPREPFN (BDCODEMP, BDCODCOL, BDORDEM, BDCODCENTRO, BDCODTPCC, BDDATAENTRADA) values (12, 7, 1, 9, 1, '2024-01-02')"});
+                "insert into KRHF_EMP_TPREPFN (BDCODEMP, BDCODCOL, BDORDEM, BDCODCENTRO, BDCODTPCC, BDDATAENTRADA) values (12, 7, 1, 9, 1, '2024-01-02')",
+                "update KRH_EMP_TCOLCON set BDCPFCOL = '111.222.333-44' where BDCODEMP = 12 and BDCODCOL = 7",
+                "insert into KRH_EMP_TCOLCON (BDCODEMP, BDCODCOL, BDDATAADMCOL, BDCPFCOL, BDMATRICULA) values (12, 8, '2022-05-02', '111.222.333-44', 'M-8')",
+                "insert into KRH_EMP_TCOLCON (BDCODEMP, BDCODCOL, BDDATAADMCOL, BDCPFCOL, BDMATRICULA) values (12, 9, '2022-05-02', '555.666.777-88', 'M-9')",
+                "insert into KRHF_EMP_TCOLCON_FGTSGPS (BDCODEMP, BDCODCOL, BDREFCOL, BDCATEGORIAESOCIAL) values (12, 8, 202205, 101)",
+                "insert into KRHF_EMP_TCOLCON_FGTSGPS (BDCODEMP, BDCODCOL, BDREFCOL, BDCATEGORIAESOCIAL) values (12, 9, 202205, 101)",
+                "update or insert into KRH_ESOCIAL_TCATEGORIA (BDCODIGO, BDDESCRICAO) values (101, 'Empregado - Geral') matching (BDCODIGO)"});
     }
     // An edit of a kind holding a code, to serve as a master.
     TEdit_Codigo_Search_RH* Master(TTypeCodeRH prTipo, const std::string& prCodigo) {
@@ -875,6 +881,14 @@ TEST_F(TiposCodigoRHGerentesTest, ChecksReadByTheirManagers) {
             e->AddEditsMaster(Master(tcCalcTipo, "1"), "");
             e->AddEditsMaster(Master(tcCalcItensPadrao, "2"), "");
             if (prComVerba) e->AddEditsMaster(Master(tcVerbas, "40"), "");
+        };
+    };
+    // The claim's employee as master, itself under the company (or under nothing).
+    auto contratoDaEmpresa = [this, emp12](bool prComEmpresa) {
+        return [this, emp12, prComEmpresa](TEdit_Codigo_Search_RH* e) {
+            auto* col = Master(tcColaborador, "7");
+            if (prComEmpresa) col->SetEditMaster(emp12);
+            e->SetEditMaster(col);
         };
     };
     auto servico = [this, emp12](TEdit_Codigo_Search_RH* e) {
@@ -966,6 +980,11 @@ TEST_F(TiposCodigoRHGerentesTest, ChecksReadByTheirManagers) {
          "||Histórico do colaborador não cadastrado! F4 para cadastrar.;|I:"},
         {"allocation history without the employee: no check", tcHistoricoColaborador, "2",
          [emp12](auto* e) { e->AddEditsMaster(emp12, ""); }, "|||"},
+        {"another contract of the claim employee's CPF", tcRT_Contrato, "8", contratoDaEmpresa(true),
+         "02/05/2022|M-8 - 101 - Empregado - Geral||"},
+        {"a contract of another CPF", tcRT_Contrato, "9", contratoDaEmpresa(true),
+         "||Vínculo de contrato não cadastrado. Verifique o CPF do colaborador!;|I:"},
+        {"contract without the employee's company: no check", tcRT_Contrato, "9", contratoDaEmpresa(false), "|||"},
         {"dependant of the report's employee", tcCATDpnCol, "1",
          [this, emp12](auto* e) {
              e->SetEditMaster(emp12);
