@@ -7,6 +7,7 @@
 #include "framework/SysUtils.h"
 #include "framework/uComponentes_Padrao_QEV.h"
 #include "framework/uDialogs_QEV.h"
+#include "framework/uKRH_EMP_TRECLAMATORIAMGR.h"
 #include "framework/uKRH_BASE_TPLANO_CONVSAUDEMGR.h"
 #include "framework/uObjectDAO.h"
 #include "framework/uProcessosAutomatizadosMGR.h"
@@ -386,6 +387,52 @@ const TLeituraGerente cLeiturasGerente[] = {
      },
      {}},
     {tcConfImpServ, LePorCodigo<TKRH_BASE_TCONF_IMP_SERVMGR>, {"BDDESCIMPSERV"}},
+    // A person's entry in the company's labour claims: the company is the master's code.
+    {tcRT_Lancamento,
+     [](const TContextoLeitura& c) -> TDAOFactory* {
+         int empresa = 0;
+         if (!InteiroDe(c.Edit.EditMaster(), empresa)) return nullptr;
+         auto* m = TKRH_EMP_TRECLAMATORIAMGR::CreateMgr(nullptr, false);
+         m->Select_Edit(empresa, c.Codigo);
+         return m;
+     },
+     {"BDNOMCOL"}},
+    // A dependant and a contract link of a claim entry: the company is the master's own master,
+    // the entry the master's code.
+    {tcRT_Dependente,
+     [](const TContextoLeitura& c) -> TDAOFactory* {
+         int empresa = 0, chave = 0;
+         if (!ValorMasterDoMaster(c.Edit.EditMaster(), empresa) || !InteiroDe(c.Edit.EditMaster(), chave)) return nullptr;
+         auto* m = TKRH_EMP_TRECLAMATORIA_DEPMGR::CreateMgr(nullptr, false);
+         m->Select_Edit(empresa, chave, c.Codigo);
+         return m;
+     },
+     {}},
+    {tcRT_VinculoOrdem,
+     [](const TContextoLeitura& c) -> TDAOFactory* {
+         int empresa = 0, chave = 0;
+         if (!ValorMasterDoMaster(c.Edit.EditMaster(), empresa) || !InteiroDe(c.Edit.EditMaster(), chave)) return nullptr;
+         auto* m = TKRH_EMP_TRECLAMATORIA_VINCMGR::CreateMgr(nullptr, false);
+         m->Select_Edit(empresa, chave, c.Codigo);
+         return m;
+     },
+     {}},
+    // A category of a claim's contract link (the master's code): the company is the link edit's
+    // own master, or that edit's master when it holds one (the link under its entry under the
+    // company); any entry of the company.
+    {tcRT_Categoria,
+     [](const TContextoLeitura& c) -> TDAOFactory* {
+         int empresa = 0, vinculo = 0;
+         if (!ValorMasterDoMaster(c.Edit.EditMaster(), empresa) || !InteiroDe(c.Edit.EditMaster(), vinculo)) return nullptr;
+         if (auto* m = dynamic_cast<TEdit_Codigo_Search*>(c.Edit.EditMaster())) {
+             int acima = 0;
+             if (ValorMasterDoMaster(m->EditMaster(), acima)) empresa = acima;
+         }
+         auto* m = TKRH_EMP_TRECLAMATORIA_VICCATMGR::CreateMgr(nullptr, false);
+         m->Select_Edit(empresa, 0, c.Codigo, vinculo);
+         return m;
+     },
+     {}},
     // Another contract of the claim employee's CPF: the company is the master's own master, the
     // employee the master's code; the admission date goes to the panel, registration, category
     // and its description to the additional one.

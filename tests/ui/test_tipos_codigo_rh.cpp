@@ -860,7 +860,13 @@ protected:
                 "insert into KRH_EMP_TCOLCON (BDCODEMP, BDCODCOL, BDDATAADMCOL, BDCPFCOL, BDMATRICULA) values (12, 9, '2022-05-02', '555.666.777-88', 'M-9')",
                 "insert into KRHF_EMP_TCOLCON_FGTSGPS (BDCODEMP, BDCODCOL, BDREFCOL, BDCATEGORIAESOCIAL) values (12, 8, 202205, 101)",
                 "insert into KRHF_EMP_TCOLCON_FGTSGPS (BDCODEMP, BDCODCOL, BDREFCOL, BDCATEGORIAESOCIAL) values (12, 9, 202205, 101)",
-                "update or insert into KRH_ESOCIAL_TCATEGORIA (BDCODIGO, BDDESCRICAO) values (101, 'Empregado - Geral') matching (BDCODIGO)"});
+                "update or insert into KRH_ESOCIAL_TCATEGORIA (BDCODIGO, BDDESCRICAO) values (101, 'Empregado - Geral') matching (BDCODIGO)",
+                // Claim entries numbered on insert: 1 and 2.
+                "insert into KRH_EMP_TRECLAMATORIA (BDCODEMP, BDCODRT, BDCPFCOL, BDCODCOL, BDNOMCOL) values (12, 1, '111.222.333-44', 7, 'Carla Dias')",
+                "insert into KRH_EMP_TRECLAMATORIA (BDCODEMP, BDCODRT, BDCPFCOL, BDNOMCOL) values (12, 1, '999.888.777-66', 'Rui Prado')",
+                "insert into KRH_EMP_TRECLAMATORIA_DEP (BDCODEMP, BDCHAVE, BDCODDEP) values (12, 1, 1)",
+                "insert into KRH_EMP_TRECLAMATORIA_VINC (BDCODEMP, BDCHAVE, BDCODVINC) values (12, 1, 1)",
+                "insert into KRH_EMP_TRECLAMATORIA_VICCAT (BDCODEMP, BDCHAVE, BDCODVINC, BDCODCAT) values (12, 1, 1, 101)"});
     }
     // An edit of a kind holding a code, to serve as a master.
     TEdit_Codigo_Search_RH* Master(TTypeCodeRH prTipo, const std::string& prCodigo) {
@@ -890,6 +896,17 @@ TEST_F(TiposCodigoRHGerentesTest, ChecksReadByTheirManagers) {
             if (prComEmpresa) col->SetEditMaster(emp12);
             e->SetEditMaster(col);
         };
+    };
+    // A claim entry under the company, and a contract link under the entry 1.
+    auto entrada = [this, emp12](const std::string& prChave) {
+        auto* l = Master(tcRT_Lancamento, prChave);
+        l->SetEditMaster(emp12);
+        return l;
+    };
+    auto vinculo = [this, entrada](const std::string& prVinculo) {
+        auto* v = Master(tcRT_VinculoOrdem, prVinculo);
+        v->SetEditMaster(entrada("1"));
+        return v;
     };
     auto servico = [this, emp12](TEdit_Codigo_Search_RH* e) {
         auto* autonomo = new TEdit_ColCon(&Dono);
@@ -985,6 +1002,26 @@ TEST_F(TiposCodigoRHGerentesTest, ChecksReadByTheirManagers) {
         {"a contract of another CPF", tcRT_Contrato, "9", contratoDaEmpresa(true),
          "||Vínculo de contrato não cadastrado. Verifique o CPF do colaborador!;|I:"},
         {"contract without the employee's company: no check", tcRT_Contrato, "9", contratoDaEmpresa(false), "|||"},
+        {"claim entry of the master company", tcRT_Lancamento, "1", [emp12](auto* e) { e->SetEditMaster(emp12); }, "Carla Dias|||"},
+        {"the company's next claim entry", tcRT_Lancamento, "2", [emp12](auto* e) { e->SetEditMaster(emp12); }, "Rui Prado|||"},
+        {"claim entry of another company", tcRT_Lancamento, "1", [this](auto* e) { e->SetEditMaster(Empresa("13")); },
+         "||Processo trabalhista não cadastrado! F4 para cadastrar.;|I:"},
+        {"dependant of the claim entry", tcRT_Dependente, "1", [=](auto* e) { e->SetEditMaster(entrada("1")); }, "|||"},
+        {"dependant of another claim entry", tcRT_Dependente, "1", [=](auto* e) { e->SetEditMaster(entrada("2")); },
+         "||Dependente não cadastrado! F4 para cadastrar.;|I:"},
+        {"contract link of the claim entry", tcRT_VinculoOrdem, "1", [=](auto* e) { e->SetEditMaster(entrada("1")); }, "|||"},
+        {"missing contract link", tcRT_VinculoOrdem, "2", [=](auto* e) { e->SetEditMaster(entrada("1")); },
+         "||Vínculo de contrato não cadastrado! F4 para cadastrar.;|I:"},
+        {"category of the link under its entry and company", tcRT_Categoria, "101", [=](auto* e) { e->SetEditMaster(vinculo("1")); }, "|||"},
+        {"category of another link", tcRT_Categoria, "101", [=](auto* e) { e->SetEditMaster(vinculo("2")); },
+         "||Categoria não cadastrada!;|I:"},
+        {"category of a link straight under the company", tcRT_Categoria, "101",
+         [this, emp12](auto* e) {
+             auto* v = Master(tcRT_VinculoOrdem, "1");
+             v->SetEditMaster(emp12);
+             e->SetEditMaster(v);
+         },
+         "|||"},
         {"dependant of the report's employee", tcCATDpnCol, "1",
          [this, emp12](auto* e) {
              e->SetEditMaster(emp12);
