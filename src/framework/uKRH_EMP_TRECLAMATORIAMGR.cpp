@@ -12,6 +12,12 @@ TMgr* CriaGerente(TComponent* prOwner, bool prCad, const char* prDataSet, const 
                                      prTabela, dtFireBird, tpTable, std::string());
 }
 
+// One row hanging from the company's entry prChave: prColuna = prCodigo.
+std::string SQLDaEntrada(const char* prTabela, const char* prColuna, int prCodEmp, int prChave, int prCodigo) {
+    return std::string("select * from ") + prTabela + " where BDCODEMP = " + IntToStr(prCodEmp) +
+           " and BDCHAVE = " + IntToStr(prChave) + " and " + prColuna + " = " + IntToStr(prCodigo);
+}
+
 }  // namespace
 
 TKRH_EMP_TRECLAMATORIAMGR* TKRH_EMP_TRECLAMATORIAMGR::CreateMgr(TComponent* prOwner, bool prCad) {
@@ -29,9 +35,7 @@ TKRH_EMP_TRECLAMATORIA_DEPMGR* TKRH_EMP_TRECLAMATORIA_DEPMGR::CreateMgr(TCompone
 }
 
 void TKRH_EMP_TRECLAMATORIA_DEPMGR::Select_Edit(int prCodEmp, int prChave, int prCodDep) {
-    CommandText("select * from KRH_EMP_TRECLAMATORIA_DEP where BDCODEMP = " + IntToStr(prCodEmp) +
-                    " and BDCHAVE = " + IntToStr(prChave) + " and BDCODDEP = " + IntToStr(prCodDep),
-                0);
+    CommandText(SQLDaEntrada("KRH_EMP_TRECLAMATORIA_DEP", "BDCODDEP", prCodEmp, prChave, prCodDep), 0);
 }
 
 TKRH_EMP_TRECLAMATORIA_VINCMGR* TKRH_EMP_TRECLAMATORIA_VINCMGR::CreateMgr(TComponent* prOwner, bool prCad) {
@@ -40,9 +44,7 @@ TKRH_EMP_TRECLAMATORIA_VINCMGR* TKRH_EMP_TRECLAMATORIA_VINCMGR::CreateMgr(TCompo
 }
 
 void TKRH_EMP_TRECLAMATORIA_VINCMGR::Select_Edit(int prCodEmp, int prChave, int prCodVinc) {
-    CommandText("select * from KRH_EMP_TRECLAMATORIA_VINC where BDCODEMP = " + IntToStr(prCodEmp) +
-                    " and BDCHAVE = " + IntToStr(prChave) + " and BDCODVINC = " + IntToStr(prCodVinc),
-                0);
+    CommandText(SQLDaEntrada("KRH_EMP_TRECLAMATORIA_VINC", "BDCODVINC", prCodEmp, prChave, prCodVinc), 0);
 }
 
 TKRH_EMP_TRECLAMATORIA_VICCATMGR* TKRH_EMP_TRECLAMATORIA_VICCATMGR::CreateMgr(TComponent* prOwner, bool prCad) {

@@ -250,6 +250,17 @@ TDAOFactory* LePorCodigoSelect(const TContextoLeitura& c) {
     return m;
 }
 
+// What hangs from a claim entry: the company is the master's own master, the entry the master's
+// code; no check without both.
+template <class TMgr>
+TDAOFactory* LeDaEntrada(const TContextoLeitura& c) {
+    int empresa = 0, chave = 0;
+    if (!ValorMasterDoMaster(c.Edit.EditMaster(), empresa) || !InteiroDe(c.Edit.EditMaster(), chave)) return nullptr;
+    auto* m = TMgr::CreateMgr(nullptr, false);
+    m->Select_Edit(empresa, chave, c.Codigo);
+    return m;
+}
+
 TDAOFactory* LeSQL(const std::string& prSQL) {
     auto* q = new TSQLMGR(nullptr);
     q->CommandText(prSQL, 0);
@@ -399,24 +410,8 @@ const TLeituraGerente cLeiturasGerente[] = {
      {"BDNOMCOL"}},
     // A dependant and a contract link of a claim entry: the company is the master's own master,
     // the entry the master's code.
-    {tcRT_Dependente,
-     [](const TContextoLeitura& c) -> TDAOFactory* {
-         int empresa = 0, chave = 0;
-         if (!ValorMasterDoMaster(c.Edit.EditMaster(), empresa) || !InteiroDe(c.Edit.EditMaster(), chave)) return nullptr;
-         auto* m = TKRH_EMP_TRECLAMATORIA_DEPMGR::CreateMgr(nullptr, false);
-         m->Select_Edit(empresa, chave, c.Codigo);
-         return m;
-     },
-     {}},
-    {tcRT_VinculoOrdem,
-     [](const TContextoLeitura& c) -> TDAOFactory* {
-         int empresa = 0, chave = 0;
-         if (!ValorMasterDoMaster(c.Edit.EditMaster(), empresa) || !InteiroDe(c.Edit.EditMaster(), chave)) return nullptr;
-         auto* m = TKRH_EMP_TRECLAMATORIA_VINCMGR::CreateMgr(nullptr, false);
-         m->Select_Edit(empresa, chave, c.Codigo);
-         return m;
-     },
-     {}},
+    {tcRT_Dependente, LeDaEntrada<TKRH_EMP_TRECLAMATORIA_DEPMGR>, {}},
+    {tcRT_VinculoOrdem, LeDaEntrada<TKRH_EMP_TRECLAMATORIA_VINCMGR>, {}},
     // A category of a claim's contract link (the master's code): the company is the link edit's
     // own master, or that edit's master when it holds one (the link under its entry under the
     // company); any entry of the company.
