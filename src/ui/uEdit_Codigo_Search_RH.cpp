@@ -7,12 +7,17 @@
 #include "framework/SysUtils.h"
 #include "framework/uComponentes_Padrao_QEV.h"
 #include "framework/uDialogs_QEV.h"
+#include "framework/uKRH_EMP_TRECLAMATORIAMGR.h"
+#include "framework/uKRH_BASE_TPLANO_CONVSAUDEMGR.h"
 #include "framework/uObjectDAO.h"
+#include "framework/uProcessosAutomatizadosMGR.h"
 #include "framework/uPublicas.h"
 #include "framework/uQevLink.h"
+#include "framework/uRT_CODIGORECEITAMGR.h"
 #include "framework/uString_QEV.h"
 #include "calc/uKRH_BASE_TCALCVESP_PADRAODBMGR.h"
 #include "calc/uKRH_EMP_TACCONVDBMGR.h"
+#include "contract/uRH_COLCONDBMGR.h"
 #include "exports/accounting/uKRH_BASE_TVERBASBLUESOFTDBMGR.h"
 #include "govreports/sefip/uRDEDBMGR.h"
 #include "govreports/sefip/uRDTDBMGR.h"
@@ -23,6 +28,7 @@
 #include "people/uKRH_BASE_CAMPO_TTABELADBMGR.h"
 #include "people/uKRH_EMP_TNOTIFICACOESDBMGR.h"
 #include "people/uLancamentoServicoTercDBMGR.h"
+#include "people/uPrepFNDBMGR.h"
 #include "safety/uASO_AnaliseDBMGR.h"
 #include "time/uKRH_BASE_TPLACONFVERBAPONTOITEMDBMGR.h"
 #include "unions_benefits/uKRH_BASE_TSINDTRAB_INDICESDBMGR.h"
@@ -218,13 +224,40 @@ struct TLeituraGerente {
     TDAOFactory* (*Le)(const TContextoLeitura&);
     std::vector<const char*> Mostrados;
     std::string (*Painel)(TDAOFactory&) = nullptr;
+    // The additional panel's own text when the record was found (nullptr: the columns).
+    std::string (*Adicional)(TDAOFactory&) = nullptr;
 };
+
+// The value of the master's own master (a code edit's EditMaster), false when there is none.
+bool ValorMasterDoMaster(TEdit* prMaster, int& prValor) {
+    auto* m = dynamic_cast<TEdit_Codigo_Search*>(prMaster);
+    return m && InteiroDe(m->EditMaster(), prValor);
+}
 
 // The kinds whose manager reads the record by the typed code alone.
 template <class TMgr>
 TDAOFactory* LePorCodigo(const TContextoLeitura& c) {
     auto* m = TMgr::CreateMgr(nullptr, false);
     m->Select_Edit(c.Codigo);
+    return m;
+}
+
+// The kinds whose manager reads the record by the typed code through Select.
+template <class TMgr>
+TDAOFactory* LePorCodigoSelect(const TContextoLeitura& c) {
+    auto* m = TMgr::CreateMgr(nullptr, false);
+    m->Select(c.Codigo);
+    return m;
+}
+
+// What hangs from a claim entry: the company is the master's own master, the entry the master's
+// code; no check without both.
+template <class TMgr>
+TDAOFactory* LeDaEntrada(const TContextoLeitura& c) {
+    int empresa = 0, chave = 0;
+    if (!ValorMasterDoMaster(c.Edit.EditMaster(), empresa) || !InteiroDe(c.Edit.EditMaster(), chave)) return nullptr;
+    auto* m = TMgr::CreateMgr(nullptr, false);
+    m->Select_Edit(empresa, chave, c.Codigo);
     return m;
 }
 
@@ -365,6 +398,86 @@ const TLeituraGerente cLeiturasGerente[] = {
      },
      {}},
     {tcConfImpServ, LePorCodigo<TKRH_BASE_TCONF_IMP_SERVMGR>, {"BDDESCIMPSERV"}},
+    // A person's entry in the company's labour claims: the company is the master's code.
+    {tcRT_Lancamento,
+     [](const TContextoLeitura& c) -> TDAOFactory* {
+         int empresa = 0;
+         if (!InteiroDe(c.Edit.EditMaster(), empresa)) return nullptr;
+         auto* m = TKRH_EMP_TRECLAMATORIAMGR::CreateMgr(nullptr, false);
+         m->Select_Edit(empresa, c.Codigo);
+         return m;
+     },
+     {"BDNOMCOL"}},
+    // A dependant and a contract link of a claim entry: the company is the master's own master,
+    // the entry the master's code.
+    {tcRT_Dependente, LeDaEntrada<TKRH_EMP_TRECLAMATORIA_DEPMGR>, {}},
+    {tcRT_VinculoOrdem, LeDaEntrada<TKRH_EMP_TRECLAMATORIA_VINCMGR>, {}},
+    // A category of a claim's contract link (the master's code): the company is the link edit's
+    // own master, or that edit's master when it holds one (the link under its entry under the
+    // company); any entry of the company.
+    {tcRT_Categoria,
+     [](const TContextoLeitura& c) -> TDAOFactory* {
+         int empresa = 0, vinculo = 0;
+         if (!ValorMasterDoMaster(c.Edit.EditMaster(), empresa) || !InteiroDe(c.Edit.EditMaster(), vinculo)) return nullptr;
+         if (auto* m = dynamic_cast<TEdit_Codigo_Search*>(c.Edit.EditMaster())) {
+             int acima = 0;
+             if (ValorMasterDoMaster(m->EditMaster(), acima)) empresa = acima;
+         }
+         auto* m = TKRH_EMP_TRECLAMATORIA_VICCATMGR::CreateMgr(nullptr, false);
+         m->Select_Edit(empresa, 0, c.Codigo, vinculo);
+         return m;
+     },
+     {}},
+    // Another contract of the claim employee's CPF: the company is the master's own master, the
+    // employee the master's code; the admission date goes to the panel, registration, category
+    // and its description to the additional one.
+    {tcRT_Contrato,
+     [](const TContextoLeitura& c) -> TDAOFactory* {
+         int empresa = 0, colaborador = 0;
+         if (!ValorMasterDoMaster(c.Edit.EditMaster(), empresa) || !InteiroDe(c.Edit.EditMaster(), colaborador))
+             return nullptr;
+         auto* m = TRH_COLCONMGR::CreateMgr(nullptr, false, false);
+         m->Select_VinculosContratos(empresa, colaborador, c.Codigo);
+         return m;
+     },
+     {"BDDATAADMCOL"},
+     nullptr,
+     [](TDAOFactory& d) {
+         return d.FieldByName("BDMATRICULA").AsString() + " - " + d.FieldByName("BDCATEGORIAESOCIAL").AsString() +
+                " - " + d.FieldByName("BDDESCRICAO").AsString();
+     }},
+    {tcPlanosPlanoSaude, LePorCodigo<TKRH_BASE_TPLANO_CONVSAUDEMGR>, {"BDDESCRICAO"}},
+    {tcRT_CodigoReceita, LePorCodigoSelect<TRT_CODIGORECEITAMGR>, {"BDCODRECEITAESOC", "BDDESCRECEITA"}},
+    {tcRT_CodigoReceitaIRRF, LePorCodigoSelect<TRT_CODIGORECEITA_IRRFMGR>, {"BDCODRECEITAESOC", "BDDESCRECEITA"}},
+    {tcTipoProcAutomatizado, LePorCodigo<TTTIPOPROCESSOSAUTOMATIZADOSMGR>, {"BDDESCRICAO"}},
+    {tcProcessosAutomatizados, LePorCodigo<TTPROCESSOSAUTOMATIZADOSMGR>, {"BDDESCRICAO"}},
+    // The company's settings of the API typed: the company comes from the masters (no check
+    // without one); the user is shown, never the credentials.
+    {tcIntegraAPI,
+     [](const TContextoLeitura& c) -> TDAOFactory* {
+         int empresa = 0;
+         if (!c.Empresa(empresa)) return nullptr;
+         return LeSQL("select i.BDCODEMP, i.BDAPI, i.BDUSUARIO from KRH_INTEGRA_API i where i.BDCODEMP = " +
+                      IntToStr(empresa) + " and i.BDAPI = " + IntToStr(c.Codigo));
+     },
+     {"BDUSUARIO"}},
+    // An entry of the employee's allocation history by its order: the company is a framework code
+    // edit among the masters, the employee an RH edit; no check without both.
+    {tcHistoricoColaborador,
+     [](const TContextoLeitura& c) -> TDAOFactory* {
+         int empresa = 0, colaborador = 0;
+         bool temEmpresa = false, temColaborador = false;
+         auto le = [&](TEdit* e) {
+             if (!e) return;
+             if (EditRH(e)) temColaborador = InteiroDe(e, colaborador) || temColaborador;
+             else if (EditQEV(e)) temEmpresa = InteiroDe(e, empresa) || temEmpresa;
+         };
+         le(c.Edit.EditMaster());
+         for (const TEditMasterItem& m : c.Edit.EditsMaster()) le(m.EditMaster);
+         if (!temEmpresa || !temColaborador) return nullptr;
+         return LeSQL(TPrepFNMGR::getSQLJaCadastradoOrdem(empresa, colaborador, c.Codigo));
+     },
+     {"BDNOMCTA"}},
     {tcCamposImportadosDownload, LePorCodigo<TKRH_BASE_CAMPO_TTABELAMGR>, {"BDDESC"}},
 };
 
@@ -1119,6 +1232,8 @@ void TEdit_Codigo_Search_RH::VerificaTipo(TDAOFactory*& prLido) {
     MostraGenerico(*q, colunas);
     if (const TLeituraGerente* g = LeituraGerente(FTipoCodigo); g && g->Painel && Panel())
         Panel()->SetCaption(achou ? g->Painel(*q) : std::string());
+    if (const TLeituraGerente* g = LeituraGerente(FTipoCodigo); g && g->Adicional && PanelAdicional())
+        PanelAdicional()->SetCaption(achou ? g->Adicional(*q) : std::string());
     if (FTipoCodigo == tcSindAvPrev && achou && PanelAdicional())
         PanelAdicional()->SetCaption(q->FieldByName("BDDIASAVPRESAV").AsString() + " dias");
     if (!achou) {

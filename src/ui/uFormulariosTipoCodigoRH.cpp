@@ -177,7 +177,7 @@ const TLinha cLinhas[] = {
     {tcRelatorioConfiguravel, {"TfrCadRelConfig", "TfrConsultaRelConf", "BDCODRELCONF", "", ""}},
     {tcParcelaRRA, {"", "TfrConsultaAcConvParc", "", "", ""}},
     {tcCodigoAdvogado, {"", "TfrConsultaAcConvAdv", "", "", ""}},
-    {tcIntegraAPI, {"TfrCadIntegracoesAPI", "TfrConsultaIntegracoesAPI", "BDCODINTEGRA", "", ""}},
+    {tcIntegraAPI, {"TfrCadIntegracoesAPI", "TfrConsultaIntegracoesAPI", "BDAPI", "", ""}},
     {tcOrigemReembolso, {"", "TfrConsultaOrigemReembolso", "BDCODIGO", "", ""}},
     {tcIncidenciaPIS, {"", "TfrConsultaIncidenciaPIS", "BDCODPIS", "", ""}},
     {tcTipoProcAutomatizado, {"TfrCadTipoProcAutomPadrao", "TfrConsTipoProcAutomPadrao", "BDCODIGO", "", ""}},

@@ -57,7 +57,9 @@ const TPopupLinha cPopups[] = {
     {tcRelatorioConfiguravel, "KRH_BASE_TRELCONF", {{"BDCODRELCONF", "Código", ctInteiro, true, false, 0}, {"BDTITULOREL", "Título do relatório configurável", ctTexto, false, false, 0}}, "", "", "", "", true},
     {tcParcelaRRA, "KRH_EMP_TACCONV_PARC", {{"BDPARCELA", "Parcela", ctInteiro, true, false, 0}}, "", "", "", "", true},
     {tcCodigoAdvogado, "KRH_EMP_TACCONV_ADV", {{"BDCODIGO", "Código", ctInteiro, true, false, 0}, {"BDNOMEADV", "Nome do advogado", ctTexto, true, false, 0}}, "", "", "", "", true},
-    {tcIntegraAPI, "KRH_INTEGRA_API", {{"BDCODINTEGRA", "Código", ctInteiro, true, false, 0}, {"BDUSUARIO", "Usuário", ctTexto, false, false, 0}, {"BDTOKEN", "Token", ctTexto, false, false, 0}}, "", "", "", "", true},
+    // An integration is the company's settings of one API (BDAPI); its token is a credential and
+    // stays out of the list.
+    {tcIntegraAPI, "KRH_INTEGRA_API", {{"BDAPI", "Código", ctInteiro, true, false, 0}, {"BDUSUARIO", "Usuário", ctTexto, false, false, 0}}, "", "", "", "", true},
     {tcOrigemReembolso, "KRH_BASE_TORIGEM_REEMBOLSO", {{"BDCODIGO", "Código", ctInteiro, true, false, 0}, {"BDDESCRICAO", "Descrição", ctTexto, false, false, 0}}, "", "", "", "", true},
     {tcTipoProcAutomatizado, "TTIPOPROCESSOSAUTOMATIZADOS", {{"BDCODIGO", "Código", ctInteiro, true, false, 0}, {"BDDESCRICAO", "Descrição", ctTexto, false, false, 300}}, "", "", "", "", true},
     {tcProcessosAutomatizados, "TPROCESSOSAUTOMATIZADOS", {{"BDCODIGO", "Código", ctInteiro, true, false, 0}, {"BDDESCRICAO", "Descrição", ctTexto, false, false, 300}}, "", "", "", "", true},
@@ -424,7 +426,6 @@ const TLeituraLinha cLeituras[] = {
     {tcRT_ProcessoTrabalhista, "KRH_BASE_TRECLAMATORIA", "BDCODRT", {"BDNUMEROPROCESSO"}},
     {tcRT_TeorDecisao, "KRH_BASE_TIPOCONTRATO_JUD", "BDCODCONTRATO", {"BDDESCCONTRATO"}},
     {tcRT_Repercussao, "KRH_BASE_TREPERCUSSAOPROC", "BDCODREPERCPROC", {"BDDESCREPERCPROC"}},
-    {tcRT_CodigoReceitaIRRF, "TRT_CODIGORECEITA_IRRF", "BDCODRECEITA", {"BDCODRECEITAESOC", "BDDESCRECEITA"}},
     {tcClassifTributExterior, "KRH_BASE_TTRIBUTACAOBENEFEXTERI", "BDCODCLAEXT", {"BDDESCCLAEXT"}},
     {tcRelatorioConfiguravel, "KRH_BASE_TRELCONF", "BDCODRELCONF", {"BDTITULOREL"}},
     {tcOrigemReembolso, "KRH_BASE_TORIGEM_REEMBOLSO", "BDCODIGO", {"BDDESCRICAO"}},

@@ -191,7 +191,7 @@ const Forms cForms[] = {
     {185, "tcRelatorioConfiguravel", "TfrCadRelConfig", "TfrConsultaRelConf", "BDCODRELCONF"},
     {188, "tcParcelaRRA", "", "TfrConsultaAcConvParc", ""},
     {189, "tcCodigoAdvogado", "", "TfrConsultaAcConvAdv", ""},
-    {191, "tcIntegraAPI", "TfrCadIntegracoesAPI", "TfrConsultaIntegracoesAPI", "BDCODINTEGRA"},
+    {191, "tcIntegraAPI", "TfrCadIntegracoesAPI", "TfrConsultaIntegracoesAPI", "BDAPI"},
     {192, "tcOrigemReembolso", "", "TfrConsultaOrigemReembolso", "BDCODIGO"},
     {193, "tcIncidenciaPIS", "", "TfrConsultaIncidenciaPIS", "BDCODPIS"},
     {194, "tcTipoProcAutomatizado", "TfrCadTipoProcAutomPadrao", "TfrConsTipoProcAutomPadrao", "BDCODIGO"},

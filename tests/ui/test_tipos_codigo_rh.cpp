@@ -230,7 +230,7 @@ const Tipo cTipos[] = {
     {188, "KRH_EMP_TACCONV_PARC", "BDPARCELA", "", "", "", ""},
     {189, "KRH_EMP_TACCONV_ADV", "BDCODIGO|BDNOMEADV", "", "", "", ""},
     {190, "", "", "", "", "", ""},
-    {191, "KRH_INTEGRA_API", "BDCODINTEGRA|BDUSUARIO|BDTOKEN", "Todas as configurações de itegrações de API", "", "", ""},
+    {191, "KRH_INTEGRA_API", "BDAPI|BDUSUARIO", "Todas as configurações de itegrações de API", "", "", ""},
     {192, "KRH_BASE_TORIGEM_REEMBOLSO", "BDCODIGO|BDDESCRICAO", "Todas as origens de reembolso", "", "", "Origem de reembolso inválido!"},
     {193, "", "", "", "", "", "Incidência de PIS inválida!"},
     {194, "TTIPOPROCESSOSAUTOMATIZADOS", "BDCODIGO|BDDESCRICAO", "Todos os tipos de processos automatizados", "Tipos de processos automatizados selecionados", "Não existem tipos de processos automatizados cadastrados", ""},
@@ -300,8 +300,6 @@ TEST_F(TiposCodigoRHTest, MissingRecordWalk) {
         // Which of the kind's messages a missing record gives.
         {26, "D:Preparação não cadastrada! F4 para cadastrar."},
         {45, "D:Centro de custo/tomador não cadastrado! F4 para cadastrar."},
-        // Not read in this build: the record's table or its reading manager is not part of it.
-        {70, ""}, {182, ""},
     };
     for (const Tipo& t : cTipos) {
         SCOPED_TRACE(std::to_string(t.Ordinal) + " " + GetEnumName(TypeInfo<TTypeCodeRH>(), t.Ordinal));
@@ -533,18 +531,17 @@ TEST_F(TiposCodigoRHDadosTest, PopupStatementsRunOnTheSchema) {
 
     // Every popup over a source of this schema runs, for a code and for a name, under a company
     // and a competence as masters.
-    const std::set<int> cFonteAusente = {38, 69, 70, 131, 182, 191, 194, 195};
     int rodados = 0;
     for (int o = 0; o < 199; ++o) {
         SCOPED_TRACE(std::to_string(o) + " " + GetEnumName(TypeInfo<TTypeCodeRH>(), o));
         auto* ed = Edit(TTypeCodeRH(o), Empresa("12"));
         ed->CreateWnd();
-        if (!ed->SearchComponent() || cFonteAusente.count(o)) continue;
+        if (!ed->SearchComponent()) continue;
         EXPECT_NO_THROW(ed->SearchComponent()->Execute("1"));
         EXPECT_NO_THROW(ed->SearchComponent()->Execute("ana"));
         ++rodados;
     }
-    EXPECT_EQ(rodados, 50);
+    EXPECT_EQ(rodados, 58);
     // The function popup finds the function of the company's plan.
     auto* funcao = Edit(tcFuncaoPlanoFuncao, Empresa("12"));
     funcao->CreateWnd();
@@ -850,7 +847,26 @@ protected:
                 "insert into KRH_EMP_TCOLCON_CAD (BDCODEMP, BDCODCOL, BDREFCOL, BDNOMCOL) values (12, 7, 202001, 'Carla Dias')",
                 "insert into KRH_EMP_TRDT (BDCODEMP, BDCODCOL, BDCODRDT, BDCOMPRDT, BDDATAEMIRDT) values (12, 7, 2, 202406, '2024-06-06')",
                 "insert into KRH_EMP_TDEP (BDCODEMP, BDCODCOL, BDCODDPN) values (12, 7, 1)",
-                "insert into KRH_EMP_TDEP_REF (BDCODEMP, BDCODCOL, BDCODDPN, BDREFDPN, BDNOMEDPN) values (12, 7, 1, 202001, 'Lia Dias')"});
+                "insert into KRH_EMP_TDEP_REF (BDCODEMP, BDCODCOL, BDCODDPN, BDREFDPN, BDNOMEDPN) values (12, 7, 1, 202001, 'Lia Dias')",
+                "insert into KRH_BASE_TPLANO_CONVSAUDE (BDCODPLACONVSAU, BDDESCRICAO) values (7, 'Plano da matriz')",
+                "insert into TRT_CODIGORECEITA (BDCODRECEITA, BDCODRECEITAESOC, BDDESCRECEITA) values (113851, 113851, 'Contribuição previdenciária')",
+                "insert into TRT_CODIGORECEITA_IRRF (BDCODRECEITA, BDCODRECEITAESOC, BDDESCRECEITA) values (5936, 593656, 'Decisão da Justiça do Trabalho')",
+                "insert into TTIPOPROCESSOSAUTOMATIZADOS (BDCODIGO, BDDESCRICAO) values (1, 'Cálculos')",
+                "insert into TPROCESSOSAUTOMATIZADOS (BDCODIGO, BDDESCRICAO) values (2, 'Folha mensal')",
+                "insert into KRH_INTEGRA_API (BDCODEMP, BDAPI, BDUSUARIO, BDTOKEN) values (12, 1, 'rh@doze', 'tk-secreto')",
+                "insert into KRHF_EMP_TPREPFN (BDCODEMP, BDCODCOL, BDORDEM, BDCODCENTRO, BDCODTPCC, BDDATAENTRADA) values (12, 7, 1, 9, 1, '2024-01-02')",
+                "update KRH_EMP_TCOLCON set BDCPFCOL = '111.222.333-44' where BDCODEMP = 12 and BDCODCOL = 7",
+                "insert into KRH_EMP_TCOLCON (BDCODEMP, BDCODCOL, BDDATAADMCOL, BDCPFCOL, BDMATRICULA) values (12, 8, '2022-05-02', '111.222.333-44', 'M-8')",
+                "insert into KRH_EMP_TCOLCON (BDCODEMP, BDCODCOL, BDDATAADMCOL, BDCPFCOL, BDMATRICULA) values (12, 9, '2022-05-02', '555.666.777-88', 'M-9')",
+                "insert into KRHF_EMP_TCOLCON_FGTSGPS (BDCODEMP, BDCODCOL, BDREFCOL, BDCATEGORIAESOCIAL) values (12, 8, 202205, 101)",
+                "insert into KRHF_EMP_TCOLCON_FGTSGPS (BDCODEMP, BDCODCOL, BDREFCOL, BDCATEGORIAESOCIAL) values (12, 9, 202205, 101)",
+                "update or insert into KRH_ESOCIAL_TCATEGORIA (BDCODIGO, BDDESCRICAO) values (101, 'Empregado - Geral') matching (BDCODIGO)",
+                // Claim entries numbered on insert: 1 and 2.
+                "insert into KRH_EMP_TRECLAMATORIA (BDCODEMP, BDCODRT, BDCPFCOL, BDCODCOL, BDNOMCOL) values (12, 1, '111.222.333-44', 7, 'Carla Dias')",
+                "insert into KRH_EMP_TRECLAMATORIA (BDCODEMP, BDCODRT, BDCPFCOL, BDNOMCOL) values (12, 1, '999.888.777-66', 'Rui Prado')",
+                "insert into KRH_EMP_TRECLAMATORIA_DEP (BDCODEMP, BDCHAVE, BDCODDEP) values (12, 1, 1)",
+                "insert into KRH_EMP_TRECLAMATORIA_VINC (BDCODEMP, BDCHAVE, BDCODVINC) values (12, 1, 1)",
+                "insert into KRH_EMP_TRECLAMATORIA_VICCAT (BDCODEMP, BDCHAVE, BDCODVINC, BDCODCAT) values (12, 1, 1, 101)"});
     }
     // An edit of a kind holding a code, to serve as a master.
     TEdit_Codigo_Search_RH* Master(TTypeCodeRH prTipo, const std::string& prCodigo) {
@@ -872,6 +888,25 @@ TEST_F(TiposCodigoRHGerentesTest, ChecksReadByTheirManagers) {
             e->AddEditsMaster(Master(tcCalcItensPadrao, "2"), "");
             if (prComVerba) e->AddEditsMaster(Master(tcVerbas, "40"), "");
         };
+    };
+    // The claim's employee as master, itself under the company (or under nothing).
+    auto contratoDaEmpresa = [this, emp12](bool prComEmpresa) {
+        return [this, emp12, prComEmpresa](TEdit_Codigo_Search_RH* e) {
+            auto* col = Master(tcColaborador, "7");
+            if (prComEmpresa) col->SetEditMaster(emp12);
+            e->SetEditMaster(col);
+        };
+    };
+    // A claim entry under the company, and a contract link under the entry 1.
+    auto entrada = [this, emp12](const std::string& prChave) {
+        auto* l = Master(tcRT_Lancamento, prChave);
+        l->SetEditMaster(emp12);
+        return l;
+    };
+    auto vinculo = [this, entrada](const std::string& prVinculo) {
+        auto* v = Master(tcRT_VinculoOrdem, prVinculo);
+        v->SetEditMaster(entrada("1"));
+        return v;
     };
     auto servico = [this, emp12](TEdit_Codigo_Search_RH* e) {
         auto* autonomo = new TEdit_ColCon(&Dono);
@@ -945,6 +980,48 @@ TEST_F(TiposCodigoRHGerentesTest, ChecksReadByTheirManagers) {
              e->AddEditsMaster(emp12, "");
          },
          "||^RDT não lançada;|I:"},
+        {"health-plan plan", tcPlanosPlanoSaude, "7", nullptr, "Plano da matriz|||"},
+        {"missing health-plan plan", tcPlanosPlanoSaude, "8", nullptr, "||Plano de convênios não cadastrado! F4 para cadastrar.;|I:"},
+        {"receipt code: eSocial code and description", tcRT_CodigoReceita, "113851", nullptr, "113851|Contribuição previdenciária||"},
+        {"missing receipt code", tcRT_CodigoReceita, "5936", nullptr, "||Código de receita inválido!;|I:"},
+        {"income-tax receipt code", tcRT_CodigoReceitaIRRF, "5936", nullptr, "593656|Decisão da Justiça do Trabalho||"},
+        {"missing income-tax receipt code", tcRT_CodigoReceitaIRRF, "113851", nullptr, "||Código de receita inválido!;|I:"},
+        {"automated process kind", tcTipoProcAutomatizado, "1", nullptr, "Cálculos|||"},
+        {"automated process", tcProcessosAutomatizados, "2", nullptr, "Folha mensal|||"},
+        {"missing automated process: no message of its own", tcProcessosAutomatizados, "1", nullptr, "|||"},
+        {"company's API settings: the user, never the token", tcIntegraAPI, "1", [emp12](auto* e) { e->SetEditMaster(emp12); }, "rh@doze|||"},
+        {"API settings of another company", tcIntegraAPI, "1", [this](auto* e) { e->SetEditMaster(Empresa("13")); }, "|||"},
+        {"API settings without a company: no check", tcIntegraAPI, "1", nullptr, "|||"},
+        {"allocation history entry", tcHistoricoColaborador, "1", empresaEColaborador, "Obra Centro|||"},
+        {"missing allocation history entry", tcHistoricoColaborador, "2", empresaEColaborador,
+         "||Histórico do colaborador não cadastrado! F4 para cadastrar.;|I:"},
+        {"allocation history without the employee: no check", tcHistoricoColaborador, "2",
+         [emp12](auto* e) { e->AddEditsMaster(emp12, ""); }, "|||"},
+        {"another contract of the claim employee's CPF", tcRT_Contrato, "8", contratoDaEmpresa(true),
+         "02/05/2022|M-8 - 101 - Empregado - Geral||"},
+        {"a contract of another CPF", tcRT_Contrato, "9", contratoDaEmpresa(true),
+         "||Vínculo de contrato não cadastrado. Verifique o CPF do colaborador!;|I:"},
+        {"contract without the employee's company: no check", tcRT_Contrato, "9", contratoDaEmpresa(false), "|||"},
+        {"claim entry of the master company", tcRT_Lancamento, "1", [emp12](auto* e) { e->SetEditMaster(emp12); }, "Carla Dias|||"},
+        {"the company's next claim entry", tcRT_Lancamento, "2", [emp12](auto* e) { e->SetEditMaster(emp12); }, "Rui Prado|||"},
+        {"claim entry of another company", tcRT_Lancamento, "1", [this](auto* e) { e->SetEditMaster(Empresa("13")); },
+         "||Processo trabalhista não cadastrado! F4 para cadastrar.;|I:"},
+        {"dependant of the claim entry", tcRT_Dependente, "1", [=](auto* e) { e->SetEditMaster(entrada("1")); }, "|||"},
+        {"dependant of another claim entry", tcRT_Dependente, "1", [=](auto* e) { e->SetEditMaster(entrada("2")); },
+         "||Dependente não cadastrado! F4 para cadastrar.;|I:"},
+        {"contract link of the claim entry", tcRT_VinculoOrdem, "1", [=](auto* e) { e->SetEditMaster(entrada("1")); }, "|||"},
+        {"missing contract link", tcRT_VinculoOrdem, "2", [=](auto* e) { e->SetEditMaster(entrada("1")); },
+         "||Vínculo de contrato não cadastrado! F4 para cadastrar.;|I:"},
+        {"category of the link under its entry and company", tcRT_Categoria, "101", [=](auto* e) { e->SetEditMaster(vinculo("1")); }, "|||"},
+        {"category of another link", tcRT_Categoria, "101", [=](auto* e) { e->SetEditMaster(vinculo("2")); },
+         "||Categoria não cadastrada!;|I:"},
+        {"category of a link straight under the company", tcRT_Categoria, "101",
+         [this, emp12](auto* e) {
+             auto* v = Master(tcRT_VinculoOrdem, "1");
+             v->SetEditMaster(emp12);
+             e->SetEditMaster(v);
+         },
+         "|||"},
         {"dependant of the report's employee", tcCATDpnCol, "1",
          [this, emp12](auto* e) {
              e->SetEditMaster(emp12);
