@@ -18,7 +18,8 @@
 //   "bruto" one): employees per second of each and the speed-up.
 // - MesProcessoNovo/N: the month in a fresh child process (the program started again): the peak
 //   memory the month adds per employee (and per employee more than the next smaller company run),
-//   the first month of the process and the warm months after it in the same process.
+//   the first month of the process and the warm months after it in the same process, and the
+//   dataset blocks the process keeps for the next month after the first.
 //
 // ONDREL_BENCH_SQL=1 lists on the standard error the statements of Mes/N's reference month by
 // text (how many times each ran) and the time of each statement of the raw load.
@@ -44,6 +45,7 @@
 #include "bench/BenchMes.h"
 #include "bench/BenchRaw.h"
 #include "bench/BenchSupport.h"
+#include "framework/DBClient.h"
 #include "framework/FBClient.h"
 #include "framework/SysUtils.h"
 #include "framework/uObjectDAO.h"
@@ -383,6 +385,8 @@ int FilhoMes(const std::string& prArg) {
     for (int i = 0; i < std::atoi(meses.c_str()); ++i) {
         const TMedidaMes m = ExecutaMes(banco, 1);
         if (i == 0) std::printf("pico_antes_kb %ld\npico_depois_kb %ld\n", antes, PicoKB());
+        // The dataset blocks kept for the next month once this one ended.
+        std::printf("reserva_kb %.0f\n", double(MemoriaReservadaDataSets()) / 1024);
         std::printf("mes_ms %.3f\ncolaboradores %lld\nerros %lld\n", m.Segundos * 1e3, (long long)m.Colaboradores,
                     (long long)m.Erros);
     }
@@ -464,6 +468,7 @@ void BM_MesProcessoNovo(benchmark::State& state) {
         state.counters["primeiro_us_por_colab"] = ms.front() * 1e3 / double(n);
         state.counters["quente_us_por_colab"] = Mediana(quentes) * 1e3 / double(n);
         state.counters["primeiro_sobre_quente"] = ms.front() / Mediana(quentes);
+        state.counters["reserva_mb"] = v["reserva_kb"].front() / 1024;
     } catch (const std::exception& e) {
         Falha(state, e.what());
     }

@@ -75,7 +75,7 @@ public:
     }
 
 private:
-    static constexpr size_t kMaxLivres = 8192;   // 512 MiB
+    static constexpr size_t kMaxLivres = 32768;   // 2 GiB
     std::mutex FMutex;
     std::vector<char*> FLivres;
 };
