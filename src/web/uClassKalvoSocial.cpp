@@ -1,7 +1,5 @@
 #include "web/uClassKalvoSocial.h"
 
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
 #include <set>
 #include <utility>
@@ -13,10 +11,9 @@
 #include "framework/uObjectDAO.h"
 #include "framework/uPublicas.h"
 #include "web/uFilaKalvoSocial.h"
+#include "web/uKalvoJSON.h"
 
 namespace ondrel {
-
-using TJSONKalvo = nlohmann::ordered_json;
 
 // The batch being built on this thread: the bodies and statements of one top-level send, which
 // nested sends (FEnvioEmLote) join.
@@ -37,11 +34,7 @@ TJSONKalvo KalvoValorJSON(const TField& prCampo) {
         case ftInteger:
         case ftLargeint: return prCampo.AsLargeInt();
         case ftFloat:
-        case ftCurrency: {
-            const std::string t = CurrToStrDot(prCampo.AsCurrency());
-            if (t.find('.') == std::string::npos) return std::stoll(t);
-            return std::stod(t);
-        }
+        case ftCurrency: return KalvoMoedaJSON(prCampo.AsCurrency());
         case ftDate: return FormatDateTime("yyyy-mm-dd", prCampo.AsDateTime());
         case ftDateTime: return FormatDateTime("yyyy-mm-dd hh:nn:ss", prCampo.AsDateTime());
         case ftBoolean: return prCampo.AsBoolean();
@@ -49,12 +42,17 @@ TJSONKalvo KalvoValorJSON(const TField& prCampo) {
     }
 }
 
-std::string KalvoDump(const TJSONKalvo& prJSON) {
-    // invalid UTF-8 in a stored text is replaced rather than refused
-    return prJSON.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}  // namespace
+
+TJSONKalvo KalvoMoedaJSON(Currency prValor) {
+    const std::string t = CurrToStrDot(prValor);
+    if (t.find('.') == std::string::npos) return std::stoll(t);
+    return std::stod(t);
 }
 
-}  // namespace
+std::string KalvoDump(const TJSONKalvo& prJSON) {
+    return prJSON.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
 
 TClassKalvoSocial::TClassKalvoSocial(TComponent* AOwner, int prCodigoTipo, std::string prDescricao,
                                      std::string prEndpoint)

@@ -1,28 +1,14 @@
 #include "web/uClassKalvoSocial_RetornoPreviaRescisao.h"
 
-#include <nlohmann/json.hpp>
-
 #include "framework/DBClient.h"
 #include "framework/DateUtils.h"
 #include "framework/SysUtils.h"
 #include "framework/uEdits_QEV.h"
 #include "framework/uObjectDAO.h"
 #include "framework/uPublicas.h"
+#include "web/uKalvoJSON.h"
 
 namespace ondrel {
-
-namespace {
-
-using TJSONPreviaResc = nlohmann::ordered_json;
-
-// A money amount as a JSON number (whole amounts without a decimal part).
-TJSONPreviaResc PreviaRescNumero(Currency prValor) {
-    const std::string t = CurrToStrDot(prValor);
-    if (t.find('.') == std::string::npos) return std::stoll(t);
-    return std::stod(t);
-}
-
-}  // namespace
 
 std::string TaVerbaPreviaRescisao::TipoDoDesconto(int prDesconto) {
     std::string t = prDesconto >= 2 ? "O" : "";
@@ -65,14 +51,14 @@ std::string TretornaPreviaRescisao_php::GetSQLDadosSomenteVerbas(const std::stri
 }
 
 std::string TretornaPreviaRescisao_php::GetJSONVerbas() const {
-    TJSONPreviaResc a = TJSONPreviaResc::array();
+    TJSONKalvo a = TJSONKalvo::array();
     for (const TaVerbaPreviaRescisao& v : FVerbas)
         a.push_back({{"verbaId", v.verbaId},
                      {"descricao", v.descricao},
-                     {"referencia", PreviaRescNumero(v.referencia)},
-                     {"valor", PreviaRescNumero(v.valor)},
+                     {"referencia", KalvoMoedaJSON(v.referencia)},
+                     {"valor", KalvoMoedaJSON(v.valor)},
                      {"tipo", v.tipo}});
-    return a.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    return KalvoDump(a);
 }
 
 TClassKalvoSocial_RetornoPreviaRescisao::TClassKalvoSocial_RetornoPreviaRescisao(TComponent* AOwner)
