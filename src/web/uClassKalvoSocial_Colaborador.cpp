@@ -53,8 +53,9 @@ std::string ColabTabela(int prValor, std::initializer_list<std::pair<int, const 
 
 }  // namespace
 
-std::string Tjson_funcionario_contribuinte_php::GetSQLOrigem(bool prSomenteLeitura, const std::string& prFiltroColCon,
-                                                             const std::string& prFiltro, int prRef) {
+// " from ... where ..." of the employee SELECT (contract alias c).
+static std::string ColabOrigem(bool prSomenteLeitura, const std::string& prFiltroColCon, const std::string& prFiltro,
+                               int prRef) {
     const std::string ref = IntToStr(prRef);
     const TDateTime ultimo = EndOfTheMonth(EncodeDate(prRef / 100, prRef % 100, 1));
     const std::string fim = QuotedStr(FormatDateTime("mm/dd/yyyy", ultimo));
@@ -148,7 +149,7 @@ std::string Tjson_funcionario_contribuinte_php::GetSQLDados(bool prSomenteLeitur
            "iif(CIMG.BDRG_IMG is null, null, 1) BDRG_IMG, iif(CIMG.BDTITELEITOR_IMG is null, null, 1) BDTITELEITOR_IMG, "
            "iif(CIMG.BDPIS_IMG is null, null, 1) BDPIS_IMG, iif(CIMG.BDCTPS_IMG is null, null, 1) BDCTPS_IMG, "
            "iif(CIMG.BDCNH_IMG is null, null, 1) BDCNH_IMG"
-           + GetSQLOrigem(prSomenteLeitura, prFiltroColCon, prFiltro, prRef) + " order by c.BDCODEMP, c.BDCODCOL";
+           + ColabOrigem(prSomenteLeitura, prFiltroColCon, prFiltro, prRef) + " order by c.BDCODEMP, c.BDCODCOL";
 }
 
 // ---- employees
@@ -215,7 +216,6 @@ std::string TClassKalvoSocial_Colaborador::GetSQLRegistros() const {
 }
 
 TClientDataSet& TClassKalvoSocial_Colaborador::AbreRegistros() {
-    DescartaLotes();
     FFiltroAtual = GetFiltroSelecao();
     {
         TSQLMGRDoPool q;
@@ -477,43 +477,19 @@ void TClassKalvoSocial_Colaborador::OnBeforeExecuteGravacaoRegistro() {
 }
 
 void TClassKalvoSocial_Colaborador::OnAfterExecuteGravacaoRegistro() {
-    const int emp = Inteiro("BDCODEMP"), col = Inteiro("BDCODCOL");
-    const std::string e = IntToStr(emp), c = IntToStr(col);
-    if (!FLoteLido) {
-        // the images and allocation of every employee of the run are read once, here, and each
-        // employee's taken from memory: the sends after a row read nothing more
-        const std::string dos =
-            " exists (select 1" +
-            Tjson_funcionario_contribuinte_php::GetSQLOrigem(FSomenteLeitura, FiltroColCon(), FFiltroAtual, GetRefMicro());
-        FClassKalvoSocialImagens->FiltroColCon = FiltroColCon();
-        FClassKalvoSocialImagens->CarregaLote(" where" + dos + " and c.BDCODEMP = IMG.BDCODEMP and c.BDCODCOL = IMG.BDCODCOL) ");
-        if (!FDadosIniciais) {
-            FClassKalvoSocialAlocacao->FDadosIniciais = false;
-            FClassKalvoSocialAlocacao->CarregaLote(dos + " and c.BDCODEMP = PREP.BDCODEMP and c.BDCODCOL = PREP.BDCODCOL)");
-        }
-        FLoteLido = true;
-    }
+    // One statement text per upload, the employee's codes its only literals: the connection runs
+    // every employee's read through one prepared form.
+    const std::string e = Texto("BDCODEMP"), c = Texto("BDCODCOL");
     FClassKalvoSocialImagens->FDadosIniciais = FDadosIniciais;
     FClassKalvoSocialImagens->FiltroColCon = FiltroColCon();
     FClassKalvoSocialImagens->FFiltroSQL = "BDCODEMP = " + e + " and BDCODCOL = " + c;
     FClassKalvoSocialImagens->FEnvioEmLote = true;
-    FClassKalvoSocialImagens->UsaLote(emp, col);
     FClassKalvoSocialImagens->GravaTabelaKalvoSocial();
-    if (!FDadosIniciais) {
-        FClassKalvoSocialAlocacao->FDadosIniciais = false;
-        FClassKalvoSocialAlocacao->FFiltroSQL = "PREP.BDCODEMP = " + e + " and PREP.BDCODCOL = " + c;
-        FClassKalvoSocialAlocacao->FEnvioEmLote = true;
-        FClassKalvoSocialAlocacao->UsaLote(emp, col);
-        FClassKalvoSocialAlocacao->GravaTabelaKalvoSocial();
-    }
-    TClientDataSet& d = *FDAOColCon->GetInstanceFactory();
-    if (d.RecNo() >= d.RecordCount()) DescartaLotes();
-}
-
-void TClassKalvoSocial_Colaborador::DescartaLotes() {
-    FLoteLido = false;
-    FClassKalvoSocialImagens->DescartaLote();
-    FClassKalvoSocialAlocacao->DescartaLote();
+    if (FDadosIniciais) return;
+    FClassKalvoSocialAlocacao->FDadosIniciais = false;
+    FClassKalvoSocialAlocacao->FFiltroSQL = "PREP.BDCODEMP = " + e + " and PREP.BDCODCOL = " + c;
+    FClassKalvoSocialAlocacao->FEnvioEmLote = true;
+    FClassKalvoSocialAlocacao->GravaTabelaKalvoSocial();
 }
 
 std::string TClassKalvoSocial_Colaborador::GetChaveIndArq() {

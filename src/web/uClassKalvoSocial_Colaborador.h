@@ -26,10 +26,6 @@ class TClassKalvoSocial_DadoTomador;
 struct Tjson_funcionario_contribuinte_php {
     static std::string GetSQLDados(bool prSomenteLeitura, bool prDadosIniciais, const std::string& prFiltroColCon,
                                    const std::string& prFiltro, int prRef);
-    // " from ... where ..." of that SELECT (contract alias c): also what the images and allocation
-    // of a whole run are read with, once, by an exists on it.
-    static std::string GetSQLOrigem(bool prSomenteLeitura, const std::string& prFiltroColCon,
-                                    const std::string& prFiltro, int prRef);
 };
 
 class TClassKalvoSocial_Colaborador : public TClassKalvoSocial {
@@ -90,11 +86,9 @@ private:
     TClassKalvoSocial_BancoAgenciaVinculo* FClassKalvoSocialBancoAgenciaVinculo;
     TClassKalvoSocial_Imagens_Col* FClassKalvoSocialImagens;
     TClassKalvoSocial_DadoTomador* FClassKalvoSocialAlocacao;
-    void DescartaLotes();
     int FCodColAtu = 0;
     int FCodPaisBrasil = 0;
     std::string FFiltroAtual;
-    bool FLoteLido = false;   // the images and allocation of the run are in memory
 };
 
 class TClassKalvoSocial_Contribuinte : public TClassKalvoSocial_Colaborador {

@@ -1,7 +1,6 @@
 #include "web/uClassKalvoSocial_Status.h"
 
 #include <cstdio>
-#include <utility>
 
 #include "contract/uRH_COLCONDBMGR.h"
 #include "framework/DBClient.h"
@@ -76,40 +75,6 @@ std::string StatusSeisDigitos(long long prValor) {
 }  // namespace
 
 // ---- shared
-
-TLinhasLoteColaborador::TLinhasLoteColaborador() : FDados(std::make_unique<TClientDataSet>()) {}
-TLinhasLoteColaborador::~TLinhasLoteColaborador() = default;
-
-namespace {
-uint64_t LoteChave(int prEmp, int prCol) { return (uint64_t(uint32_t(prEmp)) << 32) | uint32_t(prCol); }
-}  // namespace
-
-void TLinhasLoteColaborador::Carrega(TDAOFactory& prMgr, const std::string& prSQL) {
-    prMgr.CommandText(prSQL, 0);
-    FDados->CopyFrom(*prMgr.GetInstanceFactory());
-    FLinhas.clear();
-    const int e = FDados->FieldIndex("BDCODEMP"), c = FDados->FieldIndex("BDCODCOL");
-    for (int r = 0; r < FDados->PhysicalRowCount(); ++r) {
-        if (FDados->RowDeleted(r)) continue;
-        const TFieldValue* v = FDados->RowCells(r);
-        FLinhas[LoteChave(int(v[e].I), int(v[c].I))].push_back(r);
-    }
-    FAtivo = true;
-}
-
-void TLinhasLoteColaborador::Descarta() {
-    if (!FAtivo) return;
-    FAtivo = false;
-    FLinhas.clear();
-    FDados->EmptyDataSet();
-}
-
-void TLinhasLoteColaborador::Entrega(TClientDataSet& prAlvo, int prEmp, int prCol) const {
-    prAlvo.SetStructure(FDados->FieldDefs());
-    if (auto it = FLinhas.find(LoteChave(prEmp, prCol)); it != FLinhas.end())
-        for (int r : it->second) prAlvo.AddRowCopy(FDados->RowCells(r));
-    prAlvo.RowsLoaded();
-}
 
 TClientDataSet& TClassKalvoSocial_Status::AbreRegistros() {
     TDAOFactory& m = GetMgrRegistros();
@@ -375,18 +340,10 @@ std::string TClassKalvoSocial_DadoTomador::GetSQLDados(const std::string& prFilt
            StatusOnde(prFiltro) + " order by PREP.BDCODEMP, PREP.BDCODCOL, PREP.BDORDEM";
 }
 
-void TClassKalvoSocial_DadoTomador::CarregaLote(const std::string& prCondicao) {
-    FLote.Carrega(*FDAOHistAloc, GetSQLDados(prCondicao));
-}
-
 TClientDataSet& TClassKalvoSocial_DadoTomador::AbreRegistros() {
     // many rows come only with the initial export: lists of 20 then, one body per row otherwise
     SetGerarComoLista(FDadosIniciais);
     FAgrupadorJSONs = FDadosIniciais ? 20 : 0;
-    if (std::exchange(FUsaLote, false) && FLote.Ativo()) {
-        FLote.Entrega(*FDAOHistAloc->GetInstanceFactory(), FLoteEmp, FLoteCol);
-        return *FDAOHistAloc->GetInstanceFactory();
-    }
     const std::string sql = GetSQLDados(GetFiltroSelecao());
     SalvaTextoArquivoProjeto("HistAlocKalvoSocial.sql", sql);
     FDAOHistAloc->CommandText(sql, 0);
@@ -499,15 +456,7 @@ std::string Tjson_Imagens_php::GetSQLDados(const std::string& prFiltroColCon, co
            IntToStr(StrToIntDef(prFiltroColCon, 0)) + ") IMG" + prWhere + " order by BDCODEMP, BDCODCOL";
 }
 
-void TClassKalvoSocial_Imagens_Col::CarregaLote(const std::string& prWhere) {
-    FLote.Carrega(*FDAOColCon, Tjson_Imagens_php::GetSQLDados(FiltroColCon, prWhere));
-}
-
 TClientDataSet& TClassKalvoSocial_Imagens_Col::AbreRegistros() {
-    if (std::exchange(FUsaLote, false) && FLote.Ativo()) {
-        FLote.Entrega(*FDAOColCon->GetInstanceFactory(), FLoteEmp, FLoteCol);
-        return *FDAOColCon->GetInstanceFactory();
-    }
     const std::string sql = Tjson_Imagens_php::GetSQLDados(FiltroColCon, GetWhere());
     SalvaTextoArquivoProjeto("ColConKalvoSocial_img.sql", sql);
     FDAOColCon->CommandText(sql, 0);

@@ -4,37 +4,12 @@
 // toxicological exams (118), the allocation history to cost centres and service takers (106), and
 // the document images of employees and contributors (the image columns of KRH_EMP_TCOLCON_IMG,
 // sent as base64 with their file names).
-#include <cstdint>
-#include <memory>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "web/uClassKalvoSocial.h"
 
 namespace ondrel {
-
-class TClientDataSet;
-class TDAOFactory;
-
-// Rows of a nested upload read once for a whole run of employees and handed out per employee
-// from memory, so that sending them after each employee reads nothing more.
-class TLinhasLoteColaborador {
-public:
-    TLinhasLoteColaborador();
-    ~TLinhasLoteColaborador();
-    // Runs prSQL on prMgr once and keeps its rows by BDCODEMP and BDCODCOL.
-    void Carrega(TDAOFactory& prMgr, const std::string& prSQL);
-    void Descarta();
-    bool Ativo() const { return FAtivo; }
-    // The rows of one employee into prAlvo (the structure of the rows kept), on the first.
-    void Entrega(TClientDataSet& prAlvo, int prEmp, int prCol) const;
-
-private:
-    std::unique_ptr<TClientDataSet> FDados;
-    std::unordered_map<uint64_t, std::vector<int>> FLinhas;
-    bool FAtivo = false;
-};
 
 class TSQLMGR;
 class TKRH_KALVO_TBLOQUEIOMGR;
@@ -165,11 +140,6 @@ public:
     std::string GetTipoCodArqEnvio(TTypeNotifyKalvoSocial) const override { return "0"; }
     TEdit_Codigo_Search* CodigoColaborador = nullptr;
     std::string GetFiltroSelecao() override;
-    // Reads once the rows of every employee of prCondicao (a condition on PREP); until
-    // DescartaLote, the next send after UsaLote answers that employee's rows from memory.
-    void CarregaLote(const std::string& prCondicao);
-    void UsaLote(int prEmp, int prCol) { FLoteEmp = prEmp, FLoteCol = prCol, FUsaLote = true; }
-    void DescartaLote() { FLote.Descarta(); }
 
 protected:
     std::string GetSQLDados(const std::string& prFiltro) const override;
@@ -183,9 +153,6 @@ protected:
 
 private:
     TPrepFNMGR* FDAOHistAloc;
-    TLinhasLoteColaborador FLote;
-    int FLoteEmp = 0, FLoteCol = 0;
-    bool FUsaLote = false;
 };
 
 // The image upload: the images of the rows as base64 with their file names (empty without an
@@ -219,11 +186,6 @@ public:
     bool DependeDaExportacaoInicial() const { return false; }
     // " where " and the condition of the edits or of FFiltroSQL; empty without either.
     std::string GetWhere();
-    // As the allocation upload's: prWhere (" where " and a condition on the rows' columns) read
-    // once; the next send after UsaLote answers that employee's rows from memory.
-    void CarregaLote(const std::string& prWhere);
-    void UsaLote(int prEmp, int prCol) { FLoteEmp = prEmp, FLoteCol = prCol, FUsaLote = true; }
-    void DescartaLote() { FLote.Descarta(); }
 
 protected:
     std::string GetSQLEndpoint() const override { return ""; }
@@ -235,9 +197,6 @@ protected:
 private:
     TRH_COLCONMGR* FDAOColCon;
     int FCodColAtu = 0;
-    TLinhasLoteColaborador FLote;
-    int FLoteEmp = 0, FLoteCol = 0;
-    bool FUsaLote = false;
 };
 
 struct Tjson_Imagens_php {
