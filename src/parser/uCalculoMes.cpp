@@ -114,8 +114,6 @@ struct TDadosMes {
 
 void CarregaDadosMes(TDadosMes& d, TCalculoMes& r, int prEmpresa, int prCompetencia) {
     const std::string wEmp = IntToStr(prEmpresa);
-    d.Empresa = prEmpresa;
-    d.Referencia = IntToStr(prCompetencia);
     {
         std::unique_ptr<TVerbasGridMGR> g(TVerbasGridMGR::CreateMgr(nullptr));
         g->SelectDadosGrid(prCompetencia, "");
@@ -183,6 +181,21 @@ std::string FiltroFaixa(const TOpcoesCalculoMes& o) {
 
 bool NaFaixa(const TOpcoesCalculoMes& o, int prCol) {
     return (!o.ColaboradorDe || prCol >= o.ColaboradorDe) && (!o.ColaboradorAte || prCol <= o.ColaboradorAte);
+}
+
+// The codes of the employees the names of the month list (those with a registration row by the
+// competence), in order, within the caller's range: what the runs of a split month are cut from.
+// The names themselves cost a search for the row in force per employee, which the caller does
+// while the workers load their contexts.
+std::vector<int> CodigosMes(int prEmpresa, int prCompetencia, const TOpcoesCalculoMes& prOpcoes) {
+    TSQLMGRDoPool q;
+    q->CommandText("select BDCODCOL from KRH_EMP_TCOLCON_CAD where BDCODEMP = " + IntToStr(prEmpresa) +
+                       " and BDREFCOL <= " + IntToStr(prCompetencia) + " group by BDCODCOL order by BDCODCOL",
+                   0);
+    std::vector<int> c;
+    for (q->First(); !q->Eof(); q->Next())
+        if (NaFaixa(prOpcoes, q->FN("BDCODCOL").AsInteger())) c.push_back(q->FN("BDCODCOL").AsInteger());
+    return c;
 }
 
 // The employee on the context's current row: his pay items, in catalogue order, through the
@@ -272,8 +285,10 @@ void Entrega(TCalculoMes& r, const TOpcoesCalculoMes& prOpcoes, TColaboradorMes&
 // takes every code below it and the last every code above, so an employee the context selects
 // that the names did not list still falls in exactly one run). One range per context lets the
 // database read the run through the company-and-employee key; a filter of several ranges would
-// make each worker read the whole company for every table. The caller's thread hands the runs
-// over in order; a run's context is freed once it has been walked.
+// make each worker read the whole company for every table. While the workers load, the caller's
+// thread loads what they all read (prCarregaDados: the catalogue, the pay items, the names);
+// they walk once it is there. The caller's thread then hands the runs over in order; a run's
+// context is freed once it has been walked.
 class TMesEmParalelo {
 public:
     TMesEmParalelo(const TDadosMes& prDados, const TOpcoesCalculoMes& prOpcoes, int prCompetencia,
@@ -292,8 +307,19 @@ public:
 
     ~TMesEmParalelo() { Para(); }
 
-    void Executa(TCalculoMes& r) {
+    void Executa(TCalculoMes& r, const std::function<void()>& prCarregaDados) {
         for (size_t w = 0; w < FTrabalhadores; ++w) FThreads.emplace_back([this, w] { Trabalha(w); });
+        try {
+            prCarregaDados();
+        } catch (...) {
+            Para();
+            throw;
+        }
+        {
+            std::lock_guard<std::mutex> l(FTrava);
+            FDadosProntos = true;
+        }
+        FMudou.notify_all();
         size_t wTotal = 0;
         {
             std::unique_lock<std::mutex> l(FTrava);
@@ -370,7 +396,7 @@ private:
             for (size_t k = w; k < FInicios.size(); k += FTrabalhadores) {
                 {
                     std::unique_lock<std::mutex> l(FTrava);
-                    FMudou.wait(l, [&] { return FParar || FProntos[w].size() < kJanela; });
+                    FMudou.wait(l, [&] { return FParar || (FDadosProntos && FProntos[w].size() < kJanela); });
                     if (FParar) return;
                 }
                 TContextoRun c = std::move(wContextos.front());
@@ -426,6 +452,7 @@ private:
     std::vector<std::deque<std::pair<size_t, std::vector<TColaboradorMes>>>> FProntos;   // per worker
     std::vector<size_t> FLinhas;   // employees of each worker's context
     size_t FCarregados = 0;
+    bool FDadosProntos = false;   // prCarregaDados has filled FDados
     std::atomic<bool> FParar{false};
     std::exception_ptr FErro;
 };
@@ -439,18 +466,21 @@ TCalculoMes CalculaMes(int prEmpresa, int prCompetencia, const TOpcoesCalculoMes
     // Everything the formulas do not read is loaded once, before the walk: the catalogue, the
     // company's pay items, the employees' own recurring pay items and the names.
     TDadosMes d;
-    CarregaDadosMes(d, r, prEmpresa, prCompetencia);
-
-    std::vector<int> wCodigos;
-    for (auto& [c, n] : d.Nomes)
-        if (NaFaixa(prOpcoes, c)) wCodigos.push_back(c);
-    // Each worker loads a context of its own: fewer workers when the company is small.
-    const int wProcessos = int(std::min<size_t>(size_t(std::max(prOpcoes.Processos, 1)),
-                                                wCodigos.size() / size_t(std::max(prOpcoes.MinimoPorProcesso, 1))));
-    if (wProcessos > 1) {
-        TMesEmParalelo(d, prOpcoes, prCompetencia, wCodigos, wProcessos).Executa(r);
-        return r;
+    d.Empresa = prEmpresa;
+    d.Referencia = IntToStr(prCompetencia);
+    if (prOpcoes.Processos > 1) {
+        const std::vector<int> wCodigos = CodigosMes(prEmpresa, prCompetencia, prOpcoes);
+        // Each worker loads a context of its own: fewer workers when the company is small.
+        const int wProcessos = int(std::min<size_t>(
+            size_t(prOpcoes.Processos), wCodigos.size() / size_t(std::max(prOpcoes.MinimoPorProcesso, 1))));
+        if (wProcessos > 1) {
+            TMesEmParalelo(d, prOpcoes, prCompetencia, wCodigos, wProcessos).Executa(r, [&] {
+                CarregaDadosMes(d, r, prEmpresa, prCompetencia);
+            });
+            return r;
+        }
     }
+    CarregaDadosMes(d, r, prEmpresa, prCompetencia);
 
     TComponent dono;
     TParserFormulaRH* p = nullptr;
