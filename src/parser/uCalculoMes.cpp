@@ -280,8 +280,8 @@ void Entrega(TCalculoMes& r, const TOpcoesCalculoMes& prOpcoes, TColaboradorMes&
 }
 
 // The month over several workers. The employees the caller's connection knows for the company
-// (prCodigos, in order) are cut into runs of consecutive codes; run k goes to worker k mod N, which
-// loads a context of its own for each of its runs (a filter of one code range: the first run also
+// (prCodigos, in order) are cut into runs of consecutive codes; each worker takes the next run
+// not yet taken while there is one, and loads a context of its own for each (a filter of one code range: the first run also
 // takes every code below it and the last every code above, so an employee the context selects
 // that the names did not list still falls in exactly one run). One range per context lets the
 // database read the run through the company-and-employee key; a filter of several ranges would
@@ -302,6 +302,7 @@ public:
                                         FTrabalhadores * kRunsPorTrabalhador);
         for (size_t k = 0; k < wRuns; ++k) FInicios.push_back(prCodigos[k * n / wRuns]);
         FProntos.resize(FTrabalhadores);
+        FDono.assign(FInicios.size(), 0);
         FLinhas.assign(FTrabalhadores, 0);
     }
 
@@ -332,7 +333,7 @@ public:
             std::vector<TColaboradorMes> wRun;
             {
                 std::unique_lock<std::mutex> l(FTrava);
-                auto& fila = FProntos[k % FTrabalhadores];
+                auto& fila = FProntos[FDono[k]];
                 FMudou.wait(l, [&] { return FErro || (!fila.empty() && fila.front().first == k); });
                 if (FErro) Falha(l);
                 wRun = std::move(fila.front().second);
@@ -379,11 +380,20 @@ private:
             TModulosDaThread wModulos;
             // Every run's context is loaded first: the caller announces how many employees follow
             // before the first is handed over.
-            std::deque<TContextoRun> wContextos;
+            // The runs are taken in order by whichever worker is free, so a worker on a busier
+            // core takes fewer; each walks the runs it loaded, in order.
+            std::deque<std::pair<size_t, TContextoRun>> wContextos;
             size_t wLinhas = 0;
-            for (size_t k = w; k < FInicios.size(); k += FTrabalhadores) {
-                if (FParar) return;
-                TContextoRun& c = wContextos.emplace_back();
+            for (;;) {
+                size_t k;
+                {
+                    std::lock_guard<std::mutex> l(FTrava);
+                    if (FParar) return;
+                    if (FProximaCarga == FInicios.size()) break;
+                    k = FProximaCarga++;
+                    FDono[k] = w;
+                }
+                TContextoRun& c = wContextos.emplace_back(k, TContextoRun()).second;
                 c.Contexto = CarregaContexto(c.Dono.get(), FCompetencia, FDados.Empresa, Filtro(k), c.Parser);
                 wLinhas += size_t(c.Contexto->RecordCount());
             }
@@ -393,13 +403,14 @@ private:
                 ++FCarregados;
             }
             FMudou.notify_all();
-            for (size_t k = w; k < FInicios.size(); k += FTrabalhadores) {
+            while (!wContextos.empty()) {
                 {
                     std::unique_lock<std::mutex> l(FTrava);
                     FMudou.wait(l, [&] { return FParar || (FDadosProntos && FProntos[w].size() < kJanela); });
                     if (FParar) return;
                 }
-                TContextoRun c = std::move(wContextos.front());
+                const size_t k = wContextos.front().first;
+                TContextoRun c = std::move(wContextos.front().second);
                 wContextos.pop_front();
                 std::vector<TColaboradorMes> wRun;
                 for (c.Contexto->First(); !c.Contexto->Eof(); c.Contexto->Next()) {
@@ -452,6 +463,8 @@ private:
     std::vector<std::deque<std::pair<size_t, std::vector<TColaboradorMes>>>> FProntos;   // per worker
     std::vector<size_t> FLinhas;   // employees of each worker's context
     size_t FCarregados = 0;
+    size_t FProximaCarga = 0;    // the next run to load
+    std::vector<size_t> FDono;   // the worker that loaded each run, and walks it
     bool FDadosProntos = false;   // prCarregaDados has filled FDados
     std::atomic<bool> FParar{false};
     std::exception_ptr FErro;
