@@ -280,10 +280,10 @@ void Entrega(TCalculoMes& r, const TOpcoesCalculoMes& prOpcoes, TColaboradorMes&
 }
 
 // The month over several workers. The employees the caller's connection knows for the company
-// (prCodigos, in order) are cut into runs of consecutive codes; each worker takes the next run
-// not yet taken while there is one, and loads a context of its own for each (a filter of one code range: the first run also
-// takes every code below it and the last every code above, so an employee the context selects
-// that the names did not list still falls in exactly one run). One range per context lets the
+// (prCodigos, in order) are cut into runs of consecutive codes; each worker takes the next run not
+// yet taken while there is one, and loads a context of its own for it (a filter of one code range:
+// the first run also takes every code below it and the last every code above, so an employee the
+// context selects that the names did not list still falls in exactly one run). One range per context lets the
 // database read the run through the company-and-employee key; a filter of several ranges would
 // make each worker read the whole company for every table. While the workers load, the caller's
 // thread loads what they all read (prCarregaDados: the catalogue, the pay items, the names);
@@ -379,9 +379,8 @@ private:
         try {
             TModulosDaThread wModulos;
             // Every run's context is loaded first: the caller announces how many employees follow
-            // before the first is handed over.
-            // The runs are taken in order by whichever worker is free, so a worker on a busier
-            // core takes fewer; each walks the runs it loaded, in order.
+            // before the first is handed over. The runs are taken in order by whichever worker is
+            // free, so a worker on a busier core takes fewer; each walks the runs it loaded.
             std::deque<std::pair<size_t, TContextoRun>> wContextos;
             size_t wLinhas = 0;
             for (;;) {
