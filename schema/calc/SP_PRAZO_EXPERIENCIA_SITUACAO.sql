@@ -8,8 +8,9 @@ SET TERM ^ ;
    With PGRAVA = 1 nothing is returned: the rows of the chosen employees in TEMP_PRAZO_EXP_COL are
    replaced by the new ends (executed, the procedure ends at its first SUSPEND, so it suspends none).
    The calculation joins it once per employee with "BDCODEMP = n" and "BDCODCOL = n": that form
-   reads the employee directly instead of preparing a dynamic statement per call. Each condition
-   is refused unless KRH_FN_FILTRO_SEGURO accepts it, before anything runs. */
+   reads the employee directly instead of preparing a dynamic statement per call, and, being two
+   codes read as numbers, needs no check of its texts. Any other condition is refused unless
+   KRH_FN_FILTRO_SEGURO accepts it, before anything runs. */
 CREATE OR ALTER PROCEDURE SP_PRAZO_EXPERIENCIA_SITUACAO (PEMP BLOB SUB_TYPE TEXT, PCOL BLOB SUB_TYPE TEXT,
                                                          PDATAINI DATE, PTIPO INTEGER, PDATA DATE,
                                                          PNIVEL INTEGER = 0, PGRAVA INTEGER = 0,
@@ -54,11 +55,6 @@ BEGIN
   NFIM2 = IIF(PFIM2 IS NULL, NULL, DATEADD(DIAS2 DAY TO PFIM2));
 END
 BEGIN
-  IF (KRH_FN_FILTRO_SEGURO(PEMP) = 0 OR KRH_FN_FILTRO_SEGURO(PCOL) = 0) THEN
-    EXCEPTION E_KRH_FILTRO_RECUSADO;
-  IF (PGRAVA = 1) THEN
-    EXECUTE STATEMENT 'delete from TEMP_PRAZO_EXP_COL X where ' || KRH_FN_COND_FILTRO(:PEMP, 'X')
-                   || ' and ' || KRH_FN_COND_FILTRO(:PCOL, 'X');
   IF (PGRAVA IS DISTINCT FROM 1 AND CHAR_LENGTH(PEMP) <= 40 AND CHAR_LENGTH(PCOL) <= 40) THEN
   BEGIN
     TEXTO = PEMP;
@@ -66,6 +62,11 @@ BEGIN
     TEXTO = PCOL;
     IF (TEXTO SIMILAR TO 'BDCODCOL = [0-9]{1,9}') THEN C = CAST(SUBSTRING(TEXTO FROM 12) AS INTEGER);
   END
+  IF ((E IS NULL OR C IS NULL) AND (KRH_FN_FILTRO_SEGURO(PEMP) = 0 OR KRH_FN_FILTRO_SEGURO(PCOL) = 0)) THEN
+    EXCEPTION E_KRH_FILTRO_RECUSADO;
+  IF (PGRAVA = 1) THEN
+    EXECUTE STATEMENT 'delete from TEMP_PRAZO_EXP_COL X where ' || KRH_FN_COND_FILTRO(:PEMP, 'X')
+                   || ' and ' || KRH_FN_COND_FILTRO(:PCOL, 'X');
   IF (E IS NOT NULL AND C IS NOT NULL) THEN
   BEGIN
     FOR SELECT C.BDCODEMP, C.BDCODCOL, C.BDDATAADMCOL, A.BDDATAFIMPRAZO1COL, A.BDDATAFIMPRAZO2COL

@@ -114,8 +114,6 @@ struct TDadosMes {
 
 void CarregaDadosMes(TDadosMes& d, TCalculoMes& r, int prEmpresa, int prCompetencia) {
     const std::string wEmp = IntToStr(prEmpresa);
-    d.Empresa = prEmpresa;
-    d.Referencia = IntToStr(prCompetencia);
     {
         std::unique_ptr<TVerbasGridMGR> g(TVerbasGridMGR::CreateMgr(nullptr));
         g->SelectDadosGrid(prCompetencia, "");
@@ -183,6 +181,21 @@ std::string FiltroFaixa(const TOpcoesCalculoMes& o) {
 
 bool NaFaixa(const TOpcoesCalculoMes& o, int prCol) {
     return (!o.ColaboradorDe || prCol >= o.ColaboradorDe) && (!o.ColaboradorAte || prCol <= o.ColaboradorAte);
+}
+
+// The codes of the employees the names of the month list (those with a registration row by the
+// competence), in order, within the caller's range: what the runs of a split month are cut from.
+// The names themselves cost a search for the row in force per employee, which the caller does
+// while the workers load their contexts.
+std::vector<int> CodigosMes(int prEmpresa, int prCompetencia, const TOpcoesCalculoMes& prOpcoes) {
+    TSQLMGRDoPool q;
+    q->CommandText("select BDCODCOL from KRH_EMP_TCOLCON_CAD where BDCODEMP = " + IntToStr(prEmpresa) +
+                       " and BDREFCOL <= " + IntToStr(prCompetencia) + " group by BDCODCOL order by BDCODCOL",
+                   0);
+    std::vector<int> c;
+    for (q->First(); !q->Eof(); q->Next())
+        if (NaFaixa(prOpcoes, q->FN("BDCODCOL").AsInteger())) c.push_back(q->FN("BDCODCOL").AsInteger());
+    return c;
 }
 
 // The employee on the context's current row: his pay items, in catalogue order, through the
@@ -267,13 +280,15 @@ void Entrega(TCalculoMes& r, const TOpcoesCalculoMes& prOpcoes, TColaboradorMes&
 }
 
 // The month over several workers. The employees the caller's connection knows for the company
-// (prCodigos, in order) are cut into runs of consecutive codes; run k goes to worker k mod N, which
-// loads a context of its own for each of its runs (a filter of one code range: the first run also
-// takes every code below it and the last every code above, so an employee the context selects
-// that the names did not list still falls in exactly one run). One range per context lets the
+// (prCodigos, in order) are cut into runs of consecutive codes; each worker takes the next run not
+// yet taken while there is one, and loads a context of its own for it (a filter of one code range:
+// the first run also takes every code below it and the last every code above, so an employee the
+// context selects that the names did not list still falls in exactly one run). One range per context lets the
 // database read the run through the company-and-employee key; a filter of several ranges would
-// make each worker read the whole company for every table. The caller's thread hands the runs
-// over in order; a run's context is freed once it has been walked.
+// make each worker read the whole company for every table. While the workers load, the caller's
+// thread loads what they all read (prCarregaDados: the catalogue, the pay items, the names);
+// they walk once it is there. The caller's thread then hands the runs over in order; a run's
+// context is freed once it has been walked.
 class TMesEmParalelo {
 public:
     TMesEmParalelo(const TDadosMes& prDados, const TOpcoesCalculoMes& prOpcoes, int prCompetencia,
@@ -287,13 +302,25 @@ public:
                                         FTrabalhadores * kRunsPorTrabalhador);
         for (size_t k = 0; k < wRuns; ++k) FInicios.push_back(prCodigos[k * n / wRuns]);
         FProntos.resize(FTrabalhadores);
+        FDono.assign(FInicios.size(), 0);
         FLinhas.assign(FTrabalhadores, 0);
     }
 
     ~TMesEmParalelo() { Para(); }
 
-    void Executa(TCalculoMes& r) {
+    void Executa(TCalculoMes& r, const std::function<void()>& prCarregaDados) {
         for (size_t w = 0; w < FTrabalhadores; ++w) FThreads.emplace_back([this, w] { Trabalha(w); });
+        try {
+            prCarregaDados();
+        } catch (...) {
+            Para();
+            throw;
+        }
+        {
+            std::lock_guard<std::mutex> l(FTrava);
+            FDadosProntos = true;
+        }
+        FMudou.notify_all();
         size_t wTotal = 0;
         {
             std::unique_lock<std::mutex> l(FTrava);
@@ -306,7 +333,7 @@ public:
             std::vector<TColaboradorMes> wRun;
             {
                 std::unique_lock<std::mutex> l(FTrava);
-                auto& fila = FProntos[k % FTrabalhadores];
+                auto& fila = FProntos[FDono[k]];
                 FMudou.wait(l, [&] { return FErro || (!fila.empty() && fila.front().first == k); });
                 if (FErro) Falha(l);
                 wRun = std::move(fila.front().second);
@@ -352,12 +379,20 @@ private:
         try {
             TModulosDaThread wModulos;
             // Every run's context is loaded first: the caller announces how many employees follow
-            // before the first is handed over.
-            std::deque<TContextoRun> wContextos;
+            // before the first is handed over. The runs are taken in order by whichever worker is
+            // free, so a worker on a busier core takes fewer; each walks the runs it loaded.
+            std::deque<std::pair<size_t, TContextoRun>> wContextos;
             size_t wLinhas = 0;
-            for (size_t k = w; k < FInicios.size(); k += FTrabalhadores) {
-                if (FParar) return;
-                TContextoRun& c = wContextos.emplace_back();
+            for (;;) {
+                size_t k;
+                {
+                    std::lock_guard<std::mutex> l(FTrava);
+                    if (FParar) return;
+                    if (FProximaCarga == FInicios.size()) break;
+                    k = FProximaCarga++;
+                    FDono[k] = w;
+                }
+                TContextoRun& c = wContextos.emplace_back(k, TContextoRun()).second;
                 c.Contexto = CarregaContexto(c.Dono.get(), FCompetencia, FDados.Empresa, Filtro(k), c.Parser);
                 wLinhas += size_t(c.Contexto->RecordCount());
             }
@@ -367,13 +402,14 @@ private:
                 ++FCarregados;
             }
             FMudou.notify_all();
-            for (size_t k = w; k < FInicios.size(); k += FTrabalhadores) {
+            while (!wContextos.empty()) {
                 {
                     std::unique_lock<std::mutex> l(FTrava);
-                    FMudou.wait(l, [&] { return FParar || FProntos[w].size() < kJanela; });
+                    FMudou.wait(l, [&] { return FParar || (FDadosProntos && FProntos[w].size() < kJanela); });
                     if (FParar) return;
                 }
-                TContextoRun c = std::move(wContextos.front());
+                const size_t k = wContextos.front().first;
+                TContextoRun c = std::move(wContextos.front().second);
                 wContextos.pop_front();
                 std::vector<TColaboradorMes> wRun;
                 for (c.Contexto->First(); !c.Contexto->Eof(); c.Contexto->Next()) {
@@ -426,6 +462,9 @@ private:
     std::vector<std::deque<std::pair<size_t, std::vector<TColaboradorMes>>>> FProntos;   // per worker
     std::vector<size_t> FLinhas;   // employees of each worker's context
     size_t FCarregados = 0;
+    size_t FProximaCarga = 0;    // the next run to load
+    std::vector<size_t> FDono;   // the worker that loaded each run, and walks it
+    bool FDadosProntos = false;   // prCarregaDados has filled FDados
     std::atomic<bool> FParar{false};
     std::exception_ptr FErro;
 };
@@ -439,18 +478,21 @@ TCalculoMes CalculaMes(int prEmpresa, int prCompetencia, const TOpcoesCalculoMes
     // Everything the formulas do not read is loaded once, before the walk: the catalogue, the
     // company's pay items, the employees' own recurring pay items and the names.
     TDadosMes d;
-    CarregaDadosMes(d, r, prEmpresa, prCompetencia);
-
-    std::vector<int> wCodigos;
-    for (auto& [c, n] : d.Nomes)
-        if (NaFaixa(prOpcoes, c)) wCodigos.push_back(c);
-    // Each worker loads a context of its own: fewer workers when the company is small.
-    const int wProcessos = int(std::min<size_t>(size_t(std::max(prOpcoes.Processos, 1)),
-                                                wCodigos.size() / size_t(std::max(prOpcoes.MinimoPorProcesso, 1))));
-    if (wProcessos > 1) {
-        TMesEmParalelo(d, prOpcoes, prCompetencia, wCodigos, wProcessos).Executa(r);
-        return r;
+    d.Empresa = prEmpresa;
+    d.Referencia = IntToStr(prCompetencia);
+    if (prOpcoes.Processos > 1) {
+        const std::vector<int> wCodigos = CodigosMes(prEmpresa, prCompetencia, prOpcoes);
+        // Each worker loads a context of its own: fewer workers when the company is small.
+        const int wProcessos = int(std::min<size_t>(
+            size_t(prOpcoes.Processos), wCodigos.size() / size_t(std::max(prOpcoes.MinimoPorProcesso, 1))));
+        if (wProcessos > 1) {
+            TMesEmParalelo(d, prOpcoes, prCompetencia, wCodigos, wProcessos).Executa(r, [&] {
+                CarregaDadosMes(d, r, prEmpresa, prCompetencia);
+            });
+            return r;
+        }
     }
+    CarregaDadosMes(d, r, prEmpresa, prCompetencia);
 
     TComponent dono;
     TParserFormulaRH* p = nullptr;

@@ -18,6 +18,7 @@
 #include "framework/uObjectDAO.h"
 #include "framework/uPublicas.h"
 #include "host/uDemo.h"
+#include "host/uHost.h"
 #include "parser/uCalculoMes.h"
 #include "support/EmpresasMes.h"
 #include "support/CapturaSaida.h"
@@ -238,4 +239,45 @@ TEST_F(CalculoMesProcessosTest, WorkerWhoseConnectionIsCutFailsTheMonth) {
     }
     EXPECT_EQ(SQLMgrsEmprestados(), 0);
     EXPECT_EQ(Impresso(2, 3), esperado);
+}
+
+// The split month loads what every worker reads (the catalogue, the pay items, the names) on the
+// caller's connection while the workers load their contexts: when that load fails (here a view it
+// reads divides by zero), the month raises its error, the workers are stopped and nothing is
+// handed over. The host database is opened again after each change of the view, so that no
+// connection keeps a statement prepared over the other definition.
+TEST_F(CalculoMesProcessosTest, SharedDataThatFailsStopsTheWorkers) {
+    const std::string vista =
+        "create or alter view VW_VERBAS_SIM_COL_ATUAL (BDCODEMP, BDCODCOL, BDCODVER, BDDATAINI, BDDATAFIM, BDDIAINI, "
+        "BDMESINI, BDANOINI, BDDIAFIM, BDMESFIM, BDANOFIM, BDFORMULAREF, BDFORMULAVAL, BDFORMULAREFAUX) as ";
+    std::string fonte;
+    {
+        TSQLMGRDoPool q;
+        q->CommandText(
+            "select RDB$VIEW_SOURCE as S from RDB$RELATIONS where RDB$RELATION_NAME = 'VW_VERBAS_SIM_COL_ATUAL'", 0);
+        fonte = q->FN("S").AsString();
+    }
+    ASSERT_FALSE(fonte.empty());
+    auto Redefine = [&](const std::string& prFonte) {
+        ASSERT_EQ(TDAOFactory::Executa_Script({vista + prFonte}), "");
+        CloseHostDatabase();
+        OpenHostDatabase(DbPath);
+    };
+    Redefine(fonte + " union all select 2, 0, 0, 0, 99991231 / 0, 0, 0, 0, 0, 0, 0, null, null, null from RDB$DATABASE");
+    size_t entregues = 0;
+    TOpcoesCalculoMes o;
+    o.Processos = 4;
+    o.ColaboradoresPorRun = 4;
+    o.AoCalcular = [&](TColaboradorMes&&) { ++entregues; };
+    try {
+        CalculaMes(2, 202403, o);
+        ADD_FAILURE() << "the month did not fail";
+    } catch (const Exception& e) {
+        EXPECT_NE(e.Message.find("divide by zero"), std::string::npos) << e.Message;
+    }
+    EXPECT_EQ(entregues, 0u);
+    EXPECT_EQ(SQLMgrsEmprestados(), 0);
+    Redefine(fonte);
+    EXPECT_EQ(CalculaMes(2, 202403, o).Erros(), 0);
+    EXPECT_GT(entregues, 0u);
 }
