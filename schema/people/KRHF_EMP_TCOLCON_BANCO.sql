@@ -16,6 +16,8 @@ CREATE TABLE KRHF_EMP_TCOLCON_BANCO (
   BDMODOPAGTOCOLPIXCH    VARCHAR(100),
   CONSTRAINT PK_KRHF_EMP_TCOLCON_BANCO PRIMARY KEY (BDCODEMP, BDCODCOL, BDREFCOL)
 );
+/* Each employee's rows latest first: the row in force at a competence is the first one read. */
+CREATE DESCENDING INDEX IDX_KRHF_EMP_TCOLCON_BANCO_V ON KRHF_EMP_TCOLCON_BANCO (BDCODEMP, BDCODCOL, BDREFCOL);
 
 /* The account in force at the session's competence month (USER_SESSION W_ANOMES): the latest
    row not after it. Without a competence set, the latest row. */

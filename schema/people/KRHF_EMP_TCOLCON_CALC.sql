@@ -14,6 +14,8 @@ CREATE TABLE KRHF_EMP_TCOLCON_CALC (
   BDCODREND             INTEGER,
   CONSTRAINT PK_KRHF_EMP_TCOLCON_CALC PRIMARY KEY (BDCODEMP, BDCODCOL, BDREFCOL)
 );
+/* Each employee's rows latest first: the row in force at a competence is the first one read. */
+CREATE DESCENDING INDEX IDX_KRHF_EMP_TCOLCON_CALC_V ON KRHF_EMP_TCOLCON_CALC (BDCODEMP, BDCODCOL, BDREFCOL);
 
 /* The contract's payroll parameters in force at the session's competence month (USER_SESSION
    W_ANOMES): the latest row not after it. Without a competence set, the latest row. */

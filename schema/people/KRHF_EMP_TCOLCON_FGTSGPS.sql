@@ -20,6 +20,8 @@ CREATE TABLE KRHF_EMP_TCOLCON_FGTSGPS (
   BDREGIMETRAB        INTEGER,
   CONSTRAINT PK_KRHF_EMP_TCOLCON_FGTSGPS PRIMARY KEY (BDCODEMP, BDCODCOL, BDREFCOL)
 );
+/* Each employee's rows latest first: the row in force at a competence is the first one read. */
+CREATE DESCENDING INDEX IDX_KRHF_EMP_TCOLCON_FGTSGPS_V ON KRHF_EMP_TCOLCON_FGTSGPS (BDCODEMP, BDCODCOL, BDREFCOL);
 
 /* The FGTS and GPS data in force at the session's competence month (USER_SESSION W_ANOMES):
    the latest row not after it. Without a competence set, the latest row. */

@@ -35,6 +35,8 @@ CREATE TABLE KRHF_EMP_TCOL_CALC (
   BDAULISTA             DM_BOOL,
   CONSTRAINT PK_KRHF_EMP_TCOL_CALC PRIMARY KEY (BDCODEMP, BDCODCOL, BDREFCOL)
 );
+/* Each employee's rows latest first: the row in force at a competence is the first one read. */
+CREATE DESCENDING INDEX IDX_KRHF_EMP_TCOL_CALC_V ON KRHF_EMP_TCOL_CALC (BDCODEMP, BDCODCOL, BDREFCOL);
 
 /* The payroll parameters of each employee in force at the session's competence month
    (USER_SESSION W_ANOMES, yyyymm): the latest row not after it, none when the employee's first

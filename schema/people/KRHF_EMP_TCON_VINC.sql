@@ -8,6 +8,8 @@ CREATE TABLE KRHF_EMP_TCON_VINC (
   BDDESCINSSDOIRCOL  VARCHAR(5),
   CONSTRAINT PK_KRHF_EMP_TCON_VINC PRIMARY KEY (BDCODEMP, BDCODCOL, BDREFCOL)
 );
+/* Each employee's rows latest first: the row in force at a competence is the first one read. */
+CREATE DESCENDING INDEX IDX_KRHF_EMP_TCON_VINC_V ON KRHF_EMP_TCON_VINC (BDCODEMP, BDCODCOL, BDREFCOL);
 
 /* The row of each contract in force at the session's competence month (USER_SESSION W_ANOMES,
    yyyymm): the latest row not after it. Without a competence set, the latest row. */

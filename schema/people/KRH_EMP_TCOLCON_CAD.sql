@@ -31,6 +31,8 @@ CREATE TABLE KRH_EMP_TCOLCON_CAD (
   BDCODCLE            INTEGER,
   CONSTRAINT PK_KRH_EMP_TCOLCON_CAD PRIMARY KEY (BDCODEMP, BDCODCOL, BDREFCOL)
 );
+/* Each employee's rows latest first: the row in force at a competence is the first one read. */
+CREATE DESCENDING INDEX IDX_KRH_EMP_TCOLCON_CAD_V ON KRH_EMP_TCOLCON_CAD (BDCODEMP, BDCODCOL, BDREFCOL);
 
 /* The registration row of each contract in force at the session's competence month
    (USER_SESSION W_ANOMES, yyyymm): the latest row not after it. Without a competence set, the

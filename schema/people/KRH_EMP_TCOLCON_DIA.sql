@@ -9,6 +9,8 @@ CREATE TABLE KRH_EMP_TCOLCON_DIA (
   BDCONTRCOL  INTEGER,
   CONSTRAINT PK_KRH_EMP_TCOLCON_DIA PRIMARY KEY (BDCODEMP, BDCODCOL, BDDATACOL)
 );
+/* Each employee's rows latest first: the row in force at a competence is the first one read. */
+CREATE DESCENDING INDEX IDX_KRH_EMP_TCOLCON_DIA_V ON KRH_EMP_TCOLCON_DIA (BDCODEMP, BDCODCOL, BDDATACOL);
 
 SET TERM ^ ;
 /* A date row takes its values with it: deleting it deletes the salary rows and the function and

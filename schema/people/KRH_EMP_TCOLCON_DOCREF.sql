@@ -36,6 +36,8 @@ CREATE TABLE KRH_EMP_TCOLCON_DOCREF (
   BDUFCNH           INTEGER,
   CONSTRAINT PK_KRH_EMP_TCOLCON_DOCREF PRIMARY KEY (BDCODEMP, BDCODCOL, BDREFCOL)
 );
+/* Each employee's rows latest first: the row in force at a competence is the first one read. */
+CREATE DESCENDING INDEX IDX_KRH_EMP_TCOLCON_DOCREF_V ON KRH_EMP_TCOLCON_DOCREF (BDCODEMP, BDCODCOL, BDREFCOL);
 
 /* The row of each contract in force at the session's competence month (USER_SESSION W_ANOMES,
    yyyymm): the latest row not after it. Without a competence set, the latest row. */

@@ -11,6 +11,8 @@ CREATE TABLE KRH_EMP_TCOLCON_REF (
   BDINATIVO                  DM_BOOL,
   CONSTRAINT PK_KRH_EMP_TCOLCON_REF PRIMARY KEY (BDCODEMP, BDCODCOL, BDREFCOL)
 );
+/* Each employee's rows latest first: the row in force at a competence is the first one read. */
+CREATE DESCENDING INDEX IDX_KRH_EMP_TCOLCON_REF_V ON KRH_EMP_TCOLCON_REF (BDCODEMP, BDCODCOL, BDREFCOL);
 
 /* The row of each contract in force at the session's competence month (USER_SESSION W_ANOMES,
    yyyymm): the latest row not after it. Without a competence set, the latest row. */

@@ -9,6 +9,8 @@ CREATE TABLE KRH_EMP_TCOL_VINC (
   BDCODSINTRABCLA  INTEGER,
   CONSTRAINT PK_KRH_EMP_TCOL_VINC PRIMARY KEY (BDCODEMP, BDCODCOL, BDREFCOL)
 );
+/* Each employee's rows latest first: the row in force at a competence is the first one read. */
+CREATE DESCENDING INDEX IDX_KRH_EMP_TCOL_VINC_V ON KRH_EMP_TCOL_VINC (BDCODEMP, BDCODCOL, BDREFCOL);
 
 /* The row of each employee in force at the session's competence month (USER_SESSION W_ANOMES,
    yyyymm): the latest row not after it. Without a competence set, the latest row. */

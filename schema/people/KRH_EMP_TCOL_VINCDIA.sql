@@ -22,6 +22,8 @@ CREATE TABLE KRH_EMP_TCOL_VINCDIA (
   BDDTAINICIALFOLGA    DATE,
   CONSTRAINT PK_KRH_EMP_TCOL_VINCDIA PRIMARY KEY (BDCODEMP, BDCODCOL, BDDATACOL)
 );
+/* Each employee's rows latest first: the row in force at a competence is the first one read. */
+CREATE DESCENDING INDEX IDX_KRH_EMP_TCOL_VINCDIA_V ON KRH_EMP_TCOL_VINCDIA (BDCODEMP, BDCODCOL, BDDATACOL);
 
 /* The row of each employee in force in the session's competence month (USER_SESSION W_ANOMES,
    yyyymm): the latest row whose month is not after it. Without a competence set, the latest row. */

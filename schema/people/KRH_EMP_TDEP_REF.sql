@@ -16,6 +16,8 @@ CREATE TABLE KRH_EMP_TDEP_REF (
   BDDESCRDEPDPN   VARCHAR(100),
   CONSTRAINT PK_KRH_EMP_TDEP_REF PRIMARY KEY (BDCODEMP, BDCODCOL, BDCODDPN, BDREFDPN)
 );
+/* Each employee's rows latest first: the row in force at a competence is the first one read. */
+CREATE DESCENDING INDEX IDX_KRH_EMP_TDEP_REF_V ON KRH_EMP_TDEP_REF (BDCODEMP, BDCODCOL, BDCODDPN, BDREFDPN);
 
 /* Each dependent with its row in force at the session's competence month (USER_SESSION
    W_ANOMES; without one, the latest row). */

@@ -10,3 +10,7 @@ CREATE TABLE KRHF_EMP_TCONVREFCOL (
   BDQTDCONVREF     INTEGER,
   CONSTRAINT PK_KRHF_EMP_TCONVREFCOL PRIMARY KEY (BDCODCONVREF, BDCODEMP, BDCODCOL, BDDIASEMCONVREF, BDREFCONVREF)
 );
+
+/* An employee's plans, latest competence first: the month reads each employee's plan in force
+   (the latest BDREFCONVREF not after the competence) without reading every employee's rows. */
+CREATE DESCENDING INDEX IDX_KRHF_EMP_TCONVREFCOL_COL ON KRHF_EMP_TCONVREFCOL (BDCODEMP, BDCODCOL, BDREFCONVREF);

@@ -13,6 +13,10 @@ CREATE TABLE KRHF_EMP_TITICOL (
   CONSTRAINT PK_KRHF_EMP_TITICOL PRIMARY KEY (BDCODITI, BDCODEMP, BDCODCOL, BDDIASEMITF, BDREFITF, BDHORARIOITF)
 );
 
+/* An employee's plans, latest competence first: the plan in force (the view below) is found
+   without reading every employee's rows. */
+CREATE DESCENDING INDEX IDX_KRHF_EMP_TITICOL_COL ON KRHF_EMP_TITICOL (BDCODEMP, BDCODCOL, BDREFITF);
+
 /* The weekly plan of each employee in force at the session's competence month (USER_SESSION
    W_ANOMES): the rows of the employee's latest BDREFITF not after it. Without a competence set, the
    latest plan. */

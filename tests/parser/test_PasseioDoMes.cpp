@@ -16,6 +16,7 @@
 #include "framework/DateUtils.h"
 #include "framework/FBClient.h"
 #include "framework/SysUtils.h"
+#include "framework/uConexao.h"
 #include "framework/uObjectDAO.h"
 #include "framework/uPublicas.h"
 #include "host/uDemo.h"
@@ -165,6 +166,34 @@ void AdicionaColaboradores(int prDe, int prAte) {
                        IntToStr(prDe) + " and " + IntToStr(prAte),
                    0);
     if (q->FN("N").AsInteger() == 0) ASSERT_EQ(TDAOFactory::Executa_Script({Colaboradores(prDe, prAte)}), "");
+}
+
+// Itineraries, meal vouchers and transfers of employees prDe to prAte: two weekly plans of each
+// (the one of 2023 replaced in February 2024), the bus both ways and a meal on every weekday;
+// every tenth employee transferred in from another company in 2020.
+std::string BeneficiosETransferencias(int prDe, int prAte) {
+    return "execute block as declare i integer = " + IntToStr(prDe) + "; declare d integer; declare r integer; "
+           "begin while (i <= " + IntToStr(prAte) + ") do begin r = 202301; while (r <= 202402) do begin d = 2; "
+           "while (d <= 6) do begin "
+           "insert into KRHF_EMP_TITICOL (BDCODEMP, BDCODCOL, BDREFITF, BDCODITI, BDDIASEMITF, BDHORARIOITF, "
+           "BDQTDITF) values (1, :i, :r, 1, :d, '07:00', 1); "
+           "insert into KRHF_EMP_TITICOL (BDCODEMP, BDCODCOL, BDREFITF, BDCODITI, BDDIASEMITF, BDHORARIOITF, "
+           "BDQTDITF) values (1, :i, :r, 1, :d, '18:00', 1); "
+           "insert into KRHF_EMP_TCONVREFCOL (BDCODEMP, BDCODCOL, BDCODCONVREF, BDREFCONVREF, BDDIASEMCONVREF, "
+           "BDQTDCONVREF) values (1, :i, 1, :r, :d, 1); "
+           "d = d + 1; end r = r + 101; end "
+           "if (mod(:i, 10) = 0) then insert into KRH_EMP_TTRANSCOL (BDCODEMPORIG, BDCODCOLORIG, BDCODEMPDEST, "
+           "BDCODCOLDEST, BDDATATRF) values (9, :i, 1, :i, '2020-01-02'); "
+           "i = i + 1; end end";
+}
+
+// The records every attachment of the database has read in storage order (without an index) so
+// far. Through an attachment of its own: the monitoring tables keep one snapshot per transaction.
+int64_t LeiturasSequenciais() {
+    TFBConnection c(DefaultDataModule().ConnectionNoAttach().Params());
+    return c.QueryValue("select sum(R.MON$RECORD_SEQ_READS) from MON$ATTACHMENTS A "
+                        "join MON$RECORD_STATS R on (R.MON$STAT_ID = A.MON$STAT_ID)")
+        .AsInt64();
 }
 
 void DefineFechamento(int prDia) {
@@ -370,4 +399,27 @@ TEST_F(PasseioDoMesTest, TaxNamesKeptPerEmployeeAnswerAsWithoutKeeping) {
         }
     }
     EXPECT_GT(comparados, 300);
+}
+
+// A month whose employees have itineraries, meal vouchers and transfers reads each employee's
+// rows through an index: the records read in storage order grow by no more than ten per employee
+// added (reading every employee's rows again for each employee added over a hundred thousand per
+// employee here).
+TEST_F(PasseioDoMesTest, SideDataIsNotReadWholeForEachEmployee) {
+    auto Mes = [] {
+        const int64_t antes = LeiturasSequenciais();
+        const TCalculoMes c = CalculaMes(1, 202403);
+        EXPECT_EQ(c.Erros(), 0);
+        return LeiturasSequenciais() - antes;
+    };
+    auto Adiciona = [](int prDe, int prAte) {
+        AdicionaColaboradores(prDe, prAte);
+        ASSERT_EQ(TDAOFactory::Executa_Script({BeneficiosETransferencias(prDe, prAte)}), "");
+    };
+    Adiciona(3000, 3039);
+    const int64_t menor = Mes();
+    Adiciona(3040, 3279);
+    const int64_t maior = Mes();
+    std::printf("sequential reads: %lld with 40 employees more, %lld with 280\n", (long long)menor, (long long)maior);
+    EXPECT_LE(maior - menor, 240 * 10) << menor << " / " << maior;
 }
