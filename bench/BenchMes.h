@@ -107,7 +107,8 @@ inline std::vector<std::string> BaseMes() {
 // - contract (admitted between 2015 and 2020, every second one female), registration with a
 //   name, union (one of five), 220 monthly hours, the commercial weekday schedule;
 // - a salary from admission spread from 1.412,00 to about 12.300,00 (every INSS and IRRF band),
-//   every fourth with a raise of 8 % on the 15th of the month;
+//   every fourth with a raise of 8 % on the 15th of the month (with the history: raised every
+//   January since 2016, ten rows, the latest in force);
 // - every second two children (4 to 10 and 8 to 20 years old), counted for family allowance and
 //   income tax while their age allows;
 // - every third an unjustified day and two unjustified hours, every fifth a justified day and an
@@ -117,8 +118,11 @@ inline std::vector<std::string> BaseMes() {
 // - every twelfth a vacation slice of 20 days;
 // - every fifteenth another employment with INSS and IRRF bases and amounts withheld;
 // - every eighth the function bonus (9006) as his own recurring pay item, every ninth his own
-//   day-care formula (over the company's).
-inline std::string ColaboradoresMes(int prDe, int prAte) {
+//   day-care formula (over the company's);
+// - with the history (prHistorico), also an itinerary plan (the bus both ways on weekdays) and a
+//   meal-voucher plan (a meal on weekdays), each of 2023 replaced in February 2024, and every
+//   twentieth transferred in from another company in 2019.
+inline std::string ColaboradoresMes(int prDe, int prAte, bool prHistorico = false) {
     const auto F = [](const char* data, int tipo, const char* horas, int desc, const char* indevida) {
         return std::string("insert into KRH_EMP_TFALTAS_ITENS (BDCODEMP, BDCODCOL, BDREFFAL, BDDATAFAL, BDTIPOFAL, "
                            "BDHORASFAL, BDTIPODESCFAL, BDTIPODSRFAL, BDINDEVIDAFAL) values (1, :i, 202403, '") +
@@ -126,7 +130,8 @@ inline std::string ColaboradoresMes(int prDe, int prAte) {
                "'); ";
     };
     return "execute block as declare i integer = " + std::to_string(prDe) +
-           "; declare k integer; declare s numeric(18,2); begin while (i <= " + std::to_string(prAte) +
+           "; declare k integer; " + (prHistorico ? "declare d integer; declare r integer; " : "") +
+           "declare s numeric(18,2); begin while (i <= " + std::to_string(prAte) +
            ") do begin "
            "s = 1412 + mod(:i * 37, 100) * 110; "
            "insert into KRH_EMP_TCOLCON (BDCODEMP, BDCODCOL, BDCONTRCOL, BDDATAADMCOL, BDDATANASCCOL, BDSEXOCOL) values "
@@ -140,8 +145,12 @@ inline std::string ColaboradoresMes(int prDe, int prAte) {
            "BDHORASDIARIASCOL) values (1, :i, 202001, 220, 44, 7.3333); "
            "insert into KRH_EMP_TCOL_VINCDIA (BDCODEMP, BDCODCOL, BDDATACOL, BDCODPQUA, BDCODQH) values (1, :i, "
            "'2015-01-01', 1, 1); "
-           "insert into KRH_EMP_TCOLCON_CALCDIA (BDCODEMP, BDCODCOL, BDDATACOL, BDSALBASECOL, BDCONTRCOL) values (1, :i, "
-           "'2015-01-01', :s, 0); "
+           + (prHistorico ? "k = 0; while (k <= 9) do begin "
+                          "insert into KRH_EMP_TCOLCON_CALCDIA (BDCODEMP, BDCODCOL, BDDATACOL, BDSALBASECOL, "
+                          "BDCONTRCOL) values (1, :i, dateadd(:k year to date '2015-01-01'), :s * (91 + :k) / 100, "
+                          "0); k = k + 1; end "
+                        : "insert into KRH_EMP_TCOLCON_CALCDIA (BDCODEMP, BDCODCOL, BDDATACOL, BDSALBASECOL, "
+                          "BDCONTRCOL) values (1, :i, '2015-01-01', :s, 0); ") +
            "if (mod(:i, 4) = 0) then insert into KRH_EMP_TCOLCON_CALCDIA (BDCODEMP, BDCODCOL, BDDATACOL, BDSALBASECOL, "
            "BDCONTRCOL) values (1, :i, '2024-03-15', :s * 1.08, 0); "
            "if (mod(:i, 2) = 0) then begin k = 1; while (k <= 2) do begin "
@@ -185,22 +194,36 @@ inline std::string ColaboradoresMes(int prDe, int prAte) {
            "insert into KRHF_EMP_TVSCOL (BDCODEMP, BDCODCOL, BDCODVER, BDANOINIVSCOL, BDMESINIVSCOL, BDDIAINIVSCOL, "
            "BDFORMULAREFCOL, BDFORMULAVALCOL) values (1, :i, 9004, 2020, 1, 1, '', "
            "'se(temdependentemenoranos(6), 150.00, 0)'); "
+           + (prHistorico
+                ? "r = 202301; while (r <= 202402) do begin d = 2; while (d <= 6) do begin "
+                  "insert into KRHF_EMP_TITICOL (BDCODEMP, BDCODCOL, BDREFITF, BDCODITI, BDDIASEMITF, BDHORARIOITF, "
+                  "BDQTDITF) values (1, :i, :r, 1, :d, '07:00', 1); "
+                  "insert into KRHF_EMP_TITICOL (BDCODEMP, BDCODCOL, BDREFITF, BDCODITI, BDDIASEMITF, BDHORARIOITF, "
+                  "BDQTDITF) values (1, :i, :r, 1, :d, '18:00', 1); "
+                  "insert into KRHF_EMP_TCONVREFCOL (BDCODEMP, BDCODCOL, BDCODCONVREF, BDREFCONVREF, "
+                  "BDDIASEMCONVREF, BDQTDCONVREF) values (1, :i, 1, :r, :d, 1); "
+                  "d = d + 1; end r = r + 101; end "
+                  "if (mod(:i, 20) = 0) then insert into KRH_EMP_TTRANSCOL (BDCODEMPORIG, BDCODCOLORIG, "
+                  "BDCODEMPDEST, BDCODCOLDEST, BDDATATRF) values (9, :i, 1, :i, '2019-07-01'); "
+                : "") +
            "i = i + 1; end end";
 }
 
 // The statements that make the company of prColaboradores employees: the base rows, then the
 // employees in blocks of 10,000 (one script each).
-inline std::vector<std::vector<std::string>> ScriptsEmpresaMes(int prColaboradores) {
+inline std::vector<std::vector<std::string>> ScriptsEmpresaMes(int prColaboradores, bool prHistorico = false) {
     std::vector<std::vector<std::string>> r = {BaseMes()};
     for (int de = 1; de <= prColaboradores; de += 10000)
-        r.push_back({ColaboradoresMes(de, std::min(prColaboradores, de + 9999))});
+        r.push_back({ColaboradoresMes(de, std::min(prColaboradores, de + 9999), prHistorico)});
     return r;
 }
 
-// The database with company 1 of prColaboradores employees: made once per run of the program
-// (the first call), opened as the host database. Answers its path.
-inline const std::string& BancoMes(int prColaboradores) {
-    return BancoBench("mes-" + std::to_string(prColaboradores), ScriptsEmpresaMes(prColaboradores));
+// The database with company 1 of prColaboradores employees (with the history and the benefit
+// plans when prHistorico): made once per run of the program (the first call), opened as the host
+// database. Answers its path.
+inline const std::string& BancoMes(int prColaboradores, bool prHistorico = false) {
+    return BancoBench((prHistorico ? "mes-historico-" : "mes-") + std::to_string(prColaboradores),
+                      ScriptsEmpresaMes(prColaboradores, prHistorico));
 }
 
 // The benchmark program started again as a fresh child process runs one request instead of the

@@ -14,6 +14,8 @@
 //   10,000's when both ran), the load's share of the month (time to the first result over the
 //   whole month), the statements of the month (load and walk, counted through the data layer's
 //   observer) and per employee, rows written, formulas that failed.
+// - MesHistorico/N: Mes/N on a company whose employees also have a salary history of ten rows,
+//   itinerary and meal-voucher plans replaced once, and some transfers in.
 // - MesProcessos/N: the month with 4 workers against 1 worker, interleaved ("nosso" is 4 workers,
 //   "bruto" one): employees per second of each and the speed-up.
 // - MesProcessoNovo/N: the month in a fresh child process (the program started again): the peak
@@ -293,10 +295,12 @@ void Falha(benchmark::State& state, const std::string& prMsg) { state.SkipWithEr
 
 // ---------------------------------------------------------------- the month against its baseline
 
-void BM_Mes(benchmark::State& state) {
+// The month of the company of state.range(0) employees (with the history and the benefit plans
+// when prHistorico) against its baseline.
+void MedeMes(benchmark::State& state, bool prHistorico) {
     const int n = int(state.range(0));
     try {
-        const std::string banco = BancoMes(n);
+        const std::string banco = BancoMes(n, prHistorico);
         const TReferenciaBruta ref = Referencia(banco);   // untimed: also warms pages and statements
         TConexaoBruta bruta(banco);
         std::vector<TMedidaMes> medidas;
@@ -313,13 +317,13 @@ void BM_Mes(benchmark::State& state) {
         if (u.Colaboradores != n) state.SkipWithError("wrong employee count");
         if (u.Erros) state.SkipWithError("formulas failed in the generated month");
         // Cost per employee of each size run so far: a larger company's against 10,000's.
-        static std::map<int, double> usPorColab;
-        usPorColab[n] = Mediana(seg) * 1e6 / double(n);
+        static std::map<std::pair<bool, int>, double> usPorColab;
+        const double us = usPorColab[{prHistorico, n}] = Mediana(seg) * 1e6 / double(n);
         state.counters["colaboradores"] = double(n);
         state.counters["colab_por_s_por_nucleo"] = double(n) / Mediana(seg);
-        state.counters["us_por_colab"] = usPorColab[n];
-        if (n > 10000 && usPorColab.count(10000))
-            state.counters["custo_sobre_10000"] = usPorColab[n] / usPorColab[10000];
+        state.counters["us_por_colab"] = us;
+        if (n > 10000 && usPorColab.count({prHistorico, 10000}))
+            state.counters["custo_sobre_10000"] = us / usPorColab[{prHistorico, 10000}];
         state.counters["parcela_carga_%"] = Mediana(parcela);
         state.counters["instrucoes_mes"] = double(u.Instrucoes);
         state.counters["instrucoes_carga"] = double(u.InstrucoesCarga);
@@ -334,7 +338,11 @@ void BM_Mes(benchmark::State& state) {
         Falha(state, e.what());
     }
 }
+void BM_Mes(benchmark::State& state) { MedeMes(state, false); }
 BENCHMARK(BM_Mes)->Name("Mes")->Arg(1000)->Arg(10000)->Arg(50000)->Iterations(1)->UseManualTime()->Unit(
+    benchmark::kMillisecond);
+void BM_MesHistorico(benchmark::State& state) { MedeMes(state, true); }
+BENCHMARK(BM_MesHistorico)->Name("MesHistorico")->Arg(1000)->Arg(10000)->Iterations(1)->UseManualTime()->Unit(
     benchmark::kMillisecond);
 
 // ---------------------------------------------------------------- 4 workers against 1

@@ -359,20 +359,23 @@ bool TRHCOLAB_CONTR::GetPodeCalcularINSSTransfInterno(int prEmpresa, TDateTime p
 
 // A contract's salary on a day is its row with the latest effect date not after that day (a row
 // written after the month is not known yet); the month needs the row in force on its first day and
-// every row taking effect later in the month.
+// every row taking effect later in the month. The latest effect date by the first day is found
+// once per contract (the grouped rows drive the statement), not once per row of its history.
 std::string TRHCOLAB_CONTR::GetSQLSalariosMes(const std::string& prCodEmp, const std::string& prCodCol, int prRef) {
     const std::string wPri = Entre(FormataData(TDateTime_QEV::GetDataPrimeiroDia(nullptr, prRef), MMDDYYYY_SEP));
     const std::string wUlt = Entre(FormataData(TDateTime_QEV::GetDataUltimoDia(nullptr, prRef), MMDDYYYY_SEP));
     std::string wCond;
-    if (!Trim(prCodEmp).empty()) wCond += " and " + AnsiReplaceStrEmpresa(prCodEmp, "BDCODEMP", "S.BDCODEMP");
-    if (!Trim(prCodCol).empty()) wCond += " and " + QualificaCampoExterno(prCodCol, "BDCODCOL", "S.BDCODCOL");
+    if (!Trim(prCodEmp).empty()) wCond += " and " + AnsiReplaceStrEmpresa(prCodEmp, "BDCODEMP", "X.BDCODEMP");
+    if (!Trim(prCodCol).empty()) wCond += " and " + QualificaCampoExterno(prCodCol, "BDCODCOL", "X.BDCODCOL");
+    const std::string wEfeito = "coalesce(X.BDDATAEFEITO, X.BDDATACOL)";
     return "select S.BDCODEMP, S.BDCODCOL, coalesce(S.BDDATAEFEITO, S.BDDATACOL) BDDATAEFEITO, S.BDDATACOL, "
-           "S.BDSEQCALCDIA, S.BDSALBASECOL from KRH_EMP_TCOLCON_CALCDIA S where S.BDDATACOL <= " + wUlt +
-           " and coalesce(S.BDDATAEFEITO, S.BDDATACOL) <= " + wUlt +
-           " and coalesce(S.BDDATAEFEITO, S.BDDATACOL) >= coalesce((select max(coalesce(X.BDDATAEFEITO, "
-           "X.BDDATACOL)) from KRH_EMP_TCOLCON_CALCDIA X where X.BDCODEMP = S.BDCODEMP and X.BDCODCOL = S.BDCODCOL "
-           "and X.BDDATACOL <= " + wUlt + " and coalesce(X.BDDATAEFEITO, X.BDDATACOL) <= " + wPri + "), " + wPri +
-           ")" + wCond + " order by S.BDCODEMP, S.BDCODCOL, 3, S.BDDATACOL, S.BDSEQCALCDIA";
+           "S.BDSEQCALCDIA, S.BDSALBASECOL from (select X.BDCODEMP, X.BDCODCOL, max(iif(" + wEfeito + " <= " + wPri +
+           ", " + wEfeito + ", null)) BDEFEITOINICIO from KRH_EMP_TCOLCON_CALCDIA X where X.BDDATACOL <= " + wUlt +
+           " and " + wEfeito + " <= " + wUlt + wCond +
+           " group by X.BDCODEMP, X.BDCODCOL) I join KRH_EMP_TCOLCON_CALCDIA S on (S.BDCODEMP = I.BDCODEMP and "
+           "S.BDCODCOL = I.BDCODCOL) where S.BDDATACOL <= " + wUlt + " and coalesce(S.BDDATAEFEITO, S.BDDATACOL) <= " +
+           wUlt + " and coalesce(S.BDDATAEFEITO, S.BDDATACOL) >= coalesce(I.BDEFEITOINICIO, " + wPri +
+           ") order by S.BDCODEMP, S.BDCODCOL, 3, S.BDDATACOL, S.BDSEQCALCDIA";
 }
 
 }  // namespace ondrel

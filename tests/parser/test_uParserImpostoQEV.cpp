@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "calc/uVerbasCalc.h"
+#include "framework/uFuncoes_QEV.h"
 #include "framework/uInconsistencias_QEV.h"
 #include "framework/uObjectDAO.h"
 #include "parser/ParserRHFixture.h"
@@ -386,6 +387,66 @@ TEST_F(ImpostosTest, SalaryNamesInAMonthWithARaise) {
     EXPECT_THROW(AvaliaRH(*k.Parser, "salariodia(32)"), EParserError);
     // Employee 3 has no monthly hours: no hourly wage without them.
     EXPECT_THROW(AvaliaRH(*k.Parser, "salariohora"), EParserError);
+}
+
+// The salary rows the month loads are, in the same order, those of their definition: for each
+// contract, the rows written by the month's last day that take effect in the month, and the row
+// with the latest effect date by its first day. Histories: a raise in the month and one written
+// after it; an admission in the month; a raise written in the month that takes effect on the
+// first day; two rows of one date; a row taking effect after the month; only rows after the
+// month; ten yearly raises; a raise dated in the month taking effect in the month before. Several
+// months and an employee filter.
+TEST_F(ImpostosTest, SalaryRowsOfTheMonthAreThoseOfTheirDefinition) {
+    std::vector<std::string> s;
+    for (int c = 11; c <= 18; ++c) s.push_back(ColaboradorRH(c, "01/05/2015"));
+    const std::vector<std::string> salarios = {
+        Salario(11, "2020-10-01", "3000"), Salario(11, "2024-03-15", "3300"), Salario(11, "2024-04-10", "9999"),
+        Salario(12, "2024-03-11", "2200"),
+        Salario(13, "2020-10-01", "3000"), Salario(13, "2024-03-20", "3500", "2024-03-01"),
+        Salario(14, "2023-05-01", "4000"), Salario(14, "2023-05-01", "4100"), Salario(14, "2024-03-31", "4200"),
+        Salario(15, "2022-01-01", "5000"), Salario(15, "2024-02-20", "5500", "2024-04-01"),
+        Salario(16, "2024-05-01", "1600"),
+        Salario(18, "2023-01-01", "1800"), Salario(18, "2024-03-05", "1900", "2024-02-01")};
+    s.insert(s.end(), salarios.begin(), salarios.end());
+    for (int a = 2015; a <= 2024; ++a)
+        s.push_back(Salario(17, (IntToStr(a) + "-01-01").c_str(), IntToStr(1700 + a - 2015).c_str()));
+    Script(s);
+    const auto Linhas = [](const std::string& prSQL) {
+        TSQLMGRDoPool q;
+        q->CommandText(prSQL, 0);
+        std::vector<std::string> r;
+        for (; !q->Eof(); q->Next())
+            r.push_back(q->FN("BDCODCOL").AsString() + " " + q->FN("BDDATAEFEITO").AsString() + " " +
+                        q->FN("BDDATACOL").AsString() + " " + q->FN("BDSEQCALCDIA").AsString() + " " +
+                        q->FN("BDSALBASECOL").AsString());
+        return r;
+    };
+    const struct {
+        int Ref;
+        const char* Col;
+        const char* Pri;
+        const char* Ult;
+    } casos[] = {{202403, "", "03/01/2024", "03/31/2024"},
+                 {202403, "BDCODCOL between 12 and 14", "03/01/2024", "03/31/2024"},
+                 {202402, "", "02/01/2024", "02/29/2024"},
+                 {202404, "", "04/01/2024", "04/30/2024"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(IntToStr(c.Ref) + " " + c.Col);
+        const std::string pri = std::string("'") + c.Pri + "'", ult = std::string("'") + c.Ult + "'";
+        const std::string wCol = *c.Col ? std::string(" and ") + c.Col : std::string();
+        const std::string definicao =
+            "select S.BDCODEMP, S.BDCODCOL, coalesce(S.BDDATAEFEITO, S.BDDATACOL) BDDATAEFEITO, S.BDDATACOL, "
+            "S.BDSEQCALCDIA, S.BDSALBASECOL from KRH_EMP_TCOLCON_CALCDIA S where S.BDDATACOL <= " + ult +
+            " and coalesce(S.BDDATAEFEITO, S.BDDATACOL) <= " + ult +
+            " and coalesce(S.BDDATAEFEITO, S.BDDATACOL) >= coalesce((select max(coalesce(X.BDDATAEFEITO, "
+            "X.BDDATACOL)) from KRH_EMP_TCOLCON_CALCDIA X where X.BDCODEMP = S.BDCODEMP and X.BDCODCOL = S.BDCODCOL "
+            "and X.BDDATACOL <= " + ult + " and coalesce(X.BDDATAEFEITO, X.BDDATACOL) <= " + pri + "), " + pri +
+            ") and S.BDCODEMP = 1" + StrTran(wCol, "BDCODCOL", "S.BDCODCOL") +
+            " order by S.BDCODEMP, S.BDCODCOL, 3, S.BDDATACOL, S.BDSEQCALCDIA";
+        const std::vector<std::string> esperado = Linhas(definicao);
+        EXPECT_EQ(Linhas(TRHCOLAB_CONTR::GetSQLSalariosMes("BDCODEMP = 1", c.Col, c.Ref)), esperado);
+        EXPECT_GE(esperado.size(), 5u);
+    }
 }
 
 // Calculated pay items of every kind and incidence; the catalogue's attributes are those in force
