@@ -420,6 +420,5 @@ TEST_F(PasseioDoMesTest, SideDataIsNotReadWholeForEachEmployee) {
     const int64_t menor = Mes();
     Adiciona(3040, 3279);
     const int64_t maior = Mes();
-    std::printf("sequential reads: %lld with 40 employees more, %lld with 280\n", (long long)menor, (long long)maior);
     EXPECT_LE(maior - menor, 240 * 10) << menor << " / " << maior;
 }
