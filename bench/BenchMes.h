@@ -14,6 +14,7 @@
 
 #include "bench/BenchContexto.h"
 #include "bench/BenchSupport.h"
+#include "support/PlanosBeneficiosMes.h"
 
 namespace ondrel::bench {
 
@@ -119,9 +120,7 @@ inline std::vector<std::string> BaseMes() {
 // - every fifteenth another employment with INSS and IRRF bases and amounts withheld;
 // - every eighth the function bonus (9006) as his own recurring pay item, every ninth his own
 //   day-care formula (over the company's);
-// - with the history (prHistorico), also an itinerary plan (the bus both ways on weekdays) and a
-//   meal-voucher plan (a meal on weekdays), each of 2023 replaced in February 2024, and every
-//   twentieth transferred in from another company in 2019.
+// - with the history (prHistorico), also the benefit plans and transfers of PlanosBeneficiosMes.
 inline std::string ColaboradoresMes(int prDe, int prAte, bool prHistorico = false) {
     const auto F = [](const char* data, int tipo, const char* horas, int desc, const char* indevida) {
         return std::string("insert into KRH_EMP_TFALTAS_ITENS (BDCODEMP, BDCODCOL, BDREFFAL, BDDATAFAL, BDTIPOFAL, "
@@ -194,18 +193,7 @@ inline std::string ColaboradoresMes(int prDe, int prAte, bool prHistorico = fals
            "insert into KRHF_EMP_TVSCOL (BDCODEMP, BDCODCOL, BDCODVER, BDANOINIVSCOL, BDMESINIVSCOL, BDDIAINIVSCOL, "
            "BDFORMULAREFCOL, BDFORMULAVALCOL) values (1, :i, 9004, 2020, 1, 1, '', "
            "'se(temdependentemenoranos(6), 150.00, 0)'); "
-           + (prHistorico
-                ? "r = 202301; while (r <= 202402) do begin d = 2; while (d <= 6) do begin "
-                  "insert into KRHF_EMP_TITICOL (BDCODEMP, BDCODCOL, BDREFITF, BDCODITI, BDDIASEMITF, BDHORARIOITF, "
-                  "BDQTDITF) values (1, :i, :r, 1, :d, '07:00', 1); "
-                  "insert into KRHF_EMP_TITICOL (BDCODEMP, BDCODCOL, BDREFITF, BDCODITI, BDDIASEMITF, BDHORARIOITF, "
-                  "BDQTDITF) values (1, :i, :r, 1, :d, '18:00', 1); "
-                  "insert into KRHF_EMP_TCONVREFCOL (BDCODEMP, BDCODCOL, BDCODCONVREF, BDREFCONVREF, "
-                  "BDDIASEMCONVREF, BDQTDCONVREF) values (1, :i, 1, :r, :d, 1); "
-                  "d = d + 1; end r = r + 101; end "
-                  "if (mod(:i, 20) = 0) then insert into KRH_EMP_TTRANSCOL (BDCODEMPORIG, BDCODCOLORIG, "
-                  "BDCODEMPDEST, BDCODCOLDEST, BDDATATRF) values (9, :i, 1, :i, '2019-07-01'); "
-                : "") +
+           + (prHistorico ? test::PlanosBeneficiosMes() : std::string()) +
            "i = i + 1; end end";
 }
 

@@ -25,6 +25,7 @@
 #include "parser/ParserRHFixture.h"
 #include "parser/uCalculoMes.h"
 #include "support/CapturaSaida.h"
+#include "support/PlanosBeneficiosMes.h"
 #include "support/TestDatabase.h"
 #include "time/uQHDiasDBMGR.h"
 #include "calc/uContextoCalcRegistro.h"
@@ -168,23 +169,10 @@ void AdicionaColaboradores(int prDe, int prAte) {
     if (q->FN("N").AsInteger() == 0) ASSERT_EQ(TDAOFactory::Executa_Script({Colaboradores(prDe, prAte)}), "");
 }
 
-// Itineraries, meal vouchers and transfers of employees prDe to prAte: two weekly plans of each
-// (the one of 2023 replaced in February 2024), the bus both ways and a meal on every weekday;
-// every tenth employee transferred in from another company in 2020.
+// Itineraries, meal vouchers and transfers of employees prDe to prAte (PlanosBeneficiosMes).
 std::string BeneficiosETransferencias(int prDe, int prAte) {
     return "execute block as declare i integer = " + IntToStr(prDe) + "; declare d integer; declare r integer; "
-           "begin while (i <= " + IntToStr(prAte) + ") do begin r = 202301; while (r <= 202402) do begin d = 2; "
-           "while (d <= 6) do begin "
-           "insert into KRHF_EMP_TITICOL (BDCODEMP, BDCODCOL, BDREFITF, BDCODITI, BDDIASEMITF, BDHORARIOITF, "
-           "BDQTDITF) values (1, :i, :r, 1, :d, '07:00', 1); "
-           "insert into KRHF_EMP_TITICOL (BDCODEMP, BDCODCOL, BDREFITF, BDCODITI, BDDIASEMITF, BDHORARIOITF, "
-           "BDQTDITF) values (1, :i, :r, 1, :d, '18:00', 1); "
-           "insert into KRHF_EMP_TCONVREFCOL (BDCODEMP, BDCODCOL, BDCODCONVREF, BDREFCONVREF, BDDIASEMCONVREF, "
-           "BDQTDCONVREF) values (1, :i, 1, :r, :d, 1); "
-           "d = d + 1; end r = r + 101; end "
-           "if (mod(:i, 10) = 0) then insert into KRH_EMP_TTRANSCOL (BDCODEMPORIG, BDCODCOLORIG, BDCODEMPDEST, "
-           "BDCODCOLDEST, BDDATATRF) values (9, :i, 1, :i, '2020-01-02'); "
-           "i = i + 1; end end";
+           "begin while (i <= " + IntToStr(prAte) + ") do begin " + PlanosBeneficiosMes() + "i = i + 1; end end";
 }
 
 // The records every attachment of the database has read in storage order (without an index) so
