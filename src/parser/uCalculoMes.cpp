@@ -194,7 +194,7 @@ std::vector<int> CodigosMes(int prEmpresa, int prCompetencia, const TOpcoesCalcu
                    0);
     std::vector<int> c;
     for (q->First(); !q->Eof(); q->Next())
-        if (NaFaixa(prOpcoes, q->FN("BDCODCOL").AsInteger())) c.push_back(q->FN("BDCODCOL").AsInteger());
+        if (const int wCol = q->FN("BDCODCOL").AsInteger(); NaFaixa(prOpcoes, wCol)) c.push_back(wCol);
     return c;
 }
 
