@@ -21,7 +21,6 @@
 #include "framework/uString_QEV.h"
 #include "parser/uParserRH.h"
 #include "payitems/uVerbasGridDBMgr.h"
-#include "people/uRH_FamiliaDBMGR.h"
 
 namespace ondrel {
 
@@ -131,28 +130,38 @@ void CarregaDadosMes(TDadosMes& d, TCalculoMes& r, int prEmpresa, int prCompeten
     {
         // An employee's recurring pay item may have several rows touching the month (a change on
         // the 15th): the row in force is the one with the latest start not after the month's end,
-        // so the rows come in order of start and the last one of each pay item stays.
+        // kept here as the rows come. The database is not asked to order them: its sort would
+        // carry both formula texts at their full declared width.
         const int wIni = prCompetencia * 100 + 1;
         const int wFim = prCompetencia * 100 + DaysInAMonth(prCompetencia / 100, prCompetencia % 100);
         TSQLMGRDoPool q;
         q->CommandText("select BDCODCOL, BDCODVER, BDDATAINI, BDFORMULAREF, BDFORMULAVAL from VW_VERBAS_SIM_COL_ATUAL "
                        "where BDCODEMP = " + wEmp + " and BDDATAINI <= " + IntToStr(wFim) + " and BDDATAFIM >= " +
-                           IntToStr(wIni) + " order by BDCODCOL, BDCODVER, BDDATAINI",
+                           IntToStr(wIni),
                        0);
-        for (q->First(); !q->Eof(); q->Next())
-            d.DoColaborador[{q->FN("BDCODCOL").AsInteger(), q->FN("BDCODVER").AsInteger()}] = {
-                Texto(q.get(), "BDFORMULAREF"), Texto(q.get(), "BDFORMULAVAL")};
+        std::map<std::pair<int, int>, int> wInicio;   // the start of the row kept for each pay item
+        for (q->First(); !q->Eof(); q->Next()) {
+            const std::pair<int, int> k{q->FN("BDCODCOL").AsInteger(), q->FN("BDCODVER").AsInteger()};
+            const int wData = q->FN("BDDATAINI").AsInteger();
+            auto [i, novo] = wInicio.try_emplace(k, wData);
+            if (!novo && wData < i->second) continue;
+            i->second = wData;
+            d.DoColaborador[k] = {Texto(q.get(), "BDFORMULAREF"), Texto(q.get(), "BDFORMULAVAL")};
+        }
     }
     {
+        // Each employee's name from his latest registration row by the competence: the rows of
+        // the company grouped once, not a search for the latest row per employee.
         TSQLMGRDoPool q;
-        familia_rh::DefineCompetencia(q.get(), prCompetencia);
-        q->CommandText("select EMP.BDNOMEMP, CAD.BDCODCOL, CAD.BDNOMCOL from TEMPRESAS EMP left outer join "
-                       "VW_KRH_EMP_TCOLCON_CAD CAD on (CAD.BDCODEMP = EMP.BDCODEMP) where EMP.BDCODEMP = " + wEmp,
+        q->CommandText("select BDNOMEMP from TEMPRESAS where BDCODEMP = " + wEmp, 0);
+        if (!q->Eof()) r.NomeEmpresa = Texto(q.get(), "BDNOMEMP");
+        q->CommandText("select CAD.BDCODCOL, CAD.BDNOMCOL from (select BDCODCOL, max(BDREFCOL) BDREFCOL from "
+                       "KRH_EMP_TCOLCON_CAD where BDCODEMP = " + wEmp + " and BDREFCOL <= " +
+                           IntToStr(prCompetencia) +
+                           " group by BDCODCOL) U join KRH_EMP_TCOLCON_CAD CAD on (CAD.BDCODEMP = " + wEmp +
+                           " and CAD.BDCODCOL = U.BDCODCOL and CAD.BDREFCOL = U.BDREFCOL)",
                        0);
-        for (q->First(); !q->Eof(); q->Next()) {
-            r.NomeEmpresa = Texto(q.get(), "BDNOMEMP");
-            if (!q->FN("BDCODCOL").IsNull()) d.Nomes[q->FN("BDCODCOL").AsInteger()] = Texto(q.get(), "BDNOMCOL");
-        }
+        for (q->First(); !q->Eof(); q->Next()) d.Nomes[q->FN("BDCODCOL").AsInteger()] = Texto(q.get(), "BDNOMCOL");
     }
 }
 
