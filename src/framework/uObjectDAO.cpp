@@ -174,6 +174,14 @@ void TDAOFactory::Open(const std::string& prSQL, const std::vector<Variant>& prP
     Connection().Query(prSQL, prParams, *FDataSet);
 }
 
+void TDAOFactory::AbreComLinhas(const std::string& prSQL, const std::function<void(TClientDataSet&)>& prPreenche) {
+    FCommandText = prSQL;
+    FResultadoEmMemoria = false;
+    if (FDataSet->State() == dsEdit || FDataSet->State() == dsInsert) FDataSet->Cancel();
+    LimpaPendentes();
+    prPreenche(*FDataSet);
+}
+
 int64_t TDAOFactory::ExecSQL(const std::string& prSQL, const std::vector<Variant>& prParams) {
     ObservaSQL(prSQL);
     // A failing statement undoes only itself; the transaction stays usable.

@@ -137,6 +137,10 @@ public:
     const std::string& GetCommandText() const { return FCommandText; }
     // Opens a select with bound parameters.
     void Open(const std::string& prSQL, const std::vector<Variant>& prParams);
+    // Opens as Open(prSQL) does, with the rows prPreenche puts on the dataset (structure, rows,
+    // then RowsLoaded) in place of the statement's: the same rows, read another way. The command
+    // text stays prSQL, so a refresh runs the statement itself.
+    void AbreComLinhas(const std::string& prSQL, const std::function<void(TClientDataSet&)>& prPreenche);
     // Executes a statement with bound parameters and commits it.
     int64_t ExecSQL(const std::string& prSQL, const std::vector<Variant>& prParams = {});
 

@@ -1,5 +1,8 @@
 #include "time/uQHDiasDBMGR.h"
 
+#include <optional>
+#include <unordered_map>
+
 #include "framework/SysUtils.h"
 #include "framework/uFuncoes_QEV.h"
 #include "framework/uQevLink.h"
@@ -114,11 +117,120 @@ void TQHDiasMGR::Select_Calculo(const std::string& prEmp, const std::string& prC
     CommandText(sql, 0);
 }
 
+namespace {
+
+// The weekday schedule rows of the whole link history, built from three reads: the links with
+// their rotation types, the time tables, and the weekdays of every time table with their daily
+// schedules and pairs. Read as one statement, the database looks the time table, its weekdays and
+// their schedules up again for every link (some fifty page reads an employee) and sends the
+// weekday columns once per link. The rows are the statement's, column for column and in its order
+// (the links as the database reads them, each link's weekdays and pairs as stored); false when a
+// column is not as expected, and the statement is run instead.
+bool HorariosDoHistorico(TClientDataSet& prDestino, const std::string& prEmp, const std::string& prCol,
+                         int prDiaSemana) {
+    TSQLMGRDoPool v, q, d;
+    v->CommandText("select VINCDIA.BDCODEMP, VINCDIA.BDCODCOL, VINCDIA.BDDATACOL, VINCDIA.BDCODQH, VINCDIA.BDCODPQUA, "
+                   "VINCDIA.bdtipoescala, REV.bdcodrevezamento, VINCDIA.bddatainicialescala, REV.bdtiporevezamento, "
+                   "REV.bdtrabalha, REV.bdfolga, VINCDIA.BDDTAINICIALFOLGA from KRH_EMP_TCOL_VINCDIA VINCDIA left join "
+                   "KRH_CAD_TIPOREVEZAMENTO REV on (REV.BDCODREVEZAMENTO = VINCDIA.BDCODREVEZAMENTO)" +
+                       FiltrosVinculo(prEmp, prCol),
+                   0);
+    q->CommandText("select BDCODPQUA, BDCODQH, BDFOLGASALTERNADAS, BDDOMINGOFA, BDSEGUNDAFA, BDTERCAFA, BDQUARTAFA, "
+                   "BDQUINTAFA, BDSEXTAFA, BDSABADOFA, BDALTERAORDEMFOLGA from KRH_BASE_TQH",
+                   0);
+    d->CommandText("select TQH.BDCODPQUA, TQH.BDCODQH, TQH.BDDIASEMQH, TQH.BDTIPODSR, coalesce(TQH.BDCODQHH, -1) "
+                   "BDCODQHH, HORARIO.BDDESQHH, HORAS.BDCODQHHS, HORAS.BDQHHSENT, HORAS.BDQHHSSAI, "
+                   "HORARIO.BDHORFLEXIVEL from KRH_BASE_TQH_DIAS TQH left join KRH_BASE_TQH_HORARIO HORARIO on "
+                   "(HORARIO.BDCODQHH = TQH.BDCODQHH) left join KRH_BASE_TQH_HORAS HORAS on (HORAS.BDCODQHH = "
+                   "TQH.BDCODQHH)" +
+                       (prDiaSemana >= 0 ? " where TQH.bdDIASEMQH = " + IntToStr(prDiaSemana) : std::string()),
+                   0);
+    TClientDataSet& dv = *v->GetInstanceFactory();
+    TClientDataSet& dq = *q->GetInstanceFactory();
+    TClientDataSet& dd = *d->GetInstanceFactory();
+    // The statement's columns in its order: 0 the link (with its rotation type), 1 the time table,
+    // 2 the weekday.
+    static const std::pair<int, const char*> kColunas[] = {
+        {0, "BDCODEMP"},          {0, "BDCODCOL"},      {0, "BDDATACOL"},          {0, "BDCODQH"},
+        {0, "BDCODPQUA"},         {2, "BDDIASEMQH"},    {2, "BDTIPODSR"},          {2, "BDCODQHH"},
+        {2, "BDDESQHH"},          {2, "BDCODQHHS"},     {2, "BDQHHSENT"},          {2, "BDQHHSSAI"},
+        {2, "BDHORFLEXIVEL"},     {0, "BDTIPOESCALA"},  {0, "BDCODREVEZAMENTO"},   {0, "BDDATAINICIALESCALA"},
+        {0, "BDTIPOREVEZAMENTO"}, {0, "BDTRABALHA"},    {0, "BDFOLGA"},            {1, "BDFOLGASALTERNADAS"},
+        {0, "BDDTAINICIALFOLGA"}, {1, "BDDOMINGOFA"},   {1, "BDSEGUNDAFA"},        {1, "BDTERCAFA"},
+        {1, "BDQUARTAFA"},        {1, "BDQUINTAFA"},    {1, "BDSEXTAFA"},          {1, "BDSABADOFA"},
+        {1, "BDALTERAORDEMFOLGA"}};
+    TClientDataSet* fontes[] = {&dv, &dq, &dd};
+    std::vector<TFieldDef> defs;
+    std::vector<int> indice;
+    for (const auto& [f, nome] : kColunas) {
+        const int i = fontes[f]->FieldIndex(nome);
+        if (i < 0) return false;
+        defs.push_back(fontes[f]->FieldDefs()[size_t(i)]);
+        indice.push_back(i);
+    }
+    // The joins' keys: plan and time table, whole numbers.
+    auto inteiro = [](TClientDataSet& ds, int c) {
+        if (c < 0) return false;
+        const TFieldType t = ds.Fields(c).DataType();
+        return t == ftSmallint || t == ftInteger || t == ftLargeint;
+    };
+    const int vPqua = dv.FieldIndex("BDCODPQUA"), vQh = dv.FieldIndex("BDCODQH");
+    const int qPqua = dq.FieldIndex("BDCODPQUA"), qQh = dq.FieldIndex("BDCODQH");
+    const int dPqua = dd.FieldIndex("BDCODPQUA"), dQh = dd.FieldIndex("BDCODQH");
+    const int cCodQhh = 7;   // coalesce(..., -1): -1 also where a link has no weekday row
+    if (!inteiro(dv, vPqua) || !inteiro(dv, vQh) || !inteiro(dq, qPqua) || !inteiro(dq, qQh) ||
+        !inteiro(dd, dPqua) || !inteiro(dd, dQh) || !inteiro(dd, indice[cCodQhh]))
+        return false;
+    auto chave = [](const TFieldValue* c, int p, int h) -> std::optional<uint64_t> {
+        if (c[p].Null || c[h].Null) return std::nullopt;
+        return (uint64_t(uint32_t(c[p].I)) << 32) | uint32_t(c[h].I);
+    };
+    std::unordered_map<uint64_t, int> quadros;
+    for (int r = 0; r < dq.PhysicalRowCount(); ++r)
+        if (auto k = chave(dq.RowCells(r), qPqua, qQh)) quadros.emplace(*k, r);
+    std::unordered_map<uint64_t, std::vector<int>> dias;   // in the order read
+    for (int r = 0; r < dd.PhysicalRowCount(); ++r)
+        if (auto k = chave(dd.RowCells(r), dPqua, dQh)) dias[*k].push_back(r);
+
+    prDestino.SetStructure(defs);
+    std::vector<TFieldValue> linha(defs.size());
+    const TFieldValue nulo;
+    for (int r = 0; r < dv.PhysicalRowCount(); ++r) {
+        const TFieldValue* cv = dv.RowCells(r);
+        const auto k = chave(cv, vPqua, vQh);
+        const TFieldValue* cq = nullptr;
+        const std::vector<int>* ds = nullptr;
+        if (k) {
+            if (auto i = quadros.find(*k); i != quadros.end()) cq = dq.RowCells(i->second);
+            if (auto i = dias.find(*k); i != dias.end()) ds = &i->second;
+        }
+        const size_t n = ds ? ds->size() : 1;
+        for (size_t j = 0; j < n; ++j) {
+            const TFieldValue* cd = ds ? dd.RowCells((*ds)[j]) : nullptr;
+            for (size_t c = 0; c < defs.size(); ++c) {
+                const TFieldValue* fonte = kColunas[c].first == 0 ? cv : kColunas[c].first == 1 ? cq : cd;
+                linha[c] = fonte ? fonte[indice[c]] : nulo;
+            }
+            if (!cd) {
+                linha[cCodQhh].Null = false;
+                linha[cCodQhh].I = -1;
+            }
+            prDestino.AddRowCopy(linha.data());
+        }
+    }
+    prDestino.RowsLoaded();
+    return true;
+}
+
+}  // namespace
+
 void TQHDiasMGR::Select_CalculoHN(const std::string& prEmp, const std::string& prCol, int prDiaSemana, int prRef) {
     SetCompentencia(prRef);
     const std::string sql = GetSQLCalculo(prEmp, prCol, prDiaSemana, true);
     if (IsProjectDebug()) SalvaTextoArquivoProjeto("TQHDiasMGR_Select_CalculoHN.sql", sql);
-    CommandText(sql, 0);
+    bool feito = false;
+    AbreComLinhas(sql, [&](TClientDataSet& d) { feito = HorariosDoHistorico(d, prEmp, prCol, prDiaSemana); });
+    if (!feito) CommandText(sql, 0);
 }
 
 namespace {
