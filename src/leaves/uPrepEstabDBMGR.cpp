@@ -65,7 +65,9 @@ std::string TPrepEstabMGR::GetSQLCalculo(const std::string& prEmp, const std::st
     const std::string wColunasRegra = " PETB.BDDIASETB, PETB.BDGRUPOSITETB, PETB.BDCODVER";
 
     // The employee's own contract: leaves, CIPA mandates and vacations still giving stability
-    // at the notice date.
+    // at the notice date. Only contracts with a termination in the month have rows: the
+    // termination is joined first, so the database reads those contracts, not the union in force
+    // of every contract of the company.
     std::string wSQL =
         "SELECT COL.BDCODEMP, COL.BDCODCOL, COLVINC.BDCODSINTRAB, " + wNotif +
         ","
@@ -81,9 +83,10 @@ std::string TPrepEstabMGR::GetSQLCalculo(const std::string& prEmp, const std::st
         " ELSE NULL END BDDATAETB," +
         wColunasRegra +
         " FROM KRH_EMP_TCOLCON COL"
-        " LEFT JOIN VW_KRH_EMP_TCOL_VINC COLVINC ON (COLVINC.BDCODEMP = COL.BDCODEMP AND COLVINC.BDCODCOL = COL.BDCODCOL)"
-        " LEFT JOIN " + wResc + " RESC ON (RESC.BDCODEMP = COL.BDCODEMP AND RESC.BDCODCOL = COL.BDCODCOL AND " + wRef +
-        " = " + wMes + ")" + wRegra +
+        " JOIN " + wResc + " RESC ON (RESC.BDCODEMP = COL.BDCODEMP AND RESC.BDCODCOL = COL.BDCODCOL AND " + wRef +
+        " = " + wMes + ")"
+        " LEFT JOIN VW_KRH_EMP_TCOL_VINC COLVINC ON (COLVINC.BDCODEMP = COL.BDCODEMP AND COLVINC.BDCODCOL = COL.BDCODCOL)" +
+        wRegra +
         " LEFT JOIN KRH_EMP_TSITCOL SIT ON (PETB.BDTIPOETB = 0 AND SIT.BDCODEMP = COL.BDCODEMP"
         " AND SIT.BDCODCOL = COL.BDCODCOL AND SIT.BDDATAINISIT IS NOT NULL"
         " AND SIT.BDDATAFIMSIT + PETB.BDDIASETB >= " + wNotif + kGrupoDaRegra + ")" + wSitCol +
@@ -110,10 +113,11 @@ std::string TPrepEstabMGR::GetSQLCalculo(const std::string& prEmp, const std::st
         " ELSE NULL END BDDATAETB," +
         wColunasRegra +
         " FROM KRH_EMP_TTRANSCOL TRANS"
+        " JOIN " + wResc + " RESC ON (RESC.BDCODEMP = TRANS.BDCODEMPDEST AND RESC.BDCODCOL = TRANS.BDCODCOLDEST AND " +
+        wRef + " = " + wMes + ")"
         " LEFT JOIN VW_KRH_EMP_TCOL_VINC COLVINC ON (COLVINC.BDCODEMP = TRANS.BDCODEMPDEST"
-        " AND COLVINC.BDCODCOL = TRANS.BDCODCOLDEST)"
-        " LEFT JOIN " + wResc + " RESC ON (RESC.BDCODEMP = TRANS.BDCODEMPDEST AND RESC.BDCODCOL = TRANS.BDCODCOLDEST AND " +
-        wRef + " = " + wMes + ")" + wRegra +
+        " AND COLVINC.BDCODCOL = TRANS.BDCODCOLDEST)" +
+        wRegra +
         " LEFT JOIN KRH_EMP_TSITCOL SIT ON (COALESCE(PETB.BDTIPOETB, 0) = 0 AND SIT.BDCODEMP = TRANS.BDCODEMPORIG"
         " AND SIT.BDCODCOL = TRANS.BDCODCOLORIG AND SIT.BDDATAFIMSIT IS NOT NULL" + kGrupoDaRegra + ")" + wSitCol +
         " WHERE COLVINC.BDCODEMP IS NOT NULL AND RESC.BDCODEMP IS NOT NULL AND COLVINC.BDCODSINTRAB IS NOT NULL" +
