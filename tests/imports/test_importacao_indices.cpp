@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <unistd.h>
 #include <fstream>
 #include <memory>
 
@@ -13,6 +12,7 @@
 #include "framework/uDialogs_QEV.h"
 #include "framework/uIndicesValoresMGR.h"
 #include "imports/uImportacaoIndices.h"
+#include "support/ArquivoTemporario.h"
 #include "support/Roteiro.h"
 #include "support/TestDatabase.h"
 
@@ -22,7 +22,7 @@ using namespace ondrel::test;
 namespace {
 
 std::string ArquivoInd(const std::string& prTexto) {
-    const std::string p = (std::filesystem::temp_directory_path() / (std::to_string(::getpid()) + "_ondrel_indices.txt")).string();
+    const std::string p = ArquivoTemporario("ondrel_indices.txt");
     std::ofstream(p, std::ios::binary) << prTexto;
     return p;
 }

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <unistd.h>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -16,6 +15,7 @@
 #include "framework/uEdits_QEV.h"
 #include "imports/uImportacaoContratoIntermitenteCSVMgr.h"
 #include "people/uKRH_EMP_TINTERMITENTEDBMGR.h"
+#include "support/ArquivoTemporario.h"
 #include "support/Roteiro.h"
 #include "support/TestDatabase.h"
 #include "ui/ufrImportacaoContratosIntermTreeView.h"
@@ -74,7 +74,7 @@ protected:
     // Runs the import over the lines (the header first); the manager stays for inspection.
     std::unique_ptr<TImportacaoContratoIntermitenteCSVMgr> Importa(const std::vector<std::string>& prLinhas,
                                                                    bool prCabecalho = true) {
-        const std::string p = (std::filesystem::temp_directory_path() / (std::to_string(::getpid()) + "_ondrel_interm.csv")).string();
+        const std::string p = ArquivoTemporario("ondrel_interm.csv");
         {
             std::ofstream f(p, std::ios::binary);
             if (prCabecalho) f << kCabecalho << "\r\n";

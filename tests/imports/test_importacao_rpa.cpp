@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <unistd.h>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -16,6 +15,7 @@
 #include "framework/uEdits_QEV.h"
 #include "framework/uTerceiroMGR.h"
 #include "imports/uImportacaoCadTercRPACSVMgr.h"
+#include "support/ArquivoTemporario.h"
 #include "support/Roteiro.h"
 #include "support/TestDatabase.h"
 
@@ -61,7 +61,7 @@ protected:
     }
 
     std::unique_ptr<TImportacaoCadTercRPACSVMgr> Importa(const std::vector<std::string>& prLinhas) {
-        const std::string p = (std::filesystem::temp_directory_path() / (std::to_string(::getpid()) + "_ondrel_rpa.txt")).string();
+        const std::string p = ArquivoTemporario("ondrel_rpa.txt");
         {
             std::ofstream f(p, std::ios::binary);
             for (const auto& l : prLinhas) f << l << "\r\n";

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <unistd.h>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -16,6 +15,7 @@
 #include "framework/uEdits_QEV.h"
 #include "imports/uImportacaoServicosAutonomos.h"
 #include "people/uLancamentoServicoTercDBMGR.h"
+#include "support/ArquivoTemporario.h"
 #include "support/PlanilhaXLSX.h"
 #include "support/Roteiro.h"
 #include "support/TestDatabase.h"
@@ -24,11 +24,6 @@ using namespace ondrel;
 using namespace ondrel::test;
 
 namespace {
-
-// Per process: ctest runs the tests of this file at once, each in its own process.
-std::string TmpServ(const std::string& n) {
-    return (std::filesystem::temp_directory_path() / (std::to_string(::getpid()) + "_" + n)).string();
-}
 
 std::string LeArquivoServ(const std::string& p) {
     std::ifstream f(p, std::ios::binary);
@@ -82,7 +77,7 @@ protected:
         return m;
     }
     std::unique_ptr<TImportacaoServicosAutonomosDBMgr> ImportaTexto(int prLayout, const std::string& prTexto, int prEmp = 0) {
-        const std::string p = TmpServ("ondrel_servicos.csv");
+        const std::string p = ArquivoTemporario("ondrel_servicos.csv");
         std::ofstream(p, std::ios::binary) << prTexto;
         return Importa(prLayout, p, prEmp);
     }
@@ -220,7 +215,7 @@ TEST_F(ServicosTest, InputUnchangedWorkbookAlikeAndWriteAllOrNothing) {
     const std::string texto = "\xEF\xBB\xBF" + LinhaServ("123.456.789-01", "", "1,00", "0;Blumenau;0;;\"duas\nlinhas\";" +
                                                               std::string(kCNPJ)) +
                               "\r\n" + LinhaServ("123.456.789-01", "", "2,00") + "\r\n";
-    const std::string p = TmpServ("ondrel_servicos_lo.csv");
+    const std::string p = ArquivoTemporario("ondrel_servicos_lo.csv");
     std::ofstream(p, std::ios::binary) << texto;
     auto m = Importa(1, p);
     EXPECT_EQ(LeArquivoServ(p), texto) << "the input is never rewritten";
@@ -230,8 +225,8 @@ TEST_F(ServicosTest, InputUnchangedWorkbookAlikeAndWriteAllOrNothing) {
 
     // the same lines as a workbook: the same entries, and no CSV left beside it
     Script({"delete from KRH_BASE_TSERVTERC"});
-    const std::string x = TmpServ("ondrel_servicos.xlsx");
-    std::filesystem::remove(TmpServ("ondrel_servicos.CSV"));
+    const std::string x = ArquivoTemporario("ondrel_servicos.xlsx");
+    std::filesystem::remove(ArquivoTemporario("ondrel_servicos.CSV"));
     EscrevePlanilhaXLSX(x, {{"123.456.789-01", "", "NF1", "@05/03/2024", "08:30", "@10/03/2024", "1,00", "0", "Blumenau",
                              "0", "", "", kCNPJ},
                             {"123.456.789-01", "", "NF1", "@05/03/2024", "", "@10/03/2024", "2,00", "10", "Blumenau", "7",
@@ -241,7 +236,7 @@ TEST_F(ServicosTest, InputUnchangedWorkbookAlikeAndWriteAllOrNothing) {
     EXPECT_EQ(m->FInconsist.CountErros(), 0) << (m->FInconsist.Count() ? m->FInconsist.Item(0).Mensagem : "");
     EXPECT_EQ(Conta("select count(*) from KRH_BASE_TSERVTERC"), 2);
     EXPECT_EQ(LeArquivoServ(x), antes);
-    EXPECT_FALSE(std::filesystem::exists(TmpServ("ondrel_servicos.CSV")));
+    EXPECT_FALSE(std::filesystem::exists(ArquivoTemporario("ondrel_servicos.CSV")));
 
     // a row the database refuses in the middle of the file: nothing stays
     Script({"delete from KRH_BASE_TSERVTERC"});
