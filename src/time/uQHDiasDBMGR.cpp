@@ -124,17 +124,23 @@ namespace {
 // schedules and pairs. Read as one statement, the database looks the time table, its weekdays and
 // their schedules up again for every link (some fifty page reads an employee) and sends the
 // weekday columns once per link. The rows are the statement's, column for column and in its order
-// (the links as the database reads them, each link's weekdays and pairs as stored); false when a
-// column is not as expected, and the statement is run instead.
+// (the links as the database reads them, each link's weekdays and pairs as stored). False when a
+// column is not as expected, or when the filters do not apply to the links alone (they name a
+// column of the time tables): the statement is run instead.
 bool HorariosDoHistorico(TClientDataSet& prDestino, const std::string& prEmp, const std::string& prCol,
                          int prDiaSemana) {
     TSQLMGRDoPool v, q, d;
-    v->CommandText("select VINCDIA.BDCODEMP, VINCDIA.BDCODCOL, VINCDIA.BDDATACOL, VINCDIA.BDCODQH, VINCDIA.BDCODPQUA, "
-                   "VINCDIA.bdtipoescala, REV.bdcodrevezamento, VINCDIA.bddatainicialescala, REV.bdtiporevezamento, "
-                   "REV.bdtrabalha, REV.bdfolga, VINCDIA.BDDTAINICIALFOLGA from KRH_EMP_TCOL_VINCDIA VINCDIA left join "
-                   "KRH_CAD_TIPOREVEZAMENTO REV on (REV.BDCODREVEZAMENTO = VINCDIA.BDCODREVEZAMENTO)" +
-                       FiltrosVinculo(prEmp, prCol),
-                   0);
+    try {
+        v->CommandText("select VINCDIA.BDCODEMP, VINCDIA.BDCODCOL, VINCDIA.BDDATACOL, VINCDIA.BDCODQH, "
+                       "VINCDIA.BDCODPQUA, VINCDIA.bdtipoescala, REV.bdcodrevezamento, VINCDIA.bddatainicialescala, "
+                       "REV.bdtiporevezamento, REV.bdtrabalha, REV.bdfolga, VINCDIA.BDDTAINICIALFOLGA from "
+                       "KRH_EMP_TCOL_VINCDIA VINCDIA left join KRH_CAD_TIPOREVEZAMENTO REV on (REV.BDCODREVEZAMENTO = "
+                       "VINCDIA.BDCODREVEZAMENTO)" +
+                           FiltrosVinculo(prEmp, prCol),
+                       0);
+    } catch (const EDatabaseError&) {
+        return false;
+    }
     q->CommandText("select BDCODPQUA, BDCODQH, BDFOLGASALTERNADAS, BDDOMINGOFA, BDSEGUNDAFA, BDTERCAFA, BDQUARTAFA, "
                    "BDQUINTAFA, BDSEXTAFA, BDSABADOFA, BDALTERAORDEMFOLGA from KRH_BASE_TQH",
                    0);

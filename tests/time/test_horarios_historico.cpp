@@ -86,6 +86,8 @@ TEST_F(HorariosHistoricoTest, RowsAreThoseOfTheSingleStatement) {
         {"BDCODEMP = 1", "", 1, 8},
         {"", "", -1, 19},
         {"BDCODEMP = 3", "", -1, 0},
+        // A condition on a column of the daily schedules: Monday's pairs of 1/1 (twice) and 1/3.
+        {"BDCODEMP = 1", "BDHORFLEXIVEL = 0", -1, 6},
     };
     TComponent dono;
     TQHDiasMGR* lido = TQHDiasMGR::CreateMgrFirst0(&dono, false);
