@@ -1,6 +1,8 @@
 #include "time/uQHDiasDBMGR.h"
 
+#include <algorithm>
 #include <optional>
+#include <string_view>
 #include <unordered_map>
 
 #include "framework/SysUtils.h"
@@ -183,7 +185,10 @@ bool HorariosDoHistorico(TClientDataSet& prDestino, const std::string& prEmp, co
     const int vPqua = dv.FieldIndex("BDCODPQUA"), vQh = dv.FieldIndex("BDCODQH");
     const int qPqua = dq.FieldIndex("BDCODPQUA"), qQh = dq.FieldIndex("BDCODQH");
     const int dPqua = dd.FieldIndex("BDCODPQUA"), dQh = dd.FieldIndex("BDCODQH");
-    const int cCodQhh = 7;   // coalesce(..., -1): -1 also where a link has no weekday row
+    // coalesce(BDCODQHH, -1): -1 also where a link has no weekday row.
+    const int cCodQhh = int(std::find_if(std::begin(kColunas), std::end(kColunas),
+                                         [](const auto& c) { return std::string_view(c.second) == "BDCODQHH"; }) -
+                            std::begin(kColunas));
     if (!inteiro(dv, vPqua) || !inteiro(dv, vQh) || !inteiro(dq, qPqua) || !inteiro(dq, qQh) ||
         !inteiro(dd, dPqua) || !inteiro(dd, dQh) || !inteiro(dd, indice[cCodQhh]))
         return false;

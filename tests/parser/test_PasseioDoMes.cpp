@@ -313,6 +313,7 @@ TEST_F(PasseioDoMesTest, SchedulesInForceTakenFromTheHistoryAreTheViewsRows) {
         ASSERT_TRUE(reg.QHDiasDoHistorico(derivado.get(), historico.get(), e, c, ref));
         EXPECT_GT(view->RecordCount(), 0);
         EXPECT_EQ(linhas(derivado.get()), linhas(view.get()));
+        EXPECT_EQ(derivado->GetCommandText(), view->GetCommandText());
     }
     // A rotation code that names no rotation type: the view gives the code, the history nothing.
     ASSERT_EQ(TDAOFactory::Executa_Script({"update KRH_EMP_TCOL_VINCDIA set BDCODREVEZAMENTO = 77 where BDCODEMP = 1 "
