@@ -296,8 +296,10 @@ void Entrega(TCalculoMes& r, const TOpcoesCalculoMes& prOpcoes, TColaboradorMes&
 // database read the run through the company-and-employee key; a filter of several ranges would
 // make each worker read the whole company for every table. While the workers load, the caller's
 // thread loads what they all read (prCarregaDados: the catalogue, the pay items, the names);
-// they walk once it is there. The caller's thread then hands the runs over in order; a run's
-// context is freed once it has been walked.
+// they walk once it is there. The caller's thread hands the runs over in order; a run's context is
+// freed once it has been walked. Only a caller that must announce how many employees follow
+// (AoIniciar) waits for every run to be loaded before the first is handed over; otherwise a worker
+// walks each run as soon as it has loaded it, so the caller's writing overlaps the later loads.
 class TMesEmParalelo {
 public:
     TMesEmParalelo(const TDadosMes& prDados, const TOpcoesCalculoMes& prOpcoes, int prCompetencia,
@@ -330,21 +332,28 @@ public:
             FDadosProntos = true;
         }
         FMudou.notify_all();
-        size_t wTotal = 0;
-        {
-            std::unique_lock<std::mutex> l(FTrava);
-            FMudou.wait(l, [&] { return FErro || FCarregados == FTrabalhadores; });
-            if (FErro) Falha(l);
-            for (size_t c : FLinhas) wTotal += c;
+        if (FOpcoes.AoIniciar) {
+            size_t wTotal = 0;
+            {
+                std::unique_lock<std::mutex> l(FTrava);
+                FMudou.wait(l, [&] { return FErro || FCarregados == FTrabalhadores; });
+                if (FErro) Falha(l);
+                for (size_t c : FLinhas) wTotal += c;
+            }
+            FOpcoes.AoIniciar(r, wTotal);
         }
-        if (FOpcoes.AoIniciar) FOpcoes.AoIniciar(r, wTotal);
         for (size_t k = 0; k < FInicios.size(); ++k) {
             std::vector<TColaboradorMes> wRun;
             {
                 std::unique_lock<std::mutex> l(FTrava);
-                auto& fila = FProntos[FDono[k]];
-                FMudou.wait(l, [&] { return FErro || (!fila.empty() && fila.front().first == k); });
+                // The run may not be taken yet: its worker is read again at each wake-up.
+                const auto Pronto = [&] {
+                    const auto& fila = FProntos[FDono[k]];
+                    return !fila.empty() && fila.front().first == k;
+                };
+                FMudou.wait(l, [&] { return FErro || Pronto(); });
                 if (FErro) Falha(l);
+                auto& fila = FProntos[FDono[k]];
                 wRun = std::move(fila.front().second);
                 fila.pop_front();
             }
@@ -384,54 +393,80 @@ private:
         TParserFormulaRH* Parser = nullptr;
     };
 
+    // Takes the next run not yet taken, for worker w: false when none is left or the month stops.
+    bool ProximoRun(size_t w, size_t& k) {
+        std::lock_guard<std::mutex> l(FTrava);
+        if (FParar || FProximaCarga == FInicios.size()) return false;
+        k = FProximaCarga++;
+        FDono[k] = w;
+        return true;
+    }
+
+    // Waits until fewer than kJanela of worker w's runs wait for the caller and, when prDados, the
+    // shared data is there (a run is walked only then). False when the month stops.
+    bool EsperaVez(size_t w, bool prDados) {
+        std::unique_lock<std::mutex> l(FTrava);
+        FMudou.wait(l, [&] { return FParar || ((FDadosProntos || !prDados) && FProntos[w].size() < kJanela); });
+        return !FParar;
+    }
+
+    // Walks run k's context, frees it and queues the results for the caller. False when the
+    // month stops.
+    bool Caminha(size_t w, size_t k, TContextoRun c) {
+        std::vector<TColaboradorMes> wRun;
+        for (c.Contexto->First(); !c.Contexto->Eof(); c.Contexto->Next()) {
+            if (FParar) return false;
+            wRun.push_back(CalculaColaborador(FDados, c.Contexto, c.Parser, FOpcoes));
+        }
+        c.Dono.reset();
+        {
+            std::lock_guard<std::mutex> l(FTrava);
+            FProntos[w].emplace_back(k, std::move(wRun));
+        }
+        FMudou.notify_all();
+        return true;
+    }
+
+    TContextoRun Carrega(size_t k) const {
+        TContextoRun c;
+        c.Contexto = CarregaContexto(c.Dono.get(), FCompetencia, FDados.Empresa, Filtro(k), c.Parser);
+        return c;
+    }
+
     void Trabalha(size_t w) {
         try {
             TModulosDaThread wModulos;
-            // Every run's context is loaded first: the caller announces how many employees follow
-            // before the first is handed over. The runs are taken in order by whichever worker is
-            // free, so a worker on a busier core takes fewer; each walks the runs it loaded.
+            size_t k;
+            if (!FOpcoes.AoIniciar) {
+                // Nothing to announce: each run is walked as soon as it is loaded, so the caller
+                // receives the first runs while the later ones load, and a worker holds one
+                // context at a time.
+                while (EsperaVez(w, false) && ProximoRun(w, k)) {
+                    TContextoRun c = Carrega(k);
+                    if (!EsperaVez(w, true) || !Caminha(w, k, std::move(c))) return;
+                }
+                return;
+            }
+            // The caller announces how many employees follow before the first is handed over:
+            // every run's context is loaded first. The runs are taken in order by whichever
+            // worker is free, so a worker on a busier core takes fewer; each walks the runs it
+            // loaded.
             std::deque<std::pair<size_t, TContextoRun>> wContextos;
             size_t wLinhas = 0;
-            for (;;) {
-                size_t k;
-                {
-                    std::lock_guard<std::mutex> l(FTrava);
-                    if (FParar) return;
-                    if (FProximaCarga == FInicios.size()) break;
-                    k = FProximaCarga++;
-                    FDono[k] = w;
-                }
-                TContextoRun& c = wContextos.emplace_back(k, TContextoRun()).second;
-                c.Contexto = CarregaContexto(c.Dono.get(), FCompetencia, FDados.Empresa, Filtro(k), c.Parser);
+            while (ProximoRun(w, k)) {
+                TContextoRun& c = wContextos.emplace_back(k, Carrega(k)).second;
                 wLinhas += size_t(c.Contexto->RecordCount());
             }
             {
                 std::lock_guard<std::mutex> l(FTrava);
+                if (FParar) return;
                 FLinhas[w] = wLinhas;
                 ++FCarregados;
             }
             FMudou.notify_all();
-            while (!wContextos.empty()) {
-                {
-                    std::unique_lock<std::mutex> l(FTrava);
-                    FMudou.wait(l, [&] { return FParar || (FDadosProntos && FProntos[w].size() < kJanela); });
-                    if (FParar) return;
-                }
-                const size_t k = wContextos.front().first;
-                TContextoRun c = std::move(wContextos.front().second);
-                wContextos.pop_front();
-                std::vector<TColaboradorMes> wRun;
-                for (c.Contexto->First(); !c.Contexto->Eof(); c.Contexto->Next()) {
-                    if (FParar) return;
-                    wRun.push_back(CalculaColaborador(FDados, c.Contexto, c.Parser, FOpcoes));
-                }
-                c.Dono.reset();
-                {
-                    std::lock_guard<std::mutex> l(FTrava);
-                    FProntos[w].emplace_back(k, std::move(wRun));
-                }
-                FMudou.notify_all();
-            }
+            for (; !wContextos.empty(); wContextos.pop_front())
+                if (!EsperaVez(w, true) || !Caminha(w, wContextos.front().first, std::move(wContextos.front().second)))
+                    return;
         } catch (...) {
             {
                 std::lock_guard<std::mutex> l(FTrava);
@@ -472,7 +507,7 @@ private:
     std::vector<size_t> FLinhas;   // employees of each worker's context
     size_t FCarregados = 0;
     size_t FProximaCarga = 0;    // the next run to load
-    std::vector<size_t> FDono;   // the worker that loaded each run, and walks it
+    std::vector<size_t> FDono;   // the worker that took each run, and walks it
     bool FDadosProntos = false;   // prCarregaDados has filled FDados
     std::atomic<bool> FParar{false};
     std::exception_ptr FErro;

@@ -51,9 +51,11 @@ struct TOpcoesCalculoMes {
     // are shared out in runs of consecutive codes, and the results come back in employee order,
     // the same as one worker's; a worker is held back while two of its runs wait for the runs
     // before them, so the results waiting do not grow with the company, and a run's context is
-    // freed once walked. Workers read what is committed in the database (not what the caller's
-    // transaction has not committed). 1 (or less): the month is calculated on the caller's thread
-    // and connection.
+    // freed once walked. With AoIniciar every run's context is loaded before the first employee is
+    // handed over (the count comes first); without it a worker holds one run's context at a time
+    // and the first employees come while later runs load. Workers read what is committed in the
+    // database (not what the caller's transaction has not committed). 1 (or less): the month is
+    // calculated on the caller's thread and connection.
     int Processos = 1;
     // The employees a run aims at: each run loads a context of its own, so a run much smaller
     // than this spends its time loading (a worker takes 32 runs at most, one at least).

@@ -114,54 +114,59 @@ TEST_F(CalculoMesProcessosTest, SplitMonthPrintsTheSameAsOneWorker) {
                             [](const TColaboradorMes& c) { return c.CodCol == 1034; }));
 }
 
-// The callback form: the heading and the count first, then every employee in order on the
-// caller's thread, the month keeping none; the printing as it goes is the whole month's text.
+// The callback form: every employee in order on the caller's thread, the month keeping none; with
+// the heading asked for, the heading and the count first. The printing as it goes is the whole
+// month's text either way (without the announcement, the host prints the heading it knows).
 TEST_F(CalculoMesProcessosTest, CallbackGetsEveryEmployeeInOrderAndHoldsNone) {
     const TCalculoMes inteiro = CalculaMes(2, 202403);
     const std::string esperado = CapturaSaida([&](std::FILE* f) { ImprimeCalculoMes(inteiro, f); });
-    for (int p : {1, 3}) {
-        SCOPED_TRACE(std::to_string(p) + " processos");
-        std::vector<int> codigos;
-        size_t anunciados = 0;
-        int cabecalhos = 0;
-        std::atomic<int> calculados{0};
-        int maisAdiante = 0;   // employees calculated and not yet handed over, at most
-        const auto chamador = std::this_thread::get_id();
-        std::string impresso = CapturaSaida([&](std::FILE* f) {
-            TImpressaoMes imp(f);
-            TOpcoesCalculoMes o;
-            o.Processos = p;
-            o.ColaboradoresPorRun = 4;
-            o.AoIniciar = [&](const TCalculoMes& cab, size_t n) {
-                ++cabecalhos;
-                anunciados = n;
-                EXPECT_EQ(cab.NomeEmpresa, "Empresa 2");
-                EXPECT_TRUE(codigos.empty());
-                imp.Inicio(cab, n);
-            };
-            o.AntesDoColaborador = [&](int) { ++calculados; };
-            o.AoCalcular = [&](TColaboradorMes&& c) {
-                EXPECT_EQ(std::this_thread::get_id(), chamador);
-                maisAdiante = std::max(maisAdiante, calculados.load() - int(codigos.size()));
-                codigos.push_back(c.CodCol);
-                imp.Colaborador(c);
-                // A slow host: the workers must wait for it rather than run ahead with the month.
-                std::this_thread::sleep_for(std::chrono::milliseconds(2));
-            };
-            const TCalculoMes r = CalculaMes(2, 202403, o);
-            EXPECT_TRUE(r.Colaboradores.empty());
-            EXPECT_EQ(r.NomeEmpresa, "Empresa 2");
-            imp.Fim();
-        });
-        EXPECT_EQ(cabecalhos, 1);
-        EXPECT_EQ(anunciados, inteiro.Colaboradores.size());
-        ASSERT_EQ(codigos.size(), inteiro.Colaboradores.size());
-        for (size_t i = 0; i < codigos.size(); ++i) EXPECT_EQ(codigos[i], inteiro.Colaboradores[i].CodCol) << i;
-        EXPECT_EQ(impresso, esperado);
-        // Three workers hold at most two runs each beyond the one they calculate (runs of four
-        // employees here), never a worker's whole share.
-        if (p > 1) EXPECT_LE(maisAdiante, 3 * 3 * 4) << "calculated ahead of the caller";
-    }
+    for (int p : {1, 3})
+        for (bool anuncia : {true, false}) {
+            SCOPED_TRACE(std::to_string(p) + " processos" + (anuncia ? ", heading announced" : ""));
+            std::vector<int> codigos;
+            size_t anunciados = 0;
+            int cabecalhos = 0;
+            std::atomic<int> calculados{0};
+            int maisAdiante = 0;   // employees calculated and not yet handed over, at most
+            const auto chamador = std::this_thread::get_id();
+            std::string impresso = CapturaSaida([&](std::FILE* f) {
+                TImpressaoMes imp(f);
+                TOpcoesCalculoMes o;
+                o.Processos = p;
+                o.ColaboradoresPorRun = 4;
+                if (anuncia)
+                    o.AoIniciar = [&](const TCalculoMes& cab, size_t n) {
+                        ++cabecalhos;
+                        anunciados = n;
+                        EXPECT_EQ(cab.NomeEmpresa, "Empresa 2");
+                        EXPECT_TRUE(codigos.empty());
+                        imp.Inicio(cab, n);
+                    };
+                else
+                    imp.Inicio(inteiro, inteiro.Colaboradores.size());
+                o.AntesDoColaborador = [&](int) { ++calculados; };
+                o.AoCalcular = [&](TColaboradorMes&& c) {
+                    EXPECT_EQ(std::this_thread::get_id(), chamador);
+                    maisAdiante = std::max(maisAdiante, calculados.load() - int(codigos.size()));
+                    codigos.push_back(c.CodCol);
+                    imp.Colaborador(c);
+                    // A slow host: the workers must wait for it rather than run ahead with the month.
+                    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+                };
+                const TCalculoMes r = CalculaMes(2, 202403, o);
+                EXPECT_TRUE(r.Colaboradores.empty());
+                EXPECT_EQ(r.NomeEmpresa, "Empresa 2");
+                imp.Fim();
+            });
+            EXPECT_EQ(cabecalhos, anuncia ? 1 : 0);
+            if (anuncia) EXPECT_EQ(anunciados, inteiro.Colaboradores.size());
+            ASSERT_EQ(codigos.size(), inteiro.Colaboradores.size());
+            for (size_t i = 0; i < codigos.size(); ++i) EXPECT_EQ(codigos[i], inteiro.Colaboradores[i].CodCol) << i;
+            EXPECT_EQ(impresso, esperado);
+            // Three workers hold at most two runs each beyond the one they calculate (runs of four
+            // employees here), never a worker's whole share.
+            if (p > 1) EXPECT_LE(maisAdiante, 3 * 3 * 4) << "calculated ahead of the caller";
+        }
 }
 
 // A range of employees (a large company shared among machines): the whole month's employees in
