@@ -1,6 +1,12 @@
 // The selections through which the other layers load the leaves of a period.
+#include <algorithm>
+#include <tuple>
+#include <unordered_map>
+#include <vector>
+
 #include "framework/SysUtils.h"
 #include "framework/uFuncoes_QEV.h"
+#include "framework/uObjectDAO.h"
 #include "framework/uQevLink.h"
 #include "framework/uReferencia_QEV.h"
 #include "leaves/DatasSQL.h"
@@ -40,6 +46,106 @@ std::string SQLContribuicaoAno(int prEmp, int prCol, int prRefFim, const std::st
            prColunaRAIS + " > 0";
 }
 
+// The situation procedure's rows for a period, without transfers or a termination preview, built
+// from three reads: the leaves of the filters and the period in the procedure's order, the type
+// settings by period as the procedure builds them, and the empty settings row's column types. Each
+// leave takes the settings in force at its start (a left join: none, or every one in force).
+// False, with prDestino untouched, when a filter is one the procedure refuses (the statement then
+// raises as it does) or a read fails.
+bool SituacoesDoPeriodo(TClientDataSet& prDestino, const std::string& prCodEmp, const std::string& prCodCol,
+                        const std::string& prDatIni, const std::string& prDatFim) {
+    TSQLMGRDoPool f, s, g, t;
+    try {
+        f->CommandText("select KRH_FN_FILTRO_SEGURO(" + StrNull(prCodEmp) + ") E, KRH_FN_FILTRO_SEGURO(" +
+                           StrNull(prCodCol) + ") C from RDB$DATABASE",
+                       0);
+        if (f->FN("E").AsInteger() == 0 || f->FN("C").AsInteger() == 0) return false;
+        std::string wFiltro;
+        if (!Trim(prCodEmp).empty()) wFiltro += " and (" + prCodEmp + ")";
+        if (!Trim(prCodCol).empty()) wFiltro += " and (" + prCodCol + ")";
+        const std::string wIni = "cast(" + DataMDAOuNull(prDatIni) + " as date)",
+                          wFim = "cast(" + DataMDAOuNull(prDatFim) + " as date)";
+        s->CommandText("select SIT.BDCODEMP, SIT.BDCODCOL, SIT.BDDATAINISEFIP, SIT.BDCODSIT, SIT.BDDATAINISIT, "
+                       "SIT.BDDATAFIMSIT, SIT.BDDIASSIT, SIT.BDCOVID19, SIT.BDBENEFDEFERIDO, SIT.BDCODSITAUX, "
+                       "SIT.BDDATAINIATESTADOAUX, SIT.BDDIASATESTADOAUX, SIT.BDDATAFIMATESTADOAUX, "
+                       "SIT.BDDATAINIAFASTAUX, SIT.BDDIASAFASTAUX, SIT.BDDATAFIMAFASTAUX, coalesce(SIT.BDDATAINISIT, "
+                       "SIT.BDDATAINISEFIP) BDINICIOSIT from KRH_EMP_TSITCOL SIT where 1 = 1" +
+                           wFiltro + " and (" + wFim + " is null or coalesce(SIT.BDDATAINISIT, SIT.BDDATAINISEFIP) <= " +
+                           wFim + ") and (" + wIni + " is null or SIT.BDDATAFIMSIT is null or SIT.BDDATAFIMSIT >= " +
+                           wIni + ") order by SIT.BDCODEMP, SIT.BDCODCOL, SIT.BDDATAINISEFIP",
+                       0);
+        g->CommandText(
+            "select R.BDCODSIT, R.BDDATASTD BDINICIO, coalesce((select min(R2.BDDATASTD) from KRH_BASE_TPREPSIT_DIA R2 "
+            "where R2.BDCODSIT = R.BDCODSIT and R2.BDDATASTD > R.BDDATASTD), date '9999-12-31') BDFIM, P.BDDESCSIT, "
+            "P.BDGRUPOSIT, P.BDSUBGRUPOSIT, P.BDTIPOPERDESIT, P.BDDIASPERDEPERAQUI, R.BDDATASTD, R.BDCARENSIT, "
+            "R.BDCODVER, R.BDCODVER15DIAS, iif(upper(trim(R.BDINSSINTSIT)) = 'TRUE', cast('TRUE' as varchar(5)), "
+            "'FALSE') BDINSSINTSIT, iif(upper(trim(R.BDNAOPRORROGAFERIAS)) = 'TRUE', cast('TRUE' as varchar(5)), "
+            "'FALSE') BDNAOPRORROGAFERIAS, iif(upper(trim(R.BDIMPRIMEDADOSSIT)) = 'TRUE', cast('TRUE' as "
+            "varchar(5)), 'FALSE') BDIMPRIMEDADOSSIT, iif(upper(trim(P.BDSUSPMP)) = 'TRUE', cast('TRUE' as "
+            "varchar(5)), 'FALSE') BDSUSPENSAO, iif(upper(trim(P.BDSUSPMP)) = 'TRUE' and coalesce(P.BDTIPOPERDESIT, "
+            "0) <> 2, cast('TRUE' as varchar(5)), 'FALSE') BDNAOALTPERAQUIMP936 from KRH_BASE_TPREPSIT_DIA R left "
+            "join KRH_BASE_TPREPSIT P on (P.BDCODSIT = R.BDCODSIT) union all select P.BDCODSIT, date '0001-01-01', "
+            "coalesce((select min(R.BDDATASTD) from KRH_BASE_TPREPSIT_DIA R where R.BDCODSIT = P.BDCODSIT), date "
+            "'9999-12-31'), P.BDDESCSIT, P.BDGRUPOSIT, P.BDSUBGRUPOSIT, P.BDTIPOPERDESIT, P.BDDIASPERDEPERAQUI, "
+            "null, P.BDCARENSIT, P.BDCODVER, P.BDCODVER15DIAS, cast('FALSE' as varchar(5)), 'FALSE', 'FALSE', "
+            "iif(upper(trim(P.BDSUSPMP)) = 'TRUE', cast('TRUE' as varchar(5)), 'FALSE'), iif(upper(trim(P.BDSUSPMP)) "
+            "= 'TRUE' and coalesce(P.BDTIPOPERDESIT, 0) <> 2, cast('TRUE' as varchar(5)), 'FALSE') from "
+            "KRH_BASE_TPREPSIT P",
+            0);
+        // The procedure returns the settings with the types of the settings-by-period table.
+        t->CommandText("select BDDESCSIT, BDGRUPOSIT, BDSUBGRUPOSIT, BDTIPOPERDESIT, BDDIASPERDEPERAQUI, BDDATASTD, "
+                       "BDCARENSIT, BDCODVER, BDCODVER15DIAS, BDINSSINTSIT, BDNAOPRORROGAFERIAS, BDIMPRIMEDADOSSIT, "
+                       "BDSUSPENSAO, BDNAOALTPERAQUIMP936 from TMP_KRH_PREPSIT_VIGENCIA where 1 = 0",
+                       0);
+    } catch (const EDatabaseError&) {
+        return false;
+    }
+    TClientDataSet& ds = *s->GetInstanceFactory();
+    TClientDataSet& dg = *g->GetInstanceFactory();
+    TClientDataSet& dt = *t->GetInstanceFactory();
+    constexpr int kDaSituacao = 16, kAjustes = 14;   // columns of the leave, then of its settings
+    if (int(ds.FieldDefs().size()) != kDaSituacao + 1 || int(dg.FieldDefs().size()) != kAjustes + 3 ||
+        int(dt.FieldDefs().size()) != kAjustes)
+        return false;
+    std::vector<TFieldDef> defs(ds.FieldDefs().begin(), ds.FieldDefs().begin() + kDaSituacao);
+    defs.insert(defs.end(), dt.FieldDefs().begin(), dt.FieldDefs().end());
+    // The dates compared: the leave's start, and where each settings period begins and ends.
+    const int sInicio = kDaSituacao, sCodSit = 3, gCodSit = 0, gInicio = 1, gFim = 2;
+    for (auto [d, c, tipo] : {std::tuple{&ds, sInicio, ftDate}, {&ds, sCodSit, ftInteger}, {&dg, gCodSit, ftInteger},
+                              {&dg, gInicio, ftDate}, {&dg, gFim, ftDate}})
+        if (d->Fields(c).DataType() != tipo) return false;
+    for (int c = 0; c < kAjustes; ++c)
+        if (dg.Fields(c + 3).DataType() != dt.Fields(c).DataType()) return false;
+
+    std::unordered_map<int64_t, std::vector<int>> wAjustes;   // per type, in the order read
+    for (int r = 0; r < dg.PhysicalRowCount(); ++r)
+        if (const TFieldValue* c = dg.RowCells(r); !c[gCodSit].Null) wAjustes[c[gCodSit].I].push_back(r);
+
+    prDestino.SetStructure(defs);
+    std::vector<TFieldValue> linha(defs.size());
+    for (int r = 0; r < ds.PhysicalRowCount(); ++r) {
+        const TFieldValue* cs = ds.RowCells(r);
+        std::copy(cs, cs + kDaSituacao, linha.begin());
+        bool wAchou = false;
+        if (auto a = cs[sCodSit].Null || cs[sInicio].Null ? wAjustes.end() : wAjustes.find(cs[sCodSit].I);
+            a != wAjustes.end())
+            for (int rg : a->second) {
+                const TFieldValue* cg = dg.RowCells(rg);
+                const double wInicio = cs[sInicio].D;
+                if (cg[gInicio].Null || cg[gFim].Null || cg[gInicio].D > wInicio || cg[gFim].D <= wInicio) continue;
+                std::copy(cg + 3, cg + 3 + kAjustes, linha.begin() + kDaSituacao);
+                prDestino.AddRowCopy(linha.data());
+                wAchou = true;
+            }
+        if (!wAchou) {
+            std::fill(linha.begin() + kDaSituacao, linha.end(), TFieldValue());
+            prDestino.AddRowCopy(linha.data());
+        }
+    }
+    prDestino.RowsLoaded();
+    return true;
+}
+
 }  // namespace
 
 void TSitColMGR::SelectSitRef(const std::string& prCodEmp, const std::string& prCodCol, const std::string& prDatIni,
@@ -57,6 +163,14 @@ void TSitColMGR::SelectSitRef(const std::string& prCodEmp, const std::string& pr
     // One employee's rows follow each other in SEFIP order: SearchCol places the cursor on the first.
     wSQL += " order by BDCODEMP, BDCODCOL, BDDATAINISEFIP ";
     SalvaTextoArquivoProjeto("SelectSitCalcMeses.sql", wSQL);
+    // Without transfers, a preview or the 13th salary's exclusions, the same rows are joined here
+    // from the leaves and the type settings: the procedure's rows are sorted at their full declared
+    // width, which costs more than reading them. The statement stays the command text.
+    if (!prRetornarSitEmpOrig && !prCalcula13IntegralMP936 && !prIsPrevResc) {
+        bool feito = false;
+        AbreComLinhas(wSQL, [&](TClientDataSet& d) { feito = SituacoesDoPeriodo(d, prCodEmp, prCodCol, prDatIni, prDatFim); });
+        if (feito) return;
+    }
     CommandText(wSQL, 0);
 }
 

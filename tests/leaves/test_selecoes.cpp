@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/uObjectDAO.h"
 #include "framework/uQevLink.h"
 #include "leaves/LeavesTest.h"
 #include "leaves/uSitColDBMGR.h"
@@ -92,9 +93,12 @@ TEST_F(SelecoesTest, PeriodLoadReadInPlaceByEmployee) {
     auto* m = TSitColMGR::CreateMgrFirst0(&owner, false);
     SQLGravado sql;
     m->SelectSitRef("BDCODEMP = 1", "", "03/01/2024", "03/31/2024", false, false, false);
-    EXPECT_EQ(sql.Ultimo(),
+    EXPECT_EQ(m->GetCommandText(),
               " select * from krh_sp_dados_situacao('BDCODEMP = 1',null,'03/01/2024','03/31/2024','False','False') "
               "order by BDCODEMP, BDCODCOL, BDDATAINISEFIP ");
+    // The rows are joined from the leaves and the settings read apart; the procedure does not run.
+    EXPECT_TRUE(std::none_of(sql.Textos().begin(), sql.Textos().end(),
+                             [](const std::string& t) { return t.find("krh_sp_dados_situacao") != std::string::npos; }));
     // The leaves touching March: employee 1's open one and employee 5's.
     ASSERT_EQ(m->RecordCount(), 2);
     ASSERT_TRUE(m->SearchCol(1, 5));
@@ -111,7 +115,7 @@ TEST_F(SelecoesTest, PeriodLoadReadInPlaceByEmployee) {
 
     // Without dates every leave, each employee's rows together and in SEFIP order.
     m->SelectSitRef("BDCODEMP = 1", "", "", "", false, false, false);
-    EXPECT_EQ(sql.Ultimo(),
+    EXPECT_EQ(m->GetCommandText(),
               " select * from krh_sp_dados_situacao('BDCODEMP = 1',null,null,null,'False','False') order by BDCODEMP, "
               "BDCODCOL, BDDATAINISEFIP ");
     ASSERT_EQ(m->RecordCount(), 11);
@@ -138,6 +142,58 @@ TEST_F(SelecoesTest, PeriodLoadReadInPlaceByEmployee) {
     m->Next();
     EXPECT_EQ(m->GetCODSIT(), 40);
     EXPECT_EQ(m->FN("BDNAOALTPERAQUIMP936").AsString(), "FALSE") << "a suspension that extends the period";
+}
+
+// The period's leaves joined in memory are the procedure's rows: the same columns with the same
+// types, the same values, in the same order, for each shape of filter and period. Among them a
+// leave without its own start (the SEFIP start judges the settings), one that begins on the day a
+// rule begins, one before a type's first rule and one of a type without rules.
+TEST_F(SelecoesTest, PeriodLeavesJoinedInMemoryAreTheProceduresRows) {
+    Script({Situacao(1, 6, "2016-01-04", 10, "2016-01-04", "2016-01-20"),
+            Situacao(1, 6, "2019-01-07", 20, "2019-01-07", "2019-01-10"), Situacao(1, 6, "2020-04-01", 20, "2020-04-01", ""),
+            "update KRH_EMP_TSITCOL set BDDATAINISIT = null where BDCODEMP = 1 and BDCODCOL = 6 and BDDATAINISEFIP = "
+            "'2016-01-04'"});
+    const struct {
+        const char *Emp, *Col, *Ini, *Fim;
+    } casos[] = {
+        {"BDCODEMP = 1", "", "", ""},
+        {"BDCODEMP = 1", "", "03/01/2024", "03/31/2024"},
+        {"BDCODEMP = 1", "BDCODCOL = 2", "01/01/2020", "12/31/2020"},
+        {"", "BDCODCOL in (1, 6)", "", "12/31/2019"},
+        {"BDCODEMP = 1", "(BDCODCOL between 2 and 6)", "06/01/2020", ""},
+        {"SIT.BDCODEMP = 2", "", "", ""},
+        {"", "", "", ""},
+    };
+    TComponent owner;
+    auto* m = TSitColMGR::CreateMgr(&owner, false, false);
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.Emp) + " | " + c.Col + " | " + c.Ini + " | " + c.Fim);
+        m->SelectSitRef(c.Emp, c.Col, c.Ini, c.Fim, false, false, false);
+        TSQLMGRDoPool p;
+        p->CommandText(m->GetCommandText(), 0);
+        TClientDataSet& a = *m->GetInstanceFactory();
+        TClientDataSet& b = *p->GetInstanceFactory();
+        ASSERT_EQ(a.FieldDefs().size(), b.FieldDefs().size());
+        for (size_t i = 0; i < a.FieldDefs().size(); ++i) {
+            EXPECT_EQ(a.FieldDefs()[i].Name, b.FieldDefs()[i].Name) << i;
+            EXPECT_EQ(a.FieldDefs()[i].DataType, b.FieldDefs()[i].DataType) << a.FieldDefs()[i].Name;
+            EXPECT_EQ(a.FieldDefs()[i].Size, b.FieldDefs()[i].Size) << a.FieldDefs()[i].Name;
+        }
+        ASSERT_EQ(a.RecordCount(), b.RecordCount());
+        ASSERT_GT(b.RecordCount(), 0);
+        for (a.First(), b.First(); !b.Eof(); a.Next(), b.Next())
+            for (int i = 0; i < b.FieldCount(); ++i) {
+                EXPECT_EQ(a.Fields(i).IsNull(), b.Fields(i).IsNull()) << b.Fields(i).FieldName();
+                EXPECT_EQ(a.Fields(i).AsString(), b.Fields(i).AsString()) << b.Fields(i).FieldName();
+            }
+    }
+    // A filter the procedure refuses is refused the same way.
+    try {
+        m->SelectSitRef("BDCODEMP = 1; delete from KRH_EMP_TSITCOL", "", "", "", false, false, false);
+        ADD_FAILURE() << "a refused filter ran";
+    } catch (const Exception& e) {
+        EXPECT_NE(e.Message.find("Filtro de empresa ou colaborador recusado"), std::string::npos) << e.Message;
+    }
 }
 
 TEST_F(SelecoesTest, ThirteenthInFullLeavesOutSuspensionsAndTheGrant) {
