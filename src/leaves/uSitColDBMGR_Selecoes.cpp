@@ -70,9 +70,10 @@ bool SituacoesDoPeriodo(TClientDataSet& prDestino, const std::string& prCodEmp, 
                        "SIT.BDDATAINIATESTADOAUX, SIT.BDDIASATESTADOAUX, SIT.BDDATAFIMATESTADOAUX, "
                        "SIT.BDDATAINIAFASTAUX, SIT.BDDIASAFASTAUX, SIT.BDDATAFIMAFASTAUX, coalesce(SIT.BDDATAINISIT, "
                        "SIT.BDDATAINISEFIP) BDINICIOSIT from KRH_EMP_TSITCOL SIT where 1 = 1" +
-                           wFiltro + " and (" + wFim + " is null or coalesce(SIT.BDDATAINISIT, SIT.BDDATAINISEFIP) <= " +
-                           wFim + ") and (" + wIni + " is null or SIT.BDDATAFIMSIT is null or SIT.BDDATAFIMSIT >= " +
-                           wIni + ") order by SIT.BDCODEMP, SIT.BDCODCOL, SIT.BDDATAINISEFIP",
+                           wFiltro + " and (" + wFim + " is null or coalesce(SIT.BDDATAINISIT, "
+                           "SIT.BDDATAINISEFIP) <= " + wFim + ") and (" + wIni + " is null or SIT.BDDATAFIMSIT is "
+                           "null or SIT.BDDATAFIMSIT >= " + wIni + ") order by SIT.BDCODEMP, SIT.BDCODCOL, "
+                           "SIT.BDDATAINISEFIP",
                        0);
         g->CommandText(
             "select R.BDCODSIT, R.BDDATASTD BDINICIO, coalesce((select min(R2.BDDATASTD) from KRH_BASE_TPREPSIT_DIA R2 "
@@ -168,7 +169,9 @@ void TSitColMGR::SelectSitRef(const std::string& prCodEmp, const std::string& pr
     // width, which costs more than reading them. The statement stays the command text.
     if (!prRetornarSitEmpOrig && !prCalcula13IntegralMP936 && !prIsPrevResc) {
         bool feito = false;
-        AbreComLinhas(wSQL, [&](TClientDataSet& d) { feito = SituacoesDoPeriodo(d, prCodEmp, prCodCol, prDatIni, prDatFim); });
+        AbreComLinhas(wSQL, [&](TClientDataSet& d) {
+            feito = SituacoesDoPeriodo(d, prCodEmp, prCodCol, prDatIni, prDatFim);
+        });
         if (feito) return;
     }
     CommandText(wSQL, 0);

@@ -97,8 +97,9 @@ TEST_F(SelecoesTest, PeriodLoadReadInPlaceByEmployee) {
               " select * from krh_sp_dados_situacao('BDCODEMP = 1',null,'03/01/2024','03/31/2024','False','False') "
               "order by BDCODEMP, BDCODCOL, BDDATAINISEFIP ");
     // The rows are joined from the leaves and the settings read apart; the procedure does not run.
-    EXPECT_TRUE(std::none_of(sql.Textos().begin(), sql.Textos().end(),
-                             [](const std::string& t) { return t.find("krh_sp_dados_situacao") != std::string::npos; }));
+    EXPECT_TRUE(std::none_of(sql.Textos().begin(), sql.Textos().end(), [](const std::string& t) {
+        return t.find("krh_sp_dados_situacao") != std::string::npos;
+    }));
     // The leaves touching March: employee 1's open one and employee 5's.
     ASSERT_EQ(m->RecordCount(), 2);
     ASSERT_TRUE(m->SearchCol(1, 5));
@@ -150,7 +151,8 @@ TEST_F(SelecoesTest, PeriodLoadReadInPlaceByEmployee) {
 // rule begins, one before a type's first rule and one of a type without rules.
 TEST_F(SelecoesTest, PeriodLeavesJoinedInMemoryAreTheProceduresRows) {
     Script({Situacao(1, 6, "2016-01-04", 10, "2016-01-04", "2016-01-20"),
-            Situacao(1, 6, "2019-01-07", 20, "2019-01-07", "2019-01-10"), Situacao(1, 6, "2020-04-01", 20, "2020-04-01", ""),
+            Situacao(1, 6, "2019-01-07", 20, "2019-01-07", "2019-01-10"),
+            Situacao(1, 6, "2020-04-01", 20, "2020-04-01", ""),
             "update KRH_EMP_TSITCOL set BDDATAINISIT = null where BDCODEMP = 1 and BDCODCOL = 6 and BDDATAINISEFIP = "
             "'2016-01-04'"});
     const struct {
