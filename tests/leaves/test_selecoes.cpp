@@ -148,13 +148,16 @@ TEST_F(SelecoesTest, PeriodLoadReadInPlaceByEmployee) {
 // The period's leaves joined in memory are the procedure's rows: the same columns with the same
 // types, the same values, in the same order, for each shape of filter and period. Among them a
 // leave without its own start (the SEFIP start judges the settings), one that begins on the day a
-// rule begins, one before a type's first rule and one of a type without rules.
+// rule begins, one before a type's first rule and one of a type without rules; a filter over the
+// connection's multi-selection table.
 TEST_F(SelecoesTest, PeriodLeavesJoinedInMemoryAreTheProceduresRows) {
     Script({Situacao(1, 6, "2016-01-04", 10, "2016-01-04", "2016-01-20"),
             Situacao(1, 6, "2019-01-07", 20, "2019-01-07", "2019-01-10"),
             Situacao(1, 6, "2020-04-01", 20, "2020-04-01", ""),
             "update KRH_EMP_TSITCOL set BDDATAINISIT = null where BDCODEMP = 1 and BDCODCOL = 6 and BDDATAINISEFIP = "
-            "'2016-01-04'"});
+            "'2016-01-04'",
+            "insert into TEMP_FILTRO_COLCON_REL (BDCOMP, BDCODEMP, BDCODCOL) values ('EDCODCOL', 1, 2)",
+            "insert into TEMP_FILTRO_COLCON_REL (BDCOMP, BDCODEMP, BDCODCOL) values ('EDCODCOL', 1, 6)"});
     const struct {
         const char *Emp, *Col, *Ini, *Fim;
     } casos[] = {
@@ -165,6 +168,9 @@ TEST_F(SelecoesTest, PeriodLeavesJoinedInMemoryAreTheProceduresRows) {
         {"BDCODEMP = 1", "(BDCODCOL between 2 and 6)", "06/01/2020", ""},
         {"SIT.BDCODEMP = 2", "", "", ""},
         {"", "", "", ""},
+        // The employees picked in an edit, in the connection's multi-selection table.
+        {"BDCODEMP = 1", "BDCODCOL in (select F.BDCODCOL from TEMP_FILTRO_COLCON_REL F where F.BDCOMP = 'EDCODCOL')",
+         "", ""},
     };
     TComponent owner;
     auto* m = TSitColMGR::CreateMgr(&owner, false, false);
