@@ -48,7 +48,8 @@ std::string SQLContribuicaoAno(int prEmp, int prCol, int prRefFim, const std::st
 
 // The situation procedure's rows for a period, without transfers or a termination preview, built
 // from three reads: the leaves of the filters and the period in the procedure's order, the type
-// settings by period as the procedure builds them, and the empty settings row's column types. Each
+// settings by period (the view the procedure keeps for its call), and the procedure's settings
+// column types (its temporary table's, from an empty read). Each
 // leave takes the settings in force at its start (a left join: none, or every one in force).
 // False, with prDestino untouched, when a filter is one the procedure refuses (the statement then
 // raises as it does) or a read fails.
@@ -75,24 +76,11 @@ bool SituacoesDoPeriodo(TClientDataSet& prDestino, const std::string& prCodEmp, 
                            "null or SIT.BDDATAFIMSIT >= " + wIni + ") order by SIT.BDCODEMP, SIT.BDCODCOL, "
                            "SIT.BDDATAINISEFIP",
                        0);
-        g->CommandText(
-            "select R.BDCODSIT, R.BDDATASTD BDINICIO, coalesce((select min(R2.BDDATASTD) from KRH_BASE_TPREPSIT_DIA R2 "
-            "where R2.BDCODSIT = R.BDCODSIT and R2.BDDATASTD > R.BDDATASTD), date '9999-12-31') BDFIM, P.BDDESCSIT, "
-            "P.BDGRUPOSIT, P.BDSUBGRUPOSIT, P.BDTIPOPERDESIT, P.BDDIASPERDEPERAQUI, R.BDDATASTD, R.BDCARENSIT, "
-            "R.BDCODVER, R.BDCODVER15DIAS, iif(upper(trim(R.BDINSSINTSIT)) = 'TRUE', cast('TRUE' as varchar(5)), "
-            "'FALSE') BDINSSINTSIT, iif(upper(trim(R.BDNAOPRORROGAFERIAS)) = 'TRUE', cast('TRUE' as varchar(5)), "
-            "'FALSE') BDNAOPRORROGAFERIAS, iif(upper(trim(R.BDIMPRIMEDADOSSIT)) = 'TRUE', cast('TRUE' as "
-            "varchar(5)), 'FALSE') BDIMPRIMEDADOSSIT, iif(upper(trim(P.BDSUSPMP)) = 'TRUE', cast('TRUE' as "
-            "varchar(5)), 'FALSE') BDSUSPENSAO, iif(upper(trim(P.BDSUSPMP)) = 'TRUE' and coalesce(P.BDTIPOPERDESIT, "
-            "0) <> 2, cast('TRUE' as varchar(5)), 'FALSE') BDNAOALTPERAQUIMP936 from KRH_BASE_TPREPSIT_DIA R left "
-            "join KRH_BASE_TPREPSIT P on (P.BDCODSIT = R.BDCODSIT) union all select P.BDCODSIT, date '0001-01-01', "
-            "coalesce((select min(R.BDDATASTD) from KRH_BASE_TPREPSIT_DIA R where R.BDCODSIT = P.BDCODSIT), date "
-            "'9999-12-31'), P.BDDESCSIT, P.BDGRUPOSIT, P.BDSUBGRUPOSIT, P.BDTIPOPERDESIT, P.BDDIASPERDEPERAQUI, "
-            "null, P.BDCARENSIT, P.BDCODVER, P.BDCODVER15DIAS, cast('FALSE' as varchar(5)), 'FALSE', 'FALSE', "
-            "iif(upper(trim(P.BDSUSPMP)) = 'TRUE', cast('TRUE' as varchar(5)), 'FALSE'), iif(upper(trim(P.BDSUSPMP)) "
-            "= 'TRUE' and coalesce(P.BDTIPOPERDESIT, 0) <> 2, cast('TRUE' as varchar(5)), 'FALSE') from "
-            "KRH_BASE_TPREPSIT P",
-            0);
+        g->CommandText("select BDCODSIT, BDINICIO, BDFIM, BDDESCSIT, BDGRUPOSIT, BDSUBGRUPOSIT, BDTIPOPERDESIT, "
+                       "BDDIASPERDEPERAQUI, BDDATASTD, BDCARENSIT, BDCODVER, BDCODVER15DIAS, BDINSSINTSIT, "
+                       "BDNAOPRORROGAFERIAS, BDIMPRIMEDADOSSIT, BDSUSPENSAO, BDNAOALTPERAQUIMP936 from "
+                       "VW_KRH_PREPSIT_VIGENCIA",
+                       0);
         // The procedure returns the settings with the types of the settings-by-period table.
         t->CommandText("select BDDESCSIT, BDGRUPOSIT, BDSUBGRUPOSIT, BDTIPOPERDESIT, BDDIASPERDEPERAQUI, BDDATASTD, "
                        "BDCARENSIT, BDCODVER, BDCODVER15DIAS, BDINSSINTSIT, BDNAOPRORROGAFERIAS, BDIMPRIMEDADOSSIT, "
