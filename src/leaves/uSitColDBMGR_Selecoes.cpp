@@ -49,8 +49,8 @@ std::string SQLContribuicaoAno(int prEmp, int prCol, int prRefFim, const std::st
 // The situation procedure's rows for a period, without transfers or a termination preview, built
 // from three reads: the leaves of the filters and the period in the procedure's order, the type
 // settings by period (the view the procedure keeps for its call), and the procedure's settings
-// column types (its temporary table's, from an empty read). Each
-// leave takes the settings in force at its start (a left join: none, or every one in force).
+// column types (its temporary table's, from an empty read). Each leave takes the settings in force
+// at its start (a left join: none, or every one in force).
 // False, with prDestino untouched, when a filter is one the procedure refuses (the statement then
 // raises as it does) or a read fails.
 bool SituacoesDoPeriodo(TClientDataSet& prDestino, const std::string& prCodEmp, const std::string& prCodCol,
