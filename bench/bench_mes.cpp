@@ -17,7 +17,11 @@
 // - MesHistorico/N: Mes/N on a company whose employees also have a salary history of ten rows,
 //   itinerary and meal-voucher plans replaced once, and some transfers in.
 // - MesProcessos/N: the month with 4 workers against 1 worker, interleaved ("nosso" is 4 workers,
-//   "bruto" one): employees per second of each and the speed-up.
+//   "bruto" one): employees per second of each, the speed-up, and the processor time of the 4
+//   workers' month (every thread) against one worker's.
+// - MesProcessosBruto/N: the ceiling of MesProcessos/N's speed-up: the statements of a 4 workers'
+//   month replayed with the client library alone, each thread's on an attachment of its own all at
+//   once, against all of them on one attachment.
 // - MesProcessoNovo/N: the month in a fresh child process (the program started again): the peak
 //   memory the month adds per employee (and per employee more than the next smaller company run),
 //   the first month of the process and the warm months after it in the same process, and the
@@ -28,6 +32,7 @@
 #include <benchmark/benchmark.h>
 #include <firebird/Interface.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -37,11 +42,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <exception>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "bench/BenchMes.h"
@@ -64,6 +72,13 @@ namespace {
 constexpr int kLote = 500;
 
 double Agora() { return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count(); }
+// The processor time of the whole process so far (every thread, user and system), in seconds.
+double Processador() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    const auto s = [](const timeval& t) { return double(t.tv_sec) + double(t.tv_usec) / 1e6; };
+    return s(u.ru_utime) + s(u.ru_stime);
+}
 
 // One stored result: employee, pay item, reference and value (raw currency, 4 decimals).
 struct TLinhaMes {
@@ -123,9 +138,12 @@ std::mutex gTravaTextos;
 bool gListaTextos = std::getenv("ONDREL_BENCH_SQL") != nullptr;
 std::atomic<bool> gContaTextos{false};
 std::map<std::string, int> gPorTexto;
+// Every text of a month by the thread that ran it, when asked (gPorThreadAtivo).
+std::atomic<bool> gPorThreadAtivo{false};
+std::map<std::thread::id, std::vector<std::string>> gPorThread;
 
 struct TMedidaMes {
-    double Segundos = 0, AtePrimeiro = 0;
+    double Segundos = 0, AtePrimeiro = 0, Processador = 0;   // Processador: every thread's time
     int64_t Colaboradores = 0, Linhas = 0, Erros = 0;
     uint64_t Instrucoes = 0, InstrucoesCarga = 0;
 };
@@ -149,15 +167,16 @@ TMedidaMes ExecutaMes(const std::string& prBanco, int prProcessos, TCronometro* 
     };
     SetObservadorSQL([](const std::string& t) {
         gInstrucoes.fetch_add(1, std::memory_order_relaxed);
-        if (gGuardaTextos || gContaTextos) {
+        if (gGuardaTextos || gContaTextos || gPorThreadAtivo) {
             std::lock_guard<std::mutex> l(gTravaTextos);
             if (gGuardaTextos) gTextos.push_back(t);
+            if (gPorThreadAtivo) gPorThread[std::this_thread::get_id()].push_back(t);
             if (gContaTextos) ++gPorTexto[t.substr(0, 160)];
         }
     });
     gInstrucoes = 0;
     if (prInicio) prInicio->Inicia();
-    const double t0 = Agora();
+    const double t0 = Agora(), p0 = Processador();
     TMedidaMes m;
     try {
         g.Inicia();
@@ -169,6 +188,7 @@ TMedidaMes ExecutaMes(const std::string& prBanco, int prProcessos, TCronometro* 
         throw;
     }
     m.Segundos = Agora() - t0;
+    m.Processador = Processador() - p0;
     SetObservadorSQL(nullptr);
     m.AtePrimeiro = g.Primeiro ? g.Primeiro - t0 : m.Segundos;
     m.Colaboradores += g.Colaboradores;
@@ -352,9 +372,10 @@ void BM_MesProcessos(benchmark::State& state) {
     try {
         const std::string banco = BancoMes(n);
         ExecutaMes(banco, 1);   // untimed warm-up
+        std::vector<double> p4, p1;
         Intercala(
-            state, [&](TCronometro& c) { ExecutaMes(banco, 4, &c); }, [&](TCronometro& c) { ExecutaMes(banco, 1, &c); },
-            3);
+            state, [&](TCronometro& c) { p4.push_back(ExecutaMes(banco, 4, &c).Processador); },
+            [&](TCronometro& c) { p1.push_back(ExecutaMes(banco, 1, &c).Processador); }, 3);
         const double t4 = state.counters["nosso_ms"], t1 = state.counters["bruto_ms"];
         state.counters["colaboradores"] = double(n);
         state.counters["colab_por_s_1"] = double(n) * 1e3 / t1;
@@ -362,11 +383,92 @@ void BM_MesProcessos(benchmark::State& state) {
         // Per core: over the workers asked for.
         state.counters["colab_por_s_por_nucleo_4"] = double(n) * 1e3 / t4 / 4;
         state.counters["aceleracao_4"] = t1 / t4;
+        // What sharing one engine costs: the processor time of the 4 workers' month against one
+        // worker's (1 when splitting adds no work).
+        state.counters["processador_4_sobre_1"] = Mediana(p4) / Mediana(p1);
     } catch (const std::exception& e) {
         Falha(state, e.what());
     }
 }
 BENCHMARK(BM_MesProcessos)->Name("MesProcessos")->Arg(1000)->Arg(10000)->Iterations(1)->UseManualTime()->Unit(
+    benchmark::kMillisecond);
+
+// The statements of one 4 workers' month, by the thread that ran them (the caller's and each
+// worker's), from an untimed month.
+std::vector<std::vector<std::string>> TextosPorThread(const std::string& prBanco) {
+    gPorThread.clear();
+    gPorThreadAtivo = true;
+    try {
+        ExecutaMes(prBanco, 4);
+    } catch (...) {
+        gPorThreadAtivo = false;
+        throw;
+    }
+    gPorThreadAtivo = false;
+    std::vector<std::vector<std::string>> r;
+    for (auto& [t, v] : gPorThread) r.push_back(std::move(v));
+    gPorThread.clear();
+    return r;
+}
+
+// prGrupos replayed with the client library alone, each on an attachment of its own in a thread
+// of its own, all at once; or, with prUma, one after another on one attachment. The stopwatch
+// starts once every attachment is made. Answers the statements that could not run (those with
+// parameters).
+int64_t RepeteBruto(const std::string& prBanco, const std::vector<std::vector<std::string>>& prGrupos, bool prUma,
+                    TCronometro& prCronometro) {
+    std::vector<std::unique_ptr<TConexaoBruta>> cons;
+    for (size_t i = 0; i < (prUma ? 1 : prGrupos.size()); ++i) cons.push_back(std::make_unique<TConexaoBruta>(prBanco));
+    std::atomic<int64_t> semBruto{0};
+    std::exception_ptr erro;
+    std::mutex trava;
+    const auto Executa = [&](TConexaoBruta& b, size_t prDe, size_t prAte) {
+        try {
+            Firebird::ITransaction* tra = b.Inicia();
+            int64_t linhas = 0;
+            for (size_t g = prDe; g < prAte; ++g)
+                for (const std::string& t : prGrupos[g])
+                    if (!ExecutaBruta(b, tra, t, linhas)) ++semBruto;
+            tra->commit(&b.St);
+        } catch (...) {
+            std::lock_guard<std::mutex> l(trava);
+            if (!erro) erro = std::current_exception();
+        }
+    };
+    prCronometro.Inicia();
+    if (prUma) {
+        Executa(*cons[0], 0, prGrupos.size());
+    } else {
+        std::vector<std::thread> ts;
+        for (size_t g = 0; g < prGrupos.size(); ++g) ts.emplace_back([&, g] { Executa(*cons[g], g, g + 1); });
+        for (std::thread& t : ts) t.join();
+    }
+    if (erro) std::rethrow_exception(erro);
+    return semBruto;
+}
+
+// The ceiling of MesProcessos: the very statements of a 4 workers' month, replayed with the
+// client library alone, the caller's and each worker's on an attachment of their own all at once
+// ("nosso"), against all of them on one attachment ("bruto"). The speed-up the engine itself
+// gives those reads on this machine, whatever our side does.
+void BM_MesProcessosBruto(benchmark::State& state) {
+    const int n = int(state.range(0));
+    try {
+        const std::string banco = BancoMes(n);
+        const std::vector<std::vector<std::string>> grupos = TextosPorThread(banco);
+        int64_t semBruto = 0;
+        Intercala(
+            state, [&](TCronometro& c) { semBruto = RepeteBruto(banco, grupos, false, c); },
+            [&](TCronometro& c) { RepeteBruto(banco, grupos, true, c); }, 3, true);
+        state.counters["colaboradores"] = double(n);
+        state.counters["attachments"] = double(grupos.size());
+        state.counters["aceleracao_4"] = state.counters["bruto_ms"] / state.counters["nosso_ms"];
+        state.counters["bruto_sem_valores"] = double(semBruto);
+    } catch (const std::exception& e) {
+        Falha(state, e.what());
+    }
+}
+BENCHMARK(BM_MesProcessosBruto)->Name("MesProcessosBruto")->Arg(10000)->Iterations(1)->UseManualTime()->Unit(
     benchmark::kMillisecond);
 
 // ---------------------------------------------------------------- a fresh process
