@@ -20,8 +20,8 @@
 //   "bruto" one): employees per second of each, the speed-up, and the processor time of the 4
 //   workers' month (every thread) against one worker's.
 // - MesProcessosBruto/N: the ceiling of MesProcessos/N's speed-up: the statements of a 4 workers'
-//   month replayed with the client library alone, each thread's on an attachment of its own all at
-//   once, against all of them on one attachment.
+//   month replayed with the client library alone (prepared untimed), each thread's on an
+//   attachment of its own all at once, against all of them on one attachment.
 // - MesProcessoNovo/N: the month in a fresh child process (the program started again): the peak
 //   memory the month adds per employee (and per employee more than the next smaller company run),
 //   the first month of the process and the warm months after it in the same process, and the
@@ -412,39 +412,93 @@ std::vector<std::vector<std::string>> TextosPorThread(const std::string& prBanco
 }
 
 // prGrupos replayed with the client library alone, each on an attachment of its own in a thread
-// of its own, all at once; or, with prUma, one after another on one attachment. The stopwatch
-// starts once every attachment is made. Answers the statements that could not run (those with
-// parameters).
+// of its own, all at once; or, with prUma, one after another on one attachment. Every statement
+// is prepared before the stopwatch starts (the month's data layer shares a prepared form among
+// texts that differ only in literals): what is timed is the engine running them and the rows
+// fetched, every column kept. Answers the statements left out (those with parameters).
 int64_t RepeteBruto(const std::string& prBanco, const std::vector<std::vector<std::string>>& prGrupos, bool prUma,
                     TCronometro& prCronometro) {
-    std::vector<std::unique_ptr<TConexaoBruta>> cons;
-    for (size_t i = 0; i < (prUma ? 1 : prGrupos.size()); ++i) cons.push_back(std::make_unique<TConexaoBruta>(prBanco));
-    std::atomic<int64_t> semBruto{0};
+    using namespace Firebird;
+    struct TPreparada {
+        IStatement* St;
+        IMessageMetadata* Saida;   // null when it returns no rows
+    };
+    struct TLado {
+        std::unique_ptr<TConexaoBruta> B;
+        ITransaction* Tra = nullptr;
+        std::vector<TPreparada> Ps;
+    };
+    std::vector<TLado> lados(prUma ? 1 : prGrupos.size());
+    int64_t semValores = 0;
+    for (size_t g = 0; g < prGrupos.size(); ++g) {
+        TLado& l = lados[prUma ? 0 : g];
+        if (!l.B) {
+            l.B = std::make_unique<TConexaoBruta>(prBanco);
+            l.Tra = l.B->Inicia();
+        }
+        for (const std::string& t : prGrupos[g]) {
+            if (t.find('?') != std::string::npos) {   // cannot run without its values
+                ++semValores;
+                continue;
+            }
+            IStatement* st =
+                l.B->Att->prepare(&l.B->St, l.Tra, 0, t.c_str(), 3, IStatement::PREPARE_PREFETCH_METADATA);
+            IMessageMetadata* m = st->getOutputMetadata(&l.B->St);
+            if (m->getCount(&l.B->St) == 0) {
+                m->release();
+                m = nullptr;
+            }
+            l.Ps.push_back({st, m});
+        }
+    }
     std::exception_ptr erro;
     std::mutex trava;
-    const auto Executa = [&](TConexaoBruta& b, size_t prDe, size_t prAte) {
+    const auto Executa = [&](TLado& l) {
+        ThrowStatusWrapper& st = l.B->St;
         try {
-            Firebird::ITransaction* tra = b.Inicia();
-            int64_t linhas = 0;
-            for (size_t g = prDe; g < prAte; ++g)
-                for (const std::string& t : prGrupos[g])
-                    if (!ExecutaBruta(b, tra, t, linhas)) ++semBruto;
-            tra->commit(&b.St);
+            std::vector<int64_t> valores;
+            for (const TPreparada& p : l.Ps) {
+                if (!p.Saida) {
+                    p.St->execute(&st, l.Tra, nullptr, nullptr, nullptr, nullptr);
+                    continue;
+                }
+                const unsigned n = p.Saida->getCount(&st);
+                std::vector<unsigned> off(n), noff(n), tipo(n);
+                for (unsigned i = 0; i < n; ++i) {
+                    off[i] = p.Saida->getOffset(&st, i);
+                    noff[i] = p.Saida->getNullOffset(&st, i);
+                    tipo[i] = p.Saida->getType(&st, i) & ~1u;
+                }
+                std::vector<unsigned char> buf(p.Saida->getMessageLength(&st));
+                IResultSet* rs = p.St->openCursor(&st, l.Tra, nullptr, nullptr, p.Saida, 0);
+                valores.clear();
+                while (rs->fetchNext(&st, buf.data()) == IStatus::RESULT_OK)
+                    for (unsigned i = 0; i < n; ++i)
+                        valores.push_back(ValorBruto(buf.data(), off[i], noff[i], tipo[i]));
+                rs->close(&st);
+            }
         } catch (...) {
-            std::lock_guard<std::mutex> l(trava);
+            std::lock_guard<std::mutex> g(trava);
             if (!erro) erro = std::current_exception();
         }
     };
     prCronometro.Inicia();
     if (prUma) {
-        Executa(*cons[0], 0, prGrupos.size());
+        Executa(lados[0]);
     } else {
         std::vector<std::thread> ts;
-        for (size_t g = 0; g < prGrupos.size(); ++g) ts.emplace_back([&, g] { Executa(*cons[g], g, g + 1); });
+        for (TLado& l : lados) ts.emplace_back([&, p = &l] { Executa(*p); });
         for (std::thread& t : ts) t.join();
     }
+    for (TLado& l : lados) {
+        for (const TPreparada& p : l.Ps) {
+            if (p.Saida) p.Saida->release();
+            p.St->free(&l.B->St);
+        }
+        l.Tra->commit(&l.B->St);
+    }
     if (erro) std::rethrow_exception(erro);
-    return semBruto;
+    return semValores;
 }
 
 // The ceiling of MesProcessos: the very statements of a 4 workers' month, replayed with the
@@ -456,14 +510,17 @@ void BM_MesProcessosBruto(benchmark::State& state) {
     try {
         const std::string banco = BancoMes(n);
         const std::vector<std::vector<std::string>> grupos = TextosPorThread(banco);
-        int64_t semBruto = 0;
+        int64_t semValores = 0;
         Intercala(
-            state, [&](TCronometro& c) { semBruto = RepeteBruto(banco, grupos, false, c); },
+            state, [&](TCronometro& c) { semValores = RepeteBruto(banco, grupos, false, c); },
             [&](TCronometro& c) { RepeteBruto(banco, grupos, true, c); }, 3, true);
         state.counters["colaboradores"] = double(n);
         state.counters["attachments"] = double(grupos.size());
         state.counters["aceleracao_4"] = state.counters["bruto_ms"] / state.counters["nosso_ms"];
-        state.counters["bruto_sem_valores"] = double(semBruto);
+        size_t textos = 0;
+        for (const auto& g : grupos) textos += g.size();
+        state.counters["instrucoes"] = double(textos);
+        state.counters["instrucoes_sem_valores"] = double(semValores);
     } catch (const std::exception& e) {
         Falha(state, e.what());
     }
