@@ -145,11 +145,11 @@ private:
 };
 
 
-inline TLinhasBrutas BuscaBruta(TConexaoBruta& b, Firebird::ITransaction* tra, const std::string& sql) {
+// The rows of the prepared select stmt (meta: its output), fetched in tra, every column kept.
+inline TLinhasBrutas LeBruta(TConexaoBruta& b, Firebird::ITransaction* tra, Firebird::IStatement* stmt,
+                             Firebird::IMessageMetadata* meta) {
     using namespace Firebird;
     ThrowStatusWrapper& st = b.St;
-    IStatement* stmt = b.Att->prepare(&st, tra, 0, sql.c_str(), 3, IStatement::PREPARE_PREFETCH_METADATA);
-    IMessageMetadata* meta = stmt->getOutputMetadata(&st);
     TLinhasBrutas r;
     r.Colunas = meta->getCount(&st);
     std::vector<unsigned> off(r.Colunas), noff(r.Colunas), tipo(r.Colunas);
@@ -163,6 +163,16 @@ inline TLinhasBrutas BuscaBruta(TConexaoBruta& b, Firebird::ITransaction* tra, c
     while (rs->fetchNext(&st, buf.data()) == IStatus::RESULT_OK)
         for (unsigned i = 0; i < r.Colunas; ++i) r.V.push_back(ValorBruto(buf.data(), off[i], noff[i], tipo[i]));
     rs->close(&st);
+    return r;
+}
+
+// The rows of the select sql, prepared here.
+inline TLinhasBrutas BuscaBruta(TConexaoBruta& b, Firebird::ITransaction* tra, const std::string& sql) {
+    using namespace Firebird;
+    ThrowStatusWrapper& st = b.St;
+    IStatement* stmt = b.Att->prepare(&st, tra, 0, sql.c_str(), 3, IStatement::PREPARE_PREFETCH_METADATA);
+    IMessageMetadata* meta = stmt->getOutputMetadata(&st);
+    TLinhasBrutas r = LeBruta(b, tra, stmt, meta);
     meta->release();
     stmt->free(&st);
     return r;

@@ -454,29 +454,12 @@ int64_t RepeteBruto(const std::string& prBanco, const std::vector<std::vector<st
     std::exception_ptr erro;
     std::mutex trava;
     const auto Executa = [&](TLado& l) {
-        ThrowStatusWrapper& st = l.B->St;
         try {
-            std::vector<int64_t> valores;
-            for (const TPreparada& p : l.Ps) {
-                if (!p.Saida) {
-                    p.St->execute(&st, l.Tra, nullptr, nullptr, nullptr, nullptr);
-                    continue;
-                }
-                const unsigned n = p.Saida->getCount(&st);
-                std::vector<unsigned> off(n), noff(n), tipo(n);
-                for (unsigned i = 0; i < n; ++i) {
-                    off[i] = p.Saida->getOffset(&st, i);
-                    noff[i] = p.Saida->getNullOffset(&st, i);
-                    tipo[i] = p.Saida->getType(&st, i) & ~1u;
-                }
-                std::vector<unsigned char> buf(p.Saida->getMessageLength(&st));
-                IResultSet* rs = p.St->openCursor(&st, l.Tra, nullptr, nullptr, p.Saida, 0);
-                valores.clear();
-                while (rs->fetchNext(&st, buf.data()) == IStatus::RESULT_OK)
-                    for (unsigned i = 0; i < n; ++i)
-                        valores.push_back(ValorBruto(buf.data(), off[i], noff[i], tipo[i]));
-                rs->close(&st);
-            }
+            for (const TPreparada& p : l.Ps)
+                if (p.Saida)
+                    LeBruta(*l.B, l.Tra, p.St, p.Saida);
+                else
+                    p.St->execute(&l.B->St, l.Tra, nullptr, nullptr, nullptr, nullptr);
         } catch (...) {
             std::lock_guard<std::mutex> g(trava);
             if (!erro) erro = std::current_exception();
