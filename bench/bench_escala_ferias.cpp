@@ -60,9 +60,11 @@ const std::string& BancoEscala() {
     }
     int cod = 1;
     for (const char* d : {"01/01/2025", "04/18/2025", "04/21/2025", "05/01/2025", "06/19/2025", "09/07/2025",
-                          "10/12/2025", "11/02/2025", "11/15/2025", "12/25/2025"})
+                          "10/12/2025", "11/02/2025", "11/15/2025", "12/25/2025"}) {
         fixos.push_back("insert into TFERIADOS (BDCODFER, BDDATAFER, BDDESCFERI, BDFERIBANC) values (" +
-                        IntToStr(cod++) + ", '" + d + "', 'Feriado', '" + (cod % 4 == 0 ? "TRUE" : "FALSE") + "')");
+                        IntToStr(cod) + ", '" + d + "', 'Feriado', '" + (cod % 4 == 0 ? "TRUE" : "FALSE") + "')");
+        ++cod;
+    }
     return ondrel::bench::BancoBench(
         "escala_ferias",
         {fixos,
