@@ -13,6 +13,7 @@
 #include "calc/uVerbasDBMgrJS.h"
 #include "calc/uVerbasJSONDB.h"
 #include "framework/uQevLink.h"
+#include "support/ArquivoTemporario.h"
 #include "support/Roteiro.h"
 #include "support/TestDatabase.h"
 
@@ -159,7 +160,7 @@ TEST(VerbasJSONDB, CodesAndCategoryLevels) {
         {"BDCODVER": 30, "BDCLAVER": "1.001"},
         5, {"BDDESCVER": "sem código"}
     ])");
-    const std::filesystem::path pasta = std::filesystem::temp_directory_path() / "ondrel-test-verbasjs";
+    const std::filesystem::path pasta = ondrel::test::ArquivoTemporario("ondrel-test-verbasjs");
     std::filesystem::remove_all(pasta);
     SetProjectDebug(true, pasta.string());
     TComponent dono;

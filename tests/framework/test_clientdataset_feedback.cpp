@@ -11,6 +11,7 @@
 #include "framework/uDialogs_QEV.h"
 #include "framework/uInconsistencias_QEV.h"
 #include "framework/uQevLink.h"
+#include "support/ArquivoTemporario.h"
 
 using namespace ondrel;
 
@@ -181,7 +182,7 @@ TEST(ClientDataSet, TextsStayRightAcrossEditsDeletesCopiesAndReloads) {
     ASSERT_TRUE(ds.FindKey({2}));
     linhaCopiada.AddRowCopy(ds.RowCells(ds.CurrentRow()));
     linhaCopiada.RowsLoaded();
-    const std::string arquivo = (std::filesystem::temp_directory_path() / "ondrel-cds-textos.bin").string();
+    const std::string arquivo = ondrel::test::ArquivoTemporario("ondrel-cds-textos.bin");
     ds.SaveToFile(arquivo);
     // The source's rows go (and its blocks are refilled by other rows): the copies keep theirs.
     ds.EmptyDataSet();

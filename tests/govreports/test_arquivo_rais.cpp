@@ -10,6 +10,7 @@
 #include "framework/uFuncoes_QEV.h"
 #include "govreports/ChecaLayoutRais.h"
 #include "govreports/RaisTeste.h"
+#include "support/ArquivoTemporario.h"
 
 using namespace ondrel;
 using namespace ondrel::test;
@@ -103,7 +104,7 @@ TEST_F(ArquivoRaisTest, AnOfficeWithoutCompanyRecordsWritesNothing) {
     TComponent dono;
     auto* drv = TExportaRaisMgr::CreateMgr(&dono);
     TEdit caminho;
-    const std::string pasta = (std::filesystem::temp_directory_path() / "ondrel-rais-vazio").string();
+    const std::string pasta = ondrel::test::ArquivoTemporario("ondrel-rais-vazio");
     caminho.SetText(pasta);
     TDadosEscritorio esc(drv);
     esc.FedCaminho = &caminho;

@@ -11,6 +11,7 @@
 
 #include "framework/SysUtils.h"
 #include "govreports/dezivovizi/uUtilDezivovIzi.h"
+#include "support/ArquivoTemporario.h"
 #include "support/BuildPaths.h"
 
 using namespace ondrel;
@@ -35,7 +36,7 @@ int Conta(const std::string& prTexto, const std::string& prTrecho) {
 
 // Saves the document and has xmllint read it (against the schema when asked): its exit status.
 int SalvaEVerifica(TTRCT& prDoc, const std::string& prNome, bool prSchema) {
-    const auto dir = std::filesystem::temp_directory_path() / "ondrel_trct";
+    const std::filesystem::path dir = ondrel::test::ArquivoTemporario("ondrel_trct");
     std::filesystem::create_directories(dir);
     const std::string arq = (dir / (prNome + ".xml")).string();
     prDoc.SalvarArquivo(arq);
@@ -100,7 +101,7 @@ TEST(DezivovIziXml, FullDocumentByteForByte) {
     Completo(t, "Ana Lima");
     EXPECT_EQ(t.GetXML(), LeArquivo(DirTestes() + "trct_completo.xml"));
     EXPECT_EQ(SalvaEVerifica(t, "completo", true), 0);
-    const std::string salvo = LeArquivo((std::filesystem::temp_directory_path() / "ondrel_trct/completo.xml").string());
+    const std::string salvo = LeArquivo(ondrel::test::ArquivoTemporario("ondrel_trct") + "/completo.xml");
     EXPECT_EQ(salvo, t.GetXML());
     EXPECT_EQ(Conta(salvo, "xmlns=\"\""), 0);
     EXPECT_NE(salvo.substr(0, 3), "\xEF\xBB\xBF");

@@ -15,6 +15,7 @@
 #include "framework/FBClient.h"
 #include "framework/SysUtils.h"
 #include "imports/uImportacaoConsignado.h"
+#include "support/ArquivoTemporario.h"
 #include "support/PlanilhaXLSX.h"
 #include "support/Roteiro.h"
 #include "support/ServidorHTTPLocal.h"
@@ -25,7 +26,7 @@ using namespace ondrel::test;
 
 namespace {
 
-std::string TmpCons(const std::string& n) { return (std::filesystem::temp_directory_path() / n).string(); }
+std::string TmpCons(const std::string& n) { return ondrel::test::ArquivoTemporario(n); }
 
 const char* const kElementoAninhado =
     R"({"ifConcessora": {"codigo": 341, "descricao": "Banco X"}, "contrato": "C-1", "cpf": "123456789",

@@ -15,6 +15,7 @@
 #include "framework/DateUtils.h"
 #include "framework/uBaixaTarefa.h"
 #include "framework/uPreencheCombos_QEV.h"
+#include "support/ArquivoTemporario.h"
 #include "support/Roteiro.h"
 #include "support/TestDatabase.h"
 #include "ui/uEdit_ColCon.h"
@@ -223,7 +224,7 @@ TEST_F(RelatorioColaboradorTest, KeysProtocolNoteAndMarker) {
     f.AfterSetValoresTela_TesteAutomatizado();
     EXPECT_TRUE(f.edCODCOLCON->Nenhum());
 
-    const auto marcador = std::filesystem::temp_directory_path() / "ondrel_marcador_programacao.qev";
+    const std::filesystem::path marcador = ondrel::test::ArquivoTemporario("ondrel_marcador_programacao.qev");
     std::filesystem::remove(marcador);
     TfrRelatorio_Multi_Empresa_Padrao_QEV::SetArquivoMarcadorProgramacao(marcador.string());
     f.Show();
