@@ -1,5 +1,7 @@
 #include "bank/uDaoBanco.h"
 
+#include <initializer_list>
+
 #include "framework/SysUtils.h"
 #include "framework/Variants.h"
 #include "framework/uString_QEV.h"
@@ -8,51 +10,136 @@ namespace ondrel {
 
 namespace {
 
-// The tables of one kind of calculation: the stored run and its pay items, and how the bases,
-// FGTS, INSS and the net are read from them.
+// How a kind of calculation's rows stand against the terminations: a normal payroll or a
+// complementary payroll of the month an employee's termination falls in is that termination's
+// (kinds 9 and 14), never also the month's payroll (kinds 1 and 7).
+enum TRescisaoCalcBanco { rcbIndiferente, rcbSemRescisao, rcbDaRescisao };
+
+// The tables of one kind of calculation: the stored run (H) and its pay items (V), how the run's
+// competence, payment date, net, bases and key are read, and how its items join it.
 struct TTabelasCalculoBanco {
     int Tipo;
-    const char* Tabela;         // the run (H)
-    const char* ColRef;         // its competence column
-    const char* ColPgto;        // its payment date
-    const char* Liquido;        // the net; null: earnings less deductions of its pay items
-    const char* SalBase;
-    const char* BINSS;
-    const char* BFGTS;
-    const char* BIRRF;
-    const char* FGTS;
-    const char* INSS;
-    const char* AliqIRRF;
-    const char* TabelaVerbas;   // its pay items (V)
-    const char* JuncaoVerbas;   // V against H
-    const char* ValorVerba;
-    const char* RefVerba;
+    std::string Tabela;
+    std::string ColRef;       // H's competence column; empty: the month of ColDataRef
+    std::string ColDataRef;
+    TRescisaoCalcBanco Rescisao;
+    std::string Pgto;
+    std::string Liquido;      // empty: earnings less deductions of its pay items
+    std::string SalBase, BINSS, BFGTS, BIRRF, FGTS, INSS, AliqIRRF;
+    std::string ChaveData;    // the date of the stored row's key; empty: none
+    std::string ChaveNum;     // the number of the stored row's key; empty: none
+    std::string IniFer, FimFer;   // the vacation's own enjoyment; empty: the month's first vacation
+    std::string TabelaVerbas, JuncaoVerbas, ValorVerba, RefVerba;
 };
 
-// The payroll adds the month's, the 13th-salary and the vacation-on-payroll parts.
-const TTabelasCalculoBanco kTabelasCalculoBanco[] = {
-    {1, "KRHF_EMP_TFOLHANORMAL", "BDREFFN", "BDDATAPGTOFN", nullptr, "H.BDSALBASEFN",
-     "COALESCE(H.BDBINSSFN, 0) + COALESCE(H.BDBINSS13FN, 0) + COALESCE(H.BDBINSSFEFOLFN, 0)",
-     "COALESCE(H.BDBFGTSFN, 0) + COALESCE(H.BDBFGTS13FN, 0) + COALESCE(H.BDBFGTSFEFN, 0)",
-     "COALESCE(H.BDBIRRFFN, 0) + COALESCE(H.BDBIRRF13FN, 0) + COALESCE(H.BDBIRRFFEFN, 0)",
-     "COALESCE(H.BDFGTSFN, 0) + COALESCE(H.BDFGTS13FN, 0) + COALESCE(H.BDFGTSFEFN, 0)",
-     "COALESCE(H.BDINSSFN, 0) + COALESCE(H.BDINSS13FN, 0) + COALESCE(H.BDINSSFEFOLFN, 0)", "H.BDALIQIRRFFN",
-     "KRHF_EMP_TVERBAFN", "V.BDREFFN = H.BDREFFN", "V.BDVALVFN", "V.BDREFVFN"},
-    {4, "KRHF_EMP_T13SAL", "BDREF13", "BDDATAPGTO13", "H.BDLIQUIDO", "H.BDSALBASE13", "H.BDBASEINSS13",
-     "H.BDBASEFGTS13", "H.BDBASEIR13", "H.BDFGTS13", "H.BDVALORINSS13", "0", "KRHF_EMP_TVERBA13",
-     "V.BDREF13 = H.BDREF13", "V.BDVALV13", "V.BDREFV13"},
-    {3, "KRHF_EMP_TA13SAL", "BDREFA13", "BDDATAPGTOA13", "H.BDLIQUIDO", "H.BDSALBASEA13", "0", "H.BDBASEFGTSA13",
-     "H.BDBASEIRA13", "H.BDFGTSA13", "0", "0", "KRHF_EMP_TVERBAA13", "V.BDREFA13 = H.BDREFA13", "V.BDVALVA13",
-     "V.BDREFVA13"},
-    {6, "KRHF_EMP_TADSAL", "BDREFAD", "BDDATAAD", "H.BDVALORAD", "H.BDSALBASEAD", "0", "0", "H.BDBASEIRAD", "0", "0",
-     "0", "KRHF_EMP_TVERBAAD", "V.BDDATAAD = H.BDDATAAD", "V.BDVALVAD", "V.BDREFVAD"},
-};
+// The sum of H's columns, each NULL taken as 0.
+std::string SomaBanco(std::initializer_list<const char*> prColunas) {
+    std::string s;
+    for (const char* c : prColunas) s += std::string(s.empty() ? "" : " + ") + "coalesce(H." + c + ", 0)";
+    return s;
+}
 
-const TTabelasCalculoBanco* TabelasDoTipoBanco(int prTipo) {
-    if (prTipo == 15) prTipo = 1;   // the payroll of intermittent work reads the same tables
-    for (const auto& t : kTabelasCalculoBanco)
-        if (t.Tipo == prTipo) return &t;
-    return nullptr;
+const std::vector<TTabelasCalculoBanco>& TabelasCalculoBanco() {
+    // The payroll adds the month's, the 13th-salary and the vacation-on-payroll parts; so do the
+    // complementary and separate payrolls.
+    const auto folha = [](int prTipo, TRescisaoCalcBanco prRescisao, const char* prPgto, const char* prChaveData) {
+        return TTabelasCalculoBanco{
+            prTipo, "KRHF_EMP_TFOLHANORMAL", "BDREFFN", "", prRescisao, prPgto, "", "H.BDSALBASEFN",
+            SomaBanco({"BDBINSSFN", "BDBINSS13FN", "BDBINSSFEFOLFN"}), SomaBanco({"BDBFGTSFN", "BDBFGTS13FN", "BDBFGTSFEFN"}),
+            SomaBanco({"BDBIRRFFN", "BDBIRRF13FN", "BDBIRRFFEFN"}), SomaBanco({"BDFGTSFN", "BDFGTS13FN", "BDFGTSFEFN"}),
+            SomaBanco({"BDINSSFN", "BDINSS13FN", "BDINSSFEFOLFN"}), "H.BDALIQIRRFFN", prChaveData, "", "", "",
+            "KRHF_EMP_TVERBAFN", "V.BDREFFN = H.BDREFFN", "V.BDVALVFN", "V.BDREFVFN"};
+    };
+    const auto complementar = [](int prTipo, const char* prTabela, TRescisaoCalcBanco prRescisao,
+                                 const char* prLiquido, const char* prVerbas) {
+        return TTabelasCalculoBanco{
+            prTipo, prTabela, "BDREFFN", "", prRescisao, "H.BDDATAPAGFC", prLiquido, "H.BDSALBASEFC",
+            SomaBanco({"BDBINSSFC", "BDBINSS13FC", "BDBINSSFEFOLFC"}), SomaBanco({"BDBFGTSFC", "BDBFGTS13FC", "BDBFGTSFEFC"}),
+            SomaBanco({"BDBIRRFFC", "BDBIRRF13FC"}), SomaBanco({"BDFGTSFC", "BDFGTS13FC", "BDFGTSFEFC"}),
+            SomaBanco({"BDINSSFC", "BDINSS13FC", "BDINSSFEFOLFC"}), "0", "H.BDDATAPAGFC", "", "", "", prVerbas,
+            "V.BDREFFN = H.BDREFFN and V.BDDATAPAGFC = H.BDDATAPAGFC", "V.BDVALVFC", "V.BDREFVFC"};
+    };
+    static const std::vector<TTabelasCalculoBanco> tabelas = {
+        folha(1, rcbSemRescisao, "H.BDDATAPGTOFN", ""),
+        {2, "KRH_EMP_TFERIAS", "", "BDDATAPAGFE", rcbIndiferente, "H.BDDATAPAGFE", "H.BDLIQUIDO", "H.BDSALBASEFE",
+         SomaBanco({"BDBASEINSSFE"}), SomaBanco({"BDBASEFGTSFE"}), SomaBanco({"BDBASEIRFE"}),
+         SomaBanco({"BDVALORFGTSFE"}), SomaBanco({"BDVALORINSSFE"}), "H.BDALIQIRFE", "H.BDINIPERAQUISFE", "H.BDCODFE",
+         "H.BDINIPERGOZOFE", "H.BDFIMPERGOZOFE", "KRHF_EMP_TVERBAFE",
+         "V.BDINIPERAQUISFE = H.BDINIPERAQUISFE and V.BDCODFE = H.BDCODFE", "V.BDVALVFE", "V.BDREFVFE"},
+        {3, "KRHF_EMP_TA13SAL", "BDREFA13", "", rcbIndiferente, "H.BDDATAPGTOA13", "H.BDLIQUIDO", "H.BDSALBASEA13",
+         "0", SomaBanco({"BDBASEFGTSA13"}), SomaBanco({"BDBASEIRA13"}), SomaBanco({"BDFGTSA13"}), "0", "0", "", "", "",
+         "", "KRHF_EMP_TVERBAA13", "V.BDREFA13 = H.BDREFA13", "V.BDVALVA13", "V.BDREFVA13"},
+        {4, "KRHF_EMP_T13SAL", "BDREF13", "", rcbIndiferente, "H.BDDATAPGTO13", "H.BDLIQUIDO", "H.BDSALBASE13",
+         SomaBanco({"BDBASEINSS13"}), SomaBanco({"BDBASEFGTS13"}), SomaBanco({"BDBASEIR13"}), SomaBanco({"BDFGTS13"}),
+         SomaBanco({"BDVALORINSS13"}), "0", "", "", "", "", "KRHF_EMP_TVERBA13", "V.BDREF13 = H.BDREF13", "V.BDVALV13",
+         "V.BDREFV13"},
+        {5, "KRHF_EMP_TC13SAL", "BDREFC13", "", rcbIndiferente, "H.BDDATAPGTOC13", "H.BDLIQUIDO", "H.BDSALBASEC13",
+         SomaBanco({"BDBASEINSSC13"}), SomaBanco({"BDBASEFGTSC13"}), SomaBanco({"BDBASEIRC13"}),
+         SomaBanco({"BDFGTSC13"}), SomaBanco({"BDVALORINSSC13"}), "0", "", "H.BDREF13", "", "", "KRHF_EMP_TVERBAC13",
+         "V.BDREF13 = H.BDREF13 and V.BDREFC13 = H.BDREFC13", "V.BDVALVC13", "V.BDREFVC13"},
+        {6, "KRHF_EMP_TADSAL", "BDREFAD", "", rcbIndiferente, "H.BDDATAAD", "H.BDVALORAD", "H.BDSALBASEAD", "0", "0",
+         SomaBanco({"BDBASEIRAD"}), "0", "0", "0", "H.BDDATAAD", "", "", "", "KRHF_EMP_TVERBAAD",
+         "V.BDDATAAD = H.BDDATAAD", "V.BDVALVAD", "V.BDREFVAD"},
+        complementar(7, "KRHF_EMP_TFOLHACOMP", rcbSemRescisao, "H.BDLIQUIDO", "KRHF_EMP_TVERBAFC"),
+        {8, "KRHF_EMP_TFOLHAAVULSA", "", "BDDATAFA", rcbIndiferente, "coalesce(H.BDDATAPGTOFA, H.BDDATAFA)",
+         "H.BDLIQUIDO", "H.BDSALBASEFA", SomaBanco({"BDBINSSFA", "BDBINSS13FA", "BDBINSSFEFOLFA"}),
+         SomaBanco({"BDBFGTSFA", "BDBFGTS13FA", "BDBFGTSFEFA"}), SomaBanco({"BDBIRRFFA", "BDBIRRF13FA"}),
+         SomaBanco({"BDFGTSFA", "BDFGTS13FA", "BDFGTSFEFA"}), SomaBanco({"BDINSSFA", "BDINSS13FA", "BDINSSFEFOLFA"}), "0",
+         "H.BDDATAFA", "H.BDCODTCA", "", "", "KRHF_EMP_TVERBAFA", "V.BDCODTCA = H.BDCODTCA and V.BDDATAFA = H.BDDATAFA",
+         "V.BDVALVFA", "V.BDREFVFA"},
+        folha(9, rcbDaRescisao, "coalesce(RS.BDDATAPAGRESCISAO, H.BDDATAPGTOFN)", "RS.BDDATARESCISAO"),
+        complementar(14, "KRHF_EMP_TFOLHACOMP", rcbDaRescisao, "H.BDLIQUIDO", "KRHF_EMP_TVERBAFC"),
+        {15, "KRHF_EMP_TFOLHAINT", "BDREFFN", "", rcbIndiferente, "H.BDDATAPGTOFN", "H.BDLIQUIDO", "H.BDSALBASEFN",
+         SomaBanco({"BDBINSSFN", "BDBINSS13FN", "BDBINSSFEFOLFN"}), SomaBanco({"BDBFGTSFN", "BDBFGTS13FN", "BDBFGTSFEFN"}),
+         SomaBanco({"BDBIRRFFN", "BDBIRRF13FN"}), SomaBanco({"BDFGTSFN", "BDFGTS13FN", "BDFGTSFEFN"}),
+         SomaBanco({"BDINSSFN", "BDINSS13FN", "BDINSSFEFOLFN"}), "0", "", "", "", "", "KRHF_EMP_TVERBAINT",
+         "V.BDREFFN = H.BDREFFN", "V.BDVALVFN", "V.BDREFVFN"},
+        complementar(16, "KRHF_EMP_TFOLHACOMPINT", rcbIndiferente, "", "KRHF_EMP_TVERBAFCINT"),
+    };
+    return tabelas;
+}
+
+// The tables a run selects: those of its kind, or of every kind (0).
+std::vector<const TTabelasCalculoBanco*> TabelasDoTipoBanco(int prTipo) {
+    std::vector<const TTabelasCalculoBanco*> r;
+    for (const auto& t : TabelasCalculoBanco())
+        if (prTipo == 0 || t.Tipo == prTipo) r.push_back(&t);
+    return r;
+}
+
+// A date as the integer yyyymmdd (0 for none), so that a key compares as whole numbers.
+std::string DataChaveSqlBanco(const std::string& prData) {
+    if (prData.empty()) return "0";
+    return "coalesce(extract(year from " + prData + ") * 10000 + extract(month from " + prData + ") * 100 + "
+           "extract(day from " + prData + "), 0)";
+}
+
+// The columns BDTIPOCALC, BDCHAVEDATA and BDCHAVENUM of a kind's rows.
+std::string ChaveCalculoSqlBanco(const TTabelasCalculoBanco& t) {
+    return IntToStr(t.Tipo) + " BDTIPOCALC, cast(" + DataChaveSqlBanco(t.ChaveData) + " as integer) BDCHAVEDATA, "
+           "cast(" + (t.ChaveNum.empty() ? std::string("0") : "coalesce(" + t.ChaveNum + ", 0)") +
+           " as integer) BDCHAVENUM";
+}
+
+// The termination whose month's payroll the row is (kinds 9 and 14), joined as RS.
+std::string JuncaoRescisaoBanco(const TTabelasCalculoBanco& t) {
+    if (t.Rescisao != rcbDaRescisao) return "";
+    return " join KRH_EMP_TRESCISAO RS on (RS.BDCODEMP = H.BDCODEMP and RS.BDCODCOL = H.BDCODCOL and "
+           "RS.BDREFRESCISAO = H." + t.ColRef + ")";
+}
+
+// Kinds 1 and 7 leave out the payrolls of a termination's month: they are the termination's.
+std::string SemRescisaoBanco(const TTabelasCalculoBanco& t) {
+    if (t.Rescisao != rcbSemRescisao) return "";
+    return " and not exists (select 1 from KRH_EMP_TRESCISAO RS where RS.BDCODEMP = H.BDCODEMP and RS.BDCODCOL = "
+           "H.BDCODCOL and RS.BDREFRESCISAO = H." + t.ColRef + ")";
+}
+
+// The run's competence: H's competence column, or its date within the month.
+std::string CompetenciaBanco(const TTabelasCalculoBanco& t, const std::string& prRef, const std::string& prIni,
+                             const std::string& prFim) {
+    if (!t.ColRef.empty()) return "H." + t.ColRef + " = " + prRef;
+    return "H." + t.ColDataRef + " between " + prIni + " and " + prFim;
 }
 
 std::string SqlIntBanco(int64_t v) { return IntToStr(v); }
@@ -112,7 +199,7 @@ void MesSqlBanco(int prReferencia, std::string& prIni, std::string& prFim) {
 // month, when no employees were chosen.
 bool ComTerceirosBanco(const TFiltroBanco& prFiltro) {
     return !prFiltro.ApenasColab && prFiltro.Empresas.empty() && prFiltro.Colaboradores.empty() &&
-           (prFiltro.TipoCalculo == 1 || prFiltro.TipoCalculo == 15);
+           (prFiltro.TipoCalculo == 0 || prFiltro.TipoCalculo == 1 || prFiltro.TipoCalculo == 15);
 }
 
 // The value-map and extra registration columns of an employee row (BDNACIONALIDADEDEST by the
@@ -184,7 +271,23 @@ std::string LimpaTextoBanco(const std::string& prTexto) {
     return s;
 }
 
+bool TipoCalculoBancoValido(int prTipoCalculo) { return prTipoCalculo >= 0 && prTipoCalculo <= 16; }
+
+bool TipoCalculoBancoComLinhas(int prTipoCalculo) {
+    return TipoCalculoBancoValido(prTipoCalculo) && !(prTipoCalculo >= 10 && prTipoCalculo <= 13);
+}
+
 // ---------------------------------------------------------------- base
+
+TChaveCalculoBanco TDaoBancoBase::GetChave() {
+    static const char* const kCampos[6] = {"BDCODEMP", "BDCODTER", "BDCODCOL", "BDTIPOCALC", "BDCHAVEDATA", "BDCHAVENUM"};
+    int v[6];
+    for (int i = 0; i < 6; ++i) {
+        const TField& f = TDAOFactory::Coluna(FCacheChave[i], kCampos[i]);
+        v[i] = f.IsNull() ? 0 : f.AsInteger();
+    }
+    return {v[0], v[1], v[2], v[3], v[4], v[5]};
+}
 
 std::string TDaoBancoBase::Str(const char* prCampo) {
     TField& f = FN(prCampo);
@@ -358,19 +461,28 @@ bool TDaoEmpresaBanco::GetReferenciaHoras() { return SameText(Trim(Str("BDREFHOR
 // ---------------------------------------------------------------- pay items
 
 std::string TDaoVerbaBanco::GetSQL(const TFiltroBanco& prFiltro) {
-    const TTabelasCalculoBanco* t = TabelasDoTipoBanco(prFiltro.TipoCalculo);
-    if (!t || prFiltro.Empresa <= 0) return "";
+    const std::vector<const TTabelasCalculoBanco*> tabelas = TabelasDoTipoBanco(prFiltro.TipoCalculo);
+    if (tabelas.empty() || prFiltro.Empresa <= 0) return "";
     const std::string R = SqlIntBanco(prFiltro.Referencia);
-    return std::string("select V.BDCODEMP, 0 BDCODTER, V.BDCODCOL, V.BDCODVER, VER.BDDESCVER, VER.BDCLAVER, "
-                       "coalesce(VER.BDORDEMVER, 0) BDORDEMVER, coalesce(VR.BDTIPOCODVER, 0) BDTIPOCODVER, "
-                       "coalesce(VR.BDTIPOREFVER, 0) BDTIPOREFVER, ") +
-           t->RefVerba + " BDREFV, " + t->ValorVerba + " BDVALOR from " + t->Tabela + " H join " + t->TabelaVerbas +
-           " V on (V.BDCODEMP = H.BDCODEMP and V.BDCODCOL = H.BDCODCOL and " + t->JuncaoVerbas +
-           ") join KRH_BASE_TVERBAS VER on (VER.BDCODVER = V.BDCODVER)"
-           " left join KRH_BASE_TVERBAS_REF VR on (" + VerbaVigenteBanco("VR", "V.BDCODVER", R) + ")"
-           " join KRH_EMP_TCOLCON C on (C.BDCODEMP = H.BDCODEMP and C.BDCODCOL = H.BDCODCOL)"
-           " where H." + t->ColRef + " = " + R + " and " + FiltroColBanco("H", prFiltro) +
-           " order by 1, 2, 3, 8, 7, 4";
+    std::string DI, DF;
+    MesSqlBanco(prFiltro.Referencia, DI, DF);
+    std::string s;
+    for (const TTabelasCalculoBanco* t : tabelas) {
+        if (!s.empty()) s += " union all ";
+        s += "select V.BDCODEMP, 0 BDCODTER, V.BDCODCOL, V.BDCODVER, VER.BDDESCVER, VER.BDCLAVER, "
+             "coalesce(VER.BDORDEMVER, 0) BDORDEMVER, coalesce(VR.BDTIPOCODVER, 0) BDTIPOCODVER, "
+             "coalesce(VR.BDTIPOREFVER, 0) BDTIPOREFVER, cast(" + t->RefVerba + " as numeric(18, 4)) BDREFV, cast(" +
+             t->ValorVerba + " as numeric(18, 4)) BDVALOR, " + ChaveCalculoSqlBanco(*t) + " from " + t->Tabela +
+             " H join " + t->TabelaVerbas + " V on (V.BDCODEMP = H.BDCODEMP and V.BDCODCOL = H.BDCODCOL and " +
+             t->JuncaoVerbas + ")" + JuncaoRescisaoBanco(*t) +
+             " join KRH_BASE_TVERBAS VER on (VER.BDCODVER = V.BDCODVER)"
+             " left join KRH_BASE_TVERBAS_REF VR on (" + VerbaVigenteBanco("VR", "V.BDCODVER", R) + ")"
+             " join KRH_EMP_TCOLCON C on (C.BDCODEMP = H.BDCODEMP and C.BDCODCOL = H.BDCODCOL)"
+             " where " + CompetenciaBanco(*t, R, DI, DF) + " and " + FiltroColBanco("H", prFiltro) +
+             SemRescisaoBanco(*t);
+    }
+    // Company, provider, employee, the stored calculation, then item type, display order, code.
+    return s + " order by 1, 2, 3, 12, 13, 14, 8, 7, 4";
 }
 
 void TDaoVerbaBanco::Seleciona(const TFiltroBanco& prFiltro) {
@@ -378,16 +490,13 @@ void TDaoVerbaBanco::Seleciona(const TFiltroBanco& prFiltro) {
     // A kind without pay items of its own: an empty result with the reader's columns.
     CommandText(!sql.empty() ? sql
                              : "select first 0 0 BDCODEMP, 0 BDCODTER, 0 BDCODCOL, 0 BDCODVER, '' BDDESCVER, '' BDCLAVER, "
-                               "0 BDORDEMVER, 0 BDTIPOCODVER, 0 BDTIPOREFVER, 0.0 BDREFV, 0.0 BDVALOR from RDB$DATABASE");
+                               "0 BDORDEMVER, 0 BDTIPOCODVER, 0 BDTIPOREFVER, 0.0 BDREFV, 0.0 BDVALOR, 0 BDTIPOCALC, "
+                               "0 BDCHAVEDATA, 0 BDCHAVENUM from RDB$DATABASE");
 }
 
-bool TDaoVerbaBanco::Posiciona(int prCodEmp, int prCodTer, int prCodCol) {
-    return SearchKey("BDCODEMP;BDCODTER;BDCODCOL", {Variant(prCodEmp), Variant(prCodTer), Variant(prCodCol)});
-}
-
-bool TDaoVerbaBanco::PosicionaFerias(int prCodEmp, int prCodTer, int prCodCol, TDateTime, int) {
-    // Vacation receipts are not among the kinds read (docs/bank.md): by employee.
-    return Posiciona(prCodEmp, prCodTer, prCodCol);
+bool TDaoVerbaBanco::Posiciona(const TChaveCalculoBanco& c) {
+    return SearchKey("BDCODEMP;BDCODTER;BDCODCOL;BDTIPOCALC;BDCHAVEDATA;BDCHAVENUM",
+                     {Variant(c.Emp), Variant(c.Ter), Variant(c.Col), Variant(c.Tipo), Variant(c.Data), Variant(c.Numero)});
 }
 
 int TDaoVerbaBanco::GetCodEmp() { return Int("BDCODEMP"); }
@@ -400,54 +509,65 @@ int TDaoVerbaBanco::GetTipoCodVerba() { return Int("BDTIPOCODVER"); }
 
 // ---------------------------------------------------------------- calculation rows
 
-bool TDaoCalculoBanco::TipoComLinhas(int prTipoCalculo) { return TabelasDoTipoBanco(prTipoCalculo) != nullptr; }
-
 std::string TDaoCalculoBanco::GetSQL(const TFiltroBanco& prFiltro) {
-    const TTabelasCalculoBanco* t = TabelasDoTipoBanco(prFiltro.TipoCalculo);
-    if (!t || prFiltro.Empresa <= 0) return "";
+    const std::vector<const TTabelasCalculoBanco*> tabelas = TabelasDoTipoBanco(prFiltro.TipoCalculo);
+    if (tabelas.empty() || prFiltro.Empresa <= 0) return "";
     const std::string R = SqlIntBanco(prFiltro.Referencia);
     std::string DI, DF;
     MesSqlBanco(prFiltro.Referencia, DI, DF);
     const std::string F = SqlIntBanco(prFiltro.CodFebraban);
-    std::string liquido = t->Liquido ? std::string("coalesce(") + t->Liquido + ", 0)"
-                                     : std::string("coalesce((select sum(case VR.BDTIPOCODVER when 0 then ") +
-                                           t->ValorVerba + " when 1 then -" + t->ValorVerba + " else 0 end) from " +
-                                           t->TabelaVerbas + " V join KRH_BASE_TVERBAS_REF VR on (" +
-                                           VerbaVigenteBanco("VR", "V.BDCODVER", R) +
-                                           ") where V.BDCODEMP = H.BDCODEMP and "
-                                           "V.BDCODCOL = H.BDCODCOL and " + t->JuncaoVerbas + "), 0)";
-    std::string s =
-        "select * from (select H.BDCODEMP, 0 BDCODTER, H.BDCODCOL, H." + std::string(t->ColRef) + " BDREF, H." +
-        t->ColPgto + " BDDATAPGTO, cast(" + liquido + " as numeric(18, 2)) BDLIQUIDO, case when " + F +
-        " = 0 or BAN.BDCODFEBRABAN = " + F + " then 0 else 1 end BDTIPOEXP, coalesce(B.BDTIPOCTACOL, 0) BDTIPOCTACOL, "
-        "BAN.BDCODFEBRABAN, B.BDCODBAN, cast(coalesce(" + t->SalBase + ", 0) as numeric(18, 2)) BDSALBASE, cast(" +
-        t->BINSS + " as numeric(18, 2)) BDBINSS, cast(" + t->BFGTS + " as numeric(18, 2)) BDBFGTS, cast(" + t->BIRRF +
-        " as numeric(18, 2)) BDBIRRF, cast(" + t->FGTS + " as numeric(18, 2)) BDFGTS, cast(" + t->INSS +
-        " as numeric(18, 2)) BDINSS, cast(coalesce(" + t->AliqIRRF + ", 0) as numeric(18, 4)) BDALIQIRRF, "
-        "CC.BDNOMCTA BDNOMCC, CV.BDCODTPCC, FUC.BDDESCTFUC, TC.BDHORASSEMANAISCOL, "
-        "(select first 1 FE.BDINIPERGOZOFE from KRH_EMP_TFERIAS FE where FE.BDCODEMP = H.BDCODEMP and FE.BDCODCOL = "
-        "H.BDCODCOL and FE.BDINIPERGOZOFE <= " + DF + " and FE.BDFIMPERGOZOFE >= " + DI +
-        " order by FE.BDINIPERGOZOFE) BDINIFER, "
-        "(select first 1 FE.BDFIMPERGOZOFE from KRH_EMP_TFERIAS FE where FE.BDCODEMP = H.BDCODEMP and FE.BDCODCOL = "
-        "H.BDCODCOL and FE.BDINIPERGOZOFE <= " + DF + " and FE.BDFIMPERGOZOFE >= " + DI +
-        " order by FE.BDINIPERGOZOFE) BDFIMFER, "
-        "(select first 1 RS.BDDATARESCISAO from KRH_EMP_TRESCISAO RS where RS.BDCODEMP = H.BDCODEMP and RS.BDCODCOL = "
-        "H.BDCODCOL and RS.BDDATARESCISAO between " + DI + " and " + DF + ") BDDATARESC "
-        "from " + t->Tabela + " H join KRH_EMP_TCOLCON C on (C.BDCODEMP = H.BDCODEMP and C.BDCODCOL = H.BDCODCOL)" +
-        VigenteBanco("KRHF_EMP_TCOLCON_BANCO", "B", "BDREFCOL", R) +
-        VigenteBanco("KRH_EMP_TCOLCON_VINC", "CV", "BDREFCOL", R) +
-        VigenteBanco("KRHF_EMP_TCOL_CALC", "TC", "BDREFCOL", R) +
-        " left join TBANCOS BAN on (BAN.BDCODBAN = B.BDCODBAN)"
-        " left join CENTROS_TPCC CC on (CC.BDCODCENTRO = CV.BDCODCENTRO and CC.BDCODTPCC = CV.BDCODTPCC)"
-        " left join KRH_EMP_TCOL_VINCDIA VD on (VD.BDCODEMP = C.BDCODEMP and VD.BDCODCOL = C.BDCODCOL and "
-        "VD.BDDATACOL = (select max(X.BDDATACOL) from KRH_EMP_TCOL_VINCDIA X where X.BDCODEMP = C.BDCODEMP and "
-        "X.BDCODCOL = C.BDCODCOL and X.BDDATACOL <= " + DF + "))"
-        " left join KRH_FUNCOES_TFUC FUC on (FUC.BDCODPLAFUC = VD.BDCODPLAFUC and FUC.BDCODTFUC = VD.BDCODTFUC)"
-        " where H." + t->ColRef + " = " + R + " and " + FiltroColBanco("H", prFiltro);
-    if (prFiltro.CodFebraban != 0)
-        s += " and (BAN.BDCODFEBRABAN = " + F + (prFiltro.GerarSemDadosBanc ? " or B.BDCODBAN is null" : "") + ")";
+    // The first vacation whose enjoyment overlaps the month, for the kinds that are no vacation.
+    const auto feriasDoMes = [&](const char* prColuna) {
+        return std::string("(select first 1 FE.") + prColuna + " from KRH_EMP_TFERIAS FE where FE.BDCODEMP = "
+               "H.BDCODEMP and FE.BDCODCOL = H.BDCODCOL and FE.BDINIPERGOZOFE <= " + DF + " and FE.BDFIMPERGOZOFE >= " +
+               DI + " order by FE.BDINIPERGOZOFE)";
+    };
+    const auto dinheiro = [](const std::string& prExpr) {
+        return "cast(coalesce(" + prExpr + ", 0) as numeric(18, 2))";
+    };
+    std::string s = "select * from (";
+    bool primeira = true;
+    for (const TTabelasCalculoBanco* t : tabelas) {
+        const std::string liquido =
+            !t->Liquido.empty() ? t->Liquido
+                                : "(select sum(case VR.BDTIPOCODVER when 0 then " + t->ValorVerba + " when 1 then -" +
+                                      t->ValorVerba + " else 0 end) from " + t->TabelaVerbas +
+                                      " V join KRH_BASE_TVERBAS_REF VR on (" + VerbaVigenteBanco("VR", "V.BDCODVER", R) +
+                                      ") where V.BDCODEMP = H.BDCODEMP and V.BDCODCOL = H.BDCODCOL and " +
+                                      t->JuncaoVerbas + ")";
+        if (!primeira) s += " union all ";
+        primeira = false;
+        s += "select H.BDCODEMP, 0 BDCODTER, H.BDCODCOL, " +
+             (t->ColRef.empty() ? R : "H." + t->ColRef) + " BDREF, " + t->Pgto + " BDDATAPGTO, " + dinheiro(liquido) +
+             " BDLIQUIDO, case when " + F + " = 0 or BAN.BDCODFEBRABAN = " + F + " then 0 else 1 end BDTIPOEXP, "
+             "coalesce(B.BDTIPOCTACOL, 0) BDTIPOCTACOL, BAN.BDCODFEBRABAN, B.BDCODBAN, " + dinheiro(t->SalBase) +
+             " BDSALBASE, " + dinheiro(t->BINSS) + " BDBINSS, " + dinheiro(t->BFGTS) + " BDBFGTS, " +
+             dinheiro(t->BIRRF) + " BDBIRRF, " + dinheiro(t->FGTS) + " BDFGTS, " + dinheiro(t->INSS) + " BDINSS, cast("
+             "coalesce(" + t->AliqIRRF + ", 0) as numeric(18, 4)) BDALIQIRRF, CC.BDNOMCTA BDNOMCC, CV.BDCODTPCC, "
+             "FUC.BDDESCTFUC, TC.BDHORASSEMANAISCOL, " +
+             (t->IniFer.empty() ? feriasDoMes("BDINIPERGOZOFE") : t->IniFer) + " BDINIFER, " +
+             (t->FimFer.empty() ? feriasDoMes("BDFIMPERGOZOFE") : t->FimFer) + " BDFIMFER, "
+             "(select first 1 RSM.BDDATARESCISAO from KRH_EMP_TRESCISAO RSM where RSM.BDCODEMP = H.BDCODEMP and "
+             "RSM.BDCODCOL = H.BDCODCOL and RSM.BDDATARESCISAO between " + DI + " and " + DF + ") BDDATARESC, " +
+             ChaveCalculoSqlBanco(*t) + " from " + t->Tabela +
+             " H join KRH_EMP_TCOLCON C on (C.BDCODEMP = H.BDCODEMP and C.BDCODCOL = H.BDCODCOL)" +
+             JuncaoRescisaoBanco(*t) + VigenteBanco("KRHF_EMP_TCOLCON_BANCO", "B", "BDREFCOL", R) +
+             VigenteBanco("KRH_EMP_TCOLCON_VINC", "CV", "BDREFCOL", R) +
+             VigenteBanco("KRHF_EMP_TCOL_CALC", "TC", "BDREFCOL", R) +
+             " left join TBANCOS BAN on (BAN.BDCODBAN = B.BDCODBAN)"
+             " left join CENTROS_TPCC CC on (CC.BDCODCENTRO = CV.BDCODCENTRO and CC.BDCODTPCC = CV.BDCODTPCC)"
+             " left join KRH_EMP_TCOL_VINCDIA VD on (VD.BDCODEMP = C.BDCODEMP and VD.BDCODCOL = C.BDCODCOL and "
+             "VD.BDDATACOL = (select max(X.BDDATACOL) from KRH_EMP_TCOL_VINCDIA X where X.BDCODEMP = C.BDCODEMP and "
+             "X.BDCODCOL = C.BDCODCOL and X.BDDATACOL <= " + DF + "))"
+             " left join KRH_FUNCOES_TFUC FUC on (FUC.BDCODPLAFUC = VD.BDCODPLAFUC and FUC.BDCODTFUC = VD.BDCODTFUC)"
+             " where " + CompetenciaBanco(*t, R, DI, DF) + " and " + FiltroColBanco("H", prFiltro) +
+             SemRescisaoBanco(*t);
+        if (prFiltro.CodFebraban != 0)
+            s += " and (BAN.BDCODFEBRABAN = " + F + (prFiltro.GerarSemDadosBanc ? " or B.BDCODBAN is null" : "") + ")";
+    }
     if (ComTerceirosBanco(prFiltro)) {
-        // Each provider's services paid in the month: their value less the INSS and IRRF withheld.
+        // Each provider's services paid in the month: their value less the INSS and IRRF withheld,
+        // paid with the payroll.
         s += " union all select S.BDCODEMP, S.BDCODTER, 0, " + R + ", max(S.BDDATAPAGSERV), cast(sum(coalesce("
              "S.BDVALORSERV, 0)) - sum(coalesce(T.BDVALORINSS, 0)) - sum(coalesce(T.BDVALORIR, 0)) as numeric(18, 2)), "
              "case when " + F + " = 0 or max(BAN.BDCODFEBRABAN) = " + F + " then 0 else 1 end, "
@@ -455,7 +575,8 @@ std::string TDaoCalculoBanco::GetSQL(const TFiltroBanco& prFiltro) {
              "cast(sum(coalesce(T.BDBASEINSS, 0)) as numeric(18, 2)), cast(0 as numeric(18, 2)), "
              "cast(sum(coalesce(T.BDBASEIR, 0)) as numeric(18, 2)), cast(0 as numeric(18, 2)), "
              "cast(sum(coalesce(T.BDVALORINSS, 0)) as numeric(18, 2)), cast(0 as numeric(18, 4)), null, null, null, "
-             "null, null, null, null from KRH_BASE_TSERVTERC S join TTERCEIRO TER on (TER.BDCODTER = S.BDCODTER)"
+             "null, null, null, null, " + IntToStr(prFiltro.TipoCalculo == 15 ? 15 : 1) + ", 0, 0 "
+             "from KRH_BASE_TSERVTERC S join TTERCEIRO TER on (TER.BDCODTER = S.BDCODTER)"
              " left join KRHF_BASE_CALC_TERC T on (T.BDCODEMP = S.BDCODEMP and T.BDCODTER = S.BDCODTER and "
              "T.BDCODSERV = S.BDCODSERV)" + BancoTerceiroBanco(R) +
              " left join TBANCOS BAN on (BAN.BDCODBAN = TB.BDCODBAN)"
@@ -467,19 +588,20 @@ std::string TDaoCalculoBanco::GetSQL(const TFiltroBanco& prFiltro) {
     }
     s += ") R";
     if (!prFiltro.CalculosZerados) s += " where R.BDLIQUIDO > 0";
-    return s + " order by R.BDCODEMP, R.BDCODTER, R.BDCODCOL";
+    return s + " order by R.BDCODEMP, R.BDCODTER, R.BDCODCOL, R.BDTIPOCALC, R.BDCHAVEDATA, R.BDCHAVENUM";
 }
 
 void TDaoCalculoBanco::Seleciona(const TFiltroBanco& prFiltro) {
     const std::string sql = GetSQL(prFiltro);
     CommandText(!sql.empty() ? sql
                              : "select first 0 0 BDCODEMP, 0 BDCODTER, 0 BDCODCOL, 0.0 BDLIQUIDO, 0 BDTIPOEXP, "
-                               "0 BDTIPOCTACOL from RDB$DATABASE");
+                               "0 BDTIPOCTACOL, 0 BDTIPOCALC, 0 BDCHAVEDATA, 0 BDCHAVENUM from RDB$DATABASE");
 }
 
 int TDaoCalculoBanco::GetCodEmp() { return Int("BDCODEMP"); }
 int TDaoCalculoBanco::GetCodCol() { return Int("BDCODCOL"); }
 int TDaoCalculoBanco::GetCodTer() { return Int("BDCODTER"); }
+int TDaoCalculoBanco::GetTipoCalculo() { return Int("BDTIPOCALC"); }
 Currency TDaoCalculoBanco::GetLiquido() { return Cur("BDLIQUIDO"); }
 Currency TDaoCalculoBanco::GetFGTS() { return Cur("BDFGTS"); }
 std::string TDaoCalculoBanco::GetDescricaoFuncaoColaborador() { return LimpaTextoBanco(Str("BDDESCTFUC")); }

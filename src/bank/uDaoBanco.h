@@ -17,7 +17,7 @@ struct TFiltroBanco {
     int Empresa = 0;                 // 0: none selected, no rows
     std::vector<int> Colaboradores;  // empty: all
     int Referencia = 0;              // yyyymm
-    int TipoCalculo = 1;             // the screen's kind of calculation
+    int TipoCalculo = 1;             // the screen's kind of calculation (0: every kind)
     int CodFebraban = 0;             // the paying account's bank; 0: no bank filter
     bool GerarSemDadosBanc = false;  // with the bank filter, also employees without bank data
     bool CalculosZerados = false;    // rows whose net is not positive too
@@ -34,6 +34,22 @@ struct TFiltroBanco {
 // Accents removed, "&" as "e", and each of ' ` ^ ´ ~ as one blank.
 std::string LimpaTextoBanco(const std::string& prTexto);
 
+// The kinds of calculation whose stored results the readers select (every code but the situation
+// and the provisions, which pay nobody), and whether a code is a kind at all (0 to 16).
+bool TipoCalculoBancoComLinhas(int prTipoCalculo);
+bool TipoCalculoBancoValido(int prTipoCalculo);
+
+// Which stored calculation a row of the calculation or pay-item reader belongs to: the person,
+// the row's own kind (in a run of every kind each row carries its own) and the key of the stored
+// row within the month: the date of an advance, a complementary payroll's payment date, a
+// separate payroll's date, a termination's date, a vacation's acquisition-period start (each as
+// yyyymmdd), and the vacation's number, the 13th salary a complement completes or the separate
+// payroll's type; 0 where the kind has no such part.
+struct TChaveCalculoBanco {
+    int Emp = 0, Ter = 0, Col = 0, Tipo = 0, Data = 0, Numero = 0;
+    bool operator==(const TChaveCalculoBanco&) const = default;
+};
+
 class TDaoBancoBase : public TSQLMGR {
 public:
     using TSQLMGR::TSQLMGR;
@@ -46,12 +62,19 @@ public:
     bool ColunaNula(const char* prCampo);
     std::string ColunaDDMMYYYY(const char* prCampo);
 
+    // The stored calculation of the current row (BDCODEMP, BDCODTER, BDCODCOL, BDTIPOCALC,
+    // BDCHAVEDATA, BDCHAVENUM), read through fields found once per result.
+    TChaveCalculoBanco GetChave();
+
 protected:
     TField* CampoOpcional(const char* prCampo);
     std::string Str(const char* prCampo);
     int Int(const char* prCampo);
     Currency Cur(const char* prCampo);
     TDateTime Data(const char* prCampo);
+
+private:
+    TColunaCache FCacheChave[6];
 };
 
 class TDaoColaboradorBanco : public TDaoBancoBase {
@@ -122,9 +145,8 @@ public:
 
     void Seleciona(const TFiltroBanco& prFiltro);
     static std::string GetSQL(const TFiltroBanco& prFiltro);
-    // The first item of a calculation row; a vacation run also by the period's start and number.
-    bool Posiciona(int prCodEmp, int prCodTer, int prCodCol);
-    bool PosicionaFerias(int prCodEmp, int prCodTer, int prCodCol, TDateTime prIniPerAquis, int prCodFe);
+    // The first item of a stored calculation (a keyed search in memory).
+    bool Posiciona(const TChaveCalculoBanco& prChave);
 
     int GetCodEmp();
     int GetCodCol();
@@ -143,12 +165,11 @@ public:
 
     void Seleciona(const TFiltroBanco& prFiltro);
     static std::string GetSQL(const TFiltroBanco& prFiltro);
-    // Whether the kind of calculation has rows to read (the others give none).
-    static bool TipoComLinhas(int prTipoCalculo);
-
     int GetCodEmp();
     int GetCodCol();
     int GetCodTer();
+    // The row's own kind of calculation (BDTIPOCALC).
+    int GetTipoCalculo();
     Currency GetLiquido();
     Currency GetFGTS();
     std::string GetDescricaoFuncaoColaborador();

@@ -274,6 +274,16 @@ bool TExportacaoBancoPadrao::SalvaArquivo() {
 }
 
 bool TExportacaoBancoPadrao::Exporta() {
+    // A code the screen cannot offer reaches no statement.
+    if (!TipoCalculoBancoValido(FTipoCalculo)) {
+        Mostra("Tipo de cálculo inválido (" + IntToStr(FTipoCalculo) + "). A exportação não foi realizada!");
+        return false;
+    }
+    // The situation and the provisions pay nobody: the readers have no rows for them.
+    if (!FExportaApenasColab && !TipoCalculoBancoComLinhas(FTipoCalculo) && FInconsistencia)
+        FInconsistencia->Add_Informativo("O tipo de cálculo " + GetTipoCalcStr() +
+                                         " não tem pagamento a exportar: situações e provisões não são pagas ao "
+                                         "colaborador.");
     bool gerou = false;
     bool salvou = true;
     try {
@@ -364,9 +374,9 @@ std::string TExportacaoBancoPadrao::GetTipoCalcStr() const {
 
 void TExportacaoBancoPadrao::PosicionaPrimeiraVerba() {
     if (!FExportaHolerite || !FDaoVerbas || !FDaoCalculos) return;
-    // Vacation receipts and complementary payrolls are not among the kinds read: every kind is
-    // positioned by company, provider and employee.
-    if (!FDaoVerbas->Posiciona(FDaoCalculos->GetCodEmp(), FDaoCalculos->GetCodTer(), FDaoCalculos->GetCodCol())) {
+    // Each stored calculation by its own key, so two calculations of one employee in a run never
+    // share their items.
+    if (!FDaoVerbas->Posiciona(FDaoCalculos->GetChave())) {
         // not found: stand past the end so that no item belongs to the row
         FDaoVerbas->Last();
         if (!FDaoVerbas->Eof()) FDaoVerbas->Next();
@@ -375,8 +385,7 @@ void TExportacaoBancoPadrao::PosicionaPrimeiraVerba() {
 
 bool TExportacaoBancoPadrao::PertenceAoCalculo() {
     if (!FExportaHolerite || !FDaoVerbas || !FDaoCalculos || FDaoVerbas->Eof()) return false;
-    return FDaoVerbas->GetCodEmp() == FDaoCalculos->GetCodEmp() && FDaoVerbas->GetCodCol() == FDaoCalculos->GetCodCol() &&
-           FDaoVerbas->GetCodTer() == FDaoCalculos->GetCodTer();
+    return FDaoVerbas->GetChave() == FDaoCalculos->GetChave();
 }
 
 Currency TExportacaoBancoPadrao::GetValorProventos() {
