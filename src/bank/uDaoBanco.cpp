@@ -195,11 +195,11 @@ void MesSqlBanco(int prReferencia, std::string& prIni, std::string& prFim) {
     prFim = DataSqlBanco(fim);
 }
 
-// Service providers are paid with the payroll: those of the company with a service paid in the
-// month, when no employees were chosen.
+// Service providers are paid with the payroll (and in a run of every kind): those of the company
+// with a service paid in the month, when no employees were chosen.
 bool ComTerceirosBanco(const TFiltroBanco& prFiltro) {
     return !prFiltro.ApenasColab && prFiltro.Empresas.empty() && prFiltro.Colaboradores.empty() &&
-           (prFiltro.TipoCalculo == 0 || prFiltro.TipoCalculo == 1 || prFiltro.TipoCalculo == 15);
+           (prFiltro.TipoCalculo == 0 || prFiltro.TipoCalculo == 1);
 }
 
 // The value-map and extra registration columns of an employee row (BDNACIONALIDADEDEST by the
@@ -466,23 +466,23 @@ std::string TDaoVerbaBanco::GetSQL(const TFiltroBanco& prFiltro) {
     const std::string R = SqlIntBanco(prFiltro.Referencia);
     std::string DI, DF;
     MesSqlBanco(prFiltro.Referencia, DI, DF);
-    std::string s;
-    for (const TTabelasCalculoBanco* t : tabelas) {
-        if (!s.empty()) s += " union all ";
-        s += "select V.BDCODEMP, 0 BDCODTER, V.BDCODCOL, V.BDCODVER, VER.BDDESCVER, VER.BDCLAVER, "
-             "coalesce(VER.BDORDEMVER, 0) BDORDEMVER, coalesce(VR.BDTIPOCODVER, 0) BDTIPOCODVER, "
-             "coalesce(VR.BDTIPOREFVER, 0) BDTIPOREFVER, cast(" + t->RefVerba + " as numeric(18, 4)) BDREFV, cast(" +
-             t->ValorVerba + " as numeric(18, 4)) BDVALOR, " + ChaveCalculoSqlBanco(*t) + " from " + t->Tabela +
-             " H join " + t->TabelaVerbas + " V on (V.BDCODEMP = H.BDCODEMP and V.BDCODCOL = H.BDCODCOL and " +
-             t->JuncaoVerbas + ")" + JuncaoRescisaoBanco(*t) +
-             " join KRH_BASE_TVERBAS VER on (VER.BDCODVER = V.BDCODVER)"
-             " left join KRH_BASE_TVERBAS_REF VR on (" + VerbaVigenteBanco("VR", "V.BDCODVER", R) + ")"
-             " join KRH_EMP_TCOLCON C on (C.BDCODEMP = H.BDCODEMP and C.BDCODCOL = H.BDCODCOL)"
-             " where " + CompetenciaBanco(*t, R, DI, DF) + " and " + FiltroColBanco("H", prFiltro) +
-             SemRescisaoBanco(*t);
-    }
+    // The items of each kind's stored calculations (U), then what every item reads.
+    std::string u;
+    for (const TTabelasCalculoBanco* t : tabelas)
+        u += std::string(u.empty() ? "" : " union all ") + "select V.BDCODEMP, V.BDCODCOL, V.BDCODVER, cast(" +
+             t->RefVerba + " as numeric(18, 4)) BDREFV, cast(" + t->ValorVerba + " as numeric(18, 4)) BDVALOR, " +
+             ChaveCalculoSqlBanco(*t) + " from " + t->Tabela + " H join " + t->TabelaVerbas +
+             " V on (V.BDCODEMP = H.BDCODEMP and V.BDCODCOL = H.BDCODCOL and " + t->JuncaoVerbas + ")" +
+             JuncaoRescisaoBanco(*t) + " where " + CompetenciaBanco(*t, R, DI, DF) + " and " +
+             FiltroColBanco("H", prFiltro) + SemRescisaoBanco(*t);
     // Company, provider, employee, the stored calculation, then item type, display order, code.
-    return s + " order by 1, 2, 3, 12, 13, 14, 8, 7, 4";
+    return "select U.BDCODEMP, 0 BDCODTER, U.BDCODCOL, U.BDCODVER, VER.BDDESCVER, VER.BDCLAVER, "
+           "coalesce(VER.BDORDEMVER, 0) BDORDEMVER, coalesce(VR.BDTIPOCODVER, 0) BDTIPOCODVER, "
+           "coalesce(VR.BDTIPOREFVER, 0) BDTIPOREFVER, U.BDREFV, U.BDVALOR, U.BDTIPOCALC, U.BDCHAVEDATA, "
+           "U.BDCHAVENUM from (" + u + ") U join KRH_BASE_TVERBAS VER on (VER.BDCODVER = U.BDCODVER)"
+           " left join KRH_BASE_TVERBAS_REF VR on (" + VerbaVigenteBanco("VR", "U.BDCODVER", R) + ")"
+           " join KRH_EMP_TCOLCON C on (C.BDCODEMP = U.BDCODEMP and C.BDCODCOL = U.BDCODCOL)"
+           " order by 1, 2, 3, 12, 13, 14, 8, 7, 4";
 }
 
 void TDaoVerbaBanco::Seleciona(const TFiltroBanco& prFiltro) {
@@ -516,17 +516,12 @@ std::string TDaoCalculoBanco::GetSQL(const TFiltroBanco& prFiltro) {
     std::string DI, DF;
     MesSqlBanco(prFiltro.Referencia, DI, DF);
     const std::string F = SqlIntBanco(prFiltro.CodFebraban);
-    // The first vacation whose enjoyment overlaps the month, for the kinds that are no vacation.
-    const auto feriasDoMes = [&](const char* prColuna) {
-        return std::string("(select first 1 FE.") + prColuna + " from KRH_EMP_TFERIAS FE where FE.BDCODEMP = "
-               "H.BDCODEMP and FE.BDCODCOL = H.BDCODCOL and FE.BDINIPERGOZOFE <= " + DF + " and FE.BDFIMPERGOZOFE >= " +
-               DI + " order by FE.BDINIPERGOZOFE)";
+    const auto dinheiro = [](const std::string& prExpr, int prCasas = 2) {
+        return "cast(coalesce(" + prExpr + ", 0) as numeric(18, " + IntToStr(prCasas) + "))";
     };
-    const auto dinheiro = [](const std::string& prExpr) {
-        return "cast(coalesce(" + prExpr + ", 0) as numeric(18, 2))";
-    };
-    std::string s = "select * from (";
-    bool primeira = true;
+    const auto data = [](const std::string& prExpr) { return prExpr.empty() ? "cast(null as date)" : prExpr; };
+    // Each kind's stored calculations (U) with what they hold themselves ...
+    std::string u;
     for (const TTabelasCalculoBanco* t : tabelas) {
         const std::string liquido =
             !t->Liquido.empty() ? t->Liquido
@@ -535,36 +530,46 @@ std::string TDaoCalculoBanco::GetSQL(const TFiltroBanco& prFiltro) {
                                       " V join KRH_BASE_TVERBAS_REF VR on (" + VerbaVigenteBanco("VR", "V.BDCODVER", R) +
                                       ") where V.BDCODEMP = H.BDCODEMP and V.BDCODCOL = H.BDCODCOL and " +
                                       t->JuncaoVerbas + ")";
-        if (!primeira) s += " union all ";
-        primeira = false;
-        s += "select H.BDCODEMP, 0 BDCODTER, H.BDCODCOL, " +
+        u += std::string(u.empty() ? "" : " union all ") + "select H.BDCODEMP, H.BDCODCOL, " +
              (t->ColRef.empty() ? R : "H." + t->ColRef) + " BDREF, " + t->Pgto + " BDDATAPGTO, " + dinheiro(liquido) +
-             " BDLIQUIDO, case when " + F + " = 0 or BAN.BDCODFEBRABAN = " + F + " then 0 else 1 end BDTIPOEXP, "
-             "coalesce(B.BDTIPOCTACOL, 0) BDTIPOCTACOL, BAN.BDCODFEBRABAN, B.BDCODBAN, " + dinheiro(t->SalBase) +
-             " BDSALBASE, " + dinheiro(t->BINSS) + " BDBINSS, " + dinheiro(t->BFGTS) + " BDBFGTS, " +
-             dinheiro(t->BIRRF) + " BDBIRRF, " + dinheiro(t->FGTS) + " BDFGTS, " + dinheiro(t->INSS) + " BDINSS, cast("
-             "coalesce(" + t->AliqIRRF + ", 0) as numeric(18, 4)) BDALIQIRRF, CC.BDNOMCTA BDNOMCC, CV.BDCODTPCC, "
-             "FUC.BDDESCTFUC, TC.BDHORASSEMANAISCOL, " +
-             (t->IniFer.empty() ? feriasDoMes("BDINIPERGOZOFE") : t->IniFer) + " BDINIFER, " +
-             (t->FimFer.empty() ? feriasDoMes("BDFIMPERGOZOFE") : t->FimFer) + " BDFIMFER, "
-             "(select first 1 RSM.BDDATARESCISAO from KRH_EMP_TRESCISAO RSM where RSM.BDCODEMP = H.BDCODEMP and "
-             "RSM.BDCODCOL = H.BDCODCOL and RSM.BDDATARESCISAO between " + DI + " and " + DF + ") BDDATARESC, " +
-             ChaveCalculoSqlBanco(*t) + " from " + t->Tabela +
-             " H join KRH_EMP_TCOLCON C on (C.BDCODEMP = H.BDCODEMP and C.BDCODCOL = H.BDCODCOL)" +
-             JuncaoRescisaoBanco(*t) + VigenteBanco("KRHF_EMP_TCOLCON_BANCO", "B", "BDREFCOL", R) +
-             VigenteBanco("KRH_EMP_TCOLCON_VINC", "CV", "BDREFCOL", R) +
-             VigenteBanco("KRHF_EMP_TCOL_CALC", "TC", "BDREFCOL", R) +
-             " left join TBANCOS BAN on (BAN.BDCODBAN = B.BDCODBAN)"
-             " left join CENTROS_TPCC CC on (CC.BDCODCENTRO = CV.BDCODCENTRO and CC.BDCODTPCC = CV.BDCODTPCC)"
-             " left join KRH_EMP_TCOL_VINCDIA VD on (VD.BDCODEMP = C.BDCODEMP and VD.BDCODCOL = C.BDCODCOL and "
-             "VD.BDDATACOL = (select max(X.BDDATACOL) from KRH_EMP_TCOL_VINCDIA X where X.BDCODEMP = C.BDCODEMP and "
-             "X.BDCODCOL = C.BDCODCOL and X.BDDATACOL <= " + DF + "))"
-             " left join KRH_FUNCOES_TFUC FUC on (FUC.BDCODPLAFUC = VD.BDCODPLAFUC and FUC.BDCODTFUC = VD.BDCODTFUC)"
-             " where " + CompetenciaBanco(*t, R, DI, DF) + " and " + FiltroColBanco("H", prFiltro) +
-             SemRescisaoBanco(*t);
-        if (prFiltro.CodFebraban != 0)
-            s += " and (BAN.BDCODFEBRABAN = " + F + (prFiltro.GerarSemDadosBanc ? " or B.BDCODBAN is null" : "") + ")";
+             " BDLIQUIDO, " + dinheiro(t->SalBase) + " BDSALBASE, " + dinheiro(t->BINSS) + " BDBINSS, " +
+             dinheiro(t->BFGTS) + " BDBFGTS, " + dinheiro(t->BIRRF) + " BDBIRRF, " + dinheiro(t->FGTS) + " BDFGTS, " +
+             dinheiro(t->INSS) + " BDINSS, " + dinheiro(t->AliqIRRF, 4) + " BDALIQIRRF, " + data(t->IniFer) +
+             " BDINIFER, " + data(t->FimFer) + " BDFIMFER, " + ChaveCalculoSqlBanco(*t) + " from " + t->Tabela + " H" +
+             JuncaoRescisaoBanco(*t) + " where " + CompetenciaBanco(*t, R, DI, DF) + " and " +
+             FiltroColBanco("H", prFiltro) + SemRescisaoBanco(*t);
     }
+    // ... then what every row reads: the bank, the cost centre, the job, the weekly hours, the
+    // first vacation that overlaps the month (a vacation's own for a vacation) and a termination
+    // dated in the month.
+    const auto feriasDoMes = [&](const char* prColuna, const char* prColunaFerias) {
+        return std::string("case when U.BDTIPOCALC = 2 then U.") + prColuna + " else (select first 1 FE." +
+               prColunaFerias + " from KRH_EMP_TFERIAS FE where FE.BDCODEMP = U.BDCODEMP and FE.BDCODCOL = "
+               "U.BDCODCOL and FE.BDINIPERGOZOFE <= " + DF + " and FE.BDFIMPERGOZOFE >= " + DI +
+               " order by FE.BDINIPERGOZOFE) end";
+    };
+    std::string s =
+        "select * from (select U.BDCODEMP, 0 BDCODTER, U.BDCODCOL, U.BDREF, U.BDDATAPGTO, U.BDLIQUIDO, case when " + F +
+        " = 0 or BAN.BDCODFEBRABAN = " + F + " then 0 else 1 end BDTIPOEXP, coalesce(B.BDTIPOCTACOL, 0) BDTIPOCTACOL, "
+        "BAN.BDCODFEBRABAN, B.BDCODBAN, U.BDSALBASE, U.BDBINSS, U.BDBFGTS, U.BDBIRRF, U.BDFGTS, U.BDINSS, "
+        "U.BDALIQIRRF, CC.BDNOMCTA BDNOMCC, CV.BDCODTPCC, FUC.BDDESCTFUC, TC.BDHORASSEMANAISCOL, " +
+        feriasDoMes("BDINIFER", "BDINIPERGOZOFE") + " BDINIFER, " + feriasDoMes("BDFIMFER", "BDFIMPERGOZOFE") +
+        " BDFIMFER, "
+        "(select first 1 RSM.BDDATARESCISAO from KRH_EMP_TRESCISAO RSM where RSM.BDCODEMP = U.BDCODEMP and "
+        "RSM.BDCODCOL = U.BDCODCOL and RSM.BDDATARESCISAO between " + DI + " and " + DF + ") BDDATARESC, "
+        "U.BDTIPOCALC, U.BDCHAVEDATA, U.BDCHAVENUM from (" + u + ") U"
+        " join KRH_EMP_TCOLCON C on (C.BDCODEMP = U.BDCODEMP and C.BDCODCOL = U.BDCODCOL)" +
+        VigenteBanco("KRHF_EMP_TCOLCON_BANCO", "B", "BDREFCOL", R) +
+        VigenteBanco("KRH_EMP_TCOLCON_VINC", "CV", "BDREFCOL", R) +
+        VigenteBanco("KRHF_EMP_TCOL_CALC", "TC", "BDREFCOL", R) +
+        " left join TBANCOS BAN on (BAN.BDCODBAN = B.BDCODBAN)"
+        " left join CENTROS_TPCC CC on (CC.BDCODCENTRO = CV.BDCODCENTRO and CC.BDCODTPCC = CV.BDCODTPCC)"
+        " left join KRH_EMP_TCOL_VINCDIA VD on (VD.BDCODEMP = C.BDCODEMP and VD.BDCODCOL = C.BDCODCOL and "
+        "VD.BDDATACOL = (select max(X.BDDATACOL) from KRH_EMP_TCOL_VINCDIA X where X.BDCODEMP = C.BDCODEMP and "
+        "X.BDCODCOL = C.BDCODCOL and X.BDDATACOL <= " + DF + "))"
+        " left join KRH_FUNCOES_TFUC FUC on (FUC.BDCODPLAFUC = VD.BDCODPLAFUC and FUC.BDCODTFUC = VD.BDCODTFUC)";
+    if (prFiltro.CodFebraban != 0)
+        s += " where (BAN.BDCODFEBRABAN = " + F + (prFiltro.GerarSemDadosBanc ? " or B.BDCODBAN is null" : "") + ")";
     if (ComTerceirosBanco(prFiltro)) {
         // Each provider's services paid in the month: their value less the INSS and IRRF withheld,
         // paid with the payroll.
@@ -575,7 +580,7 @@ std::string TDaoCalculoBanco::GetSQL(const TFiltroBanco& prFiltro) {
              "cast(sum(coalesce(T.BDBASEINSS, 0)) as numeric(18, 2)), cast(0 as numeric(18, 2)), "
              "cast(sum(coalesce(T.BDBASEIR, 0)) as numeric(18, 2)), cast(0 as numeric(18, 2)), "
              "cast(sum(coalesce(T.BDVALORINSS, 0)) as numeric(18, 2)), cast(0 as numeric(18, 4)), null, null, null, "
-             "null, null, null, null, " + IntToStr(prFiltro.TipoCalculo == 15 ? 15 : 1) + ", 0, 0 "
+             "null, null, null, null, 1, 0, 0 "
              "from KRH_BASE_TSERVTERC S join TTERCEIRO TER on (TER.BDCODTER = S.BDCODTER)"
              " left join KRHF_BASE_CALC_TERC T on (T.BDCODEMP = S.BDCODEMP and T.BDCODTER = S.BDCODTER and "
              "T.BDCODSERV = S.BDCODSERV)" + BancoTerceiroBanco(R) +

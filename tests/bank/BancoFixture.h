@@ -164,6 +164,94 @@ inline std::vector<std::string> DadosBanco() {
     return s;
 }
 
+// One stored calculation of every kind that has stored results, in March 2024, beside the
+// normal payrolls of DadosBanco (kind: rows, net):
+//   2 vacation: Ana's, paid on 8 March (3,600.00); 3 13th-salary advance: José (1,000.00);
+//   4 13th salary: Bruno (1,400.00); 5 complement of the 13th salary of 2023: Ana (44.50);
+//   6 salary advances: Ana's two (100.00 and 200.00), Gustavo's without items (50.00), and one of
+//     company 2's employee with Ana's code (150.00);
+//   7 complementary payroll: José (300.00); 8 separate payroll: Bruno's profit sharing (1,850.00);
+//   9 termination: Helena (employee 9), terminated on 15 March and paid on 25 March: the month's
+//     payroll (4,200.00), so kind 1 leaves her out; 14 its complement (200.00);
+//   15 intermittent payroll: Carla (832.50); 16 its complement (100.00).
+inline std::vector<std::string> DadosBancoTipos() {
+    std::vector<std::string> s = {
+        ColBanco(1, 9, "Helena Rescisão", "123.456.789-09"),
+        ContaBanco(1, 9, 1, 10, "999", "9", 1),
+        "insert into KRH_EMP_TRESCISAO (BDCODEMP, BDCODCOL, BDDATARESCISAO, BDDATAPAGRESCISAO) values (1, 9, "
+        "'2024-03-15', '2024-03-25')",
+        "update KRH_EMP_TFERIAS set BDDATAPAGFE = '2024-03-08', BDFIMPERAQUISFE = '2024-02-09', BDQTDGOZOFE = 20, "
+        "BDLIQUIDO = 3600, BDSALBASEFE = 3000, BDBASEINSSFE = 4000, BDBASEFGTSFE = 4000, BDBASEIRFE = 3600, "
+        "BDVALORFGTSFE = 320, BDVALORINSSFE = 400 where BDCODEMP = 1 and BDCODCOL = 1",
+        "insert into KRHF_EMP_TA13SAL (BDCODEMP, BDCODCOL, BDREFA13, BDLIQUIDO, BDDATAPGTOA13, BDSALBASEA13, "
+        "BDBASEFGTSA13, BDFGTSA13) values (1, 2, 202403, 1000, '2024-03-29', 2000, 1000, 80)",
+        "insert into KRHF_EMP_T13SAL (BDCODEMP, BDCODCOL, BDREF13, BDLIQUIDO, BDDATAPGTO13, BDSALBASE13, BDBASEINSS13, "
+        "BDBASEFGTS13, BDBASEIR13, BDFGTS13, BDVALORINSS13) values (1, 3, 202403, 1400, '2024-03-29', 1500, 1500, "
+        "1500, 1400, 120, 100)",
+        "insert into KRHF_EMP_TC13SAL (BDCODEMP, BDCODCOL, BDREF13, BDREFC13, BDDATAPGTOC13, BDSALBASEC13, "
+        "BDBASEINSSC13, BDBASEFGTSC13, BDBASEIRC13, BDFGTSC13, BDVALORINSSC13) values (1, 1, 202312, 202403, "
+        "'2024-03-29', 3000, 50, 50, 50, 4, 5.5)",
+        "insert into KRHF_EMP_TADSAL (BDCODEMP, BDCODCOL, BDDATAAD, BDREFAD, BDVALORAD, BDSALBASEAD) values "
+        "(1, 1, '2024-03-10', 202403, 100, 3000)",
+        "insert into KRHF_EMP_TADSAL (BDCODEMP, BDCODCOL, BDDATAAD, BDREFAD, BDVALORAD, BDSALBASEAD) values "
+        "(1, 1, '2024-03-20', 202403, 200, 3000)",
+        "insert into KRHF_EMP_TADSAL (BDCODEMP, BDCODCOL, BDDATAAD, BDREFAD, BDVALORAD) values "
+        "(1, 8, '2024-03-15', 202403, 50)",
+        "insert into KRHF_EMP_TADSAL (BDCODEMP, BDCODCOL, BDDATAAD, BDREFAD, BDVALORAD) values "
+        "(2, 1, '2024-03-10', 202403, 150)",
+        "insert into KRHF_EMP_TFOLHACOMP (BDCODEMP, BDCODCOL, BDREFFN, BDDATAPAGFC, BDSALBASEFC, BDBINSSFC, "
+        "BDBFGTSFC, BDFGTSFC, BDINSSFC) values (1, 2, 202403, '2024-04-10', 2000, 300, 300, 24, 0)",
+        "insert into KRHF_EMP_TFOLHACOMP (BDCODEMP, BDCODCOL, BDREFFN, BDDATAPAGFC, BDSALBASEFC) values "
+        "(1, 9, 202403, '2024-04-15', 1500)",
+        "insert into KRH_BASE_TTIPOCALCAVUL (BDCODTCA, BDDESCTCA) values (1, 'Participação nos lucros')",
+        "insert into KRHF_EMP_TFOLHAAVULSA (BDCODEMP, BDCODCOL, BDCODTCA, BDDATAFA, BDDATAPGTOFA, BDREF, BDSALBASEFA, "
+        "BDBIRRFFA, BDIRRFFA) values (1, 3, 1, '2024-03-28', '2024-03-28', 202403, 1500, 2000, 150)",
+        "insert into KRHF_EMP_TFOLHAINT (BDCODEMP, BDCODCOL, BDREFFN, BDDATAPGTOFN, BDSALBASEFN, BDBINSSFN, BDBFGTSFN, "
+        "BDFGTSFN, BDINSSFN) values (1, 4, 202403, '2024-04-05', 900, 900, 900, 72, 67.5)",
+        "insert into KRHF_EMP_TFOLHACOMPINT (BDCODEMP, BDCODCOL, BDREFFN, BDDATAPAGFC, BDSALBASEFC) values "
+        "(1, 4, 202403, '2024-04-12', 900)",
+    };
+    VerbaBanco(s, 105, "Aviso prévio indenizado", 0, 6);
+    VerbaBanco(s, 106, "Férias", 0, 7);
+    VerbaBanco(s, 107, "1/3 de férias", 0, 8);
+    VerbaBanco(s, 108, "Adiantamento do 13º salário", 0, 9);
+    VerbaBanco(s, 109, "13º salário", 0, 9);
+    VerbaBanco(s, 110, "Adiantamento salarial", 0, 9);
+    VerbaBanco(s, 111, "Participação nos lucros", 0, 9);
+    const auto item = [&](const std::string& prTabela, const std::string& prChave, const std::string& prValores) {
+        s.push_back("insert into " + prTabela + " (" + prChave + ") values (" + prValores + ")");
+    };
+    const std::string fe = "BDCODEMP, BDCODCOL, BDINIPERAQUISFE, BDCODFE, BDCODVER, BDREFVFE, BDVALVFE";
+    item("KRHF_EMP_TVERBAFE", fe, "1, 1, '2023-02-10', 1, 106, 20, 3000");
+    item("KRHF_EMP_TVERBAFE", fe, "1, 1, '2023-02-10', 1, 107, 0, 1000");
+    item("KRHF_EMP_TVERBAFE", fe, "1, 1, '2023-02-10', 1, 200, 0, 400");
+    item("KRHF_EMP_TVERBAA13", "BDCODEMP, BDCODCOL, BDREFA13, BDCODVER, BDREFVA13, BDVALVA13", "1, 2, 202403, 108, 0, 1000");
+    const std::string d13 = "BDCODEMP, BDCODCOL, BDREF13, BDCODVER, BDREFV13, BDVALV13";
+    item("KRHF_EMP_TVERBA13", d13, "1, 3, 202403, 109, 12, 1500");
+    item("KRHF_EMP_TVERBA13", d13, "1, 3, 202403, 200, 0, 100");
+    const std::string c13 = "BDCODEMP, BDCODCOL, BDREF13, BDREFC13, BDCODVER, BDREFVC13, BDVALVC13";
+    item("KRHF_EMP_TVERBAC13", c13, "1, 1, 202312, 202403, 109, 0, 50");
+    item("KRHF_EMP_TVERBAC13", c13, "1, 1, 202312, 202403, 200, 0, 5.5");
+    const std::string ad = "BDCODEMP, BDCODCOL, BDDATAAD, BDCODVER, BDREFVAD, BDVALVAD";
+    item("KRHF_EMP_TVERBAAD", ad, "1, 1, '2024-03-10', 110, 0, 100");
+    item("KRHF_EMP_TVERBAAD", ad, "1, 1, '2024-03-20', 110, 0, 200");
+    item("KRHF_EMP_TVERBAAD", ad, "2, 1, '2024-03-10', 110, 0, 150");
+    const std::string fc = "BDCODEMP, BDCODCOL, BDREFFN, BDDATAPAGFC, BDCODVER, BDREFVFC, BDVALVFC";
+    item("KRHF_EMP_TVERBAFC", fc, "1, 2, 202403, '2024-04-10', 104, 0, 300");
+    item("KRHF_EMP_TVERBAFC", fc, "1, 9, 202403, '2024-04-15', 104, 0, 200");
+    const std::string fa = "BDCODEMP, BDCODCOL, BDCODTCA, BDDATAFA, BDCODVER, BDREFVFA, BDVALVFA";
+    item("KRHF_EMP_TVERBAFA", fa, "1, 3, 1, '2024-03-28', 111, 0, 2000");
+    item("KRHF_EMP_TVERBAFA", fa, "1, 3, 1, '2024-03-28', 201, 0, 150");
+    const std::string vi = "BDCODEMP, BDCODCOL, BDREFFN, BDCODVER, BDREFVFN, BDVALVFN";
+    item("KRHF_EMP_TVERBAINT", vi, "1, 4, 202403, 100, 30, 900");
+    item("KRHF_EMP_TVERBAINT", vi, "1, 4, 202403, 200, 0, 67.5");
+    item("KRHF_EMP_TVERBAFCINT", fc, "1, 4, 202403, '2024-04-12', 104, 0, 100");
+    for (const std::string& l : FolhaBanco(1, 9, "1500.00", {{100, "15", "1500.00"}, {105, "30", "3000.00"},
+                                                              {200, "0", "300.00"}}))
+        s.push_back(l);
+    return s;
+}
+
 // A folder of its own under the temporary folder for the files a test writes.
 inline std::string PastaBanco(const std::string& prNome) {
     namespace fs = std::filesystem;

@@ -199,20 +199,15 @@ TEST_F(MotorBancoTest, FiltroDoBancoESuasExcecoes) {
 }
 
 TEST_F(MotorBancoTest, TiposDeCalculoSemLinhas) {
-    for (int tipo : {2, 5, 7, 8, 9}) {
-        SCOPED_TRACE(tipo);
-        auto e = NovoExportadorBanco<TEscritorTeste>(Pasta);
-        e->FTipoCalculo = tipo;
-        EXPECT_FALSE(e->Exporta());
-        EXPECT_TRUE(e->Log.empty());
-    }
-    // The kinds read run on the real schema (no rows of them in the fixture).
-    for (int tipo : {3, 4, 6, 15}) {
+    // The fixture stores normal payrolls only: the other kinds find nothing to pay (every kind on
+    // stored rows of its own: test_tipos_calculo.cpp).
+    for (int tipo : {2, 3, 4, 5, 6, 7, 8, 9, 14, 15, 16}) {
         SCOPED_TRACE(tipo);
         auto e = NovoExportadorBanco<TEscritorTeste>(Pasta);
         e->FTipoCalculo = tipo;
         e->SetExportaHolerite(true);
-        EXPECT_EQ(e->Exporta(), tipo == 15);
+        EXPECT_FALSE(e->Exporta());
+        EXPECT_TRUE(e->Log.empty());
     }
 }
 
