@@ -1,17 +1,23 @@
 // The demonstration of the bank files: the demonstration company's current account at Itaú
 // (bank 341), an account at the same bank for each of its employees, and the month's normal
 // payroll stored as the month's calculation gives it (each employee's pay items and the totals
-// the payslip prints), so that the company's CNAB 240 payslip file can be written. Only into the
-// demonstration company, only the rows that are missing, all in one transaction.
+// the payslip prints), so that the company's CNAB 240 payslip file can be written; and a vacation
+// and a termination of the month for the files of those kinds: Ana's vacation paid in the month,
+// and Carla's termination on its last day, whose receipt is her payroll of the month. Only into
+// the demonstration company, only the rows that are missing, all in one transaction.
+#include <algorithm>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "contract/uDemoColCon.h"
+#include "framework/DateUtils.h"
 #include "framework/SysUtils.h"
 #include "framework/uObjectDAO.h"
 #include "framework/uPublicas.h"
 #include "host/uDemo.h"
 #include "parser/uCalculoMes.h"
+#include "parser/uParserImpostoQEV.h"
 
 namespace ondrel {
 
@@ -22,7 +28,130 @@ namespace {
 constexpr int kVerbaSalarioDemoBanco = 9000, kVerbaINSSDemoBanco = 9010, kVerbaIRRFDemoBanco = 9011,
               kVerbaFGTSDemoBanco = 9012;
 
+// The vacation's pay items, in the catalogue only (the month's calculation does not take them).
+constexpr int kVerbaFeriasDemoBanco = 9020, kVerbaTercoDemoBanco = 9021;
+constexpr const char* kCPFFeriasDemoBanco = "111.444.777-35";
+constexpr const char* kCPFRescisaoDemoBanco = "153.509.460-56";
+
 std::string ValorDemoBanco(Currency v) { return CurrToStrDot(v); }
+std::string DataDemoBanco(TDateTime d) { return "'" + FormatDateTime("yyyy-mm-dd", d) + "'"; }
+int RefDemoBanco(TDateTime d) {
+    int a, m, dia;
+    DecodeDate(d, a, m, dia);
+    return a * 100 + m;
+}
+
+// The demonstration company's employee with a CPF: his code and admission (false: none).
+bool ColaboradorDemoBanco(const char* prCPF, int& prCodCol, TDateTime& prAdmissao) {
+    TSQLMGRDoPool q;
+    q->CommandText("select first 1 BDCODCOL, BDDATAADMCOL from KRH_EMP_TCOLCON where BDCODEMP = " +
+                       IntToStr(EmpresaDemo) + " and BDCPFCOL = " + QuotedStr(prCPF) + " order by BDCODCOL",
+                   0);
+    if (q->IsEmpty() || q->FieldByName("BDDATAADMCOL").IsNull()) return false;
+    prCodCol = q->FieldByName("BDCODCOL").AsInteger();
+    prAdmissao = q->FieldByName("BDDATAADMCOL").AsDateTime();
+    return true;
+}
+
+// A tax of the month's legal tables ("inss(2333.33)"), as the formulas get it.
+Currency ImpostoDemoBanco(TParserImpostoQEV& prParser, const std::string& prFormula, int prRef) {
+    return prParser.Execute(prFormula, EmpresaDemo, IntToStr(prRef), "", "", 0, "", nullptr).AsCurrency();
+}
+
+// Ana's vacation: 30 days from the first day of the next month, of the latest acquisition period
+// complete by then, paid two days before they start; its salary the month's, its taxes on the
+// month's legal tables.
+void FeriasDemoBanco(const TCalculoMes& prMes, std::vector<std::string>& s) {
+    int col = 0;
+    TDateTime adm;
+    if (!ColaboradorDemoBanco(kCPFFeriasDemoBanco, col, adm)) return;
+    Currency salario;
+    for (const TColaboradorMes& c : prMes.Colaboradores)
+        if (c.CodCol == col)
+            for (const TVerbaMes& v : c.Verbas)
+                if (v.Verba == kVerbaSalarioDemoBanco) salario = v.Valor;
+    if (salario == Currency()) return;
+    const int ano = prMes.Competencia / 100, mes = prMes.Competencia % 100;
+    const TDateTime inicio = IncMonth(EncodeDate(ano, mes, 1), 1);
+    int anoAdm, mesAdm, diaAdm;
+    DecodeDate(adm, anoAdm, mesAdm, diaAdm);
+    // the latest anniversary of the admission whose year of service ends before the enjoyment
+    int anoPer = ano - 1;
+    TDateTime iniPer;
+    while (!TryEncodeDate(anoPer, mesAdm, std::min(diaAdm, DaysInAMonth(anoPer, mesAdm)), iniPer) ||
+           IncMonth(iniPer, 12).Val > inicio.Val)
+        --anoPer;
+    if (iniPer.Val < adm.Val) return;   // no complete year of service yet
+    TDateTime fimPer = IncMonth(iniPer, 12), fim = inicio, pagamento = inicio;
+    fimPer.Val -= 1;
+    fim.Val += 29;
+    pagamento.Val -= 2;
+    const Currency terco = Currency::FromRaw((salario.Raw() / 3 + 50) / 100 * 100);
+    const Currency base = salario + terco;
+    TComponent dono;
+    TParserImpostoQEV p(&dono);
+    const int ref = prMes.Competencia;
+    const Currency inss = ImpostoDemoBanco(p, "inss(" + ValorDemoBanco(base) + ")", ref);
+    const Currency irrf = ImpostoDemoBanco(p, "irrf(" + ValorDemoBanco(base) + ", " + ValorDemoBanco(inss) + ")", ref);
+    const Currency fgts = ImpostoDemoBanco(p, "fgts(" + ValorDemoBanco(base) + ")", ref);
+
+    const std::string E = IntToStr(EmpresaDemo), C = IntToStr(col), P = DataDemoBanco(iniPer);
+    for (const auto& [cod, desc, cla] : {std::tuple{kVerbaFeriasDemoBanco, "Férias", "1.001.0.0.910"},
+                                        std::tuple{kVerbaTercoDemoBanco, "1/3 de férias", "1.001.0.0.911"}}) {
+        const std::string V = IntToStr(cod);
+        s.push_back("insert into KRH_BASE_TVERBAS (BDCODVER, BDAPEVER, BDDESCVER, BDDESCREDVER, BDCLAVER, BDORDEMVER, "
+                    "BDINATIVAVER) select " + V + ", " + QuotedStr(desc) + ", " + QuotedStr(desc) + ", " +
+                    QuotedStr(desc) + ", " + QuotedStr(cla) + ", " + V + ", 'FALSE' from RDB$DATABASE where not exists "
+                    "(select 1 from KRH_BASE_TVERBAS where BDCODVER = " + V + ")");
+        s.push_back("insert into KRH_BASE_TVERBAS_REF (BDCODVER, BDREFVER, BDTIPOCODVER, BDINSSVER, BDIRVER, "
+                    "BDFGTSVER) select " + V + ", 190001, 0, 1, 1, 1 from RDB$DATABASE where not exists (select 1 "
+                    "from KRH_BASE_TVERBAS_REF where BDCODVER = " + V + ")");
+    }
+    const std::string falta = " from RDB$DATABASE where not exists (select 1 from KRH_EMP_TFERIAS where BDCODEMP = " +
+                              E + " and BDCODCOL = " + C + " and BDINIPERAQUISFE = " + P + " and BDCODFE = 1)";
+    // the items first: they are written only with their vacation
+    const struct {
+        int Verba;
+        Currency Ref, Valor;
+    } itens[] = {{kVerbaFeriasDemoBanco, Currency(30), salario},
+                 {kVerbaTercoDemoBanco, Currency(), terco},
+                 {kVerbaINSSDemoBanco, base, inss},
+                 {kVerbaIRRFDemoBanco, base - inss, irrf},
+                 {kVerbaFGTSDemoBanco, base, fgts}};
+    for (const auto& i : itens) {
+        if (i.Valor == Currency()) continue;
+        s.push_back("insert into KRHF_EMP_TVERBAFE (BDCODEMP, BDCODCOL, BDINIPERAQUISFE, BDCODFE, BDCODVER, BDREFVFE, "
+                    "BDVALVFE) select " + E + ", " + C + ", " + P + ", 1, " + IntToStr(i.Verba) + ", " +
+                    ValorDemoBanco(i.Ref) + ", " + ValorDemoBanco(i.Valor) + falta);
+    }
+    s.push_back("insert into KRH_EMP_TFERIAS (BDCODEMP, BDCODCOL, BDINIPERAQUISFE, BDCODFE, BDFIMPERAQUISFE, "
+                "BDINIPERGOZOFE, BDFIMPERGOZOFE, BDDATAPAGFE, BDQTDGOZOFE, BDQTDABONOFE, BDSALBASEFE, BDBASEINSSFE, "
+                "BDVALORINSSFE, BDBASEIRFE, BDVALORIRFE, BDBASEFGTSFE, BDVALORFGTSFE, BDLIQUIDO, BDREFINIFE, "
+                "BDREFFIMFE, BDDATAPROCFE, BDCOLETIVASFE) select " + E + ", " + C + ", " + P + ", 1, " +
+                DataDemoBanco(fimPer) + ", " + DataDemoBanco(inicio) + ", " + DataDemoBanco(fim) + ", " +
+                DataDemoBanco(pagamento) + ", 30, 0, " + ValorDemoBanco(salario) + ", " + ValorDemoBanco(base) + ", " +
+                ValorDemoBanco(inss) + ", " + ValorDemoBanco(base - inss) + ", " + ValorDemoBanco(irrf) + ", " +
+                ValorDemoBanco(base) + ", " + ValorDemoBanco(fgts) + ", " + ValorDemoBanco(base - inss - irrf) + ", " +
+                IntToStr(RefDemoBanco(inicio)) + ", " + IntToStr(RefDemoBanco(fim)) + ", " + DataDemoBanco(pagamento) +
+                ", 'FALSE'" + falta);
+}
+
+// Carla's termination on the month's last day, paid ten days later: the month's payroll is its
+// receipt. An employee terminated before stays as he is.
+void RescisaoDemoBanco(const TCalculoMes& prMes, std::vector<std::string>& s) {
+    int col = 0;
+    TDateTime adm;
+    if (!ColaboradorDemoBanco(kCPFRescisaoDemoBanco, col, adm)) return;
+    const int ano = prMes.Competencia / 100, mes = prMes.Competencia % 100;
+    const TDateTime data = EncodeDate(ano, mes, DaysInAMonth(ano, mes));
+    TDateTime pagamento = data;
+    pagamento.Val += 10;
+    const std::string E = IntToStr(EmpresaDemo), C = IntToStr(col);
+    s.push_back("insert into KRH_EMP_TRESCISAO (BDCODEMP, BDCODCOL, BDDATARESCISAO, BDDATANOTIF, BDDATAAVPREVIO, "
+                "BDDATAPAGRESCISAO) select " + E + ", " + C + ", " + DataDemoBanco(data) + ", " + DataDemoBanco(data) +
+                ", " + DataDemoBanco(data) + ", " + DataDemoBanco(pagamento) + " from RDB$DATABASE where not exists "
+                "(select 1 from KRH_EMP_TRESCISAO where BDCODEMP = " + E + " and BDCODCOL = " + C + ")");
+}
 
 std::vector<std::string> ScriptDemoBanco(const TCalculoMes& prMes) {
     const std::string E = IntToStr(EmpresaDemo), R = IntToStr(prMes.Competencia);
@@ -72,11 +201,13 @@ std::vector<std::string> ScriptDemoBanco(const TCalculoMes& prMes) {
                     ValorDemoBanco(inss) + ", " + ValorDemoBanco(birrf) + ", " + ValorDemoBanco(irrf) + ", " +
                     ValorDemoBanco(bfgts) + ", " + ValorDemoBanco(fgts) + falta);
     }
+    FeriasDemoBanco(prMes, s);
+    RescisaoDemoBanco(prMes, s);
     return s;
 }
 
 const bool kRegistradoDemoBanco = RegistraPassoDemo(
-    "Conta bancária e folha gravada da empresa de demonstração",
+    "Conta bancária, folha, férias e rescisão gravadas da empresa de demonstração",
     [](std::FILE* out) {
         TComponent dono;
         bool demo = false;
@@ -88,9 +219,10 @@ const bool kRegistradoDemoBanco = RegistraPassoDemo(
         const int ref = GetRefMicro();
         const TCalculoMes mes = CalculaMes(EmpresaDemo, ref);
         const std::string erro = TDAOFactory::Executa_Script(ScriptDemoBanco(mes));
-        if (!erro.empty()) throw Exception("Erro ao gravar a folha e as contas da demonstração: " + erro);
-        std::fprintf(out, "Conta no Itaú, contas dos colaboradores e folha de %02d/%d gravada da demonstração conferidas.\n",
-                     ref % 100, ref / 100);
+        if (!erro.empty())
+            throw Exception("Erro ao gravar a folha, as férias, a rescisão e as contas da demonstração: " + erro);
+        std::fprintf(out, "Conta no Itaú, contas dos colaboradores, folha, férias e rescisão de %02d/%d gravadas da "
+                          "demonstração conferidas.\n", ref % 100, ref / 100);
     },
     nullptr);
 

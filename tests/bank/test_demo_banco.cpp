@@ -1,6 +1,7 @@
-// The demonstration's bank step: the company's account at Itaú, its employees' accounts and the
-// month's stored payroll, written once; the company's CNAB 240 payslip file read back by the
-// strict reader of the bank's layout.
+// The demonstration's bank step: the company's account at Itaú, its employees' accounts, the
+// month's stored payroll, a vacation and a termination, written once; the company's CNAB 240
+// payslip files of the payroll, the vacation and the termination read back by the strict reader of
+// the bank's layout.
 #include <gtest/gtest.h>
 
 #include "bank/BancoRun.h"
@@ -42,19 +43,36 @@ TEST_F(DemoBancoTest, ArquivoCNAB240DaDemonstracao) {
     const int verbas = ContaDemoBanco("select count(*) N from KRHF_EMP_TVERBAFN where BDCODEMP = 1 and BDREFFN = 202403");
     EXPECT_GT(folhas, 0);
     EXPECT_GT(verbas, folhas);
+    const int ferias = ContaDemoBanco("select count(*) N from KRHF_EMP_TVERBAFE where BDCODEMP = 1");
+    EXPECT_EQ(ContaDemoBanco("select count(*) N from KRH_EMP_TFERIAS where BDCODEMP = 1 and BDDATAPAGFE between "
+                             "'2024-03-01' and '2024-03-31'"), 1);
+    EXPECT_GE(ferias, 3);   // the vacation, its third and the INSS at least
+    EXPECT_EQ(ContaDemoBanco("select count(*) N from KRH_EMP_TRESCISAO where BDCODEMP = 1 and BDREFRESCISAO = 202403"), 1);
     RodaDemoBanco();   // only what is missing: nothing the second time
     EXPECT_EQ(ContaDemoBanco("select count(*) N from KRHF_EMP_TVERBAFN where BDCODEMP = 1 and BDREFFN = 202403"), verbas);
+    EXPECT_EQ(ContaDemoBanco("select count(*) N from KRHF_EMP_TVERBAFE where BDCODEMP = 1"), ferias);
+    EXPECT_EQ(ContaDemoBanco("select count(*) N from KRH_EMP_TRESCISAO where BDCODEMP = 1"), 1);
     EXPECT_EQ(ContaDemoBanco("select count(*) N from TEMPRESAS_CTACORRENTE where BDCODEMP = 1"), 1);
     EXPECT_EQ(ContaDemoBanco("select count(*) N from TBANCOS where BDCODFEBRABAN = 341"), 1);
 
     const std::string pasta = PastaBanco("demo");
-    auto e = NovoExportadorBanco<TExportacaoCNAB240ItauHolerite>(pasta);
-    e->FSegmentoBSelecionado = true;
-    ASSERT_TRUE(e->Exporta()) << e->MensagemFinal();
-    const std::string conteudo = LeArquivoBytes(e->CaminhoSalvo());
-    // A and B of each employee with a net to pay (the contributor has none)
-    EXPECT_EQ(e->CountDetalheArquivo(), 2 * (folhas - 1));
     const std::string yml = CaminhoValidador("cnab/itau_sispag_cnab240_pagamentos.yml");
+    // The payroll pays every employee with a net but the terminated one and the contributor (who
+    // has none); the vacation and the termination one each.
+    const struct {
+        int Tipo;
+        int Detalhes;
+    } casos[] = {{1, 2 * (folhas - 2)}, {2, 2}, {9, 2}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Tipo);
+        auto e = NovoExportadorBanco<TExportacaoCNAB240ItauHolerite>(pasta);
+        e->FTipoCalculo = c.Tipo;
+        e->FSegmentoBSelecionado = true;
+        ASSERT_TRUE(e->Exporta()) << e->MensagemFinal();
+        EXPECT_EQ(e->CountDetalheArquivo(), c.Detalhes);   // segments A and B
+        if (yml.empty()) continue;
+        EXPECT_EQ(LayoutReader(yml).VerificaArquivoCNAB240(LeArquivoBytes(e->CaminhoSalvo())),
+                  std::vector<std::string>{});
+    }
     if (yml.empty()) GTEST_SKIP() << "sem os layouts de shared/validators";
-    EXPECT_EQ(LayoutReader(yml).VerificaArquivoCNAB240(conteudo), std::vector<std::string>{});
 }
