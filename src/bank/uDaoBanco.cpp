@@ -606,7 +606,6 @@ void TDaoCalculoBanco::Seleciona(const TFiltroBanco& prFiltro) {
 int TDaoCalculoBanco::GetCodEmp() { return Int("BDCODEMP"); }
 int TDaoCalculoBanco::GetCodCol() { return Int("BDCODCOL"); }
 int TDaoCalculoBanco::GetCodTer() { return Int("BDCODTER"); }
-int TDaoCalculoBanco::GetTipoCalculo() { return Int("BDTIPOCALC"); }
 Currency TDaoCalculoBanco::GetLiquido() { return Cur("BDLIQUIDO"); }
 Currency TDaoCalculoBanco::GetFGTS() { return Cur("BDFGTS"); }
 std::string TDaoCalculoBanco::GetDescricaoFuncaoColaborador() { return LimpaTextoBanco(Str("BDDESCTFUC")); }

@@ -168,8 +168,6 @@ public:
     int GetCodEmp();
     int GetCodCol();
     int GetCodTer();
-    // The row's own kind of calculation (BDTIPOCALC).
-    int GetTipoCalculo();
     Currency GetLiquido();
     Currency GetFGTS();
     std::string GetDescricaoFuncaoColaborador();

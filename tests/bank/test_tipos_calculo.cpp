@@ -11,7 +11,9 @@
 #include "bank/BancoRun.h"
 #include "bank/credit/uExportacaoBancoMentoreCargaDeposito.h"
 #include "bank/credit/uExportacaoBancoReal200.h"
+#include "bank/credit/uExportacaoBancoViacredi.h"
 #include "bank/credit/uExportacaoBradesco200.h"
+#include "bank/credit/uExportacaoBradescoPagFor.h"
 #include "bank/credit/uExportacaoCnab150Caixa.h"
 #include "bank/leitor/LeituraEstrita.h"
 #include "bank/payslip/uExportacaoBBContracheque.h"
@@ -22,6 +24,7 @@
 #include "bank/payslip/uExportacaoBancoSantanderHolerite.h"
 #include "bank/payslip/uExportacaoBradescoHolerite.h"
 #include "bank/payslip/uExportacaoCNAB240ItauHolerite.h"
+#include "bank/payslip/uExportacaoCnab250Bradesco.h"
 #include "bank/payslip/uExportacaoHoleriteVanPix.h"
 #include "bank/uDaoBanco.h"
 #include "framework/FBClient.h"
@@ -87,6 +90,8 @@ protected:
         DbTest::SetUpTestSuite();
         ScriptBanco(DadosBanco());
         ScriptBanco(DadosBancoTipos());
+        // the company's code at Viacredi, which names its file
+        ScriptBanco({"insert into TEMPRESAS_INTEGRA (BDCODEMP, BDCODVIACREDI) values (1, 7)"});
     }
     std::string Pasta = PastaBanco("tipos");
 };
@@ -230,22 +235,25 @@ TEST_F(TiposCalculoBancoTest, ArquivosDaFeriasEDaRescisao) {
 }
 
 // Every payslip and credit writer pays the vacation and the termination: a file its bank's layout
-// reads back whole.
+// reads back whole, where the tests hold a transcription of that layout.
 TEST_F(TiposCalculoBancoTest, TodosOsEscritoresPagamFeriasERescisao) {
     struct Caso {
-        const char* Layout;
+        const char* Layout;   // empty: no transcription, the file is only written
         std::function<std::unique_ptr<TExportacaoBancoPadrao>()> Novo;
     };
-    // The writer as its screen sets it: the settings its layout requires.
-    const auto novo = [&](auto prTipo, std::function<void(typename decltype(prTipo)::type&)> prAjusta = {}) {
-        return [this, prTipo, prAjusta]() -> std::unique_ptr<TExportacaoBancoPadrao> {
+    // The writer as its screen sets it: the paying account and the settings its layout requires.
+    const auto novo = [&](auto prTipo, std::function<void(typename decltype(prTipo)::type&)> prAjusta = {},
+                          int prChave = 1, int prFebraban = 341) {
+        return [this, prTipo, prAjusta, prChave, prFebraban]() -> std::unique_ptr<TExportacaoBancoPadrao> {
             using T = typename decltype(prTipo)::type;
-            auto e = NovoExportadorBanco<T>(Pasta);
+            auto e = NovoExportadorBanco<T>(Pasta, prChave, prFebraban);
             if (prAjusta) prAjusta(*e);
             return e;
         };
     };
     const std::vector<Caso> casos = {
+        {"", novo(std::type_identity<TExportacaoCnab240ItauHoleriteAhgora>{})},
+        {"", novo(std::type_identity<TExportacaoCnab250Bradesco>{}, {}, 2, 237)},
         {"bradesco_holerite.yml", novo(std::type_identity<TExportacaoBradescoHolerite>{})},
         {"mentore_holerite.yml", novo(std::type_identity<TExportacaoBancoMentore>{})},
         {"cecred_holerite.yml", novo(std::type_identity<TExportacaoBancoCecredHolerite>{})},
@@ -260,20 +268,35 @@ TEST_F(TiposCalculoBancoTest, TodosOsEscritoresPagamFeriasERescisao) {
                                      e.SetCodTipoMovimento("0");
                                  })},
         {"vanpix_holerite.yml", novo(std::type_identity<TExportacaoHoleriteVanPix>{})},
+        {"", novo(std::type_identity<TExportacaoBradesco200>{}, {}, 2, 237)},
         {"banco_real_200.yml", novo(std::type_identity<TExportacaoBancoReal200>{})},
+        {"bradesco_pagfor.yml", novo(std::type_identity<TExportacaoBradescoPagFor>{},
+                                     [](TExportacaoBradescoPagFor& e) {
+                                         e.SetNumeroPagto(1);
+                                         e.SetRemessa("12");
+                                         e.SetIDArquivo(" A7 ");
+                                     },
+                                     2, 237)},
+        {"viacredi.yml", novo(std::type_identity<TExportacaoBancoViacredi>{})},
         {"caixa_cnab150.yml", novo(std::type_identity<TExportacaoCnab150Caixa>{})},
+        {"", novo(std::type_identity<TExportacaoCnab150CaixaModeloAntigo>{})},
         {"mentore_carga_deposito.yml", novo(std::type_identity<TExportacaoBancoMentoreCargaDeposito>{},
                                             [](TExportacaoBancoMentoreCargaDeposito& e) { e.SetTipoCarga("01"); })},
     };
     for (const Caso& c : casos) {
         for (int tipo : {2, 9}) {
-            SCOPED_TRACE(std::string(c.Layout) + " " + IntToStr(tipo));
             auto e = c.Novo();
+            SCOPED_TRACE(e->ClassName() + " " + IntToStr(tipo));
             e->FTipoCalculo = tipo;
             e->FOutrosBancos = true;
             ASSERT_TRUE(e->Exporta()) << e->MensagemFinal();
-            EXPECT_EQ(LeitorArquivoFixo(CaminhoLayoutBanco(c.Layout)).Verifica(LeArquivoBytes(e->CaminhoSalvo())),
-                      std::vector<std::string>{});
+            const std::string conteudo = LeArquivoBytes(e->CaminhoSalvo());
+            // the vacation's net (3,600.00) or the termination's (4,200.00), or, in a payslip that
+            // prints no net, their largest item (3,000.00 each)
+            EXPECT_TRUE(conteudo.find(tipo == 2 ? "3600" : "4200") != std::string::npos ||
+                        conteudo.find("3000") != std::string::npos);
+            if (*c.Layout)
+                EXPECT_EQ(LeitorArquivoFixo(CaminhoLayoutBanco(c.Layout)).Verifica(conteudo), std::vector<std::string>{});
         }
     }
 }

@@ -372,8 +372,9 @@ TEST(OndrelCommand, DefaultDatabaseIsCreatedOnceWithTheDemo) {
         if (l.rfind("  VW_DEMITIDOS ", 0) == 0) visao = l;
     }
     EXPECT_EQ(tabela, "  TEMPRESAS                                tabela       1 linha");
-    EXPECT_EQ(visao, "  VW_DEMITIDOS                             visão        0 linhas");
-    EXPECT_EQ(Length(tabela) + 1, Length(visao));
+    // (the demonstration's termination is the view's one row)
+    EXPECT_EQ(visao, "  VW_DEMITIDOS                             visão        1 linha");
+    EXPECT_EQ(Length(tabela), Length(visao));
 }
 
 // The month's print: informative pay items marked and out of every total, empty pay items left
