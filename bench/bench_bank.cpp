@@ -6,10 +6,19 @@
 //     plain code formats them into the same bytes.
 // The two files must be equal. Reported: the two medians and their ratio, our employees per
 // second, and the statements our run sends (which do not grow with the employees).
+//
+// The same file for a run of every kind of calculation (kind 0) over a month in which each
+// employee holds two stored calculations: the payroll above and a complementary payroll paid on
+// 15/04/2024 with 3 earnings and 1 deduction. Every calculation row is a receipt of its own (A, D
+// and E with that calculation's items only), so the file carries two per employee. Measured at
+// 1,000 and 10,000 employees, each size a database of its own, both sides as above; reported
+// besides: the calculation rows written ("calculos") and our time per employee in microseconds
+// ("nosso_us_por_empregado"), which should stay flat from one size to the other.
 #include <benchmark/benchmark.h>
 #include <firebird/Interface.h>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
@@ -37,8 +46,9 @@ namespace {
 const int kEmpregadosBanco = EmpregadosBenchBanco();
 const int kReferenciaBanco = 202403;
 
-std::vector<std::string> EmpresaBenchBanco() {
-    const std::string n = std::to_string(kEmpregadosBanco);
+// The generated company of prEmpregados employees, each with the month's payroll of 20 pay items.
+std::vector<std::string> EmpresaBenchBanco(int prEmpregados) {
+    const std::string n = std::to_string(prEmpregados);
     return {
         "insert into TBANCOS (BDCODBAN, BDCODFEBRABAN, BDNOMBAN) values (1, 341, 'Banco Itau S.A.')",
         "insert into TBANCOS_AG (BDCODBAN, BDCODAG, BDCODAGBAN, BDCODAGBANDV) values (1, 1, '0350', '7')",
@@ -65,14 +75,74 @@ std::vector<std::string> EmpresaBenchBanco() {
         "i = i + 1; end end"};
 }
 
-const std::string& BenchDbBanco() { return bench::BancoBench("bank", {EmpresaBenchBanco()}); }
+const std::string& BenchDbBanco() { return bench::BancoBench("bank", {EmpresaBenchBanco(kEmpregadosBanco)}); }
+
+// Each employee of that company also holds a complementary payroll of the month, paid on
+// 15/04/2024: pay items 21 to 23 earnings, 24 a deduction (its net, a computed column, positive).
+std::vector<std::string> ComplementarBenchBanco(int prEmpregados) {
+    const std::string n = std::to_string(prEmpregados);
+    return {
+        "execute block as declare v integer = 21; begin while (v <= 24) do begin "
+        "insert into KRH_BASE_TVERBAS (BDCODVER, BDCLAVER, BDDESCVER, BDORDEMVER) values (:v, '1.002.0.0.' || "
+        "lpad(:v, 3, '0'), 'Diferenca ' || :v, :v); "
+        "insert into KRH_BASE_TVERBAS_REF (BDCODVER, BDREFVER, BDTIPOCODVER) values (:v, 190001, iif(:v <= 23, 0, 1)); "
+        "v = v + 1; end end",
+        "execute block as declare i integer = 1; declare v integer; begin while (i <= " + n + ") do begin "
+        "insert into KRHF_EMP_TFOLHACOMP (BDCODEMP, BDCODCOL, BDREFFN, BDREFCOMP, BDDATAPAGFC, BDSALBASEFC, "
+        "BDBINSSFC, BDBFGTSFC, BDFGTSFC, BDBIRRFFC, BDINSSFC) values (1, :i, 202403, 202403, '2024-04-15', 3000 + :i, "
+        "120 + mod(:i, 89), 120 + mod(:i, 89), 9.6, 110, 13.2); "
+        "v = 21; while (v <= 24) do begin "
+        "insert into KRHF_EMP_TVERBAFC (BDCODEMP, BDCODCOL, BDREFFN, BDDATAPAGFC, BDCODVER, BDREFCOMP, BDREFVFC, "
+        "BDVALVFC) values (1, :i, 202403, '2024-04-15', :v, 202403, 1, iif(:v <= 23, 30 + :v + mod(:i, 89) * 0.01, "
+        "13.2 + mod(:i, 7) * 0.01)); v = v + 1; end "
+        "i = i + 1; end end"};
+}
+
+// One database per size: the payroll company with its complementary payrolls.
+const std::string& BenchDbBancoComplementar(int prEmpregados) {
+    return bench::BancoBench("bank_comp_" + std::to_string(prEmpregados),
+                             {EmpresaBenchBanco(prEmpregados), ComplementarBenchBanco(prEmpregados)});
+}
 
 // ---------------------------------------------------------------- the raw side (bench/BenchBancoBruto.h)
 
-// The file written with plain code from the raw rows (the generated company: ASCII texts, every
-// employee at the paying bank, no cost centre, job, vacation or dependents).
+// The stored calculation a raw row belongs to: company, provider, employee, kind and the two parts
+// of the stored row's key, in the order both readers sort by.
+using TChaveBrutaBanco = std::array<int64_t, 6>;
+std::array<int, 6> ColunasChaveBrutaBanco(const TResultadoBrutoBanco& r) {
+    return {r.Col("BDCODEMP"), r.Col("BDCODTER"), r.Col("BDCODCOL"), r.Col("BDTIPOCALC"), r.Col("BDCHAVEDATA"),
+            r.Col("BDCHAVENUM")};
+}
+TChaveBrutaBanco ChaveBrutaBanco(const TLinhaBrutaBanco& l, const std::array<int, 6>& c) {
+    TChaveBrutaBanco k;
+    for (size_t i = 0; i < k.size(); ++i) k[i] = InteiroBrutoBanco(l, c[i]);
+    return k;
+}
+
+// The batch's purpose by the run's kind of calculation, as the bank's layout names it.
+const char* FinalidadeBrutoBanco(int prTipoCalculo) {
+    switch (prTipoCalculo) {
+        case 2: return "FERIAS";
+        case 3: return "ADIANTAMENTO 13 SALARIO";
+        case 4: return "13 SALARIO";
+        case 5: return "COMPLEMENTO 13 SALARIO";
+        case 6: return "ADIANTAMENTO SALARIAL";
+        case 7:
+        case 16: return "FOLHA COMPLEMENTAR";
+        case 8: return "PARTICIPACAO NOS LUCROS";
+        case 9:
+        case 14: return "RESCISAO";
+        default: return "PAGAMENTO DE SALARIOS";
+    }
+}
+
+// The file written with plain code from the raw rows of a run of the kind prTipoCalculo (the
+// generated companies: ASCII texts, every employee at the paying bank, no cost centre, job,
+// vacation or dependents). Each calculation row is a receipt with its own items, found by the
+// row's full key in one pass over the items, which come in the calculation rows' order.
 std::string ArquivoBrutoBanco(const TResultadoBrutoBanco& emp, const TResultadoBrutoBanco& cols,
-                              const TResultadoBrutoBanco& calc, const TResultadoBrutoBanco& verbas) {
+                              const TResultadoBrutoBanco& calc, const TResultadoBrutoBanco& verbas,
+                              int prTipoCalculo) {
     const TLinhaBrutaBanco& e = emp.Linhas.at(0);
     const std::string banco = "341";
     const std::string cnpj = DigitosBrutoBanco(TextoBrutoBanco(e, emp.Col("BDCNPJEMP")), 14);
@@ -80,9 +150,10 @@ std::string ArquivoBrutoBanco(const TResultadoBrutoBanco& emp, const TResultadoB
                               DigitosBrutoBanco(TextoBrutoBanco(e, emp.Col("BDCTACORRENTE")), 12) + " " +
                               DigitosBrutoBanco(TextoBrutoBanco(e, emp.Col("BDDIGCTACORRENTE")), 1);
     const std::string nomeEmp = DireitaBrutoBanco(MaiusculasBrutoBanco(TextoBrutoBanco(e, emp.Col("BDNOMEMP"))), 30);
+    const std::string finalidade = DireitaBrutoBanco(FinalidadeBrutoBanco(prTipoCalculo), 30);
     const std::string inscricao = "2" + cnpj;
     std::string s;
-    s.reserve(size_t(kEmpregadosBanco) * 5 * 242);
+    s.reserve(calc.Linhas.size() * 7 * 242);
     int linhas = 0;
     auto add = [&](const std::string& l) {
         s += l;
@@ -99,8 +170,8 @@ std::string ArquivoBrutoBanco(const TResultadoBrutoBanco& emp, const TResultadoB
     const int kEmp = cols.Col("BDCODEMP"), kCol = cols.Col("BDCODCOL"), kFeb = cols.Col("BDCODFEBRABAN"),
               kAg = cols.Col("BDCODAGBAN"), kCta = cols.Col("BDCTADEPCOL"), kDig = cols.Col("BDDIGCTADEPCOL"),
               kNome = cols.Col("BDNOMCOL"), kCpf = cols.Col("BDCPFCOL");
-    const int vEmp = verbas.Col("BDCODEMP"), vCol = verbas.Col("BDCODCOL"), vTipo = verbas.Col("BDTIPOCODVER"),
-              vValor = verbas.Col("BDVALOR"), vDesc = verbas.Col("BDDESCVER");
+    const int vTipo = verbas.Col("BDTIPOCODVER"), vValor = verbas.Col("BDVALOR"), vDesc = verbas.Col("BDDESCVER");
+    const std::array<int, 6> chaveCalc = ColunasChaveBrutaBanco(calc), chaveVerba = ColunasChaveBrutaBanco(verbas);
     std::string anterior;
     int lote = 0, detalhes = 0;
     int64_t somaLote = 0;
@@ -125,7 +196,7 @@ std::string ArquivoBrutoBanco(const TResultadoBrutoBanco& emp, const TResultadoB
             detalhes = 0;
             somaLote = 0;
             add(banco + ZerosBrutoBanco(lote, 4) + "1C30" + (InteiroBrutoBanco(p, kFeb) == 341 ? "01" : "41") + "040 " +
-                inscricao + std::string(20, ' ') + conta + nomeEmp + DireitaBrutoBanco("PAGAMENTO DE SALARIOS", 30) +
+                inscricao + std::string(20, ' ') + conta + nomeEmp + finalidade +
                 std::string(10, ' ') + DireitaBrutoBanco(TextoBrutoBanco(e, emp.Col("BDENDEMP")), 30) +
                 DigitosBrutoBanco(TextoBrutoBanco(e, emp.Col("BDNUMEMP")), 5) + std::string(15, ' ') +
                 std::string(20, ' ') + DigitosBrutoBanco(TextoBrutoBanco(e, emp.Col("BDCEPEMP")), 8) +
@@ -145,13 +216,14 @@ std::string ArquivoBrutoBanco(const TResultadoBrutoBanco& emp, const TResultadoB
             ZerosBrutoBanco(liquido, 15) + std::string(20, ' ') + std::string(23, '0') + std::string(20, ' ') +
             std::string(6, '0') + DigitosBrutoBanco(TextoBrutoBanco(p, kCpf), 14) + std::string(12, ' ') + "0" +
             std::string(10, ' '));
-        // the calculation's items: earnings and deductions
+        // the calculation's own items (those of calculations written before or left out are passed
+        // over): earnings and deductions
+        const TChaveBrutaBanco chave = ChaveBrutaBanco(c, chaveCalc);
+        while (v < verbas.Linhas.size() && ChaveBrutaBanco(verbas.Linhas[v], chaveVerba) < chave) ++v;
         const size_t primeira = v;
-        int64_t proventos = 0, descontos = 0;
         size_t fim = v;
-        while (fim < verbas.Linhas.size() && InteiroBrutoBanco(verbas.Linhas[fim], vEmp) == empresa &&
-               InteiroBrutoBanco(verbas.Linhas[fim], vCol) == col)
-            ++fim;
+        while (fim < verbas.Linhas.size() && ChaveBrutaBanco(verbas.Linhas[fim], chaveVerba) == chave) ++fim;
+        int64_t proventos = 0, descontos = 0;
         for (size_t i = primeira; i < fim; ++i) {
             const int64_t t = InteiroBrutoBanco(verbas.Linhas[i], vTipo);
             const int64_t centavos = CentavosBrutoBanco(verbas.Linhas[i], vValor, true);
@@ -192,15 +264,26 @@ std::string ArquivoBrutoBanco(const TResultadoBrutoBanco& emp, const TResultadoB
     return s;
 }
 
-void BM_Banco_CNAB240HoleriteItau(benchmark::State& state) {
+// The first line where two files part (1-based; 0 when equal), for the message of a failed run.
+size_t PrimeiraDiferencaBanco(const std::string& a, const std::string& b) {
+    const auto par = std::mismatch(a.begin(), a.end(), b.begin(), b.end());
+    if (par.first == a.end() && par.second == b.end()) return 0;
+    return size_t(std::count(a.begin(), par.first, '\n')) + 1;
+}
+
+// Our Itaú payslip file through Exporta against its raw baseline, for the generated company of
+// prBanco (prEmpregados employees) and a run of the kind prTipoCalculo.
+void MedeCNAB240HoleriteItau(benchmark::State& state, const std::string& prBanco, int prEmpregados,
+                             int prTipoCalculo, const std::string& prPasta) {
     using namespace Firebird;
-    bench::TConexaoBruta bruta(BenchDbBanco());
-    const std::string pasta = (std::filesystem::temp_directory_path() / "ondrel_bench_bank").string();
+    bench::TConexaoBruta bruta(prBanco);
+    const std::string pasta = (std::filesystem::temp_directory_path() / prPasta).string();
     std::filesystem::create_directories(pasta);
     WP_PERSONALIZACAO_CODIGO = 50;   // the fixed clock, so both files carry the same moment
     TFiltroBanco filtro;
     filtro.Empresa = 1;
     filtro.Referencia = kReferenciaBanco;
+    filtro.TipoCalculo = prTipoCalculo;
     filtro.CodFebraban = 341;
     std::string nosso, bruto;
     uint64_t comandos = 0;
@@ -209,6 +292,7 @@ void BM_Banco_CNAB240HoleriteItau(benchmark::State& state) {
         e.FedEmpresa = "1";
         e.FedData = EncodeDate(2024, 3, 31);
         e.FedDataPgto = EncodeDate(2024, 4, 5);
+        e.FTipoCalculo = prTipoCalculo;
         e.FCodBanFebrabanConta = 341;
         e.FedArquivo = pasta;
         c.Inicia();
@@ -228,7 +312,7 @@ void BM_Banco_CNAB240HoleriteItau(benchmark::State& state) {
         const TResultadoBrutoBanco calc = BuscaBrutaBanco(bruta, tra, TDaoCalculoBanco::GetSQL(filtro));
         const TResultadoBrutoBanco verbas = BuscaBrutaBanco(bruta, tra, TDaoVerbaBanco::GetSQL(filtro));
         tra->commit(&bruta.St);
-        bruto = ArquivoBrutoBanco(emp, cols, calc, verbas);
+        bruto = ArquivoBrutoBanco(emp, cols, calc, verbas, prTipoCalculo);
         std::ofstream(pasta + "/bruto.txt", std::ios::binary) << bruto;
       } catch (const FbException& ex) {
         char msg[1024];
@@ -238,13 +322,46 @@ void BM_Banco_CNAB240HoleriteItau(benchmark::State& state) {
       }
     };
     bench::Intercala(state, rodaNosso, rodaBruto, 3, true);
-    if (nosso != bruto) state.SkipWithError("the two files differ");
-    state.counters["empregados"] = kEmpregadosBanco;
+    if (const size_t linha = PrimeiraDiferencaBanco(nosso, bruto)) {
+        std::fprintf(stderr, "the two files differ from line %zu (%s)\n", linha, pasta.c_str());
+        state.SkipWithError("the two files differ");
+    }
+    // receipts: the segments A (record type 3 at position 8, then the record's number, then the
+    // segment; the number is read to its end, as a batch past 99,999 records writes more digits)
+    int64_t calculos = 0;
+    for (size_t i = 0; i < nosso.size();) {
+        const size_t fim = std::min(nosso.find('\n', i), nosso.size());
+        size_t j = i + 8;
+        while (j < fim && std::isdigit(static_cast<unsigned char>(nosso[j]))) ++j;
+        if (fim - i > 8 && nosso[i + 7] == '3' && j < fim && nosso[j] == 'A') ++calculos;
+        i = fim + 1;
+    }
+    state.counters["empregados"] = prEmpregados;
+    state.counters["calculos"] = double(calculos);
     state.counters["linhas"] = double(std::count(nosso.begin(), nosso.end(), '\n'));
     state.counters["comandos"] = double(comandos);
-    state.counters["nosso_empregados_por_s"] = kEmpregadosBanco / (state.counters["nosso_ms"] / 1e3);
+    state.counters["nosso_empregados_por_s"] = prEmpregados / (state.counters["nosso_ms"] / 1e3);
+    state.counters["nosso_us_por_empregado"] = state.counters["nosso_ms"] * 1e3 / prEmpregados;
+}
+
+void BM_Banco_CNAB240HoleriteItau(benchmark::State& state) {
+    MedeCNAB240HoleriteItau(state, BenchDbBanco(), kEmpregadosBanco, 1, "ondrel_bench_bank");
 }
 BENCHMARK(BM_Banco_CNAB240HoleriteItau)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// A run of every kind over the month in which each employee holds a payroll and a complementary
+// payroll: two receipts per employee, at 1,000 and 10,000 employees.
+void BM_Banco_CNAB240HoleriteItauComplementar(benchmark::State& state) {
+    const int empregados = int(state.range(0));
+    MedeCNAB240HoleriteItau(state, BenchDbBancoComplementar(empregados), empregados, 0, "ondrel_bench_bank_comp");
+}
+BENCHMARK(BM_Banco_CNAB240HoleriteItauComplementar)
+    ->ArgName("empregados")
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 // ---------------------------------------------------------------- Bradesco's free-layout payslips
 
