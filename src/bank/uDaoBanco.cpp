@@ -480,7 +480,10 @@ std::string TDaoVerbaBanco::GetSQL(const TFiltroBanco& prFiltro) {
            "coalesce(VER.BDORDEMVER, 0) BDORDEMVER, coalesce(VR.BDTIPOCODVER, 0) BDTIPOCODVER, "
            "coalesce(VR.BDTIPOREFVER, 0) BDTIPOREFVER, U.BDREFV, U.BDVALOR, U.BDTIPOCALC, U.BDCHAVEDATA, "
            "U.BDCHAVENUM from (" + u + ") U join KRH_BASE_TVERBAS VER on (VER.BDCODVER = U.BDCODVER)"
-           " left join KRH_BASE_TVERBAS_REF VR on (" + VerbaVigenteBanco("VR", "U.BDCODVER", R) + ")"
+           " left join (select X.BDCODVER, coalesce(max(case when X.BDREFVER <= " + R + " then X.BDREFVER end), "
+           "min(X.BDREFVER)) BDREFVER from KRH_BASE_TVERBAS_REF X group by X.BDCODVER) VV on (VV.BDCODVER = "
+           "U.BDCODVER) left join KRH_BASE_TVERBAS_REF VR on (VR.BDCODVER = VV.BDCODVER and VR.BDREFVER = "
+           "VV.BDREFVER)"
            " join KRH_EMP_TCOLCON C on (C.BDCODEMP = U.BDCODEMP and C.BDCODCOL = U.BDCODCOL)"
            " order by 1, 2, 3, 12, 13, 14, 8, 7, 4";
 }
