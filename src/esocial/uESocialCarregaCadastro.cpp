@@ -6,6 +6,7 @@
 
 #include "esocial/uESocialCarregaSql.h"
 #include "esocial/uESocialCarregaTabelas.h"
+#include "esocial/uESocialColaborador.h"
 #include "framework/uObjectDAO.h"
 #include "framework/uQevLink.h"
 
@@ -44,6 +45,10 @@ std::string ESocialDumpColaborador(const std::string& prSql, const char* prArqui
     TComponentesTela* Classe::getDadosTela() { return dynamic_cast<TComponentesTela*>(FComponentTela); } \
     void Classe::TrataDadosClientOrigem(TClientDataSet*& prOrigem, TClientDataSet* prDataSet) {           \
         Base::TrataDadosClientOrigem(prOrigem, prDataSet);                                                \
+    }                                                                                                     \
+    bool Classe::ValidarInformacoesRegistro(TClientDataSet* prDados) {                                    \
+        const bool empregador = Base::ValidarInformacoesRegistro(prDados);                                \
+        return ColaboradorTemDadosDoEvento(*this, prDados, ChavesDoRegistro(prDados)) && empregador;      \
     }
 
 // ------------------------------------------------------------------ S-2100

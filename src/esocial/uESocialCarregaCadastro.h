@@ -18,6 +18,8 @@ public:
     TComponentesTela* getDadosTela();
     void CarregarDados() override;
     void TrataDadosClientOrigem(TClientDataSet*& prOrigem, TClientDataSet* prDataSet) override;
+    // Refuses a worker without CPF or category before his event is built (ColaboradorTemDadosDoEvento).
+    bool ValidarInformacoesRegistro(TClientDataSet* prDados) override;
     std::string GetSqlColaborador();
     std::string GetSqlDependentes();
     std::string GetSqlExames();
@@ -31,6 +33,8 @@ public:
     TComponentesTela* getDadosTela();
     void CarregarDados() override;
     void TrataDadosClientOrigem(TClientDataSet*& prOrigem, TClientDataSet* prDataSet) override;
+    // Refuses a worker without CPF or category before his event is built (ColaboradorTemDadosDoEvento).
+    bool ValidarInformacoesRegistro(TClientDataSet* prDados) override;
     std::string GetSqlColaborador();
     std::string GetSqlDependentes();
     std::string GetSqlExames();
@@ -44,6 +48,8 @@ public:
     TComponentesTela* getDadosTela();
     void CarregarDados() override;
     void TrataDadosClientOrigem(TClientDataSet*& prOrigem, TClientDataSet* prDataSet) override;
+    // Refuses a worker without CPF or category before his event is built (ColaboradorTemDadosDoEvento).
+    bool ValidarInformacoesRegistro(TClientDataSet* prDados) override;
     std::string GetSqlColaborador();
     std::string GetSqlDependentes();
     std::string GetSqlCBO();
@@ -56,6 +62,8 @@ public:
     TComponentesTela* getDadosTela();
     void CarregarDados() override;
     void TrataDadosClientOrigem(TClientDataSet*& prOrigem, TClientDataSet* prDataSet) override;
+    // Refuses a worker without CPF or category before his event is built (ColaboradorTemDadosDoEvento).
+    bool ValidarInformacoesRegistro(TClientDataSet* prDados) override;
     std::string GetSqlColaborador();
 };
 

@@ -179,9 +179,12 @@ ONDREL_ESOCIAL_SST_COMUM(TESocialS2280_mirto, TESocialS2280)
 
 std::string TESocialS2280_mirto::GetSqlASO() {
     TComponentesTela* t = SSTTelaComEmpresa(*this);
+    // The CPF of the contract when the documents hold none, the registration as the generator of
+    // an imported certificate sends it.
     return "select ASO.BDCODEMP as bdcodemp, ASO.BDCODCOL as bdcodcol, ASO.BDCODASO as bdcodigo, 0 as bdtiporegistro, "
-           "EREF.BDNOMEMP as bdnomemp, COL.BDNOMCOL as bdnomcol, DOC.BDCPFCOL as bdcpftrab, DOC.BDPISCOL as bdnistrab, " +
-           SSTMatricula("ASO") +
+           "EREF.BDNOMEMP as bdnomemp, COL.BDNOMCOL as bdnomcol, "
+           "coalesce(nullif(trim(DOC.BDCPFCOL), ''), COL.BDCPFCOL) as bdcpftrab, DOC.BDPISCOL as bdnistrab, " +
+           sst_xml::SSTMatriculaSql("ASO") +
            " as bdMATRICULA, ASO.BDDTASO as bddtaso, ASO.BDTPASO as bdtpaso, ASO.BDRESULTASO as bdresultadoaso, "
            "MED.BDNOMMED as bdnomemedico, '(' || coalesce(cast(MED.BDDDDMED as varchar(4)), '') || ') ' || "
            "coalesce(MED.BDFONEMED, '') as bdtelefone, MED.BDNUMMED as bdnrcrm, UFM.BDSIGLAUF as bdufcrm "
@@ -197,11 +200,15 @@ std::string TESocialS2280_mirto::GetSqlASO() {
 }
 std::string TESocialS2280_mirto::GetSqlASO_Exames() {
     TComponentesTela* t = SSTTelaComEmpresa(*this);
+    // Each exam with what evtMonit takes of it: the date, the procedure performed (required), the
+    // remark, the order and the result; in the certificate's order of exams.
     return "select EXA.BDCODEMP as bdcodemp, EXA.BDCODCOL as bdcodcol, EXA.BDCODASO as bdcodigo, 0 as bdtiporegistro, "
-           "EXA.BDCODEXAME as bdcodexame, EXA.BDDTEXAME as bddtexame, EXA.BDDESCEXAME as bddescexame "
+           "EXA.BDCODEXAME as bdcodexame, EXA.BDDTEXAME as bddtexame, EXA.BDDESCEXAME as bddescexame, "
+           "EXA.BDCODPROCDIAG as bdcodprocdiag, EXA.BDORDEMEXAME as bdordemexame, EXA.BDRESULTADO as bdresultado "
            "from KRH_EMP_TCOL_ASO_EXAME EXA inner join KRH_EMP_TCOL_ASO ASO on (ASO.BDCODEMP = EXA.BDCODEMP "
            "and ASO.BDCODCOL = EXA.BDCODCOL and ASO.BDCODASO = EXA.BDCODASO)" +
-           t->GetWhereEmpresa("EXA.BDCODEMP", "where") + SSTFiltroMes(*this, "ASO.BDDTASO");
+           t->GetWhereEmpresa("EXA.BDCODEMP", "where") + SSTFiltroMes(*this, "ASO.BDDTASO") +
+           " order by EXA.BDCODEMP, EXA.BDCODCOL, EXA.BDCODASO, EXA.BDCODEXAME";
 }
 std::string TESocialS2280_mirto::GetSqlASO_Riscos() { return ""; }
 std::string TESocialS2280_mirto::GetSqlASO_Monit() {

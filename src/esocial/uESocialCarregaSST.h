@@ -35,6 +35,11 @@ public:
     // No statement: the certificate's risk factors are not loaded, the dataset stays empty.
     std::string GetSqlASO_Riscos();
     std::string GetSqlASO_Monit();
+    // A certificate becomes an event only with what evtMonit requires of it: at least one exam,
+    // and each exam (of the first 99, the ones the event takes) with its date and a procedure
+    // performed of 1 to 9999; every lack is an error naming the certificate and the exam, with
+    // the keys of the employee, and no event is built.
+    bool ValidarInformacoesRegistro(TClientDataSet* prDados) override;
 };
 
 class TESocialS2320_mirto : public TESocialS2320 {

@@ -6,6 +6,7 @@
 
 #include "esocial/uESocialCarregaSql.h"
 #include "esocial/uESocialCarregaTabelas.h"
+#include "esocial/uESocialColaborador.h"
 #include "framework/SysUtils.h"
 #include "framework/uObjectDAO.h"
 #include "framework/uQevLink.h"
@@ -172,6 +173,10 @@ void TSVCarrega(TESocial& prEvento, const std::vector<TPassoTSV>& prPassos) {
     TComponentesTela* Classe::getDadosTela() { return ESocialTelaComEmpresa(*this); }                      \
     void Classe::TrataDadosClientOrigem(TClientDataSet*& prOrigem, TClientDataSet* prDataSet) {           \
         Base::TrataDadosClientOrigem(prOrigem, prDataSet);                                                \
+    }                                                                                                     \
+    bool Classe::ValidarInformacoesRegistro(TClientDataSet* prDados) {                                    \
+        const bool empregador = Base::ValidarInformacoesRegistro(prDados);                                \
+        return ColaboradorTemDadosDoEvento(*this, prDados, ChavesDoRegistro(prDados)) && empregador;      \
     }
 
 // ------------------------------------------------------------------ S-2300

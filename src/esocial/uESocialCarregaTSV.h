@@ -18,6 +18,8 @@ public:
     TComponentesTela* getDadosTela();
     void CarregarDados() override;
     void TrataDadosClientOrigem(TClientDataSet*& prOrigem, TClientDataSet* prDataSet) override;
+    // Refuses a worker without CPF or category before his event is built (ColaboradorTemDadosDoEvento).
+    bool ValidarInformacoesRegistro(TClientDataSet* prDados) override;
     std::string GetSqlAutonomosRPA();
     std::string GetSqlContribuintes();
     std::string GetSqlDirigenteSindical();
@@ -34,6 +36,8 @@ public:
     TComponentesTela* getDadosTela();
     void CarregarDados() override;
     void TrataDadosClientOrigem(TClientDataSet*& prOrigem, TClientDataSet* prDataSet) override;
+    // Refuses a worker without CPF or category before his event is built (ColaboradorTemDadosDoEvento).
+    bool ValidarInformacoesRegistro(TClientDataSet* prDados) override;
     std::string GetSqlContribuintes();
     std::string GetSqlEstagiarios();
     std::string GetSqlServidorPublico();

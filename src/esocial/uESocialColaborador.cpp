@@ -2,13 +2,20 @@
 // and of the workers without an employment contract: S-2300 and S-2306.
 // One event per row of FClientColaboradores; the dependants of the row's company and employee
 // come from FClientDependentes. The loaders bring the system's codes; the S-1.3 codes are made
-// here (race and colour, education, the two-digit and fixed-length forms).
+// here (race and colour, education, the two-digit and fixed-length forms). The worker's CPF and,
+// where the event carries it, his category are checked on the row before its event is built
+// (ColaboradorTemDadosDoEvento, called by the loaders).
+#include "esocial/uESocialColaborador.h"
+
 #include <libxml/tree.h>
+
+#include <algorithm>
 
 #include "esocial/uESocialSST.h"
 #include "esocial/uESocialXml.h"
 #include "esocial/uSpedSocial.h"
 #include "framework/SysUtils.h"
+#include "framework/uInconsistencias_QEV.h"
 
 namespace ondrel {
 
@@ -410,6 +417,40 @@ void TESocialS2620::MontaEvento(_xmlNode* prRaiz, TClientDataSet* d) {
     xmlNodePtr info = ex::Filho(prRaiz, "infoTSVAlteracao");
     ex::Texto(info, "dtAlteracao", ColaboradorDataEvento(FDataEvento, FMomentoGeracao));
     ComplementaresTSV(info, d, false);
+}
+
+// ---------------------------------------------------------------- what the events cannot go without
+
+bool ColaboradorTemDadosDoEvento(TESocial& prEvento, TClientDataSet* d, std::vector<std::string> prChaves) {
+    // The category as the event writes it (codCateg), and whether the event writes it at all.
+    bool pedeCategoria = false;
+    std::string categoria;
+    if (dynamic_cast<TESocialS2600*>(&prEvento)) {
+        pedeCategoria = true;
+        categoria = CategoriaTSV(d);
+    } else if (dynamic_cast<TESocialS2620*>(&prEvento)) {
+        pedeCategoria = ex::TextoCortado(d, "BDMATRICULA", 30).empty();
+        categoria = CategoriaTSV(d);
+    } else if (dynamic_cast<TESocialS2200*>(&prEvento) || dynamic_cast<TESocialS2240*>(&prEvento)) {
+        pedeCategoria = true;
+        categoria = ex::CampoCodigo(d, "BDCATEGORIAESOC", 3);
+    } else if (!dynamic_cast<TESocialS2220*>(&prEvento)) {
+        return true;
+    }
+    std::vector<std::string> faltas;
+    if (ex::CampoDigitos(d, "BDCPFCOL").empty()) faltas.push_back("CPF do trabalhador não informado");
+    if (pedeCategoria && categoria.empty()) faltas.push_back("Categoria do trabalhador no eSocial não informada");
+    if (faltas.empty()) return true;
+    // An autonomous worker's row carries his code where an employee's goes.
+    if (const int terceiro = prEvento.TerceiroDoRegistro(d)) {
+        prChaves.erase(std::remove_if(prChaves.begin(), prChaves.end(),
+                                      [](const std::string& c) { return c.rfind("Colaborador: ", 0) == 0; }),
+                       prChaves.end());
+        prChaves.push_back("Autônomo: " + IntToStr(terceiro));
+    }
+    for (const std::string& f : faltas)
+        prEvento.FObjInconsistencias->Add_Erro(f + ": o evento " + prEvento.GetSiglaEvento() + " não foi gerado.", prChaves);
+    return false;
 }
 
 }  // namespace ondrel

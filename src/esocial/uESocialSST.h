@@ -3,9 +3,11 @@
 // hazardous conditions, the end of a contract and the workers without an employment contract.
 // Each owns the datasets its loader fills; building the XML of these events is not done by these
 // classes (their loaders fill the datasets the event needs).
+#include <memory>
 #include <string>
 
 #include "esocial/uSpedSocial.h"
+#include "framework/uRegistroIntegracoes.h"
 
 namespace ondrel {
 
@@ -186,5 +188,9 @@ public:
 };
 
 #undef ONDREL_ESOCIAL_EVENTO_DADOS
+
+// The S-2230 of a vacation segment that a leave splits or joins: the leave of the event date
+// loaded, built and stored (registered when a database opens, RegistraEventosESocial).
+std::unique_ptr<IEvtAfastTempMirto> CriaEvtAfastTempESocial();
 
 }  // namespace ondrel

@@ -1,12 +1,16 @@
 // The XML of the health and safety events of the edition: the S-2220 of a health certificate
 // (evtMonit) with the generator the SST importers call for each certificate they wrote (it loads
 // the one certificate, builds, validates, signs and stores its event and marks the stored row with
-// the certificate, BDCHAVEASO); the S-2230 start and end of a leave (evtAfastTemp) with the event
-// of a vacation segment that the vacation layer raises; the S-2298 reinstatement (evtReintegr).
+// the certificate, BDCHAVEASO); a certificate without exams, or with an exam lacking its date or
+// procedure, is refused with a message before any XML is built. The S-2230 start and end of a
+// leave (evtAfastTemp) with the event of a vacation segment that the vacation layer raises; the
+// S-2298 reinstatement (evtReintegr).
 #include <libxml/tree.h>
 
 #include <cctype>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "esocial/uESocialCarregaSST.h"
 #include "esocial/uESocialSST.h"
@@ -25,6 +29,62 @@ namespace ex = esocial_xml;
 
 std::string TESocialS2280::ChaveDoRegistro(TClientDataSet* prDados) { return Trim(ex::Campo(prDados, "bdcodigo")); }
 
+namespace {
+
+// evtMonit takes at most this many exams of a certificate.
+constexpr int kMaxExamesMonit = 99;
+
+// The procedure performed of the exam's current row as procRealizado takes it (four digits);
+// empty when the row has none or one that does not fit.
+std::string ProcedimentoExameMonit(TClientDataSet* prExame) {
+    const int n = StrToIntDef(Trim(ex::Campo(prExame, "bdcodprocdiag")), 0);
+    return n >= 1 && n <= 9999 ? ex::Zeros(IntToStr(n), 4) : "";
+}
+
+// A date column as dd/mm/yyyy for a message; empty when null.
+std::string DataMonit(TClientDataSet* prDados, const char* prCampo) {
+    const std::string d = ex::CampoData(prDados, prCampo);
+    return d.size() == 10 ? d.substr(8, 2) + "/" + d.substr(5, 2) + "/" + d.substr(0, 4) : "";
+}
+
+}  // namespace
+
+bool TESocialS2280_mirto::ValidarInformacoesRegistro(TClientDataSet* d) {
+    bool ok = TESocialS2280::ValidarInformacoesRegistro(d);
+    const std::string cod = Trim(ex::Campo(d, "bdcodigo")), dtAso = DataMonit(d, "bddtaso");
+    const std::string atestado = "atestado de saúde ocupacional " + cod + (dtAso.empty() ? "" : " (" + dtAso + ")");
+    const std::string fim = ": o evento " + GetSiglaEvento() + " não foi gerado.";
+    std::vector<std::string> chaves = ChavesDoRegistro(d);
+    chaves.push_back("Atestado de saúde ocupacional: " + cod);
+    const std::vector<int> linhas = LinhasDetalhe(FClientASO_Exames, {"bdcodemp", "bdcodcol", "bdcodigo"},
+                                                  {ex::Campo(d, "bdcodemp"), ex::Campo(d, "bdcodcol"), cod});
+    if (linhas.empty()) {
+        FObjInconsistencias->Add_Erro("Nenhum exame informado no " + atestado + fim, chaves);
+        return false;
+    }
+    int n = 0;
+    for (int linha : linhas) {
+        if (++n > kMaxExamesMonit) break;
+        FClientASO_Exames->GotoRow(linha);
+        TClientDataSet* e = FClientASO_Exames;
+        const std::string dt = DataMonit(e, "bddtexame");
+        const std::string exame = "exame " + Trim(ex::Campo(e, "bdcodexame")) + (dt.empty() ? "" : " (" + dt + ")") +
+                                  " do " + atestado;
+        if (dt.empty()) {
+            FObjInconsistencias->Add_Erro("Data não informada no " + exame + fim, chaves);
+            ok = false;
+        }
+        if (!ProcedimentoExameMonit(e).empty()) continue;
+        const std::string proc = Trim(ex::Campo(e, "bdcodprocdiag"));
+        FObjInconsistencias->Add_Erro(StrToIntDef(proc, 0) == 0
+                                          ? "Procedimento realizado não informado no " + exame + fim
+                                          : "Procedimento realizado inválido (" + proc + ") no " + exame + fim,
+                                      chaves);
+        ok = false;
+    }
+    return ok;
+}
+
 void TESocialS2280::MontaEvento(_xmlNode* prRaiz, TClientDataSet* d) {
     xmlNodePtr ide = ex::Filho(prRaiz, "ideVinculo");
     ex::Texto(ide, "cpfTrab", ex::CampoDigitos(d, "bdcpftrab"));
@@ -39,12 +99,12 @@ void TESocialS2280::MontaEvento(_xmlNode* prRaiz, TClientDataSet* d) {
     const std::string emp = ex::Campo(d, "bdcodemp"), col = ex::Campo(d, "bdcodcol"), cod = ex::Campo(d, "bdcodigo");
     int n = 0;
     for (int linha : LinhasDetalhe(FClientASO_Exames, {"bdcodemp", "bdcodcol", "bdcodigo"}, {emp, col, cod})) {
-        if (++n > 99) break;
+        if (++n > kMaxExamesMonit) break;
         FClientASO_Exames->GotoRow(linha);
         TClientDataSet* e = FClientASO_Exames;
         xmlNodePtr x = ex::Filho(aso, "exame");
         ex::Texto(x, "dtExm", ex::CampoData(e, "bddtexame"));
-        ex::Texto(x, "procRealizado", ex::Zeros(e->FindField("bdcodprocdiag") ? ex::Campo(e, "bdcodprocdiag") : "", 4));
+        ex::Texto(x, "procRealizado", ProcedimentoExameMonit(e));
         if (!Trim(ex::Campo(e, "bddescexame")).empty()) ex::Texto(x, "obsProc", ex::TextoCortado(e, "bddescexame", 999));
         if (e->FindField("bdordemexame")) {
             const std::string o = Trim(ex::Campo(e, "bdordemexame"));
@@ -65,7 +125,8 @@ namespace {
 
 // The S-2220 of one certificate: loaded by its key, built, validated, signed and stored.
 void GeraEventoMonitSST(TGeradorEventoSST& g) {
-    TESocialS2280 ev;
+    // The loader's class: a certificate lacking what the event requires is refused before the schema.
+    TESocialS2280_mirto ev;
     const std::string k = "ASO.BDCODEMP = " + IntToStr(g.FCodigoEmpresa) + " and ASO.BDCODCOL = " +
                           IntToStr(g.FCodigoColaborador) + " and ASO.BDCODASO = " + IntToStr(g.Chave());
     std::unique_ptr<TSQLMGR> q(TSQLMGR::CreateMgr(nullptr));
@@ -197,14 +258,9 @@ public:
     }
 };
 
-const bool kAfastTempRegistrado = [] {
-    RegistraEvtAfastTempMirto([](TComponent*) -> std::unique_ptr<IEvtAfastTempMirto> {
-        return std::make_unique<TEvtAfastTempESocial>();
-    });
-    return true;
-}();
-
 }  // namespace
+
+std::unique_ptr<IEvtAfastTempMirto> CriaEvtAfastTempESocial() { return std::make_unique<TEvtAfastTempESocial>(); }
 
 }  // namespace ondrel
 

@@ -4,7 +4,6 @@
 // validates, signs and stores the event, and names the report on the stored row (BDCHAVECAT).
 #include <libxml/tree.h>
 
-#include <cctype>
 #include <memory>
 
 #include "esocial/uESocialCarregaSST.h"
@@ -16,6 +15,7 @@
 #include "framework/uInconsistencias_QEV.h"
 #include "framework/uObjectDAO.h"
 #include "safety/uGeradorEventosSST.h"
+#include "safety/uLeituraXML2210_Padrao.h"
 
 namespace ondrel {
 
@@ -113,11 +113,11 @@ void TESocialS2260::MontaEvento(_xmlNode* prRaiz, TClientDataSet* d) {
     ex::Texto(ate, "dscLesao", CodigoESocial(d, "BDCODNATLESAOESOC", "BDCODNATLESAO", 9));
     ex::Texto(ate, "dscCompLesao", ex::TextoCortado(d, "BDDESCLESAO", 200));
     ex::Texto(ate, "diagProvavel", ex::TextoCortado(d, "BDDIAGPROVAVEL", 100));
-    // The disease as its CID code without the dot (A01 or A011).
-    std::string cid;
-    for (char c : Trim(ex::Campo(d, d->FindField("BDCODTCID") ? "BDCODTCID" : "BDCODCID")))
-        if (std::isalnum(static_cast<unsigned char>(c))) cid += char(std::toupper(static_cast<unsigned char>(c)));
-    ex::Texto(ate, "codCID", cid.substr(0, 4));
+    // The disease's CID in the table's form, dotted or not, in any case, written as the schema
+    // takes it: three or four letters and digits in capitals (S61.0 is S610). One that does not
+    // fit is left out, for the schema to refuse, rather than sent cut into another code.
+    const std::string cid = CIDSemPonto(ex::Campo(d, d->FindField("BDCODTCID") ? "BDCODTCID" : "BDCODCID"));
+    if (cid.size() >= 3 && cid.size() <= 4) ex::Texto(ate, "codCID", cid);
     ex::Texto(ate, "observacao", ex::TextoCortado(d, "BDOBSERVACAO", 255));
     xmlNodePtr emi = ex::Filho(ate, "emitente");
     ex::Texto(emi, "nmEmit", ex::TextoCortado(d, "BDNOMEMEDICO", 70));

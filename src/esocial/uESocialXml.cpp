@@ -10,6 +10,8 @@
 #include <xmlsec/xmlsec.h>
 #include <xmlsec/xmltree.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -206,12 +208,245 @@ std::string VerProc() { return ESXmlConfiguracao("ONDREL_ESOCIAL_VERPROC", "Ondr
 std::string PastaXSD() { return ESXmlConfiguracao("ONDREL_ESOCIAL_XSD_DIR", ""); }
 
 // ---------------------------------------------------------------- validation
+// The schema messages of libxml2 (2.9) are read by their fixed words, without regular
+// expressions: a value in a message may be as long as the user typed it.
+namespace {
+
+// A text without the namespaces the library puts before names ("{http://...}cpfTrab" is cpfTrab):
+// a brace that opens a URI (a scheme and a colon) up to its closing brace.
+std::string ESXmlSemNamespace(const std::string& prTexto) {
+    std::string r;
+    size_t i = 0;
+    while (i < prTexto.size()) {
+        if (prTexto[i] == '{') {
+            const size_t fim = prTexto.find_first_of("{}", i + 1);
+            size_t j = i + 1;
+            while (j < prTexto.size() && (std::isalnum(static_cast<unsigned char>(prTexto[j])) || prTexto[j] == '+' ||
+                                          prTexto[j] == '.' || prTexto[j] == '-'))
+                ++j;
+            if (fim != std::string::npos && prTexto[fim] == '}' && j > i + 1 && j < fim && prTexto[j] == ':' &&
+                std::isalpha(static_cast<unsigned char>(prTexto[i + 1]))) {
+                i = fim + 1;
+                continue;
+            }
+        }
+        r += prTexto[i++];
+    }
+    return r;
+}
+
+bool ESXmlComeca(const std::string& s, const std::string& p) { return s.compare(0, p.size(), p) == 0; }
+bool ESXmlTermina(const std::string& s, const std::string& p) {
+    return s.size() >= p.size() && s.compare(s.size() - p.size(), p.size(), p) == 0;
+}
+
+// prM is prAntes + A + prMeio + B + prDepois: A and B. The last prMeio is taken, since A is the
+// user's value and B comes from the schema.
+bool ESXmlDois(const std::string& prM, const std::string& prAntes, const std::string& prMeio, const std::string& prDepois,
+               std::string& prA, std::string& prB) {
+    if (!ESXmlComeca(prM, prAntes) || !ESXmlTermina(prM, prDepois)) return false;
+    const size_t fim = prM.size() - prDepois.size();
+    const size_t meio = prM.rfind(prMeio, fim - std::min(fim, prMeio.size()));
+    if (meio == std::string::npos || meio < prAntes.size() || meio + prMeio.size() > fim) return false;
+    prA = prM.substr(prAntes.size(), meio - prAntes.size());
+    prB = prM.substr(meio + prMeio.size(), fim - meio - prMeio.size());
+    return true;
+}
+
+// prM is prAntes + A + prDepois: A.
+bool ESXmlUm(const std::string& prM, const std::string& prAntes, const std::string& prDepois, std::string& prA) {
+    if (prM.size() < prAntes.size() + prDepois.size() || !ESXmlComeca(prM, prAntes) || !ESXmlTermina(prM, prDepois))
+        return false;
+    prA = prM.substr(prAntes.size(), prM.size() - prAntes.size() - prDepois.size());
+    return true;
+}
+
+// The names of an "Expected is ( a, b )" list, without namespaces, joined by commas.
+std::string ESXmlEsperados(const std::string& prLista) {
+    std::string r;
+    size_t inicio = 0;
+    while (inicio <= prLista.size()) {
+        size_t fim = prLista.find(',', inicio);
+        if (fim == std::string::npos) fim = prLista.size();
+        const std::string n = Trim(ESXmlSemNamespace(prLista.substr(inicio, fim - inicio)));
+        if (!n.empty()) r += (r.empty() ? "" : ", ") + n;
+        inicio = fim + 1;
+    }
+    return r;
+}
+
+// After "Missing child element(s)." or "This element is not expected.": the expected names, and
+// whether they are alternatives ("one of"). False when no list follows.
+bool ESXmlListaEsperada(const std::string& prResto, std::string& prNomes, bool& prUmDe) {
+    std::string lista;
+    if (ESXmlUm(prResto, " Expected is one of ( ", " ).", lista)) {
+        prUmDe = true;
+    } else if (ESXmlUm(prResto, " Expected is ( ", " ).", lista)) {
+        prUmDe = false;
+    } else {
+        return false;
+    }
+    prNomes = ESXmlEsperados(lista);
+    return true;
+}
+
+// What a value of a built-in type must look like, for "is not a valid value of the atomic type".
+std::string ESXmlTipoBasico(const std::string& prTipo) {
+    static const std::map<std::string, std::string> kTipos = {
+        {"xs:date", "uma data válida (aaaa-mm-dd)"},
+        {"xs:gYearMonth", "um mês válido (aaaa-mm)"},
+        {"xs:gYear", "um ano válido (aaaa)"},
+        {"xs:dateTime", "uma data e hora válidas (aaaa-mm-ddThh:mm:ss)"},
+        {"xs:time", "um horário válido (hh:mm:ss)"},
+        {"xs:decimal", "um número válido (decimais com ponto)"},
+        {"xs:integer", "um número inteiro válido"},
+        {"xs:long", "um número inteiro válido"},
+        {"xs:int", "um número inteiro válido"},
+        {"xs:short", "um número inteiro válido"},
+        {"xs:byte", "um número inteiro válido"},
+        {"xs:unsignedLong", "um número inteiro válido"},
+        {"xs:unsignedInt", "um número inteiro válido"},
+        {"xs:unsignedShort", "um número inteiro válido"},
+        {"xs:unsignedByte", "um número inteiro válido"},
+        {"xs:nonNegativeInteger", "um número inteiro válido"},
+        {"xs:positiveInteger", "um número inteiro válido"},
+        {"xs:boolean", "um valor lógico válido (true ou false)"},
+    };
+    auto it = kTipos.find(prTipo);
+    return it == kTipos.end() ? std::string() : it->second;
+}
+
+// "[facet 'maxLength'] The value has a length of '40'; this exceeds the allowed maximum length
+// of '30'." (an attribute's names its value: "The value 'x' has a length of ...").
+std::string ESXmlTamanho(const std::string& m) {
+    static const std::string kTem = " has a length of '";
+    static const std::pair<const char*, const char*> kLimites[] = {
+        {"'; this exceeds the allowed maximum length of '", "o máximo permitido é "},
+        {"'; this underruns the allowed minimum length of '", "o mínimo exigido é "},
+        {"'; this differs from the allowed length of '", "o exigido é "},
+    };
+    std::string resto;
+    if (!ESXmlUm(m, "[facet 'maxLength'] The value", "'.", resto) &&
+        !ESXmlUm(m, "[facet 'minLength'] The value", "'.", resto) && !ESXmlUm(m, "[facet 'length'] The value", "'.", resto))
+        return "";
+    const size_t tem = resto.rfind(kTem);
+    if (tem == std::string::npos) return "";
+    std::string valor = "o valor";
+    if (tem > 0) {
+        std::string v;
+        if (!ESXmlUm(resto.substr(0, tem), " '", "'", v)) return "";
+        valor += " '" + v + "'";
+    }
+    const std::string numeros = resto.substr(tem + kTem.size());
+    for (const auto& [ingles, limite] : kLimites) {
+        const size_t p = numeros.find(ingles);
+        if (p == std::string::npos) continue;
+        const std::string n = numeros.substr(0, p);
+        return valor + " tem " + n + (n == "1" ? " caractere; " : " caracteres; ") + limite +
+               numeros.substr(p + std::string(ingles).size()) + ".";
+    }
+    return "";
+}
+
+// What follows "Element '...': " in a schema message, told in Portuguese; empty when the form
+// is not one of those known.
+std::string ESXmlMotivo(const std::string& m) {
+    std::string a, b, nomes;
+    bool umDe = false;
+    if (ESXmlComeca(m, "Missing child element(s).")) {
+        if (!ESXmlListaEsperada(m.substr(25), nomes, umDe)) return m.size() == 25 ? "faltam elementos obrigatórios." : "";
+        return (umDe ? "falta um destes elementos: " : "falta o elemento ") + nomes + ".";
+    }
+    if (ESXmlComeca(m, "This element is not expected.")) {
+        if (!ESXmlListaEsperada(m.substr(29), nomes, umDe)) return m.size() == 29 ? "elemento não previsto neste ponto." : "";
+        return std::string("elemento não previsto neste ponto; ") + (umDe ? "era esperado um destes: " : "era esperado ") +
+               nomes + ".";
+    }
+    if (ESXmlDois(m, "[facet 'pattern'] The value '", "' is not accepted by the pattern '", "'.", a, b))
+        return "o valor '" + a + "' não atende ao formato exigido (padrão " + b + ").";
+    if (ESXmlComeca(m, "[facet 'maxLength']") || ESXmlComeca(m, "[facet 'minLength']") || ESXmlComeca(m, "[facet 'length']"))
+        return ESXmlTamanho(m);
+    if (ESXmlDois(m, "[facet 'enumeration'] The value '", "' is not an element of the set {", "}.", a, b))
+        return "o valor '" + a + "' não é um dos valores permitidos (" + b + ").";
+    if (ESXmlDois(m, "[facet 'minInclusive'] The value '", "' is less than the minimum value allowed ('", "').", a, b))
+        return "o valor '" + a + "' é menor que o mínimo permitido (" + b + ").";
+    if (ESXmlDois(m, "[facet 'maxInclusive'] The value '", "' is greater than the maximum value allowed ('", "').", a, b))
+        return "o valor '" + a + "' é maior que o máximo permitido (" + b + ").";
+    if (ESXmlDois(m, "[facet 'minExclusive'] The value '", "' must be greater than '", "'.", a, b))
+        return "o valor '" + a + "' deve ser maior que " + b + ".";
+    if (ESXmlDois(m, "[facet 'maxExclusive'] The value '", "' must be less than '", "'.", a, b))
+        return "o valor '" + a + "' deve ser menor que " + b + ".";
+    if (ESXmlDois(m, "[facet 'totalDigits'] The value '", "' has more digits than are allowed ('", "').", a, b))
+        return "o valor '" + a + "' tem mais dígitos que o permitido (" + b + ").";
+    if (ESXmlDois(m, "[facet 'fractionDigits'] The value '", "' has more fractional digits than are allowed ('", "').", a,
+                  b))
+        return "o valor '" + a + "' tem mais casas decimais que o permitido (" + b + ").";
+    // "'x' is not a valid value of the atomic type 'xs:date'." and its local, list and union forms.
+    std::string valor, tipo;
+    if (ESXmlDois(m, "'", "' is not a valid value of the ", ".", a, tipo))
+        valor = "o valor '" + a + "'";
+    else if (ESXmlUm(m, "The character content is not a valid value of the ", ".", tipo))
+        valor = "o conteúdo";
+    if (!valor.empty()) {
+        const bool local = ESXmlComeca(tipo, "local ");
+        const size_t nome = tipo.find(" type '");
+        tipo = nome != std::string::npos && ESXmlTermina(tipo, "'")
+                   ? ESXmlSemNamespace(tipo.substr(nome + 7, tipo.size() - nome - 8))
+                   : std::string();
+        const std::string basico = ESXmlTipoBasico(tipo);
+        if (!basico.empty()) return valor + " não é " + basico + ".";
+        if (local || tipo.empty()) return valor + " não é válido para este elemento.";
+        return valor + " não é válido para este elemento (tipo " + tipo + ").";
+    }
+    if (m == "Element content is not allowed, because the type definition is simple.")
+        return "o elemento só aceita um valor, não outros elementos.";
+    if (m == "Character content other than whitespace is not allowed because the content type is 'element-only'.")
+        return "o elemento só aceita outros elementos, não texto.";
+    if (m == "Character content is not allowed, because the content type is empty.") return "o elemento deve ficar vazio.";
+    if (ESXmlUm(m, "The attribute '", "' is required but missing.", a)) return "falta o atributo " + a + ".";
+    if (ESXmlUm(m, "The attribute '", "' is not allowed.", a)) return "o atributo " + a + " não é permitido.";
+    if (m == "No matching global declaration available for the validation root.")
+        return "o documento não é um evento deste esquema (raiz ou namespace diferente).";
+    return "";
+}
+
+}  // namespace
+
+std::string MensagemEsquema(const std::string& prMensagem, int prLinha) {
+    const std::string m = Trim(prMensagem);
+    std::string prefixo = prLinha > 0 ? "linha " + IntToStr(prLinha) + ": " : std::string();
+    std::string resto = m;
+    // "Element '{ns}name': ..." or "Element '{ns}name', attribute 'Id': ..."
+    const size_t fimNome = ESXmlComeca(m, "Element '") ? m.find('\'', 9) : std::string::npos;
+    if (fimNome != std::string::npos) {
+        std::string atributo;
+        size_t depois = fimNome + 1;
+        if (m.compare(depois, 13, ", attribute '") == 0) {
+            const size_t fimAtributo = m.find('\'', depois + 13);
+            if (fimAtributo != std::string::npos) {
+                atributo = m.substr(depois + 13, fimAtributo - depois - 13);
+                depois = fimAtributo + 1;
+            }
+        }
+        if (m.compare(depois, 2, ": ") == 0) {
+            prefixo += "elemento " + ESXmlSemNamespace(m.substr(9, fimNome - 9));
+            if (!atributo.empty()) prefixo += ", atributo " + atributo;
+            prefixo += ": ";
+            resto = Trim(m.substr(depois + 2));
+        }
+    }
+    const std::string motivo = ESXmlMotivo(resto);
+    return prefixo + (motivo.empty() ? ESXmlSemNamespace(resto) : motivo);
+}
+
 namespace {
 void ESXmlGuardaErro(void* prLista, xmlErrorPtr prErro) {
     auto* lista = static_cast<std::vector<std::string>*>(prLista);
-    std::string m = prErro && prErro->message ? Trim(prErro->message) : std::string("erro de validação");
-    if (prErro && prErro->line > 0) m = "linha " + IntToStr(prErro->line) + ": " + m;
-    lista->push_back(m);
+    if (!prErro || !prErro->message) {
+        lista->push_back("erro de validação");
+        return;
+    }
+    lista->push_back(MensagemEsquema(prErro->message, prErro->line));
 }
 }  // namespace
 

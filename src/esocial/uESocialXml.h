@@ -63,9 +63,14 @@ std::string ProcEmi();      // ONDREL_ESOCIAL_PROCEMI, default "1" (the employer
 std::string VerProc();      // ONDREL_ESOCIAL_VERPROC, default "Ondrel 1.0"
 std::string PastaXSD();     // ONDREL_ESOCIAL_XSD_DIR, empty when not set
 
-// --- schema validation: the messages of the event document against the XSD of the folder;
-// a missing folder or schema is a message too, never a pass.
+// --- schema validation: the messages of the event document against the XSD of the folder, in
+// Portuguese (MensagemEsquema); a missing folder or schema is a message too, never a pass.
 std::vector<std::string> ValidaDocumento(_xmlDoc* prDoc, const std::string& prPastaXSD, const std::string& prArquivoXSD);
+// One schema message of the XML library told as the user reads it: "linha N: " when the line is
+// known (a document read from text; an event built in memory has none), "elemento X: " (and
+// ", atributo A") without the namespace, then what is missing or wrong and why. A form it does
+// not know keeps the library's text, without namespaces, after the same prefix.
+std::string MensagemEsquema(const std::string& prMensagem, int prLinha);
 
 // --- signing: an enveloped signature over the whole document (C14N 1.0, RSA-SHA256, SHA-256,
 // the certificate in KeyInfo) with the key of a PKCS#12 file. Answers an empty text on success,

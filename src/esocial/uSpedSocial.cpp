@@ -266,6 +266,7 @@ bool TESocial::ValidarTodosOsRegistros() {
         std::vector<std::string> chaves{"Evento: " + GetSiglaEvento(), "Id: " + e.Id};
         if (e.CodEmp) chaves.push_back("Empresa: " + IntToStr(e.CodEmp));
         if (e.CodCol) chaves.push_back("Colaborador: " + IntToStr(e.CodCol));
+        if (e.CodTer) chaves.push_back("Autônomo: " + IntToStr(e.CodTer));
         for (const auto& m : e.Erros) FObjInconsistencias->Add_Erro(m, chaves);
     }
     MontaLote(true);

@@ -13,6 +13,18 @@ namespace ondrel {
 
 namespace fs = std::filesystem;
 
+namespace {
+std::vector<std::function<void()>>& PassosAberturaBanco() {
+    static std::vector<std::function<void()>> p;
+    return p;
+}
+}  // namespace
+
+bool RegistraPassoAberturaBanco(std::function<void()> prPasso) {
+    PassosAberturaBanco().push_back(std::move(prPasso));
+    return true;
+}
+
 const std::vector<std::string>& HostDataModuleNames() {
     static const std::vector<std::string> names = {
         "dmQEV",          "dmQEVConsulta",          "dmRHCadastro",          "dmRHConsulta",
@@ -44,6 +56,7 @@ void OpenHostDatabase(const std::string& prDatabase) {
         ClearDataModules();
         throw;
     }
+    for (auto& p : PassosAberturaBanco()) p();
 }
 
 void CloseHostDatabase() {

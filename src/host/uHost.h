@@ -1,6 +1,7 @@
 #pragma once
 // The host layer: opens the database the way a host program does, creating its named data
 // modules, and keeps the session's settings.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,8 +18,12 @@ const std::vector<std::string>& HostDataModuleNames();
 TFBConnectionParams HostConnectionParams(const std::string& prDatabase);
 
 // Checks that the database holds a complete Ondrel schema (raises with a message for the user
-// when not), then registers every data module over it (they attach on first use).
+// when not), then registers every data module over it (they attach on first use), then runs the
+// steps the upper layers registered for an opened database (their executors of the lower
+// layers' hooks; a host replaces one after the opening).
 void OpenHostDatabase(const std::string& prDatabase);
+// Registers a step of OpenHostDatabase (at load time); answers true.
+bool RegistraPassoAberturaBanco(std::function<void()> prPasso);
 void CloseHostDatabase();
 
 // "host:path" or "host/port:path": a database on a server.

@@ -218,7 +218,7 @@ void TLeituraXML2210_Mirto::Gravar() {
 
     int natureza = 0, doenca = 0;
     if (c.wDscLesao > 0) FCacheUtil->EncontraNatLesao(natureza, c.wDscLesao);
-    if (!c.wCodCID.empty()) FCacheUtil->EncontraDoencaCID(doenca, c.wCodCID);
+    if (!c.wCodCID.empty()) doenca = DoencaDoCID(c.wCodCID);
     TSQLMGR* sAt = FCacheUtil->GetDAOCATAtestadoCons();
     novo = DetalheCAT(FDAOCATAtestado, sAt, nullptr, nullptr, emp, col, chaveCAT);
     const TDateTime atend = GetXMLDate(c.wDtAtendimento);
@@ -269,6 +269,20 @@ bool TLeituraXML2210_Mirto::Commit() {
     FColunasLimpas.clear();
     if (gravou) GeraEventos();
     return gravou;
+}
+
+int TLeituraXML2210_Mirto::DoencaDoCID(const std::string& prCID) {
+    if (!FDoencasLidas) {
+        FDoencasLidas = true;
+        TSQLMGR* q = FCacheUtil->getObjSqlMgr("Catalogo", "DoencaCIDSemPonto",
+                                              "select BDCODDOE, BDCODTCID from KRH_BASE_TDOENCAS order by BDCODDOE");
+        for (q->First(); !q->Eof(); q->Next()) {
+            const std::string cid = CIDSemPonto(q->FN("BDCODTCID").AsString());
+            if (!cid.empty()) FDoencasPorCID.emplace(cid, q->FN("BDCODDOE").AsInteger());
+        }
+    }
+    const auto it = FDoencasPorCID.find(CIDSemPonto(prCID));
+    return it == FDoencasPorCID.end() ? 0 : it->second;
 }
 
 void TLeituraXML2210_Mirto::GeraEventos() {

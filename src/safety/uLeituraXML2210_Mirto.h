@@ -61,6 +61,12 @@ private:
     bool DetalheCAT(TDAOFactory* prPendente, TSQLMGR* prArmazenado, const char* prCampo, const Variant* prValor,
                     int prEmp, int prCol, int prChave);
     void GeraEventos();
+    // The disease (KRH_BASE_TDOENCAS) of the file's CID, compared as CIDSemPonto both sides, so
+    // that a table holding "S61.0" matches the file's "S610" and the reverse; 0 when none. The
+    // table is read once per importer, the lowest code winning among equal CIDs.
+    int DoencaDoCID(const std::string& prCID);
+    bool FDoencasLidas = false;
+    std::map<std::string, int> FDoencasPorCID;
     void RemovePendentes(int prEmp, int prCol, int prChave);
     TImportacaoSST FImp{"S-2210", "evtCAT"};
     // Columns an updated report no longer has, cleared after its row is written.

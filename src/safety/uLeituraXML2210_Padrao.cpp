@@ -1,6 +1,15 @@
 #include "safety/uLeituraXML2210_Padrao.h"
 
+#include <cctype>
+
 namespace ondrel {
+
+std::string CIDSemPonto(const std::string& prCID) {
+    std::string r;
+    for (char c : prCID)
+        if (std::isalnum(static_cast<unsigned char>(c))) r += char(std::toupper(static_cast<unsigned char>(c)));
+    return r;
+}
 
 void TLeituraXML2210_Padrao::LeituraXML(const TXMLX_Doc& prXML) {
     auto no = [&](const char* n) { return prXML.GetFirstNodeName(n); };

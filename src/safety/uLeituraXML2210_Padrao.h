@@ -9,6 +9,10 @@
 
 namespace ondrel {
 
+// A CID code as CIDs are compared and as evtCAT's codCID takes it: its letters and digits in
+// capitals, so that "S61.0", "s61.0" and "S610" are all "S610".
+std::string CIDSemPonto(const std::string& prCID);
+
 class TClassEvt2210 : public TComponent {
 public:
     explicit TClassEvt2210(TComponent* AOwner = nullptr) : TComponent(AOwner) {}

@@ -37,6 +37,16 @@ protected:
                       "BDCODPROCDIAG) values (1, 1, 10, 2, '2019-03-15', 693)",
                       "insert into KRH_EMP_TCOL_ASO (BDCODEMP, BDCODCOL, BDCODASO, BDDTASO, BDTPASO) values "
                       "(1, 1, 11, '2019-04-15', 2)",
+                      // A certificate whose exam has no procedure.
+                      "insert into KRH_EMP_TCOL_ASO (BDCODEMP, BDCODCOL, BDCODASO, BDDTASO, BDTPASO, BDRESULTASO, BDCODMED) "
+                      "values (1, 1, 12, '2019-03-20', 2, 1, 7)",
+                      "insert into KRH_EMP_TCOL_ASO_EXAME (BDCODEMP, BDCODCOL, BDCODASO, BDCODEXAME, BDDTEXAME) values "
+                      "(1, 1, 12, 1, '2019-03-19')",
+                      // And one whose exam's procedure is no code of four digits.
+                      "insert into KRH_EMP_TCOL_ASO (BDCODEMP, BDCODCOL, BDCODASO, BDDTASO, BDTPASO, BDRESULTASO, BDCODMED) "
+                      "values (1, 1, 13, '2019-03-20', 2, 1, 7)",
+                      "insert into KRH_EMP_TCOL_ASO_EXAME (BDCODEMP, BDCODCOL, BDCODASO, BDCODEXAME, BDDTEXAME, "
+                      "BDCODPROCDIAG) values (1, 1, 13, 1, '2019-03-19', 12345)",
                       // An accident report with its catalogues' eSocial codes, a physician by CRM.
                       "insert into TCIDADE (BDCODCID, BDNOMCID, BDCODIBGE, BDCODUF) values (50, 'Campinas', 3509502, 35)",
                       "insert into TCAT_SITGERACTRAB (BDCODSITGER, BDCODSITGERESOC) values (4, 200004300)",
@@ -159,13 +169,32 @@ TEST_F(ESocialEventosSST, CertificateEventStoredValidAndSigned) {
     std::filesystem::remove(arq);
 }
 
-TEST_F(ESocialEventosSST, CertificateWithoutPhysicianOrExamIsReportedNotStored) {
-    TInconsistencias_QEV lista;
-    Gera(11, lista);
-    EXPECT_GT(lista.CountErros(), 0);
-    std::unique_ptr<TSQLMGR> q(TSQLMGR::CreateMgr(nullptr));
-    q->CommandText("select count(*) N from KRH_ESOCIAL_TARQUIVO where BDCHAVEASO = 11");
-    EXPECT_EQ(q->FN("N").AsInteger(), 0);
+// A certificate without exams, or with an exam lacking its procedure or holding one of more than
+// four digits, is refused before its XML:
+// the generator's list tells why, with the employee's and the certificate's keys.
+TEST_F(ESocialEventosSST, CertificateWithoutExamOrProcedureIsReportedNotStored) {
+    const struct {
+        int Aso;
+        std::string Mensagem;
+    } casos[] = {
+        {11, "Nenhum exame informado no atestado de saúde ocupacional 11 (15/04/2019): o evento S-2220 não foi gerado."},
+        {12, "Procedimento realizado não informado no exame 1 (19/03/2019) do atestado de saúde ocupacional 12 "
+             "(20/03/2019): o evento S-2220 não foi gerado."},
+        {13, "Procedimento realizado inválido (12345) no exame 1 (19/03/2019) do atestado de saúde ocupacional 13 "
+             "(20/03/2019): o evento S-2220 não foi gerado."},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Aso);
+        TInconsistencias_QEV lista;
+        Gera(c.Aso, lista);
+        ASSERT_GT(lista.Count(), 0);
+        EXPECT_EQ(lista.Item(0).Mensagem, c.Mensagem);
+        EXPECT_EQ(lista.Item(0).Chaves, (std::vector<std::string>{"Evento: S-2220", "Empresa: 1", "Colaborador: 1",
+                                                                  "Atestado de saúde ocupacional: " + std::to_string(c.Aso)}));
+        std::unique_ptr<TSQLMGR> q(TSQLMGR::CreateMgr(nullptr));
+        q->CommandText("select count(*) N from KRH_ESOCIAL_TARQUIVO where BDCHAVEASO = " + std::to_string(c.Aso));
+        EXPECT_EQ(q->FN("N").AsInteger(), 0);
+    }
 }
 
 TEST_F(ESocialEventosSST, AccidentReportEventStoredValidAndSigned) {

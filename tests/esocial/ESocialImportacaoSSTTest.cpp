@@ -117,6 +117,18 @@ TEST_F(ESocialImportacaoSST, AccidentReportFileBecomesItsEvent) {
               std::vector<std::string>{"1"});
 }
 
+// A disease table holding the dotted CID matches the file's undotted one: the certificate keeps
+// the table's row, and the event writes the CID as the schema takes it.
+TEST_F(ESocialImportacaoSST, DottedCidOfTheTableMatchesTheFileAndTheEventPasses) {
+    Script({"update KRH_BASE_TDOENCAS set BDCODTCID = 'S62.8' where BDCODDOE = 9"});
+    const std::string xml = Importa<TLeituraXML2210_Mirto>("evtCAT", 1, kCAT, 27);
+    EXPECT_NE(xml.find("<codCID>S628</codCID>"), std::string::npos) << xml;
+    EXPECT_EQ(Consulta("select A.BDCODDOE, D.BDCODTCID from KRH_EMP_TCAT_ATESTADO A join KRH_BASE_TDOENCAS D on "
+                       "(D.BDCODDOE = A.BDCODDOE)",
+                       {"BDCODDOE", "BDCODTCID"}),
+              std::vector<std::string>{"9|S62.8"});
+}
+
 TEST_F(ESocialImportacaoSST, EnvironmentalConditionFileBecomesItsEvent) {
     const std::string xml = Importa<TLeituraXML2240_Mirto>("evtExpRisco", 2, kExpRisco, 31);
     EXPECT_NE(xml.find(kExpRisco), std::string::npos) << xml;

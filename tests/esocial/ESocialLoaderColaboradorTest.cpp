@@ -1,8 +1,8 @@
 // The employee registrations' loaders on the database: who the employee query keeps (the active
 // employees under an employment contract whose link's class is of groups 1, 4, 7 or 8), how it
 // maps the registration onto the event's codes, which columns each event asks for, the
-// dependants' income-tax and family-allowance flags, the exams of the current certificate, and a
-// load that fails halfway.
+// dependants' income-tax and family-allowance flags, the exams of the current certificate, a load
+// that fails halfway, and an employee without CPF or category left without the events that need them.
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -11,6 +11,7 @@
 #include "esocial/ESocialLoaderFixture.h"
 #include "esocial/uESocialCarregaCadastro.h"
 #include "esocial/uESocialCarregaSql.h"
+#include "framework/uInconsistencias_QEV.h"
 #include "framework/uQevLink.h"
 
 using namespace ondrel;
@@ -348,6 +349,59 @@ TEST_F(ESocialLoaderColaborador, FailingStatementMidLoadLeavesTheLoadUnfinishedA
     EXPECT_TRUE(ev.GetEventos().empty());
     EXPECT_TRUE(ev.FXMLESocial->GetOwnerDocument()->Vazio());
     EXPECT_EQ(Consulta("select count(*) N from KRH_ESOCIAL_TARQUIVO", {"N"}), (std::vector<std::string>{"0"}));
+}
+
+// The same employees with thin registers: 15 without CPF and category, 14 without category.
+class ESocialLoaderColaboradorIncompleto : public ESocialLoaderColaborador {
+protected:
+    static void SetUpTestSuite() {
+        ESocialLoaderColaborador::SetUpTestSuite();
+        Executa({"update KRH_EMP_TCOLCON_DOC set BDCPFCOL = null where BDCODEMP = 1 and BDCODCOL = 15",
+                 "update KRHF_EMP_TCOLCON_FGTSGPS set BDCATEGORIAESOCIAL = null where BDCODEMP = 1 and BDCODCOL in (14, 15)"});
+    }
+};
+
+// Every registration event carries the CPF; the admission and the contract change the category,
+// the registration change does not. What an event needs and lacks is named before it is built.
+TEST_F(ESocialLoaderColaboradorIncompleto, AnEmployeeWithoutCPFOrCategoryIsNamedAndGetsNoEvent) {
+    TelaTeste t = Tela();
+    TESocialS2100_mirto inicial;
+    TESocialS2200_mirto admissao;
+    TESocialS2220_mirto cadastro;
+    TESocialS2240_mirto contrato;
+    const std::string cpf = "CPF do trabalhador não informado: o evento ";
+    const std::string categoria = "Categoria do trabalhador no eSocial não informada: o evento ";
+    struct Caso {
+        TESocial* Evento;
+        std::vector<std::string> Erros;   // message | employee key
+        std::vector<std::string> Construidos;
+    };
+    const Caso casos[] = {
+        {&inicial,
+         {categoria + "S-2200 não foi gerado.|Colaborador: 14", cpf + "S-2200 não foi gerado.|Colaborador: 15",
+          categoria + "S-2200 não foi gerado.|Colaborador: 15"},
+         {"10", "11", "12", "13"}},
+        {&admissao,
+         {categoria + "S-2200 não foi gerado.|Colaborador: 14", cpf + "S-2200 não foi gerado.|Colaborador: 15",
+          categoria + "S-2200 não foi gerado.|Colaborador: 15"},
+         {"10", "11", "12", "13"}},
+        {&cadastro, {cpf + "S-2205 não foi gerado.|Colaborador: 15"}, {"10", "11", "12", "13", "14"}},
+        {&contrato,
+         {categoria + "S-2206 não foi gerado.|Colaborador: 14", cpf + "S-2206 não foi gerado.|Colaborador: 15",
+          categoria + "S-2206 não foi gerado.|Colaborador: 15"},
+         {"10", "11", "12", "13"}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.Evento->ClassName());
+        c.Evento->FComponentTela = &t.Tela;
+        c.Evento->CarregarDados();
+        c.Evento->GeraArquivo();
+        std::vector<std::string> erros, construidos;
+        for (const auto& i : *c.Evento->FObjInconsistencias) erros.push_back(i.Mensagem + "|" + i.Chaves.back());
+        for (const auto& e : c.Evento->GetEventos()) construidos.push_back(e.Chave);
+        EXPECT_EQ(erros, c.Erros);
+        EXPECT_EQ(construidos, c.Construidos);
+    }
 }
 
 }  // namespace

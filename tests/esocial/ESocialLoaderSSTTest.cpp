@@ -6,6 +6,9 @@
 #include "esocial/ESocialLoaderFixture.h"
 #include "esocial/ESocialXmlFixture.h"
 #include "esocial/uESocialCarregaSST.h"
+#include "framework/uInconsistencias_QEV.h"
+#include "safety/uASODBMGR.h"
+#include "safety/uASO_ExamesDBMGR.h"
 
 using namespace ondrel;
 using namespace ondrel::test;
@@ -311,6 +314,106 @@ TEST_F(ESocialLoaderSST, LeaveAndReinstatementEventsPassTheSchema) {
     Carrega(rei, 201903, t);
     confere(rei, {false, true, true});
     EXPECT_NE(rei.GetEventos()[1].Documento->GetXML().find("<nrLeiAnistia>LEI105592002</nrLeiAnistia>"), std::string::npos);
+    cert.Remove();
+}
+
+// Certificates typed through the safety managers become S-2220 events: one with its exams'
+// procedures, order and result passes the published schema and is stored; one without exams and
+// one whose exams lack a procedure or a date are refused before any XML, each lack told with the
+// certificate, the exam and the employee's keys.
+TEST_F(ESocialLoaderSST, CertificatesTypedThroughTheManagersBecomeValidEventsOrAreRefused) {
+    TESocialXmlCertificado cert;
+    cert.Cria();
+    const std::string xsd = ESocialXmlPastaXSD();
+    if (!cert.Pronto || xsd.empty()) GTEST_SKIP() << "no certificate or schemas";
+    ::setenv("ONDREL_ESOCIAL_XSD_DIR", xsd.c_str(), 1);
+    cert.Configura();
+    struct Exame {
+        TDateTime Data;
+        int Proc, Ordem, Resultado;
+        std::string Obs;
+    };
+    TComponent owner;
+    auto* aso = TASOMGR::CreateMgr(&owner, true);
+    auto* exa = TASO_ExamesMGR::CreateMgr(&owner, true);
+    auto digita = [&](int prCol, TDateTime prData, const std::vector<Exame>& prExames) {
+        const int cod = TASOMGR::GetCHAVE_Servidor(1, prCol);
+        aso->Select_Edit(1, prCol, cod);
+        aso->Append();
+        aso->SetCODEMP(1);
+        aso->SetCODCOL(prCol);
+        aso->SetCODASO(cod);
+        aso->SetDTASO(prData);
+        aso->SetTPASO(2);
+        aso->SetRESULTASO(1);
+        aso->SetCODMED(1);
+        aso->Post();
+        aso->Commit();
+        int n = 0;
+        for (const Exame& e : prExames) {
+            exa->Select_Edit(1, prCol, cod, ++n);
+            exa->Append();
+            exa->SetCODEMP(1);
+            exa->SetCODCOL(prCol);
+            exa->SetCODASO(cod);
+            exa->SetCODEXAME(n);
+            if (e.Data.Val != 0) exa->SetDTEXAME(e.Data);
+            if (e.Proc) exa->SetCODPROCDIAG(e.Proc);
+            if (e.Ordem) exa->SetORDEMEXAME(e.Ordem);
+            if (e.Resultado) exa->SetRESULTADO(e.Resultado);
+            if (!e.Obs.empty()) exa->SetDESCEXAME(e.Obs);
+            exa->Post();
+            exa->Commit();
+        }
+        return IntToStr(cod);
+    };
+    const std::string valido = digita(1, EncodeDate(2019, 6, 12), {{EncodeDate(2019, 6, 10), 295, 1, 1, "Audiometria"},
+                                                                   {EncodeDate(2019, 6, 12), 693, 0, 0, ""}});
+    const std::string semExame = digita(1, EncodeDate(2019, 6, 20), {});
+    const std::string falhos = digita(2, EncodeDate(2019, 6, 14),
+                                      {{EncodeDate(2019, 6, 13), 295, 0, 0, ""}, {EncodeDate(2019, 6, 14), 0, 0, 0, ""},
+                                       {TDateTime(0), 693, 0, 0, ""}});
+
+    TelaTeste t = Tela(201906);
+    TESocialS2280_mirto ev;
+    Carrega(ev, 201906, t);
+    EXPECT_EQ(Linhas(ev.FClientASO_Exames, {"bdcodigo", "bdcodexame", "bdcodprocdiag", "bdordemexame", "bdresultado"}),
+              (std::vector<std::string>{valido + "|1|295|1|1", valido + "|2|693||", falhos + "|1|295||",
+                                        falhos + "|2|||", falhos + "|3|693||"}));
+    TRetornoEnvioESocial r = reErro;
+    std::string msg;
+    ev.EnviaArquivo(meGuardaParaEnvioPosterior, r, msg);
+    EXPECT_EQ(msg, "1 evento(s) S-2220 guardado(s) para envio posterior.");
+    // Each lack with the employee's keys and the certificate's.
+    std::vector<std::string> erros;
+    for (const auto& i : *ev.FObjInconsistencias) {
+        std::string l = i.Mensagem;
+        for (const std::string& c : i.Chaves) l += " | " + c;
+        erros.push_back(l);
+    }
+    const std::string fim = ": o evento S-2220 não foi gerado. | Evento: S-2220 | Empresa: 1 | Colaborador: ";
+    EXPECT_EQ(erros, (std::vector<std::string>{
+                         "Nenhum exame informado no atestado de saúde ocupacional " + semExame + " (20/06/2019)" + fim +
+                             "1 | Atestado de saúde ocupacional: " + semExame,
+                         "Procedimento realizado não informado no exame 2 (14/06/2019) do atestado de saúde ocupacional " +
+                             falhos + " (14/06/2019)" + fim + "2 | Atestado de saúde ocupacional: " + falhos,
+                         "Data não informada no exame 3 do atestado de saúde ocupacional " + falhos + " (14/06/2019)" +
+                             fim + "2 | Atestado de saúde ocupacional: " + falhos}));
+    // Only the valid certificate's event was built and stored, and the schema takes it.
+    ASSERT_EQ(ev.GetEventos().size(), 1u);
+    EXPECT_EQ(Consulta("select BDCODCOL, BDCHAVE from KRH_ESOCIAL_TARQUIVO where BDCODTIPO = 28",
+                       {"BDCODCOL", "BDCHAVE"}),
+              (std::vector<std::string>{"1|" + valido}));
+    const std::string xml = ev.GetEventos()[0].Documento->GetXML();
+    EXPECT_NE(xml.find("<exame><dtExm>2019-06-10</dtExm><procRealizado>0295</procRealizado><obsProc>Audiometria"
+                       "</obsProc><ordExame>1</ordExame><indResult>1</indResult></exame><exame><dtExm>2019-06-12"
+                       "</dtExm><procRealizado>0693</procRealizado></exame>"),
+              std::string::npos)
+        << xml;
+    const std::string arq = cert.Pasta + "/evento.xml";
+    ESocialXmlGrava(arq, xml);
+    EXPECT_EQ(ESocialXmlRoda("xmllint --noout --nonet --schema '" + xsd + "/evtMonit.xsd' '" + arq + "'"), 0) << xml;
+    EXPECT_EQ(ESocialXmlRoda("xmlsec1 --verify --trusted-pem '" + cert.Pem + "' '" + arq + "'"), 0);
     cert.Remove();
 }
 

@@ -2,12 +2,14 @@
 // their order (autonomous workers of the month, contributors, interns, public servants, union
 // officers), the employee selection ignored, the autonomous worker's own mappings, the dependants
 // of both registers, the change of contract data loaded twice without doubling, and no company;
-// the S-2300 and S-2306 of what they load, stored, valid against the published schema and signed.
+// the S-2300 and S-2306 of what they load, stored, valid against the published schema and signed;
+// a worker without CPF or category named in the list and left without an event.
 #include <filesystem>
 
 #include "esocial/ESocialLoaderFixture.h"
 #include "esocial/ESocialXmlFixture.h"
 #include "esocial/uESocialCarregaTSV.h"
+#include "framework/uInconsistencias_QEV.h"
 
 using namespace ondrel;
 using namespace ondrel::test;
@@ -237,6 +239,86 @@ TEST_F(ESocialLoaderTSV, EventsOfTheLoadedWorkersAreValidAndSigned) {
                           "<ideTrabSemVinculo><cpfTrab>00000000130</cpfTrab><codCateg>730</codCateg></ideTrabSemVinculo>"
                           "<infoTSVAlteracao><dtAlteracao>2024-03-15</dtAlteracao>"})
         EXPECT_NE(todos.find(f), std::string::npos) << f;
+    cert.Remove();
+}
+
+}  // namespace
+
+namespace {
+
+// The same workers with thin registers: contributor 30 without CPF and category, public servant
+// 32 (who has a matricula) without category, the autonomous worker without CPF.
+class ESocialLoaderTSVIncompleto : public ESocialLoaderTSV {
+protected:
+    static void SetUpTestSuite() {
+        ESocialLoaderTSV::SetUpTestSuite();
+        Executa({
+            "update KRH_EMP_TCOLCON_DOC set BDCPFCOL = null where BDCODCOL = 30",
+            "update KRHF_EMP_TCOLCON_FGTSGPS set BDCATEGORIAESOCIAL = null where BDCODCOL in (30, 32)",
+            "update TTERCEIRO set BDCGCTER = '   ' where BDCODTER = 100",
+        });
+    }
+};
+
+// Each missing datum is named before anything is built, under the worker it is missing from;
+// that worker's event is neither built nor stored, the others are. The change of contract data
+// of a worker with a matricula does not carry his category, so it does not ask for it.
+TEST_F(ESocialLoaderTSVIncompleto, AWorkerWithoutCPFOrCategoryIsNamedAndGetsNoEvent) {
+    TESocialXmlCertificado cert;
+    cert.Cria();
+    if (!cert.Pronto) GTEST_SKIP() << "openssl could not make the test certificate";
+    const std::string xsd = ESocialXmlPastaXSD();
+    if (xsd.empty()) GTEST_SKIP() << "the eSocial schemas are not beside this clone";
+    ::setenv("ONDREL_ESOCIAL_XSD_DIR", xsd.c_str(), 1);
+    cert.Configura();
+    TelaTeste t = Tela();
+    TESocialS2600_mirto inicio;
+    TESocialS2620_mirto alteracao;
+    const std::string cpf = "CPF do trabalhador não informado: o evento ";
+    const std::string categoria = "Categoria do trabalhador no eSocial não informada: o evento ";
+    struct Caso {
+        TESocial* Evento;
+        std::vector<std::string> Erros;   // message | keys
+        std::vector<std::string> Construidos;
+    };
+    const Caso casos[] = {
+        {&inicio,
+         {cpf + "S-2300 não foi gerado.|Evento: S-2300|Empresa: 1|Autônomo: 100",
+          cpf + "S-2300 não foi gerado.|Evento: S-2300|Empresa: 1|Colaborador: 30",
+          categoria + "S-2300 não foi gerado.|Evento: S-2300|Empresa: 1|Colaborador: 30",
+          categoria + "S-2300 não foi gerado.|Evento: S-2300|Empresa: 1|Colaborador: 32"},
+         {"31", "33"}},
+        {&alteracao,
+         {cpf + "S-2306 não foi gerado.|Evento: S-2306|Empresa: 1|Colaborador: 30",
+          categoria + "S-2306 não foi gerado.|Evento: S-2306|Empresa: 1|Colaborador: 30"},
+         {"31", "32"}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.Evento->GetSiglaEvento());
+        c.Evento->FComponentTela = &t.Tela;
+        c.Evento->FCompetencia = 202403;
+        c.Evento->CarregarDados();
+        TRetornoEnvioESocial r = reErro;
+        std::string msg;
+        c.Evento->EnviaArquivo(meGuardaParaEnvioPosterior, r, msg);
+        EXPECT_EQ(r, reSucesso) << msg;
+        std::vector<std::string> erros;
+        for (const auto& i : *c.Evento->FObjInconsistencias) {
+            std::string l = i.Mensagem;
+            for (const auto& k : i.Chaves) l += "|" + k;
+            erros.push_back(l);
+        }
+        EXPECT_EQ(erros, c.Erros);
+        std::vector<std::string> construidos;
+        for (const auto& e : c.Evento->GetEventos()) {
+            construidos.push_back(e.Chave);
+            for (const auto& erro : e.Erros) ADD_FAILURE() << e.Chave << ": " << erro;
+        }
+        EXPECT_EQ(construidos, c.Construidos);
+    }
+    EXPECT_EQ(Consulta("select BDCODTIPO, BDCODCOL, BDCODTER from KRH_ESOCIAL_TARQUIVO order by BDCODTIPO, BDCODCOL",
+                       {"BDCODTIPO", "BDCODCOL", "BDCODTER"}),
+              (std::vector<std::string>{"35|31|", "35|33|", "36|31|", "36|32|"}));
     cert.Remove();
 }
 

@@ -226,9 +226,10 @@ TEST_F(ESocialXmlTest, AMissingMandatoryValueReachesTheListAndNothingIsStored) {
     evt.EnviaArquivo(meGuardaParaEnvioPosterior, r, msg);
     EXPECT_EQ(r, reErro);
     EXPECT_EQ(msg, "Nenhum evento S-2200 foi guardado: veja as inconsistências.");
-    EXPECT_NE(ErrosDe(evt).find("cpfTrab"), std::string::npos) << ErrosDe(evt);
-    ASSERT_GE(evt.FObjInconsistencias->CountErros(), 1);
+    // The event built in memory has no line to tell: the element and what it lacks.
+    ASSERT_EQ(evt.FObjInconsistencias->CountErros(), 1) << ErrosDe(evt);
     const auto& item = evt.FObjInconsistencias->Item(0);
+    EXPECT_EQ(item.Mensagem, "elemento nmTrab: elemento não previsto neste ponto; era esperado cpfTrab.");
     EXPECT_EQ(item.Chaves.front(), "Evento: S-2200");
     EXPECT_NE(std::find(item.Chaves.begin(), item.Chaves.end(), "Colaborador: 15"), item.Chaves.end());
     EXPECT_EQ(Guardados(), 0);

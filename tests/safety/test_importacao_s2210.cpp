@@ -14,7 +14,7 @@ using namespace ondrel::test::importacaosst;
 namespace {
 
 std::string CorpoS2210(int prSeq, const std::string& prObs, const std::string& prObito = "",
-                       const std::string& prOrigem = "") {
+                       const std::string& prOrigem = "", const std::string& prCID = "S628") {
     return "<evtCAT Id=\"" + IdEvento(prSeq) + "\"><ideEvento><indRetif>1</indRetif><nrRecibo>1.1.0000000000000000042"
            "</nrRecibo><tpAmb>2</tpAmb><procEmi>1</procEmi><verProc>1.0</verProc></ideEvento>" + IdeEmpregador() +
            IdeVinculo("12345678909", "M-1") +
@@ -27,8 +27,8 @@ std::string CorpoS2210(int prSeq, const std::string& prObs, const std::string& p
            "</codMunic><uf>SP</uf></localAcidente><parteAtingida><codParteAting>753030000</codParteAting><lateralidade>1"
            "</lateralidade></parteAtingida><agenteCausador><codAgntCausador>302010200</codAgntCausador></agenteCausador>"
            "<atestado><dtAtendimento>2019-03-10</dtAtendimento><hrAtendimento>0915</hrAtendimento><indInternacao>N"
-           "</indInternacao><durTrat>3</durTrat><indAfast>S</indAfast><dscLesao>702000000</dscLesao><codCID>S628</codCID>"
-           "<emitente><nmEmit>Dra Ana</nmEmit><ideOC>1</ideOC><nrOC>1234</nrOC><ufOC>SP</ufOC></emitente></atestado>" +
+           "</indInternacao><durTrat>3</durTrat><indAfast>S</indAfast><dscLesao>702000000</dscLesao><codCID>" + prCID +
+           "</codCID><emitente><nmEmit>Dra Ana</nmEmit><ideOC>1</ideOC><nrOC>1234</nrOC><ufOC>SP</ufOC></emitente></atestado>" +
            (prOrigem.empty() ? "" : "<catOrigem><nrRecCatOrig>" + prOrigem + "</nrRecCatOrig></catOrigem>") +
            "</cat></evtCAT>";
 }
@@ -144,6 +144,37 @@ TEST_F(ImportacaoS2210, TwinsTypedByHandOrExcluded) {
     EXPECT_EQ(Importa({a}), (std::vector<std::string>{"Registros ignorados Evento S-2210: CAT ignorada por já estar "
                                                       "cadastrada. Empresa 1, Colaborador 1, Código " + chave +
                                                       ", Data 10/03/2019, Tipo \"Início\", Origem \"Lançamento manual\". (a.xml)"}));
+}
+
+// The file's CID finds its disease whatever the form of either side, with or without the dot, in
+// capitals or not; the certificate names the table's row, whose text stays in its own form. (A file
+// with the dot is not one the schema takes: it is written unsigned, which the importer reads alike.)
+TEST_F(ImportacaoS2210, CidFoundWithOrWithoutTheDotEitherSide) {
+    const struct {
+        std::string Tabela, Arquivo, Doenca;
+    } casos[] = {
+        {"S61.0", "S610", "3"},
+        {"S610", "S61.0", "3"},
+        {"s61.0", "S610", "3"},
+        {"S61.0", "s610", "3"},
+        {"S61.1", "S610", "0"},
+    };
+    int seq = 0;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Tabela + " / " + c.Arquivo);
+        Script({"delete from KRH_EMP_TCAT_AGCAUSADOR", "delete from KRH_EMP_TCAT_PATINGIDAS",
+                "delete from KRH_EMP_TCAT_ATESTADO", "delete from KRH_EMP_TCAT",
+                "delete from KRH_BASE_TDOENCAS where BDCODDOE = 3",
+                "insert into KRH_BASE_TDOENCAS (BDCODDOE, BDCODTCID) values (3, '" + c.Tabela + "')"});
+        ++seq;
+        Importa({Arq.Grava("cid" + std::to_string(seq) + ".xml",
+                           "<?xml version=\"1.0\" encoding=\"UTF-8\"?><eSocial xmlns=\"http://www.esocial.gov.br/"
+                           "schema/evt/evtCAT/v_S_01_03_00\">" + CorpoS2210(seq, "x", "", "", c.Arquivo) + "</eSocial>")});
+        EXPECT_EQ(Consulta("select BDCODDOE from KRH_EMP_TCAT_ATESTADO", {"BDCODDOE"}),
+                  (std::vector<std::string>{c.Doenca}));
+        EXPECT_EQ(Consulta("select BDCODTCID from KRH_BASE_TDOENCAS where BDCODDOE = 3", {"BDCODTCID"}),
+                  (std::vector<std::string>{c.Tabela}));
+    }
 }
 
 }  // namespace

@@ -1,0 +1,311 @@
+#include "esocial/uESocialExecutores.h"
+
+#include <libxml/parser.h>
+#include <libxml/tree.h>
+
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "esocial/uClasseTransmissaoeSocial.h"
+#include "esocial/uComponentesTela.h"
+#include "esocial/uESocialCarregaCadastro.h"
+#include "esocial/uESocialCarregaTSV.h"
+#include "esocial/uESocialCarregaTabelas.h"
+#include "esocial/uESocialExclusao.h"
+#include "esocial/uESocialSST.h"
+#include "esocial/uESocialXml.h"
+#include "framework/SysUtils.h"
+#include "framework/Variants.h"
+#include "framework/uDialogs_QEV.h"
+#include "framework/uObjectDAO.h"
+#include "framework/uProcessoMirto.h"
+#include "framework/uRegistroIntegracoes.h"
+#include "framework/uevtTabRubricaMirto.h"
+#include "host/uHost.h"
+#include "vacations/uEventosESocialMirto.h"
+
+namespace ondrel {
+
+namespace ex = esocial_xml;
+
+namespace {
+
+constexpr int kTipoS2230Executor = 29, kTipoS2200Executor = 24, kTipoS2300Executor = 35, kTipoS1010Executor = 3,
+              kTipoS1299Executor = 19;
+
+// What could not be done goes to the user, unless an unattended process runs.
+void AvisaExecutor(const std::vector<std::string>& prAvisos) {
+    if (prAvisos.empty() || TProcessoMirto::IsServiceMirto()) return;
+    std::string s;
+    for (const std::string& a : prAvisos) s += (s.empty() ? "" : "\r") + a;
+    DlgWarOk(s);
+}
+
+int AnoMesExecutor(TDateTime prData) { return StrToIntDef(FormatDateTime("yyyymm", prData), 0); }
+
+// The screen's selection of one company for a loader.
+struct TTelaExecutor {
+    TEdit_Codigo_Search_QEV Empresa;
+    TComponentesTela Tela;
+    TTelaExecutor(int prCodEmp, TDateTime prData, int prCodCol = 0) {
+        Empresa.SetText(IntToStr(prCodEmp));
+        Tela.SetedEmpresa(&Empresa);
+        Tela.SetData(prData);
+        Tela.SetRef(AnoMesExecutor(prData));
+        Tela.SetCodCol(prCodCol);
+    }
+};
+
+// Keeps only the rows of prDados whose column prCampo holds prValor.
+void FiltraExecutor(TClientDataSet* prDados, const char* prCampo, int prValor) {
+    for (prDados->First(); !prDados->Eof();) {
+        if (StrToIntDef(Trim(ex::Campo(prDados, prCampo)), 0) == prValor) prDados->Next();
+        else prDados->Delete();
+    }
+}
+
+// The messages of an event object's list, for a warning.
+std::string MotivosExecutor(TESocial& prEvento, const std::string& prMensagem) {
+    std::string s;
+    for (const auto& i : *prEvento.FObjInconsistencias) s += (s.empty() ? "" : " ") + i.Mensagem;
+    if (s.empty()) s = prMensagem;
+    return s;
+}
+
+// ---------------------------------------------------------------- exclusions
+
+// The S-2230 events (start and return) of the leave that starts on the event's date.
+void ExcluiAfastamentoExecutor(const TevtExclusaoMirto& prEvento, TTipoArquivoeSocial prTipo) {
+    if (prTipo != taesS2230AfastTemp) return;
+    std::vector<std::string> avisos;
+    try {
+        avisos = ExcluiEventosESocial(EventosESocialDoTrabalhador(
+            prEvento.GetCodigoEmpresa(), prEvento.GetCodigoColaborador(), {kTipoS2230Executor},
+            FormatDateTime("yyyy-mm-dd", prEvento.FDataAfastamento)));
+    } catch (const Exception& e) {
+        avisos.push_back("A exclusão (S-3000) do afastamento de " + FormatDateTime("dd/mm/yyyy", prEvento.FDataAfastamento) +
+                         " da empresa " + IntToStr(prEvento.GetCodigoEmpresa()) + ", colaborador " +
+                         IntToStr(prEvento.GetCodigoColaborador()) + " não foi feita: " + e.Message);
+    }
+    AvisaExecutor(avisos);
+}
+
+// The pay events of the periods after a termination, whose calculations it deleted.
+class TExclusaoFolhasPosterioresESocial : public IEvtExclusaoMirto {
+public:
+    std::string ExecuteFolhasPosteriores(int prCodEmp, int prCodCol, TDateTime prDataEvento) override {
+        std::vector<std::string> avisos;
+        std::string periodos;
+        try {
+            const std::vector<TEventoESocialExcluir> eventos =
+                EventosESocialDoTrabalhador(prCodEmp, prCodCol, {11, 12, 13, 14}, "", AnoMesExecutor(prDataEvento));
+            // The periods whose closing the government already has: their exclusions need the
+            // periodic events reopened.
+            std::set<int> vistos;
+            for (const TEventoESocialExcluir& e : eventos) {
+                if (e.Recibo.empty() || !vistos.insert(e.Ref).second) continue;
+                TSQLMGRDoPool q;
+                q->Open("select first 1 1 N from KRH_ESOCIAL_TARQUIVO where BDCODEMP = ? and BDCODTIPO = ? and BDREFARQ = ? "
+                        "and coalesce(BDRECIBO, '') <> ''",
+                        {Variant(prCodEmp), Variant(kTipoS1299Executor), Variant(e.Ref)});
+                if (!q->IsEmpty())
+                    periodos += (periodos.empty() ? "" : ", ") + ex::AnoMesDeNumero(e.Ref).substr(5, 2) + "/" +
+                                ex::AnoMesDeNumero(e.Ref).substr(0, 4);
+            }
+            avisos = ExcluiEventosESocial(eventos);
+        } catch (const Exception& e) {
+            avisos.push_back("As exclusões (S-3000) dos períodos posteriores à rescisão da empresa " + IntToStr(prCodEmp) +
+                             ", colaborador " + IntToStr(prCodCol) + " não foram feitas: " + e.Message);
+        }
+        AvisaExecutor(avisos);
+        return periodos;
+    }
+};
+
+// ---------------------------------------------------------------- admission and start of work
+
+// The admission (S-2200) or start of work (S-2300) waiting in the pending list is built again from
+// the data as they stand; one the government already received, or none waiting, stays as it is.
+void AdmissaoExecutor(const TevtAdmissaoMirto& prEvento, bool) {
+    const bool tsv = prEvento.ClassName() == "TevtTSVInicioMirto";
+    const int emp = prEvento.GetCodigoEmpresa(), col = prEvento.GetCodigoColaborador();
+    std::vector<std::string> avisos;
+    try {
+        std::vector<int> esperando;
+        for (const TEventoESocialExcluir& e :
+             EventosESocialDoTrabalhador(emp, col, {tsv ? kTipoS2300Executor : kTipoS2200Executor}, ""))
+            if (e.Recibo.empty() && e.Status == 0) esperando.push_back(e.Codigo);
+        if (esperando.empty()) return;
+        TTelaExecutor tela(emp, prEvento.FDataEvento.Val > 0 ? prEvento.FDataEvento : Now(), col);
+        std::unique_ptr<TESocial> ev;
+        if (tsv) {
+            auto* s = new TESocialS2600_mirto();
+            ev.reset(s);
+            s->FComponentTela = &tela.Tela;
+        } else {
+            auto* s = new TESocialS2200_mirto();
+            ev.reset(s);
+            s->FComponentTela = &tela.Tela;
+        }
+        ev->FCompetencia = tela.Tela.GetRef();
+        ev->FDataEvento = tela.Tela.GetData();
+        ev->CarregarDados();
+        TClientDataSet* d = nullptr;
+        ev->TrataDadosClientOrigem(d, ev->GetDataSetPrincipal());
+        if (d && d->Active()) FiltraExecutor(d, "BDCODCOL", col);
+        TRetornoEnvioESocial r = reErro;
+        std::string msg;
+        ev->EnviaArquivo(meGuardaParaEnvioPosterior, r, msg);
+        bool guardou = false;
+        for (const auto& g : ev->GetEventos()) guardou = guardou || (g.Erros.empty() && g.Assinado);
+        if (!guardou) {
+            avisos.push_back("O evento " + ev->GetSiglaEvento() + " da empresa " + IntToStr(emp) + ", colaborador " +
+                             IntToStr(col) + " não foi gerado de novo e o anterior continua pendente: " +
+                             MotivosExecutor(*ev, msg));
+        } else {
+            TSQLMGRDoPool q;
+            for (int c : esperando) q->ExecSQL("delete from KRH_ESOCIAL_TARQUIVO where BDCODIGO = ?", {Variant(c)});
+        }
+    } catch (const Exception& e) {
+        avisos.push_back("O evento de admissão da empresa " + IntToStr(emp) + ", colaborador " + IntToStr(col) +
+                         " não foi gerado de novo: " + e.Message);
+    }
+    AvisaExecutor(avisos);
+}
+
+// ---------------------------------------------------------------- rubric table
+
+// The first iniValid of a stored event's XML (yyyy-mm), empty when there is none.
+std::string IniValidExecutor(const std::string& prXML) {
+    if (prXML.empty()) return "";
+    std::unique_ptr<xmlDoc, void (*)(xmlDoc*)> doc(
+        xmlReadMemory(prXML.data(), int(prXML.size()), nullptr, nullptr, XML_PARSE_NONET),
+        xmlFreeDoc);
+    if (!doc) return "";
+    std::vector<xmlNodePtr> pilha{xmlDocGetRootElement(doc.get())};
+    while (!pilha.empty()) {
+        xmlNodePtr n = pilha.back();
+        pilha.pop_back();
+        for (; n; n = n->next) {
+            if (n->type != XML_ELEMENT_NODE) continue;
+            if (xmlStrcmp(n->name, reinterpret_cast<const xmlChar*>("iniValid")) == 0) {
+                xmlChar* t = xmlNodeGetContent(n);
+                std::string r = t ? reinterpret_cast<const char*>(t) : "";
+                xmlFree(t);
+                return Trim(r);
+            }
+            if (n->children) pilha.push_back(n->children);
+        }
+    }
+    return "";
+}
+
+// S-1010 of one pay item: an inclusion from the change's month, or, for a rubric the government
+// already has, a change of its period from that month on.
+class TRubricaExecutor : public TeSocial_Verbas {
+public:
+    using TeSocial_Verbas::TeSocial_Verbas;
+    std::string FIniValidAnterior;   // the rubric's period the government has (yyyy-mm)
+    std::string FNovaValidade;       // the change's month (yyyy-mm)
+    std::string dtIniValidade(TClientDataSet* prDados) override {
+        return FIniValidAnterior.empty() ? TeSocial_Verbas::dtIniValidade(prDados) : FIniValidAnterior;
+    }
+    void novaValidade(_xmlNode* prPai, TClientDataSet*) override {
+        if (FNovaValidade.empty() || FNovaValidade == FIniValidAnterior) return;
+        ex::Texto(ex::Filho(prPai, "novaValidade"), "iniValid", FNovaValidade);
+    }
+};
+
+void RubricaExecutor(const TevtTabRubricaMirto& prEvento, bool prMostraMensagem) {
+    if (prEvento.FCodVer <= 0 || prEvento.FDelete) return;
+    const TDateTime data = prEvento.FDataEvento.Val > 0 ? prEvento.FDataEvento : Now();
+    std::vector<std::string> avisos;
+    try {
+        // The employers that send eSocial, one company per CNPJ root.
+        std::vector<std::pair<int, std::string>> empresas;
+        {
+            std::set<std::string> raizes;
+            TSQLMGRDoPool q;
+            q->Open("select BDCODEMP, BDCNPJEMP from TEMPRESAS where BDEXPINIESOCIAL is not null order by BDCODEMP", {});
+            for (q->First(); !q->Eof(); q->Next()) {
+                const std::string cnpj = q->FN("BDCNPJEMP").IsNull() ? "" : q->FN("BDCNPJEMP").AsString();
+                const std::string raiz = ex::NumeroInscricaoEmpregador(cnpj);
+                if (!raiz.empty() && raizes.insert(raiz).second) empresas.emplace_back(q->FN("BDCODEMP").AsInteger(), cnpj);
+            }
+        }
+        for (const auto& [emp, cnpj] : empresas) {
+            // The last S-1010 of the rubric the company stored: sent (a change of its period) or
+            // waiting (built again in its place).
+            std::string anterior;
+            std::vector<int> esperando;
+            {
+                TSQLMGRDoPool q;
+                q->Open("select BDCODIGO, BDRECIBO, BDSTATUS, BDXML from KRH_ESOCIAL_TARQUIVO where BDCODEMP = ? and "
+                        "BDCODTIPO = ? and BDCHAVE = ? order by BDCODIGO",
+                        {Variant(emp), Variant(kTipoS1010Executor), Variant(IntToStr(prEvento.FCodVer))});
+                for (q->First(); !q->Eof(); q->Next()) {
+                    const bool enviado = !Trim(q->FN("BDRECIBO").AsString()).empty();
+                    const std::string ini = IniValidExecutor(q->FN("BDXML").IsNull() ? "" : q->FN("BDXML").AsString());
+                    if (enviado) {
+                        if (!ini.empty()) anterior = ini;
+                        esperando.clear();
+                    } else if (q->FN("BDSTATUS").IsNull() || q->FN("BDSTATUS").AsInteger() == 0) {
+                        esperando.push_back(q->FN("BDCODIGO").AsInteger());
+                    }
+                }
+            }
+            TTelaExecutor tela(emp, data);
+            TRubricaExecutor ev;
+            ev.FComponentTela = &tela.Tela;
+            ev.FCnpjCpfEmp = cnpj;   // the rubric rows name no company
+            ev.FCompetencia = tela.Tela.GetRef();
+            ev.FDataEvento = data;
+            ev.FNovaValidade = ex::AnoMesDeNumero(ev.FCompetencia);
+            ev.FIniValidAnterior = anterior;
+            ev.FTipoRegistro = anterior.empty() ? treInclusao : treAlteracao;
+            ev.CarregarDados();
+            FiltraExecutor(ev.FClientVerbas, "BDCODVER", prEvento.FCodVer);
+            if (ev.FClientVerbas->IsEmpty()) continue;   // not a rubric of the table (no nature group)
+            TRetornoEnvioESocial r = reErro;
+            std::string msg;
+            ev.EnviaArquivo(meGuardaParaEnvioPosterior, r, msg);
+            bool guardou = false;
+            TSQLMGRDoPool q;
+            for (const auto& g : ev.GetEventos())
+                if (g.Erros.empty() && g.Assinado) {
+                    guardou = true;
+                    // the rubric rows name no company: the stored event is the employer's
+                    q->ExecSQL("update KRH_ESOCIAL_TARQUIVO set BDCODEMP = ? where BDIDEVENTO = ?",
+                               {Variant(emp), Variant(g.Id)});
+                }
+            if (guardou) {
+                for (int c : esperando) q->ExecSQL("delete from KRH_ESOCIAL_TARQUIVO where BDCODIGO = ?", {Variant(c)});
+            } else {
+                avisos.push_back("O evento S-1010 da rubrica " + IntToStr(prEvento.FCodVer) + " da empresa " +
+                                 IntToStr(emp) + " não foi gerado: " + MotivosExecutor(ev, msg));
+            }
+        }
+    } catch (const Exception& e) {
+        avisos.push_back("O evento S-1010 da rubrica " + IntToStr(prEvento.FCodVer) + " não foi gerado: " + e.Message);
+    }
+    if (prMostraMensagem) AvisaExecutor(avisos);
+}
+
+const bool kESocialExecutoresRegistrados = RegistraPassoAberturaBanco(RegistraEventosESocial);
+
+}  // namespace
+
+void RegistraEventosESocial() {
+    RegistraExecutorExclusaoESocial(ExcluiAfastamentoExecutor);
+    RegistraEvtExclusaoMirto([](TComponent*) -> std::unique_ptr<IEvtExclusaoMirto> {
+        return std::make_unique<TExclusaoFolhasPosterioresESocial>();
+    });
+    RegistraExecutorAdmissaoESocial(AdmissaoExecutor);
+    RegistraEvtAfastTempMirto([](TComponent*) { return CriaEvtAfastTempESocial(); });
+    RegistraExecutorTabRubrica(RubricaExecutor);
+    RegistraTransmissaoESocialWeb();
+}
+
+}  // namespace ondrel

@@ -1,0 +1,256 @@
+// What the lower layers ask of eSocial once a host opened the database: the exclusions of a
+// leave's S-2230 and of a termination's later periods (S-3000 for what the government received,
+// the pending list for what it never did, a waiting exclusion when it cannot be built), the
+// rubric table after a pay item's change, and the transmitter, all registered by the opening
+// alone. Every event stored is read back and checked by the published schema and xmlsec1.
+#include <gtest/gtest.h>
+
+#include "esocial/ESocialLoaderFixture.h"
+#include "esocial/ESocialXmlFixture.h"
+#include "esocial/uESocialExclusao.h"
+#include "framework/uDialogs_QEV.h"
+#include "framework/uObjectDAO.h"
+#include "framework/uRegistroIntegracoes.h"
+#include "framework/uevtTabRubricaMirto.h"
+#include "host/uHost.h"
+#include "vacations/uEventosESocialMirto.h"
+
+using namespace ondrel;
+using namespace ondrel::test;
+using namespace ondrel::test::esocialcarga;
+
+namespace {
+
+// A stored event of employee 7 of company 1.
+std::string ArquivoExecutores(int prCodigo, int prTipo, int prRef, const char* prChave, const char* prRecibo,
+                              int prStatus, int prCol = 7) {
+    return "insert into KRH_ESOCIAL_TARQUIVO (BDCODIGO, BDCODEMP, BDCODCOL, BDCODTIPO, BDREFARQ, BDSTATUS, BDCHAVE, "
+           "BDRECIBO) values (" + IntToStr(prCodigo) + ", 1, " + IntToStr(prCol) + ", " + IntToStr(prTipo) + ", " +
+           IntToStr(prRef) + ", " + IntToStr(prStatus) + ", " + (prChave ? QuotedStr(prChave) : "null") + ", " +
+           (prRecibo ? QuotedStr(prRecibo) : "null") + ")";
+}
+
+int ContaExecutores(const std::string& prWhere) {
+    TSQLMGRDoPool q;
+    q->CommandText("select count(*) N from KRH_ESOCIAL_TARQUIVO where " + prWhere, 0);
+    return q->FN("N").AsInteger();
+}
+
+// The XML of the stored events that match, in key order.
+std::vector<std::string> XMLExecutores(const std::string& prWhere) {
+    TSQLMGRDoPool q;
+    q->CommandText("select BDXML from KRH_ESOCIAL_TARQUIVO where " + prWhere + " order by BDCODIGO", 0);
+    std::vector<std::string> r;
+    for (q->First(); !q->Eof(); q->Next()) r.push_back(q->FN("BDXML").IsNull() ? "" : q->FN("BDXML").AsString());
+    return r;
+}
+
+}  // namespace
+
+class ESocialExecutoresTest : public DbTest {
+protected:
+    static void SetUpTestSuite() {
+        DbTest::SetUpTestSuite();
+        CarregaEmpresas();
+        Executa({
+            "update TEMPRESAS set BDEXPINIESOCIAL = '2024-01-01' where BDCODEMP = 1",
+            "insert into KRH_EMP_TCOLCON (BDCODEMP, BDCODCOL, BDNOMCOL, BDCPFCOL, BDDATAADMCOL) values (1, 7, "
+            "'Joana Prado', '529.982.247-25', '2020-01-06')",
+            "insert into KRH_BASE_TNATUREZA_VERBAS (BDCODIGO, BDDESCNAT, BDCODESOCIAL) values (1, 'Salário', 1000)",
+            "insert into KRH_BASE_TVERBAS (BDCODVER, BDDESCVER, BDAPEVER) values (100, 'Salário', 'SAL')",
+            "insert into KRH_BASE_TVERBAS_REF (BDCODVER, BDREFVER, BDTIPOCODVER, BDINSSVER, BDIRVER, BDFGTSVER) "
+            "values (100, 202001, 0, 1, 1, 1)",
+            "insert into KRH_BASE_TNATUREZA_VERBAS_GRUPO (BDCODIGO, BDCODVER) values (1, 100)",
+        });
+        Certificado.Cria();
+    }
+    static void TearDownTestSuite() {
+        Certificado.Remove();
+        DbTest::TearDownTestSuite();
+    }
+    void SetUp() override {
+        if (!Certificado.Pronto || ESocialXmlPastaXSD().empty()) GTEST_SKIP() << "sem openssl ou sem os esquemas";
+        Certificado.Configura();
+        ::setenv("ONDREL_ESOCIAL_XSD_DIR", ESocialXmlPastaXSD().c_str(), 1);
+        Executa({"delete from KRH_ESOCIAL_TARQUIVO"});
+        LimpaDialogosRegistrados();
+    }
+    // Each stored XML passes the event's schema and its signature verifies.
+    void Confere(const std::vector<std::string>& prXMLs, const std::string& prXsd) {
+        for (const std::string& x : prXMLs) {
+            const std::string arq = Certificado.Pasta + "/evento.xml";
+            ESocialXmlGrava(arq, x);
+            EXPECT_EQ(ESocialXmlRoda("xmllint --noout --nonet --schema '" + ESocialXmlPastaXSD() + "/" + prXsd + "' '" +
+                                     arq + "'"),
+                      0)
+                << x;
+            EXPECT_EQ(ESocialXmlRoda("xmlsec1 --verify --trusted-pem '" + Certificado.Pem + "' '" + arq + "'"), 0);
+        }
+    }
+    static TESocialXmlCertificado Certificado;
+};
+TESocialXmlCertificado ESocialExecutoresTest::Certificado;
+
+// A process that only opens the database finds every executor: registries emptied, the database
+// opened again the way a host opens it, and each lower-layer hook answers.
+TEST_F(ESocialExecutoresTest, RegistradosAoAbrirOBanco) {
+    RegistraExecutorExclusaoESocial(nullptr);
+    RegistraEvtExclusaoMirto(nullptr);
+    RegistraExecutorAdmissaoESocial(nullptr);
+    RegistraEvtAfastTempMirto(nullptr);
+    RegistraExecutorTabRubrica(nullptr);
+    RegistraTransmissorESocial(nullptr);
+    CloseHostDatabase();
+    OpenHostDatabase(DbPath);
+    EXPECT_NE(CriaEvtAfastTempMirto(nullptr), nullptr);
+    // The admission waiting in the pending list is built again (here it cannot be: the employee's
+    // registration is too thin, so the user is told and the waiting one stays).
+    Executa({ArquivoExecutores(2, 24, 202001, "7", nullptr, 0)});
+    TevtAdmissaoMirto admissao;
+    admissao.SetCodigoEmpresa(1);
+    admissao.SetCodigoColaborador(7);
+    admissao.FDataEvento = EncodeDate(2024, 3, 11);
+    admissao.FIsAdmissaoDep = true;
+    admissao.ExecuteColCon_Terc(false);
+    EXPECT_EQ(ContaExecutores("BDCODIGO = 2"), 1);
+    ASSERT_EQ(DialogosRegistrados().size(), 1u);
+    EXPECT_EQ(DialogosRegistrados()[0].Texto.rfind("O evento S-2200 da empresa 1, colaborador 7 não foi gerado de novo e o "
+                                                   "anterior continua pendente: ",
+                                                   0),
+              0u)
+        << DialogosRegistrados()[0].Texto;
+    Executa({ArquivoExecutores(1, 29, 202403, "2024-03-11", nullptr, 0)});
+    TevtExclusaoMirto exclusao;
+    exclusao.SetCodigoEmpresa(1);
+    exclusao.SetCodigoColaborador(7);
+    exclusao.FDataAfastamento = EncodeDate(2024, 3, 11);
+    exclusao.Execute(taesS2230AfastTemp);
+    EXPECT_EQ(ContaExecutores("BDCODTIPO = 29"), 0) << "the pending S-2230 leaves the list";
+    EXPECT_NE(CriaEvtExclusaoMirto(nullptr), nullptr);
+    TevtTabRubricaMirto rubrica;
+    rubrica.FCodVer = 100;
+    rubrica.FDataEvento = EncodeDate(2024, 3, 1);
+    rubrica.ExecuteTabela(false);
+    EXPECT_EQ(ContaExecutores("BDCODTIPO = 3 and BDXML is not null"), 1);
+    // The transmitter is there: a send reaches the (closed) service instead of "not available".
+    ::setenv("ONDREL_ESOCIAL_HOST_PRODUCAO_RESTRITA", "https://127.0.0.1:9", 1);
+    TESocialS3000 ev;
+    ESocialXmlLinha(ev.FClientExclusoes, {{"BDCODEMP", 1}, {"BDCODCOL", 7}, {"BDCODTER", 0},
+                                          {"BDCPFTRAB", "52998224725"}, {"BDTPEVENTO", "S-2230"},
+                                          {"BDNRRECIBO", "1.1.0000000000000000001"}, {"BDPERAPUR", ""},
+                                          {"BDCODIGOEXCLUIDO", 1}, {"BDCODTIPOEXCLUIDO", 29}});
+    ev.FMirto = true;
+    TRetornoEnvioESocial r = reSucesso;
+    std::string msg;
+    ev.EnviaArquivo(meEnviarParaInternet, r, msg);
+    ::unsetenv("ONDREL_ESOCIAL_HOST_PRODUCAO_RESTRITA");
+    EXPECT_EQ(r, reErro);
+    EXPECT_EQ(msg.find("não está disponível"), std::string::npos) << msg;
+}
+
+// The S-2230 of a leave the government received is excluded by an S-3000 naming its receipt; one
+// never sent only leaves the pending list; the exclusion is not made twice.
+TEST_F(ESocialExecutoresTest, ExclusaoDoAfastamento) {
+    Executa({ArquivoExecutores(10, 29, 202403, "2024-03-11", "1.1.0000000000000000010", 2),
+             ArquivoExecutores(11, 29, 202403, "2024-03-11", "1.1.0000000000000000011", 2),
+             ArquivoExecutores(12, 29, 202404, "2024-04-02", nullptr, 0)});
+    TevtExclusaoMirto exclusao;
+    exclusao.SetCodigoEmpresa(1);
+    exclusao.SetCodigoColaborador(7);
+    for (TDateTime d : {EncodeDate(2024, 3, 11), EncodeDate(2024, 4, 2), EncodeDate(2024, 3, 11)}) {
+        exclusao.FDataAfastamento = d;
+        exclusao.Execute(taesS2230AfastTemp);
+    }
+    EXPECT_EQ(ContaExecutores("BDCODIGO = 12"), 0);
+    EXPECT_EQ(ContaExecutores("BDCODTIPO = 38 and BDEVENTOEXCLUSAO = 29 and BDEVTEXCLUIDO in (10, 11)"), 2);
+    const std::vector<std::string> xml = XMLExecutores("BDCODTIPO = 38");
+    ASSERT_EQ(xml.size(), 2u);
+    EXPECT_NE(xml[0].find("<tpEvento>S-2230</tpEvento><nrRecEvt>1.1.0000000000000000010</nrRecEvt><ideTrabalhador>"
+                          "<cpfTrab>52998224725</cpfTrab></ideTrabalhador>"),
+              std::string::npos)
+        << xml[0];
+    Confere(xml, "evtExclusao.xsd");
+    EXPECT_TRUE(DialogosRegistrados().empty());
+}
+
+// A termination's later periods: the pay events the government received are excluded with their
+// period, the pending one dropped; the periods already closed with the government are answered.
+TEST_F(ESocialExecutoresTest, ExclusaoDosPeriodosPosteriores) {
+    Executa({ArquivoExecutores(20, 11, 202403, nullptr, "1.1.0000000000000000020", 2),
+             ArquivoExecutores(21, 11, 202404, nullptr, "1.1.0000000000000000021", 2),
+             ArquivoExecutores(22, 11, 202405, nullptr, "1.1.0000000000000000022", 2),
+             ArquivoExecutores(23, 11, 202406, nullptr, nullptr, 0),
+             ArquivoExecutores(24, 19, 202404, nullptr, "1.1.0000000000000000024", 2, 0)});
+    auto evt = CriaEvtExclusaoMirto(nullptr);
+    ASSERT_NE(evt, nullptr);
+    EXPECT_EQ(evt->ExecuteFolhasPosteriores(1, 7, EncodeDate(2024, 3, 20)), "04/2024");
+    EXPECT_EQ(ContaExecutores("BDCODIGO = 23"), 0);
+    EXPECT_EQ(ContaExecutores("BDCODIGO = 20"), 1);
+    const std::vector<std::string> xml = XMLExecutores("BDCODTIPO = 38");
+    ASSERT_EQ(xml.size(), 2u);
+    EXPECT_NE(xml[0].find("<nrRecEvt>1.1.0000000000000000021</nrRecEvt>"), std::string::npos);
+    EXPECT_NE(xml[0].find("<ideFolhaPagto><indApuracao>1</indApuracao><perApur>2024-04</perApur></ideFolhaPagto>"),
+              std::string::npos)
+        << xml[0];
+    EXPECT_NE(xml[1].find("<perApur>2024-05</perApur>"), std::string::npos);
+    Confere(xml, "evtExclusao.xsd");
+}
+
+// Without the certificate the exclusion cannot be built: it waits in the pending list without its
+// XML and the user is told; built once the certificate is there, in place of the waiting row.
+TEST_F(ESocialExecutoresTest, ExclusaoSemCertificadoFicaPendente) {
+    Executa({ArquivoExecutores(30, 29, 202403, "2024-03-11", "1.1.0000000000000000030", 2)});
+    ::unsetenv("ONDREL_ESOCIAL_CERTIFICADO");
+    TevtExclusaoMirto exclusao;
+    exclusao.SetCodigoEmpresa(1);
+    exclusao.SetCodigoColaborador(7);
+    exclusao.FDataAfastamento = EncodeDate(2024, 3, 11);
+    exclusao.Execute(taesS2230AfastTemp);
+    EXPECT_EQ(ContaExecutores("BDCODTIPO = 38 and BDXML is null and BDSTATUS = 0 and BDEVTEXCLUIDO = 30"), 1);
+    const auto dialogos = DialogosRegistrados();
+    ASSERT_EQ(dialogos.size(), 1u);
+    EXPECT_EQ(dialogos[0].Texto.rfind("A exclusão (S-3000) do evento S-2230 (recibo 1.1.0000000000000000030) da empresa 1, "
+                                "colaborador 7 ficou pendente: ",
+                                0),
+              0u)
+        << dialogos[0].Texto;
+    exclusao.Execute(taesS2230AfastTemp);   // already waiting: not twice
+    EXPECT_EQ(ContaExecutores("BDCODTIPO = 38"), 1);
+
+    Certificado.Configura();
+    EXPECT_EQ(GeraExclusoesPendentesESocial(1), std::vector<std::string>{});
+    EXPECT_EQ(ContaExecutores("BDCODTIPO = 38 and BDXML is null"), 0);
+    const std::vector<std::string> xml = XMLExecutores("BDCODTIPO = 38 and BDEVTEXCLUIDO = 30");
+    ASSERT_EQ(xml.size(), 1u);
+    Confere(xml, "evtExclusao.xsd");
+}
+
+// A pay item's change: an S-1010 inclusion from the change's month; for a rubric the government
+// already has, a change of its period with the new validity.
+TEST_F(ESocialExecutoresTest, RubricaAlteradaGeraS1010) {
+    TevtTabRubricaMirto rubrica;
+    rubrica.FCodVer = 100;
+    rubrica.FDataEvento = EncodeDate(2024, 3, 1);
+    rubrica.ExecuteTabela(true);
+    std::vector<std::string> xml = XMLExecutores("BDCODTIPO = 3");
+    ASSERT_EQ(xml.size(), 1u);
+    EXPECT_NE(xml[0].find("<inclusao><ideRubrica><codRubr>100</codRubr><ideTabRubr>ONDREL</ideTabRubr><iniValid>2024-03"
+                          "</iniValid></ideRubrica>"),
+              std::string::npos)
+        << xml[0];
+    Confere(xml, "evtTabRubrica.xsd");
+
+    // Sent: the next change names the period the government has and the new validity.
+    Executa({"update KRH_ESOCIAL_TARQUIVO set BDRECIBO = '1.1.0000000000000000040', BDSTATUS = 2 where BDCODTIPO = 3"});
+    rubrica.FDataEvento = EncodeDate(2024, 6, 15);
+    rubrica.ExecuteTabela(true);
+    xml = XMLExecutores("BDCODTIPO = 3 and BDRECIBO is null");
+    ASSERT_EQ(xml.size(), 1u);
+    EXPECT_NE(xml[0].find("<alteracao><ideRubrica><codRubr>100</codRubr><ideTabRubr>ONDREL</ideTabRubr><iniValid>"
+                          "2024-03</iniValid></ideRubrica>"),
+              std::string::npos)
+        << xml[0];
+    EXPECT_NE(xml[0].find("<novaValidade><iniValid>2024-06</iniValid></novaValidade></alteracao>"), std::string::npos);
+    Confere(xml, "evtTabRubrica.xsd");
+    EXPECT_TRUE(DialogosRegistrados().empty());
+}
