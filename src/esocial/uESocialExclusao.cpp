@@ -45,23 +45,6 @@ std::string QuemExclusao(const TEventoESocialExcluir& e) {
     return s;
 }
 
-// Keeps an exclusion that could not be built in the pending list, without its XML.
-void GuardaExclusaoPendente(const TEventoESocialExcluir& e, int prRef) {
-    TSQLMGRDoPool q;
-    // The key from the generator, raised above every stored key first, as the stored events take it.
-    q->CommandText("select gen_id(GEN_KRH_ESOCIAL_TARQUIVO, 0) G, (select coalesce(max(A.BDCODIGO), 0) from "
-                   "KRH_ESOCIAL_TARQUIVO A) M from RDB$DATABASE",
-                   0);
-    const int64_t g = q->FN("G").AsLargeInt(), m = q->FN("M").AsLargeInt();
-    if (m > g) q->CommandText("select gen_id(GEN_KRH_ESOCIAL_TARQUIVO, " + IntToStr(m - g) + ") from RDB$DATABASE", 0);
-    q->ExecSQL("insert into KRH_ESOCIAL_TARQUIVO (BDCODIGO, BDCODEMP, BDCODCOL, BDCODTIPO, BDREFARQ, BDSTATUS, BDCHAVE, "
-               "BDEVENTOEXCLUSAO, BDEVTEXCLUIDO, BDCODTER) values (gen_id(GEN_KRH_ESOCIAL_TARQUIVO, 1), ?, ?, ?, ?, 0, "
-               "?, ?, ?, ?)",
-               {Variant(e.CodEmp), Variant(e.CodCol), Variant(kTipoExclusaoESocial), Variant(prRef),
-                Variant(IntToStr(e.Codigo)), Variant(e.CodTipo), Variant(e.Codigo),
-                e.CodTer ? Variant(e.CodTer) : Variant::MakeNull()});
-}
-
 // Builds and stores the S-3000 of the sent events; the waiting rows prSubstitui go once their
 // exclusion is stored. Answers the warnings of those that could not be built.
 std::vector<std::string> GeraS3000(const std::vector<TEventoESocialExcluir>& prEnviados,
@@ -123,7 +106,8 @@ std::vector<std::string> GeraS3000(const std::vector<TEventoESocialExcluir>& prE
         }
         if (s == prSubstitui.end()) {
             try {
-                GuardaExclusaoPendente(e, ref);
+                GuardaPendenteSemXMLESocial(e.CodEmp, e.CodCol, e.CodTer, kTipoExclusaoESocial, ref,
+                                            IntToStr(e.Codigo), e.CodTipo, e.Codigo);
             } catch (const Exception& erro) {
                 porque += (porque.empty() ? "" : " ") + erro.Message;
             }
@@ -135,6 +119,24 @@ std::vector<std::string> GeraS3000(const std::vector<TEventoESocialExcluir>& prE
 }
 
 }  // namespace
+
+void GuardaPendenteSemXMLESocial(int prCodEmp, int prCodCol, int prCodTer, int prCodTipo, int prRef,
+                                 const std::string& prChave, int prTipoExcluido, int prCodigoExcluido) {
+    TSQLMGRDoPool q;
+    // The key from the generator, raised above every stored key first, as the stored events take it.
+    q->CommandText("select gen_id(GEN_KRH_ESOCIAL_TARQUIVO, 0) G, (select coalesce(max(A.BDCODIGO), 0) from "
+                   "KRH_ESOCIAL_TARQUIVO A) M from RDB$DATABASE",
+                   0);
+    const int64_t g = q->FN("G").AsLargeInt(), m = q->FN("M").AsLargeInt();
+    if (m > g) q->CommandText("select gen_id(GEN_KRH_ESOCIAL_TARQUIVO, " + IntToStr(m - g) + ") from RDB$DATABASE", 0);
+    q->ExecSQL("insert into KRH_ESOCIAL_TARQUIVO (BDCODIGO, BDCODEMP, BDCODCOL, BDCODTIPO, BDREFARQ, BDSTATUS, BDCHAVE, "
+               "BDEVENTOEXCLUSAO, BDEVTEXCLUIDO, BDCODTER) values (gen_id(GEN_KRH_ESOCIAL_TARQUIVO, 1), ?, ?, ?, ?, 0, "
+               "?, ?, ?, ?)",
+               {Variant(prCodEmp), Variant(prCodCol), Variant(prCodTipo), Variant(prRef), Variant(prChave),
+                prTipoExcluido ? Variant(prTipoExcluido) : Variant::MakeNull(),
+                prCodigoExcluido ? Variant(prCodigoExcluido) : Variant::MakeNull(),
+                prCodTer ? Variant(prCodTer) : Variant::MakeNull()});
+}
 
 // ---------------------------------------------------------------- the event
 

@@ -66,6 +66,12 @@ std::vector<TEventoESocialExcluir> EventosESocialDoTrabalhador(int prCodEmp, int
 std::vector<std::string> ExcluiEventosESocial(const std::vector<TEventoESocialExcluir>& prEventos,
                                               TInconsistencias_QEV* prAvisos = nullptr);
 
+// A row of the pending list without its XML: an event asked for that could not be built yet
+// (BDSTATUS 0, BDXML null), built later by GeraEventosPendentesESocial; an exclusion names the
+// kind and the row it excludes.
+void GuardaPendenteSemXMLESocial(int prCodEmp, int prCodCol, int prCodTer, int prCodTipo, int prRef,
+                                 const std::string& prChave, int prTipoExcluido = 0, int prCodigoExcluido = 0);
+
 // Builds the exclusions that wait without their XML (of one company, or of all with 0): those that
 // can be built now are validated, signed and stored for sending in place of the waiting rows.
 // Answers the warnings of those that still cannot.

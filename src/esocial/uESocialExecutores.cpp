@@ -218,75 +218,94 @@ public:
     }
 };
 
+// The employers that send eSocial (one company per CNPJ root), or the one asked for: code and CNPJ.
+std::vector<std::pair<int, std::string>> EmpregadoresExecutor(int prCodEmp) {
+    std::vector<std::pair<int, std::string>> empresas;
+    std::set<std::string> raizes;
+    TSQLMGRDoPool q;
+    q->Open("select BDCODEMP, BDCNPJEMP from TEMPRESAS where BDEXPINIESOCIAL is not null and (? = 0 or BDCODEMP = ?) "
+            "order by BDCODEMP",
+            {Variant(prCodEmp), Variant(prCodEmp)});
+    for (q->First(); !q->Eof(); q->Next()) {
+        const std::string cnpj = q->FN("BDCNPJEMP").IsNull() ? "" : q->FN("BDCNPJEMP").AsString();
+        const std::string raiz = ex::NumeroInscricaoEmpregador(cnpj);
+        if (!raiz.empty() && raizes.insert(raiz).second) empresas.emplace_back(q->FN("BDCODEMP").AsInteger(), cnpj);
+    }
+    return empresas;
+}
+
+// The S-1010 of a pay item for one employer, valid from prData's month. The last S-1010 of the
+// rubric the company stored decides its kind: one the government has makes this a change of its
+// period; those waiting (built or not) are replaced. One that cannot be built waits in the pending
+// list without its XML (BDREFARQ its month) and prAvisos says why.
+void GeraS1010Executor(int prEmp, const std::string& prCnpj, int prCodVer, TDateTime prData,
+                       std::vector<std::string>& prAvisos) {
+    std::string anterior;
+    std::vector<int> esperando;
+    bool semXML = false;
+    {
+        TSQLMGRDoPool q;
+        q->Open("select BDCODIGO, BDRECIBO, BDSTATUS, BDXML from KRH_ESOCIAL_TARQUIVO where BDCODEMP = ? and "
+                "BDCODTIPO = ? and BDCHAVE = ? order by BDCODIGO",
+                {Variant(prEmp), Variant(kTipoS1010Executor), Variant(IntToStr(prCodVer))});
+        for (q->First(); !q->Eof(); q->Next()) {
+            const bool enviado = !Trim(q->FN("BDRECIBO").AsString()).empty();
+            const std::string ini = IniValidExecutor(q->FN("BDXML").IsNull() ? "" : q->FN("BDXML").AsString());
+            if (enviado) {
+                if (!ini.empty()) anterior = ini;
+                esperando.clear();
+                semXML = false;
+            } else if (q->FN("BDSTATUS").IsNull() || q->FN("BDSTATUS").AsInteger() == 0) {
+                esperando.push_back(q->FN("BDCODIGO").AsInteger());
+                semXML = semXML || q->FN("BDXML").IsNull();
+            }
+        }
+    }
+    TTelaExecutor tela(prEmp, prData);
+    TRubricaExecutor ev;
+    ev.FComponentTela = &tela.Tela;
+    ev.FCnpjCpfEmp = prCnpj;   // the rubric rows name no company
+    ev.FCompetencia = tela.Tela.GetRef();
+    ev.FDataEvento = prData;
+    ev.FNovaValidade = ex::AnoMesDeNumero(ev.FCompetencia);
+    ev.FIniValidAnterior = anterior;
+    ev.FTipoRegistro = anterior.empty() ? treInclusao : treAlteracao;
+    std::string motivo;
+    bool guardou = false;
+    try {
+        ev.CarregarDados();
+        FiltraExecutor(ev.FClientVerbas, "BDCODVER", prCodVer);
+        if (ev.FClientVerbas->IsEmpty()) return;   // not a rubric of the table (no nature group)
+        TRetornoEnvioESocial r = reErro;
+        std::string msg;
+        ev.EnviaArquivo(meGuardaParaEnvioPosterior, r, msg);
+        TSQLMGRDoPool q;
+        for (const auto& g : ev.GetEventos())
+            if (g.Erros.empty() && g.Assinado) {
+                guardou = true;
+                // the rubric rows name no company: the stored event is the employer's
+                q->ExecSQL("update KRH_ESOCIAL_TARQUIVO set BDCODEMP = ? where BDIDEVENTO = ?",
+                           {Variant(prEmp), Variant(g.Id)});
+            }
+        if (guardou)
+            for (int c : esperando) q->ExecSQL("delete from KRH_ESOCIAL_TARQUIVO where BDCODIGO = ?", {Variant(c)});
+        else
+            motivo = MotivosExecutor(ev, msg);
+    } catch (const Exception& e) {
+        motivo = e.Message;
+    }
+    if (guardou) return;
+    if (!semXML) GuardaPendenteSemXMLESocial(prEmp, 0, 0, kTipoS1010Executor, ev.FCompetencia, IntToStr(prCodVer));
+    prAvisos.push_back("O evento S-1010 da rubrica " + IntToStr(prCodVer) + " da empresa " + IntToStr(prEmp) +
+                       " ficou pendente: " + motivo);
+}
+
 void RubricaExecutor(const TevtTabRubricaMirto& prEvento, bool prMostraMensagem) {
     if (prEvento.FCodVer <= 0 || prEvento.FDelete) return;
     const TDateTime data = prEvento.FDataEvento.Val > 0 ? prEvento.FDataEvento : Now();
     std::vector<std::string> avisos;
     try {
-        // The employers that send eSocial, one company per CNPJ root.
-        std::vector<std::pair<int, std::string>> empresas;
-        {
-            std::set<std::string> raizes;
-            TSQLMGRDoPool q;
-            q->Open("select BDCODEMP, BDCNPJEMP from TEMPRESAS where BDEXPINIESOCIAL is not null order by BDCODEMP", {});
-            for (q->First(); !q->Eof(); q->Next()) {
-                const std::string cnpj = q->FN("BDCNPJEMP").IsNull() ? "" : q->FN("BDCNPJEMP").AsString();
-                const std::string raiz = ex::NumeroInscricaoEmpregador(cnpj);
-                if (!raiz.empty() && raizes.insert(raiz).second) empresas.emplace_back(q->FN("BDCODEMP").AsInteger(), cnpj);
-            }
-        }
-        for (const auto& [emp, cnpj] : empresas) {
-            // The last S-1010 of the rubric the company stored: sent (a change of its period) or
-            // waiting (built again in its place).
-            std::string anterior;
-            std::vector<int> esperando;
-            {
-                TSQLMGRDoPool q;
-                q->Open("select BDCODIGO, BDRECIBO, BDSTATUS, BDXML from KRH_ESOCIAL_TARQUIVO where BDCODEMP = ? and "
-                        "BDCODTIPO = ? and BDCHAVE = ? order by BDCODIGO",
-                        {Variant(emp), Variant(kTipoS1010Executor), Variant(IntToStr(prEvento.FCodVer))});
-                for (q->First(); !q->Eof(); q->Next()) {
-                    const bool enviado = !Trim(q->FN("BDRECIBO").AsString()).empty();
-                    const std::string ini = IniValidExecutor(q->FN("BDXML").IsNull() ? "" : q->FN("BDXML").AsString());
-                    if (enviado) {
-                        if (!ini.empty()) anterior = ini;
-                        esperando.clear();
-                    } else if (q->FN("BDSTATUS").IsNull() || q->FN("BDSTATUS").AsInteger() == 0) {
-                        esperando.push_back(q->FN("BDCODIGO").AsInteger());
-                    }
-                }
-            }
-            TTelaExecutor tela(emp, data);
-            TRubricaExecutor ev;
-            ev.FComponentTela = &tela.Tela;
-            ev.FCnpjCpfEmp = cnpj;   // the rubric rows name no company
-            ev.FCompetencia = tela.Tela.GetRef();
-            ev.FDataEvento = data;
-            ev.FNovaValidade = ex::AnoMesDeNumero(ev.FCompetencia);
-            ev.FIniValidAnterior = anterior;
-            ev.FTipoRegistro = anterior.empty() ? treInclusao : treAlteracao;
-            ev.CarregarDados();
-            FiltraExecutor(ev.FClientVerbas, "BDCODVER", prEvento.FCodVer);
-            if (ev.FClientVerbas->IsEmpty()) continue;   // not a rubric of the table (no nature group)
-            TRetornoEnvioESocial r = reErro;
-            std::string msg;
-            ev.EnviaArquivo(meGuardaParaEnvioPosterior, r, msg);
-            bool guardou = false;
-            TSQLMGRDoPool q;
-            for (const auto& g : ev.GetEventos())
-                if (g.Erros.empty() && g.Assinado) {
-                    guardou = true;
-                    // the rubric rows name no company: the stored event is the employer's
-                    q->ExecSQL("update KRH_ESOCIAL_TARQUIVO set BDCODEMP = ? where BDIDEVENTO = ?",
-                               {Variant(emp), Variant(g.Id)});
-                }
-            if (guardou) {
-                for (int c : esperando) q->ExecSQL("delete from KRH_ESOCIAL_TARQUIVO where BDCODIGO = ?", {Variant(c)});
-            } else {
-                avisos.push_back("O evento S-1010 da rubrica " + IntToStr(prEvento.FCodVer) + " da empresa " +
-                                 IntToStr(emp) + " não foi gerado: " + MotivosExecutor(ev, msg));
-            }
-        }
+        for (const auto& [emp, cnpj] : EmpregadoresExecutor(0)) GeraS1010Executor(emp, cnpj, prEvento.FCodVer, data, avisos);
     } catch (const Exception& e) {
         avisos.push_back("O evento S-1010 da rubrica " + IntToStr(prEvento.FCodVer) + " não foi gerado: " + e.Message);
     }
@@ -306,6 +325,28 @@ void RegistraEventosESocial() {
     RegistraEvtAfastTempMirto([](TComponent*) { return CriaEvtAfastTempESocial(); });
     RegistraExecutorTabRubrica(RubricaExecutor);
     RegistraTransmissaoESocialWeb();
+}
+
+std::vector<std::string> GeraEventosPendentesESocial(int prCodEmp) {
+    std::vector<std::string> avisos = GeraExclusoesPendentesESocial(prCodEmp);
+    try {
+        for (const auto& [emp, cnpj] : EmpregadoresExecutor(prCodEmp)) {
+            std::vector<std::pair<int, int>> rubricas;   // code, month
+            {
+                TSQLMGRDoPool q;
+                q->Open("select BDCHAVE, BDREFARQ from KRH_ESOCIAL_TARQUIVO where BDCODEMP = ? and BDCODTIPO = ? and "
+                        "BDXML is null and coalesce(BDSTATUS, 0) = 0 order by BDCODIGO",
+                        {Variant(emp), Variant(kTipoS1010Executor)});
+                for (q->First(); !q->Eof(); q->Next())
+                    rubricas.emplace_back(StrToIntDef(Trim(q->FN("BDCHAVE").AsString()), 0), q->FN("BDREFARQ").AsInteger());
+            }
+            for (const auto& [codver, ref] : rubricas)
+                if (codver > 0 && ref > 0) GeraS1010Executor(emp, cnpj, codver, EncodeDate(ref / 100, ref % 100, 1), avisos);
+        }
+    } catch (const Exception& e) {
+        avisos.push_back("Os eventos S-1010 pendentes não foram gerados: " + e.Message);
+    }
+    return avisos;
 }
 
 }  // namespace ondrel

@@ -6,9 +6,18 @@
 // changed pay item (TevtTabRubricaMirto) and the sending of event batches to the government's web
 // service. Registered when a host opens a database (docs/esocial.md); a host may replace any of
 // them afterwards through its own registry function.
+#include <string>
+#include <vector>
+
 namespace ondrel {
 
 // Registers every executor above (again: what a host replaced goes back to these).
 void RegistraEventosESocial();
+
+// Builds the events that wait in the pending list without their XML because they could not be
+// built when they were asked for (no certificate, no schema folder, data missing): the exclusions
+// (S-3000) and the rubric tables (S-1010), of one company or of all (0). Those built now take the
+// waiting rows' place; answers the warnings of those that still cannot be built.
+std::vector<std::string> GeraEventosPendentesESocial(int prCodEmp = 0);
 
 }  // namespace ondrel

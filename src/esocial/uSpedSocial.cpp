@@ -3,9 +3,11 @@
 #include <libxml/tree.h>
 
 #include <map>
+#include <mutex>
 
 #include "esocial/uESocialXml.h"
 #include "framework/SysUtils.h"
+#include "framework/Variants.h"
 #include "framework/uInconsistencias_QEV.h"
 #include "framework/uObjectDAO.h"
 
@@ -198,16 +200,49 @@ std::string TESocial::InscricaoDoRegistro(TClientDataSet* prDados) {
     return FCnpjCpfEmp;
 }
 
+namespace {
+
+// The last sequence given to each Id prefix (the employer's inscription and the second), shared by
+// every event object of the process: two objects that build events in the same second (the
+// interruption's exclusion and its new leave, one exclusion per employee of a collective vacation)
+// must never give the same Id. A prefix first seen starts after the Ids already stored with it,
+// which another process may have built.
+std::mutex& TravaIdSpedSocial() {
+    static std::mutex m;
+    return m;
+}
+
+int ProximaSequenciaIdSpedSocial(const std::string& prPrefixo) {
+    std::lock_guard<std::mutex> trava(TravaIdSpedSocial());
+    static std::map<std::string, int> sequencias;
+    auto it = sequencias.find(prPrefixo);
+    if (it == sequencias.end()) {
+        if (sequencias.size() > 1000) sequencias.clear();   // seconds long gone
+        int guardada = 0;
+        try {
+            TSQLMGRDoPool q;
+            q->Open("select max(BDIDEVENTO) ID from KRH_ESOCIAL_TARQUIVO where BDIDEVENTO starting with ?",
+                    {Variant(prPrefixo)});
+            const std::string id = q->FN("ID").IsNull() ? "" : Trim(q->FN("ID").AsString());
+            if (id.size() > prPrefixo.size()) guardada = StrToIntDef(id.substr(prPrefixo.size()), 0);
+        } catch (const Exception&) {
+            // no database at hand: the process's own count holds
+        }
+        it = sequencias.emplace(prPrefixo, guardada).first;
+    }
+    return ++it->second;
+}
+
+}  // namespace
+
 std::shared_ptr<TXMLDocumentoESocial> TESocial::MontaDocumento(TClientDataSet* prDados, std::string& prId) {
     const std::string insc = FInscricaoAtual;
-    // The Id's sequence counts the events of one second; a new second starts it again.
+    // The Id's sequence counts the employer's events of one second, across the process.
     TDateTime momento = FMomentoGeracao.Val > 0 ? FMomentoGeracao : Now();
-    std::string segundo = FormatDateTime("yyyymmddhhnnss", momento);
-    if (segundo != FSegundoId) {
-        FSegundoId = segundo;
-        FSequenciaId = 0;
-    }
-    prId = ex::IdEvento(ex::TipoInscricao(insc), ex::NumeroInscricaoEmpregador(insc), momento, ++FSequenciaId);
+    const int tipo = ex::TipoInscricao(insc);
+    const std::string nr = ex::NumeroInscricaoEmpregador(insc);
+    const std::string prefixo = ex::IdEvento(tipo, nr, momento, 0);
+    prId = ex::IdEvento(tipo, nr, momento, ProximaSequenciaIdSpedSocial(prefixo.substr(0, prefixo.size() - 5)));
     xmlNodePtr evento = nullptr;
     auto doc = std::make_shared<TXMLDocumentoESocial>(ex::NovoDocumento(GetNomeDoNodoPrincipal(), prId, evento));
     AddCabecalho(evento, prDados);

@@ -187,8 +187,6 @@ protected:
     void MontaLote(bool prSoValidos);
     std::string InscricaoDoLote();
     std::vector<TEventoESocialGerado> FEventos;
-    int FSequenciaId = 0;               // the Id's sequence within its second
-    std::string FSegundoId;             // the second of the last Id
     std::string FInscricaoAtual;        // the employer of the event being built
     std::map<int, std::string> FInscricoes;
     bool FInscricoesLidas = false;

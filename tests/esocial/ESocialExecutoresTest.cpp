@@ -8,6 +8,7 @@
 #include "esocial/ESocialLoaderFixture.h"
 #include "esocial/ESocialXmlFixture.h"
 #include "esocial/uESocialExclusao.h"
+#include "esocial/uESocialExecutores.h"
 #include "framework/uDialogs_QEV.h"
 #include "framework/uObjectDAO.h"
 #include "framework/uRegistroIntegracoes.h"
@@ -196,9 +197,10 @@ TEST_F(ESocialExecutoresTest, ExclusaoDosPeriodosPosteriores) {
     Confere(xml, "evtExclusao.xsd");
 }
 
-// Without the certificate the exclusion cannot be built: it waits in the pending list without its
-// XML and the user is told; built once the certificate is there, in place of the waiting row.
-TEST_F(ESocialExecutoresTest, ExclusaoSemCertificadoFicaPendente) {
+// Without the certificate neither the exclusion nor the rubric table can be built: each waits in
+// the pending list without its XML and the user is told; both built once the certificate is there,
+// in place of the waiting rows.
+TEST_F(ESocialExecutoresTest, SemCertificadoOsEventosFicamPendentes) {
     Executa({ArquivoExecutores(30, 29, 202403, "2024-03-11", "1.1.0000000000000000030", 2)});
     ::unsetenv("ONDREL_ESOCIAL_CERTIFICADO");
     TevtExclusaoMirto exclusao;
@@ -206,23 +208,36 @@ TEST_F(ESocialExecutoresTest, ExclusaoSemCertificadoFicaPendente) {
     exclusao.SetCodigoColaborador(7);
     exclusao.FDataAfastamento = EncodeDate(2024, 3, 11);
     exclusao.Execute(taesS2230AfastTemp);
+    TevtTabRubricaMirto rubrica;
+    rubrica.FCodVer = 100;
+    rubrica.FDataEvento = EncodeDate(2024, 3, 1);
+    rubrica.ExecuteTabela(true);
     EXPECT_EQ(ContaExecutores("BDCODTIPO = 38 and BDXML is null and BDSTATUS = 0 and BDEVTEXCLUIDO = 30"), 1);
-    const auto dialogos = DialogosRegistrados();
-    ASSERT_EQ(dialogos.size(), 1u);
+    EXPECT_EQ(ContaExecutores("BDCODTIPO = 3 and BDXML is null and BDSTATUS = 0 and BDCHAVE = '100' and "
+                              "BDREFARQ = 202403 and BDCODEMP = 1"),
+              1);
+    const auto& dialogos = DialogosRegistrados();
+    ASSERT_EQ(dialogos.size(), 2u);
     EXPECT_EQ(dialogos[0].Texto.rfind("A exclusão (S-3000) do evento S-2230 (recibo 1.1.0000000000000000030) da empresa 1, "
-                                "colaborador 7 ficou pendente: ",
-                                0),
+                                      "colaborador 7 ficou pendente: ",
+                                      0),
               0u)
         << dialogos[0].Texto;
-    exclusao.Execute(taesS2230AfastTemp);   // already waiting: not twice
-    EXPECT_EQ(ContaExecutores("BDCODTIPO = 38"), 1);
+    EXPECT_EQ(dialogos[1].Texto.rfind("O evento S-1010 da rubrica 100 da empresa 1 ficou pendente: ", 0), 0u)
+        << dialogos[1].Texto;
+    // asked again: still one of each waiting
+    exclusao.Execute(taesS2230AfastTemp);
+    rubrica.ExecuteTabela(false);
+    EXPECT_EQ(ContaExecutores("BDCODTIPO in (3, 38)"), 2);
 
     Certificado.Configura();
-    EXPECT_EQ(GeraExclusoesPendentesESocial(1), std::vector<std::string>{});
-    EXPECT_EQ(ContaExecutores("BDCODTIPO = 38 and BDXML is null"), 0);
-    const std::vector<std::string> xml = XMLExecutores("BDCODTIPO = 38 and BDEVTEXCLUIDO = 30");
-    ASSERT_EQ(xml.size(), 1u);
-    Confere(xml, "evtExclusao.xsd");
+    EXPECT_EQ(GeraEventosPendentesESocial(1), std::vector<std::string>{});
+    EXPECT_EQ(ContaExecutores("BDCODTIPO in (3, 38) and BDXML is null"), 0);
+    Confere(XMLExecutores("BDCODTIPO = 38 and BDEVTEXCLUIDO = 30"), "evtExclusao.xsd");
+    const std::vector<std::string> s1010 = XMLExecutores("BDCODTIPO = 3");
+    ASSERT_EQ(s1010.size(), 1u);
+    EXPECT_NE(s1010[0].find("<iniValid>2024-03</iniValid>"), std::string::npos);
+    Confere(s1010, "evtTabRubrica.xsd");
 }
 
 // A pay item's change: an S-1010 inclusion from the change's month; for a rubric the government
