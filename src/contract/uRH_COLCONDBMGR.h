@@ -628,8 +628,10 @@ public:
     void SelectExportacaoValeTransporteSIGA(const std::string& prEmp, const std::string& prCol,
                                             TSituacaoFuncionario prSituacao, int prRef, int prCodSind,
                                             int prCodClasse);
-    // The rows of the BLUMOB transport-voucher file (SP_EXPORTACAO_VT_BLUMOB) for the situation;
-    // nothing is done for a competence of 0, and the manager's competence is kept.
+    // The rows of the BLUMOB transport-voucher file (SP_EXPORTACAO_VT_BLUMOB) for the situation,
+    // and the employees it leaves out marked (BDPENDENCIAVT 1: no voucher calculation of the
+    // month; 2: not set to receive the voucher) for the writer to report; nothing is done for a
+    // competence of 0, and the manager's competence is kept.
     void SelectExportacaoValeTransporteBLUMOB(const std::string& prEmp, const std::string& prCol,
                                               TSituacaoFuncionario prSituacao, int prRef, int prCodSind,
                                               int prCodClasse);

@@ -3,6 +3,7 @@
 #include "imports/uLeitoresImportacao.h"
 
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <set>
@@ -59,6 +60,72 @@ void GravaValoresInd(TIndicesValoresMGR& m, int prCodigo, const std::vector<TVal
     }
 }
 
+// What a file gave: the values to write, the numbers (from 1) of the lines left out, and whether
+// any line could be read at all.
+struct TLeituraArquivoInd {
+    std::vector<TValorIndiceLido> Valores;
+    std::vector<int> Ignoradas;
+    bool AlgumaLida = false;
+};
+
+bool DigitosColunasInd(const std::string& prLinha, size_t prIni, size_t prFim) {
+    for (size_t i = prIni - 1; i < prFim; ++i)
+        if (prLinha[i] < '0' || prLinha[i] > '9') return false;
+    return true;
+}
+
+// A SELIC value line (type "21") that can be read: year and month (01 to 13) at 17-22 and the
+// factor's digits at 23-35.
+bool LinhaSelicLegivel(const std::string& prLinha) {
+    if (prLinha.size() < 35 || !DigitosColunasInd(prLinha, 17, 35)) return false;
+    const int mes = std::atoi(prLinha.substr(20, 2).c_str());
+    return mes >= 1 && mes <= 13;
+}
+
+std::string TextoQuantidadeInd(size_t prQuantidade) {
+    return prQuantidade == 1 ? "1 índice importado." : IntToStr(int64_t(prQuantidade)) + " índices importados.";
+}
+
+// The common run of both imports: the lines of the file, read by prLe; a file without a readable
+// line is refused; the lines left out are listed; the values are written in one transaction.
+using TLeitorArquivoInd = std::function<TLeituraArquivoInd(const std::vector<std::string>&, TIndicesValoresMGR&)>;
+
+void ExecutaImportacaoInd(TImportacao_Padrao_MGR& prMgr, const std::string& prArquivo, int prCodigo,
+                          const std::string& prRotulo, bool prAtualiza, TIndicesValoresMGR*& prIndices,
+                          const TLeitorArquivoInd& prLe) {
+    TInconsistencias_QEV* inc = prMgr.GetInconsistencias();
+    if (inc) inc->Clear();
+    std::string wMensagem = "Ocorreu um erro na leitura do arquivo!";
+    bool ok = false;
+    std::unique_ptr<TIndicesValoresMGR> m;
+    try {
+        const std::vector<std::string> linhas = LinhasDoArquivoInd(prArquivo);
+        TfrStatusProcesso* status = prMgr.SetCriaBarra(prMgr.Owner(), 3);
+        status->SetLabel1(prRotulo);
+        status->SetMaxPrimario(int(linhas.size()));
+        status->SetPosPrimario(1);
+        m.reset(TIndicesValoresMGR::CreateMgr(nullptr, true));
+        prIndices = m.get();
+        const TLeituraArquivoInd lidos = prLe(linhas, *m);
+        if (inc)
+            for (int n : lidos.Ignoradas)
+                inc->Add_Erro("Linha " + IntToStr(n) + ": índice não importado, não foi possível ler a linha.");
+        if (!lidos.AlgumaLida) {
+            wMensagem = "Nenhuma linha do arquivo " + prArquivo + " pôde ser lida; nenhum índice foi importado!";
+        } else {
+            GravaValoresInd(*m, prCodigo, lidos.Valores, prAtualiza, status);
+            wMensagem = "Importação realizada com sucesso! " + TextoQuantidadeInd(lidos.Valores.size());
+            ok = true;
+        }
+    } catch (const std::exception&) {
+    }
+    prIndices = nullptr;
+    m.reset();
+    prMgr.SetFinalizaBarra();
+    if (ok) DlgInfOk(wMensagem);
+    else DlgErroOk(wMensagem);
+}
+
 }  // namespace
 
 bool TIntegracao_Padrao_RH_MGR::Inicializa() {
@@ -98,26 +165,21 @@ std::vector<TValorIndiceLido> TImportacaoIndicesJAMDBMGR::LeLinhasJAM(const std:
 }
 
 void TImportacaoIndicesJAMDBMGR::Execute() {
-    bool ok = true;
-    std::unique_ptr<TIndicesValoresMGR> m;
-    try {
-        const std::vector<std::string> linhas = LinhasDoArquivoInd(FArquivoTexto);
-        SetCriaBarra(Owner(), 3);
-        FStatus->SetLabel1("Importando coeficientes JAM...");
-        FStatus->SetMaxPrimario(int(linhas.size()));
-        FStatus->SetPosPrimario(1);
-        m.reset(TIndicesValoresMGR::CreateMgr(nullptr, true));
-        FIndicesValoresDBMGR = m.get();
-        const std::vector<TValorIndiceLido> valores = LeLinhasJAM(linhas);
-        GravaValoresInd(*m, FCodigoIndice, valores, true, FStatus.get());
-    } catch (const std::exception&) {
-        ok = false;
-        DlgErroOk("Ocorreu um erro na leitura do arquivo!");
-    }
-    FIndicesValoresDBMGR = nullptr;
-    m.reset();
-    SetFinalizaBarra();
-    if (ok) DlgInfOk("Importação realizada com sucesso!");
+    // Only dated lines hold a coefficient; the others (headers, blanks) are not read at all.
+    ExecutaImportacaoInd(*this, FArquivoTexto, FCodigoIndice, "Importando coeficientes JAM...", true,
+                         FIndicesValoresDBMGR, [](const std::vector<std::string>& prLinhas, TIndicesValoresMGR&) {
+                             TLeituraArquivoInd r;
+                             for (size_t i = 0; i < prLinhas.size(); ++i) {
+                                 try {
+                                     const std::vector<TValorIndiceLido> v = LeLinhasJAM({prLinhas[i]});
+                                     r.Valores.insert(r.Valores.end(), v.begin(), v.end());
+                                     r.AlgumaLida = r.AlgumaLida || !v.empty();
+                                 } catch (const EConvertError&) {
+                                     r.Ignoradas.push_back(int(i) + 1);
+                                 }
+                             }
+                             return r;
+                         });
 }
 
 // ------------------------------------------------------------------ SELIC
@@ -147,29 +209,36 @@ std::vector<TValorIndiceLido> TImportacaoIndiceSelicMGR::LeLinhasSelic(std::vect
 }
 
 void TImportacaoIndiceSelicMGR::Execute() {
-    bool ok = true;
-    std::unique_ptr<TIndicesValoresMGR> m;
-    try {
-        const std::vector<std::string> linhas = LinhasDoArquivoInd(FArquivoTexto);
-        SetCriaBarra(Owner(), 3);
-        FStatus->SetLabel1("Importando índices Selic...");
-        FStatus->SetMaxPrimario(int(linhas.size()));
-        FStatus->SetPosPrimario(1);
-        m.reset(TIndicesValoresMGR::CreateMgr(nullptr, true));
-        FImportIndSelicDBMGR = m.get();
-        TIndicesValoresMGR* mp = m.get();
-        const int codigo = FCodigoIndice;
-        const std::vector<TValorIndiceLido> valores =
-            LeLinhasSelic(linhas, [mp, codigo](int ref) { return mp->ExisteIndiceNaData(codigo, ref); });
-        GravaValoresInd(*m, FCodigoIndice, valores, false, FStatus.get());
-    } catch (const std::exception&) {
-        ok = false;
-        DlgErroOk("Ocorreu um erro na leitura do arquivo!");
-    }
-    FImportIndSelicDBMGR = nullptr;
-    m.reset();
-    SetFinalizaBarra();
-    if (ok) DlgInfOk("Importação realizada com sucesso!");
+    const int codigo = FCodigoIndice;
+    ExecutaImportacaoInd(
+        *this, FArquivoTexto, codigo, "Importando índices Selic...", false, FImportIndSelicDBMGR,
+        [codigo](const std::vector<std::string>& prLinhas, TIndicesValoresMGR& prIndices) {
+            // The value lines (type "21") that cannot be read are left out before the walk. Lines of
+            // the other types only place the walk's months (the month of the line after a value);
+            // one too short to hold a month is left out without a word.
+            TLeituraArquivoInd r;
+            std::vector<std::string> walk;
+            for (size_t i = 0; i < prLinhas.size(); ++i) {
+                const std::string& l = prLinhas[i];
+                if (l.compare(0, 2, "21") == 0) {
+                    if (!LinhaSelicLegivel(l)) {
+                        r.Ignoradas.push_back(int(i) + 1);
+                        continue;
+                    }
+                    r.AlgumaLida = true;
+                } else if (l.size() < 22) {
+                    continue;
+                }
+                walk.push_back(l);
+            }
+            // A walk that cannot go on (a factor without the next month's, the last line a factor)
+            // makes the whole file unreadable.
+            if (r.AlgumaLida)
+                r.Valores = LeLinhasSelic(walk, [&prIndices, codigo](int ref) {
+                    return prIndices.ExisteIndiceNaData(codigo, ref);
+                });
+            return r;
+        });
 }
 
 void TImportacaoIndiceSelicMGR::SetHostDownload(const std::string& prHost) {

@@ -1,14 +1,17 @@
 #pragma once
 // The FGTS coefficient imports: the JAM file (a coefficient per dated line, inserted or updated)
 // and the SELIC file (factors walked from the last month back, each month's value the difference
-// to the next factor, inserted only where the index has none). The whole file is read and checked
-// first; then the values are written in one transaction, so a bad line leaves nothing written.
+// to the next factor, inserted only where the index has none). The whole file is read first: a
+// line that should hold a value and cannot be read is left out and listed by its number; a file
+// without any readable line is refused and writes nothing; the values read are written in one
+// transaction, and the closing message tells how many.
 #include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "framework/uImportacao_Padrao_QEV.h"
+#include "framework/uInconsistencias_QEV.h"
 #include "imports/uLeitoresImportacao.h"
 #include "records/TINDICES_VALORES.h"
 
@@ -17,12 +20,18 @@ namespace ondrel {
 class TIndicesValoresMGR;
 
 // The package's thin integration base of the index imports: the import base's status bar and
-// record-manager plumbing; Execute is the importer's.
+// record-manager plumbing; Execute is the importer's. The lines an import leaves out go to the
+// base's inconsistency list, which is the importer's own unless the screen gives another.
 class TIntegracao_Padrao_RH_MGR : public TImportacao_Padrao_MGR {
 public:
-    using TImportacao_Padrao_MGR::TImportacao_Padrao_MGR;
+    explicit TIntegracao_Padrao_RH_MGR(TComponent* AOwner) : TImportacao_Padrao_MGR(AOwner) {
+        FInconsistencias_QEV = &FInconsist;
+    }
     std::string ClassName() const override { return "TIntegracao_Padrao_RH_MGR"; }
     bool Inicializa() override;
+
+private:
+    TInconsistencias_QEV FInconsist;
 };
 
 

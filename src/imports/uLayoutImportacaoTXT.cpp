@@ -211,6 +211,15 @@ std::string DigitosTXT(const std::string& prTexto, size_t prMaximo, const char* 
     return std::string(prMaximo - d.size(), '0') + d;
 }
 
+// A dependent's CPF: a field without digits, or with zeros only (the file's way of writing "none",
+// as for dates), is no CPF and stays null, so that no zero CPF reaches a government file; any
+// other in the CPF form.
+Variant CPFDependenteTXT(const std::string& prTexto) {
+    const std::string d = TString_QEV::GetRetornaSoNumeros(prTexto);
+    if (d.find_first_not_of('0') == std::string::npos) return Variant::MakeNull();
+    return Variant(GetMascaraCPF(prTexto));
+}
+
 void DefineTXT(TValoresLinhaTXT& prValores, const std::string& prColuna, Variant prValor) {
     for (auto& [c, v] : prValores)
         if (c == prColuna) {
@@ -462,7 +471,7 @@ TValoresLinhaTXT ConverteLinhaDependenteTXT(const std::string& prLinha) {
                 case tctD: DefineTXT(r, col, GetStrDateTime(f)); break;
                 case tctDIG: DefineTXT(r, col, GetDigitosInteiro(f)); break;
                 case tctFU: DefineTXT(r, col, Variant(std::string(UpperCase(f) == "S" ? "TRUE" : "FALSE"))); break;
-                case tctCPF: DefineTXT(r, col, Variant(GetMascaraCPF(f))); break;
+                case tctCPF: DefineTXT(r, col, CPFDependenteTXT(f)); break;
                 case tctREFIR:
                     DefineTXT(r, col, VazioTXT(f) ? Variant::MakeNull() : Variant(Inteiro32TXT(f.substr(0, 6))));
                     break;

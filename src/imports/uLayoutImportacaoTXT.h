@@ -108,6 +108,7 @@ bool GetNacionalidadeBrasileiraTXT(const std::string& prTexto);
 // here). Raises EConversaoImportacaoTXT at the first field that cannot be converted.
 using TValoresLinhaTXT = std::vector<std::pair<std::string, Variant>>;
 TValoresLinhaTXT ConverteLinhaColaboradorTXT(const std::string& prLinha);
+// A dependent's CPF that is blank or all zeros in the file gives null.
 TValoresLinhaTXT ConverteLinhaDependenteTXT(const std::string& prLinha);
 // The value of a column in converted values (unassigned when absent).
 Variant ValorLinhaTXT(const TValoresLinhaTXT& prValores, const std::string& prColuna);

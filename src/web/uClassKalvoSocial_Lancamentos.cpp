@@ -137,7 +137,9 @@ int TClassKalvoSocial_Cartao_Ponto::GetPontoAtual(int prCodAtual) const {
 }
 
 std::string TClassKalvoSocial_Cartao_Ponto::GetSQLRegistros() const {
-    // the day's own columns go with it; hour, schedule kind and absence kind have none here
+    // the day's own columns go with it; hour, schedule kind and absence kind have none here. Only
+    // companies enabled for the web: the join holds that, so neither the edits nor a condition
+    // can widen it.
     std::vector<std::string> l = {"SELECT",
                                   "coalesce(EMP.BDCODWEB, PONTO.BDCODEMP) BDCODEMPKALVO, ",
                                   "PONTO.BDCODEMP,",
@@ -147,7 +149,8 @@ std::string TClassKalvoSocial_Cartao_Ponto::GetSQLRegistros() const {
                                   "PONTO.BDOBSERVACAO,",
                                   "PONTO.BDDATA",
                                   "from KRHP_EMP_PONTO Ponto ",
-                                  "join TEMPRESAS EMP on (EMP.BDCODEMP = PONTO.BDCODEMP) "};
+                                  "join TEMPRESAS EMP on (EMP.BDCODEMP = PONTO.BDCODEMP) "
+                                  "AND (UPPER(EMP.BDKALVO) = 'TRUE') "};
     if (FCodEmp) {
         l.insert(l.end(), {" Where ", " PONTO.BDCODEMP = " + IntToStr(FCodEmp->ValorInteger())});
         if (CodigoColaborador)

@@ -1,8 +1,8 @@
 #pragma once
 // Uploads of entries of an employee's working day to the web product Kalvo: warning and suspension
-// notices (KRH_EMP_TNOTIFICACOES, BDTIPONOTIF 0 or empty a warning, 1 a suspension; only companies
-// enabled for the web) and time-card days (KRHP_EMP_PONTO). Their edits give single whole codes;
-// the company edit is the base's FCodEmp.
+// notices (KRH_EMP_TNOTIFICACOES, BDTIPONOTIF 0 or empty a warning, 1 a suspension) and time-card
+// days (KRHP_EMP_PONTO), both only of companies enabled for the web. Their edits give single whole
+// codes; the company edit is the base's FCodEmp.
 #include <string>
 #include <vector>
 

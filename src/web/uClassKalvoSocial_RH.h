@@ -13,9 +13,10 @@ class TRH_COLCON_CALCDIAMGR;
 class TEdit_Date_Padrao_QEV;
 
 // Salary changes (type 51, "Alterações salariais"): the salary rows of the values by date the
-// condition chooses (alias CD over KRH_EMP_TCOLCON_CALCDIA, the latest effect date of each date),
-// with the employee's web key and the reason's description. The records come from the object's
-// own salary manager (query module).
+// condition chooses (alias CD over KRH_EMP_TCOLCON_CALCDIA, the latest effect date of each date)
+// on the dates of the raises the condition chooses in the raise history (alias CD over
+// KRH_EMP_THIST_AUM, the date as CD.BDDATAHAUM), with the employee's web key and the reason's
+// description. The records come from the object's own salary manager (query module).
 class TClassKalvoSocial_AlteracaoSalarial : public TClassKalvoSocial {
 public:
     explicit TClassKalvoSocial_AlteracaoSalarial(TComponent* AOwner);

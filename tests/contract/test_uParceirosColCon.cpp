@@ -211,15 +211,20 @@ TEST_F(ParceirosColConTest, BlumobRowsOfTheMonthsTrips) {
     EXPECT_NE(m->GetCommandText().find("SELECT E.* FROM SP_EXPORTACAO_VT_BLUMOB('c.BDCODEMP = 1', null, 202306, "
                                        "null, null) E"),
               std::string::npos);
-    ASSERT_EQ(m->RecordCount(), 1);
+    ASSERT_EQ(m->RecordCount(), 2);
+    // 1 is counted but not set to receive the voucher: its row comes marked for the writer to report
+    EXPECT_EQ(m->FN("BDCODCOL").AsInteger(), 1);
+    EXPECT_EQ(m->FN("BDPENDENCIAVT").AsInteger(), 2);
+    m->Next();
     EXPECT_EQ(m->FN("BDCODCOL").AsInteger(), 2);
+    EXPECT_EQ(m->FN("BDPENDENCIAVT").AsInteger(), 0);
     EXPECT_EQ(m->FN("BDCARTAOVT").AsString(), "CARD-2");
     EXPECT_EQ(m->FN("BDCODLINHA").AsString(), "L1");
     EXPECT_DOUBLE_EQ(m->FN("BDQUANTIDADE").AsFloat(), 22);
     EXPECT_DOUBLE_EQ(m->FN("BDVALOR").AsFloat(), 110);
-    // Only active employees: 1, terminated in June, would be left out anyway; a union nobody has.
+    // Only active employees: 1, terminated on 15 June, is still active in June; a union nobody has.
     m->SelectExportacaoValeTransporteBLUMOB("", "", tcSomenteAtivos, 202306, 0, 0);
-    EXPECT_EQ(m->RecordCount(), 1);
+    EXPECT_EQ(m->RecordCount(), 2);
     m->SelectExportacaoValeTransporteBLUMOB("", "", tcTodosFuncionarios, 202306, 9, 0);
     EXPECT_TRUE(m->IsEmpty());
     // A competence of 0 leaves the manager as it was.

@@ -112,16 +112,22 @@ protected:
         colaborador(51, 2, "null", "1310100");
         for (int c = 3; c <= 450; ++c) colaborador(51, c, "'1985-01-02'", "89010100");
         for (int c = 1; c <= 10; ++c) colaborador(52, c, "'1985-01-02'", "89010100");
-        // BLUMOB: one employee on two itineraries, one whose voucher is not computed
-        colaborador(53, 1, "'1990-05-17'", "89010100");
-        colaborador(53, 8, "'1990-05-17'", "89010100");
+        // BLUMOB in March 2024: 1 on two itineraries and 4 on one, their vouchers computed; 2 set to
+        // receive the voucher but not counted in the month; 8 counted on two itineraries but not
+        // set to receive it. Not expected in the file: 5 (terminated before March), 6 (neither
+        // set nor counted), 7 (admitted after March).
+        for (int c : {1, 2, 4, 5, 6, 7, 8}) colaborador(53, c, "'1990-05-17'", "89010100");
+        s.push_back("update KRH_EMP_TCOLCON set BDDATAADMCOL = '2024-04-01' where BDCODEMP = 53 and BDCODCOL = 7");
+        s.push_back("insert into KRH_EMP_TRESCISAO (BDCODEMP, BDCODCOL, BDDATARESCISAO) values (53, 5, '2024-02-29')");
         s.push_back("insert into KRHF_BASE_TITINERARIOS (BDCODITI, BDDESCITI, BDVALITI) values (61, 'Linha 1', 12.5)");
         s.push_back("insert into KRHF_BASE_TITINERARIOS (BDCODITI, BDDESCITI, BDVALITI) values (62, 'Linha 2', 4.05)");
-        s.push_back("insert into KRHF_EMP_TCOL_CALC (BDCODEMP, BDCODCOL, BDREFCOL, BDCALCVALTRANSCOL) values (53, 1, 202001, 'TRUE')");
-        s.push_back("insert into KRHF_EMP_TCOL_CALC (BDCODEMP, BDCODCOL, BDREFCOL, BDCALCVALTRANSCOL) values (53, 8, 202001, 'FALSE')");
-        s.push_back("insert into KRHF_EMP_TAPVALTRANS (BDCODEMP, BDCODCOL, BDCOMPETENCIA, BDTPAPURACAO, BDCODITI, BDQUANTIDADE) values (53, 1, 202403, 1, 61, 22)");
-        s.push_back("insert into KRHF_EMP_TAPVALTRANS (BDCODEMP, BDCODCOL, BDCOMPETENCIA, BDTPAPURACAO, BDCODITI, BDQUANTIDADE) values (53, 1, 202403, 1, 62, 44)");
-        s.push_back("insert into KRHF_EMP_TAPVALTRANS (BDCODEMP, BDCODCOL, BDCOMPETENCIA, BDTPAPURACAO, BDCODITI, BDQUANTIDADE) values (53, 8, 202403, 1, 61, 22)");
+        for (const char* calc : {"1, 'TRUE'", "2, 'TRUE'", "4, 'TRUE'", "5, 'TRUE'", "6, 'FALSE'", "7, 'TRUE'",
+                                 "8, 'FALSE'"})
+            s.push_back(std::string("insert into KRHF_EMP_TCOL_CALC (BDCODEMP, BDREFCOL, BDCODCOL, BDCALCVALTRANSCOL) "
+                                    "values (53, 202001, ") + calc + ")");
+        for (const char* ap : {"1, 61, 22", "1, 62, 44", "4, 62, 10", "8, 61, 22", "8, 62, 4"})
+            s.push_back(std::string("insert into KRHF_EMP_TAPVALTRANS (BDCODEMP, BDCOMPETENCIA, BDTPAPURACAO, BDCODCOL, "
+                                    "BDCODITI, BDQUANTIDADE) values (53, 202403, 1, ") + ap + ")");
         Script(s);
     }
     void SetUp() override {
@@ -210,34 +216,49 @@ TEST_F(ValeTransporteTest, SigaRecordFieldsKeepTheirWidths) {
     EXPECT_EQ(b.substr(712, 15), "123456789      ");
 }
 
+// The file holds the computed vouchers only; every employee expected in it and left out is listed,
+// once per row of the month (8's two itineraries give two errors), and the run ends in error.
 TEST_F(ValeTransporteTest, BlumobLinesOnlyForComputedVouchers) {
     TExportacaoBLUMOB blumob(nullptr);
     Liga(blumob, {53});
     ASSERT_TRUE(blumob.Exporta());
     const std::string bytes = Arquivo("BLUMOB00005301.txt");
     EXPECT_EQ(VerificaBLUMOB(bytes), std::vector<std::string>{});
-    EXPECT_EQ(LinhasVT(bytes), (std::vector<std::string>{"0200", "00000053001|22|1250|Colaborador 1",
-                                                          "00000053001|44|405|Colaborador 1"}));
+    EXPECT_EQ(bytes, "0200\r\n"
+                     "00000053001|22|1250|Colaborador 1\r\n"
+                     "00000053001|44|405|Colaborador 1\r\n"
+                     "00000053004|10|405|Colaborador 4\r\n");
+    EXPECT_FALSE(fs::exists(Pasta / "BLUMOB00005302.txt"));
     std::string corrompido = bytes;
     corrompido.replace(corrompido.find("|22|"), 4, "|2x|");
     EXPECT_FALSE(VerificaBLUMOB(corrompido).empty());
-    // The check of each employee: no calculation in the month, or not set to receive the voucher.
-    TExportacaoBLUMOB check(nullptr);
-    Liga(check, {53});
-    check.FEmpAtual = 53;
-    check.FColAtual = 9;
-    EXPECT_FALSE(check.TemApuracao());
-    check.FColAtual = 8;
-    EXPECT_FALSE(check.TemApuracao());
-    check.FColAtual = 1;
-    EXPECT_TRUE(check.TemApuracao());
-    ASSERT_EQ(Inc.CountErros(), 2);
-    EXPECT_EQ(Inc.Itens()[0].Mensagem,
-              "Empresa 53, Colaborador 9. Não foi possível exportar pois não foi encontrada apuração de vale "
-              "transporte nessa competência!");
-    EXPECT_EQ(Inc.Itens()[1].Mensagem,
-              "Empresa 53, Colaborador 8. Não foi possível exportar pois o colaborador não está configurado para "
-              "receber vale transporte nessa competência!");
+
+    const std::string semApuracao = "Empresa 53, Colaborador 2. Não foi possível exportar pois não foi encontrada "
+                                    "apuração de vale transporte nessa competência!";
+    const std::string semVale = "Empresa 53, Colaborador 8. Não foi possível exportar pois o colaborador não está "
+                                "configurado para receber vale transporte nessa competência!";
+    std::vector<std::string> erros;
+    for (const TInconsistenciaItem& i : Inc.Itens()) erros.push_back(i.Mensagem);
+    EXPECT_EQ(erros, (std::vector<std::string>{semApuracao, semVale, semVale}));
+    EXPECT_EQ(Inc.CountErros(), 3);
+    ASSERT_FALSE(DialogosRegistrados().empty());
+    EXPECT_EQ(DialogosRegistrados().back().Texto, "Foram encontrados erros na exportação!");
+}
+
+// Only employees left out: no file, and the run still names them and ends in error.
+TEST_F(ValeTransporteTest, BlumobOnlyEmployeesLeftOut) {
+    TExportacaoBLUMOB blumob(nullptr);
+    Liga(blumob, {53});
+    Emp.LimpaMultiSelect();
+    Emp.Vale(53);
+    Col.AddMultiSelect(2);
+    EXPECT_FALSE(blumob.Exporta());
+    EXPECT_TRUE(fs::is_empty(Pasta));
+    ASSERT_EQ(Inc.Count(), 1);
+    EXPECT_EQ(Inc.Itens()[0].Mensagem, "Empresa 53, Colaborador 2. Não foi possível exportar pois não foi encontrada "
+                                       "apuração de vale transporte nessa competência!");
+    ASSERT_FALSE(DialogosRegistrados().empty());
+    EXPECT_EQ(DialogosRegistrados().back().Texto, "Foram encontrados erros na exportação!");
 }
 
 TEST_F(ValeTransporteTest, NothingToExport) {

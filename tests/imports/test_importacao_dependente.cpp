@@ -104,3 +104,26 @@ TEST_F(ImportacaoDependenteTest, ChecksRunWhicheverWayTheEmployeeIsNamed) {
     EXPECT_EQ(Dep->RecordCount(), 0);
     EXPECT_EQ(Vinc->RecordCount(), 0);
 }
+
+TEST_F(ImportacaoDependenteTest, ABlankOrZeroCPFIsNoCPF) {
+    const struct {
+        const char* CPF;
+        const char* Esperado;   // nullptr: null
+    } casos[] = {
+        {"           ", nullptr},
+        {"00000000000", nullptr},
+        {"000.000.000", nullptr},
+        {"12345678901", "123.456.789-01"},
+    };
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.CPF);
+        Imp->SetDadosRegistro(LinhaDep({{2, "0000001"}, {4, "00012"}, {5, "00005"}, {11, "1"}, {17, k.CPF}}), 0);
+        ASSERT_EQ(Lista.Count(), 0);
+        Dep->Last();
+        if (k.Esperado)
+            EXPECT_EQ(Dep->FN("BDCPFDPN").AsString(), k.Esperado);
+        else
+            EXPECT_TRUE(Dep->FN("BDCPFDPN").IsNull()) << Dep->FN("BDCPFDPN").AsString();
+    }
+    EXPECT_EQ(Dep->RecordCount(), int(std::size(casos)));
+}

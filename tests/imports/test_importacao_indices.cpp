@@ -1,5 +1,6 @@
 // The FGTS coefficient imports on a real database: JAM dated lines inserted or updated, SELIC's
-// month-13 filter and backward walk with existing references kept, and a bad file writing nothing.
+// month-13 filter and backward walk with existing references kept, unreadable lines left out and
+// listed by number, and a file without a readable line refused with nothing written.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -11,6 +12,7 @@
 #include "framework/SysUtils.h"
 #include "framework/uDialogs_QEV.h"
 #include "framework/uIndicesValoresMGR.h"
+#include "framework/uInconsistencias_QEV.h"
 #include "imports/uImportacaoIndices.h"
 #include "support/ArquivoTemporario.h"
 #include "support/Roteiro.h"
@@ -46,6 +48,12 @@ protected:
     }
     static int Conta() { return TSQLMGRDoPool()->Connection().QueryValue("select count(*) from TINDICES_VALORES").AsInteger(); }
     static std::string UltimoDialogo() { return DialogosRegistrados().empty() ? "" : DialogosRegistrados().back().Texto; }
+    static std::vector<std::string> Listadas(TImportacao_Padrao_MGR& prMgr) {
+        if (!prMgr.GetInconsistencias()) return {"sem lista de inconsistências"};
+        std::vector<std::string> r;
+        for (const TInconsistenciaItem& i : prMgr.GetInconsistencias()->Itens()) r.push_back(i.Mensagem);
+        return r;
+    }
 };
 
 }  // namespace
@@ -57,19 +65,59 @@ TEST_F(IndicesTest, JAMInsertsAndUpdatesByDatedLines) {
     m->SetArquivoTexto(ArquivoInd("COEFICIENTES JAM\r\nDATA       COEF\r\n31/01/2024 1,234567\r\n29/02/2024 1,002000\r\n"
                                   "30/02/2024 9,999999\r\n"));
     m->Execute();
-    EXPECT_EQ(UltimoDialogo(), "Importação realizada com sucesso!");
+    EXPECT_EQ(UltimoDialogo(), "Importação realizada com sucesso! 2 índices importados.");
     EXPECT_DOUBLE_EQ(Valor(3, 202401), 1.234567) << "updated";
     EXPECT_DOUBLE_EQ(Valor(3, 202402), 1.002);
     EXPECT_EQ(Conta(), 2) << "the header lines and an invalid date are skipped";
-    // a coefficient that is not a number: nothing of the file is written
-    m->SetArquivoTexto(ArquivoInd("31/03/2024 1,100000\r\n30/04/2024 abc\r\n"));
+    EXPECT_EQ(Listadas(*m), std::vector<std::string>{}) << "lines without a date are not listed";
+    // a dated line whose coefficient is not a number: left out and listed, the others written
+    m->SetArquivoTexto(ArquivoInd("31/03/2024 1,100000\r\n30/04/2024 abc\r\n31/05/2024 1,200000\r\n"));
     m->Execute();
-    EXPECT_EQ(UltimoDialogo(), "Ocorreu um erro na leitura do arquivo!");
-    EXPECT_EQ(Valor(3, 202403), -1);
+    EXPECT_EQ(UltimoDialogo(), "Importação realizada com sucesso! 2 índices importados.");
+    EXPECT_EQ(Listadas(*m), std::vector<std::string>{"Linha 2: índice não importado, não foi possível ler a linha."});
+    EXPECT_DOUBLE_EQ(Valor(3, 202403), 1.1);
+    EXPECT_EQ(Valor(3, 202404), -1);
+    EXPECT_DOUBLE_EQ(Valor(3, 202405), 1.2);
+    // every dated line unreadable: the file is refused, its lines still listed, nothing written
+    const std::string ruim = ArquivoInd("DATA       COEF\r\n30/06/2024 1,x\r\n");
+    m->SetArquivoTexto(ruim);
+    m->Execute();
+    EXPECT_EQ(UltimoDialogo(), "Nenhuma linha do arquivo " + ruim + " pôde ser lida; nenhum índice foi importado!");
+    EXPECT_EQ(Listadas(*m), std::vector<std::string>{"Linha 2: índice não importado, não foi possível ler a linha."});
+    EXPECT_EQ(Conta(), 4);
     // a missing file
     m->SetArquivoTexto("/nao/existe.txt");
     m->Execute();
     EXPECT_EQ(UltimoDialogo(), "Ocorreu um erro na leitura do arquivo!");
+}
+
+// A file that gives nothing to read is refused by both imports, naming it, and writes nothing.
+TEST_F(IndicesTest, FilesWithoutAReadableLineAreRefused) {
+    std::string binario;
+    for (int i = 0; i < 4 * 256; ++i) binario += char(i % 256);
+    struct Caso {
+        const char* Nome;
+        std::string Texto;
+    };
+    for (const Caso& c : {Caso{"vazio", ""}, Caso{"binário", binario}, Caso{"uma linha enorme", std::string(300000, '9')},
+                          Caso{"só brancos", "\r\n   \r\n"}}) {
+        SCOPED_TRACE(c.Nome);
+        const std::string arquivo = ArquivoInd(c.Texto);
+        const std::string recusa = "Nenhuma linha do arquivo " + arquivo + " pôde ser lida; nenhum índice foi importado!";
+        std::unique_ptr<TImportacaoIndicesJAMDBMGR> jam(TImportacaoIndicesJAMDBMGR::CreateMgr(nullptr));
+        jam->SetCodigoIndice(3);
+        jam->SetArquivoTexto(arquivo);
+        jam->Execute();
+        EXPECT_EQ(UltimoDialogo(), recusa);
+        std::unique_ptr<TImportacaoIndiceSelicMGR> selic(TImportacaoIndiceSelicMGR::CreateMgr(nullptr));
+        selic->SetCodigoIndice(4);
+        selic->SetArquivoTexto(arquivo);
+        selic->Execute();
+        EXPECT_EQ(UltimoDialogo(), recusa);
+        EXPECT_EQ(Listadas(*jam), std::vector<std::string>{});
+        EXPECT_EQ(Listadas(*selic), std::vector<std::string>{});
+        EXPECT_EQ(Conta(), 0);
+    }
 }
 
 TEST_F(IndicesTest, SelicWalksBackFromTheLastMonth) {
@@ -91,9 +139,27 @@ TEST_F(IndicesTest, SelicWalksBackFromTheLastMonth) {
                                   LinhaSelic("21", "202313", "9") + "\r\n" + LinhaSelic("21", "202401", "2,005") + "\r\n" +
                                   LinhaSelic("21", "202402", "2") + "\r\n" + LinhaSelic("21", "202403", "1") + "\r\n"));
     m->Execute();
-    EXPECT_EQ(UltimoDialogo(), "Importação realizada com sucesso!");
+    EXPECT_EQ(UltimoDialogo(), "Importação realizada com sucesso! 1 índice importado.");
     EXPECT_NEAR(Valor(4, 202403), 0.005, 1e-12);
     EXPECT_DOUBLE_EQ(Valor(4, 202402), 7) << "an existing reference keeps its value";
+    EXPECT_EQ(Conta(), 2);
+
+    // value lines that cannot be read (cut short, a letter in the factor, month 14) are left out
+    // and listed; the walk goes on over the others as if they were not there
+    Script({"delete from TINDICES_VALORES"});
+    std::string letra = LinhaSelic("21", "202401", "2,005");
+    letra[30] = 'x';
+    m->SetArquivoTexto(ArquivoInd(LinhaSelic("21", "202312", "2,010") + "\r\n" + LinhaSelic("21", "202401", "2").substr(0, 30) +
+                                  "\r\n" + LinhaSelic("21", "202401", "2,005") + "\r\n" + letra + "\r\n" +
+                                  LinhaSelic("21", "202414", "2") + "\r\n" + LinhaSelic("21", "202402", "2") + "\r\n" +
+                                  LinhaSelic("21", "202403", "1") + "\r\n"));
+    m->Execute();
+    EXPECT_EQ(UltimoDialogo(), "Importação realizada com sucesso! 2 índices importados.");
+    EXPECT_EQ(Listadas(*m), (std::vector<std::string>{"Linha 2: índice não importado, não foi possível ler a linha.",
+                                                      "Linha 4: índice não importado, não foi possível ler a linha.",
+                                                      "Linha 5: índice não importado, não foi possível ler a linha."}));
+    EXPECT_NEAR(Valor(4, 202403), 0.005, 1e-12);
+    EXPECT_NEAR(Valor(4, 202402), 0.005, 1e-12);
     EXPECT_EQ(Conta(), 2);
 
     // a factor line last (no following line): the error and nothing written

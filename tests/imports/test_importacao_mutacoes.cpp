@@ -1,6 +1,6 @@
 // Seeded mutations through the managers on a real database: 2,000 mutated inputs per reader. No
 // crash; every refused line has its message and leaves nothing written; a refused coefficient file
-// writes nothing at all.
+// writes nothing at all, and a coefficient line left out is named by its number.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -16,6 +16,7 @@
 #include "framework/SysUtils.h"
 #include "framework/uDialogs_QEV.h"
 #include "framework/uEdits_QEV.h"
+#include "framework/uInconsistencias_QEV.h"
 #include "imports/uImportacaoCadTercRPACSVMgr.h"
 #include "imports/uImportacaoConsignado.h"
 #include "imports/uImportacaoContratoIntermitenteCSVMgr.h"
@@ -189,12 +190,21 @@ TEST_F(MutacoesTest, CoefficientFiles) {
             selic->Execute();
         }
         ASSERT_EQ(DialogosRegistrados().size(), 1u);
-        if (DialogosRegistrados()[0].Texto == "Ocorreu um erro na leitura do arquivo!") {
+        const std::string texto = DialogosRegistrados()[0].Texto;
+        const std::string sucesso = "Importação realizada com sucesso! ";
+        if (texto == "Ocorreu um erro na leitura do arquivo!" || texto.rfind("Nenhuma linha do arquivo ", 0) == 0) {
             ++recusados;
             ASSERT_EQ(ContaMut("select count(*) from TINDICES_VALORES"), antes) << "a refused file writes nothing";
         } else {
-            ASSERT_EQ(DialogosRegistrados()[0].Texto, "Importação realizada com sucesso!");
+            ASSERT_EQ(texto.rfind(sucesso, 0), 0u) << texto;
+            // the rows added are at most the values the message counts (JAM may update instead)
+            EXPECT_LE(ContaMut("select count(*) from TINDICES_VALORES") - antes, std::atoi(texto.c_str() + sucesso.size()))
+                << texto;
         }
+        // every line left out is named by its number in the file
+        const TImportacao_Padrao_MGR& m = i % 2 == 0 ? static_cast<TImportacao_Padrao_MGR&>(*jam) : *selic;
+        for (const TInconsistenciaItem& it : m.GetInconsistencias()->Itens())
+            EXPECT_TRUE(std::regex_match(it.Mensagem, std::regex("Linha [1-3]: .*"))) << it.Mensagem;
     }
     EXPECT_GT(recusados, 0);
 }

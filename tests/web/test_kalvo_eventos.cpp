@@ -50,7 +50,10 @@ protected:
         WP_REFERENCIA = FRef;
         Script({"delete from KRH_KALVO_FILA", "delete from KRH_EMP_TNOTIFICACOES", "delete from KRHP_EMP_PONTO",
                 "delete from KRH_BASE_TPREPRESC", "delete from KRH_BASE_TMOTRESC_KALVO", "delete from KRHF_EMP_TPREPFN",
-                "delete from KRH_FUNCOES_TFUC", "update TEMPRESAS set BDKALVOESCALA = null, BDKALVO = null"});
+                "delete from KRH_FUNCOES_TFUC", "delete from KRH_EMP_THIST_AUM where BDCODCOL = 30",
+                "delete from KRH_EMP_TCOLCON_CALCDIA where BDCODCOL = 30",
+                "delete from KRH_EMP_TCOLCON_DIA where BDCODCOL = 30",
+                "update TEMPRESAS set BDKALVOESCALA = null, BDKALVO = null"});
         EscalaTest::TearDown();
     }
     using TCorpo = TCorpoFilaKalvo;
@@ -153,13 +156,18 @@ TEST_F(KalvoEventosTest, NoticesTakeOnlyEnabledCompaniesAndTheirOwnTypesHighestC
 TEST_F(KalvoEventosTest, TimeCardsSendTheDaysOwnColumns) {
     Script({"insert into KRHP_EMP_PONTO (BDCODPONTO, BDCODEMP, BDCODCOL, BDDATA, BDOBSERVACAO, BDDIARIA) values (40, 1, "
             "1, '03/05/2024', 'Chegou tarde', 'TRUE')",
-            "insert into KRHP_EMP_PONTO (BDCODPONTO, BDCODEMP, BDCODCOL, BDDATA) values (41, 1, 1, '03/06/2024')"});
+            "insert into KRHP_EMP_PONTO (BDCODPONTO, BDCODEMP, BDCODCOL, BDDATA) values (41, 1, 1, '03/06/2024')",
+            "insert into KRHP_EMP_PONTO (BDCODPONTO, BDCODEMP, BDCODCOL, BDDATA) values (42, 2, 1, '03/05/2024')"});
     TEdit_Codigo_Search emp, col, ponto;
     TClassKalvoSocial_Cartao_Ponto up(&FDono);
     up.FCodEmp = &emp;
     // a bound company edit left empty compares with 0
     EXPECT_NE(up.GetSQLRegistros().find("\n Where \n PONTO.BDCODEMP = 0"), std::string::npos);
     EXPECT_EQ(up.GravaTabelaKalvoSocial(), 0);
+    // the company whose web product is off gets nothing
+    emp.SetText("2");
+    EXPECT_EQ(up.GravaTabelaKalvoSocial(), 0);
+    EXPECT_TRUE(Chaves().empty());
     emp.SetText("1");
     col.SetText("1");
     up.CodigoColaborador = &col;
@@ -169,7 +177,8 @@ TEST_F(KalvoEventosTest, TimeCardsSendTheDaysOwnColumns) {
     EXPECT_EQ(up.GetSQLRegistros(),
               "SELECT\ncoalesce(EMP.BDCODWEB, PONTO.BDCODEMP) BDCODEMPKALVO, \nPONTO.BDCODEMP,\nPONTO.BDCODCOL,\n"
               "PONTO.BDCODPONTO,\nPONTO.BDDIARIA,\nPONTO.BDOBSERVACAO,\nPONTO.BDDATA\nfrom KRHP_EMP_PONTO Ponto \n"
-              "join TEMPRESAS EMP on (EMP.BDCODEMP = PONTO.BDCODEMP) \n Where \n PONTO.BDCODEMP = 1\n AND \n"
+              "join TEMPRESAS EMP on (EMP.BDCODEMP = PONTO.BDCODEMP) AND (UPPER(EMP.BDKALVO) = 'TRUE') \n Where \n"
+              " PONTO.BDCODEMP = 1\n AND \n"
               " PONTO.BDCODCOL = 1\n AND \n PONTO.BDCODPONTO = 40");
     EXPECT_EQ(up.GravaTabelaKalvoSocial(), 1);
     const auto c = Corpos();
@@ -184,6 +193,13 @@ TEST_F(KalvoEventosTest, TimeCardsSendTheDaysOwnColumns) {
     up.SetFiltroManual("PONTO.BDCODPONTO = 41");
     EXPECT_EQ(up.GetSQLRegistros().substr(up.GetSQLRegistros().rfind("WHERE")), "WHERE \nPONTO.BDCODPONTO = 41");
     EXPECT_EQ(Linhas(up.GetSQLRegistros()), 1);
+    // a condition naming both companies queues the enabled one's cards only
+    Script({"delete from KRH_KALVO_FILA"});
+    up.SetFiltroManual("PONTO.BDCODCOL = 1 or PONTO.BDCODEMP = 2");
+    EXPECT_EQ(up.GravaTabelaKalvoSocial(), 2);
+    const std::vector<std::string> chaves = Chaves();
+    EXPECT_EQ(std::set<std::string>(chaves.begin(), chaves.end()),
+              (std::set<std::string>{"CARTAO_PONTO.1.1.40", "CARTAO_PONTO.1.1.41"}));
 }
 
 TEST_F(KalvoEventosTest, TerminationsSendTheirReasonFirstWithNullNoticeDates) {
@@ -476,6 +492,10 @@ TEST_F(KalvoEventosTest, TheSalaryConditionIsReadInCapitalsAgainstBothDates) {
     const std::string sql = sal.GetSQLRegistros();
     EXPECT_NE(sql.find("where ( CD.BDCODEMP = 1 AND CD.BDDATACOL = '06/01/2024' AND X.NOME = 'ANA') "),
               std::string::npos);
+    // the raise history gets the condition as written
+    EXPECT_NE(sql.find("from KRH_EMP_THIST_AUM CD where ( CD.BDCODEMP = 1 AND CD.BDDATAHAUM = '06/01/2024' AND "
+                       "X.NOME = 'ANA')) "),
+              std::string::npos);
     struct Marcas : TClassKalvoSocial_AlteracaoSalarial {
         using TClassKalvoSocial_AlteracaoSalarial::AplicaFiltroDatas;
         using TClassKalvoSocial_AlteracaoSalarial::TClassKalvoSocial_AlteracaoSalarial;
@@ -493,4 +513,61 @@ TEST_F(KalvoEventosTest, TheSalaryConditionIsReadInCapitalsAgainstBothDates) {
     sal.DataAlteracao = &data;
     EXPECT_EQ(sal.GetFiltroSelecao(), " CD.BDCODEMP = 1 and CD.BDCODCOL = 10 and CD.BDDATAHAUM= '06/01/2024'");
     EXPECT_EQ(Linhas(sal.GetSQLRegistros()), 0);
+}
+
+TEST_F(KalvoEventosTest, ASalaryChangeGoesForTheRaisesOfTheConditionsDatesOnly) {
+    // Raises of February, June and October (the history writes their salary rows), and August
+    // saved with the salary unchanged: a salary row of its own, no raise.
+    Script({"insert into KRH_EMP_TCOLCON (BDCODEMP, BDCODCOL, BDIDKALVO) values (1, 30, 930)",
+            "insert into KRH_EMP_THIST_AUM (BDCODEMP, BDCODCOL, BDDATAHAUM, BDSALBASEHAUM, BDSALBASEANTHAUM) values "
+            "(1, 30, '02/01/2024', 1500, 0)",
+            "insert into KRH_EMP_THIST_AUM (BDCODEMP, BDCODCOL, BDDATAHAUM, BDSALBASEHAUM, BDSALBASEANTHAUM) values "
+            "(1, 30, '06/01/2024', 2000, 1500)",
+            "insert into KRH_EMP_THIST_AUM (BDCODEMP, BDCODCOL, BDDATAHAUM, BDSALBASEHAUM, BDSALBASEANTHAUM) values "
+            "(1, 30, '10/01/2024', 2500, 2000)",
+            "insert into KRH_EMP_TCOLCON_DIA (BDCODEMP, BDCODCOL, BDDATACOL, BDCONTRCOL) values (1, 30, '08/01/2024', 0)",
+            "insert into KRH_EMP_TCOLCON_CALCDIA (BDCODEMP, BDCODCOL, BDDATACOL, BDSALBASECOL) values (1, 30, "
+            "'08/01/2024', 2000)"});
+    auto datas = [] {
+        std::vector<std::string> r;
+        for (const TCorpo& c : Corpos()) r.push_back(c.Objeto["data"].get<std::string>());
+        return r;
+    };
+    const std::string col = " CD.BDCODEMP = 1 and CD.BDCODCOL = 30";
+    const struct {
+        std::string Filtro;
+        std::vector<std::string> Datas;
+    } casos[] = {
+        {col + " and CD.BDDATAHAUM = '06/01/2024'", {"2024-06-01"}},
+        {col + " and CD.BDDATAHAUM = '08/01/2024'", {}},
+        {col + " and CD.BDDATAHAUM between '05/01/2024' and '09/30/2024'", {"2024-06-01"}},
+        {col, {"2024-02-01", "2024-06-01", "2024-10-01"}},
+    };
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.Filtro);
+        Script({"delete from KRH_KALVO_FILA"});
+        TClassKalvoSocial_AlteracaoSalarial sal(&FDono);
+        sal.FFiltroSQL = k.Filtro;
+        EXPECT_EQ(sal.GravaTabelaKalvoSocial(), int(k.Datas.size()));
+        EXPECT_EQ(datas(), k.Datas);
+    }
+    EXPECT_EQ(Corpos()[1].Objeto, json::parse(R"({"clienteId":321,"empresaId":1,"funcionarioContribuinteId":930,
+        "vFuncionarioContribuinteId":30,"data":"2024-06-01","inicioData":"2024-06-01","valor":2000,"motivo":null})"));
+
+    // The screen's date edit chooses the same way.
+    Script({"delete from KRH_KALVO_FILA"});
+    TEdit_Codigo_Search emp, ed;
+    TEdit_Date_Padrao_QEV data;
+    emp.SetText("1");
+    ed.SetText("30");
+    TClassKalvoSocial_AlteracaoSalarial sal(&FDono);
+    sal.FCodEmp = &emp;
+    sal.CodigoColaborador = &ed;
+    sal.DataAlteracao = &data;
+    for (const char* d : {"01/08/2024", "01/10/2024"}) {
+        SCOPED_TRACE(d);
+        data.SetText(d);
+        sal.GravaTabelaKalvoSocial();
+    }
+    EXPECT_EQ(datas(), std::vector<std::string>{"2024-10-01"});
 }

@@ -214,7 +214,6 @@ std::string CentavosBLUMOB(double prValor) {
 
 void TExportacaoBLUMOB::GetSqlDados() {
     const TSituacaoFuncionario sit = FCbSituacao ? FCbSituacao->GetTipoSituacao() : tcTodosFuncionarios;
-    FApuracoesCarregadas = false;
     FDAOExportacao->SelectExportacaoValeTransporteBLUMOB(
         GetCondicaoEmpresa(), GetCondicaoColaborador(), sit, GetReferencia(),
         FedSintrab ? FedSintrab->ValorInteger() : 0, FedClasse ? FedClasse->ValorInteger() : 0);
@@ -226,38 +225,25 @@ std::string TExportacaoBLUMOB::GetNomeArquivo() {
            TString_QEV::GetStrZero(int64_t(FNrArqAtual), 2) + ".txt";
 }
 
-void TExportacaoBLUMOB::CarregaApuracoes() {
-    FApuracoes.clear();
-    const int ref = GetReferencia();
-    TSQLMGRDoPool q;
-    q->Open("select A.BDCODEMP, A.BDCODCOL, max(case when UPPER(CALC.BDCALCVALTRANSCOL) = 'TRUE' then 1 else 0 end) "
-            "BDVT from (select distinct X.BDCODEMP, X.BDCODCOL from KRHF_EMP_TAPVALTRANS X where X.BDCOMPETENCIA = ?) A"
-            " left join KRHF_EMP_TCOL_CALC CALC on (CALC.BDCODEMP = A.BDCODEMP and CALC.BDCODCOL = A.BDCODCOL and "
-            "CALC.BDREFCOL = (select max(Y.BDREFCOL) from KRHF_EMP_TCOL_CALC Y where Y.BDCODEMP = A.BDCODEMP and "
-            "Y.BDCODCOL = A.BDCODCOL and Y.BDREFCOL <= ?)) group by A.BDCODEMP, A.BDCODCOL",
-            {Variant(ref), Variant(ref)});
-    for (; !q->Eof(); q->Next())
-        FApuracoes[{q->FN("BDCODEMP").AsInteger(), q->FN("BDCODCOL").AsInteger()}] = q->FN("BDVT").AsInteger() == 1;
-    FApuracoesCarregadas = true;
-}
+namespace {
+// BDPENDENCIAVT of the BLUMOB rows: why a row is not a line of the file.
+enum TPendenciaBLUMOB { pbNenhuma = 0, pbSemApuracao = 1, pbSemValeTransporte = 2 };
+}  // namespace
 
 bool TExportacaoBLUMOB::TemApuracao() {
-    if (!FApuracoesCarregadas) CarregaApuracoes();
-    const auto it = FApuracoes.find({FEmpAtual, FColAtual});
-    const std::string inicio = "Empresa " + IntToStr(FEmpAtual) + ", Colaborador " + IntToStr(FColAtual);
-    if (it == FApuracoes.end()) {
-        if (FInconsistencia)
-            FInconsistencia->Add_Erro(inicio + ". Não foi possível exportar pois não foi encontrada apuração de vale "
-                                               "transporte nessa competência!");
-        return false;
+    if (!FDAOExportacao || !FDAOExportacao->Active() || FDAOExportacao->Eof()) return false;
+    const int pendencia = FDAOExportacao->FN("BDPENDENCIAVT").AsInteger();
+    if (pendencia == pbNenhuma) return true;
+    if (FInconsistencia) {
+        const std::string inicio = "Empresa " + IntToStr(FEmpAtual) + ", Colaborador " + IntToStr(FColAtual);
+        FInconsistencia->Add_Erro(
+            inicio + (pendencia == pbSemApuracao
+                          ? ". Não foi possível exportar pois não foi encontrada apuração de vale transporte nessa "
+                            "competência!"
+                          : ". Não foi possível exportar pois o colaborador não está configurado para receber vale "
+                            "transporte nessa competência!"));
     }
-    if (!it->second) {
-        if (FInconsistencia)
-            FInconsistencia->Add_Erro(inicio + ". Não foi possível exportar pois o colaborador não está configurado "
-                                               "para receber vale transporte nessa competência!");
-        return false;
-    }
-    return true;
+    return false;
 }
 
 bool TExportacaoBLUMOB::PodeExportarRegistro() { return TemApuracao(); }

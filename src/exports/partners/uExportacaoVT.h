@@ -3,11 +3,9 @@
 // the output: a new file for each company and after every 200 records, each file opening with the
 // writer's model line. SIGA writes fixed-width records of 727 characters (model "0100"); BLUMOB
 // writes "|"-separated lines (model "0200") only for employees whose transport voucher is computed
-// in the month.
-#include <map>
+// in the month, and lists as errors the employees it leaves out.
 #include <memory>
 #include <string>
-#include <utility>
 
 #include "core/uRHRecords.h"
 #include "framework/Classes.h"
@@ -90,14 +88,10 @@ public:
     bool PodeExportarRegistro() override;
     void ExportaVT() override;
     std::string GetNomeArquivo() override;
-    // Whether the current employee's transport voucher is computed in the month; adds the error
-    // otherwise. The month's calculations are read once per run.
+    // Whether the current row goes to the file: the rows carry, beside those of the file, the
+    // employees expected in it who have no voucher count in the month or are not set to receive
+    // the voucher. For those it adds the error naming the company and employee and answers false.
     bool TemApuracao();
-
-private:
-    void CarregaApuracoes();
-    bool FApuracoesCarregadas = false;
-    std::map<std::pair<int, int>, bool> FApuracoes;   // (company, employee) -> voucher flag
 };
 
 }  // namespace ondrel
