@@ -129,9 +129,9 @@ TEST_F(ContextoCalculoTest, ExperienceEndsAndTheMultiSelectionAndCostCentreFragm
     EXPECT_NE(c->GetCommandText().find(" and X.BDCODCOL in (select BDCODCOL from TEMP_FILTRO_COLCON_REL)"),
               std::string::npos);
     EXPECT_EQ(c->RecordCount(), 0);
-    c->Select_Sp_ColCon(202403, "BDCODEMP = 1", "BDCODCOL = 1 or 'x' = 'x'", "", "", "", "BDCODTPCC = 5", nullptr,
+    c->Select_Sp_ColCon(202403, "BDCODEMP = 1", "BDCODCOL = 1 or BDCODCOL = '2'", "", "", "", "BDCODTPCC = 5", nullptr,
                         &par, tcTodosFuncionarios, false, true);
-    EXPECT_NE(c->GetCommandText().find("'COLCON.BDCODCOL = 1 or ''x'' = ''x'''"), std::string::npos);
+    EXPECT_NE(c->GetCommandText().find("'COLCON.BDCODCOL = 1 or COLCON.BDCODCOL = ''2'''"), std::string::npos);
 }
 
 TEST_F(ContextoCalculoTest, AbsenceWindowByClosingDay) {

@@ -248,9 +248,9 @@ TEST_F(RecibosColConTest, IncomeStatements) {
               "select * from SP_KRHF_DECLARACAO_DOMESTICO('BDCODEMP = 1',  null , 202301, 202312, 4, 2, 3) order by  "
               "BDCODEMP, BDNOMCOL ");
     // Domestic: the conditions quoted through the helper, situation 1 (all) as null, the order by code.
-    // The apostrophe stays text, and the procedure refuses a condition on a name as none of ours.
-    EXPECT_ANY_THROW(m->GetSQlRelDeclaracaoRendimentosDomesticos(nullptr, "BDCODEMP = 1", "BDNOMCOL = 'D''Ávila'",
-                                                                 "15/03/2024", "2023", "", "4", "", " ", 0, 1));
+    // The apostrophe stays text: the condition on a name runs, and nobody of that name is found.
+    EXPECT_FALSE(m->GetSQlRelDeclaracaoRendimentosDomesticos(nullptr, "BDCODEMP = 1", "BDNOMCOL = 'D''Ávila'",
+                                                             "15/03/2024", "2023", "", "4", "", " ", 0, 1));
     EXPECT_EQ(m->GetCommandText(),
               "select * from SP_KRHF_DECLARACAO_DOMESTICO('BDCODEMP = 1', 'BDNOMCOL = ''D''''Ávila''', 2023,  null "
               ",  null , '4',  null , 'BDCODCOL ', '15/03/2024',  null )");

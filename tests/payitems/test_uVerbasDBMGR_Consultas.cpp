@@ -118,6 +118,13 @@ TEST_F(VerbasConsultasTest, CalculationListAndItsFilterText) {
     EXPECT_EQ(m->GetCommandText(), "select * from KRH_SP_CONS_VERBAS(202403, 'V.BDCODVER in(10,20) ', 8)");
     ASSERT_EQ(m->RecordCount(), 2);
     EXPECT_EQ(m->FN("BDTIPOREFVER").AsInteger(), 7);
+    // A classification filter, alone and after the chosen pay items: 10, 20 and 40 under 0.001, then
+    // 10 and 20 with 30 under 3.002.
+    m->SelectVerbasCalc(202403, {}, "V.BDCLAVER starting with '0.001'");
+    EXPECT_EQ(m->GetCommandText(), "select * from KRH_SP_CONS_VERBAS(202403, 'V.BDCLAVER starting with ''0.001''', 8)");
+    EXPECT_EQ(m->RecordCount(), 3);
+    m->SelectVerbasCalc(202403, {tab}, "V.BDCLAVER starting with '3.002'");
+    EXPECT_EQ(m->RecordCount(), 3);
     // A filter that is no condition is refused by the procedure.
     EXPECT_ANY_THROW(m->SelectVerbasCalc(202403, {}, "1=1) X union select * from KRH_BASE_TVERBAS --"));
 

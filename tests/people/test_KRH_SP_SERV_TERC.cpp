@@ -152,7 +152,7 @@ TEST_F(ServTercProcTest, AConditionTheSystemDoesNotBuildIsRefused) {
     for (const std::string& f : {std::string("TSERV.BDCODEMP = 1) or (1 = 1"),
                                  std::string("TSERV.BDCODEMP = 1; delete from KRH_BASE_TSERVTERC"),
                                  std::string("exists (select 1 from RDB$DATABASE)"),
-                                 std::string("TSERV.BDOBSSERV = 'x'' or ''1'' = ''1'")}) {
+                                 std::string("TSERV.BDOBSSERV = 'x' or '1' = '1'")}) {
         SCOPED_TRACE(f);
         try {
             q->CommandText(Chamada("", f, "", "", 202403, "null", "null", 0, 0), 0);

@@ -269,9 +269,9 @@ TEST_F(BeneficiosTest, HealthPlanValuesOfHoldersAndDependants) {
     d->Select_ProcessoPlanoSaude(1, 1, 202403);
     EXPECT_EQ(d->RecordCount(), 2);
     // A filter's apostrophes stay inside its text.
-    d->Select_Calculo("BDCODEMP = 1", "BDCODCOL = 1 or 'x' = 'x'", 202403);
+    d->Select_Calculo("BDCODEMP = 1", "BDCODCOL = 1 or BDCODCOL = '2'", 202403);
     EXPECT_EQ(d->RecordCount(), 3);
-    EXPECT_NE(d->GetCommandText().find("'DEP.BDCODCOL = 1 OR ''X'' = ''X'''"), std::string::npos);
+    EXPECT_NE(d->GetCommandText().find("'DEP.BDCODCOL = 1 OR DEP.BDCODCOL = ''2'''"), std::string::npos);
 
     d->SelectColConvenio(1, 1, 5, 7, 0, 0, false);
     EXPECT_EQ(sql.Ultimo(), "select * from KRHM_EMP_COPAR_DEP where bdcodemp = 1 and bdcodcol = 1");
