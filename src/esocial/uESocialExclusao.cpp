@@ -25,6 +25,23 @@ bool PeriodicoExclusao(int prTipo) { return prTipo >= 11 && prTipo <= 14; }
 std::string TextoExclusao(TField& f) { return f.IsNull() ? std::string() : Trim(f.AsString()); }
 int InteiroExclusao(TField& f) { return f.IsNull() ? 0 : f.AsInteger(); }
 
+// A stored event of the current row (the columns of KRH_ESOCIAL_TARQUIVO and BDEVENTO; the status
+// and the key where the statement selects them).
+TEventoESocialExcluir LeEventoExclusao(TSQLMGR& q) {
+    TEventoESocialExcluir e;
+    e.Codigo = InteiroExclusao(q.FN("BDCODIGO"));
+    e.CodEmp = InteiroExclusao(q.FN("BDCODEMP"));
+    e.CodCol = InteiroExclusao(q.FN("BDCODCOL"));
+    e.CodTer = InteiroExclusao(q.FN("BDCODTER"));
+    e.CodTipo = InteiroExclusao(q.FN("BDCODTIPO"));
+    e.Evento = TextoExclusao(q.FN("BDEVENTO"));
+    e.Recibo = TextoExclusao(q.FN("BDRECIBO"));
+    e.Ref = InteiroExclusao(q.FN("BDREFARQ"));
+    if (TField* f = q.FindField("BDSTATUS")) e.Status = InteiroExclusao(*f);
+    if (TField* f = q.FindField("BDCHAVE")) e.Chave = TextoExclusao(*f);
+    return e;
+}
+
 // The worker's CPF of an event: the employee's, or the autonomous worker's.
 std::string CPFExclusao(const TEventoESocialExcluir& e) {
     TSQLMGRDoPool q;
@@ -232,20 +249,7 @@ std::vector<TEventoESocialExcluir> EventosESocialDoTrabalhador(int prCodEmp, int
            IntToStr(kTipoExclusaoESocial) + " and X.BDEVTEXCLUIDO = A.BDCODIGO) order by A.BDREFARQ, A.BDCODIGO";
     TSQLMGRDoPool q;
     q->Open(sql, p);
-    for (q->First(); !q->Eof(); q->Next()) {
-        TEventoESocialExcluir e;
-        e.Codigo = InteiroExclusao(q->FN("BDCODIGO"));
-        e.CodEmp = InteiroExclusao(q->FN("BDCODEMP"));
-        e.CodCol = InteiroExclusao(q->FN("BDCODCOL"));
-        e.CodTer = InteiroExclusao(q->FN("BDCODTER"));
-        e.CodTipo = InteiroExclusao(q->FN("BDCODTIPO"));
-        e.Evento = TextoExclusao(q->FN("BDEVENTO"));
-        e.Recibo = TextoExclusao(q->FN("BDRECIBO"));
-        e.Status = InteiroExclusao(q->FN("BDSTATUS"));
-        e.Ref = InteiroExclusao(q->FN("BDREFARQ"));
-        e.Chave = TextoExclusao(q->FN("BDCHAVE"));
-        r.push_back(e);
-    }
+    for (q->First(); !q->Eof(); q->Next()) r.push_back(LeEventoExclusao(*q));
     return r;
 }
 
@@ -296,17 +300,8 @@ std::vector<std::string> GeraExclusoesPendentesESocial(int prCodEmp) {
         TSQLMGRDoPool q;
         q->Open(sql + " order by W.BDCODIGO", p);
         for (q->First(); !q->Eof(); q->Next()) {
-            TEventoESocialExcluir e;
-            e.Codigo = InteiroExclusao(q->FN("BDCODIGO"));
-            e.CodEmp = InteiroExclusao(q->FN("BDCODEMP"));
-            e.CodCol = InteiroExclusao(q->FN("BDCODCOL"));
-            e.CodTer = InteiroExclusao(q->FN("BDCODTER"));
-            e.CodTipo = InteiroExclusao(q->FN("BDCODTIPO"));
-            e.Evento = TextoExclusao(q->FN("BDEVENTO"));
-            e.Recibo = TextoExclusao(q->FN("BDRECIBO"));
-            e.Ref = InteiroExclusao(q->FN("BDREFARQ"));
-            espera[e.Codigo] = InteiroExclusao(q->FN("ESPERA"));
-            enviados.push_back(e);
+            enviados.push_back(LeEventoExclusao(*q));
+            espera[enviados.back().Codigo] = InteiroExclusao(q->FN("ESPERA"));
         }
     }
     return GeraS3000(enviados, espera);
