@@ -62,4 +62,12 @@ std::string MontaLoteMirto(TDateTime prData, TDateTime prHora) {
     return TString_QEV::GetPreencheEsquerdaCortando(FormataData(prData, DDMMYYYY) + hora, 20, '0');
 }
 
+TTelaEmpresaESocial::TTelaEmpresaESocial(int prCodEmp, TDateTime prData, int prCodCol) {
+    Empresa.SetText(IntToStr(prCodEmp));
+    Tela.SetedEmpresa(&Empresa);
+    Tela.SetData(prData);
+    Tela.SetRef(StrToIntDef(FormatDateTime("yyyymm", prData), 0));
+    Tela.SetCodCol(prCodCol);
+}
+
 }  // namespace ondrel

@@ -63,6 +63,17 @@ private:
     int FRef = 0;
 };
 
+// The selection of one company (typed in its own edit), a date and its month, and optionally one
+// employee: what a process that builds an event without a screen hands the loader. Not copied: the
+// selection points at the edit it owns.
+struct TTelaEmpresaESocial {
+    TEdit_Codigo_Search_QEV Empresa;
+    TComponentesTela Tela;
+    TTelaEmpresaESocial(int prCodEmp, TDateTime prData, int prCodCol = 0);
+    TTelaEmpresaESocial(const TTelaEmpresaESocial&) = delete;
+    TTelaEmpresaESocial& operator=(const TTelaEmpresaESocial&) = delete;
+};
+
 // The statement whose row gives the database's date and time, from which a batch id is made.
 std::string GetSqlLoteMirto();
 // The batch id of a date and a time: ddmmyyyy and hhnnss, padded on the left with "0" to 20

@@ -140,12 +140,7 @@ std::vector<std::string> GeraS3000(const std::vector<TEventoESocialExcluir>& prE
 void GuardaPendenteSemXMLESocial(int prCodEmp, int prCodCol, int prCodTer, int prCodTipo, int prRef,
                                  const std::string& prChave, int prTipoExcluido, int prCodigoExcluido) {
     TSQLMGRDoPool q;
-    // The key from the generator, raised above every stored key first, as the stored events take it.
-    q->CommandText("select gen_id(GEN_KRH_ESOCIAL_TARQUIVO, 0) G, (select coalesce(max(A.BDCODIGO), 0) from "
-                   "KRH_ESOCIAL_TARQUIVO A) M from RDB$DATABASE",
-                   0);
-    const int64_t g = q->FN("G").AsLargeInt(), m = q->FN("M").AsLargeInt();
-    if (m > g) q->CommandText("select gen_id(GEN_KRH_ESOCIAL_TARQUIVO, " + IntToStr(m - g) + ") from RDB$DATABASE", 0);
+    ElevaGeradorArquivoESocial(*q);   // the key as the stored events take it
     q->ExecSQL("insert into KRH_ESOCIAL_TARQUIVO (BDCODIGO, BDCODEMP, BDCODCOL, BDCODTIPO, BDREFARQ, BDSTATUS, BDCHAVE, "
                "BDEVENTOEXCLUSAO, BDEVTEXCLUIDO, BDCODTER) values (gen_id(GEN_KRH_ESOCIAL_TARQUIVO, 1), ?, ?, ?, ?, 0, "
                "?, ?, ?, ?)",

@@ -45,19 +45,6 @@ void AvisaExecutor(const std::vector<std::string>& prAvisos) {
 
 int AnoMesExecutor(TDateTime prData) { return StrToIntDef(FormatDateTime("yyyymm", prData), 0); }
 
-// The screen's selection of one company for a loader.
-struct TTelaExecutor {
-    TEdit_Codigo_Search_QEV Empresa;
-    TComponentesTela Tela;
-    TTelaExecutor(int prCodEmp, TDateTime prData, int prCodCol = 0) {
-        Empresa.SetText(IntToStr(prCodEmp));
-        Tela.SetedEmpresa(&Empresa);
-        Tela.SetData(prData);
-        Tela.SetRef(AnoMesExecutor(prData));
-        Tela.SetCodCol(prCodCol);
-    }
-};
-
 // Keeps only the rows of prDados whose column prCampo holds prValor.
 void FiltraExecutor(TClientDataSet* prDados, const char* prCampo, int prValor) {
     for (prDados->First(); !prDados->Eof();) {
@@ -138,7 +125,7 @@ void AdmissaoExecutor(const TevtAdmissaoMirto& prEvento, bool) {
              EventosESocialDoTrabalhador(emp, col, {tsv ? kTipoS2300Executor : kTipoS2200Executor}, ""))
             if (e.Recibo.empty() && e.Status == 0) esperando.push_back(e.Codigo);
         if (esperando.empty()) return;
-        TTelaExecutor tela(emp, prEvento.FDataEvento.Val > 0 ? prEvento.FDataEvento : Now(), col);
+        TTelaEmpresaESocial tela(emp, prEvento.FDataEvento.Val > 0 ? prEvento.FDataEvento : Now(), col);
         std::unique_ptr<TESocial> ev;
         if (tsv) {
             auto* s = new TESocialS2600_mirto();
@@ -261,7 +248,7 @@ void GeraS1010Executor(int prEmp, const std::string& prCnpj, int prCodVer, TDate
             }
         }
     }
-    TTelaExecutor tela(prEmp, prData);
+    TTelaEmpresaESocial tela(prEmp, prData);
     TRubricaExecutor ev;
     ev.FComponentTela = &tela.Tela;
     ev.FCnpjCpfEmp = prCnpj;   // the rubric rows name no company

@@ -224,15 +224,10 @@ class TEvtAfastTempESocial : public IEvtAfastTempMirto {
 public:
     void ExecuteColCon_Terc(int prCodigoEmpresa, int prCodigoColaborador, TDateTime prDataEvento,
                             TInconsistencias_QEV* prInconformidade, bool prTerceiro) override {
-        TEdit_Codigo_Search_QEV empresa;
-        empresa.SetText(IntToStr(prCodigoEmpresa));
-        TComponentesTela tela;
-        tela.SetedEmpresa(&empresa);
-        tela.SetData(prDataEvento);
-        tela.SetRef(StrToIntDef(FormatDateTime("yyyymm", prDataEvento), 0));
+        TTelaEmpresaESocial tela(prCodigoEmpresa, prDataEvento);
         TESocialS2320_mirto ev;
-        ev.FComponentTela = &tela;
-        ev.FCompetencia = tela.GetRef();
+        ev.FComponentTela = &tela.Tela;
+        ev.FCompetencia = tela.Tela.GetRef();
         ev.FDataEvento = prDataEvento;
         try {
             ev.CarregarDados();

@@ -430,6 +430,14 @@ void TESocial::CopiaDadosTabelaMirto(TSQLMGR* prOrigem, TClientDataSet*& prDesti
     prDestino->First();
 }
 
+void ElevaGeradorArquivoESocial(TSQLMGR& prQuery) {
+    prQuery.CommandText("select gen_id(GEN_KRH_ESOCIAL_TARQUIVO, 0) G, (select coalesce(max(A.BDCODIGO), 0) "
+                        "from KRH_ESOCIAL_TARQUIVO A) M from RDB$DATABASE",
+                        0);
+    const int64_t g = prQuery.FN("G").AsLargeInt(), m = prQuery.FN("M").AsLargeInt();
+    if (m > g) prQuery.CommandText("select gen_id(GEN_KRH_ESOCIAL_TARQUIVO, " + IntToStr(m - g) + ") from RDB$DATABASE", 0);
+}
+
 int TESocial::GuardaEventos(std::string& prMensagem) {
     int n = 0;
     const int ref = FCompetencia > 0 ? FCompetencia : StrToIntDef(FormatDateTime("yyyymm", Now()), 0);
@@ -441,13 +449,7 @@ int TESocial::GuardaEventos(std::string& prMensagem) {
             // The generator is raised above every key already stored once per batch (rows may
             // have come without it); each event then takes the next value.
             if (!chaveAcimaDasGuardadas) {
-                q->CommandText("select gen_id(GEN_KRH_ESOCIAL_TARQUIVO, 0) G, (select coalesce(max(A.BDCODIGO), 0) "
-                               "from KRH_ESOCIAL_TARQUIVO A) M from RDB$DATABASE",
-                               0);
-                int64_t g = q->GetInstanceFactory()->FieldByName("G").AsLargeInt();
-                int64_t m = q->GetInstanceFactory()->FieldByName("M").AsLargeInt();
-                if (m > g)
-                    q->CommandText("select gen_id(GEN_KRH_ESOCIAL_TARQUIVO, " + IntToStr(m - g) + ") from RDB$DATABASE", 0);
+                ElevaGeradorArquivoESocial(*q);
                 chaveAcimaDasGuardadas = true;
             }
             // One statement, committed alone: each event is stored whole or not at all.

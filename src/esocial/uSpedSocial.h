@@ -424,4 +424,8 @@ using TTransmissorESocial =
     std::function<TRetornoEnvioESocial(TESocial& prEvento, const TXMLDocumentoESocial& prLote, std::string& prMensagem)>;
 void RegistraTransmissorESocial(TTransmissorESocial prTransmissor);
 
+// Raises GEN_KRH_ESOCIAL_TARQUIVO above every key already stored (rows may have come without it),
+// so that gen_id(GEN_KRH_ESOCIAL_TARQUIVO, 1) gives a new KRH_ESOCIAL_TARQUIVO.BDCODIGO.
+void ElevaGeradorArquivoESocial(TSQLMGR& prQuery);
+
 }  // namespace ondrel
