@@ -452,6 +452,7 @@ void TFBConnection::Connect() {
 }
 
 void TFBConnection::Disconnect() {
+    if (FHeld) FHeldUndone = true;
     FStatements.clear();
     FStatementList.clear();
     if (FTransaction) {
@@ -484,23 +485,56 @@ void TFBConnection::EnsureTransaction() {
 }
 
 void TFBConnection::Commit() {
-    if (!FTransaction) return;
+    if (!FTransaction || FHeld) return;
     DatabaseScope scope(FParams.Database);
     Call([&](CheckStatusWrapper* s) { FTransaction->commit(s); });
     FTransaction = nullptr;
 }
 
 void TFBConnection::CommitRetaining() {
-    if (!FTransaction) return;
+    if (!FTransaction || FHeld) return;
     DatabaseScope scope(FParams.Database);
     Call([&](CheckStatusWrapper* s) { FTransaction->commitRetaining(s); });
 }
 
 void TFBConnection::Rollback() {
+    if (FHeld) FHeldUndone = true;
     if (!FTransaction) return;
     DatabaseScope scope(FParams.Database);
     Call([&](CheckStatusWrapper* s) { FTransaction->rollback(s); });
     FTransaction = nullptr;
+}
+
+void TFBConnection::Hold() {
+    if (FHeld) return;
+    Commit();
+    StartTransaction();
+    FHeld = true;
+    FHeldUndone = false;
+}
+
+void TFBConnection::ReleaseCommit() {
+    if (!FHeld) return;
+    FHeld = false;
+    // undone inside, or its transaction gone with the attachment
+    if (FHeldUndone || !FTransaction) {
+        FHeldUndone = false;
+        Rollback();
+        throw EFBError("A gravação foi desfeita: uma de suas etapas falhou e nada dela foi gravado.");
+    }
+    try {
+        Commit();
+    } catch (...) {
+        Rollback();
+        throw;
+    }
+}
+
+void TFBConnection::ReleaseRollback() {
+    if (!FHeld) return;
+    FHeld = false;
+    FHeldUndone = false;
+    Rollback();
 }
 
 TFBConnection::Prepared& TFBConnection::Prepare(const std::string& Sql) {
@@ -1087,9 +1121,12 @@ std::string TFBConnection::RunScript(const std::vector<std::string>& Statements)
     static const unsigned char tpb[] = {isc_tpb_version3, isc_tpb_write, isc_tpb_read_committed,
                                         isc_tpb_rec_version, isc_tpb_nowait};
     try {
-        TTransactionHandle own(
-            Call([&](CheckStatusWrapper* s) { return FAttachment->startTransaction(s, sizeof tpb, tpb); }));
-        ITransaction* tra = own.Get();
+        // Held, the script is part of the unit: in its transaction, which a failure undoes whole.
+        if (FHeld) EnsureTransaction();
+        TTransactionHandle own(FHeld ? nullptr : Call([&](CheckStatusWrapper* s) {
+            return FAttachment->startTransaction(s, sizeof tpb, tpb);
+        }));
+        ITransaction* tra = FHeld ? FTransaction : own.Get();
         bool ddl = false;
         // Statements that differ only in their literals (one insert per employee) run through one
         // prepared form for the whole script, as the connection's own statements do.
@@ -1139,10 +1176,16 @@ std::string TFBConnection::RunScript(const std::vector<std::string>& Statements)
             // The list is one transaction that this runner ends: a commit in it is skipped.
             if (RunAsWritten(FAttachment, tra, sql, true)) ddl = true;
         }
-        own.Commit();
+        if (!FHeld) own.Commit();
         if (ddl) FTables.clear();
         return "";
     } catch (const Exception& e) {
+        if (FHeld) {
+            try {
+                Rollback();
+            } catch (...) {
+            }
+        }
         return e.Message.empty() ? std::string("Erro ao executar o script.") : e.Message;
     }
 }
@@ -1152,9 +1195,11 @@ std::vector<std::string> TFBConnection::RunEach(const std::vector<std::string>& 
     Connect();
     static const unsigned char tpb[] = {isc_tpb_version3, isc_tpb_write, isc_tpb_read_committed,
                                         isc_tpb_rec_version, isc_tpb_nowait};
-    TTransactionHandle own(
-        Call([&](CheckStatusWrapper* s) { return FAttachment->startTransaction(s, sizeof tpb, tpb); }));
-    ITransaction* tra = own.Get();
+    if (FHeld) EnsureTransaction();
+    TTransactionHandle own(FHeld ? nullptr : Call([&](CheckStatusWrapper* s) {
+        return FAttachment->startTransaction(s, sizeof tpb, tpb);
+    }));
+    ITransaction* tra = FHeld ? FTransaction : own.Get();
     std::vector<std::string> errors(Statements.size());
     bool ddl = false;
     for (size_t i = 0; i < Statements.size(); ++i) {
@@ -1169,7 +1214,7 @@ std::vector<std::string> TFBConnection::RunEach(const std::vector<std::string>& 
             if (errors[i].empty()) errors[i] = "Erro ao executar a instrução.";
         }
     }
-    own.Commit();
+    if (!FHeld) own.Commit();
     if (ddl) FTables.clear();
     return errors;
 }

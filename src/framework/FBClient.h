@@ -103,6 +103,17 @@ public:
     void CommitRetaining();   // commits and keeps the transaction
     void Rollback();
 
+    // Holding: while held, the work transaction is one unit that only its holder ends. The commits
+    // that the connection's users ask for wait (their work goes on in the same transaction),
+    // scripts run in it, and any rollback undoes the whole unit and marks it undone. Hold commits
+    // what the connection had before: that work is not the unit's.
+    void Hold();
+    bool Held() const { return FHeld; }
+    bool HeldUndone() const { return FHeldUndone; }
+    // Ends the holding. Commit raises, with nothing of the unit kept, when a rollback undid it.
+    void ReleaseCommit();
+    void ReleaseRollback();
+
     // Statements whose literals stand where a parameter means the same run in a prepared form
     // shared by every text that differs only in those literals (see FBLiterals.h). On by default.
     void SetLiftLiterals(bool Value) { FLiftLiterals = Value; }
@@ -127,12 +138,13 @@ public:
     const TFBTableInfo& TableInfo(const std::string& Table);
     void ForgetMetadata() { FTables.clear(); }
 
-    // Runs the statements in a transaction of their own: all of them or none.
-    // Returns "" on success, else the database's error text.
+    // Runs the statements in a transaction of their own: all of them or none (held: in the unit,
+    // which a failure undoes). Returns "" on success, else the database's error text.
     std::string RunScript(const std::vector<std::string>& Statements);
     // Runs each statement in one transaction of their own: a statement that fails is undone alone
     // and its error (the engine's text) answered at its place, "" where it went in; the others
-    // are committed together. Raises when that commit fails (then none of them went in).
+    // are committed together (held: they stay in the unit). Raises when that commit fails (then
+    // none of them went in).
     std::vector<std::string> RunEach(const std::vector<std::string>& Statements);
 
     struct Prepared;
@@ -158,6 +170,8 @@ private:
     std::unordered_map<std::string, TStatementList::iterator> FStatements;
     std::unordered_set<std::string> FNotLiftable;   // lifted forms the engine would not prepare
     bool FLiftLiterals = true;
+    bool FHeld = false;
+    bool FHeldUndone = false;
     std::unordered_map<std::string, TFBTableInfo> FTables;
 };
 

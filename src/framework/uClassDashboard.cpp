@@ -168,6 +168,8 @@ void TClassDashboard::SaveRegistrosProcessados(std::unique_ptr<TClientDataSet> p
     const std::string tabArq = GetTabelaArquivos(), tabEnv = GetTabelaEnvios();
     // the discriminator column of the sent values, when the key has one
     const std::string discr = FChaveExclusao.size() > 4 ? FChaveExclusao[4] : std::string();
+    // the files, the sent values, the queue and the log entries go in together
+    TGravacaoUnica gravacao;
     TFBConnection& c = DefaultDataModule().Connection();
     prJSON->First();
     for (prDados->First(); !prDados->Eof() && !prJSON->Eof(); prDados->Next(), prJSON->Next()) {
@@ -209,6 +211,7 @@ void TClassDashboard::SaveRegistrosProcessados(std::unique_ptr<TClientDataSet> p
     gravador(envios, comandos);
     FExclusoes.clear();
     for (prDados->First(); !prDados->Eof(); prDados->Next()) GravarLog();
+    gravacao.Confirma();
     prDados->First();
 }
 

@@ -16,6 +16,24 @@ std::vector<std::unique_ptr<TDataModuleQEV>>& Modules() {
 // The modules of the calling thread while a TModulosDaThread lives on it.
 thread_local std::vector<std::unique_ptr<TDataModuleQEV>>* tModulosDaThread = nullptr;
 
+}  // namespace
+
+// The unit of a save living on the thread: its module and what waits for its commit.
+struct TGravacaoUnica::TEstado {
+    TDataModuleQEV* Modulo = nullptr;
+    std::vector<std::function<void()>> Apos;
+};
+
+namespace {
+thread_local TGravacaoUnica::TEstado* tGravacaoUnica = nullptr;
+
+// The unit's module, when the thread has one over the database of prRegistrado.
+TDataModuleQEV* DaGravacao(const TDataModuleQEV& prRegistrado) {
+    if (!tGravacaoUnica) return nullptr;
+    TDataModuleQEV* m = tGravacaoUnica->Modulo;
+    return m->Params().Database == prRegistrado.Params().Database ? m : nullptr;
+}
+
 // The thread's own module standing for a registered one: made (unattached) on first use.
 TDataModuleQEV& DaThread(const TDataModuleQEV& prRegistrado) {
     auto& locais = *tModulosDaThread;
@@ -91,7 +109,10 @@ bool HasDataModule(const std::string& Name) {
 
 TDataModuleQEV& GetDataModule(const std::string& Name) {
     for (auto& m : Modules())
-        if (SameText(m->Name(), Name)) return tModulosDaThread ? DaThread(*m) : *m;
+        if (SameText(m->Name(), Name)) {
+            if (TDataModuleQEV* g = DaGravacao(*m)) return *g;
+            return tModulosDaThread ? DaThread(*m) : *m;
+        }
     throw Exception("Módulo de dados '" + Name + "' não encontrado.");
 }
 
@@ -109,7 +130,52 @@ void ClearDataModules() {
 TDataModuleQEV& DefaultDataModule() {
     auto& mods = Modules();
     if (mods.empty()) throw Exception("Nenhum banco de dados aberto.");
+    if (TDataModuleQEV* g = DaGravacao(*mods.front())) return *g;
     return tModulosDaThread ? DaThread(*mods.front()) : *mods.front();
+}
+
+TGravacaoUnica::TGravacaoUnica() : FAnterior(tGravacaoUnica) {
+    if (FAnterior) return;
+    TDataModuleQEV& m = DefaultDataModule();
+    m.Connection().Hold();
+    FEstado = std::make_unique<TEstado>();
+    FEstado->Modulo = &m;
+    tGravacaoUnica = FEstado.get();
+}
+
+TGravacaoUnica::~TGravacaoUnica() {
+    if (FConfirmada) return;
+    try {
+        if (!FEstado) {
+            // a part that failed inside a larger save: the whole is undone
+            if (tGravacaoUnica) tGravacaoUnica->Modulo->ConnectionNoAttach().Rollback();
+            return;
+        }
+        tGravacaoUnica = nullptr;
+        FEstado->Modulo->ConnectionNoAttach().ReleaseRollback();
+    } catch (...) {
+        // the connection may be gone with the error being propagated: nothing of the unit stays
+    }
+}
+
+void TGravacaoUnica::Confirma() {
+    if (FConfirmada) return;
+    FConfirmada = true;
+    if (!FEstado) return;
+    tGravacaoUnica = nullptr;
+    std::vector<std::function<void()>> apos;
+    apos.swap(FEstado->Apos);
+    FEstado->Modulo->ConnectionNoAttach().ReleaseCommit();
+    for (auto& a : apos) a();
+}
+
+bool TGravacaoUnica::Ativa() { return tGravacaoUnica != nullptr; }
+
+void TGravacaoUnica::AposConfirmar(std::function<void()> prAcao) {
+    if (tGravacaoUnica)
+        tGravacaoUnica->Apos.push_back(std::move(prAcao));
+    else
+        prAcao();
 }
 
 }  // namespace ondrel

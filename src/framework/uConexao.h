@@ -2,6 +2,7 @@
 // Named data modules: each is a connection to the database with its own transaction, created by
 // the host ("dmRHEmpresaCadastro" for editing company tables, "dmRHEmpresaConsulta" for reading
 // them, and so on). Managers find their module by name.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -59,6 +60,38 @@ private:
     std::vector<std::unique_ptr<TDataModuleQEV>> FModulos;
     std::vector<std::unique_ptr<TDataModuleQEV>>* FAnterior;
     int FExcecoes;
+};
+
+// One save and what belongs to it (the rows it queues for the web product, the event log) in
+// one transaction. While an object lives on a thread, every data module of that thread over the
+// default module's database answers with the default module itself, whose connection is held
+// (TFBConnection::Hold): the commits that managers, scripts and the queue ask for wait, so
+// everything the thread writes goes in together at Confirma, and a failure anywhere, or the object
+// freed without Confirma, leaves none of it. What must only follow the commit (sending the queue)
+// is left with AposConfirmar. A unit made while another lives on the thread joins it: its
+// Confirma leaves the commit to the outer one, and freed without Confirma it undoes the whole.
+class TGravacaoUnica {
+public:
+    TGravacaoUnica();
+    ~TGravacaoUnica();
+    TGravacaoUnica(const TGravacaoUnica&) = delete;
+    TGravacaoUnica& operator=(const TGravacaoUnica&) = delete;
+
+    // Commits, then runs what was left for after the commit. Raises when a step undid the unit:
+    // then nothing of it is kept and nothing left for after runs.
+    void Confirma();
+    // Whether a unit lives on this thread.
+    static bool Ativa();
+    // Runs prAcao once the unit of this thread commits (dropped when it is undone), or now when
+    // there is none.
+    static void AposConfirmar(std::function<void()> prAcao);
+
+    struct TEstado;
+
+private:
+    TEstado* FAnterior = nullptr;
+    std::unique_ptr<TEstado> FEstado;
+    bool FConfirmada = false;
 };
 
 }  // namespace ondrel

@@ -196,6 +196,9 @@ private:
     // Runs the statements as one transaction; false (with the database's text in prErro) when
     // nothing went in.
     bool ExecutaScript(const std::vector<std::string>& prScript, std::string& prErro);
+    // The script and what prJunto writes in one transaction (raises, with nothing kept, when any
+    // of it fails); the vacation's follow-ups after the commit.
+    void GravaJunto(const std::vector<std::string>& prScript, const std::function<void()>& prJunto);
     void MontaExclusao(std::vector<std::string>& prScript, int prCodSit, TDateTime prIni);
     void GravaLog(int prTipoAcao);
     std::string FiltroUpload(int prCodSit, bool prExclusao) const;

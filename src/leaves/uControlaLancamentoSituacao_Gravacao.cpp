@@ -3,6 +3,7 @@
 // the new version commit together or not at all; the uploads to the web product, the log and the
 // vacation's eSocial events follow only that commit.
 #include "framework/DBClient.h"
+#include "framework/uConexao.h"
 #include "framework/uDialogs_QEV.h"
 #include "framework/uLogEvent.h"
 #include "framework/uObjectDAO.h"
@@ -332,20 +333,33 @@ void TManutencaoSituacao::Grava() {
         FClassKalvoSocial->SetFiltroSQL(FiltroUpload(codSit, true));
         FClassKalvoSocial->PreparaExclusaoFiltro();
     }
-    std::string erro;
-    if (!ExecutaScript(script, erro)) {
-        if (FFeriasDAO) FFeriasDAO->DescartaGravacao();
-        throw Exception(erro);
-    }
-    // What follows the commit: the web product, the log, the vacation's log and events.
-    if (FClassKalvoSocial) FClassKalvoSocial->ConfirmaExclusao();
-    GravaLog(logDelete);
-    if (insere) {
-        if (FClassKalvoSocial) {
-            FClassKalvoSocial->SetFiltroSQL(FiltroUpload(codSit, false));
-            FClassKalvoSocial->GravaTabelaKalvoSocial();
+    GravaJunto(script, [&] {
+        if (FClassKalvoSocial) FClassKalvoSocial->ConfirmaExclusao();
+        GravaLog(logDelete);
+        if (insere) {
+            if (FClassKalvoSocial) {
+                FClassKalvoSocial->SetFiltroSQL(FiltroUpload(codSit, false));
+                FClassKalvoSocial->GravaTabelaKalvoSocial();
+            }
+            GravaLog(logInsert);
         }
-        GravaLog(logInsert);
+    });
+}
+
+void TManutencaoSituacao::GravaJunto(const std::vector<std::string>& prScript, const std::function<void()>& prJunto) {
+    // The script, what prJunto writes (the web product's queue, the logs) and the vacation's log
+    // go in together or not at all; sending the queue and the vacation's eSocial events follow
+    // the commit.
+    try {
+        TGravacaoUnica gravacao;
+        std::string erro;
+        if (!ExecutaScript(prScript, erro)) throw Exception(erro);
+        if (prJunto) prJunto();
+        if (FFeriasDAO) FFeriasDAO->GravaLogs();
+        gravacao.Confirma();
+    } catch (...) {
+        if (FFeriasDAO) FFeriasDAO->DescartaGravacao();
+        throw;
     }
     if (FFeriasDAO) FFeriasDAO->ConcluiGravacao();
 }
@@ -360,26 +374,22 @@ void TManutencaoSituacao::GravaInterrupcaoFer() {
     if (!EstaEmFerias()) return;
     std::vector<std::string> script;
     FFeriasDAO->MontaGravaSituacao(FCodEmp, FCodCol, DataSit(c.DataIniSefip), DataSit(c.DataFimSit), script);
-    std::string erro;
-    if (!ExecutaScript(script, erro)) {
-        FFeriasDAO->DescartaGravacao();
-        DlgWarOk("Erro na separação de férias!\rErro: " + erro);
-        return;
+    try {
+        GravaJunto(script, nullptr);
+    } catch (const std::exception& e) {
+        DlgWarOk("Erro na separação de férias!\rErro: " + std::string(e.what()));
     }
-    FFeriasDAO->ConcluiGravacao();
 }
 
 void TManutencaoSituacao::ExcluiInterrupcaoFer() {
     if (!FFeriasDAO) return;
     std::vector<std::string> script;
     FFeriasDAO->MontaDeletaSituacao(FCodEmp, FCodCol, DataSit(FCamposSituacao->DataIniSefip), script);
-    std::string erro;
-    if (!ExecutaScript(script, erro)) {
-        FFeriasDAO->DescartaGravacao();
-        DlgWarOk("Erro na separação de férias!\rErro: " + erro);
-        return;
+    try {
+        GravaJunto(script, nullptr);
+    } catch (const std::exception& e) {
+        DlgWarOk("Erro na separação de férias!\rErro: " + std::string(e.what()));
     }
-    FFeriasDAO->ConcluiGravacao();
 }
 
 void TManutencaoSituacao::Exclui() {
@@ -395,14 +405,10 @@ void TManutencaoSituacao::Exclui() {
         FClassKalvoSocial->SetFiltroSQL(FiltroUpload(codSit, true));
         FClassKalvoSocial->PreparaExclusaoFiltro();
     }
-    std::string erro;
-    if (!ExecutaScript(script, erro)) {
-        if (FFeriasDAO) FFeriasDAO->DescartaGravacao();
-        throw Exception(erro);
-    }
-    if (FClassKalvoSocial) FClassKalvoSocial->ConfirmaExclusao();
-    if (FFeriasDAO) FFeriasDAO->ConcluiGravacao();
-    GravaLog(logDelete);
+    GravaJunto(script, [&] {
+        if (FClassKalvoSocial) FClassKalvoSocial->ConfirmaExclusao();
+        GravaLog(logDelete);
+    });
     FocaSit(c.CodSit);
 }
 

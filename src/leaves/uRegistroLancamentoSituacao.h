@@ -28,13 +28,14 @@ public:
     virtual TDateTime FimPerGozo() = 0;
     // The statements that split the vacations running at the leave start around the employee's
     // leaves with this one ending prDataFimSit (Grava), or lay them out again without it
-    // (Deleta), appended to prScript; nothing is written. Once the caller's script went in,
-    // ConcluiGravacao writes their log and raises their eSocial events; DescartaGravacao forgets
-    // them.
+    // (Deleta), appended to prScript; nothing is written. GravaLogs writes their log in the
+    // caller's save; once it committed, ConcluiGravacao raises their eSocial events (and writes
+    // the log GravaLogs did not); DescartaGravacao forgets them.
     virtual void MontaGravaSituacao(int prCodEmp, int prCodCol, TDateTime prDataIniSit, TDateTime prDataFimSit,
                                     std::vector<std::string>& prScript) = 0;
     virtual void MontaDeletaSituacao(int prCodEmp, int prCodCol, TDateTime prDataIniSit,
                                      std::vector<std::string>& prScript) = 0;
+    virtual void GravaLogs() = 0;
     virtual void ConcluiGravacao() = 0;
     virtual void DescartaGravacao() = 0;
     virtual void SetInconsistencias(TInconsistencias_QEV* prInconsistencias) = 0;

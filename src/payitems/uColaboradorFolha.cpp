@@ -2,6 +2,7 @@
 
 #include "core/uClasses_RH.h"
 #include "core/uRHTypes.h"
+#include "framework/uConexao.h"
 #include "framework/DateUtils.h"
 #include "framework/SysUtils.h"
 #include "framework/uDateTime_QEV.h"
@@ -369,12 +370,15 @@ bool TColaboradorFolha::PerguntaAssociaNoturno(int prCodVer, const std::string& 
     std::string wSemCircunflexo;
     for (char c : wTexto)
         if (c != '^') wSemCircunflexo.push_back(c);
+    // the answer's log entry and the pay item it adds in one transaction
+    TGravacaoUnica gravacao;
     TLogEvent wLog(nullptr, "KRHF_EMP_TVSCOL", "Associar verba de adicional noturno");
     wLog.SetDadosPrincipais("BDCODCOL", Variant(FCodCol));
     wLog.SetTipoAcao(logProcesso);
     wLog.AddAcao(wSemCircunflexo + (wSim ? " : Sim" : " : Não"));
     wLog.Logger();
     if (wSim) InsereDoInicio(prCodVer, kFormulaNoturnoVariavel);
+    gravacao.Confirma();
     return wSim;
 }
 

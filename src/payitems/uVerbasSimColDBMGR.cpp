@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "framework/uConexao.h"
 #include "framework/SysUtils.h"
 #include "framework/uFuncoes_QEV.h"
 #include "framework/uLogEvent.h"
@@ -74,6 +75,8 @@ void TVerbasSimColMGR::InsertVerbaSimCol(int prCodEmp, int prCodCol, int prDiaIn
         Escreve(wSQL, prScript);
         return;
     }
+    // the pay item and its log entry in one transaction
+    TGravacaoUnica gravacao;
     FLog->Clear();
     FLog->Add(kLinhaTitulo);
     FLog->Add(kLinhaCadastro);
@@ -93,6 +96,7 @@ void TVerbasSimColMGR::InsertVerbaSimCol(int prCodEmp, int prCodCol, int prDiaIn
     FLogEvent->AddAcao(*FLog);
     FLogEvent->Logger();
     CommandText(wSQL, 1);
+    gravacao.Confirma();
 }
 
 void TVerbasSimColMGR::UpdateVerbaSimCol(int prCodEmp, int prCodCol, int prDiaIni, int prMesIni, int prAnoIni,
@@ -133,6 +137,8 @@ void TVerbasSimColMGR::DeleteVerbasSal(int prCodEmp, int prCodCol, TStrings* prS
         Escreve(wSQL, prScript);
         return;
     }
+    // the deletion and its log entry in one transaction
+    TGravacaoUnica gravacao;
     CommandText("select BDCODVER from KRHF_EMP_TVSCOL" + wCond, 0);
     std::string wCodigos;
     for (First(); !Eof(); Next())
@@ -150,6 +156,7 @@ void TVerbasSimColMGR::DeleteVerbasSal(int prCodEmp, int prCodCol, TStrings* prS
         FLogEvent->Logger();
     }
     CommandText(wSQL, 1);
+    gravacao.Confirma();
 }
 
 void TVerbasSimColMGR::pInsert(int prCodEmp, int prCodCol, int prCodVer, int prDiaIni, int prMesIni, int prAnoIni,

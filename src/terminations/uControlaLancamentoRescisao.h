@@ -267,6 +267,8 @@ public:
     bool UltimosMesesOk();
 
 private:
+    // The event log of the save (logInsert/logUpdate) or the deletion (logDelete), in its transaction.
+    void GravaLogRescisao(int prTipoAcao);
     friend struct TManutencaoRescisaoInterno;
 
     TComponent* FOwner;

@@ -6,6 +6,7 @@
 
 #include "calc/uConsultaFolhasDBMGR.h"
 #include "contract/uRH_COLCONDBMGR.h"
+#include "framework/uConexao.h"
 #include "framework/uInconsistencias_QEV.h"
 #include "framework/uLogEvent.h"
 #include "framework/uPackagesUtil.h"
@@ -113,29 +114,39 @@ void TManutencaoRescisao::Grava() {
         std::string mens;
         Delete_FolhasPosteriores(mens);
 
-        // One transaction: a failure leaves every table as it was.
+        // One transaction: the termination's tables, its logs and the web product's queue go in
+        // together; a failure leaves every table as it was.
+        TGravacaoUnica gravacao;
         std::vector<std::string> script;
         script.swap(FScriptGrava);
         FScriptGravado = script;
         RescGravExecuta(script);
+        if (!FLogMVAUT.empty()) {
+            std::unique_ptr<TLogEvent> log(new TLogEvent(nullptr, "KRHF_MVAUT"));
+            log->SetTipoAcao(logUpdate);
+            for (const std::string& l : FLogMVAUT) log->AddAcao(l);
+            log->Logger();
+            FLogMVAUT.clear();
+        }
+        GravaLogRescisao(FEstaAlterando ? logUpdate : logInsert);
+        if (final && FClassKalvoSocial) {
+            FClassKalvoSocial->SetFiltroSQL(" RESC.BDCODEMP = " + IntToStr(FCodEmp) + " and RESC.BDCODCOL = " +
+                                            IntToStr(FCodCol));
+            FClassKalvoSocial->GravaTabelaKalvoSocial();
+        }
+        gravacao.Confirma();
     } catch (...) {
         FScriptGrava.clear();
+        FLogMVAUT.clear();
         FEstaAlterando = false;
         throw;
     }
 
-    // What follows the committed save.
+    // What follows the committed save: tasks and eSocial events read the stored termination.
     for (const TTarefaPendente& t : FTarefasPendentes)
         TTarefaUtil::SetTarefaIndefinida(FOwner, FCodEmp, 0, t.Obrigacao, 0, t.Imposto, t.Fato, t.Evento,
                                          t.Vencimento, t.Pagamento, AnoMes(Data(c.FDataRescisao)), FCodCol, true);
     FTarefasPendentes.clear();
-    if (!FLogMVAUT.empty()) {
-        std::unique_ptr<TLogEvent> log(new TLogEvent(nullptr, "KRHF_MVAUT"));
-        log->SetTipoAcao(logUpdate);
-        for (const std::string& l : FLogMVAUT) log->AddAcao(l);
-        log->Logger();
-        FLogMVAUT.clear();
-    }
     if (FGeraExclusaoESocial) {
         FGeraExclusaoESocial = false;
         FOkAlerta = FOkAlertaCalcMesAtual = FIncluiMesAtual = false;
@@ -151,30 +162,6 @@ void TManutencaoRescisao::Grava() {
                              lista + "!");
             }
         }
-    }
-
-    FTextoLog->Clear();
-    FLogEvent->SetTipoAcao(FEstaAlterando ? logUpdate : logInsert);
-    FLogEvent->InicializaVariaveis();
-    FTextoLog->Add(final ? "Rescisão (Individual)" : "Prévia de rescisão (Individual)");
-    FTextoLog->Add("Data notificação: " + (c.FDataNotificacao ? c.FDataNotificacao->Text() : std::string()));
-    FTextoLog->Add("Código rescisão: " + Trim(c.FCodResc->Text()) + " - " +
-                   (c.FCodResc->Panel() ? c.FCodResc->Panel()->Caption() : std::string()));
-    FTextoLog->Add("Data rescisão: " + c.FDataRescisao->Text());
-    if (FMsgCotaDeficiencia)
-        FTextoLog->Add(
-            "Este colaborador não pode ter a dispensa sem justa causa. De acordo com a Lei 14.020/2020, Art. 17. "
-            "\rDurante o estado de calamidade pública de que trata o art. 1º desta Lei, inciso V - a dispensa sem justa "
-            "causa do empregado pessoa com deficiência será vedada. \rTem certeza que deseja continuar? Sim.");
-    FLogEvent->SetDadosPrincipais("BDCODEMP", Variant(FCodEmp));
-    FLogEvent->SetDadosPrincipais("BDCODCOL", Variant(FCodCol));
-    FLogEvent->AddAcao(*FTextoLog);
-    FLogEvent->Logger();
-
-    if (final && FClassKalvoSocial) {
-        FClassKalvoSocial->SetFiltroSQL(" RESC.BDCODEMP = " + IntToStr(FCodEmp) + " and RESC.BDCODCOL = " +
-                                        IntToStr(FCodCol));
-        FClassKalvoSocial->GravaTabelaKalvoSocial();
     }
     FMsgCotaDeficiencia = false;
     FCamposRescisao->FMsgCotaDeficiencia = false;
@@ -435,22 +422,35 @@ void TManutencaoRescisao::VerificaMensagemAfterPost() {
 // -------------------------------------------------------------------------------------- delete
 
 void TManutencaoRescisao::Exclui() {
-    TParManutencaoRescisao& c = *FCamposRescisao;
     const bool final = FTipoRescisao != trcPrevia;
+    // the deletion, the web product's queue and the log in one transaction
+    TGravacaoUnica gravacao;
     FDAORescCad->Delete_Rescisao(FCodEmp, FCodCol);
     if (final && FClassKalvoSocialE) {
         FClassKalvoSocialE->SetFiltroSQL(" COL.BDCODEMP = " + IntToStr(FCodEmp) + " and COL.BDCODCOL = " +
                                          IntToStr(FCodCol));
         FClassKalvoSocialE->GravaTabelaKalvoSocial();
     }
+    GravaLogRescisao(logDelete);
+    gravacao.Confirma();
+}
+
+void TManutencaoRescisao::GravaLogRescisao(int prTipoAcao) {
+    TParManutencaoRescisao& c = *FCamposRescisao;
+    const bool final = FTipoRescisao != trcPrevia;
     FTextoLog->Clear();
-    FLogEvent->SetTipoAcao(logDelete);
+    FLogEvent->SetTipoAcao(prTipoAcao);
     FLogEvent->InicializaVariaveis();
     FTextoLog->Add(final ? "Rescisão (Individual)" : "Prévia de rescisão (Individual)");
     FTextoLog->Add("Data notificação: " + (c.FDataNotificacao ? c.FDataNotificacao->Text() : std::string()));
     FTextoLog->Add("Código rescisão: " + (c.FCodResc ? Trim(c.FCodResc->Text()) : std::string()) + " - " +
                    (c.FCodResc && c.FCodResc->Panel() ? c.FCodResc->Panel()->Caption() : std::string()));
     FTextoLog->Add("Data rescisão: " + (c.FDataRescisao ? c.FDataRescisao->Text() : std::string()));
+    if (prTipoAcao != logDelete && FMsgCotaDeficiencia)
+        FTextoLog->Add(
+            "Este colaborador não pode ter a dispensa sem justa causa. De acordo com a Lei 14.020/2020, Art. 17. "
+            "\rDurante o estado de calamidade pública de que trata o art. 1º desta Lei, inciso V - a dispensa sem justa "
+            "causa do empregado pessoa com deficiência será vedada. \rTem certeza que deseja continuar? Sim.");
     FLogEvent->SetDadosPrincipais("BDCODEMP", Variant(FCodEmp));
     FLogEvent->SetDadosPrincipais("BDCODCOL", Variant(FCodCol));
     FLogEvent->AddAcao(*FTextoLog);

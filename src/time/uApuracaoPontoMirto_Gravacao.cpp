@@ -39,18 +39,9 @@ void LeFolhaNaTransacao(TTransacaoPonto& prTr, int prEmp, int prCol, int prRef, 
 
 // ====================================================================== transaction
 
-TTransacaoPonto::TTransacaoPonto() : FCon(GetDataModule(C_DMPONTO_EMPRESA_CADASTRO).Connection()) {
-    // Whatever this connection read before ends here: the operation starts a transaction of its own.
-    if (FCon.InTransaction()) FCon.Commit();
-}
+TTransacaoPonto::TTransacaoPonto() : FCon(GetDataModule(C_DMPONTO_EMPRESA_CADASTRO).Connection()) {}
 
-TTransacaoPonto::~TTransacaoPonto() {
-    if (FFim) return;
-    try {
-        FCon.Rollback();
-    } catch (...) {
-    }
-}
+TTransacaoPonto::~TTransacaoPonto() = default;
 
 void TTransacaoPonto::Executa(const std::string& prSQL, const std::vector<Variant>& prParams) {
     NotificaComando(prSQL);
@@ -62,10 +53,7 @@ TSQLMGR& TTransacaoPonto::Leitor() {
     return *FLeitor;
 }
 
-void TTransacaoPonto::Confirma() {
-    FCon.Commit();
-    FFim = true;
-}
+void TTransacaoPonto::Confirma() { FGravacao.Confirma(); }
 
 // ====================================================================== deleting
 
@@ -289,16 +277,17 @@ bool TApuracaoPontoMirto::GravaPonto(TOrigemPonto prOrigem, bool prSobrepor) {
                            IntToStr(p.FVerba) + ", " + NumSQL(p.FReferencia) + ", " + "203" + ")");
             }
         }
+        if (upload) {
+            // the web product's queue goes in with the sheet
+            upload->SetTotaisVerbasAgrupadas(FTotaisVerbasAgrupadas);
+            upload->AddApuracao(wEmpresa, wFuncionario, ref, FApuraOficial, "", FDataApuPrevia);
+            upload->SetMensagens(&FMsgKalvo);
+            upload->GravaTabelaKalvoSocial();
+            upload->Clear();
+        }
         tr.Confirma();
     }
     if (prSobrepor) pLimpaCache();
-    if (upload) {
-        upload->SetTotaisVerbasAgrupadas(FTotaisVerbasAgrupadas);
-        upload->AddApuracao(wEmpresa, wFuncionario, ref, FApuraOficial, "", FDataApuPrevia);
-        upload->SetMensagens(&FMsgKalvo);
-        upload->GravaTabelaKalvoSocial();
-        upload->Clear();
-    }
     return gravou;
 }
 

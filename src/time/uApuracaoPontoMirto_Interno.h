@@ -11,6 +11,7 @@
 #include "framework/Currency.h"
 #include "framework/DateUtils.h"
 #include "framework/Variants.h"
+#include "framework/uConexao.h"
 #include "time/uApuracaoPontoMirto.h"
 
 namespace ondrel {
@@ -18,8 +19,10 @@ namespace ondrel {
 class TFBConnection;
 class TSQLMGR;
 
-// One transaction of the time-sheet data module for a write operation: every statement runs in
-// it and reads made through Leitor see them; Confirma commits, and leaving without it rolls back.
+// One transaction for a write operation of the time sheet (a save's unit, TGravacaoUnica): every
+// statement runs in it, and reads made through Leitor or any manager of the thread see them, so
+// the web product's queue and the log go in with the sheet; Confirma commits, and leaving without
+// it rolls back.
 class TTransacaoPonto {
 public:
     TTransacaoPonto();
@@ -33,9 +36,9 @@ public:
     void Confirma();
 
 private:
+    TGravacaoUnica FGravacao;
     TFBConnection& FCon;
     std::unique_ptr<TSQLMGR> FLeitor;
-    bool FFim = false;
 };
 
 // A stored sheet day as a load keeps it.

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "framework/uConexao.h"
 #include "framework/FBClient.h"
 #include "framework/SysUtils.h"
 #include "framework/uControleUsuario.h"
@@ -437,8 +438,9 @@ void TfrCadColConDiaRH::GravaDados() {
     const std::string efeito = GetDataEfeito();
     const int tipo = GetTipoColCon();
 
-    // The date row, its history and its salary row go in together: all on the connection of the
-    // editing module, committed once.
+    // The date row, its history, its salary row and the web product's queue go in together: one
+    // save's transaction, committed once.
+    TGravacaoUnica gravacao;
     TFBConnection& con = FRH_COLCON_DIA->Connection();
     try {
         con.Execute(GetSQLGravaDia(FCodEmp, FCodCol, data, tipo));
@@ -459,6 +461,7 @@ void TfrCadColConDiaRH::GravaDados() {
     // Only what is stored goes to the web product.
     FClassKalvoSocialSalario->FFiltroSQL = GetFiltroKalvo(FCodEmp, FCodCol, data);
     FClassKalvoSocialSalario->GravaTabelaKalvoSocial();
+    gravacao.Confirma();
 }
 
 // ---------------------------------------------------------------- deleting
@@ -506,6 +509,7 @@ void TfrCadColConDiaRH::ExcluiDados() {
     // change is gone here.
     FClassKalvoSocialSalario->FFiltroSQL = GetFiltroKalvo(FCodEmp, FCodCol, data);
     FClassKalvoSocialSalario->PreparaExclusaoFiltro();
+    TGravacaoUnica gravacao;
     TFBConnection& con = FRH_COLCON_DIA->Connection();
     try {
         con.Execute(GetSQLExcluiHistorico(FCodEmp, FCodCol, data));
@@ -516,6 +520,7 @@ void TfrCadColConDiaRH::ExcluiDados() {
         throw;
     }
     FClassKalvoSocialSalario->ConfirmaExclusao();
+    gravacao.Confirma();
 }
 
 // ---------------------------------------------------------------- navigation

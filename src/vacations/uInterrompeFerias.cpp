@@ -11,6 +11,7 @@
 #include "framework/uDialogs_QEV.h"
 #include "framework/uFeriadosMGR.h"
 #include "framework/uLogEvent.h"
+#include "framework/uConexao.h"
 #include "framework/uObjectDAO.h"
 #include "framework/uRegistroIntegracoes.h"
 #include "leaves/uSitColDBMGR.h"
@@ -132,6 +133,8 @@ bool TInterrompeFerias::DeletaSituacao(int prCodEmp, int prCodCol, TDateTime prD
 }
 
 bool TInterrompeFerias::EscreveMontado(const std::vector<std::string>& prScript) {
+    // the vacation's rows and their log in one transaction
+    TGravacaoUnica gravacao;
     if (!prScript.empty()) {
         const std::string erro = TDAOFactory::Executa_Script(prScript, "dmRHEmpresaCadastro");
         if (!erro.empty()) {
@@ -139,6 +142,13 @@ bool TInterrompeFerias::EscreveMontado(const std::vector<std::string>& prScript)
             DlgWarOk("Erro na separação de férias!\rErro: " + erro);
             return false;
         }
+    }
+    try {
+        GravaLogs();
+        gravacao.Confirma();
+    } catch (...) {
+        DescartaGravacao();
+        throw;
     }
     ConcluiGravacao();
     return true;
@@ -182,6 +192,7 @@ void TInterrompeFerias::Monta(int prCodEmp, int prCodCol, TDateTime prDataIniSit
 
 void TInterrompeFerias::ConcluiGravacao() {
     GravaLogs();
+    // the events read the committed vacation
     if (!FPendentesESocial.empty()) GeraEventosESocial(FPendentesESocial);
     FPendentesESocial.clear();
 }

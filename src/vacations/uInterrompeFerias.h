@@ -100,11 +100,13 @@ public:
     bool DeletaSituacao(int prCodEmp, int prCodCol, TDateTime prDataIniSit);
 
     // The same two, written by the caller: the statements are appended to prScript (nothing when
-    // no vacation runs at the date) and nothing is written; once the caller's script went in,
-    // ConcluiGravacao writes the log entries and raises the eSocial events of what was laid out.
+    // no vacation runs at the date) and nothing is written. GravaLogs writes the log entries of
+    // what was laid out, in the caller's save (TGravacaoUnica); once the save committed,
+    // ConcluiGravacao raises the eSocial events (and writes the entries GravaLogs did not).
     void MontaGravaSituacao(int prCodEmp, int prCodCol, TDateTime prDataIniSit, TDateTime prDataFimSit,
                             std::vector<std::string>& prScript);
     void MontaDeletaSituacao(int prCodEmp, int prCodCol, TDateTime prDataIniSit, std::vector<std::string>& prScript);
+    void GravaLogs();
     void ConcluiGravacao();
     // Forgets what the last Monta... laid out (the caller's script failed).
     void DescartaGravacao();
@@ -163,7 +165,6 @@ private:
     static void pZeraValorSegPer(TLinhaIF& prLinha, const std::vector<std::string>& prCampos);
     static std::vector<TLinhaIF> Linhas(TDAOFactory& prMgr);
     static std::string UpdateOrInsert(const std::string& prTabela, const TLinhaIF& prLinha);
-    void GravaLogs();
 
     TLogEvent* FLogEvent;
     TFeriasMGR* FFeriasDAO;

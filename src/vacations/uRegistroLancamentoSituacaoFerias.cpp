@@ -35,6 +35,7 @@ public:
                              std::vector<std::string>& prScript) override {
         FInterrompe->MontaDeletaSituacao(prCodEmp, prCodCol, prDataIniSit, prScript);
     }
+    void GravaLogs() override { FInterrompe->GravaLogs(); }
     void ConcluiGravacao() override { FInterrompe->ConcluiGravacao(); }
     void DescartaGravacao() override { FInterrompe->DescartaGravacao(); }
     void SetInconsistencias(TInconsistencias_QEV* prInconsistencias) override {

@@ -6,6 +6,7 @@
 
 #include "framework/DBClient.h"
 #include "framework/SysUtils.h"
+#include "framework/uConexao.h"
 #include "framework/uEdits_QEV.h"
 #include "framework/uInconsistencias_QEV.h"
 #include "framework/uObjectDAO.h"
@@ -207,6 +208,12 @@ void TClassKalvoSocial::AdicionaAoLote(TLote& prLote, TLinhaFilaKalvo&& prLinha,
     prLote.Linhas.push_back(std::move(prLinha));
 }
 
+void TClassKalvoSocial::EnviaAposGravacao() {
+    // sending reads the committed queue: inside a save, once the save commits
+    TInconsistencias_QEV* inconsistencias = FInconsistencias;
+    TGravacaoUnica::AposConfirmar([inconsistencias] { TFilaKalvoSocial::EnviaPendentes(inconsistencias); });
+}
+
 bool TClassKalvoSocial::TemSelecao() const { return !Trim(FFiltroSQL).empty(); }
 
 int TClassKalvoSocial::GravaTabelaKalvoSocial() {
@@ -272,7 +279,7 @@ int TClassKalvoSocial::GravaTabelaKalvoSocial() {
     }
     gKalvoLoteAtual = anterior;
     FListaGravaCadastro.clear();
-    if (!aninhado && n > 0 && FEnvioImediato) TFilaKalvoSocial::EnviaPendentes(FInconsistencias);
+    if (!aninhado && n > 0 && FEnvioImediato) EnviaAposGravacao();
     return n;
 }
 
@@ -313,7 +320,7 @@ void TClassKalvoSocial::ConfirmaExclusao() {
     if (!FExclusaoPreparada) return;
     const std::unique_ptr<TLinhaFilaKalvo> l = std::move(FExclusaoPreparada);
     TFilaKalvoSocial::Grava({*l});
-    if (FEnvioImediato && !l->JSON.empty()) TFilaKalvoSocial::EnviaPendentes(FInconsistencias);
+    if (FEnvioImediato && !l->JSON.empty()) EnviaAposGravacao();
     OnAfterExecuteExclusaoRegistro();
 }
 

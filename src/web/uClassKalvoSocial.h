@@ -200,6 +200,8 @@ private:
     std::string ObjetoJSONLinha(TClientDataSet& prMgr, const std::vector<TCampoJSON>& prCampos,
                                 TTypeNotifyKalvoSocial prTipo);
     void AdicionaAoLote(TLote& prLote, TLinhaFilaKalvo&& prLinha, bool prDependencia);
+    // Sends the queue now, or once the save this thread is in commits.
+    void EnviaAposGravacao();
 
     int FCodigoTipo;
     std::string FDescricao;

@@ -74,8 +74,10 @@ long long TFilaKalvoSocial::RequisicoesFeitas() { return gFilaKalvoRequisicoes.l
 
 void TFilaKalvoSocial::Grava(const std::vector<TLinhaFilaKalvo>& prLinhas, const std::vector<std::string>& prComandos) {
     if (prLinhas.empty() && prComandos.empty()) return;
+    // Inside a save's unit the rows go in with the save (the module answers with the save's
+    // connection, whose commit waits for the save's); else in a transaction of their own.
     TFBConnection& c = FilaKalvoConexao();
-    if (c.InTransaction()) c.Rollback();
+    if (!TGravacaoUnica::Ativa() && c.InTransaction()) c.Rollback();
     c.StartTransaction();
     try {
         for (const TLinhaFilaKalvo& l : prLinhas)

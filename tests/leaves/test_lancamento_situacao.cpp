@@ -401,32 +401,69 @@ TEST_F(LancamentoSituacaoTest, ASaveDuringAVacationSplitsIt) {
 }
 
 TEST_F(LancamentoSituacaoTest, AFailedSaveLeavesEverythingAsItWas) {
-    // A suspension leave 10-15/06 that split the vacation, with its pay item 371.
-    Script({Situacao(1, 1, "06/10/2024", 40, "06/10/2024", "06/15/2024"),
-            "insert into KRHF_EMP_TVSCOL (BDCODEMP, BDCODCOL, BDCODVER, BDANOINIVSCOL, BDMESINIVSCOL, BDDIAINIVSCOL) "
-            "values (1, 1, 371, 2024, 6, 10)",
-            "insert into KRH_EMP_TFERIAS (BDCODEMP, BDCODCOL, BDINIPERAQUISFE, BDCODFE, BDINIPERGOZOFE, BDFIMPERGOZOFE, "
-            "BDQTDGOZOFE, BDINIGOZORECIBOFE, BDFIMGOZORECIBOFE, BDQTDGOZORECIBOFE) values (1, 1, '01/01/2023', 1, "
-            "'06/01/2024', '06/09/2024', 9, '06/01/2024', '06/30/2024', 30)",
-            "insert into KRH_EMP_TFERIAS (BDCODEMP, BDCODCOL, BDINIPERAQUISFE, BDCODFE, BDINIPERGOZOFE, BDFIMPERGOZOFE, "
-            "BDQTDGOZOFE, BDINIGOZORECIBOFE, BDFIMGOZORECIBOFE, BDQTDGOZORECIBOFE) values (1, 1, '01/01/2023', 2, "
-            "'06/16/2024', '07/06/2024', 21, '06/01/2024', '06/30/2024', 30)"});
-    TManutencaoSituacao& c = Cria();
+    // A failure in the leave's own statements, in the web product's queue or in the log, all of them
+    // written before the one commit: nothing of the save stays, the queue and the log included.
+    struct Falha {
+        const char* Nome;
+        const char* Script;    // a failing statement appended to the leave's own
+        const char* Tabela;    // or a table whose insert fails
+    };
+    const Falha falhas[] = {
+        {"a statement of the leave", "insert into TABELA_QUE_NAO_EXISTE (X) values (1)", nullptr},
+        {"the web product's queue", "", "KRH_KALVO_FILA"},
+        {"the event log", "", "TLOG_EVENTO"},
+    };
+    for (const Falha& f : falhas) {
+        SCOPED_TRACE(f.Nome);
+        Script({"delete from KRH_EMP_TSITCOL", "delete from KRHF_EMP_TVSCOL", "delete from KRH_EMP_TFERIAS",
+                "delete from TLOG_EVENTO", "delete from KRH_KALVO_FILA"});
+        // A suspension leave 10-15/06 that split the vacation, with its pay item 371.
+        Script({Situacao(1, 1, "06/10/2024", 40, "06/10/2024", "06/15/2024"),
+                "insert into KRHF_EMP_TVSCOL (BDCODEMP, BDCODCOL, BDCODVER, BDANOINIVSCOL, BDMESINIVSCOL, "
+                "BDDIAINIVSCOL) values (1, 1, 371, 2024, 6, 10)",
+                "insert into KRH_EMP_TFERIAS (BDCODEMP, BDCODCOL, BDINIPERAQUISFE, BDCODFE, BDINIPERGOZOFE, "
+                "BDFIMPERGOZOFE, BDQTDGOZOFE, BDINIGOZORECIBOFE, BDFIMGOZORECIBOFE, BDQTDGOZORECIBOFE) values (1, 1, "
+                "'01/01/2023', 1, '06/01/2024', '06/09/2024', 9, '06/01/2024', '06/30/2024', 30)",
+                "insert into KRH_EMP_TFERIAS (BDCODEMP, BDCODCOL, BDINIPERAQUISFE, BDCODFE, BDINIPERGOZOFE, "
+                "BDFIMPERGOZOFE, BDQTDGOZOFE, BDINIGOZORECIBOFE, BDFIMGOZORECIBOFE, BDQTDGOZORECIBOFE) values (1, 1, "
+                "'01/01/2023', 2, '06/16/2024', '07/06/2024', 21, '06/01/2024', '06/30/2024', 30)"});
+        if (f.Tabela) {
+            Script({"create exception E_TESTE_FALHA 'falha forçada'"});
+            Script({std::string("create trigger TRG_TESTE_FALHA for ") + f.Tabela +
+                    " before insert as begin exception E_TESTE_FALHA; end"});
+        }
+        TManutencaoSituacao& c = Cria();
+        Tela.CodSit.Vale(40);
+        Tela.IniSefip.SetData(D(10, 6, 2024));
+        Tela.IniSit.SetData(D(10, 6, 2024));
+        Tela.FimSit.SetData(D(20, 6, 2024));
+        Tela.DiasSit.Vale(11);
+        c.FScriptFalhaTeste = f.Script;
+        EXPECT_THROW(c.Grava(), Exception);
+        if (f.Tabela) {
+            Script({"drop trigger TRG_TESTE_FALHA"});
+            Script({"drop exception E_TESTE_FALHA"});
+        }
+        // The old leave's deletion came first in the script, and it is undone with the rest.
+        EXPECT_EQ(c.GetScriptGravado().front().rfind("delete from KRH_EMP_TSITCOL", 0), 0u);
+        EXPECT_EQ(Texto("select BDDATAFIMSIT from KRH_EMP_TSITCOL"), "15/06/2024");
+        EXPECT_EQ(Valor("select count(*) from KRHF_EMP_TVSCOL"), 1);
+        EXPECT_EQ(Valor("select count(*) from KRH_EMP_TFERIAS"), 2);
+        EXPECT_EQ(Texto("select BDFIMPERGOZOFE from KRH_EMP_TFERIAS where BDCODFE = 2"), "06/07/2024");
+        EXPECT_EQ(Valor("select count(*) from TLOG_EVENTO"), 0);
+        EXPECT_EQ(Valor("select count(*) from KRH_KALVO_FILA"), 0);
+    }
+    // The same save without a failure has its rows, its queue and its logs.
+    Cria();
     Tela.CodSit.Vale(40);
     Tela.IniSefip.SetData(D(10, 6, 2024));
     Tela.IniSit.SetData(D(10, 6, 2024));
     Tela.FimSit.SetData(D(20, 6, 2024));
     Tela.DiasSit.Vale(11);
-    c.FScriptFalhaTeste = "insert into TABELA_QUE_NAO_EXISTE (X) values (1)";
-    EXPECT_THROW(c.Grava(), Exception);
-    // The old leave's deletion came first in the script, and it is undone with the rest.
-    EXPECT_EQ(c.GetScriptGravado().front().rfind("delete from KRH_EMP_TSITCOL", 0), 0u);
-    EXPECT_EQ(Texto("select BDDATAFIMSIT from KRH_EMP_TSITCOL"), "15/06/2024");
-    EXPECT_EQ(Valor("select count(*) from KRHF_EMP_TVSCOL"), 1);
-    EXPECT_EQ(Valor("select count(*) from KRH_EMP_TFERIAS"), 2);
-    EXPECT_EQ(Texto("select BDFIMPERGOZOFE from KRH_EMP_TFERIAS where BDCODFE = 2"), "06/07/2024");
-    EXPECT_EQ(Valor("select count(*) from TLOG_EVENTO"), 0);
-    EXPECT_EQ(Valor("select count(*) from KRH_KALVO_FILA"), 0);
+    Ctrl->Grava();
+    EXPECT_EQ(Texto("select BDDATAFIMSIT from KRH_EMP_TSITCOL"), "20/06/2024");
+    EXPECT_GE(Valor("select count(*) from TLOG_EVENTO where BDTABELA = 'KRH_EMP_TSITCOL'"), 2);
+    EXPECT_EQ(Valor("select count(*) from KRH_KALVO_FILA where BDENDPOINT = 'json_afastamento.php' and BDOPERACAO = 0"), 1);
 }
 
 TEST_F(LancamentoSituacaoTest, DeletingOneSuspensionKeepsTheOthersPayItem) {

@@ -1,10 +1,23 @@
 // The termination entry controller's validation before a save, and the save itself: the statement
 // written (and run), the FGTS-fine accounting entries, multiple employment, a forecast, and a save
-// that fails half-way leaving every table as it was.
+// that fails half-way, or whose process is killed, leaving every table as it was.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <stdexcept>
+#include <thread>
 
 #include "framework/uInconsistencias_QEV.h"
 #include "framework/uRegistroIntegracoes.h"
+#include "host/uHost.h"
 #include "terminations/LancamentoRescisaoFixture.h"
 
 using namespace ondrel;
@@ -177,24 +190,28 @@ TEST_F(ValidacaoRescisaoTest, LaterCalculationsNeedAConfirmedPassword) {
 
 namespace {
 
+// A final termination on 01/03/2024 typed on the screen.
+void PreencheRescisao(TelaRescisao& t) {
+    auto D = [](int d, int m, int a) { return EncodeDate(a, m, d); };
+    t.CodResc.Vale(2);
+    t.Notif.SetData(D(1, 3, 2024));
+    t.Resc.SetData(D(1, 3, 2024));
+    t.AvPrev.SetData(D(2, 3, 2024));
+    t.Pagto.SetData(D(11, 3, 2024));
+    t.Hom.SetData(D(11, 3, 2024));
+    t.GRRF.SetData(D(11, 3, 2024));
+    t.Projecao.SetData(D(3, 4, 2024));
+    t.Saldo.SetValor(Currency(1000));
+    t.MaiorRem.SetValor(Currency(2500.5));
+    t.DiasInd.Vale(33);
+    t.DiasTrab.Vale(0);
+    t.Chave.SetText("CH'1");
+    t.Reposicao.SetChecked(true);
+}
+
 class GravacaoRescisaoTest : public LancamentoRescisaoTest {
 protected:
-    void Preenche(TelaRescisao& t) {
-        t.CodResc.Vale(2);
-        t.Notif.SetData(D(1, 3, 2024));
-        t.Resc.SetData(D(1, 3, 2024));
-        t.AvPrev.SetData(D(2, 3, 2024));
-        t.Pagto.SetData(D(11, 3, 2024));
-        t.Hom.SetData(D(11, 3, 2024));
-        t.GRRF.SetData(D(11, 3, 2024));
-        t.Projecao.SetData(D(3, 4, 2024));
-        t.Saldo.SetValor(Currency(1000));
-        t.MaiorRem.SetValor(Currency(2500.5));
-        t.DiasInd.Vale(33);
-        t.DiasTrab.Vale(0);
-        t.Chave.SetText("CH'1");
-        t.Reposicao.SetChecked(true);
-    }
+    static void Preenche(TelaRescisao& t) { PreencheRescisao(t); }
 };
 
 const char* const kTextoFinal =
@@ -284,10 +301,14 @@ TEST_F(GravacaoRescisaoTest, MultipleEmploymentOfTheCPF) {
 }
 
 TEST_F(GravacaoRescisaoTest, AFailureAtAnyWriteChangesNothing) {
+    // the termination is queued for the web product, in the save's transaction like the log
+    Script({"update TEMPRESAS set BDKALVO = 'TRUE'"});
     const std::pair<const char*, const char*> falhas[] = {
         {"KRHF_EMP_TSEGURODESEMPREGO", "INSERT OR UPDATE"},
         {"KRH_EMP_TFALTAS_ITENS", "DELETE"},
         {"KRH_EMP_TRESCISAO", "INSERT OR UPDATE"},
+        {"TLOG_EVENTO", "INSERT"},
+        {"KRH_KALVO_FILA", "INSERT"},
     };
     for (const auto& [tabela, evento] : falhas) {
         SCOPED_TRACE(tabela);
@@ -306,7 +327,14 @@ TEST_F(GravacaoRescisaoTest, AFailureAtAnyWriteChangesNothing) {
         EXPECT_EQ(Valor("select count(*) from KRH_EMP_TFALTAS_ITENS"), "1");
         EXPECT_EQ(Valor("select count(*) from KRHF_EMP_TSEGURODESEMPREGO"), "0");
         EXPECT_EQ(Valor("select count(*) from TLOG_EVENTO"), "0") << "no log of a save that did not happen";
+        EXPECT_EQ(Valor("select count(*) from KRH_KALVO_FILA"), "0") << "nor its upload";
     }
+    Preenche(Tela);
+    Ctrl->PrepRescDAO()->Select_Calc(2);
+    Ctrl->Grava();
+    EXPECT_EQ(Valor("select count(*) from KRH_EMP_TRESCISAO"), "1");
+    EXPECT_EQ(Valor("select count(*) from TLOG_EVENTO"), "1");
+    EXPECT_EQ(Valor("select count(*) from KRH_KALVO_FILA where BDENDPOINT = 'json_rescisao.php'"), "1");
 }
 
 TEST_F(GravacaoRescisaoTest, DeleteUploadsOnlyAfterTheRowIsGone) {
@@ -323,4 +351,161 @@ TEST_F(GravacaoRescisaoTest, DeleteUploadsOnlyAfterTheRowIsGone) {
     EXPECT_EQ(Valor("select count(*) from KRH_KALVO_FILA where BDCODTIPO = 58 and "
                     "BDENDPOINT = 'json_cancela_desligamento.php'"),
               "1");
+}
+
+// ------------------------------------------------------------------------- a save killed midway
+
+namespace {
+
+constexpr const char* kEnvBancoMorto = "ONDREL_TESTE_GRAVACAO_MORTA_BANCO";
+constexpr const char* kEnvAvisoMorto = "ONDREL_TESTE_GRAVACAO_MORTA_FD";
+
+void AvisaPai(int prFd, char prPasso) {
+    if (::write(prFd, &prPasso, 1) != 1) std::abort();
+}
+
+// One child process: saves the termination of the fixture's employee on the database it is given,
+// telling its parent just before the save starts ('a') and once it returned ('b').
+struct FilhoGravacao {
+    pid_t Pid = -1;
+    int Leitura = -1;
+
+    FilhoGravacao(const std::string& prBanco) {
+        int fds[2];
+        if (::pipe(fds) != 0) throw std::runtime_error("pipe");
+        // everything the child needs is made before fork: the engine's threads live in the parent
+        std::vector<std::string> textos{"/proc/self/exe", "--gtest_filter=GravacaoRescisaoMorta.DISABLED_Filho",
+                                        "--gtest_also_run_disabled_tests"};
+        const size_t nArgs = textos.size();
+        for (char** e = environ; *e; ++e) textos.push_back(*e);
+        textos.push_back(std::string(kEnvBancoMorto) + "=" + prBanco);
+        textos.push_back(std::string(kEnvAvisoMorto) + "=" + std::to_string(fds[1]));
+        std::vector<char*> argv, envp;
+        for (size_t i = 0; i < textos.size(); ++i) (i < nArgs ? argv : envp).push_back(textos[i].data());
+        argv.push_back(nullptr);
+        envp.push_back(nullptr);
+        const int nulo = ::open("/dev/null", O_WRONLY);
+        Pid = ::fork();
+        if (Pid == 0) {
+            ::close(fds[0]);
+            if (nulo >= 0) {
+                ::dup2(nulo, 1);
+                ::dup2(nulo, 2);
+            }
+            ::execve(argv[0], argv.data(), envp.data());
+            ::_exit(127);
+        }
+        if (nulo >= 0) ::close(nulo);
+        ::close(fds[1]);
+        Leitura = fds[0];
+    }
+    ~FilhoGravacao() {
+        if (Pid > 0) {
+            ::kill(Pid, SIGKILL);
+            ::waitpid(Pid, nullptr, 0);
+        }
+        if (Leitura >= 0) ::close(Leitura);
+    }
+    // The next step the child told (0 when it ended without telling).
+    char Espera(int prTimeoutMs = 120000) {
+        pollfd p{Leitura, POLLIN, 0};
+        if (::poll(&p, 1, prTimeoutMs) <= 0) return 0;
+        char c = 0;
+        return ::read(Leitura, &c, 1) == 1 ? c : 0;
+    }
+    int Termina(bool prMata) {
+        if (prMata) ::kill(Pid, SIGKILL);
+        int st = 0;
+        ::waitpid(Pid, &st, 0);
+        Pid = -1;
+        return st;
+    }
+};
+
+}  // namespace
+
+// The child's side, run only by the test below.
+TEST(GravacaoRescisaoMorta, DISABLED_Filho) {
+    const char* banco = std::getenv(kEnvBancoMorto);
+    const char* aviso = std::getenv(kEnvAvisoMorto);
+    if (!banco || !aviso) GTEST_SKIP() << "run by AKilledSaveKeepsEverythingOrNothing";
+    const int fd = std::atoi(aviso);
+    OpenHostDatabase(banco);
+    SetDialogTestMode(true, mrYes);
+    {
+        TManutencaoRescisao ctrl(nullptr, trcNormal, false);
+        TelaRescisao tela;
+        tela.Liga(ctrl);
+        ctrl.SetDados(1, 1, 202403);
+        PreencheRescisao(tela);
+        ctrl.PrepRescDAO()->Select_Calc(2);
+        AvisaPai(fd, 'a');
+        ctrl.Grava();
+        AvisaPai(fd, 'b');
+    }
+    CloseHostDatabase();
+}
+
+TEST_F(GravacaoRescisaoTest, AKilledSaveKeepsEverythingOrNothing) {
+    // A process killed at any moment of the save leaves the termination with its log and its
+    // upload, or none of them: the three go in with one commit.
+    Script({"update TEMPRESAS set BDKALVO = 'TRUE'"});
+    CloseHostDatabase();
+    namespace fs = std::filesystem;
+    const std::string base = DbPath;
+    const std::string copia = base + ".morta.fdb";
+    struct Contagem {
+        int Rescisoes, Logs, Fila;
+    };
+    auto conta = [&] {
+        OpenHostDatabase(copia);
+        Contagem c{std::stoi(Valor("select count(*) from KRH_EMP_TRESCISAO")),
+                   std::stoi(Valor("select count(*) from TLOG_EVENTO")),
+                   std::stoi(Valor("select count(*) from KRH_KALVO_FILA where BDENDPOINT = 'json_rescisao.php'"))};
+        CloseHostDatabase();
+        return c;
+    };
+    // A whole save first: how long it takes, and what it leaves.
+    fs::copy_file(base, copia, fs::copy_options::overwrite_existing);
+    std::chrono::steady_clock::duration duracao{};
+    {
+        FilhoGravacao filho(copia);
+        ASSERT_EQ(filho.Espera(), 'a');
+        const auto ini = std::chrono::steady_clock::now();
+        ASSERT_EQ(filho.Espera(), 'b');
+        duracao = std::chrono::steady_clock::now() - ini;
+        const int st = filho.Termina(false);
+        ASSERT_TRUE(WIFEXITED(st) && WEXITSTATUS(st) == 0) << st;
+    }
+    const Contagem inteira = conta();
+    ASSERT_EQ(inteira.Rescisoes, 1);
+    ASSERT_EQ(inteira.Logs, 1);
+    ASSERT_EQ(inteira.Fila, 1);
+    // Ten kills spread over the save, the last ones past its end.
+    int nada = 0, tudo = 0;
+    for (int i = 0; i < 10; ++i) {
+        SCOPED_TRACE("kill " + std::to_string(i));
+        fs::copy_file(base, copia, fs::copy_options::overwrite_existing);
+        {
+            FilhoGravacao filho(copia);
+            ASSERT_EQ(filho.Espera(), 'a');
+            std::this_thread::sleep_for(duracao * (i + 1) / 9);
+            filho.Termina(true);
+        }
+        const Contagem c = conta();
+        if (c.Rescisoes == 0) {
+            EXPECT_EQ(c.Logs, 0);
+            EXPECT_EQ(c.Fila, 0);
+            ++nada;
+        } else {
+            EXPECT_EQ(c.Rescisoes, 1);
+            EXPECT_EQ(c.Logs, 1);
+            EXPECT_EQ(c.Fila, 1);
+            ++tudo;
+        }
+    }
+    std::printf("[ killed saves ] %d left nothing, %d left everything (a whole save: %lld ms)\n", nada, tudo,
+                static_cast<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(duracao).count()));
+    RemoveCopy(copia);
+    OpenHostDatabase(base);
 }
