@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "esocial/uSpedSocial.h"
+#include "framework/uLeituraXML.h"
 
 namespace ondrel {
 
@@ -61,6 +62,13 @@ std::string CorteTransmissaoES(const std::string& prTexto, const std::string& pr
     return prTexto.substr(ini, fim - ini);
 }
 
+// The cut above drops the envelope's prolog, and with it a DTD the reply may declare; such a reply
+// is refused as every XML reader refuses it (Exception with kMensagemXMLComDTD). An envelope that
+// is not well-formed is left to the cut.
+void RecusaDTDTransmissaoES(const std::string& prResposta) {
+    if (xmlDocPtr d = LeXMLSeguro(prResposta)) xmlFreeDoc(d);
+}
+
 const std::string kAberturaTransmissaoES = "<soapenv:Envelope xmlns:soapenv=\"http://schemas.xmlsoap.org/soap/envelope/\" xmlns:v1=\"";
 }  // namespace
 
@@ -95,9 +103,11 @@ std::string TClasseTransmissaoeSocial::GetXMLEnvelopeConsulta(const std::string&
 }
 
 std::string TClasseTransmissaoeSocial::GetXMLRetornoEnvio(const std::string& AXMLRetorno) {
+    RecusaDTDTransmissaoES(AXMLRetorno);
     return CorteTransmissaoES(AXMLRetorno, "</EnviarLoteEventosResult>");
 }
 std::string TClasseTransmissaoeSocial::GetXMLRetornoConsulta(const std::string& AXMLRetorno) {
+    RecusaDTDTransmissaoES(AXMLRetorno);
     return CorteTransmissaoES(AXMLRetorno, "</ConsultarLoteEventosResult>");
 }
 

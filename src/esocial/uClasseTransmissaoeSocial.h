@@ -28,7 +28,8 @@ public:
     std::string ClassName() const override { return "TClasseTransmissaoeSocial"; }
 
     // Sends the batch (its root element envioLoteEventos' document root "eSocial"); the bound send
-    // reply, none when no reply element came back.
+    // reply, none when no reply element came back. A reply that declares a DTD (in its envelope or
+    // its reply element) raises Exception with kMensagemXMLComDTD, as does the consultation's.
     uRetornoEnvioLoteEventosv1_1_0::IXMLESocial EnviarLoteeSocial(_xmlNode* ALoteEnvio);
     // Asks for the processing result of a batch (the consultaLoteEventos request).
     uRetornoProcessamentoLotev1_1_0::IXMLESocial ConsultaLoteeSocial(_xmlNode* ALoteConsulta);

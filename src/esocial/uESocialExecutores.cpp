@@ -1,6 +1,5 @@
 #include "esocial/uESocialExecutores.h"
 
-#include <libxml/parser.h>
 #include <libxml/tree.h>
 
 #include <memory>
@@ -19,6 +18,7 @@
 #include "framework/SysUtils.h"
 #include "framework/Variants.h"
 #include "framework/uDialogs_QEV.h"
+#include "framework/uLeituraXML.h"
 #include "framework/uObjectDAO.h"
 #include "framework/uProcessoMirto.h"
 #include "framework/uRegistroIntegracoes.h"
@@ -167,9 +167,7 @@ void AdmissaoExecutor(const TevtAdmissaoMirto& prEvento, bool) {
 // The first iniValid of a stored event's XML (yyyy-mm), empty when there is none.
 std::string IniValidExecutor(const std::string& prXML) {
     if (prXML.empty()) return "";
-    std::unique_ptr<xmlDoc, void (*)(xmlDoc*)> doc(
-        xmlReadMemory(prXML.data(), int(prXML.size()), nullptr, nullptr, XML_PARSE_NONET),
-        xmlFreeDoc);
+    std::unique_ptr<xmlDoc, void (*)(xmlDoc*)> doc(LeXMLSeguro(prXML), xmlFreeDoc);
     if (!doc) return "";
     std::vector<xmlNodePtr> pilha{xmlDocGetRootElement(doc.get())};
     while (!pilha.empty()) {

@@ -20,6 +20,7 @@
 #include <mutex>
 
 #include "framework/SysUtils.h"
+#include "framework/uLeituraXML.h"
 
 namespace ondrel::esocial_xml {
 
@@ -556,7 +557,7 @@ std::string TextoDocumento(_xmlDoc* prDoc) {
 
 _xmlDoc* LeDocumento(const std::string& prTexto) {
     ESXmlBibliotecas();
-    return xmlReadMemory(prTexto.data(), int(prTexto.size()), nullptr, "UTF-8", XML_PARSE_NONET);
+    return LeXMLSeguro(prTexto, olxNenhuma, "UTF-8");
 }
 
 void CopiaParaDentro(_xmlNode* prPai, _xmlDoc* prOrigem) {

@@ -83,7 +83,8 @@ std::string AssinaComCertificadoDasConfiguracoes(_xmlDoc* prDoc);
 // The document as UTF-8 text with the XML declaration (no BOM), without reformatting (a signed
 // document must not change).
 std::string TextoDocumento(_xmlDoc* prDoc);
-// A document read from text (no network, no entities); nullptr when it is not well-formed.
+// A document read from text (framework/uLeituraXML: no network, no entities); nullptr when it is
+// not well-formed; a document that declares a DTD raises Exception with kMensagemXMLComDTD.
 _xmlDoc* LeDocumento(const std::string& prTexto);
 // A copy of a node's subtree into another document's element.
 void CopiaParaDentro(_xmlNode* prPai, _xmlDoc* prOrigem);

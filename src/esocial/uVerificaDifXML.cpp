@@ -1,6 +1,5 @@
 #include "esocial/uVerificaDifXML.h"
 
-#include <libxml/parser.h>
 #include <libxml/tree.h>
 
 #include <cstring>
@@ -8,6 +7,7 @@
 
 #include "framework/FBClient.h"
 #include "framework/SysUtils.h"
+#include "framework/uLeituraXML.h"
 #include "framework/uObjectDAO.h"
 #include "framework/uStatusProcesso.h"
 #include "framework/uZipBlob.h"
@@ -133,8 +133,9 @@ bool TVerificaDifXMLEvento::CarregaXMLDocument() {
     TField& f = FSqlXML->FN("BDXML");
     if (f.IsNull()) return false;
     const std::string xml = UnZipBlob(f.AsString());
-    FDocument = xmlReadMemory(xml.data(), static_cast<int>(xml.size()), nullptr, "UTF-8",
-                              XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
+    // A document that declares a DTD stops the run (and its transaction) with the readers' message;
+    // one that is not well-formed is passed over.
+    FDocument = LeXMLSeguro(xml, olxNenhuma, "UTF-8");
     return FDocument != nullptr;
 }
 

@@ -41,7 +41,8 @@ public:
     // and writes their items. The whole run is one transaction, the work transaction of the
     // default data module's connection, committed at the end: the statements go to the database
     // by the hundred, and a failure rolls it back, leaving both tables as they were, and raises
-    // the database's message.
+    // the database's message. A stored answer that declares a DTD is such a failure, with the
+    // message of every XML reader (kMensagemXMLComDTD); one that is not well-formed is passed over.
     void Execute();
 
     // "S-5002" for the S-5002 type, empty for any other.

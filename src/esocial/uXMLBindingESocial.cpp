@@ -5,6 +5,8 @@
 
 #include <cstdlib>
 
+#include "framework/uLeituraXML.h"
+
 namespace ondrel::esocial_xml {
 
 namespace {
@@ -13,27 +15,18 @@ std::string SBind(const xmlChar* s) { return s ? std::string(reinterpret_cast<co
 bool EhElementoBind(xmlNodePtr n, const std::string& prNome) {
     return n && n->type == XML_ELEMENT_NODE && SBind(n->name) == prNome;
 }
-// Parsing options of every reply: no DTD loading or validation, no entity substitution, no
-// network.
-constexpr int kOpcoesLeituraBind = XML_PARSE_NONET | XML_PARSE_NOBLANKS;
 }  // namespace
 
 TDocumentoXML DocumentoXML(_xmlDoc* prDoc) { return TDocumentoXML(prDoc, [](xmlDocPtr d) { if (d) xmlFreeDoc(d); }); }
 
 TDocumentoXML LeRespostaXML(const std::string& prTexto) {
-    if (prTexto.empty()) return nullptr;
-    xmlDocPtr d = xmlReadMemory(prTexto.data(), int(prTexto.size()), "resposta.xml", "UTF-8", kOpcoesLeituraBind);
-    if (!d || !xmlDocGetRootElement(d)) {
-        if (d) xmlFreeDoc(d);
-        return nullptr;
-    }
-    return DocumentoXML(d);
+    xmlDocPtr d = LeXMLSeguro(prTexto, olxSemBrancos, "UTF-8");
+    return d ? DocumentoXML(d) : nullptr;
 }
 
 TDocumentoXML LeArquivoXML(const std::string& prArquivo) {
-    xmlDocPtr d = xmlReadFile(prArquivo.c_str(), "UTF-8", kOpcoesLeituraBind);
-    if (!d) return nullptr;
-    return DocumentoXML(d);
+    xmlDocPtr d = LeArquivoXMLSeguro(prArquivo, olxSemBrancos, "UTF-8");
+    return d ? DocumentoXML(d) : nullptr;
 }
 
 TDocumentoXML NovoDocumentoXML(const std::string& prRaiz, const std::string& prNamespace) {

@@ -1,8 +1,8 @@
 #pragma once
 // What the XML bindings of the eSocial replies share: a node of a document the binding keeps
 // alive, its children by name in the reply's namespace (created, when set, in the schema's order
-// of the parent), and their text and integer values. Reply documents are read without DTDs,
-// entities or network access.
+// of the parent), and their text and integer values. Reply documents are read by
+// framework/uLeituraXML: without DTDs, entities or network access.
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,7 +15,8 @@ namespace ondrel::esocial_xml {
 using TDocumentoXML = std::shared_ptr<_xmlDoc>;
 // Takes ownership of a document of the XML library.
 TDocumentoXML DocumentoXML(_xmlDoc* prDoc);
-// A reply text as a document; none when it is empty or not well-formed.
+// A reply text (or file) as a document; none when it is empty or not well-formed. A reply that
+// declares a DTD raises Exception with kMensagemXMLComDTD.
 TDocumentoXML LeRespostaXML(const std::string& prTexto);
 TDocumentoXML LeArquivoXML(const std::string& prArquivo);
 // A new document whose root is prRaiz in the namespace.

@@ -2,6 +2,7 @@
 
 #include <zip.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstring>
@@ -14,6 +15,7 @@
 
 #include "framework/DateUtils.h"
 #include "framework/SysUtils.h"
+#include "framework/uLeituraXML.h"
 
 namespace ondrel {
 
@@ -29,31 +31,59 @@ struct TZipFecha {
     }
 };
 
-// One entry of the archive, within the limits; empty optional-like flag when absent.
-bool LeEntradaXLSX(zip_t* prZip, const std::string& prNome, std::string& prConteudo) {
+std::string TamanhoXLSX(size_t prBytes) {
+    return prBytes >= 1024u * 1024u ? IntToStr(int64_t(prBytes / (1024u * 1024u))) + " MB"
+                                    : IntToStr(int64_t((prBytes + 1023) / 1024)) + " KB";
+}
+
+[[noreturn]] void RecusaTamanhoXLSX(const std::string& prNome, size_t prLimite, size_t prArquivo) {
+    RecusaXLSX("a entrada " + prNome + " descompactada passa de " + TamanhoXLSX(prLimite) +
+               ", o limite para um arquivo de " + TamanhoXLSX(prArquivo));
+}
+
+// One entry of the archive (false when absent). What the archive claims of its size is not trusted:
+// a claim beyond the limit refuses the entry at once, and the text grows as the data inflates, in
+// steps that never pass the limit, until the entry ends or passes it.
+bool LeEntradaXLSX(zip_t* prZip, const std::string& prNome, size_t prTamanhoArquivo, std::string& prConteudo) {
+    const size_t limite = TConversaoXLSXtoCSV::LimiteEntrada(prTamanhoArquivo);
+    std::string().swap(prConteudo);   // the previous entry's memory goes before this one is read
     zip_stat_t st;
     zip_stat_init(&st);
     if (zip_stat(prZip, prNome.c_str(), 0, &st) != 0) return false;
-    if (!(st.valid & ZIP_STAT_SIZE) || st.size > TConversaoXLSXtoCSV::kMaxTamanhoEntrada) RecusaXLSX("entrada grande demais");
+    if ((st.valid & ZIP_STAT_SIZE) && st.size > limite) RecusaTamanhoXLSX(prNome, limite, prTamanhoArquivo);
     zip_file_t* f = zip_fopen(prZip, prNome.c_str(), 0);
     if (!f) RecusaXLSX("entrada ilegível " + prNome);
-    prConteudo.assign(size_t(st.size), '\0');
-    zip_int64_t lidos = 0;
-    while (lidos < zip_int64_t(st.size)) {
-        const zip_int64_t n = zip_fread(f, prConteudo.data() + lidos, st.size - zip_uint64_t(lidos));
-        if (n <= 0) break;
-        lidos += n;
+    std::string conteudo;
+    char bloco[65536];
+    for (;;) {
+        const zip_int64_t n = zip_fread(f, bloco, sizeof bloco);
+        if (n < 0) {
+            zip_fclose(f);
+            RecusaXLSX("entrada ilegível " + prNome);
+        }
+        if (n == 0) break;
+        if (conteudo.size() + size_t(n) > limite) {
+            zip_fclose(f);
+            RecusaTamanhoXLSX(prNome, limite, prTamanhoArquivo);
+        }
+        if (conteudo.size() + size_t(n) > conteudo.capacity())
+            conteudo.reserve(std::min(limite, std::max(conteudo.capacity() * 2, conteudo.size() + size_t(n))));
+        conteudo.append(bloco, size_t(n));
     }
     zip_fclose(f);
-    if (lidos != zip_int64_t(st.size)) RecusaXLSX("entrada truncada " + prNome);
+    prConteudo = std::move(conteudo);
     return true;
 }
 
 pugi::xml_document ParseXLSX(const std::string& prXml, const std::string& prNome) {
     pugi::xml_document d;
-    // no DTD or entity is expanded by pugixml; the default options keep whitespace of texts
-    if (!d.load_buffer(prXml.data(), prXml.size(), pugi::parse_default | pugi::parse_ws_pcdata_single))
+    // pugixml expands no entity but the predefined ones; a DOCTYPE is kept as a node only to refuse
+    // it, as every XML reader refuses a DTD: no workbook part declares one. The default options keep
+    // the whitespace of texts.
+    if (!d.load_buffer(prXml.data(), prXml.size(), pugi::parse_default | pugi::parse_ws_pcdata_single | pugi::parse_doctype))
         RecusaXLSX("XML ilegível em " + prNome);
+    for (pugi::xml_node n = d.first_child(); n; n = n.next_sibling())
+        if (n.type() == pugi::node_doctype) RecusaXLSX(std::string(kMensagemXMLComDTD) + " (" + prNome + ")");
     return d;
 }
 
@@ -204,10 +234,11 @@ std::vector<std::vector<std::string>> TConversaoXLSXtoCSV::LeCelulasDeMemoria(co
     zip_error_fini(&erro);
     const zip_int64_t n = zip_get_num_entries(z.get(), 0);
     if (n < 0 || size_t(n) > kMaxEntradas) RecusaXLSX("quantidade de entradas");
+    const size_t tamanho = prConteudo.size();
 
     // the first sheet, by the workbook and its relations
     std::string xml, planilha = "xl/worksheets/sheet1.xml";
-    if (LeEntradaXLSX(z.get(), "xl/workbook.xml", xml)) {
+    if (LeEntradaXLSX(z.get(), "xl/workbook.xml", tamanho, xml)) {
         pugi::xml_document wb = ParseXLSX(xml, "workbook");
         pugi::xml_node raiz = wb.document_element();
         std::string rid;
@@ -219,7 +250,7 @@ std::vector<std::vector<std::string>> TConversaoXLSXtoCSV::LeCelulasDeMemoria(co
                     if (c && std::strcmp(c + 1, "id") == 0) rid = a.value();
                 }
         std::string rels;
-        if (!rid.empty() && LeEntradaXLSX(z.get(), "xl/_rels/workbook.xml.rels", rels)) {
+        if (!rid.empty() && LeEntradaXLSX(z.get(), "xl/_rels/workbook.xml.rels", tamanho, rels)) {
             pugi::xml_document rd = ParseXLSX(rels, "relações");
             FilhosXLSX(rd.document_element(), "Relationship", [&](const pugi::xml_node& r) {
                 if (rid == r.attribute("Id").value()) planilha = NormalizaXLSX("xl/", r.attribute("Target").value());
@@ -227,7 +258,7 @@ std::vector<std::vector<std::string>> TConversaoXLSXtoCSV::LeCelulasDeMemoria(co
         }
     }
     bool b1904 = false;
-    if (LeEntradaXLSX(z.get(), "xl/workbook.xml", xml)) {
+    if (LeEntradaXLSX(z.get(), "xl/workbook.xml", tamanho, xml)) {
         pugi::xml_document wb = ParseXLSX(xml, "workbook");
         const std::string d = FilhoXLSX(wb.document_element(), "workbookPr").attribute("date1904").value();
         b1904 = d == "1" || d == "true";
@@ -235,13 +266,13 @@ std::vector<std::vector<std::string>> TConversaoXLSXtoCSV::LeCelulasDeMemoria(co
 
     // shared strings
     std::vector<std::string> compartilhadas;
-    if (LeEntradaXLSX(z.get(), "xl/sharedStrings.xml", xml)) {
+    if (LeEntradaXLSX(z.get(), "xl/sharedStrings.xml", tamanho, xml)) {
         pugi::xml_document sd = ParseXLSX(xml, "sharedStrings");
         FilhosXLSX(sd.document_element(), "si", [&](const pugi::xml_node& si) { compartilhadas.push_back(TextoItemXLSX(si)); });
     }
     // the kind of number of each cell style
     std::vector<TTipoNumero> estilos;
-    if (LeEntradaXLSX(z.get(), "xl/styles.xml", xml)) {
+    if (LeEntradaXLSX(z.get(), "xl/styles.xml", tamanho, xml)) {
         pugi::xml_document st = ParseXLSX(xml, "styles");
         std::map<int, TTipoNumero> formatos;
         FilhosXLSX(FilhoXLSX(st.document_element(), "numFmts"), "numFmt", [&](const pugi::xml_node& f) {
@@ -254,7 +285,7 @@ std::vector<std::vector<std::string>> TConversaoXLSXtoCSV::LeCelulasDeMemoria(co
         });
     }
 
-    if (!LeEntradaXLSX(z.get(), planilha, xml)) RecusaXLSX("planilha não encontrada");
+    if (!LeEntradaXLSX(z.get(), planilha, tamanho, xml)) RecusaXLSX("planilha não encontrada");
     pugi::xml_document sh = ParseXLSX(xml, "planilha");
     std::vector<std::vector<std::string>> linhas;
     FilhosXLSX(FilhoXLSX(sh.document_element(), "sheetData"), "row", [&](const pugi::xml_node& row) {
@@ -290,6 +321,12 @@ std::vector<std::vector<std::string>> TConversaoXLSXtoCSV::LeCelulasDeMemoria(co
         linhas.push_back(std::move(cel));
     });
     return linhas;
+}
+
+size_t TConversaoXLSXtoCSV::LimiteEntrada(size_t prTamanhoArquivo) {
+    const size_t proporcional =
+        prTamanhoArquivo > kMaxTamanhoEntrada / kMaxRazaoEntrada ? kMaxTamanhoEntrada : prTamanhoArquivo * kMaxRazaoEntrada;
+    return std::min(kMaxTamanhoEntrada, std::max(kPisoTamanhoEntrada, proporcional));
 }
 
 std::vector<std::vector<std::string>> TConversaoXLSXtoCSV::LeCelulas(const std::string& prArquivo, bool prSuprimeQuebras) {

@@ -3,7 +3,9 @@
 // the workbook stores them ("1234.56"), booleans as 0/1, date cells (by their number format) as
 // dd/mm/yyyy and time cells as hh:mm:ss; empty cells keep their column; line breaks inside a cell
 // become one blank when asked. The archive is read with limits on its entries' count and size, so a
-// crafted file cannot exhaust memory.
+// crafted file cannot exhaust memory: an entry is read as it inflates, whatever size the archive
+// claims for it, and refused once it passes its limit. Its XML parts are refused when they declare
+// a DTD.
 #include <string>
 #include <vector>
 
@@ -16,9 +18,15 @@ public:
     explicit TConversaoXLSXtoCSV(TComponent* AOwner = nullptr) : TComponent(AOwner) {}
     std::string ClassName() const override { return "TConversaoXLSXtoCSV"; }
 
-    // Limits of the archive; beyond them the workbook is refused (EConvertError).
+    // Limits of the archive; beyond them the workbook is refused (EConvertError). An entry may
+    // inflate to kMaxRazaoEntrada times the whole file (never less than kPisoTamanhoEntrada, so a
+    // small workbook with a repetitive sheet passes) and never beyond kMaxTamanhoEntrada.
     static constexpr size_t kMaxEntradas = 10000;
     static constexpr size_t kMaxTamanhoEntrada = 256u * 1024u * 1024u;
+    static constexpr size_t kMaxRazaoEntrada = 200;
+    static constexpr size_t kPisoTamanhoEntrada = 16u * 1024u * 1024u;
+    // The inflated size an entry of a workbook of prTamanhoArquivo bytes may reach.
+    static size_t LimiteEntrada(size_t prTamanhoArquivo);
 
     // The cells of the first sheet, row by row (rows missing in the sheet are left out). Raises
     // EConvertError for a file that is not a readable workbook.

@@ -1,20 +1,16 @@
 #include "framework/uXMLX_Doc.h"
 
-#include <libxml/parser.h>
 #include <libxml/tree.h>
-#include <libxml/xmlerror.h>
 
 #include <cstdlib>
 #include <cstring>
 
 #include "framework/SysUtils.h"
+#include "framework/uLeituraXML.h"
 
 namespace ondrel {
 
 namespace {
-
-// No DTD loading, no entity substitution, no network; warnings and errors kept, not printed.
-constexpr int kOpcoesXMLX = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING | XML_PARSE_NOCDATA;
 
 std::string XMLXTexto(const xmlChar* prTexto) { return prTexto ? reinterpret_cast<const char*>(prTexto) : ""; }
 
@@ -34,13 +30,6 @@ void XMLXBusca(_xmlNode* prPai, const std::string& prNome, bool prTodos, std::ve
         XMLXBusca(n, prNome, prTodos, prAchados);
         if (!prTodos && !prAchados.empty()) return;
     }
-}
-
-std::string XMLXMotivo(xmlParserCtxtPtr prCtxt) {
-    const xmlError* e = prCtxt ? xmlCtxtGetLastError(prCtxt) : nullptr;
-    std::string m = e && e->message ? Trim(e->message) : std::string("documento vazio ou ilegível");
-    if (e && e->line > 0) m += " (linha " + IntToStr(e->line) + ")";
-    return m;
 }
 
 }  // namespace
@@ -85,41 +74,30 @@ int TXMLX_Node::GetNodeValueByName_Int(const std::string& prNome) const {
 }
 
 TXMLX_Doc::TXMLX_Doc() = default;
-TXMLX_Doc::~TXMLX_Doc() {
-    if (FDoc) xmlFreeDoc(FDoc);
-}
+TXMLX_Doc::~TXMLX_Doc() { Libera(); }
 
 void TXMLX_Doc::Carrega(_xmlDoc* prDoc, const std::string& prErro) {
-    if (FDoc) xmlFreeDoc(FDoc);
-    FDoc = nullptr;
     if (!prDoc) throw Exception(prErro);
-    if (prDoc->intSubset || prDoc->extSubset) {
-        xmlFreeDoc(prDoc);
-        throw Exception("documento com DTD não é aceito");
-    }
-    if (!xmlDocGetRootElement(prDoc)) {
-        xmlFreeDoc(prDoc);
-        throw Exception("documento sem elemento raiz");
-    }
     FDoc = prDoc;
 }
 
 void TXMLX_Doc::LoadFromFile(const std::string& prArquivo) {
-    xmlParserCtxtPtr ctxt = xmlNewParserCtxt();
-    if (!ctxt) throw Exception("sem memória para ler o XML");
-    xmlDocPtr d = xmlCtxtReadFile(ctxt, prArquivo.c_str(), nullptr, kOpcoesXMLX);
-    const std::string motivo = d ? "" : XMLXMotivo(ctxt);
-    xmlFreeParserCtxt(ctxt);
+    Libera();
+    std::string motivo;
+    _xmlDoc* d = LeArquivoXMLSeguro(prArquivo, olxCDATAComoTexto, nullptr, &motivo);
     Carrega(d, motivo);
 }
 
 void TXMLX_Doc::LoadFromXML(const std::string& prTexto) {
-    xmlParserCtxtPtr ctxt = xmlNewParserCtxt();
-    if (!ctxt) throw Exception("sem memória para ler o XML");
-    xmlDocPtr d = xmlCtxtReadMemory(ctxt, prTexto.data(), int(prTexto.size()), nullptr, nullptr, kOpcoesXMLX);
-    const std::string motivo = d ? "" : XMLXMotivo(ctxt);
-    xmlFreeParserCtxt(ctxt);
+    Libera();
+    std::string motivo;
+    _xmlDoc* d = LeXMLSeguro(prTexto, olxCDATAComoTexto, nullptr, &motivo);
     Carrega(d, motivo);
+}
+
+void TXMLX_Doc::Libera() {
+    if (FDoc) xmlFreeDoc(FDoc);
+    FDoc = nullptr;
 }
 
 TXMLX_Node TXMLX_Doc::DocumentElement() const { return TXMLX_Node(FDoc ? xmlDocGetRootElement(FDoc) : nullptr); }

@@ -1,7 +1,7 @@
 #pragma once
-// An XML document read from outside (a file a provider delivers) and its elements. The parser
-// never loads a DTD, expands no entity and opens no network address: a document that declares a
-// DTD of its own is refused. Element names are compared without their namespace prefix.
+// An XML document read from outside (a file a provider delivers) and its elements, read by
+// framework/uLeituraXML: no DTD loaded, no entity expanded, no network address opened, and a
+// document that declares a DTD refused. Element names are compared without their namespace prefix.
 #include <memory>
 #include <string>
 #include <vector>
@@ -55,6 +55,7 @@ public:
 
 private:
     void Carrega(_xmlDoc* prDoc, const std::string& prErro);
+    void Libera();
     _xmlDoc* FDoc = nullptr;
 };
 

@@ -2,7 +2,8 @@
 // requires a client certificate records what arrives (path, SOAP action, body) and answers
 // replies that the published reply schemas accept. The envelopes byte for byte, the batch and
 // its events against their schemas (xmllint, outside the system), the bound replies, both request
-// paths, the refusals, the reply without its closing tag, and the endpoint of each environment.
+// paths, the refusals, the reply without its closing tag, the reply that declares a DTD, and the
+// endpoint of each environment.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -14,6 +15,8 @@
 #include "esocial/uClasseTransmissaoeSocial.h"
 #include "esocial/uESocialXml.h"
 #include "esocial/uXMLBindingESocial.h"
+#include "framework/uLeituraXML.h"
+#include "framework/uObjectDAO.h"
 #include "support/ServidorHTTPLocal.h"
 #include "support/TestDatabase.h"
 
@@ -334,6 +337,68 @@ TEST_F(ESocialTransmissao, TheEventClassesSendThroughTheService) {
     EXPECT_EQ(r, reSucesso);
     EXPECT_EQ(msg, "201 - Lote Recebido com Sucesso.\n301 - Aviso de teste\nProtocolo: 1.2.202403.0000000000000000123");
     EXPECT_EQ(Srv->Recebidas().size(), 1u);
+}
+
+TEST_F(ESocialTransmissao, AReplyThatDeclaresADTDIsRefusedAndNothingIsWritten) {
+    RegistraTransmissaoESocialWeb();
+    ::setenv("ONDREL_ESOCIAL_TPAMB", "2", 1);
+    auto arquivos = [] {
+        std::unique_ptr<TSQLMGR> q(TSQLMGR::CreateMgr(nullptr));
+        q->CommandText("select count(*) as N from KRH_ESOCIAL_TARQUIVO", 0);
+        return q->FN("N").AsInteger();
+    };
+    const int antes = arquivos();
+    auto evt = Lote();
+    auto pedido = esocial_xml::LeRespostaXML(
+        "<eSocial xmlns=\"http://www.esocial.gov.br/schema/lote/eventos/envio/consulta/retornoProcessamento/v1_0_0\">"
+        "<consultaLoteEventos><protocoloEnvio>1.2.202403.0000000000000000123</protocoloEnvio></consultaLoteEventos>"
+        "</eSocial>");
+    for (const std::string entidade : {"<!ENTITY x \"Lote Recebido com Sucesso.\">", "<!ENTITY x SYSTEM \"file:///etc/passwd\">"}) {
+        SCOPED_TRACE(entidade);
+        auto comEntidade = [](std::string prTexto, const std::string& prTrecho) {
+            return prTexto.replace(prTexto.find(prTrecho), prTrecho.size(), "&x;");
+        };
+        const std::string envio = comEntidade(kRetornoEnvio, "Lote Recebido com Sucesso.");
+        const std::string consulta = comEntidade(kRetornoConsulta, "Lote processado com sucesso.");
+        auto dtd = [&](const std::string& prRaiz) {
+            return "<?xml version=\"1.0\"?><!DOCTYPE " + prRaiz + " [" + entidade + "]>";
+        };
+        // The reply element read from text and from a file.
+        try {
+            esocial_xml::LeRespostaXML(dtd("eSocial") + envio);
+            ADD_FAILURE() << "read";
+        } catch (const Exception& e) {
+            EXPECT_EQ(e.Message, kMensagemXMLComDTD);
+        }
+        const std::string arq = Pasta + "/retorno-dtd.xml";
+        ESocialXmlGrava(arq, dtd("eSocial") + envio);
+        try {
+            uRetornoEnvioLoteEventosv1_1_0::LoadeSocial(arq);
+            ADD_FAILURE() << "read from the file";
+        } catch (const Exception& e) {
+            EXPECT_EQ(e.Message, kMensagemXMLComDTD);
+        }
+        // The whole exchange, the DTD in the SOAP envelope: the event class's send and a consultation.
+        NovoServidor();
+        Srv->Roteiro({{200, dtd("s:Envelope") + SoapEnvio(envio), "text/xml; charset=utf-8"}});
+        TRetornoEnvioESocial r = reSucesso;
+        std::string msg;
+        evt->EnviaArquivo(meEnviarParaInternet, r, msg);
+        EXPECT_EQ(r, reErro);
+        EXPECT_EQ(msg, kMensagemXMLComDTD);
+        EXPECT_EQ(Srv->Recebidas().size(), 1u);
+        NovoServidor();
+        Srv->Roteiro({{200, dtd("s:Envelope") + SoapConsulta(consulta), "text/xml; charset=utf-8"}});
+        TClasseTransmissaoeSocial t;
+        t.SetTipoAmbiente(taProducaoRestrita);
+        try {
+            t.ConsultaLoteeSocial(esocial_xml::RaizXML(pedido.get()));
+            ADD_FAILURE() << "consultation read";
+        } catch (const Exception& e) {
+            EXPECT_EQ(e.Message, kMensagemXMLComDTD);
+        }
+    }
+    EXPECT_EQ(arquivos(), antes);
 }
 
 TEST(ESocialRetornoEnvio, ANewReplyKeepsTheSchemaOrderWhateverTheOrderOfTheSetters) {

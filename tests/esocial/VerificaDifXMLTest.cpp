@@ -1,7 +1,8 @@
 // The income-tax items read from the stored S-5002 answers: which row of a worker is read, the
 // walk of the demonstratives, the deductions of dependants matched to items, the two target
-// tables, the batches and the one transaction of a run. Every document but the hostile one is
-// checked against the published evtIrrfBenef schema before it is compressed into the stored events.
+// tables, the batches and the one transaction of a run, which an answer declaring a DTD stops.
+// Every document but the hostile ones is checked against the published evtIrrfBenef schema before
+// it is compressed into the stored events.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -14,6 +15,7 @@
 #include "esocial/uVerificaDifXML.h"
 #include "framework/FBClient.h"
 #include "framework/SysUtils.h"
+#include "framework/uLeituraXML.h"
 #include "framework/uObjectDAO.h"
 #include "framework/uStatusProcesso.h"
 #include "framework/uZipBlob.h"
@@ -267,6 +269,37 @@ TEST_F(VerificaDifXMLTest, ContentThatIsNotANumberReachesTheTableAsNull) {
     v->Execute();
     EXPECT_EQ(LinhasS5002("KRH_ESOCIAL_INFOIRRF_C", 7),
               (std::vector<std::string>{"1|400|null|null|null|0.00|FALSE|1", "1|400|null|12|null|null|FALSE|1"}));
+}
+
+TEST_F(VerificaDifXMLTest, AnAnswerThatDeclaresADTDStopsTheRunAndLeavesNothing) {
+    // The first worker's items go to the database in a batch of their own before the hostile
+    // answer of the second is read; the run's one transaction takes them back.
+    const struct {
+        int Emp;
+        const char* Entidade;
+    } casos[] = {
+        {8, "<!ENTITY v \"3000.00\">"},
+        {9, "<!ENTITY v SYSTEM \"file:///etc/passwd\">"},
+    };
+    int codigo = 500;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Entidade);
+        GuardaS5002(codigo++, c.Emp, 1, 0, 1, DocS5002({{"FOLHA1", ItensS5002(101)}}, {}));
+        std::string hostil = DocS5002({{"FOLHA1", {{"11", "VALOR"}}}}, {});
+        hostil.insert(hostil.find("?>") + 2, std::string("<!DOCTYPE eSocial [") + c.Entidade + "]>");
+        hostil.replace(hostil.find("VALOR"), 5, "&v;");
+        GuardaS5002(codigo++, c.Emp, 2, 0, 1, hostil, false);
+        auto v = Leitor(c.Emp);
+        try {
+            v->Execute();
+            ADD_FAILURE() << "no error";
+        } catch (const Exception& e) {
+            EXPECT_EQ(e.Message, kMensagemXMLComDTD);
+        }
+        EXPECT_EQ(v->Lotes.size(), 1u);
+        EXPECT_TRUE(LinhasS5002("KRH_ESOCIAL_INFOIRRF_C", c.Emp).empty());
+        EXPECT_TRUE(LinhasS5002("KRH_ESOCIAL_INFOIRRF_TER", c.Emp).empty());
+    }
 }
 
 TEST(UnZipBlobTest, InflatesAZlibStreamAndGivesAnythingElseBack) {
