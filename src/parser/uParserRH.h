@@ -466,6 +466,29 @@ private:
     bool FFolgasAlternadasRun = false;
     // The evaluation period the last period run of the absences was made for.
     double FPerIniMemo = -1, FPerFimMemo = -1;
+    // The absence runs (uParserRH_Faltas.cpp). What one employee's runs read and count is kept
+    // while the employee and the data it comes from stay the same: his entries, the weeks of the
+    // competence with the weekly rest they lose, and the counts of each window a run asked for.
+    // Every run still leaves the memo as emptied and filled with its values; where the memo holds
+    // those same values already, with nothing else but keys the wrappers stored since, the run
+    // leaves it as it is and the wrappers treat those keys as gone.
+    struct TFaltasRH;
+    struct TApuracaoFaltas;
+    struct TJanelaFaltas;
+    struct TApagaFaltasRH {
+        void operator()(TFaltasRH* prFaltas) const;
+    };
+    std::unique_ptr<TFaltasRH, TApagaFaltasRH> FFaltasRH;
+    TFaltasRH& FaltasRH();
+    // The employee's absences as read and counted, made again when anything they come from has changed.
+    TApuracaoFaltas& ApuracaoFaltas();
+    // The counts of the absence window prIni..prFim (an evaluation period, or the competence's).
+    const TJanelaFaltas& JanelaFaltas(TApuracaoFaltas& prApuracao, TDateTime prIni, TDateTime prFim);
+    // A wrapper's key in the memo: a key the memo holds only because a run left it as it was.
+    bool ChaveFaltaSumida(const TFormulaCalc* prEntrada) const;
+    // Stores a wrapper's value as GravaMemo does (the first value stays), a key treated as gone
+    // taking the new value.
+    void GravaMemoFalta(const std::string& prChave, bool prPorColaborador, Currency prValor);
     // ---- vacation days
     // A vacation wrapper: the name in the memo (with the employee under the annual consultation
     // only when prPorColaborador), else a run of the engine.

@@ -1,9 +1,13 @@
-// The absences of the HR parser: one run over the employee's absence entries computes every
-// absence value of a window (the competence's absence window, an evaluation period or the
-// service period of an intermittent contract), feeds the weekly-rest weeks, and stores each value
-// in the memo; thin wrappers answer the formula names from the memo or a run. Also the one-day
-// absence and holiday tests, the weekday values and the totals between two dates.
+// The absences of the HR parser. An employee's entries are read once, with the weeks of the
+// competence and the weekly rest his unjustified absences and suspensions cost them, and every
+// window asked (the competence's absence window, an evaluation period or the service period of an
+// intermittent contract) is counted once; a run stores the values of its window in the memo and
+// thin wrappers answer the formula names from the memo or a run. Also the one-day absence and
+// holiday tests, the weekday values and the totals between two dates.
 #include <cctype>
+#include <cstdio>
+#include <cstring>
+#include <string_view>
 
 #include "calc/uClasses_RH.h"
 #include "calc/uContextoCalcRegistro.h"
@@ -145,224 +149,464 @@ bool TParserFormulaRH::EhFolga(TDateTime prData, TDateTime prFimJanela) {
 
 // ---------------------------------------------------------------- the engine
 
-Currency TParserFormulaRH::fCalcFaltas(const std::string& prFormula, const TDateTime_QEV* prPerIni,
-                                       const TDateTime_QEV* prPerFim) {
-    const bool wPeriodo = prPerIni && prPerFim;
-    const bool wUsaVerbasSuspensao = UsaVerbasSuspensao();
-    const int wEmp = GetCODEMP(), wCol = GetCODCOL();
-    TDateTime_QEV wIniFaltas, wFimFaltas;
-    TListaSemanaDSR wLDsr(Emp(), FDAOFeri, FDAOQHDias, FColCon, FPriDiaRef, FUltDiaRef);
+namespace {
 
-    // Every stored value goes: this run stores its own.
-    VerificaColaboradorMemo();
-    FListaForm->Clear();
-    FPerIniMemo = FPerFimMemo = -1;
+// A manager as the employee's absences were read from it: which one, its rows and their version
+// (a row added, written or deleted, or the rows loaded again, change the version).
+struct TVersaoFaltas {
+    const void* Mgr = nullptr;
+    const void* DS = nullptr;
+    uint64_t Versao = 0;
+    int Linha = -1;
+    bool operator==(const TVersaoFaltas&) const = default;
+};
+
+TVersaoFaltas VersaoFaltas(TDAOFactory* prMgr, bool prLinha = false) {
+    TVersaoFaltas v;
+    v.Mgr = prMgr;
+    if (TClientDataSet* ds = prMgr ? prMgr->GetInstanceFactory() : nullptr) {
+        v.DS = ds;
+        v.Versao = ds->VersaoDados();
+        if (prLinha) v.Linha = ds->CurrentRow();
+    }
+    return v;
+}
+
+// SameText without the temporary texts: the name asked against one of the run's names.
+bool MesmoNomeFalta(std::string_view prPedido, const char* prNome) {
+    const size_t n = std::strlen(prNome);
+    if (prPedido.size() != n) return false;
+    for (size_t i = 0; i < n; ++i) {
+        unsigned char a = static_cast<unsigned char>(prPedido[i]), b = static_cast<unsigned char>(prNome[i]);
+        if (a >= 'a' && a <= 'z') a -= 32;
+        if (b >= 'a' && b <= 'z') b -= 32;
+        if (a != b) return false;
+    }
+    return true;
+}
+
+// The employee's entries of a manager, in its order.
+std::vector<TFalta> LeFaltasColaborador(TDAOFactory* prDAO, int prEmp, int prCol) {
+    std::vector<TFalta> v;
+    PercorreFaltas(prDAO, prEmp, prCol, [&](const TFalta& f) {
+        v.push_back(f);
+        return true;
+    });
+    return v;
+}
+
+}  // namespace
+
+// The counts of one absence window.
+struct TParserFormulaRH::TJanelaFaltas {
+    TDateTime Ini, Fim;
+    Currency AJ[7], ANJ[7];
+    Currency HFQHJust, HFQH, FaltasJustDias, FaltasNJustDias, FaltasJust, FaltasNJust, QtdFalHorQua,
+        QtdFalHorQuaIndev, FaltasNJustDiasIndev, FaltasNJustIndev, FaltasSuspensao, Folgas, FaltasJustPer,
+        FaltasNJustPer;
+};
+
+// One employee's absences as the runs read them.
+struct TParserFormulaRH::TApuracaoFaltas {
+    // What it was made from: the employee, the competence, and the managers read.
+    int Emp = 0, Col = 0, Referencia = 0;
+    double PriDia = 0, UltDia = 0;
+    std::array<TVersaoFaltas, 9> Fontes;
+
+    // The company's settings and the employee's.
+    bool UsaVerbasSuspensao = false, RefHor = false, DescHorasDias = false;
+    bool Demitido = false, Intermitente = false;
+    TDateTime Rescisao, IniServico, FimServico;
+    Currency HorasDiarias;
+    TDateTime FechaIni;   // start of the closing period
+    TDAOFactory* DaoAlternadas = nullptr;
+    bool FolgasAlternadas = false;
+    // The competence's absence window, as the weeks set it.
+    TDateTime IniCompetencia, FimCompetencia;
+    // The employee's entries (and those of the acquisition manager), in their managers' order.
+    std::vector<TFalta> Faltas, FaltasPer;
+    // The weekly rest lost by the weeks, which take every entry, inside the window or not.
+    Currency DSRFaltasDias, DSRFaltasHoras, DSRFaltasDiasIndev, DSRFaltasHorasIndev, DSRSuspensao;
+    // The windows counted so far.
+    std::vector<TJanelaFaltas> Janelas;
+};
+
+// The absences of the employee the runs stand on, and the memo as the last run left it.
+struct TParserFormulaRH::TFaltasRH {
+    std::unique_ptr<TApuracaoFaltas> Apuracao;
+    // After a run (Valido): its Entradas values from position 0 on, under the competence and the
+    // memo's company and employee it stored them with; then the keys the wrappers stored since
+    // (Novas) and those a run that left the memo as it was would have dropped (Sumidas), each
+    // with its position.
+    struct TChave {
+        std::string Nome;
+        int Pos;
+    };
+    bool Valido = false;
+    int Referencia = 0, EmpMemo = 0, ColMemo = 0;
+    size_t Entradas = 0;
+    std::vector<TChave> Novas, Sumidas;
+};
+
+void TParserFormulaRH::TApagaFaltasRH::operator()(TFaltasRH* prFaltas) const { delete prFaltas; }
+
+TParserFormulaRH::TFaltasRH& TParserFormulaRH::FaltasRH() {
+    if (!FFaltasRH) FFaltasRH.reset(new TFaltasRH);
+    return *FFaltasRH;
+}
+
+TParserFormulaRH::TApuracaoFaltas& TParserFormulaRH::ApuracaoFaltas() {
+    const int wEmp = GetCODEMP(), wCol = GetCODCOL();
+    TVerbasEmpresaMGR* wVerbas = FColCon ? FColCon->GetDAOVerbaEmp() : nullptr;
+    const std::array<TVersaoFaltas, 9> wFontes = {
+        VersaoFaltas(FColCon, true),
+        VersaoFaltas(FDAOFal),
+        VersaoFaltas(FDAOFalPer),
+        VersaoFaltas(FDAOEmp),
+        VersaoFaltas(FDAOQHDias),
+        VersaoFaltas(FDAOFeri),
+        VersaoFaltas(wVerbas),
+        VersaoFaltas(FColCon ? FColCon->DAORescisao() : nullptr),
+        VersaoFaltas(FColCon ? FColCon->DAOContratoInterm() : nullptr)};
+    std::unique_ptr<TApuracaoFaltas>& wApuracao = FaltasRH().Apuracao;
+    TApuracaoFaltas* a = wApuracao.get();
+    if (a && a->Emp == wEmp && a->Col == wCol && a->Referencia == FReferencia &&
+        a->PriDia == FPriDiaRef->GetData().Val && a->UltDia == FUltDiaRef->GetData().Val && a->Fontes == wFontes)
+        return *a;
+
+    wApuracao = std::make_unique<TApuracaoFaltas>();
+    a = wApuracao.get();
+    a->Emp = wEmp;
+    a->Col = wCol;
+    a->Referencia = FReferencia;
+    a->PriDia = FPriDiaRef->GetData().Val;
+    a->UltDia = FUltDiaRef->GetData().Val;
+    a->Fontes = wFontes;
+
+    a->UsaVerbasSuspensao = UsaVerbasSuspensao();
     FindEmpresa();
     TEmpCalc* wEmpCalc = FDAOEmp && FDAOEmp->Active() && !FDAOEmp->Eof() ? Emp() : nullptr;
-    const bool wRefHor = wEmpCalc && wEmpCalc->GetRefHorEmp();
-    const bool wDescHorasDias = wEmpCalc && wEmpCalc->GetDescFaltasHorasDias();
+    a->RefHor = wEmpCalc && wEmpCalc->GetRefHorEmp();
+    a->DescHorasDias = wEmpCalc && wEmpCalc->GetDescFaltasHorasDias();
     const int wFecha = wEmpCalc ? wEmpCalc->GetFechaMesEmp() : 0;
 
     // Weeks of the competence and the absence window.
-    const bool wDemitido = FColCon && FColCon->GetDemitidoNoMes();
-    if (wDemitido && FColCon->GetDataRescisao_AAAAMM() == FReferencia)
-        wLDsr.Execute(wEmp, wCol, &wIniFaltas, &wFimFaltas, false, FColCon->GetDataRescisao(),
-                      FColCon->GetDescansoIndenizado(), false, nullptr);
+    TListaSemanaDSR wLDsr(Emp(), FDAOFeri, FDAOQHDias, FColCon, FPriDiaRef, FUltDiaRef);
+    TDateTime_QEV wIniFaltas, wFimFaltas;
+    a->Demitido = FColCon && FColCon->GetDemitidoNoMes();
+    if (a->Demitido) a->Rescisao = FColCon->GetDataRescisao();
+    if (a->Demitido && FColCon->GetDataRescisao_AAAAMM() == FReferencia)
+        wLDsr.Execute(wEmp, wCol, &wIniFaltas, &wFimFaltas, false, a->Rescisao, FColCon->GetDescansoIndenizado(),
+                      false, nullptr);
     else
         wLDsr.Execute(wEmp, wCol, &wIniFaltas, &wFimFaltas, false, TDateTime(), false, false, nullptr);
+    a->IniCompetencia = wIniFaltas.GetData();
+    a->FimCompetencia = wFimFaltas.GetData();
 
     if (FColCon && FColCon->GetContratoIntermitente() && FColCon->DAOContratoInterm() && FColCon->FindContrato()) {
         TDAOFactory* c = FColCon->DAOContratoInterm();
-        wIniFaltas.SetData(DateOf(c->FN("BDDATAINISERVTI").AsDateTime()));
-        wFimFaltas.SetData(DateOf(c->FN("BDDATAFIMSERVTI").AsDateTime()));
-    } else {
-        if (prPerIni) wIniFaltas.SetData(DateOf(prPerIni->GetData()));
-        if (prPerFim) wFimFaltas.SetData(DateOf(prPerFim->GetData()));
+        a->Intermitente = true;
+        a->IniServico = DateOf(c->FN("BDDATAINISERVTI").AsDateTime());
+        a->FimServico = DateOf(c->FN("BDDATAFIMSERVTI").AsDateTime());
     }
 
-    Currency wAJ[7], wANJ[7];
-    Currency wHFQHJust, wHFQH, wFaltasJustDias, wFaltasNJustDias, wFaltasJust, wFaltasNJust, wQtdFalHorQua,
-        wQtdFalHorQuaIndev, wFaltasNJustDiasIndev, wFaltasNJustIndev, wFaltasSuspensao, wFolgas, wFaltasJustPer,
-        wFaltasNJustPer;
-
     // Start of the closing period: the day after the previous month's closing day.
-    TDateTime wFechaIni = FPriDiaRef->GetData();
+    a->FechaIni = FPriDiaRef->GetData();
     if (wFecha >= 1 && wFecha <= 28) {
         if (DayOf(FUltDiaRef->GetData()) < wFecha + 1) {
             const TDateTime_QEV u(nullptr, TDateTime_QEV(nullptr, FUltDiaRef->GetData().Val).GetDecMes(1).Val);
-            wFechaIni = u.GetUltimoDia();
+            a->FechaIni = u.GetUltimoDia();
         } else {
             const TDateTime_QEV d(nullptr, EncodeDate(FAnoCalc, FMesCalc, wFecha + 1).Val);
-            wFechaIni = d.GetDecMes(1);
+            a->FechaIni = d.GetDecMes(1);
         }
     }
 
-    Currency wHorasDiarias = FColCon ? FColCon->GetHorasDiarias() : Currency();
-    if (wHorasDiarias == Currency()) wHorasDiarias = Currency::FromRaw(73333);
+    a->HorasDiarias = FColCon ? FColCon->GetHorasDiarias() : Currency();
+    if (a->HorasDiarias == Currency()) a->HorasDiarias = Currency::FromRaw(73333);
+    a->FolgasAlternadas = TemFolgasAlternadas(FColCon, FDAOQHDias, wEmp, wCol, a->DaoAlternadas);
 
-    if (wDemitido && DateOf(FColCon->GetDataRescisao()) < DateOf(wFimFaltas.GetData()))
-        wFimFaltas.SetData(DateOf(FColCon->GetDataRescisao()));
+    a->Faltas = LeFaltasColaborador(FDAOFal, wEmp, wCol);
+    if (FDAOFalPer) a->FaltasPer = LeFaltasColaborador(FDAOFalPer, wEmp, wCol);
 
-    TDAOFactory* wDaoAlternadas = nullptr;
-    FFolgasAlternadasRun = TemFolgasAlternadas(FColCon, FDAOQHDias, wEmp, wCol, wDaoAlternadas);
-    if (FFolgasAlternadasRun && wDaoAlternadas) GetListaFolgasAlternadas(wDaoAlternadas, &wFimFaltas);
-
-    const TDateTime wIni = wIniFaltas.GetData(), wFim = wFimFaltas.GetData();
-    auto Horas = [&](double h) { return wRefHor ? HorasToValor(h, true) : h; };
-    auto HorasQuadro = [&](TDateTime d) {
-        auto& r = RegistroContextoCalc();
-        return r.QtdHorasFaltasDia ? r.QtdHorasFaltasDia(FDAOFal, d, wEmp, wCol, wHorasDiarias) : wHorasDiarias;
-    };
-
-    // Acquisition pass: the entries of a vacation acquisition period.
-    if (FDAOFalPer)
-        PercorreFaltas(FDAOFalPer, wEmp, wCol, [&](const TFalta& f) {
-            if (f.Data > wFim) return false;
-            if (f.Data < wIni || f.TipoDesc != kDescDia) return true;
-            const bool wNJ = f.Tipo == kNaoJustificada || (f.Tipo == kSuspensao && !wUsaVerbasSuspensao);
-            if ((f.Tipo == kJustificada || wNJ) && !EhFolga(f.Data, wFim)) {
-                if (f.Tipo == kJustificada)
-                    wFaltasJustPer += Currency(1);
-                else
-                    wFaltasNJustPer += Currency(1);
+    // Unjustified absences and suspensions cost weekly rest, inside the window or not: the weeks
+    // decide by their dates.
+    const Currency wHorasDiarias = a->HorasDiarias;
+    for (const TFalta& f : a->Faltas) {
+        if (f.Tipo != kNaoJustificada && f.Tipo != kSuspensao) continue;
+        const bool wSusp = f.Tipo == kSuspensao && a->UsaVerbasSuspensao;
+        if (f.TipoDesc == kDescDia) {
+            wLDsr.VerificaData(wHorasDiarias, f.Data, Cur(f.Horas) * wHorasDiarias, TTipoDSRFalta(f.TipoDSR),
+                               a->FechaIni, f.Indevida, wSusp);
+        } else {
+            Currency wHorasFaltas = Cur(f.Horas), wHorasDia = wHorasDiarias;
+            if (a->RefHor) {
+                wHorasFaltas = HorasToInteiro(Cur(f.Horas));
+                wHorasDia = HorasToInteiro(Cur(ValorToHoras(wHorasDiarias.ToDouble())));
             }
-            return true;
-        });
-
-    // Main pass.
-    PercorreFaltas(FDAOFal, wEmp, wCol, [&](const TFalta& f) {
-        const int wDia = DayOfWeek(f.Data) - 1;   // 0 Sunday
-        if (f.Data >= wIni && f.Data <= wFim) {
-            const bool wSusp = f.Tipo == kSuspensao && wUsaVerbasSuspensao;
-            const bool wNJ = f.Tipo == kNaoJustificada || (f.Tipo == kSuspensao && !wUsaVerbasSuspensao);
-            if (f.Tipo == kJustificada) {
-                if (f.TipoDesc == kDescDia) {
-                    if (!EhFolga(f.Data, wFim)) {
-                        wHFQHJust += HorasQuadro(f.Data);
-                        wFaltasJustDias += Currency(1);
-                    }
-                    wAJ[wDia] += Currency(1);
-                } else if (f.TipoDesc == kDescHora && !EhFolga(f.Data, wFim)) {
-                    const Currency h = Cur(Horas(f.Horas));
-                    wFaltasJust += h;
-                    wHFQHJust += h;
-                }
-            } else if (wNJ || wSusp) {
-                if (f.TipoDesc == kDescDia) {
-                    if (!EhFolga(f.Data, wFim)) {
-                        // The unjustified and the suspension day routines differ in their first step.
-                        if (wSusp)
-                            wFaltasSuspensao += Currency(1);
-                        else
-                            wFaltasNJustDias += Currency(1);
-                        const Currency wHDFaltas = HorasQuadro(f.Data);
-                        wHFQH += wHDFaltas;
-                        if (wDescHorasDias) wQtdFalHorQua += wHDFaltas;
-                        if (f.Indevida) {
-                            wFaltasNJustDiasIndev += Currency(1);
-                            if (wDescHorasDias) wQtdFalHorQuaIndev += wHDFaltas;
-                        }
-                        wANJ[wDia] += Cur(f.Horas);
-                    }
-                } else if (f.TipoDesc == kDescHora && !EhFolga(f.Data, wFim)) {
-                    const Currency h = Cur(Horas(f.Horas));
-                    if (wSusp)
-                        wFaltasSuspensao += h;
-                    else
-                        wFaltasNJust += h;
-                    if (f.Indevida) wFaltasNJustIndev += h;
-                }
-            } else if (f.Tipo == kFolga) {
-                wFolgas += Currency(1);
-            }
+            wLDsr.VerificaData(wHorasDia, f.Data, wHorasFaltas, TTipoDSRFalta(f.TipoDSR), a->FechaIni, f.Indevida,
+                               wSusp);
         }
-        // Unjustified absences and suspensions cost weekly rest, inside the window or not: the
-        // weeks decide by their dates.
-        if (f.Tipo == kNaoJustificada || f.Tipo == kSuspensao) {
-            const bool wSusp = f.Tipo == kSuspensao && wUsaVerbasSuspensao;
-            if (f.TipoDesc == kDescDia) {
-                wLDsr.VerificaData(wHorasDiarias, f.Data, Cur(f.Horas) * wHorasDiarias, TTipoDSRFalta(f.TipoDSR),
-                                   wFechaIni, f.Indevida, wSusp);
-            } else {
-                Currency wHorasFaltas = Cur(f.Horas), wHorasDia = wHorasDiarias;
-                if (wRefHor) {
-                    wHorasFaltas = HorasToInteiro(Cur(f.Horas));
-                    wHorasDia = HorasToInteiro(Cur(ValorToHoras(wHorasDiarias.ToDouble())));
-                }
-                wLDsr.VerificaData(wHorasDia, f.Data, wHorasFaltas, TTipoDSRFalta(f.TipoDSR), wFechaIni, f.Indevida,
-                                   wSusp);
-            }
-        }
-        return true;
-    });
-
-    if (wRefHor) {
-        wFaltasNJust = Cur(ValorToHoras(wFaltasNJust.ToDouble()));
-        wFaltasJust = Cur(ValorToHoras(wFaltasJust.ToDouble()));
-        wFaltasNJustIndev = Cur(ValorToHoras(wFaltasNJustIndev.ToDouble()));
-        wFaltasSuspensao = Cur(ValorToHoras(wFaltasSuspensao.ToDouble()));
     }
-
-    Currency wDSRFaltasDias, wDSRFaltasHoras, wDSRFaltasDiasIndev, wDSRFaltasHorasIndev, wDSRDiasSuspensao,
-        wDSRHorasSuspensao;
-    wLDsr.RetornaDSR(wDSRFaltasDias, wDSRFaltasHoras, wDSRFaltasDiasIndev, wDSRFaltasHorasIndev, wDSRDiasSuspensao,
-                     wDSRHorasSuspensao, wRefHor, wHorasDiarias);
-    if (wRefHor) {
-        wDSRFaltasHoras = InteiroToHoras(wDSRFaltasHoras);
-        wDSRFaltasDias = Cur(ValorToHoras(wDSRFaltasDias.ToDouble()));
-        wDSRFaltasDiasIndev = Cur(ValorToHoras(wDSRFaltasDiasIndev.ToDouble()));
-        wDSRFaltasHorasIndev = Cur(ValorToHoras(wDSRFaltasHorasIndev.ToDouble()));
+    Currency wDSRDiasSuspensao, wDSRHorasSuspensao;
+    wLDsr.RetornaDSR(a->DSRFaltasDias, a->DSRFaltasHoras, a->DSRFaltasDiasIndev, a->DSRFaltasHorasIndev,
+                     wDSRDiasSuspensao, wDSRHorasSuspensao, a->RefHor, wHorasDiarias);
+    if (a->RefHor) {
+        a->DSRFaltasHoras = InteiroToHoras(a->DSRFaltasHoras);
+        a->DSRFaltasDias = Cur(ValorToHoras(a->DSRFaltasDias.ToDouble()));
+        a->DSRFaltasDiasIndev = Cur(ValorToHoras(a->DSRFaltasDiasIndev.ToDouble()));
+        a->DSRFaltasHorasIndev = Cur(ValorToHoras(a->DSRFaltasHorasIndev.ToDouble()));
         wDSRDiasSuspensao = Cur(ValorToHoras(wDSRDiasSuspensao.ToDouble()));
         wDSRHorasSuspensao = Cur(ValorToHoras(wDSRHorasSuspensao.ToDouble()));
     }
-    const Currency wDSRSuspensao = wDSRDiasSuspensao > Currency() ? wDSRDiasSuspensao : wDSRHorasSuspensao;
+    a->DSRSuspensao = wDSRDiasSuspensao > Currency() ? wDSRDiasSuspensao : wDSRHorasSuspensao;
+    return *a;
+}
 
-    // Store every value of the run, in order; answer the one asked for.
-    const bool wPorCol = EhConsultaAnualConfiguravel();
-    Currency wResposta;
-    auto Grava = [&](const char* prNome, Currency prValor) {
-        GravaMemo(FReferencia, prNome, wPorCol, Variant(prValor));
-        if (SameText(prFormula, prNome)) wResposta = prValor;
+const TParserFormulaRH::TJanelaFaltas& TParserFormulaRH::JanelaFaltas(TApuracaoFaltas& a, TDateTime prIni,
+                                                                      TDateTime prFim) {
+    // The window's day-off lists are built for the window's end: the run that counts sets them.
+    FFolgasAlternadasRun = a.FolgasAlternadas;
+    for (const TJanelaFaltas& j : a.Janelas)
+        if (j.Ini.Val == prIni.Val && j.Fim.Val == prFim.Val) return j;
+    // An employee asked for many periods (the acquisition periods of his vacations) keeps the
+    // latest windows only.
+    if (a.Janelas.size() >= 16) a.Janelas.erase(a.Janelas.begin());
+    TJanelaFaltas& j = a.Janelas.emplace_back();
+    j.Ini = prIni;
+    j.Fim = prFim;
+    const int wEmp = a.Emp, wCol = a.Col;
+    const TDateTime wIni = prIni, wFim = prFim;
+    if (a.FolgasAlternadas && a.DaoAlternadas) {
+        const TDateTime_QEV wFimJanela(nullptr, wFim.Val);
+        GetListaFolgasAlternadas(a.DaoAlternadas, &wFimJanela);
+    }
+    auto Horas = [&](double h) { return a.RefHor ? HorasToValor(h, true) : h; };
+    auto HorasQuadro = [&](TDateTime d) {
+        auto& r = RegistroContextoCalc();
+        return r.QtdHorasFaltasDia ? r.QtdHorasFaltasDia(FDAOFal, d, wEmp, wCol, a.HorasDiarias) : a.HorasDiarias;
     };
-    if (!wPeriodo) {
-        Grava("faltasemhorasnaojust", wHFQH);
-        Grava("faltasemhorasjust", wHFQHJust);
-        Grava("horafaljust", wFaltasJust);
-        Grava("horafalnaojust", wFaltasNJust);
-        Grava("diasfaljust", wFaltasJustDias);
-        Grava("diasfalnaojust", wFaltasNJustDias);
-        for (int i = 0; i < 7; ++i) Grava(kDiaSemanaJ[i], wAJ[i]);
-        for (int i = 0; i < 7; ++i) Grava(kDiaSemanaNJ[i], wANJ[i]);
-        Grava("diasfaldsrnaojust", wDSRFaltasDias);
-        Grava("horasfaldsrnaojust", wDSRFaltasHoras);
+
+    // Acquisition pass: the entries of a vacation acquisition period, in date order.
+    for (const TFalta& f : a.FaltasPer) {
+        if (f.Data > wFim) break;
+        if (f.Data < wIni || f.TipoDesc != kDescDia) continue;
+        const bool wNJ = f.Tipo == kNaoJustificada || (f.Tipo == kSuspensao && !a.UsaVerbasSuspensao);
+        if ((f.Tipo == kJustificada || wNJ) && !EhFolga(f.Data, wFim)) {
+            if (f.Tipo == kJustificada)
+                j.FaltasJustPer += Currency(1);
+            else
+                j.FaltasNJustPer += Currency(1);
+        }
+    }
+
+    // Main pass.
+    for (const TFalta& f : a.Faltas) {
+        if (f.Data < wIni || f.Data > wFim) continue;
+        const int wDia = DayOfWeek(f.Data) - 1;   // 0 Sunday
+        const bool wSusp = f.Tipo == kSuspensao && a.UsaVerbasSuspensao;
+        const bool wNJ = f.Tipo == kNaoJustificada || (f.Tipo == kSuspensao && !a.UsaVerbasSuspensao);
+        if (f.Tipo == kJustificada) {
+            if (f.TipoDesc == kDescDia) {
+                if (!EhFolga(f.Data, wFim)) {
+                    j.HFQHJust += HorasQuadro(f.Data);
+                    j.FaltasJustDias += Currency(1);
+                }
+                j.AJ[wDia] += Currency(1);
+            } else if (f.TipoDesc == kDescHora && !EhFolga(f.Data, wFim)) {
+                const Currency h = Cur(Horas(f.Horas));
+                j.FaltasJust += h;
+                j.HFQHJust += h;
+            }
+        } else if (wNJ || wSusp) {
+            if (f.TipoDesc == kDescDia) {
+                if (!EhFolga(f.Data, wFim)) {
+                    // The unjustified and the suspension day routines differ in their first step.
+                    if (wSusp)
+                        j.FaltasSuspensao += Currency(1);
+                    else
+                        j.FaltasNJustDias += Currency(1);
+                    const Currency wHDFaltas = HorasQuadro(f.Data);
+                    j.HFQH += wHDFaltas;
+                    if (a.DescHorasDias) j.QtdFalHorQua += wHDFaltas;
+                    if (f.Indevida) {
+                        j.FaltasNJustDiasIndev += Currency(1);
+                        if (a.DescHorasDias) j.QtdFalHorQuaIndev += wHDFaltas;
+                    }
+                    j.ANJ[wDia] += Cur(f.Horas);
+                }
+            } else if (f.TipoDesc == kDescHora && !EhFolga(f.Data, wFim)) {
+                const Currency h = Cur(Horas(f.Horas));
+                if (wSusp)
+                    j.FaltasSuspensao += h;
+                else
+                    j.FaltasNJust += h;
+                if (f.Indevida) j.FaltasNJustIndev += h;
+            }
+        } else if (f.Tipo == kFolga) {
+            j.Folgas += Currency(1);
+        }
+    }
+
+    if (a.RefHor) {
+        j.FaltasNJust = Cur(ValorToHoras(j.FaltasNJust.ToDouble()));
+        j.FaltasJust = Cur(ValorToHoras(j.FaltasJust.ToDouble()));
+        j.FaltasNJustIndev = Cur(ValorToHoras(j.FaltasNJustIndev.ToDouble()));
+        j.FaltasSuspensao = Cur(ValorToHoras(j.FaltasSuspensao.ToDouble()));
+    }
+    return j;
+}
+
+Currency TParserFormulaRH::fCalcFaltas(const std::string& prFormula, const TDateTime_QEV* prPerIni,
+                                       const TDateTime_QEV* prPerFim) {
+    const bool wPeriodo = prPerIni && prPerFim;
+    VerificaColaboradorMemo();
+    FPerIniMemo = FPerFimMemo = -1;
+    FindEmpresa();
+
+    // The window: the competence's, an intermittent contract's service period, or the evaluation
+    // period's bounds; a termination in the month ends it.
+    TApuracaoFaltas& a = ApuracaoFaltas();
+    TDateTime wIni = a.IniCompetencia, wFim = a.FimCompetencia;
+    if (a.Intermitente) {
+        wIni = a.IniServico;
+        wFim = a.FimServico;
     } else {
-        Grava("faltasemhorasnaojustperiodo", wHFQH);
-        Grava("faltasemhorasjustperiodo", wHFQHJust);
-        Grava("horafaltasjperiodo", wFaltasJust);
-        Grava("horafaltasnjperiodo", wFaltasNJust);
+        if (prPerIni) wIni = DateOf(prPerIni->GetData());
+        if (prPerFim) wFim = DateOf(prPerFim->GetData());
     }
-    Grava("diasfalnaojustindev", wFaltasNJustDiasIndev);
-    Grava("horafalnaojustindev", wFaltasNJustIndev);
-    Grava("diasfaldsrnaojustindev", wDSRFaltasDiasIndev);
-    Grava("horasfaldsrnaojustindev", wDSRFaltasHorasIndev);
-    Grava("qtdhorasfaltasquadro", wQtdFalHorQua);
-    Grava("qtdhorasfaltasquadroindev", wQtdFalHorQuaIndev);
-    Grava("diasfalsusp", wFaltasSuspensao);
-    Grava("faldsrsusp", wDSRSuspensao);
-    Grava("diasfolga", wFolgas);
+    if (a.Demitido && DateOf(a.Rescisao) < DateOf(wFim)) wFim = DateOf(a.Rescisao);
+    const TJanelaFaltas& j = JanelaFaltas(a, wIni, wFim);
+
+    // Every value of the run, in the order it stores them; the one asked for is the answer.
+    struct TEntrada {
+        const char* Nome;
+        Currency Valor;
+    };
+    TEntrada e[40];
+    size_t n = 0;
+    auto Poe = [&](const char* prNome, Currency prValor) { e[n++] = {prNome, prValor}; };
+    if (!wPeriodo) {
+        Poe("faltasemhorasnaojust", j.HFQH);
+        Poe("faltasemhorasjust", j.HFQHJust);
+        Poe("horafaljust", j.FaltasJust);
+        Poe("horafalnaojust", j.FaltasNJust);
+        Poe("diasfaljust", j.FaltasJustDias);
+        Poe("diasfalnaojust", j.FaltasNJustDias);
+        for (int i = 0; i < 7; ++i) Poe(kDiaSemanaJ[i], j.AJ[i]);
+        for (int i = 0; i < 7; ++i) Poe(kDiaSemanaNJ[i], j.ANJ[i]);
+        Poe("diasfaldsrnaojust", a.DSRFaltasDias);
+        Poe("horasfaldsrnaojust", a.DSRFaltasHoras);
+    } else {
+        Poe("faltasemhorasnaojustperiodo", j.HFQH);
+        Poe("faltasemhorasjustperiodo", j.HFQHJust);
+        Poe("horafaltasjperiodo", j.FaltasJust);
+        Poe("horafaltasnjperiodo", j.FaltasNJust);
+    }
+    Poe("diasfalnaojustindev", j.FaltasNJustDiasIndev);
+    Poe("horafalnaojustindev", j.FaltasNJustIndev);
+    Poe("diasfaldsrnaojustindev", a.DSRFaltasDiasIndev);
+    Poe("horasfaldsrnaojustindev", a.DSRFaltasHorasIndev);
+    Poe("qtdhorasfaltasquadro", j.QtdFalHorQua);
+    Poe("qtdhorasfaltasquadroindev", j.QtdFalHorQuaIndev);
+    Poe("diasfalsusp", j.FaltasSuspensao);
+    Poe("faldsrsusp", a.DSRSuspensao);
+    Poe("diasfolga", j.Folgas);
     if (wPeriodo) {
-        Grava("diasfaltasjperiodo", FDAOFalPer ? wFaltasJustPer : wFaltasJustDias);
-        Grava("diasfaltasnjperiodo", FDAOFalPer ? wFaltasNJustPer : wFaltasNJustDias);
-        if (SameText(prFormula, "diasfalsuspperiodo")) wResposta = wFaltasSuspensao;
+        Poe("diasfaltasjperiodo", FDAOFalPer ? j.FaltasJustPer : j.FaltasJustDias);
+        Poe("diasfaltasnjperiodo", FDAOFalPer ? j.FaltasNJustPer : j.FaltasNJustDias);
     }
+    Currency wResposta;
+    for (size_t i = 0; i < n; ++i)
+        if (MesmoNomeFalta(prFormula, e[i].Nome)) wResposta = e[i].Valor;
+    if (wPeriodo && MesmoNomeFalta(prFormula, "diasfalsuspperiodo")) wResposta = j.FaltasSuspensao;
+
+    // The memo is emptied and holds these values only. When it holds them already, from its
+    // first position, followed only by the wrappers' keys since the last run, those keys are
+    // all it would lose: they are marked gone instead.
+    TFaltasRH& m = FaltasRH();
+    const bool wPorCol = EhConsultaAnualConfiguravel();
+    const int wEmpMemo = wPorCol ? GetCODEMP() : 0, wColMemo = wPorCol ? GetCODCOL() : 0;
+    auto EhEntrada = [&](const TFormulaCalc* f, const char* prNome) {
+        return f && f->FReferencia == FReferencia && f->FCodEmp == wEmpMemo && f->FCodCol == wColMemo &&
+               f->FArgs.empty() && f->FNome == prNome;
+    };
+    bool wComoEsta = m.Valido && m.Referencia == FReferencia && m.EmpMemo == wEmpMemo && m.ColMemo == wColMemo &&
+                     m.Entradas == n && size_t(FListaForm->Count()) == n + m.Novas.size() + m.Sumidas.size();
+    for (size_t i = 0; wComoEsta && i < n; ++i) {
+        const TFormulaCalc* f = FListaForm->GetFormulaCalc(int(i));
+        wComoEsta = EhEntrada(f, e[i].Nome) && f->FValCurr == e[i].Valor;
+    }
+    for (const auto* l : {&m.Novas, &m.Sumidas})
+        for (size_t i = 0; wComoEsta && i < l->size(); ++i) {
+            const TFaltasRH::TChave& c = (*l)[i];
+            wComoEsta = EhEntrada(FListaForm->GetFormulaCalc(c.Pos), c.Nome.c_str());
+        }
+    if (wComoEsta) {
+        m.Sumidas.insert(m.Sumidas.end(), m.Novas.begin(), m.Novas.end());
+        m.Novas.clear();
+        return wResposta;
+    }
+    FListaForm->Clear();
+    for (size_t i = 0; i < n; ++i)
+        FListaForm->Add(FReferencia, e[i].Nome, e[i].Valor, 0, 0, 0, 0, false, TDateTime(), std::string(), 0,
+                        nullptr, wEmpMemo, wColMemo);
+    m.Valido = true;
+    m.Referencia = FReferencia;
+    m.EmpMemo = wEmpMemo;
+    m.ColMemo = wColMemo;
+    m.Entradas = n;
+    m.Novas.clear();
+    m.Sumidas.clear();
     return wResposta;
+}
+
+bool TParserFormulaRH::ChaveFaltaSumida(const TFormulaCalc* prEntrada) const {
+    if (!FFaltasRH || !prEntrada) return false;
+    for (const TFaltasRH::TChave& c : FFaltasRH->Sumidas)
+        if (FListaForm->GetFormulaCalc(c.Pos) == prEntrada && prEntrada->FNome == c.Nome) return true;
+    return false;
+}
+
+void TParserFormulaRH::GravaMemoFalta(const std::string& prChave, bool prPorColaborador, Currency prValor) {
+    TFaltasRH& m = FaltasRH();
+    if (const TFormulaCalc* f = BuscaMemo(FReferencia, prChave, prPorColaborador)) {
+        if (!ChaveFaltaSumida(f)) return;
+        for (auto it = m.Sumidas.begin(); it != m.Sumidas.end(); ++it)
+            if (FListaForm->GetFormulaCalc(it->Pos) == f) {
+                FListaForm->GetFormulaCalc(it->Pos)->FValCurr = prValor;
+                m.Novas.push_back(std::move(*it));
+                m.Sumidas.erase(it);
+                break;
+            }
+        return;
+    }
+    const int wAntes = FListaForm->Count();
+    GravaMemo(FReferencia, prChave, prPorColaborador, Variant(prValor));
+    if (FListaForm->Count() <= wAntes) return;
+    // A new entry where a key the runs know of stood: the memo was emptied since the last run, and
+    // what the runs knew of it holds no more.
+    for (const auto* l : {&m.Novas, &m.Sumidas})
+        for (const TFaltasRH::TChave& c : *l)
+            if (c.Pos >= wAntes) {
+                m.Valido = false;
+                m.Novas.clear();
+                m.Sumidas.clear();
+                return;
+            }
+    m.Novas.push_back({prChave, wAntes});
 }
 
 // ---------------------------------------------------------------- wrappers
 
 Currency TParserFormulaRH::WrapperFalta(const char* prNome, const char* prChave, bool prPeriodo, int prDecimais) {
     const bool wPorCol = EhConsultaAnualConfiguravel();
-    const std::string wChave = prChave + GetCodVerbaAtu();
+    // The key: the name and the current pay item's code (GetCodVerbaAtu), made without allocating.
+    char wTexto[64];
+    const int wVerba = FVerbaAtual ? FVerbaAtual->Verba() : 0;
+    const int wTam = wVerba != 0 ? std::snprintf(wTexto, sizeof wTexto, "%s%d", prChave, wVerba)
+                                 : std::snprintf(wTexto, sizeof wTexto, "%s", prChave);
+    const std::string_view wChave(wTexto, size_t(wTam));
     // A period value answers only for the period it was computed for.
     const bool wMesmoPeriodo =
         !prPeriodo || (FPerIni->GetData().Val == FPerIniMemo && FPerFim->GetData().Val == FPerFimMemo);
@@ -370,7 +614,8 @@ Currency TParserFormulaRH::WrapperFalta(const char* prNome, const char* prChave,
     // name, whose stored value is not rounded.
     auto Arredondado = [&](Currency v) { return prDecimais >= 0 ? Arredonda(v.ToDouble(), prDecimais) : v; };
     if (wMesmoPeriodo)
-        if (const TFormulaCalc* f = BuscaMemo(FReferencia, wChave, wPorCol)) return Arredondado(f->ValorCurrency());
+        if (const TFormulaCalc* f = BuscaMemo(FReferencia, wChave, wPorCol); f && !ChaveFaltaSumida(f))
+            return Arredondado(f->ValorCurrency());
     Currency v;
     if (!prPeriodo) {
         v = fCalcFaltas(prNome);
@@ -380,7 +625,7 @@ Currency TParserFormulaRH::WrapperFalta(const char* prNome, const char* prChave,
         FPerFimMemo = FPerFim->GetData().Val;
     }
     v = Arredondado(v);
-    GravaMemo(FReferencia, wChave, wPorCol, Variant(v));
+    GravaMemoFalta(std::string(wChave), wPorCol, v);
     return v;
 }
 
