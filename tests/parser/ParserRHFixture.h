@@ -50,6 +50,17 @@ inline std::string ColaboradorRH(int prCol, const std::string& prAdmissao, const
 }
 
 // A manager over a statement, keyed as the calculation keys its side data.
+// One absence entry of company 1 (date month/day/year); the weekly rest it costs is counted in
+// days (0) unless told otherwise (1: hours).
+inline std::string Falta(int col, const std::string& data, int tipo, int desc, bool indevida, const std::string& horas,
+                         int dsr = 0) {
+    const int ref = StrToInt(data.substr(6, 4)) * 100 + StrToInt(data.substr(0, 2));
+    return "insert into KRH_EMP_TFALTAS_ITENS (BDCODEMP, BDCODCOL, BDREFFAL, BDDATAFAL, BDTIPOFAL, BDHORASFAL, "
+           "BDTIPODSRFAL, BDTIPODESCFAL, BDINDEVIDAFAL, BDCODTIPO) values (1, " +
+           IntToStr(col) + ", " + IntToStr(ref) + ", '" + data + "', " + IntToStr(tipo) + ", " + horas + ", " +
+           IntToStr(dsr) + ", " + IntToStr(desc) + ", '" + (indevida ? "TRUE" : "FALSE") + "', 203)";
+}
+
 inline TSQLMGR* AbreSQL(TComponent* prDono, const std::string& prSQL) {
     TSQLMGR* q = TSQLMGR::CreateMgr(prDono);
     q->CommandText(prSQL, 0);

@@ -30,16 +30,6 @@ public:
     std::string ClassName() const override { return "TfrFiltroConsultaAnualConfiguravel"; }
 };
 
-// One absence entry; the weekly rest it costs is counted in days (0) unless told otherwise.
-std::string Falta(int col, const std::string& data, int tipo, int desc, bool indevida, const std::string& horas,
-                  int dsr = 0) {
-    const int ref = StrToInt(data.substr(6, 4)) * 100 + StrToInt(data.substr(0, 2));
-    return "insert into KRH_EMP_TFALTAS_ITENS (BDCODEMP, BDCODCOL, BDREFFAL, BDDATAFAL, BDTIPOFAL, BDHORASFAL, "
-           "BDTIPODSRFAL, BDTIPODESCFAL, BDINDEVIDAFAL, BDCODTIPO) values (1, " +
-           IntToStr(col) + ", " + IntToStr(ref) + ", '" + data + "', " + IntToStr(tipo) + ", " + horas + ", " +
-           IntToStr(dsr) + ", " + IntToStr(desc) + ", '" + (indevida ? "TRUE" : "FALSE") + "', 203)";
-}
-
 // The company's suspension pay item.
 const char* const kVerbaSuspensao =
     "insert into KRHF_BASE_TVERBASEMP (BDCODEMP, BDCODIGOVEREMP, BDCODVER, BDCLASSIFVEREMP, BDCLASSECOLVEREMP, "

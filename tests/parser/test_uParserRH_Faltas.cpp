@@ -22,16 +22,6 @@ using namespace ondrel::test;
 
 namespace {
 
-// One absence entry (date month/day/year); the weekly rest it costs in days (0) or hours (1).
-std::string Falta(int col, const std::string& data, int tipo, int desc, bool indevida, const std::string& horas,
-                  int dsr = 0) {
-    const int ref = StrToInt(data.substr(6, 4)) * 100 + StrToInt(data.substr(0, 2));
-    return "insert into KRH_EMP_TFALTAS_ITENS (BDCODEMP, BDCODCOL, BDREFFAL, BDDATAFAL, BDTIPOFAL, BDHORASFAL, "
-           "BDTIPODSRFAL, BDTIPODESCFAL, BDINDEVIDAFAL, BDCODTIPO) values (1, " +
-           IntToStr(col) + ", " + IntToStr(ref) + ", '" + data + "', " + IntToStr(tipo) + ", " + horas + ", " +
-           IntToStr(dsr) + ", " + IntToStr(desc) + ", '" + (indevida ? "TRUE" : "FALSE") + "', 203)";
-}
-
 // Kinds: 0 justified, 1 unjustified, 2 suspension, 3 day off, 4 none; discounted by day (0) or
 // hours (1).
 std::vector<std::string> Empregados() {
