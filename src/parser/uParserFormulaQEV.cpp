@@ -68,6 +68,9 @@ TParserFormulaQEV::TParserFormulaQEV(TComponent* AOwner)
 
 TParserFormulaQEV::~TParserFormulaQEV() { delete FListaForm; }
 
+// Aligned to a cache line: its quick answers are a few dozen instructions, read whole in as few
+// fetches as they can be, wherever the rest of the library places it.
+__attribute__((aligned(64)))
 Variant TParserFormulaQEV::Execute(std::string_view prFormula, int prCodEmp,
                                    std::string_view prReferencia, std::string_view prDataIni,
                                    std::string_view prDataFim, int prPeriodo,
@@ -79,6 +82,7 @@ Variant TParserFormulaQEV::Execute(std::string_view prFormula, int prCodEmp,
         return TImpl::NovaCompetencia(*this, prFormula, prReferencia);
     TPrograma* p = I.Dica(prFormula);
     if (__builtin_expect(p && p->Pronto, 1)) return p->Resultado;
+    if (__builtin_expect(p && p->Classe == &typeid(*this), 1)) return TImpl::Corre(*this, *p);
     return TImpl::Avalia(*this, prFormula, p);
 }
 
@@ -117,6 +121,12 @@ bool TParserFormulaQEV::GetValue(const TParserIdent& Identifer, Variant& Value, 
 
 int TParserFormulaQEV::ResolveSlot(const TParserIdent& Identifer) { return -1; }
 
+// Out of reach of the optimiser's guesses: the evaluation loop calls the GetValueSlot of the
+// parser's own class, and a guess that it is this one (which every parser binding slots
+// overrides) would put a comparison and a jump on every name it reads.
+#if defined(__GNUC__) && !defined(__clang__)
+__attribute__((noipa))
+#endif
 TValorFormula TParserFormulaQEV::GetValueSlot(int Slot, const TArgs& Args) { return TValorFormula::GetValue(); }
 
 void TParserFormulaQEV::Clear() { FListaForm->Clear(); }

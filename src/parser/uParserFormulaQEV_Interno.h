@@ -575,22 +575,34 @@ struct __attribute__((visibility("hidden"))) TParserFormulaQEV::TImpl {
     // Binds the program's names to Self's class: asks ResolveSlot once per name read.
     static void Liga(TParserFormulaQEV& Self, TPrograma& P);
 
-    // Execute past its quick answer (a folded formula met before at the same address, in the
-    // same competence): taking a new competence, finding or compiling the program, running it,
-    // and naming the formula in an error. Out of line and with few arguments, so that the quick
-    // answer stays a handful of instructions.
+    // Counts an evaluation (or a compilation and binding) as running while it lives.
+    struct TGuardaNivel {
+        int& N;
+        explicit TGuardaNivel(int& AN) : N(AN) { ++N; }
+        ~TGuardaNivel() { --N; }
+    };
+
+    // Execute past its quick answers (a folded formula, or a bound program, met before at the
+    // same address in the same competence): taking a new competence, finding or compiling the
+    // program and binding it. Out of line and with few arguments, so that Execute stays a
+    // handful of instructions.
     __attribute__((noinline)) static Variant NovaCompetencia(TParserFormulaQEV& Self, std::string_view Texto,
                                                              std::string_view Competencia);
     __attribute__((noinline)) static Variant Avalia(TParserFormulaQEV& Self, std::string_view Texto,
                                                     TPrograma* p);
+    // Runs a program bound to Self's class, naming the formula (the program's text) in an error.
+    __attribute__((noinline)) static Variant Corre(TParserFormulaQEV& Self, const TPrograma& P);
     // A name asked of GetValue, or first of GetValueSlot when it has a slot and TentaSlot; A
-    // holds its N arguments. Inlined into the evaluation loop (Avalia).
+    // holds its N arguments. Inlined into the evaluation loop (Corre).
     static inline __attribute__((always_inline)) TValor Chama(TParserFormulaQEV& Self, const TPrograma& P,
                                                               uint32_t Nome, int N, uint32_t Pos,
                                                               bool TentaSlot, TValor* A, TTextos& X);
     // A bare name: read through its slot, else (or when GetValueSlot declines) asked of GetValue.
+    // The name's index is read where the instruction keeps it, and again after the call where a
+    // slower path needs it: no register holds it across GetValueSlot.
     static inline __attribute__((always_inline)) TValor LeNome(TParserFormulaQEV& Self, const TPrograma& P,
-                                                               const TSitio* Sitios, uint32_t Nome, TTextos& X);
+                                                               const TSitio* Sitios, const int32_t& Nome,
+                                                               TTextos& X);
     __attribute__((noinline)) static TValor ChamaSemSlot(TParserFormulaQEV& Self, const TPrograma& P,
                                                          uint32_t Nome, TTextos& X);
 };

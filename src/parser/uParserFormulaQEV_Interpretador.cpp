@@ -30,9 +30,9 @@ const TArgs CSemArgumentos;
 
 // GetValueSlot for the program's name Nome, its errors reported as ErroDoNome does. The value
 // comes back in registers: kept out of the caller's handler, it is never written to memory and
-// read back.
+// read back. Nome is read where it is kept only if the call raises.
 inline __attribute__((always_inline)) TValorFormula PedeSlot(TParserFormulaQEV& Self, int Slot, const TArgs& Args,
-                                                             const TPrograma& P, uint32_t Nome) {
+                                                             const TPrograma& P, const int32_t& Nome) {
     try {
         return Self.GetValueSlot(Slot, Args);
     } catch (...) {
@@ -67,7 +67,7 @@ TValor TParserFormulaQEV::TImpl::Chama(TParserFormulaQEV& Self, const TPrograma&
         X.Solta(A[k]);   // a text of the evaluation moved into the argument: its slot is free
     }
     if (TentaSlot && sitio.Slot >= 0) {
-        const TValorFormula v = PedeSlot(Self, sitio.Slot, args, P, Nome);
+        const TValorFormula v = PedeSlot(Self, sitio.Slot, args, P, int32_t(Nome));
         if (v.Tipo != TValorFormula::vfGetValue) return DeValorFormula(v, X, Pos);   // before the record empties
     }
     Variant valor;
@@ -81,13 +81,50 @@ TValor TParserFormulaQEV::TImpl::Chama(TParserFormulaQEV& Self, const TPrograma&
     return DeVariant(valor, X, Pos);
 }
 
+namespace {
+
+// A bare name whose record a call still running holds (the same formula evaluated again inside
+// its GetValue): Chama lends it one of its own. Out of line, as rare as it is.
+[[gnu::noinline]] TValor ChamaComRegistroProprio(TParserFormulaQEV& Self, const TPrograma& P, uint32_t Nome,
+                                                 TTextos& X) {
+    return TParserFormulaQEV::TImpl::Chama(Self, P, Nome, 0, P.PosIdents[Nome], false, nullptr, X);
+}
+
+[[noreturn]] __attribute__((noinline, cold)) void ErroNomeDesconhecido(const TPrograma& P, uint32_t Nome) {
+    Erro(P.PosIdents[Nome], "identificador desconhecido '" + P.Idents[Nome].Nome() + "'");
+}
+
+}  // namespace
+
 TValor TParserFormulaQEV::TImpl::ChamaSemSlot(TParserFormulaQEV& Self, const TPrograma& P, uint32_t Nome,
                                               TTextos& X) {
-    return Chama(Self, P, Nome, 0, P.PosIdents[Nome], false, nullptr, X);
+    TSitio& sitio = P.Sitios[Nome];
+    if (__builtin_expect(sitio.EmUso, 0)) return ChamaComRegistroProprio(Self, P, Nome, X);
+    // Chama's loan made plain for a bare name: the record goes in empty, and is emptied after
+    // only when GetValue wrote to it. The name's position is looked up only where an error needs it.
+    Variant valor;
+    bool achou;
+    sitio.EmUso = true;
+    try {
+        achou = Self.GetValue(P.Idents[Nome], valor, sitio.Args);
+    } catch (...) {
+        sitio.EmUso = false;
+        sitio.Args.FValues.clear();
+        ErroDoNome(P.PosIdents[Nome], P.Idents[Nome]);
+    }
+    sitio.EmUso = false;
+    if (__builtin_expect(!sitio.Args.FValues.empty(), 0)) sitio.Args.FValues.clear();
+    if (__builtin_expect(!achou, 0)) ErroNomeDesconhecido(P, Nome);
+    switch (valor.VarType()) {
+        case varCurrency: return TValor::Moeda(valor.AsCurrency().Raw());
+        case varInteger:
+        case varInt64: return TValor::Inteiro(valor.AsInt64());
+        default: return DeVariantConvertido(valor, X, P.PosIdents[Nome]);
+    }
 }
 
 TValor TParserFormulaQEV::TImpl::LeNome(TParserFormulaQEV& Self, const TPrograma& P, const TSitio* Sitios,
-                                        uint32_t Nome, TTextos& X) {
+                                        const int32_t& Nome, TTextos& X) {
     const int32_t slot = Sitios[Nome].Slot;
     if (slot >= 0) {
         // Money and integers, what a slot answers most, without a call; the name's position is
@@ -177,32 +214,52 @@ Variant TParserFormulaQEV::TImpl::NovaCompetencia(TParserFormulaQEV& Self, std::
     return Avalia(Self, Texto, Self.FImpl->Dica(Texto));
 }
 
+// Finds (or compiles) the program and binds it to Self's class, then runs it.
+Variant TParserFormulaQEV::TImpl::Avalia(TParserFormulaQEV& Self, std::string_view Texto, TPrograma* p) {
+    TImpl& I = *Self.FImpl;
+    try {
+        // Counted as running while it compiles and binds: a ResolveSlot that evaluates another
+        // formula must not see the cache emptied under the program being bound.
+        TGuardaNivel guarda(I.NivelExecucao);
+        if (!p) p = &I.Programa(Texto);
+        if (p->Constante) return p->Resultado;   // a constant program is never bound, nor run
+        if (p->Classe != &typeid(Self)) Liga(Self, *p);
+    } catch (TErroFormula& e) {
+        throw EParserError(std::string(Texto), PosicaoCaractere(Texto, e.Pos), e.Descricao);
+    } catch (EParserError&) {
+        throw;
+    } catch (EAbort&) {
+        throw;
+    } catch (abi::__forced_unwind&) {
+        throw;
+    } catch (...) {
+        // Out of memory while keeping the program: the formula as a whole is the culprit.
+        throw EParserError(std::string(Texto), 1, DescricaoExcecao());
+    }
+    return Corre(Self, *p);
+}
+
 // The name a fused instruction reads: what its reading raises that is none of the parser's own
 // errors (memory running out while its text is kept) is reported at the name, as it would be
 // were the name an instruction of its own.
 static inline __attribute__((always_inline)) TValor LeOperando(TParserFormulaQEV& Self, const TPrograma& P,
-                                                               const TSitio* Sitios, int32_t Nome, TTextos& X) {
+                                                               const TSitio* Sitios, const int32_t& Nome,
+                                                               TTextos& X) {
     try {
-        return TParserFormulaQEV::TImpl::LeNome(Self, P, Sitios, uint32_t(Nome), X);
+        return TParserFormulaQEV::TImpl::LeNome(Self, P, Sitios, Nome, X);
     } catch (...) {
         ErroEstranho(P.PosIdents[size_t(Nome)]);
     }
 }
 
-// Finds the program, binds it to Self's class and runs it. The evaluation loop lives here rather
-// than in a function of its own: one call and one frame less for every formula evaluated.
-Variant TParserFormulaQEV::TImpl::Avalia(TParserFormulaQEV& Self, std::string_view Texto, TPrograma* p) {
+// Runs a program bound to Self's class (never a constant one: its text may have moved to the
+// answer). Execute calls it straight for a program met before at the same address, with neither
+// the formula's text nor the finding and binding in its frame; the program's text is the
+// formula's, so an error names the formula from it.
+Variant TParserFormulaQEV::TImpl::Corre(TParserFormulaQEV& Self, const TPrograma& P) {
     TImpl& I = *Self.FImpl;
-    struct TGuarda {
-        int& N;
-        explicit TGuarda(int& AN) : N(AN) { ++N; }
-        ~TGuarda() { --N; }
-    } guarda(I.NivelExecucao);
+    TGuardaNivel guarda(I.NivelExecucao);
     try {
-        if (!p) p = &I.Programa(Texto);
-        if (p->Constante) return p->Resultado;
-        if (__builtin_expect(p->Classe != &typeid(Self), 0)) Liga(Self, *p);
-        const TPrograma& P = *p;
         TTextos X;
         X.Constantes = &P.Textos;
 
@@ -244,7 +301,7 @@ Variant TParserFormulaQEV::TImpl::Avalia(TParserFormulaQEV& Self, std::string_vi
         ++sp;
         PROXIMO();
     L_Nome:
-        *sp++ = LeNome(Self, P, sitios, uint32_t(in->A), X);
+        *sp++ = LeNome(Self, P, sitios, in->A, X);
         PROXIMO();
     L_Func:
         sp -= in->N;
@@ -380,10 +437,11 @@ Variant TParserFormulaQEV::TImpl::Avalia(TParserFormulaQEV& Self, std::string_vi
         }
 #undef PROXIMO
 #undef in
-        if (resultado.Tipo == tvMoeda) return Variant(Currency::FromRaw(resultado.I));   // what payroll formulas answer
+        // Money, what payroll formulas answer.
+        if (__builtin_expect(resultado.Tipo == tvMoeda, 1)) return Variant(Currency::FromRaw(resultado.I));
         return ParaVariant(resultado, X);
     } catch (TErroFormula& e) {
-        throw EParserError(std::string(Texto), PosicaoCaractere(Texto, e.Pos), e.Descricao);
+        throw EParserError(P.Texto, PosicaoCaractere(P.Texto, e.Pos), e.Descricao);
     } catch (EParserError&) {
         throw;
     } catch (EAbort&) {
@@ -391,9 +449,8 @@ Variant TParserFormulaQEV::TImpl::Avalia(TParserFormulaQEV& Self, std::string_vi
     } catch (abi::__forced_unwind&) {
         throw;
     } catch (...) {
-        // Out of memory outside compiling and running (keeping the program, handing out the
-        // answer): the formula as a whole is the culprit.
-        throw EParserError(std::string(Texto), 1, DescricaoExcecao());
+        // Out of memory while handing out the answer: the formula as a whole is the culprit.
+        throw EParserError(P.Texto, 1, DescricaoExcecao());
     }
 }
 
