@@ -7,13 +7,15 @@
 // employees, the company's rows of the competence deleted first (a recalculation). Each size's
 // company is generated once per run of the program.
 //
-// - Mes/N: the month (one worker) against its raw baseline, interleaved: the statements the
-//   month's load runs (as the month ran them, in one transaction) fetched with the client library
-//   alone, then the same result rows inserted with one prepared statement in the same batches.
-//   Counters: employees per second per core, microseconds per employee (and at 50,000 its ratio to
-//   10,000's when both ran), the load's share of the month (time to the first result over the
-//   whole month), the statements of the month (load and walk, counted through the data layer's
-//   observer) and per employee, rows written, formulas that failed.
+// - Mes/N: the month (one worker) against its raw baseline, interleaved, five times each: the
+//   statements the month's load runs (as the month ran them, in one transaction) fetched with the
+//   client library alone, then the same result rows inserted with one prepared statement in the
+//   same batches. Both sides are warm (an untimed month ran first). Counters: the ratio to the
+//   whole baseline (razao) and to its fetch alone (razao_busca, bruto_busca_ms), employees per
+//   second per core, microseconds per employee (and at 50,000 its ratio to 10,000's when both
+//   ran), the load's share of the month (time to the first result over the whole month), the
+//   statements of the month (load and walk, counted through the data layer's observer) and per
+//   employee, rows written, formulas that failed.
 // - MesHistorico/N: Mes/N on a company whose employees also have a salary history of ten rows,
 //   itinerary and meal-voucher plans replaced once, and some transfers in.
 // - MesProcessos/N: the month with 4 workers against 1 worker, interleaved ("nosso" is 4 workers,
@@ -22,10 +24,14 @@
 // - MesProcessosBruto/N: the ceiling of MesProcessos/N's speed-up: the statements of a 4 workers'
 //   month replayed with the client library alone (prepared untimed), each thread's on an
 //   attachment of its own all at once, against all of them on one attachment.
-// - MesProcessoNovo/N: the month in a fresh child process (the program started again): the peak
-//   memory the month adds per employee (and per employee more than the next smaller company run),
-//   the first month of the process and the warm months after it in the same process, and the
-//   dataset blocks the process keeps for the next month after the first.
+// - MesProcessoNovo/N: the month in a fresh child process (the program started again), five
+//   children, each followed by a fresh child that runs Mes/N's raw baseline (the reference
+//   month's statements and rows, attached as the month's child opens its database): the first
+//   month of a process and the warm months after it in the same process, each side's and their
+//   ratios, whole and against the raw fetch alone (razao_*_busca), the cost per employee (and at
+//   50,000 its ratio to 10,000's when both ran), the peak memory the month adds per employee (and
+//   per employee more than the next smaller company run), and the dataset blocks the process
+//   keeps for the next month after the first. Medians over the children.
 //
 // ONDREL_BENCH_SQL=1 lists on the standard error the statements of Mes/N's reference month by
 // text (how many times each ran) and the time of each statement of the raw load.
@@ -280,7 +286,10 @@ TReferenciaBruta Referencia(const std::string& prBanco) {
     return r;
 }
 
-int64_t MesBruto(TConexaoBruta& b, const TReferenciaBruta& prRef, int64_t& prSemBruto) {
+// The raw month: the load's statements, then the result rows inserted. prBusca (when given): the
+// seconds of the statements alone, the raw fetch of the rows the month reads.
+int64_t MesBruto(TConexaoBruta& b, const TReferenciaBruta& prRef, int64_t& prSemBruto, double* prBusca = nullptr) {
+    const double inicio = Agora();
     Firebird::ITransaction* tra = b.Inicia();
     int64_t linhas = 0;
     prSemBruto = 0;
@@ -294,6 +303,7 @@ int64_t MesBruto(TConexaoBruta& b, const TReferenciaBruta& prRef, int64_t& prSem
         if (lista) tempos.push_back({(Agora() - t0) * 1e3, t.substr(0, 140)});
     }
     const double t0 = Agora();
+    if (prBusca) *prBusca = t0 - inicio;
     InsereBruto(b, prRef.Linhas, tra);
     tra->commit(&b.St);
     if (lista) {
@@ -324,10 +334,16 @@ void MedeMes(benchmark::State& state, bool prHistorico) {
         const TReferenciaBruta ref = Referencia(banco);   // untimed: also warms pages and statements
         TConexaoBruta bruta(banco);
         std::vector<TMedidaMes> medidas;
+        std::vector<double> busca;
         int64_t linhasCarga = 0, semBruto = 0;
         Intercala(
             state, [&](TCronometro& c) { medidas.push_back(ExecutaMes(banco, 1, &c)); },
-            [&](TCronometro&) { linhasCarga = MesBruto(bruta, ref, semBruto); }, 3);
+            [&](TCronometro&) {
+                double b = 0;
+                linhasCarga = MesBruto(bruta, ref, semBruto, &b);
+                busca.push_back(b);
+            },
+            5);
         std::vector<double> seg, parcela;
         for (const TMedidaMes& m : medidas) {
             seg.push_back(m.Segundos);
@@ -344,6 +360,9 @@ void MedeMes(benchmark::State& state, bool prHistorico) {
         state.counters["us_por_colab"] = us;
         if (n > 10000 && usPorColab.count({prHistorico, 10000}))
             state.counters["custo_sobre_10000"] = us / usPorColab[{prHistorico, 10000}];
+        // The month against the raw fetch alone (the load's statements, no result written).
+        state.counters["bruto_busca_ms"] = Mediana(busca) * 1e3;
+        state.counters["razao_busca"] = Mediana(seg) / Mediana(busca);
         state.counters["parcela_carga_%"] = Mediana(parcela);
         state.counters["instrucoes_mes"] = double(u.Instrucoes);
         state.counters["instrucoes_carga"] = double(u.InstrucoesCarga);
@@ -544,6 +563,61 @@ int FilhoMes(const std::string& prArg) {
     return 0;
 }
 
+// A month's reference handed to a child process in a file: the load's texts, then the result
+// rows.
+void GravaReferencia(const TReferenciaBruta& prRef, const std::string& prArquivo) {
+    std::ofstream f(prArquivo, std::ios::binary | std::ios::trunc);
+    const auto Num = [&](uint64_t v) { f.write(reinterpret_cast<const char*>(&v), sizeof v); };
+    Num(prRef.Textos.size());
+    for (const std::string& t : prRef.Textos) {
+        Num(t.size());
+        f.write(t.data(), std::streamsize(t.size()));
+    }
+    Num(prRef.Linhas.size());
+    f.write(reinterpret_cast<const char*>(prRef.Linhas.data()),
+            std::streamsize(prRef.Linhas.size() * sizeof(TLinhaMes)));
+    if (!f) throw std::runtime_error("could not write " + prArquivo);
+}
+
+TReferenciaBruta LeReferencia(const std::string& prArquivo) {
+    std::ifstream f(prArquivo, std::ios::binary);
+    const auto Num = [&] {
+        uint64_t v = 0;
+        f.read(reinterpret_cast<char*>(&v), sizeof v);
+        return v;
+    };
+    TReferenciaBruta r;
+    r.Textos.resize(Num());
+    for (std::string& t : r.Textos) {
+        t.resize(Num());
+        f.read(t.data(), std::streamsize(t.size()));
+    }
+    r.Linhas.resize(Num());
+    f.read(reinterpret_cast<char*>(r.Linhas.data()), std::streamsize(r.Linhas.size() * sizeof(TLinhaMes)));
+    if (!f) throw std::runtime_error("could not read " + prArquivo);
+    return r;
+}
+
+// The child's side of the raw month: "bruto:months:reference:path". The attachment made (as the
+// month's child opens its database, untimed), then each month's time and its fetch's alone.
+int FilhoBruto(const std::string& prArg) {
+    std::istringstream in(prArg);
+    std::string meses, arquivo, banco;
+    std::getline(in, meses, ':');
+    std::getline(in, arquivo, ':');
+    std::getline(in, banco);
+    const TReferenciaBruta ref = LeReferencia(arquivo);
+    TConexaoBruta b(banco);
+    for (int i = 0; i < std::atoi(meses.c_str()); ++i) {
+        int64_t semBruto = 0;
+        double busca = 0;
+        const double t0 = Agora();
+        MesBruto(b, ref, semBruto, &busca);
+        std::printf("mes_ms %.3f\nbusca_ms %.3f\n", (Agora() - t0) * 1e3, busca * 1e3);
+    }
+    return 0;
+}
+
 // Starts this program again with the request and answers its standard output.
 std::string ExecutaComoFilho(const std::string& prPedido) {
     int p[2];
@@ -580,45 +654,90 @@ std::string ExecutaComoFilho(const std::string& prPedido) {
     return saida;
 }
 
+// The output of a child as lists of values by name, in the order printed.
+std::map<std::string, std::vector<double>> Valores(const std::string& prSaida) {
+    std::map<std::string, std::vector<double>> v;
+    std::istringstream saida(prSaida);
+    std::string chave;
+    double valor;
+    while (saida >> chave >> valor) v[chave].push_back(valor);
+    return v;
+}
+
+// Children of each side run one after the other, alternating.
+constexpr int kFilhosNovo = 5;
+
 void BM_MesProcessoNovo(benchmark::State& state) {
     const int n = int(state.range(0));
     try {
         const std::string banco = BancoMes(n);
-        // The child attaches the embedded database file: this process lets it go first.
+        // The raw side's statements and rows, from an untimed month of this process.
+        const std::string arquivoRef = banco + ".ref";
+        GravaReferencia(Referencia(banco), arquivoRef);
+        Limpezas().push_back([arquivoRef] { std::remove(arquivoRef.c_str()); });
+        // The children attach the embedded database file: this process lets it go first.
         CloseHostDatabase();
         const int meses = n >= 50000 ? 2 : 3;
-        std::map<std::string, std::vector<double>> v;
+        const std::string sufixo = std::to_string(meses) + ":";
+        // Per child: the first month, the median of the warm ones; ours and raw (whole, fetch).
+        std::vector<double> primeiro, quente, picos, reservas, bPrimeiro, bQuente, bPrimeiroBusca, bQuenteBusca;
+        const auto Quentes = [](const std::vector<double>& v) {
+            return Mediana(std::vector<double>(v.begin() + 1, v.end()));
+        };
         for (auto _ : state) {
-            std::istringstream saida(ExecutaComoFilho("mes:" + std::to_string(n) + ":" + std::to_string(meses) + ":" +
-                                                      banco));
-            std::string chave;
-            double valor;
-            while (saida >> chave >> valor) v[chave].push_back(valor);
-            if (v["mes_ms"].empty()) throw std::runtime_error("the child reported no month");
-            state.SetIterationTime(v["mes_ms"].front() / 1e3);
+            for (int i = 0; i < kFilhosNovo; ++i) {
+                auto v = Valores(ExecutaComoFilho("mes:" + std::to_string(n) + ":" + sufixo + banco));
+                if (v["mes_ms"].size() != size_t(meses)) throw std::runtime_error("the child reported no month");
+                if (v["colaboradores"].empty() || v["colaboradores"].front() != n)
+                    throw std::runtime_error("wrong employee count");
+                primeiro.push_back(v["mes_ms"].front());
+                quente.push_back(Quentes(v["mes_ms"]));
+                picos.push_back(v["pico_depois_kb"].front() - v["pico_antes_kb"].front());
+                reservas.push_back(v["reserva_kb"].front());
+                auto b = Valores(ExecutaComoFilho("bruto:" + sufixo + arquivoRef + ":" + banco));
+                if (b["mes_ms"].size() != size_t(meses)) throw std::runtime_error("the raw child reported no month");
+                bPrimeiro.push_back(b["mes_ms"].front());
+                bQuente.push_back(Quentes(b["mes_ms"]));
+                bPrimeiroBusca.push_back(b["busca_ms"].front());
+                bQuenteBusca.push_back(Quentes(b["busca_ms"]));
+            }
+            state.SetIterationTime(Mediana(primeiro) / 1e3);
         }
-        const std::vector<double>& ms = v["mes_ms"];
-        if (v["colaboradores"].empty() || v["colaboradores"].front() != n) state.SkipWithError("wrong employee count");
-        const double pico = v["pico_depois_kb"].front() - v["pico_antes_kb"].front();
-        // The peak of each size run so far: what each employee more adds over the next smaller
-        // company's, without the month's fixed part (engine cache, statements, catalogue).
-        static std::map<int, double> picos;
-        picos[n] = pico;
+        const double pico = Mediana(picos), p1 = Mediana(primeiro), pq = Mediana(quente);
+        // The peak and the cost per employee of each size run so far: what each employee more adds
+        // over the next smaller company's, without the month's fixed part (engine cache,
+        // statements, catalogue), and a larger company's cost per employee against 10,000's.
+        static std::map<int, double> picosPorN;
+        static std::map<int, std::pair<double, double>> usPorN;
+        picosPorN[n] = pico;
+        usPorN[n] = {p1 * 1e3 / double(n), pq * 1e3 / double(n)};
         state.counters["colaboradores"] = double(n);
         state.counters["pico_kb_por_colab"] = pico / double(n);
-        auto menor = picos.lower_bound(n);
-        if (menor != picos.begin()) {
+        auto menor = picosPorN.lower_bound(n);
+        if (menor != picosPorN.begin()) {
             --menor;
             state.counters["pico_kb_por_colab_marginal"] = (pico - menor->second) / double(n - menor->first);
         }
         state.counters["pico_mes_mb"] = pico / 1024;
-        state.counters["primeiro_mes_ms"] = ms.front();
-        const std::vector<double> quentes(ms.begin() + 1, ms.end());
-        state.counters["mes_quente_ms"] = Mediana(quentes);
-        state.counters["primeiro_us_por_colab"] = ms.front() * 1e3 / double(n);
-        state.counters["quente_us_por_colab"] = Mediana(quentes) * 1e3 / double(n);
-        state.counters["primeiro_sobre_quente"] = ms.front() / Mediana(quentes);
-        state.counters["reserva_mb"] = v["reserva_kb"].front() / 1024;
+        state.counters["primeiro_mes_ms"] = p1;
+        state.counters["mes_quente_ms"] = pq;
+        state.counters["primeiro_us_por_colab"] = usPorN[n].first;
+        state.counters["quente_us_por_colab"] = usPorN[n].second;
+        if (n > 10000 && usPorN.count(10000)) {
+            state.counters["primeiro_custo_sobre_10000"] = usPorN[n].first / usPorN[10000].first;
+            state.counters["quente_custo_sobre_10000"] = usPorN[n].second / usPorN[10000].second;
+        }
+        state.counters["primeiro_sobre_quente"] = p1 / pq;
+        state.counters["reserva_mb"] = Mediana(reservas) / 1024;
+        // The raw side in a fresh process: its first and warm months, whole and fetch alone.
+        state.counters["bruto_primeiro_ms"] = Mediana(bPrimeiro);
+        state.counters["bruto_quente_ms"] = Mediana(bQuente);
+        state.counters["bruto_primeiro_busca_ms"] = Mediana(bPrimeiroBusca);
+        state.counters["bruto_quente_busca_ms"] = Mediana(bQuenteBusca);
+        state.counters["razao_primeiro"] = p1 / Mediana(bPrimeiro);
+        state.counters["razao_quente"] = pq / Mediana(bQuente);
+        state.counters["razao_primeiro_busca"] = p1 / Mediana(bPrimeiroBusca);
+        state.counters["razao_quente_busca"] = pq / Mediana(bQuenteBusca);
     } catch (const std::exception& e) {
         Falha(state, e.what());
     }
@@ -631,6 +750,7 @@ BENCHMARK(BM_MesProcessoNovo)->Name("MesProcessoNovo")->Arg(1000)->Arg(10000)->A
 int ExecutaFilho(const std::string& prPedido) {
     try {
         if (prPedido.rfind("mes:", 0) == 0) return FilhoMes(prPedido.substr(4));
+        if (prPedido.rfind("bruto:", 0) == 0) return FilhoBruto(prPedido.substr(6));
         std::fprintf(stderr, "Pedido desconhecido: %s\n", prPedido.c_str());
     } catch (const std::exception& e) {
         std::fprintf(stderr, "%s\n", e.what());

@@ -529,18 +529,25 @@ bool MesmoNomeCampo(const std::string& Campo, const char* Name, size_t Len) {
 
 int TClientDataSet::FieldIndex(const char* Name, size_t Len) const {
     // The same characters asked again (a literal in a loop) find their field by address; the
-    // field's name is compared all the same, for a buffer that now holds another name.
-    TAtalhoCampo& a = FAtalhos[(reinterpret_cast<uintptr_t>(Name) >> 3) % kAtalhos];
-    if (a.Nome == Name && a.Versao == FVersaoEstrutura && size_t(a.Indice) < FFields.size() &&
-        MesmoNomeCampo(FFields[size_t(a.Indice)]->FieldName(), Name, Len))
-        return a.Indice;
+    // field's name is compared all the same, for a buffer that now holds another name. The last
+    // found of a set comes first.
+    TAtalhoCampo* conjunto =
+        FAtalhos[(uint64_t(reinterpret_cast<uintptr_t>(Name)) * 0x9E3779B97F4A7C15ull) >> (64 - kBitsAtalhos)];
+    const uint32_t versao = uint32_t(FVersaoEstrutura);
+    for (int w = 0; w < 2; ++w) {
+        const TAtalhoCampo& a = conjunto[w];
+        if (a.Nome == Name && a.Versao == versao && size_t(a.Indice) < FFields.size() &&
+            MesmoNomeCampo(FFields[size_t(a.Indice)]->FieldName(), Name, Len)) {
+            if (w) std::swap(conjunto[0], conjunto[1]);
+            return conjunto[0].Indice;
+        }
+    }
     bool maiusculo = true;
     for (size_t i = 0; i < Len; ++i) maiusculo = maiusculo && !(Name[i] >= 'a' && Name[i] <= 'z');
     auto it = maiusculo ? FFieldMap.find(std::string_view(Name, Len)) : FFieldMap.find(UpperKey(std::string(Name, Len)));
     if (it == FFieldMap.end()) return -1;
-    a.Nome = Name;
-    a.Indice = it->second;
-    a.Versao = FVersaoEstrutura;
+    conjunto[1] = conjunto[0];
+    conjunto[0] = {Name, int32_t(it->second), versao};
     return it->second;
 }
 
@@ -692,6 +699,16 @@ void TClientDataSet::Post() {
             FOrder.insert(pos, row);
             FPos = int(pos);
         }
+        if (RowsShared()) {
+            // The edit buffer's texts the edit did not write point into the shared rows: they go
+            // into this dataset's own texts with the rows.
+            const std::shared_ptr<TLinhas> antigas = FLinhas;
+            CopiaLinhasProprias();
+            for (size_t i = 0; i < FStride; ++i) {
+                TFieldValue& c = FEditBuffer[i];
+                if (FTexto[i] && !FEditEscritos[i] && !c.Null && c.N) c.T = FLinhas->Textos.Guarda(c.T, c.N);
+            }
+        }
         TFieldValue* dst = RowCellsW(row);
         TextosPerdidos(dst, &FEditEscritos);
         std::copy(FEditBuffer.begin(), FEditBuffer.end(), dst);
@@ -760,6 +777,7 @@ void TClientDataSet::Delete() {
     if (r < 0) throw EDatabaseError("Não é possível excluir: conjunto de dados vazio.");
     DoBeforeDelete(r);
     // The row number stays taken; its cells let their texts go.
+    LinhasProprias();
     FDead[size_t(r)] = 1;
     ++FVersaoDados;
     TFieldValue* cells = RowCellsW(r);
@@ -778,38 +796,86 @@ void TClientDataSet::EmptyDataSet() {
     SetPos(-1);
 }
 
+void TClientDataSet::TLinhas::Limpa() {
+    for (TFieldValue* b : Blocos) {
+        if (Proprios) ::operator delete(b);
+        else Reserva().Devolve(reinterpret_cast<char*>(b));
+    }
+    Blocos.clear();
+    Textos.Limpa();
+}
+
 void TClientDataSet::ClearRows() {
     ++FVersaoDados;
     FOrdensGuardadas.clear();
-    for (TFieldValue* b : FBlocks) {
-        if (FBlocosProprios) ::operator delete(b);
-        else Reserva().Devolve(reinterpret_cast<char*>(b));
-    }
-    FBlocks.clear();
+    // Rows still shared stay with the other dataset.
+    if (FLinhas.use_count() > 1) FLinhas = std::make_shared<TLinhas>();
+    else FLinhas->Limpa();
     FDead.clear();
-    FTextos.Limpa();
     FTextosPerdidos = 0;
 }
 
-TFieldValue* TClientDataSet::AddRow() {
+void TClientDataSet::CopiaLinhasProprias() {
+    auto novas = std::make_shared<TLinhas>();
+    novas->Proprios = FBlocosProprios;
+    const size_t n = FDead.size();
+    const size_t porBloco = FBlockMask + 1;
+    for (size_t b = 0; b * porBloco < n; ++b)
+        novas->Blocos.push_back(static_cast<TFieldValue*>(
+            FBlocosProprios ? ::operator new(FStride * sizeof(TFieldValue)) : Reserva().Pega()));
+    for (size_t r = 0; r < n; ++r) {
+        TFieldValue* dst = novas->Blocos[r >> FBlockShift] + (r & FBlockMask) * FStride;
+        if (FDead[r]) {
+            for (size_t i = 0; i < FStride; ++i) new (dst + i) TFieldValue();
+            continue;
+        }
+        const TFieldValue* src = RowCells(int(r));
+        for (size_t i = 0; i < FStride; ++i) {
+            dst[i] = src[i];
+            if (FTexto[i] && !dst[i].Null && dst[i].N) dst[i].T = novas->Textos.Guarda(dst[i].T, dst[i].N);
+        }
+    }
+    FLinhas = std::move(novas);
+    FTextosPerdidos = 0;
+}
+
+TFieldValue* TClientDataSet::NovaLinha() {
+    LinhasProprias();
     size_t r = FDead.size();
     ++FVersaoDados;
     if ((r & FBlockMask) == 0) {
+        if (FLinhas->Blocos.empty()) FLinhas->Proprios = FBlocosProprios;
         void* b = FBlocosProprios ? ::operator new(FStride * sizeof(TFieldValue)) : Reserva().Pega();
-        FBlocks.push_back(static_cast<TFieldValue*>(b));
+        FLinhas->Blocos.push_back(static_cast<TFieldValue*>(b));
     }
     FDead.push_back(0);
-    TFieldValue* cells = RowCellsW(int(r));
+    return RowCellsW(int(r));
+}
+
+TFieldValue* TClientDataSet::AddRow() {
+    TFieldValue* cells = NovaLinha();
     for (size_t i = 0; i < FStride; ++i) new (cells + i) TFieldValue();
     return cells;
 }
 
 TFieldValue* TClientDataSet::AddRowCopy(const TFieldValue* Cells) {
-    TFieldValue* dst = AddRow();
+    TFieldValue* dst = NovaLinha();
     std::copy(Cells, Cells + FStride, dst);
     for (size_t i = 0; i < FStride; ++i)
-        if (FTexto[i] && !dst[i].Null && dst[i].N) dst[i].T = FTextos.Guarda(dst[i].T, dst[i].N);
+        if (FTexto[i] && !dst[i].Null && dst[i].N) dst[i].T = FLinhas->Textos.Guarda(dst[i].T, dst[i].N);
     return dst;
+}
+
+void TClientDataSet::ShareRows(const TClientDataSet& Source, const std::function<bool(const TFieldValue*)>& Keep) {
+    if (&Source == this) throw EDatabaseError("Um conjunto de dados não compartilha as linhas consigo mesmo.");
+    if (FState == dsEdit || FState == dsInsert) Cancel();
+    SetStructure(Source.FFieldDefs);
+    FLinhas = Source.FLinhas;
+    FDead = Source.FDead;
+    for (size_t r = 0; r < FDead.size(); ++r)
+        if (!FDead[r] && !Keep(Source.RowCells(int(r)))) FDead[r] = 1;
+    ++FVersaoDados;
+    RowsLoaded();
 }
 
 void TClientDataSet::TextoNaEdicao(int Col, std::string_view Texto) {
@@ -826,7 +892,7 @@ void TClientDataSet::TextoNaEdicao(int Col, std::string_view Texto) {
 void TClientDataSet::GuardaTextosDaLinha(TFieldValue* Cells) {
     for (size_t i = 0; i < FStride; ++i)
         if (FEditEscritos[i] && FTexto[i] && !Cells[i].Null && Cells[i].N)
-            Cells[i].T = FTextos.Guarda(Cells[i].T, Cells[i].N);
+            Cells[i].T = FLinhas->Textos.Guarda(Cells[i].T, Cells[i].N);
     CompactaTextos();
 }
 
@@ -838,7 +904,8 @@ void TClientDataSet::TextosPerdidos(const TFieldValue* Cells, const std::vector<
 void TClientDataSet::CompactaTextos() {
     // Rows edited or deleted over and over leave their old texts behind: once those are most of
     // the arena (and worth the work), the live texts move to fresh blocks and the old ones go.
-    if (FTextosPerdidos < 256 * 1024 || FTextosPerdidos * 2 < FTextos.Bytes()) return;
+    if (FTextosPerdidos < 256 * 1024 || FTextosPerdidos * 2 < FLinhas->Textos.Bytes()) return;
+    LinhasProprias();
     TArenaTexto nova;
     for (int r = 0; r < PhysicalRowCount(); ++r) {
         if (RowDeleted(r)) continue;
@@ -846,7 +913,7 @@ void TClientDataSet::CompactaTextos() {
         for (size_t i = 0; i < FStride; ++i)
             if (FTexto[i] && !cells[i].Null && cells[i].N) cells[i].T = nova.Guarda(cells[i].T, cells[i].N);
     }
-    FTextos.Troca(nova);
+    FLinhas->Textos.Troca(nova);
     FTextosPerdidos = 0;
 }
 
@@ -1160,7 +1227,7 @@ void TClientDataSet::LoadFromFile(const std::string& FileName) {
             if (nulo) continue;
             if (IsTextType(defs[c].DataType)) {
                 const std::string t = l.Texto();
-                r[c].T = FTextos.Guarda(t.data(), t.size());
+                r[c].T = FLinhas->Textos.Guarda(t.data(), t.size());
                 r[c].N = uint32_t(t.size());
             } else {
                 r[c].I = l.Int();

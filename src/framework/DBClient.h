@@ -4,6 +4,7 @@
 // query in one of these; several engines also build their own datasets in memory.
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -263,16 +264,30 @@ public:
     int PhysicalRowCount() const { return int(FDead.size()); }
     bool RowDeleted(int Row) const { return FDead[size_t(Row)] != 0; }
     const TFieldValue* RowCells(int Row) const {
-        return FBlocks[size_t(Row) >> FBlockShift] + (size_t(Row) & FBlockMask) * FStride;
+        return FLinhas->Blocos[size_t(Row) >> FBlockShift] + (size_t(Row) & FBlockMask) * FStride;
     }
     // A new physical row of null cells. Its text cells take their characters from GuardaTexto.
     TFieldValue* AddRow();
     // A copy of characters for a text cell of a row added by AddRow, kept as long as the rows.
-    const char* GuardaTexto(const char* p, size_t n) { return FTextos.Guarda(p, n); }
+    const char* GuardaTexto(const char* p, size_t n) {
+        LinhasProprias();
+        return FLinhas->Textos.Guarda(p, n);
+    }
     // A new physical row holding a copy of the cells of another dataset of the same structure
     // (their texts copied into this one).
     TFieldValue* AddRowCopy(const TFieldValue* Cells);
     void RowsLoaded();                 // rebuilds the order after rows were added directly
+    // Source's structure and those of its rows Keep accepts, shared with Source instead of
+    // copied: a subset of a large result read as a dataset of its own costs no copy of its cells
+    // or texts. The rows keep Source's physical numbers; those left out count as deleted (their
+    // cells are Source's, not emptied). Whichever of the two datasets writes its rows first
+    // (adds, posts, deletes, loads) takes copies of its own then, and clearing either leaves the
+    // other's rows as they were: neither ever sees the other's writes. Browsing on the first row,
+    // in the order of the index this dataset keeps (physical order without one). Keep is asked
+    // once per live row of Source.
+    void ShareRows(const TClientDataSet& Source, const std::function<bool(const TFieldValue*)>& Keep);
+    // Whether this dataset's rows are still shared with another's (ShareRows).
+    bool RowsShared() const { return FLinhas.use_count() > 1; }
     int CurrentRow() const;            // physical row of the current position, -1 when none
     // Positions on a physical row that is not deleted; answers whether it could.
     bool GotoRow(int Row);
@@ -308,9 +323,18 @@ private:
     size_t LowerBound(const std::vector<TFieldValue>& v, size_t n) const;
     // Position in FOrder where a row with these cells and this physical number stands (or would).
     size_t PositionFor(const TFieldValue* Cells, int Row) const;
+    // A row's cells for writing: the caller has made the rows its own (LinhasProprias).
     TFieldValue* RowCellsW(int Row) {
-        return FBlocks[size_t(Row) >> FBlockShift] + (size_t(Row) & FBlockMask) * FStride;
+        return FLinhas->Blocos[size_t(Row) >> FBlockShift] + (size_t(Row) & FBlockMask) * FStride;
     }
+    // Before a write of the rows: rows shared with another dataset (ShareRows) become copies of
+    // this dataset's own (its live rows' cells and texts; the others emptied).
+    void LinhasProprias() {
+        if (FLinhas.use_count() > 1) CopiaLinhasProprias();
+    }
+    void CopiaLinhasProprias();
+    // A new physical row, its cells not yet written.
+    TFieldValue* NovaLinha();
     void ClearRows();
     // Texts written in an edit go into the edit buffer's own strings until posted.
     void TextoNaEdicao(int Col, std::string_view Texto);
@@ -340,12 +364,22 @@ private:
     // process through a reserve: the rows of a dataset cleared or destroyed (a context loaded
     // month after month) are refilled by the next load instead of fresh pages. A deleted row
     // keeps its number (its cells emptied), so that row numbers never shift and those held
-    // elsewhere (pending writes) stay valid.
-    std::vector<TFieldValue*> FBlocks;
-    bool FBlocosProprios = false;   // rows too wide for a shared block: blocks of their own
+    // elsewhere (pending writes) stay valid. The blocks and the texts their cells point to are
+    // held together, by every dataset that shares them (ShareRows); the last one frees them.
+    struct TLinhas {
+        std::vector<TFieldValue*> Blocos;
+        bool Proprios = false;   // rows too wide for a shared block: blocks of their own
+        TArenaTexto Textos;
+        TLinhas() = default;
+        TLinhas(const TLinhas&) = delete;
+        TLinhas& operator=(const TLinhas&) = delete;
+        ~TLinhas() { Limpa(); }
+        void Limpa();
+    };
+    std::shared_ptr<TLinhas> FLinhas = std::make_shared<TLinhas>();
+    bool FBlocosProprios = false;   // the structure's rows are too wide for a shared block
     std::vector<uint8_t> FDead;
     std::vector<uint8_t> FTexto;    // per column: whether its cells hold text
-    TArenaTexto FTextos;
     size_t FTextosPerdidos = 0;     // characters of the arena no row refers to any more
     size_t FStride = 0;
     unsigned FBlockShift = 0;   // rows per block: 1 << FBlockShift
@@ -376,14 +410,16 @@ private:
     int FSavedPos = -1;
     mutable std::vector<TFieldValue> FCelulasBusca;
     mutable std::vector<std::string> FTextosBusca;
-    // Where names were last found (see FieldIndex), by the address of the name's characters.
+    // Where names were last found (see FieldIndex), by the address of the name's characters: a
+    // set of two per address, chosen by its mixed bits, so that the few dozen names a walk reads
+    // in turn on one dataset seldom push one another out.
     struct TAtalhoCampo {
         const char* Nome = nullptr;
-        int Indice = -1;
-        uint64_t Versao = 0;
+        int32_t Indice = -1;
+        uint32_t Versao = 0;   // the structure's version, to the width kept
     };
-    static constexpr size_t kAtalhos = 64;
-    mutable TAtalhoCampo FAtalhos[kAtalhos];
+    static constexpr unsigned kBitsAtalhos = 6;
+    mutable TAtalhoCampo FAtalhos[size_t(1) << kBitsAtalhos][2];
     TDataSource* FMasterSource = nullptr;
     std::string FMasterFields;
 };

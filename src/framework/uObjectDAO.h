@@ -151,7 +151,9 @@ public:
     TField& FN(const std::string& prCampo) { return FieldByName(prCampo.data(), prCampo.size()); }
     TField& FN(const char* prCampo) { return FieldByName(prCampo, std::strlen(prCampo)); }
     TField* FindField(const std::string& prCampo);
+    TField* FindField(const char* prCampo) { return FDataSet->Active() ? FDataSet->FindField(prCampo) : nullptr; }
     bool TemCampo(const std::string& prCampo) { return FindField(prCampo) != nullptr; }
+    bool TemCampo(const char* prCampo) { return FindField(prCampo) != nullptr; }
 
     // --- navigation
     void First() { FDataSet->First(); }

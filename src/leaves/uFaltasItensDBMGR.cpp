@@ -344,14 +344,19 @@ void TFaltasItensMGR::CarregaHorasQuadro(const std::string& prCodEmp, const std:
     auto wLeVinculos = [&h](TClientDataSet& ds) {
         const int cEmp = ds.FieldIndex("BDCODEMP"), cCol = ds.FieldIndex("BDCODCOL"), cData = ds.FieldIndex("BDDATACOL"),
                   cPqua = ds.FieldIndex("BDCODPQUA"), cQh = ds.FieldIndex("BDCODQH");
+        auto& vs = h->Vinculos;
         for (int r = 0; r < ds.PhysicalRowCount(); ++r) {
             if (ds.RowDeleted(r)) continue;
             const TFieldValue* v = ds.RowCells(r);
+            // A link's weekday and pair rows follow one another: it is taken once.
+            if (!vs.empty() && vs.back().Emp == int(v[cEmp].I) && vs.back().Col == int(v[cCol].I) &&
+                vs.back().Dia == int(v[cData].D))
+                continue;
             int y, m, d;
             DecodeDate(TDateTime(v[cData].D), y, m, d);
             const bool wTem = !v[cPqua].Null && !v[cQh].Null;
-            h->Vinculos.push_back({int(v[cEmp].I), int(v[cCol].I), y * 100 + m, int(v[cData].D), wTem,
-                                   wTem ? int(v[cPqua].I) : 0, wTem ? int(v[cQh].I) : 0});
+            vs.push_back({int(v[cEmp].I), int(v[cCol].I), y * 100 + m, int(v[cData].D), wTem,
+                          wTem ? int(v[cPqua].I) : 0, wTem ? int(v[cQh].I) : 0});
         }
     };
     TClientDataSet* wDados = prVinculos && prVinculos->Active() ? prVinculos->GetInstanceFactory() : nullptr;

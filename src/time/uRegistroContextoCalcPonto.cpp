@@ -62,17 +62,14 @@ bool QHDiasDoHistoricoPonto(TDAOFactory* prDestino, TDAOFactory* prHistorico, co
         auto [it, novo] = emVigor.try_emplace(chave(v[cEmp].I, v[cCol].I), v[cData].D);
         if (!novo && v[cData].D > it->second) it->second = v[cData].D;
     }
-    // Opened as the statement of the links in force would be, with its rows.
+    // Opened as the statement of the links in force would be, with its rows: those of the history,
+    // shared with it rather than copied (neither is written while the month is calculated).
     prDestino->AbreComLinhas(TQHDiasMGR::GetSQLCalculo(prEmp, prCol, -1, false), [&](TClientDataSet& d) {
-        d.SetStructure(h.FieldDefs());
-        for (int r = 0; r < h.PhysicalRowCount(); ++r) {
-            if (h.RowDeleted(r)) continue;
-            const TFieldValue* v = h.RowCells(r);
-            if (v[cEmp].Null || v[cCol].Null || v[cData].Null) continue;
+        d.ShareRows(h, [&](const TFieldValue* v) {
+            if (v[cEmp].Null || v[cCol].Null || v[cData].Null) return false;
             auto it = emVigor.find(chave(v[cEmp].I, v[cCol].I));
-            if (it != emVigor.end() && it->second == v[cData].D) d.AddRowCopy(v);
-        }
-        d.RowsLoaded();
+            return it != emVigor.end() && it->second == v[cData].D;
+        });
     });
     return true;
 }

@@ -5,6 +5,8 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <memory>
 #include <sstream>
 
 #include "framework/DBClient.h"
@@ -198,6 +200,91 @@ TEST(ClientDataSet, TextsStayRightAcrossEditsDeletesCopiesAndReloads) {
     lida.LoadFromFile(arquivo);
     std::filesystem::remove(arquivo);
     confere(lida, "saved and loaded");
+}
+
+TEST(ClientDataSet, SharedRowsAreEachDatasetsOwnWhateverTheOtherDoes) {
+    // A subset of another dataset's rows read without a copy: it holds what it took, searches and
+    // edits as any dataset, and neither side sees what the other writes, clears or reloads
+    // afterwards, the texts included (an edit that leaves a text alone keeps it too).
+    auto nome = [](int i, int volta) {
+        return std::string(size_t(i % 5) * 30, char('a' + i % 26)) + "#" + std::to_string(i) + "/" +
+               std::to_string(volta);
+    };
+    auto carrega = [&](TClientDataSet& d, int volta) {
+        d.SetStructure({{"CODIGO", ftInteger}, {"NOME", ftString}, {"OBS", ftString}});
+        for (int i = 0; i < 600; ++i) {
+            TFieldValue* r = d.AddRow();
+            r[0].Null = false;
+            r[0].I = i;
+            const std::string t = nome(i, volta);
+            r[1].Null = false;
+            r[1].T = d.GuardaTexto(t.data(), t.size());
+            r[1].N = uint32_t(t.size());
+        }
+        d.RowsLoaded();
+    };
+    // Each dataset's rows, by code: its name and its note.
+    auto linhas = [](TClientDataSet& d) {
+        std::map<int, std::pair<std::string, std::string>> r;
+        for (d.First(); !d.Eof(); d.Next())
+            r[d.FieldByName("CODIGO").AsInteger()] = {d.FieldByName("NOME").AsString(),
+                                                      d.FieldByName("OBS").AsString()};
+        return r;
+    };
+    TClientDataSet fonte;
+    carrega(fonte, 0);
+    fonte.SetIndexFieldNames("CODIGO");
+    ASSERT_TRUE(fonte.FindKey({7}));
+    fonte.Delete();   // a row the source had deleted is not taken
+    auto parte = std::make_unique<TClientDataSet>();
+    parte->ShareRows(fonte, [](const TFieldValue* c) { return c[0].I % 3 == 1; });
+    EXPECT_TRUE(parte->RowsShared());
+    EXPECT_EQ(parte->PhysicalRowCount(), fonte.PhysicalRowCount());
+    std::map<int, std::pair<std::string, std::string>> esperadas;
+    for (int i = 1; i < 600; i += 3)
+        if (i != 7) esperadas[i] = {nome(i, 0), ""};
+    EXPECT_EQ(linhas(*parte), esperadas);
+    // Searched and edited: the note written, the name left as it was; a row added.
+    parte->SetIndexFieldNames("CODIGO");
+    ASSERT_TRUE(parte->FindKey({10}));
+    EXPECT_FALSE(parte->FindKey({9}));
+    ASSERT_TRUE(parte->FindKey({4}));
+    parte->Edit();
+    parte->FieldByName("OBS").SetAsString("nota");
+    parte->Post();
+    EXPECT_FALSE(parte->RowsShared());
+    parte->Append();
+    parte->FieldByName("CODIGO").SetAsInteger(1000);
+    parte->Post();
+    esperadas[4].second = "nota";
+    esperadas[1000] = {"", ""};
+    // The source untouched by the part's writes; then reloaded with other texts, over the blocks
+    // the part took copies from.
+    auto todas = linhas(fonte);
+    EXPECT_EQ(todas.size(), 599u);
+    EXPECT_EQ(todas[4], std::make_pair(nome(4, 0), std::string()));
+    carrega(fonte, 1);
+    EXPECT_EQ(linhas(*parte), esperadas);
+
+    // The other way round: the source writes (a number only, its texts left alone) and deletes
+    // while the part still shares its rows; the part then goes and its blocks are filled again.
+    parte->ShareRows(fonte, [](const TFieldValue* c) { return c[0].I < 100; });
+    ASSERT_TRUE(fonte.FindKey({50}));
+    fonte.Edit();
+    fonte.FieldByName("CODIGO").SetAsInteger(5000);
+    fonte.Post();
+    ASSERT_TRUE(fonte.FindKey({60}));
+    fonte.Delete();
+    EXPECT_EQ(linhas(*parte).at(50).first, nome(50, 1));
+    EXPECT_EQ(linhas(*parte).count(60), 1u);
+    parte.reset();
+    TClientDataSet outra;
+    carrega(outra, 2);
+    todas = linhas(fonte);
+    EXPECT_EQ(todas.size(), 599u);
+    EXPECT_EQ(todas.count(60), 0u);
+    EXPECT_EQ(todas.at(5000).first, nome(50, 1));
+    EXPECT_EQ(todas.at(599).first, nome(599, 1));
 }
 
 TEST(ClientDataSet, AFieldFoundByItsNameFollowsTheStructure) {
