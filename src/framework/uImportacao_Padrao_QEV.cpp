@@ -74,12 +74,12 @@ TComponent* CarregaFormParamsObjListaDAO(const std::string& prClasse, TComponent
 // ------------------------------------------------------------------ TImportacao_Padrao_MGR
 
 TImportacao_Padrao_MGR::TImportacao_Padrao_MGR(TComponent* AOwner)
-    : TDAOFactory(AOwner, "dmQEVConsulta", "TBSQL", "TSQL", dtFireBird, tpTable) {}
+    : TIntegracao_Padrao_MGR(AOwner) {}
 
 TImportacao_Padrao_MGR::~TImportacao_Padrao_MGR() = default;
 
 bool TImportacao_Padrao_MGR::Inicializa() {
-    TDAOFactory::Inicializa();
+    TIntegracao_Padrao_MGR::Inicializa();
     return true;
 }
 
@@ -116,21 +116,6 @@ void TImportacao_Padrao_MGR::SetSLArquivo(const std::string& prArquivo) {
     if (!FSLArquivo) CreateSLArquivo();
     FSLArquivo->LoadFromFile(prArquivo);
 }
-
-TfrStatusProcesso* TImportacao_Padrao_MGR::SetCriaBarra(TComponent* prOwner, int prTipo) {
-    FStatus = std::make_unique<TfrStatusProcesso>(nullptr);
-    (void)prOwner;
-    FStatus->SetTipoProcesso(prTipo);
-    FStatus->SetMaxPrimario(100);
-    FStatus->Mostra();
-    return FStatus.get();
-}
-
-void TImportacao_Padrao_MGR::SetFinalizaBarra() {
-    if (FStatus) FStatus->Fecha();
-}
-
-bool TImportacao_Padrao_MGR::Cancelado() const { return FStatus && FStatus->getCancel(); }
 
 TClientDataSet* TImportacao_Padrao_MGR::GetRegistrosLayout() {
     FClientRegistros = std::make_unique<TClientDataSet>();

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "framework/Currency.h"
+#include "framework/uIntegracao_Padrao.h"
 #include "framework/uObjectDAO.h"
 
 namespace ondrel {
@@ -19,7 +20,6 @@ namespace ondrel {
 class TClientDataSet;
 class TFBConnection;
 class TEdit;
-class TfrStatusProcesso;
 class TInconsistencias_QEV;
 class TStringListReader;
 
@@ -46,7 +46,7 @@ TComponent* CarregaFormParamsObjListaDAO(const std::string& prClasse, TComponent
                                          const std::vector<TObject*>& prListaObj, TClientDataSet* prDataSet,
                                          std::function<std::string()> prConfirma);
 
-class TImportacao_Padrao_MGR : public TDAOFactory {
+class TImportacao_Padrao_MGR : public TIntegracao_Padrao_MGR {
 public:
     explicit TImportacao_Padrao_MGR(TComponent* AOwner);
     ~TImportacao_Padrao_MGR() override;
@@ -56,7 +56,7 @@ public:
     // ---- hooks, in slot order
     virtual void CriaExternalFile() {}
     // Runs the import: nodes, aggregates, the file's lines (ImportaLinha each), the result.
-    virtual void Execute();
+    void Execute() override;
     virtual void CriaDAOAuxiliares() {}
     virtual void AtualizarChavesDependentesDeTabelasTemporarias() {}
     virtual void BeforeAtualizarTabelasTemporarias() {}
@@ -101,11 +101,6 @@ public:
     // ---- services
     void SetSLArquivo(const std::string& prArquivo);
     TStringListReader* GetSLArquivo() const { return FSLArquivo.get(); }
-    // The status window of the run (kind: the host's process kind); SetFinalizaBarra closes it.
-    TfrStatusProcesso* SetCriaBarra(TComponent* prOwner, int prTipo);
-    void SetFinalizaBarra();
-    TfrStatusProcesso* GetStatus() const { return FStatus.get(); }
-    bool Cancelado() const;
     TInconsistencias_QEV* GetInconsistencias() const { return FInconsistencias_QEV; }
     const std::vector<TDAOFactory*>& GetListaDAO() const { return FListaDAO; }
     const std::vector<TObject*>& GetListaObj() const { return FListaObj; }
@@ -130,7 +125,6 @@ protected:
     std::unique_ptr<TStringListReader> FSLArquivo;
     std::unique_ptr<TClientDataSet> FClientLayout;
     std::unique_ptr<TClientDataSet> FClientRegistros;
-    std::unique_ptr<TfrStatusProcesso> FStatus;
     TComponent* FFormResultado = nullptr;
 
 private:

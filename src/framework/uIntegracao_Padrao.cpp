@@ -1,5 +1,7 @@
 #include "framework/uIntegracao_Padrao.h"
 
+#include "framework/uStatusProcesso.h"
+
 namespace ondrel {
 
 namespace {
@@ -14,6 +16,26 @@ bool WP_SEQUENCIARELATORIO = false;
 
 bool TUsuarioMGR::GetUsuarioAdministrador() { return UsuarioAdministradorSessao(); }
 void TUsuarioMGR::SetUsuarioAdministrador(bool prValor) { UsuarioAdministradorSessao() = prValor; }
+
+TIntegracao_Padrao_MGR::TIntegracao_Padrao_MGR(TComponent* AOwner)
+    : TDAOFactory(AOwner, "dmQEVConsulta", "TBSQL", "TSQL", dtFireBird, tpTable) {}
+
+TIntegracao_Padrao_MGR::~TIntegracao_Padrao_MGR() = default;
+
+TfrStatusProcesso* TIntegracao_Padrao_MGR::SetCriaBarra(TComponent* prOwner, int prTipo) {
+    FStatus = std::make_unique<TfrStatusProcesso>(nullptr);
+    (void)prOwner;
+    FStatus->SetTipoProcesso(prTipo);
+    FStatus->SetMaxPrimario(100);
+    FStatus->Mostra();
+    return FStatus.get();
+}
+
+void TIntegracao_Padrao_MGR::SetFinalizaBarra() {
+    if (FStatus) FStatus->Fecha();
+}
+
+bool TIntegracao_Padrao_MGR::Cancelado() const { return FStatus && FStatus->getCancel(); }
 
 TfrIntegracao_Padrao::TfrIntegracao_Padrao(TComponent* AOwner) : TFormBase_QEV(AOwner) {
     edArquivo = new TEdit(this);

@@ -3,12 +3,14 @@
 // manager the screen drives, the file edit, the toolbar with its images, the screen-configuration
 // component, the drop-down lock of the default configuration, and the user's rights the
 // configuration commands check.
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "framework/Forms.h"
 #include "framework/uProcessoMirto.h"
 #include "framework/uFormularios_Padrao_QEV.h"
+#include "framework/uObjectDAO.h"
 #include "framework/uScreenUserConfig.h"
 #include "framework/uStringGrid_QEV.h"
 
@@ -19,11 +21,26 @@ namespace ondrel {
 extern bool WP_GRUPOMASTER;
 extern bool WP_SEQUENCIARELATORIO;
 
-class TIntegracao_Padrao_MGR : public TComponent {
+class TfrStatusProcesso;
+
+// The manager of an integration (an import or an export): a record manager on the query data
+// module, with the status window of its run. Execute runs it; each kind of integration supplies it.
+class TIntegracao_Padrao_MGR : public TDAOFactory {
 public:
-    explicit TIntegracao_Padrao_MGR(TComponent* AOwner = nullptr) : TComponent(AOwner) {}
+    explicit TIntegracao_Padrao_MGR(TComponent* AOwner = nullptr);
+    ~TIntegracao_Padrao_MGR() override;
     std::string ClassName() const override { return "TIntegracao_Padrao_MGR"; }
-    virtual void Inicializa() {}
+
+    virtual void Execute() {}
+
+    // The status window of the run (kind: the host's process kind); SetFinalizaBarra closes it.
+    TfrStatusProcesso* SetCriaBarra(TComponent* prOwner, int prTipo);
+    void SetFinalizaBarra();
+    TfrStatusProcesso* GetStatus() const { return FStatus.get(); }
+    bool Cancelado() const;
+
+protected:
+    std::unique_ptr<TfrStatusProcesso> FStatus;
 };
 
 // A toolbar button that may carry a drop-down menu and a mark (down).

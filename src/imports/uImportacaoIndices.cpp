@@ -90,11 +90,10 @@ std::string TextoQuantidadeInd(size_t prQuantidade) {
 // line is refused; the lines left out are listed; the values are written in one transaction.
 using TLeitorArquivoInd = std::function<TLeituraArquivoInd(const std::vector<std::string>&, TIndicesValoresMGR&)>;
 
-void ExecutaImportacaoInd(TImportacao_Padrao_MGR& prMgr, const std::string& prArquivo, int prCodigo,
-                          const std::string& prRotulo, bool prAtualiza, TIndicesValoresMGR*& prIndices,
+void ExecutaImportacaoInd(TIntegracao_Padrao_MGR& prMgr, TInconsistencias_QEV* prInc, const std::string& prArquivo,
+                          int prCodigo, const std::string& prRotulo, bool prAtualiza, TIndicesValoresMGR*& prIndices,
                           const TLeitorArquivoInd& prLe) {
-    TInconsistencias_QEV* inc = prMgr.GetInconsistencias();
-    if (inc) inc->Clear();
+    if (prInc) prInc->Clear();
     std::string wMensagem = "Ocorreu um erro na leitura do arquivo!";
     bool ok = false;
     std::unique_ptr<TIndicesValoresMGR> m;
@@ -107,9 +106,9 @@ void ExecutaImportacaoInd(TImportacao_Padrao_MGR& prMgr, const std::string& prAr
         m.reset(TIndicesValoresMGR::CreateMgr(nullptr, true));
         prIndices = m.get();
         const TLeituraArquivoInd lidos = prLe(linhas, *m);
-        if (inc)
+        if (prInc)
             for (int n : lidos.Ignoradas)
-                inc->Add_Erro("Linha " + IntToStr(n) + ": índice não importado, não foi possível ler a linha.");
+                prInc->Add_Erro("Linha " + IntToStr(n) + ": índice não importado, não foi possível ler a linha.");
         if (!lidos.AlgumaLida) {
             wMensagem = "Nenhuma linha do arquivo " + prArquivo + " pôde ser lida; nenhum índice foi importado!";
         } else {
@@ -127,11 +126,6 @@ void ExecutaImportacaoInd(TImportacao_Padrao_MGR& prMgr, const std::string& prAr
 }
 
 }  // namespace
-
-bool TIntegracao_Padrao_RH_MGR::Inicializa() {
-    TImportacao_Padrao_MGR::Inicializa();
-    return true;
-}
 
 void SetHookAbreURL(THookAbreURL prHook) {
     std::lock_guard<std::mutex> l(gIndicesTrava);
@@ -166,8 +160,8 @@ std::vector<TValorIndiceLido> TImportacaoIndicesJAMDBMGR::LeLinhasJAM(const std:
 
 void TImportacaoIndicesJAMDBMGR::Execute() {
     // Only dated lines hold a coefficient; the others (headers, blanks) are not read at all.
-    ExecutaImportacaoInd(*this, FArquivoTexto, FCodigoIndice, "Importando coeficientes JAM...", true,
-                         FIndicesValoresDBMGR, [](const std::vector<std::string>& prLinhas, TIndicesValoresMGR&) {
+    ExecutaImportacaoInd(*this, FInconsistencias_QEV, FArquivoTexto, FCodigoIndice, "Importando coeficientes JAM...",
+                         true, FIndicesValoresDBMGR, [](const std::vector<std::string>& prLinhas, TIndicesValoresMGR&) {
                              TLeituraArquivoInd r;
                              for (size_t i = 0; i < prLinhas.size(); ++i) {
                                  try {
@@ -211,7 +205,7 @@ std::vector<TValorIndiceLido> TImportacaoIndiceSelicMGR::LeLinhasSelic(std::vect
 void TImportacaoIndiceSelicMGR::Execute() {
     const int codigo = FCodigoIndice;
     ExecutaImportacaoInd(
-        *this, FArquivoTexto, codigo, "Importando índices Selic...", false, FImportIndSelicDBMGR,
+        *this, FInconsistencias_QEV, FArquivoTexto, codigo, "Importando índices Selic...", false, FImportIndSelicDBMGR,
         [codigo](const std::vector<std::string>& prLinhas, TIndicesValoresMGR& prIndices) {
             // The value lines (type "21") that cannot be read are left out before the walk. Lines of
             // the other types only place the walk's months (the month of the line after a value);

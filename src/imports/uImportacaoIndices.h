@@ -4,36 +4,21 @@
 // to the next factor, inserted only where the index has none). The whole file is read first: a
 // line that should hold a value and cannot be read is left out and listed by its number; a file
 // without any readable line is refused and writes nothing; the values read are written in one
-// transaction, and the closing message tells how many.
+// transaction, and the closing message tells how many. The lines an import leaves out go to its
+// inconsistency list, the importer's own unless the screen gives another (FInconsistencias_QEV).
 #include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "framework/uImportacao_Padrao_QEV.h"
 #include "framework/uInconsistencias_QEV.h"
+#include "imports/uIntegracao_Padrao_RH_MGR.h"
 #include "imports/uLeitoresImportacao.h"
 #include "records/TINDICES_VALORES.h"
 
 namespace ondrel {
 
 class TIndicesValoresMGR;
-
-// The package's thin integration base of the index imports: the import base's status bar and
-// record-manager plumbing; Execute is the importer's. The lines an import leaves out go to the
-// base's inconsistency list, which is the importer's own unless the screen gives another.
-class TIntegracao_Padrao_RH_MGR : public TImportacao_Padrao_MGR {
-public:
-    explicit TIntegracao_Padrao_RH_MGR(TComponent* AOwner) : TImportacao_Padrao_MGR(AOwner) {
-        FInconsistencias_QEV = &FInconsist;
-    }
-    std::string ClassName() const override { return "TIntegracao_Padrao_RH_MGR"; }
-    bool Inicializa() override;
-
-private:
-    TInconsistencias_QEV FInconsist;
-};
-
 
 class TImportacaoIndicesJAMDBMGR : public TIntegracao_Padrao_RH_MGR {
 public:
@@ -47,6 +32,7 @@ public:
     void SetCodigoIndice(int prCodigo) { FCodigoIndice = prCodigo; }
     const std::string& ArquivoTexto() const { return FArquivoTexto; }
     int CodigoIndice() const { return FCodigoIndice; }
+    TInconsistencias_QEV* GetInconsistencias() const { return FInconsistencias_QEV; }
 
     // The coefficient lines of a file, in order; raises EConvertError for a dated line whose
     // coefficient is not a number.
@@ -54,7 +40,10 @@ public:
 
     std::string STRPrincipal;
 
+    TInconsistencias_QEV* FInconsistencias_QEV = &FInconsist;
+
 private:
+    TInconsistencias_QEV FInconsist;
     std::string FArquivoTexto;
     int FCodigoIndice = 0;
     TIndicesValoresMGR* FIndicesValoresDBMGR = nullptr;
@@ -73,6 +62,7 @@ public:
     void SetCodigoIndice(int prCodigo) { FCodigoIndice = prCodigo; }
     const std::string& ArquivoTexto() const { return FArquivoTexto; }
     int CodigoIndice() const { return FCodigoIndice; }
+    TInconsistencias_QEV* GetInconsistencias() const { return FInconsistencias_QEV; }
 
     // The values the walk gives, in walk order; prExiste tells whether the index already has a
     // value at a reference (those are skipped). Raises EConvertError for what the walk cannot read.
@@ -85,7 +75,10 @@ public:
     static std::string GetURLDownload();
     static void SetHostDownload(const std::string& prHost);
 
+    TInconsistencias_QEV* FInconsistencias_QEV = &FInconsist;
+
 private:
+    TInconsistencias_QEV FInconsist;
     std::string FArquivoTexto;
     int FCodigoIndice = 0;
     TIndicesValoresMGR* FImportIndSelicDBMGR = nullptr;

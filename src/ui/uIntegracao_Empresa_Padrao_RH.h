@@ -19,7 +19,11 @@ public:
     std::string ClassName() const override { return "TIntegracao_Empresa_Padrao_RH_MGR"; }
     TEdit_Codigo_Search_QEV* CodEmp() const { return FCodEmp; }
     void SetCodEmp(TEdit_Codigo_Search_QEV* prEdit) { FCodEmp = prEdit; }
-    void Inicializa() override { TIntegracao_Padrao_RH_MGR::Inicializa(); FCodEmp = nullptr; }
+    bool Inicializa() override {
+        TIntegracao_Padrao_RH_MGR::Inicializa();
+        FCodEmp = nullptr;
+        return true;
+    }
 
 private:
     TEdit_Codigo_Search_QEV* FCodEmp = nullptr;

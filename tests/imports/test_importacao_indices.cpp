@@ -14,6 +14,7 @@
 #include "framework/uIndicesValoresMGR.h"
 #include "framework/uInconsistencias_QEV.h"
 #include "imports/uImportacaoIndices.h"
+#include "ui/uIntegracao_Empresa_Padrao_RH.h"
 #include "support/ArquivoTemporario.h"
 #include "support/Roteiro.h"
 #include "support/TestDatabase.h"
@@ -48,7 +49,8 @@ protected:
     }
     static int Conta() { return TSQLMGRDoPool()->Connection().QueryValue("select count(*) from TINDICES_VALORES").AsInteger(); }
     static std::string UltimoDialogo() { return DialogosRegistrados().empty() ? "" : DialogosRegistrados().back().Texto; }
-    static std::vector<std::string> Listadas(TImportacao_Padrao_MGR& prMgr) {
+    template <class TMgr>
+    static std::vector<std::string> Listadas(TMgr& prMgr) {
         if (!prMgr.GetInconsistencias()) return {"sem lista de inconsistências"};
         std::vector<std::string> r;
         for (const TInconsistenciaItem& i : prMgr.GetInconsistencias()->Itens()) r.push_back(i.Mensagem);
@@ -186,4 +188,25 @@ TEST_F(IndicesTest, DownloadPageOpensThroughTheHost) {
                       "Categlayout=FGTS");
     SetHookAbreURL(nullptr);
     TImportacaoIndiceSelicMGR::SetHostDownload("");
+}
+
+// The index importers and the company screens' managers share one HR integration base (this file
+// sees both): reset through it, each runs its own Inicializa, and each has the base's status bar.
+TEST(IntegracaoRHTest, ImportersAndCompanyManagersShareOneBase) {
+    TImportacaoIndicesJAMDBMGR jam(nullptr);
+    jam.SetArquivoTexto("coeficientes.txt");
+    jam.SetCodigoIndice(3);
+    TIntegracao_Empresa_Padrao_RH_MGR empresa(nullptr);
+    TEdit_Codigo_Search_QEV edEmpresa;
+    empresa.SetCodEmp(&edEmpresa);
+    for (TIntegracao_Padrao_RH_MGR* m : {static_cast<TIntegracao_Padrao_RH_MGR*>(&jam),
+                                         static_cast<TIntegracao_Padrao_RH_MGR*>(&empresa)}) {
+        EXPECT_TRUE(m->Inicializa()) << m->ClassName();
+        m->SetCriaBarra(nullptr, 3);
+        EXPECT_NE(m->GetStatus(), nullptr) << m->ClassName();
+        m->SetFinalizaBarra();
+    }
+    EXPECT_EQ(jam.ArquivoTexto(), "");
+    EXPECT_EQ(jam.CodigoIndice(), 0);
+    EXPECT_EQ(empresa.CodEmp(), nullptr);
 }

@@ -202,8 +202,8 @@ TEST_F(MutacoesTest, CoefficientFiles) {
                 << texto;
         }
         // every line left out is named by its number in the file
-        const TImportacao_Padrao_MGR& m = i % 2 == 0 ? static_cast<TImportacao_Padrao_MGR&>(*jam) : *selic;
-        for (const TInconsistenciaItem& it : m.GetInconsistencias()->Itens())
+        const TInconsistencias_QEV* inc = i % 2 == 0 ? jam->GetInconsistencias() : selic->GetInconsistencias();
+        for (const TInconsistenciaItem& it : inc->Itens())
             EXPECT_TRUE(std::regex_match(it.Mensagem, std::regex("Linha [1-3]: .*"))) << it.Mensagem;
     }
     EXPECT_GT(recusados, 0);
