@@ -190,8 +190,7 @@ std::string ArquivoBrutoBanco(const TResultadoBrutoBanco& emp, const TResultadoB
         const TLinhaBrutaBanco& p = cols.Linhas[k];
         const std::string condicao = std::to_string(InteiroBrutoBanco(c, cExp)) + "." +
                                      std::to_string(InteiroBrutoBanco(c, cTipoCta));
-        if (condicao != anterior) {
-            if (!anterior.empty()) trailerLote();
+        auto headerLote = [&]() {
             ++lote;
             detalhes = 0;
             somaLote = 0;
@@ -201,7 +200,29 @@ std::string ArquivoBrutoBanco(const TResultadoBrutoBanco& emp, const TResultadoB
                 DigitosBrutoBanco(TextoBrutoBanco(e, emp.Col("BDNUMEMP")), 5) + std::string(15, ' ') +
                 std::string(20, ' ') + DigitosBrutoBanco(TextoBrutoBanco(e, emp.Col("BDCEPEMP")), 8) +
                 std::string(2, ' ') + std::string(18, ' '));
+        };
+        if (condicao != anterior) {
+            if (!anterior.empty()) trailerLote();
+            headerLote();
             anterior = condicao;
+        }
+        // the calculation's own items (those of calculations written before or left out are passed
+        // over); its records (A, D, an E per four earnings and per four deductions) stay in one
+        // batch: a batch numbers its records in five digits
+        const TChaveBrutaBanco chave = ChaveBrutaBanco(c, chaveCalc);
+        while (v < verbas.Linhas.size() && ChaveBrutaBanco(verbas.Linhas[v], chaveVerba) < chave) ++v;
+        const size_t primeira = v;
+        size_t fim = v;
+        while (fim < verbas.Linhas.size() && ChaveBrutaBanco(verbas.Linhas[fim], chaveVerba) == chave) ++fim;
+        int itens[2] = {0, 0};
+        for (size_t i = primeira; i < fim; ++i) {
+            const TLinhaBrutaBanco& it = verbas.Linhas[i];
+            const int64_t t = InteiroBrutoBanco(it, vTipo);
+            if ((t == 0 || t == 1) && !it[vValor].Nulo && it[vValor].Inteiro != 0) ++itens[t];
+        }
+        if (detalhes > 0 && detalhes + 2 + (itens[0] + 3) / 4 + (itens[1] + 3) / 4 > 99999) {
+            trailerLote();
+            headerLote();
         }
         const std::string prefixo = banco + ZerosBrutoBanco(lote, 4) + "3";
         const int64_t liquido = CentavosBrutoBanco(c, cLiq, true);
@@ -216,13 +237,7 @@ std::string ArquivoBrutoBanco(const TResultadoBrutoBanco& emp, const TResultadoB
             ZerosBrutoBanco(liquido, 15) + std::string(20, ' ') + std::string(23, '0') + std::string(20, ' ') +
             std::string(6, '0') + DigitosBrutoBanco(TextoBrutoBanco(p, kCpf), 14) + std::string(12, ' ') + "0" +
             std::string(10, ' '));
-        // the calculation's own items (those of calculations written before or left out are passed
-        // over): earnings and deductions
-        const TChaveBrutaBanco chave = ChaveBrutaBanco(c, chaveCalc);
-        while (v < verbas.Linhas.size() && ChaveBrutaBanco(verbas.Linhas[v], chaveVerba) < chave) ++v;
-        const size_t primeira = v;
-        size_t fim = v;
-        while (fim < verbas.Linhas.size() && ChaveBrutaBanco(verbas.Linhas[fim], chaveVerba) == chave) ++fim;
+        // earnings and deductions
         int64_t proventos = 0, descontos = 0;
         for (size_t i = primeira; i < fim; ++i) {
             const int64_t t = InteiroBrutoBanco(verbas.Linhas[i], vTipo);
@@ -327,7 +342,7 @@ void MedeCNAB240HoleriteItau(benchmark::State& state, const std::string& prBanco
         state.SkipWithError("the two files differ");
     }
     // receipts: the segments A (record type 3 at position 8, then the record's number, then the
-    // segment; the number is read to its end, as a batch past 99,999 records writes more digits)
+    // segment; the number is read to its end)
     int64_t calculos = 0;
     for (size_t i = 0; i < nosso.size();) {
         const size_t fim = std::min(nosso.find('\n', i), nosso.size());

@@ -57,6 +57,13 @@ int TipoFolhaMensagemBanco(int prTipoCalculo) {
     }
 }
 
+// A count with the thousands marked: 99.999.
+std::string MilharesBanco(int prValor) {
+    std::string s = IntToStr(prValor);
+    for (int i = int(s.size()) - 3; i > 0; i -= 3) s.insert(size_t(i), ".");
+    return s;
+}
+
 }  // namespace
 
 TExportacaoBancoPadrao::TExportacaoBancoPadrao(TComponent* AOwner)
@@ -175,7 +182,75 @@ bool TExportacaoBancoPadrao::PossicionaDaoAuxiliar() {
                                         FDaoCalculos->GetCodCol());
 }
 
+TExportacaoBancoPadrao::TPosicaoRegistrosBanco TExportacaoBancoPadrao::PosicaoRegistros() const {
+    return {FArquivo->Count(), FCountRegArquivo, FCountDetalheArquivo, FCountRegLote, FCountDetalheLote,
+            FValorArquivo, FValorLote};
+}
+
+void TExportacaoBancoPadrao::VoltaPosicaoRegistros(const TPosicaoRegistrosBanco& prPosicao) {
+    while (FArquivo->Count() > prPosicao.Linhas) FArquivo->Delete(FArquivo->Count() - 1);
+    FCountRegArquivo = prPosicao.RegArquivo;
+    FCountDetalheArquivo = prPosicao.DetalheArquivo;
+    FCountRegLote = prPosicao.RegLote;
+    FCountDetalheLote = prPosicao.DetalheLote;
+    FValorArquivo = prPosicao.ValorArquivo;
+    FValorLote = prPosicao.ValorLote;
+}
+
+void TExportacaoBancoPadrao::EscreveRegistrosDaLinha() {
+    const std::string linha = GetRegistroDetalhe();
+    if (!linha.empty()) {
+        ++FCountRegArquivo;
+        ++FCountRegLote;
+        ++FCountDetalheArquivo;
+        ++FCountDetalheLote;
+        if (!FExportaApenasColab) {
+            const Currency liquido = FDaoCalculos->GetLiquido();
+            FValorArquivo += liquido;
+            FValorLote += liquido;
+        }
+        FArquivo->Add(linha);
+        AfterAddRegistroDetalhe(*FArquivo, FCountRegArquivo);
+    }
+    RegistrosAuxiliares();
+}
+
+void TExportacaoBancoPadrao::FechaLote() {
+    if (!FPodeFinalizarLote || !GetFinalizarLoteCecred()) return;
+    const std::string linha = GetRegistroTraillerLote();
+    if (!linha.empty()) FArquivo->Add(linha);
+}
+
+bool TExportacaoBancoPadrao::AbreLote(const TLimitesLayoutBanco& prLimites) {
+    ++FCountLote;
+    if (prLimites.Lotes > 0 && FCountLote > prLimites.Lotes) {
+        FRecusaLayout = "O arquivo passaria de " + MilharesBanco(prLimites.Lotes) +
+                        " lotes, o máximo do layout do banco: exporte os colaboradores em mais de um arquivo.";
+        return false;
+    }
+    FCountRegLote = 0;
+    FCountDetalheLote = 0;
+    FValorLote = Currency();
+    const std::string linha = GetRegistroHearderLote();
+    if (!linha.empty()) {
+        FArquivo->Add(linha);
+        FPosHeaderLote = FArquivo->Count();
+        ++FCountRegArquivo;
+        ++FCountRegLote;
+        AfterAddRegistroHearderLote(*FArquivo, FCountRegArquivo, FCountRegLote);
+    }
+    return true;
+}
+
 void TExportacaoBancoPadrao::ExportacaoHeaderArquivoLote() {
+    const TLimitesLayoutBanco limites = GetLimitesLayout();
+    // Lines only grow: a file past its count as it goes is refused at once.
+    auto passouLinhas = [&] {
+        if (limites.LinhasArquivo <= 0 || FArquivo->Count() <= limites.LinhasArquivo) return false;
+        FRecusaLayout = "O arquivo passaria de " + MilharesBanco(limites.LinhasArquivo) +
+                        " registros, o máximo do layout do banco: exporte os colaboradores em mais de um arquivo.";
+        return true;
+    };
     std::string linha = GetRegistroHearderArquivo();
     if (!linha.empty()) {
         FArquivo->Add(linha);
@@ -193,39 +268,32 @@ void TExportacaoBancoPadrao::ExportacaoHeaderArquivoLote() {
         if (!PossicionaDaoAuxiliar()) continue;
         const std::string condicao = GetCondicaoQuebraLote();
         if (condicao != condicaoAnterior) {
-            if (!condicaoAnterior.empty() && FPodeFinalizarLote && GetFinalizarLoteCecred()) {
-                linha = GetRegistroTraillerLote();
-                if (!linha.empty()) FArquivo->Add(linha);
-            }
-            ++FCountLote;
-            FCountRegLote = 0;
-            FCountDetalheLote = 0;
-            FValorLote = Currency();
-            linha = GetRegistroHearderLote();
-            if (!linha.empty()) {
-                FArquivo->Add(linha);
-                FPosHeaderLote = FArquivo->Count();
-                ++FCountRegArquivo;
-                ++FCountRegLote;
-                AfterAddRegistroHearderLote(*FArquivo, FCountRegArquivo, FCountRegLote);
-            }
+            if (!condicaoAnterior.empty()) FechaLote();
+            if (!AbreLote(limites)) return;
             condicaoAnterior = condicao;
         }
-        linha = GetRegistroDetalhe();
-        if (!linha.empty()) {
-            ++FCountRegArquivo;
-            ++FCountRegLote;
-            ++FCountDetalheArquivo;
-            ++FCountDetalheLote;
-            if (!FExportaApenasColab) {
-                const Currency liquido = FDaoCalculos->GetLiquido();
-                FValorArquivo += liquido;
-                FValorLote += liquido;
+        if (limites.RegistrosLote <= 0) {
+            EscreveRegistrosDaLinha();
+        } else {
+            // A row's records are not parted between two batches: when they would take the
+            // batch's numbering past its width, they are taken back and written again at the
+            // start of the next batch, which repeats the header.
+            const TPosicaoRegistrosBanco antes = PosicaoRegistros();
+            EscreveRegistrosDaLinha();
+            if (FCountDetalheLote > limites.RegistrosLote && antes.DetalheLote > 0) {
+                VoltaPosicaoRegistros(antes);
+                FechaLote();
+                if (!AbreLote(limites)) return;
+                EscreveRegistrosDaLinha();
             }
-            FArquivo->Add(linha);
-            AfterAddRegistroDetalhe(*FArquivo, FCountRegArquivo);
+            if (FCountDetalheLote > limites.RegistrosLote) {
+                FRecusaLayout = "Os registros do colaborador " + IntToStr(FDaoColaboradores->GetCodCol()) + " - " +
+                                Trim(FDaoColaboradores->GetNomCol()) + " passam de " +
+                                MilharesBanco(limites.RegistrosLote) + ", o máximo de um lote do layout do banco.";
+                return;
+            }
         }
-        RegistrosAuxiliares();
+        if (passouLinhas()) return;
     }
     if (FArquivo->Count() > 1 && FPodeFinalizarLote) {
         linha = GetRegistroTraillerLote();
@@ -233,6 +301,7 @@ void TExportacaoBancoPadrao::ExportacaoHeaderArquivoLote() {
     }
     linha = GetRegistroTraillerArquivo();
     if (!linha.empty()) FArquivo->Add(linha);
+    passouLinhas();
 }
 
 bool TExportacaoBancoPadrao::DeveGerarArquivo() const {
@@ -286,12 +355,15 @@ bool TExportacaoBancoPadrao::Exporta() {
                                          "colaborador.");
     bool gerou = false;
     bool salvou = true;
+    FRecusaLayout.clear();
     try {
         InicializaExportacao();
         Status("Gerando arquivo", 50);
         const bool temLinhas = FExportaApenasColab ? !FDaoColaboradores->IsEmpty() : !FDaoCalculos->IsEmpty();
         if (temLinhas) ExportacaoHeaderArquivoLote();
-        gerou = DeveGerarArquivo();
+        // A file the layout cannot hold is neither saved nor kept in part.
+        if (!FRecusaLayout.empty()) FArquivo->Clear();
+        gerou = FRecusaLayout.empty() && DeveGerarArquivo();
         if (gerou) {
             BeforeSalveFile();
             salvou = SalvaArquivo();
@@ -301,6 +373,10 @@ bool TExportacaoBancoPadrao::Exporta() {
         throw;
     }
     FinalizaExportacao();
+    if (!FRecusaLayout.empty()) {
+        Mostra(FRecusaLayout + " A exportação não foi realizada!");
+        return false;
+    }
     if (!salvou) {
         Mostra("O sistema não encontrou o caminho informado. A exportação não foi realizada!");
         return false;

@@ -2,7 +2,11 @@
 // The bank-file engine: every bank file (salary credits, payslips, remittances) is a subclass that
 // overrides the record hooks; Exporta loads the run's data once through the four readers, walks
 // the calculation rows (or the employees), asks the hooks for each line, keeps the counters and
-// sums of the file and of the batch, and saves the lines in Windows-1252 with CR LF.
+// sums of the file and of the batch, and saves the lines in Windows-1252 with CR LF. A writer whose
+// layout numbers its records in fields of fixed width declares what those fields hold
+// (GetLimitesLayout): the engine then keeps each row's records in one batch, opening the next
+// batch before a row that would pass the batch's numbering, and refuses a file that cannot hold
+// its lines or its batches, saving nothing.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -31,6 +35,15 @@ enum TTipoCalculoBanco {
     tcbTodos = 0, tcbFolha = 1, tcbFerias = 2, tcbAdto13 = 3, tcb13Sal = 4, tcbComp13 = 5, tcbAdto = 6,
     tcbComplementar = 7, tcbPLR = 8, tcbRescisao = 9, tcbSituacao = 10, tcbFerProv = 11, tcb13Prov = 12,
     tcbPro13Fer = 13, tcbRescComp = 14, tcbFolhaIntermitente = 15, tcbComplementarIntermitente = 16
+};
+
+// The most a layout's numbering fields can hold (0: no limit): the detail records of one batch
+// (their sequence number), the batches of a file (the batch number) and the lines of a file (the
+// file trailer's count).
+struct TLimitesLayoutBanco {
+    int RegistrosLote = 0;
+    int Lotes = 0;
+    int LinhasArquivo = 0;
 };
 
 class TExportacaoBancoPadrao : public TComponent {
@@ -73,6 +86,8 @@ public:
     virtual bool GetIndicativoTED() { return FIndicativoTed; }
     virtual std::string GetCodOperacaoCaixa();
     virtual bool FazFiltroPeloCodigoFebrabanEmpresa() { return true; }
+    // The widths of the layout's numbering fields; by default none is limited.
+    virtual TLimitesLayoutBanco GetLimitesLayout() { return {}; }
 
     bool GetExisteLayoutDisponivel();
     bool DeveGerarArquivo() const;
@@ -230,6 +245,19 @@ protected:
     TLancamentoMensagensMGR* FDAOMensEmp = nullptr;
 
 private:
+    // The counters and sums of the run, and the number of lines, at one moment.
+    struct TPosicaoRegistrosBanco {
+        int Linhas, RegArquivo, DetalheArquivo, RegLote, DetalheLote;
+        Currency ValorArquivo, ValorLote;
+    };
+    TPosicaoRegistrosBanco PosicaoRegistros() const;
+    void VoltaPosicaoRegistros(const TPosicaoRegistrosBanco& prPosicao);
+    // The current row's records: its detail line, then the writer's auxiliary records.
+    void EscreveRegistrosDaLinha();
+    // The batch trailer of the batch in course; the next batch with its header (false, and the
+    // run refused, when the file holds no more batches).
+    void FechaLote();
+    bool AbreLote(const TLimitesLayoutBanco& prLimites);
     bool SalvaArquivo();
     TClientDataSetMem* DataSetLayout();
     void Mostra(const std::string& prTexto);
@@ -238,6 +266,8 @@ private:
     std::unique_ptr<TClientDataSetMem> FRegistrosLayout;
     std::string FMensagemFinal;
     std::string FCaminhoSalvo;
+    // Why the layout cannot hold the run's file (empty: it can).
+    std::string FRecusaLayout;
 };
 
 }  // namespace ondrel

@@ -1,7 +1,9 @@
 #pragma once
 // Itaú's CNAB 240 salary payment (SISPAG): a file header, a batch per payment kind and account
 // type, segment A (and, when chosen, segment B) per employee paid, the batch trailers with their
-// counts and sums, and the file trailer.
+// counts and sums, and the file trailer. A batch numbers its detail records in five digits, so a
+// batch that would pass 99,999 records goes on in a new batch of the same header; a file past
+// 9,999 batches or 999,999 lines is refused.
 #include <string>
 
 #include "bank/uExportacaoBancoPadrao.h"
@@ -23,6 +25,8 @@ public:
     std::string GetNomeFormComplementar() override { return "TfrDadosCompExportaBancoCNAB240Itau"; }
     TClientDataSetMem* GetRegistrosLayout() override;
     TClientDataSetMem* GetLayout() override;
+    // Record number 5 digits, batch number 4, the file trailer's line count 6.
+    TLimitesLayoutBanco GetLimitesLayout() override { return {99999, 9999, 999999}; }
 
     // The service type of the batch header ("30" salaries unless set).
     std::string FTipoServico = "30";
