@@ -252,12 +252,22 @@ inline std::vector<std::string> DadosBancoTipos() {
     return s;
 }
 
-// A folder of its own under the temporary folder for the files a test writes.
+// A folder of its own under the temporary folder for the files a test writes, removed when the
+// test program ends.
 inline std::string PastaBanco(const std::string& prNome) {
     namespace fs = std::filesystem;
+    struct TPastas {
+        std::vector<fs::path> Lista;
+        ~TPastas() {
+            std::error_code ec;
+            for (const fs::path& p : Lista) fs::remove_all(p, ec);
+        }
+    };
+    static TPastas pastas;
     const fs::path p = fs::temp_directory_path() / ("ondrel_bank_" + prNome + "_" + IntToStr(int(::getpid())));
     fs::remove_all(p);
     fs::create_directories(p);
+    pastas.Lista.push_back(p);
     return p.string();
 }
 
