@@ -21,16 +21,19 @@ TClassKalvoSocial_AlteracaoSalarial::TClassKalvoSocial_AlteracaoSalarial(TCompon
 std::string TClassKalvoSocial_AlteracaoSalarial::GetSQLEndpoint() const {
     // Per raise date that the history records within the condition (read on the history, CD of
     // the derived table), the salary rows of its latest effect date: what the values by date show.
-    // A date saved with an unchanged salary has no raise, and so is no change to send.
-    return "select CD.BDCODEMP, CD.BDCODEMP BDCODEMPKALVO, COL.BDIDKALVO, CD.BDCODCOL, CD.BDDATACOL, CD.BDSALBASECOL, "
-           "MAS.BDDESCMAS "
+    // A date saved with an unchanged salary has no raise, and so is no change to send. Only
+    // companies on the web product, each under its code there when it has one, as every other
+    // upload sends them.
+    return "select CD.BDCODEMP, coalesce(EMP.BDCODWEB, CD.BDCODEMP) BDCODEMPKALVO, COL.BDIDKALVO, CD.BDCODCOL, "
+           "CD.BDDATACOL, CD.BDSALBASECOL, MAS.BDDESCMAS "
            "from KRH_EMP_TCOLCON_CALCDIA CD "
+           "join TEMPRESAS EMP on (EMP.BDCODEMP = CD.BDCODEMP) "
            "join KRH_EMP_TCOLCON COL on (COL.BDCODEMP = CD.BDCODEMP and COL.BDCODCOL = CD.BDCODCOL) "
            "join (select distinct CD.BDCODEMP, CD.BDCODCOL, CD.BDDATAHAUM from KRH_EMP_THIST_AUM CD "
            "where ({FILTRO_HAUM})) HAUM on (HAUM.BDCODEMP = CD.BDCODEMP and HAUM.BDCODCOL = CD.BDCODCOL and "
            "HAUM.BDDATAHAUM = CD.BDDATACOL) "
            "left outer join KRH_BASE_TMOTAUMSAL MAS on (MAS.BDCODMAS = CD.BDCODMAS) "
-           "where ({FILTRO_COL}) "
+           "where upper(EMP.BDKALVO) = 'TRUE' and ({FILTRO_COL}) "
            "and CD.BDDATAEFEITO = (select max(X.BDDATAEFEITO) from KRH_EMP_TCOLCON_CALCDIA X "
            "where X.BDCODEMP = CD.BDCODEMP and X.BDCODCOL = CD.BDCODCOL and X.BDDATACOL = CD.BDDATACOL) "
            "order by CD.BDCODEMP, CD.BDCODCOL, CD.BDDATACOL";

@@ -70,6 +70,9 @@ protected:
                  "insert into KRH_BASE_TMOTAUMSAL (BDCODMAS, BDDESCMAS) values (5, 'Promoção')",
                  "insert into KRH_EMP_TCOLCON (BDCODEMP, BDCODCOL, BDCONTRCOL, BDIDKALVO) values (1, 10, 0, 9010)",
                  "insert into KRH_EMP_TCOLCON (BDCODEMP, BDCODCOL, BDCONTRCOL, BDIDKALVO) values (1, 11, 0, 9011)",
+                 // The company is on the web product, which the salary changes are sent to.
+                 "update or insert into TEMPRESAS (BDCODEMP, BDNOMEMP, BDKALVO) values (1, 'Empresa 1', 'TRUE') "
+                 "matching (BDCODEMP)",
                  // A history write that fails, for employee 11, after the date row went in.
                  "create trigger TRG_TESTE_FALHA_HIST for KRH_EMP_THIST_AUM active before insert position 10 as "
                  "begin if (new.BDCODCOL = 11) then new.BDCODEMP = 1 / 0; end"});

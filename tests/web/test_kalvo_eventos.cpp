@@ -53,7 +53,7 @@ protected:
                 "delete from KRH_FUNCOES_TFUC", "delete from KRH_EMP_THIST_AUM where BDCODCOL = 30",
                 "delete from KRH_EMP_TCOLCON_CALCDIA where BDCODCOL = 30",
                 "delete from KRH_EMP_TCOLCON_DIA where BDCODCOL = 30",
-                "update TEMPRESAS set BDKALVOESCALA = null, BDKALVO = null"});
+                "update TEMPRESAS set BDKALVOESCALA = null, BDKALVO = null, BDCODWEB = null"});
         EscalaTest::TearDown();
     }
     using TCorpo = TCorpoFilaKalvo;
@@ -490,7 +490,8 @@ TEST_F(KalvoEventosTest, TheSalaryConditionIsReadInCapitalsAgainstBothDates) {
     TClassKalvoSocial_AlteracaoSalarial sal(&FDono);
     sal.FFiltroSQL = " cd.bdcodemp = 1 and cd.bddatahaum = '06/01/2024' and x.nome = 'ana'";
     const std::string sql = sal.GetSQLRegistros();
-    EXPECT_NE(sql.find("where ( CD.BDCODEMP = 1 AND CD.BDDATACOL = '06/01/2024' AND X.NOME = 'ANA') "),
+    EXPECT_NE(sql.find("where upper(EMP.BDKALVO) = 'TRUE' and ( CD.BDCODEMP = 1 AND CD.BDDATACOL = '06/01/2024' AND "
+                       "X.NOME = 'ANA') "),
               std::string::npos);
     // the raise history gets the condition as written
     EXPECT_NE(sql.find("from KRH_EMP_THIST_AUM CD where ( CD.BDCODEMP = 1 AND CD.BDDATAHAUM = '06/01/2024' AND "
@@ -570,4 +571,18 @@ TEST_F(KalvoEventosTest, ASalaryChangeGoesForTheRaisesOfTheConditionsDatesOnly) 
         sal.GravaTabelaKalvoSocial();
     }
     EXPECT_EQ(datas(), std::vector<std::string>{"2024-10-01"});
+
+    // A company with a code on the web product is sent under it; one off the web product sends nothing.
+    const std::string junho = col + " and CD.BDDATAHAUM = '06/01/2024'";
+    Script({"delete from KRH_KALVO_FILA", "update TEMPRESAS set BDCODWEB = 77 where BDCODEMP = 1"});
+    TClassKalvoSocial_AlteracaoSalarial web(&FDono);
+    web.FFiltroSQL = junho;
+    EXPECT_EQ(web.GravaTabelaKalvoSocial(), 1);
+    EXPECT_EQ(Corpos().at(0).Objeto["empresaId"], 77);
+    EXPECT_EQ(Chaves(), std::vector<std::string>{"SAL.1.30.01062024"});
+    Script({"delete from KRH_KALVO_FILA", "update TEMPRESAS set BDCODWEB = null, BDKALVO = 'FALSE' where BDCODEMP = 1"});
+    TClassKalvoSocial_AlteracaoSalarial fora(&FDono);
+    fora.FFiltroSQL = junho;
+    EXPECT_EQ(fora.GravaTabelaKalvoSocial(), 0);
+    EXPECT_TRUE(Corpos().empty());
 }
