@@ -95,7 +95,7 @@ std::string Tjson_sindicato_php::GetSQLDados(bool prExclusao, const std::string&
             " or exists (select 1 from KRH_EMP_TCOL_VINC V where V.BDCODEMP = EMP.BDCODEMP and V.BDCODSINTRAB = "
             "SIND.BDCODSINTRAB)";
     onde += ")";
-    return "select SIND.BDCODSINTRAB, EMP.BDCODEMP, EMP.BDCODEMP BDCODEMPKALVO, SIND.BDDESCSINTRAB, "
+    return "select SIND.BDCODSINTRAB, EMP.BDCODEMP, coalesce(EMP.BDCODWEB, EMP.BDCODEMP) BDCODEMPKALVO, SIND.BDDESCSINTRAB, "
            "SIND.BDCNPJSINTRAB, "
            "SIND.BDLOGRSINTRAB, SIND.BDENDSINTRAB, SIND.BDNROSINTRAB, SIND.BDCOMPLSINTRAB, SIND.BDBAISINTRAB, "
            "SIND.BDCODCID, SIND.BDCEPSINTRAB, SIND.BDEMAILSINTRAB, SIND.BDSITESINTRAB, SIND.BDDDDSINTRAB, "
@@ -127,7 +127,7 @@ std::string Tjson_estagio_agente_integracao_php::GetSQLDados(bool prDadosIniciai
 std::string Tjson_estagio_php::GetSQLDados(bool prDadosIniciais, bool prSomenteLeitura, const std::string& prFiltro) {
     std::string onde = std::string(" where ") + kCadastroEmpresaWeb;
     if (prSomenteLeitura) onde += " and coalesce(ESTAGIO.BDIDKALVO, 0) > 0";
-    return "select ESTAGIO.BDCODEMP, EMP.BDCODEMP BDCODEMPKALVO, ESTAGIO.BDCODCOL, ESTAGIO.BDCODEST, "
+    return "select ESTAGIO.BDCODEMP, coalesce(EMP.BDCODWEB, EMP.BDCODEMP) BDCODEMPKALVO, ESTAGIO.BDCODCOL, ESTAGIO.BDCODEST, "
            "ESTAGIO.BDCODINSTEST, ESTAGIO.BDCODAGENTEEST, ESTAGIO.BDDATAEST, ESTAGIO.BDNATEST, ESTAGIO.BDNIVELEST, "
            "ESTAGIO.BDAREATUEST, ESTAGIO.BDAPOLICEEST, ESTAGIO.BDVLRBOLSAEST, ESTAGIO.BDDIASEST, "
            "ESTAGIO.BDDATATERMEST, " +
@@ -148,7 +148,7 @@ std::string Tjson_dependente_php::GetSQLDados(bool prDadosIniciais, bool prSomen
                                               const std::string& prFiltro) {
     std::string onde = std::string(" where ") + kCadastroEmpresaWeb;
     if (prSomenteLeitura) onde += " and coalesce(DEP.BDIDKALVO, 0) > 0";
-    return "select DEP.BDCODEMP, EMP.BDCODEMP BDCODEMPKALVO, DEP.BDCODCOL, " +
+    return "select DEP.BDCODEMP, coalesce(EMP.BDCODWEB, EMP.BDCODEMP) BDCODEMPKALVO, DEP.BDCODCOL, " +
            CadastroIdWeb(prDadosIniciais, "COL.BDIDKALVO", "BDIDKALVOCOL") + ", DEP.BDCODDPN, " +
            CadastroIdWeb(prDadosIniciais, "DEP.BDIDKALVO", "BDIDKALVO") +
            ", DEP.BDCPFDPN, DEP.BDNOMEDPN, DEP.BDDATANASCDPN, DEP.BDCODCID, DEP.BDCARTDPN, DEP.BDDATAENTREDPN, "

@@ -380,3 +380,26 @@ TEST_F(KalvoCadastrosTest, InternshipsSchoolsAndAgents) {
     EXPECT_EQ(inst.GetFiltroSelecao(), " BDCODINSTEST = 2");
     EXPECT_EQ(age.GetFiltroSelecao(), " AGEEST.BDCODAGENTEEST = 4");
 }
+
+TEST_F(KalvoCadastrosTest, ACompanyWithACodeOnTheWebIsSentUnderIt) {
+    Script({"update TEMPRESAS set BDCODWEB = 77 where BDCODEMP = 2",
+            "insert into KRH_BASE_TSINDTRAB (BDCODSINTRAB, BDDESCSINTRAB) values (5, 'Sindicato A')",
+            "insert into KRH_EMP_TCOL_VINC (BDCODEMP, BDCODCOL, BDREFCOL, BDCODSINTRAB) values (2, 7, 202001, 5)",
+            "insert into KRH_BASE_TINST_ESTAGIO (BDCODINSTEST, BDNOMEINSTEST, BDIDKALVO) values (1, 'Escola', 31)",
+            "insert into KRH_EMP_TCOLCON_ESTAGIO (BDCODEMP, BDCODCOL, BDCODEST, BDCODINSTEST) values (2, 7, 1, 1)"});
+    Dependente(2, 1, "Ana", 1, true, false, false, 0, "FALSE");
+    TComponent dono;
+    TClassKalvoSocial_Sindicato sindicato(&dono);
+    sindicato.FDadosIniciais = true;
+    TClassKalvoSocial_Estagio estagio(&dono);
+    estagio.FDadosIniciais = true;
+    TClassKalvoSocial_Dependente dependente(&dono);
+    for (TClassKalvoSocial* up : std::initializer_list<TClassKalvoSocial*>{&sindicato, &estagio, &dependente}) {
+        SCOPED_TRACE(up->GetDescricao());
+        Script({"delete from KRH_KALVO_FILA"});
+        EXPECT_EQ(up->GravaTabelaKalvoSocial(), 1);
+        const auto c = Corpos();
+        ASSERT_EQ(c.size(), 1u);
+        EXPECT_EQ(c[0].Objeto["empresaId"], 77);
+    }
+}

@@ -136,6 +136,13 @@ TEST_F(KalvoFilaTest, AReasonGoesBeforeItsLeaveAndEachBodyIsTheMapsObject) {
     up.FFiltroSQL = "sit.BDCODEMP = 2";
     EXPECT_EQ(up.GravaTabelaKalvoSocial(), 0);
     EXPECT_EQ(srv.Recebidas().size(), 2u);
+    // a company with a code on the web product is sent under it
+    Script({"update TEMPRESAS set BDCODWEB = 77 where BDCODEMP = 1"});
+    up.FFiltroSQL = "sit.BDCODEMP = 1 and sit.BDCODCOL = 5";
+    up.GravaTabelaKalvoSocial();
+    const json outro = json::parse(srv.Recebidas().back().Corpo);
+    ASSERT_EQ(outro.size(), 2u);
+    EXPECT_EQ(outro[0]["empresaId"], 77);
 }
 
 TEST_F(KalvoFilaTest, NothingIsLostWhileTheServiceIsDownAndEachRowIsSentOnceInOrder) {
@@ -321,7 +328,7 @@ TEST_F(KalvoFilaTest, TheScreensEditsChooseTheLeavesAndTheReason) {
     up.CodigoColaborador = &col;
     up.CodigoMotivo = &mot;
     up.DataIniSefip = &data;
-    const std::string sel = "select SIT.BDCODEMP, SIT.BDCODEMP BDCODEMPKALVO";
+    const std::string sel = "select SIT.BDCODEMP, coalesce(EMP.BDCODWEB, SIT.BDCODEMP) BDCODEMPKALVO";
     struct Caso {
         const char* Emp;
         const char* Col;
