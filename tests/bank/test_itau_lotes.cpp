@@ -9,6 +9,7 @@
 
 #include "bank/BancoRun.h"
 #include "bank/payslip/uExportacaoCNAB240ItauHolerite.h"
+#include "bank/payslip/uExportacaoCnab250Bradesco.h"
 #include "framework/uString_QEV.h"
 #include "support/LayoutReader.h"
 
@@ -135,6 +136,31 @@ TEST_F(ItauLoteGrandeTest, LoteQuePassariaDe99999RegistrosSegueEmOutroLote) {
     EXPECT_EQ(somaLotes, int64_t(kEmpregadosLote) * 100000 + int64_t(kEmpregadosLote) * (kEmpregadosLote + 1) / 2);
     EXPECT_EQ(linhas.back().substr(17, 12), "000002" + TString_QEV::GetStrZero(int64_t(linhas.size()), 6));
     std::filesystem::remove_all(pasta);   // 24 MB
+}
+
+// Bradesco's 250-column payslip numbers every line of the file in five digits: the same company's
+// payslips, about 106,000 lines, are refused whole rather than numbered past 99,999.
+TEST_F(ItauLoteGrandeTest, Bradesco250QuePassariaDe99999LinhasERecusado) {
+    const std::string pasta = PastaBanco("bradesco250_grande");
+    auto e = NovoExportadorBanco<TExportacaoCnab250Bradesco>(pasta);
+    e->FTipoCalculo = tcb13Sal;
+    EXPECT_FALSE(e->Exporta());
+    EXPECT_EQ(e->MensagemFinal(),
+              "O arquivo passaria de 99.999 registros, o máximo do layout do banco: exporte os colaboradores em mais "
+              "de um arquivo. A exportação não foi realizada!");
+    EXPECT_EQ(e->Arquivo().Count(), 0);
+    EXPECT_TRUE(std::filesystem::is_empty(pasta));
+    // Half of them fit: every line numbered in turn, the last one included.
+    e->FColaboradores.clear();
+    for (int i = 1; i <= kEmpregadosLote / 2; ++i) e->FColaboradores.push_back(i);
+    ASSERT_TRUE(e->Exporta()) << e->MensagemFinal();
+    const auto linhas = LinhasBanco(LeArquivoBytes(e->CaminhoSalvo()));
+    ASSERT_GT(linhas.size(), 50000u);
+    for (size_t i = 0; i < linhas.size(); ++i) {
+        ASSERT_EQ(linhas[i].size(), 250u) << "linha " << i + 1;
+        ASSERT_EQ(linhas[i].substr(245), TString_QEV::GetStrZero(int64_t(i) + 1, 5)) << "linha " << i + 1;
+    }
+    std::filesystem::remove_all(pasta);
 }
 
 class ItauLimitesLayoutTest : public DbTest {

@@ -25,6 +25,8 @@ public:
     TClientDataSetMem* GetLayout() override;
     std::string GetObservacaoLayout() override;
     std::string GetNewSequencialHeader() override;
+    // Every line ends with its number in the file, 5 digits.
+    TLimitesLayoutBanco GetLimitesLayout() override { return {0, 0, 99999}; }
 
     virtual std::string GetVersaoHeaderArquivo();
     virtual std::string GetVersaoHeaderComprovante();
