@@ -25,6 +25,8 @@ public:
     TClientDataSetMem* GetRegistrosLayout() override;
     TClientDataSetMem* GetLayout() override;
     std::string GetObservacaoLayout() override;
+    // The file trailer counts every line in 6 digits.
+    TLimitesLayoutBanco GetLimitesLayout() override { return {0, 0, 999999}; }
 
     // ---- published properties (the complementary-data form fills them): values, cut to their
     // fields.
