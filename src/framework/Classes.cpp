@@ -1,5 +1,7 @@
 #include "framework/Classes.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -362,7 +364,13 @@ void TStrings::SaveToFile(const std::string& FileName, const TEncoding& AEncodin
     size_t written = bytes.empty() ? 0 : std::fwrite(bytes.data(), 1, bytes.size(), f);
     bool ok = written == bytes.size();
     ok = (std::fclose(f) == 0) && ok;
-    if (!ok) throw EWriteError("Erro ao gravar o arquivo \"" + FileName + "\"");
+    if (!ok) {
+        // A file cut short (a full disk) is not left where the whole one was expected. Only a
+        // regular file is removed: a device or pipe named as the target stays.
+        struct stat st {};
+        if (::stat(FileName.c_str(), &st) == 0 && S_ISREG(st.st_mode)) std::remove(FileName.c_str());
+        throw EWriteError("Erro ao gravar o arquivo \"" + FileName + "\"");
+    }
 }
 
 namespace {

@@ -6,6 +6,11 @@
 #include <fstream>
 #include <iterator>
 
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "framework/Classes.h"
 #include "framework/Encoding.h"
 #include "framework/SysUtils.h"
@@ -234,6 +239,33 @@ TEST(RuntimeStringList, FilesInWindows1252OrUtf8) {
 
     EXPECT_THROW(r.LoadFromFile(dir.File("missing.txt")), EFOpenError);
     EXPECT_THROW(l.SaveToFile(dir.File("no/such/dir.txt")), EFCreateError);
+
+    // A write that fails part-way (the disk full: here the process's file size limit) leaves no
+    // file cut short where the whole one was expected.
+    TStringList grande;
+    for (int i = 0; i < 2000; ++i) grande.Add(std::string(60, 'x'));
+    const std::string cheio = dir.File("cheio.txt");
+    WriteBytes(cheio, "anterior");
+    const pid_t filho = ::fork();
+    ASSERT_GE(filho, 0);
+    if (filho == 0) {
+        ::signal(SIGXFSZ, SIG_IGN);
+        rlimit lim{4096, 4096};
+        ::setrlimit(RLIMIT_FSIZE, &lim);
+        int r = 1;
+        try {
+            grande.SaveToFile(cheio);
+        } catch (const EWriteError&) {
+            r = std::filesystem::exists(cheio) ? 2 : 0;
+        } catch (...) {
+            r = 3;
+        }
+        ::_exit(r);
+    }
+    int estado = 0;
+    ASSERT_EQ(::waitpid(filho, &estado, 0), filho);
+    ASSERT_TRUE(WIFEXITED(estado));
+    EXPECT_EQ(WEXITSTATUS(estado), 0) << "1: no error raised; 2: the cut file stayed; 3: another error";
 }
 
 // ---------------------------------------------------------------- components and registry
