@@ -58,10 +58,12 @@ int TipoFolhaMensagemBanco(int prTipoCalculo) {
 }
 
 // A count with the thousands marked: 99.999.
-std::string MilharesBanco(int prValor) {
-    std::string s = IntToStr(prValor);
-    for (int i = int(s.size()) - 3; i > 0; i -= 3) s.insert(size_t(i), ".");
-    return s;
+std::string Milhares(int prValor) { return FormatFloat("#,##0", double(prValor)); }
+
+// Why a file past a limit of its layout is refused: "O arquivo passaria de 9.999 lotes, ...".
+std::string RecusaArquivoBanco(int prLimite, const char* prOQue) {
+    return "O arquivo passaria de " + Milhares(prLimite) + " " + prOQue +
+           ", o máximo do layout do banco: exporte os colaboradores em mais de um arquivo.";
 }
 
 }  // namespace
@@ -224,8 +226,7 @@ void TExportacaoBancoPadrao::FechaLote() {
 bool TExportacaoBancoPadrao::AbreLote(const TLimitesLayoutBanco& prLimites) {
     ++FCountLote;
     if (prLimites.Lotes > 0 && FCountLote > prLimites.Lotes) {
-        FRecusaLayout = "O arquivo passaria de " + MilharesBanco(prLimites.Lotes) +
-                        " lotes, o máximo do layout do banco: exporte os colaboradores em mais de um arquivo.";
+        FRecusaLayout = RecusaArquivoBanco(prLimites.Lotes, "lotes");
         return false;
     }
     FCountRegLote = 0;
@@ -247,8 +248,7 @@ void TExportacaoBancoPadrao::ExportacaoHeaderArquivoLote() {
     // Lines only grow: a file past its count as it goes is refused at once.
     auto passouLinhas = [&] {
         if (limites.LinhasArquivo <= 0 || FArquivo->Count() <= limites.LinhasArquivo) return false;
-        FRecusaLayout = "O arquivo passaria de " + MilharesBanco(limites.LinhasArquivo) +
-                        " registros, o máximo do layout do banco: exporte os colaboradores em mais de um arquivo.";
+        FRecusaLayout = RecusaArquivoBanco(limites.LinhasArquivo, "registros");
         return true;
     };
     std::string linha = GetRegistroHearderArquivo();
@@ -289,7 +289,7 @@ void TExportacaoBancoPadrao::ExportacaoHeaderArquivoLote() {
             if (FCountDetalheLote > limites.RegistrosLote) {
                 FRecusaLayout = "Os registros do colaborador " + IntToStr(FDaoColaboradores->GetCodCol()) + " - " +
                                 Trim(FDaoColaboradores->GetNomCol()) + " passam de " +
-                                MilharesBanco(limites.RegistrosLote) + ", o máximo de um lote do layout do banco.";
+                                Milhares(limites.RegistrosLote) + ", o máximo de um lote do layout do banco.";
                 return;
             }
         }

@@ -20,7 +20,17 @@ namespace ondrel {
 
 class TIndicesValoresMGR;
 
-class TImportacaoIndicesJAMDBMGR : public TIntegracao_Padrao_RH_MGR {
+// The lines an index import leaves out: its own list, unless the screen points
+// FInconsistencias_QEV at another.
+struct TInconsistenciasImportacaoIndice {
+    TInconsistencias_QEV* FInconsistencias_QEV = &FInconsist;
+    TInconsistencias_QEV* GetInconsistencias() const { return FInconsistencias_QEV; }
+
+private:
+    TInconsistencias_QEV FInconsist;
+};
+
+class TImportacaoIndicesJAMDBMGR : public TIntegracao_Padrao_RH_MGR, public TInconsistenciasImportacaoIndice {
 public:
     using TIntegracao_Padrao_RH_MGR::TIntegracao_Padrao_RH_MGR;
     std::string ClassName() const override { return "TImportacaoIndicesJAMDBMGR"; }
@@ -32,7 +42,6 @@ public:
     void SetCodigoIndice(int prCodigo) { FCodigoIndice = prCodigo; }
     const std::string& ArquivoTexto() const { return FArquivoTexto; }
     int CodigoIndice() const { return FCodigoIndice; }
-    TInconsistencias_QEV* GetInconsistencias() const { return FInconsistencias_QEV; }
 
     // The coefficient lines of a file, in order; raises EConvertError for a dated line whose
     // coefficient is not a number.
@@ -40,17 +49,14 @@ public:
 
     std::string STRPrincipal;
 
-    TInconsistencias_QEV* FInconsistencias_QEV = &FInconsist;
-
 private:
-    TInconsistencias_QEV FInconsist;
     std::string FArquivoTexto;
     int FCodigoIndice = 0;
     TIndicesValoresMGR* FIndicesValoresDBMGR = nullptr;
     TComponent* FOwner = nullptr;
 };
 
-class TImportacaoIndiceSelicMGR : public TIntegracao_Padrao_RH_MGR {
+class TImportacaoIndiceSelicMGR : public TIntegracao_Padrao_RH_MGR, public TInconsistenciasImportacaoIndice {
 public:
     using TIntegracao_Padrao_RH_MGR::TIntegracao_Padrao_RH_MGR;
     std::string ClassName() const override { return "TImportacaoIndiceSelicMGR"; }
@@ -62,7 +68,6 @@ public:
     void SetCodigoIndice(int prCodigo) { FCodigoIndice = prCodigo; }
     const std::string& ArquivoTexto() const { return FArquivoTexto; }
     int CodigoIndice() const { return FCodigoIndice; }
-    TInconsistencias_QEV* GetInconsistencias() const { return FInconsistencias_QEV; }
 
     // The values the walk gives, in walk order; prExiste tells whether the index already has a
     // value at a reference (those are skipped). Raises EConvertError for what the walk cannot read.
@@ -75,10 +80,7 @@ public:
     static std::string GetURLDownload();
     static void SetHostDownload(const std::string& prHost);
 
-    TInconsistencias_QEV* FInconsistencias_QEV = &FInconsist;
-
 private:
-    TInconsistencias_QEV FInconsist;
     std::string FArquivoTexto;
     int FCodigoIndice = 0;
     TIndicesValoresMGR* FImportIndSelicDBMGR = nullptr;
