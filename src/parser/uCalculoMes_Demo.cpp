@@ -62,14 +62,14 @@ const TVerbaDemo kVerbas[] = {
 // The contributor's pay items: his pro-labore (on INSS and IRRF, not on FGTS), the INSS of a
 // contributor (11 % of it, to the ceiling), and no salary of an employee. His own pay items, which
 // stand before the company's.
-const TVerbaDemo kVerbaProLabore = {9006, "Pró-labore", "1.001.0.0.904", 0, "", "salario", 1, 0, 0};
+const TVerbaDemo kVerbaProLabore = {9009, "Pró-labore", "1.001.0.0.904", 0, "", "salario", 1, 0, 0};
 struct TVerbaContribuinteDemo {
     int Codigo;
     const char* FormulaRef;
     const char* FormulaVal;
 };
 const TVerbaContribuinteDemo kVerbasContribuinte[] = {
-    {9000, "0", "0"}, {9001, "0", "0"}, {9006, "", "salario"}, {9010, "baseinss", "inss(baseinss, 2, 11)"}};
+    {9000, "0", "0"}, {9001, "0", "0"}, {9009, "", "salario"}, {9010, "baseinss", "inss(baseinss, 2, 11)"}};
 const char* const kCPFContribuinte = "390.533.447-05";
 const char* const kProLabore = "5000.00";
 

@@ -74,7 +74,7 @@ TEST_F(CalculoMesDemoTest, SalaryFollowsTheDaysOfTheContractInTheMonth) {
         {"a whole month with three days lost to absences", 202402, 2, 9001, "27", "3780.00"},
         {"the admission month: 14/06 to 30/06", 202106, 2, 9001, "17", "2380.00"},
         {"vacation from 01/03 to 30/03: the 31st only", 202403, 1, 9001, "1", "58.33"},
-        {"the contributor's pro-labore", 202402, kContribuinte, 9006, "0", "5000.00"},
+        {"the contributor's pro-labore", 202402, kContribuinte, 9009, "0", "5000.00"},
         {"the contributor's INSS: 11 % of the pro-labore", 202402, kContribuinte, 9010, "5000.00", "550.00"},
     };
     for (const TCaso& c : kCasos) {
