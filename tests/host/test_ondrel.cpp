@@ -552,7 +552,7 @@ TEST(OndrelCommand, OptionsAndPrintsAsInvocations) {
     Executa(db, "insert into TEMPRESAS (BDCODEMP, BDNOMEMP, BDCNPJEMP) values (2, 'Filial Sem Pessoas Ltda', "
                 "'11.222.333/0001-81')");
     const std::string kTotal1 =
-        "\nTotal da empresa 1: 4 colaboradores  Proventos 12.634,08  Descontos 2.150,29  Líquido 10.483,79\n"
+        "\nTotal da empresa 1: 4 colaboradores  Proventos 17.634,08  Descontos 3.035,44  Líquido 14.598,64\n"
         "* verba informativa: fica fora dos proventos, dos descontos e do líquido.\n";
     const std::string kCalculo1 =
         "\nCálculo da competência 03/2024 da empresa 1 - Empresa Demonstração Ltda: 4 colaboradores\n";
