@@ -580,7 +580,9 @@ TEST(OndrelCommand, OptionsAndPrintsAsInvocations) {
         {{"--tabelas", "--competencia", "202403"},
          0,
          {kTotal1 + "\n", "tabelas e visões:\n", "\n  TEMPRESAS                                tabela       2 linhas\n",
-          "\n  ONDREL_ESQUEMA                           tabela       1 linha\n"},
+          // (the schema's row and the mark of a whole demonstration)
+          "\n  ONDREL_ESQUEMA                           tabela       2 linhas\n",
+          "\n  TSOFTWAREHOUSE                           tabela       1 linha\n"},
          {},
          ""},
     };
