@@ -370,6 +370,31 @@ TEST(OndrelCommand, DemoKilledAtAnyMomentIsWrittenWholeOrNotAtAll) {
     EXPECT_EQ(Retrato(completo), tudo);
 }
 
+// A step that fails undoes the whole demonstration, the steps before it included: here the last
+// one, on a database whose trigger refuses the stored payroll.
+TEST(OndrelCommand, DemoWhoseLastStepFailsLeavesNothing) {
+    const std::string db = NewDatabaseCopy("demorecusada");
+    Executa(db, "create exception E_FOLHA_RECUSADA 'folha recusada'");
+    Executa(db, "create trigger TRG_RECUSA_FOLHA for KRHF_EMP_TFOLHANORMAL before insert as begin exception "
+                "E_FOLHA_RECUSADA; end");
+    auto r = Ondrel({"--demo", "--competencia", "202402", "--database", db});
+    EXPECT_EQ(r.Codigo, 1);
+    EXPECT_EQ(r.Erros.rfind("ondrel: Conta bancária, folha, férias e rescisão gravadas da empresa de demonstração: "
+                            "Erro ao gravar a folha, as férias, a rescisão e as contas da demonstração: ",
+                            0),
+              0u)
+        << r.Erros;
+    EXPECT_EQ(LinhasCom(r.Erros, "ondrel: "), 1) << r.Erros;
+    EXPECT_EQ(r.Saida.find("Contratos criados agora"), std::string::npos) << "nothing that was undone is told";
+    EXPECT_NE(r.Saida.find("Empresa de demonstração não cadastrada (use --demo para gravá-la).\n"), std::string::npos);
+    for (const char* t : {"TEMPRESAS", "KRH_EMP_TCOLCON", "KRHF_EMP_TVSEMP", "KRHF_BASE_TEMPESOCIAL", "TBANCOS"}) {
+        SCOPED_TRACE(t);
+        EXPECT_EQ(Conta(db, std::string("select count(*) from ") + t), 0);
+    }
+    EXPECT_EQ(Conta(db, "select count(*) from ONDREL_ESQUEMA"), 1);
+    RemoveCopy(db);
+}
+
 // The demonstration's fake people go only into a database made for them.
 TEST(OndrelCommand, DemoIsWrittenOnlyWhenAskedAndNeverIntoARealCompany) {
     const std::string contratos = "select count(*) from KRH_EMP_TCOLCON";
