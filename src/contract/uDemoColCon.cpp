@@ -269,7 +269,8 @@ const bool kRegistrado = RegistraPassoDemo(
         }
         // A demonstration written in part (by an older program, one step after another) is told.
         if (!DemoCompleta())
-            std::fprintf(out, "A demonstração deste banco de dados está incompleta (use --demo para completá-la).\n");
+            std::fprintf(out,
+                         "A demonstração deste banco de dados está incompleta (use --demo para completá-la).\n");
         int ref = WP_REFERENCIA > 0 ? WP_REFERENCIA : AnoMes(Date());
         ListaEmpresaDemo(&owner, ref, out);
     });

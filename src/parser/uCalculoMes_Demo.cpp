@@ -3,9 +3,9 @@
 // and FGTS on the bases the pay items' incidences make, family allowance), the published legal
 // tables of 2024 to 2026 those taxes read, each employee's salary from his admission (paid for the
 // days of the contract in the month less vacation and lost days), the contributor's pro-labore with
-// his INSS, a weekday schedule, dependants, and absences in the month the command runs for. Written only where the
-// host allows it; the people's rows only into the demonstration company, the legal tables only
-// where the database lacks their rows; every row only when missing, all in one transaction.
+// his INSS, a weekday schedule, dependants, and absences in the month the command runs for.
+// Written only where the host allows it; the people's rows only into the demonstration company,
+// the legal tables only where the database lacks their rows; every row only when missing.
 #include <string>
 #include <vector>
 
@@ -73,7 +73,7 @@ const TVerbaContribuinteDemo kVerbasContribuinte[] = {
 const char* const kCPFContribuinte = "390.533.447-05";
 const char* const kProLabore = "5000.00";
 
-// Salaries by CPF of the demonstration's employees (the contributor has none).
+// Salaries by CPF of the demonstration's employees (the contributor's pro-labore is below).
 struct TSalarioDemo {
     const char* CPF;
     const char* Salario;
