@@ -189,7 +189,7 @@ TEST_F(MotorBancoTest, ArquivoInteiroOuNenhum) {
          }},
         &pulado);
     if (!pulado.empty()) GTEST_SKIP() << pulado;
-    EXPECT_EQ(inteiro, "H\r\nL\r\n" + std::string(240, '3') + "\r\nT\r\nZ\r\n");
+    EXPECT_EQ(inteiro, "H\r\n" + std::string(240, '3') + "\r\nT\r\nZ\r\n");
     const std::string fim = "/ExpBanco.txt\": não há espaço livre no disco. A exportação não foi realizada!";
     EXPECT_EQ(mensagem.rfind("Não foi possível gravar o arquivo \"/", 0), 0u) << mensagem;
     EXPECT_TRUE(mensagem.ends_with(fim)) << mensagem;

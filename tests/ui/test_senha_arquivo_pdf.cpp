@@ -244,7 +244,7 @@ TEST_F(SenhaArquivoPDFTest, PerEmployeePdfWholeOrAbsent) {
     form.FPrintType = ptPDF;
     form.FClicouPDFCol = true;
     std::string pulado;
-    const std::string inteiro = ConfereArquivoInteiro(
+    const std::string inteiro = ondrel::test::ConfereArquivoInteiro(
         {"payslip PDF", "31_holerite_1_202405.pdf",
          [&](const std::string& prPasta) {
              try {
