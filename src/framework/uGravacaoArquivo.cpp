@@ -138,6 +138,11 @@ void GravaArquivoInteiro(const std::string& prArquivo, std::string_view prConteu
         GravaNoLugar(prArquivo, alvo, prConteudo);
         return;
     }
+    // a file its owner made read-only is refused, as a write in place would be, not replaced
+    if (existe && ::access(alvo.c_str(), W_OK) != 0) {
+        const int e = errno;
+        throw EFCreateError(MensagemGravacao("criar", prArquivo, e), e);
+    }
     const size_t barra = alvo.find_last_of('/');
     const std::string pasta = barra == std::string::npos ? std::string() : alvo.substr(0, barra + 1);
     const std::string base = barra == std::string::npos ? alvo : alvo.substr(barra + 1);
