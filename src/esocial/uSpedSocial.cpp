@@ -8,6 +8,7 @@
 #include "esocial/uESocialXml.h"
 #include "framework/SysUtils.h"
 #include "framework/Variants.h"
+#include "framework/uGravacaoArquivo.h"
 #include "framework/uInconsistencias_QEV.h"
 #include "framework/uObjectDAO.h"
 
@@ -39,12 +40,7 @@ void TXMLDocumentoESocial::SetDoc(_xmlDoc* prDoc) {
 std::string TXMLDocumentoESocial::GetXML() const { return ex::TextoDocumento(FDoc); }
 
 void TXMLDocumentoESocial::SaveToFile(const std::string& prArquivo) const {
-    const std::string texto = GetXML();
-    FILE* f = std::fopen(prArquivo.c_str(), "wb");
-    if (!f) throw EFCreateError("Não foi possível criar o arquivo " + prArquivo + ".");
-    bool ok = std::fwrite(texto.data(), 1, texto.size(), f) == texto.size();
-    ok = (std::fclose(f) == 0) && ok;
-    if (!ok) throw EFCreateError("Não foi possível gravar o arquivo " + prArquivo + ".");
+    GravaArquivoInteiro(prArquivo, GetXML());
 }
 
 // ---------------------------------------------------------------- TESocial

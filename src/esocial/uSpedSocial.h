@@ -49,7 +49,8 @@ public:
     bool Vazio() const { return FDoc == nullptr; }
     // The document as UTF-8 text, with the XML declaration, no BOM.
     std::string GetXML() const;
-    // Writes GetXML to the file (replacing it); raises EFCreateError when it cannot.
+    // Writes GetXML to the file, whole or not at all (GravaArquivoInteiro); raises EFCreateError or
+    // EWriteError, saying what failed, when it cannot.
     void SaveToFile(const std::string& prArquivo) const;
 
 private:
