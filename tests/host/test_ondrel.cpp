@@ -626,6 +626,37 @@ TEST(OndrelCommand, OptionsAndPrintsAsInvocations) {
     RemoveCopy(db);
 }
 
+// An employee terminated before the month is paid no more: the demonstration written for 02/2024
+// stores Carla's termination on its last day; every later month lists the three others.
+TEST(OndrelCommand, WhoLeftBeforeTheMonthIsNotCalculated) {
+    std::string db = NewDatabaseCopy("depois_rescisao");
+    ASSERT_EQ(Ondrel({"--demo", "--database", db, "--competencia", "202402"}).Codigo, 0);
+    const struct {
+        const char* Competencia;
+        const char* Processos;
+        const char* Cabecalho;
+        bool ComCarla;
+    } casos[] = {
+        {"202402", "1", "Cálculo da competência 02/2024 da empresa 1 - Empresa Demonstração Ltda: 4 colaboradores\n",
+         true},
+        {"202403", "1", "Cálculo da competência 03/2024 da empresa 1 - Empresa Demonstração Ltda: 3 colaboradores\n",
+         false},
+        {"202403", "3", "Cálculo da competência 03/2024 da empresa 1 - Empresa Demonstração Ltda: 3 colaboradores\n",
+         false},
+        {"202601", "1", "Cálculo da competência 01/2026 da empresa 1 - Empresa Demonstração Ltda: 3 colaboradores\n",
+         false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.Competencia) + " em " + c.Processos + " processo(s)");
+        auto r = Ondrel({"--database", db, "--competencia", c.Competencia, "--processos", c.Processos});
+        EXPECT_EQ(r.Codigo, 0) << r.Erros;
+        EXPECT_NE(r.Saida.find(c.Cabecalho), std::string::npos) << r.Saida;
+        EXPECT_EQ(r.Saida.find("Carla Mendes") != std::string::npos, c.ComCarla) << r.Saida;
+        EXPECT_NE(r.Saida.find("Total da empresa 1: "), std::string::npos) << r.Saida;
+    }
+    RemoveCopy(db);
+}
+
 // Paths are UTF-8: a database under a folder named with accents is created and opened.
 TEST(OndrelCommand, DatabaseUnderAFolderNamedWithAccents) {
     TPastaTemp pasta("acentos");
