@@ -3,8 +3,8 @@
 // payroll stored as the month's calculation gives it (each employee's pay items and the totals
 // the payslip prints), so that the company's CNAB 240 payslip file can be written; and a vacation
 // and a termination of the month for the files of those kinds: Ana's vacation paid in the month,
-// and Carla's termination on its last day, whose receipt is her payroll of the month. Only into
-// the demonstration company, only the rows that are missing, all in one transaction.
+// and Carla's termination on its last day, with its reason, whose receipt is her payroll of the
+// month. Only into the demonstration company, only the rows that are missing.
 #include <algorithm>
 #include <string>
 #include <tuple>
@@ -32,6 +32,7 @@ constexpr int kVerbaSalarioDemoBanco = 9000, kVerbaINSSDemoBanco = 9010, kVerbaI
 constexpr int kVerbaFeriasDemoBanco = 9020, kVerbaTercoDemoBanco = 9021;
 constexpr const char* kCPFFeriasDemoBanco = "111.444.777-35";
 constexpr const char* kCPFRescisaoDemoBanco = "153.509.460-56";
+constexpr const char* kMotivoDemoBanco = "Dispensa sem justa causa (demonstração)";
 
 std::string ValorDemoBanco(Currency v) { return CurrToStrDot(v); }
 std::string DataDemoBanco(TDateTime d) { return "'" + FormatDateTime("yyyy-mm-dd", d) + "'"; }
@@ -147,10 +148,22 @@ void RescisaoDemoBanco(const TCalculoMes& prMes, std::vector<std::string>& s) {
     TDateTime pagamento = data;
     pagamento.Val += 10;
     const std::string E = IntToStr(EmpresaDemo), C = IntToStr(col);
+    // Its reason, a termination (kind 0) without just cause at the employer's initiative, unless the
+    // database has one of that name.
+    s.push_back("insert into KRH_BASE_TPREPRESC (BDCODPRES, BDDESCPRES, BDTIPOMOV, BDINIPRES, BDCODMRAIS, "
+                "BDCODMOTESRESC, BDCODMFGTS) select coalesce(max(BDCODPRES), 0) + 1, " + QuotedStr(kMotivoDemoBanco) +
+                ", 0, 1, 11, 2, 'I1' from KRH_BASE_TPREPRESC having count(case when BDDESCPRES = " +
+                QuotedStr(kMotivoDemoBanco) + " then 1 end) = 0");
+    const std::string motivo = "(select min(BDCODPRES) from KRH_BASE_TPREPRESC where BDDESCPRES = " +
+                               QuotedStr(kMotivoDemoBanco) + ")";
     s.push_back("insert into KRH_EMP_TRESCISAO (BDCODEMP, BDCODCOL, BDDATARESCISAO, BDDATANOTIF, BDDATAAVPREVIO, "
-                "BDDATAPAGRESCISAO) select " + E + ", " + C + ", " + DataDemoBanco(data) + ", " + DataDemoBanco(data) +
-                ", " + DataDemoBanco(data) + ", " + DataDemoBanco(pagamento) + " from RDB$DATABASE where not exists "
-                "(select 1 from KRH_EMP_TRESCISAO where BDCODEMP = " + E + " and BDCODCOL = " + C + ")");
+                "BDDATAPAGRESCISAO, BDCODPRES) select " + E + ", " + C + ", " + DataDemoBanco(data) + ", " +
+                DataDemoBanco(data) + ", " + DataDemoBanco(data) + ", " + DataDemoBanco(pagamento) + ", " + motivo +
+                " from RDB$DATABASE where not exists (select 1 from KRH_EMP_TRESCISAO where BDCODEMP = " + E +
+                " and BDCODCOL = " + C + ")");
+    // (a termination written without its reason gets it)
+    s.push_back("update KRH_EMP_TRESCISAO set BDCODPRES = " + motivo + " where BDCODEMP = " + E + " and BDCODCOL = " +
+                C + " and BDCODPRES is null");
 }
 
 std::vector<std::string> ScriptDemoBanco(const TCalculoMes& prMes) {

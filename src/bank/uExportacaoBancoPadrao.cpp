@@ -8,6 +8,7 @@
 #include "framework/SysUtils.h"
 #include "framework/Variants.h"
 #include "framework/uDialogs_QEV.h"
+#include "framework/uGravacaoArquivo.h"
 #include "framework/uPackagesUtil.h"
 #include "framework/uPublicas.h"
 #include "framework/uString_QEV.h"
@@ -329,17 +330,20 @@ std::string TExportacaoBancoPadrao::GetCaminhoArquivo() {
     return caminho;
 }
 
-bool TExportacaoBancoPadrao::SalvaArquivo() {
+std::string TExportacaoBancoPadrao::SalvaArquivo() {
     const std::string caminho = GetCaminhoArquivo();
     FArquivo->LineBreak = "\r\n";
     FArquivo->TrailingLineBreak = !FSalvarArquivoSemLinhaFinal;
     try {
         FArquivo->SaveToFile(caminho);
-    } catch (const Exception&) {
-        return false;
+    } catch (const EStreamError& e) {
+        // A missing folder is the path not found; a full disk or a refused write says so.
+        if (CaminhoInexistente(e.ErrorCode))
+            return "O sistema não encontrou o caminho informado. A exportação não foi realizada!";
+        return e.Message + " A exportação não foi realizada!";
     }
     FCaminhoSalvo = caminho;
-    return true;
+    return std::string();
 }
 
 bool TExportacaoBancoPadrao::Exporta() {
@@ -354,7 +358,7 @@ bool TExportacaoBancoPadrao::Exporta() {
                                          " não tem pagamento a exportar: situações e provisões não são pagas ao "
                                          "colaborador.");
     bool gerou = false;
-    bool salvou = true;
+    std::string falhaGravacao;
     FRecusaLayout.clear();
     try {
         InicializaExportacao();
@@ -366,7 +370,7 @@ bool TExportacaoBancoPadrao::Exporta() {
         gerou = FRecusaLayout.empty() && DeveGerarArquivo();
         if (gerou) {
             BeforeSalveFile();
-            salvou = SalvaArquivo();
+            falhaGravacao = SalvaArquivo();
         }
     } catch (...) {
         FinalizaExportacao();
@@ -377,8 +381,8 @@ bool TExportacaoBancoPadrao::Exporta() {
         Mostra(FRecusaLayout + " A exportação não foi realizada!");
         return false;
     }
-    if (!salvou) {
-        Mostra("O sistema não encontrou o caminho informado. A exportação não foi realizada!");
+    if (!falhaGravacao.empty()) {
+        Mostra(falhaGravacao);
         return false;
     }
     const bool erros = FInconsistencia && FInconsistencia->CountErros() > 0;

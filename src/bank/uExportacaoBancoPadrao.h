@@ -258,7 +258,8 @@ private:
     // run refused, when the file holds no more batches).
     void FechaLote();
     bool AbreLote(const TLimitesLayoutBanco& prLimites);
-    bool SalvaArquivo();
+    // Writes the file whole or not at all; empty when saved, else the refusal the run shows.
+    std::string SalvaArquivo();
     TClientDataSetMem* DataSetLayout();
     void Mostra(const std::string& prTexto);
     void LiberaLeitores();

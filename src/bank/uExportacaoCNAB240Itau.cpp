@@ -58,9 +58,15 @@ std::string TExportacaoCNAB240Itau::GetContaEmpresa() {
            " " + GetFormatStrInt(FDaoEmpresa->GetDigCTACorrente(), 1);
 }
 
+// The version a complementary form gives, or, with none, the layout's own.
+std::string TExportacaoCNAB240Itau::GetVersaoLayoutArquivo() const {
+    const std::string v = Trim(FVersaoLayout);
+    return v.empty() ? kVersaoLayoutItau : GetFormatStrInt(v, 3);
+}
+
 std::string TExportacaoCNAB240Itau::GetRegistroHearderArquivo() {
     const TDateTime agora = fGetNow();
-    return GetCodigoBanco() + "0000" + "0" + BrancosItau(6) + GetFormatStrInt(FVersaoLayout, 3) +
+    return GetCodigoBanco() + "0000" + "0" + BrancosItau(6) + GetVersaoLayoutArquivo() +
            GetInscricaoEmpresa() + BrancosItau(20) + GetContaEmpresa() + GetFormatStr(FDaoEmpresa->GetNomEmp(), 30, false) +
            GetFormatStr(AnsiUpperCase(FDaoEmpresa->GetNomBan()), 30, false) + BrancosItau(10) + "1" +
            FormatDateTime("ddmmyyyy", agora) + FormatDateTime("hhnnss", agora) + ZerosItau(9) + ZerosItau(5) +

@@ -31,6 +31,11 @@ public:
     // The service type of the batch header ("30" salaries unless set).
     std::string FTipoServico = "30";
 
+    // The file header's layout version (positions 15-17) when no complementary form sets one.
+    static constexpr const char* kVersaoLayoutItau = "081";
+    // The version written: VersaoLayout when set, else kVersaoLayoutItau.
+    std::string GetVersaoLayoutArquivo() const;
+
 protected:
     // Positions 1 to 7 of every line: the paying bank and the batch number.
     std::string GetCodigoBanco();

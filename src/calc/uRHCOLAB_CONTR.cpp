@@ -13,6 +13,7 @@
 #include "framework/uDateTime_QEV.h"
 #include "framework/uFeriadosMGR.h"
 #include "framework/uFuncoes_QEV.h"
+#include "framework/uModuloDosGerentes.h"
 #include "framework/uObjectDAO.h"
 #include "payitems/uVerbasDBMGR.h"
 #include "payitems/uVerbasEmpresaDBMGR.h"
@@ -53,6 +54,9 @@ TRHCOLAB_CONTR::TRHCOLAB_CONTR(TComponent* AOwner, const std::string& prDataModu
                                TTypePost prTypePost, const std::string& prFieldOrdemSeq)
     : TRH_COLCONMGR(AOwner, prDataModule, prTableName, prTableNamePhysicist, prDataBaseType, prTypePost,
                     prFieldOrdemSeq) {
+    // The side managers read on the context's own connection, where the host writes the employee
+    // selection (TEMP_FILTRO_COLCON_REL is private to a connection).
+    TModuloDosGerentes wModulo(DataModuleName());
     TRHCOLAB_CONTR::Inicializa();
     FCreateParaRateio = false;
     FCarregaTodos = true;
@@ -86,6 +90,7 @@ TRHCOLAB_CONTR::TRHCOLAB_CONTR(TComponent* AOwner, const std::string& prDataModu
 void TRHCOLAB_CONTR::AjustaRescisaoAoTipo() {
     auto& reg = RegistroContextoCalc();
     if (!reg.CriaRescisao || GetTipoRescisao() == trcNormal) return;
+    TModuloDosGerentes wModulo(DataModuleName());
     Libera(FDAORescisao);
     FDAORescisao = reg.CriaRescisao(this, GetTipoRescisao());
 }
@@ -325,6 +330,8 @@ void TRHCOLAB_CONTR::Select_Calc(TComponent* prOwner, int prRef, const std::stri
                                  bool prApenasColaboradores, bool prAdiantSalarialGeral, TParserFormulaQEV* prParser,
                                  int prTipoCalc) {
     auto& reg = RegistroContextoCalc();
+    // Every manager made for this load, and the parser's, reads where the selection is.
+    TModuloDosGerentes wModulo(DataModuleName());
     ++FSelectCalcs;   // what was loaded for an earlier competence is loaded again
     // 1-3
     if (!prParser) FreeCalc();

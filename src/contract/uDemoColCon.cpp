@@ -267,6 +267,10 @@ const bool kRegistrado = RegistraPassoDemo(
             std::fprintf(out, "Empresa de demonstração não cadastrada (use --demo para gravá-la).\n");
             return;
         }
+        // A demonstration written in part (by an older program, one step after another) is told.
+        if (!DemoCompleta())
+            std::fprintf(out,
+                         "A demonstração deste banco de dados está incompleta (use --demo para completá-la).\n");
         int ref = WP_REFERENCIA > 0 ? WP_REFERENCIA : AnoMes(Date());
         ListaEmpresaDemo(&owner, ref, out);
     });

@@ -15,6 +15,7 @@
 #include "framework/SysUtils.h"
 #include "framework/uApplicationUtil.h"
 #include "framework/uGestaoCertificados.h"
+#include "framework/uGravacaoArquivo.h"
 #include "framework/uProcessoExterno.h"
 #include "framework/uRelogio.h"
 #include "framework/uString_QEV.h"
@@ -45,9 +46,7 @@ std::string LeArquivoTexto(const std::string& prCaminho) {
 }
 
 void GravaLinha(const std::string& prCaminho, const std::string& prTexto) {
-    std::ofstream f(prCaminho, std::ios::binary | std::ios::trunc);
-    if (!f) throw Exception("Não foi possível gravar o arquivo " + prCaminho);
-    f << prTexto << "\n";
+    GravaArquivoInteiro(prCaminho, prTexto + "\n");
 }
 
 }  // namespace

@@ -52,8 +52,8 @@ private:
 };
 
 // Hands the event classes' sends to the eSocial service (the environment of ONDREL_ESOCIAL_TPAMB:
-// 1 production, otherwise restricted production). Called by the host at start; until then a
-// send answers that transmission is not available.
+// 1 production, otherwise restricted production). Registered when a database opens
+// (RegistraEventosESocial); a host that replaced the transmitter calls it to put this one back.
 void RegistraTransmissaoESocialWeb();
 
 }  // namespace ondrel

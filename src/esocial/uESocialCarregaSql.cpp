@@ -163,6 +163,17 @@ std::string ESocialSqlEstabObras(const TComponentesTela& prTela) {
            prTela.GetWhereEmpresa("EMP.BDCODEMP", "where") + " and TOM.BDTIPOTOM = 0 ";
 }
 
+std::string ESocialSqlEstabEmpresa(const TComponentesTela& prTela) {
+    return std::string("select EMP.BDCODEMP, T.BDCODMATRIZ, 0 BDCODIGO, EMP.BDCODCNAE BDCODCNAEPREP, "
+                       "EMP.BDNOMEMP BDNOMFILIAL, ") +
+           kESocialSqlDtIniVal + ", 0 BDTIPOREGISTRO, " + kESocialSqlTipoDoc +
+           ", T.BDCNPJEMP, GPS.BDPERTERC BDALIQRAT, GPS.BDFAP BDALIQFAP "
+           "from VW_TEMPRESAS_REF EMP "
+           "join TEMPRESAS T on (T.BDCODEMP = EMP.BDCODEMP) "
+           "left join VW_KRHF_BASE_TEMPGPS GPS on (GPS.BDCODEMP = EMP.BDCODEMP)" +
+           prTela.GetWhereEmpresa("EMP.BDCODEMP", "where");
+}
+
 std::string ESocialSqlProcAdmJudiciais(const TComponentesTela& prTela) {
     return "select proc.bdcodemp, proc.bdcodprocesso bdcodigo, proc.bdtipoprocesso bdtipo, "
            "case proc.bdnivelprocesso when 1 then 'J' when 0 then 'A' else '' end BDNIVEL, "

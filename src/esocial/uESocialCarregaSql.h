@@ -24,6 +24,8 @@ std::string ESocialSqlVerbas();
 std::string ESocialSqlLotacoes(const TComponentesTela& prTela);
 std::string ESocialSqlCargos(const TComponentesTela& prTela);
 std::string ESocialSqlEstabObras(const TComponentesTela& prTela);
+// The company's own establishment (its CNPJ, activity and rates), in the columns of the works.
+std::string ESocialSqlEstabEmpresa(const TComponentesTela& prTela);
 std::string ESocialSqlProcAdmJudiciais(const TComponentesTela& prTela);
 
 // --- employee registrations: which event's columns the employee query selects

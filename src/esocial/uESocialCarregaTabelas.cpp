@@ -10,6 +10,7 @@
 #include "framework/SysUtils.h"
 #include "framework/uApplicationUtil.h"
 #include "framework/uDateTime_QEV.h"
+#include "framework/uInconsistencias_QEV.h"
 #include "framework/uObjectDAO.h"
 
 namespace ondrel {
@@ -27,14 +28,21 @@ void ESocialDefineLote(TESocial& prEvento, TSQLMGR* prMgr) {
     prEvento.FLote = MontaLoteMirto(prMgr->FN("BDDATA").AsDateTime(), prMgr->FN("BDHORA").AsDateTime());
 }
 
-void ESocialGuardaCopiaXML(TESocial& prEvento, const std::string& prArquivo) {
+void ESocialGuardaCopiaXML(TESocial& prEvento, const std::string& prArquivo, TRetornoEnvioESocial& prResultado,
+                           std::string& prMensagem) {
     if (!prEvento.FXMLESocial) return;
     TXMLDocumentoESocial* doc = prEvento.FXMLESocial->GetOwnerDocument();
     if (!doc || doc->Vazio()) return;
     const std::string pasta = TApplicationUtil::CaminhoEXEComBarra() + "temp";
     std::error_code ec;
     std::filesystem::create_directories(pasta, ec);
-    doc->SaveToFile(pasta + "/" + prArquivo);
+    try {
+        doc->SaveToFile(pasta + "/" + prArquivo);
+    } catch (const EStreamError& e) {
+        if (prEvento.FObjInconsistencias) prEvento.FObjInconsistencias->Add_Erro(e.Message);
+        prMensagem = prMensagem.empty() ? e.Message : prMensagem + "\r" + e.Message;
+        if (prResultado == reSucesso) prResultado = reAvisos;
+    }
 }
 
 namespace {
@@ -68,7 +76,7 @@ void ESocialCarregaTabelaMirto(TESocial& prEvento, bool prCompetencia, const std
     void Classe::EnviaArquivo(TModoEnvioESocial prModo, TRetornoEnvioESocial& prResultado,             \
                               std::string& prMensagem) {                                              \
         Base::EnviaArquivo(prModo, prResultado, prMensagem);                                           \
-        ESocialGuardaCopiaXML(*this, Arquivo);                                                         \
+        ESocialGuardaCopiaXML(*this, Arquivo, prResultado, prMensagem);                                \
     }                                                                                                  \
     TComponentesTela* Classe::getDadosTela() { return dynamic_cast<TComponentesTela*>(FComponentTela); }
 

@@ -111,7 +111,10 @@ TComponentesTela* ESocialTelaComEmpresa(TESocial& prEvento);
 // The batch id of a table event: set from the database's date and time when still empty.
 void ESocialDefineLote(TESocial& prEvento, TSQLMGR* prMgr);
 // Keeps a copy of the event's XML as the file prArquivo ("esocial_....xml") in the "temp" folder
-// of the program's folder, replacing the previous copy.
-void ESocialGuardaCopiaXML(TESocial& prEvento, const std::string& prArquivo);
+// of the program's folder, replacing the previous copy whole or leaving it as it was. A copy that
+// cannot be written (a full disk, a refused write) is an error of the event's list, added to the
+// send's message, and a send that succeeded answers reAvisos.
+void ESocialGuardaCopiaXML(TESocial& prEvento, const std::string& prArquivo, TRetornoEnvioESocial& prResultado,
+                           std::string& prMensagem);
 
 }  // namespace ondrel

@@ -2,8 +2,9 @@
 // events and its employees' registrations (a registration month from the start of eSocial, its
 // eSocial, GPS and general tax parameters, its activity start, an establishment and a taker of
 // services as tax allocations, a judicial process, the partner who answers for it, the software
-// house, the nature of its salary and tax pay items; its employees' address, link class, FGTS category, admission, country and union), written only into the demonstration company, only what is missing, in one
-// transaction; then what the loaders find for it.
+// house, the nature of its salary and tax pay items; its employees' address, link class, FGTS
+// category, admission, country and union, with the union's night window), written only into the
+// demonstration company, only what is missing; then what the loaders find for it.
 #include <memory>
 #include <string>
 #include <vector>
@@ -110,9 +111,14 @@ std::vector<std::string> ESocialDemoScript() {
         "insert into KRH_BASE_TSINDTRAB (BDCODSINTRAB, BDDESCSINTRAB, BDCNPJSINTRAB) select coalesce(max(BDCODSINTRAB), 0) "
         "+ 1, 'Sindicato da Demonstração', '11.222.333/0001-81' from KRH_BASE_TSINDTRAB having not exists (select 1 "
         "from KRH_BASE_TSINDTRAB where BDDESCSINTRAB = 'Sindicato da Demonstração')",
-        "insert into KRH_BASE_TSINDTREF (BDCODSINTRAB, BDREFST, BDDATBASEST) select S.BDCODSINTRAB, 201901, 105 from "
-        "KRH_BASE_TSINDTRAB S where S.BDDESCSINTRAB = 'Sindicato da Demonstração' and not exists (select 1 from "
-        "KRH_BASE_TSINDTREF X where X.BDCODSINTRAB = S.BDCODSINTRAB)",
+        // Its night window, 22:00 to 05:00: a day schedule has no night hours.
+        "insert into KRH_BASE_TSINDTREF (BDCODSINTRAB, BDREFST, BDDATBASEST, BDINIHORANOTST, BDFIMHORANOTST) select "
+        "S.BDCODSINTRAB, 201901, 105, '1899-12-30 22:00:00', '1899-12-30 05:00:00' from KRH_BASE_TSINDTRAB S where "
+        "S.BDDESCSINTRAB = 'Sindicato da Demonstração' and not exists (select 1 from KRH_BASE_TSINDTREF X where "
+        "X.BDCODSINTRAB = S.BDCODSINTRAB)",
+        "update KRH_BASE_TSINDTREF R set BDINIHORANOTST = '1899-12-30 22:00:00', BDFIMHORANOTST = '1899-12-30 05:00:00' "
+        "where R.BDINIHORANOTST is null and R.BDFIMHORANOTST is null and exists (select 1 from KRH_BASE_TSINDTRAB S "
+        "where S.BDCODSINTRAB = R.BDCODSINTRAB and S.BDDESCSINTRAB = 'Sindicato da Demonstração')",
         // The employees' link class (an employee, group 1) and FGTS category (101), their admission
         // as eSocial reports it, their country (Brazil) and their union.
         "insert into KRH_BASE_TCLASSE (BDCODCLA, BDDESCCLA, BDGRUPOCLA) select coalesce(max(BDCODCLA), 0) + 1, "

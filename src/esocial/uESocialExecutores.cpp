@@ -10,6 +10,7 @@
 #include "esocial/uClasseTransmissaoeSocial.h"
 #include "esocial/uComponentesTela.h"
 #include "esocial/uESocialCarregaCadastro.h"
+#include "esocial/uESocialCarregaSql.h"
 #include "esocial/uESocialCarregaTSV.h"
 #include "esocial/uESocialCarregaTabelas.h"
 #include "esocial/uESocialExclusao.h"
@@ -18,12 +19,14 @@
 #include "framework/SysUtils.h"
 #include "framework/Variants.h"
 #include "framework/uDialogs_QEV.h"
+#include "framework/uInconsistencias_QEV.h"
 #include "framework/uLeituraXML.h"
 #include "framework/uObjectDAO.h"
 #include "framework/uProcessoMirto.h"
 #include "framework/uRegistroIntegracoes.h"
 #include "framework/uevtTabRubricaMirto.h"
 #include "host/uHost.h"
+#include "people/uEventosTabelaESocial.h"
 #include "vacations/uEventosESocialMirto.h"
 
 namespace ondrel {
@@ -33,7 +36,7 @@ namespace ex = esocial_xml;
 namespace {
 
 constexpr int kTipoS2230Executor = 29, kTipoS2200Executor = 24, kTipoS2300Executor = 35, kTipoS1010Executor = 3,
-              kTipoS1299Executor = 19;
+              kTipoS1299Executor = 19, kTipoS1005Executor = 2, kTipoS1020Executor = 4;
 
 // What could not be done goes to the user, unless an unattended process runs.
 void AvisaExecutor(const std::vector<std::string>& prAvisos) {
@@ -297,6 +300,132 @@ void RubricaExecutor(const TevtTabRubricaMirto& prEvento, bool prMostraMensagem)
     if (prMostraMensagem) AvisaExecutor(avisos);
 }
 
+// ---------------------------------------------------------------- establishment and tax allocation tables
+
+// Whether an S-1005 or S-1020 of the cost centre (tpcc 0: the company's own establishment) is
+// stored for the company or a branch of it by the month of prData: waiting, sent or received.
+bool TabelaGuardadaExecutor(int prTipo, int prEmp, int prCentro, int prTpcc, TDateTime prData) {
+    TSQLMGRDoPool q;
+    const std::string sql =
+        "select first 1 1 N from KRH_ESOCIAL_TARQUIVO A left join TEMPRESAS E on (E.BDCODEMP = A.BDCODEMP) "
+        "where (E.BDCODEMP = ? or E.BDCODMATRIZ = ?) and A.BDCODTIPO = ? and A.BDREFARQ <= ? and "
+        "A.BDSTATUS in (0, 1, 2) and ";
+    if (prTpcc == 0)
+        q->Open(sql + "A.BDCODTPCC is null and A.BDCODCENTRO is null",
+                {Variant(prEmp), Variant(prEmp), Variant(prTipo), Variant(AnoMesExecutor(prData))});
+    else
+        q->Open(sql + "A.BDCODTPCC = ? and A.BDCODCENTRO = ?",
+                {Variant(prEmp), Variant(prEmp), Variant(prTipo), Variant(AnoMesExecutor(prData)), Variant(prTpcc),
+                 Variant(prCentro)});
+    return !q->IsEmpty();
+}
+
+// The stored events name the cost centre they are about (none: the company's own establishment);
+// no copy of them is written beside the program, as a screen's send does.
+template <class TBase>
+class TTabelaCentroExecutor : public TBase {
+public:
+    using TBase::TBase;
+    int FCentro = 0, FTpcc = 0;
+    void EnviaArquivo(TModoEnvioESocial prModo, TRetornoEnvioESocial& prResultado, std::string& prMensagem) override {
+        TESocial::EnviaArquivo(prModo, prResultado, prMensagem);
+    }
+    void GeraArquivo() override {
+        TBase::GeraArquivo();
+        for (TEventoESocialGerado& e : this->FEventos) {
+            e.CodTpcc = FTpcc;
+            e.CodCentro = FCentro;
+        }
+    }
+};
+
+// S-1020 of the tax allocations of the company's cost-centre chart (the takers of services).
+using TLotacaoExecutor = TTabelaCentroExecutor<TESocial_Lotacoes>;
+
+// S-1005 of the company's establishments and works (cost centres of the chart) or, for no cost
+// centre, of the company's own establishment.
+class TEstabExecutor : public TTabelaCentroExecutor<TESocialS1060> {
+public:
+    using TTabelaCentroExecutor<TESocialS1060>::TTabelaCentroExecutor;
+    void CarregarDados() override {
+        TESocialS1060::CarregarDados();
+        TComponentesTela* tela = ESocialTelaComEmpresa(*this);
+        std::unique_ptr<TSQLMGR> q(TSQLMGR::CreateMgr(nullptr));
+        ESocialDefineLote(*this, q.get());
+        q->SetCompentencia(tela->GetRef());
+        q->CommandText(FTpcc ? ESocialSqlEstabObras(*tela) : ESocialSqlEstabEmpresa(*tela));
+        CopiaDadosTabelaMirto(q.get(), FClientEstab, true);
+        FMirto = true;
+    }
+};
+
+// Builds the table event of the cost centre the request names and stores it for a later send (or,
+// prSomenteValida, only checks it); one stored already by the request's month is enough. What
+// could not be done goes to the request's inconsistency list, or to the user when it has none.
+template <class TEvento>
+void TabelaExecutor(const TevtTabMirtoBase& prPedido, int prTipo, const std::string& prDescricao,
+                    const std::string& prSemCadastro, bool prSomenteValida) {
+    const int emp = prPedido.FCodigoEmpresa, tpcc = prPedido.FCodTpcc;
+    const int centro = tpcc ? prPedido.FCodCentroCusto : 0;
+    const TDateTime data = prPedido.FDataEvento.Val > 0 ? prPedido.FDataEvento : Now();
+    TEvento ev;
+    std::string motivo;
+    try {
+        if (!prSomenteValida && TabelaGuardadaExecutor(prTipo, emp, centro, tpcc, data)) return;
+        TTelaEmpresaESocial tela(emp, data);
+        ev.FComponentTela = &tela.Tela;
+        ev.FCompetencia = tela.Tela.GetRef();
+        ev.FDataEvento = data;
+        ev.FCentro = centro;
+        ev.FTpcc = tpcc;
+        ev.CarregarDados();
+        TClientDataSet* d = ev.GetDataSetPrincipal();
+        if (d && d->Active()) FiltraExecutor(d, "BDCODIGO", tpcc);
+        if (!d || !d->Active() || d->IsEmpty()) {
+            motivo = prSemCadastro;
+        } else if (prSomenteValida) {
+            ev.GeraArquivo();
+            if (!ev.ValidarTodosOsRegistros() || ev.FObjInconsistencias->CountErros() > 0)
+                motivo = MotivosExecutor(ev, "");
+        } else {
+            TRetornoEnvioESocial r = reErro;
+            std::string msg;
+            ev.EnviaArquivo(meGuardaParaEnvioPosterior, r, msg);
+            if (r != reSucesso) motivo = MotivosExecutor(ev, msg);
+        }
+    } catch (const Exception& e) {
+        motivo = e.Message;
+    }
+    if (motivo.empty()) return;
+    const std::string aviso = "O evento " + ev.GetSiglaEvento() + " " + prDescricao +
+                              (tpcc ? " " + IntToStr(tpcc) + " (centro de custo " + IntToStr(centro) + ")" : "") +
+                              " da empresa " + IntToStr(emp) + " não foi gerado: " + motivo;
+    if (prPedido.FInconformidade)
+        prPedido.FInconformidade->Add_Erro(aviso, {"Evento: " + ev.GetSiglaEvento(), "Empresa: " + IntToStr(emp)});
+    else
+        AvisaExecutor({aviso});
+}
+
+class TEvtTabLotacaoExecutor : public TevtTabLotacaoMirto {
+public:
+    using TevtTabLotacaoMirto::TevtTabLotacaoMirto;
+    void ExecuteTabela(bool prSomenteValida) override {
+        TabelaExecutor<TLotacaoExecutor>(*this, kTipoS1020Executor, "da lotação tributária",
+                                         "a lotação tributária não está cadastrada para a empresa nesta data.",
+                                         prSomenteValida);
+    }
+};
+
+class TEvtTabEstabExecutor : public TevtTabEstabMirto {
+public:
+    using TevtTabEstabMirto::TevtTabEstabMirto;
+    void ExecuteTabela(bool prSomenteValida) override {
+        TabelaExecutor<TEstabExecutor>(*this, kTipoS1005Executor, "do estabelecimento",
+                                       "o estabelecimento não está cadastrado para a empresa nesta data.",
+                                       prSomenteValida);
+    }
+};
+
 const bool kESocialExecutoresRegistrados = RegistraPassoAberturaBanco(RegistraEventosESocial);
 
 }  // namespace
@@ -309,6 +438,12 @@ void RegistraEventosESocial() {
     RegistraExecutorAdmissaoESocial(AdmissaoExecutor);
     RegistraEvtAfastTempMirto([](TComponent*) { return CriaEvtAfastTempESocial(); });
     RegistraExecutorTabRubrica(RubricaExecutor);
+    TevtTabLotacaoMirto::Registra([](TComponent* prOwner) -> TevtTabLotacaoMirto* {
+        return new TEvtTabLotacaoExecutor(prOwner);
+    });
+    TevtTabEstabMirto::Registra([](TComponent* prOwner) -> TevtTabEstabMirto* {
+        return new TEvtTabEstabExecutor(prOwner);
+    });
     RegistraTransmissaoESocialWeb();
 }
 

@@ -3,8 +3,9 @@
 // (TevtExclusaoMirto), the exclusions of a termination's later periods (IEvtExclusaoMirto), the
 // admission or start-of-work event built again (TevtAdmissaoMirto, TevtTSVInicioMirto), the
 // temporary-leave event of a vacation segment (IEvtAfastTempMirto), the rubric-table event of a
-// changed pay item (TevtTabRubricaMirto) and the sending of event batches to the government's web
-// service. Registered when a host opens a database (docs/esocial.md); a host may replace any of
+// changed pay item (TevtTabRubricaMirto), the tax-allocation and establishment table events of a
+// service entry's cost centre (TevtTabLotacaoMirto, TevtTabEstabMirto) and the sending of event
+// batches to the government's web service. Registered when a host opens a database (docs/esocial.md); a host may replace any of
 // them afterwards through its own registry function.
 #include <string>
 #include <vector>

@@ -8,6 +8,7 @@
 #include "esocial/uESocialXml.h"
 #include "framework/SysUtils.h"
 #include "framework/Variants.h"
+#include "framework/uGravacaoArquivo.h"
 #include "framework/uInconsistencias_QEV.h"
 #include "framework/uObjectDAO.h"
 
@@ -39,12 +40,7 @@ void TXMLDocumentoESocial::SetDoc(_xmlDoc* prDoc) {
 std::string TXMLDocumentoESocial::GetXML() const { return ex::TextoDocumento(FDoc); }
 
 void TXMLDocumentoESocial::SaveToFile(const std::string& prArquivo) const {
-    const std::string texto = GetXML();
-    FILE* f = std::fopen(prArquivo.c_str(), "wb");
-    if (!f) throw EFCreateError("Não foi possível criar o arquivo " + prArquivo + ".");
-    bool ok = std::fwrite(texto.data(), 1, texto.size(), f) == texto.size();
-    ok = (std::fclose(f) == 0) && ok;
-    if (!ok) throw EFCreateError("Não foi possível gravar o arquivo " + prArquivo + ".");
+    GravaArquivoInteiro(prArquivo, GetXML());
 }
 
 // ---------------------------------------------------------------- TESocial
@@ -97,6 +93,8 @@ void TESocial::MontaCDSs() {
 
 void TESocial::CarregarDados() {
     FMirto = false;
+    FListaDaCarga = FObjInconsistencias;
+    FErrosAntesDaCarga = FObjInconsistencias ? FObjInconsistencias->CountErros() : 0;
     FEventos.clear();
     FInscricoes.clear();
     FInscricoesLidas = false;
@@ -146,9 +144,10 @@ void TESocial::EnviaArquivo(TModoEnvioESocial prModo, TRetornoEnvioESocial& prRe
             prMensagem = "Nenhum evento " + GetSiglaEvento() + " foi guardado: veja as inconsistências.";
             return;
         }
-        prResultado = (validos && erro.empty()) ? reSucesso : reAvisos;
+        prResultado = (validos && erro.empty() && ErrosDaExecucao() == 0) ? reSucesso : reAvisos;
         prMensagem = IntToStr(guardados) + " evento(s) " + GetSiglaEvento() + " guardado(s) para envio posterior.";
-        if (comErro > 0) prMensagem += " " + IntToStr(comErro) + " evento(s) com inconsistências não foram guardados.";
+        if (comErro + FRecusados > 0)
+            prMensagem += " " + IntToStr(comErro + FRecusados) + " evento(s) com inconsistências não foram guardados.";
         return;
     }
     // A batch goes out only when every event in it is valid and signed.
@@ -162,6 +161,17 @@ void TESocial::EnviaArquivo(TModoEnvioESocial prModo, TRetornoEnvioESocial& prRe
         return;
     }
     prResultado = transmissor(*this, *FXMLESocial->GetOwnerDocument(), prMensagem);
+    if (FRecusados > 0)
+        prMensagem += (prMensagem.empty() ? "" : " ") + IntToStr(FRecusados) +
+                      " evento(s) com inconsistências não foram enviados.";
+    if (prResultado == reSucesso && ErrosDaExecucao() > 0) prResultado = reAvisos;
+}
+
+int TESocial::ErrosDaExecucao() const {
+    if (!FObjInconsistencias) return 0;
+    // A list the host put in place after the load: every error of it counts.
+    const int antes = FObjInconsistencias == FListaDaCarga ? FErrosAntesDaCarga : 0;
+    return FObjInconsistencias->CountErros() > antes ? FObjInconsistencias->CountErros() - antes : 0;
 }
 
 std::string TESocial::GetNomeDoNodoPrincipal() { return ""; }
@@ -252,6 +262,7 @@ std::shared_ptr<TXMLDocumentoESocial> TESocial::MontaDocumento(TClientDataSet* p
 
 void TESocial::GeraArquivo() {
     FEventos.clear();
+    FRecusados = 0;
     FIndicesDetalhe.clear();
     FXMLESocial->GetOwnerDocument()->SetDoc(nullptr);
     if (!FMirto) {
@@ -265,7 +276,10 @@ void TESocial::GeraArquivo() {
     if (!origem || !origem->Active()) return;
     for (origem->First(); !origem->Eof(); origem->Next()) {
         FInscricaoAtual = InscricaoDoRegistro(origem);
-        if (!ValidarInformacoesRegistro(origem)) continue;
+        if (!ValidarInformacoesRegistro(origem)) {
+            ++FRecusados;
+            continue;
+        }
         TEventoESocialGerado e;
         e.CodEmp = StrToIntDef(Trim(ex::Campo(origem, "BDCODEMP")), 0);
         e.CodCol = StrToIntDef(Trim(ex::Campo(origem, "BDCODCOL")), 0);

@@ -49,7 +49,8 @@ public:
     bool Vazio() const { return FDoc == nullptr; }
     // The document as UTF-8 text, with the XML declaration, no BOM.
     std::string GetXML() const;
-    // Writes GetXML to the file (replacing it); raises EFCreateError when it cannot.
+    // Writes GetXML to the file, whole or not at all (GravaArquivoInteiro); raises EFCreateError or
+    // EWriteError, saying what failed, when it cannot.
     void SaveToFile(const std::string& prArquivo) const;
 
 private:
@@ -118,6 +119,8 @@ public:
     // Whether the current row of the main dataset can become an event (what the XML needs
     // before the schema sees it: the employer's inscription); adds errors when not.
     virtual bool ValidarInformacoesRegistro(TClientDataSet* prDados);
+    // reSucesso only when every row became an event and the inconsistency list gained no error in
+    // this run (the load included); the message counts the events not stored or sent.
     virtual void EnviaArquivo(TModoEnvioESocial prModo, TRetornoEnvioESocial& prResultado, std::string& prMensagem);
     // Root element of the event (e.g. "evtInfoEmpregador"); empty: the event has no XML.
     virtual std::string GetNomeDoNodoPrincipal();
@@ -186,7 +189,14 @@ protected:
     // Puts the events built (prSoValidos: only those without errors) into FXMLESocial.
     void MontaLote(bool prSoValidos);
     std::string InscricaoDoLote();
+    // The errors the inconsistency list gained in this run (since the load began it).
+    int ErrosDaExecucao() const;
     std::vector<TEventoESocialGerado> FEventos;
+    // The rows of the main dataset the last GeraArquivo refused before building (data missing).
+    int FRecusados = 0;
+    // The list and its error count when the load began the run.
+    const TInconsistencias_QEV* FListaDaCarga = nullptr;
+    int FErrosAntesDaCarga = 0;
     std::string FInscricaoAtual;        // the employer of the event being built
     std::map<int, std::string> FInscricoes;
     bool FInscricoesLidas = false;

@@ -7,6 +7,7 @@
 
 #include "framework/FBClient.h"
 #include "framework/SysUtils.h"
+#include "framework/Variants.h"
 #include "framework/uLeituraXML.h"
 #include "framework/uObjectDAO.h"
 #include "framework/uStatusProcesso.h"
@@ -128,15 +129,41 @@ void TVerificaDifXMLEvento::SelectProcesso() {
                          0);
 }
 
-bool TVerificaDifXMLEvento::CarregaXMLDocument() {
+bool TVerificaDifXMLEvento::CarregaXMLDocument(std::string& prMotivo) {
     LiberaDocumento();
+    prMotivo.clear();
     TField& f = FSqlXML->FN("BDXML");
     if (f.IsNull()) return false;
-    const std::string xml = UnZipBlob(f.AsString());
+    std::string xml;
+    try {
+        xml = UnZipBlob(f.AsString());
+    } catch (const Exception& e) {
+        prMotivo = e.Message;
+        return false;
+    }
     // A document that declares a DTD stops the run (and its transaction) with the readers' message;
-    // one that is not well-formed is passed over.
-    FDocument = LeXMLSeguro(xml, olxNenhuma, "UTF-8");
+    // one that cannot be read is named at the end of the run.
+    FDocument = LeXMLSeguro(xml, olxNenhuma, "UTF-8", &prMotivo);
+    if (!FDocument && prMotivo.empty()) prMotivo = "documento vazio ou ilegível";
     return FDocument != nullptr;
+}
+
+void TVerificaDifXMLEvento::AvisaIlegiveis() {
+    if (FIlegiveis.empty()) return;
+    std::string linhas;
+    for (TRetornoIlegivel& r : FIlegiveis) {
+        TSQLMGRDoPool q;
+        q->Open("select BDRECIBO from KRH_ESOCIAL_TARQUIVO where BDCODIGO = ?", {Variant(r.Codigo)});
+        if (!q->IsEmpty() && !q->FN("BDRECIBO").IsNull()) r.Recibo = Trim(q->FN("BDRECIBO").AsString());
+        linhas += "\r- registro " + IntToStr(r.Codigo) +
+                  (r.CodTer > 0 ? " (autônomo " + IntToStr(r.CodTer) + ")" : " (colaborador " + IntToStr(r.CodCol) + ")") +
+                  ", " + (r.Recibo.empty() ? std::string("sem recibo") : "recibo " + r.Recibo) + ": " + r.Motivo;
+    }
+    throw Exception("A leitura dos retornos do evento " + GetTipoEvt(TipoEvt) + " não foi concluída: " +
+                    IntToStr(int(FIlegiveis.size())) +
+                    " retorno(s) guardado(s) não puderam ser lidos e nada deles foi gravado; os demais foram "
+                    "gravados." +
+                    linhas);
 }
 
 void TVerificaDifXMLEvento::ColetaDeducoes() {
@@ -236,7 +263,14 @@ void TVerificaDifXMLEvento::ExecutaProcesso() {
             const int codCol = FSqlXML->FN("BDCODCOL").AsInteger();
             const int codTer = FSqlXML->FN("BDCODTER").AsInteger();
             // The procedure gives each worker's newest version first: only that one is read.
-            if (FLidos.insert(IntToStr(codCol) + "." + IntToStr(codTer)).second && CarregaXMLDocument()) {
+            // An answer that cannot be read is named at the end; an older version is not read in
+            // its place.
+            const bool novo = FLidos.insert(IntToStr(codCol) + "." + IntToStr(codTer)).second;
+            std::string motivo;
+            if (novo && !CarregaXMLDocument(motivo)) {
+                if (!motivo.empty())
+                    FIlegiveis.push_back({FSqlXML->FN("BDCODIGO").AsInteger(), codCol, codTer, "", motivo});
+            } else if (novo) {
                 xmlNode* raiz = xmlDocGetRootElement(FDocument);
                 FXMLeSocial = VerificaDifEhElemento(raiz, "eSocial") ? VerificaDifFilho(raiz, "evtIrrfBenef") : nullptr;
                 if (FXMLeSocial) {
@@ -259,9 +293,11 @@ void TVerificaDifXMLEvento::ExecutaProcesso() {
         c.Rollback();
         throw Exception(e.what());
     }
+    AvisaIlegiveis();
 }
 
 void TVerificaDifXMLEvento::Execute() {
+    FIlegiveis.clear();
     FPendentes.clear();
     FLidos.clear();
     FDeducoes.clear();

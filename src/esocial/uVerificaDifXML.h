@@ -42,8 +42,23 @@ public:
     // default data module's connection, committed at the end: the statements go to the database
     // by the hundred, and a failure rolls it back, leaving both tables as they were, and raises
     // the database's message. A stored answer that declares a DTD is such a failure, with the
-    // message of every XML reader (kMensagemXMLComDTD); one that is not well-formed is passed over.
+    // message of every XML reader (kMensagemXMLComDTD). A stored answer that cannot be read (its
+    // compression broken, its text cut short, not UTF-8, not well-formed) writes nothing of its
+    // own: the answers read are written and committed, and the run then raises an error that names
+    // each answer it could not read (its row of KRH_ESOCIAL_TARQUIVO and its receipt), also kept
+    // in RetornosIlegiveis. A row without XML, or a document without eSocial/evtIrrfBenef, adds
+    // nothing.
     void Execute();
+
+    // A stored answer the last Execute could not read.
+    struct TRetornoIlegivel {
+        int Codigo = 0;       // KRH_ESOCIAL_TARQUIVO.BDCODIGO
+        int CodCol = 0;
+        int CodTer = 0;
+        std::string Recibo;   // KRH_ESOCIAL_TARQUIVO.BDRECIBO, empty when none
+        std::string Motivo;
+    };
+    const std::vector<TRetornoIlegivel>& RetornosIlegiveis() const { return FIlegiveis; }
 
     // "S-5002" for the S-5002 type, empty for any other.
     static std::string GetTipoEvt(TTipoArquivoeSocial prTipo);
@@ -56,7 +71,10 @@ protected:
 
 private:
     void SelectProcesso();
-    bool CarregaXMLDocument();
+    // false with prMotivo empty: no XML stored; false with a reason: the XML cannot be read.
+    bool CarregaXMLDocument(std::string& prMotivo);
+    // Raises the error that names the answers not read (their receipts read now).
+    void AvisaIlegiveis();
     void ExecutaProcesso();
     void LiberaDocumento();
     void ColetaDeducoes();
@@ -80,6 +98,7 @@ private:
     std::vector<std::string> FPendentes;
     std::unordered_set<std::string> FLidos;
     std::vector<std::pair<std::string, std::string>> FDeducoes;
+    std::vector<TRetornoIlegivel> FIlegiveis;
 };
 
 }  // namespace ondrel

@@ -1,12 +1,12 @@
 #include "framework/Classes.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <numeric>
 #include <unordered_map>
+
+#include "framework/uGravacaoArquivo.h"
 
 namespace ondrel {
 
@@ -359,18 +359,7 @@ void TStrings::SaveToFile(const std::string& FileName) const { SaveToFile(FileNa
 void TStrings::SaveToFile(const std::string& FileName, const TEncoding& AEncoding) const {
     std::string bytes = WriteBOM ? AEncoding.GetPreamble() : std::string();
     bytes += AEncoding.GetBytes(Text());
-    std::FILE* f = std::fopen(FileName.c_str(), "wb");
-    if (!f) throw EFCreateError("Não foi possível criar o arquivo \"" + FileName + "\"");
-    size_t written = bytes.empty() ? 0 : std::fwrite(bytes.data(), 1, bytes.size(), f);
-    bool ok = written == bytes.size();
-    ok = (std::fclose(f) == 0) && ok;
-    if (!ok) {
-        // A file cut short (a full disk) is not left where the whole one was expected. Only a
-        // regular file is removed: a device or pipe named as the target stays.
-        struct stat st {};
-        if (::stat(FileName.c_str(), &st) == 0 && S_ISREG(st.st_mode)) std::remove(FileName.c_str());
-        throw EWriteError("Erro ao gravar o arquivo \"" + FileName + "\"");
-    }
+    GravaArquivoInteiro(FileName, bytes);
 }
 
 namespace {

@@ -61,20 +61,29 @@ void FreeAndNil(T*& P) {
 #define ONDREL_LIST_TDuplicates(X) X(dupIgnore) X(dupAccept) X(dupError)
 ONDREL_ENUM_NAMES(TDuplicates, uint8_t, ONDREL_LIST_TDuplicates)
 
-// File errors of SaveToFile / LoadFromFile.
-class EFCreateError : public Exception {
+// File errors of SaveToFile / LoadFromFile. ErrorCode is the system's error number (errno) of the
+// failure when the system gave one, 0 otherwise.
+class EStreamError : public Exception {
 public:
-    using Exception::Exception;
+    EStreamError() = default;
+    explicit EStreamError(std::string AMessage, int AErrorCode = 0)
+        : Exception(std::move(AMessage)), ErrorCode(AErrorCode) {}
+    std::string ClassName() const override { return "EStreamError"; }
+    int ErrorCode = 0;
+};
+class EFCreateError : public EStreamError {
+public:
+    using EStreamError::EStreamError;
     std::string ClassName() const override { return "EFCreateError"; }
 };
-class EFOpenError : public Exception {
+class EFOpenError : public EStreamError {
 public:
-    using Exception::Exception;
+    using EStreamError::EStreamError;
     std::string ClassName() const override { return "EFOpenError"; }
 };
-class EWriteError : public Exception {
+class EWriteError : public EStreamError {
 public:
-    using Exception::Exception;
+    using EStreamError::EStreamError;
     std::string ClassName() const override { return "EWriteError"; }
 };
 
@@ -133,7 +142,9 @@ public:
     bool WriteBOM = true;
 
     // Windows-1252 with CR LF unless told otherwise; TEncoding::UTF8 writes a BOM (unless WriteBOM
-    // is false). Loading honours a UTF-8 BOM and reads Windows-1252 otherwise.
+    // is false). Loading honours a UTF-8 BOM and reads Windows-1252 otherwise. Saving writes the
+    // file whole or not at all (GravaArquivoInteiro): a failure raises EFCreateError or EWriteError
+    // saying what failed and leaves the earlier file as it was.
     void SaveToFile(const std::string& FileName) const;
     void SaveToFile(const std::string& FileName, const TEncoding& AEncoding) const;
     void LoadFromFile(const std::string& FileName);

@@ -7,6 +7,8 @@
 #include <mutex>
 #include <new>
 
+#include "framework/uGravacaoArquivo.h"
+
 namespace ondrel {
 
 namespace {
@@ -1191,11 +1193,7 @@ void TClientDataSet::SaveToFile(const std::string& FileName) const {
             else GravaInt(b, v.I);   // integers and the bits of doubles and dates alike
         }
     }
-    FILE* f = std::fopen(FileName.c_str(), "wb");
-    if (!f) throw EFCreateError("Não foi possível criar o arquivo " + FileName + ".");
-    bool ok = std::fwrite(b.data(), 1, b.size(), f) == b.size();
-    ok = std::fclose(f) == 0 && ok;
-    if (!ok) throw EWriteError("Erro ao gravar o arquivo " + FileName + ".");
+    GravaArquivoInteiro(FileName, b);
 }
 
 void TClientDataSet::LoadFromFile(const std::string& FileName) {

@@ -245,7 +245,8 @@ public:
     void CopyFrom(const TClientDataSet& Source);   // structure and rows; positions on the first row
     // The structure and the rows, in index order, in the dataset's own binary form; loading
     // replaces structure and rows and positions on the first row. A file that is not of this
-    // form raises EDatabaseError; file errors raise EFCreateError / EFOpenError.
+    // form raises EDatabaseError; file errors raise EFCreateError / EWriteError / EFOpenError, and
+    // a save that fails leaves the earlier file as it was (GravaArquivoInteiro).
     void SaveToFile(const std::string& FileName) const;
     void LoadFromFile(const std::string& FileName);
     void CloneCursor(const TClientDataSet& Source) { CopyFrom(Source); }

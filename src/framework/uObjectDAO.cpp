@@ -11,6 +11,7 @@
 #include "framework/uConexao.h"
 #include "framework/uContabilizacaoMGR.h"
 #include "framework/uInconsistencias_QEV.h"
+#include "framework/uModuloDosGerentes.h"
 #include "framework/uPublicas.h"
 
 namespace ondrel {
@@ -34,7 +35,7 @@ TDAOFactory::TDAOFactory(TComponent* AOwner, const std::string& ADataModule, con
                          const std::string& ASequenceField)
     : TComponent(AOwner),
       FTableNamePhysicist(ATableName),
-      FDataModuleName(ADataModule),
+      FDataModuleName(TModuloDosGerentes::Atual() ? *TModuloDosGerentes::Atual() : ADataModule),
       FDataSetName(ADataSetName),
       FSequenceField(ASequenceField),
       FTypePost(APost),
@@ -810,14 +811,18 @@ SQLMgrPool& Pool() {
 
 TSQLMGR* getSQLMgr_do_Pool() {
     auto& p = Pool();
+    // Under a TModuloDosGerentes the manager lent works through its module, as one made there.
+    const std::string* wDesvio = TModuloDosGerentes::Atual();
+    const std::string wModulo = wDesvio ? *wDesvio : SqlModule("");
     {
         std::lock_guard<std::mutex> l(p.Trava);
         ++p.Lent;
-        if (!p.Free.empty()) {
-            TSQLMGR* m = p.Free.back().release();
-            p.Free.pop_back();
-            return m;
-        }
+        for (auto it = p.Free.rbegin(); it != p.Free.rend(); ++it)
+            if ((*it)->DataModuleName() == wModulo) {
+                TSQLMGR* m = it->release();
+                p.Free.erase(std::next(it).base());
+                return m;
+            }
     }
     try {
         return TDAOFactory::Create<TSQLMGR>(nullptr);
@@ -839,9 +844,15 @@ void devolveSQLMgr_Pool(TSQLMGR* prMgr) {
     auto& p = Pool();
     prMgr->GetInstanceFactory()->Close();
     std::unique_ptr<TSQLMGR> m(prMgr);
+    std::unique_ptr<TSQLMGR> wFora;   // freed after the lock
     std::lock_guard<std::mutex> l(p.Trava);
     --p.Lent;
-    if (p.Free.size() < 16) p.Free.push_back(std::move(m));
+    // The oldest goes when the pool is full: managers of another module do not crowd it for good.
+    if (p.Free.size() >= 16) {
+        wFora = std::move(p.Free.front());
+        p.Free.erase(p.Free.begin());
+    }
+    p.Free.push_back(std::move(m));
 }
 
 void LimpaPoolSQLMgr() {

@@ -2,6 +2,7 @@
 
 // Nothing here uses qpdf's old PointerHolder: its headers then leave it out (and do not warn of it).
 #define POINTERHOLDER_TRANSITION 4
+#include <qpdf/Buffer.hh>
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFObjectHandle.hh>
 #include <qpdf/QPDFPageDocumentHelper.hh>
@@ -11,6 +12,7 @@
 
 #include "framework/Encoding.h"
 #include "framework/SysUtils.h"
+#include "framework/uGravacaoArquivo.h"
 
 namespace ondrel {
 
@@ -69,13 +71,18 @@ void GravaPDFTexto(const std::string& prArquivo, const std::vector<std::string>&
             pagina.replaceKey("/Resources", recursos);
             paginas.addPage(pagina, false);
         }
-        QPDFWriter w(pdf, prArquivo.c_str());
+        // Built in memory and written whole: a full disk leaves no empty or cut PDF behind.
+        QPDFWriter w(pdf);
+        w.setOutputMemory();
         if (!prSenha.empty()) {
             const std::string dono = SenhaDonoPDF();
             w.setR6EncryptionParameters(prSenha.c_str(), dono.c_str(), true, true, true, true, true, true,
                                         qpdf_r3p_full, true);
         }
         w.write();
+        std::shared_ptr<Buffer> bytes = w.getBufferSharedPointer();
+        GravaArquivoInteiro(prArquivo, std::string_view(reinterpret_cast<const char*>(bytes->getBuffer()),
+                                                        bytes->getSize()));
     } catch (const Exception&) {
         throw;
     } catch (const std::exception& e) {

@@ -7,8 +7,9 @@
 
 namespace ondrel {
 
-// Writes prLinhas (UTF-8) to prArquivo, 60 lines a page. Raises Exception when the file cannot
-// be written.
+// Writes prLinhas (UTF-8) to prArquivo, 60 lines a page, whole or not at all
+// (GravaArquivoInteiro). Raises Exception when the PDF cannot be made and EFCreateError or
+// EWriteError, saying what failed, when the file cannot be written.
 void GravaPDFTexto(const std::string& prArquivo, const std::vector<std::string>& prLinhas,
                    const std::string& prSenha);
 

@@ -18,9 +18,17 @@ using TPassoDemo = std::function<void(std::FILE*)>;
 // registration order. Answers true (for use in a static initializer).
 bool RegistraPassoDemo(const std::string& prTitulo, TPassoDemo prGrava, TPassoDemo prMostra);
 
-// Runs every registered step on the open host database: its writing half first when prGrava,
-// then its showing half. A step that fails is reported once, on prErros, and its showing half
-// is skipped; the others still run. Answers how many steps failed.
+// Runs every registered step on the open host database. With prGrava the writing halves run
+// first, all of them in one transaction that ends with the mark of a complete demonstration: a
+// step that fails (or a process that stops half-way) leaves none of the demonstration written, and
+// what a writing half printed is shown only once everything is in. Then, step by step, the title,
+// what its writing half printed and its showing half. A step that fails is reported once, on
+// prErros, and its showing half is skipped; the others still show. Answers how many steps failed.
 int ExecutaDemo(std::FILE* prSaida, std::FILE* prErros, bool prGrava);
+
+// Whether the open database holds the mark that a whole demonstration was written (a database
+// whose demonstration company lacks it was written in part, by an older program, and is
+// completed by writing the demonstration again).
+bool DemoCompleta();
 
 }  // namespace ondrel

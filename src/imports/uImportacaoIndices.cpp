@@ -86,13 +86,26 @@ std::string TextoQuantidadeInd(size_t prQuantidade) {
     return prQuantidade == 1 ? "1 índice importado." : IntToStr(int64_t(prQuantidade)) + " índices importados.";
 }
 
+// The refusal of a file that cannot be imported unless every line is read, naming the lines.
+std::string TextoRecusaLinhasInd(const std::string& prArquivo, const std::vector<int>& prLinhas) {
+    std::string numeros;
+    for (size_t i = 0; i < prLinhas.size(); ++i) {
+        if (i > 0) numeros += i + 1 == prLinhas.size() ? " e " : ", ";
+        numeros += IntToStr(prLinhas[i]);
+    }
+    if (prLinhas.size() == 1)
+        return "A linha " + numeros + " do arquivo " + prArquivo + " não pôde ser lida; nenhum índice foi importado!";
+    return "As linhas " + numeros + " do arquivo " + prArquivo + " não puderam ser lidas; nenhum índice foi importado!";
+}
+
 // The common run of both imports: the lines of the file, read by prLe; a file without a readable
-// line is refused; the lines left out are listed; the values are written in one transaction.
+// line is refused, and so is one with any line left out when prRecusaComIgnoradas; the lines left
+// out are listed; the values are written in one transaction.
 using TLeitorArquivoInd = std::function<TLeituraArquivoInd(const std::vector<std::string>&, TIndicesValoresMGR&)>;
 
 void ExecutaImportacaoInd(TIntegracao_Padrao_MGR& prMgr, TInconsistencias_QEV* prInc, const std::string& prArquivo,
-                          int prCodigo, const std::string& prRotulo, bool prAtualiza, TIndicesValoresMGR*& prIndices,
-                          const TLeitorArquivoInd& prLe) {
+                          int prCodigo, const std::string& prRotulo, bool prAtualiza, bool prRecusaComIgnoradas,
+                          TIndicesValoresMGR*& prIndices, const TLeitorArquivoInd& prLe) {
     if (prInc) prInc->Clear();
     std::string wMensagem = "Ocorreu um erro na leitura do arquivo!";
     bool ok = false;
@@ -111,6 +124,8 @@ void ExecutaImportacaoInd(TIntegracao_Padrao_MGR& prMgr, TInconsistencias_QEV* p
                 prInc->Add_Erro("Linha " + IntToStr(n) + ": índice não importado, não foi possível ler a linha.");
         if (!lidos.AlgumaLida) {
             wMensagem = "Nenhuma linha do arquivo " + prArquivo + " pôde ser lida; nenhum índice foi importado!";
+        } else if (prRecusaComIgnoradas && !lidos.Ignoradas.empty()) {
+            wMensagem = TextoRecusaLinhasInd(prArquivo, lidos.Ignoradas);
         } else {
             GravaValoresInd(*m, prCodigo, lidos.Valores, prAtualiza, status);
             wMensagem = "Importação realizada com sucesso! " + TextoQuantidadeInd(lidos.Valores.size());
@@ -161,7 +176,7 @@ std::vector<TValorIndiceLido> TImportacaoIndicesJAMDBMGR::LeLinhasJAM(const std:
 void TImportacaoIndicesJAMDBMGR::Execute() {
     // Only dated lines hold a coefficient; the others (headers, blanks) are not read at all.
     ExecutaImportacaoInd(*this, FInconsistencias_QEV, FArquivoTexto, FCodigoIndice, "Importando coeficientes JAM...",
-                         true, FIndicesValoresDBMGR, [](const std::vector<std::string>& prLinhas, TIndicesValoresMGR&) {
+                         true, false, FIndicesValoresDBMGR, [](const std::vector<std::string>& prLinhas, TIndicesValoresMGR&) {
                              TLeituraArquivoInd r;
                              for (size_t i = 0; i < prLinhas.size(); ++i) {
                                  try {
@@ -205,11 +220,12 @@ std::vector<TValorIndiceLido> TImportacaoIndiceSelicMGR::LeLinhasSelic(std::vect
 void TImportacaoIndiceSelicMGR::Execute() {
     const int codigo = FCodigoIndice;
     ExecutaImportacaoInd(
-        *this, FInconsistencias_QEV, FArquivoTexto, codigo, "Importando índices Selic...", false, FImportIndSelicDBMGR,
+        *this, FInconsistencias_QEV, FArquivoTexto, codigo, "Importando índices Selic...", false, true, FImportIndSelicDBMGR,
         [codigo](const std::vector<std::string>& prLinhas, TIndicesValoresMGR& prIndices) {
-            // The value lines (type "21") that cannot be read are left out before the walk. Lines of
-            // the other types only place the walk's months (the month of the line after a value);
-            // one too short to hold a month is left out without a word.
+            // Each value is the difference between two consecutive factors, so a factor line (type
+            // "21") that cannot be read would shift the values after it: it is listed and the whole
+            // file refused. Lines of the other types only place the walk's months (the month of the
+            // line after a value); one too short to hold a month is left out without a word.
             TLeituraArquivoInd r;
             std::vector<std::string> walk;
             for (size_t i = 0; i < prLinhas.size(); ++i) {

@@ -513,6 +513,12 @@ TTipoLinhaTXT ClassificaLinhaTXT(const std::string& prLinha, int prIndice, const
             if (motivo == 0 && data != 0)
                 return erro("Colaborador com data de transferência de entrada informada e com motivo de "
                             "transferência vazio. Linha: " + linha);
+            // A termination is stored with its reason (a termination or a transfer out), or not at all.
+            if (!Trim(GetCampoTxtLayoutColaborador(prLinha, 93)).empty() && inteiro(94) == 0)
+                return erro("Colaborador " + Trim(GetCampoTxtLayoutColaborador(prLinha, 4)) + " - " +
+                            Trim(GetCampoTxtLayoutColaborador(prLinha, 5)) + " da empresa " +
+                            Trim(GetCampoTxtLayoutColaborador(prLinha, 2)) +
+                            " com data de rescisão informada e com motivo da rescisão vazio. Linha: " + linha);
             return tltColaborador;
         }
         case size_t(kTamanhoLinhaDependenteTXT): return tltDependente;

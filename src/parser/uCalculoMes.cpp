@@ -166,13 +166,14 @@ void CarregaDadosMes(TDadosMes& d, TCalculoMes& r, int prEmpresa, int prCompeten
 }
 
 // The context of the month for the company's employees that prFiltroCol names (all when empty),
-// with its HR parser.
+// with its HR parser. The selection rules are the context's defaults: an employee terminated or
+// transferred out before the month is left out; one terminated in the month stays, and the
+// formulas count his days up to the termination.
 TRHCOLAB_CONTR* CarregaContexto(TComponent* prDono, int prCompetencia, int prEmpresa, const std::string& prFiltroCol,
                                 TParserFormulaRH*& prParser) {
     auto* ctx = TRHCOLAB_CONTR::CreateCalc<TContextoMes>(prDono);
     TTabelasCalculo tab;
     TParCalculo par;
-    par.wFiltraRescisoes = par.wFiltraTransferencias = 99;
     ctx->Select_Calc(prDono, prCompetencia, "BDCODEMP = " + IntToStr(prEmpresa), prFiltroCol, "", "", "", "", &tab,
                      &par, "", "", false, false, nullptr, 0);
     prParser = dynamic_cast<TParserFormulaRH*>(ctx->Parser());

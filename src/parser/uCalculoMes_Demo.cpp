@@ -1,10 +1,11 @@
 // The demonstration of the month's calculation: pay items of the demonstration company whose
 // formulas read the salary, the dependants, the absences and the taxes of the month (INSS, IRRF
 // and FGTS on the bases the pay items' incidences make, family allowance), the published legal
-// tables of 2024 to 2026 those taxes read, each employee's salary from his admission, a weekday
-// schedule, dependants, and absences in the month the command runs for. Written only where the
-// host allows it; the people's rows only into the demonstration company, the legal tables only
-// where the database lacks their rows; every row only when missing, all in one transaction.
+// tables of 2024 to 2026 those taxes read, each employee's salary from his admission (paid for the
+// days of the contract in the month less vacation and lost days), the contributor's pro-labore with
+// his INSS, a weekday schedule, dependants, and absences in the month the command runs for.
+// Written only where the host allows it; the people's rows only into the demonstration company,
+// the legal tables only where the database lacks their rows; every row only when missing.
 #include <string>
 #include <vector>
 
@@ -29,15 +30,27 @@ struct TVerbaDemo {
     int Tipo;                 // 0 earning, 1 deduction, 2 informative
     const char* FormulaRef;   // the company's formulas
     const char* FormulaVal;
-    int Incidencia;           // on INSS, IRRF and FGTS
+    int Incidencia;           // on INSS and IRRF, and on FGTS unless told apart
     int BaseSF;
+    int IncidenciaFGTS = -1;  // -1: the same as on INSS and IRRF
 };
+
+// The days of salary of the month: the calendar days of the contract in the month (from the
+// admission, to the termination) less the vacation days that fall in it, a whole month counting 30,
+// less the days lost to unjustified absences and the weekly rest they cost.
+#define ONDREL_DIAS_CONTRATO "(diasuteissal + domsal + sabsal + sabfersal + ferimes - diasfermes)"
+const char* const kDiasSalario = "max(0, se(" ONDREL_DIAS_CONTRATO " >= diasdsrintegral + diasuteisintegral, 30, "
+                                 ONDREL_DIAS_CONTRATO ") - diasfalnaojust - diasfaldsrnaojust)";
+const char* const kValorSalario = "arred(salario / 30 * max(0, se(" ONDREL_DIAS_CONTRATO
+                                  " >= diasdsrintegral + diasuteisintegral, 30, " ONDREL_DIAS_CONTRATO
+                                  ") - diasfalnaojust - diasfaldsrnaojust), 2)";
+#undef ONDREL_DIAS_CONTRATO
 
 const TVerbaDemo kVerbas[] = {
     {9000, "Salário contratual", "9.001.0.0.001", 2, "", "salario", 0, 0},
-    {9001, "Salário", "1.001.0.0.901", 0, "30 - diasfalnaojust - diasfaldsrnaojust",
-     "arred(salario / 30 * (30 - diasfalnaojust - diasfaldsrnaojust), 2)", 1, 1},
-    {9002, "Faltas em horas", "2.001.0.0.901", 1, "horafalnaojust", "arred(salariohora * horafalnaojust, 2)", 1, 1},
+    {9001, "Salário", "1.001.0.0.901", 0, kDiasSalario, kValorSalario, 1, 1},
+    {9002, "Faltas em horas", "2.001.0.0.901", 1, "horafalnaojust",
+     "se(horafalnaojust > 0, arred(salariohora * horafalnaojust, 2), 0)", 1, 1},
     {9003, "Salário-família", "1.001.0.0.902", 0, "dependentessf", "salfamilia", 0, 0},
     {9004, "Auxílio-creche", "1.001.0.0.903", 0, "", "se(feminino and temdependentemenoranos(6), 180.00, 0)", 0, 0},
     {9005, "Faltas justificadas (dias)", "9.001.0.0.002", 2, "diasfaljust", "", 0, 0},
@@ -46,7 +59,21 @@ const TVerbaDemo kVerbas[] = {
     {9012, "FGTS do mês", "9.001.0.0.003", 2, "basefgts", "fgts(basefgts)", 0, 0},
 };
 
-// Salaries by CPF of the demonstration's employees (the contributor has none).
+// The contributor's pay items: his pro-labore (on INSS and IRRF, not on FGTS), the INSS of a
+// contributor (11 % of it, to the ceiling), and no salary of an employee. His own pay items, which
+// stand before the company's.
+const TVerbaDemo kVerbaProLabore = {9009, "Pró-labore", "1.001.0.0.904", 0, "", "salario", 1, 0, 0};
+struct TVerbaContribuinteDemo {
+    int Codigo;
+    const char* FormulaRef;
+    const char* FormulaVal;
+};
+const TVerbaContribuinteDemo kVerbasContribuinte[] = {
+    {9000, "0", "0"}, {9001, "0", "0"}, {9009, "", "salario"}, {9010, "baseinss", "inss(baseinss, 2, 11)"}};
+const char* const kCPFContribuinte = "390.533.447-05";
+const char* const kProLabore = "5000.00";
+
+// Salaries by CPF of the demonstration's employees (the contributor's pro-labore is below).
 struct TSalarioDemo {
     const char* CPF;
     const char* Salario;
@@ -144,7 +171,7 @@ std::vector<std::string> Script(int prRef) {
                     "BDCODQH = 1 and BDDIASEMQH = " + IntToStr(d) + ")");
     }
     // The pay items: catalogue, then the company's rows with their formulas.
-    for (const TVerbaDemo& v : kVerbas) {
+    auto Catalogo = [&](const TVerbaDemo& v) {
         const std::string C = IntToStr(v.Codigo);
         s.push_back("insert into KRH_BASE_TVERBAS (BDCODVER, BDAPEVER, BDDESCVER, BDDESCREDVER, BDCLAVER, BDORDEMVER, "
                     "BDINATIVAVER) select " + C + ", " + Q(std::string(v.Descricao).substr(0, 20)) + ", " +
@@ -152,10 +179,15 @@ std::vector<std::string> Script(int prRef) {
                     ", 'FALSE' from RDB$DATABASE where not exists (select 1 from KRH_BASE_TVERBAS where BDCODVER = " + C +
                     ")");
         const std::string I = IntToStr(v.Incidencia);
+        const std::string F = IntToStr(v.IncidenciaFGTS < 0 ? v.Incidencia : v.IncidenciaFGTS);
         s.push_back("insert into KRH_BASE_TVERBAS_REF (BDCODVER, BDREFVER, BDTIPOCODVER, BDINSSVER, BDIRVER, BDFGTSVER, "
-                    "BDBASESFVER) select " + C + ", 190001, " + IntToStr(v.Tipo) + ", " + I + ", " + I + ", " + I +
+                    "BDBASESFVER) select " + C + ", 190001, " + IntToStr(v.Tipo) + ", " + I + ", " + I + ", " + F +
                     ", " + IntToStr(v.BaseSF) + " from RDB$DATABASE where not exists (select 1 from "
                     "KRH_BASE_TVERBAS_REF where BDCODVER = " + C + ")");
+    };
+    for (const TVerbaDemo& v : kVerbas) {
+        Catalogo(v);
+        const std::string C = IntToStr(v.Codigo);
         s.push_back("insert into KRHF_EMP_TVSEMP (BDCODEMP, BDCODVER, BDANOINIVSEMP, BDMESINIVSEMP, BDFORMULAREFEMP, "
                     "BDFORMULAVALEMP) select " + E + ", " + C + ", 0, 0, " + Q(v.FormulaRef) + ", " + Q(v.FormulaVal) +
                     " from RDB$DATABASE where not exists (select 1 from KRHF_EMP_TVSEMP where BDCODEMP = " + E +
@@ -176,6 +208,24 @@ std::vector<std::string> Script(int prRef) {
                     "select C.BDCODEMP, C.BDCODCOL, C.BDDATAADMCOL, " + std::string(sal.Salario) + ", 0" +
                     DoCPF(sal.CPF) + nao +
                     "KRH_EMP_TCOLCON_CALCDIA X where X.BDCODEMP = C.BDCODEMP and X.BDCODCOL = C.BDCODCOL)");
+    }
+    // The contributor: his pro-labore from his admission, and his own pay items.
+    Catalogo(kVerbaProLabore);
+    {
+        const std::string nao = " and not exists (select 1 from ";
+        s.push_back("insert into KRH_EMP_TCOLCON_CALCDIA (BDCODEMP, BDCODCOL, BDDATACOL, BDSALBASECOL, BDCONTRCOL) "
+                    "select C.BDCODEMP, C.BDCODCOL, C.BDDATAADMCOL, " + std::string(kProLabore) + ", 1" +
+                    DoCPF(kCPFContribuinte) + nao +
+                    "KRH_EMP_TCOLCON_CALCDIA X where X.BDCODEMP = C.BDCODEMP and X.BDCODCOL = C.BDCODCOL)");
+        for (const TVerbaContribuinteDemo& v : kVerbasContribuinte) {
+            const std::string V = IntToStr(v.Codigo);
+            s.push_back("insert into KRHF_EMP_TVSCOL (BDCODEMP, BDCODCOL, BDCODVER, BDANOINIVSCOL, BDMESINIVSCOL, "
+                        "BDDIAINIVSCOL, BDFORMULAREFCOL, BDFORMULAVALCOL) select C.BDCODEMP, C.BDCODCOL, " + V +
+                        ", extract(year from C.BDDATAADMCOL), extract(month from C.BDDATAADMCOL), extract(day from "
+                        "C.BDDATAADMCOL), " + Q(v.FormulaRef) + ", " + Q(v.FormulaVal) + DoCPF(kCPFContribuinte) +
+                        nao + "KRHF_EMP_TVSCOL X where X.BDCODEMP = C.BDCODEMP and X.BDCODCOL = C.BDCODCOL and "
+                        "X.BDCODVER = " + V + ")");
+        }
     }
     // Dependants: Ana Paula's two children (4 and 10 years old in the month), Bruno's son of 15.
     struct TDep {

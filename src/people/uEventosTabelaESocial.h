@@ -2,7 +2,7 @@
 // The eSocial table events that a record may have to generate (the tax allocation unit of a cost
 // centre, the establishment or work of a company), as the records see them. The events themselves
 // are built with the eSocial files, above the records: that layer registers how to make each one
-// (Registra) when it loads, and a record creates them through Cria. A record asked for an event
+// (Registra) when a database opens, and a record creates them through Cria. A record asked for an event
 // that no layer registered raises, so that an event not generated is never taken for one that was.
 #include <functional>
 #include <string>

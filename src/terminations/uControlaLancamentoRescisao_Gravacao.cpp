@@ -59,7 +59,20 @@ void TManutencaoRescisao::Grava() {
         }
         const TDateTime resc = Data(c.FDataRescisao);
         const int codigo = CodigoResc(c.FCodResc);
-        if (resc.Val == 0 || codigo == 0) {
+        if (codigo == 0) {
+            // The reason tells a termination from a transfer: without it the stored row would be
+            // neither, and the month would go on paying the employee. Refused, nothing stored.
+            FScriptGrava.clear();
+            FEstaAlterando = false;
+            const std::string msg = "Empresa: " + IntToStr(FCodEmp) + ". Colaborador: " + IntToStr(FCodCol) + " - " +
+                                    GetNomeColaborador() + ". Motivo da rescisão não informado!";
+            if (FCalcGeral)
+                FInconsistencia->Add_Erro(msg);
+            else
+                InternalMessageDlgQEV(msg, mtInformation, {mbOK}, 0, true);
+            return;
+        }
+        if (resc.Val == 0) {
             FScriptGrava.clear();
             FEstaAlterando = false;
             return;

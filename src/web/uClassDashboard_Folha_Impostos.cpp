@@ -179,11 +179,14 @@ Currency TClassDashboard_TotalImpostos::PercentualINSSPatronal(int prEmpresa, in
     return ArredondaQEV(GetPercentualPBMAjustado(base), 2);
 }
 
+// The company is the report's company condition, not an employee condition: without a company
+// condition the report keeps to the workstation's selected companies and adds their autonomous
+// workers to every company.
 Currency TClassDashboard_TotalImpostos::TotalIRRF(int prEmpresa, int prAnoMes) {
     std::unique_ptr<TRH_COLCONMGR> mgr(TRH_COLCONMGR::CreateMgr(nullptr, false, false));
     Currency total;
-    if (!mgr->GetSqlRelBasesIRRFNovo(0, "FOL.BDCODEMP = " + SQLInt(prEmpresa), prAnoMes, prAnoMes, false, false,
-                                     tcTodosFuncionarios, false, false, "", false, "", "", "", "", false, false, false))
+    if (!mgr->GetSqlRelBasesIRRFNovo(0, "", prAnoMes, prAnoMes, false, false, tcTodosFuncionarios, false, false, "",
+                                     false, "", "", "FOL.BDCODEMP = " + SQLInt(prEmpresa), "", false, false, false))
         return total;
     const char* const kCampos[] = {"BDIRFN", "BDIRADSAL", "BDIRFERIAS", "BDIR13SAL", "BDIRPLR", "BDIRALUGUEL", "BDVALORRESC"};
     for (mgr->First(); !mgr->Eof(); mgr->Next())

@@ -299,20 +299,22 @@ void TClassKalvoSocial::PreparaExclusaoFiltro() {
     l->TipoEnvio = GetTipoCodArqEnvio(tnkalvoExclusao);
     l->Origem = FOrigem;
     l->Filtro = UpperCase(FFiltroSQL);
+    // The rows are read now, before the local rows go: the queue row names the first one's key and
+    // company (as a body of several rows does when saved), and a kind with deletion keys sends
+    // them; a kind without keys sends nothing, so that what the web product receives is unchanged.
     const std::vector<TCampoJSON> chaves = GetCamposExclusao();
-    if (!chaves.empty()) {
-        // the keys are read now: the local rows are about to go
-        TClientDataSet& mgr = AbreRegistros();
-        FDadosAtuais = &mgr;
-        if (mgr.IsEmpty()) return;
-        TJSONKalvo lista = TJSONKalvo::array();
-        for (mgr.First(); !mgr.Eof(); mgr.Next()) {
-            lista.push_back(TJSONKalvo::parse(ObjetoJSONLinha(mgr, chaves, tnkalvoExclusao)));
-            if (l->CodEmp == 0) l->CodEmp = GetEmpresaLinha();
-            OnLeExclusaoRegistro();
-        }
-        l->JSON = KalvoDump(lista);
+    TClientDataSet& mgr = AbreRegistros();
+    FDadosAtuais = &mgr;
+    if (mgr.IsEmpty() && !chaves.empty()) return;
+    TJSONKalvo lista = TJSONKalvo::array();
+    for (mgr.First(); !mgr.Eof(); mgr.Next()) {
+        if (l->Chave.empty()) l->Chave = GetChaveIndArq();
+        if (l->CodEmp == 0) l->CodEmp = GetEmpresaLinha();
+        if (chaves.empty()) continue;
+        lista.push_back(TJSONKalvo::parse(ObjetoJSONLinha(mgr, chaves, tnkalvoExclusao)));
+        OnLeExclusaoRegistro();
     }
+    if (!chaves.empty()) l->JSON = KalvoDump(lista);
     FExclusaoPreparada = std::move(l);
 }
 

@@ -94,7 +94,9 @@ public:
     // or a failed connection never does (the bodies stay queued).
     int GravaTabelaKalvoSocial();
     // Queues the deletion on the web product of the records the condition names, with their
-    // deletion keys read now (before the local rows go). Nothing without a condition.
+    // deletion keys read now (before the local rows go); the queue row carries the first record's
+    // queue key and company, also for a kind whose deletion sends no keys. Nothing without a
+    // condition.
     void ExcluiTabelaKalvoSocialFiltro();
     // The same in two steps around the caller's local delete: the keys are read first, and the
     // deletion is queued (and sent) only when the caller confirms, after its delete committed.

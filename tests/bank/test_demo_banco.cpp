@@ -57,12 +57,12 @@ TEST_F(DemoBancoTest, ArquivoCNAB240DaDemonstracao) {
 
     const std::string pasta = PastaBanco("demo");
     const std::string yml = CaminhoValidador("cnab/itau_sispag_cnab240_pagamentos.yml");
-    // The payroll pays every employee with a net but the terminated one and the contributor (who
-    // has none); the vacation and the termination one each.
+    // The payroll pays everyone with a net (the contributor his pro-labore) but the terminated
+    // one; the vacation and the termination one each.
     const struct {
         int Tipo;
         int Detalhes;
-    } casos[] = {{1, 2 * (folhas - 2)}, {2, 2}, {9, 2}};
+    } casos[] = {{1, 2 * (folhas - 1)}, {2, 2}, {9, 2}};
     for (const auto& c : casos) {
         SCOPED_TRACE(c.Tipo);
         auto e = NovoExportadorBanco<TExportacaoCNAB240ItauHolerite>(pasta);

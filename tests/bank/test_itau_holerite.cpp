@@ -1,10 +1,12 @@
 // Itaú's CNAB 240 payslip files on the fixture company: the bank's model (segments A, B, D and the
 // four-item E) and the Ahgora variant, each compared byte for byte with its expected file and
-// read back by the strict reader of the bank's layout.
+// read back by the strict reader of the bank's layout; and the salary payment file written
+// without a complementary form, read back by the same layout.
 #include <gtest/gtest.h>
 
 #include "bank/BancoRun.h"
 #include "bank/payslip/uExportacaoCNAB240ItauHolerite.h"
+#include "bank/uExportacaoCNAB240Itau.h"
 #include "support/LayoutReader.h"
 
 using namespace ondrel;
@@ -66,6 +68,29 @@ TEST_F(ItauHoleriteTest, ModeloDoBancoComSegmentoB) {
               "032024Administrativo 000000000000001Analista de Sistemas Senior   110320243003202401014" "4");
     EXPECT_EQ(d[1].substr(23, 15), std::string(15, '0'));
     EXPECT_EQ(d[1].substr(83, 16), std::string(16, '0'));
+}
+
+// The payment writer with no complementary form: the file header carries the layout's own version
+// (the SISPAG layout's 081), not "000"; a version a form sets is written as given.
+TEST_F(ItauHoleriteTest, PagamentoSemFormularioComplementarTrazAVersaoDoLayout) {
+    const std::string yml = CaminhoValidador("cnab/itau_sispag_cnab240_pagamentos.yml");
+    if (yml.empty()) GTEST_SKIP() << "sem o leiaute do banco";
+    const LayoutReader leitor(yml);
+    const std::string versao = leitor.CampoLayout("header_arquivo", "layout_arquivo").Padrao;
+    ASSERT_EQ(versao, "081");
+    for (const char* dado : {"", "080"}) {
+        SCOPED_TRACE(dado);
+        auto e = NovoExportadorBanco<TExportacaoCNAB240Itau>(Pasta);
+        e->FColaboradores = {1, 2};
+        if (*dado) e->SetVersaoLayout(dado);
+        ASSERT_TRUE(e->Exporta()) << e->MensagemFinal();
+        const std::string conteudo = LeArquivoBytes(e->CaminhoSalvo());
+        EXPECT_EQ(leitor.VerificaArquivoCNAB240(conteudo), std::vector<std::string>{});
+        const auto linhas = LinhasBanco(conteudo);
+        ASSERT_GE(linhas.size(), 5u);
+        EXPECT_EQ(leitor.Campo(linhas[0], "header_arquivo", "layout_arquivo"), *dado ? std::string(dado) : versao);
+        EXPECT_EQ(leitor.Campo(linhas[1], "header_lote", "layout_lote"), leitor.CampoLayout("header_lote", "layout_lote").Padrao);
+    }
 }
 
 TEST_F(ItauHoleriteTest, ItensZeradosDaoSoOSegmentoD) {

@@ -9,6 +9,7 @@
 #include "bank/uExportacaoBancoPadrao.h"
 #include "bank/uFormComplementarBanco.h"
 #include "framework/uDialogs_QEV.h"
+#include "support/GravacaoInteira.h"
 #include "support/LayoutReader.h"
 
 using namespace ondrel;
@@ -169,6 +170,29 @@ TEST_F(MotorBancoTest, SalvarSemLinhaFinalEFalhaAoSalvar) {
     g->FInconsistencia = &lista;
     EXPECT_TRUE(g->Exporta());
     EXPECT_EQ(g->MensagemFinal(), "Foram encontrados erros na exportação!");
+}
+
+// On a full disk the bank file is whole or absent, the earlier one kept, and the run says the disk
+// is full, not that the path was not found.
+TEST_F(MotorBancoTest, ArquivoInteiroOuNenhum) {
+    std::string mensagem;
+    std::string pulado;
+    const std::string inteiro = ConfereArquivoInteiro(
+        {"banco", "ExpBanco.txt",
+         [&](const std::string& prPasta) {
+             auto e = NovoExportadorBanco<TEscritorTeste>(prPasta);
+             e->Detalhe = std::string(240, '3');
+             e->FColaboradores = {1};
+             const bool ok = e->Exporta();
+             if (!ok) mensagem = e->MensagemFinal();
+             return ok ? std::string() : e->MensagemFinal();
+         }},
+        &pulado);
+    if (!pulado.empty()) GTEST_SKIP() << pulado;
+    EXPECT_EQ(inteiro, "H\r\n" + std::string(240, '3') + "\r\nT\r\nZ\r\n");
+    const std::string fim = "/ExpBanco.txt\": não há espaço livre no disco. A exportação não foi realizada!";
+    EXPECT_EQ(mensagem.rfind("Não foi possível gravar o arquivo \"/", 0), 0u) << mensagem;
+    EXPECT_TRUE(mensagem.ends_with(fim)) << mensagem;
 }
 
 TEST_F(MotorBancoTest, FiltroDoBancoESuasExcecoes) {

@@ -10,10 +10,13 @@
 #include "esocial/uESocialExclusao.h"
 #include "esocial/uESocialExecutores.h"
 #include "framework/uDialogs_QEV.h"
+#include "framework/uInconsistencias_QEV.h"
 #include "framework/uObjectDAO.h"
 #include "framework/uRegistroIntegracoes.h"
 #include "framework/uevtTabRubricaMirto.h"
 #include "host/uHost.h"
+#include "people/uEventosTabelaESocial.h"
+#include "people/uLancamentoServicoTercDBMGR.h"
 #include "vacations/uEventosESocialMirto.h"
 
 using namespace ondrel;
@@ -147,6 +150,57 @@ TEST_F(ESocialExecutoresTest, RegistradosAoAbrirOBanco) {
     ::unsetenv("ONDREL_ESOCIAL_HOST_PRODUCAO_RESTRITA");
     EXPECT_EQ(r, reErro);
     EXPECT_EQ(msg.find("não está disponível"), std::string::npos) << msg;
+}
+
+// An autonomous worker's service entry asks for the table events of its cost centre: with the
+// registries emptied and the database opened again as a host opens it, the S-1020 of the taker,
+// the S-1005 of the work and of the company's own establishment are built, valid, signed and
+// stored with their cost centre; asked again, none is stored twice; a cost centre without its
+// registration is named in the entry's list.
+TEST_F(ESocialExecutoresTest, TabelasDeLotacaoEEstabelecimentoAoAbrirOBanco) {
+    TevtTabLotacaoMirto::Registra(nullptr);
+    TevtTabEstabMirto::Registra(nullptr);
+    CloseHostDatabase();
+    OpenHostDatabase(DbPath);
+    std::unique_ptr<TLancamentoServicoMGR> m(TLancamentoServicoMGR::CreateMgr(nullptr, false));
+    const TDateTime data = EncodeDate(2024, 3, 5);
+    TInconsistencias_QEV lista;
+    for (int vez = 0; vez < 2; ++vez) {
+        m->GeraEventoLotacao(1, 10, 1, data, &lista);
+        m->GeraEventoEstab(0, 1, 10, 2, data, nullptr);
+        m->GeraEventoEstab(0, 1, 0, 0, data, nullptr);
+    }
+    EXPECT_TRUE(lista.IsEmpty()) << (lista.IsEmpty() ? "" : lista.Item(0).Mensagem);
+    EXPECT_TRUE(DialogosRegistrados().empty()) << DialogosRegistrados()[0].Texto;
+    EXPECT_EQ(ContaExecutores("BDCODTIPO = 4"), 1);
+    EXPECT_EQ(ContaExecutores("BDCODTIPO = 4 and BDCODEMP = 1 and BDCODTPCC = 1 and BDCODCENTRO = 10 and BDSTATUS = 0 "
+                              "and BDCHAVE = '1' and BDREFARQ = 202403"),
+              1);
+    EXPECT_EQ(ContaExecutores("BDCODTIPO = 2"), 2);
+    EXPECT_EQ(ContaExecutores("BDCODTIPO = 2 and BDCODTPCC = 2 and BDCODCENTRO = 10"), 1);
+    EXPECT_EQ(ContaExecutores("BDCODTIPO = 2 and BDCODTPCC is null and BDCODCENTRO is null"), 1);
+    const std::vector<std::string> lotacao = XMLExecutores("BDCODTIPO = 4");
+    ASSERT_EQ(lotacao.size(), 1u);
+    EXPECT_NE(lotacao[0].find("<ideLotacao><codLotacao>1</codLotacao><iniValid>2024-01</iniValid></ideLotacao>"),
+              std::string::npos)
+        << lotacao[0];
+    Confere(lotacao, "evtTabLotacao.xsd");
+    const std::vector<std::string> estab = XMLExecutores("BDCODTIPO = 2");
+    ASSERT_EQ(estab.size(), 2u);
+    EXPECT_NE(estab[0].find("<nrInsc>11222333000343</nrInsc>"), std::string::npos) << estab[0];
+    EXPECT_NE(estab[1].find("<nrInsc>11222333000181</nrInsc>"), std::string::npos) << estab[1];
+    Confere(estab, "evtTabEstab.xsd");
+
+    m->GeraEventoLotacao(1, 10, 99, data, &lista);
+    ASSERT_EQ(lista.CountErros(), 1);
+    EXPECT_EQ(lista.Item(0).Mensagem, "O evento S-1020 da lotação tributária 99 (centro de custo 10) da empresa 1 não foi "
+                                      "gerado: a lotação tributária não está cadastrada para a empresa nesta data.");
+    m->GeraEventoEstab(0, 1, 10, 99, data, nullptr);
+    ASSERT_EQ(DialogosRegistrados().size(), 1u);
+    EXPECT_EQ(DialogosRegistrados()[0].Texto, "O evento S-1005 do estabelecimento 99 (centro de custo 10) da empresa 1 "
+                                              "não foi gerado: o estabelecimento não está cadastrado para a empresa "
+                                              "nesta data.");
+    EXPECT_EQ(ContaExecutores("BDCODTIPO in (2, 4)"), 3);
 }
 
 // The S-2230 of a leave the government received is excluded by an S-3000 naming its receipt; one

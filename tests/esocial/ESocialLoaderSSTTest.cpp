@@ -383,7 +383,9 @@ TEST_F(ESocialLoaderSST, CertificatesTypedThroughTheManagersBecomeValidEventsOrA
     TRetornoEnvioESocial r = reErro;
     std::string msg;
     ev.EnviaArquivo(meGuardaParaEnvioPosterior, r, msg);
-    EXPECT_EQ(msg, "1 evento(s) S-2220 guardado(s) para envio posterior.");
+    EXPECT_EQ(r, reAvisos);
+    EXPECT_EQ(msg, "1 evento(s) S-2220 guardado(s) para envio posterior. 2 evento(s) com inconsistências não foram "
+                   "guardados.");
     // Each lack with the employee's keys and the certificate's.
     std::vector<std::string> erros;
     for (const auto& i : *ev.FObjInconsistencias) {

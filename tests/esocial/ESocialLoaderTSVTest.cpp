@@ -280,6 +280,7 @@ TEST_F(ESocialLoaderTSVIncompleto, AWorkerWithoutCPFOrCategoryIsNamedAndGetsNoEv
         TESocial* Evento;
         std::vector<std::string> Erros;   // message | keys
         std::vector<std::string> Construidos;
+        std::string Mensagem;
     };
     const Caso casos[] = {
         {&inicio,
@@ -287,11 +288,13 @@ TEST_F(ESocialLoaderTSVIncompleto, AWorkerWithoutCPFOrCategoryIsNamedAndGetsNoEv
           cpf + "S-2300 não foi gerado.|Evento: S-2300|Empresa: 1|Colaborador: 30",
           categoria + "S-2300 não foi gerado.|Evento: S-2300|Empresa: 1|Colaborador: 30",
           categoria + "S-2300 não foi gerado.|Evento: S-2300|Empresa: 1|Colaborador: 32"},
-         {"31", "33"}},
+         {"31", "33"},
+         "2 evento(s) S-2300 guardado(s) para envio posterior. 3 evento(s) com inconsistências não foram guardados."},
         {&alteracao,
          {cpf + "S-2306 não foi gerado.|Evento: S-2306|Empresa: 1|Colaborador: 30",
           categoria + "S-2306 não foi gerado.|Evento: S-2306|Empresa: 1|Colaborador: 30"},
-         {"31", "32"}},
+         {"31", "32"},
+         "2 evento(s) S-2306 guardado(s) para envio posterior. 1 evento(s) com inconsistências não foram guardados."},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.Evento->GetSiglaEvento());
@@ -301,7 +304,9 @@ TEST_F(ESocialLoaderTSVIncompleto, AWorkerWithoutCPFOrCategoryIsNamedAndGetsNoEv
         TRetornoEnvioESocial r = reErro;
         std::string msg;
         c.Evento->EnviaArquivo(meGuardaParaEnvioPosterior, r, msg);
-        EXPECT_EQ(r, reSucesso) << msg;
+        // The workers refused make the run a partial one, counted with the events not stored.
+        EXPECT_EQ(r, reAvisos);
+        EXPECT_EQ(msg, c.Mensagem);
         std::vector<std::string> erros;
         for (const auto& i : *c.Evento->FObjInconsistencias) {
             std::string l = i.Mensagem;

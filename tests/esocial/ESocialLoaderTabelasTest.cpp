@@ -12,6 +12,8 @@
 #include "esocial/uESocialCarregaSql.h"
 #include "esocial/uESocialCarregaTabelas.h"
 #include "framework/uDateTime_QEV.h"
+#include "framework/uInconsistencias_QEV.h"
+#include "support/GravacaoInteira.h"
 
 using namespace ondrel;
 using namespace ondrel::test;
@@ -228,6 +230,40 @@ TEST_F(ESocialLoaderTabelas, TableEventKeepsACopyOfItsXmlInTheProgramsTempFolder
     ::unsetenv("ONDREL_PROGRAM_DIR");
     std::error_code ec;
     fs::remove_all(pasta, ec);
+}
+
+// On a full disk the copy is whole or absent, the earlier copy kept, and the send's message and the
+// event's list name the full disk.
+TEST_F(ESocialLoaderTabelas, TheCopyIsWholeOrAbsent) {
+    TelaTeste t = TelaDe({1});
+    struct EmpresaComLote : TeSocial_Empresa {
+        bool ValidarTodosOsRegistros() override {
+            MontaLote(false);
+            return true;
+        }
+    };
+    std::string pulado;
+    const std::string inteiro = ConfereArquivoInteiro(
+        {"eSocial copy", "temp/esocial_empresa.xml",
+         [&](const std::string& prPasta) {
+             ::setenv("ONDREL_PROGRAM_DIR", prPasta.c_str(), 1);
+             EmpresaComLote ev;
+             ev.FComponentTela = &t.Tela;
+             ev.CarregarDados();
+             TRetornoEnvioESocial r = reSucesso;
+             std::string msg;
+             ev.EnviaArquivo(meEnviarParaInternet, r, msg);
+             ::unsetenv("ONDREL_PROGRAM_DIR");
+             EXPECT_EQ(r, reErro);   // no transmission: the send's own answer stays
+             const size_t p = msg.find("Não foi possível");
+             if (p == std::string::npos) return std::string();
+             const TInconsistencias_QEV& lista = *ev.FObjInconsistencias;
+             EXPECT_EQ(lista.Item(lista.Count() - 1).Mensagem, msg.substr(p));
+             return msg.substr(p);
+         }},
+        &pulado);
+    if (!pulado.empty()) GTEST_SKIP() << pulado;
+    EXPECT_NE(inteiro.find("evtInfoEmpregador"), std::string::npos);
 }
 
 }  // namespace

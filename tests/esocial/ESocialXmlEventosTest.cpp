@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "ESocialXmlFixture.h"
+#include "esocial/uESocialCarregaCadastro.h"
 #include "esocial/uESocialXml.h"
 #include "esocial/uSpedSocial.h"
 #include "framework/SysUtils.h"
@@ -259,6 +260,48 @@ TEST_F(ESocialXmlTest, OnlyTheValidEventsOfABatchAreStored) {
               0u)
         << lote;
     EXPECT_EQ(lote.find(evt.GetEventos()[1].Id), std::string::npos);
+}
+
+// An employee refused before his event is built (no CPF) makes the run a partial one, stored or
+// sent: the answer says so and counts him with the events not stored.
+TEST_F(ESocialXmlTest, AnEmployeeRefusedForLackOfCPFMakesTheRunPartial) {
+    const struct {
+        TModoEnvioESocial Modo;
+        const char* Mensagem;
+    } casos[] = {
+        {meGuardaParaEnvioPosterior,
+         "2 evento(s) S-2200 guardado(s) para envio posterior. 1 evento(s) com inconsistências não foram guardados."},
+        {meEnviarParaInternet, "Lote aceito. 1 evento(s) com inconsistências não foram enviados."},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Mensagem);
+        ASSERT_EQ(TDAOFactory::Executa_Script(std::vector<std::string>{"delete from KRH_ESOCIAL_TARQUIVO"}), "");
+        RegistraTransmissorESocial([](TESocial&, const TXMLDocumentoESocial&, std::string& prMsg) {
+            prMsg = "Lote aceito.";
+            return reSucesso;
+        });
+        TESocialS2200_mirto evt;
+        evt.FCnpjCpfEmp = kESocialXmlCnpj;
+        ESocialXmlPreenche(evt);
+        for (int col : {16, 17}) {
+            auto l = ESocialXmlColaborador();
+            l[1].second = col;
+            for (auto& [k, v] : l)
+                if (col == 17 && k == "bdcpfcol") v = Variant::MakeNull();
+            ESocialXmlLinha(evt.FClientColaboradores, l);
+        }
+        TRetornoEnvioESocial r = reErro;
+        std::string msg;
+        evt.EnviaArquivo(c.Modo, r, msg);
+        EXPECT_EQ(r, reAvisos);
+        EXPECT_EQ(msg, c.Mensagem);
+        ASSERT_EQ(evt.FObjInconsistencias->CountErros(), 1) << ErrosDe(evt);
+        EXPECT_EQ(evt.FObjInconsistencias->Item(0).Mensagem,
+                  "CPF do trabalhador não informado: o evento S-2200 não foi gerado.");
+        EXPECT_EQ(evt.FObjInconsistencias->Item(0).Chaves.back(), "Colaborador: 17");
+        EXPECT_EQ(Guardados(), c.Modo == meGuardaParaEnvioPosterior ? 2 : 0);
+        EXPECT_EQ(Guardados("where BDCODCOL = 17"), 0);
+    }
 }
 
 TEST_F(ESocialXmlTest, ALoadThatDidNotEndBuildsStoresAndSendsNothing) {

@@ -302,6 +302,56 @@ TEST_F(VerificaDifXMLTest, AnAnswerThatDeclaresADTDStopsTheRunAndLeavesNothing) 
     }
 }
 
+// Stored answers that cannot be read (the text in UTF-16, the text cut short, the compression cut
+// short) are named with their row and receipt, and the run does not end as a complete one; the
+// answer read is written whole.
+TEST_F(VerificaDifXMLTest, AnAnswerThatCannotBeReadIsNamedAndTheOthersAreWritten) {
+    std::string utf16 = DocS5002({{"FOLHA1", {{"11", "10.00"}}}}, {});
+    utf16.replace(utf16.find("UTF-8"), 5, "UTF-16");
+    std::string bytes = "\xFF\xFE";
+    for (char ch : utf16) bytes += std::string{ch, '\0'};
+    const std::string inteiro = DocS5002({{"FOLHA1", {{"11", "3000.00"}, {"31", "150.25"}}}, {"FOLHA2", {{"12", "70.00"}}}}, {});
+    GuardaS5002(600, 10, 1, 0, 1, bytes, false);
+    GuardaS5002(601, 10, 2, 0, 1, inteiro.substr(0, inteiro.size() / 2), false);
+    GuardaS5002(602, 10, 3, 0, 1, inteiro);
+    std::string zipCortado = ZipBlob(inteiro);
+    zipCortado.resize(zipCortado.size() / 2);
+    {
+        std::unique_ptr<TSQLMGR> q(TSQLMGR::CreateMgr(nullptr));
+        q->Connection().Execute("insert into KRH_ESOCIAL_TARQUIVO (BDCODIGO, BDCODEMP, BDCODCOL, BDCODTER, BDCODTIPO, "
+                                "BDREFARQ, BDVERSAO, BDXML) values (603, 10, 4, 8, 41, 202401, 1, ?)",
+                                {Variant(zipCortado)});
+        q->Connection().Commit();
+    }
+    Script({"update KRH_ESOCIAL_TARQUIVO set BDRECIBO = '1.1.0000000000000000' || BDCODIGO where BDCODIGO in (600, 602)"});
+    auto v = Leitor(10);
+    std::string erro;
+    try {
+        v->Execute();
+    } catch (const Exception& e) {
+        erro = e.Message;
+    }
+    std::vector<std::string> linhas;
+    for (size_t i = 0, j; i <= erro.size(); i = j + 1) {
+        j = erro.find('\r', i);
+        if (j == std::string::npos) j = erro.size();
+        linhas.push_back(erro.substr(i, j - i));
+    }
+    ASSERT_EQ(linhas.size(), 4u) << erro;
+    EXPECT_EQ(linhas[0], "A leitura dos retornos do evento S-5002 não foi concluída: 3 retorno(s) guardado(s) não "
+                         "puderam ser lidos e nada deles foi gravado; os demais foram gravados.");
+    const char* const inicios[] = {"- registro 600 (colaborador 1), recibo 1.1.0000000000000000600: ",
+                                   "- registro 601 (colaborador 2), sem recibo: ",
+                                   "- registro 603 (autônomo 8), sem recibo: Conteúdo compactado inválido"};
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(linhas[i + 1].rfind(inicios[i], 0), 0u) << linhas[i + 1];
+    ASSERT_EQ(v->RetornosIlegiveis().size(), 3u);
+    EXPECT_EQ(v->RetornosIlegiveis()[0].Recibo, "1.1.0000000000000000600");
+    EXPECT_EQ(LinhasS5002("KRH_ESOCIAL_INFOIRRF_C", 10),
+              (std::vector<std::string>{"3|602|null|11|3000.00|0.00|FALSE|1", "3|602|null|31|150.25|0.00|FALSE|1",
+                                        "3|602|null|12|70.00|0.00|FALSE|1"}));
+    EXPECT_TRUE(LinhasS5002("KRH_ESOCIAL_INFOIRRF_TER", 10).empty());
+}
+
 TEST(UnZipBlobTest, InflatesAZlibStreamAndGivesAnythingElseBack) {
     const std::string xml = "<?xml version=\"1.0\"?><eSocial>ação</eSocial>";
     EXPECT_EQ(UnZipBlob(ZipBlob(xml)), xml);

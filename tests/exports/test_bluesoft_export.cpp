@@ -13,6 +13,7 @@
 #include "exports/accounting/uExportacaoBlueSoftDBMGR.h"
 #include "framework/SysUtils.h"
 #include "framework/uInconsistencias_QEV.h"
+#include "support/GravacaoInteira.h"
 #include "support/Roteiro.h"
 #include "support/TestDatabase.h"
 
@@ -225,6 +226,26 @@ TEST_F(BlueSoftExportTest, PerEmployeeFile) {
     EXPECT_EQ(m, (std::vector<std::string>{"Empresa 1, Colaborador 1. Verba 909 não possui configuração de troca",
                                  "Empresa 1, Colaborador 2. CPF não informado"}));
     EXPECT_EQ(M->MensagemExportacao(), "");
+}
+
+// On a full disk the file is whole or absent, the earlier one kept, the failure named.
+TEST_F(BlueSoftExportTest, FileWholeOrAbsent) {
+    std::string pulado;
+    const std::string inteiro = ConfereArquivoInteiro(
+        {"BlueSoft", "E1_FN_202412.txt",
+         [&](const std::string& prPasta) {
+             try {
+                 M->Select_Processo("BDCODEMP = 1", "", "", 202412, 0, 1, 0, 1, true, true, &Inc, tcTodosFuncionarios);
+                 for (M->First(); !M->Eof(); M->Next()) M->Processo(7, 0, prPasta);
+                 M->FimProcesso(prPasta);
+             } catch (const Exception& e) {
+                 return e.Message;
+             }
+             return std::string();
+         }},
+        &pulado);
+    if (!pulado.empty()) GTEST_SKIP() << pulado;
+    EXPECT_EQ(inteiro.rfind("00000000000;7;100;4;500\r\n", 0), 0u) << inteiro;
 }
 
 TEST_F(BlueSoftExportTest, PerCompanyFileSumsEveryCalculation) {

@@ -16,6 +16,7 @@
 #include "framework/SysUtils.h"
 #include "framework/uInconsistencias_QEV.h"
 #include "support/Roteiro.h"
+#include "support/GravacaoInteira.h"
 #include "support/ServidorHTTPLocal.h"
 #include "support/BuildPaths.h"
 #include "support/TestDatabase.h"
@@ -722,6 +723,27 @@ TEST_F(RHGestorArquivosTest, CollaboratorFileLinesAllocationsAndFamily) {
     std::string errado = b1;
     errado.replace(errado.find("Filho Um|"), 9, "Filho Um\n");
     EXPECT_FALSE(VerificaArquivoCSV(layout, errado).empty());
+}
+
+// On a full disk the collaborator file is whole or absent, the earlier one kept, and the run lists
+// the full disk.
+TEST_F(RHGestorArquivosTest, CollaboratorFileWholeOrAbsent) {
+    Exp->TipoExp = tteFinanceiro;
+    std::string pulado;
+    const std::string inteiro = ConfereArquivoInteiro(
+        {"RHGestor 101", "colaborador1.csv",
+         [&](const std::string& prPasta) {
+             Exp->DestinoArq = prPasta;
+             Inc.Clear();
+             if (Exp->GeraArquivo()) return std::string();
+             std::string falha;
+             for (int i = 0; i < Inc.Count(); ++i) falha += Inc.Item(i).Mensagem + "\n";
+             return falha;
+         }},
+        &pulado);
+    if (!pulado.empty()) GTEST_SKIP() << pulado;
+    EXPECT_EQ(VerificaArquivoCSV(LeLayoutCSV("rhgestor_101.csvlayout"), inteiro), std::vector<std::string>{});
+    EXPECT_EQ(Linhas(inteiro).size(), 5u);
 }
 
 TEST_F(RHGestorArquivosTest, StabilityAndAllocationProcedures) {

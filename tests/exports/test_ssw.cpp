@@ -2,6 +2,7 @@
 // an employee without an SSW code, the cost-centre filter and the file's exact lines.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -12,6 +13,7 @@
 #include "exports/partners/uUtil_SSW.h"
 #include "framework/SysUtils.h"
 #include "framework/uInconsistencias_QEV.h"
+#include "support/GravacaoInteira.h"
 #include "support/Roteiro.h"
 #include "support/TestDatabase.h"
 
@@ -164,6 +166,23 @@ TEST_F(SSWTest, LinesOfTheMonth) {
         SCOPED_TRACE(c.Texto);
         EXPECT_EQ(TSSW::ValorSSW(c.Valor), c.Texto);
     }
+}
+
+// On a full disk the file is whole or absent, the earlier one kept, and the run lists the full
+// disk.
+TEST_F(SSWTest, FileWholeOrAbsent) {
+    std::string pulado;
+    const std::string inteiro = ConfereArquivoInteiro(
+        {"SSW", "FinanceiroSSW.txt",
+         [&](const std::string& prPasta) {
+             S->DestinoArq = prPasta;
+             Inc.Clear();
+             if (S->GeraArquivo()) return std::string();
+             return Inc.Item(Inc.Count() - 1).Mensagem;
+         }},
+        &pulado);
+    if (!pulado.empty()) GTEST_SKIP() << pulado;
+    EXPECT_EQ(std::count(inteiro.begin(), inteiro.end(), '\n'), 4);
 }
 
 // The file read back through the layout transcription; a corrupted copy of each kind fails.

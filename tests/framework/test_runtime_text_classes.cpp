@@ -240,8 +240,8 @@ TEST(RuntimeStringList, FilesInWindows1252OrUtf8) {
     EXPECT_THROW(r.LoadFromFile(dir.File("missing.txt")), EFOpenError);
     EXPECT_THROW(l.SaveToFile(dir.File("no/such/dir.txt")), EFCreateError);
 
-    // A write that fails part-way (the disk full: here the process's file size limit) leaves no
-    // file cut short where the whole one was expected.
+    // A write that fails part-way (the disk full: here the process's file size limit) leaves the
+    // earlier file as it was and no file cut short beside it.
     TStringList grande;
     for (int i = 0; i < 2000; ++i) grande.Add(std::string(60, 'x'));
     const std::string cheio = dir.File("cheio.txt");
@@ -256,7 +256,9 @@ TEST(RuntimeStringList, FilesInWindows1252OrUtf8) {
         try {
             grande.SaveToFile(cheio);
         } catch (const EWriteError&) {
-            r = std::filesystem::exists(cheio) ? 2 : 0;
+            r = ReadBytes(cheio) == "anterior" ? 0 : 2;
+            for (const auto& e : std::filesystem::directory_iterator(std::filesystem::path(cheio).parent_path()))
+                if (e.path().filename().string().find("cheio.txt.") != std::string::npos) r = 4;
         } catch (...) {
             r = 3;
         }
@@ -265,7 +267,7 @@ TEST(RuntimeStringList, FilesInWindows1252OrUtf8) {
     int estado = 0;
     ASSERT_EQ(::waitpid(filho, &estado, 0), filho);
     ASSERT_TRUE(WIFEXITED(estado));
-    EXPECT_EQ(WEXITSTATUS(estado), 0) << "1: no error raised; 2: the cut file stayed; 3: another error";
+    EXPECT_EQ(WEXITSTATUS(estado), 0) << "1: no error raised; 2: the earlier file lost; 3: another error; 4: a temporary file stayed";
 }
 
 // ---------------------------------------------------------------- components and registry

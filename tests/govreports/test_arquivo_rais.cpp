@@ -3,6 +3,7 @@
 // companies eSocial replaces, inactive ones, a cancel and a second run.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -11,6 +12,7 @@
 #include "govreports/ChecaLayoutRais.h"
 #include "govreports/RaisTeste.h"
 #include "support/ArquivoTemporario.h"
+#include "support/GravacaoInteira.h"
 
 using namespace ondrel;
 using namespace ondrel::test;
@@ -99,6 +101,28 @@ TEST_F(ArquivoRaisTest, AnOfficeIsSplitBeforeFourteenThousandRecordsAndKeepsComp
     EXPECT_EQ(a2.Linhas[0].substr(0, 6), "000001");
     EXPECT_EQ(a2.Linhas[0].substr(6, 14), a2.Linhas[1].substr(6, 14));
     EXPECT_EQ(a2.Linhas.back().substr(23, 12), "000002006098");
+}
+
+// On a full disk the file is whole or absent, the earlier one kept, and the run names the full
+// disk rather than a program holding the file.
+TEST_F(ArquivoRaisTest, SavedWholeOrNotAtAll) {
+    EmpresaRais(1, 7, 12, "Comércio Central");
+    ColaboradoresRais(1, 1, 12, 2019);
+    std::string pulado;
+    const std::string inteiro = ConfereArquivoInteiro(
+        {"RAIS", "Rais0001200007_1.dec",
+         [&](const std::string& prPasta) {
+             TTelaRais tela;
+             tela.EdAno.SetText("2019");
+             tela.EdCaminho.SetText(prPasta);
+             const bool ok = tela.Drv->Exportar();
+             std::string falha;
+             for (const std::string& m : tela.Mensagens()) falha += m + "\n";
+             return ok ? std::string() : falha;
+         }},
+        &pulado);
+    if (!pulado.empty()) GTEST_SKIP() << pulado;
+    EXPECT_EQ(std::count(inteiro.begin(), inteiro.end(), '\n'), 15);
 }
 
 TEST_F(ArquivoRaisTest, AnOfficeWithoutCompanyRecordsWritesNothing) {

@@ -13,6 +13,7 @@
 #include "govreports/dezivovizi/uUtilDezivovIzi.h"
 #include "support/ArquivoTemporario.h"
 #include "support/BuildPaths.h"
+#include "support/GravacaoInteira.h"
 
 using namespace ondrel;
 using namespace ondrel::test;
@@ -108,6 +109,26 @@ TEST(DezivovIziXml, FullDocumentByteForByte) {
     EXPECT_EQ(salvo.rfind("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\r\n", 0), 0u);
     // Every line ends in CR LF.
     EXPECT_EQ(Conta(salvo, "\n"), Conta(salvo, "\r\n"));
+}
+
+// On a full disk the ministry's file is whole or absent, the earlier one kept, the failure named.
+TEST(DezivovIziXml, SavedWholeOrNotAtAll) {
+    TTRCT t;
+    Completo(t, "Ana Lima");
+    std::string pulado;
+    const std::string inteiro = ConfereArquivoInteiro(
+        {"TRCT", "trct.xml",
+         [&](const std::string& prPasta) {
+             try {
+                 t.SalvarArquivo(prPasta + "/trct.xml");
+             } catch (const Exception& e) {
+                 return e.Message;
+             }
+             return std::string();
+         }},
+        &pulado);
+    if (!pulado.empty()) GTEST_SKIP() << pulado;
+    EXPECT_EQ(inteiro, t.GetXML());
 }
 
 TEST(DezivovIziXml, NamesOutsideAsciiInIso88591AndCharacterReferences) {

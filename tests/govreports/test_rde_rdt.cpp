@@ -258,6 +258,43 @@ TEST_F(RdeRdtTest, DescriptionPanelsAndCompetence) {
     EXPECT_EQ(rdt->FN("BDNOMEMP").AsString(), "Padaria Central   ");
 }
 
+// The reports without a competence: every form keeps its company's and employee's names, and the
+// order by name is the names' order, not the codes'.
+TEST_F(RdeRdtTest, ReportsWithoutACompetenceKeepNamesAndNameOrder) {
+    Script({"insert into TEMPRESAS (BDCODEMP, BDNOMEMP) values (21, 'Padaria Norte')",
+            "insert into TEMPRESAS_REF (BDCODEMP, BDREFEMP, BDNOMEMP) values (21, 200001, 'Padaria Norte')",
+            "insert into TEMPRESAS (BDCODEMP, BDNOMEMP) values (22, 'Armazem Sul')",
+            "insert into TEMPRESAS_REF (BDCODEMP, BDREFEMP, BDNOMEMP) values (22, 200001, 'Armazem Sul')",
+            "insert into KRH_EMP_TCOLCON (BDCODEMP, BDCODCOL, BDDATAADMCOL) values (21, 7, '03/01/2020')",
+            "insert into KRH_EMP_TCOLCON (BDCODEMP, BDCODCOL, BDDATAADMCOL) values (21, 8, '03/01/2020')",
+            "insert into KRH_EMP_TCOLCON (BDCODEMP, BDCODCOL, BDDATAADMCOL) values (22, 1, '03/01/2020')",
+            "insert into KRH_EMP_TCOLCON_CAD (BDCODEMP, BDCODCOL, BDREFCOL, BDNOMCOL) values (21, 7, 202003, 'Ana Lima')",
+            "insert into KRH_EMP_TCOLCON_CAD (BDCODEMP, BDCODCOL, BDREFCOL, BDNOMCOL) values (21, 8, 202003, 'Abel Souza')",
+            "insert into KRH_EMP_TCOLCON_CAD (BDCODEMP, BDCODCOL, BDREFCOL, BDNOMCOL) values (22, 1, 202003, 'Carlos Dias')",
+            "insert into KRH_EMP_TRDT (BDCODEMP, BDCODCOL, BDCODRDT, BDCOMPRDT) values (21, 7, 1, 202301)",
+            "insert into KRH_EMP_TRDT (BDCODEMP, BDCODCOL, BDCODRDT, BDCOMPRDT) values (21, 8, 1, 202302)",
+            "insert into KRH_EMP_TRDT (BDCODEMP, BDCODCOL, BDCODRDT, BDCOMPRDT) values (22, 1, 1, 202303)",
+            "insert into KRH_EMP_TRDE (BDCODRDE, BDCODEMP, BDREFRDE) values (31, 21, 202301)",
+            "insert into KRH_EMP_TRDE (BDCODRDE, BDCODEMP, BDREFRDE) values (32, 22, 202302)"});
+    using V = std::vector<std::string>;
+    auto linhas = [](TDAOFactory& prMgr, bool prComColaborador) {
+        V r;
+        for (prMgr.First(); !prMgr.Eof(); prMgr.Next())
+            r.push_back(prMgr.FN("BDNOMEMP").AsString() +
+                        (prComColaborador ? "|" + prMgr.FN("BDNOMCOL").AsString() : std::string()));
+        return r;
+    };
+    std::unique_ptr<TRDTMGR> rdt(TRDTMGR::CreateMgr(nullptr, false));
+    rdt->Select_Relatorio("", "", "", 0, 1);
+    EXPECT_EQ(linhas(*rdt, true), (V{"Armazem Sul|Carlos Dias", "Padaria Norte|Abel Souza", "Padaria Norte|Ana Lima"}));
+    // with a competence, as before
+    rdt->Select_Relatorio("", "", "", 202302, 1);
+    EXPECT_EQ(linhas(*rdt, true), (V{"Padaria Norte|Abel Souza"}));
+    std::unique_ptr<TRDEMGR> rde(TRDEMGR::CreateMgr(nullptr, false));
+    rde->Select_Relatorio("", "", 0, 1);
+    EXPECT_EQ(linhas(*rde, false), (V{"Armazem Sul", "Padaria Norte"}));
+}
+
 TEST_F(RdeRdtTest, SectionFiveTakesCompanyEmployeeAndRdtFromTheEdits) {
     TEdit_Codigo_Padrao emp, col, rdtEdit;
     emp.SetText("12");

@@ -103,8 +103,8 @@ TEST(TestServer, CommandCreatesAndOpensADatabaseUnderAnAccentedFolder) {
     EXPECT_EQ(r.Saida.rfind("Banco de dados: " + banco + " (criado agora)\n", 0), 0u) << r.Saida;
     r = Ondrel({"--database", banco, "--competencia", "202403"}, "", ambiente);
     EXPECT_EQ(r.Codigo, 0) << r.Erros;
-    EXPECT_NE(r.Saida.find("\nTotal da empresa 1: 4 colaboradores  Proventos 12.634,08  Descontos 2.150,29  Líquido "
-                           "10.483,79\n"),
+    EXPECT_NE(r.Saida.find("\nTotal da empresa 1: 4 colaboradores  Proventos 17.634,08  Descontos 3.035,44  Líquido "
+                           "14.598,64\n"),
               std::string::npos)
         << r.Saida;
     EXPECT_TRUE(fs::exists(dir + "/Folha de pagamento/ação/rh çã.fdb"));

@@ -283,6 +283,118 @@ TEST(OndrelCommand, CreationKilledAtAnyMomentLeavesNoHalfBuiltDatabase) {
     }
 }
 
+// The demonstration is written in one transaction: a run killed at any moment of it leaves the
+// whole demonstration or none of it, and the next run shows it whole or says how to write it. A
+// database whose demonstration was written in part (by an older program, step by step) is told as
+// such, and --demo completes it.
+TEST(OndrelCommand, DemoKilledAtAnyMomentIsWrittenWholeOrNotAtAll) {
+    TPastaTemp pasta("demomorta");
+    fs::create_directories(pasta / "trava");
+    const std::vector<std::string> trava = {"FIREBIRD_LOCK=" + (pasta / "trava")};
+    auto Copia = [&](const std::string& prNome) {
+        const std::string db = pasta / prNome;
+        fs::copy_file(TemplatePath(), db);
+        return db;
+    };
+    // What the demonstration writes, counted table by table.
+    auto Retrato = [](const std::string& prBanco) {
+        static const char* const kTabelas[] = {
+            "TEMPRESAS", "KRH_EMP_TCOLCON", "KRH_EMP_TCOLCON_CAD", "KRH_EMP_TCOL_FIS", "KRHF_EMP_TVSEMP",
+            "KRHF_EMP_TVSCOL", "KRH_EMP_TCOLCON_CALCDIA", "KRH_EMP_TDEP_REF", "KRH_EMP_TFALTAS_ITENS",
+            "KRHF_TABELAS_TIRFAIXAS", "KRHF_BASE_TEMPESOCIAL", "KRH_BASE_TSINDTREF", "KRH_EMP_TCOL_ADM",
+            "TEMPRESAS_CTACORRENTE", "KRHF_EMP_TFOLHANORMAL", "KRHF_EMP_TVERBAFN", "KRH_EMP_TFERIAS",
+            "KRH_EMP_TRESCISAO", "KRH_BASE_TPREPRESC", "ONDREL_ESQUEMA"};
+        std::string sql = "select ''";
+        for (const char* t : kTabelas) sql += std::string(" || ' ") + t + " ' || (select count(*) from " + t + ")";
+        TFBConnection c(HostConnectionParams(prBanco));
+        const std::string r = c.QueryValue(sql + " from RDB$DATABASE").AsString();
+        c.Disconnect();
+        return r;
+    };
+    const std::vector<std::string> demo = {"--demo", "--competencia", "202402", "--database"};
+    auto Com = [](std::vector<std::string> prArgs, const std::string& prBanco) {
+        prArgs.push_back(prBanco);
+        return prArgs;
+    };
+    const std::string nada = Retrato(Copia("vazio.fdb"));
+    const std::string completo = pasta / "completo.fdb";
+    fs::copy_file(TemplatePath(), completo);
+    auto inicio = std::chrono::steady_clock::now();
+    auto r = Ondrel(Com(demo, completo), "", trava);
+    ASSERT_EQ(r.Codigo, 0) << r.Erros;
+    const auto duracao = std::chrono::steady_clock::now() - inicio;
+    const std::string tudo = Retrato(completo);
+    ASSERT_NE(tudo, nada);
+
+    const std::string naoCadastrada = "Empresa de demonstração não cadastrada (use --demo para gravá-la).\n";
+    const std::string incompleta =
+        "A demonstração deste banco de dados está incompleta (use --demo para completá-la).\n";
+    int inteiras = 0, vazias = 0;
+    for (int k = 1; k <= 20; ++k) {
+        SCOPED_TRACE(k);
+        const std::string db = Copia("rh" + std::to_string(k) + ".fdb");
+        const int pid = Inicia(ONDREL_CLI, Com(demo, db), trava);
+        std::this_thread::sleep_for(std::chrono::duration_cast<std::chrono::milliseconds>(duracao * k / 21));
+        ::kill(pid, SIGKILL);
+        int st = 0;
+        ::waitpid(pid, &st, 0);
+        const std::string agora = Retrato(db);
+        r = Ondrel({"--competencia", "202402", "--database", db}, "", trava);
+        EXPECT_EQ(r.Codigo, 0) << r.Erros;
+        EXPECT_EQ(r.Saida.find(incompleta), std::string::npos);
+        if (agora == tudo) {
+            ++inteiras;
+            EXPECT_NE(r.Saida.find("Cálculo da competência 02/2024 da empresa 1 - Empresa Demonstração Ltda: 4 "
+                                   "colaboradores"),
+                      std::string::npos);
+        } else {
+            ++vazias;
+            EXPECT_EQ(agora, nada) << "the demonstration was cut in the middle";
+            EXPECT_NE(r.Saida.find(naoCadastrada), std::string::npos) << r.Saida;
+        }
+        fs::remove(db);
+    }
+    std::printf("demonstração: %d inteiras, %d vazias\n", inteiras, vazias);
+
+    // Written in part: the company there, the stored payroll and the mark of a whole demonstration
+    // missing. Told on every run until --demo completes it.
+    Executa(completo, "delete from KRHF_EMP_TVERBAFN");
+    Executa(completo, "delete from KRHF_EMP_TFOLHANORMAL");
+    Executa(completo, "delete from ONDREL_ESQUEMA where BDNOME <> 'Ondrel'");
+    r = Ondrel({"--competencia", "202402", "--database", completo}, "", trava);
+    EXPECT_EQ(r.Codigo, 0) << r.Erros;
+    EXPECT_NE(r.Saida.find(incompleta), std::string::npos) << r.Saida;
+    r = Ondrel(Com(demo, completo), "", trava);
+    EXPECT_EQ(r.Codigo, 0) << r.Erros;
+    EXPECT_EQ(r.Saida.find(incompleta), std::string::npos);
+    EXPECT_EQ(Retrato(completo), tudo);
+}
+
+// A step that fails undoes the whole demonstration, the steps before it included: here the last
+// one, on a database whose trigger refuses the stored payroll.
+TEST(OndrelCommand, DemoWhoseLastStepFailsLeavesNothing) {
+    const std::string db = NewDatabaseCopy("demorecusada");
+    Executa(db, "create exception E_FOLHA_RECUSADA 'folha recusada'");
+    Executa(db, "create trigger TRG_RECUSA_FOLHA for KRHF_EMP_TFOLHANORMAL before insert as begin exception "
+                "E_FOLHA_RECUSADA; end");
+    auto r = Ondrel({"--demo", "--competencia", "202402", "--database", db});
+    EXPECT_EQ(r.Codigo, 1);
+    EXPECT_EQ(r.Erros.rfind("ondrel: Conta bancária, folha, férias e rescisão gravadas da empresa de demonstração: "
+                            "Erro ao gravar a folha, as férias, a rescisão e as contas da demonstração: ",
+                            0),
+              0u)
+        << r.Erros;
+    EXPECT_EQ(LinhasCom(r.Erros, "ondrel: "), 1) << r.Erros;
+    EXPECT_EQ(r.Saida.find("Contratos criados agora"), std::string::npos) << "nothing that was undone is told";
+    EXPECT_NE(r.Saida.find("Empresa de demonstração não cadastrada (use --demo para gravá-la).\n"), std::string::npos);
+    for (const char* t : {"TEMPRESAS", "KRH_EMP_TCOLCON", "KRHF_EMP_TVSEMP", "KRHF_BASE_TEMPESOCIAL", "TBANCOS"}) {
+        SCOPED_TRACE(t);
+        EXPECT_EQ(Conta(db, std::string("select count(*) from ") + t), 0);
+    }
+    EXPECT_EQ(Conta(db, "select count(*) from ONDREL_ESQUEMA"), 1);
+    RemoveCopy(db);
+}
+
 // The demonstration's fake people go only into a database made for them.
 TEST(OndrelCommand, DemoIsWrittenOnlyWhenAskedAndNeverIntoARealCompany) {
     const std::string contratos = "select count(*) from KRH_EMP_TCOLCON";
@@ -465,7 +577,7 @@ TEST(OndrelCommand, OptionsAndPrintsAsInvocations) {
     Executa(db, "insert into TEMPRESAS (BDCODEMP, BDNOMEMP, BDCNPJEMP) values (2, 'Filial Sem Pessoas Ltda', "
                 "'11.222.333/0001-81')");
     const std::string kTotal1 =
-        "\nTotal da empresa 1: 4 colaboradores  Proventos 12.634,08  Descontos 2.150,29  Líquido 10.483,79\n"
+        "\nTotal da empresa 1: 4 colaboradores  Proventos 17.634,08  Descontos 3.035,44  Líquido 14.598,64\n"
         "* verba informativa: fica fora dos proventos, dos descontos e do líquido.\n";
     const std::string kCalculo1 =
         "\nCálculo da competência 03/2024 da empresa 1 - Empresa Demonstração Ltda: 4 colaboradores\n";
@@ -493,7 +605,9 @@ TEST(OndrelCommand, OptionsAndPrintsAsInvocations) {
         {{"--tabelas", "--competencia", "202403"},
          0,
          {kTotal1 + "\n", "tabelas e visões:\n", "\n  TEMPRESAS                                tabela       2 linhas\n",
-          "\n  ONDREL_ESQUEMA                           tabela       1 linha\n"},
+          // (the schema's row and the mark of a whole demonstration)
+          "\n  ONDREL_ESQUEMA                           tabela       2 linhas\n",
+          "\n  TSOFTWAREHOUSE                           tabela       1 linha\n"},
          {},
          ""},
     };

@@ -1,6 +1,7 @@
-// The FGTS coefficient imports on a real database: JAM dated lines inserted or updated, SELIC's
-// month-13 filter and backward walk with existing references kept, unreadable lines left out and
-// listed by number, and a file without a readable line refused with nothing written.
+// The FGTS coefficient imports on a real database: JAM dated lines inserted or updated, its
+// unreadable lines left out and listed by number; SELIC's month-13 filter and backward walk with
+// existing references kept, a file with an unreadable factor line refused whole; and a file
+// without a readable line refused with nothing written.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -146,20 +147,47 @@ TEST_F(IndicesTest, SelicWalksBackFromTheLastMonth) {
     EXPECT_DOUBLE_EQ(Valor(4, 202402), 7) << "an existing reference keeps its value";
     EXPECT_EQ(Conta(), 2);
 
-    // value lines that cannot be read (cut short, a letter in the factor, month 14) are left out
-    // and listed; the walk goes on over the others as if they were not there
+    // a factor line that cannot be read (a letter in the factor, cut short, month 14) anywhere in the
+    // file: each value depends on the factor next to it, so the whole file is refused naming its
+    // lines, and nothing is written
     Script({"delete from TINDICES_VALORES"});
+    const std::vector<std::string> boas = {LinhaSelic("21", "202312", "2,010"), LinhaSelic("21", "202401", "2,005"),
+                                           LinhaSelic("21", "202402", "2"), LinhaSelic("21", "202403", "1")};
     std::string letra = LinhaSelic("21", "202401", "2,005");
-    letra[30] = 'x';
-    m->SetArquivoTexto(ArquivoInd(LinhaSelic("21", "202312", "2,010") + "\r\n" + LinhaSelic("21", "202401", "2").substr(0, 30) +
-                                  "\r\n" + LinhaSelic("21", "202401", "2,005") + "\r\n" + letra + "\r\n" +
-                                  LinhaSelic("21", "202414", "2") + "\r\n" + LinhaSelic("21", "202402", "2") + "\r\n" +
-                                  LinhaSelic("21", "202403", "1") + "\r\n"));
+    letra[26] = 'X';   // "0000X,00500000"
+    const std::string curta = LinhaSelic("21", "202401", "2").substr(0, 30), mes14 = LinhaSelic("21", "202414", "2");
+    struct Caso {
+        const char* Nome;
+        std::vector<std::string> Linhas;
+        std::vector<int> Ruins;
+        std::string Recusa;
+    };
+    for (const Caso& c :
+         {Caso{"first", {letra, boas[0], boas[1], boas[2], boas[3]}, {1}, "A linha 1 do arquivo "},
+          Caso{"middle", {boas[0], boas[1], curta, boas[2], boas[3]}, {3}, "A linha 3 do arquivo "},
+          Caso{"last", {boas[0], boas[1], boas[2], boas[3], mes14}, {5}, "A linha 5 do arquivo "},
+          Caso{"several", {boas[0], curta, boas[1], letra, mes14, boas[2], boas[3]}, {2, 4, 5}, "As linhas 2, 4 e 5 do arquivo "}}) {
+        SCOPED_TRACE(c.Nome);
+        std::string texto;
+        for (const std::string& l : c.Linhas) texto += l + "\r\n";
+        const std::string arquivo = ArquivoInd(texto);
+        m->SetArquivoTexto(arquivo);
+        m->Execute();
+        EXPECT_EQ(UltimoDialogo(), c.Recusa + arquivo +
+                                       (c.Ruins.size() == 1 ? " não pôde ser lida; nenhum índice foi importado!"
+                                                            : " não puderam ser lidas; nenhum índice foi importado!"));
+        std::vector<std::string> listadas;
+        for (int n : c.Ruins) listadas.push_back("Linha " + IntToStr(n) + ": índice não importado, não foi possível ler a linha.");
+        EXPECT_EQ(Listadas(*m), listadas);
+        EXPECT_EQ(Conta(), 0);
+    }
+    // the same lines without the bad one: both values written
+    std::string texto;
+    for (const std::string& l : boas) texto += l + "\r\n";
+    m->SetArquivoTexto(ArquivoInd(texto));
     m->Execute();
     EXPECT_EQ(UltimoDialogo(), "Importação realizada com sucesso! 2 índices importados.");
-    EXPECT_EQ(Listadas(*m), (std::vector<std::string>{"Linha 2: índice não importado, não foi possível ler a linha.",
-                                                      "Linha 4: índice não importado, não foi possível ler a linha.",
-                                                      "Linha 5: índice não importado, não foi possível ler a linha."}));
+    EXPECT_EQ(Listadas(*m), std::vector<std::string>{});
     EXPECT_NEAR(Valor(4, 202403), 0.005, 1e-12);
     EXPECT_NEAR(Valor(4, 202402), 0.005, 1e-12);
     EXPECT_EQ(Conta(), 2);

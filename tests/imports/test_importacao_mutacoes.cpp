@@ -192,7 +192,9 @@ TEST_F(MutacoesTest, CoefficientFiles) {
         ASSERT_EQ(DialogosRegistrados().size(), 1u);
         const std::string texto = DialogosRegistrados()[0].Texto;
         const std::string sucesso = "Importação realizada com sucesso! ";
-        if (texto == "Ocorreu um erro na leitura do arquivo!" || texto.rfind("Nenhuma linha do arquivo ", 0) == 0) {
+        const TInconsistencias_QEV* inc = i % 2 == 0 ? jam->GetInconsistencias() : selic->GetInconsistencias();
+        if (texto == "Ocorreu um erro na leitura do arquivo!" || texto.rfind("Nenhuma linha do arquivo ", 0) == 0 ||
+            texto.rfind("A linha ", 0) == 0 || texto.rfind("As linhas ", 0) == 0) {
             ++recusados;
             ASSERT_EQ(ContaMut("select count(*) from TINDICES_VALORES"), antes) << "a refused file writes nothing";
         } else {
@@ -200,9 +202,10 @@ TEST_F(MutacoesTest, CoefficientFiles) {
             // the rows added are at most the values the message counts (JAM may update instead)
             EXPECT_LE(ContaMut("select count(*) from TINDICES_VALORES") - antes, std::atoi(texto.c_str() + sucesso.size()))
                 << texto;
+            // a SELIC file imported had every factor line read
+            if (i % 2 != 0) EXPECT_EQ(inc->Count(), 0) << texto;
         }
         // every line left out is named by its number in the file
-        const TInconsistencias_QEV* inc = i % 2 == 0 ? jam->GetInconsistencias() : selic->GetInconsistencias();
         for (const TInconsistenciaItem& it : inc->Itens())
             EXPECT_TRUE(std::regex_match(it.Mensagem, std::regex("Linha [1-3]: .*"))) << it.Mensagem;
     }

@@ -238,8 +238,9 @@ TEST_F(ImportacaoTXTMgrTest, FailureInDependentsNodeLeavesEveryTableUnchanged) {
     EXPECT_EQ(Contagens(), antes);
 }
 
-// Lines refused by length or transfer pair, a bad field, and the old layout: each refused line
-// has its message and leaves nothing; the good lines are still offered.
+// Lines refused by length, transfer pair or a termination without its reason, a bad field, and the
+// old layout: each refused line has its message and leaves nothing; the good lines are still
+// offered.
 TEST_F(ImportacaoTXTMgrTest, RefusedLinesHaveTheirMessagesAndLeaveNothing) {
     Competencia ref(202403);
     const std::string boa = LinhaCol({{4, "000301"}, {31, "33344455566"}, {90, "NOVA FUNCAO"}});
@@ -247,7 +248,9 @@ TEST_F(ImportacaoTXTMgrTest, RefusedLinesHaveTheirMessagesAndLeaveNothing) {
             {boa.substr(0, 1160), "", LinhaCol({{4, "000302"}, {119, "0002"}}),
              LinhaCol({{4, "000303"}, {110, "20240301"}}),
              // a bad field after a new function's description: the function goes with the line
-             LinhaCol({{4, "000304"}, {90, "OUTRA FUNCAO"}, {64, "12AB"}}), boa, std::string(1144, ' ')});
+             LinhaCol({{4, "000304"}, {90, "OUTRA FUNCAO"}, {64, "12AB"}}),
+             // a termination date without its reason
+             LinhaCol({{4, "000305"}, {93, "20240615"}}), boa, std::string(1144, ' ')});
     Arquivo(ArqDep, "dep.txt", {std::string(10, 'x'), LinhaDep({{2, "0000001"}, {4, "00099"}, {5, "00001"}, {11, "1"}})});
     Mgr->Execute();
     const std::vector<std::string> esperadas = {
@@ -256,6 +259,8 @@ TEST_F(ImportacaoTXTMgrTest, RefusedLinesHaveTheirMessagesAndLeaveNothing) {
         "Colaborador com motivo de transferência informado e com data de transferência de entrada vazia. Linha: 3",
         "Colaborador com data de transferência de entrada informada e com motivo de transferência vazio. Linha: 4",
         "Erro ao importar colaborador: Campo 64 (BDSALINICOL) inválido: \"12AB\" não é um número. Linha: 5",
+        "Colaborador 000305 - ANA SOUZA da empresa 0000001 com data de rescisão informada e com motivo da rescisão "
+        "vazio. Linha: 6",
         "A linha 1 do arquivo de dependentes importados está com layout incorreto!",
         "Colaborador 00099 da empresa 0000001 não existe. Linha: 2"};
     const auto msgs = Mensagens();

@@ -74,10 +74,12 @@ TEST_F(CalculoMesTest, DemonstrationMonthIsPrintedLineByLine) {
 
   900000  Roberto Alves
            Verba  Descrição                        Referência          Valor
-            9001  Salário                               30,00           0,00
-          Proventos 0,00  Descontos 0,00  Líquido 0,00
+            9009  Pró-labore                             0,00       5.000,00
+            9010  INSS                               5.000,00         550,00 -
+            9011  IRRF                               5.000,00         335,15 -
+          Proventos 5.000,00  Descontos 885,15  Líquido 4.114,85
 
-Total da empresa 1: 4 colaboradores  Proventos 12.634,08  Descontos 2.150,29  Líquido 10.483,79
+Total da empresa 1: 4 colaboradores  Proventos 17.634,08  Descontos 3.035,44  Líquido 14.598,64
 * verba informativa: fica fora dos proventos, dos descontos e do líquido.
 )";
     const std::string saida = CapturaSaida([](std::FILE* f) { EXPECT_EQ(ExecutaCalculoMes(0, 202403, f), 0); });

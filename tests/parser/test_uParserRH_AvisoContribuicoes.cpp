@@ -496,7 +496,9 @@ TEST_F(ParserRHContribuicaoTest, SocialSecurityTotalsFromTheStoredResults) {
         {"BDCODCOL in (select T.BDCODCOL from TEMP_FILTRO_COLCON_REL T where T.BDCOMP = 'EDCOLCON')", Currency(50)},
         {"BDCODCOL in (select BDCODCOL from TEMP_FILTRO_COLCON_REL)", Currency(50)},
     };
-    Script({"insert into TEMP_FILTRO_COLCON_REL (BDCOMP, BDCODEMP, BDCODCOL) values ('EDCOLCON', 1, 2)"});
+    // The multi-selection written through the context, as a host writes it: the parser reads on the
+    // context's connection.
+    k.Col->ExecSQL("insert into TEMP_FILTRO_COLCON_REL (BDCOMP, BDCODEMP, BDCODCOL) values ('EDCOLCON', 1, 2)", {});
     for (const Filtro& f : filtros) {
         SCOPED_TRACE(f.Texto);
         p.FColaboradores = f.Texto;

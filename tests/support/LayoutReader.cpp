@@ -37,6 +37,7 @@ TRegistroLayoutLido LeRegistroLayout(const std::string& prNome, const YAML::Node
         c.Fim = pos[1].as<int>();
         c.Picture = par.second["picture"].as<std::string>();
         LePictureLayout(c.Picture, c.Tamanho, c.Numerico);
+        if (par.second["default"] && par.second["default"].IsScalar()) c.Padrao = par.second["default"].as<std::string>();
         r.Campos.push_back(c);
     }
     return r;
@@ -121,11 +122,16 @@ std::vector<std::string> LayoutReader::VerificaCobertura(int prTamanho) const {
     return erros;
 }
 
+const TCampoLayoutLido& LayoutReader::CampoLayout(const std::string& prRegistro, const std::string& prCampo) const {
+    for (const TCampoLayoutLido& c : Registro(prRegistro).Campos)
+        if (c.Nome == prCampo) return c;
+    throw std::runtime_error("campo desconhecido: " + prRegistro + "." + prCampo);
+}
+
 std::string LayoutReader::Campo(const std::string& prLinha, const std::string& prRegistro,
                                 const std::string& prCampo) const {
-    for (const TCampoLayoutLido& c : Registro(prRegistro).Campos)
-        if (c.Nome == prCampo) return prLinha.substr(size_t(c.Inicio - 1), size_t(c.Tamanho));
-    throw std::runtime_error("campo desconhecido: " + prRegistro + "." + prCampo);
+    const TCampoLayoutLido& c = CampoLayout(prRegistro, prCampo);
+    return prLinha.substr(size_t(c.Inicio - 1), size_t(c.Tamanho));
 }
 
 std::vector<std::string> LayoutReader::VerificaCampos(const std::string& prLinha, const TRegistroLayoutLido& prRegistro,

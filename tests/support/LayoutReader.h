@@ -16,6 +16,7 @@ struct TCampoLayoutLido {
     int Tamanho = 0;       // the picture's length
     bool Numerico = false;
     std::string Picture;
+    std::string Padrao;    // the layout's "default" (empty when it gives none)
 };
 
 struct TRegistroLayoutLido {
@@ -38,6 +39,7 @@ public:
     std::vector<std::string> VerificaCobertura(int prTamanho = 240) const;
 
     // The field of a line (positions from the picture's length).
+    const TCampoLayoutLido& CampoLayout(const std::string& prRegistro, const std::string& prCampo) const;
     std::string Campo(const std::string& prLinha, const std::string& prRegistro, const std::string& prCampo) const;
 
     // Checks a CNAB 240 file as written (bytes): lines of 240 characters ending CR LF; record

@@ -241,6 +241,49 @@ TEST_F(GravacaoRescisaoTest, FinalTerminationStatementAndSideData) {
     EXPECT_FALSE(Ctrl->FEstaAlterando);
 }
 
+// A termination without its reason is neither a termination nor a transfer: the save is refused
+// with the employee named, on the screen, in a batch's list or in the automatic process, and
+// nothing of it is stored.
+TEST_F(GravacaoRescisaoTest, WithoutAReasonNothingIsStored) {
+    const std::string esperado = "Empresa: 1. Colaborador: 1 - Ana Maria. Motivo da rescisão não informado!";
+    Script({"insert into KRH_EMP_TFALTAS_ITENS (BDCODEMP, BDCODCOL, BDDATAFAL, BDTIPOFAL, BDREFFAL) values (1, 1, "
+            "'03/05/2024', 1, 202403)"});
+    const auto NadaGravado = [this] {
+        EXPECT_EQ(Valor("select count(*) from KRH_EMP_TRESCISAO"), "0");
+        EXPECT_EQ(Valor("select count(*) from KRH_EMP_TFALTAS_ITENS"), "1");
+        EXPECT_EQ(Valor("select count(*) from KRHF_EMP_TSEGURODESEMPREGO"), "0");
+        EXPECT_EQ(Valor("select count(*) from TLOG_EVENTO"), "0");
+    };
+    Preenche(Tela);
+    Tela.CodResc.Vale(0);
+    Ctrl->Grava();
+    EXPECT_EQ(Dialogos(), std::vector<std::string>{esperado});
+    EXPECT_TRUE(Ctrl->GetScriptGravado().empty());
+    NadaGravado();
+
+    TManutencaoRescisao lote(nullptr, trcNormal, true);
+    TelaRescisao tela;
+    tela.Liga(lote);
+    lote.SetDados(1, 1, 202403);
+    Preenche(tela);
+    tela.CodResc.Vale(0);
+    LimpaDialogosRegistrados();
+    lote.Grava();
+    EXPECT_TRUE(DialogosRegistrados().empty());
+    ASSERT_EQ(lote.GetInconsistencias()->CountErros(), 1);
+    EXPECT_EQ(lote.GetInconsistencias()->Item(0).Mensagem, esperado);
+    NadaGravado();
+
+    TProcessoMirto::SetServiceMirto(true);
+    try {
+        Ctrl->Grava();
+        ADD_FAILURE() << "saved without a reason in the automatic process";
+    } catch (const EExcecaoProcessosAutomaticosMirto& e) {
+        EXPECT_EQ(e.Message, esperado);
+    }
+    NadaGravado();
+}
+
 TEST_F(GravacaoRescisaoTest, ForecastInTheServiceModeKeepsAbsences) {
     Script({"insert into KRH_EMP_TFALTAS_ITENS (BDCODEMP, BDCODCOL, BDDATAFAL, BDTIPOFAL, BDREFFAL) values (1, 1, '03/05/2024', 1, 202403)"});
     TManutencaoRescisao previa(nullptr, trcPrevia, false);

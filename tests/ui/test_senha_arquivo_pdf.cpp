@@ -15,6 +15,7 @@
 #include "framework/DBClient.h"
 #include "framework/SysUtils.h"
 #include "framework/uObjectDAO.h"
+#include "support/GravacaoInteira.h"
 #include "support/Roteiro.h"
 #include "support/TestDatabase.h"
 #include "ui/uRelatorio_Colaborador_Padrao_RH_Filtro.h"
@@ -229,4 +230,33 @@ TEST_F(SenhaArquivoPDFTest, PerEmployeePdfsOpenOnlyWithTheirPassword) {
     // The records walked were written off once each, two of them for the first employee.
     EXPECT_EQ(form.RegistrosBaixados(), 4);
     std::filesystem::remove_all(pasta);
+}
+
+// On a full disk a payslip PDF is whole or absent, the earlier one kept, and the run raises the
+// full disk instead of handing back an empty file.
+TEST_F(SenhaArquivoPDFTest, PerEmployeePdfWholeOrAbsent) {
+    auto dados = DadosRel({{31, 1, 202405}, {31, 1, 202405}, {32, 5, 202405}});
+    std::unique_ptr<TUtil_SenhaArquivoPDF> senhas(TUtil_SenhaArquivoPDF::CreateMgr(nullptr));
+    senhas->SetDatasetDados(dados.get());
+    TfrRelatorio_Colaborador_Padrao_RH_Filtro form;
+    form.FUtilSenhaPDF = senhas.get();
+    form.frxDBDados = dados.get();
+    form.FPrintType = ptPDF;
+    form.FClicouPDFCol = true;
+    std::string pulado;
+    const std::string inteiro = ondrel::test::ConfereArquivoInteiro(
+        {"payslip PDF", "31_holerite_1_202405.pdf",
+         [&](const std::string& prPasta) {
+             try {
+                 const auto arquivos = form.GeraPDFPorColaborador(prPasta, "holerite", "202405", "BDCODEMP", "BDCODCOL");
+                 EXPECT_EQ(arquivos.size(), 2u);
+             } catch (const Exception& e) {
+                 return e.Message;
+             }
+             return std::string();
+         }},
+        &pulado);
+    if (!pulado.empty()) GTEST_SKIP() << pulado;
+    EXPECT_EQ(inteiro.rfind("%PDF-", 0), 0u);
+    EXPECT_NE(inteiro.find("%%EOF", inteiro.size() - 8), std::string::npos);
 }

@@ -1,12 +1,13 @@
 // The total-taxes indicator on a small fixture: the reduction percentages of the employer's INSS
 // and RAT, the other entities' rates around the provisional measure 932, the FGTS split by the
-// GRRF paid in the month, the empty texts, a computed value's text, and a run that saves only
-// positive values.
+// GRRF paid in the month, the empty texts, a computed value's text, a run that saves only
+// positive values, and each company's own income tax whatever the workstation's company.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
 #include "framework/SysUtils.h"
+#include "framework/uEdits_QEV.h"
 #include "framework/uObjectDAO.h"
 #include "support/Roteiro.h"
 #include "support/TestDatabase.h"
@@ -147,6 +148,72 @@ TEST_F(DashboardImpostosTest, RunSavesThePositiveValuesOfEveryTaxUnderTheCompany
     EXPECT_EQ(r, (V{"4/15", "4/18"}));
     q->CommandText("select count(*) from KRH_KALVO_FILA where BDJSON not like '%\"valor\":%'", 0);
     EXPECT_EQ(q->FN("COUNT").AsInteger(), 0);
+}
+
+// Companies 6 and 7 each withhold income tax from an employee in March 2024, and 7 from an
+// autonomous worker too; the workstation has selected company 7 for its reports. Each company's
+// IRRF is its own: 6 neither loses its employee nor takes 7's autonomous worker.
+TEST_F(DashboardImpostosTest, EachCompanySendsItsOwnIncomeTaxWhateverTheWorkstationsCompany) {
+    std::vector<std::string> s = {
+        "insert into TCODREC (BDCODREC, BDDESCREC) values (561, 'Trabalho assalariado')",
+        "insert into TCODREC (BDCODREC, BDDESCREC) values (588, 'Trabalho sem vínculo')",
+        "insert into KRH_BASE_TCLASSE (BDCODCLA, BDDESCCLA, BDCODREC, BDCODRECESTR) values (4, 'Mensalista', 561, 473)",
+        "insert into KRH_BASE_TCLASSE (BDCODCLA, BDDESCCLA, BDCODREC, BDCODRECESTR) values (5, 'Autônomo', 588, 473)",
+        "insert into KRH_BASE_TVERBAS (BDCODVER, BDCLAVER, BDDESCVER) values (901, '0.001.0.0.001', 'Salário')",
+        "insert into KRH_BASE_TVERBAS_REF (BDCODVER, BDREFVER, BDTIPOCODVER, BDIRVER) values (901, 200001, 0, 1)",
+        "insert into KRH_BASE_TVERBAS (BDCODVER, BDCLAVER, BDDESCVER) values (902, '9.010.1.0.001', 'IRRF')",
+        "insert into KRH_BASE_TVERBAS_REF (BDCODVER, BDREFVER, BDTIPOCODVER, BDIRVER) values (902, 200001, 1, 0)",
+        "insert into KRH_BASE_TVERBAS (BDCODVER, BDCLAVER, BDDESCVER) values (903, '0.001.0.0.002', 'Serviço')",
+        "insert into KRH_BASE_TVERBAS_REF (BDCODVER, BDREFVER, BDTIPOCODVER, BDIRVER) values (903, 200001, 0, 1)",
+        "insert into TTERCEIRO (BDCODTER, BDCGCTER) values (10, '123.456.789-00')",
+        "insert into TTERCEIRO_REF (BDCODTER, BDREFEMP, BDNOMETER, BDCODPAISRES) values (10, 202001, 'Gil', 30)",
+        "insert into KRH_BASE_TTERC_VINC (BDCODTER, BDREFTERC, BDCODCLA) values (10, 202001, 5)",
+        "insert into KRH_BASE_TSERVTERC (BDCODEMP, BDCODTER, BDCODSERV, BDDATASERV, BDDATAPAGSERV) values (7, 10, 1, "
+        "'2024-03-10', '2024-03-20')",
+        "insert into KRHF_BASE_CALC_TERC (BDCODEMP, BDCODTER, BDCODSERV, BDVALORINSS, BDVALORIR, BDREFIRRFESOCIAL, "
+        "BDDATAIRRFESOCIAL, BDREFIRSERV) values (7, 10, 1, 110, 40, 202403, '2024-03-20', 202403)",
+        "insert into KRHF_BASE_ITEMS_CALCTERC (BDCODEMP, BDCODTER, BDCODSERV, BDCODVER, BDVALOR) values (7, 10, 1, 903, 1000)",
+    };
+    for (const auto& [emp, ir] : {std::pair<int, int>{6, 100}, std::pair<int, int>{7, 250}}) {
+        const std::string e = std::to_string(emp), i = std::to_string(ir);
+        s.insert(s.end(),
+                 {"insert into TEMPRESAS (BDCODEMP, BDNOMEMP, BDQEVREPORT) values (" + e + ", 'Empresa " + e + "', 'True')",
+                  "insert into TEMPRESAS_REF (BDCODEMP, BDREFEMP, BDNOMEMP) values (" + e + ", 202001, 'Empresa " + e + "')",
+                  "insert into KRH_EMP_TCOLCON (BDCODEMP, BDCODCOL, BDCONTRCOL, BDCPFCOL, BDDATAADMCOL) values (" + e +
+                      ", 1, 0, '000.000.001-0" + e + "', '2020-01-10')",
+                  "insert into KRH_EMP_TCOLCON_CAD (BDCODEMP, BDCODCOL, BDREFCOL, BDNOMCOL, BDCODPAISRES) values (" + e +
+                      ", 1, 202001, 'Pessoa " + e + "', 30)",
+                  "insert into KRH_EMP_TCOLCON_VINC (BDCODEMP, BDCODCOL, BDREFCOL, BDCODCLA) values (" + e + ", 1, 202001, 4)",
+                  "insert into KRHF_EMP_TFOLHANORMAL (BDCODEMP, BDCODCOL, BDREFFN, BDDATAPGTOFN) values (" + e +
+                      ", 1, 202403, '2024-03-28')",
+                  "insert into KRHF_EMP_TVERBAFN (BDCODEMP, BDCODCOL, BDREFFN, BDCODVER, BDVALVFN) values (" + e +
+                      ", 1, 202403, 901, 5000)",
+                  "insert into KRHF_EMP_TVERBAFN (BDCODEMP, BDCODCOL, BDREFFN, BDCODVER, BDVALVFN) values (" + e +
+                      ", 1, 202403, 902, " + i + ")"});
+    }
+    Script(s);
+    SetEmpresasSelecionadas({7});
+    TComponent dono;
+    TClassDashboard_TotalImpostos imp(&dono, false);
+    EXPECT_EQ(Imposto(imp, 17, 6, 202403), (V{"6/202403/17/100"}));
+    EXPECT_EQ(Imposto(imp, 17, 7, 202403), (V{"7/202403/17/290"}));
+    // a run over both companies queues each one's value
+    imp.Personalizacao = 5;
+    imp.Empresas()->AddMultiSelect(6);
+    imp.Empresas()->AddMultiSelect(7);
+    imp.SetRefIni(202403);
+    imp.SetRefFim(202403);
+    imp.Execute();
+    SetEmpresasSelecionadas({});
+    TSQLMGRDoPool q;
+    q->CommandText("select BDJSON from KRH_KALVO_FILA where BDJSON like '%\"imposto_id\":17%' order by BDCODFILA", 0);
+    V r;
+    for (q->First(); !q->Eof(); q->Next()) r.push_back(q->FN("BDJSON").AsString());
+    EXPECT_EQ(r.size(), 2u);
+    EXPECT_NE(std::find_if(r.begin(), r.end(), [](const std::string& j) { return j.find("\"valor\":100") != std::string::npos; }),
+              r.end());
+    EXPECT_NE(std::find_if(r.begin(), r.end(), [](const std::string& j) { return j.find("\"valor\":290") != std::string::npos; }),
+              r.end());
 }
 
 }  // namespace

@@ -283,6 +283,29 @@ TEST_F(KalvoEventosTest, ATerminationDeletedSendsTheScheduleOfWhomTheScreenOrDat
     }
 }
 
+// A deletion queued before the local delete names what it deletes: the termination's key and
+// company (its body stays empty, as the web product expects of this kind), the reason's key with
+// the body of its deletion keys (a reason belongs to no company).
+TEST_F(KalvoEventosTest, QueuedDeletionsCarryTheKeyAndCompanyOfTheRowTheyDelete) {
+    Script({"delete from KRH_EMP_TRESCISAO",
+            "insert into KRH_BASE_TPREPRESC (BDCODPRES, BDDESCPRES, BDINIPRES, BDAVPREPRES, BDESTPRES) values (5, "
+            "'Sem justa causa', 1, 2, 'TRUE')",
+            "insert into KRH_EMP_TRESCISAO (BDCODEMP, BDCODCOL, BDCODPRES, BDDATARESCISAO) values (1, 2, 5, '03/10/2024')"});
+    TClassKalvoSocial_Rescisao resc(&FDono);
+    resc.SetFiltroSQL(" RESC.BDCODEMP = 1 and RESC.BDCODCOL = 2");
+    resc.ExcluiTabelaKalvoSocialFiltro();
+    TClassKalvoSocial_MotivoRescisao motivo(&FDono);
+    motivo.FFiltroSQL = " pr.BDCODPRES = 5";
+    motivo.ExcluiTabelaKalvoSocialFiltro();
+    const std::string linhas =
+        "select list(BDCODTIPO || '|' || BDCHAVE || '|' || coalesce(BDCODEMP, '-') || '|' || coalesce(BDJSON, '-'), "
+        "' ; ') from (select * from KRH_KALVO_FILA where BDOPERACAO = 1 order by BDCODFILA)";
+    EXPECT_EQ(Valor(linhas), "58|RESC.1.2|1|- ; 11|MRESC.321.5|-|[{\"clienteId\":321,\"motivoId\":5}]");
+    EXPECT_EQ(Valor("select count(*) from KRH_KALVO_FILA where BDOPERACAO = 1 and BDFILTRO = "
+                    "' RESC.BDCODEMP = 1 AND RESC.BDCODCOL = 2'"),
+              "1");
+}
+
 TEST_F(KalvoEventosTest, ACancellationDeletedSendsTheScheduleAlsoOfItsTerminationsRow) {
     Script(Empregado(1, "01/01/2023"));
     Script(Empregado(2, "02/01/2023"));

@@ -3,12 +3,12 @@
 #include <cctype>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 
 #include "core/uUtil_RH.h"
 #include "exports/accounting/uKRH_BASE_TVERBASBLUESOFTDBMGR.h"
 #include "framework/SysUtils.h"
 #include "framework/uFuncoes_QEV.h"
+#include "framework/uGravacaoArquivo.h"
 #include "framework/uInconsistencias_QEV.h"
 #include "framework/uQevLink.h"
 #include "framework/uStatusProcesso.h"
@@ -538,11 +538,8 @@ void TExportacaoBlueSoftMGR::MontaArquivo(const std::string& prCaminho) {
         if (FFGTSCalc.count(k) && static_cast<TExpBS_Folha*>(l)->Valor == Currency(0)) continue;
         bytes += l->GetLinha() + "\r\n";
     }
-    std::ofstream f(NomeArquivo(prCaminho), std::ios::binary | std::ios::trunc);
-    f.write(bytes.data(), std::streamsize(bytes.size()));
-    f.close();
     LimpaScript();
-    if (!f) throw Exception("Não foi possível gravar o arquivo " + NomeArquivo(prCaminho));
+    GravaArquivoInteiro(NomeArquivo(prCaminho), bytes);
 }
 
 void TExportacaoBlueSoftMGR::FimProcesso(const std::string& prCaminho) {

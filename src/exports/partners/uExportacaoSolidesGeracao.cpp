@@ -1,7 +1,6 @@
 #include "exports/partners/uExportacaoSolidesGeracao.h"
 
 #include <filesystem>
-#include <fstream>
 
 #include "contract/uRH_COLCONDBMGR.h"
 #include "core/uComboBox_SituacaoCol_RH.h"
@@ -13,6 +12,7 @@
 #include "framework/SysUtils.h"
 #include "framework/uCentros_TPCCMGR.h"
 #include "framework/uEdits_QEV.h"
+#include "framework/uGravacaoArquivo.h"
 #include "framework/uInconsistencias_QEV.h"
 #include "framework/uReferencia_QEV.h"
 #include "framework/uStatusProcesso.h"
@@ -27,9 +27,13 @@ namespace ondrel {
 
 namespace {
 
+// The record kept beside each send: whole or absent; a record that cannot be kept (a full disk)
+// does not stop the sending, as before.
 void SalvaSolides(const fs::path& prArquivo, const std::string& prTexto) {
-    std::ofstream f(prArquivo, std::ios::binary | std::ios::trunc);
-    f << prTexto;
+    try {
+        GravaArquivoInteiro(prArquivo.string(), prTexto);
+    } catch (const EStreamError&) {
+    }
 }
 
 void ApagaSolides(const fs::path& prArquivo) {

@@ -10,6 +10,7 @@
 #include "framework/DateUtils.h"
 #include "framework/SysUtils.h"
 #include "framework/uDialogs_QEV.h"
+#include "framework/uGravacaoArquivo.h"
 #include "framework/uInconsistencias_QEV.h"
 #include "framework/uObjectDAO.h"
 #include "framework/uQevLink.h"
@@ -148,11 +149,7 @@ bool TRHGestor::SalvaArquivo(const TStrings& prLinhas, const std::string& prNome
     const fs::path pasta(DestinoArq);
     if (!fs::exists(pasta)) fs::create_directories(pasta);
     const fs::path arq = pasta / (prNomeArq + ".csv");
-    std::ofstream f(arq, std::ios::binary | std::ios::trunc);
-    const std::string b = BytesCSV(prLinhas);
-    f.write(b.data(), std::streamsize(b.size()));
-    f.close();
-    if (!f) throw Exception("Não foi possível gravar o arquivo " + arq.string());
+    GravaArquivoInteiro(arq.string(), BytesCSV(prLinhas));
     return true;
 }
 
@@ -379,6 +376,10 @@ bool TRHGestor::GeraArquivo() {
         GeraArquivo202();
         GeraArquivo303();
         if (!TiposCalc.Empty()) GeraArquivo404();
+    } catch (const EStreamError& e) {
+        // a file that could not be written says what failed (a full disk, a refused write)
+        abortou = true;
+        Add_Erro(e.Message);
     } catch (const std::exception& e) {
         abortou = true;
         Add_Erro("Falha ao gerar arquivos.\rTente novamente.");

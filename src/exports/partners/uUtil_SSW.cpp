@@ -2,12 +2,12 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 
 #include "core/uUtil_RH.h"
 #include "framework/Encoding.h"
 #include "framework/SysUtils.h"
+#include "framework/uGravacaoArquivo.h"
 #include "framework/uInconsistencias_QEV.h"
 #include "framework/uQevLink.h"
 #include "framework/uStatusProcesso.h"
@@ -175,11 +175,11 @@ bool TSSW::SalvaArquivo() {
         if (!fs::exists(pasta)) fs::create_directories(pasta);
         std::string bytes;
         for (const std::string& l : Linhas) bytes += TEncoding::ANSI.GetBytes(l) + "\r\n";
-        std::ofstream f(pasta / "FinanceiroSSW.txt", std::ios::binary | std::ios::trunc);
-        f.write(bytes.data(), std::streamsize(bytes.size()));
-        f.close();
-        return bool(f);
-    } catch (const std::exception&) {
+        GravaArquivoInteiro((pasta / "FinanceiroSSW.txt").string(), bytes);
+        return true;
+    } catch (const std::exception& e) {
+        // what failed (a full disk, a refused write) is listed; the earlier file stays as it was
+        if (Inconsistencias_QEV) Inconsistencias_QEV->Add_Erro(e.what());
         return false;
     }
 }

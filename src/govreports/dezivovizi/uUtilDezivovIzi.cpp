@@ -2,9 +2,9 @@
 
 #include <cctype>
 #include <cstdlib>
-#include <fstream>
 
 #include "framework/SysUtils.h"
+#include "framework/uGravacaoArquivo.h"
 #include "framework/uString_QEV.h"
 
 namespace ondrel {
@@ -138,12 +138,7 @@ std::string TTRCT::GetXML() const {
 }
 
 void TTRCT::SalvarArquivo(const std::string& prArquivo) {
-    const std::string xml = GetXML();
-    std::ofstream f(prArquivo, std::ios::binary | std::ios::trunc);
-    if (!f) throw Exception("Não foi possível gravar o arquivo '" + prArquivo + "'");
-    f.write(xml.data(), std::streamsize(xml.size()));
-    f.close();
-    if (!f) throw Exception("Não foi possível gravar o arquivo '" + prArquivo + "'");
+    GravaArquivoInteiro(prArquivo, GetXML());
 }
 
 IXMLPONTO TTRCT::Exige(IXMLPONTO prGrupo, const std::string& prNome) {

@@ -1,7 +1,7 @@
 #include "govreports/rais/uExportaRais.h"
 
+#include <cerrno>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 
 #include "framework/DBClient.h"
@@ -14,6 +14,7 @@
 #include "framework/uDialogs_QEV.h"
 #include "framework/uEdits_QEV.h"
 #include "framework/uFuncoes_QEV.h"
+#include "framework/uGravacaoArquivo.h"
 #include "framework/uInconsistencias_QEV.h"
 #include "framework/uPublicas.h"
 #include "framework/uStatusProcesso.h"
@@ -181,28 +182,16 @@ std::string TDadosEscritorio::GetStrRegistro9(int& prSequencia, const std::strin
     return GetFormatStr(l, GetTamanhoRegistroRais(FLayoutGenerico, FAno));
 }
 
-bool TDadosEscritorio::GravaArquivo(const std::string& prArquivo, const TStringList& prLinhas) {
-    // written under a temporary name in the same folder and renamed when complete, so a failure
-    // leaves no half-written file under the final name
-    const std::string temp = prArquivo + ".tmp";
+std::string TDadosEscritorio::GravaArquivo(const std::string& prArquivo, const TStringList& prLinhas) {
+    std::string bytes;
+    for (int i = 0; i < prLinhas.Count(); ++i) bytes += Utf8ToWin1252(prLinhas[i]) + "\r\n";
     try {
-        {
-            std::ofstream f(temp, std::ios::binary | std::ios::trunc);
-            if (!f) throw Exception("open");
-            for (int i = 0; i < prLinhas.Count(); ++i) {
-                const std::string linha = Utf8ToWin1252(prLinhas[i]);
-                f.write(linha.data(), std::streamsize(linha.size()));
-                f.write("\r\n", 2);
-            }
-            f.flush();
-            if (!f) throw Exception("write");
-        }
-        fs::rename(temp, prArquivo);
-        return true;
-    } catch (...) {
-        std::error_code ec;
-        fs::remove(temp, ec);
-        return false;
+        GravaArquivoInteiro(prArquivo, bytes);
+        return std::string();
+    } catch (const EStreamError& e) {
+        if (e.ErrorCode == EBUSY || e.ErrorCode == ETXTBSY)
+            return "Não foi possível salvar o arquivo : " + prArquivo + ", pois este está em uso por outro programa!";
+        return e.Message;
     }
 }
 
@@ -227,7 +216,8 @@ bool TDadosEscritorio::SalvaArquivoAtual(TStringList& prRegistros, int prCodEmpA
     if (arquivo.Count() > 2) {
         ++FQtdArquivos;
         const std::string nome = GetArquivo(FQtdArquivos);
-        if (GravaArquivo(nome, arquivo)) {
+        const std::string falha = GravaArquivo(nome, arquivo);
+        if (falha.empty()) {
             result = true;
             FArquivosGravados.push_back(nome);
             BaixaTarefa(prCodEmpAtual);
@@ -241,7 +231,7 @@ bool TDadosEscritorio::SalvaArquivoAtual(TStringList& prRegistros, int prCodEmpA
                                                           form ? form->ClassName() : std::string(), Now()});
             }
         } else {
-            AddErro("Não foi possível salvar o arquivo : " + nome + ", pois este está em uso por outro programa!");
+            AddErro(falha);
         }
     }
     FSeqCorpo = 1;

@@ -71,7 +71,8 @@ public:
 
 private:
     bool SalvaArquivoAtual(TStringList& prRegistros, int prCodEmpAtual);
-    bool GravaArquivo(const std::string& prArquivo, const TStringList& prLinhas);
+    // Writes the file whole or not at all; empty when saved, else the error the run lists.
+    std::string GravaArquivo(const std::string& prArquivo, const TStringList& prLinhas);
     void BaixaTarefa(int prCodEmp);
     TDadosBaseArquivo FDadosAux;
     int FSeqCorpo = 1;

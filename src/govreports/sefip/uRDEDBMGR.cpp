@@ -62,7 +62,9 @@ std::string TRDEMGR::GetSQLRelatorio(const std::string& prEmpresa, const std::st
 
 void TRDEMGR::Select_Relatorio(const std::string& prEmpresa, const std::string& prCodRDE, int prRef,
                                int prTipoOrdem) {
-    SetCompentencia(prRef);
+    // The company's name is the one in force at the session's competence: without a report
+    // competence, the workstation's, or the name view would come back empty.
+    SetCompentencia(prRef != 0 ? prRef : GetRefMicro());
     CommandText(GetSQLRelatorio(prEmpresa, prCodRDE, prRef, prTipoOrdem), 0);
 }
 

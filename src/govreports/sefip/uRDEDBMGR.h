@@ -121,7 +121,8 @@ public:
     void Select_Edit(int prCODEMP, int prCODRDE);
     static std::string GetSQLEdit(int prCODEMP, int prCODRDE);
     // prEmpresa and prCodRDE are conditions our screens build (may be empty); the competence is
-    // set to prRef. prTipoOrdem 1 orders by company name.
+    // set to prRef, or to the workstation's when prRef is 0 (the names are read at it).
+    // prTipoOrdem 1 orders by company name.
     void Select_Relatorio(const std::string& prEmpresa, const std::string& prCodRDE, int prRef, int prTipoOrdem);
     static std::string GetSQLRelatorio(const std::string& prEmpresa, const std::string& prCodRDE, int prRef,
                                        int prTipoOrdem);

@@ -74,7 +74,9 @@ std::string TRDTMGR::GetSQLRelatorio(const std::string& prEmp, const std::string
 
 void TRDTMGR::Select_Relatorio(const std::string& prEmp, const std::string& prCol, const std::string& prRDT,
                                int prRef, int prTipoOrdem) {
-    SetCompentencia(prRef);
+    // The names are those in force at the session's competence: without a report competence, the
+    // workstation's, or the name views would come back empty.
+    SetCompentencia(prRef != 0 ? prRef : GetRefMicro());
     CommandText(GetSQLRelatorio(prEmp, prCol, prRDT, prRef, prTipoOrdem), 0);
 }
 

@@ -134,7 +134,9 @@ public:
     static std::string GetSQLConsulta(int prEmpresa, int prColaborador);
     void Select_Edit(int prEmp, int prCol, int prRDT);
     static std::string GetSQLEdit(int prEmp, int prCol, int prRDT);
-    // The three filters are conditions our screens build (each may be empty).
+    // The three filters are conditions our screens build (each may be empty); the competence is
+    // set to prRef, or to the workstation's when prRef is 0 (the names are read at it).
+    // prTipoOrdem 1 orders by company and employee name.
     void Select_Relatorio(const std::string& prEmp, const std::string& prCol, const std::string& prRDT, int prRef,
                           int prTipoOrdem);
     static std::string GetSQLRelatorio(const std::string& prEmp, const std::string& prCol, const std::string& prRDT,

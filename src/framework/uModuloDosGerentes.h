@@ -1,0 +1,27 @@
+#pragma once
+// The data module of the data-access objects a thread makes for a while.
+#include <string>
+
+namespace ondrel {
+
+// While an object of this class lives on a thread, every data-access object made on that thread
+// works through the data module it names, whatever module its class names (an empty name leaves
+// each object its own). A temporary table is private to its connection: an object that makes
+// managers which read rows it wrote there (the calculation context and its employee selection)
+// makes them under one of these, naming its own module. Objects made before or after keep theirs.
+class TModuloDosGerentes {
+public:
+    explicit TModuloDosGerentes(std::string prModulo);
+    ~TModuloDosGerentes();
+    TModuloDosGerentes(const TModuloDosGerentes&) = delete;
+    TModuloDosGerentes& operator=(const TModuloDosGerentes&) = delete;
+
+    // The module the objects made now on this thread take; null when each keeps its own.
+    static const std::string* Atual();
+
+private:
+    std::string FModulo;
+    const std::string* FAnterior;
+};
+
+}  // namespace ondrel
