@@ -6,6 +6,8 @@
 #include <benchmark/benchmark.h>
 #include <firebird/Interface.h>
 
+// Nothing here uses qpdf's old PointerHolder: its headers then leave it out (and do not warn of it).
+#define POINTERHOLDER_TRANSITION 4
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFObjectHandle.hh>
 #include <qpdf/QPDFPageDocumentHelper.hh>

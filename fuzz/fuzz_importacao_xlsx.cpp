@@ -1,6 +1,6 @@
 // libFuzzer target over the workbook reader: any bytes read as an .xlsx either give rows of cells
 // or raise the reader's conversion error (not a workbook, limits exceeded); never a crash, a leak
-// or another exception. Seeds: small workbooks written by libxlsxwriter (fuzz/build.sh).
+// or another exception. Seeds: small workbooks written by libxlsxwriter, one with a DTD (fuzz/seeds/importacao_xlsx).
 #include <cstdint>
 #include <cstdlib>
 #include <string>

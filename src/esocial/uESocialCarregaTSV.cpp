@@ -264,7 +264,7 @@ std::string TESocialS2600_mirto::GetSqlContribuintes() {
           "BDFILHOSBR", "BDREABILITADO", "BDDEFVISUAL", "BDDEFAUDITIVA", "BDOBSERVACAODEF", "BDFONE", "BDEMAIL",
           "BDEMAILALT", "BDCNPJEMPANT", "BDMATRICULAANT", "bdVLRSALFIXO"})
         c.push_back(x);
-    for (const std::string x :
+    for (const std::string& x :
          {std::string(kDefMotora), std::string("colcon.bddataadmcol bdDTINIVINC"),
           std::string("colcon.bddataadmcol bdCIDTINICIO"), std::string("fgts.bdcategoriaesocial bdCICODCATEG"),
           std::string("vd.bdcodtfuc bdCICODCARGO"), std::string(kOptante) + " bdCIOPTFGTS",

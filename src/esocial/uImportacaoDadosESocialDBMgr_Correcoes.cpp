@@ -52,7 +52,7 @@ struct TCorrecaoPlanilha {
     TConvCorrecao Conv;
     TDestinoCorrecao Emp;
     TDestinoCorrecao Aut;
-    TDestinoCorrecao Emp2;   // a second employee statement (the CPF is kept in two tables)
+    TDestinoCorrecao Emp2 = {};   // a second employee statement (the CPF is kept in two tables), mostly none
 };
 
 const TDestinoCorrecao kAmbos{kAmbosCorr};

@@ -150,9 +150,12 @@ auto Call(F&& f) {
     }
 }
 
+}  // namespace
+
 // Owners of the engine's interfaces. A successful free/close/commit releases the interface;
 // after a failure (or when abandoned on an error path) it must still be released, once. After
-// a successful ending the owner holds nothing, so no path touches a released handle.
+// a successful ending the owner holds nothing, so no path touches a released handle. The
+// statement's owner is a member of TFBConnection::Prepared, so it has the linkage of that class.
 class TStatementHandle {
 public:
     explicit TStatementHandle(IStatement* p = nullptr) : FPtr(p) {}
@@ -176,6 +179,8 @@ public:
 private:
     IStatement* FPtr;
 };
+
+namespace {
 
 // Result sets and blobs end with close(), which releases them when it succeeds.
 template <class I>

@@ -218,14 +218,14 @@ void TClassDashboard::SaveRegistrosProcessados(std::unique_ptr<TClientDataSet> p
 // ---- TUtilDashboard
 
 std::string TUtilDashboard::PrimeiroDiaAmericano(int prAnoMes) {
-    char b[16];
+    char b[32];   // room for any int in each field
     std::snprintf(b, sizeof b, "%02d/01/%04d", prAnoMes % 100, prAnoMes / 100);
     return b;
 }
 
 std::string TUtilDashboard::UltimoDiaAmericano(int prAnoMes) {
     const int ano = prAnoMes / 100, mes = prAnoMes % 100;
-    char b[16];
+    char b[40];   // room for any int in each field
     std::snprintf(b, sizeof b, "%02d/%02d/%04d", mes, DaysInAMonth(ano, mes), ano);
     return b;
 }

@@ -195,11 +195,6 @@ std::string TiraQuebrasXLSX(std::string s) {
     return r;
 }
 
-std::string DiretorioXLSX(const std::string& p) {
-    const size_t b = p.rfind('/');
-    return b == std::string::npos ? "" : p.substr(0, b + 1);
-}
-
 // "xl/worksheets/../x.xml" and "/xl/x.xml" normalised as archive names.
 std::string NormalizaXLSX(const std::string& prBase, const std::string& prAlvo) {
     std::string p = !prAlvo.empty() && prAlvo[0] == '/' ? prAlvo.substr(1) : prBase + prAlvo;

@@ -33,9 +33,9 @@ struct TConfigHTTPS {
     long TimeoutConexaoMs = 30000;
     long TimeoutTotalMs = 120000;
     std::size_t LimiteResposta = 64u * 1024u * 1024u; // bytes of body read at most
-    TProxyHTTP Proxy;
+    TProxyHTTP Proxy = {};
     bool SomenteTLS13 = false;                       // refuse anything older than TLS 1.3
-    std::string CertificadoClienteBlob;              // a PKCS#12 certificate held in memory (wins over the file)
+    std::string CertificadoClienteBlob = {};         // a PKCS#12 certificate held in memory (wins over the file)
 };
 
 // One part of a multipart/form-data body: a field (no file name) or a file's bytes.
@@ -53,7 +53,7 @@ struct THTTPRequisicao {
     std::string Corpo;
     // When not empty the body is these parts as multipart/form-data (Corpo is not sent) and the
     // transport sets the content type with its boundary.
-    std::vector<TParteMultipart> Partes;
+    std::vector<TParteMultipart> Partes = {};
 };
 
 struct THTTPResposta {

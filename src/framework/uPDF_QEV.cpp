@@ -1,7 +1,6 @@
 #include "framework/uPDF_QEV.h"
 
-// The buffer of the written PDF; its header still includes the old smart pointer, which nothing
-// here uses.
+// Nothing here uses qpdf's old PointerHolder: its headers then leave it out (and do not warn of it).
 #define POINTERHOLDER_TRANSITION 4
 #include <qpdf/Buffer.hh>
 #include <qpdf/QPDF.hh>

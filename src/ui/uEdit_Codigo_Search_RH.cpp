@@ -77,11 +77,6 @@ bool InteiroDe(const TEdit* prEdit, int& prValor) {
     return TryStrToInt(Trim(prEdit->Text()), prValor);
 }
 
-bool TemValor(const TEdit* prEdit) {
-    int v = 0;
-    return InteiroDe(prEdit, v);
-}
-
 bool EhServicoAutonomo(TTypeCodeRH t) {
     return t == tcServicoAutonomo || t == tcServicoAutonomoCadastro || t == tcServicoAutonomoFF;
 }

@@ -214,7 +214,7 @@ std::string TClassKalvoSocial_ApuracaoPonto::HoraMinuto(Currency prHoras) {
         h += mi / 60;
         mi %= 60;
     }
-    char buf[32];
+    char buf[48];   // room for any long long in each field
     std::snprintf(buf, sizeof buf, "%s%.2lld:%.2lld", negativo ? "-" : "", h, mi);
     return buf;
 }

@@ -57,7 +57,9 @@ TEST_F(CaixaSIEMDTest, ArquivoDeUmEmpregadoComDuasVerbas) {
     ASSERT_EQ(linhas.size(), 28u);
     for (size_t i = 0; i < linhas.size(); ++i) {
         ASSERT_EQ(linhas[i].size(), 150u) << i;
-        if (i > 0 && i + 1 < linhas.size()) EXPECT_EQ(linhas[i].substr(141), TString_QEV::GetStrZero(int64_t(i), 9));
+        if (i > 0 && i + 1 < linhas.size()) {
+            EXPECT_EQ(linhas[i].substr(141), TString_QEV::GetStrZero(int64_t(i), 9));
+        }
     }
     EXPECT_EQ(linhas[0], "0" "0" "01" "004567" "02" "0015" "20210101" "000009" "20240405" "2024" "03" "01" +
                              std::string(78, ' ') + "EMISSAO DOCUMENTO" "000000000");

@@ -215,7 +215,7 @@ TEST_F(TiposCalculoBancoTest, ArquivosDaFeriasEDaRescisao) {
         ASSERT_TRUE(itau->Exporta()) << itau->MensagemFinal();
         const std::string cnab = LeArquivoBytes(itau->CaminhoSalvo());
         ComparaComEsperadoBanco(cnab, "itau_holerite_" + nome + ".txt");
-        if (!yml.empty()) EXPECT_EQ(LayoutReader(yml).VerificaArquivoCNAB240(cnab), std::vector<std::string>{});
+        if (!yml.empty()) { EXPECT_EQ(LayoutReader(yml).VerificaArquivoCNAB240(cnab), std::vector<std::string>{}); }
 
         auto hol = NovoExportadorBanco<TExportacaoBradescoHolerite>(Pasta, 2, 237);
         hol->FTipoCalculo = tipo;
@@ -295,8 +295,9 @@ TEST_F(TiposCalculoBancoTest, TodosOsEscritoresPagamFeriasERescisao) {
             // prints no net, their largest item (3,000.00 each)
             EXPECT_TRUE(conteudo.find(tipo == 2 ? "3600" : "4200") != std::string::npos ||
                         conteudo.find("3000") != std::string::npos);
-            if (*c.Layout)
+            if (*c.Layout) {
                 EXPECT_EQ(LeitorArquivoFixo(CaminhoLayoutBanco(c.Layout)).Verifica(conteudo), std::vector<std::string>{});
+            }
         }
     }
 }

@@ -164,7 +164,7 @@ TEST_F(LookupsColConTest, MonthlyCountsByCompany) {
         for (int emp : {1, 2}) {
             const int esperado = emp == 1 ? c.Emp1 : c.Emp2;
             EXPECT_EQ(m->SearchKey("BDCODEMP", {Variant(emp)}), esperado >= 0) << emp;
-            if (esperado >= 0) EXPECT_EQ(m->FieldByName(c.Coluna).AsInteger(), esperado);
+            if (esperado >= 0) { EXPECT_EQ(m->FieldByName(c.Coluna).AsInteger(), esperado); }
         }
         (m->*c.Metodo)("bdcodemp = 2", 202306);
         EXPECT_NE(m->GetCommandText().find("('X.BDCODEMP = 2', 202306)"), std::string::npos);

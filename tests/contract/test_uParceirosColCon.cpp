@@ -279,7 +279,7 @@ TEST_F(ParceirosColConTest, SodexoTextsByKind) {
         EXPECT_NO_THROW(m->SelectExportacaoSODEXO(c.Emp, c.Col, tcTodosFuncionarios, 202401, c.Tipo));
         const std::string w = m->GetCommandText();
         for (const auto& t : c.Trechos) EXPECT_NE(w.find(t), std::string::npos) << t << "\n" << w;
-        if (Trim(c.Emp).empty()) EXPECT_EQ(w.find("BDCODCOL = 2"), std::string::npos) << "employee alone ignored";
+        if (Trim(c.Emp).empty()) { EXPECT_EQ(w.find("BDCODCOL = 2"), std::string::npos) << "employee alone ignored"; }
     }
 }
 
@@ -334,6 +334,6 @@ TEST_F(ParceirosColConTest, SodexoRowsByKind) {
         EXPECT_EQ(m->FieldByName("BDNOMSOC").AsString(), "Primeiro");
         EXPECT_EQ(m->FieldByName("BDNOMECONT").AsString(), "Contadora");
         EXPECT_EQ(m->FieldByName("BDFICHAREGCOL").AsString(), "F-7");
-        if (c.Tipo == 2) EXPECT_EQ(m->FieldByName("BDNUMEROCARTAO").AsString(), "CARD9");
+        if (c.Tipo == 2) { EXPECT_EQ(m->FieldByName("BDNUMEROCARTAO").AsString(), "CARD9"); }
     }
 }

@@ -250,7 +250,7 @@ TEST_F(SituacaoColConTest, HealthPlanDataUpdate) {
         SCOPED_TRACE(c.Col);
         ASSERT_TRUE(m->SearchKey("BDCODCOL", {Variant(c.Col)}));
         EXPECT_EQ(m->FieldByName("BDCODSIT").IsNull(), c.Nula);
-        if (!c.Nula) EXPECT_EQ(m->FieldByName("BDCODSIT").AsInteger(), c.Codigo);
+        if (!c.Nula) { EXPECT_EQ(m->FieldByName("BDCODSIT").AsInteger(), c.Codigo); }
     }
     ASSERT_TRUE(m->SearchKey("BDCODCOL", {Variant(1)}));
     EXPECT_DOUBLE_EQ(m->FieldByName("BDSALBASECOL").AsFloat(), 2500);

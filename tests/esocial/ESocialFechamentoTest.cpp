@@ -237,7 +237,7 @@ TEST_F(ESocialFechamento, ConsultationOfClosingsAndContingencyRequestsPerFilter)
             if (m->FieldByName("BDCODEMP").AsInteger() == 18 && m->FieldByName("BDREF").AsInteger() == 202403 &&
                 k.Filiais)
                 ++filiais;
-        if (k.Filiais) EXPECT_EQ(filiais, k.Filiais + 0) << sql;
+        if (k.Filiais) { EXPECT_EQ(filiais, k.Filiais + 0) << sql; }
     }
     m->Filtro()->Empresa = 17;
     m->Filtro()->Empresas = "";

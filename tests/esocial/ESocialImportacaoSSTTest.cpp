@@ -97,7 +97,7 @@ protected:
         imp.SetArquivoAtu(prEvento + ".xml");
         imp.LerXML(a);
         EXPECT_TRUE(imp.TemRegistroParaImportar());
-        if (imp.TemRegistroParaImportar()) EXPECT_TRUE(imp.Commit());
+        if (imp.TemRegistroParaImportar()) { EXPECT_TRUE(imp.Commit()); }
         EXPECT_EQ(lista.CountErros(), 0) << ::testing::PrintToString(Mensagens(lista));
         return Evento(prTipo, prEvento + ".xsd");
     }

@@ -448,7 +448,7 @@ TEST_F(ESocialXmlTest, TheSystemsCodesBecomeTheLayoutsForms) {
         ASSERT_EQ(evt.GetEventos().size(), 1u);
         const std::string xml = evt.GetEventos()[0].Documento->GetXML();
         EXPECT_NE(xml.find(c.Trecho), std::string::npos) << xml;
-        if (std::string(c.Campo) == "bdESTCIVIL") EXPECT_EQ(xml.find("<estCiv>"), std::string::npos);
+        if (std::string(c.Campo) == "bdESTCIVIL") { EXPECT_EQ(xml.find("<estCiv>"), std::string::npos); }
     }
 }
 

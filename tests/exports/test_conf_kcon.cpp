@@ -88,7 +88,7 @@ TEST_F(ConfKCONTest, GridFiltersOnlyPositiveCodesAndKeepsUnknownPayItems) {
         std::vector<int> v;
         for (m->First(); !m->Eof(); m->Next()) {
             v.push_back(m->GetCODVER());
-            if (m->GetCODVER() == 999) EXPECT_EQ(m->FN("BDDESCVER").AsString(), "");
+            if (m->GetCODVER() == 999) { EXPECT_EQ(m->FN("BDDESCVER").AsString(), ""); }
         }
         EXPECT_EQ(v, c.Verbas);
     }

@@ -136,7 +136,7 @@ TEST_F(IntegracoesTest, SentRaisesAndAbsencesWithTheirPlatformIdentifiers) {
         SCOPED_TRACE(c.Ref);
         U->CarregaIntegraAumentoIntegrados(1, "BDCODCOL = 7", 1, c.Ref);
         EXPECT_EQ(U->LocalizaIntegraAumentoIntegrado(1, 7, 1, EncodeDate(2024, 3, 5), 1, ext), c.Marco);
-        if (c.Marco) EXPECT_EQ(ext, 902);
+        if (c.Marco) { EXPECT_EQ(ext, 902); }
         EXPECT_EQ(U->LocalizaIntegraAumentoIntegrado(1, 7, 2, EncodeDate(2024, 1, 5), 1, ext), c.Janeiro);
     }
     U->CarregaIntegraAumentoIntegrados(1, "BDCODCOL = 8", 1, "0");

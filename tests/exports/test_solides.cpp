@@ -173,7 +173,7 @@ TEST_F(SolidesJSONTest, CollaboratorDocument) {
         EXPECT_NE(j.find("\"departamentId\":\"" + std::string(c.Departamento) + "\",\r\n\"positionId\":\"3\",\r\n\"unityId\":\"" + c.Unidade + "\""),
                   std::string::npos);
         EXPECT_EQ(j.find("contractExpirationDate") != std::string::npos, c.Expiracao);
-        if (c.Expiracao) EXPECT_NE(j.find("\"contractExpirationDate\":\"31/12/2024\""), std::string::npos);
+        if (c.Expiracao) { EXPECT_NE(j.find("\"contractExpirationDate\":\"31/12/2024\""), std::string::npos); }
         EXPECT_NE(j.find("\"salary\":\"1.234,56\""), std::string::npos);
         EXPECT_NE(j.find("\"dateAdmission\":\"03/02/2020\",\r\n\"dateDismissal\":\" \""), std::string::npos);
         EXPECT_NE(j.find("\"idNumber\":\"12345678909\""), std::string::npos);

@@ -75,7 +75,7 @@ protected:
         std::vector<int> Itens;
         bool Cancelar = false;
         int Colaborador = 0;
-        std::string URL;
+        std::string URL = {};
     };
     bool Roda(const Opcoes& o) {
         Inc = std::make_unique<TInconsistencias_QEV>();
@@ -131,8 +131,9 @@ protected:
     // No exchange file carries the token.
     void SemToken() {
         for (const auto& f : fs::recursive_directory_iterator(Pasta))
-            if (f.is_regular_file())
+            if (f.is_regular_file()) {
                 EXPECT_EQ(LeArquivoBytes(f.path().string()).find("tok-secreto"), std::string::npos) << f.path();
+            }
     }
     std::unique_ptr<TServidorHTTPLocal> Srv;
     std::unique_ptr<TInconsistencias_QEV> Inc;

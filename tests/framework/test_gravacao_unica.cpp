@@ -99,7 +99,7 @@ TEST_F(GravacaoUnica, AFailureAnywhereLeavesNothing) {
             EscreveDeTodoJeito();
             TGravacaoUnica::AposConfirmar([&] { depois = true; });
             c.Falha();
-            if (c.Confirma) EXPECT_THROW(g.Confirma(), Exception) << "a unit undone inside refuses to commit";
+            if (c.Confirma) { EXPECT_THROW(g.Confirma(), Exception) << "a unit undone inside refuses to commit"; }
         }
         EXPECT_EQ(Comprometidas(), 0);
         EXPECT_FALSE(depois) << "what waits for the commit is dropped";

@@ -69,8 +69,9 @@ TEST_F(ArquivoRaisTest, EveryLayoutWritesRecordsOfItsLengthThatTheCheckerAccepts
         EXPECT_EQ(baixas[0].TipoImpressao, 15);
         EXPECT_EQ(baixas[0].Codigo, 18);
         EXPECT_EQ(baixas[0].CodEmp, 1);
-        if (!c.Generica)
+        if (!c.Generica) {
             EXPECT_EQ(r1.substr(539), std::string(c.Ano >= 2020 ? 44 : 11, ' ') + "1");
+        }
     }
 }
 

@@ -174,7 +174,7 @@ TEST(Consignado, BadValuesStopTheReadingWithAMessageNamingTheField) {
         SCOPED_TRACE(v.Texto);
         Currency c(0);
         EXPECT_EQ(LeValorConsignado(v.Texto, c), v.Ok);
-        if (v.Ok) EXPECT_EQ(c, v.V);
+        if (v.Ok) { EXPECT_EQ(c, v.V); }
     }
 }
 

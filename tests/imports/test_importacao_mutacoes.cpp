@@ -203,7 +203,7 @@ TEST_F(MutacoesTest, CoefficientFiles) {
             EXPECT_LE(ContaMut("select count(*) from TINDICES_VALORES") - antes, std::atoi(texto.c_str() + sucesso.size()))
                 << texto;
             // a SELIC file imported had every factor line read
-            if (i % 2 != 0) EXPECT_EQ(inc->Count(), 0) << texto;
+            if (i % 2 != 0) { EXPECT_EQ(inc->Count(), 0) << texto; }
         }
         // every line left out is named by its number in the file
         for (const TInconsistenciaItem& it : inc->Itens())

@@ -180,7 +180,7 @@ TEST_F(ServicosTest, DecimalAndDateConversions) {
         SCOPED_TRACE(c.Texto + " sep " + c.Sep);
         Currency v(0);
         EXPECT_EQ(LeDecimalServico(c.Texto, c.Sep, v), c.Ok);
-        if (c.Ok) EXPECT_EQ(v, c.Valor);
+        if (c.Ok) { EXPECT_EQ(v, c.Valor); }
     }
     TDateTime d;
     EXPECT_TRUE(LeDataServico("05-03-2024", "-", d));

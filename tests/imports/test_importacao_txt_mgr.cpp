@@ -395,7 +395,7 @@ TEST_F(ImportacaoTXTMgrTest, SatelliteRowsFollowTheirRules) {
             for (TDAOFactory* d : GetAggregatesDAO(arvore[i])) arvore.push_back(d);
         for (const auto& [tabela, n] : c.Linhas)
             for (TDAOFactory* d : arvore)
-                if (d->TableName() == tabela) EXPECT_EQ(d->RecordCount(), n) << tabela;
+                if (d->TableName() == tabela) { EXPECT_EQ(d->RecordCount(), n) << tabela; }
         // every appended satellite row carries the manual key that finds its contract
         for (TDAOFactory* d : arvore) {
             if (d == Mgr->GetDaoColCol()) continue;
@@ -418,7 +418,7 @@ TEST_F(ImportacaoTXTMgrTest, SatelliteRowsFollowTheirRules) {
         LinhaCol({{113, "0005"}, {117, "0001"}, {114, "0007"}, {118, "0002"}}), 0));
     Script({"update KRHF_BASE_TEMPVINC set BDCODPLACONVSAU = 3 where BDCODEMP = 1"});
     for (TDAOFactory* d : GetAggregatesDAO(Mgr->GetDaoColCol()))
-        if (d->TableName() == "KRH_EMP_VINC_COL_CONV") EXPECT_EQ(d->RecordCount(), 0);
+        if (d->TableName() == "KRH_EMP_VINC_COL_CONV") { EXPECT_EQ(d->RecordCount(), 0); }
 }
 
 // 2,000 mutated lines of both layouts (lengths, non-digits, impossible dates, high-bit bytes)

@@ -166,7 +166,7 @@ void AdicionaColaboradores(int prDe, int prAte) {
     q->CommandText("select count(*) as N from KRH_EMP_TCOLCON where BDCODEMP = 1 and BDCODCOL between " +
                        IntToStr(prDe) + " and " + IntToStr(prAte),
                    0);
-    if (q->FN("N").AsInteger() == 0) ASSERT_EQ(TDAOFactory::Executa_Script({Colaboradores(prDe, prAte)}), "");
+    if (q->FN("N").AsInteger() == 0) { ASSERT_EQ(TDAOFactory::Executa_Script({Colaboradores(prDe, prAte)}), ""); }
 }
 
 // Itineraries, meal vouchers and transfers of employees prDe to prAte (PlanosBeneficiosMes).
@@ -199,7 +199,7 @@ protected:
         CapturaSaida([&](std::FILE* out) { EXPECT_EQ(ExecutaDemo(out, out, true), 0); });
         TSQLMGRDoPool q;
         q->CommandText("select count(*) as N from KRH_BASE_TQH where BDCODPQUA = 1 and BDCODQH = 2", 0);
-        if (q->FN("N").AsInteger() == 0) ASSERT_EQ(TDAOFactory::Executa_Script(MeioPeriodo()), "");
+        if (q->FN("N").AsInteger() == 0) { ASSERT_EQ(TDAOFactory::Executa_Script(MeioPeriodo()), ""); }
     }
     void TearDown() override { WP_REFERENCIA = 0; }
 };

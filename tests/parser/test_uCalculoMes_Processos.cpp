@@ -159,13 +159,13 @@ TEST_F(CalculoMesProcessosTest, CallbackGetsEveryEmployeeInOrderAndHoldsNone) {
                 imp.Fim();
             });
             EXPECT_EQ(cabecalhos, anuncia ? 1 : 0);
-            if (anuncia) EXPECT_EQ(anunciados, inteiro.Colaboradores.size());
+            if (anuncia) { EXPECT_EQ(anunciados, inteiro.Colaboradores.size()); }
             ASSERT_EQ(codigos.size(), inteiro.Colaboradores.size());
             for (size_t i = 0; i < codigos.size(); ++i) EXPECT_EQ(codigos[i], inteiro.Colaboradores[i].CodCol) << i;
             EXPECT_EQ(impresso, esperado);
             // Three workers hold at most two runs each beyond the one they calculate (runs of four
             // employees here), never a worker's whole share.
-            if (p > 1) EXPECT_LE(maisAdiante, 3 * 3 * 4) << "calculated ahead of the caller";
+            if (p > 1) { EXPECT_LE(maisAdiante, 3 * 3 * 4) << "calculated ahead of the caller"; }
         }
 }
 

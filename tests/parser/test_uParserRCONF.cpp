@@ -350,7 +350,7 @@ TEST_F(RelConfUniaoTest, DecemberThirteenthPaidInJanuary) {
         p->RefAtual = c.Ref;
         std::vector<std::string> r = Folhas(p);
         EXPECT_EQ(r.size(), c.Linhas);
-        if (!r.empty()) EXPECT_EQ(r[0], "1:202312:202401:50");
+        if (!r.empty()) { EXPECT_EQ(r[0], "1:202312:202401:50"); }
     }
 }
 

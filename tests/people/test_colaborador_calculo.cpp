@@ -168,7 +168,7 @@ TEST_F(ColaboradoresCalculoTest, EachTableSwitchBringsItsColumnsAtTheMonthOrTheD
         EXPECT_EQ(q->FN(casos[i].Coluna).AsString(), casos[i].Valor);
         // The columns of every other table stay empty.
         for (size_t j = 0; j < std::size(casos); ++j)
-            if (j != i) EXPECT_TRUE(q->FN(casos[j].Coluna).IsNull()) << casos[j].Coluna;
+            if (j != i) { EXPECT_TRUE(q->FN(casos[j].Coluna).IsNull()) << casos[j].Coluna; }
     }
     // The date row brings the function and the salary in force on the last day.
     TTabelasCalculo t;

@@ -77,10 +77,11 @@ TEST_F(AsoTest, RowCheckInItsSteps) {
         std::vector<std::string> obtidos;
         for (const auto& i : lista) {
             obtidos.push_back((i.Chaves.empty() ? "*" : "") + i.Mensagem);
-            if (!i.Chaves.empty())
+            if (!i.Chaves.empty()) {
                 EXPECT_EQ(i.Chaves, (std::vector<std::string>{"Empresa: " + std::to_string(c.emp),
                                                                "Colaborador: " + std::to_string(c.col),
                                                                "Atestado de saúde ocupacional: " + std::to_string(c.aso)}));
+            }
         }
         EXPECT_EQ(obtidos, c.erros);
         m->Cancel();

@@ -123,7 +123,7 @@ inline std::string ConfereArquivoInteiro(const TEscritorArquivo& prEscritor, std
         const std::string falha = prEscritor.Grava(disco.Pasta());
         EXPECT_NE(falha.find("não há espaço livre no disco"), std::string::npos) << "the run showed: " << falha;
         EXPECT_EQ(ArquivosSob(disco.Pasta()), std::set<std::string>{ocupado}) << "a cut or temporary file stayed";
-        if (comAnterior) EXPECT_EQ(LeArquivoInteiro(alvo), anterior);
+        if (comAnterior) { EXPECT_EQ(LeArquivoInteiro(alvo), anterior); }
     }
     return inteiro;
 }

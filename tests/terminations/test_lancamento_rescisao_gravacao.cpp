@@ -133,11 +133,12 @@ TEST_F(ValidacaoRescisaoTest, DisabledEmployeeDuring2020AndTheThirteenthOnlyCase
         Datas(D(1, 7, 2020), k.Resc, k.Resc);
         EXPECT_EQ(Ok(*Ctrl, false, true), !k.Pergunta);
         EXPECT_EQ(DialogosRegistrados().size(), k.Pergunta ? 1u : 0u);
-        if (k.Pergunta)
+        if (k.Pergunta) {
             EXPECT_EQ(Dialogos()[0], "^Este colaborador não pode ter a dispensa sem justa causa. \r^O inciso ^V do art.17 "
                                      "da ^Lei 14.020/2020, dispõe que a dispensa sem justa causa do empregado pessoa com "
                                      "deficiência será vedada durante o estado de calamidade pública.\r^Tem certeza que "
                                      "deseja continuar?");
+        }
     }
 
     // Only a later 13th salary, paid after 20 December: no later-payroll question, but the

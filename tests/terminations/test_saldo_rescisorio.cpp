@@ -173,7 +173,7 @@ TEST_F(SaldoRescisorioTest, StatementWithoutFilterListsEveryEmployeeWithTotalsOf
     std::pair<int, int> anterior{0, 0};
     for (s->First(); !s->Eof(); s->Next()) {
         const std::pair<int, int> k{s->FN("BDCODEMP").AsInteger(), s->FN("BDCODCOL").AsInteger()};
-        if (k != anterior) EXPECT_LT(anterior, k);
+        if (k != anterior) { EXPECT_LT(anterior, k); }
         anterior = k;
         ++linhas[k];
         soma[k] += s->FN("BDVALOR").AsFloat();

@@ -380,7 +380,7 @@ TEST_F(ApuracaoBancoTest, ABatchOfSeveralEmployeesGivesEachWhatHeGetsAloneWithou
         EXPECT_EQ(Avalia(c), sozinhos[c - 1]);
         // Once the first employee has read the company's rows, the third (the first one's union
         // and kind) runs no statement of his own.
-        if (c == 3) EXPECT_EQ(comandos, 0);
+        if (c == 3) { EXPECT_EQ(comandos, 0); }
     }
     SetObservadorSQL(nullptr);
 }

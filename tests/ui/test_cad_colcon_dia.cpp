@@ -535,7 +535,7 @@ TEST_F(CadColConDiaTest, PageDownAndLeavingTheReasonSaveAndTheFormGuardsItsClosi
         f->FocaControle(f->edSALBASECOL);
         const std::string sqlData = "'03/0" + std::to_string(dia - 1) + "/2024'";
         EXPECT_EQ(Conta("select count(*) from KRH_EMP_TCOLCON_DIA where BDDATACOL = " + sqlData), c.Grava ? 1 : 0);
-        if (c.Grava) EXPECT_TRUE(f->Focado(f->edDATACOL));
+        if (c.Grava) { EXPECT_TRUE(f->Focado(f->edDATACOL)); }
     }
     // Closing away from the date field is refused: the focus goes there, the status is waiting.
     f->FocaControle(f->edSALBASECOL);

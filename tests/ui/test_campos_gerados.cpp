@@ -202,7 +202,7 @@ TEST_F(CamposGeradosTest, InCellEditorsByKindAndTheirValuesWrittenBack) {
         d.Valor = Variant();
         c.SaveAlterSearchDescendent(nullptr, d, editor);
         EXPECT_EQ(d.Valor.AsString(), k.tipo == tcSaque ? "01-01" : k.celula.AsString());
-        if (auto* v = dynamic_cast<TEdit_Verba_Search*>(editor)) EXPECT_EQ(v->Casas(), 6);
+        if (auto* v = dynamic_cast<TEdit_Verba_Search*>(editor)) { EXPECT_EQ(v->Casas(), 6); }
         if (auto* e = dynamic_cast<TEdit_Codigo_Search*>(editor)) {
             EXPECT_FALSE(e->AceitaMultiSelecao());
             EXPECT_FALSE(e->AceitaNaoCadastrado());

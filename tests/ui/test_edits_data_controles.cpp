@@ -152,10 +152,11 @@ TEST_F(EditsDataTest, HoursReferenceMinutes) {
         ref.SetText(c.texto);
         EXPECT_EQ(ref.VerificaRefHoras(c.verba), c.ok);
         EXPECT_EQ(ref.Inconsistencia(), !c.ok);
-        if (!c.ok)
+        if (!c.ok) {
             EXPECT_EQ(DialogosRegistrados().at(0).Texto,
                       "Empresa configurada para que os lançamentos por hora sejam informados em horas e minutos!\r\r"
                       "^Portanto informe um número menor que 60 (sessenta) após a vírgula.");
+        }
     }
     // The pay-item edit gives the code; a failed exit check keeps the focus.
     TEdit_Verba_Search verba(&dono);
@@ -218,7 +219,7 @@ TEST_F(EditsDataTest, CalculationPlansAccepted) {
         e.Search();
         EXPECT_EQ(e.Inconsistencia(), !c.aceito);
         EXPECT_EQ(p.Caption(), c.painel);
-        if (!c.aceito) EXPECT_EQ(DialogosRegistrados().at(0).Texto, "Plano de Cálculo não cadastrado!");
+        if (!c.aceito) { EXPECT_EQ(DialogosRegistrados().at(0).Texto, "Plano de Cálculo não cadastrado!"); }
     }
 }
 

@@ -75,7 +75,7 @@ TEST_F(RelatorioColaboradorTest, ScriptFunctions) {
         SCOPED_TRACE(std::string(c.Nome) + " " + (c.Args.empty() ? "" : c.Args[0].AsString()));
         const Variant r = f.UserFunction(c.Nome, c.Args);
         EXPECT_EQ(r.IsNull(), c.Esperado.IsNull());
-        if (!c.Esperado.IsNull()) EXPECT_EQ(r.AsString(), c.Esperado.AsString());
+        if (!c.Esperado.IsNull()) { EXPECT_EQ(r.AsString(), c.Esperado.AsString()); }
     }
 }
 

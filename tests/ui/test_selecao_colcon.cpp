@@ -361,7 +361,7 @@ TEST_F(SelecaoColConTest, TypedCodeCheckedByKindAndClassGroup) {
         ed->Search();
         EXPECT_EQ(ed->Inconsistencia(), !c.Mensagem.empty());
         ASSERT_EQ(DialogosRegistrados().size(), c.Mensagem.empty() ? 0u : 1u);
-        if (!c.Mensagem.empty()) EXPECT_EQ(DialogosRegistrados()[0].Texto, c.Mensagem);
+        if (!c.Mensagem.empty()) { EXPECT_EQ(DialogosRegistrados()[0].Texto, c.Mensagem); }
         EXPECT_EQ(painel.Caption(), c.Codigo == 99 ? "" : "Nome " + IntToStr(c.Codigo));
     }
     // Unregistered codes accepted: no message.

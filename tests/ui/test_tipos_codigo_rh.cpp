@@ -323,7 +323,7 @@ TEST_F(TiposCodigoRHTest, MissingRecordWalk) {
         std::string esperado = d != cDiferentes.end() ? d->second : *t.Mensagem ? "D:" + std::string(t.Mensagem) : "";
         EXPECT_EQ(obtido, esperado);
         // A missing record never leaves a description behind.
-        if (erro.empty()) EXPECT_EQ(ed->Panel()->Caption(), "");
+        if (erro.empty()) { EXPECT_EQ(ed->Panel()->Caption(), ""); }
     }
 }
 
@@ -815,7 +815,7 @@ TEST_F(TiposCodigoRHDadosTest, SelectionListsRunOnTheSchema) {
         if (!c.Tem) continue;
         TSQLMGR q(nullptr, g.Modulo);
         ASSERT_NO_THROW(q.CommandText(g.SQL, 0));
-        if (c.Linhas >= 0) EXPECT_EQ(q.RecordCount(), c.Linhas);
+        if (c.Linhas >= 0) { EXPECT_EQ(q.RecordCount(), c.Linhas); }
     }
 }
 

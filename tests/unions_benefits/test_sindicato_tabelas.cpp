@@ -172,7 +172,7 @@ TEST_F(SindicatoTabelasTest, PercentageTablesValuesAndLinks) {
         EXPECT_EQ(f.Mgr->DataSetName(), f.DataSet);
         EXPECT_EQ(f.Mgr->DataModuleName(), f.Modulo);
         EXPECT_EQ(f.Mgr->RefColumn(), f.Ref);
-        if (f.Ref.empty() || f.Post == tpFirst0) EXPECT_EQ(f.Mgr->GetTypePost(), f.Post);
+        if (f.Ref.empty() || f.Post == tpFirst0) { EXPECT_EQ(f.Mgr->GetTypePost(), f.Post); }
     }
 
     TKRH_BASE_TSINDTRAB_PERCREFMGR* v = TKRH_BASE_TSINDTRAB_PERCREFMGR::CreateMgr(&owner, false);

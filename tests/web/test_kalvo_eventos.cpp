@@ -412,8 +412,8 @@ TEST_F(KalvoEventosTest, TheScheduleWalkTheEmptyScheduleMarkAndTheCopy) {
         for (const TCorpo& k : Corpos()) {
             EXPECT_EQ(k.TipoEnvio, "4");
             EXPECT_EQ(k.Tipo, 0);
-            if (zera) EXPECT_EQ(k.Objeto["saldo"], 0);
-            if (!zera) EXPECT_EQ(k.Objeto["inicioAquisitivo"], "2023-01-01");
+            if (zera) { EXPECT_EQ(k.Objeto["saldo"], 0); }
+            if (!zera) { EXPECT_EQ(k.Objeto["inicioAquisitivo"], "2023-01-01"); }
         }
     }
     EXPECT_EQ(Valor("select BDKALVOESCALA from TEMPRESAS where BDCODEMP = 1"), "202312");

@@ -208,7 +208,7 @@ TEST_F(KalvoTabelasTest, PendingReceivedRecordsInImportOrder) {
     std::unique_ptr<M> m(M::CreateMgr(&dono, false));
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.Emp);
-        if (!c.SQL.empty()) EXPECT_EQ(M::GetSQLRegistrosImportacao(c.Emp, c.Kalvo), c.SQL);
+        if (!c.SQL.empty()) { EXPECT_EQ(M::GetSQLRegistrosImportacao(c.Emp, c.Kalvo), c.SQL); }
         m->SetUsuario(c.Usuario);
         m->Select_RegistrosImportacao_KalvoSocial(c.Emp, c.Kalvo);
         EXPECT_EQ(m->FindField("BDCOLBASE") != nullptr, c.Kalvo);

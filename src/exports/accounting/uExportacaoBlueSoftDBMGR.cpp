@@ -53,7 +53,7 @@ std::string NoApelido(const std::string& prCond, const std::string& prCampo, con
 }
 
 std::string Data(int prAnoMes, int prDia) {
-    char b[16];
+    char b[40];   // room for any int in each field, so no date is ever cut
     std::snprintf(b, sizeof b, "'%04d-%02d-%02d'", prAnoMes / 100, prAnoMes % 100, prDia);
     return b;
 }

@@ -53,7 +53,7 @@ std::string DiaCompetenciaRHGestor(int prAnoMes, bool prUltimo) {
         dia = (mes >= 1 && mes <= 12) ? dias[mes - 1] : 31;
         if (mes == 2 && ((ano % 4 == 0 && ano % 100 != 0) || ano % 400 == 0)) dia = 29;
     }
-    char b[16];
+    char b[40];   // room for any int in each field, so no date is ever cut
     std::snprintf(b, sizeof b, "%04d-%02d-%02d", ano, mes, dia);
     return b;
 }
