@@ -651,7 +651,10 @@ TEST(OndrelCommand, WhoLeftBeforeTheMonthIsNotCalculated) {
         auto r = Ondrel({"--database", db, "--competencia", c.Competencia, "--processos", c.Processos});
         EXPECT_EQ(r.Codigo, 0) << r.Erros;
         EXPECT_NE(r.Saida.find(c.Cabecalho), std::string::npos) << r.Saida;
-        EXPECT_EQ(r.Saida.find("Carla Mendes") != std::string::npos, c.ComCarla) << r.Saida;
+        // (the demonstration's listing before the calculation names every contract stored)
+        const size_t wCalculo = r.Saida.find("Cálculo da competência");
+        ASSERT_NE(wCalculo, std::string::npos) << r.Saida;
+        EXPECT_EQ(r.Saida.find("Carla Mendes", wCalculo) != std::string::npos, c.ComCarla) << r.Saida;
         EXPECT_NE(r.Saida.find("Total da empresa 1: "), std::string::npos) << r.Saida;
     }
     RemoveCopy(db);

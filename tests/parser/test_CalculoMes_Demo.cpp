@@ -18,6 +18,7 @@
 #include "parser/uCalculoMes.h"
 #include "parser/uParserRH.h"
 #include "support/TestDatabase.h"
+#include "DemoFixture.h"
 
 using namespace ondrel;
 using namespace ondrel::test;
@@ -37,29 +38,9 @@ const TVerbaMes* Verba(const TCalculoMes& prMes, int prCol, int prVerba) {
     return nullptr;
 }
 
-class TContextoDemo : public TRHCOLAB_CONTR {
-public:
-    using TRHCOLAB_CONTR::TRHCOLAB_CONTR;
-    TParserFormulaQEV* GetParser() override { return new TParserFormulaRH(nullptr); }
-};
-
 }  // namespace
 
-class CalculoMesDemoTest : public DbTest {
-protected:
-    static void SetUpTestSuite() {
-        DbTest::SetUpTestSuite();
-        WP_REFERENCIA = kCompetenciaDemo;
-        std::FILE* nada = std::fopen("/dev/null", "w");
-        const int falhas = ExecutaDemo(nada, nada, true);
-        std::fclose(nada);
-        ASSERT_EQ(falhas, 0);
-    }
-    static void TearDownTestSuite() {
-        WP_REFERENCIA = 0;
-        DbTest::TearDownTestSuite();
-    }
-};
+using CalculoMesDemoTest = DemoDbTest<kCompetenciaDemo>;
 
 // The salary pay item (9001: reference the days, value the salary for them) and the
 // contributor's items, month by month.
@@ -101,7 +82,7 @@ TEST_F(CalculoMesDemoTest, SalaryFollowsTheDaysOfTheContractInTheMonth) {
 // while his schedule's hours are there.
 TEST_F(CalculoMesDemoTest, DayScheduleHasNoNightHours) {
     TComponent dono;
-    auto* ctx = TRHCOLAB_CONTR::CreateCalc<TContextoDemo>(&dono);
+    auto* ctx = TRHCOLAB_CONTR::CreateCalc<TContextoDemoRH>(&dono);
     TTabelasCalculo tab;
     TParCalculo par;
     ctx->Select_Calc(&dono, kCompetenciaDemo, "BDCODEMP = " + IntToStr(EmpresaDemo), "", "", "", "", "", &tab, &par,

@@ -20,6 +20,7 @@
 #include "host/uDemo.h"
 #include "parser/uParserRH.h"
 #include "support/TestDatabase.h"
+#include "DemoFixture.h"
 
 using namespace ondrel;
 using namespace ondrel::test;
@@ -66,29 +67,9 @@ std::string Resposta(TParserFormulaRH* p, const std::string& prNome) {
     }
 }
 
-class TContextoSelecao : public TRHCOLAB_CONTR {
-public:
-    using TRHCOLAB_CONTR::TRHCOLAB_CONTR;
-    TParserFormulaQEV* GetParser() override { return new TParserFormulaRH(nullptr); }
-};
-
 }  // namespace
 
-class SelecaoColaboradoresTest : public DbTest {
-protected:
-    static void SetUpTestSuite() {
-        DbTest::SetUpTestSuite();
-        WP_REFERENCIA = kCompetencia;
-        std::FILE* nada = std::fopen("/dev/null", "w");
-        const int falhas = ExecutaDemo(nada, nada, true);
-        std::fclose(nada);
-        ASSERT_EQ(falhas, 0);
-    }
-    static void TearDownTestSuite() {
-        WP_REFERENCIA = 0;
-        DbTest::TearDownTestSuite();
-    }
-};
+using SelecaoColaboradoresTest = DemoDbTest<kCompetencia>;
 
 TEST_F(SelecaoColaboradoresTest, SelectionTableCodeListAndNoFilterAnswerAlike) {
     const std::vector<std::string> nomes = NomesSemArgumentos();
@@ -100,7 +81,7 @@ TEST_F(SelecaoColaboradoresTest, SelectionTableCodeListAndNoFilterAnswerAlike) {
     const auto Responde = [&](const std::string& prFiltro, bool prSelecao) {
         TRespostas r;
         TComponent dono;
-        auto* ctx = TRHCOLAB_CONTR::CreateCalc<TContextoSelecao>(&dono);
+        auto* ctx = TRHCOLAB_CONTR::CreateCalc<TContextoDemoRH>(&dono);
         if (prSelecao)
             for (int c : colaboradores)
                 ctx->ExecSQL("insert into TEMP_FILTRO_COLCON_REL (BDCOMP, BDCODEMP, BDCODCOL) values (?, ?, ?)",

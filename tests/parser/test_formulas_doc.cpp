@@ -22,6 +22,7 @@
 #include "parser/uCalculoMes.h"
 #include "parser/uParserRH.h"
 #include "support/TestDatabase.h"
+#include "DemoFixture.h"
 
 using namespace ondrel;
 using namespace ondrel::test;
@@ -138,30 +139,9 @@ std::string Mostra(const Variant& v) {
     return v.AsString();
 }
 
-// The month's context of the demonstration company with the HR parser as its own.
-class TContextoDoc : public TRHCOLAB_CONTR {
-public:
-    using TRHCOLAB_CONTR::TRHCOLAB_CONTR;
-    TParserFormulaQEV* GetParser() override { return new TParserFormulaRH(nullptr); }
-};
-
 }  // namespace
 
-class FormulasDocTest : public DbTest {
-protected:
-    static void SetUpTestSuite() {
-        DbTest::SetUpTestSuite();
-        WP_REFERENCIA = kCompetencia;
-        std::FILE* nada = std::fopen("/dev/null", "w");
-        const int falhas = ExecutaDemo(nada, nada, true);
-        std::fclose(nada);
-        ASSERT_EQ(falhas, 0);
-    }
-    static void TearDownTestSuite() {
-        WP_REFERENCIA = 0;
-        DbTest::TearDownTestSuite();
-    }
-};
+using FormulasDocTest = DemoDbTest<kCompetencia>;
 
 TEST_F(FormulasDocTest, EveryExampleGivesTheAnswerTheDocumentStates) {
     const std::vector<TExemplo> exemplos = Exemplos(Documento());
@@ -172,7 +152,7 @@ TEST_F(FormulasDocTest, EveryExampleGivesTheAnswerTheDocumentStates) {
     ASSERT_EQ(mes.Erros(), 0);
 
     TComponent dono;
-    auto* ctx = TRHCOLAB_CONTR::CreateCalc<TContextoDoc>(&dono);
+    auto* ctx = TRHCOLAB_CONTR::CreateCalc<TContextoDemoRH>(&dono);
     TTabelasCalculo tab;
     TParCalculo par;
     par.wFiltraRescisoes = par.wFiltraTransferencias = 99;

@@ -16,6 +16,7 @@
 #include "host/uDemo.h"
 #include "parser/uCalculoMes.h"
 #include "support/TestDatabase.h"
+#include "DemoFixture.h"
 
 using namespace ondrel;
 using namespace ondrel::test;
@@ -77,21 +78,7 @@ std::string Lista(const std::vector<Currency>& prValores) {
 
 }  // namespace
 
-class PayrollDocTest : public DbTest {
-protected:
-    static void SetUpTestSuite() {
-        DbTest::SetUpTestSuite();
-        WP_REFERENCIA = kCompetencia;
-        std::FILE* nada = std::fopen("/dev/null", "w");
-        const int falhas = ExecutaDemo(nada, nada, true);
-        std::fclose(nada);
-        ASSERT_EQ(falhas, 0);
-    }
-    static void TearDownTestSuite() {
-        WP_REFERENCIA = 0;
-        DbTest::TearDownTestSuite();
-    }
-};
+using PayrollDocTest = DemoDbTest<kCompetencia>;
 
 TEST_F(PayrollDocTest, BonusExampleIsTaxedOnTheLargerBaseAsTheGuideStates) {
     const std::string guia = Guia();

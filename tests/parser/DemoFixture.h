@@ -1,0 +1,40 @@
+#pragma once
+// Suites that run on the demonstration company: each on its own database copy, with the
+// demonstration written for one competence month, and the month's calculation context that keeps
+// the HR parser as its own.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+#include "calc/uRHCOLAB_CONTR.h"
+#include "framework/uPublicas.h"
+#include "host/uDemo.h"
+#include "parser/uParserRH.h"
+#include "support/TestDatabase.h"
+
+namespace ondrel::test {
+
+class TContextoDemoRH : public TRHCOLAB_CONTR {
+public:
+    using TRHCOLAB_CONTR::TRHCOLAB_CONTR;
+    TParserFormulaQEV* GetParser() override { return new TParserFormulaRH(nullptr); }
+};
+
+template <int Competencia>
+class DemoDbTest : public DbTest {
+protected:
+    static void SetUpTestSuite() {
+        DbTest::SetUpTestSuite();
+        WP_REFERENCIA = Competencia;
+        std::FILE* nada = std::fopen("/dev/null", "w");
+        const int falhas = ExecutaDemo(nada, nada, true);
+        std::fclose(nada);
+        ASSERT_EQ(falhas, 0);
+    }
+    static void TearDownTestSuite() {
+        WP_REFERENCIA = 0;
+        DbTest::TearDownTestSuite();
+    }
+};
+
+}  // namespace ondrel::test
