@@ -213,9 +213,11 @@ void ListaEmpresaDemo(TComponent* prOwner, int prAnoMes, std::FILE* prSaida) {
     // The registration view reads the competence of the connection.
     familia_rh::DefineCompetencia(col, prAnoMes);
     col->CommandText(
-        "select COL.BDCODEMP, COL.BDCODCOL, COL.BDCONTRCOL, COL.BDDATAADMCOL, EMP.BDNOMEMP, CAD.BDNOMCOL "
+        "select COL.BDCODEMP, COL.BDCODCOL, COL.BDCONTRCOL, COL.BDDATAADMCOL, EMP.BDNOMEMP, CAD.BDNOMCOL, "
+        "RES.BDDATARESCISAO "
         "from KRH_EMP_TCOLCON COL join TEMPRESAS EMP on (EMP.BDCODEMP = COL.BDCODEMP) "
         "left outer join VW_KRH_EMP_TCOLCON_CAD CAD on (CAD.BDCODEMP = COL.BDCODEMP and CAD.BDCODCOL = COL.BDCODCOL) "
+        "left outer join KRH_EMP_TRESCISAO RES on (RES.BDCODEMP = COL.BDCODEMP and RES.BDCODCOL = COL.BDCODCOL) "
         "where COL.BDCODEMP = " + IntToStr(EmpresaDemo) + " order by COL.BDCODCOL",
         0);
     if (col->IsEmpty()) {
@@ -238,6 +240,10 @@ void ListaEmpresaDemo(TComponent* prOwner, int prAnoMes, std::FILE* prSaida) {
         std::string nome = col->FN("BDNOMCOL").IsNull() ? "(sem cadastro na competência)" : col->FN("BDNOMCOL").AsString();
         std::string texto = "  " + Format("%6d", {codigo}) + "  " + PadDireita(nome, 24) + " " +
                             PadDireita(contribuinte ? "contribuinte" : "colaborador", 12) + " admissão " + linha;
+        // A contract ended by a termination is still listed, with its date: the month's calculation
+        // leaves it out after that month.
+        if (!col->FN("BDDATARESCISAO").IsNull())
+            texto += "  rescisão " + FormatDateTime("dd/mm/yyyy", col->FN("BDDATARESCISAO").AsDateTime());
         if (!contribuinte) texto += "  " + desc;
         std::fprintf(prSaida, "%s\n", texto.c_str());
     }

@@ -651,7 +651,12 @@ TEST(OndrelCommand, WhoLeftBeforeTheMonthIsNotCalculated) {
         auto r = Ondrel({"--database", db, "--competencia", c.Competencia, "--processos", c.Processos});
         EXPECT_EQ(r.Codigo, 0) << r.Erros;
         EXPECT_NE(r.Saida.find(c.Cabecalho), std::string::npos) << r.Saida;
-        // (the demonstration's listing before the calculation names every contract stored)
+        // (the demonstration's listing before the calculation names every contract stored, an ended
+        // one with its termination)
+        EXPECT_NE(r.Saida.find("       3  Carla Mendes             colaborador  admissão 01/09/2015  rescisão "
+                               "29/02/2024  cabelos loiros"),
+                  std::string::npos)
+            << r.Saida;
         const size_t wCalculo = r.Saida.find("Cálculo da competência");
         ASSERT_NE(wCalculo, std::string::npos) << r.Saida;
         EXPECT_EQ(r.Saida.find("Carla Mendes", wCalculo) != std::string::npos, c.ComCarla) << r.Saida;
