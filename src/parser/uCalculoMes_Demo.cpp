@@ -39,11 +39,12 @@ struct TVerbaDemo {
 // admission, to the termination) less the vacation days that fall in it, a whole month counting 30,
 // less the days lost to unjustified absences and the weekly rest they cost.
 #define ONDREL_DIAS_CONTRATO "(diasuteissal + domsal + sabsal + sabfersal + ferimes - diasfermes)"
-const char* const kDiasSalario = "max(0, se(" ONDREL_DIAS_CONTRATO " >= diasdsrintegral + diasuteisintegral, 30, "
-                                 ONDREL_DIAS_CONTRATO ") - diasfalnaojust - diasfaldsrnaojust)";
-const char* const kValorSalario = "arred(salario / 30 * max(0, se(" ONDREL_DIAS_CONTRATO
-                                  " >= diasdsrintegral + diasuteisintegral, 30, " ONDREL_DIAS_CONTRATO
-                                  ") - diasfalnaojust - diasfaldsrnaojust), 2)";
+#define ONDREL_DIAS_SALARIO                                                                                  \
+    "max(0, se(" ONDREL_DIAS_CONTRATO " >= diasdsrintegral + diasuteisintegral, 30, " ONDREL_DIAS_CONTRATO \
+    ") - diasfalnaojust - diasfaldsrnaojust)"
+const char* const kDiasSalario = ONDREL_DIAS_SALARIO;
+const char* const kValorSalario = "arred(salario / 30 * " ONDREL_DIAS_SALARIO ", 2)";
+#undef ONDREL_DIAS_SALARIO
 #undef ONDREL_DIAS_CONTRATO
 
 const TVerbaDemo kVerbas[] = {

@@ -310,7 +310,10 @@ void TClassKalvoSocial::PreparaExclusaoFiltro() {
     for (mgr.First(); !mgr.Eof(); mgr.Next()) {
         if (l->Chave.empty()) l->Chave = GetChaveIndArq();
         if (l->CodEmp == 0) l->CodEmp = GetEmpresaLinha();
-        if (chaves.empty()) continue;
+        if (chaves.empty()) {
+            if (l->CodEmp != 0) break;   // key and company named, nothing to send
+            continue;
+        }
         lista.push_back(TJSONKalvo::parse(ObjetoJSONLinha(mgr, chaves, tnkalvoExclusao)));
         OnLeExclusaoRegistro();
     }
