@@ -20,8 +20,11 @@ configure: setup
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
+# ctest counts a skipped test among the passed ones: the run ends by saying how many did not run
+# and why (tools/resumo_pulados.py), keeping ctest's exit code.
 test: build
-	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+	@cd $(BUILD) && rc=0 && { ctest --output-on-failure -j $(JOBS) --output-junit junit-testes.xml || rc=$$?; } && \
+	  python3 $(CURDIR)/tools/resumo_pulados.py junit-testes.xml; exit $$rc
 
 # Only what it runs: the command and its library, not the tests and benchmarks.
 build-cli: configure

@@ -49,8 +49,6 @@ start)
   # really lies under its root folder, and without it no column of a character set other than
   # UTF8 (WIN1252 and its WIN_PTBR collation) can be created or read.
   [ -e "$fbroot/intl" ] && cp -rL "$fbroot/intl" "$dir/intl"
-  cp /var/lib/firebird/3.0/system/security3.fdb "$dir/security3.fdb"
-  chmod 600 "$dir/security3.fdb"
   # SuperClassic: each attachment keeps its own page cache and memory counters, so the workers of
   # one month, each on its own attachment, do not contend for them as they do in Super mode.
   cat > "$dir/firebird.conf" <<CONF
@@ -65,9 +63,14 @@ CONF
   # must not leave a lock held that every embedded process on the machine waits for.
   mkdir -p "$dir/lock"
   export FIREBIRD_LOCK="$dir/lock"
+  # A security database of its own, made now by the engine (the user manager adds its tables on
+  # first use), with a SYSDBA password of its own: nothing of the machine's Firebird service is
+  # read, so any user can start the server.
   pass=$(head -c 18 /dev/urandom | base64 | tr -dc 'A-Za-z0-9' | head -c 16)
-  echo "create or alter user SYSDBA password '$pass' using plugin Srp; commit;" |
-    FIREBIRD="$dir" isql-fb -q -user SYSDBA "$dir/security3.fdb" >/dev/null
+  mask=$(umask); umask 077
+  echo "create database '$dir/security3.fdb'; create or alter user SYSDBA password '$pass' using plugin Srp; commit;" |
+    FIREBIRD="$dir" isql-fb -q -user SYSDBA >/dev/null
+  umask "$mask"
   FIREBIRD="$dir" nohup /usr/sbin/firebird >"$dir/server.log" 2>&1 &
   echo $! > "$dir/server.pid"
   # The watcher: its own session, no terminal and none of our output streams (a reader of our

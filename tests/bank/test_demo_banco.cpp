@@ -9,6 +9,7 @@
 #include "host/uDemo.h"
 #include "support/CapturaSaida.h"
 #include "support/LayoutReader.h"
+#include "support/Pulos.h"
 
 using namespace ondrel;
 using namespace ondrel::test;
@@ -74,5 +75,5 @@ TEST_F(DemoBancoTest, ArquivoCNAB240DaDemonstracao) {
         EXPECT_EQ(LayoutReader(yml).VerificaArquivoCNAB240(LeArquivoBytes(e->CaminhoSalvo())),
                   std::vector<std::string>{});
     }
-    if (yml.empty()) GTEST_SKIP() << "sem os layouts de shared/validators";
+    if (yml.empty()) GTEST_SKIP() << ondrel::test::kSemValidadores;
 }

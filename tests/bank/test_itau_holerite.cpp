@@ -8,6 +8,7 @@
 #include "bank/payslip/uExportacaoCNAB240ItauHolerite.h"
 #include "bank/uExportacaoCNAB240Itau.h"
 #include "support/LayoutReader.h"
+#include "support/Pulos.h"
 
 using namespace ondrel;
 using namespace ondrel::test;
@@ -74,7 +75,7 @@ TEST_F(ItauHoleriteTest, ModeloDoBancoComSegmentoB) {
 // (the SISPAG layout's 081), not "000"; a version a form sets is written as given.
 TEST_F(ItauHoleriteTest, PagamentoSemFormularioComplementarTrazAVersaoDoLayout) {
     const std::string yml = CaminhoValidador("cnab/itau_sispag_cnab240_pagamentos.yml");
-    if (yml.empty()) GTEST_SKIP() << "sem o leiaute do banco";
+    if (yml.empty()) GTEST_SKIP() << ondrel::test::kSemValidadores;
     const LayoutReader leitor(yml);
     const std::string versao = leitor.CampoLayout("header_arquivo", "layout_arquivo").Padrao;
     ASSERT_EQ(versao, "081");

@@ -6,6 +6,7 @@
 #include "bank/BancoRun.h"
 #include "bank/payslip/uExportacaoCNAB240ItauHolerite.h"
 #include "support/LayoutReader.h"
+#include "support/Pulos.h"
 
 using namespace ondrel;
 using namespace ondrel::test;
@@ -28,7 +29,7 @@ protected:
     }
     void SetUp() override {
         Yml = CaminhoValidador("cnab/itau_sispag_cnab240_pagamentos.yml");
-        if (Yml.empty()) GTEST_SKIP() << "sem os layouts de shared/validators";
+        if (Yml.empty()) GTEST_SKIP() << ondrel::test::kSemValidadores;
     }
     std::string Yml;
 };

@@ -11,6 +11,7 @@
 #include "framework/uObjectDAO.h"
 #include "safety/uGeradorEventosSST.h"
 #include "support/TestDatabase.h"
+#include "support/Pulos.h"
 
 using namespace ondrel;
 using namespace ondrel::test;
@@ -108,7 +109,7 @@ protected:
     void SetUp() override {
         if (!Certificado.Pronto) GTEST_SKIP() << "openssl could not make the test certificate";
         Xsd = ESocialXmlPastaXSD();
-        if (Xsd.empty()) GTEST_SKIP() << "the eSocial schemas are not beside this clone";
+        if (Xsd.empty()) GTEST_SKIP() << ondrel::test::kSemValidadores;
         ::setenv("ONDREL_ESOCIAL_XSD_DIR", Xsd.c_str(), 1);
         Certificado.Configura();
     }

@@ -18,6 +18,7 @@
 #include "people/uEventosTabelaESocial.h"
 #include "people/uLancamentoServicoTercDBMGR.h"
 #include "vacations/uEventosESocialMirto.h"
+#include "support/Pulos.h"
 
 using namespace ondrel;
 using namespace ondrel::test;
@@ -73,7 +74,8 @@ protected:
         DbTest::TearDownTestSuite();
     }
     void SetUp() override {
-        if (!Certificado.Pronto || ESocialXmlPastaXSD().empty()) GTEST_SKIP() << "sem openssl ou sem os esquemas";
+        if (ESocialXmlPastaXSD().empty()) GTEST_SKIP() << ondrel::test::kSemValidadores;
+        if (!Certificado.Pronto) GTEST_SKIP() << "openssl could not make the test certificates";
         Certificado.Configura();
         ::setenv("ONDREL_ESOCIAL_XSD_DIR", ESocialXmlPastaXSD().c_str(), 1);
         Executa({"delete from KRH_ESOCIAL_TARQUIVO"});

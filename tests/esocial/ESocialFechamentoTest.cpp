@@ -16,6 +16,7 @@
 #include "framework/uEdits_QEV.h"
 #include "support/Roteiro.h"
 #include "support/TestDatabase.h"
+#include "support/Pulos.h"
 
 using namespace ondrel;
 using namespace ondrel::test;
@@ -302,7 +303,7 @@ TEST_F(ESocialFechamento, TheLockAsksOnlyForAClosedMonthAndTellsTheAnswer) {
 }
 
 TEST_F(ESocialFechamento, TheReopeningGoesToTheMatrixForTheMonthTestedAndPassesItsSchema) {
-    if (ESocialXmlPastaXSD().empty()) GTEST_SKIP() << "the eSocial schemas are not beside this clone";
+    if (ESocialXmlPastaXSD().empty()) GTEST_SKIP() << ondrel::test::kSemValidadores;
     ASSERT_TRUE(Certificado.Pronto);
     Certificado.Configura();
     ::setenv("ONDREL_ESOCIAL_XSD_DIR", ESocialXmlPastaXSD().c_str(), 1);

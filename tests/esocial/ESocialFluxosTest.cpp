@@ -32,6 +32,7 @@
 #include "terminations/LancamentoRescisaoFixture.h"
 #include "vacations/uFeriasDBMGR.h"
 #include "vacations/uInterrompeFerias.h"
+#include "support/Pulos.h"
 
 using namespace ondrel;
 using namespace ondrel::test;
@@ -159,7 +160,7 @@ protected:
         if (ESocialXmlRoda("xmllint --version") != 0) GTEST_SKIP() << "no xmllint";
         if (ESocialXmlRoda("xmlsec1 --version") != 0) GTEST_SKIP() << "no xmlsec1";
         if (ESocialXmlPastaXSD().empty() || EsquemaLote().empty())
-            GTEST_SKIP() << "the eSocial schemas are not beside this clone";
+            GTEST_SKIP() << ondrel::test::kSemValidadores;
         // The employer's certificate signs the events and presents itself to the service.
         ::setenv("ONDREL_ESOCIAL_CERTIFICADO", Cert->ClienteP12.c_str(), 1);
         ::setenv("ONDREL_ESOCIAL_SENHA_CERTIFICADO", Cert->Senha.c_str(), 1);

@@ -9,6 +9,7 @@
 #include "safety/uLeituraXML2210_Mirto.h"
 #include "safety/uLeituraXML2240_Mirto.h"
 #include "safety/uUtil_LeituraXML_SST.h"
+#include "support/Pulos.h"
 
 using namespace ondrel;
 using namespace ondrel::test;
@@ -45,7 +46,8 @@ protected:
         SafetyTest::SetUp();
         Cert.Cria();
         Xsd = ESocialXmlPastaXSD();
-        if (!Cert.Pronto || Xsd.empty()) GTEST_SKIP() << "no certificate or schemas";
+        if (Xsd.empty()) GTEST_SKIP() << ondrel::test::kSemValidadores;
+        if (!Cert.Pronto) GTEST_SKIP() << "openssl could not make the test certificates";
         ::setenv("ONDREL_ESOCIAL_XSD_DIR", Xsd.c_str(), 1);
         Cert.Configura();
         CarregaCadastros();

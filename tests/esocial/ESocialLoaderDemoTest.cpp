@@ -12,6 +12,7 @@
 #include "esocial/uESocialCarregaTabelas.h"
 #include "framework/uInconsistencias_QEV.h"
 #include "host/uDemo.h"
+#include "support/Pulos.h"
 
 using namespace ondrel;
 using namespace ondrel::test;
@@ -47,7 +48,8 @@ TESocialXmlCertificado ESocialLoaderDemo::Certificado;
 TEST_F(ESocialLoaderDemo, EveryEventOfTheDemonstrationCompanyPassesTheSchema) {
     ASSERT_EQ(Falhas, 0);
     const std::string xsd = ESocialXmlPastaXSD();
-    if (xsd.empty() || !Certificado.Pronto) GTEST_SKIP() << "no eSocial schemas or no openssl beside this clone";
+    if (xsd.empty()) GTEST_SKIP() << ondrel::test::kSemValidadores;
+    if (!Certificado.Pronto) GTEST_SKIP() << "openssl could not make the test certificates";
     ::setenv("ONDREL_ESOCIAL_XSD_DIR", xsd.c_str(), 1);
     Certificado.Configura();
     TelaTeste t({EmpresaDemo}, EncodeDate(2024, 3, 15), 202403);

@@ -9,6 +9,7 @@
 #include "framework/uInconsistencias_QEV.h"
 #include "safety/uASODBMGR.h"
 #include "safety/uASO_ExamesDBMGR.h"
+#include "support/Pulos.h"
 
 using namespace ondrel;
 using namespace ondrel::test;
@@ -283,7 +284,8 @@ TEST_F(ESocialLoaderSST, LeaveAndReinstatementEventsPassTheSchema) {
     TESocialXmlCertificado cert;
     cert.Cria();
     const std::string xsd = ESocialXmlPastaXSD();
-    if (!cert.Pronto || xsd.empty()) GTEST_SKIP() << "no certificate or schemas";
+    if (xsd.empty()) GTEST_SKIP() << ondrel::test::kSemValidadores;
+    if (!cert.Pronto) GTEST_SKIP() << "openssl could not make the test certificates";
     ::setenv("ONDREL_ESOCIAL_XSD_DIR", xsd.c_str(), 1);
     cert.Configura();
     auto confere = [&](TESocial& ev, const std::vector<bool>& prValidos) {
@@ -325,7 +327,8 @@ TEST_F(ESocialLoaderSST, CertificatesTypedThroughTheManagersBecomeValidEventsOrA
     TESocialXmlCertificado cert;
     cert.Cria();
     const std::string xsd = ESocialXmlPastaXSD();
-    if (!cert.Pronto || xsd.empty()) GTEST_SKIP() << "no certificate or schemas";
+    if (xsd.empty()) GTEST_SKIP() << ondrel::test::kSemValidadores;
+    if (!cert.Pronto) GTEST_SKIP() << "openssl could not make the test certificates";
     ::setenv("ONDREL_ESOCIAL_XSD_DIR", xsd.c_str(), 1);
     cert.Configura();
     struct Exame {

@@ -10,6 +10,7 @@
 #include "esocial/ESocialXmlFixture.h"
 #include "esocial/uESocialCarregaTSV.h"
 #include "framework/uInconsistencias_QEV.h"
+#include "support/Pulos.h"
 
 using namespace ondrel;
 using namespace ondrel::test;
@@ -187,7 +188,7 @@ TEST_F(ESocialLoaderTSV, EventsOfTheLoadedWorkersAreValidAndSigned) {
     cert.Cria();
     if (!cert.Pronto) GTEST_SKIP() << "openssl could not make the test certificate";
     const std::string xsd = ESocialXmlPastaXSD();
-    if (xsd.empty()) GTEST_SKIP() << "the eSocial schemas are not beside this clone";
+    if (xsd.empty()) GTEST_SKIP() << ondrel::test::kSemValidadores;
     ::setenv("ONDREL_ESOCIAL_XSD_DIR", xsd.c_str(), 1);
     cert.Configura();
     TelaTeste t = Tela();
@@ -268,7 +269,7 @@ TEST_F(ESocialLoaderTSVIncompleto, AWorkerWithoutCPFOrCategoryIsNamedAndGetsNoEv
     cert.Cria();
     if (!cert.Pronto) GTEST_SKIP() << "openssl could not make the test certificate";
     const std::string xsd = ESocialXmlPastaXSD();
-    if (xsd.empty()) GTEST_SKIP() << "the eSocial schemas are not beside this clone";
+    if (xsd.empty()) GTEST_SKIP() << ondrel::test::kSemValidadores;
     ::setenv("ONDREL_ESOCIAL_XSD_DIR", xsd.c_str(), 1);
     cert.Configura();
     TelaTeste t = Tela();

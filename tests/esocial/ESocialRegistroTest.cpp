@@ -13,6 +13,7 @@
 #include "framework/uInconsistencias_QEV.h"
 #include "support/Roteiro.h"
 #include "support/TestDatabase.h"
+#include "support/Pulos.h"
 
 using namespace ondrel;
 using namespace ondrel::test;
@@ -39,7 +40,7 @@ protected:
         DbTest::TearDownTestSuite();
     }
     void SetUp() override {
-        if (ESocialXmlPastaXSD().empty()) GTEST_SKIP() << "the eSocial schemas are not beside this clone";
+        if (ESocialXmlPastaXSD().empty()) GTEST_SKIP() << ondrel::test::kSemValidadores;
         ASSERT_TRUE(Certificado.Pronto);
         Certificado.Configura();
         ::setenv("ONDREL_ESOCIAL_XSD_DIR", ESocialXmlPastaXSD().c_str(), 1);

@@ -19,6 +19,7 @@
 #include "framework/uObjectDAO.h"
 #include "support/ServidorHTTPLocal.h"
 #include "support/TestDatabase.h"
+#include "support/Pulos.h"
 
 using namespace ondrel;
 using namespace ondrel::test;
@@ -92,7 +93,7 @@ protected:
     }
     void SetUp() override {
         if (!Cert->Pronto) GTEST_SKIP() << "openssl could not make the test certificates";
-        if (ESocialXmlPastaXSD().empty() || Comunicacao("").empty()) GTEST_SKIP() << "the eSocial schemas are not beside this clone";
+        if (ESocialXmlPastaXSD().empty() || Comunicacao("").empty()) GTEST_SKIP() << ondrel::test::kSemValidadores;
         NovoServidor();
         ::setenv("ONDREL_ESOCIAL_CERTIFICADO", Cert->ClienteP12.c_str(), 1);
         ::setenv("ONDREL_ESOCIAL_SENHA_CERTIFICADO", Cert->Senha.c_str(), 1);
@@ -402,7 +403,7 @@ TEST_F(ESocialTransmissao, AReplyThatDeclaresADTDIsRefusedAndNothingIsWritten) {
 }
 
 TEST(ESocialRetornoEnvio, ANewReplyKeepsTheSchemaOrderWhateverTheOrderOfTheSetters) {
-    if (Comunicacao("").empty()) GTEST_SKIP() << "the eSocial schemas are not beside this clone";
+    if (Comunicacao("").empty()) GTEST_SKIP() << ondrel::test::kSemValidadores;
     using namespace ondrel::uRetornoEnvioLoteEventosv1_1_0;
     IXMLESocial r = NeweSocial();
     auto ret = r->GetRetornoEnvioLoteEventos();

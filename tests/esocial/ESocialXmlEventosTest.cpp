@@ -16,6 +16,7 @@
 #include "framework/uInconsistencias_QEV.h"
 #include "framework/uObjectDAO.h"
 #include "support/TestDatabase.h"
+#include "support/Pulos.h"
 
 using namespace ondrel;
 using namespace ondrel::test;
@@ -45,7 +46,7 @@ protected:
     void SetUp() override {
         if (!Certificado.Pronto) GTEST_SKIP() << "openssl could not make the test certificate";
         Xsd = ESocialXmlPastaXSD();
-        if (Xsd.empty()) GTEST_SKIP() << "the eSocial schemas (validators/esocial) are not beside this clone";
+        if (Xsd.empty()) GTEST_SKIP() << ondrel::test::kSemValidadores;
         ::setenv("ONDREL_ESOCIAL_XSD_DIR", Xsd.c_str(), 1);
         Certificado.Configura();
         ASSERT_EQ(TDAOFactory::Executa_Script(std::vector<std::string>{"delete from KRH_ESOCIAL_TARQUIVO"}), "");

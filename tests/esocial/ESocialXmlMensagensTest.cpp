@@ -11,6 +11,7 @@
 #include "esocial/uESocialXml.h"
 #include "esocial/uSpedSocial.h"
 #include "framework/SysUtils.h"
+#include "support/Pulos.h"
 
 using namespace ondrel;
 using namespace ondrel::test;
@@ -87,7 +88,7 @@ std::vector<std::string> Valida(const std::string& prXsd, const std::string& prA
 
 TEST(ESocialXmlMensagens, BrokenDocumentsGetPortugueseMessagesNamingElementAndReason) {
     const std::string xsd = ESocialXmlPastaXSD();
-    if (xsd.empty()) GTEST_SKIP() << "the eSocial schemas (validators/esocial) are not beside this clone";
+    if (xsd.empty()) GTEST_SKIP() << ondrel::test::kSemValidadores;
     ASSERT_EQ(Valida(xsd, "evtMonit.xsd", kMonit), std::vector<std::string>{});
     ASSERT_EQ(Valida(xsd, "evtTabEstab.xsd", kEstab), std::vector<std::string>{});
     const size_t ini = kEstab.find("<inclusao>");

@@ -21,6 +21,7 @@
 #include "framework/uZipBlob.h"
 #include "support/Roteiro.h"
 #include "support/TestDatabase.h"
+#include "support/Pulos.h"
 
 using namespace ondrel;
 using namespace ondrel::test;
@@ -137,7 +138,7 @@ protected:
 class VerificaDifXMLTest : public DbTest {
 protected:
     void SetUp() override {
-        if (ESocialXmlPastaXSD().empty()) GTEST_SKIP() << "the eSocial schemas are not beside this clone";
+        if (ESocialXmlPastaXSD().empty()) GTEST_SKIP() << ondrel::test::kSemValidadores;
     }
     std::unique_ptr<TVerificaDifGravado> Leitor(int prEmp, int prTipo = 41) {
         auto v = std::make_unique<TVerificaDifGravado>(&Dono);

@@ -15,6 +15,7 @@
 #include "host/uSchemaLoader.h"
 #include "records/TEMPRESAS.h"
 #include "support/TestDatabase.h"
+#include "support/ServidorFirebird.h"
 
 using namespace ondrel;
 using ondrel::test::DbTest;
@@ -190,19 +191,10 @@ TEST(RemoteDatabase, OpenPostAndScriptThroughAServer) {
     namespace fs = std::filesystem;
     fs::path dir = fs::temp_directory_path() / ("ondrel-fbsrv-" + std::to_string(::getpid()));
     const int port = 30400 + ::getpid() % 500;
-    // The server ends with this process (its pid is the owner) even when the run is killed.
-    std::string cmd = std::string("bash ") + ONDREL_SCRIPTS_DIR + "/fbserver.sh start " + dir.string() + " " +
-                      std::to_string(port) + " " + std::to_string(::getpid());
-    FILE* p = ::popen(cmd.c_str(), "r");
-    ASSERT_NE(p, nullptr);
-    char buf[128] = {0};
-    std::string pass = std::fgets(buf, sizeof buf, p) ? buf : "";
-    ASSERT_EQ(::pclose(p), 0) << "could not start the test server";
-    while (!pass.empty() && (pass.back() == '\n' || pass.back() == '\r')) pass.pop_back();
-    struct Stop {
-        std::string d;
-        ~Stop() { std::system(("bash " + std::string(ONDREL_SCRIPTS_DIR) + "/fbserver.sh stop " + d).c_str()); }
-    } stop{dir.string()};
+    // The server ends with this object, or with this process when the run is killed.
+    ondrel::test::TServidorFirebird servidor(dir.string(), port);
+    ONDREL_PULA_SEM_SERVIDOR(servidor);
+    const std::string pass = servidor.Senha;
 
     fs::path dbfile = dir / "remote.fdb";
     std::string remote = "127.0.0.1/" + std::to_string(port) + ":" + dbfile.string();

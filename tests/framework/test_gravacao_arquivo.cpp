@@ -2,7 +2,6 @@
 // named, a device written in place, a link followed, the permissions of the file replaced kept.
 #include <gtest/gtest.h>
 
-#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -57,8 +56,9 @@ TEST(GravacaoArquivo, FrameworkWritersLeaveTheWholeFileOrNone) {
          [&](const std::string& p) { return Falha([&] { cds.SaveToFile(p + "/dados.cds"); }); }},
     };
     std::string pulado;
-    EXPECT_EQ(ConfereArquivoInteiro(escritores[0], &pulado), conteudo);
+    const std::string primeiro = ConfereArquivoInteiro(escritores[0], &pulado);
     if (!pulado.empty()) GTEST_SKIP() << pulado;
+    EXPECT_EQ(primeiro, conteudo);
     EXPECT_EQ(ConfereArquivoInteiro(escritores[1]), conteudo);
     TClientDataSet lido;
     const std::string dados = ConfereArquivoInteiro(escritores[2]);
@@ -109,7 +109,7 @@ TEST(GravacaoArquivo, EachFailureIsNamed) {
     EXPECT_FALSE(CaminhoInexistente(ENOSPC));
     // A disk that only reads: the write is refused, not a missing path nor a full disk.
     fs::remove(pasta + "/cheio.bin");
-    ASSERT_EQ(::mount(nullptr, pasta.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr), 0) << std::strerror(errno);
+    ASSERT_EQ(disco.SoLeitura(), 0);
     EXPECT_EQ(Falha([&] { GravaArquivoInteiro(anterior, "novo"); }),
               "Não foi possível criar o arquivo \"" + anterior + "\": a gravação foi recusada (o disco só permite "
               "leitura).");

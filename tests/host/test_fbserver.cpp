@@ -14,6 +14,7 @@
 #include "Processo.h"
 #include "framework/FBClient.h"
 #include "support/EmpresasMes.h"
+#include "support/ServidorFirebird.h"
 
 using namespace ondrel;
 using namespace ondrel::test;
@@ -40,24 +41,6 @@ bool Espera(F prCondicao, int prSegundos) {
     }
     return true;
 }
-
-// A private server on a port, started for one test and stopped when the test ends; its password
-// is empty when it could not start.
-struct TServidorTeste {
-    std::string Pasta, Senha;
-    TServidorTeste(const std::string& prPasta, int prPorta) : Pasta(prPasta) {
-        const std::string cmd = std::string("bash ") + ONDREL_SCRIPTS_DIR + "/fbserver.sh start " + Pasta + " " +
-                                std::to_string(prPorta) + " " + std::to_string(::getpid());
-        FILE* p = ::popen(cmd.c_str(), "r");
-        if (!p) return;
-        char buf[128] = {0};
-        std::string senha = std::fgets(buf, sizeof buf, p) ? buf : "";
-        if (::pclose(p) != 0) return;
-        while (!senha.empty() && (senha.back() == '\n' || senha.back() == '\r')) senha.pop_back();
-        Senha = senha;
-    }
-    ~TServidorTeste() { std::system(("bash " + std::string(ONDREL_SCRIPTS_DIR) + "/fbserver.sh stop " + Pasta).c_str()); }
-};
 
 }  // namespace
 
@@ -91,8 +74,8 @@ TEST(TestServer, CommandCreatesAndOpensADatabaseUnderAnAccentedFolder) {
     TPastaTemp pasta("fbsrvcmd");
     std::string dir = pasta / "servidor";
     const int porta = 31400 + ::getpid() % 500;
-    TServidorTeste servidor(dir, porta);
-    ASSERT_FALSE(servidor.Senha.empty()) << "could not start the test server";
+    TServidorFirebird servidor(dir, porta);
+    ONDREL_PULA_SEM_SERVIDOR(servidor);
     const std::string senha = servidor.Senha;
 
     fs::create_directories(dir + "/Folha de pagamento/ação");
@@ -125,8 +108,8 @@ TEST(TestServer, MonthOverSeveralWorkersPrintsTheSameAsOne) {
     TPastaTemp pasta("fbsrvproc");
     std::string dir = pasta / "servidor";
     const int porta = 31900 + ::getpid() % 500;
-    TServidorTeste servidor(dir, porta);
-    ASSERT_FALSE(servidor.Senha.empty()) << "could not start the test server";
+    TServidorFirebird servidor(dir, porta);
+    ONDREL_PULA_SEM_SERVIDOR(servidor);
     const std::string senha = servidor.Senha;
 
     const std::string banco = "127.0.0.1/" + std::to_string(porta) + ":" + dir + "/mes.fdb";

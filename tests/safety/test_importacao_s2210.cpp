@@ -6,6 +6,7 @@
 #include "safety/ImportacaoSSTFixture.h"
 #include "safety/uLeituraXML2210_Mirto.h"
 #include "safety/uUtil_LeituraXML_SST.h"
+#include "support/Pulos.h"
 
 using namespace ondrel;
 using namespace ondrel::test;
@@ -46,7 +47,7 @@ protected:
                 "insert into TCAT_NATLESAO (BDCODNATLESAO, BDCODNATLESAOESOC) values (8, '702000000')",
                 "insert into KRH_BASE_TDOENCAS (BDCODDOE, BDCODTCID) values (9, 'S628')",
                 "update KRH_BASE_TMEDICOS set BDORGAOCLASSE = 0 where BDCODMED = 7"});
-        if (PastaXSD().empty()) GTEST_SKIP() << "the eSocial schemas are not beside this clone";
+        if (PastaXSD().empty()) GTEST_SKIP() << ondrel::test::kSemValidadores;
     }
     void TearDown() override {
         Script({"delete from KRH_EMP_TCAT_AGCAUSADOR", "delete from KRH_EMP_TCAT_PATINGIDAS",

@@ -7,6 +7,7 @@
 #include "safety/uASO_ExamesDBMGR.h"
 #include "safety/uLeituraXML2220_Mirto.h"
 #include "safety/uUtil_LeituraXML_SST.h"
+#include "support/Pulos.h"
 
 using namespace ondrel;
 using namespace ondrel::test;
@@ -37,7 +38,7 @@ protected:
     void SetUp() override {
         SafetyTest::SetUp();
         CarregaCadastros();
-        if (PastaXSD().empty()) GTEST_SKIP() << "the eSocial schemas are not beside this clone";
+        if (PastaXSD().empty()) GTEST_SKIP() << ondrel::test::kSemValidadores;
     }
     void TearDown() override {
         Script({"delete from KRH_EMP_TCOL_ASO_EXAME", "delete from KRH_EMP_TCOL_ASO", "delete from KRH_BASE_TMEDICOS",

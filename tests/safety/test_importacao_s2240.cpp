@@ -7,6 +7,7 @@
 #include "safety/ImportacaoSSTFixture.h"
 #include "safety/uLeituraXML2240_Mirto.h"
 #include "safety/uUtil_LeituraXML_SST.h"
+#include "support/Pulos.h"
 
 using namespace ondrel;
 using namespace ondrel::test;
@@ -37,7 +38,7 @@ protected:
         CarregaCadastros();
         Script({"insert into KSST_BASE_AGNOCIVO (BDCODIGO, BDCODAG) values (10, '01.01.001')",
                 "insert into KSST_BASE_EPI (BDCODEPI, BDDOCUMENTO) values (3, 'CA-111')"});
-        if (PastaXSD().empty()) GTEST_SKIP() << "the eSocial schemas are not beside this clone";
+        if (PastaXSD().empty()) GTEST_SKIP() << ondrel::test::kSemValidadores;
     }
     void TearDown() override {
         Script({"delete from KSST_EMP_AGENTENOCIVO_EPI", "delete from KSST_EMP_AN_REQUISITOSEPI",

@@ -1,10 +1,21 @@
-// The main of every test executable. It is gtest's own, but for one thing: a test whose suite's
-// SetUpTestSuite failed is reported as FAILED, not as SKIPPED. gtest marks such tests skipped and
-// the program fails, yet CTest reads "[  SKIPPED ]" in the output as a skip whatever the exit code,
-// so a broken suite set-up would otherwise pass unnoticed.
+// The main of every test executable. It is gtest's own, but for two things:
+// - a test whose suite's SetUpTestSuite failed is reported as FAILED, not as SKIPPED. gtest marks
+//   such tests skipped and the program fails, yet CTest reads "[  SKIPPED ]" in the output as a
+//   skip whatever the exit code, so a broken suite set-up would otherwise pass unnoticed;
+// - the process works in a scratch folder of its own, made under TMPDIR with a name no other run
+//   or user shares and removed at the end: it becomes TMPDIR for the tests and the programs they
+//   start, and holds the database engine's lock folder (FIREBIRD_LOCK, unless the caller gave
+//   one), so a lock folder that another user's engine made first does not stop the tests.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -63,14 +74,37 @@ private:
     std::vector<std::string> FNaoPreparados;
 };
 
+// The scratch folder: empty when it could not be made (the tests then use TMPDIR as it is).
+std::string PreparaPastaPropria() {
+    const char* base = std::getenv("TMPDIR");
+    std::string modelo = std::string(base && *base ? base : "/tmp") + "/ondrel-tests-XXXXXX";
+    if (!::mkdtemp(modelo.data())) {
+        std::fprintf(stderr, "no scratch folder under %s: %s\n", base && *base ? base : "/tmp", std::strerror(errno));
+        return std::string();
+    }
+    ::setenv("TMPDIR", modelo.c_str(), 1);
+    const char* trava = std::getenv("FIREBIRD_LOCK");
+    if (!trava || !*trava) {
+        const std::string pasta = modelo + "/firebird-lock";
+        if (::mkdir(pasta.c_str(), 0700) == 0) ::setenv("FIREBIRD_LOCK", pasta.c_str(), 1);
+    }
+    return modelo;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    const std::string pasta = PreparaPastaPropria();
     testing::InitGoogleTest(&argc, argv);
     testing::TestEventListeners& l = testing::UnitTest::GetInstance()->listeners();
     if (testing::TestEventListener* padrao = l.default_result_printer()) {
         l.Release(padrao);
         l.Append(new TImpressoraResultados(padrao));
     }
-    return RUN_ALL_TESTS();
+    const int resultado = RUN_ALL_TESTS();
+    if (!pasta.empty()) {
+        std::error_code e;
+        std::filesystem::remove_all(pasta, e);
+    }
+    return resultado;
 }

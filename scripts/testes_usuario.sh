@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# Runs the tests labelled "usuario" (those whose outcome depends on who runs them: the Firebird
+# server, the small private disks, lock folders and folders of other users) as an unprivileged
+# user, on the build that a root `make test` has just made, so that a test that passes only for
+# root fails here. Run as root from the clone:
+#   scripts/testes_usuario.sh            (BUILD=build, JOBS=nproc, ONDREL_UID_TESTES=65534)
+# The build folder is handed to that user (it writes the test template and ctest's logs there);
+# the clone and ../shared must be readable by it. Under CI (CI=true) a parent folder that others
+# cannot cross is opened for crossing (o+x) and said so; elsewhere the script stops and says which.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${BUILD:-build}
+jobs=${JOBS:-$(nproc)}
+uid=${ONDREL_UID_TESTES:-65534}
+if [ "$(id -u)" -ne 0 ]; then
+  echo "testes_usuario.sh: run it as root; it runs the tests as uid $uid" >&2
+  exit 2
+fi
+raiz=$(pwd)
+como() { setpriv --reuid "$uid" --regid "$uid" --clear-groups "$@"; }
+
+# Every folder from / to the clone must let that user cross it.
+d=$raiz
+while [ "$d" != / ]; do
+  if ! como test -x "$d"; then
+    if [ "${CI:-}" = true ]; then
+      echo "testes_usuario.sh: $d opened for crossing (o+x) for uid $uid"
+      chmod o+x "$d"
+    else
+      echo "testes_usuario.sh: uid $uid cannot cross $d; run from a clone that others can read" >&2
+      exit 1
+    fi
+  fi
+  d=$(dirname "$d")
+done
+chown -R "$uid:$uid" "$build"
+
+casa=$(mktemp -d)
+chown "$uid:$uid" "$casa"
+rc=0
+(cd "$build" && como env -u FIREBIRD_LOCK HOME="$casa" USER=nobody LOGNAME=nobody TMPDIR=/tmp \
+   ctest -L usuario --output-on-failure -j "$jobs" --output-junit junit-usuario.xml) || rc=$?
+python3 tools/resumo_pulados.py "$build/junit-usuario.xml" || true
+rm -rf "$casa"
+exit $rc
