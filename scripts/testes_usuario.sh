@@ -34,6 +34,9 @@ while [ "$d" != / ]; do
   d=$(dirname "$d")
 done
 chown -R "$uid:$uid" "$build"
+# The engine's shared lock folder as root leaves it when it runs first: that user cannot use it,
+# and the tests must not need it (each keeps its locks in a folder of its own).
+[ -d /tmp/firebird ] || mkdir -m 0770 /tmp/firebird
 
 casa=$(mktemp -d)
 chown "$uid:$uid" "$casa"
