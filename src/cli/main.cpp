@@ -1,7 +1,13 @@
 // The `ondrel` command: the host program's main job on a database (embedded by default).
 // Exit codes: 0 success, 1 a failure while working (told on stderr), 2 a usage error.
+#include <ibase.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <thread>
@@ -47,8 +53,8 @@ const char* const kUso =
     "  --empresa N         a empresa do cálculo do mês (o código dela); sem esta opção, a\n"
     "                      empresa de demonstração, quando está cadastrada.\n"
     "  --competencia AAAAMM\n"
-    "                      a competência do cálculo do mês (por exemplo 202403); sem esta\n"
-    "                      opção, o mês corrente.\n"
+    "                      a competência do cálculo do mês (por exemplo 202403; anos de 1900\n"
+    "                      a 2999); sem esta opção, o mês corrente.\n"
     "  --processos N       calcula o mês em N processos paralelos, cada um com sua conexão ao\n"
     "                      banco de dados e sua parte dos colaboradores (o resultado é o mesmo);\n"
     "                      sem esta opção, um por núcleo do computador, cada um com 200\n"
@@ -118,7 +124,10 @@ TOpcoes LeOpcoes(int argc, char** argv) {
         } else if (nome == "--competencia") {
             std::string v = argumento("um mês no formato AAAAMM");
             if (v.size() != 6 || !SoDigitos(v) || !CompetenciaValida(std::stoll(v)))
-                throw EUso{"competência inválida: \"" + v + "\" (use AAAAMM, por exemplo 202403)"};
+                throw EUso{"competência inválida: \"" + v + "\" (use AAAAMM, por exemplo 202403" +
+                           (v.size() == 6 && SoDigitos(v) && v.substr(4) >= "01" && v.substr(4) <= "12"
+                                ? "; anos de 1900 a 2999)"
+                                : ")")};
             o.Competencia = std::stoi(v);
         } else if (nome == "--processos") {
             std::string v = argumento("um número de processos");
@@ -164,9 +173,36 @@ void ListaTabelas() {
     }
 }
 
-// What the command says of an engine error: the database it came from, and for an embedded file
-// that another process holds, how several processes share a database.
+// What the command says of an engine error: the database it came from; for a server that refused
+// the login, the variables of user and password; for the embedded engine's lock folder of another
+// user, how to point it elsewhere; for an embedded file that another process holds, how several
+// processes share a database.
 std::string MensagemDoBanco(const EFBError& e, const std::string& prBanco) {
+    if (e.HasCode(isc_login)) {
+        const char* senha = std::getenv("ONDREL_DB_PASSWORD");
+        const std::string usuario = HostConnectionParams(prBanco).User;
+        return "O servidor do banco de dados " + prBanco + " recusou o usuário " + usuario +
+               (senha && *senha ? " com a senha da variável ONDREL_DB_PASSWORD: confira a senha"
+                                : " sem senha: defina a senha na variável ONDREL_DB_PASSWORD") +
+               " (e o usuário na variável ONDREL_DB_USER, padrão SYSDBA).";
+    }
+    if (e.HasCode(isc_sys_request)) {
+        // The embedded engine keeps its locks in one folder for every process of the machine
+        // (FIREBIRD_LOCK, else /tmp/firebird), made by whoever ran it first with that user's rights.
+        const char* trava = std::getenv("FIREBIRD_LOCK");
+        const std::string pasta = trava && *trava ? trava : "/tmp/firebird";
+        struct stat st {};
+        if (::access(pasta.c_str(), R_OK | W_OK | X_OK) != 0 && ::stat(pasta.c_str(), &st) == 0 &&
+            st.st_uid != ::geteuid()) {
+            const passwd* pw = ::getpwuid(st.st_uid);
+            return "A pasta de travas do Firebird embutido, " + pasta + ", pertence a outro usuário (" +
+                   (pw ? std::string(pw->pw_name) : std::to_string(st.st_uid)) +
+                   ") e este usuário não pode usá-la (acontece quando root ou o servidor Firebird usa o Firebird "
+                   "embutido primeiro). Aponte a variável FIREBIRD_LOCK para uma pasta sua, a mesma para todos os "
+                   "programas que abrem este banco de dados; por exemplo: mkdir -p ~/firebird-trava; export "
+                   "FIREBIRD_LOCK=~/firebird-trava";
+        }
+    }
     if (e.InUseByAnotherProcess())
         return "O banco de dados " + prBanco +
                " está em uso por outro processo: o Firebird embutido abre um arquivo para um só processo. "

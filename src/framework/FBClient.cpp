@@ -95,6 +95,13 @@ std::vector<intptr_t> StatusCodes(const intptr_t* v) {
     return codes;
 }
 
+// A file shorter than a database's header (empty, a few bytes): the engine reads less than it
+// expected where a longer file is "not a valid database", and names no other cause.
+bool ShorterThanAHeader(const EFBError& e) {
+    return e.HasCode(isc_io_error) && e.HasCode(isc_random) &&
+           e.EngineMessage.find("File size is less than expected") != std::string::npos;
+}
+
 // Raises the error of a failed status, the database's text first; an error that says the file
 // is damaged also says how to validate it.
 [[noreturn]] void Raise(CheckStatusWrapper& st) {
@@ -109,8 +116,9 @@ std::vector<intptr_t> StatusCodes(const intptr_t* v) {
     if (tDatabase) e.Database = *tDatabase;
     const std::string db = e.Database.empty() ? "<arquivo>" : e.Database;
     if (e.Damaged()) {
-        e.Message = (e.HasCode(isc_bad_db_format) ? "O arquivo " + db + " não é um banco de dados Firebird ou está danificado"
-                                                  : "O banco de dados " + db + " está danificado") +
+        const bool semBanco = e.HasCode(isc_bad_db_format) || ShorterThanAHeader(e);
+        e.Message = (semBanco ? "O arquivo " + db + " não é um banco de dados Firebird ou está danificado"
+                              : "O banco de dados " + db + " está danificado") +
                     "; verifique-o com \"gfix -v -full " + db + "\". Erro do Firebird: " + engine;
         std::lock_guard<std::mutex> lock(gDamagedMutex);
         if (gDamaged.empty()) gDamaged = e.Message;
@@ -408,7 +416,7 @@ bool EFBError::HasCode(intptr_t Code) const {
 bool EFBError::Damaged() const {
     for (intptr_t c : kDamageCodes)
         if (HasCode(c)) return true;
-    return false;
+    return ShorterThanAHeader(*this);
 }
 
 bool EFBError::InUseByAnotherProcess() const { return HasCode(isc_already_opened); }

@@ -1,6 +1,7 @@
 #include "host/uSchemaLoader.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -251,6 +252,27 @@ void SyncFile(const std::string& Path) {
     ::close(fd);
 }
 
+// The temporary files that creations of this database killed before their end left in its
+// folder ("<name>.criando-<pid>" of a process that no longer runs): each is a whole or partial
+// database nobody will finish, tens of megabytes. A file of a running process (another creation
+// under way, or a pid taken again) is left alone.
+void RemoveStaleCreations(const fs::path& prTarget) {
+    const fs::path folder = prTarget.parent_path().empty() ? fs::path(".") : prTarget.parent_path();
+    const std::string prefix = prTarget.filename().string() + ".criando-";
+    std::error_code ec;
+    std::vector<fs::path> stale;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0) continue;
+        const std::string pid = name.substr(prefix.size());
+        if (pid.size() > 9 || pid.find_first_not_of("0123456789") != std::string::npos) continue;
+        const pid_t p = pid_t(std::stol(pid));
+        if (p <= 0 || p == ::getpid() || ::kill(p, 0) == 0 || errno != ESRCH) continue;
+        stale.push_back(it->path());
+    }
+    for (const fs::path& f : stale) fs::remove(f, ec);
+}
+
 }  // namespace
 
 void ApplySchema(const std::string& Database, const std::string& SchemaDir) {
@@ -280,6 +302,11 @@ void CreateDatabaseFromSchema(const std::string& Database, const std::string& Sc
     fs::path folder = target.parent_path();
     if (!folder.empty() && !fs::is_directory(folder))
         throw Exception("A pasta " + folder.string() + " do banco de dados " + Database + " não existe.");
+    const std::string folderName = folder.empty() ? std::string(".") : folder.string();
+    if (::access(folderName.c_str(), W_OK | X_OK) != 0)
+        throw Exception("Não foi possível criar o banco de dados " + Database +
+                        ": este usuário não pode gravar na pasta " + folderName + ".");
+    RemoveStaleCreations(target);
     // Built under a name of its own and linked to the path only when complete: a creation cut
     // short (an error, a kill, a power cut) never leaves a half-built database at the path. It is
     // built without forced writes (a synchronous write per page would make it take a minute),
@@ -290,7 +317,18 @@ void CreateDatabaseFromSchema(const std::string& Database, const std::string& Sc
     {
         // One attachment throughout, so the engine opens the new database once.
         TFBConnection conn(tempParams);
-        conn.Create(false);
+        try {
+            conn.Create(false);
+        } catch (EFBError& e) {
+            // The engine names the file it was creating; the user asked for the database.
+            e.Database = Database;
+            const std::string texto = StringReplace(e.EngineMessage, fs::absolute(temp, ec).string(),
+                                                    fs::absolute(target, ec).string(), rfReplaceAll);
+            e.Message = "Não foi possível criar o banco de dados " + Database + ": " +
+                        StringReplace(texto, temp, Database, rfReplaceAll);
+            fs::remove(temp, ec);
+            throw;
+        }
         try {
             ApplyWithoutMarker(conn, SchemaDir);
             if (ForcedWrites) TFBConnection::SetForcedWrites(tempParams, true);

@@ -185,12 +185,15 @@ TEST(OndrelCommand, DatabaseWithoutTheMarkerIsRefusedWithAMessage) {
                            " foi criado com outra versão do esquema do Ondrel (0123456789abcdef; a deste programa é " +
                            SchemaVersion(DefaultSchemaDir()) + ").\n");
 
-    // A file that is no database at all: one line, the engine's reason after ours.
+    // A file that is no database at all, shorter than a database's header: one line, told as such,
+    // the engine's reason after ours.
     std::string lixo = pasta / "lixo.fdb";
     std::ofstream(lixo) << "não é um banco de dados\n";
     r = Ondrel({"--database", lixo});
     EXPECT_EQ(r.Codigo, 1);
-    EXPECT_EQ(r.Erros.rfind("ondrel: Não foi possível abrir o banco de dados " + lixo + ": ", 0), 0u) << r.Erros;
+    EXPECT_EQ(r.Erros.rfind("ondrel: O arquivo " + lixo + " não é um banco de dados Firebird ou está danificado; ", 0),
+              0u)
+        << r.Erros;
     EXPECT_EQ(LinhasCom(r.Erros, "ondrel:"), 1);
     // A file of a database's size that holds no database: the engine's "not a valid database",
     // with how to validate it.
