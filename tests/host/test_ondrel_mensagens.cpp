@@ -22,6 +22,7 @@
 #include "Processo.h"
 #include "framework/FBClient.h"
 #include "host/uHost.h"
+#include "support/ServidorFirebird.h"
 
 using namespace ondrel;
 using namespace ondrel::test;
@@ -85,23 +86,6 @@ TResultado OndrelSemRoot(const std::vector<std::string>& prArgs, const std::stri
     r.Erros = LeArquivo(err);
     return r;
 }
-
-// A private Firebird server on loopback for one test; its password is empty when it did not start.
-struct TServidor {
-    std::string Pasta, Senha;
-    TServidor(const std::string& prPasta, int prPorta) : Pasta(prPasta) {
-        const std::string cmd = std::string("bash ") + ONDREL_SCRIPTS_DIR + "/fbserver.sh start " + Pasta + " " +
-                                std::to_string(prPorta) + " " + std::to_string(::getpid());
-        FILE* p = ::popen(cmd.c_str(), "r");
-        if (!p) return;
-        char buf[128] = {0};
-        std::string senha = std::fgets(buf, sizeof buf, p) ? buf : "";
-        if (::pclose(p) != 0) return;
-        while (!senha.empty() && (senha.back() == '\n' || senha.back() == '\r')) senha.pop_back();
-        Senha = senha;
-    }
-    ~TServidor() { std::system(("bash " + std::string(ONDREL_SCRIPTS_DIR) + "/fbserver.sh stop " + Pasta).c_str()); }
-};
 
 // A pid that no process has: a child that ended and was reaped.
 int PidQueNaoRoda() {
@@ -247,8 +231,8 @@ TEST(OndrelMessages, ServerLoginRefusedNamesTheVariables) {
     TPastaTemp pasta("login");
     const std::string dir = pasta / "servidor";
     const int porta = 32400 + ::getpid() % 500;
-    TServidor servidor(dir, porta);
-    ASSERT_FALSE(servidor.Senha.empty()) << "could not start the test server";
+    TServidorFirebird servidor(dir, porta);
+    ONDREL_PULA_SEM_SERVIDOR(servidor);
     const std::string banco = "127.0.0.1/" + std::to_string(porta) + ":" + dir + "/rh.fdb";
     const std::string semSenha = " sem senha: defina a senha na variável ONDREL_DB_PASSWORD";
     const std::string comSenha = " com a senha da variável ONDREL_DB_PASSWORD: confira a senha";
