@@ -133,7 +133,11 @@ bool TVerificaDifXMLEvento::CarregaXMLDocument(std::string& prMotivo) {
     LiberaDocumento();
     prMotivo.clear();
     TField& f = FSqlXML->FN("BDXML");
-    if (f.IsNull()) return false;
+    // A row without its answer may hide a worker's tax: it is named like an answer not read.
+    if (f.IsNull()) {
+        prMotivo = "retorno sem XML guardado";
+        return false;
+    }
     std::string xml;
     try {
         xml = UnZipBlob(f.AsString());
@@ -268,8 +272,7 @@ void TVerificaDifXMLEvento::ExecutaProcesso() {
             const bool novo = FLidos.insert(IntToStr(codCol) + "." + IntToStr(codTer)).second;
             std::string motivo;
             if (novo && !CarregaXMLDocument(motivo)) {
-                if (!motivo.empty())
-                    FIlegiveis.push_back({FSqlXML->FN("BDCODIGO").AsInteger(), codCol, codTer, "", motivo});
+                FIlegiveis.push_back({FSqlXML->FN("BDCODIGO").AsInteger(), codCol, codTer, "", motivo});
             } else if (novo) {
                 xmlNode* raiz = xmlDocGetRootElement(FDocument);
                 FXMLeSocial = VerificaDifEhElemento(raiz, "eSocial") ? VerificaDifFilho(raiz, "evtIrrfBenef") : nullptr;

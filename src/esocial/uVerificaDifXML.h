@@ -43,10 +43,10 @@ public:
     // by the hundred, and a failure rolls it back, leaving both tables as they were, and raises
     // the database's message. A stored answer that declares a DTD is such a failure, with the
     // message of every XML reader (kMensagemXMLComDTD). A stored answer that cannot be read (its
-    // compression broken, its text cut short, not UTF-8, not well-formed) writes nothing of its
-    // own: the answers read are written and committed, and the run then raises an error that names
-    // each answer it could not read (its row of KRH_ESOCIAL_TARQUIVO and its receipt), also kept
-    // in RetornosIlegiveis. A row without XML, or a document without eSocial/evtIrrfBenef, adds
+    // XML null, its compression broken, its text cut short, not UTF-8, not well-formed) writes
+    // nothing of its own: the answers read are written and committed, and the run then raises an
+    // error that names each answer it could not read (its row of KRH_ESOCIAL_TARQUIVO and its
+    // receipt), also kept in RetornosIlegiveis. A document without eSocial/evtIrrfBenef adds
     // nothing.
     void Execute();
 
@@ -71,7 +71,7 @@ protected:
 
 private:
     void SelectProcesso();
-    // false with prMotivo empty: no XML stored; false with a reason: the XML cannot be read.
+    // false with the reason when the answer cannot be read (its XML null among them).
     bool CarregaXMLDocument(std::string& prMotivo);
     // Raises the error that names the answers not read (their receipts read now).
     void AvisaIlegiveis();

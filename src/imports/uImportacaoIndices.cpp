@@ -82,25 +82,49 @@ bool LinhaSelicLegivel(const std::string& prLinha) {
     return mes >= 1 && mes <= 13;
 }
 
+// A JAM line that begins like a date (one or two digits and a "/", after any blanks) is meant to
+// hold a coefficient: when it cannot be read (a date that cannot exist, a year of two digits, a
+// date out of its columns) it is listed, never passed over like a header.
+bool ComecaComoDataJAM(const std::string& prLinha) {
+    size_t i = 0;
+    while (i < prLinha.size() && (prLinha[i] == ' ' || prLinha[i] == '\t')) ++i;
+    size_t digitos = 0;
+    while (i < prLinha.size() && prLinha[i] >= '0' && prLinha[i] <= '9') ++i, ++digitos;
+    return digitos >= 1 && digitos <= 2 && i < prLinha.size() && prLinha[i] == '/';
+}
+
 std::string TextoQuantidadeInd(size_t prQuantidade) {
     return prQuantidade == 1 ? "1 índice importado." : IntToStr(int64_t(prQuantidade)) + " índices importados.";
 }
 
-// The refusal of a file that cannot be imported unless every line is read, naming the lines.
-std::string TextoRecusaLinhasInd(const std::string& prArquivo, const std::vector<int>& prLinhas) {
+// "A linha 4 do arquivo X" or "As linhas 1, 4 e 5 do arquivo X".
+std::string TextoLinhasInd(const std::string& prArquivo, const std::vector<int>& prLinhas) {
     std::string numeros;
     for (size_t i = 0; i < prLinhas.size(); ++i) {
         if (i > 0) numeros += i + 1 == prLinhas.size() ? " e " : ", ";
         numeros += IntToStr(prLinhas[i]);
     }
-    if (prLinhas.size() == 1)
-        return "A linha " + numeros + " do arquivo " + prArquivo + " não pôde ser lida; nenhum índice foi importado!";
-    return "As linhas " + numeros + " do arquivo " + prArquivo + " não puderam ser lidas; nenhum índice foi importado!";
+    return (prLinhas.size() == 1 ? "A linha " : "As linhas ") + numeros + " do arquivo " + prArquivo;
+}
+
+// The refusal of a file that cannot be imported unless every line is read, naming the lines.
+std::string TextoRecusaLinhasInd(const std::string& prArquivo, const std::vector<int>& prLinhas) {
+    return TextoLinhasInd(prArquivo, prLinhas) +
+           (prLinhas.size() == 1 ? " não pôde ser lida; nenhum índice foi importado!"
+                                 : " não puderam ser lidas; nenhum índice foi importado!");
+}
+
+// The end of an import that wrote its readable lines and left others out, naming them.
+std::string TextoImportacaoParcialInd(const std::string& prArquivo, size_t prQuantidade, const std::vector<int>& prLinhas) {
+    return "Importação finalizada! " + TextoQuantidadeInd(prQuantidade) + " " + TextoLinhasInd(prArquivo, prLinhas) +
+           (prLinhas.size() == 1 ? " não pôde ser lida e não foi importada!"
+                                 : " não puderam ser lidas e não foram importadas!");
 }
 
 // The common run of both imports: the lines of the file, read by prLe; a file without a readable
 // line is refused, and so is one with any line left out when prRecusaComIgnoradas; the lines left
-// out are listed; the values are written in one transaction.
+// out are listed; the values are written in one transaction. The success message is for a file
+// read whole: one whose lines were left out ends with a warning that names them.
 using TLeitorArquivoInd = std::function<TLeituraArquivoInd(const std::vector<std::string>&, TIndicesValoresMGR&)>;
 
 void ExecutaImportacaoInd(TIntegracao_Padrao_MGR& prMgr, TInconsistencias_QEV* prInc, const std::string& prArquivo,
@@ -108,7 +132,7 @@ void ExecutaImportacaoInd(TIntegracao_Padrao_MGR& prMgr, TInconsistencias_QEV* p
                           TIndicesValoresMGR*& prIndices, const TLeitorArquivoInd& prLe) {
     if (prInc) prInc->Clear();
     std::string wMensagem = "Ocorreu um erro na leitura do arquivo!";
-    bool ok = false;
+    enum { fimErro, fimSucesso, fimParcial } fim = fimErro;
     std::unique_ptr<TIndicesValoresMGR> m;
     try {
         const std::vector<std::string> linhas = LinhasDoArquivoInd(prArquivo);
@@ -128,15 +152,21 @@ void ExecutaImportacaoInd(TIntegracao_Padrao_MGR& prMgr, TInconsistencias_QEV* p
             wMensagem = TextoRecusaLinhasInd(prArquivo, lidos.Ignoradas);
         } else {
             GravaValoresInd(*m, prCodigo, lidos.Valores, prAtualiza, status);
-            wMensagem = "Importação realizada com sucesso! " + TextoQuantidadeInd(lidos.Valores.size());
-            ok = true;
+            if (lidos.Ignoradas.empty()) {
+                wMensagem = "Importação realizada com sucesso! " + TextoQuantidadeInd(lidos.Valores.size());
+                fim = fimSucesso;
+            } else {
+                wMensagem = TextoImportacaoParcialInd(prArquivo, lidos.Valores.size(), lidos.Ignoradas);
+                fim = fimParcial;
+            }
         }
     } catch (const std::exception&) {
     }
     prIndices = nullptr;
     m.reset();
     prMgr.SetFinalizaBarra();
-    if (ok) DlgInfOk(wMensagem);
+    if (fim == fimSucesso) DlgInfOk(wMensagem);
+    else if (fim == fimParcial) DlgWarOk(wMensagem);
     else DlgErroOk(wMensagem);
 }
 
@@ -174,13 +204,15 @@ std::vector<TValorIndiceLido> TImportacaoIndicesJAMDBMGR::LeLinhasJAM(const std:
 }
 
 void TImportacaoIndicesJAMDBMGR::Execute() {
-    // Only dated lines hold a coefficient; the others (headers, blanks) are not read at all.
+    // Only lines that begin like a date hold a coefficient; the others (headers, blanks) are not
+    // read at all. One that begins like a date and gives no value is left out and listed.
     ExecutaImportacaoInd(*this, FInconsistencias_QEV, FArquivoTexto, FCodigoIndice, "Importando coeficientes JAM...",
                          true, false, FIndicesValoresDBMGR, [](const std::vector<std::string>& prLinhas, TIndicesValoresMGR&) {
                              TLeituraArquivoInd r;
                              for (size_t i = 0; i < prLinhas.size(); ++i) {
                                  try {
                                      const std::vector<TValorIndiceLido> v = LeLinhasJAM({prLinhas[i]});
+                                     if (v.empty() && ComecaComoDataJAM(prLinhas[i])) r.Ignoradas.push_back(int(i) + 1);
                                      r.Valores.insert(r.Valores.end(), v.begin(), v.end());
                                      r.AlgumaLida = r.AlgumaLida || !v.empty();
                                  } catch (const EConvertError&) {
@@ -224,8 +256,9 @@ void TImportacaoIndiceSelicMGR::Execute() {
         [codigo](const std::vector<std::string>& prLinhas, TIndicesValoresMGR& prIndices) {
             // Each value is the difference between two consecutive factors, so a factor line (type
             // "21") that cannot be read would shift the values after it: it is listed and the whole
-            // file refused. Lines of the other types only place the walk's months (the month of the
-            // line after a value); one too short to hold a month is left out without a word.
+            // file refused. Lines of the other types place the walk's months (the month of the line
+            // after a value): one too short to hold a month is listed and refuses the file the same
+            // way; a blank line is passed over.
             TLeituraArquivoInd r;
             std::vector<std::string> walk;
             for (size_t i = 0; i < prLinhas.size(); ++i) {
@@ -237,6 +270,7 @@ void TImportacaoIndiceSelicMGR::Execute() {
                     }
                     r.AlgumaLida = true;
                 } else if (l.size() < 22) {
+                    if (!Trim(l).empty()) r.Ignoradas.push_back(int(i) + 1);
                     continue;
                 }
                 walk.push_back(l);

@@ -2,11 +2,15 @@
 // The FGTS coefficient imports: the JAM file (a coefficient per dated line, inserted or updated)
 // and the SELIC file (factors walked from the last month back, each month's value the difference
 // to the next factor, inserted only where the index has none). The whole file is read first: a
-// line that should hold a value and cannot be read is listed by its number; the JAM import leaves
-// it out and writes the others, the SELIC import (whose values depend on consecutive factors)
-// refuses the whole file naming its lines; a file without any readable line is refused and writes
-// nothing; the values read are written in one transaction, and the closing message tells how many. The lines an import leaves out go to its
-// inconsistency list, the importer's own unless the screen gives another (FInconsistencias_QEV).
+// line that should hold a value and cannot be read is listed by its number (for JAM, any line that
+// begins like a date, its date impossible or incomplete included; for SELIC, a factor line that
+// cannot be read and any other line, not blank, too short to hold its month); the JAM import
+// leaves it out, writes the others and ends with a warning that names the lines left out, the
+// SELIC import (whose values depend on consecutive factors) refuses the whole file naming its
+// lines; a file without any readable line is refused and writes nothing; the values read are
+// written in one transaction, and the closing message tells how many. The lines an import leaves
+// out go to its inconsistency list, the importer's own unless the screen gives another
+// (FInconsistencias_QEV).
 #include <functional>
 #include <string>
 #include <utility>

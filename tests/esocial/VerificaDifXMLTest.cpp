@@ -1,6 +1,7 @@
 // The income-tax items read from the stored S-5002 answers: which row of a worker is read, the
 // walk of the demonstratives, the deductions of dependants matched to items, the two target
-// tables, the batches and the one transaction of a run, which an answer declaring a DTD stops.
+// tables, the batches and the one transaction of a run, which an answer declaring a DTD stops;
+// answers that cannot be read, or have no XML, are named.
 // Every document but the hostile ones is checked against the published evtIrrfBenef schema before
 // it is compressed into the stored events.
 #include <gtest/gtest.h>
@@ -170,8 +171,6 @@ TEST_F(VerificaDifXMLTest, ReadsTheNewestEventOfEachWorkerWithItsDeductions) {
     GuardaS5002(14, 1, 4, 0, 1, DocS5002({{"FOLHA1", {{"11", "100.00"}, {"14", "200.00"}}}}, {{"11", "30.50"}}, "356201"));
     // Worker 5: two demonstratives with the same item are two rows.
     GuardaS5002(15, 1, 5, 0, 1, DocS5002({{"FOLHA1", {{"11", "1000.00"}}}, {"FOLHA2", {{"11", "1000.00"}}}}, {}));
-    // Worker 6: no stored XML.
-    GuardaS5002(16, 1, 6, 0, 1, "");
 
     std::vector<std::string> rotulos;
     TfrStatusProcesso::SetObservador([&](const TfrStatusProcesso& s) {
@@ -351,6 +350,29 @@ TEST_F(VerificaDifXMLTest, AnAnswerThatCannotBeReadIsNamedAndTheOthersAreWritten
               (std::vector<std::string>{"3|602|null|11|3000.00|0.00|FALSE|1", "3|602|null|31|150.25|0.00|FALSE|1",
                                         "3|602|null|12|70.00|0.00|FALSE|1"}));
     EXPECT_TRUE(LinhasS5002("KRH_ESOCIAL_INFOIRRF_TER", 10).empty());
+}
+
+// A stored answer whose XML is null may hide a worker's income tax: it is named with its row and
+// receipt like an answer that cannot be read, and the answers around it are written whole.
+TEST_F(VerificaDifXMLTest, AnAnswerWithoutXMLIsNamedAndTheOthersAreWritten) {
+    GuardaS5002(700, 11, 1, 0, 1, DocS5002({{"FOLHA1", {{"11", "3000.00"}}}}, {}));
+    GuardaS5002(701, 11, 2, 0, 1, "");
+    GuardaS5002(702, 11, 3, 0, 1, DocS5002({{"FOLHA1", {{"12", "70.00"}}}}, {}));
+    Script({"update KRH_ESOCIAL_TARQUIVO set BDRECIBO = '1.1.0000000000000000701' where BDCODIGO = 701"});
+    auto v = Leitor(11);
+    std::string erro;
+    try {
+        v->Execute();
+    } catch (const Exception& e) {
+        erro = e.Message;
+    }
+    EXPECT_EQ(erro, "A leitura dos retornos do evento S-5002 não foi concluída: 1 retorno(s) guardado(s) não puderam "
+                    "ser lidos e nada deles foi gravado; os demais foram gravados.\r- registro 701 (colaborador 2), "
+                    "recibo 1.1.0000000000000000701: retorno sem XML guardado");
+    ASSERT_EQ(v->RetornosIlegiveis().size(), 1u);
+    EXPECT_EQ(v->RetornosIlegiveis()[0].Codigo, 701);
+    EXPECT_EQ(LinhasS5002("KRH_ESOCIAL_INFOIRRF_C", 11),
+              (std::vector<std::string>{"1|700|null|11|3000.00|0.00|FALSE|1", "3|702|null|12|70.00|0.00|FALSE|1"}));
 }
 
 TEST(UnZipBlobTest, InflatesAZlibStreamAndGivesAnythingElseBack) {

@@ -76,6 +76,7 @@ protected:
         bool Cancelar = false;
         int Colaborador = 0;
         std::string URL = {};
+        std::string Diretorio = {};   // the run's folder; empty: Pasta
     };
     bool Roda(const Opcoes& o) {
         Inc = std::make_unique<TInconsistencias_QEV>();
@@ -86,7 +87,7 @@ protected:
         if (o.Colaborador) col.Vale(o.Colaborador);
         TEdit ref, dir;
         ref.SetText("202403");
-        dir.SetText(Pasta.string());
+        dir.SetText(o.Diretorio.empty() ? Pasta.string() : o.Diretorio);
         TCheckListBox itens;
         for (const char* n : {"Cargos", "Unidades", "Departamentos", "Colaboradores", "Ocorrências"}) itens.Items().Add(n);
         for (int i : o.Itens) itens.SetChecked(i, true);
@@ -262,4 +263,32 @@ TEST_F(SolidesRunTest, AnOccurrenceSentBeforeIsReplacedUnderItsNewIdentifier) {
     EXPECT_EQ(q->FN("BDCODEXTERNO").AsInteger(), 777);
     EXPECT_EQ(Mensagens(), (std::vector<std::string>{"Ocorrências integrado(s) = 2", "Ocorrências integrado(s) = 2"}));
     Script({"delete from KRH_EMP_THIST_AUM where BDCODEMP = 71", "delete from KRH_INTEGRA_THIST_AUM"});
+}
+
+// A record of the exchange that cannot be written does not stop the sending, and the run's list
+// names the file and why: a folder standing where the file goes, or a folder that cannot exist.
+TEST_F(SolidesRunTest, AnExchangeFileThatCannotBeWrittenIsInTheRunsList) {
+    fs::create_directories(Pasta / "Solides INTEGRADOS" / "Solides API CARGO 1.json");
+    ASSERT_TRUE(Roda({{iCargos}}));
+    const std::string cargo1 = (Pasta / "Solides INTEGRADOS" / "Solides API CARGO 1.json").string();
+    EXPECT_EQ(Mensagens(), (std::vector<std::string>{"Não foi possível criar o arquivo \"" + cargo1 +
+                                                          "\": o caminho informado é uma pasta.",
+                                                      "Cargos integrado(s) = 2"}));
+    EXPECT_EQ(Inc->CountErros(), 1);
+    EXPECT_TRUE(fs::exists(Pasta / "Solides INTEGRADOS" / "Solides API CARGO 2.json"));
+    EXPECT_EQ(Pedidos().size(), 2u);
+    EXPECT_TRUE(TemFinalizada(1));
+
+    // the folder chosen lies under a file: neither the file kept before each send nor the
+    // exchange after it can be written, for each record
+    std::ofstream(Pasta / "arquivo") << "x";
+    const fs::path sem = Pasta / "arquivo" / "sub";
+    Script({"delete from KRH_INTEGRA_LOG_ENVIO"});
+    ASSERT_TRUE(Roda({{iCargos}, false, 0, "", sem.string()}));
+    EXPECT_EQ(Pedidos().size(), 4u);
+    auto falta = [](const fs::path& f) { return "Não foi possível criar o arquivo \"" + f.string() + "\": a pasta informada não existe."; };
+    const fs::path ultimo = sem / "Solides API - ULTIMO json antes envio - CARGO .json";
+    EXPECT_EQ(Mensagens(), (std::vector<std::string>{falta(ultimo), falta(sem / "Solides INTEGRADOS" / "Solides API CARGO 1.json"),
+                                                      falta(ultimo), falta(sem / "Solides INTEGRADOS" / "Solides API CARGO 2.json"),
+                                                      "Cargos integrado(s) = 2"}));
 }

@@ -1,5 +1,6 @@
 // The FGTS coefficient imports on a real database: JAM dated lines inserted or updated, its
-// unreadable lines left out and listed by number; SELIC's month-13 filter and backward walk with
+// unreadable lines (impossible or incomplete dates among them) left out, listed by number and
+// named at the end; SELIC's month-13 filter and backward walk with
 // existing references kept, a file with an unreadable factor line refused whole; and a file
 // without a readable line refused with nothing written.
 #include <gtest/gtest.h>
@@ -66,17 +67,22 @@ TEST_F(IndicesTest, JAMInsertsAndUpdatesByDatedLines) {
     std::unique_ptr<TImportacaoIndicesJAMDBMGR> m(TImportacaoIndicesJAMDBMGR::CreateMgr(nullptr));
     m->SetCodigoIndice(3);
     m->SetArquivoTexto(ArquivoInd("COEFICIENTES JAM\r\nDATA       COEF\r\n31/01/2024 1,234567\r\n29/02/2024 1,002000\r\n"
-                                  "30/02/2024 9,999999\r\n"));
+                                  "\r\n2024 FGTS\r\n"));
     m->Execute();
     EXPECT_EQ(UltimoDialogo(), "Importação realizada com sucesso! 2 índices importados.");
+    EXPECT_EQ(DialogosRegistrados().back().Tipo, mtInformation);
     EXPECT_DOUBLE_EQ(Valor(3, 202401), 1.234567) << "updated";
     EXPECT_DOUBLE_EQ(Valor(3, 202402), 1.002);
-    EXPECT_EQ(Conta(), 2) << "the header lines and an invalid date are skipped";
-    EXPECT_EQ(Listadas(*m), std::vector<std::string>{}) << "lines without a date are not listed";
-    // a dated line whose coefficient is not a number: left out and listed, the others written
-    m->SetArquivoTexto(ArquivoInd("31/03/2024 1,100000\r\n30/04/2024 abc\r\n31/05/2024 1,200000\r\n"));
+    EXPECT_EQ(Conta(), 2) << "the header and blank lines are skipped";
+    EXPECT_EQ(Listadas(*m), std::vector<std::string>{}) << "lines that do not begin like a date are not listed";
+    // a dated line whose coefficient is not a number: left out and listed, the others written, and
+    // the end names it
+    const std::string letras = ArquivoInd("31/03/2024 1,100000\r\n30/04/2024 abc\r\n31/05/2024 1,200000\r\n");
+    m->SetArquivoTexto(letras);
     m->Execute();
-    EXPECT_EQ(UltimoDialogo(), "Importação realizada com sucesso! 2 índices importados.");
+    EXPECT_EQ(UltimoDialogo(), "Importação finalizada! 2 índices importados. A linha 2 do arquivo " + letras +
+                                   " não pôde ser lida e não foi importada!");
+    EXPECT_EQ(DialogosRegistrados().back().Tipo, mtWarning);
     EXPECT_EQ(Listadas(*m), std::vector<std::string>{"Linha 2: índice não importado, não foi possível ler a linha."});
     EXPECT_DOUBLE_EQ(Valor(3, 202403), 1.1);
     EXPECT_EQ(Valor(3, 202404), -1);
@@ -92,6 +98,50 @@ TEST_F(IndicesTest, JAMInsertsAndUpdatesByDatedLines) {
     m->SetArquivoTexto("/nao/existe.txt");
     m->Execute();
     EXPECT_EQ(UltimoDialogo(), "Ocorreu um erro na leitura do arquivo!");
+}
+
+// A line that begins like a date but whose date cannot exist or is incomplete holds a coefficient
+// all the same: wherever it stands it is listed by its number, the other months are written, and
+// the end names the lines left out instead of a plain success.
+TEST_F(IndicesTest, JAMLinesWithAnImpossibleOrIncompleteDateAreNamed) {
+    const std::string boas[] = {"31/01/2024 1,100000", "29/02/2024 1,200000", "31/03/2024 1,300000"};
+    const std::string impossivel = "31/04/2024 1,400000", ano2 = "30/04/24 1,400000", foraDaColuna = " 30/04/2024 1,400000",
+                      semAno = "30/04 1,400000";
+    struct Caso {
+        const char* Nome;
+        std::vector<std::string> Linhas;
+        std::vector<int> Ruins;
+    };
+    for (const Caso& c : {Caso{"impossible first", {impossivel, boas[0], boas[1], boas[2]}, {1}},
+                          Caso{"impossible middle", {boas[0], boas[1], impossivel, boas[2]}, {3}},
+                          Caso{"impossible last", {boas[0], boas[1], boas[2], impossivel}, {4}},
+                          Caso{"two-digit year first", {ano2, boas[0], boas[1], boas[2]}, {1}},
+                          Caso{"two-digit year middle", {boas[0], ano2, boas[1], boas[2]}, {2}},
+                          Caso{"two-digit year last", {boas[0], boas[1], boas[2], ano2}, {4}},
+                          Caso{"several", {"JAM", foraDaColuna, boas[0], semAno, boas[1], boas[2], impossivel}, {2, 4, 7}}}) {
+        SCOPED_TRACE(c.Nome);
+        Script({"delete from TINDICES_VALORES"});
+        std::string texto;
+        for (const std::string& l : c.Linhas) texto += l + "\r\n";
+        const std::string arquivo = ArquivoInd(texto);
+        std::unique_ptr<TImportacaoIndicesJAMDBMGR> m(TImportacaoIndicesJAMDBMGR::CreateMgr(nullptr));
+        m->SetCodigoIndice(3);
+        m->SetArquivoTexto(arquivo);
+        m->Execute();
+        std::vector<std::string> listadas;
+        for (int n : c.Ruins) listadas.push_back("Linha " + IntToStr(n) + ": índice não importado, não foi possível ler a linha.");
+        EXPECT_EQ(Listadas(*m), listadas);
+        EXPECT_EQ(UltimoDialogo(), "Importação finalizada! 3 índices importados. " +
+                                       (c.Ruins.size() == 1 ? "A linha " + IntToStr(c.Ruins[0]) + " do arquivo " + arquivo +
+                                                                  " não pôde ser lida e não foi importada!"
+                                                            : "As linhas 2, 4 e 7 do arquivo " + arquivo +
+                                                                  " não puderam ser lidas e não foram importadas!"));
+        EXPECT_EQ(DialogosRegistrados().back().Tipo, mtWarning);
+        EXPECT_DOUBLE_EQ(Valor(3, 202401), 1.1);
+        EXPECT_DOUBLE_EQ(Valor(3, 202402), 1.2);
+        EXPECT_DOUBLE_EQ(Valor(3, 202403), 1.3);
+        EXPECT_EQ(Conta(), 3) << "April is not written";
+    }
 }
 
 // A file that gives nothing to read is refused by both imports, naming it, and writes nothing.
@@ -148,14 +198,15 @@ TEST_F(IndicesTest, SelicWalksBackFromTheLastMonth) {
     EXPECT_EQ(Conta(), 2);
 
     // a factor line that cannot be read (a letter in the factor, cut short, month 14) anywhere in the
-    // file: each value depends on the factor next to it, so the whole file is refused naming its
-    // lines, and nothing is written
+    // file, or a line of another type too short to hold its month: each value depends on the lines
+    // next to it, so the whole file is refused naming its lines, and nothing is written
     Script({"delete from TINDICES_VALORES"});
     const std::vector<std::string> boas = {LinhaSelic("21", "202312", "2,010"), LinhaSelic("21", "202401", "2,005"),
                                            LinhaSelic("21", "202402", "2"), LinhaSelic("21", "202403", "1")};
     std::string letra = LinhaSelic("21", "202401", "2,005");
     letra[26] = 'X';   // "0000X,00500000"
-    const std::string curta = LinhaSelic("21", "202401", "2").substr(0, 30), mes14 = LinhaSelic("21", "202414", "2");
+    const std::string curta = LinhaSelic("21", "202401", "2").substr(0, 30), mes14 = LinhaSelic("21", "202414", "2"),
+                      outraCurta = LinhaSelic("22", "202401", "0").substr(0, 12);
     struct Caso {
         const char* Nome;
         std::vector<std::string> Linhas;
@@ -166,6 +217,8 @@ TEST_F(IndicesTest, SelicWalksBackFromTheLastMonth) {
          {Caso{"first", {letra, boas[0], boas[1], boas[2], boas[3]}, {1}, "A linha 1 do arquivo "},
           Caso{"middle", {boas[0], boas[1], curta, boas[2], boas[3]}, {3}, "A linha 3 do arquivo "},
           Caso{"last", {boas[0], boas[1], boas[2], boas[3], mes14}, {5}, "A linha 5 do arquivo "},
+          // a line of another type too short to hold the month it gives the walk
+          Caso{"another type cut short", {boas[0], boas[1], outraCurta, boas[2], boas[3]}, {3}, "A linha 3 do arquivo "},
           Caso{"several", {boas[0], curta, boas[1], letra, mes14, boas[2], boas[3]}, {2, 4, 5}, "As linhas 2, 4 e 5 do arquivo "}}) {
         SCOPED_TRACE(c.Nome);
         std::string texto;

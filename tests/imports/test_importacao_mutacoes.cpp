@@ -198,9 +198,14 @@ TEST_F(MutacoesTest, CoefficientFiles) {
             ++recusados;
             ASSERT_EQ(ContaMut("select count(*) from TINDICES_VALORES"), antes) << "a refused file writes nothing";
         } else {
-            ASSERT_EQ(texto.rfind(sucesso, 0), 0u) << texto;
+            // a plain success only for a file read whole; lines left out are named at the end
+            const std::string parcial = "Importação finalizada! ";
+            const bool inteiro = texto.rfind(sucesso, 0) == 0;
+            ASSERT_TRUE(inteiro || texto.rfind(parcial, 0) == 0) << texto;
+            EXPECT_EQ(inteiro, inc->Count() == 0) << texto;
             // the rows added are at most the values the message counts (JAM may update instead)
-            EXPECT_LE(ContaMut("select count(*) from TINDICES_VALORES") - antes, std::atoi(texto.c_str() + sucesso.size()))
+            EXPECT_LE(ContaMut("select count(*) from TINDICES_VALORES") - antes,
+                      std::atoi(texto.c_str() + (inteiro ? sucesso : parcial).size()))
                 << texto;
             // a SELIC file imported had every factor line read
             if (i % 2 != 0) { EXPECT_EQ(inc->Count(), 0) << texto; }

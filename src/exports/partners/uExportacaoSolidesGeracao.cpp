@@ -27,12 +27,14 @@ namespace ondrel {
 
 namespace {
 
-// The record kept beside each send: whole or absent; a record that cannot be kept (a full disk)
-// does not stop the sending, as before.
-void SalvaSolides(const fs::path& prArquivo, const std::string& prTexto) {
+// The record kept beside each send: whole or absent; a record that cannot be kept (a full disk, a
+// missing folder) does not stop the sending, and the run's inconsistency list says which file and
+// why.
+void SalvaSolides(const fs::path& prArquivo, const std::string& prTexto, TInconsistencias_QEV* prInconsistencia) {
     try {
         GravaArquivoInteiro(prArquivo.string(), prTexto);
-    } catch (const EStreamError&) {
+    } catch (const EStreamError& e) {
+        if (prInconsistencia) prInconsistencia->Add_Erro(e.Message);
     }
 }
 
@@ -327,7 +329,7 @@ void TExportacaoSolidesGeracao::GerarExportacaoRegistro(TTipoRegistro prTipoRegi
         }
         const fs::path ultimo = pasta / ("Solides API - ULTIMO json antes envio - " + P + ".json");
         const fs::path arqErro = pasta / ("ERRO - Solides API " + P + C + ".json");
-        SalvaSolides(ultimo, T);
+        SalvaSolides(ultimo, T, Inconsistencia);
         try {
             std::string resposta, mensagem;
             bool ok = false, exclusaoFalhou = false, anteriorExcluida = false;
@@ -382,7 +384,7 @@ void TExportacaoSolidesGeracao::GerarExportacaoRegistro(TTipoRegistro prTipoRegi
             }
             if (ok) {
                 T += "\r\n\r\n" + resposta;
-                SalvaSolides(pasta / "Solides INTEGRADOS" / ("Solides API " + P + C + ".json"), T);
+                SalvaSolides(pasta / "Solides INTEGRADOS" / ("Solides API " + P + C + ".json"), T, Inconsistencia);
                 ApagaSolides(arqErro);
                 if (ocorrencia && !excluir) {
                     const size_t corpo = resposta.find("\r\n", resposta.find("Excluir: "));
@@ -408,7 +410,7 @@ void TExportacaoSolidesGeracao::GerarExportacaoRegistro(TTipoRegistro prTipoRegi
                         Inconsistencia->Add_Erro(texto);
                 }
                 T += "\r\n\r\n" + resposta;
-                SalvaSolides(arqErro, T);
+                SalvaSolides(arqErro, T, Inconsistencia);
             }
             int u1 = 0, u2 = 0;
             switch (prTipoRegistro) {
@@ -439,7 +441,7 @@ void TExportacaoSolidesGeracao::GerarExportacaoRegistro(TTipoRegistro prTipoRegi
             if (BarraProgressao) BarraProgressao->IncSecundario();
         } catch (const std::exception& e) {
             T += std::string("\r\n\r\n") + e.what();
-            SalvaSolides(pasta / "EXCECAO Solides API.json", T);
+            SalvaSolides(pasta / "EXCECAO Solides API.json", T, Inconsistencia);
             ApagaSolides(arqErro);
             prExcecaoEnvio = true;
             chegouAoFim = false;

@@ -5,7 +5,8 @@
 // resend log, and the moment of an export that ran to its end is recorded per kind. Every request
 // and reply is written to the chosen folder: "Solides INTEGRADOS" keeps the last successful
 // exchange per record, "ERRO - Solides API ..." the last failed one, and "EXCECAO Solides API.json"
-// the exchange that raised.
+// the exchange that raised; a file that cannot be written is named, with the reason, in the run's
+// inconsistency list, and the sending goes on.
 #include <memory>
 #include <string>
 
