@@ -2,9 +2,12 @@
 
 #include <libxml/tree.h>
 
+#include <chrono>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "esocial/uClasseTransmissaoeSocial.h"
@@ -16,8 +19,10 @@
 #include "esocial/uESocialExclusao.h"
 #include "esocial/uESocialSST.h"
 #include "esocial/uESocialXml.h"
+#include "framework/FBClient.h"
 #include "framework/SysUtils.h"
 #include "framework/Variants.h"
+#include "framework/uConexao.h"
 #include "framework/uDialogs_QEV.h"
 #include "framework/uInconsistencias_QEV.h"
 #include "framework/uLeituraXML.h"
@@ -359,9 +364,37 @@ public:
     }
 };
 
+// The engine's answers while another connection holds the kind's row (or has just changed it).
+constexpr intptr_t kTravaImpasseExecutor = 335544336, kTravaConflitoExecutor = 335544345,
+                   kTravaAtualizacaoExecutor = 335544451;
+constexpr int kTravaSegundosExecutor = 30;
+
+// Locks the row of the event kind (KRH_ESOCIAL_TTIPO_ARQ) in the transaction of the thread's save
+// unit: a second connection that asks for it waits, retrying, until the first one's unit ends.
+// False when it is still held after kTravaSegundosExecutor seconds.
+bool TravaTipoExecutor(int prTipo) {
+    const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(kTravaSegundosExecutor);
+    for (;;) {
+        try {
+            TSQLMGRDoPool q;
+            q->Open("select BDCODTIPO from KRH_ESOCIAL_TTIPO_ARQ where BDCODTIPO = ? with lock", {Variant(prTipo)});
+            return true;
+        } catch (const EFBError& e) {
+            if (!e.HasCode(kTravaImpasseExecutor) && !e.HasCode(kTravaConflitoExecutor) &&
+                !e.HasCode(kTravaAtualizacaoExecutor))
+                throw;
+            if (std::chrono::steady_clock::now() >= limite) return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+    }
+}
+
 // Builds the table event of the cost centre the request names and stores it for a later send (or,
-// prSomenteValida, only checks it); one stored already by the request's month is enough. What
-// could not be done goes to the request's inconsistency list, or to the user when it has none.
+// prSomenteValida, only checks it); one stored already by the request's month is enough. Two
+// connections may ask for the same event at once (two workers): the look for a stored one and the
+// store share one transaction (a TGravacaoUnica) that first locks the kind's row, so the second
+// waits for the first's commit and then finds its event. What could not be done goes to the
+// request's inconsistency list, or to the user when it has none.
 template <class TEvento>
 void TabelaExecutor(const TevtTabMirtoBase& prPedido, int prTipo, const std::string& prDescricao,
                     const std::string& prSemCadastro, bool prSomenteValida) {
@@ -370,31 +403,51 @@ void TabelaExecutor(const TevtTabMirtoBase& prPedido, int prTipo, const std::str
     const TDateTime data = prPedido.FDataEvento.Val > 0 ? prPedido.FDataEvento : Now();
     TEvento ev;
     std::string motivo;
+    // The unit is confirmed on every path, a failure's included: what it holds is the lock and at
+    // most the stored events (each stored whole by one statement), and a save that this request
+    // joins is not undone by it.
+    std::optional<TGravacaoUnica> unidade;
     try {
-        if (!prSomenteValida && TabelaGuardadaExecutor(prTipo, emp, centro, tpcc, data)) return;
-        TTelaEmpresaESocial tela(emp, data);
-        ev.FComponentTela = &tela.Tela;
-        ev.FCompetencia = tela.Tela.GetRef();
-        ev.FDataEvento = data;
-        ev.FCentro = centro;
-        ev.FTpcc = tpcc;
-        ev.CarregarDados();
-        TClientDataSet* d = ev.GetDataSetPrincipal();
-        if (d && d->Active()) FiltraExecutor(d, "BDCODIGO", tpcc);
-        if (!d || !d->Active() || d->IsEmpty()) {
-            motivo = prSemCadastro;
-        } else if (prSomenteValida) {
-            ev.GeraArquivo();
-            if (!ev.ValidarTodosOsRegistros() || ev.FObjInconsistencias->CountErros() > 0)
-                motivo = MotivosExecutor(ev, "");
-        } else {
-            TRetornoEnvioESocial r = reErro;
-            std::string msg;
-            ev.EnviaArquivo(meGuardaParaEnvioPosterior, r, msg);
-            if (r != reSucesso) motivo = MotivosExecutor(ev, msg);
+        // A first look without the lock spares it to the requests whose event is there.
+        bool guardada = !prSomenteValida && TabelaGuardadaExecutor(prTipo, emp, centro, tpcc, data);
+        if (!guardada && !prSomenteValida) {
+            unidade.emplace();
+            if (!TravaTipoExecutor(prTipo))
+                motivo = "outra conexão está guardando um evento " + ev.GetSiglaEvento() + " há mais de " +
+                         IntToStr(kTravaSegundosExecutor) + " segundos; peça de novo mais tarde.";
+            else
+                guardada = TabelaGuardadaExecutor(prTipo, emp, centro, tpcc, data);
+        }
+        if (!guardada && motivo.empty()) {
+            TTelaEmpresaESocial tela(emp, data);
+            ev.FComponentTela = &tela.Tela;
+            ev.FCompetencia = tela.Tela.GetRef();
+            ev.FDataEvento = data;
+            ev.FCentro = centro;
+            ev.FTpcc = tpcc;
+            ev.CarregarDados();
+            TClientDataSet* d = ev.GetDataSetPrincipal();
+            if (d && d->Active()) FiltraExecutor(d, "BDCODIGO", tpcc);
+            if (!d || !d->Active() || d->IsEmpty()) {
+                motivo = prSemCadastro;
+            } else if (prSomenteValida) {
+                ev.GeraArquivo();
+                if (!ev.ValidarTodosOsRegistros() || ev.FObjInconsistencias->CountErros() > 0)
+                    motivo = MotivosExecutor(ev, "");
+            } else {
+                TRetornoEnvioESocial r = reErro;
+                std::string msg;
+                ev.EnviaArquivo(meGuardaParaEnvioPosterior, r, msg);
+                if (r != reSucesso) motivo = MotivosExecutor(ev, msg);
+            }
         }
     } catch (const Exception& e) {
         motivo = e.Message;
+    }
+    try {
+        if (unidade) unidade->Confirma();
+    } catch (const Exception& e) {
+        if (motivo.empty()) motivo = e.Message;
     }
     if (motivo.empty()) return;
     const std::string aviso = "O evento " + ev.GetSiglaEvento() + " " + prDescricao +

@@ -35,7 +35,7 @@ TDAOFactory::TDAOFactory(TComponent* AOwner, const std::string& ADataModule, con
                          const std::string& ASequenceField)
     : TComponent(AOwner),
       FTableNamePhysicist(ATableName),
-      FDataModuleName(TModuloDosGerentes::Atual() ? *TModuloDosGerentes::Atual() : ADataModule),
+      FDataModuleName(TModuloDosGerentes::ModuloDe(ADataModule)),
       FDataSetName(ADataSetName),
       FSequenceField(ASequenceField),
       FTypePost(APost),
@@ -793,7 +793,8 @@ std::string SqlModule(const std::string& m) {
 }  // namespace
 
 TSQLMGR::TSQLMGR(TComponent* AOwner, const std::string& ADataModule)
-    : TDAOFactory(AOwner, SqlModule(ADataModule), "tbSQLMGR", "", dtFireBird, tpTable, "") {}
+    : TDAOFactory(AOwner, SqlModule(TModuloDosGerentes::ModuloDe(ADataModule)), "tbSQLMGR", "", dtFireBird, tpTable,
+                  "") {}
 
 namespace {
 // Shared by every thread: a manager resolves its connection on each statement, so one given back

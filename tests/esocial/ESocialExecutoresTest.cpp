@@ -1,14 +1,22 @@
 // What the lower layers ask of eSocial once a host opened the database: the exclusions of a
 // leave's S-2230 and of a termination's later periods (S-3000 for what the government received,
 // the pending list for what it never did, a waiting exclusion when it cannot be built), the
-// rubric table after a pay item's change, and the transmitter, all registered by the opening
-// alone. Every event stored is read back and checked by the published schema and xmlsec1.
+// rubric table after a pay item's change, the table events of a cost centre (stored once when two
+// connections ask at once), and the transmitter, all registered by the opening alone. Every event
+// stored is read back and checked by the published schema and xmlsec1.
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <latch>
+#include <thread>
 
 #include "esocial/ESocialLoaderFixture.h"
 #include "esocial/ESocialXmlFixture.h"
 #include "esocial/uESocialExclusao.h"
 #include "esocial/uESocialExecutores.h"
+#include "framework/FBClient.h"
+#include "framework/uConexao.h"
 #include "framework/uDialogs_QEV.h"
 #include "framework/uInconsistencias_QEV.h"
 #include "framework/uObjectDAO.h"
@@ -203,6 +211,85 @@ TEST_F(ESocialExecutoresTest, TabelasDeLotacaoEEstabelecimentoAoAbrirOBanco) {
                                               "não foi gerado: o estabelecimento não está cadastrado para a empresa "
                                               "nesta data.");
     EXPECT_EQ(ContaExecutores("BDCODTIPO in (2, 4)"), 3);
+}
+
+// Two workers, each on its own connection, ask at the same moment for the same cost centre's
+// S-1020, then for its S-1005: both look before either has stored (building and signing take
+// far longer than their start apart), and exactly one of each is stored; neither reports an error.
+TEST_F(ESocialExecutoresTest, DoisTrabalhadoresGuardamUmaTabelaSo) {
+    const TDateTime data = EncodeDate(2024, 3, 5);
+    const std::vector<std::function<void(TLancamentoServicoMGR&, TInconsistencias_QEV&)>> pedidos = {
+        [&](TLancamentoServicoMGR& m, TInconsistencias_QEV& l) { m.GeraEventoLotacao(1, 10, 1, data, &l); },
+        [&](TLancamentoServicoMGR& m, TInconsistencias_QEV&) { m.GeraEventoEstab(0, 1, 10, 2, data, nullptr); },
+    };
+    for (const auto& pedido : pedidos) {
+        std::vector<std::string> erros(2);
+        std::latch largada(2);
+        std::vector<std::thread> trabalhadores;
+        for (int t = 0; t < 2; ++t)
+            trabalhadores.emplace_back([&, t] {
+                try {
+                    TModulosDaThread modulos;
+                    std::unique_ptr<TLancamentoServicoMGR> m(TLancamentoServicoMGR::CreateMgr(nullptr, false));
+                    TInconsistencias_QEV lista;
+                    largada.arrive_and_wait();
+                    pedido(*m, lista);
+                    if (!lista.IsEmpty()) erros[t] = lista.Item(0).Mensagem;
+                } catch (const Exception& e) {
+                    erros[t] = e.Message;
+                }
+            });
+        for (auto& t : trabalhadores) t.join();
+        EXPECT_EQ(erros, std::vector<std::string>(2));
+    }
+    EXPECT_EQ(ContaExecutores("BDCODTIPO = 4"), 1);
+    EXPECT_EQ(ContaExecutores("BDCODTIPO = 4 and BDCODTPCC = 1 and BDCODCENTRO = 10"), 1);
+    EXPECT_EQ(ContaExecutores("BDCODTIPO = 2"), 1);
+    EXPECT_EQ(ContaExecutores("BDCODTIPO = 2 and BDCODTPCC = 2 and BDCODCENTRO = 10"), 1);
+    EXPECT_TRUE(DialogosRegistrados().empty()) << DialogosRegistrados()[0].Texto;
+}
+
+// Another connection is storing the same S-1020 and has not committed yet: the request waits for
+// it, then finds that one and stores none of its own.
+TEST_F(ESocialExecutoresTest, PedidoEsperaQuemEstaGuardando) {
+    TFBConnection outra(DefaultDataModule().Params());
+    outra.QueryValue("select BDCODTIPO from KRH_ESOCIAL_TTIPO_ARQ where BDCODTIPO = 4 with lock");
+    outra.Execute("insert into KRH_ESOCIAL_TARQUIVO (BDCODIGO, BDCODEMP, BDCODTIPO, BDREFARQ, BDSTATUS, BDCODTPCC, "
+                  "BDCODCENTRO) values (60, 1, 4, 202403, 0, 1, 10)");
+    std::string erro;
+    std::thread trabalhador([&] {
+        TModulosDaThread modulos;
+        std::unique_ptr<TLancamentoServicoMGR> m(TLancamentoServicoMGR::CreateMgr(nullptr, false));
+        TInconsistencias_QEV lista;
+        m->GeraEventoLotacao(1, 10, 1, EncodeDate(2024, 3, 5), &lista);
+        if (!lista.IsEmpty()) erro = lista.Item(0).Mensagem;
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    outra.Commit();
+    trabalhador.join();
+    EXPECT_EQ(erro, "");
+    EXPECT_EQ(ContaExecutores("BDCODTIPO = 4"), 1);
+    EXPECT_EQ(ContaExecutores("BDCODIGO = 60"), 1);
+}
+
+// Asked inside a save of the caller's (a TGravacaoUnica), the event goes in with the save at its
+// Confirma; one that cannot be built is told and does not undo the save.
+TEST_F(ESocialExecutoresTest, PedidoDentroDeUmaGravacao) {
+    std::unique_ptr<TLancamentoServicoMGR> m(TLancamentoServicoMGR::CreateMgr(nullptr, false));
+    TInconsistencias_QEV lista;
+    {
+        TGravacaoUnica gravacao;
+        ASSERT_EQ(TDAOFactory::Executa_Script(std::vector<std::string>{ArquivoExecutores(50, 29, 202403, "x", nullptr, 0)}),
+                  "");
+        m->GeraEventoLotacao(1, 10, 1, EncodeDate(2024, 3, 5), &lista);
+        m->GeraEventoLotacao(1, 10, 99, EncodeDate(2024, 3, 5), &lista);
+        gravacao.Confirma();
+    }
+    ASSERT_EQ(lista.CountErros(), 1);
+    EXPECT_EQ(lista.Item(0).Mensagem, "O evento S-1020 da lotação tributária 99 (centro de custo 10) da empresa 1 não foi "
+                                      "gerado: a lotação tributária não está cadastrada para a empresa nesta data.");
+    EXPECT_EQ(ContaExecutores("BDCODIGO = 50"), 1);
+    EXPECT_EQ(ContaExecutores("BDCODTIPO = 4 and BDCODTPCC = 1 and BDCODCENTRO = 10"), 1);
 }
 
 // The S-2230 of a leave the government received is excluded by an S-3000 naming its receipt; one
