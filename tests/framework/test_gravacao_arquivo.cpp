@@ -204,6 +204,7 @@ void RelataModoEMorre(int) {
 // whole, only its owner reads the temporary file.
 TEST(GravacaoArquivo, AWriterKilledMidwayLeavesNothingBehind) {
     const std::string pasta = ArquivoTemporario("interrompido");
+    fs::remove_all(pasta);
     fs::create_directories(pasta);
     const std::string alvo = pasta + "/banco.rem";
     GravaArquivoInteiro(alvo, "anterior");
@@ -262,6 +263,7 @@ TEST(GravacaoArquivo, AWriterKilledMidwayLeavesNothingBehind) {
 // of a new file under the process's mask), the link stays a link.
 TEST(GravacaoArquivo, ADanglingLinkGetsTheFileItNames) {
     const std::string pasta = ArquivoTemporario("pendentes");
+    fs::remove_all(pasta);
     fs::create_directories(pasta + "/links");
     fs::create_directories(pasta + "/saida");
     fs::create_symlink("../saida/d.txt", pasta + "/links/e.txt");
