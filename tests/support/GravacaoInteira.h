@@ -2,8 +2,7 @@
 // Files written for someone else, on a full disk and with room.
 //
 // TDiscoPequeno is a tmpfs of a few pages that no other process sees: a child process forked for
-// it enters a user namespace and a mount namespace of its own (as root, where the kernel refuses a
-// user namespace, a mount namespace alone), mounts the tmpfs there and hands its folder back as an
+// it enters a mount namespace of its own (an ordinary user, a user namespace with it), mounts the tmpfs there and hands its folder back as an
 // open descriptor; the test reaches it as "/proc/self/fd/N". So any user can fill a disk, and
 // nothing of it reaches the machine or the other tests. Only where the kernel refuses both is
 // there no disk, and Motivo says why. ConfereArquivoInteiro runs one writer three times: with room
@@ -92,11 +91,13 @@ private:
             (void)::sendmsg(prCanal, &m, 0);
         };
         int etapa = 0;  // what failed: 1 the namespaces, 2 private mounts, 3 the mount, 4 the folder
-        if (::unshare(CLONE_NEWUSER | CLONE_NEWNS) == 0) {
+        // root: a mount namespace alone, so every user of the machine is known on the disk
+        if (::geteuid() == 0 && ::unshare(CLONE_NEWNS) == 0) {
+        } else if (::unshare(CLONE_NEWUSER | CLONE_NEWNS) == 0) {
             if (!Escreve("/proc/self/setgroups", "deny") || !Escreve("/proc/self/uid_map", prUid) ||
                 !Escreve("/proc/self/gid_map", prGid))
                 etapa = 1;
-        } else if (::unshare(CLONE_NEWNS) != 0) {
+        } else {
             etapa = 1;
         }
         if (etapa == 0 && ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) etapa = 2;
