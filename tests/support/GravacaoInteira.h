@@ -2,12 +2,13 @@
 // Files written for someone else, on a full disk and with room.
 //
 // TDiscoPequeno is a tmpfs of a few pages that no other process sees: a child process forked for
-// it enters a mount namespace of its own (an ordinary user, a user namespace with it), mounts the tmpfs there and hands its folder back as an
-// open descriptor; the test reaches it as "/proc/self/fd/N". So any user can fill a disk, and
-// nothing of it reaches the machine or the other tests. Only where the kernel refuses both is
-// there no disk, and Motivo says why. ConfereArquivoInteiro runs one writer three times: with room
-// (the whole file), on a disk left with one free page and no earlier file (the run names the full
-// disk, no file is left), and on the same disk holding the earlier file (it stays as it was).
+// it enters a mount namespace of its own (an ordinary user, a user namespace with it), mounts the
+// tmpfs there and hands its folder back as an open descriptor; the test reaches it as
+// "/proc/self/fd/N". So any user can fill a disk, and nothing of it reaches the machine or the
+// other tests. Only where the kernel refuses both is there no disk, and Motivo says why.
+// ConfereArquivoInteiro runs one writer three times: with room (the whole file), on a disk left
+// with one free page and no earlier file (the run names the full disk, no file is left), and on the
+// same disk holding the earlier file (it stays as it was).
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
