@@ -110,6 +110,15 @@ TRHCOLAB_CONTR* TParserImpostoQEV::Contexto(const char* prNome) const {
 
 namespace {
 
+// The day of the competence's month the contract starts on: its admission day when admitted in
+// the month, 1 when admitted before it (or without an admission date), 0 when admitted after it.
+int PrimeiroDiaContrato(TRHCOLAB_CONTR* c, int prReferencia) {
+    const TDateTime wAdm = c->FN("BDDATAADMCOL").AsDateTime();
+    if (wAdm.Val == 0) return 1;
+    const int wRefAdm = YearOf(wAdm) * 100 + MonthOf(wAdm);
+    return wRefAdm < prReferencia ? 1 : wRefAdm == prReferencia ? DayOf(wAdm) : 0;
+}
+
 // The company whose tables apply: the employee's, else the evaluation's.
 int EmpresaDasTabelas(const TRHCOLAB_CONTR* c, int prEmp) {
     return NoRegistro(c) ? const_cast<TRHCOLAB_CONTR*>(c)->FN("BDCODEMP").AsInteger() : prEmp;
@@ -208,10 +217,16 @@ Currency TParserImpostoQEV::SalarioDia(int prDia) {
 Currency TParserImpostoQEV::SalarioMes() {
     const int wAno = FReferencia / 100, wMes = FReferencia % 100;
     if (wMes < 1 || wMes > 12) return Currency();
-    // Day 30 of the commercial month stands for the month's last day; a 31st counts nothing.
     const int wUltimo = DaysInAMonth(wAno, wMes);
     Currency wSoma;
-    for (int k = 1; k <= 30; ++k) wSoma += SalarioDia(std::min(k, wUltimo));
+    const int wAdmissao = PrimeiroDiaContrato(Contexto("salariomes"), FReferencia);
+    if (wAdmissao > 1) {
+        // Admitted in the month: each calendar day of the contract counts, as the salary's days do.
+        for (int d = wAdmissao; d <= wUltimo; ++d) wSoma += SalarioDia(d);
+    } else {
+        // Day 30 of the commercial month stands for the month's last day; a 31st counts nothing.
+        for (int k = 1; k <= 30; ++k) wSoma += SalarioDia(std::min(k, wUltimo));
+    }
     return ArredondaCentavos(wSoma / Currency(30));
 }
 
@@ -297,20 +312,15 @@ Currency TParserImpostoQEV::ValorSalarioFamilia(Currency prRemuneracao) {
         throw Exception("Tabela do salário-família não cadastrada para a competência " +
                         TextoCompetencia(FReferencia));
     const Currency wRemuneracao = prRemuneracao < Currency() ? BaseSalarioFamilia() : prRemuneracao;
-    // Days of the commercial month the contract ran: from the admission day when admitted in the
-    // month, up to the termination day when terminated in it (the month's last day stands for 30).
-    const int wAno = FReferencia / 100, wMes = FReferencia % 100;
-    const int wUltimo = DaysInAMonth(wAno, wMes);
-    auto Comercial = [&](int prDia) { return prDia >= wUltimo ? 30 : std::min(prDia, 30); };
-    int wIni = 1, wFim = 30;
-    const TDateTime wAdm = c->FN("BDDATAADMCOL").AsDateTime();
-    if (wAdm.Val != 0) {
-        const int wRefAdm = YearOf(wAdm) * 100 + MonthOf(wAdm);
-        if (wRefAdm > FReferencia) return Currency();
-        if (wRefAdm == FReferencia) wIni = Comercial(DayOf(wAdm));
-    }
-    if (c->GetDemitidoNoMes()) wFim = Comercial(DayOf(c->GetDataRescisao()));
-    return CalculaSalarioFamilia(*t, wRemuneracao, c->NroDependentesSF(), std::max(wFim - wIni + 1, 0));
+    // The calendar days of the contract in the month, as the salary counts them: from the
+    // admission day when admitted in the month, to the termination day when terminated in it; the
+    // whole month counts 30.
+    const int wUltimo = DaysInAMonth(FReferencia / 100, FReferencia % 100);
+    const int wIni = PrimeiroDiaContrato(c, FReferencia);
+    if (wIni == 0) return Currency();
+    const int wFim = c->GetDemitidoNoMes() ? std::min(DayOf(c->GetDataRescisao()), wUltimo) : wUltimo;
+    const int wDias = wIni == 1 && wFim == wUltimo ? 30 : std::max(wFim - wIni + 1, 0);
+    return CalculaSalarioFamilia(*t, wRemuneracao, c->NroDependentesSF(), wDias);
 }
 
 Currency TParserImpostoQEV::SalarioMinimo(int prCompetencia) {

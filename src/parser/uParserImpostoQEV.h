@@ -57,7 +57,8 @@ public:
     Currency SalarioHora();
     // The salary in force on a day of the competence month (1 to its last day).
     Currency SalarioDia(int prDia);
-    // The month's salary by the days each salary was in force, on a commercial month of 30 days.
+    // The month's salary by the days each salary was in force, on a commercial month of 30 days;
+    // in the admission month by the calendar days from the admission, each 1/30.
     Currency SalarioMes();
     // The base of the calculated pay items whose incidence column says so: earnings add,
     // deductions subtract, informative pay items count nothing. prIncidencia is a
@@ -70,7 +71,8 @@ public:
     Currency ValorIRRF(Currency prRendimento, Currency prINSS, Currency prPensao, int prDependentes);
     Currency AliquotaFGTS();
     Currency ValorFGTS(Currency prBase);
-    // prRemuneracao < 0: the family-allowance base of the calculated pay items.
+    // prRemuneracao < 0: the family-allowance base of the calculated pay items. In an admission or
+    // termination month, proportional to the calendar days of the contract in it, over 30.
     Currency ValorSalarioFamilia(Currency prRemuneracao);
     Currency SalarioMinimo(int prCompetencia);
     Currency TetoINSS();

@@ -375,7 +375,7 @@ TEST_F(ImpostosTest, SalaryNamesInAMonthWithARaise) {
         {1, "salariomes", "3160.00"},      // (14 x 3.000 + 16 x 3.300) / 30
         {2, "salariodia(10)", "0"},        // before the admission
         {2, "salariodia(11)", "2200.00"},
-        {2, "salariomes", "1466.67"},      // 2.200 x 20 / 30
+        {2, "salariomes", "1540.00"},      // 2.200 x 21 / 30: 11/03 to 31/03
         {3, "salariodia(1)", "3500.00"},   // in force from its effect date
         {3, "salariomes", "3500.00"},
     };
@@ -522,7 +522,7 @@ TEST_F(ImpostosTest, FamilyAllowanceCeilingAdmissionAndBirths) {
         {1, "dependentessf", "2"},
         {1, "salfamilia(1819.26)", "124.08"},   // at the ceiling: 2 x 62,04
         {1, "salfamilia(1819.27)", "0"},        // one cent over it
-        {2, "salfamilia(1500)", "31.02"},       // days 16 to 30 of 30: 62,04 x 15 / 30
+        {2, "salfamilia(1500)", "33.09"},       // 16/03 to 31/03: 62,04 x 16 / 30
         {3, "dependentessf", "1"},
         {3, "salfamilia(1500)", "62.04"},       // the child born in the month counts
         {3, "dependentesir", "1"},
