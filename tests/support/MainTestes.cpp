@@ -82,6 +82,8 @@ std::string PreparaPastaPropria() {
         std::fprintf(stderr, "no scratch folder under %s: %s\n", base && *base ? base : "/tmp", std::strerror(errno));
         return std::string();
     }
+    // others may cross it: a test runs a program as another user on a folder of its own inside
+    (void)::chmod(modelo.c_str(), 0755);
     ::setenv("TMPDIR", modelo.c_str(), 1);
     const char* trava = std::getenv("FIREBIRD_LOCK");
     if (!trava || !*trava) {

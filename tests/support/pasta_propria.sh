@@ -6,6 +6,7 @@
 #   pasta_propria.sh COMMAND [ARGS...]   -> the command's exit code
 set -u
 dir=$(mktemp -d "${TMPDIR:-/tmp}/ondrel-tests-XXXXXX") || exit 1
+chmod 755 "$dir"
 export TMPDIR=$dir
 if [ -z "${FIREBIRD_LOCK:-}" ]; then
   mkdir -m 700 "$dir/firebird-lock" && export FIREBIRD_LOCK=$dir/firebird-lock
