@@ -223,12 +223,8 @@ const bool kRegistradoDemoBanco = RegistraPassoDemo(
     "Conta bancária, folha, férias e rescisão gravadas da empresa de demonstração",
     [](std::FILE* out) {
         TComponent dono;
-        bool demo = false;
-        try {
-            demo = EmpresaDemoCadastrada(&dono);
-        } catch (const Exception&) {
-        }
-        if (!demo) return;
+        // (another company under the demonstration code raises: nothing of the demonstration is kept)
+        if (!EmpresaDemoCadastrada(&dono)) return;
         const int ref = GetRefMicro();
         const TCalculoMes mes = CalculaMes(EmpresaDemo, ref);
         const std::string erro = TDAOFactory::Executa_Script(ScriptDemoBanco(mes));

@@ -155,12 +155,8 @@ const bool kESocialDemoRegistrado = RegistraPassoDemo(
     "Dados do eSocial da empresa de demonstração",
     [](std::FILE* out) {
         TComponent dono;
-        bool demo = false;
-        try {
-            demo = EmpresaDemoCadastrada(&dono);
-        } catch (const Exception&) {
-        }
-        if (!demo) return;
+        // (another company under the demonstration code raises: nothing of the demonstration is kept)
+        if (!EmpresaDemoCadastrada(&dono)) return;
         const std::string erro = TDAOFactory::Executa_Script(ESocialDemoScript());
         if (!erro.empty()) throw Exception("Erro ao gravar os dados do eSocial da demonstração: " + erro);
         std::fprintf(out, "Parâmetros, lotações, processo, responsável e software house do eSocial conferidos.\n");

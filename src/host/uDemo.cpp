@@ -1,5 +1,6 @@
 #include "host/uDemo.h"
 
+#include <csignal>
 #include <cstdlib>
 #include <utility>
 #include <vector>
@@ -22,8 +23,29 @@ std::vector<TPassoRegistrado>& Passos() {
     return p;
 }
 
-// The mark of a whole demonstration: a row of the schema's marker table beside the schema's own.
+// The mark of a whole demonstration: a row of the schema's marker table beside the schema's own,
+// carrying the version of the demonstration that wrote it. The version is raised whenever the
+// demonstration writes what an earlier build did not (a step, a row, a corrected figure): a
+// database marked with an earlier one (the first builds marked it "completa") is incomplete.
 const char* const kMarcaDemo = "Demonstração";
+const int kVersaoDemo = 2;
+
+int VersaoMarcada() {
+    TSQLMGRDoPool q;
+    q->Open("select BDVERSAO from ONDREL_ESQUEMA where BDNOME = ?", {Variant(kMarcaDemo)});
+    return q->IsEmpty() ? -1 : StrToIntDef(Trim(q->FieldByName("BDVERSAO").AsString()), 0);
+}
+
+// The test hook ONDREL_TESTE_MATA_DEMO_APOS=k: the process kills itself, as a kill from outside
+// would, once k writing points of the demonstration's transaction are behind it (each writing half,
+// then the mark), before the commit.
+void PontoDeGravacao(int prFeitos) {
+    static const int kMata = [] {
+        const char* e = std::getenv("ONDREL_TESTE_MATA_DEMO_APOS");
+        return e ? StrToIntDef(e, 0) : 0;
+    }();
+    if (kMata > 0 && prFeitos == kMata) std::raise(SIGKILL);
+}
 
 // What a step printed, kept in memory until it may be shown.
 class TSaidaMemoria {
@@ -67,11 +89,7 @@ bool RegistraPassoDemo(const std::string& prTitulo, TPassoDemo prGrava, TPassoDe
     return true;
 }
 
-bool DemoCompleta() {
-    TSQLMGRDoPool q;
-    q->Open("select count(*) as N from ONDREL_ESQUEMA where BDNOME = ?", {Variant(kMarcaDemo)});
-    return q->FieldByName("N").AsInteger() > 0;
-}
+bool DemoCompleta() { return VersaoMarcada() >= kVersaoDemo; }
 
 int ExecutaDemo(std::FILE* prSaida, std::FILE* prErros, bool prGrava) {
     auto& passos = Passos();
@@ -80,20 +98,26 @@ int ExecutaDemo(std::FILE* prSaida, std::FILE* prErros, bool prGrava) {
     std::string erro;
     if (prGrava) {
         erro = Tenta([&] {
+            // (a mark of a later version stays as it is)
+            const bool marca = VersaoMarcada() < kVersaoDemo;
             TGravacaoUnica gravacao;
+            int feitos = 0;
             for (size_t i = 0; i < passos.size(); ++i) {
                 if (!passos[i].Grava) continue;
                 TSaidaMemoria saida;
                 falhou = i;
                 passos[i].Grava(saida.Arquivo());
                 gravados[i] = saida.Texto();
+                PontoDeGravacao(++feitos);
             }
             falhou = passos.size();
-            const std::string e = TDAOFactory::Executa_Script(
-                {std::string("insert into ONDREL_ESQUEMA (BDNOME, BDVERSAO) select '") + kMarcaDemo +
-                 "', 'completa' from RDB$DATABASE where not exists (select 1 from ONDREL_ESQUEMA where BDNOME = '" +
-                 kMarcaDemo + "')"});
-            if (!e.empty()) throw Exception(e);
+            if (marca) {
+                const std::string e = TDAOFactory::Executa_Script(
+                    {std::string("update or insert into ONDREL_ESQUEMA (BDNOME, BDVERSAO) values ('") + kMarcaDemo +
+                     "', '" + IntToStr(kVersaoDemo) + "') matching (BDNOME)"});
+                if (!e.empty()) throw Exception(e);
+            }
+            PontoDeGravacao(++feitos);
             gravacao.Confirma();
         });
         if (!erro.empty())

@@ -21,14 +21,16 @@ bool RegistraPassoDemo(const std::string& prTitulo, TPassoDemo prGrava, TPassoDe
 // Runs every registered step on the open host database. With prGrava the writing halves run
 // first, all of them in one transaction that ends with the mark of a complete demonstration: a
 // step that fails (or a process that stops half-way) leaves none of the demonstration written, and
-// what a writing half printed is shown only once everything is in. Then, step by step, the title,
+// what a writing half printed is shown only once everything is in. (For tests, the environment
+// variable ONDREL_TESTE_MATA_DEMO_APOS=k kills the process inside that transaction: after the k-th
+// writing half, or after the mark when k is one more than their number.) Then, step by step, the title,
 // what its writing half printed and its showing half. A step that fails is reported once, on
 // prErros, and its showing half is skipped; the others still show. Answers how many steps failed.
 int ExecutaDemo(std::FILE* prSaida, std::FILE* prErros, bool prGrava);
 
-// Whether the open database holds the mark that a whole demonstration was written (a database
-// whose demonstration company lacks it was written in part, by an older program, and is
-// completed by writing the demonstration again).
+// Whether the open database holds the mark that a whole demonstration of this build's version was
+// written (a database whose demonstration company lacks it, or holds the mark of an earlier version,
+// was written in part, by an older program, and is completed by writing the demonstration again).
 bool DemoCompleta();
 
 }  // namespace ondrel

@@ -3,9 +3,11 @@
 // and FGTS on the bases the pay items' incidences make, family allowance), the published legal
 // tables of 2024 to 2026 those taxes read, each employee's salary from his admission (paid for the
 // days of the contract in the month less vacation and lost days), the contributor's pro-labore with
-// his INSS, a weekday schedule, dependants, and absences in the month the command runs for.
+// his INSS, a weekday schedule, dependants, and absences in the month the command runs for (none on a
+// day of that employee's vacation or leave).
 // Written only where the host allows it; the people's rows only into the demonstration company,
-// the legal tables only where the database lacks their rows; every row only when missing.
+// the legal tables only where the database lacks their rows (and the deductions of the income-tax
+// table of May 2023 where earlier builds wrote them wrong); every row only when missing.
 #include <string>
 #include <vector>
 
@@ -82,23 +84,26 @@ struct TSalarioDemo {
 const TSalarioDemo kSalarios[] = {
     {"111.444.777-35", "1750.00"}, {"529.982.247-25", "4200.00"}, {"153.509.460-56", "6800.00"}};
 
-// The published tables. INSS (employee rates, monthly ceilings): 2024 Portaria MPS/MF 2/2024, 2025
-// Portaria MPS/MF 6/2025, 2026 by the same yearly adjustment (ceiling 8.475,55).
+// The published tables, each row beside the act that gives it; rows whose act is not named are
+// the 2025 figures adjusted by 3,90 % (and the minimum wage of 1.621,00), kept until their act is
+// confirmed. INSS: the upper limits of the employee's bands (7,5 %, 9 %, 12 % and 14 %), the last
+// one the monthly ceiling.
 struct TFaixaINSSDemo {
     int Ref;
     const char* Limites[4];
 };
 const TFaixaINSSDemo kINSS[] = {
-    {202401, {"1412.00", "2666.68", "4000.03", "7786.02"}},
-    {202501, {"1518.00", "2793.88", "4190.83", "8157.41"}},
-    {202601, {"1621.00", "2902.84", "4354.27", "8475.55"}},
+    {202401, {"1412.00", "2666.68", "4000.03", "7786.02"}},   // Portaria Interministerial MPS/MF 2/2024
+    {202501, {"1518.00", "2793.88", "4190.83", "8157.41"}},   // Portaria Interministerial MPS/MF 6/2025
+    {202601, {"1621.00", "2902.84", "4354.27", "8475.55"}},   // (act not confirmed)
 };
 const char* const kAliquotasINSS[4] = {"7.5", "9", "12", "14"};
 
-// IRRF: the table of May 2023 (in force in January 2024), of February 2024, of May 2025, and of
-// 2026 with the monthly reduction of the tax (up to 5.000,00 of income at most 312,89; up to
-// 7.350,00, 978,62 minus 0,133145 times the income). Deduction per dependant 189,59 and minimum
-// withholding 10,00 throughout.
+// IRRF, the monthly withholding: the upper limit of the exempt band, the deductions of the 7,5 %,
+// 15 %, 22,5 % and 27,5 % bands (limits 2.826,65, 3.751,05 and 4.664,68 throughout), the simplified
+// monthly discount, and from 2026 the monthly reduction of the tax (up to 5.000,00 of income at most
+// 312,89; up to 7.350,00, 978,62 minus 0,133145 times the income). Deduction per dependant 189,59
+// (Lei 13.149/2015) and minimum withholding 10,00 (Lei 9.430/1996, art. 67) throughout.
 struct TIRRFDemo {
     int Versao, Ref;
     const char* Simplificado;
@@ -107,25 +112,37 @@ struct TIRRFDemo {
     const char* Reducao;               // the reduction columns' values, or null
 };
 const TIRRFDemo kIRRF[] = {
-    {1, 202305, "528.00", "2112.00", {"158.40", "381.44", "662.77", "896.00"}, nullptr},
+    // Lei 14.663/2023 (from MP 1.171/2023), from 05/2023
+    {1, 202305, "528.00", "2112.00", {"158.40", "370.40", "651.73", "884.96"}, nullptr},
+    // Lei 14.848/2024 (from MP 1.206/2024), from 02/2024
     {2, 202402, "564.80", "2259.20", {"169.44", "381.44", "662.77", "896.00"}, nullptr},
+    // Lei 15.191/2025 (from MP 1.294/2025), from 05/2025
     {3, 202505, "607.20", "2428.80", {"182.16", "394.16", "675.49", "908.73"}, nullptr},
+    // the table of Lei 15.191/2025 with the reduction of Lei 15.270/2025, from 01/2026
     {4, 202601, "607.20", "2428.80", {"182.16", "394.16", "675.49", "908.73"},
      "5000.00, 312.89, 7350.00, 978.62, 0.133145"},
 };
 const char* const kLimitesIRRF[3] = {"2826.65", "3751.05", "4664.68"};
 const char* const kAliquotasIRRF[4] = {"7.5", "15", "22.5", "27.5"};
+// The deductions of the table of May 2023 that earlier builds wrote with those of February 2024
+// (bands 3 to 5): a database that holds them gets the law's.
+const char* const kDeducoesIRRF2023Gravadas[3] = {"381.44", "662.77", "896.00"};
 
-// Minimum wage, family-allowance quota and its remuneration limit by year.
+// Minimum wage, family-allowance quota and the remuneration up to which it is paid, by year.
 struct TAnoDemo {
     int Ref;
     const char* SalMin;
     const char* CotaSF;
     const char* LimiteSF;
 };
-const TAnoDemo kAnos[] = {{202401, "1412.00", "62.04", "1819.26"},
-                          {202501, "1518.00", "65.00", "1906.04"},
-                          {202601, "1621.00", "67.54", "1980.38"}};
+const TAnoDemo kAnos[] = {
+    // minimum wage Decreto 11.864/2023; family allowance Portaria Interministerial MPS/MF 2/2024
+    {202401, "1412.00", "62.04", "1819.26"},
+    // minimum wage Decreto 12.342/2024; family allowance Portaria Interministerial MPS/MF 6/2025
+    {202501, "1518.00", "65.00", "1906.04"},
+    // (acts not confirmed)
+    {202601, "1621.00", "67.54", "1980.38"},
+};
 
 std::string Q(const std::string& s) { return "'" + StrTran(s, "'", "''") + "'"; }
 
@@ -253,7 +270,8 @@ std::vector<std::string> Script(int prRef) {
                     D + ")");
     }
     // Absences of the month: Bruno misses the first Tuesday and two hours of the second
-    // Wednesday, unjustified; Ana Paula the first Monday, justified.
+    // Wednesday, unjustified; Ana Paula the first Monday, justified. None on a day of that
+    // employee's vacation or leave (an absence there is no absence).
     struct TFaltaDemo {
         const char* CPF;
         TDateTime Data;
@@ -270,7 +288,11 @@ std::vector<std::string> Script(int prRef) {
                     IntToStr(f.Desconto) + ", 0, 'FALSE'" + DoCPF(f.CPF) +
                     " and not exists (select 1 from KRH_EMP_TFALTAS_ITENS X where X.BDCODEMP = C.BDCODEMP and "
                     "X.BDCODCOL = C.BDCODCOL and X.BDREFFAL = " + IntToStr(prRef) + " and X.BDDATAFAL = " + DataSQL(f.Data) +
-                    ")");
+                    ") and not exists (select 1 from KRH_EMP_TFERIAS F where F.BDCODEMP = C.BDCODEMP and F.BDCODCOL = "
+                    "C.BDCODCOL and " + DataSQL(f.Data) + " between F.BDINIPERGOZOFE and F.BDFIMPERGOZOFE) and not "
+                    "exists (select 1 from KRH_EMP_TSITCOL S where S.BDCODEMP = C.BDCODEMP and S.BDCODCOL = C.BDCODCOL "
+                    "and coalesce(S.BDDATAINISIT, S.BDDATAINISEFIP) <= " + DataSQL(f.Data) + " and (S.BDDATAFIMSIT is "
+                    "null or S.BDDATAFIMSIT >= " + DataSQL(f.Data) + "))");
     // The legal tables, each row only when the database lacks its key, and the company's links to
     // the INSS and IRRF tables 1 unless it has links of its own.
     for (const TFaixaINSSDemo& t : kINSS) {
@@ -300,6 +322,11 @@ std::vector<std::string> Script(int prRef) {
                         (f < 3 ? kLimitesIRRF[f] : "null") + ", " + kAliquotasIRRF[f] + ", " + t.Deducoes[f] + falta +
                         IntToStr(f + 2) + ")");
     }
+    for (int f = 0; f < 3; ++f)
+        s.push_back("update KRHF_TABELAS_TIRFAIXAS set BDDEDUCAOIR = " + std::string(kIRRF[0].Deducoes[f + 1]) +
+                    " where BDCODIR = 1 and BDCODDIR = 1 and BDFAIXAIR = " + IntToStr(f + 3) + " and BDDEDUCAOIR = " +
+                    kDeducoesIRRF2023Gravadas[f] + " and exists (select 1 from KRHF_TABELAS_TIRDADOS where BDCODIR "
+                    "= 1 and BDCODDIR = 1 and BDREFIR = " + IntToStr(kIRRF[0].Ref) + ")");
     for (const TAnoDemo& a : kAnos) {
         const std::string R = IntToStr(a.Ref);
         s.push_back("insert into KRHF_TABELAS_TSALMIN (BDREFSM, BDSALMIN) select " + R + ", " + a.SalMin +
@@ -308,6 +335,7 @@ std::vector<std::string> Script(int prRef) {
                     ", " + a.LimiteSF + " from RDB$DATABASE where not exists (select 1 from KRHF_TABELAS_TSALFAM where "
                     "BDREFSF = " + R + ")");
     }
+    // FGTS: 8 % of the remuneration (Lei 8.036/1990, art. 15), 2 % for apprentices (its § 7).
     s.push_back("insert into KRHF_TABELAS_TFGTS (BDREFFGTS, BDALIQFGTS, BDALIQFGTSAPR) select 190001, 8, 2 from "
                 "RDB$DATABASE where not exists (select 1 from KRHF_TABELAS_TFGTS)");
     s.push_back("insert into KRHF_BASE_TEMPVINC (BDCODEMP, BDREFEMP, BDCODINSS, BDCODIR) select " + E +
@@ -320,14 +348,9 @@ const bool kRegistrado = RegistraPassoDemo(
     "Verbas e faltas da empresa de demonstração",
     [](std::FILE* out) {
         TComponent dono;
-        // Only into the demonstration company: another company under its code was reported by the
-        // step that writes the people.
-        bool demo = false;
-        try {
-            demo = EmpresaDemoCadastrada(&dono);
-        } catch (const Exception&) {
-        }
-        if (!demo) return;
+        // Only into the demonstration company: another company under its code raises here too, so
+        // the demonstration is not marked complete over a step that wrote nothing.
+        if (!EmpresaDemoCadastrada(&dono)) return;
         const int ref = GetRefMicro();
         const std::string erro = TDAOFactory::Executa_Script(Script(ref));
         if (!erro.empty()) throw Exception("Erro ao gravar as verbas de demonstração: " + erro);

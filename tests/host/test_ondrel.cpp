@@ -288,8 +288,8 @@ TEST(OndrelCommand, CreationKilledAtAnyMomentLeavesNoHalfBuiltDatabase) {
 
 // The demonstration is written in one transaction: a run killed at any moment of it leaves the
 // whole demonstration or none of it, and the next run shows it whole or says how to write it. A
-// database whose demonstration was written in part (by an older program, step by step) is told as
-// such, and --demo completes it.
+// database whose demonstration was written in part (by an older program, step by step, or by one
+// whose demonstration lacked what this one writes) is told as such, and --demo completes it.
 TEST(OndrelCommand, DemoKilledAtAnyMomentIsWrittenWholeOrNotAtAll) {
     TPastaTemp pasta("demomorta");
     fs::create_directories(pasta / "trava");
@@ -332,6 +332,31 @@ TEST(OndrelCommand, DemoKilledAtAnyMomentIsWrittenWholeOrNotAtAll) {
     const std::string naoCadastrada = "Empresa de demonstração não cadastrada (use --demo para gravá-la).\n";
     const std::string incompleta =
         "A demonstração deste banco de dados está incompleta (use --demo para completá-la).\n";
+    // Killed inside the transaction, after each writing half and after the mark, before the commit:
+    // nothing is kept. Past the last point the run ends as it should, with the whole demonstration.
+    int mortes = 0;
+    for (int k = 1; k <= 20; ++k) {
+        SCOPED_TRACE("morta após " + std::to_string(k));
+        const std::string db = Copia("passo" + std::to_string(k) + ".fdb");
+        std::vector<std::string> ambiente = trava;
+        ambiente.push_back("ONDREL_TESTE_MATA_DEMO_APOS=" + std::to_string(k));
+        r = Ondrel(Com(demo, db), "", ambiente);
+        if (r.Codigo != -1) {
+            EXPECT_EQ(r.Codigo, 0) << r.Erros;
+            EXPECT_EQ(Retrato(db), tudo);
+            fs::remove(db);
+            break;
+        }
+        ++mortes;
+        EXPECT_EQ(Retrato(db), nada);
+        r = Ondrel({"--competencia", "202402", "--database", db}, "", trava);
+        EXPECT_EQ(r.Codigo, 0) << r.Erros;
+        EXPECT_NE(r.Saida.find(naoCadastrada), std::string::npos) << r.Saida;
+        fs::remove(db);
+    }
+    // (the people, the pay items, the eSocial data and the bank data at least, and the mark)
+    EXPECT_GE(mortes, 5);
+
     int inteiras = 0, vazias = 0;
     for (int k = 1; k <= 20; ++k) {
         SCOPED_TRACE(k);
@@ -371,6 +396,16 @@ TEST(OndrelCommand, DemoKilledAtAnyMomentIsWrittenWholeOrNotAtAll) {
     EXPECT_EQ(r.Codigo, 0) << r.Erros;
     EXPECT_EQ(r.Saida.find(incompleta), std::string::npos);
     EXPECT_EQ(Retrato(completo), tudo);
+
+    // Marked by an earlier build, whose demonstration lacked what this one writes: told the same.
+    Executa(completo, "update ONDREL_ESQUEMA set BDVERSAO = 'completa' where BDNOME <> 'Ondrel'");
+    r = Ondrel({"--competencia", "202402", "--database", completo}, "", trava);
+    EXPECT_EQ(r.Codigo, 0) << r.Erros;
+    EXPECT_NE(r.Saida.find(incompleta), std::string::npos) << r.Saida;
+    r = Ondrel(Com(demo, completo), "", trava);
+    EXPECT_EQ(r.Codigo, 0) << r.Erros;
+    r = Ondrel({"--competencia", "202402", "--database", completo}, "", trava);
+    EXPECT_EQ(r.Saida.find(incompleta), std::string::npos) << r.Saida;
 }
 
 // A step that fails undoes the whole demonstration, the steps before it included: here the last

@@ -17,6 +17,7 @@
 #include "host/uDemo.h"
 #include "parser/uCalculoMes.h"
 #include "parser/uParserRH.h"
+#include "support/CapturaSaida.h"
 #include "support/TestDatabase.h"
 #include "DemoFixture.h"
 
@@ -36,6 +37,32 @@ const TVerbaMes* Verba(const TCalculoMes& prMes, int prCol, int prVerba) {
             for (const TVerbaMes& v : c.Verbas)
                 if (v.Verba == prVerba) return &v;
     return nullptr;
+}
+
+// Every row a query answers, its columns joined by blanks.
+std::vector<std::string> Linhas(const std::string& prSql) {
+    TSQLMGRDoPool q;
+    q->CommandText(prSql, 0);
+    TClientDataSet& ds = *q->GetInstanceFactory();
+    std::vector<std::string> r;
+    for (ds.First(); !ds.Eof(); ds.Next()) {
+        std::string l;
+        for (int i = 0; i < ds.FieldCount(); ++i) l += (i ? " " : "") + ds.Fields(i).AsString();
+        r.push_back(l);
+    }
+    return r;
+}
+
+// Runs the demonstration's writing for a month; answers what it reported as errors.
+std::string GravaDemo(int prCompetencia, int prFalhasEsperadas = 0) {
+    const int antes = WP_REFERENCIA;
+    WP_REFERENCIA = prCompetencia;
+    std::string erros;
+    CapturaSaida([&](std::FILE* out) {
+        erros = CapturaSaida([&](std::FILE* err) { EXPECT_EQ(ExecutaDemo(out, err, true), prFalhasEsperadas); });
+    });
+    WP_REFERENCIA = antes;
+    return erros;
 }
 
 }  // namespace
@@ -112,4 +139,78 @@ TEST_F(CalculoMesDemoTest, TerminationIsStoredWithAReasonOfKindZero) {
                    "'2024-02-29'",
                    0);
     EXPECT_EQ(q->FieldByName("N").AsInteger(), 1);
+}
+
+// The absences written for a month fall on no day of that employee's vacation or leave. Ana's
+// vacation runs from 01/03 to 30/03/2024 (her first Monday of March is 04/03); Bruno, absent on
+// the first Tuesday and the second Wednesday of a month, is on leave from 01/03 to 05/03/2024 and
+// again from 10/04/2024 without an end.
+using FaltasDemoTest = DemoDbTest<kCompetenciaDemo>;
+TEST_F(FaltasDemoTest, AbsencesOfTheMonthSkipVacationAndLeaveDays) {
+    ASSERT_EQ(TDAOFactory::Executa_Script(
+                  {"insert into KRH_EMP_TSITCOL (BDCODEMP, BDCODCOL, BDDATAINISEFIP, BDDATAINISIT, BDDATAFIMSIT) values "
+                   "(1, 2, '2024-03-01', '2024-03-01', '2024-03-05')",
+                   "insert into KRH_EMP_TSITCOL (BDCODEMP, BDCODCOL, BDDATAINISEFIP) values (1, 2, '2024-04-10')"}),
+              "");
+    const struct {
+        int Competencia;
+        std::vector<std::string> Faltas;   // employee and day
+    } kCasos[] = {
+        {202403, {"2 13/03/2024"}},
+        {202404, {"1 01/04/2024", "2 02/04/2024"}},
+    };
+    for (const auto& c : kCasos) {
+        SCOPED_TRACE(c.Competencia);
+        EXPECT_EQ(GravaDemo(c.Competencia), "");
+        EXPECT_EQ(Linhas("select BDCODCOL, BDDATAFAL from KRH_EMP_TFALTAS_ITENS where BDCODEMP = 1 and BDREFFAL = " +
+                         std::to_string(c.Competencia) + " order by BDCODCOL, BDDATAFAL"),
+                  c.Faltas);
+    }
+}
+
+// A database marked by an earlier build (the first ones marked "completa") is incomplete, and
+// writing the demonstration again completes it: here it also corrects the table of May 2023 those
+// builds wrote with the deductions of February 2024. The mark of a later build is left as it is.
+using MarcaDemoTest = DemoDbTest<kCompetenciaDemo>;
+TEST_F(MarcaDemoTest, MarkOfAnEarlierVersionIsCompletedByWritingAgain) {
+    EXPECT_TRUE(DemoCompleta());
+    const std::string deducoes2023 = "select BDDEDUCAOIR from KRHF_TABELAS_TIRFAIXAS where BDCODIR = 1 and BDCODDIR = 1 "
+                                     "order by BDFAIXAIR";
+    const std::vector<std::string> daLei = Linhas(deducoes2023);
+    ASSERT_EQ(TDAOFactory::Executa_Script(
+                  {"update ONDREL_ESQUEMA set BDVERSAO = 'completa' where BDNOME <> 'Ondrel'",
+                   "update KRHF_TABELAS_TIRFAIXAS T set BDDEDUCAOIR = (select X.BDDEDUCAOIR from KRHF_TABELAS_TIRFAIXAS "
+                   "X where X.BDCODIR = 1 and X.BDCODDIR = 2 and X.BDFAIXAIR = T.BDFAIXAIR) where T.BDCODIR = 1 and "
+                   "T.BDCODDIR = 1 and T.BDFAIXAIR >= 3"}),
+              "");
+    ASSERT_NE(Linhas(deducoes2023), daLei);
+    EXPECT_FALSE(DemoCompleta());
+    EXPECT_EQ(GravaDemo(kCompetenciaDemo), "");
+    EXPECT_TRUE(DemoCompleta());
+    EXPECT_EQ(Linhas(deducoes2023), daLei);
+
+    ASSERT_EQ(TDAOFactory::Executa_Script({"update ONDREL_ESQUEMA set BDVERSAO = '99' where BDNOME <> 'Ondrel'"}), "");
+    EXPECT_TRUE(DemoCompleta());
+    EXPECT_EQ(GravaDemo(kCompetenciaDemo), "");
+    EXPECT_EQ(Linhas("select BDVERSAO from ONDREL_ESQUEMA where BDNOME <> 'Ondrel'"), std::vector<std::string>{"99"});
+}
+
+// A step whose check of the demonstration company fails undoes the whole demonstration instead of
+// leaving it marked complete over a step that wrote nothing: here the database renames the company
+// the first step writes, so the next step finds another company under the demonstration code.
+class DemoEmpresaTrocadaTest : public DbTest {};
+TEST_F(DemoEmpresaTrocadaTest, AFailingCheckOfTheCompanyKeepsNothing) {
+    ASSERT_EQ(TDAOFactory::Executa_Script({"create trigger TRG_TESTE_RENOMEIA_EMPRESA for TEMPRESAS before insert as "
+                                           "begin new.BDNOMEMP = 'Outra Empresa Ltda'; end"}),
+              "");
+    EXPECT_EQ(GravaDemo(kCompetenciaDemo, 1),
+              "ondrel: Verbas e faltas da empresa de demonstração: A empresa 1 (Outra Empresa Ltda, CNPJ "
+              "12.345.678/0001-95) não é a empresa de demonstração: nada foi gravado.\n");
+    for (const char* t : {"TEMPRESAS", "KRH_EMP_TCOLCON", "KRHF_EMP_TVSEMP", "KRHF_TABELAS_TIRFAIXAS"}) {
+        SCOPED_TRACE(t);
+        EXPECT_EQ(Linhas(std::string("select count(*) from ") + t), std::vector<std::string>{"0"});
+    }
+    EXPECT_EQ(Linhas("select BDNOME from ONDREL_ESQUEMA"), std::vector<std::string>{"Ondrel"});
+    EXPECT_FALSE(DemoCompleta());
+    ASSERT_EQ(TDAOFactory::Executa_Script({"drop trigger TRG_TESTE_RENOMEIA_EMPRESA"}), "");
 }
