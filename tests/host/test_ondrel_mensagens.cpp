@@ -13,6 +13,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -192,7 +193,9 @@ TEST(OndrelMessages, NextCreationRemovesTheStaleFilesOfItsDatabaseOnly) {
     auto r = Ondrel({"--create", "--database", db});
     EXPECT_EQ(r.Codigo, 0) << r.Erros;
     EXPECT_EQ(r.Erros, "");
-    EXPECT_EQ(Arquivos(pasta.Caminho()), (std::vector<std::string>{"rh.fdb", "rh.fdb.criando-12a", doVivo, deOutro}));
+    std::vector<std::string> ficam = {"rh.fdb", "rh.fdb.criando-12a", doVivo, deOutro};
+    std::sort(ficam.begin(), ficam.end());
+    EXPECT_EQ(Arquivos(pasta.Caminho()), ficam);
     ::kill(vivo, SIGKILL);
     ::waitpid(vivo, nullptr, 0);
 }
