@@ -1,6 +1,7 @@
 #include "Processo.h"
 
 #include <fcntl.h>
+#include <grp.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -55,7 +56,7 @@ std::string LeArquivo(const std::string& prCaminho) {
 }
 
 TResultado Executa(const std::string& prPrograma, const std::vector<std::string>& prArgs,
-                   const std::string& prPasta, const std::vector<std::string>& prAmbiente) {
+                   const std::string& prPasta, const std::vector<std::string>& prAmbiente, int prUsuario) {
     TPastaTemp saidas("saidas");
     std::string out = saidas / "out", err = saidas / "err";
     TExec ex(prPrograma, prArgs, prAmbiente);
@@ -67,6 +68,9 @@ TResultado Executa(const std::string& prPrograma, const std::vector<std::string>
         ::dup2(fo, 1);
         ::dup2(fe, 2);
         ::dup2(fi, 0);
+        if (prUsuario >= 0 && (::setgroups(0, nullptr) != 0 || ::setresgid(prUsuario, prUsuario, prUsuario) != 0 ||
+                               ::setresuid(prUsuario, prUsuario, prUsuario) != 0))
+            ::_exit(125);
         if (!prPasta.empty() && ::chdir(prPasta.c_str()) != 0) ::_exit(126);
         ex.Exec();
     }

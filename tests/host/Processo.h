@@ -16,9 +16,12 @@ struct TResultado {
 };
 
 // Runs prPrograma (a full path) with prArgs in prPasta (the current folder when empty), with prAmbiente
-// added to the environment ("NAME=value"; "NAME=" alone removes NAME).
+// added to the environment ("NAME=value"; "NAME=" alone removes NAME). With prUsuario (a root test
+// only), the program runs as that user and group, without other groups; Codigo is 125 when the
+// switch failed.
 TResultado Executa(const std::string& prPrograma, const std::vector<std::string>& prArgs,
-                   const std::string& prPasta = "", const std::vector<std::string>& prAmbiente = {});
+                   const std::string& prPasta = "", const std::vector<std::string>& prAmbiente = {},
+                   int prUsuario = -1);
 
 // The `ondrel` command of this build.
 TResultado Ondrel(const std::vector<std::string>& prArgs, const std::string& prPasta = "",

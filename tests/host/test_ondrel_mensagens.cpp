@@ -47,45 +47,7 @@ constexpr uid_t kOutroUsuario = 65534;
 TResultado OndrelSemRoot(const std::vector<std::string>& prArgs, const std::string& prPasta,
                          const std::vector<std::string>& prAmbiente) {
     if (::geteuid() != 0) return Ondrel(prArgs, prPasta, prAmbiente);
-    TPastaTemp saidas("saidas-outro");
-    const std::string out = saidas / "out", err = saidas / "err";
-    // Everything the child needs is made before fork(): after it, only system calls.
-    std::vector<std::string> env;
-    for (char** e = environ; *e; ++e) env.push_back(*e);
-    for (auto& a : prAmbiente) {
-        std::string nome = a.substr(0, a.find('=') + 1);
-        std::erase_if(env, [&](const std::string& v) { return v.rfind(nome, 0) == 0; });
-        if (a.size() > nome.size()) env.push_back(a);
-    }
-    std::vector<std::string> args = {ONDREL_CLI};
-    args.insert(args.end(), prArgs.begin(), prArgs.end());
-    std::vector<char*> argv, envp;
-    for (auto& a : args) argv.push_back(a.data());
-    for (auto& v : env) envp.push_back(v.data());
-    argv.push_back(nullptr);
-    envp.push_back(nullptr);
-    pid_t pid = ::fork();
-    if (pid == 0) {
-        int fo = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        int fe = ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        int fi = ::open("/dev/null", O_RDONLY);
-        ::dup2(fo, 1);
-        ::dup2(fe, 2);
-        ::dup2(fi, 0);
-        if (::setgroups(0, nullptr) != 0 || ::setresgid(kOutroUsuario, kOutroUsuario, kOutroUsuario) != 0 ||
-            ::setresuid(kOutroUsuario, kOutroUsuario, kOutroUsuario) != 0)
-            ::_exit(125);
-        if (::chdir(prPasta.c_str()) != 0) ::_exit(126);
-        ::execve(argv[0], argv.data(), envp.data());
-        ::_exit(127);
-    }
-    TResultado r;
-    int st = 0;
-    ::waitpid(pid, &st, 0);
-    r.Codigo = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-    r.Saida = LeArquivo(out);
-    r.Erros = LeArquivo(err);
-    return r;
+    return Executa(ONDREL_CLI, prArgs, prPasta, prAmbiente, int(kOutroUsuario));
 }
 
 // A pid that no process has: a child that ended and was reaped.

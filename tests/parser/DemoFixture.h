@@ -9,6 +9,7 @@
 #include "calc/uRHCOLAB_CONTR.h"
 #include "framework/uPublicas.h"
 #include "host/uDemo.h"
+#include "parser/uCalculoMes.h"
 #include "parser/uParserRH.h"
 #include "support/TestDatabase.h"
 
@@ -36,5 +37,14 @@ protected:
         DbTest::TearDownTestSuite();
     }
 };
+
+// The pay item prVerba of employee prCol in a calculated month; null when he has none.
+inline const TVerbaMes* Verba(const TCalculoMes& prMes, int prCol, int prVerba) {
+    for (const TColaboradorMes& c : prMes.Colaboradores)
+        if (c.CodCol == prCol)
+            for (const TVerbaMes& v : c.Verbas)
+                if (v.Verba == prVerba) return &v;
+    return nullptr;
+}
 
 }  // namespace ondrel::test

@@ -31,14 +31,6 @@ namespace {
 constexpr int kCompetenciaDemo = 202402;
 constexpr int kContribuinte = 900000;
 
-const TVerbaMes* Verba(const TCalculoMes& prMes, int prCol, int prVerba) {
-    for (const TColaboradorMes& c : prMes.Colaboradores)
-        if (c.CodCol == prCol)
-            for (const TVerbaMes& v : c.Verbas)
-                if (v.Verba == prVerba) return &v;
-    return nullptr;
-}
-
 // Every row a query answers, its columns joined by blanks.
 std::vector<std::string> Linhas(const std::string& prSql) {
     TSQLMGRDoPool q;

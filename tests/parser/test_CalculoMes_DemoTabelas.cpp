@@ -53,14 +53,6 @@ void ComparaComAtos(const std::vector<std::string>& prGravadas, const std::vecto
     for (size_t i = 0; i < prAtos.size(); ++i) EXPECT_EQ(prGravadas[i], prAtos[i].second) << prAtos[i].first;
 }
 
-const TVerbaMes* Verba(const TCalculoMes& prMes, int prCol, int prVerba) {
-    for (const TColaboradorMes& c : prMes.Colaboradores)
-        if (c.CodCol == prCol)
-            for (const TVerbaMes& v : c.Verbas)
-                if (v.Verba == prVerba) return &v;
-    return nullptr;
-}
-
 const char* const kNaoConfirmado = "the 2025 figures adjusted by 3,90 % (act not confirmed)";
 
 }  // namespace

@@ -29,14 +29,6 @@ constexpr int kAna = 1;
 std::string T(Currency prValor) { return CurrToStrDot(prValor); }
 std::string T(const char* prValor) { return CurrToStrDot(StrToCurr(prValor)); }
 
-const TVerbaMes* Verba(const TCalculoMes& prMes, int prCol, int prVerba) {
-    for (const TColaboradorMes& c : prMes.Colaboradores)
-        if (c.CodCol == prCol)
-            for (const TVerbaMes& v : c.Verbas)
-                if (v.Verba == prVerba) return &v;
-    return nullptr;
-}
-
 // Ana admitted on prAdmissao (yyyy-mm-dd, her salary from that day) and terminated on prRescisao
 // when given, with the reason of the demonstration's termination.
 std::vector<std::string> Contrato(const char* prAdmissao, const char* prRescisao) {
