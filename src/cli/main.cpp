@@ -1,6 +1,5 @@
 // The `ondrel` command: the host program's main job on a database (embedded by default).
 // Exit codes: 0 success, 1 a failure while working (told on stderr), 2 a usage error.
-#include <ibase.h>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -178,7 +177,7 @@ void ListaTabelas() {
 // user, how to point it elsewhere; for an embedded file that another process holds, how several
 // processes share a database.
 std::string MensagemDoBanco(const EFBError& e, const std::string& prBanco) {
-    if (e.HasCode(isc_login)) {
+    if (e.LoginRefused()) {
         const char* senha = std::getenv("ONDREL_DB_PASSWORD");
         const std::string usuario = HostConnectionParams(prBanco).User;
         return "O servidor do banco de dados " + prBanco + " recusou o usuário " + usuario +
@@ -186,7 +185,7 @@ std::string MensagemDoBanco(const EFBError& e, const std::string& prBanco) {
                                 : " sem senha: defina a senha na variável ONDREL_DB_PASSWORD") +
                " (e o usuário na variável ONDREL_DB_USER, padrão SYSDBA).";
     }
-    if (e.HasCode(isc_sys_request)) {
+    if (e.SystemCallFailed()) {
         // The embedded engine keeps its locks in one folder for every process of the machine
         // (FIREBIRD_LOCK, else /tmp/firebird), made by whoever ran it first with that user's rights.
         const char* trava = std::getenv("FIREBIRD_LOCK");

@@ -421,6 +421,10 @@ bool EFBError::Damaged() const {
 
 bool EFBError::InUseByAnotherProcess() const { return HasCode(isc_already_opened); }
 
+bool EFBError::LoginRefused() const { return HasCode(isc_login); }
+
+bool EFBError::SystemCallFailed() const { return HasCode(isc_sys_request); }
+
 void TFBConnection::SetNameDatabaseInErrors(bool Value) { gNameDatabase = Value; }
 
 std::string TFBConnection::DamageSeen() {

@@ -42,6 +42,11 @@ public:
     bool Damaged() const;
     // Another process holds the embedded database file.
     bool InUseByAnotherProcess() const;
+    // The server refused the user or the password.
+    bool LoginRefused() const;
+    // A call to the operating system failed (a folder or file the engine needs, such as the
+    // embedded engine's lock folder, refused it).
+    bool SystemCallFailed() const;
 };
 
 struct TFBConnectionParams {
