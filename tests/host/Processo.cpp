@@ -55,6 +55,13 @@ std::string LeArquivo(const std::string& prCaminho) {
     return ss.str();
 }
 
+std::vector<std::string> Arquivos(const std::string& prPasta) {
+    std::vector<std::string> r;
+    for (auto& e : fs::directory_iterator(prPasta)) r.push_back(e.path().filename().string());
+    std::sort(r.begin(), r.end());
+    return r;
+}
+
 TResultado Executa(const std::string& prPrograma, const std::vector<std::string>& prArgs,
                    const std::string& prPasta, const std::vector<std::string>& prAmbiente, int prUsuario) {
     TPastaTemp saidas("saidas");

@@ -45,4 +45,7 @@ private:
 
 std::string LeArquivo(const std::string& prCaminho);
 
+// The names of every entry of a folder, in order, so a test can tell what a command left behind.
+std::vector<std::string> Arquivos(const std::string& prPasta);
+
 }  // namespace ondrel::test

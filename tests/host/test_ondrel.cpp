@@ -47,14 +47,6 @@ int LinhasCom(const std::string& prTexto, const std::string& prTrecho) {
     return n;
 }
 
-// Every file of a folder, so a test can tell that a refused command left nothing behind.
-std::vector<std::string> Arquivos(const std::string& prPasta) {
-    std::vector<std::string> r;
-    for (auto& e : fs::directory_iterator(prPasta)) r.push_back(e.path().filename().string());
-    std::sort(r.begin(), r.end());
-    return r;
-}
-
 const std::string kNaoOndrel = " não é um banco de dados do Ondrel (esquema incompleto ou de outro sistema).";
 
 }  // namespace

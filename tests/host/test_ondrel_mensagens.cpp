@@ -31,13 +31,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::vector<std::string> Arquivos(const std::string& prPasta) {
-    std::vector<std::string> r;
-    for (auto& e : fs::directory_iterator(prPasta)) r.push_back(e.path().filename().string());
-    std::sort(r.begin(), r.end());
-    return r;
-}
-
 const std::string kUsoAjuda = "Use \"ondrel --help\" para ver as opções.\n";
 // The user the command runs as where root must not: nobody.
 constexpr uid_t kOutroUsuario = 65534;
