@@ -189,6 +189,7 @@ std::string MensagemDoBanco(const EFBError& e, const std::string& prBanco) {
         // The embedded engine keeps its locks in one folder for every process of the machine
         // (FIREBIRD_LOCK, else /tmp/firebird), made by whoever ran it first with that user's rights.
         const char* trava = std::getenv("FIREBIRD_LOCK");
+        // the engine's own default, fixed when it was built: named here to explain, never created
         const std::string pasta = trava && *trava ? trava : "/tmp/firebird";
         struct stat st {};
         if (::access(pasta.c_str(), R_OK | W_OK | X_OK) != 0 && ::stat(pasta.c_str(), &st) == 0 &&

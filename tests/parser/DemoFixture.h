@@ -5,8 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #include "calc/uRHCOLAB_CONTR.h"
+#include "framework/uObjectDAO.h"
 #include "framework/uPublicas.h"
 #include "host/uDemo.h"
 #include "parser/uCalculoMes.h"
@@ -37,6 +40,32 @@ protected:
         DbTest::TearDownTestSuite();
     }
 };
+
+// Every row a query answers, its columns joined by blanks: as the dataset gives them, or with
+// prNumeros as numbers (null as "null"), so that 158.4 and 158.40 read alike.
+inline std::vector<std::string> Linhas(const std::string& prSql, bool prNumeros = false) {
+    TSQLMGRDoPool q;
+    q->CommandText(prSql, 0);
+    TClientDataSet& ds = *q->GetInstanceFactory();
+    std::vector<std::string> r;
+    for (ds.First(); !ds.Eof(); ds.Next()) {
+        std::string l;
+        for (int i = 0; i < ds.FieldCount(); ++i) {
+            if (i) l += " ";
+            if (!prNumeros) {
+                l += ds.Fields(i).AsString();
+            } else if (ds.Fields(i).IsNull()) {
+                l += "null";
+            } else {
+                char b[32];
+                std::snprintf(b, sizeof b, "%.10g", ds.Fields(i).AsFloat());
+                l += b;
+            }
+        }
+        r.push_back(l);
+    }
+    return r;
+}
 
 // The pay item prVerba of employee prCol in a calculated month; null when he has none.
 inline const TVerbaMes* Verba(const TCalculoMes& prMes, int prCol, int prVerba) {

@@ -31,20 +31,6 @@ namespace {
 constexpr int kCompetenciaDemo = 202402;
 constexpr int kContribuinte = 900000;
 
-// Every row a query answers, its columns joined by blanks.
-std::vector<std::string> Linhas(const std::string& prSql) {
-    TSQLMGRDoPool q;
-    q->CommandText(prSql, 0);
-    TClientDataSet& ds = *q->GetInstanceFactory();
-    std::vector<std::string> r;
-    for (ds.First(); !ds.Eof(); ds.Next()) {
-        std::string l;
-        for (int i = 0; i < ds.FieldCount(); ++i) l += (i ? " " : "") + ds.Fields(i).AsString();
-        r.push_back(l);
-    }
-    return r;
-}
-
 // Runs the demonstration's writing for a month; answers what it reported as errors.
 std::string GravaDemo(int prCompetencia, int prFalhasEsperadas = 0) {
     const int antes = WP_REFERENCIA;

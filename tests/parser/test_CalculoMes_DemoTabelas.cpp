@@ -26,20 +26,8 @@ std::string Numero(double v) {
     return b;
 }
 
-// Every row a query answers, its columns as numbers (null as "null") separated by blanks.
-std::vector<std::string> Linhas(const std::string& prSql) {
-    TSQLMGRDoPool q;
-    q->CommandText(prSql, 0);
-    TClientDataSet& ds = *q->GetInstanceFactory();
-    std::vector<std::string> r;
-    for (ds.First(); !ds.Eof(); ds.Next()) {
-        std::string l;
-        for (int i = 0; i < ds.FieldCount(); ++i)
-            l += (i ? " " : "") + (ds.Fields(i).IsNull() ? std::string("null") : Numero(ds.Fields(i).AsFloat()));
-        r.push_back(l);
-    }
-    return r;
-}
+// Every row a query answers, its columns as numbers.
+std::vector<std::string> Numeros(const std::string& prSql) { return Linhas(prSql, true); }
 
 std::string Linha(const std::vector<double>& prValores) {
     std::string l;
@@ -74,7 +62,7 @@ TEST_F(TabelasLegaisDemoTest, INSSBandsAreThoseOfTheActs) {
     std::vector<std::pair<const char*, std::string>> esperadas;
     for (const auto& a : kAtos)
         for (int f = 0; f < 4; ++f) esperadas.push_back({a.Ato, Linha({1, double(a.Ref), double(f + 1), a.Limites[f], kAliquotas[f]})});
-    ComparaComAtos(Linhas("select BDCODINSS, BDREFINSS, BDORDEM, BDFAIXAINSS, BDALIQINSS from KRHF_TABELAS_TINSSFAIXAS "
+    ComparaComAtos(Numeros("select BDCODINSS, BDREFINSS, BDORDEM, BDFAIXAINSS, BDALIQINSS from KRHF_TABELAS_TINSSFAIXAS "
                           "order by BDCODINSS, BDREFINSS, BDORDEM"),
                    esperadas);
 }
@@ -111,17 +99,17 @@ TEST_F(TabelasLegaisDemoTest, IRRFVersionsAreThoseOfTheActs) {
                                          (f < 3 ? Numero(kLimites[f]) : "null") + " " +
                                          Linha({kAliquotas[f], a.Deducoes[f]})});
     }
-    ComparaComAtos(Linhas("select BDCODIR, BDCODDIR, BDREFIR, BDTIPOCALCFIR, BDDESCMINIR, BDDEDDEPIR, BDDESCSIMPIR, "
+    ComparaComAtos(Numeros("select BDCODIR, BDCODDIR, BDREFIR, BDTIPOCALCFIR, BDDESCMINIR, BDDEDDEPIR, BDDESCSIMPIR, "
                           "BDLIMREDIR, BDREDMAXIR, BDLIMREDFIMIR, BDREDCONSTIR, BDREDFATORIR from KRHF_TABELAS_TIRDADOS "
                           "order by BDCODIR, BDCODDIR"),
                    dados);
-    ComparaComAtos(Linhas("select BDCODDIR, BDFAIXAIR, BDLIMITEIR, BDALIQIR, BDDEDUCAOIR from KRHF_TABELAS_TIRFAIXAS "
+    ComparaComAtos(Numeros("select BDCODDIR, BDFAIXAIR, BDLIMITEIR, BDALIQIR, BDDEDUCAOIR from KRHF_TABELAS_TIRFAIXAS "
                           "order by BDCODIR, BDCODDIR, BDFAIXAIR"),
                    faixas);
 }
 
 TEST_F(TabelasLegaisDemoTest, MinimumWageIsThatOfTheDecrees) {
-    ComparaComAtos(Linhas("select BDREFSM, BDSALMIN from KRHF_TABELAS_TSALMIN order by BDREFSM"),
+    ComparaComAtos(Numeros("select BDREFSM, BDSALMIN from KRHF_TABELAS_TSALMIN order by BDREFSM"),
                    {{"Decreto 11.864/2023", Linha({202401, 1412.00})},
                     {"Decreto 12.342/2024", Linha({202501, 1518.00})},
                     {"(act not confirmed)", Linha({202601, 1621.00})}});
@@ -129,14 +117,14 @@ TEST_F(TabelasLegaisDemoTest, MinimumWageIsThatOfTheDecrees) {
 
 // Family allowance: the quota per child and the remuneration up to which it is paid.
 TEST_F(TabelasLegaisDemoTest, FamilyAllowanceIsThatOfTheActs) {
-    ComparaComAtos(Linhas("select BDREFSF, BDVALORSF, BDLIMITESF from KRHF_TABELAS_TSALFAM order by BDREFSF"),
+    ComparaComAtos(Numeros("select BDREFSF, BDVALORSF, BDLIMITESF from KRHF_TABELAS_TSALFAM order by BDREFSF"),
                    {{"Portaria Interministerial MPS/MF 2/2024", Linha({202401, 62.04, 1819.26})},
                     {"Portaria Interministerial MPS/MF 6/2025", Linha({202501, 65.00, 1906.04})},
                     {kNaoConfirmado, Linha({202601, 67.54, 1980.38})}});
 }
 
 TEST_F(TabelasLegaisDemoTest, FGTSIsThatOfItsLaw) {
-    ComparaComAtos(Linhas("select BDREFFGTS, BDALIQFGTS, BDALIQFGTSAPR from KRHF_TABELAS_TFGTS"),
+    ComparaComAtos(Numeros("select BDREFFGTS, BDALIQFGTS, BDALIQFGTSAPR from KRHF_TABELAS_TFGTS"),
                    {{"Lei 8.036/1990, art. 15 (8 %) and its § 7 (2 % for apprentices)", Linha({190001, 8, 2})}});
 }
 
