@@ -5,8 +5,8 @@
 # root fails here. Run as root from the clone:
 #   scripts/testes_usuario.sh            (BUILD=build, JOBS=nproc, ONDREL_UID_TESTES=65534)
 # The build folder is handed to that user (it writes the test template and ctest's logs there);
-# the clone and ../shared must be readable by it. Under CI (CI=true) a parent folder that others
-# cannot cross is opened for crossing (o+x) and said so; elsewhere the script stops and says which.
+# the clone and ../shared must be readable by it; a folder above the clone that others cannot
+# cross is opened for crossing (o+x) and said so.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${BUILD:-build}
@@ -19,17 +19,13 @@ fi
 raiz=$(pwd)
 como() { setpriv --reuid "$uid" --regid "$uid" --clear-groups "$@"; }
 
-# Every folder from / to the clone must let that user cross it.
+# Every folder from / to the clone must let that user cross it: one that does not is opened for
+# crossing (o+x, nothing more), and said so.
 d=$raiz
 while [ "$d" != / ]; do
   if ! como test -x "$d"; then
-    if [ "${CI:-}" = true ]; then
-      echo "testes_usuario.sh: $d opened for crossing (o+x) for uid $uid"
-      chmod o+x "$d"
-    else
-      echo "testes_usuario.sh: uid $uid cannot cross $d; run from a clone that others can read" >&2
-      exit 1
-    fi
+    echo "testes_usuario.sh: $d opened for crossing (o+x) for uid $uid"
+    chmod o+x "$d"
   fi
   d=$(dirname "$d")
 done

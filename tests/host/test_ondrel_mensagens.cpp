@@ -36,11 +36,23 @@ const std::string kUsoAjuda = "Use \"ondrel --help\" para ver as opções.\n";
 constexpr uid_t kOutroUsuario = 65534;
 
 // Runs the command as a user without root's rights: the test's own user, or nobody when the test
-// runs as root (a root-owned folder does not stop root). Codigo is 125 when the switch failed.
+// runs as root (a root-owned folder does not stop root). Codigo is 125 when the switch failed, 126
+// or 127 when that user could not reach the folder or the command (a clone in a folder only root
+// may cross): OutroUsuarioNaoRodou says so.
 TResultado OndrelSemRoot(const std::vector<std::string>& prArgs, const std::string& prPasta,
                          const std::vector<std::string>& prAmbiente) {
     if (::geteuid() != 0) return Ondrel(prArgs, prPasta, prAmbiente);
     return Executa(ONDREL_CLI, prArgs, prPasta, prAmbiente, int(kOutroUsuario));
+}
+
+// Why a command run as uid 65534 did not run at all; empty when it ran.
+std::string OutroUsuarioNaoRodou(const TResultado& prResultado) {
+    if (::geteuid() != 0) return std::string();
+    if (prResultado.Codigo == 125) return "running as root, and the command could not be run as uid 65534";
+    if (prResultado.Codigo == 126 || prResultado.Codigo == 127)
+        return "running as root, and uid 65534 cannot reach the test's folder or the command (a clone in a folder "
+               "only root may cross)";
+    return std::string();
 }
 
 // A pid that no process has: a child that ended and was reaped.
@@ -122,7 +134,7 @@ TEST(OndrelMessages, CreationInAFolderTheUserCannotWriteNamesTheDatabase) {
     fs::permissions(leitura, fs::status(leitura + "/var").permissions());
     for (auto& c : casos) {
         auto r = OndrelSemRoot(c.Args, leitura, ambiente);
-        if (r.Codigo == 125) GTEST_SKIP() << "running as root, and the command could not be run as uid 65534";
+        if (const std::string pulo = OutroUsuarioNaoRodou(r); !pulo.empty()) GTEST_SKIP() << pulo;
         EXPECT_EQ(r.Codigo, 1);
         EXPECT_EQ(r.Erros, c.Erro);
         EXPECT_EQ(r.Saida, "");
@@ -251,7 +263,7 @@ TEST(OndrelMessages, LockFolderOfAnotherUserIsToldWithTheWayOut) {
                              std::vector<std::string>{"--database", existente}}) {
         SCOPED_TRACE(args[0]);
         auto r = OndrelSemRoot(args, bancos, {"FIREBIRD_LOCK=" + trava});
-        if (r.Codigo == 125) GTEST_SKIP() << "running as root, and the command could not be run as uid 65534";
+        if (const std::string pulo = OutroUsuarioNaoRodou(r); !pulo.empty()) GTEST_SKIP() << pulo;
         EXPECT_EQ(r.Codigo, 1);
         EXPECT_EQ(r.Erros, mensagem);
         EXPECT_EQ(r.Saida, "");
