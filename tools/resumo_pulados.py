@@ -28,7 +28,7 @@ def motivo_do_pulo(saida):
         if re.search(r":\d+: Skipped$", linha) or linha.strip() == "Skipped":
             texto = []
             for seguinte in linhas[i + 1:]:
-                if not seguinte.strip() or seguinte.startswith("["):
+                if not seguinte.strip() or seguinte.startswith("[") or seguinte.startswith("Google Test trace:"):
                     break
                 texto.append(seguinte.strip())
             if texto:
