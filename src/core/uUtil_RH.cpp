@@ -342,14 +342,16 @@ bool DiaTrabalhadoSeTiverHorario(TComponent* prOwner, int prEmpresa, int prCol, 
                                  bool& prTemHorario) {
     prTemHorario = false;
     std::unique_ptr<TSQLMGR> wMgr(TSQLMGR::CreateMgr(prOwner));
-    wMgr->SetCompenteciaUltDia(prData->GetData());
+    // The link in force on the day itself (its latest link dated on or before it), not the one in
+    // force in the day's month: a schedule starting on the 15th does not judge the 9th.
     wMgr->CommandText(
         "select VINCDIA.BDCODEMP, VINCDIA.BDCODCOL, VINCDIA.BDDATACOL, VINCDIA.BDCODQH, VINCDIA.BDCODPQUA, "
         "TQH.bdDIASEMQH, COALESCE(TQH.bdCODQHH, -1) bdCODQHH "
         "from KRH_EMP_TCOL_VINCDIA VINCDIA "
         "join KRH_BASE_TQH_DIAS TQH on (TQH.BDCODPQUA = VINCDIA.BDCODPQUA and TQH.BDCODQH = VINCDIA.BDCODQH) "
-        "where exists (select V.BDDATACOL from VW_KRH_EMP_TCOL_VINCDIA V where V.BDCODEMP = VINCDIA.BDCODEMP "
-        "and V.BDCODCOL = VINCDIA.BDCODCOL and V.BDDATACOL = VINCDIA.BDDATACOL) "
+        "where VINCDIA.BDDATACOL = (select max(V.BDDATACOL) from KRH_EMP_TCOL_VINCDIA V where V.BDCODEMP = "
+        "VINCDIA.BDCODEMP and V.BDCODCOL = VINCDIA.BDCODCOL and V.BDDATACOL <= " +
+        QuotedStr(prData->GetParseToStr(MMDDYYYY_SEP)) + ") "
         "and VINCDIA.BDCODEMP = " + IntToStr(prEmpresa) + " and VINCDIA.BDCODCOL = " + IntToStr(prCol));
     // No schedule in force: every day but Sunday is worked.
     if (wMgr->IsEmpty()) return prData->GetDiaDaSemana() != 1;

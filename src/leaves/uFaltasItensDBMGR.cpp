@@ -308,11 +308,11 @@ void JuntaParHoras(std::vector<std::string>& prHoras, const std::string& prEntra
 }  // namespace
 
 // Each employee's schedule links (the rows of KRH_EMP_TCOL_VINCDIA, in order of start) and the
-// pairs of every schedule's weekdays: the link in force at a date is the latest one whose month is
-// not after the date's month, as the view of the link in force in a competence chooses it.
+// pairs of every schedule's weekdays: the link in force at a date is the latest one that starts on
+// or before it.
 struct TFaltasItensMGR::THorasQuadro {
     struct TVinculo {
-        int Emp, Col, AnoMes;
+        int Emp, Col;
         int Dia;          // the start, as a day number
         bool TemQuadro;   // both schedule codes given
         int Pqua, Qh;
@@ -352,10 +352,8 @@ void TFaltasItensMGR::CarregaHorasQuadro(const std::string& prCodEmp, const std:
             if (!vs.empty() && vs.back().Emp == int(v[cEmp].I) && vs.back().Col == int(v[cCol].I) &&
                 vs.back().Dia == int(v[cData].D))
                 continue;
-            int y, m, d;
-            DecodeDate(TDateTime(v[cData].D), y, m, d);
             const bool wTem = !v[cPqua].Null && !v[cQh].Null;
-            vs.push_back({int(v[cEmp].I), int(v[cCol].I), y * 100 + m, int(v[cData].D), wTem,
+            vs.push_back({int(v[cEmp].I), int(v[cCol].I), int(v[cData].D), wTem,
                           wTem ? int(v[cPqua].I) : 0, wTem ? int(v[cQh].I) : 0});
         }
     };
@@ -402,14 +400,12 @@ Currency TFaltasItensMGR::GetQtdHorasFaltasDia(TDateTime prData, int prEmp, int 
     // The schedule numbers the weekdays 0 (Sunday) to 6 (Saturday).
     const int wDiaSemana = DayOfWeek(prData) - 1;
     if (FHorasQuadro) {
-        int y, m, d;
-        DecodeDate(prData, y, m, d);
-        const int wAnoMes = y * 100 + m;
+        const int wDia = int(DateOf(prData).Val);
         const auto& v = FHorasQuadro->Vinculos;
-        // The employee's links, then the last one that starts in a month not after the date's.
-        auto it = std::upper_bound(v.begin(), v.end(), std::make_tuple(prEmp, prCol, wAnoMes),
+        // The employee's links, then the last one that starts on or before the date.
+        auto it = std::upper_bound(v.begin(), v.end(), std::make_tuple(prEmp, prCol, wDia),
                                    [](const std::tuple<int, int, int>& k, const THorasQuadro::TVinculo& x) {
-                                       return k < std::make_tuple(x.Emp, x.Col, x.AnoMes);
+                                       return k < std::make_tuple(x.Emp, x.Col, x.Dia);
                                    });
         if (it == v.begin()) return prHorasDiarias;
         --it;
@@ -417,14 +413,17 @@ Currency TFaltasItensMGR::GetQtdHorasFaltasDia(TDateTime prData, int prEmp, int 
         auto dia = FHorasQuadro->Dias.find({it->Pqua, it->Qh, wDiaSemana});
         return dia == FHorasQuadro->Dias.end() ? prHorasDiarias : HorasDoQuadro(dia->second, prHorasDiarias);
     }
+    // The link in force on the day itself: a schedule starting later in the month does not count.
     TSQLMGRDoPool wSQL;
-    wSQL->SetCompenteciaUltDia(prData);
     wSQL->CommandText(
-        " select qhd.bddiasemqh,qhh.bdcodqhhs, qhh.bdqhhsent, qhh.bdqhhssai  from VW_KRH_EMP_TCOL_VINCDIA c  join "
+        " select qhd.bddiasemqh,qhh.bdcodqhhs, qhh.bdqhhsent, qhh.bdqhhssai  from KRH_EMP_TCOL_VINCDIA c  join "
         "krh_base_tqh qh on (c.bdcodpqua = qh.bdcodpqua and c.bdcodqh = qh.bdcodqh)  join KRH_BASE_TQH_DIAS qhd on "
         "(c.bdcodpqua = qhd.bdcodpqua and c.bdcodqh = qhd.bdcodqh)  join KRH_BASE_TQH_HORAS qhh on (qhd.bdcodqhh = "
         "qhh.bdcodqhh)  where c.bdcodemp = " +
-            IntToStr(prEmp) + " and c.bdcodcol = " + IntToStr(prCol) + " order by qhd.bddiasemqh,qhh.bdcodqhhs ",
+            IntToStr(prEmp) + " and c.bdcodcol = " + IntToStr(prCol) +
+            " and c.bddatacol = (select max(x.bddatacol) from KRH_EMP_TCOL_VINCDIA x where x.bdcodemp = c.bdcodemp "
+            "and x.bdcodcol = c.bdcodcol and x.bddatacol <= " + datas_sql::DataMDA(prData) +
+            ") order by qhd.bddiasemqh,qhh.bdcodqhhs ",
         0);
     std::vector<std::string> wHoras;
     for (wSQL->First(); !wSQL->Eof(); wSQL->Next()) {

@@ -119,6 +119,13 @@ int PrimeiroDiaContrato(TRHCOLAB_CONTR* c, int prReferencia) {
     return wRefAdm < prReferencia ? 1 : wRefAdm == prReferencia ? DayOf(wAdm) : 0;
 }
 
+// The day of the competence's month the contract ends on: its termination day when terminated in
+// the month, else the month's last day.
+int UltimoDiaContrato(TRHCOLAB_CONTR* c, int prReferencia) {
+    const int wUltimo = DaysInAMonth(prReferencia / 100, prReferencia % 100);
+    return c->GetDemitidoNoMes() ? std::min(DayOf(c->GetDataRescisao()), wUltimo) : wUltimo;
+}
+
 // The company whose tables apply: the employee's, else the evaluation's.
 int EmpresaDasTabelas(const TRHCOLAB_CONTR* c, int prEmp) {
     return NoRegistro(c) ? const_cast<TRHCOLAB_CONTR*>(c)->FN("BDCODEMP").AsInteger() : prEmp;
@@ -218,14 +225,19 @@ Currency TParserImpostoQEV::SalarioMes() {
     const int wAno = FReferencia / 100, wMes = FReferencia % 100;
     if (wMes < 1 || wMes > 12) return Currency();
     const int wUltimo = DaysInAMonth(wAno, wMes);
+    TRHCOLAB_CONTR* c = Contexto("salariomes");
+    const int wIni = PrimeiroDiaContrato(c, FReferencia);
+    if (wIni == 0) return Currency();   // admitted after the month
+    const int wFim = UltimoDiaContrato(c, FReferencia);
     Currency wSoma;
-    const int wAdmissao = PrimeiroDiaContrato(Contexto("salariomes"), FReferencia);
-    if (wAdmissao > 1) {
-        // Admitted in the month: each calendar day of the contract counts, as the salary's days do.
-        for (int d = wAdmissao; d <= wUltimo; ++d) wSoma += SalarioDia(d);
-    } else {
-        // Day 30 of the commercial month stands for the month's last day; a 31st counts nothing.
+    if (wIni == 1 && wFim == wUltimo) {
+        // The whole month: day 30 of the commercial month stands for the month's last day; a 31st
+        // counts nothing.
         for (int k = 1; k <= 30; ++k) wSoma += SalarioDia(std::min(k, wUltimo));
+    } else {
+        // Admitted or terminated in the month: each calendar day of the contract counts, as the
+        // salary's days do.
+        for (int d = wIni; d <= wFim; ++d) wSoma += SalarioDia(d);
     }
     return ArredondaCentavos(wSoma / Currency(30));
 }
@@ -318,7 +330,7 @@ Currency TParserImpostoQEV::ValorSalarioFamilia(Currency prRemuneracao) {
     const int wUltimo = DaysInAMonth(FReferencia / 100, FReferencia % 100);
     const int wIni = PrimeiroDiaContrato(c, FReferencia);
     if (wIni == 0) return Currency();
-    const int wFim = c->GetDemitidoNoMes() ? std::min(DayOf(c->GetDataRescisao()), wUltimo) : wUltimo;
+    const int wFim = UltimoDiaContrato(c, FReferencia);
     const int wDias = wIni == 1 && wFim == wUltimo ? 30 : std::max(wFim - wIni + 1, 0);
     return CalculaSalarioFamilia(*t, wRemuneracao, c->NroDependentesSF(), wDias);
 }

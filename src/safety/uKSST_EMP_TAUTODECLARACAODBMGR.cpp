@@ -153,7 +153,10 @@ void TKSST_EMP_TAUTODECLARACAOMGR::GetBuscaDadosPPP(int prEmpresa, int prColabor
         "left join TEMPRESAS_REF REF on (REF.BDCODEMP = PREPFN.BDCODEMP and REF.BDREFEMP = (select max(R2.BDREFEMP) "
         "from TEMPRESAS_REF R2 where R2.BDCODEMP = PREPFN.BDCODEMP and R2.BDREFEMP <= " + std::to_string(ref) + ")) "
         "where PREPFN.BDCODEMP = " + std::to_string(prEmpresa) + " and PREPFN.BDCODCOL = " +
-        std::to_string(prColaborador) + " and PREPFN.BDDATAENTRADA <= " + DataTextoSQLSST(prIniCondicaoData));
+        std::to_string(prColaborador) + " and PREPFN.BDDATAENTRADA <= " + DataTextoSQLSST(prIniCondicaoData) +
+        // The entry in force on the date is the latest at or before it (a later hour of the same
+        // day after an earlier one; of two entries of the same moment, the one written last).
+        " order by PREPFN.BDDATAENTRADA desc, coalesce(PREPFN.BDHORAENTRADA, '') desc, PREPFN.BDORDEM desc");
     if (q.IsEmpty()) {
         prTIPCTA = 1;
         return;

@@ -87,6 +87,11 @@ TEST_F(ConsultasRHTest, WorkedDaysByTheScheduleInForce) {
         // Employee 3: a schedule with a single weekday row. Employee 4: rows without daily schedules.
         V + "(1, 3, '2020-01-01', 1, 2)",
         V + "(1, 4, '2020-01-01', 1, 3)",
+        // Employee 5: Monday to Friday, then every day from Friday 15/03/2024. Employee 6: no
+        // schedule before 15/03/2024, every day from then on.
+        V + "(1, 5, '2020-01-01', 1, 1)",
+        V + "(1, 5, '2024-03-15', 1, 4)",
+        V + "(1, 6, '2024-03-15', 1, 4)",
         D + "(1, 1, 0, null)",
         D + "(1, 1, 6, null)",
         D + "(1, 2, 1, 10)",
@@ -101,6 +106,9 @@ TEST_F(ConsultasRHTest, WorkedDaysByTheScheduleInForce) {
     TDateTime_QEV segunda(nullptr, EncodeDate(2024, 3, 4).Val);
     TDateTime_QEV sabado(nullptr, EncodeDate(2024, 3, 9).Val);
     TDateTime_QEV sabadoAbril(nullptr, EncodeDate(2024, 4, 6).Val);
+    TDateTime_QEV sabado16(nullptr, EncodeDate(2024, 3, 16).Val);
+    TDateTime_QEV domingo10(nullptr, EncodeDate(2024, 3, 10).Val);
+    TDateTime_QEV domingo17(nullptr, EncodeDate(2024, 3, 17).Val);
     struct Caso {
         int Col;
         TDateTime_QEV* Dia;
@@ -112,6 +120,9 @@ TEST_F(ConsultasRHTest, WorkedDaysByTheScheduleInForce) {
         {2, &sabadoAbril, true, true},                                                        // April's link
         {3, &domingo, true, true},   {3, &segunda, true, true},                               // one row
         {4, &domingo, true, true},   {4, &segunda, true, true},                               // no daily schedule
+        // A schedule starting on the 15th judges the days from then on, not those before it.
+        {5, &sabado, false, true},   {5, &sabado16, true, true},
+        {6, &sabado, true, false},   {6, &domingo10, false, false}, {6, &domingo17, true, true},
     };
     for (const Caso& c : casos) {
         bool temHorario = !c.TemHorario;

@@ -321,6 +321,11 @@ TEST_F(FaltasTest, HoursOfAnAbsentDayByTheSchedule) {
             "'2020-01-01', 1, 1)",
             "insert into KRH_EMP_TCOL_VINCDIA (BDCODEMP, BDCODCOL, BDDATACOL, BDCODPQUA, BDCODQH) values (1, 5, "
             "'2024-04-01', 1, 2)",
+            // Employee 7 moves to the two-pair schedule on Friday 15/03/2024.
+            "insert into KRH_EMP_TCOL_VINCDIA (BDCODEMP, BDCODCOL, BDDATACOL, BDCODPQUA, BDCODQH) values (1, 7, "
+            "'2020-01-01', 1, 2)",
+            "insert into KRH_EMP_TCOL_VINCDIA (BDCODEMP, BDCODCOL, BDDATACOL, BDCODPQUA, BDCODQH) values (1, 7, "
+            "'2024-03-15', 1, 1)",
             "insert into KRH_BASE_TQH (BDCODPQUA, BDCODQH, BDDESCQH) values (1, 1, 'Comercial')",
             "insert into KRH_BASE_TQH (BDCODPQUA, BDCODQH, BDDESCQH) values (1, 2, 'Reduzido')",
             // Monday 08:00-12:00 and 13:00-17:20; Saturday without pairs; from April 07:00-14:20 on Mondays.
@@ -343,6 +348,8 @@ TEST_F(FaltasTest, HoursOfAnAbsentDayByTheSchedule) {
         {D(2024, 3, 5), 5, "7,3333"},   // Tuesday has no row
         {D(2024, 4, 1), 5, "7,3333"},   // April's schedule: 7 h 20
         {D(2024, 3, 4), 6, "7,3333"},   // no schedule at all
+        {D(2024, 3, 11), 7, "7,3333"},  // before the 15th: the schedule in force that day, 7 h 20
+        {D(2024, 3, 18), 7, "8,3333"},  // from the 15th: two pairs
     };
     SQLGravado sql;
     for (const Caso& c : casos) {
@@ -350,10 +357,12 @@ TEST_F(FaltasTest, HoursOfAnAbsentDayByTheSchedule) {
         EXPECT_EQ(m->GetQtdHorasFaltasDia(c.Dia, 1, c.Col, diarias), StrToCurr(c.Horas));
     }
     EXPECT_EQ(sql.Textos().front(),
-              " select qhd.bddiasemqh,qhh.bdcodqhhs, qhh.bdqhhsent, qhh.bdqhhssai  from VW_KRH_EMP_TCOL_VINCDIA c  join "
+              " select qhd.bddiasemqh,qhh.bdcodqhhs, qhh.bdqhhsent, qhh.bdqhhssai  from KRH_EMP_TCOL_VINCDIA c  join "
               "krh_base_tqh qh on (c.bdcodpqua = qh.bdcodpqua and c.bdcodqh = qh.bdcodqh)  join KRH_BASE_TQH_DIAS qhd on "
               "(c.bdcodpqua = qhd.bdcodpqua and c.bdcodqh = qhd.bdcodqh)  join KRH_BASE_TQH_HORAS qhh on (qhd.bdcodqhh = "
-              "qhh.bdcodqhh)  where c.bdcodemp = 1 and c.bdcodcol = 5 order by qhd.bddiasemqh,qhh.bdcodqhhs ");
+              "qhh.bdcodqhh)  where c.bdcodemp = 1 and c.bdcodcol = 5 and c.bddatacol = (select max(x.bddatacol) from "
+              "KRH_EMP_TCOL_VINCDIA x where x.bdcodemp = c.bdcodemp and x.bdcodcol = c.bdcodcol and x.bddatacol <= "
+              "'03/04/2024') order by qhd.bddiasemqh,qhh.bdcodqhhs ");
     EXPECT_EQ(SQLMgrsEmprestados(), 0);
 }
 

@@ -74,16 +74,20 @@ TEST_F(DiasDoContratoTest, FamilyAllowanceAndMonthSalaryCountTheSalaryDays) {
         const char* Rescisao;
         int Competencia, Dias;
         const char* SalFamilia;   // 2 x 62,04 x days / 30
+        const char* Salario;      // 1.750,00 x days / 30
     } const kCasos[] = {
-        {"admitted 20/02/2024: 20/02 to 29/02", "2024-02-20", nullptr, 202402, 10, "41.36"},
-        {"admitted 15/05/2024: 15/05 to 31/05", "2024-05-15", nullptr, 202405, 17, "70.31"},
-        {"admitted 20/05/2024: 20/05 to 31/05", "2024-05-20", nullptr, 202405, 12, "49.63"},
-        {"admitted on the last day, 31/05/2024", "2024-05-31", nullptr, 202405, 1, "4.14"},
-        {"a whole month", "2019-02-01", nullptr, 202405, 30, "124.08"},
-        {"terminated 15/05/2024", "2019-02-01", "2024-05-15", 202405, 15, "62.04"},
-        {"terminated on the last day, 31/05/2024", "2019-02-01", "2024-05-31", 202405, 30, "124.08"},
-        {"admitted 10/05 and terminated 20/05/2024", "2024-05-10", "2024-05-20", 202405, 11, "45.50"},
-        {"admitted 20/02 and terminated 29/02/2024", "2024-02-20", "2024-02-29", 202402, 10, "41.36"},
+        {"admitted 20/02/2024: 20/02 to 29/02", "2024-02-20", nullptr, 202402, 10, "41.36", "583.33"},
+        {"admitted 15/05/2024: 15/05 to 31/05", "2024-05-15", nullptr, 202405, 17, "70.31", "991.67"},
+        {"admitted 20/05/2024: 20/05 to 31/05", "2024-05-20", nullptr, 202405, 12, "49.63", "700.00"},
+        {"admitted on the last day, 31/05/2024", "2024-05-31", nullptr, 202405, 1, "4.14", "58.33"},
+        {"a whole month", "2019-02-01", nullptr, 202405, 30, "124.08", "1750.00"},
+        {"terminated 15/05/2024", "2019-02-01", "2024-05-15", 202405, 15, "62.04", "875.00"},
+        {"terminated 15/02/2024, a month of 29 days", "2019-02-01", "2024-02-15", 202402, 15, "62.04", "875.00"},
+        {"terminated 30/05/2024, a month of 31 days", "2019-02-01", "2024-05-30", 202405, 30, "124.08", "1750.00"},
+        {"terminated on the last day, 31/05/2024", "2019-02-01", "2024-05-31", 202405, 30, "124.08", "1750.00"},
+        {"admitted 10/05 and terminated 20/05/2024", "2024-05-10", "2024-05-20", 202405, 11, "45.50", "641.67"},
+        {"admitted 10/06 and terminated 20/06/2024", "2024-06-10", "2024-06-20", 202406, 11, "45.50", "641.67"},
+        {"admitted 20/02 and terminated 29/02/2024", "2024-02-20", "2024-02-29", 202402, 10, "41.36", "583.33"},
     };
     for (const TCaso& c : kCasos) {
         SCOPED_TRACE(c.Porque);
@@ -97,11 +101,9 @@ TEST_F(DiasDoContratoTest, FamilyAllowanceAndMonthSalaryCountTheSalaryDays) {
         EXPECT_EQ(salFamilia->Erro, "");
         EXPECT_EQ(T(salario->Referencia), T(Currency(c.Dias)));
         EXPECT_EQ(T(salFamilia->Valor), T(c.SalFamilia));
-        // The month's salary of the contract's days is the salary pay item's (salariomes does not
-        // stop at a termination).
-        if (!c.Rescisao) {
-            EXPECT_EQ(T(Avalia(c.Competencia, "salariomes")), T(salario->Valor));
-        }
+        // The month's salary of the contract's days is the salary pay item's, on both ends.
+        EXPECT_EQ(T(salario->Valor), T(c.Salario));
+        EXPECT_EQ(T(Avalia(c.Competencia, "salariomes")), T(c.Salario));
     }
     // A raise in the admission month: admitted 15/05/2024, 2.100,00 from 25/05: (10 x 1.750,00 +
     // 7 x 2.100,00) / 30.

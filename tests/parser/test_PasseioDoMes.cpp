@@ -230,10 +230,11 @@ TEST_F(PasseioDoMesTest, StatementsOfTheMonthDoNotGrowWithTheEmployees) {
     DefineFechamento(0);
 }
 
-// The hours of an absent day answered from memory are those the statement on the view of the
-// schedule in force answers, for every employee and every day from January to April (the
-// half-day schedule from March on for every fifth), for a date before any schedule link, for an
-// employee whose link names no schedule and for one whose schedule does not exist.
+// The hours of an absent day answered from memory are those the statement on the schedule link in
+// force on the day answers, for every employee and every day from January to April (the half-day
+// schedule from March on for every fifth), for a date before any schedule link, for a link that
+// starts in the middle of a month, for an employee whose link names no schedule and for one whose
+// schedule does not exist.
 TEST_F(PasseioDoMesTest, ScheduleHoursFromMemoryAreThoseOfTheDatabase) {
     AdicionaColaboradores(2000, 2029);
     ASSERT_EQ(TDAOFactory::Executa_Script(

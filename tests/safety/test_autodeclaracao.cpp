@@ -34,7 +34,7 @@ protected:
     void TearDown() override {
         Script({"delete from KRHF_EMP_TCOLCON_FGTSGPS", "delete from KRH_EMP_TRESCISAO", "delete from EMPRESAS_TSOC_REF",
                 "delete from KSST_EMP_TAUTODECLARACAO", "delete from KSST_EMP_TAUTODECLARACAO_DOC",
-                "delete from KRHF_EMP_TPREPFN"});
+                "delete from KRHF_EMP_TPREPFN", "delete from CENTROS_TPCC"});
         SafetyTest::TearDown();
     }
 };
@@ -132,6 +132,52 @@ TEST_F(AutodeclaracaoTest, EmployeesOfThePeriod) {
     EXPECT_EQ(tpcc, 0);
     EXPECT_EQ(nome, "Empresa 1");
     EXPECT_TRUE(m->GetPodeGravar("03/01/2024"));
+    m->FinalizaConexao();
+}
+
+// The workplace of an automatic record is the cost-centre entry in force on the start date (the
+// latest at or before it), whatever order the entries were stored in: cost centre 5 from
+// 01/01/2020, the company itself from 01/06/2023 (a later hour of that day replacing an earlier
+// one), cost centre 9 from 01/04/2024.
+TEST_F(AutodeclaracaoTest, WorkplaceIsTheEntryInForceWhateverTheStorageOrder) {
+    const std::string P = "insert into KRHF_EMP_TPREPFN (BDCODEMP, BDCODCOL, BDORDEM, BDCODCENTRO, BDCODTPCC, "
+                          "BDDATAENTRADA, BDHORAENTRADA) values ";
+    const std::vector<std::string> entradas = {
+        P + "(1, 1, 1, 1, 5, '2020-01-01', null)", P + "(1, 1, 2, 1, 9, '2023-06-01', '08:00')",
+        P + "(1, 1, 3, null, 0, '2023-06-01', '14:00')", P + "(1, 1, 4, 1, 9, '2024-04-01', null)"};
+    Script({"insert into CENTROS_TPCC (BDCODCENTRO, BDCODTPCC, BDNOMCTA) values (1, 5, 'Montagem')",
+            "insert into CENTROS_TPCC (BDCODCENTRO, BDCODTPCC, BDNOMCTA) values (1, 9, 'Pintura')"});
+    struct Caso {
+        const char* Data;   // month/day/year
+        const char* Ref;
+        int Tpcc;
+        const char* Nome;
+    } const casos[] = {
+        {"03/01/2024", "202403", 0, "Empresa 1"},   // the company's own entry: its name
+        {"06/01/2023", "202306", 0, "Empresa 1"},   // the day of the move: the later hour
+        {"05/31/2023", "202305", 5, "Montagem"},
+        {"04/01/2024", "202404", 9, "Pintura"},
+    };
+    TComponent owner;
+    auto* m = TKSST_EMP_TAUTODECLARACAOMGR::CreateMgr(&owner, false);
+    m->CriaConexao();
+    for (const bool recentesPrimeiro : {false, true}) {
+        std::vector<std::string> s = {"delete from KRHF_EMP_TPREPFN"};
+        if (recentesPrimeiro)
+            s.insert(s.end(), entradas.rbegin(), entradas.rend());
+        else
+            s.insert(s.end(), entradas.begin(), entradas.end());
+        Script(s);
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(std::string(recentesPrimeiro ? "newest stored first, " : "oldest stored first, ") + c.Data);
+            int tipo = 0, tpcc = -1;
+            std::string nome;
+            m->GetBuscaDadosPPP(1, 1, c.Ref, c.Data, tipo, tpcc, nome);
+            EXPECT_EQ(tipo, 1);
+            EXPECT_EQ(tpcc, c.Tpcc);
+            EXPECT_EQ(nome, c.Nome);
+        }
+    }
     m->FinalizaConexao();
 }
 
