@@ -2,6 +2,7 @@
 
 #include "imports/uLeitoresImportacao.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -278,6 +279,7 @@ void TImportacaoIndiceSelicMGR::Execute() {
             // among them), which the walk would pass over; a blank line is passed over.
             TLeituraArquivoInd r;
             std::vector<std::string> walk;
+            std::vector<int> desconhecidas;
             for (size_t i = 0; i < prLinhas.size(); ++i) {
                 const std::string& l = prLinhas[i];
                 if (l.compare(0, 2, "21") == 0) {
@@ -288,11 +290,20 @@ void TImportacaoIndiceSelicMGR::Execute() {
                     r.AlgumaLida = true;
                 } else if (Trim(l).empty()) {
                     continue;
-                } else if (l.size() < 22 || (l.compare(0, 2, "20") != 0 && l.compare(0, 2, "22") != 0)) {
+                } else if (l.compare(0, 2, "20") != 0 && l.compare(0, 2, "22") != 0) {
+                    desconhecidas.push_back(int(i) + 1);
+                    continue;
+                } else if (l.size() < 22) {
                     r.Ignoradas.push_back(int(i) + 1);
                     continue;
                 }
                 walk.push_back(l);
+            }
+            // Lines of no known type are named in a file that has SELIC lines; a file without any
+            // (another file, a binary one) is refused as a whole, its lines not listed one by one.
+            if (r.AlgumaLida && !desconhecidas.empty()) {
+                r.Ignoradas.insert(r.Ignoradas.end(), desconhecidas.begin(), desconhecidas.end());
+                std::sort(r.Ignoradas.begin(), r.Ignoradas.end());
             }
             // A walk that cannot go on (a factor without the next month's, the last line a factor)
             // makes the whole file unreadable.

@@ -5,7 +5,8 @@
 // line that should hold a value and cannot be read is listed by its number (for JAM, any line that
 // begins like a date, its date impossible or incomplete included, and one with a digit next to the
 // coefficient's columns; for SELIC, a factor line that cannot be read, a line of another known type
-// too short to hold its month and any line, not blank, of no known type); the JAM import
+// too short to hold its month and, in a file with a factor line, any line, not blank, of no known
+// type); the JAM import
 // leaves it out, writes the others and ends with a warning that names the lines left out, the
 // SELIC import (whose values depend on consecutive factors) refuses the whole file naming its
 // lines; a file without any readable line is refused and writes nothing; the values read are
