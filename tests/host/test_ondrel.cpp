@@ -77,7 +77,8 @@ TEST(OndrelCommand, HelpAndUsageErrors) {
         {{"--tabelas", "--create-template", "t.fdb"}, "ondrel: --create-template não se combina com --tabelas\n"},
         {{"--create-template", "t.fdb", "--empresa", "1"}, "ondrel: --create-template não se combina com --empresa\n"},
         {{"--competencia"}, "ondrel: a opção --competencia precisa de um mês no formato AAAAMM\n"},
-        {{"--competencia", "202413"}, "ondrel: competência inválida: \"202413\" (use AAAAMM, por exemplo 202403)\n"},
+        {{"--competencia", "202413"},
+         "ondrel: competência inválida: \"202413\" (use AAAAMM, por exemplo 202403; meses de 01 a 12)\n"},
         {{"--competencia", "03/2024"}, "ondrel: competência inválida: \"03/2024\" (use AAAAMM, por exemplo 202403)\n"},
         {{"--competencia", "2024031"}, "ondrel: competência inválida: \"2024031\" (use AAAAMM, por exemplo 202403)\n"},
         {{"--empresa"}, "ondrel: a opção --empresa precisa de um código de empresa\n"},
@@ -122,7 +123,8 @@ TEST(OndrelCommand, RefusesWithoutTouchingAnything) {
         {{"--database", pasta / "nao.fdb"},
          "ondrel: O banco de dados " + (pasta / "nao.fdb") + " não existe (use --create para criá-lo).\n"},
         {{"--create", "--database", pasta / "sem/pasta.fdb"},
-         "ondrel: A pasta " + (pasta / "sem") + " do banco de dados " + (pasta / "sem/pasta.fdb") + " não existe.\n"},
+         "ondrel: A pasta " + (pasta / "sem") + " do banco de dados " + (pasta / "sem/pasta.fdb") + " não existe: crie-a "
+         "(mkdir -p " + (pasta / "sem") + ") ou dê em --database um caminho numa pasta que existe.\n"},
         {{"--create", "--database", existente},
          "ondrel: O banco de dados " + existente + " já existe; nada foi alterado.\n"},
         {{"--create", "--demo", "--database", existente},
@@ -142,7 +144,8 @@ TEST(OndrelCommand, RefusesWithoutTouchingAnything) {
     // The default database is made only in a var/ folder that exists (make run makes it).
     auto r = Ondrel({}, pasta.Caminho());
     EXPECT_EQ(r.Codigo, 1);
-    EXPECT_EQ(r.Erros, "ondrel: A pasta var do banco de dados var/ondrel.fdb não existe.\n");
+    EXPECT_EQ(r.Erros, "ondrel: A pasta var do banco de dados var/ondrel.fdb não existe: crie-a (mkdir -p var) ou dê "
+                       "em --database um caminho numa pasta que existe.\n");
     EXPECT_TRUE(Arquivos(pasta.Caminho()).empty());
     RemoveCopy(existente);
 }
