@@ -327,6 +327,19 @@ TEST(OndrelCommand, DemoKilledAtAnyMomentIsWrittenWholeOrNotAtAll) {
     const std::string naoCadastrada = "Empresa de demonstração não cadastrada (use --demo para gravá-la).\n";
     const std::string incompleta =
         "A demonstração deste banco de dados está incompleta (use --demo para completá-la).\n";
+    // The hook that kills the run acts only under the test run's switch: exported alone, as a
+    // stray variable in a user's environment, it is ignored and the demonstration is written whole.
+    {
+        const std::string db = Copia("solto.fdb");
+        std::vector<std::string> ambiente = trava;
+        ambiente.push_back("ONDREL_TESTE_MATA_DEMO_APOS=1");
+        ambiente.push_back("ONDREL_TEST_MODE=");
+        r = Ondrel(Com(demo, db), "", ambiente);
+        EXPECT_EQ(r.Codigo, 0) << r.Erros;
+        EXPECT_EQ(Retrato(db), tudo);
+        // (left in the folder like the complete one: removed here, the copies made after it failed
+        // to open in this process)
+    }
     // Killed inside the transaction, after each writing half and after the mark, before the commit:
     // nothing is kept. Past the last point the run ends as it should, with the whole demonstration.
     int mortes = 0;
@@ -335,6 +348,7 @@ TEST(OndrelCommand, DemoKilledAtAnyMomentIsWrittenWholeOrNotAtAll) {
         const std::string db = Copia("passo" + std::to_string(k) + ".fdb");
         std::vector<std::string> ambiente = trava;
         ambiente.push_back("ONDREL_TESTE_MATA_DEMO_APOS=" + std::to_string(k));
+        ambiente.push_back("ONDREL_TEST_MODE=1");
         r = Ondrel(Com(demo, db), "", ambiente);
         if (r.Codigo != -1) {
             EXPECT_EQ(r.Codigo, 0) << r.Erros;
