@@ -28,7 +28,6 @@
 #include "framework/FBClient.h"
 #include "host/uHost.h"
 #include "support/ServidorFirebird.h"
-#include "support/TestDatabase.h"
 
 using namespace ondrel;
 using namespace ondrel::test;
@@ -179,7 +178,8 @@ TEST(OndrelMessages, EachCauseIsToldInPortugueseWithWhatToDo) {
 TEST(OndrelMessages, DatabaseThisUserMayNotReadIsToldWithTheWayOut) {
     TPastaTemp pasta("semacesso");
     const std::string db = pasta / "rh.fdb";
-    fs::copy_file(TemplatePath(), db);
+    TFBConnection::CreateDatabase(HostConnectionParams(db), false);
+    fs::permissions(db, fs::perms::owner_read | fs::perms::owner_write);
     const std::string antes = LeArquivo(db);
     struct stat st {};
     ASSERT_EQ(::stat(db.c_str(), &st), 0);
