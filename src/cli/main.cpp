@@ -255,17 +255,17 @@ void ConfereBancoLocal(const std::string& prBanco, bool prPadrao, bool prCria) {
         const fs::path pasta = fs::path(prBanco).parent_path();
         std::error_code ec;
         if (erro == ENOENT && !pasta.empty() && !fs::exists(pasta, ec) && !ec)
-            throw Exception("A pasta " + pasta.string() + " do banco de dados " + prBanco + " não existe: crie-a (mkdir -p " +
-                            pasta.string() + ")" +
+            throw Exception("A pasta " + pasta.string() + " do banco de dados " + prBanco +
+                            " não existe: crie-a (mkdir -p " + pasta.string() + ")" +
                             (prCria || prPadrao ? " ou dê em --database um caminho numa pasta que existe."
                                                 : " e crie o banco de dados com --create, ou dê em --database o caminho "
                                                   "de um banco de dados que existe."));
         return;
     }
     if (S_ISDIR(st.st_mode)) {
-        const std::string m = "O caminho " + prBanco + " é uma pasta, não um arquivo de banco de dados: dê em "
-                              "--database o caminho do arquivo (por exemplo " + (fs::path(prBanco) / "ondrel.fdb").string() +
-                              ").";
+        const std::string m = "O caminho " + prBanco +
+                              " é uma pasta, não um arquivo de banco de dados: dê em --database o caminho do arquivo "
+                              "(por exemplo " + (fs::path(prBanco) / "ondrel.fdb").string() + ").";
         if (prPadrao) throw Exception(m);
         throw EUso{m};
     }

@@ -109,7 +109,8 @@ std::string VerificaDifOutroEvento(xmlNode* prRaiz) {
                std::string(prRaiz && prRaiz->name ? reinterpret_cast<const char*>(prRaiz->name) : "nenhum") +
                "); esperado um retorno do evento S-5002 (evtIrrfBenef)";
     for (xmlNode* n = prRaiz->children; n; n = n->next)
-        if (n->type == XML_ELEMENT_NODE && n->name && std::strcmp(reinterpret_cast<const char*>(n->name), "Signature") != 0)
+        if (n->type == XML_ELEMENT_NODE && n->name &&
+            std::strcmp(reinterpret_cast<const char*>(n->name), "Signature") != 0)
             return "o XML guardado é de outro evento (" + std::string(reinterpret_cast<const char*>(n->name)) +
                    "); esperado um retorno do evento S-5002 (evtIrrfBenef)";
     return "o XML guardado não traz evento algum; esperado um retorno do evento S-5002 (evtIrrfBenef)";
@@ -296,7 +297,8 @@ void TVerificaDifXMLEvento::ExecutaProcesso() {
                 } else {
                     // Another event's answer stored among the S-5002 ones hides that worker's tax
                     // as much as an unreadable one: it is named the same way.
-                    FIlegiveis.push_back({FSqlXML->FN("BDCODIGO").AsInteger(), codCol, codTer, "", VerificaDifOutroEvento(raiz)});
+                    FIlegiveis.push_back(
+                        {FSqlXML->FN("BDCODIGO").AsInteger(), codCol, codTer, "", VerificaDifOutroEvento(raiz)});
                 }
             }
             if (static_cast<int>(FPendentes.size()) > kLimiteLote) EnviaPendentes();
