@@ -1,10 +1,12 @@
 // The `ondrel` command: the host program's main job on a database (embedded by default).
 // Exit codes: 0 success, 1 a failure while working (told on stderr), 2 a usage error.
+#include <fcntl.h>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -122,11 +124,17 @@ TOpcoes LeOpcoes(int argc, char** argv) {
             o.Empresa = std::stoi(v);
         } else if (nome == "--competencia") {
             std::string v = argumento("um mês no formato AAAAMM");
-            if (v.size() != 6 || !SoDigitos(v) || !CompetenciaValida(std::stoll(v)))
-                throw EUso{"competência inválida: \"" + v + "\" (use AAAAMM, por exemplo 202403" +
-                           (v.size() == 6 && SoDigitos(v) && v.substr(4) >= "01" && v.substr(4) <= "12"
-                                ? "; anos de 1900 a 2999)"
-                                : ")")};
+            if (v.size() != 6 || !SoDigitos(v) || !CompetenciaValida(std::stoll(v))) {
+                // What is out of range, when the text has the format: the month, the year, or both.
+                std::string limites;
+                if (v.size() == 6 && SoDigitos(v)) {
+                    const bool mes = v.substr(4) < "01" || v.substr(4) > "12";
+                    const bool ano = v.substr(0, 4) < "1900" || v.substr(0, 4) > "2999";
+                    if (mes) limites = "; meses de 01 a 12";
+                    if (ano) limites += mes ? " e anos de 1900 a 2999" : "; anos de 1900 a 2999";
+                }
+                throw EUso{"competência inválida: \"" + v + "\" (use AAAAMM, por exemplo 202403" + limites + ")"};
+            }
             o.Competencia = std::stoi(v);
         } else if (nome == "--processos") {
             std::string v = argumento("um número de processos");
@@ -172,6 +180,17 @@ void ListaTabelas() {
     }
 }
 
+// The engine's code of a server that could not be reached (isc_network_error).
+constexpr intptr_t kErroDeRedeFirebird = 335544721;
+
+// "servidor:caminho" or "servidor/porta:caminho": the server and its port (3050 unless given).
+std::string ServidorEPorta(const std::string& prBanco) {
+    const std::string servidor = prBanco.substr(0, prBanco.find(':'));
+    const size_t barra = servidor.find('/');
+    if (barra == std::string::npos) return servidor + ", porta 3050";
+    return servidor.substr(0, barra) + ", porta " + servidor.substr(barra + 1);
+}
+
 // What the command says of an engine error: the database it came from; for a server that refused
 // the login, the variables of user and password; for the embedded engine's lock folder of another
 // user, how to point it elsewhere; for an embedded file that another process holds, how several
@@ -203,12 +222,62 @@ std::string MensagemDoBanco(const EFBError& e, const std::string& prBanco) {
                    "FIREBIRD_LOCK=~/firebird-trava";
         }
     }
+    if (IsRemoteDatabasePath(prBanco) && e.HasCode(kErroDeRedeFirebird))
+        return "Não foi possível conectar ao servidor do banco de dados " + prBanco + " (" + ServidorEPorta(prBanco) +
+               "): nenhum servidor Firebird respondeu. Confira se o servidor está em execução e aceita conexões "
+               "nessa porta, e o servidor e a porta dados em --database (servidor/porta:caminho).";
     if (e.InUseByAnotherProcess())
         return "O banco de dados " + prBanco +
                " está em uso por outro processo: o Firebird embutido abre um arquivo para um só processo. "
                "Para usá-lo em vários processos ao mesmo tempo, sirva-o por um servidor Firebird e use "
                "--database servidor:" + prBanco + " (ou servidor/porta:" + prBanco + ").";
     return e.Message;
+}
+
+// The user that owns a file, by name when it has one.
+std::string DonoDe(const struct stat& prSt) {
+    const passwd* pw = ::getpwuid(prSt.st_uid);
+    return pw ? std::string(pw->pw_name) : std::to_string(prSt.st_uid);
+}
+
+// What the engine would refuse in its own words (in English) about a local database, told before
+// it is opened, with what to do: a folder given as the database (a usage error), a file or a
+// folder of its path this user may not read or write, a folder of the path that does not exist.
+// Nothing is touched.
+void ConfereBancoLocal(const std::string& prBanco, bool prPadrao, bool prCria) {
+    struct stat st {};
+    if (::stat(prBanco.c_str(), &st) != 0) {
+        const int erro = errno;
+        if (erro == EACCES)
+            throw Exception("Este usuário não pode chegar ao banco de dados " + prBanco +
+                            " (permissão negada numa pasta do caminho): dê a ele acesso às pastas do caminho, ou "
+                            "rode o ondrel com um usuário que tenha esse acesso.");
+        const fs::path pasta = fs::path(prBanco).parent_path();
+        std::error_code ec;
+        if (erro == ENOENT && !pasta.empty() && !fs::exists(pasta, ec) && !ec)
+            throw Exception("A pasta " + pasta.string() + " do banco de dados " + prBanco +
+                            " não existe: crie-a (mkdir -p " + pasta.string() + ")" +
+                            (prCria || prPadrao ? " ou dê em --database um caminho numa pasta que existe."
+                                                : " e crie o banco de dados com --create, ou dê em --database o caminho "
+                                                  "de um banco de dados que existe."));
+        return;
+    }
+    if (S_ISDIR(st.st_mode)) {
+        const std::string m = "O caminho " + prBanco +
+                              " é uma pasta, não um arquivo de banco de dados: dê em --database o caminho do arquivo "
+                              "(por exemplo " + (fs::path(prBanco) / "ondrel.fdb").string() + ").";
+        if (prPadrao) throw Exception(m);
+        throw EUso{m};
+    }
+    if (prCria) return;   // the creation refuses an existing path with its own message
+    if (::faccessat(AT_FDCWD, prBanco.c_str(), R_OK, AT_EACCESS) != 0 && errno == EACCES)
+        throw Exception("Este usuário não pode ler o banco de dados " + prBanco + " (permissão negada): dê a ele "
+                        "acesso de leitura e gravação ao arquivo, ou rode o ondrel com o usuário dono dele (" +
+                        DonoDe(st) + ").");
+    if (::faccessat(AT_FDCWD, prBanco.c_str(), W_OK, AT_EACCESS) != 0 && errno == EACCES)
+        throw Exception("Este usuário não pode gravar no banco de dados " + prBanco + " (permissão negada), e o "
+                        "Firebird só o abre para leitura e gravação: dê a ele acesso de gravação ao arquivo, ou rode "
+                        "o ondrel com o usuário dono dele (" + DonoDe(st) + ").");
 }
 
 // A damaged database met anywhere so far (a layer may have turned the engine's error into a text
@@ -232,6 +301,7 @@ int Executa(const TOpcoes& o) {
             criado = true;
         }
     } else {
+        ConfereBancoLocal(db, padrao, o.Cria);
         bool existe = fs::exists(db);
         if (existe && o.Cria) throw Exception("O banco de dados " + db + " já existe; nada foi alterado.");
         if (!existe && !o.Cria && !padrao)
@@ -298,6 +368,11 @@ int main(int argc, char** argv) {
     std::string mensagem;
     try {
         return o.Modelo.empty() ? Executa(o) : CriaModelo(o.Modelo);
+    } catch (const EUso& e) {
+        std::fflush(stdout);
+        std::fprintf(stderr, "ondrel: %s\nUse \"ondrel --help\" para ver as opções.\n", e.Mensagem.c_str());
+        CloseHostDatabase();
+        return 2;
     } catch (const EFBError& e) {
         mensagem = MensagemDoBanco(e, o.Modelo.empty() ? (o.Banco.empty() ? kBancoPadrao : o.Banco) : o.Modelo);
     } catch (const Exception& e) {

@@ -102,6 +102,20 @@ std::string VerificaDifTipoComparacao(const std::string& prTipo) {
     return prTipo;
 }
 
+// Why a document read is not an S-5002 answer: the event it holds, or its root.
+std::string VerificaDifOutroEvento(xmlNode* prRaiz) {
+    if (!VerificaDifEhElemento(prRaiz, "eSocial"))
+        return "o XML guardado não é do eSocial (elemento raiz " +
+               std::string(prRaiz && prRaiz->name ? reinterpret_cast<const char*>(prRaiz->name) : "nenhum") +
+               "); esperado um retorno do evento S-5002 (evtIrrfBenef)";
+    for (xmlNode* n = prRaiz->children; n; n = n->next)
+        if (n->type == XML_ELEMENT_NODE && n->name &&
+            std::strcmp(reinterpret_cast<const char*>(n->name), "Signature") != 0)
+            return "o XML guardado é de outro evento (" + std::string(reinterpret_cast<const char*>(n->name)) +
+                   "); esperado um retorno do evento S-5002 (evtIrrfBenef)";
+    return "o XML guardado não traz evento algum; esperado um retorno do evento S-5002 (evtIrrfBenef)";
+}
+
 }  // namespace
 
 TVerificaDifXMLEvento::TVerificaDifXMLEvento(TComponent* AOwner) : TComponent(AOwner), FOwner(AOwner) {}
@@ -280,6 +294,11 @@ void TVerificaDifXMLEvento::ExecutaProcesso() {
                     ColetaDeducoes();
                     LeItens(FSqlXML->FN("BDCODEMP").AsInteger(), codCol, codTer,
                             IntToStr(FSqlXML->FN("BDCODIGO").AsInteger()), FSqlXML->FN("BDVERSAO").AsInteger());
+                } else {
+                    // Another event's answer stored among the S-5002 ones hides that worker's tax
+                    // as much as an unreadable one: it is named the same way.
+                    FIlegiveis.push_back(
+                        {FSqlXML->FN("BDCODIGO").AsInteger(), codCol, codTer, "", VerificaDifOutroEvento(raiz)});
                 }
             }
             if (static_cast<int>(FPendentes.size()) > kLimiteLote) EnviaPendentes();

@@ -46,8 +46,9 @@ public:
     // XML null, its compression broken, its text cut short, not UTF-8, not well-formed) writes
     // nothing of its own: the answers read are written and committed, and the run then raises an
     // error that names each answer it could not read (its row of KRH_ESOCIAL_TARQUIVO and its
-    // receipt), also kept in RetornosIlegiveis. A document without eSocial/evtIrrfBenef adds
-    // nothing.
+    // receipt), also kept in RetornosIlegiveis. A document read that is not an S-5002 answer
+    // (without eSocial/evtIrrfBenef: another event's answer, an S-5001 among them) is named the
+    // same way, with the event it holds.
     void Execute();
 
     // A stored answer the last Execute could not read.

@@ -38,9 +38,13 @@ int VersaoMarcada() {
 
 // The test hook ONDREL_TESTE_MATA_DEMO_APOS=k: the process kills itself, as a kill from outside
 // would, once k writing points of the demonstration's transaction are behind it (each writing half,
-// then the mark), before the commit.
+// then the mark), before the commit. It acts only under the test run's own switch,
+// ONDREL_TEST_MODE=1, which the test harness sets: a stray export of the hook alone in a user's
+// environment is ignored.
 void PontoDeGravacao(int prFeitos) {
     static const int kMata = [] {
+        const char* teste = std::getenv("ONDREL_TEST_MODE");
+        if (!teste || std::string(teste) != "1") return 0;
         const char* e = std::getenv("ONDREL_TESTE_MATA_DEMO_APOS");
         return e ? StrToIntDef(e, 0) : 0;
     }();

@@ -23,7 +23,8 @@ bool RegistraPassoDemo(const std::string& prTitulo, TPassoDemo prGrava, TPassoDe
 // step that fails (or a process that stops half-way) leaves none of the demonstration written, and
 // what a writing half printed is shown only once everything is in. (For tests, the environment
 // variable ONDREL_TESTE_MATA_DEMO_APOS=k kills the process inside that transaction: after the k-th
-// writing half, or after the mark when k is one more than their number.) Then, step by step, the title,
+// writing half, or after the mark when k is one more than their number; only together with the
+// test run's switch ONDREL_TEST_MODE=1, and ignored otherwise.) Then, step by step, the title,
 // what its writing half printed and its showing half. A step that fails is reported once, on
 // prErros, and its showing half is skipped; the others still show. Answers how many steps failed.
 int ExecutaDemo(std::FILE* prSaida, std::FILE* prErros, bool prGrava);

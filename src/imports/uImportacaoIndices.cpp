@@ -2,6 +2,7 @@
 
 #include "imports/uLeitoresImportacao.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -91,6 +92,13 @@ bool ComecaComoDataJAM(const std::string& prLinha) {
     size_t digitos = 0;
     while (i < prLinha.size() && prLinha[i] >= '0' && prLinha[i] <= '9') ++i, ++digitos;
     return digitos >= 1 && digitos <= 2 && i < prLinha.size() && prLinha[i] == '/';
+}
+
+// A JAM coefficient line with a digit in column 11 or after column 19: its coefficient is shifted.
+bool DigitoForaDoCoeficienteJAM(const std::string& prLinha) {
+    for (size_t i = 10; i < prLinha.size(); ++i)
+        if ((i == 10 || i >= 19) && prLinha[i] >= '0' && prLinha[i] <= '9') return true;
+    return false;
 }
 
 std::string TextoQuantidadeInd(size_t prQuantidade) {
@@ -200,7 +208,16 @@ void TImportacaoIndicesJAMDBMGR::OnGetDados_DeleteCascadeManual(std::string& prT
 }
 
 std::vector<TValorIndiceLido> TImportacaoIndicesJAMDBMGR::LeLinhasJAM(const std::vector<std::string>& prLinhas) {
-    return LeLinhasJAMIndices(prLinhas);
+    std::vector<TValorIndiceLido> r;
+    for (const std::string& l : prLinhas) {
+        std::vector<TValorIndiceLido> v = LeLinhasJAMIndices({l});
+        // A digit next to the coefficient's columns (12-19) means the coefficient does not stand
+        // where it should: read from its columns it would lose or gain a digit.
+        if (!v.empty() && DigitoForaDoCoeficienteJAM(l))
+            throw EConvertError("O coeficiente da linha '" + l + "' não está nas colunas 12 a 19.");
+        r.insert(r.end(), v.begin(), v.end());
+    }
+    return r;
 }
 
 void TImportacaoIndicesJAMDBMGR::Execute() {
@@ -256,11 +273,13 @@ void TImportacaoIndiceSelicMGR::Execute() {
         [codigo](const std::vector<std::string>& prLinhas, TIndicesValoresMGR& prIndices) {
             // Each value is the difference between two consecutive factors, so a factor line (type
             // "21") that cannot be read would shift the values after it: it is listed and the whole
-            // file refused. Lines of the other types place the walk's months (the month of the line
-            // after a value): one too short to hold a month is listed and refuses the file the same
-            // way; a blank line is passed over.
+            // file refused. Lines of the other types ("20", "22") place the walk's months (the month
+            // of the line after a value): one too short to hold a month is listed and refuses the
+            // file the same way; so does a line of no known type (a value line shifted by a blank
+            // among them), which the walk would pass over; a blank line is passed over.
             TLeituraArquivoInd r;
             std::vector<std::string> walk;
+            std::vector<int> desconhecidas;
             for (size_t i = 0; i < prLinhas.size(); ++i) {
                 const std::string& l = prLinhas[i];
                 if (l.compare(0, 2, "21") == 0) {
@@ -269,11 +288,22 @@ void TImportacaoIndiceSelicMGR::Execute() {
                         continue;
                     }
                     r.AlgumaLida = true;
+                } else if (Trim(l).empty()) {
+                    continue;
+                } else if (l.compare(0, 2, "20") != 0 && l.compare(0, 2, "22") != 0) {
+                    desconhecidas.push_back(int(i) + 1);
+                    continue;
                 } else if (l.size() < 22) {
-                    if (!Trim(l).empty()) r.Ignoradas.push_back(int(i) + 1);
+                    r.Ignoradas.push_back(int(i) + 1);
                     continue;
                 }
                 walk.push_back(l);
+            }
+            // Lines of no known type are named in a file that has SELIC lines; a file without any
+            // (another file, a binary one) is refused as a whole, its lines not listed one by one.
+            if (r.AlgumaLida && !desconhecidas.empty()) {
+                r.Ignoradas.insert(r.Ignoradas.end(), desconhecidas.begin(), desconhecidas.end());
+                std::sort(r.Ignoradas.begin(), r.Ignoradas.end());
             }
             // A walk that cannot go on (a factor without the next month's, the last line a factor)
             // makes the whole file unreadable.

@@ -3,8 +3,10 @@
 // and the SELIC file (factors walked from the last month back, each month's value the difference
 // to the next factor, inserted only where the index has none). The whole file is read first: a
 // line that should hold a value and cannot be read is listed by its number (for JAM, any line that
-// begins like a date, its date impossible or incomplete included; for SELIC, a factor line that
-// cannot be read and any other line, not blank, too short to hold its month); the JAM import
+// begins like a date, its date impossible or incomplete included, and one with a digit next to the
+// coefficient's columns; for SELIC, a factor line that cannot be read, a line of another known type
+// too short to hold its month and, in a file with a factor line, any line, not blank, of no known
+// type); the JAM import
 // leaves it out, writes the others and ends with a warning that names the lines left out, the
 // SELIC import (whose values depend on consecutive factors) refuses the whole file naming its
 // lines; a file without any readable line is refused and writes nothing; the values read are
@@ -49,7 +51,8 @@ public:
     int CodigoIndice() const { return FCodigoIndice; }
 
     // The coefficient lines of a file, in order; raises EConvertError for a dated line whose
-    // coefficient is not a number.
+    // coefficient is not a number or that has a digit next to the coefficient's columns (11, or
+    // after 19).
     static std::vector<TValorIndiceLido> LeLinhasJAM(const std::vector<std::string>& prLinhas);
 
     std::string STRPrincipal;

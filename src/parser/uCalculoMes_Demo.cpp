@@ -6,8 +6,10 @@
 // his INSS, a weekday schedule, dependants, and absences in the month the command runs for (none on a
 // day of that employee's vacation or leave).
 // Written only where the host allows it; the people's rows only into the demonstration company,
-// the legal tables only where the database lacks their rows (and the deductions of the income-tax
-// table of May 2023 where earlier builds wrote them wrong); every row only when missing.
+// the legal tables only where the database lacks their rows; every row only when missing. The one
+// correction: the income-tax table of May 2023 that earlier builds of the demonstration wrote with
+// the deductions of February 2024 gets the law's, only where that table is the demonstration's own
+// (every figure as they wrote it), and the output says so.
 #include <string>
 #include <vector>
 
@@ -143,6 +145,46 @@ const TAnoDemo kAnos[] = {
     // (acts not confirmed)
     {202601, "1621.00", "67.54", "1980.38"},
 };
+
+// Whether the database holds the table of May 2023 as earlier builds of the demonstration wrote it:
+// its version 1 of table 1 with every figure they gave it (the data, the five bands and nothing
+// else, the deductions of February 2024 in bands 3 to 5). A table of the employer's own under the
+// same code, which differs from it in anything, is not the demonstration's and is left as it is.
+bool TabelaIRRF2023DaDemoAntiga() {
+    const TIRRFDemo& t = kIRRF[0];
+    const char* const deducoes[4] = {t.Deducoes[0], kDeducoesIRRF2023Gravadas[0], kDeducoesIRRF2023Gravadas[1],
+                                      kDeducoesIRRF2023Gravadas[2]};
+    std::string faixas = "(F.BDFAIXAIR = 1 and F.BDLIMITEIR = " + std::string(t.Isento) +
+                         " and F.BDALIQIR = 0 and F.BDDEDUCAOIR = 0)";
+    for (int f = 0; f < 4; ++f)
+        faixas += " or (F.BDFAIXAIR = " + IntToStr(f + 2) + " and " +
+                  (f < 3 ? "F.BDLIMITEIR = " + std::string(kLimitesIRRF[f]) : std::string("F.BDLIMITEIR is null")) +
+                  " and F.BDALIQIR = " + kAliquotasIRRF[f] + " and F.BDDEDUCAOIR = " + deducoes[f] + ")";
+    TSQLMGRDoPool q;
+    q->CommandText(
+        "select count(*) as N from KRHF_TABELAS_TIRDADOS D where D.BDCODIR = 1 and D.BDCODDIR = 1 and D.BDREFIR = " +
+            IntToStr(t.Ref) + " and D.BDTIPOCALCFIR = 0 and D.BDCODTCA is null and D.BDDESCMINIR = 10.00 and "
+            "D.BDDEDDEPIR = 189.59 and D.BDDESCSIMPIR = " + t.Simplificado +
+            " and D.BDLIMREDIR is null and D.BDREDMAXIR is null and D.BDLIMREDFIMIR is null and D.BDREDCONSTIR is "
+            "null and D.BDREDFATORIR is null and (select count(*) from KRHF_TABELAS_TIRFAIXAS F where F.BDCODIR = 1 "
+            "and F.BDCODDIR = 1) = 5 and (select count(*) from KRHF_TABELAS_TIRFAIXAS F where F.BDCODIR = 1 and "
+            "F.BDCODDIR = 1 and (" + faixas + ")) = 5",
+        0);
+    return q->FieldByName("N").AsInteger() == 1;
+}
+
+// The correction of that table: the law's deductions in bands 3 to 5.
+std::vector<std::string> CorrecaoIRRF2023() {
+    std::vector<std::string> s;
+    for (int f = 0; f < 3; ++f)
+        s.push_back("update KRHF_TABELAS_TIRFAIXAS set BDDEDUCAOIR = " + std::string(kIRRF[0].Deducoes[f + 1]) +
+                    " where BDCODIR = 1 and BDCODDIR = 1 and BDFAIXAIR = " + IntToStr(f + 3) + " and BDDEDUCAOIR = " +
+                    kDeducoesIRRF2023Gravadas[f]);
+    return s;
+}
+
+// "370.40" as the office reads it: "370,40".
+std::string ValorBR(const char* prValor) { return StrTran(prValor, ".", ","); }
 
 std::string Q(const std::string& s) { return "'" + StrTran(s, "'", "''") + "'"; }
 
@@ -322,11 +364,6 @@ std::vector<std::string> Script(int prRef) {
                         (f < 3 ? kLimitesIRRF[f] : "null") + ", " + kAliquotasIRRF[f] + ", " + t.Deducoes[f] + falta +
                         IntToStr(f + 2) + ")");
     }
-    for (int f = 0; f < 3; ++f)
-        s.push_back("update KRHF_TABELAS_TIRFAIXAS set BDDEDUCAOIR = " + std::string(kIRRF[0].Deducoes[f + 1]) +
-                    " where BDCODIR = 1 and BDCODDIR = 1 and BDFAIXAIR = " + IntToStr(f + 3) + " and BDDEDUCAOIR = " +
-                    kDeducoesIRRF2023Gravadas[f] + " and exists (select 1 from KRHF_TABELAS_TIRDADOS where BDCODIR "
-                    "= 1 and BDCODDIR = 1 and BDREFIR = " + IntToStr(kIRRF[0].Ref) + ")");
     for (const TAnoDemo& a : kAnos) {
         const std::string R = IntToStr(a.Ref);
         s.push_back("insert into KRHF_TABELAS_TSALMIN (BDREFSM, BDSALMIN) select " + R + ", " + a.SalMin +
@@ -352,10 +389,21 @@ const bool kRegistrado = RegistraPassoDemo(
         // the demonstration is not marked complete over a step that wrote nothing.
         if (!EmpresaDemoCadastrada(&dono)) return;
         const int ref = GetRefMicro();
-        const std::string erro = TDAOFactory::Executa_Script(Script(ref));
+        const bool corrige = TabelaIRRF2023DaDemoAntiga();
+        std::vector<std::string> script = Script(ref);
+        if (corrige)
+            for (std::string& c : CorrecaoIRRF2023()) script.push_back(std::move(c));
+        const std::string erro = TDAOFactory::Executa_Script(script);
         if (!erro.empty()) throw Exception("Erro ao gravar as verbas de demonstração: " + erro);
         std::fprintf(out, "Verbas, salários, dependentes, faltas e tabelas legais de %02d/%d da demonstração conferidos.\n", ref % 100,
                      ref / 100);
+        if (corrige)
+            std::fprintf(out,
+                         "Tabela de IRRF 1 de 05/2023 da demonstração corrigida (Lei 14.663/2023): deduções das faixas "
+                         "de 15 %%, 22,5 %% e 27,5 %% de %s, %s e %s para %s, %s e %s.\n",
+                         ValorBR(kDeducoesIRRF2023Gravadas[0]).c_str(), ValorBR(kDeducoesIRRF2023Gravadas[1]).c_str(),
+                         ValorBR(kDeducoesIRRF2023Gravadas[2]).c_str(), ValorBR(kIRRF[0].Deducoes[1]).c_str(),
+                         ValorBR(kIRRF[0].Deducoes[2]).c_str(), ValorBR(kIRRF[0].Deducoes[3]).c_str());
     },
     nullptr);
 

@@ -1,7 +1,7 @@
 // The income-tax items read from the stored S-5002 answers: which row of a worker is read, the
 // walk of the demonstratives, the deductions of dependants matched to items, the two target
 // tables, the batches and the one transaction of a run, which an answer declaring a DTD stops;
-// answers that cannot be read, or have no XML, are named.
+// answers that cannot be read, have no XML, or hold another event, are named.
 // Every document but the hostile ones is checked against the published evtIrrfBenef schema before
 // it is compressed into the stored events.
 #include <gtest/gtest.h>
@@ -373,6 +373,41 @@ TEST_F(VerificaDifXMLTest, AnAnswerWithoutXMLIsNamedAndTheOthersAreWritten) {
     EXPECT_EQ(v->RetornosIlegiveis()[0].Codigo, 701);
     EXPECT_EQ(LinhasS5002("KRH_ESOCIAL_INFOIRRF_C", 11),
               (std::vector<std::string>{"1|700|null|11|3000.00|0.00|FALSE|1", "3|702|null|12|70.00|0.00|FALSE|1"}));
+}
+
+// A stored answer of another event among the S-5002 ones (an S-5001 of the worker's bases) adds no
+// item: it is named with its row and receipt like an answer that cannot be read, with the event it
+// holds, and the answers around it are written whole.
+TEST_F(VerificaDifXMLTest, AnAnswerOfAnotherEventIsNamedAndTheOthersAreWritten) {
+    const std::string s5001 =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>"
+        "<eSocial xmlns=\"http://www.esocial.gov.br/schema/evt/evtBasesTrab/v_S_01_03_00\">"
+        "<evtBasesTrab Id=\"ID1123456780000002024010112345600002\"><ideEvento><nrRecArqBase>1.1.0000000000000000002"
+        "</nrRecArqBase><indApuracao>1</indApuracao><perApur>2024-01</perApur></ideEvento>"
+        "<ideEmpregador><tpInsc>1</tpInsc><nrInsc>12345678</nrInsc></ideEmpregador>"
+        "<ideTrabalhador><cpfTrab>12345678909</cpfTrab></ideTrabalhador></evtBasesTrab></eSocial>";
+    GuardaS5002(800, 12, 1, 0, 1, DocS5002({{"FOLHA1", {{"11", "3000.00"}}}}, {}));
+    GuardaS5002(801, 12, 2, 0, 1, s5001, false);
+    GuardaS5002(802, 12, 3, 0, 1, "<?xml version=\"1.0\"?><retorno><evtIrrfBenef/></retorno>", false);
+    GuardaS5002(803, 12, 4, 0, 1, DocS5002({{"FOLHA1", {{"12", "70.00"}}}}, {}));
+    Script({"update KRH_ESOCIAL_TARQUIVO set BDRECIBO = '1.1.0000000000000000801' where BDCODIGO = 801"});
+    auto v = Leitor(12);
+    std::string erro;
+    try {
+        v->Execute();
+    } catch (const Exception& e) {
+        erro = e.Message;
+    }
+    EXPECT_EQ(erro, "A leitura dos retornos do evento S-5002 não foi concluída: 2 retorno(s) guardado(s) não puderam "
+                    "ser lidos e nada deles foi gravado; os demais foram gravados.\r- registro 801 (colaborador 2), "
+                    "recibo 1.1.0000000000000000801: o XML guardado é de outro evento (evtBasesTrab); esperado um "
+                    "retorno do evento S-5002 (evtIrrfBenef)\r- registro 802 (colaborador 3), sem recibo: o XML guardado "
+                    "não é do eSocial (elemento raiz retorno); esperado um retorno do evento S-5002 (evtIrrfBenef)");
+    ASSERT_EQ(v->RetornosIlegiveis().size(), 2u);
+    EXPECT_EQ(v->RetornosIlegiveis()[0].Codigo, 801);
+    EXPECT_EQ(v->RetornosIlegiveis()[0].Recibo, "1.1.0000000000000000801");
+    EXPECT_EQ(LinhasS5002("KRH_ESOCIAL_INFOIRRF_C", 12),
+              (std::vector<std::string>{"1|800|null|11|3000.00|0.00|FALSE|1", "4|803|null|12|70.00|0.00|FALSE|1"}));
 }
 
 TEST(UnZipBlobTest, InflatesAZlibStreamAndGivesAnythingElseBack) {

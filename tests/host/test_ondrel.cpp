@@ -77,7 +77,8 @@ TEST(OndrelCommand, HelpAndUsageErrors) {
         {{"--tabelas", "--create-template", "t.fdb"}, "ondrel: --create-template não se combina com --tabelas\n"},
         {{"--create-template", "t.fdb", "--empresa", "1"}, "ondrel: --create-template não se combina com --empresa\n"},
         {{"--competencia"}, "ondrel: a opção --competencia precisa de um mês no formato AAAAMM\n"},
-        {{"--competencia", "202413"}, "ondrel: competência inválida: \"202413\" (use AAAAMM, por exemplo 202403)\n"},
+        {{"--competencia", "202413"},
+         "ondrel: competência inválida: \"202413\" (use AAAAMM, por exemplo 202403; meses de 01 a 12)\n"},
         {{"--competencia", "03/2024"}, "ondrel: competência inválida: \"03/2024\" (use AAAAMM, por exemplo 202403)\n"},
         {{"--competencia", "2024031"}, "ondrel: competência inválida: \"2024031\" (use AAAAMM, por exemplo 202403)\n"},
         {{"--empresa"}, "ondrel: a opção --empresa precisa de um código de empresa\n"},
@@ -122,7 +123,8 @@ TEST(OndrelCommand, RefusesWithoutTouchingAnything) {
         {{"--database", pasta / "nao.fdb"},
          "ondrel: O banco de dados " + (pasta / "nao.fdb") + " não existe (use --create para criá-lo).\n"},
         {{"--create", "--database", pasta / "sem/pasta.fdb"},
-         "ondrel: A pasta " + (pasta / "sem") + " do banco de dados " + (pasta / "sem/pasta.fdb") + " não existe.\n"},
+         "ondrel: A pasta " + (pasta / "sem") + " do banco de dados " + (pasta / "sem/pasta.fdb") + " não existe: crie-a "
+         "(mkdir -p " + (pasta / "sem") + ") ou dê em --database um caminho numa pasta que existe.\n"},
         {{"--create", "--database", existente},
          "ondrel: O banco de dados " + existente + " já existe; nada foi alterado.\n"},
         {{"--create", "--demo", "--database", existente},
@@ -142,7 +144,8 @@ TEST(OndrelCommand, RefusesWithoutTouchingAnything) {
     // The default database is made only in a var/ folder that exists (make run makes it).
     auto r = Ondrel({}, pasta.Caminho());
     EXPECT_EQ(r.Codigo, 1);
-    EXPECT_EQ(r.Erros, "ondrel: A pasta var do banco de dados var/ondrel.fdb não existe.\n");
+    EXPECT_EQ(r.Erros, "ondrel: A pasta var do banco de dados var/ondrel.fdb não existe: crie-a (mkdir -p var) ou dê "
+                       "em --database um caminho numa pasta que existe.\n");
     EXPECT_TRUE(Arquivos(pasta.Caminho()).empty());
     RemoveCopy(existente);
 }
@@ -324,6 +327,19 @@ TEST(OndrelCommand, DemoKilledAtAnyMomentIsWrittenWholeOrNotAtAll) {
     const std::string naoCadastrada = "Empresa de demonstração não cadastrada (use --demo para gravá-la).\n";
     const std::string incompleta =
         "A demonstração deste banco de dados está incompleta (use --demo para completá-la).\n";
+    // The hook that kills the run acts only under the test run's switch: exported alone, as a
+    // stray variable in a user's environment, it is ignored and the demonstration is written whole.
+    {
+        const std::string db = Copia("solto.fdb");
+        std::vector<std::string> ambiente = trava;
+        ambiente.push_back("ONDREL_TESTE_MATA_DEMO_APOS=1");
+        ambiente.push_back("ONDREL_TEST_MODE=");
+        r = Ondrel(Com(demo, db), "", ambiente);
+        EXPECT_EQ(r.Codigo, 0) << r.Erros;
+        EXPECT_EQ(Retrato(db), tudo);
+        // (left in the folder like the complete one: removed here, the copies made after it failed
+        // to open in this process)
+    }
     // Killed inside the transaction, after each writing half and after the mark, before the commit:
     // nothing is kept. Past the last point the run ends as it should, with the whole demonstration.
     int mortes = 0;
@@ -332,6 +348,7 @@ TEST(OndrelCommand, DemoKilledAtAnyMomentIsWrittenWholeOrNotAtAll) {
         const std::string db = Copia("passo" + std::to_string(k) + ".fdb");
         std::vector<std::string> ambiente = trava;
         ambiente.push_back("ONDREL_TESTE_MATA_DEMO_APOS=" + std::to_string(k));
+        ambiente.push_back("ONDREL_TEST_MODE=1");
         r = Ondrel(Com(demo, db), "", ambiente);
         if (r.Codigo != -1) {
             EXPECT_EQ(r.Codigo, 0) << r.Erros;

@@ -1,14 +1,18 @@
 // What the `ondrel` command tells a user he can act on (a file too short to be a database, a server
-// that refuses the login, a month out of the accepted years, a folder he cannot write, the embedded
+// that refuses the login or does not answer, a month or a year out of range, a folder given as the
+// database or missing from its path, a database or a folder he cannot read or write, the embedded
 // engine's lock folder of another user), and the temporary files of creations killed before their
 // end, which the next creation of the same database removes. The built command runs in a child
 // process, as a user runs it.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <arpa/inet.h>
 #include <grp.h>
+#include <netinet/in.h>
 #include <pwd.h>
 #include <signal.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -94,9 +98,10 @@ TEST(OndrelMessages, CompetenceOutOfTheAcceptedYearsSaysWhichYearsAre) {
         EXPECT_EQ(r.Erros, "ondrel: competência inválida: \"" + std::string(v) +
                                "\" (use AAAAMM, por exemplo 202403; anos de 1900 a 2999)\n" + kUsoAjuda);
     }
-    // A month out of 01 to 12 says the format alone, whatever its year.
+    // A month out of 01 to 12 and a year out of the accepted ones: both are said.
     auto r = Ondrel({"--competencia", "999913"}, pasta.Caminho());
-    EXPECT_EQ(r.Erros, "ondrel: competência inválida: \"999913\" (use AAAAMM, por exemplo 202403)\n" + kUsoAjuda);
+    EXPECT_EQ(r.Erros, "ondrel: competência inválida: \"999913\" (use AAAAMM, por exemplo 202403; meses de 01 a 12 e "
+                       "anos de 1900 a 2999)\n" + kUsoAjuda);
     for (const char* v : {"190001", "299912"}) {
         const std::string db = pasta / "nao.fdb";
         r = Ondrel({"--competencia", v, "--database", db}, pasta.Caminho());
@@ -105,6 +110,109 @@ TEST(OndrelMessages, CompetenceOutOfTheAcceptedYearsSaysWhichYearsAre) {
     }
     EXPECT_NE(Ondrel({"--help"}).Saida.find("(por exemplo 202403; anos de 1900\n                      a 2999)"),
               std::string::npos);
+}
+
+// What the engine would say only in English (a folder given as the database, a server that does
+// not answer) or what would send the user to --create in vain (a folder of the path that does not
+// exist), and a month out of 01 to 12: the cause in Portuguese with what to do, exit 2 for a usage
+// error and 1 otherwise, and nothing created.
+TEST(OndrelMessages, EachCauseIsToldInPortugueseWithWhatToDo) {
+    TPastaTemp pasta("causas");
+    const std::string bancos = pasta / "bancos";
+    fs::create_directories(bancos);
+    // A port nobody listens on: one the system has just given and taken back.
+    int porta = 0;
+    {
+        const int s = ::socket(AF_INET, SOCK_STREAM, 0);
+        ASSERT_GE(s, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t n = sizeof a;
+        ASSERT_EQ(::bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
+        ASSERT_EQ(::getsockname(s, reinterpret_cast<sockaddr*>(&a), &n), 0);
+        porta = ntohs(a.sin_port);
+        ::close(s);
+    }
+    const std::string remoto = "127.0.0.1/" + std::to_string(porta) + ":" + bancos + "/rh.fdb";
+    const std::string semPasta = pasta / "sem/rh.fdb";
+    const std::string pastaFalta = "ondrel: A pasta " + (pasta / "sem") + " do banco de dados " + semPasta +
+                                   " não existe: crie-a (mkdir -p " + (pasta / "sem") + ")";
+    const std::string ePasta = "ondrel: O caminho " + bancos + " é uma pasta, não um arquivo de banco de dados: dê em "
+                               "--database o caminho do arquivo (por exemplo " + bancos + "/ondrel.fdb).\n" + kUsoAjuda;
+    struct Caso {
+        const char* Nome;
+        std::vector<std::string> Args;
+        int Codigo;
+        std::string Erro;
+    };
+    const Caso casos[] = {
+        {"a folder as the database", {"--database", bancos}, 2, ePasta},
+        {"a folder as the database to create", {"--create", "--database", bancos}, 2, ePasta},
+        {"a folder of the path missing", {"--database", semPasta}, 1,
+         pastaFalta + " e crie o banco de dados com --create, ou dê em --database o caminho de um banco de dados que "
+                      "existe.\n"},
+        {"a folder of the path missing, to create", {"--create", "--database", semPasta}, 1,
+         pastaFalta + " ou dê em --database um caminho numa pasta que existe.\n"},
+        {"a server that does not answer", {"--database", remoto}, 1,
+         "ondrel: Não foi possível conectar ao servidor do banco de dados " + remoto + " (127.0.0.1, porta " +
+             std::to_string(porta) + "): nenhum servidor Firebird respondeu. Confira se o servidor está em execução e "
+             "aceita conexões nessa porta, e o servidor e a porta dados em --database (servidor/porta:caminho).\n"},
+        {"a month out of 01 to 12", {"--competencia", "202613", "--database", bancos + "/rh.fdb"}, 2,
+         "ondrel: competência inválida: \"202613\" (use AAAAMM, por exemplo 202403; meses de 01 a 12)\n" + kUsoAjuda},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.Nome);
+        auto r = Ondrel(c.Args, pasta.Caminho());
+        EXPECT_EQ(r.Codigo, c.Codigo);
+        EXPECT_EQ(r.Erros, c.Erro);
+        EXPECT_EQ(r.Saida, "");
+        EXPECT_EQ(Arquivos(pasta.Caminho()), std::vector<std::string>{"bancos"});
+        EXPECT_TRUE(Arquivos(bancos).empty());
+    }
+}
+
+// A database this user may not read, or may not write (the engine opens it for both): the cause in
+// Portuguese, whose the file is, and what to do; the file is left as it was. As root, the command
+// runs as nobody against files of root's; as another user, against his own files without the right.
+TEST(OndrelMessages, DatabaseThisUserMayNotReadIsToldWithTheWayOut) {
+    TPastaTemp pasta("semacesso");
+    const std::string db = pasta / "rh.fdb";
+    TFBConnection::CreateDatabase(HostConnectionParams(db), false);
+    fs::permissions(db, fs::perms::owner_read | fs::perms::owner_write);
+    const std::string antes = LeArquivo(db);
+    struct stat st {};
+    ASSERT_EQ(::stat(db.c_str(), &st), 0);
+    const passwd* pw = ::getpwuid(st.st_uid);
+    const std::string dono = pw ? pw->pw_name : std::to_string(st.st_uid);
+    const bool root = ::geteuid() == 0;
+    struct Caso {
+        const char* Nome;
+        fs::perms Permissoes;
+        std::string Erro;
+    };
+    const Caso casos[] = {
+        {"not readable", root ? fs::perms::owner_read | fs::perms::owner_write : fs::perms::owner_write,
+         "ondrel: Este usuário não pode ler o banco de dados " + db + " (permissão negada): dê a ele acesso de leitura "
+         "e gravação ao arquivo, ou rode o ondrel com o usuário dono dele (" + dono + ").\n"},
+        {"not writable", root ? fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read
+                              : fs::perms::owner_read,
+         "ondrel: Este usuário não pode gravar no banco de dados " + db + " (permissão negada), e o Firebird só o abre "
+         "para leitura e gravação: dê a ele acesso de gravação ao arquivo, ou rode o ondrel com o usuário dono dele (" +
+             dono + ").\n"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.Nome);
+        fs::permissions(db, c.Permissoes);
+        auto r = OndrelSemRoot({"--database", db, "--competencia", "202402"}, pasta.Caminho(), {});
+        fs::permissions(db, fs::perms::owner_read | fs::perms::owner_write);
+        if (const std::string pulo = OutroUsuarioNaoRodou(r); !pulo.empty()) GTEST_SKIP() << pulo;
+        EXPECT_EQ(r.Codigo, 1);
+        EXPECT_EQ(r.Erros, c.Erro);
+        EXPECT_EQ(r.Saida, "");
+    }
+    EXPECT_TRUE(LeArquivo(db) == antes) << "the database was changed";
+    EXPECT_EQ(Arquivos(pasta.Caminho()), std::vector<std::string>{"rh.fdb"});
 }
 
 // A folder the user cannot write: the database he asked for is named, not the temporary file it

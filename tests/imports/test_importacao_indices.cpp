@@ -100,13 +100,16 @@ TEST_F(IndicesTest, JAMInsertsAndUpdatesByDatedLines) {
     EXPECT_EQ(UltimoDialogo(), "Ocorreu um erro na leitura do arquivo!");
 }
 
-// A line that begins like a date but whose date cannot exist or is incomplete holds a coefficient
-// all the same: wherever it stands it is listed by its number, the other months are written, and
-// the end names the lines left out instead of a plain success.
+// A line that begins like a date but whose date cannot exist or is incomplete, or whose coefficient
+// stands a column off, holds a coefficient all the same: wherever it stands it is listed by its
+// number, the other months are written, and the end names the lines left out instead of a plain
+// success.
 TEST_F(IndicesTest, JAMLinesWithAnImpossibleOrIncompleteDateAreNamed) {
     const std::string boas[] = {"31/01/2024 1,100000", "29/02/2024 1,200000", "31/03/2024 1,300000"};
     const std::string impossivel = "31/04/2024 1,400000", ano2 = "30/04/24 1,400000", foraDaColuna = " 30/04/2024 1,400000",
                       semAno = "30/04 1,400000";
+    // the coefficient one column off: read from columns 12-19 it would be 1,40000 or 0,400000
+    const std::string coefDireita = "30/04/2024  1,400001", coefEsquerda = "30/04/20241,400000";
     struct Caso {
         const char* Nome;
         std::vector<std::string> Linhas;
@@ -118,6 +121,8 @@ TEST_F(IndicesTest, JAMLinesWithAnImpossibleOrIncompleteDateAreNamed) {
                           Caso{"two-digit year first", {ano2, boas[0], boas[1], boas[2]}, {1}},
                           Caso{"two-digit year middle", {boas[0], ano2, boas[1], boas[2]}, {2}},
                           Caso{"two-digit year last", {boas[0], boas[1], boas[2], ano2}, {4}},
+                          Caso{"coefficient one column to the right", {boas[0], boas[1], coefDireita, boas[2]}, {3}},
+                          Caso{"coefficient one column to the left", {boas[0], boas[1], boas[2], coefEsquerda}, {4}},
                           Caso{"several", {"JAM", foraDaColuna, boas[0], semAno, boas[1], boas[2], impossivel}, {2, 4, 7}}}) {
         SCOPED_TRACE(c.Nome);
         Script({"delete from TINDICES_VALORES"});
@@ -198,8 +203,9 @@ TEST_F(IndicesTest, SelicWalksBackFromTheLastMonth) {
     EXPECT_EQ(Conta(), 2);
 
     // a factor line that cannot be read (a letter in the factor, cut short, month 14) anywhere in the
-    // file, or a line of another type too short to hold its month: each value depends on the lines
-    // next to it, so the whole file is refused naming its lines, and nothing is written
+    // file, a line of another type too short to hold its month, or a line of no known type: each
+    // value depends on the lines next to it, so the whole file is refused naming its lines, and
+    // nothing is written
     Script({"delete from TINDICES_VALORES"});
     const std::vector<std::string> boas = {LinhaSelic("21", "202312", "2,010"), LinhaSelic("21", "202401", "2,005"),
                                            LinhaSelic("21", "202402", "2"), LinhaSelic("21", "202403", "1")};
@@ -219,6 +225,15 @@ TEST_F(IndicesTest, SelicWalksBackFromTheLastMonth) {
           Caso{"last", {boas[0], boas[1], boas[2], boas[3], mes14}, {5}, "A linha 5 do arquivo "},
           // a line of another type too short to hold the month it gives the walk
           Caso{"another type cut short", {boas[0], boas[1], outraCurta, boas[2], boas[3]}, {3}, "A linha 3 do arquivo "},
+          // a value line shifted by a blank: passed over, March would get 2,017 - 2,005 = 0,012
+          // where its rate is 2,012 - 2,005 = 0,007 (and February none)
+          Caso{"a value line shifted by a blank",
+               {LinhaSelic("21", "202312", "2,017"), " " + LinhaSelic("21", "202401", "2,012"),
+                LinhaSelic("21", "202402", "2,005"), LinhaSelic("21", "202403", "2"), LinhaSelic("21", "202404", "1")},
+               {2},
+               "A linha 2 do arquivo "},
+          Caso{"a line of no known type", {LinhaSelic("23", "202401", "0"), boas[0], boas[1], boas[2], boas[3]}, {1},
+               "A linha 1 do arquivo "},
           Caso{"several", {boas[0], curta, boas[1], letra, mes14, boas[2], boas[3]}, {2, 4, 5}, "As linhas 2, 4 e 5 do arquivo "}}) {
         SCOPED_TRACE(c.Nome);
         std::string texto;

@@ -31,14 +31,16 @@ namespace {
 constexpr int kCompetenciaDemo = 202402;
 constexpr int kContribuinte = 900000;
 
-// Runs the demonstration's writing for a month; answers what it reported as errors.
-std::string GravaDemo(int prCompetencia, int prFalhasEsperadas = 0) {
+// Runs the demonstration's writing for a month; answers what it reported as errors, and in prSaida
+// what it printed.
+std::string GravaDemo(int prCompetencia, int prFalhasEsperadas = 0, std::string* prSaida = nullptr) {
     const int antes = WP_REFERENCIA;
     WP_REFERENCIA = prCompetencia;
     std::string erros;
-    CapturaSaida([&](std::FILE* out) {
+    const std::string saida = CapturaSaida([&](std::FILE* out) {
         erros = CapturaSaida([&](std::FILE* err) { EXPECT_EQ(ExecutaDemo(out, err, true), prFalhasEsperadas); });
     });
+    if (prSaida) *prSaida = saida;
     WP_REFERENCIA = antes;
     return erros;
 }
@@ -171,6 +173,67 @@ TEST_F(MarcaDemoTest, MarkOfAnEarlierVersionIsCompletedByWritingAgain) {
     EXPECT_TRUE(DemoCompleta());
     EXPECT_EQ(GravaDemo(kCompetenciaDemo), "");
     EXPECT_EQ(Linhas("select BDVERSAO from ONDREL_ESQUEMA where BDNOME <> 'Ondrel'"), std::vector<std::string>{"99"});
+}
+
+// The table of May 2023 as earlier builds of the demonstration wrote it (the deductions of February
+// 2024 in bands 3 to 5) gets the law's deductions, and the output says what was corrected. A table of
+// the employer's own under the same code with the same deductions, which differs from the
+// demonstration's in anything else, is left as it is, without a word.
+using CorrecaoIRRFDemoTest = DemoDbTest<kCompetenciaDemo>;
+TEST_F(CorrecaoIRRFDemoTest, OnlyTheDemonstrationsOwnTableIsCorrectedAndTheOutputSaysSo) {
+    const std::string tabela =
+        "select D.BDREFIR, D.BDDESCMINIR, D.BDDEDDEPIR, D.BDDESCSIMPIR, F.BDFAIXAIR, F.BDLIMITEIR, F.BDALIQIR, "
+        "F.BDDEDUCAOIR from KRHF_TABELAS_TIRDADOS D join KRHF_TABELAS_TIRFAIXAS F on F.BDCODIR = D.BDCODIR and "
+        "F.BDCODDIR = D.BDCODDIR where D.BDCODIR = 1 and D.BDCODDIR = 1 order by F.BDFAIXAIR";
+    const std::vector<std::string> daLei = Linhas(tabela, true);
+    // What earlier builds wrote: the deductions of the version of February 2024 in bands 3 to 5.
+    const std::string antiga = "update KRHF_TABELAS_TIRFAIXAS T set BDDEDUCAOIR = (select X.BDDEDUCAOIR from "
+                               "KRHF_TABELAS_TIRFAIXAS X where X.BDCODIR = 1 and X.BDCODDIR = 2 and X.BDFAIXAIR = "
+                               "T.BDFAIXAIR) where T.BDCODIR = 1 and T.BDCODDIR = 1 and T.BDFAIXAIR >= 3";
+    const std::vector<std::string> volta = {
+        "delete from KRHF_TABELAS_TIRFAIXAS where BDCODIR = 1 and BDCODDIR = 1 and BDFAIXAIR > 5",
+        "update KRHF_TABELAS_TIRFAIXAS set BDLIMITEIR = 2112.00 where BDCODIR = 1 and BDCODDIR = 1 and BDFAIXAIR = 1",
+        "update KRHF_TABELAS_TIRDADOS set BDDESCSIMPIR = 528.00 where BDCODIR = 1 and BDCODDIR = 1"};
+    const std::string aviso = "Tabela de IRRF 1 de 05/2023 da demonstração corrigida (Lei 14.663/2023): deduções das "
+                              "faixas de 15 %, 22,5 % e 27,5 % de 381,44, 662,77 e 896,00 para 370,40, 651,73 e "
+                              "884,96.\n";
+    const struct {
+        const char* Nome;
+        std::vector<std::string> DoEmpregador;   // what makes the table the employer's
+    } kCasos[] = {
+        {"the demonstration's own", {}},
+        {"the employer's, without the simplified discount",
+         {"update KRHF_TABELAS_TIRDADOS set BDDESCSIMPIR = null where BDCODIR = 1 and BDCODDIR = 1"}},
+        {"the employer's, another exempt limit",
+         {"update KRHF_TABELAS_TIRFAIXAS set BDLIMITEIR = 2100.00 where BDCODIR = 1 and BDCODDIR = 1 and BDFAIXAIR = 1"}},
+        {"the employer's, a band more",
+         {"insert into KRHF_TABELAS_TIRFAIXAS (BDCODIR, BDCODDIR, BDFAIXAIR, BDLIMITEIR, BDALIQIR, BDDEDUCAOIR) values "
+          "(1, 1, 6, null, 30, 1000.00)"}},
+    };
+    for (const auto& c : kCasos) {
+        SCOPED_TRACE(c.Nome);
+        std::vector<std::string> prepara = {antiga};
+        prepara.insert(prepara.end(), c.DoEmpregador.begin(), c.DoEmpregador.end());
+        ASSERT_EQ(TDAOFactory::Executa_Script(prepara), "");
+        const std::vector<std::string> antes = Linhas(tabela, true);
+        ASSERT_NE(antes, daLei);
+        std::string saida;
+        EXPECT_EQ(GravaDemo(kCompetenciaDemo, 0, &saida), "");
+        if (c.DoEmpregador.empty()) {
+            EXPECT_EQ(Linhas(tabela, true), daLei);
+            EXPECT_NE(saida.find("\n" + aviso), std::string::npos) << saida;
+        } else {
+            EXPECT_EQ(Linhas(tabela, true), antes);
+            EXPECT_EQ(saida.find("corrigida"), std::string::npos) << saida;
+        }
+        // Back to the law's table for the next case.
+        std::vector<std::string> desfaz = volta;
+        for (int f = 3; f <= 5; ++f)
+            desfaz.push_back("update KRHF_TABELAS_TIRFAIXAS set BDDEDUCAOIR = " + std::string(f == 3 ? "370.40" : f == 4 ? "651.73" : "884.96") +
+                             " where BDCODIR = 1 and BDCODDIR = 1 and BDFAIXAIR = " + std::to_string(f));
+        ASSERT_EQ(TDAOFactory::Executa_Script(desfaz), "");
+        ASSERT_EQ(Linhas(tabela, true), daLei);
+    }
 }
 
 // A step whose check of the demonstration company fails undoes the whole demonstration instead of
