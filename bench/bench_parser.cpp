@@ -5,7 +5,8 @@
 //   bound to slots, answered by a GetValueSlot override);
 //   BM_Formulas_*_VariaveisGetValue: the same names answered by a GetValue override alone;
 //   BM_Formulas_Razao_*: ours and muparser run in turn (bench::Intercala), each side's median and
-//   range and the ratio ours / muparser as counters;
+//   range and the ratio ours / muparser as counters; as a month runs them: 64 employees in turn,
+//   each with values of his own, and every answer read;
 //   BM_Formulas_Razao_TextoNovo: ours with the formula text rebuilt into a new std::string before
 //   each Execute (found by its text) against the same texts kept (found by their address), with
 //   the ratio also net of what rebuilding the strings costs.
@@ -132,41 +133,93 @@ struct TMu {
     }
 };
 
+// The employees of a month, taken in turn: each with values of his own (salaries from 1.412,00
+// to past 10.000,00 with odd cents, so that the condition goes both ways and the roundings fall
+// on every side of the half; days of the month, monthly hours and overtime with fractions), as a
+// month's calculation reads them. The same values go to both sides.
+struct TEmpregadoBench {
+    double Salario, Horas, QtdHE;
+    int Dias;
+    Currency SalarioMoeda, HorasMoeda, QtdHEMoeda;   // the same, as our side holds them
+};
+constexpr size_t CEmpregados = 64;
+std::vector<TEmpregadoBench> EmpregadosBench() {
+    std::vector<TEmpregadoBench> e(CEmpregados);
+    for (size_t i = 0; i < CEmpregados; ++i) {
+        const double horas[] = {220, 180, 200, 150};
+        e[i].Salario = 1412.00 + double((i * 7919) % 8700) + double((i * 37) % 100) / 100;
+        e[i].Horas = horas[i % 4];
+        e[i].QtdHE = double((i * 5) % 23) + (i % 2 ? 0.5 : 0.25);
+        e[i].Dias = int(1 + (i * 11) % 30);
+        e[i].SalarioMoeda = Currency(e[i].Salario);
+        e[i].HorasMoeda = Currency(e[i].Horas);
+        e[i].QtdHEMoeda = Currency(e[i].QtdHE);
+    }
+    return e;
+}
+
 // Ours and muparser over the same formulas, run in turn (bench::Intercala): each run evaluates
-// every formula CRodada times.
+// every formula CRodada times, for the 64 employees in turn (prVaria: their values given to both
+// sides before each one's formulas; the formulas with numbers written in have no values to take),
+// and reads every answer, ours as the amount a month's calculation keeps.
 constexpr int CRodada = 100000;
 
 template <class TParser, size_t N>
-void Razao(benchmark::State& state, const char* const (&Nossas)[N], const char* const (&Mus)[N]) {
+void Razao(benchmark::State& state, const char* const (&Nossas)[N], const char* const (&Mus)[N], bool prVaria) {
     TParser p(nullptr);
     TMu m(Mus);
     std::string f[N];
     for (size_t i = 0; i < N; ++i) f[i] = Nossas[i];
-    // Both sides must answer the same values (ours rounds money to four places on each step).
-    for (size_t i = 0; i < N; ++i)
-        if (std::abs(Avalia(p, f[i]).AsDouble() - m.P[i].Eval()) > 0.01) state.SkipWithError("os dois lados divergem");
+    const std::vector<TEmpregadoBench> empregados = EmpregadosBench();
+    const auto Empregado = [&](size_t e) {
+        if (!prVaria) return;
+        const TEmpregadoBench& x = empregados[e];
+        p.Salario = x.SalarioMoeda;
+        p.Horas = x.HorasMoeda;
+        p.QtdHE = x.QtdHEMoeda;
+        p.Dias = x.Dias;
+        m.Salario = x.Salario;
+        m.Horas = x.Horas;
+        m.QtdHE = x.QtdHE;
+        m.Dias = x.Dias;
+    };
+    // Both sides must answer the same values for every employee (ours rounds money to four places
+    // on each step).
+    for (size_t e = 0; e < CEmpregados; ++e) {
+        Empregado(e);
+        for (size_t i = 0; i < N; ++i)
+            if (std::abs(Avalia(p, f[i]).AsDouble() - m.P[i].Eval()) > 0.01) state.SkipWithError("os dois lados divergem");
+    }
+    int64_t somaNosso = 0;
+    double somaMu = 0;
     bench::Intercala(
         state,
         [&](bench::TCronometro&) {
-            for (int k = 0; k < CRodada; ++k)
-                for (size_t i = 0; i < N; ++i) benchmark::DoNotOptimize(Avalia(p, f[i]));
+            for (int k = 0; k < CRodada; ++k) {
+                Empregado(size_t(k) % CEmpregados);
+                for (size_t i = 0; i < N; ++i) somaNosso += Avalia(p, f[i]).AsCurrency().Raw();
+            }
         },
         [&](bench::TCronometro&) {
-            for (int k = 0; k < CRodada; ++k)
-                for (size_t i = 0; i < N; ++i) benchmark::DoNotOptimize(m.P[i].Eval());
+            for (int k = 0; k < CRodada; ++k) {
+                Empregado(size_t(k) % CEmpregados);
+                for (size_t i = 0; i < N; ++i) somaMu += m.P[i].Eval();
+            }
         },
         9);
+    benchmark::DoNotOptimize(somaNosso);
+    benchmark::DoNotOptimize(somaMu);
     state.counters["ns_por_formula"] = state.counters["nosso_ms"] * 1e6 / (double(CRodada) * N);
 }
 
 void BM_Formulas_Razao_Literais(benchmark::State& state) {
-    Razao<TParserBench>(state, CNossasLiterais, CMuLiterais);
+    Razao<TParserBench>(state, CNossasLiterais, CMuLiterais, false);
 }
 void BM_Formulas_Razao_Variaveis(benchmark::State& state) {
-    Razao<TParserBench>(state, CNossasVariaveis, CMuVariaveis);
+    Razao<TParserBench>(state, CNossasVariaveis, CMuVariaveis, true);
 }
 void BM_Formulas_Razao_VariaveisGetValue(benchmark::State& state) {
-    Razao<TParserBenchGetValue>(state, CNossasVariaveis, CMuVariaveis);
+    Razao<TParserBenchGetValue>(state, CNossasVariaveis, CMuVariaveis, true);
 }
 BENCHMARK(BM_Formulas_Razao_Literais)->Iterations(1)->UseManualTime();
 BENCHMARK(BM_Formulas_Razao_Variaveis)->Iterations(1)->UseManualTime();

@@ -369,15 +369,22 @@ constexpr intptr_t kTravaImpasseExecutor = 335544336, kTravaConflitoExecutor = 3
                    kTravaAtualizacaoExecutor = 335544451;
 constexpr int kTravaSegundosExecutor = 30;
 
-// Locks the row of the event kind (KRH_ESOCIAL_TTIPO_ARQ) in the transaction of the thread's save
-// unit: a second connection that asks for it waits, retrying, until the first one's unit ends.
-// False when it is still held after kTravaSegundosExecutor seconds.
-bool TravaTipoExecutor(int prTipo) {
+// The table events whose stores lock their kind's row, in the one order every store takes them.
+constexpr int kTiposTravadosExecutor[] = {kTipoS1005Executor, kTipoS1020Executor};
+
+// Locks the rows of both table-event kinds (KRH_ESOCIAL_TTIPO_ARQ), S-1005 first, in the
+// transaction of the thread's save unit, whichever of them the store is for: a save that asks for
+// both kinds, in either order, takes its locks in the one order every other save takes them, so
+// two saves never hold one lock each while waiting for the other's. A second connection that asks
+// waits, retrying, until the first one's unit ends. False when one is still held after
+// kTravaSegundosExecutor seconds.
+bool TravaTabelasExecutor() {
     const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(kTravaSegundosExecutor);
     for (;;) {
         try {
             TSQLMGRDoPool q;
-            q->Open("select BDCODTIPO from KRH_ESOCIAL_TTIPO_ARQ where BDCODTIPO = ? with lock", {Variant(prTipo)});
+            for (int tipo : kTiposTravadosExecutor)
+                q->Open("select BDCODTIPO from KRH_ESOCIAL_TTIPO_ARQ where BDCODTIPO = ? with lock", {Variant(tipo)});
             return true;
         } catch (const EFBError& e) {
             if (!e.HasCode(kTravaImpasseExecutor) && !e.HasCode(kTravaConflitoExecutor) &&
@@ -392,7 +399,7 @@ bool TravaTipoExecutor(int prTipo) {
 // Builds the table event of the cost centre the request names and stores it for a later send (or,
 // prSomenteValida, only checks it); one stored already by the request's month is enough. Two
 // connections may ask for the same event at once (two workers): the look for a stored one and the
-// store share one transaction (a TGravacaoUnica) that first locks the kind's row, so the second
+// store share one transaction (a TGravacaoUnica) that first locks the kinds' rows, so the second
 // waits for the first's commit and then finds its event. What could not be done goes to the
 // request's inconsistency list, or to the user when it has none.
 template <class TEvento>
@@ -412,7 +419,7 @@ void TabelaExecutor(const TevtTabMirtoBase& prPedido, int prTipo, const std::str
         bool guardada = !prSomenteValida && TabelaGuardadaExecutor(prTipo, emp, centro, tpcc, data);
         if (!guardada && !prSomenteValida) {
             unidade.emplace();
-            if (!TravaTipoExecutor(prTipo))
+            if (!TravaTabelasExecutor())
                 motivo = "outra conexão está guardando um evento " + ev.GetSiglaEvento() + " há mais de " +
                          IntToStr(kTravaSegundosExecutor) + " segundos; peça de novo mais tarde.";
             else

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "framework/ArredondaMeioPar.h"
 #include "framework/SysUtils.h"
 
 namespace ondrel {
@@ -37,12 +38,19 @@ int64_t DivRoundHalfEven(__int128 num, __int128 den) {
     return static_cast<int64_t>(q);
 }
 
+// A product or a scaled dividend that fits in 64 bits, the payroll's every amount, is divided and
+// rounded there without a branch on the values; only a larger one takes the 128-bit division.
 Currency Currency::operator*(Currency o) const {
+    int64_t p;
+    if (!__builtin_mul_overflow(FRaw, o.FRaw, &p)) return FromRaw(DivMeioPar64SemDesvio(p, Scale));
     return FromRaw(DivRoundHalfEven(static_cast<__int128>(FRaw) * o.FRaw, Scale));
 }
 
 Currency Currency::operator/(Currency o) const {
     if (o.FRaw == 0) throw EZeroDivide("Divisão por zero");
+    int64_t n;
+    // n is a multiple of Scale, never INT64_MIN: n / -1 fits.
+    if (!__builtin_mul_overflow(FRaw, Scale, &n)) return FromRaw(DivMeioPar64SemDesvio(n, o.FRaw));
     return FromRaw(DivRoundHalfEven(static_cast<__int128>(FRaw) * Scale, o.FRaw));
 }
 

@@ -494,7 +494,31 @@ void TFBConnection::StartTransaction() {
     // instead of hanging the host's only thread.
     static const unsigned char tpb[] = {isc_tpb_version3, isc_tpb_write, isc_tpb_read_committed,
                                         isc_tpb_rec_version, isc_tpb_nowait};
-    FTransaction = Call([&](CheckStatusWrapper* s) { return FAttachment->startTransaction(s, sizeof tpb, tpb); });
+    // A consulting scope reads only: a write is refused by the engine.
+    static const unsigned char tpbLeitura[] = {isc_tpb_version3, isc_tpb_read, isc_tpb_read_committed,
+                                               isc_tpb_rec_version, isc_tpb_nowait};
+    const bool leitura = FReadOnlyDepth > 0;
+    FTransaction = Call([&](CheckStatusWrapper* s) {
+        return leitura ? FAttachment->startTransaction(s, sizeof tpbLeitura, tpbLeitura)
+                       : FAttachment->startTransaction(s, sizeof tpb, tpb);
+    });
+    FTransactionReadOnly = leitura;
+}
+
+void TFBConnection::BeginReadOnly() {
+    if (FReadOnlyDepth == 0 && FTransaction && !FTransactionReadOnly && !FHeld) Commit();
+    ++FReadOnlyDepth;
+}
+
+void TFBConnection::EndReadOnly() {
+    if (FReadOnlyDepth == 0) return;
+    if (--FReadOnlyDepth > 0 || !FTransaction || !FTransactionReadOnly || FHeld) return;
+    try {
+        Commit();
+    } catch (...) {
+        Rollback();
+        throw;
+    }
 }
 
 void TFBConnection::EnsureTransaction() {
@@ -984,6 +1008,7 @@ void TFBConnection::Query(const std::string& Sql, const std::vector<Variant>& Pa
         QueryRun(Sql, Params, Into);
     } catch (EFBError& e) {
         if (e.Sql.empty()) e.Sql = Sql;   // the text as written, whichever form ran
+        NameReadOnly(e);
         throw;
     }
 }
@@ -995,8 +1020,15 @@ int64_t TFBConnection::Execute(const std::string& Sql, const std::vector<Variant
         return ExecuteRun(Sql, Params, ParamNames);
     } catch (EFBError& e) {
         if (e.Sql.empty()) e.Sql = Sql;
+        NameReadOnly(e);
         throw;
     }
+}
+
+void TFBConnection::NameReadOnly(EFBError& e) const {
+    if (!FTransactionReadOnly || !e.HasCode(isc_read_only_trans)) return;
+    e.Message = "A conexão de consulta não grava: a instrução foi recusada, nada dela foi gravado (grave por um "
+                "gerenciador de edição, na conexão e na transação dele). Erro do Firebird: " + e.EngineMessage;
 }
 
 void TFBConnection::QueryRun(const std::string& Sql, const std::vector<Variant>& Params, TClientDataSet& Into) {

@@ -108,6 +108,17 @@ public:
     void CommitRetaining();   // commits and keeps the transaction
     void Rollback();
 
+    // Consulting: while a consulting scope lives on the connection (BeginReadOnly to EndReadOnly,
+    // nested), its work transaction is read-only, so a write through it is refused at once (the
+    // message names the consulting connection) instead of waiting in a transaction its readers may
+    // undo. Entering ends a write transaction that is not held (its work committed); leaving ends
+    // the read-only one, so the next statement after the scope may write. A held unit keeps its
+    // transaction either way. Scripts (RunScript, RunEach) run in transactions of their own, as
+    // always, and may write.
+    void BeginReadOnly();
+    void EndReadOnly();
+    bool ReadOnly() const { return FReadOnlyDepth > 0; }
+
     // Holding: while held, the work transaction is one unit that only its holder ends. The commits
     // that the connection's users ask for wait (their work goes on in the same transaction),
     // scripts run in it, and any rollback undoes the whole unit and marks it undone. Hold commits
@@ -165,6 +176,8 @@ private:
     int64_t ExecuteRun(const std::string& Sql, const std::vector<Variant>& Params,
                        const std::vector<std::string>* ParamNames);
     void EnsureTransaction();
+    // A write refused by the read-only transaction of a consulting scope, told as such.
+    void NameReadOnly(EFBError& e) const;
 
     TFBConnectionParams FParams;
     Firebird::IAttachment* FAttachment = nullptr;
@@ -176,6 +189,8 @@ private:
     std::unordered_set<std::string> FNotLiftable;   // lifted forms the engine would not prepare
     bool FLiftLiterals = true;
     bool FHeld = false;
+    int FReadOnlyDepth = 0;
+    bool FTransactionReadOnly = false;   // the work transaction was started read-only
     bool FHeldUndone = false;
     std::unordered_map<std::string, TFBTableInfo> FTables;
 };

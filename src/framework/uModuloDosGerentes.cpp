@@ -3,6 +3,9 @@
 #include <cctype>
 #include <utility>
 
+#include "framework/FBClient.h"
+#include "framework/uConexao.h"
+
 namespace ondrel {
 
 namespace {
@@ -17,13 +20,32 @@ bool ModuloDeConsulta(const std::string& prModulo) {
         if (std::tolower(static_cast<unsigned char>(prModulo[ini + i])) != kSufixo[i]) return false;
     return true;
 }
+
+// The connection of this thread for a consulting module that is registered; null for any other
+// module, and for a name that the thread's save unit answers with its own (writing) module.
+TFBConnection* ConexaoDeConsulta(const std::string& prModulo) {
+    if (!ModuloDeConsulta(prModulo) || !HasDataModule(prModulo)) return nullptr;
+    TDataModuleQEV& m = GetDataModule(prModulo);
+    return ModuloDeConsulta(m.Name()) ? &m.ConnectionNoAttach() : nullptr;
+}
 }  // namespace
 
 TModuloDosGerentes::TModuloDosGerentes(std::string prModulo) : FModulo(std::move(prModulo)), FAnterior(tModulo) {
+    FConexao = ConexaoDeConsulta(FModulo);
+    if (FConexao) FConexao->BeginReadOnly();
     tModulo = FModulo.empty() ? nullptr : &FModulo;
 }
 
-TModuloDosGerentes::~TModuloDosGerentes() { tModulo = FAnterior; }
+TModuloDosGerentes::~TModuloDosGerentes() {
+    tModulo = FAnterior;
+    if (!FConexao) return;
+    try {
+        FConexao->EndReadOnly();
+    } catch (...) {
+        // Ending the read-only transaction failed (the connection lost): the next statement
+        // starts a new one.
+    }
+}
 
 const std::string* TModuloDosGerentes::Atual() { return tModulo; }
 

@@ -12,7 +12,12 @@ namespace ondrel {
 // one whose class names a consulting module ("...Consulta") or, a plain SQL manager, none at all;
 // an editing object (its class names "dmQEV", "dmRHEmpresaCadastro", ...) keeps its own module, so
 // what it writes goes on its own connection and in its own transaction, as anywhere else. Objects
-// made before or after keep theirs.
+// made before or after keep theirs. While it lives, the consulting module's connection of this
+// thread reads only (TFBConnection::BeginReadOnly): a manager that follows the guard and is used to
+// write there is refused at once, rather than writing in the consulting transaction and being
+// lost with it; the employee selection a host writes there by script keeps its own transaction.
+class TFBConnection;
+
 class TModuloDosGerentes {
 public:
     explicit TModuloDosGerentes(std::string prModulo);
@@ -29,6 +34,7 @@ public:
 private:
     std::string FModulo;
     const std::string* FAnterior;
+    TFBConnection* FConexao = nullptr;   // the consulting connection made read-only, if any
 };
 
 }  // namespace ondrel

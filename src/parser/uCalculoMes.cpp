@@ -231,6 +231,7 @@ TColaboradorMes CalculaColaborador(const TDadosMes& d, TRHCOLAB_CONTR* ctx, TPar
         TVerbasCalc* wOutras = ctx->VerbasOutras();
         wCalculadas->Clear();
         wOutras->Clear();
+        p->LimpaVerbasComErro();
         for (int v : wVerbas) {
             static const TFormulas kNenhuma;
             auto c = d.Catalogo.find(v);
@@ -261,8 +262,10 @@ TColaboradorMes CalculaColaborador(const TDadosMes& d, TRHCOLAB_CONTR* ctx, TPar
             } catch (const EAbort&) {
                 throw;
             } catch (const Exception& x) {
+                // A later formula that reads this pay item fails too, naming it.
                 m.Erro = x.Message;
                 m.Referencia = m.Valor = Currency();
+                p->MarcaVerbaComErro(v);
             }
             p->SetVerbaAtual(nullptr);
             if (wAtual) {

@@ -16,6 +16,7 @@
 #include <emmintrin.h>
 #endif
 
+#include "framework/ArredondaMeioPar.h"
 #include "parser/uParserFormulaQEV.h"
 
 namespace ondrel {
@@ -94,14 +95,7 @@ bool DivMeioPar(__int128 n, __int128 d, int64_t& Saida);
 
 inline __attribute__((always_inline)) int64_t MultMoeda(int64_t a, int64_t b, uint32_t Pos) {
     int64_t p, r;
-    if (!__builtin_mul_overflow(a, b, &p)) {
-        int64_t q = p / CEscala, m = p % CEscala;
-        if (m != 0) {
-            int64_t am = m < 0 ? -m : m;
-            if (2 * am > CEscala || (2 * am == CEscala && (q & 1))) q += p < 0 ? -1 : 1;
-        }
-        return q;
-    }
+    if (!__builtin_mul_overflow(a, b, &p)) return DivMeioPar64SemDesvio(p, CEscala);
     if (!DivMeioPar(__int128(a) * b, CEscala, r)) Estouro(Pos);
     return r;
 }
@@ -109,12 +103,7 @@ inline __attribute__((always_inline)) int64_t MultMoeda(int64_t a, int64_t b, ui
 // n / d rounded half to even, in 64 bits (d != 0).
 inline __attribute__((always_inline)) int64_t DivMeioPar64(int64_t n, int64_t d, uint32_t Pos) {
     if (n == std::numeric_limits<int64_t>::min() && d == -1) Estouro(Pos);
-    int64_t q = n / d, r = n % d;
-    if (r != 0) {
-        uint64_t ar = r < 0 ? 0 - uint64_t(r) : uint64_t(r), ad = d < 0 ? 0 - uint64_t(d) : uint64_t(d);
-        if (2 * ar > ad || (2 * ar == ad && (q & 1))) q += ((n < 0) != (d < 0)) ? -1 : 1;
-    }
-    return q;
+    return DivMeioPar64SemDesvio(n, d);
 }
 
 inline __attribute__((always_inline)) int64_t DivMoeda(int64_t a, int64_t b, uint32_t Pos) {

@@ -254,6 +254,7 @@ Currency TParserImpostoQEV::BaseImposto(TBaseImposto prBase, int prIncidencia) {
         if (wTipo != vpdProvento && wTipo != vpdDesconto) continue;
         const TVerbaIncidencia wInc = prBase == tbiINSS ? v->INSSVer() : prBase == tbiIRRF ? v->IRVer() : v->FGTSVer();
         if (wInc == viNao_Incide || (prIncidencia != 0 && int(wInc) != prIncidencia)) continue;
+        ContaNaBase(*v);
         wTotal += wTipo == vpdProvento ? v->Valor() : -v->Valor();
     }
     return wTotal;
@@ -266,6 +267,7 @@ Currency TParserImpostoQEV::BaseSalarioFamilia() {
         const TVerbaCalc* v = FVerbasImposto->Items(i);
         const TVerbaProvDesc wTipo = v->TipoCodVer();
         if ((wTipo != vpdProvento && wTipo != vpdDesconto) || v->BaseSFVer() == vsfNao_Incide) continue;
+        ContaNaBase(*v);
         wTotal += wTipo == vpdProvento ? v->Valor() : -v->Valor();
     }
     return wTotal;

@@ -24,6 +24,7 @@ class TInconsistencias_QEV;
 class TSQLMGR;
 class TRHCOLAB_CONTR;
 class TVerbasCalc;
+class TVerbaCalc;
 class TTabelasImpostos;
 struct TTabelaINSS;
 struct TTabelaIRRF;
@@ -66,6 +67,9 @@ public:
     Currency BaseImposto(TBaseImposto prBase, int prIncidencia);
     // The family-allowance base: the calculated pay items whose family-allowance base is set.
     Currency BaseSalarioFamilia();
+    // Called for each calculated pay item a base counts, before it is added: a parser that knows
+    // a pay item's formula failed raises here, so that no base is made without it.
+    virtual void ContaNaBase(const TVerbaCalc& prVerba) { (void)prVerba; }
     Currency ValorINSS(Currency prBase, int prTipo, Currency prPercFixo);
     // prDependentes < 0: the context's count.
     Currency ValorIRRF(Currency prRendimento, Currency prINSS, Currency prPensao, int prDependentes);

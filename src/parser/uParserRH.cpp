@@ -131,7 +131,7 @@ constexpr TFuncaoRH kFuncoesRH[] = {
      "the employee's private pension contribution on the 13th salary"},
     {"valorverbaoutra", nfValorVerbaOutra, frVerbas, "pay-item codes (integers, any number)", "money",
      "sum of the values of the listed pay items already calculated for the employee in the month; a code not yet "
-     "calculated adds 0"},
+     "calculated adds 0; a pay item whose formula failed is an error that names it"},
     {"datanascimento", nfDataNascimento, frContrato, "", "date", "the employee's birth date"},
     {"montadatacalculo", nfMontaDataCalculo, frVerbas, "day, month, year (integers, each optional from the right)",
      "text",
@@ -629,11 +629,31 @@ bool TParserFormulaRH::ContemCodigo(int prCodigo, const TArgs& Args) {
     return wAchou;
 }
 
+void TParserFormulaRH::MarcaVerbaComErro(int prVerba) {
+    const std::pair<int, int> wCol{GetCODEMP(), GetCODCOL()};
+    if (wCol != FColaboradorVerbasComErro) {
+        FVerbasComErro.clear();
+        FColaboradorVerbasComErro = wCol;
+    }
+    FVerbasComErro.push_back(prVerba);
+}
+
+void TParserFormulaRH::VerificaVerbaCalculada(int prVerba) const {
+    if (FVerbasComErro.empty() || std::pair<int, int>{GetCODEMP(), GetCODCOL()} != FColaboradorVerbasComErro) return;
+    for (int v : FVerbasComErro)
+        if (v == prVerba)
+            throw Exception("a verba " + IntToStr(prVerba) + " não foi calculada: sua fórmula falhou");
+}
+
+void TParserFormulaRH::ContaNaBase(const TVerbaCalc& prVerba) { VerificaVerbaCalculada(prVerba.Verba()); }
+
 Currency TParserFormulaRH::GetValorOutrasVerbas(const TArgs& Args) const {
     Currency wTotal;
-    if (!FVerbasOutras) return wTotal;
     for (int i = 0; i < Args.Count(); ++i) {
-        const int wPos = FVerbasOutras->IndexOf(Args[i].AsInteger());
+        const int wVerba = Args[i].AsInteger();
+        VerificaVerbaCalculada(wVerba);
+        if (!FVerbasOutras) continue;
+        const int wPos = FVerbasOutras->IndexOf(wVerba);
         if (wPos >= 0) wTotal += FVerbasOutras->Items(wPos)->Valor();
     }
     return wTotal;

@@ -15,6 +15,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/uRHTypes.h"
@@ -83,6 +84,17 @@ public:
     // Day of the month of the contract's transfer date when it falls in the competence, else 0.
     int DiaTransEnt() const;
     bool TransEntMes() const { return DiaTransEnt() != 0; }
+
+    // ---- pay items whose formula failed
+    // A pay item of the employee under calculation whose formula failed: a formula that reads it
+    // (valorverbaoutra, or a tax base or the family-allowance base it counts in) fails too,
+    // naming it, instead of reading 0 for it. Forgotten by LimpaVerbasComErro and once the context
+    // stands on another employee.
+    void MarcaVerbaComErro(int prVerba);
+    void LimpaVerbasComErro() { FVerbasComErro.clear(); }
+    void ContaNaBase(const TVerbaCalc& prVerba) override;
+    // Raises when prVerba is one of the employee's pay items whose formula failed.
+    void VerificaVerbaCalculada(int prVerba) const;
 
     // ---- contract and employee values
     bool ContemCodigo(int prCodigo, const TArgs& Args);
@@ -184,6 +196,9 @@ public:
     TDAOFactory* FDAOQHDias = nullptr;
     TDAOFactory* FDAOQHDiasHN = nullptr;
     TVerbaCalc* FVerbaAtual = nullptr;
+    // The pay items MarcaVerbaComErro named, and the employee (company, code) they belong to.
+    std::vector<int> FVerbasComErro;
+    std::pair<int, int> FColaboradorVerbasComErro{0, 0};
     TDAOFactory* FDAOSalHorEsp = nullptr;
     TDAOFactory* FDAOItinerarios = nullptr;
     TDAOFactory* FDAOConvRefeicao = nullptr;

@@ -2,13 +2,18 @@
 // leave's S-2230 and of a termination's later periods (S-3000 for what the government received,
 // the pending list for what it never did, a waiting exclusion when it cannot be built), the
 // rubric table after a pay item's change, the table events of a cost centre (stored once when two
-// connections ask at once), and the transmitter, all registered by the opening alone. Every event
-// stored is read back and checked by the published schema and xmlsec1.
+// connections ask at once, or two saves ask for both kinds in opposite orders), and the
+// transmitter, all registered by the opening alone. Every event stored is read back and checked by
+// the published schema and xmlsec1, but those of the lock tests, which need no schema.
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <latch>
+#include <optional>
+#include <string>
 #include <thread>
 
 #include "esocial/ESocialLoaderFixture.h"
@@ -213,10 +218,42 @@ TEST_F(ESocialExecutoresTest, TabelasDeLotacaoEEstabelecimentoAoAbrirOBanco) {
     EXPECT_EQ(ContaExecutores("BDCODTIPO in (2, 4)"), 3);
 }
 
+// The locks that keep two connections from storing one table event twice, or from waiting on
+// each other: what they store is checked elsewhere against the published schemas, so these
+// run without them, the events passing a schema of the test's own that takes any content.
+class ESocialExecutoresTravaTest : public ESocialExecutoresTest {
+protected:
+    void SetUp() override {
+        if (!Certificado.Pronto) GTEST_SKIP() << "openssl could not make the test certificates";
+        Certificado.Configura();
+        if (const char* x = std::getenv("ONDREL_ESOCIAL_XSD_DIR")) FXsdAntes = x;
+        const std::string pasta = Certificado.Pasta + "/xsd-livre";
+        std::filesystem::create_directories(pasta);
+        for (const char* evento : {"evtTabLotacao", "evtTabEstab"})
+            ESocialXmlGrava(pasta + "/" + evento + ".xsd",
+                            std::string("<xs:schema xmlns:xs=\"http://www.w3.org/2001/XMLSchema\" targetNamespace=\""
+                                        "http://www.esocial.gov.br/schema/evt/") +
+                                evento + "/v_S_01_03_00\" elementFormDefault=\"qualified\"><xs:element name=\""
+                                "eSocial\"><xs:complexType><xs:sequence><xs:any namespace=\"##any\" "
+                                "processContents=\"skip\" minOccurs=\"0\" maxOccurs=\"unbounded\"/></xs:sequence>"
+                                "</xs:complexType></xs:element></xs:schema>");
+        ::setenv("ONDREL_ESOCIAL_XSD_DIR", pasta.c_str(), 1);
+        Executa({"delete from KRH_ESOCIAL_TARQUIVO"});
+        LimpaDialogosRegistrados();
+    }
+    void TearDown() override {
+        if (FXsdAntes)
+            ::setenv("ONDREL_ESOCIAL_XSD_DIR", FXsdAntes->c_str(), 1);
+        else
+            ::unsetenv("ONDREL_ESOCIAL_XSD_DIR");
+    }
+    std::optional<std::string> FXsdAntes;
+};
+
 // Two workers, each on its own connection, ask at the same moment for the same cost centre's
 // S-1020, then for its S-1005: both look before either has stored (building and signing take
 // far longer than their start apart), and exactly one of each is stored; neither reports an error.
-TEST_F(ESocialExecutoresTest, DoisTrabalhadoresGuardamUmaTabelaSo) {
+TEST_F(ESocialExecutoresTravaTest, DoisTrabalhadoresGuardamUmaTabelaSo) {
     const TDateTime data = EncodeDate(2024, 3, 5);
     const std::vector<std::function<void(TLancamentoServicoMGR&, TInconsistencias_QEV&)>> pedidos = {
         [&](TLancamentoServicoMGR& m, TInconsistencias_QEV& l) { m.GeraEventoLotacao(1, 10, 1, data, &l); },
@@ -251,7 +288,7 @@ TEST_F(ESocialExecutoresTest, DoisTrabalhadoresGuardamUmaTabelaSo) {
 
 // Another connection is storing the same S-1020 and has not committed yet: the request waits for
 // it, then finds that one and stores none of its own.
-TEST_F(ESocialExecutoresTest, PedidoEsperaQuemEstaGuardando) {
+TEST_F(ESocialExecutoresTravaTest, PedidoEsperaQuemEstaGuardando) {
     TFBConnection outra(DefaultDataModule().Params());
     outra.QueryValue("select BDCODTIPO from KRH_ESOCIAL_TTIPO_ARQ where BDCODTIPO = 4 with lock");
     outra.Execute("insert into KRH_ESOCIAL_TARQUIVO (BDCODIGO, BDCODEMP, BDCODTIPO, BDREFARQ, BDSTATUS, BDCODTPCC, "
@@ -270,6 +307,46 @@ TEST_F(ESocialExecutoresTest, PedidoEsperaQuemEstaGuardando) {
     EXPECT_EQ(erro, "");
     EXPECT_EQ(ContaExecutores("BDCODTIPO = 4"), 1);
     EXPECT_EQ(ContaExecutores("BDCODIGO = 60"), 1);
+}
+
+// Two saves, each on its own connection, ask at the same moment for both table events of a cost
+// centre in opposite orders (S-1005 then S-1020, and S-1020 then S-1005), each keeping its locks
+// until its save commits: the locks are taken in one order, so neither holds one kind while
+// waiting for the other's; one of each is stored and neither gives up on a lock.
+TEST_F(ESocialExecutoresTravaTest, DuasGravacoesPedemAsTabelasEmOrdensOpostas) {
+    const TDateTime data = EncodeDate(2024, 3, 5);
+    const std::function<void(TLancamentoServicoMGR&, TInconsistencias_QEV&)> lotacao =
+        [&](TLancamentoServicoMGR& m, TInconsistencias_QEV& l) { m.GeraEventoLotacao(1, 10, 1, data, &l); };
+    const std::function<void(TLancamentoServicoMGR&, TInconsistencias_QEV&)> estab =
+        [&](TLancamentoServicoMGR& m, TInconsistencias_QEV& l) { m.GeraEventoEstab(0, 1, 10, 2, data, &l); };
+    const std::vector<std::function<void(TLancamentoServicoMGR&, TInconsistencias_QEV&)>> ordens[2] = {
+        {estab, lotacao}, {lotacao, estab}};
+    std::vector<std::string> erros(2);
+    std::latch largada(2);
+    std::vector<std::thread> gravacoes;
+    const auto inicio = std::chrono::steady_clock::now();
+    for (int t = 0; t < 2; ++t)
+        gravacoes.emplace_back([&, t] {
+            try {
+                TModulosDaThread modulos;
+                std::unique_ptr<TLancamentoServicoMGR> m(TLancamentoServicoMGR::CreateMgr(nullptr, false));
+                TInconsistencias_QEV lista;
+                TGravacaoUnica gravacao;
+                largada.arrive_and_wait();
+                for (const auto& pedido : ordens[t]) pedido(*m, lista);
+                gravacao.Confirma();
+                if (!lista.IsEmpty()) erros[t] = lista.Item(0).Mensagem;
+            } catch (const Exception& e) {
+                erros[t] = e.Message;
+            }
+        });
+    for (auto& t : gravacoes) t.join();
+    const double segundos = std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
+    EXPECT_EQ(erros, std::vector<std::string>(2)) << segundos << " s";
+    EXPECT_EQ(ContaExecutores("BDCODTIPO = 4 and BDCODTPCC = 1 and BDCODCENTRO = 10"), 1);
+    EXPECT_EQ(ContaExecutores("BDCODTIPO = 2 and BDCODTPCC = 2 and BDCODCENTRO = 10"), 1);
+    EXPECT_EQ(ContaExecutores("BDCODTIPO in (2, 4)"), 2);
+    EXPECT_TRUE(DialogosRegistrados().empty()) << DialogosRegistrados()[0].Texto;
 }
 
 // Asked inside a save of the caller's (a TGravacaoUnica), the event goes in with the save at its

@@ -3,6 +3,7 @@
 // guard names is doing; consulting managers and plain SQL managers follow the guard.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -80,5 +81,54 @@ TEST_F(ModuloDosGerentesEdicao, AnEditingManagerMadeUnderTheGuardCommitsOnItsOwn
     consulta.ReleaseRollback();
     EXPECT_EQ(CidadesComprometidas(kNome), 1) << "the consulting connection's undoing does not take it";
     ASSERT_EQ(TDAOFactory::Executa_Script(std::vector<std::string>{"delete from TCIDADE where BDNOMCID = 'Cidade do Guarda'"}),
+              "");
+}
+
+// Under the guard the consulting connection reads only: a plain manager (made there, or lent by
+// the pool) used to write is refused at once with a message that says why, and nothing of it is
+// kept; the employee selection written by script on that connection, and the company list a
+// manager writes to its temporary table, still work and are read there. Once the guard ends the
+// connection writes again.
+TEST_F(ModuloDosGerentesEdicao, APlainManagerCannotWriteUnderTheGuard) {
+    const std::string kNome = "Cidade da Consulta";
+    const std::string kInsere = "insert into TCIDADE (BDCODCID, BDNOMCID) values (990002, '" + kNome + "')";
+    const std::string kRecusa = "A conexão de consulta não grava: a instrução foi recusada, nada dela foi gravado (grave "
+                                "por um gerenciador de edição, na conexão e na transação dele). Erro do Firebird: ";
+    // Opened before the guard, with a write transaction of its own: the guard ends it.
+    GetDataModule("dmRHEmpresaConsulta").Connection().Execute("select 1 from RDB$DATABASE");
+    {
+        TModuloDosGerentes guarda("dmRHEmpresaConsulta");
+        std::unique_ptr<TSQLMGR> q(TSQLMGR::CreateMgr(nullptr));
+        ASSERT_EQ(q->DataModuleName(), "dmRHEmpresaConsulta");
+        const auto Recusa = [&](const std::function<void()>& prGrava) {
+            try {
+                prGrava();
+            } catch (const EFBError& e) {
+                return e.Message.rfind(kRecusa, 0) == 0 ? std::string() : e.Message;
+            }
+            return std::string("a write went through");
+        };
+        EXPECT_EQ(Recusa([&] { q->ExecSQL(kInsere); }), "");
+        EXPECT_EQ(Recusa([&] { TSQLMGRDoPool p; p->CommandText(kInsere, 1); }), "");
+        EXPECT_EQ(CidadesComprometidas(kNome), 0);
+
+        ASSERT_EQ(TDAOFactory::Executa_Script(std::vector<std::string>{"delete from TEMP_FILTRO_COLCON_REL",
+                                               "insert into TEMP_FILTRO_COLCON_REL (BDCOMP, BDCODEMP, BDCODCOL) values "
+                                               "('GUARDA', 1, 7)"},
+                                              "dmRHEmpresaConsulta"),
+                  "");
+        q->CommandText("select count(*) N from TEMP_FILTRO_COLCON_REL where BDCOMP = 'GUARDA'", 0);
+        EXPECT_EQ(q->FN("N").AsInteger(), 1);
+        EXPECT_NO_THROW(q->ExecSQL("insert into TMP_EMPRESAS_SELECT (BDCODEMP) values (1)"));
+        q->CommandText("select count(*) N from TMP_EMPRESAS_SELECT", 0);
+        EXPECT_EQ(q->FN("N").AsInteger(), 1);
+    }
+    TSQLMGR depois(nullptr, "dmRHEmpresaConsulta");
+    ASSERT_NO_THROW(depois.ExecSQL(kInsere));
+    EXPECT_EQ(CidadesComprometidas(kNome), 1);
+    ASSERT_EQ(TDAOFactory::Executa_Script(std::vector<std::string>{"delete from TCIDADE where BDCODCID = 990002",
+                                                                   "delete from TEMP_FILTRO_COLCON_REL",
+                                                                   "delete from TMP_EMPRESAS_SELECT"},
+                                          "dmRHEmpresaConsulta"),
               "");
 }

@@ -5,7 +5,10 @@
 #include <functional>
 #include <limits>
 #include <optional>
+#include <string>
+#include <vector>
 
+#include "framework/ArredondaMeioPar.h"
 #include "framework/Currency.h"
 #include "framework/DateUtils.h"
 #include "framework/SysUtils.h"
@@ -58,6 +61,60 @@ TEST(RuntimeCurrency, RoundToRoundTruncFrac) {
     EXPECT_EQ(Round(Currency(2.5001)), 3);
     EXPECT_EQ(Trunc(Currency(-2.7)), -2);
     EXPECT_EQ(Frac(Currency(-2.75)).Raw(), -7500);
+}
+
+// Multiplication and division round in 64 bits without a branch on the values whenever the
+// product fits; their answers are those of the 128-bit division with its branches (the rounding
+// the operators had before, DivRoundHalfEven) on halves of both parities, each side of the half,
+// both signs of each operand, and values near the ends of the range (past them the 128-bit path
+// answers, and overflow still raises).
+TEST(RuntimeCurrency, RoundingWithoutBranchesMatchesTheWideDivision) {
+    const int64_t MaxR = std::numeric_limits<int64_t>::max(), MinR = std::numeric_limits<int64_t>::min();
+    // The old rule, kept as the reference: overflow or the rounded quotient.
+    const auto Antiga = [](__int128 n, __int128 d) -> std::optional<int64_t> {
+        try {
+            return DivRoundHalfEven(n, d);
+        } catch (const EConvertError&) {
+            return std::nullopt;
+        }
+    };
+    const auto Nova = [](const std::function<Currency()>& op) -> std::optional<int64_t> {
+        try {
+            return op().Raw();
+        } catch (const EConvertError&) {
+            return std::nullopt;
+        }
+    };
+    // Raw values: halves (5000 is 0,5), either side of them, odd and even units, a payroll's
+    // amounts and values near the ends of the range.
+    const int64_t valores[] = {0, 1, 2, 3, 4999, 5000, 5001, 15000, 25000, 35000, 12345, 99995, 100005, 10000,
+                               20000, 3333, 6667, 175000000, 68000000, 83333333, 3000000000000LL,
+                               922337203685477LL, 922337203685478LL, 3037000499LL, 3037000500LL,
+                               MaxR / 10000, MaxR / 10000 + 1, MaxR, MaxR - 1, MinR + 1};
+    std::vector<int64_t> todos;
+    for (int64_t v : valores) {
+        todos.push_back(v);
+        if (v != 0) todos.push_back(-v);
+    }
+    todos.push_back(MinR);
+    int comparados = 0;
+    for (int64_t a : todos)
+        for (int64_t b : todos) {
+            SCOPED_TRACE(std::to_string(a) + " e " + std::to_string(b));
+            EXPECT_EQ(Nova([&] { return Raw(a) * Raw(b); }), Antiga(__int128(a) * b, Currency::Scale));
+            if (b != 0)
+                EXPECT_EQ(Nova([&] { return Raw(a) / Raw(b); }), Antiga(__int128(a) * Currency::Scale, b));
+            ++comparados;
+        }
+    EXPECT_GT(comparados, 3000);
+    // The 64-bit helper itself on every remainder of small divisors of both signs, halves among them.
+    for (int64_t d : std::vector<int64_t>{2, 3, 4, 7, 10, 10000, -2, -3, -10000})
+        for (int64_t n = -3 * 10000; n <= 3 * 10000; n += (d == 10000 || d == -10000) ? 1 : 7) {
+            ASSERT_EQ(DivMeioPar64SemDesvio(n, d), DivRoundHalfEven(n, d)) << n << " / " << d;
+        }
+    for (int64_t n : std::vector<int64_t>{MaxR, MinR + 1, MaxR - 5000, MinR + 5000})
+        for (int64_t d : std::vector<int64_t>{2, -2, 10000, -10000, 3, MaxR, MinR + 1})
+            EXPECT_EQ(DivMeioPar64SemDesvio(n, d), DivRoundHalfEven(n, d)) << n << " / " << d;
 }
 
 // Every operation at the edges of the range: an exact answer, or the same overflow error that

@@ -85,6 +85,48 @@ TEST_F(CalculoMesDemoTest, SalaryFollowsTheDaysOfTheContractInTheMonth) {
     }
 }
 
+// 06/2023 has an income-tax table but no INSS table: the INSS line is refused, and the income
+// tax, whose formula reads the INSS withheld, is refused too, naming the INSS pay item, rather
+// than shown as a figure with no INSS deducted (839,84 on 6.800,00). The command prints both as
+// errors and counts them.
+TEST_F(CalculoMesDemoTest, IncomeTaxOverAFailedINSSLineFailsNamingIt) {
+    const std::string kIRRF = "irrf(baseirrf, valorverbaoutra(9010))";
+    const std::string kDependencia = "Erro na fórmula \"" + kIRRF + "\", posição " +
+                                     IntToStr(int(kIRRF.find("valorverbaoutra")) + 1) +
+                                     ": valorverbaoutra: a verba 9010 não foi calculada: sua fórmula falhou.";
+    const TCalculoMes mes = CalculaMes(EmpresaDemo, 202306);
+    int recusados = 0;
+    bool achou6800 = false;
+    for (const TColaboradorMes& c : mes.Colaboradores) {
+        SCOPED_TRACE(c.CodCol);
+        const TVerbaMes* inss = Verba(mes, c.CodCol, 9010);
+        const TVerbaMes* irrf = Verba(mes, c.CodCol, 9011);
+        const TVerbaMes* salario = Verba(mes, c.CodCol, 9000);
+        if (!inss || !irrf) continue;
+        EXPECT_NE(inss->Erro.find("Tabela de INSS não cadastrada"), std::string::npos) << inss->Erro;
+        if (inss->Erro.empty()) continue;
+        ++recusados;
+        EXPECT_EQ(irrf->Erro, kDependencia);
+        EXPECT_EQ(irrf->Valor, Currency());
+        achou6800 = achou6800 || (salario && salario->Valor == StrToCurr("6800.00"));
+    }
+    EXPECT_GE(recusados, 3);
+    EXPECT_TRUE(achou6800);
+
+    int falhas = 0;
+    const std::string saida = CapturaSaida([&](std::FILE* out) { falhas = ExecutaCalculoMes(EmpresaDemo, 202306, out); });
+    EXPECT_EQ(falhas, mes.Erros());
+    EXPECT_GE(falhas, 2 * recusados);
+    EXPECT_EQ(saida.find("839,84"), std::string::npos) << saida;
+    size_t linhasIRRF = 0;
+    for (size_t i = saida.find("IRRF"); i != std::string::npos; i = saida.find("IRRF", i + 1)) {
+        const std::string linha = saida.substr(i, saida.find('\n', i) - i);
+        EXPECT_NE(linha.find("erro: " + kDependencia), std::string::npos) << linha;
+        ++linhasIRRF;
+    }
+    EXPECT_EQ(linhasIRRF, size_t(recusados));
+}
+
 // The union's night window (22:00 to 05:00) leaves a worker of 08:00 to 17:00 without night hours,
 // while his schedule's hours are there.
 TEST_F(CalculoMesDemoTest, DayScheduleHasNoNightHours) {

@@ -501,6 +501,88 @@ TEST_F(ImpostosTest, BasesOfTheCalculatedPayItemsByIncidence) {
     }
 }
 
+// A pay item whose formula failed (marked by the month's calculation) is never read as 0: a
+// formula that reads it, by its code or through a base it counts in, fails and names it; the
+// bases it does not count in, another employee and a cleared list are unaffected.
+TEST_F(ImpostosTest, AFailedPayItemFailsWhatReadsIt) {
+    Tabelas();
+    std::vector<std::string> s = {ColaboradorRH(1, "10/01/2020"), ColaboradorRH(2, "10/01/2020")};
+    struct Verba {
+        int Codigo, Tipo, INSS, IR, FGTS, SF;
+    } verbas[] = {
+        {101, 0, 1, 1, 1, 1},   // salary
+        {103, 1, 1, 1, 1, 1},   // a deduction on every base
+        {105, 0, 0, 0, 0, 0},   // on no base
+        {109, 0, 0, 1, 0, 0},   // on income tax only
+    };
+    for (const Verba& v : verbas) {
+        const std::string c = IntToStr(v.Codigo);
+        s.push_back("insert into KRH_BASE_TVERBAS (BDCODVER, BDCLAVER, BDDESCVER) values (" + c + ", '1.001.0.0." + c +
+                    "', 'Verba " + c + "')");
+        s.push_back("insert into KRH_BASE_TVERBAS_REF (BDCODVER, BDREFVER, BDTIPOCODVER, BDINSSVER, BDIRVER, "
+                    "BDFGTSVER, BDBASESFVER) values (" + c + ", 202001, " + IntToStr(v.Tipo) + ", " + IntToStr(v.INSS) +
+                    ", " + IntToStr(v.IR) + ", " + IntToStr(v.FGTS) + ", " + IntToStr(v.SF) + ")");
+    }
+    Script(s);
+    Calculo k;
+    ASSERT_NO_FATAL_FAILURE(Carrega(k, 202403, 1));
+    k.Col->VerbasOutras()->Clear();
+    for (const Verba& v : verbas) {
+        ASSERT_NE(k.Col->Verbas()->AddVerba(v.Codigo, Currency(), M("100.00"), Currency(), Currency(), Currency(),
+                                            tovNenhum, ""),
+                  nullptr);
+        k.Col->VerbasOutras()->AddVerba(v.Codigo, Currency(), M("100.00"), Currency(), Currency(), Currency(), tovNenhum,
+                                        "");
+    }
+    // The message the parser gives for formula f failing at name n, on pay item v.
+    const auto Falha = [](const std::string& f, const std::string& n, int v) {
+        return "Erro na fórmula \"" + f + "\", posição " + IntToStr(int(f.find(n)) + 1) + ": " + n + ": a verba " +
+               IntToStr(v) + " não foi calculada: sua fórmula falhou.";
+    };
+    const auto Erro = [&](const std::string& f) -> std::string {
+        try {
+            AvaliaRH(*k.Parser, f);
+            return "";
+        } catch (const Exception& e) {
+            return e.Message;
+        }
+    };
+    struct Caso {
+        int Falhou;
+        const char* Formula;
+        const char* Nome;   // the name that fails; null: the formula answers
+    } const casos[] = {
+        {103, "valorverbaoutra(101, 103)", "valorverbaoutra"},
+        {103, "baseinss", "baseinss"},
+        {103, "baseirrf", "baseirrf"},
+        {103, "basefgts", "basefgts"},
+        {103, "basesalfamilia", "basesalfamilia"},
+        {103, "salfamilia", "salfamilia"},
+        {103, "irrf(baseirrf, 0)", "baseirrf"},
+        {103, "valorverbaoutra(101, 105)", nullptr},
+        {105, "valorverbaoutra(105)", "valorverbaoutra"},
+        {105, "baseinss + baseirrf + basefgts + basesalfamilia + salfamilia", nullptr},
+        {109, "baseirrf", "baseirrf"},
+        {109, "baseinss(0) + basefgts(0)", nullptr},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.Formula);
+        k.Parser->LimpaVerbasComErro();
+        EXPECT_EQ(Erro(c.Formula), "") << "nothing failed yet";
+        k.Parser->MarcaVerbaComErro(c.Falhou);
+        EXPECT_EQ(Erro(c.Formula), c.Nome ? Falha(c.Formula, c.Nome, c.Falhou) : "");
+    }
+    // Another employee does not inherit the mark; a cleared list forgets it.
+    k.Parser->LimpaVerbasComErro();
+    k.Parser->MarcaVerbaComErro(103);
+    ASSERT_TRUE(k.Col->SearchKey("BDCODEMP;BDCODCOL", {Variant(1), Variant(2)}));
+    EXPECT_EQ(Erro("valorverbaoutra(103) + baseinss"), "");
+    ASSERT_TRUE(k.Col->SearchKey("BDCODEMP;BDCODCOL", {Variant(1), Variant(1)}));
+    EXPECT_NE(Erro("baseinss"), "");
+    k.Parser->LimpaVerbasComErro();
+    EXPECT_EQ(Erro("baseinss"), "");
+}
+
 // Family allowance of 62,04 per child up to 1.819,26 of remuneration. Employee 1: two children;
 // employee 2 admitted on 16/03 with one; employee 3: a child born on 20/03 and one born on 02/04
 // (after the month: no child of March yet).
