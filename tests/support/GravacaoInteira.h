@@ -191,13 +191,12 @@ private:
         const std::string gid = std::to_string(::getegid()) + " " + std::to_string(::getegid()) + " 1\n";
         int canal[2];
         if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, canal) != 0)
-            return "sem canal para o processo do disco (erro do sistema " + std::to_string(errno) + ")";
+            return "sem canal para o processo do disco";
         FFilho = ::fork();
         if (FFilho < 0) {
-            const int e = errno;
             ::close(canal[0]);
             ::close(canal[1]);
-            return "o processo do disco não foi iniciado (erro do sistema " + std::to_string(e) + ")";
+            return "o processo do disco não foi iniciado";
         }
         if (FFilho == 0) {
             ::close(canal[0]);
@@ -221,8 +220,7 @@ private:
                                                   "as montagens não se tornaram privadas", "o disco não foi montado",
                                                   "a pasta do disco não foi aberta"};
             const int etapa = erro / 1000;
-            return std::string(kEtapas[etapa >= 1 && etapa <= 4 ? etapa : 0]) + " (erro do sistema " +
-                   std::to_string(erro % 1000) + ")";
+            return kEtapas[etapa >= 1 && etapa <= 4 ? etapa : 0];
         }
         struct cmsghdr* c = CMSG_FIRSTHDR(&m);
         if (!c || c->cmsg_type != SCM_RIGHTS) return "a pasta do disco não chegou ao teste";
