@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "bench/BenchSupport.h"
@@ -45,7 +46,7 @@ void BM_GravacaoArquivo_PastaCheia(benchmark::State& state) {
         std::filesystem::remove_all(base);
         std::filesystem::create_directories(pasta);
         if (substitui)
-            for (int i = 0; i < arquivos; ++i) GravaDireto(pasta + NomeArquivo(i), conteudo);
+            for (int i = 0; i < arquivos; ++i) std::ofstream(pasta + NomeArquivo(i), std::ios::binary) << conteudo;
         return pasta;
     };
     auto nosso = [&](bench::TCronometro& c) {
