@@ -47,6 +47,12 @@ void BM_GravacaoArquivo_PastaCheia(benchmark::State& state) {
         std::filesystem::create_directories(pasta);
         if (substitui)
             for (int i = 0; i < arquivos; ++i) std::ofstream(pasta + NomeArquivo(i), std::ios::binary) << conteudo;
+        // on the disk before the timed part, so neither side pays for the other's folder
+        const int fd = ::open(pasta.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (fd >= 0) {
+            (void)::syncfs(fd);
+            ::close(fd);
+        }
         return pasta;
     };
     auto nosso = [&](bench::TCronometro& c) {
