@@ -7,7 +7,9 @@
 #include <fcntl.h>
 #include <grp.h>
 #include <signal.h>
+#include <sched.h>
 #include <sys/file.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -42,24 +44,20 @@ std::string Falha(const std::function<void()>& prGrava) {
     return std::string();
 }
 
-// Runs prFaz as the user nobody (65534): in a child process when this one is root, else here.
-// Answers what it answers, or what went wrong with the child.
-std::string ComoUsuarioComum(const std::function<std::string()>& prFaz) {
-    if (::geteuid() != 0) return prFaz();
+// Runs prFaz in a child process that first runs prEntra (its set-up: an empty answer goes on, any
+// other is the answer). Answers what it answers, or what went wrong with the child.
+std::string NoFilho(const std::function<std::string()>& prEntra, const std::function<std::string()>& prFaz) {
     int canal[2];
-    if (::pipe(canal) != 0) return std::string("no pipe: ") + std::strerror(errno);
+    if (::pipe(canal) != 0) return std::string("sem canal: ") + std::strerror(errno);
     const pid_t filho = ::fork();
     if (filho == 0) {
         ::close(canal[0]);
-        std::string r;
-        if (::setgroups(0, nullptr) != 0 || ::setresgid(65534, 65534, 65534) != 0 ||
-            ::setresuid(65534, 65534, 65534) != 0)
-            r = std::string("user not changed: ") + std::strerror(errno);
-        else
+        std::string r = prEntra();
+        if (r.empty())
             try {
                 r = prFaz();
             } catch (const std::exception& e) {
-                r = std::string("raised: ") + e.what();
+                r = std::string("exceção: ") + e.what();
             }
         for (size_t feito = 0; feito < r.size();) {
             const ssize_t n = ::write(canal[1], r.data() + feito, r.size() - feito);
@@ -74,8 +72,36 @@ std::string ComoUsuarioComum(const std::function<std::string()>& prFaz) {
     for (ssize_t n; (n = ::read(canal[0], buf, sizeof buf)) > 0;) r.append(buf, size_t(n));
     ::close(canal[0]);
     int estado = 0;
-    if (filho < 0 || ::waitpid(filho, &estado, 0) != filho || !WIFEXITED(estado)) return "the child did not end well";
+    if (filho < 0 || ::waitpid(filho, &estado, 0) != filho || !WIFEXITED(estado)) return "o processo filho não terminou bem";
     return r;
+}
+
+// Runs prFaz as the user nobody (65534): in a child process when this one is root, else here.
+std::string ComoUsuarioComum(const std::function<std::string()>& prFaz) {
+    if (::geteuid() != 0) return prFaz();
+    return NoFilho(
+        [] {
+            if (::setgroups(0, nullptr) != 0 || ::setresgid(65534, 65534, 65534) != 0 ||
+                ::setresuid(65534, 65534, 65534) != 0)
+                return std::string("usuário não trocado: ") + std::strerror(errno);
+            return std::string();
+        },
+        prFaz);
+}
+
+// Runs prFaz (as root) in a child process with a mount namespace of its own in which the system's
+// protection of links (fs.protected_symlinks) reads as on, whatever the machine's setting: the
+// file prLigada, holding "1", is mounted over the setting there. The machine is not changed.
+std::string ComLinksProtegidos(const std::string& prLigada, const std::function<std::string()>& prFaz) {
+    std::ofstream(prLigada) << "1\n";
+    return NoFilho(
+        [&] {
+            if (::unshare(CLONE_NEWNS) != 0 || ::mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+                ::mount(prLigada.c_str(), "/proc/sys/fs/protected_symlinks", nullptr, MS_BIND, nullptr) != 0)
+                return std::string("a proteção de links não foi ligada no processo filho: ") + std::strerror(errno);
+            return std::string();
+        },
+        prFaz);
 }
 
 void MorreJa(int) { ::kill(::getpid(), SIGKILL); }
@@ -445,37 +471,11 @@ TEST(GravacaoArquivo, AColleaguesFileInAGroupFolderIsReplacedWhole) {
               (std::set<std::string>{"grupo/folha.txt", "grupo/raiz.txt", "ocupado.bin"}));
 }
 
-// Sets the system's protection of links on for a test and gives back the setting found.
-class TLinksProtegidos {
-public:
-    TLinksProtegidos() {
-        FAnterior = Comando("cat /proc/sys/fs/protected_symlinks").first;
-        if (FAnterior.rfind("0", 0) == 0) FMudou = Escreve("1");
-    }
-    ~TLinksProtegidos() {
-        if (FMudou) Escreve(FAnterior.substr(0, 1));
-    }
-    bool Ligada() const { return FAnterior.rfind("1", 0) == 0 || FAnterior.rfind("2", 0) == 0 || FMudou; }
-
-private:
-    static bool Escreve(const std::string& prValor) {
-        std::ofstream f("/proc/sys/fs/protected_symlinks");
-        f << prValor;
-        f.flush();
-        return bool(f);
-    }
-    std::string FAnterior;
-    bool FMudou = false;
-};
-
 // In a folder every user writes that keeps each one's files (sticky, as /tmp), a dangling link
 // another user planted is not followed by root's write: no file appears where it leads (a folder
 // only root enters). A user's own link there is followed.
 TEST(GravacaoArquivo, ALinkOfAnotherUserInASharedFolderIsNotFollowed) {
     if (::geteuid() != 0) GTEST_SKIP() << "um link de outro usuário só o root planta";
-    TLinksProtegidos protecao;
-    if (!protecao.Ligada())
-        GTEST_SKIP() << "a proteção de links do sistema (fs.protected_symlinks) está desligada e não pôde ser ligada";
     const std::string base = ArquivoTemporario("partilhada"), publica = base + "/publica",
                       restrita = base + "/restrita";
     fs::create_directories(publica);
@@ -488,15 +488,20 @@ TEST(GravacaoArquivo, ALinkOfAnotherUserInASharedFolderIsNotFollowed) {
     ASSERT_EQ(::lchown(plantado.c_str(), 65534, 65534), 0);
     ASSERT_EQ(::lchown(proprio.c_str(), 65534, 65534), 0);
 
-    try {
-        GravaArquivoInteiro(plantado, "de root");
-        ADD_FAILURE() << "written through the link";
-    } catch (const EFCreateError& e) {
-        EXPECT_EQ(e.Message, "Não foi possível criar o arquivo \"" + plantado + "\": o link \"" + plantado +
-                                 "\" não é seguido (é de outro usuário, numa pasta em que todos gravam, e o sistema "
-                                 "só segue ali os links do próprio usuário ou do dono da pasta).");
-        EXPECT_EQ(e.ErrorCode, EACCES);
-    }
+    // Root writes through the planted link where the system protects links (a setting of this
+    // test's child only).
+    const std::string recusa = ComLinksProtegidos(ArquivoTemporario("protecao-ligada"), [&] {
+        try {
+            GravaArquivoInteiro(plantado, "de root");
+        } catch (const EFCreateError& e) {
+            return e.Message + " [" + std::to_string(e.ErrorCode) + "]";
+        }
+        return std::string("gravado através do link");
+    });
+    EXPECT_EQ(recusa, "Não foi possível criar o arquivo \"" + plantado + "\": o link \"" + plantado +
+                          "\" não é seguido (é de outro usuário, numa pasta em que todos gravam, e o sistema "
+                          "só segue ali os links do próprio usuário ou do dono da pasta). [" +
+                          std::to_string(EACCES) + "]");
     EXPECT_TRUE(ArquivosSob(restrita).empty());
     EXPECT_TRUE(fs::is_symlink(plantado));
 
