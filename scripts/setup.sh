@@ -12,6 +12,7 @@ PKGS=(
   zlib1g-dev
   libzip-dev libxlsxwriter-dev xlsx2csv
   libqpdf-dev poppler-utils
+  acl e2fsprogs
 )
 missing=()
 for p in "${PKGS[@]}"; do

@@ -2,28 +2,41 @@
 // The one way the library writes a file that someone else reads (a bank, the government, eSocial,
 // a partner, the accountant, a PDF, a spreadsheet): whole or absent.
 //
-// The content goes to a temporary file in the target's own folder, is flushed to the disk (fsync)
-// and only then renamed over the target, so that a reader sees the earlier file or the whole new
-// one, never a part. On any failure (a full disk, a refused write, a missing folder) the temporary
-// file is removed, the earlier file, if any, stays as it was, and the exception says what failed.
+// Every regular file is replaced whole, for every user: the content goes to a temporary file in
+// the target's own folder, is flushed to the disk (fsync) and only then takes the target's name
+// (a rename over the earlier file), so that a reader sees the earlier file or the whole new one,
+// never a part, and a full disk or a kill at any moment leaves one of them whole, on every file
+// system. On any failure (a full disk, a refused write, a missing folder) the temporary file is
+// removed, the earlier file, if any, stays as it was, and the exception says what failed. A target
+// with a second hard link gets a new file under the name written; the other name keeps the earlier
+// content, whole.
 //
 // Nothing is left behind. Where the file system allows, the temporary file has no name until it is
-// whole, so a writer killed midway leaves nothing; elsewhere it is a hidden name beside the target,
-// ".<nome>.<processo>.<contador>.tmp", and each write of a target first removes the temporaries of
-// that target left by processes that no longer run (one whose process still runs here, or that a
-// writer elsewhere still holds locked, stays).
+// whole (a new file takes the target's name directly), so a writer killed midway leaves nothing;
+// elsewhere, and in the moment before a rename, it is a hidden name beside the target,
+// ".<nome>.<processo>.<contador>.tmp". Before this process first gives such a name in a folder, it
+// removes the temporaries of that folder left by processes that no longer run (one whose process
+// still runs here, or that a writer elsewhere still holds locked, stays), once per folder.
 //
-// The file keeps what made it usable. Only its owner can read the temporary file until it is whole;
-// it then gets the permissions of the file it replaces (or those of a new file under the process's
-// mask), and the owner and group of the file it replaces. A file this user may write but whose
-// owner it may not give back (a colleague's file in a shared folder) is written in place and
-// flushed, as a plain write would, after taking room for the whole content. A target that exists
-// and is not a regular file (a device, a pipe) is written in place too: it is never replaced by a
-// regular file. A symbolic link is followed, even one naming a file that does not exist yet: the
-// path it names gets the file, the link stays a link. The folder's path is used as given.
+// The file keeps what made it usable. Only its owner can read the temporary file until it is whole.
+// A new file then gets what a plain creation (open with O_CREAT and 0666) gets in that folder: the
+// permissions under the process's mask, or the folder's default ACL. A replaced file keeps its
+// permissions, its ACL and its other extended attributes, its owner and its group. Where the
+// system does not let this user give the owner back (a colleague's file in a shared folder), the
+// new file is this user's, with the group, the permissions and the ACL kept, so whoever could
+// write it still can (the colleagues of a shared group folder); where this user cannot keep the
+// group either and the group had rights the permissions give nobody else, the write is refused,
+// naming the group, and the file stays as it was. A target that exists and is not a regular file (a
+// device, a pipe) is written in place: it is never replaced by a regular file.
 //
-// A folder that refuses a new file (a read-only folder, even one holding a target this user may
-// write) is named as the cause.
+// A symbolic link is followed only where the system itself would follow it for this process, even
+// one naming a file that does not exist yet: the path it names gets the file, the link stays a
+// link. In a folder every user may write that keeps each one's files (sticky, as /tmp), with the
+// system's protection of links on, a link of another user (neither this one nor the folder's owner)
+// is refused, naming the link. The folder's path is used as given.
+//
+// A folder that refuses a new file (a read-only folder or disk, even one holding a target this
+// user may write) is named as the cause.
 #include <string>
 #include <string_view>
 
@@ -42,9 +55,11 @@ bool CaminhoInexistente(int prErro);
 // Writes prConteudo as the whole of prArquivo (replacing it). Raises EFCreateError when the file
 // cannot be created in its folder ("Não foi possível criar o arquivo \"...\": <motivo>.", or
 // "... a gravação foi recusada (sem permissão para gravar na pasta \"...\")." when the folder
-// refuses a new file in it) and EWriteError when it cannot be written, flushed or put in place
-// ("Não foi possível gravar o arquivo \"...\": <motivo>."); ErrorCode holds the system's error
-// number.
+// refuses a new file in it, "... a gravação foi recusada na pasta \"...\" (o disco só permite
+// leitura)." on a read-only disk, "... o link \"...\" não é seguido ..." for a link the system
+// would not follow) and EWriteError when it cannot be written, flushed or put in place ("Não foi
+// possível gravar o arquivo \"...\": <motivo>.", or "... o grupo \"...\" do arquivo ..." when
+// its group cannot be kept); ErrorCode holds the system's error number.
 void GravaArquivoInteiro(const std::string& prArquivo, std::string_view prConteudo);
 
 }  // namespace ondrel

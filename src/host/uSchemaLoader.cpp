@@ -2,6 +2,8 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -253,9 +255,14 @@ void SyncFile(const std::string& Path) {
 }
 
 // The temporary files that creations of this database killed before their end left in its
-// folder ("<name>.criando-<pid>" of a process that no longer runs): each is a whole or partial
-// database nobody will finish, tens of megabytes. A file of a running process (another creation
-// under way, or a pid taken again) is left alone.
+// folder ("<name>.criando-<pid>"): each is a whole or partial database nobody will finish, tens of
+// megabytes. The engine holds a lock on the file it creates (flock, exclusive) for as long as it
+// has it open, so a file nobody holds locked is one no creation is building, whichever machine or
+// process space (a container sharing the folder) it runs in; a file whose process still runs here
+// is left alone as well, and so is one that cannot be opened to tell. The probe is a lock of the
+// same kind on a description of its own: it conflicts with the engine's even in this process, and
+// closing it releases nothing of the engine's (a POSIX record lock would be the process's as a
+// whole, lost on any close of the file).
 void RemoveStaleCreations(const fs::path& prTarget) {
     const fs::path folder = prTarget.parent_path().empty() ? fs::path(".") : prTarget.parent_path();
     const std::string prefix = prTarget.filename().string() + ".criando-";
@@ -270,7 +277,15 @@ void RemoveStaleCreations(const fs::path& prTarget) {
         if (p <= 0 || p == ::getpid() || ::kill(p, 0) == 0 || errno != ESRCH) continue;
         stale.push_back(it->path());
     }
-    for (const fs::path& f : stale) fs::remove(f, ec);
+    for (const fs::path& f : stale) {
+        const int fd = ::open(f.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        if (fd < 0) continue;
+        struct stat opened {}, named {};
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) &&
+            ::lstat(f.c_str(), &named) == 0 && named.st_dev == opened.st_dev && named.st_ino == opened.st_ino)
+            fs::remove(f, ec);
+        ::close(fd);
+    }
 }
 
 }  // namespace

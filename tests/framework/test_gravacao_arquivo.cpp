@@ -1,18 +1,24 @@
-// The one way files for someone else are written: whole or absent on a full disk, each failure
-// named, a device written in place, a link followed, the permissions, owner and group of the file
-// replaced kept, nothing left behind by a writer killed midway.
+// The one way files for someone else are written: whole or absent on a full disk and when killed,
+// for every user, each failure named, a device written in place, a link followed where the system
+// would follow it, the permissions, ACL, owner and group of the file replaced kept and those of a
+// plain creation given to a new one, nothing left behind by a writer killed midway.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
 #include <grp.h>
 #include <signal.h>
+#include <sched.h>
 #include <sys/file.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -38,24 +44,20 @@ std::string Falha(const std::function<void()>& prGrava) {
     return std::string();
 }
 
-// Runs prFaz as the user nobody (65534): in a child process when this one is root, else here.
-// Answers what it answers, or what went wrong with the child.
-std::string ComoUsuarioComum(const std::function<std::string()>& prFaz) {
-    if (::geteuid() != 0) return prFaz();
+// Runs prFaz in a child process that first runs prEntra (its set-up: an empty answer goes on, any
+// other is the answer). Answers what it answers, or what went wrong with the child.
+std::string NoFilho(const std::function<std::string()>& prEntra, const std::function<std::string()>& prFaz) {
     int canal[2];
-    if (::pipe(canal) != 0) return std::string("no pipe: ") + std::strerror(errno);
+    if (::pipe(canal) != 0) return std::string("sem canal: ") + std::strerror(errno);
     const pid_t filho = ::fork();
     if (filho == 0) {
         ::close(canal[0]);
-        std::string r;
-        if (::setgroups(0, nullptr) != 0 || ::setresgid(65534, 65534, 65534) != 0 ||
-            ::setresuid(65534, 65534, 65534) != 0)
-            r = std::string("user not changed: ") + std::strerror(errno);
-        else
+        std::string r = prEntra();
+        if (r.empty())
             try {
                 r = prFaz();
             } catch (const std::exception& e) {
-                r = std::string("raised: ") + e.what();
+                r = std::string("exceção: ") + e.what();
             }
         for (size_t feito = 0; feito < r.size();) {
             const ssize_t n = ::write(canal[1], r.data() + feito, r.size() - feito);
@@ -70,8 +72,76 @@ std::string ComoUsuarioComum(const std::function<std::string()>& prFaz) {
     for (ssize_t n; (n = ::read(canal[0], buf, sizeof buf)) > 0;) r.append(buf, size_t(n));
     ::close(canal[0]);
     int estado = 0;
-    if (filho < 0 || ::waitpid(filho, &estado, 0) != filho || !WIFEXITED(estado)) return "the child did not end well";
+    if (filho < 0 || ::waitpid(filho, &estado, 0) != filho || !WIFEXITED(estado)) return "o processo filho não terminou bem";
     return r;
+}
+
+// Runs prFaz as the user nobody (65534): in a child process when this one is root, else here.
+std::string ComoUsuarioComum(const std::function<std::string()>& prFaz) {
+    if (::geteuid() != 0) return prFaz();
+    return NoFilho(
+        [] {
+            if (::setgroups(0, nullptr) != 0 || ::setresgid(65534, 65534, 65534) != 0 ||
+                ::setresuid(65534, 65534, 65534) != 0)
+                return std::string("usuário não trocado: ") + std::strerror(errno);
+            return std::string();
+        },
+        prFaz);
+}
+
+// Runs prFaz (as root) in a child process with a mount namespace of its own in which the system's
+// protection of links (fs.protected_symlinks) reads as on, whatever the machine's setting: the
+// file prLigada, holding "1", is mounted over the setting there. The machine is not changed.
+std::string ComLinksProtegidos(const std::string& prLigada, const std::function<std::string()>& prFaz) {
+    std::ofstream(prLigada) << "1\n";
+    return NoFilho(
+        [&] {
+            if (::unshare(CLONE_NEWNS) != 0 || ::mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+                ::mount(prLigada.c_str(), "/proc/sys/fs/protected_symlinks", nullptr, MS_BIND, nullptr) != 0)
+                return std::string("a proteção de links não foi ligada no processo filho: ") + std::strerror(errno);
+            return std::string();
+        },
+        prFaz);
+}
+
+void MorreJa(int) { ::kill(::getpid(), SIGKILL); }
+
+// Runs prFaz as the user nobody (as ComoUsuarioComum) in a child process whose files may not pass
+// prLimite bytes: the write that passes it kills the child there. Answers whether it was killed.
+bool MortoNoMeio(off_t prLimite, const std::function<void()>& prFaz) {
+    const pid_t filho = ::fork();
+    if (filho == 0) {
+        if (::geteuid() == 0 && (::setgroups(0, nullptr) != 0 || ::setresgid(65534, 65534, 65534) != 0 ||
+                                 ::setresuid(65534, 65534, 65534) != 0))
+            ::_exit(2);
+        struct sigaction sa {};
+        sa.sa_handler = MorreJa;
+        ::sigaction(SIGXFSZ, &sa, nullptr);
+        const rlimit limite{rlim_t(prLimite), rlim_t(prLimite)};
+        ::setrlimit(RLIMIT_FSIZE, &limite);
+        try {
+            prFaz();
+        } catch (...) {
+        }
+        ::_exit(1);
+    }
+    int estado = 0;
+    return filho > 0 && ::waitpid(filho, &estado, 0) == filho && WIFSIGNALED(estado) && WTERMSIG(estado) == SIGKILL;
+}
+
+// A command's output and its exit code.
+std::pair<std::string, int> Comando(const std::string& prComando) {
+    std::string saida;
+    std::FILE* p = ::popen((prComando + " 2>&1").c_str(), "r");
+    if (!p) return {std::string(), -1};
+    char buf[512];
+    for (size_t n; (n = std::fread(buf, 1, sizeof buf, p)) > 0;) saida.append(buf, n);
+    return {saida, ::pclose(p)};
+}
+
+// A file's ACL as getfacl shows it (by number, without the header that names the file).
+std::string Acl(const std::string& prArquivo) {
+    return Comando("getfacl --omit-header --absolute-names --numeric -- '" + prArquivo + "'").first;
 }
 
 TEST(GravacaoArquivo, FrameworkWritersLeaveTheWholeFileOrNone) {
@@ -150,18 +220,38 @@ TEST(GravacaoArquivo, EachFailureIsNamed) {
     }
     EXPECT_TRUE(CaminhoInexistente(ENOENT));
     EXPECT_FALSE(CaminhoInexistente(ENOSPC));
-    // A disk that only reads: the write is refused, not a missing path nor a full disk.
+    // A disk that only reads: the write is refused, not a missing path nor a full disk, and the
+    // folder that refused is named, also when a link elsewhere leads there.
     fs::remove(pasta + "/cheio.bin");
     ASSERT_EQ(disco.SoLeitura(), 0);
-    EXPECT_EQ(Falha([&] { GravaArquivoInteiro(anterior, "novo"); }),
-              "Não foi possível criar o arquivo \"" + anterior + "\": a gravação foi recusada (o disco só permite "
-              "leitura).");
+    const std::string links = ArquivoTemporario("motivos-links"), link = links + "/remessa.txt";
+    fs::create_directories(links);
+    fs::create_symlink(anterior, link);
+    for (const std::string& arquivo : {anterior, link})
+        EXPECT_EQ(Falha([&] { GravaArquivoInteiro(arquivo, "novo"); }),
+                  "Não foi possível criar o arquivo \"" + arquivo + "\": a gravação foi recusada na pasta \"" + pasta +
+                      "\" (o disco só permite leitura).");
     EXPECT_EQ(LeArquivoInteiro(anterior), "anterior");
     EXPECT_EQ(ArquivosSob(pasta), (std::set<std::string>{"anterior.txt"}));
+
+    // A link loop, and the causes of a file system that refuses an operation or a network folder
+    // gone, in words.
+    fs::create_symlink("ciclo-b", links + "/ciclo-a");
+    fs::create_symlink("ciclo-a", links + "/ciclo-b");
+    EXPECT_EQ(Falha([&] { GravaArquivoInteiro(links + "/ciclo-a", "novo"); }),
+              "Não foi possível criar o arquivo \"" + links +
+                  "/ciclo-a\": os links simbólicos do caminho formam um ciclo (um leva de volta a outro).");
+    const std::pair<int, const char*> motivos[] = {
+        {ELOOP, "os links simbólicos do caminho formam um ciclo (um leva de volta a outro)"},
+        {EOPNOTSUPP, "o sistema de arquivos da pasta não permite esta operação"},
+        {ESTALE, "a pasta de rede deixou de estar disponível (foi removida ou remontada no servidor)"},
+    };
+    for (const auto& [erro, motivo] : motivos) EXPECT_EQ(MotivoFalhaGravacao(erro), motivo);
 }
 
 // A device is written in place, never replaced; a link is followed and stays a link; a file
-// replaced keeps its permissions.
+// replaced keeps its permissions; of a file with two names, the name written gets the new file and
+// the other keeps the earlier one, both whole.
 TEST(GravacaoArquivo, DevicesLinksAndPermissionsKept) {
     GravaArquivoInteiro("/dev/null", "descartado");
     struct stat st {};
@@ -180,6 +270,12 @@ TEST(GravacaoArquivo, DevicesLinksAndPermissionsKept) {
     ASSERT_EQ(::stat(real.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 07777, 0640u);
     EXPECT_EQ(ArquivosSob(pasta + "/real"), (std::set<std::string>{"alvo.txt"}));
+
+    const std::string outroNome = pasta + "/real/outro-nome.txt";
+    fs::create_hard_link(real, outroNome);
+    GravaArquivoInteiro(real, "terceira");
+    EXPECT_EQ(LeArquivoInteiro(real), "terceira");
+    EXPECT_EQ(LeArquivoInteiro(outroNome), "depois");
 }
 
 // A writer whose file size is limited stops at the limit; the signal it gets reports the mode of
@@ -198,8 +294,8 @@ void RelataModoEMorre(int) {
     ::kill(::getpid(), SIGKILL);
 }
 
-// A writer killed midway through a bank file leaves the earlier file, and the next write of the
-// same target removes the temporaries of writers that no longer run, and no other; until it is
+// A writer killed midway through a bank file leaves the earlier file, and the next replacement in
+// the same folder removes the temporaries of writers that no longer run, and no other; until it is
 // whole, only its owner reads the temporary file.
 TEST(GravacaoArquivo, AWriterKilledMidwayLeavesNothingBehind) {
     const std::string pasta = ArquivoTemporario("interrompido");
@@ -237,8 +333,9 @@ TEST(GravacaoArquivo, AWriterKilledMidwayLeavesNothingBehind) {
     EXPECT_EQ(modo & 07777, 0600u) << "others could read the file being written";
     EXPECT_EQ(LeArquivoInteiro(alvo), "anterior");
 
-    // Temporaries laid with the writer's naming: of the dead writer (and any it left itself),
-    // of this live process, of another target, and one a writer elsewhere still holds locked.
+    // Temporaries laid with the writer's naming: of the dead writer (and any it left itself), of
+    // this live process, of another target of the dead writer, and one a writer elsewhere still
+    // holds locked.
     const std::string morto = std::to_string(filho);
     const std::string vivo = ".banco.rem." + std::to_string(::getpid()) + ".9.tmp",
                       outro = ".outro.rem." + morto + ".0.tmp", travado = ".banco.rem." + morto + ".8.tmp";
@@ -251,7 +348,7 @@ TEST(GravacaoArquivo, AWriterKilledMidwayLeavesNothingBehind) {
     GravaArquivoInteiro("/proc/self/fd/" + std::to_string(dir) + "/banco.rem", "novo");
     ::close(dir);
     ::close(trava);
-    EXPECT_EQ(ArquivosSob(pasta), (std::set<std::string>{"banco.rem", vivo, outro, travado}));
+    EXPECT_EQ(ArquivosSob(pasta), (std::set<std::string>{"banco.rem", vivo, travado}));
     EXPECT_EQ(LeArquivoInteiro(alvo), "novo");
     struct stat st {};
     ASSERT_EQ(::stat(alvo.c_str(), &st), 0);
@@ -294,7 +391,7 @@ TEST(GravacaoArquivo, ADanglingLinkGetsTheFileItNames) {
 
 // The file replaced keeps its owner and group.
 TEST(GravacaoArquivo, AReplacedFileKeepsItsOwnerAndGroup) {
-    if (::geteuid() != 0) GTEST_SKIP() << "a file of another user is laid by root only";
+    if (::geteuid() != 0) GTEST_SKIP() << "o arquivo de outro usuário só o root prepara";
     const std::string arquivo = ArquivoTemporario("de-outro.txt");
     GravaArquivoInteiro(arquivo, "antes");
     ASSERT_EQ(::chown(arquivo.c_str(), 65534, 65534), 0);
@@ -308,29 +405,159 @@ TEST(GravacaoArquivo, AReplacedFileKeepsItsOwnerAndGroup) {
     EXPECT_EQ(LeArquivoInteiro(arquivo), "depois");
 }
 
-// A colleague's file in a shared folder, which this user may write but not give back its owner:
-// written in place, the owner kept; on a full disk it stays as it was.
-TEST(GravacaoArquivo, AColleaguesFileIsWrittenInPlace) {
-    if (::geteuid() != 0) GTEST_SKIP() << "a colleague's file in a shared folder is laid by root only";
-    TDiscoPequeno disco(ArquivoTemporario("compartilhada"), 3);
+// A colleague's file in a folder of a shared group (setgid), written by another member of the
+// group, on a disk that cannot reserve room ahead (ext2): the new file replaces it whole and is the
+// writer's, with the group and the permissions kept, so the group's members still write it; killed
+// midway or on a full disk, the earlier file stays whole. A file whose group the writer cannot keep
+// and which gave that group rights the others lack is refused, naming the group, and stays.
+TEST(GravacaoArquivo, AColleaguesFileInAGroupFolderIsReplacedWhole) {
+    if (::geteuid() != 0) GTEST_SKIP() << "o arquivo de um colega numa pasta de grupo só o root prepara";
+    TDiscoPequeno disco(ArquivoTemporario("grupo"), 128, true);
     if (!disco.Montado()) GTEST_SKIP() << disco.Motivo();
-    const std::string pasta = disco.Pasta(), arquivo = pasta + "/colega.txt";
-    ASSERT_EQ(::chmod(pasta.c_str(), 01777), 0);
-    GravaArquivoInteiro(arquivo, "do colega");
-    ASSERT_EQ(::chmod(arquivo.c_str(), 0666), 0);
-    struct stat antes {}, depois {};
-    ASSERT_EQ(::stat(arquivo.c_str(), &antes), 0);
-    const std::string r = ComoUsuarioComum([&] {
-        const std::string f = Falha([&] { GravaArquivoInteiro(arquivo, "novo"); });
-        return f.empty() ? Falha([&] { GravaArquivoInteiro(arquivo, std::string(4 * 4096, 'y')); }) : f;
-    });
-    EXPECT_EQ(r, "Não foi possível gravar o arquivo \"" + arquivo + "\": não há espaço livre no disco.");
-    EXPECT_EQ(LeArquivoInteiro(arquivo), "novo");
+    constexpr gid_t kGrupo = 65534;  // the writer's (nobody's) group, not the colleague's own
+    const std::string pasta = disco.Pasta() + "/grupo", arquivo = pasta + "/folha.txt", raiz = pasta + "/raiz.txt";
+    fs::create_directory(pasta);
+    ASSERT_EQ(::chown(pasta.c_str(), 0, kGrupo), 0);
+    ASSERT_EQ(::chmod(pasta.c_str(), 02770), 0);
+    const std::string anterior(100000, 'a');
+    std::ofstream(arquivo, std::ios::binary) << anterior;
+    ASSERT_EQ(::chown(arquivo.c_str(), 12345, kGrupo), 0);
+    ASSERT_EQ(::chmod(arquivo.c_str(), 0660), 0);
+    std::ofstream(raiz, std::ios::binary) << "da raiz";
+    ASSERT_EQ(::chown(raiz.c_str(), 0, 0), 0);
+    ASSERT_EQ(::chmod(raiz.c_str(), 0662), 0);
+    struct stat st {};
+    ASSERT_EQ(::stat(raiz.c_str(), &st), 0);
+    const std::set<std::string> arquivos = {"grupo/folha.txt", "grupo/raiz.txt"};
+
+    // A group the writer cannot keep, with rights only it had (reading).
+    const struct group* g = ::getgrgid(0);
+    EXPECT_EQ(ComoUsuarioComum([&] { return Falha([&] { GravaArquivoInteiro(raiz, "novo"); }); }),
+              "Não foi possível gravar o arquivo \"" + raiz + "\": o arquivo é do grupo \"" +
+                  std::string(g ? g->gr_name : "0") +
+                  "\", que este usuário não pode manter, e esse grupo tem nele direitos que os demais não têm; o "
+                  "arquivo ficou como estava.");
+    struct stat depois {};
+    ASSERT_EQ(::stat(raiz.c_str(), &depois), 0);
+    EXPECT_EQ(depois.st_ino, st.st_ino);
+    EXPECT_EQ(LeArquivoInteiro(raiz), "da raiz");
+
+    // Killed midway through the write.
+    EXPECT_TRUE(MortoNoMeio(64 * 1024, [&] { GravaArquivoInteiro(arquivo, std::string(200000, 'b')); }))
+        << "the writer was not killed midway";
+    EXPECT_EQ(LeArquivoInteiro(arquivo), anterior);
+    EXPECT_EQ(ArquivosSob(disco.Pasta()), arquivos);
+
+    // Written: the writer's, of the group, with the colleague's permissions.
+    const std::string novo(120000, 'b');
+    EXPECT_EQ(ComoUsuarioComum([&] { return Falha([&] { GravaArquivoInteiro(arquivo, novo); }); }), "");
+    EXPECT_EQ(LeArquivoInteiro(arquivo), novo);
     ASSERT_EQ(::stat(arquivo.c_str(), &depois), 0);
-    EXPECT_EQ(depois.st_ino, antes.st_ino) << "replaced, not written in place";
-    EXPECT_EQ(depois.st_uid, 0u);
-    EXPECT_EQ(depois.st_mode & 07777, 0666u);
-    EXPECT_EQ(ArquivosSob(pasta), (std::set<std::string>{"colega.txt"}));
+    EXPECT_EQ(depois.st_uid, 65534u);
+    EXPECT_EQ(depois.st_gid, kGrupo);
+    EXPECT_EQ(depois.st_mode & 07777, 0660u);
+    EXPECT_EQ(ArquivosSob(disco.Pasta()), arquivos);
+
+    // A full disk.
+    {
+        std::ofstream ocupa(disco.Pasta() + "/ocupado.bin", std::ios::binary);
+        const std::string bloco(1024, 'o');
+        while (ocupa.write(bloco.data(), std::streamsize(bloco.size())) && ocupa.flush()) {}
+    }
+    EXPECT_EQ(ComoUsuarioComum([&] { return Falha([&] { GravaArquivoInteiro(arquivo, std::string(300000, 'c')); }); }),
+              "Não foi possível gravar o arquivo \"" + arquivo + "\": não há espaço livre no disco.");
+    EXPECT_EQ(LeArquivoInteiro(arquivo), novo);
+    EXPECT_EQ(ArquivosSob(disco.Pasta()),
+              (std::set<std::string>{"grupo/folha.txt", "grupo/raiz.txt", "ocupado.bin"}));
+}
+
+// In a folder every user writes that keeps each one's files (sticky, as /tmp), a dangling link
+// another user planted is not followed by root's write: no file appears where it leads (a folder
+// only root enters). A user's own link there is followed.
+TEST(GravacaoArquivo, ALinkOfAnotherUserInASharedFolderIsNotFollowed) {
+    if (::geteuid() != 0) GTEST_SKIP() << "um link de outro usuário só o root planta";
+    const std::string base = ArquivoTemporario("partilhada"), publica = base + "/publica",
+                      restrita = base + "/restrita";
+    fs::create_directories(publica);
+    fs::create_directories(restrita);
+    ASSERT_EQ(::chmod(publica.c_str(), 01777), 0);
+    ASSERT_EQ(::chmod(restrita.c_str(), 0700), 0);
+    const std::string plantado = publica + "/saida.txt", proprio = publica + "/propria.txt";
+    fs::create_symlink(restrita + "/segredo.txt", plantado);
+    fs::create_symlink("destino.txt", proprio);
+    ASSERT_EQ(::lchown(plantado.c_str(), 65534, 65534), 0);
+    ASSERT_EQ(::lchown(proprio.c_str(), 65534, 65534), 0);
+
+    // Root writes through the planted link where the system protects links (a setting of this
+    // test's child only).
+    const std::string recusa = ComLinksProtegidos(ArquivoTemporario("protecao-ligada"), [&] {
+        try {
+            GravaArquivoInteiro(plantado, "de root");
+        } catch (const EFCreateError& e) {
+            return e.Message + " [" + std::to_string(e.ErrorCode) + "]";
+        }
+        return std::string("gravado através do link");
+    });
+    EXPECT_EQ(recusa, "Não foi possível criar o arquivo \"" + plantado + "\": o link \"" + plantado +
+                          "\" não é seguido (é de outro usuário, numa pasta em que todos gravam, e o sistema "
+                          "só segue ali os links do próprio usuário ou do dono da pasta). [" +
+                          std::to_string(EACCES) + "]");
+    EXPECT_TRUE(ArquivosSob(restrita).empty());
+    EXPECT_TRUE(fs::is_symlink(plantado));
+
+    EXPECT_EQ(ComoUsuarioComum([&] { return Falha([&] { GravaArquivoInteiro(proprio, "do próprio"); }); }), "");
+    EXPECT_EQ(LeArquivoInteiro(publica + "/destino.txt"), "do próprio");
+    EXPECT_TRUE(fs::is_symlink(proprio));
+}
+
+// A new file gets what a plain creation (open with O_CREAT and 0666) gets in its folder: with a
+// default ACL that gives a group read-write, the group writes it. A replaced file keeps its ACL (a
+// colleague named in it still writes it) and its extended attributes; one without an ACL takes
+// none from its folder.
+TEST(GravacaoArquivo, NewFilesGetAPlainCreationsACLAndReplacedFilesKeepTheirs) {
+    if (Comando("command -v setfacl getfacl").second != 0)
+        GTEST_SKIP() << "sem os comandos setfacl e getfacl (pacote acl) para preparar as ACLs";
+    const std::string pasta = ArquivoTemporario("acl");
+    fs::create_directories(pasta);
+    if (Comando("setfacl -m d:u::rwx,d:g::r-x,d:g:65534:rw-,d:o::r-x '" + pasta + "'").second != 0)
+        GTEST_SKIP() << "o sistema de arquivos da pasta temporária não tem ACLs";
+    const mode_t mascara = ::umask(022);
+    const int fd = ::open((pasta + "/simples.txt").c_str(), O_CREAT | O_WRONLY | O_CLOEXEC, 0666);
+    if (fd >= 0) ::close(fd);
+    GravaArquivoInteiro(pasta + "/gravado.txt", "novo");
+    // a file without an ACL, replaced in that folder
+    const std::string semAcl = pasta + "/sem-acl.txt";
+    std::ofstream(semAcl) << "antes";
+    ASSERT_EQ(Comando("setfacl -b '" + semAcl + "'").second, 0);
+    ASSERT_EQ(::chmod(semAcl.c_str(), 0640), 0);
+    GravaArquivoInteiro(semAcl, "depois");
+    ::umask(mascara);
+    ASSERT_GE(fd, 0);
+    const std::string simples = Acl(pasta + "/simples.txt");
+    EXPECT_NE(simples.find("group:65534:rw-"), std::string::npos) << simples;
+    EXPECT_EQ(Acl(pasta + "/gravado.txt"), simples);
+    struct stat a {}, b {};
+    ASSERT_EQ(::stat((pasta + "/simples.txt").c_str(), &a), 0);
+    ASSERT_EQ(::stat((pasta + "/gravado.txt").c_str(), &b), 0);
+    EXPECT_EQ(b.st_mode & 07777, a.st_mode & 07777);
+    EXPECT_EQ(Acl(semAcl), "user::rw-\ngroup::r--\nother::---\n\n");
+
+    // A file with an access ACL naming a colleague, and an attribute of its user.
+    const std::string folha = ArquivoTemporario("acl-folha.txt");
+    GravaArquivoInteiro(folha, "antes");
+    ASSERT_EQ(::chmod(folha.c_str(), 0640), 0);
+    ASSERT_EQ(Comando("setfacl -m u:65534:rw- '" + folha + "'").second, 0);
+    const bool comAtributo = ::setxattr(folha.c_str(), "user.ondrel.origem", "banco", 5, 0) == 0;
+    const std::string antes = Acl(folha);
+    ASSERT_NE(antes.find("user:65534:rw-"), std::string::npos) << antes;
+    GravaArquivoInteiro(folha, "depois");
+    EXPECT_EQ(LeArquivoInteiro(folha), "depois");
+    EXPECT_EQ(Acl(folha), antes);
+    if (comAtributo) {
+        char valor[16] = {};
+        EXPECT_EQ(::getxattr(folha.c_str(), "user.ondrel.origem", valor, sizeof valor), 5);
+        EXPECT_STREQ(valor, "banco");
+    }
 }
 
 // A writable file in a folder that refuses new files: the folder is named as the cause.

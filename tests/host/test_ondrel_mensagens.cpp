@@ -12,6 +12,7 @@
 #include <netinet/in.h>
 #include <pwd.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -252,31 +253,40 @@ TEST(OndrelMessages, CreationInAFolderTheUserCannotWriteNamesTheDatabase) {
     fs::permissions(leitura, fs::perms::owner_all);
 }
 
-// The creation files of processes that no longer run are removed by the next creation of the same
-// database; that of a running process (a creation under way) and those of other databases stay.
+// The creation files nobody builds any more are removed by the next creation of the same
+// database; that of a running process (a creation under way), one a creator of another process
+// space holds locked as the engine does (its pid means nothing here) and those of other databases
+// stay.
 TEST(OndrelMessages, NextCreationRemovesTheStaleFilesOfItsDatabaseOnly) {
     TPastaTemp pasta("restos");
     const std::string db = pasta / "rh.fdb";
     const int morto = PidQueNaoRoda();
+    const int outroMorto = PidQueNaoRoda();
     const int vivo = Inicia("/bin/sleep", {"120"});
     const std::string doVivo = "rh.fdb.criando-" + std::to_string(vivo);
     const std::string deOutro = "xrh.fdb.criando-" + std::to_string(morto);
-    for (const std::string& nome : {"rh.fdb.criando-" + std::to_string(morto), doVivo, deOutro,
+    const std::string travado = "rh.fdb.criando-" + std::to_string(outroMorto);
+    for (const std::string& nome : {"rh.fdb.criando-" + std::to_string(morto), doVivo, deOutro, travado,
                                     std::string("rh.fdb.criando-12a")})
         std::ofstream(pasta / nome) << std::string(4096, '\0');
+    const int trava = ::open((pasta / travado).c_str(), O_RDWR | O_CLOEXEC);
+    ASSERT_GE(trava, 0);
+    ASSERT_EQ(::flock(trava, LOCK_EX), 0);
 
     auto r = Ondrel({"--create", "--database", db});
     EXPECT_EQ(r.Codigo, 0) << r.Erros;
     EXPECT_EQ(r.Erros, "");
-    std::vector<std::string> ficam = {"rh.fdb", "rh.fdb.criando-12a", doVivo, deOutro};
+    std::vector<std::string> ficam = {"rh.fdb", "rh.fdb.criando-12a", doVivo, deOutro, travado};
     std::sort(ficam.begin(), ficam.end());
     EXPECT_EQ(Arquivos(pasta.Caminho()), ficam);
+    ::close(trava);
     ::kill(vivo, SIGKILL);
     ::waitpid(vivo, nullptr, 0);
 }
 
 // A creation killed while it runs leaves its temporary file; the next creation of the same
-// database removes it and leaves the database alone in the folder.
+// database removes it and leaves the database alone in the folder. While the creation runs, the
+// engine holds the file locked (the lock the next creation asks before it removes a file).
 TEST(OndrelMessages, CreationKilledWhileItRunsLeavesNothingAfterTheNextOne) {
     TPastaTemp pasta("morta");
     // The killed process's engine locks in a folder of their own (see the creation tests).
@@ -291,12 +301,21 @@ TEST(OndrelMessages, CreationKilledWhileItRunsLeavesNothingAfterTheNextOne) {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     ASSERT_TRUE(fs::exists(temp));
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    auto Travado = [&] {
+        const int fd = ::open(temp.c_str(), O_RDONLY | O_CLOEXEC);
+        const bool travado = fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+        if (fd >= 0) ::close(fd);
+        return travado;
+    };
+    const bool travadoVivo = Travado();
     ::kill(pid, SIGKILL);
     int st = 0;
     ::waitpid(pid, &st, 0);
     ASSERT_TRUE(WIFSIGNALED(st));
+    EXPECT_TRUE(travadoVivo) << "the engine did not hold the file it was creating locked";
     ASSERT_TRUE(fs::exists(temp));
     ASSERT_FALSE(fs::exists(db));
+    EXPECT_FALSE(Travado());
 
     auto r = Ondrel({"--create", "--database", db}, "", trava);
     EXPECT_EQ(r.Codigo, 0) << r.Erros;

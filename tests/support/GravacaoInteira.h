@@ -5,7 +5,10 @@
 // it enters a mount namespace of its own (an ordinary user, a user namespace with it), mounts the
 // tmpfs there and hands its folder back as an open descriptor; the test reaches it as
 // "/proc/self/fd/N". So any user can fill a disk, and nothing of it reaches the machine or the
-// other tests. Only where the kernel refuses both is there no disk, and Motivo says why.
+// other tests. Only where the kernel refuses both is there no disk, and Motivo says why (in the
+// words of a test's skip). An ext2 disk, a file system that cannot reserve room ahead (no
+// fallocate), is an image file of the test's folder on a loop device, which root alone may set up;
+// it goes with the child's namespace (the device frees itself once the disk is unmounted).
 // ConfereArquivoInteiro runs one writer three times: with room (the whole file), on a disk left
 // with one free page and no earlier file (the run names the full disk, no file is left), and on the
 // same disk holding the earlier file (it stays as it was).
@@ -13,12 +16,15 @@
 
 #include <fcntl.h>
 #include <sched.h>
+#include <linux/loop.h>
+#include <sys/ioctl.h>
 #include <sys/mount.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -36,7 +42,8 @@ class TDiscoPequeno {
 public:
     // A tmpfs of prPaginas pages (of 4096 bytes) mounted over prPasta (created) in the child's
     // namespace.
-    TDiscoPequeno(const std::string& prPasta, int prPaginas) : FBase(prPasta), FPasta(prPasta) {
+    TDiscoPequeno(const std::string& prPasta, int prPaginas, bool prExt2 = false)
+        : FBase(prPasta), FPasta(prPasta), FExt2(prExt2) {
         std::filesystem::create_directories(FBase);
         FMotivo = Monta(prPaginas);
         if (FMotivo.empty()) FPasta = "/proc/self/fd/" + std::to_string(FPastaFd);
@@ -47,6 +54,7 @@ public:
         if (FFilho > 0) ::waitpid(FFilho, nullptr, 0);
         std::error_code e;
         std::filesystem::remove_all(FBase, e);
+        if (FExt2) std::filesystem::remove(FBase + ".img", e);
     }
     TDiscoPequeno(const TDiscoPequeno&) = delete;
     TDiscoPequeno& operator=(const TDiscoPequeno&) = delete;
@@ -66,7 +74,7 @@ public:
 private:
     // The child: only system calls between fork and _exit (the parent may run other threads).
     [[noreturn]] static void Filho(int prCanal, const char* prPasta, const char* prOpcoes, const char* prUid,
-                                   const char* prGid) {
+                                   const char* prGid, const char* prImagem) {
         auto Escreve = [](const char* prArquivo, const char* prTexto) {
             const int fd = ::open(prArquivo, O_WRONLY);
             if (fd < 0) return false;
@@ -102,7 +110,11 @@ private:
             etapa = 1;
         }
         if (etapa == 0 && ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) etapa = 2;
-        if (etapa == 0 && ::mount("tmpfs", prPasta, "tmpfs", 0, prOpcoes) != 0) etapa = 3;
+        if (etapa == 0 && prImagem) {
+            if (!MontaExt2(prImagem, prPasta)) etapa = 3;
+        } else if (etapa == 0 && ::mount("tmpfs", prPasta, "tmpfs", 0, prOpcoes) != 0) {
+            etapa = 3;
+        }
         const int fd = etapa == 0 ? ::open(prPasta, O_RDONLY | O_DIRECTORY) : -1;
         if (etapa == 0 && fd < 0) etapa = 4;
         const int erro = errno;
@@ -117,24 +129,78 @@ private:
         ::_exit(0);
     }
 
+    // The image on a free loop device, which frees itself once unmounted, mounted as ext2 over the
+    // folder; false with errno set. System calls only (it runs in the child).
+    static bool MontaExt2(const char* prImagem, const char* prPasta) {
+        const int imagem = ::open(prImagem, O_RDWR | O_CLOEXEC);
+        const int controle = ::open("/dev/loop-control", O_RDWR | O_CLOEXEC);
+        bool montado = false;
+        for (int tentativa = 0; tentativa < 20 && imagem >= 0 && controle >= 0 && !montado; ++tentativa) {
+            const int n = ::ioctl(controle, LOOP_CTL_GET_FREE);
+            if (n < 0) break;
+            char dispositivo[32] = "/dev/loop";
+            char digitos[12];
+            int k = 0;
+            for (int v = n; k == 0 || v > 0; v /= 10) digitos[k++] = char('0' + v % 10);
+            for (int i = 0; i < k; ++i) dispositivo[9 + i] = digitos[k - 1 - i];
+            const int loop = ::open(dispositivo, O_RDWR | O_CLOEXEC);
+            if (loop < 0) continue;
+            if (::ioctl(loop, LOOP_SET_FD, imagem) != 0) {  // taken meanwhile by another process
+                ::close(loop);
+                continue;
+            }
+            struct loop_info64 info {};
+            info.lo_flags = LO_FLAGS_AUTOCLEAR;
+            montado = ::ioctl(loop, LOOP_SET_STATUS64, &info) == 0 && ::mount(dispositivo, prPasta, "ext2", 0, nullptr) == 0;
+            const int erro = errno;
+            if (!montado) ::ioctl(loop, LOOP_CLR_FD, 0);
+            ::close(loop);
+            errno = erro;
+            if (!montado) break;
+        }
+        const int erro = errno;
+        if (imagem >= 0) ::close(imagem);
+        if (controle >= 0) ::close(controle);
+        errno = erro;
+        return montado;
+    }
+
+    // An ext2 image of prPaginas pages beside the folder, with no blocks kept for root; empty or
+    // why not.
+    std::string FazImagemExt2(int prPaginas) {
+        if (::geteuid() != 0) return "um disco ext2 só é montado como root (dispositivo de loop)";
+        const std::string imagem = FBase + ".img";
+        {
+            std::ofstream f(imagem, std::ios::binary);
+            f.seekp(std::streamoff(prPaginas) * 4096 - 1);
+            f.put('\0');
+            if (!f) return "a imagem do disco ext2 não foi criada";
+        }
+        const std::string comando = "mkfs.ext2 -q -F -m 0 -b 1024 '" + imagem + "' >/dev/null 2>&1";
+        if (std::system(comando.c_str()) != 0) return "o disco ext2 não foi formatado (mkfs.ext2)";
+        return std::string();
+    }
+
     std::string Monta(int prPaginas) {
+        if (FExt2)
+            if (std::string motivo = FazImagemExt2(prPaginas); !motivo.empty()) return motivo;
+        const std::string imagem = FBase + ".img";
         // Everything the child needs is made before the fork.
         const std::string opcoes = "size=" + std::to_string(prPaginas * 4096) + ",mode=0755";
         const std::string uid = std::to_string(::geteuid()) + " " + std::to_string(::geteuid()) + " 1\n";
         const std::string gid = std::to_string(::getegid()) + " " + std::to_string(::getegid()) + " 1\n";
         int canal[2];
         if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, canal) != 0)
-            return std::string("no channel to the disk's process: ") + std::strerror(errno);
+            return "sem canal para o processo do disco";
         FFilho = ::fork();
         if (FFilho < 0) {
-            const int e = errno;
             ::close(canal[0]);
             ::close(canal[1]);
-            return std::string("the disk's process was not started: ") + std::strerror(e);
+            return "o processo do disco não foi iniciado";
         }
         if (FFilho == 0) {
             ::close(canal[0]);
-            Filho(canal[1], FBase.c_str(), opcoes.c_str(), uid.c_str(), gid.c_str());
+            Filho(canal[1], FBase.c_str(), opcoes.c_str(), uid.c_str(), gid.c_str(), FExt2 ? imagem.c_str() : nullptr);
         }
         ::close(canal[1]);
         FCanal = canal[0];
@@ -146,16 +212,18 @@ private:
         alignas(struct cmsghdr) char controle[CMSG_SPACE(sizeof(int))] = {};
         m.msg_control = controle;
         m.msg_controllen = sizeof controle;
-        if (::recvmsg(FCanal, &m, 0) != ssize_t(sizeof erro)) return "the disk's process ended without an answer";
+        if (::recvmsg(FCanal, &m, 0) != ssize_t(sizeof erro)) return "o processo do disco terminou sem responder";
         if (erro != 0) {
-            static const char* const kEtapas[] = {"", "no user or mount namespace of its own",
-                                                  "mounts not made private", "tmpfs not mounted",
-                                                  "the disk's folder not opened"};
+            static const char* const kEtapas[] = {"o disco não foi montado",
+                                                  "o sistema não dá a este processo espaços de usuários e de "
+                                                  "montagens próprios",
+                                                  "as montagens não se tornaram privadas", "o disco não foi montado",
+                                                  "a pasta do disco não foi aberta"};
             const int etapa = erro / 1000;
-            return std::string(kEtapas[etapa >= 1 && etapa <= 4 ? etapa : 0]) + ": " + std::strerror(erro % 1000);
+            return kEtapas[etapa >= 1 && etapa <= 4 ? etapa : 0];
         }
         struct cmsghdr* c = CMSG_FIRSTHDR(&m);
-        if (!c || c->cmsg_type != SCM_RIGHTS) return "the disk's folder did not arrive";
+        if (!c || c->cmsg_type != SCM_RIGHTS) return "a pasta do disco não chegou ao teste";
         std::memcpy(&FPastaFd, CMSG_DATA(c), sizeof FPastaFd);
         return std::string();
     }
@@ -163,6 +231,7 @@ private:
     std::string FBase;
     std::string FPasta;
     std::string FMotivo;
+    bool FExt2 = false;
     pid_t FFilho = -1;
     int FCanal = -1;
     int FPastaFd = -1;
