@@ -200,9 +200,9 @@ TEST(OndrelMessages, CreationKilledWhileItRunsLeavesNothingAfterTheNextOne) {
 TEST(OndrelMessages, ServerLoginRefusedNamesTheVariables) {
     TPastaTemp pasta("login");
     const std::string dir = pasta / "servidor";
-    const int porta = 32400 + ::getpid() % 500;
-    TServidorFirebird servidor(dir, porta);
-    ONDREL_PULA_SEM_SERVIDOR(servidor);
+    TServidorFirebird servidor(dir);
+    ONDREL_EXIGE_SERVIDOR(servidor);
+    const int porta = servidor.Porta;
     const std::string banco = "127.0.0.1/" + std::to_string(porta) + ":" + dir + "/rh.fdb";
     const std::string semSenha = " sem senha: defina a senha na variável ONDREL_DB_PASSWORD";
     const std::string comSenha = " com a senha da variável ONDREL_DB_PASSWORD: confira a senha";
