@@ -84,6 +84,26 @@ start)
   # really lies under its root folder, and without it no column of a character set other than
   # UTF8 (WIN1252 and its WIN_PTBR collation) can be created or read.
   [ -e "$fbroot/intl" ] && cp -rL "$fbroot/intl" "$dir/intl"
+  # SuperClassic: each attachment keeps its own page cache and memory counters, so the workers of
+  # one month, each on its own attachment, do not contend for them as they do in Super mode. The
+  # set-up below reads it too (the security database and its user manager).
+  write_conf() {
+    cat > "$dir/firebird.conf" <<CONF
+RemoteServicePort = $1
+RemoteBindAddress = 127.0.0.1
+SecurityDatabase = $dir/security3.fdb
+ServerMode = SuperClassic
+AuthServer = Srp
+UserManager = Srp
+CONF
+  }
+  write_conf "$port"
+  # The server turns the UTF-8 file names that clients send into the character set of its own
+  # locale: started from a login without one (cron, ssh, a service: the POSIX locale), it would
+  # refuse every accented path. It runs in a UTF-8 locale whatever the caller's.
+  utf8=C.UTF-8
+  locale -a 2>/dev/null | grep -qix 'C.utf-\?8' || utf8=$(locale -a 2>/dev/null | grep -i 'utf-\?8$' | head -n 1)
+  [ -n "$utf8" ] || utf8=C.UTF-8
   # The server and its set-up keep their locks in their own folder: a server stopped by force
   # must not leave a lock held that every embedded process on the machine waits for.
   mkdir -p "$dir/lock"
@@ -109,17 +129,8 @@ start)
   for _ in $(seq 1 "$tries"); do
     p=$port
     if [ "$p" = 0 ]; then p=$(free_port) || { echo "fbserver: no free port" >&2; break; }; fi
-    # SuperClassic: each attachment keeps its own page cache and memory counters, so the workers
-    # of one month, each on its own attachment, do not contend for them as they do in Super mode.
-    cat > "$dir/firebird.conf" <<CONF
-RemoteServicePort = $p
-RemoteBindAddress = 127.0.0.1
-SecurityDatabase = $dir/security3.fdb
-ServerMode = SuperClassic
-AuthServer = Srp
-UserManager = Srp
-CONF
-    FIREBIRD="$dir" nohup /usr/sbin/firebird >"$dir/server.log" 2>&1 &
+    write_conf "$p"
+    FIREBIRD="$dir" LC_ALL=$utf8 nohup /usr/sbin/firebird >"$dir/server.log" 2>&1 &
     pid=$!
     echo "$pid" > "$dir/server.pid"
     for _ in $(seq 1 100); do
