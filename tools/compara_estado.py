@@ -26,7 +26,7 @@ def le(caminho):
                 itens[(tipo, resto)] = ""
             else:
                 modo, dono, nome = resto.split(" ", 2)
-                itens[(tipo, nome)] = f"{modo} {dono}"
+                itens[(tipo, nome)] = None if modo == "ausente" else f"{modo} {dono}"
     return itens
 
 
@@ -40,6 +40,8 @@ def main(argv):
     for chave in sorted(set(antes) | set(depois)):
         tipo, nome = chave
         a, d = antes.get(chave), depois.get(chave)
+        if a is None and d is None:
+            continue
         if tipo == "temp":
             if a is None:
                 mudancas.append(f"deixado em pasta temporária: {nome}")

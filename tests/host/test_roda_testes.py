@@ -88,6 +88,43 @@ class ChecadorDePulos(unittest.TestCase):
         self.assertEqual(r.returncode, 0, r.stdout)
 
 
+class ComparaEstado(unittest.TestCase):
+    """What .ci/run finds changed on the machine between its two listings."""
+
+    ANTES = ("acima 700 0:0 /root\nacima 755 0:0 /\nclone 755 0:0 /root/ci\n"
+             "build 755 0:0 /root/ci/build\nbuild 644 0:0 /root/ci/build/a.o\n"
+             "firebird ausente - /tmp/firebird\ntemp /tmp/de-antes\n")
+
+    def compara(self, depois):
+        with tempfile.TemporaryDirectory() as d:
+            for nome, texto in (("antes", self.ANTES), ("depois", depois)):
+                with open(os.path.join(d, nome), "w") as f:
+                    f.write(texto)
+            return roda([sys.executable, os.path.join(FONTE, "tools/compara_estado.py"),
+                         os.path.join(d, "antes"), os.path.join(d, "depois"), "0"])
+
+    def test_mudancas(self):
+        a = self.ANTES
+        tabela = [
+            (a, None),
+            # Files the run wrote in its build, as the one who ran; a temporary entry that went.
+            (a.replace("temp /tmp/de-antes\n", "") + "build 644 0:0 /root/ci/build/junit-testes.xml\n", None),
+            (a.replace("acima 700 0:0 /root", "acima 701 0:0 /root"), "acima: /root: 700 0:0 -> 701 0:0"),
+            (a.replace("build 755 0:0 /root/ci/build\n", "build 755 65534:65534 /root/ci/build\n"),
+             "build: /root/ci/build: 755 0:0 -> 755 65534:65534"),
+            (a + "build 644 65534:65534 /root/ci/build/Testing\n", "build: /root/ci/build/Testing: novo, de 65534:65534"),
+            (a.replace("firebird ausente - /tmp/firebird", "firebird 770 0:0 /tmp/firebird"),
+             "firebird: /tmp/firebird: ausente -> 770 0:0"),
+            (a + "temp /dev/shm/resto\n", "deixado em pasta temporária: /dev/shm/resto"),
+        ]
+        for depois, mudanca in tabela:
+            with self.subTest(mudanca=mudanca):
+                r = self.compara(depois)
+                self.assertEqual(r.returncode, 0 if mudanca is None else 1, r.stdout + r.stderr)
+                if mudanca:
+                    self.assertIn(f"  {mudanca}\n", r.stdout)
+
+
 class FerramentaDosTestes(unittest.TestCase):
     def setUp(self):
         self.raiz = tempfile.mkdtemp(prefix="roda-")
