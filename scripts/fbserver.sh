@@ -28,7 +28,7 @@ start_time() {
 port_in_use() {
   local hex
   hex=$(printf '%04X' "$1")
-  awk -v h="$hex" 'FNR > 1 { split($2, a, ":"); if (a[length(a)] == h) f = 1 } END { exit !f }' \
+  awk -v h="$hex" 'FNR > 1 { p = $2; sub(/.*:/, "", p); if (p == h) f = 1 } END { exit !f }' \
     /proc/net/tcp /proc/net/tcp6 2>/dev/null
 }
 
