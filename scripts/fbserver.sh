@@ -150,11 +150,20 @@ CONF
   ;;
 watch)
   owner=$3 owner_start=$4
+  spid= sstart=
   while [ -d "$dir" ] && [ "$(start_time "$owner" || true)" = "$owner_start" ] &&
         [ "$(awk '{print $3}' "/proc/$owner/stat" 2>/dev/null)" != Z ]; do
+    # The server as last seen, for a folder removed under it (a clean-up of a dead test's folder).
+    if [ -f "$dir/server.pid" ]; then
+      p=$(cat "$dir/server.pid" 2>/dev/null) && [ "$p" != "$spid" ] && spid=$p && sstart=$(start_time "$p" || true)
+    fi
     sleep 0.5
   done
-  [ -d "$dir" ] && stop_server "$dir"
+  if [ -d "$dir" ]; then
+    stop_server "$dir"
+  elif [ -n "$spid" ] && [ -n "$sstart" ] && [ "$(start_time "$spid" || true)" = "$sstart" ]; then
+    kill "$spid" 2>/dev/null; sleep 2; kill -9 "$spid" 2>/dev/null
+  fi
   exit 0
   ;;
 stop)
