@@ -15,27 +15,27 @@ setup:
 	@bash scripts/setup.sh
 
 configure: setup
-	@cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) >/dev/null
+	@cmake -S . -B "$(BUILD)" -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) >/dev/null
 
 build: configure
-	@cmake --build $(BUILD) -j $(JOBS)
+	@cmake --build "$(BUILD)" -j $(JOBS)
 
 # ctest counts a skipped test among the passed ones: the run ends by saying how many did not run
-# and why (tools/resumo_pulados.py), keeping ctest's exit code.
+# and why, keeping ctest's exit code; it runs in a temporary folder of its own and leaves nothing
+# behind (scripts/roda_testes.sh).
 test: build
-	@cd $(BUILD) && rc=0 && { ctest --output-on-failure -j $(JOBS) --output-junit junit-testes.xml || rc=$$?; } && \
-	  python3 $(CURDIR)/tools/resumo_pulados.py junit-testes.xml; exit $$rc
+	@bash "$(CURDIR)/scripts/roda_testes.sh" "$(BUILD)" $(JOBS)
 
 # Only what it runs: the command and its library, not the tests and benchmarks.
 build-cli: configure
-	@cmake --build $(BUILD) -j $(JOBS) --target ondrel_cli
+	@cmake --build "$(BUILD)" -j $(JOBS) --target ondrel_cli
 
 run: build-cli
 	@mkdir -p var
-	@$(BUILD)/ondrel $(if $(DB),--database $(DB)) $(ARGS)
+	@"$(BUILD)/ondrel" $(if $(DB),--database "$(DB)") $(ARGS)
 
 bench: build
-	@$(BUILD)/bench/ondrel_bench
+	@"$(BUILD)/bench/ondrel_bench"
 
 clean:
-	rm -rf $(BUILD)
+	rm -rf "$(BUILD)"

@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -127,19 +128,25 @@ const std::string& BancoServidor() {
     const std::string script = (fs::path(DefaultSchemaDir()).parent_path() / "scripts" / "fbserver.sh").string();
     const std::string dir =
         (fs::temp_directory_path() / ("ondrel-bench-servidor-" + std::to_string(::getpid()))).string();
-    const int porta = 32400 + ::getpid() % 500;
-    // The server lives no longer than this process.
+    // The server lives no longer than this process; the script chooses its port.
+    const auto cita = [](const std::string& s) {
+        std::string r = "'";
+        for (char c : s) r += c == '\'' ? std::string("'\\''") : std::string(1, c);
+        return r + "'";
+    };
     std::FILE* p = ::popen(
-        ("bash " + script + " start " + dir + " " + std::to_string(porta) + " " + std::to_string(::getpid())).c_str(), "r");
+        ("bash " + cita(script) + " start " + cita(dir) + " 0 " + std::to_string(::getpid())).c_str(), "r");
     char buf[128] = {0};
     std::string senha = p && std::fgets(buf, sizeof buf, p) ? buf : "";
     if (!p || ::pclose(p) != 0 || senha.empty()) throw Exception("O servidor Firebird do benchmark não iniciou.");
     while (!senha.empty() && (senha.back() == '\n' || senha.back() == '\r')) senha.pop_back();
     SenhaServidor() = senha;
     ::setenv("ONDREL_DB_PASSWORD", senha.c_str(), 1);
-    bench::Limpezas().push_back([script, dir] {
+    int porta = 0;
+    std::ifstream(dir + "/server.port") >> porta;
+    bench::Limpezas().push_back([script, dir, cita] {
         CloseHostDatabase();
-        std::system(("bash " + script + " stop " + dir).c_str());
+        std::system(("bash " + cita(script) + " stop " + cita(dir)).c_str());
     });
     banco = "127.0.0.1/" + std::to_string(porta) + ":" + dir + "/mes.fdb";
     CreateDatabaseFromSchema(banco, DefaultSchemaDir(), false);

@@ -13,9 +13,14 @@ A test's reason is the text its GTEST_SKIP() gave (the lines after "Skipped" in 
 test that did not start (its set-up test failed, or it is disabled) is counted with what ctest
 says of it. It changes nothing and exits 0 (2 when the file cannot be read).
 
+Under CI (CI=true) a skip is a fault unless the machine explains it: a test skipped for a reason
+that is not one of the lines of ONDREL_PULOS_PERMITIDOS (the list .ci/run keeps) is named with
+its reason, and the tool exits 1.
+
     resumo_pulados.py build/junit-testes.xml
 """
 import collections
+import os
 import re
 import sys
 import xml.etree.ElementTree as ET
@@ -46,6 +51,9 @@ def main(argv):
         print(f"resumo_pulados: não foi possível ler {argv[1]}: {e}", file=sys.stderr)
         return 2
     motivos = collections.Counter()
+    sob_ci = os.environ.get("CI", "") == "true"
+    permitidos = {l.strip() for l in os.environ.get("ONDREL_PULOS_PERMITIDOS", "").splitlines() if l.strip()}
+    proibidos = []
     for caso in raiz.iter("testcase"):
         status = caso.get("status", "")
         pulado = caso.find("skipped")
@@ -61,14 +69,21 @@ def main(argv):
             else:
                 motivo = "não executado (sem motivo na saída)"
         motivos[motivo] += 1
+        if sob_ci and motivo not in permitidos:
+            proibidos.append((caso.get("name", "?"), motivo))
     total = sum(motivos.values())
     if total == 0:
         print("Testes não executados: nenhum")
-        return 0
-    print(f"Testes não executados: {total}")
-    for motivo, n in sorted(motivos.items(), key=lambda m: (-m[1], m[0])):
-        nome = "teste não executado" if n == 1 else "testes não executados"
-        print(f"  {n} {nome}: {motivo}")
+    else:
+        print(f"Testes não executados: {total}")
+        for motivo, n in sorted(motivos.items(), key=lambda m: (-m[1], m[0])):
+            nome = "teste não executado" if n == 1 else "testes não executados"
+            print(f"  {n} {nome}: {motivo}")
+    if proibidos:
+        print(f"Falha no CI: {len(proibidos)} teste(s) não executado(s) por motivo fora da lista de .ci/run:")
+        for nome, motivo in sorted(proibidos):
+            print(f"  {nome}: {motivo}")
+        return 1
     return 0
 
 

@@ -156,9 +156,9 @@ protected:
         DbTest::TearDownTestSuite();
     }
     void SetUp() override {
-        if (!Cert->Pronto) GTEST_SKIP() << "openssl could not make the test certificates";
-        if (ESocialXmlRoda("xmllint --version") != 0) GTEST_SKIP() << "no xmllint";
-        if (ESocialXmlRoda("xmlsec1 --version") != 0) GTEST_SKIP() << "no xmlsec1";
+        if (!Cert->Pronto) GTEST_SKIP() << "o openssl não gerou os certificados de teste";
+        if (ESocialXmlRoda("xmllint --version") != 0) GTEST_SKIP() << "xmllint não instalado";
+        if (ESocialXmlRoda("xmlsec1 --version") != 0) GTEST_SKIP() << "xmlsec1 não instalado";
         if (ESocialXmlPastaXSD().empty() || EsquemaLote().empty())
             GTEST_SKIP() << ondrel::test::kSemValidadores;
         // The employer's certificate signs the events and presents itself to the service.

@@ -47,7 +47,7 @@ protected:
         Cert.Cria();
         Xsd = ESocialXmlPastaXSD();
         if (Xsd.empty()) GTEST_SKIP() << ondrel::test::kSemValidadores;
-        if (!Cert.Pronto) GTEST_SKIP() << "openssl could not make the test certificates";
+        if (!Cert.Pronto) GTEST_SKIP() << "o openssl não gerou os certificados de teste";
         ::setenv("ONDREL_ESOCIAL_XSD_DIR", Xsd.c_str(), 1);
         Cert.Configura();
         CarregaCadastros();

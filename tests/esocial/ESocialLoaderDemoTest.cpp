@@ -49,7 +49,7 @@ TEST_F(ESocialLoaderDemo, EveryEventOfTheDemonstrationCompanyPassesTheSchema) {
     ASSERT_EQ(Falhas, 0);
     const std::string xsd = ESocialXmlPastaXSD();
     if (xsd.empty()) GTEST_SKIP() << ondrel::test::kSemValidadores;
-    if (!Certificado.Pronto) GTEST_SKIP() << "openssl could not make the test certificates";
+    if (!Certificado.Pronto) GTEST_SKIP() << "o openssl não gerou os certificados de teste";
     ::setenv("ONDREL_ESOCIAL_XSD_DIR", xsd.c_str(), 1);
     Certificado.Configura();
     TelaTeste t({EmpresaDemo}, EncodeDate(2024, 3, 15), 202403);

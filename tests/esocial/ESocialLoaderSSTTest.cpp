@@ -285,7 +285,7 @@ TEST_F(ESocialLoaderSST, LeaveAndReinstatementEventsPassTheSchema) {
     cert.Cria();
     const std::string xsd = ESocialXmlPastaXSD();
     if (xsd.empty()) GTEST_SKIP() << ondrel::test::kSemValidadores;
-    if (!cert.Pronto) GTEST_SKIP() << "openssl could not make the test certificates";
+    if (!cert.Pronto) GTEST_SKIP() << "o openssl não gerou os certificados de teste";
     ::setenv("ONDREL_ESOCIAL_XSD_DIR", xsd.c_str(), 1);
     cert.Configura();
     auto confere = [&](TESocial& ev, const std::vector<bool>& prValidos) {
@@ -328,7 +328,7 @@ TEST_F(ESocialLoaderSST, CertificatesTypedThroughTheManagersBecomeValidEventsOrA
     cert.Cria();
     const std::string xsd = ESocialXmlPastaXSD();
     if (xsd.empty()) GTEST_SKIP() << ondrel::test::kSemValidadores;
-    if (!cert.Pronto) GTEST_SKIP() << "openssl could not make the test certificates";
+    if (!cert.Pronto) GTEST_SKIP() << "o openssl não gerou os certificados de teste";
     ::setenv("ONDREL_ESOCIAL_XSD_DIR", xsd.c_str(), 1);
     cert.Configura();
     struct Exame {

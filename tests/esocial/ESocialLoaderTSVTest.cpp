@@ -186,7 +186,7 @@ TEST_F(ESocialLoaderTSV, NoCompanyOrCompetenceStopsBeforeAnyStatement) {
 TEST_F(ESocialLoaderTSV, EventsOfTheLoadedWorkersAreValidAndSigned) {
     TESocialXmlCertificado cert;
     cert.Cria();
-    if (!cert.Pronto) GTEST_SKIP() << "openssl could not make the test certificate";
+    if (!cert.Pronto) GTEST_SKIP() << "o openssl não gerou o certificado de teste";
     const std::string xsd = ESocialXmlPastaXSD();
     if (xsd.empty()) GTEST_SKIP() << ondrel::test::kSemValidadores;
     ::setenv("ONDREL_ESOCIAL_XSD_DIR", xsd.c_str(), 1);
@@ -267,7 +267,7 @@ protected:
 TEST_F(ESocialLoaderTSVIncompleto, AWorkerWithoutCPFOrCategoryIsNamedAndGetsNoEvent) {
     TESocialXmlCertificado cert;
     cert.Cria();
-    if (!cert.Pronto) GTEST_SKIP() << "openssl could not make the test certificate";
+    if (!cert.Pronto) GTEST_SKIP() << "o openssl não gerou o certificado de teste";
     const std::string xsd = ESocialXmlPastaXSD();
     if (xsd.empty()) GTEST_SKIP() << ondrel::test::kSemValidadores;
     ::setenv("ONDREL_ESOCIAL_XSD_DIR", xsd.c_str(), 1);

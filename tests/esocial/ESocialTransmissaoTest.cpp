@@ -92,7 +92,7 @@ protected:
         DbTest::TearDownTestSuite();
     }
     void SetUp() override {
-        if (!Cert->Pronto) GTEST_SKIP() << "openssl could not make the test certificates";
+        if (!Cert->Pronto) GTEST_SKIP() << "o openssl não gerou os certificados de teste";
         if (ESocialXmlPastaXSD().empty() || Comunicacao("").empty()) GTEST_SKIP() << ondrel::test::kSemValidadores;
         NovoServidor();
         ::setenv("ONDREL_ESOCIAL_CERTIFICADO", Cert->ClienteP12.c_str(), 1);

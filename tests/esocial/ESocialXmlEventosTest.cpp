@@ -44,7 +44,7 @@ protected:
         DbTest::TearDownTestSuite();
     }
     void SetUp() override {
-        if (!Certificado.Pronto) GTEST_SKIP() << "openssl could not make the test certificate";
+        if (!Certificado.Pronto) GTEST_SKIP() << "o openssl não gerou o certificado de teste";
         Xsd = ESocialXmlPastaXSD();
         if (Xsd.empty()) GTEST_SKIP() << ondrel::test::kSemValidadores;
         ::setenv("ONDREL_ESOCIAL_XSD_DIR", Xsd.c_str(), 1);

@@ -91,7 +91,7 @@ void GuardaS5002(int prCodigo, int prEmp, int prCol, int prTer, int prVersao, co
         ASSERT_FALSE(pasta.empty()) << "schemas not found";
         const std::string arq = (std::filesystem::temp_directory_path() / ("s5002_" + IntToStr(prCodigo) + ".xml")).string();
         std::ofstream(arq, std::ios::binary) << prXml;
-        EXPECT_EQ(ESocialXmlRoda("xmllint --noout --nonet --schema " + pasta + "/evtIrrfBenef.xsd " + arq), 0)
+        EXPECT_EQ(ESocialXmlRoda("xmllint --noout --nonet --schema '" + pasta + "/evtIrrfBenef.xsd' '" + arq + "'"), 0)
             << prXml;
         std::filesystem::remove(arq);
     }

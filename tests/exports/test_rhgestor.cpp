@@ -434,7 +434,7 @@ protected:
                 "insert into TEMPRESAS_INTEGRA (BDCODEMP, BDEMALRHGESTOR, BDCHAVERHGESTOR) values (2, 'x@y.z', '  ')"});
     }
     void SetUp() override {
-        if (!Cert.Pronto) GTEST_SKIP() << "openssl could not make the test certificates";
+        if (!Cert.Pronto) GTEST_SKIP() << "o openssl não gerou os certificados de teste";
         Srv = std::make_unique<TServidorHTTPLocal>(TConfigTLSServidor{Cert.Servidor, Cert.ServidorChave, ""});
         Exp = std::make_unique<TRHGestor>(nullptr);
         Exp->Inconsistencias = &Inc;

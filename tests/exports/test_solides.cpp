@@ -28,7 +28,7 @@ TCertificadosTeste& CertificadosSolides() {
 class SolidesClienteTest : public DbTest {
 protected:
     void SetUp() override {
-        if (!CertificadosSolides().Pronto) GTEST_SKIP() << "openssl could not make the test certificates";
+        if (!CertificadosSolides().Pronto) GTEST_SKIP() << "o openssl não gerou os certificados de teste";
         auto& c = CertificadosSolides();
         Srv = std::make_unique<TServidorHTTPLocal>(TConfigTLSServidor{c.Servidor, c.ServidorChave, ""});
         U.reset(TUtilSolides::CreateMgr(nullptr));

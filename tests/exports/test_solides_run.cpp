@@ -60,7 +60,7 @@ protected:
         Script(s);
     }
     void SetUp() override {
-        if (!CertificadosRun().Pronto) GTEST_SKIP() << "openssl could not make the test certificates";
+        if (!CertificadosRun().Pronto) GTEST_SKIP() << "o openssl não gerou os certificados de teste";
         Script({"delete from KRH_INTEGRA_LOG_ENVIO", "delete from KRH_INTEGRA_LOG_REENVIO", "delete from TLOG_EVENTO"});
         auto& c = CertificadosRun();
         Srv = std::make_unique<TServidorHTTPLocal>(TConfigTLSServidor{c.Servidor, c.ServidorChave, ""});

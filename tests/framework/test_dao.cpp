@@ -190,10 +190,10 @@ TEST_F(DaoTest, LogEventWritesAnAuditRow) {
 TEST(RemoteDatabase, OpenPostAndScriptThroughAServer) {
     namespace fs = std::filesystem;
     fs::path dir = fs::temp_directory_path() / ("ondrel-fbsrv-" + std::to_string(::getpid()));
-    const int port = 30400 + ::getpid() % 500;
     // The server ends with this object, or with this process when the run is killed.
-    ondrel::test::TServidorFirebird servidor(dir.string(), port);
-    ONDREL_PULA_SEM_SERVIDOR(servidor);
+    ondrel::test::TServidorFirebird servidor(dir.string());
+    ONDREL_EXIGE_SERVIDOR(servidor);
+    const int port = servidor.Porta;
     const std::string pass = servidor.Senha;
 
     fs::path dbfile = dir / "remote.fdb";

@@ -58,7 +58,7 @@ TEST(HTTPComCertificado, PlainRequestsStatusesAndTransportFailures) {
 
 TEST(HTTPComCertificado, TlsWithClientCertificate) {
     TCertificadosTeste cert;
-    if (!cert.Pronto) GTEST_SKIP() << "openssl could not make the test certificates";
+    if (!cert.Pronto) GTEST_SKIP() << "o openssl não gerou os certificados de teste";
     TServidorHTTPLocal srv(TConfigTLSServidor{cert.Servidor, cert.ServidorChave, cert.CA});
     srv.Roteiro({{200, "<ok/>", "text/xml"}});
 

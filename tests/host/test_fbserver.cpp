@@ -48,11 +48,10 @@ TEST(TestServer, EndsWithTheProcessThatStartedIt) {
     TPastaTemp pasta("fbsrv");
     std::string dir = pasta / "servidor";
     std::string senha = pasta / "senha";
-    const int porta = 30900 + ::getpid() % 500;
     // The owner starts the server the way the remote test does, then just lives on (exec keeps
     // its pid) until it is killed.
-    std::string script = std::string("bash ") + ONDREL_SCRIPTS_DIR + "/fbserver.sh start " + dir + " " +
-                         std::to_string(porta) + " $$ > " + senha + " && exec sleep 120";
+    std::string script = "bash " + CitaShell(std::string(ONDREL_SCRIPTS_DIR) + "/fbserver.sh") + " start " +
+                         CitaShell(dir) + " 0 $$ > " + CitaShell(senha) + " && exec sleep 120";
     int dono = Inicia("/bin/bash", {"-c", script});
     ASSERT_TRUE(Espera([&] { return !LeArquivo(senha).empty(); }, 30)) << "the server did not start";
     int servidor = std::stoi(LeArquivo(dir + "/server.pid"));
@@ -73,9 +72,9 @@ TEST(TestServer, EndsWithTheProcessThatStartedIt) {
 TEST(TestServer, CommandCreatesAndOpensADatabaseUnderAnAccentedFolder) {
     TPastaTemp pasta("fbsrvcmd");
     std::string dir = pasta / "servidor";
-    const int porta = 31400 + ::getpid() % 500;
-    TServidorFirebird servidor(dir, porta);
-    ONDREL_PULA_SEM_SERVIDOR(servidor);
+    TServidorFirebird servidor(dir);
+    ONDREL_EXIGE_SERVIDOR(servidor);
+    const int porta = servidor.Porta;
     const std::string senha = servidor.Senha;
 
     fs::create_directories(dir + "/Folha de pagamento/ação");
@@ -107,9 +106,9 @@ TEST(TestServer, CommandCreatesAndOpensADatabaseUnderAnAccentedFolder) {
 TEST(TestServer, MonthOverSeveralWorkersPrintsTheSameAsOne) {
     TPastaTemp pasta("fbsrvproc");
     std::string dir = pasta / "servidor";
-    const int porta = 31900 + ::getpid() % 500;
-    TServidorFirebird servidor(dir, porta);
-    ONDREL_PULA_SEM_SERVIDOR(servidor);
+    TServidorFirebird servidor(dir);
+    ONDREL_EXIGE_SERVIDOR(servidor);
+    const int porta = servidor.Porta;
     const std::string senha = servidor.Senha;
 
     const std::string banco = "127.0.0.1/" + std::to_string(porta) + ":" + dir + "/mes.fdb";

@@ -53,10 +53,10 @@ TResultado OndrelSemRoot(const std::vector<std::string>& prArgs, const std::stri
 // Why a command run as uid 65534 did not run at all; empty when it ran.
 std::string OutroUsuarioNaoRodou(const TResultado& prResultado) {
     if (::geteuid() != 0) return std::string();
-    if (prResultado.Codigo == 125) return "running as root, and the command could not be run as uid 65534";
+    if (prResultado.Codigo == 125) return "rodando como root, o comando não pôde ser executado como uid 65534";
     if (prResultado.Codigo == 126 || prResultado.Codigo == 127)
-        return "running as root, and uid 65534 cannot reach the test's folder or the command (a clone in a folder "
-               "only root may cross)";
+        return "rodando como root, o uid 65534 não alcança a pasta do teste ou o comando (um clone numa pasta que "
+               "só o root atravessa)";
     return std::string();
 }
 
@@ -327,9 +327,9 @@ TEST(OndrelMessages, CreationKilledWhileItRunsLeavesNothingAfterTheNextOne) {
 TEST(OndrelMessages, ServerLoginRefusedNamesTheVariables) {
     TPastaTemp pasta("login");
     const std::string dir = pasta / "servidor";
-    const int porta = 32400 + ::getpid() % 500;
-    TServidorFirebird servidor(dir, porta);
-    ONDREL_PULA_SEM_SERVIDOR(servidor);
+    TServidorFirebird servidor(dir);
+    ONDREL_EXIGE_SERVIDOR(servidor);
+    const int porta = servidor.Porta;
     const std::string banco = "127.0.0.1/" + std::to_string(porta) + ":" + dir + "/rh.fdb";
     const std::string semSenha = " sem senha: defina a senha na variável ONDREL_DB_PASSWORD";
     const std::string comSenha = " com a senha da variável ONDREL_DB_PASSWORD: confira a senha";
@@ -368,7 +368,8 @@ TEST(OndrelMessages, LockFolderOfAnotherUserIsToldWithTheWayOut) {
         fs::create_directories(trava);
         fs::permissions(trava, fs::perms::owner_all);
     } else if (::access("/", W_OK) == 0) {
-        GTEST_SKIP() << "no folder of another user that this user cannot write (\"/\" is writable)";
+        GTEST_SKIP() << "nenhuma pasta de outro usuário em que este usuário não possa escrever "
+                        "(\"/\" aceita escrita)";
     }
     struct stat st {};
     ASSERT_EQ(::stat(trava.c_str(), &st), 0);

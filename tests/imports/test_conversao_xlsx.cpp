@@ -157,7 +157,7 @@ TEST(ConversaoXLSX, SameCellsAsAnOutsideReader) {
     EXPECT_EQ(nossas[3][1], "duas linhas");
     EXPECT_EQ(TConversaoXLSXtoCSV::LeCelulas(p, false)[3][1], "duas\nlinhas");
     EXPECT_EQ(TConversaoXLSXtoCSV::ConverteLinhas(p)[1], "1;\"Ana; Maria\";1234.56;05/03/2024");
-    if (!TemXlsx2csv()) GTEST_SKIP() << "xlsx2csv is not installed";
+    if (!TemXlsx2csv()) GTEST_SKIP() << "xlsx2csv não instalado";
     auto deles = CelulasXlsx2csv(p);
     ASSERT_EQ(deles.size(), nossas.size());
     for (size_t r = 0; r < deles.size(); ++r) {

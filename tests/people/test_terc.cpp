@@ -391,7 +391,7 @@ TEST_F(TercTest, FullDataTextByGroup) {
 // one row per company of the worker's entries, the street type's abbreviation, the data of the
 // competence.
 TEST_F(TercTest, FullDataRunsOnTheSchema) {
-    if (!ExisteRelacao("KRH_BASE_TSERVTERC")) GTEST_SKIP() << "KRH_BASE_TSERVTERC is not in the schema yet";
+    if (!ExisteRelacao("KRH_BASE_TSERVTERC")) GTEST_SKIP() << "KRH_BASE_TSERVTERC ainda não está no esquema";
     const bool mvinc = ExisteRelacao("KRHF_BASE_TTERC_MVINC");
     Script({"insert into KRH_BASE_TSERVTERC (BDCODEMP, BDCODTER, BDCODSERV) values (1, 1, 901)",
             "insert into KRH_BASE_TSERVTERC (BDCODEMP, BDCODTER, BDCODSERV) values (1, 1, 902)",

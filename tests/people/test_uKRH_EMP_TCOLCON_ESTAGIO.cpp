@@ -173,7 +173,7 @@ TEST_F(EstagioTest, InternshipSelectsNameInstitutionAgentSupervisorAndPartner) {
     comCodigo.push_back(" AND");
     comCodigo.push_back(" X.BDCODEST = 1");
     EXPECT_EQ(TKRH_EMP_TCOLCON_ESTAGIOMGR::GetSQLSelect_Consulta(1, 10, 1), Texto(comCodigo));
-    if (!TemVisaoSociosRef()) GTEST_SKIP() << "VW_EMPRESAS_TSOC_REF is not in the schema yet";
+    if (!TemVisaoSociosRef()) GTEST_SKIP() << "VW_EMPRESAS_TSOC_REF ainda não está no esquema";
 
     {
         Competencia c(202312);
@@ -201,7 +201,7 @@ TEST_F(EstagioTest, ConsultationIsCopiedOnlyUnderProjectDebug) {
     namespace fs = std::filesystem;
     const fs::path dir = fs::temp_directory_path() / ("ondrel-estagio-debug-" + std::to_string(::getpid()));
     fs::remove_all(dir);
-    if (!TemVisaoSociosRef()) GTEST_SKIP() << "VW_EMPRESAS_TSOC_REF is not in the schema yet";
+    if (!TemVisaoSociosRef()) GTEST_SKIP() << "VW_EMPRESAS_TSOC_REF ainda não está no esquema";
     TComponent o;
     auto* m = TKRH_EMP_TCOLCON_ESTAGIOMGR::CreateMgr(&o, false);
     SetProjectDebug(false, dir.string());

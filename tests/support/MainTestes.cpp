@@ -5,9 +5,15 @@
 // - the process works in a scratch folder of its own, made under TMPDIR with a name no other run
 //   or user shares and removed at the end: it becomes TMPDIR for the tests and the programs they
 //   start, and holds the database engine's lock folder (FIREBIRD_LOCK, unless the caller gave
-//   one), so a lock folder that another user's engine made first does not stop the tests.
+//   one), so a lock folder that another user's engine made first does not stop the tests. The
+//   process holds a lock (flock) on that folder while it runs; on starting, it removes the folders
+//   beside it that are this user's and that no process holds (those of test processes that
+//   crashed or were killed), as scripts/limpa_pastas_testes.sh does before a run.
 #include <gtest/gtest.h>
 
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -74,23 +80,61 @@ private:
     std::vector<std::string> FNaoPreparados;
 };
 
-// The scratch folder: empty when it could not be made (the tests then use TMPDIR as it is).
+// Removes the scratch folders under prBase that are this user's and that no process locks.
+void RemovePastasAbandonadas(const std::string& prBase) {
+    DIR* d = ::opendir(prBase.c_str());
+    if (!d) return;
+    std::vector<std::string> nomes;
+    while (dirent* e = ::readdir(d))
+        if (std::strncmp(e->d_name, "ondrel-tests-", 13) == 0) nomes.emplace_back(e->d_name);
+    ::closedir(d);
+    for (const std::string& n : nomes) {
+        const std::string pasta = prBase + "/" + n;
+        const int fd = ::open(pasta.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (fd < 0) continue;
+        struct stat st {};
+        // Held while it is removed: a process that made it a moment ago finds it gone and makes another.
+        if (::fstat(fd, &st) == 0 && st.st_uid == ::geteuid() && ::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+            std::error_code erro;
+            std::filesystem::remove_all(pasta, erro);
+        }
+        ::close(fd);
+    }
+}
+
+// The scratch folder, locked for as long as the process runs (the descriptor stays open); empty
+// when it could not be made (the tests then use TMPDIR as it is).
 std::string PreparaPastaPropria() {
     const char* base = std::getenv("TMPDIR");
-    std::string modelo = std::string(base && *base ? base : "/tmp") + "/ondrel-tests-XXXXXX";
-    if (!::mkdtemp(modelo.data())) {
-        std::fprintf(stderr, "no scratch folder under %s: %s\n", base && *base ? base : "/tmp", std::strerror(errno));
-        return std::string();
+    const std::string pai = base && *base ? base : "/tmp";
+    RemovePastasAbandonadas(pai);
+    for (int tentativa = 0; tentativa < 5; ++tentativa) {
+        std::string modelo = pai + "/ondrel-tests-XXXXXX";
+        if (!::mkdtemp(modelo.data())) {
+            std::fprintf(stderr, "no scratch folder under %s: %s\n", pai.c_str(), std::strerror(errno));
+            return std::string();
+        }
+        const int fd = ::open(modelo.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        struct stat aberta {}, caminho {};
+        // Ours when the lock is ours and the path still names it: another run's clean-up may have
+        // taken it between its making and the lock.
+        if (fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &aberta) == 0 &&
+            ::stat(modelo.c_str(), &caminho) == 0 && aberta.st_ino == caminho.st_ino &&
+            aberta.st_dev == caminho.st_dev) {
+            // others may cross it: a test runs a program as another user on a folder of its own inside
+            (void)::chmod(modelo.c_str(), 0755);
+            ::setenv("TMPDIR", modelo.c_str(), 1);
+            const char* trava = std::getenv("FIREBIRD_LOCK");
+            if (!trava || !*trava) {
+                const std::string pasta = modelo + "/firebird-lock";
+                if (::mkdir(pasta.c_str(), 0700) == 0) ::setenv("FIREBIRD_LOCK", pasta.c_str(), 1);
+            }
+            return modelo;
+        }
+        if (fd >= 0) ::close(fd);
     }
-    // others may cross it: a test runs a program as another user on a folder of its own inside
-    (void)::chmod(modelo.c_str(), 0755);
-    ::setenv("TMPDIR", modelo.c_str(), 1);
-    const char* trava = std::getenv("FIREBIRD_LOCK");
-    if (!trava || !*trava) {
-        const std::string pasta = modelo + "/firebird-lock";
-        if (::mkdir(pasta.c_str(), 0700) == 0) ::setenv("FIREBIRD_LOCK", pasta.c_str(), 1);
-    }
-    return modelo;
+    std::fprintf(stderr, "no scratch folder of its own under %s\n", pai.c_str());
+    return std::string();
 }
 
 }  // namespace

@@ -472,7 +472,7 @@ struct FilhoGravacao {
 TEST(GravacaoRescisaoMorta, DISABLED_Filho) {
     const char* banco = std::getenv(kEnvBancoMorto);
     const char* aviso = std::getenv(kEnvAvisoMorto);
-    if (!banco || !aviso) GTEST_SKIP() << "run by AKilledSaveKeepsEverythingOrNothing";
+    if (!banco || !aviso) GTEST_SKIP() << "roda só como processo filho de AKilledSaveKeepsEverythingOrNothing";
     const int fd = std::atoi(aviso);
     OpenHostDatabase(banco);
     SetDialogTestMode(true, mrYes);

@@ -190,7 +190,7 @@ TEST_F(SenhaArquivoPDFTest, PeopleQueriesRunOnTheSchema) {
 }
 
 TEST_F(SenhaArquivoPDFTest, PerEmployeePdfsOpenOnlyWithTheirPassword) {
-    if (Roda("pdfinfo -v").Codigo != 0) GTEST_SKIP() << "poppler-utils missing";
+    if (Roda("pdfinfo -v").Codigo != 0) GTEST_SKIP() << "poppler-utils não instalado (pdfinfo)";
     const std::string pasta = (std::filesystem::temp_directory_path() / ("ondrel_pdf_" + IntToStr(::getpid()))).string();
     std::filesystem::remove_all(pasta);
     auto dados = DadosRel({{31, 1, 202405}, {31, 1, 202405}, {32, 5, 202405}, {33, 1, 202405}});

@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# Runs the tests of a build as `make test` does, and leaves nothing behind in the temporary folders:
+# - the scratch folders that killed test processes of earlier runs left are removed first
+#   (scripts/limpa_pastas_testes.sh), and so is the JUnit file of an earlier run, so that a run
+#   that stops before writing its own is not summarised with the earlier one's skips;
+# - ctest and every test run with TMPDIR in a folder of this run's own, locked while it runs and
+#   removed at its end, even when the run is stopped by a signal;
+# - a file or folder of this user that appeared during the run in /tmp, /dev/shm or /var/tmp
+#   (ONDREL_PASTAS_TEMPORARIAS, joined by ':'), by a program that does not heed TMPDIR, is named,
+#   and under CI (CI=true) fails the run;
+# - the run ends by saying how many tests did not run and why (tools/resumo_pulados.py, which under
+#   CI also fails a skip whose reason .ci/run does not list), keeping ctest's exit code.
+#   roda_testes.sh BUILD JOBS [CTEST OPTIONS...]
+set -uo pipefail
+fonte=$(cd "$(dirname "$0")/.." && pwd)
+build=$1 jobs=$2
+shift 2
+cd "$build" || exit 2
+rm -f junit-testes.xml
+base=${TMPDIR:-/tmp}
+bash "$fonte/scripts/limpa_pastas_testes.sh" "$base"
+
+IFS=: read -r -a temporarias <<< "${ONDREL_PASTAS_TEMPORARIAS:-/tmp:/dev/shm:/var/tmp}"
+# This user's entries of the temporary folders, one a line.
+entradas() {
+  local t
+  for t in "${temporarias[@]}"; do
+    [ -d "$t" ] && find "$t" -mindepth 1 -maxdepth 1 -user "$(id -u)" -print 2>/dev/null
+  done | sort
+}
+antes=$(entradas)
+
+propria=
+for _ in 1 2 3 4 5; do
+  propria=$(mktemp -d "$base/ondrel-tests-XXXXXX") || exit 2
+  exec 9<"$propria"
+  if flock -n 9 && [ "$(stat -L -c %i "/proc/$$/fd/9")" = "$(stat -c %i "$propria" 2>/dev/null)" ]; then break; fi
+  exec 9<&-
+  propria=
+done
+[ -n "$propria" ] || { echo "roda_testes.sh: no scratch folder under $base" >&2; exit 2; }
+chmod 755 "$propria"
+trap 'rm -rf -- "$propria"' EXIT
+trap 'exit 129' HUP
+trap 'exit 130' INT
+trap 'exit 143' TERM
+
+rc=0
+TMPDIR=$propria ctest --output-on-failure -j "$jobs" --output-junit junit-testes.xml "$@" || rc=$?
+python3 "$fonte/tools/resumo_pulados.py" junit-testes.xml || { r=$?; [ "$rc" -ne 0 ] || rc=$r; }
+
+rm -rf -- "$propria"
+exec 9<&-
+novas=$(comm -13 <(printf '%s\n' "$antes") <(entradas) | grep -v '^$')
+if [ -n "$novas" ]; then
+  echo "Deixados nas pastas temporárias durante os testes:"
+  printf '%s\n' "$novas" | sed 's/^/  /'
+  if [ "${CI:-}" = true ] && [ "$rc" -eq 0 ]; then rc=1; fi
+fi
+exit $rc

@@ -1,0 +1,122 @@
+#!/usr/bin/env bash
+# Runs a command, as root or as an unprivileged user, in a private view of the machine's folders
+# (a mount namespace of its own, gone with its last process), so that nothing it does to them
+# outlives it, even when it is killed:
+# - /tmp, /var/tmp and /dev/shm are empty memory folders of its own: what the command leaves
+#   there, the engine's default lock folder /tmp/firebird included, goes with it;
+# - the clone, its build and the validators (ONDREL_VALIDATORS_DIR, else ../shared/validators)
+#   appear at their own paths; a folder above them that uid ONDREL_UID_TESTES (65534) cannot
+#   cross is covered by a memory folder in which only the way down to them is made again, so that
+#   user can reach them, and the real folder's mode is never touched;
+# - with --usuario UID the command runs as that user, and the build is an overlay whose changes
+#   (that user made its owner, the files the tests write) live in memory: the real build keeps
+#   its owner and its files.
+# Run it as root from the clone:
+#   vista_privada.sh [--usuario UID] [--build DIR] -- COMMAND [ARGS...]   (the command's exit code)
+set -euo pipefail
+fonte=$(cd "$(dirname "$0")/.." && pwd -P)
+uid= build=build
+while [ $# -gt 0 ]; do
+  case $1 in
+    --usuario) uid=$2; shift 2 ;;
+    --build) build=$2; shift 2 ;;
+    --) shift; break ;;
+    *) break ;;
+  esac
+done
+if [ $# -eq 0 ]; then
+  echo "usage: vista_privada.sh [--usuario UID] [--build DIR] -- COMMAND [ARGS...]" >&2
+  exit 2
+fi
+if [ "$(id -u)" -ne 0 ]; then
+  echo "vista_privada.sh: run it as root (it mounts folders in a namespace of its own)" >&2
+  exit 2
+fi
+case $build in /*) ;; *) build=$fonte/$build ;; esac
+build=$(cd "$build" && pwd -P)
+if [ -z "${ONDREL_DENTRO_DA_VISTA:-}" ]; then
+  ONDREL_DENTRO_DA_VISTA=1 exec unshare --mount --propagation private --kill-child -- \
+    bash "$fonte/scripts/vista_privada.sh" ${uid:+--usuario "$uid"} --build "$build" -- "$@"
+fi
+unset ONDREL_DENTRO_DA_VISTA
+umask 022
+cruza=${ONDREL_UID_TESTES:-65534}
+validadores=${ONDREL_VALIDATORS_DIR:-$(dirname "$fonte")/shared/validators}
+
+# What the command must reach, each held open before anything is covered.
+expor=("$fonte")
+case $build/ in "$fonte"/*) ;; *) expor+=("$build") ;; esac
+if [ -d "$validadores" ]; then
+  validadores=$(cd "$validadores" && pwd -P)
+  case $validadores/ in "$fonte"/*) ;; *) expor+=("$validadores") ;; esac
+fi
+declare -A fd_de
+for p in "${expor[@]}"; do
+  exec {fd}<"$p"
+  fd_de[$p]=$fd
+done
+
+# The folders to cover: the temporary ones, and the first folder on the way down to each path
+# that the test user cannot cross.
+cobrir=(/tmp /var/tmp /dev/shm)
+for p in "${expor[@]}"; do
+  d=
+  IFS=/ read -r -a partes <<< "${p#/}"
+  for parte in "${partes[@]}"; do
+    d=$d/$parte
+    [ "$d" != "$p" ] || break
+    if ! setpriv --reuid "$cruza" --regid "$cruza" --clear-groups test -x "$d"; then
+      cobrir+=("$d")
+      break
+    fi
+  done
+done
+coberto() {  # whether $1 lies under a covered folder (or is one)
+  local c
+  for c in "${feitas[@]}"; do
+    case $1/ in "$c"/*) return 0 ;; esac
+  done
+  return 1
+}
+feitas=()
+while IFS= read -r c; do
+  [ -d "$c" ] || continue
+  ((${#feitas[@]})) && coberto "$c" && continue
+  case $c in /tmp | /var/tmp | /dev/shm) modo=1777 ;; *) modo=0755 ;; esac
+  mount -t tmpfs -o "mode=$modo" ondrel-vista "$c"
+  feitas+=("$c")
+done < <(printf '%s\n' "${cobrir[@]}" | sort -u)
+
+# The paths made again under the covers, each bound to the real folder it held open.
+while IFS= read -r p; do
+  coberto "$p" || continue
+  mkdir -p "$p"
+  mount --no-canonicalize --rbind "/proc/$$/fd/${fd_de[$p]}" "$p"
+done < <(printf '%s\n' "${expor[@]}" | awk '{ print length($0) "\t" $0 }' | sort -n | cut -f2-)
+for p in "${expor[@]}"; do exec {fd_de[$p]}<&-; done
+
+if [ -z "$uid" ]; then
+  cd "$fonte"
+  exec env TMPDIR=/tmp "$@"
+fi
+
+# The build as an overlay the user owns; its changes live in memory.
+case $build in *,* | *:*)
+  echo "vista_privada.sh: a build path with ',' or ':' cannot be overlaid: $build" >&2
+  exit 2 ;;
+esac
+camada=/tmp/.vista-build
+mkdir -m 700 "$camada"
+mkdir "$camada/alto" "$camada/trabalho"
+chmod --reference="$build" "$camada/alto"
+mount -t overlay ondrel-build -o "lowerdir=$build,upperdir=$camada/alto,workdir=$camada/trabalho,metacopy=on" "$build" ||
+  mount -t overlay ondrel-build -o "lowerdir=$build,upperdir=$camada/alto,workdir=$camada/trabalho" "$build"
+chown -R "$uid:$uid" "$build"
+# The engine's default lock folder as root's engine leaves it when it runs first: that user
+# cannot use it, and the tests must not need it (each keeps its locks in a folder of its own).
+mkdir -m 0770 /tmp/firebird
+casa=$(mktemp -d /tmp/casa-XXXXXX)
+chown "$uid:$uid" "$casa"
+cd "$fonte"
+exec setpriv --reuid "$uid" --regid "$uid" --clear-groups \
+  env -u FIREBIRD_LOCK HOME="$casa" USER=nobody LOGNAME=nobody TMPDIR=/tmp "$@"

@@ -1,0 +1,65 @@
+#!/usr/bin/env python3
+"""Compares two listings of scripts/estado_maquina.sh, taken before and after a test run, and says
+what the run changed on the machine:
+- a folder above the clone, the clone or the engine's default lock folder whose mode or owner
+  changed (or that appeared or went);
+- an entry of the build whose mode or owner changed, or a new one owned by another user than the
+  one who ran (the files a run writes in its build are its own);
+- an entry of /tmp, /var/tmp or /dev/shm that was not there before.
+It exits 0 when nothing changed, 1 otherwise.
+
+    compara_estado.py ANTES DEPOIS [UID]   (UID: who ran, by default the caller)
+"""
+import os
+import sys
+
+
+def le(caminho):
+    itens = {}
+    with open(caminho, encoding="utf-8", errors="surrogateescape") as f:
+        for linha in f:
+            linha = linha.rstrip("\n")
+            if not linha:
+                continue
+            tipo, resto = linha.split(" ", 1)
+            if tipo == "temp":
+                itens[(tipo, resto)] = ""
+            else:
+                modo, dono, nome = resto.split(" ", 2)
+                itens[(tipo, nome)] = None if modo == "ausente" else f"{modo} {dono}"
+    return itens
+
+
+def main(argv):
+    if len(argv) not in (3, 4):
+        print(__doc__.strip().splitlines()[-1].strip(), file=sys.stderr)
+        return 2
+    antes, depois = le(argv[1]), le(argv[2])
+    quem = int(argv[3]) if len(argv) == 4 else os.getuid()
+    mudancas = []
+    for chave in sorted(set(antes) | set(depois)):
+        tipo, nome = chave
+        a, d = antes.get(chave), depois.get(chave)
+        if a is None and d is None:
+            continue
+        if tipo == "temp":
+            if a is None:
+                mudancas.append(f"deixado em pasta temporária: {nome}")
+        elif tipo == "build":
+            if a is not None and d is not None and a != d:
+                mudancas.append(f"build: {nome}: {a} -> {d}")
+            elif a is None and d is not None and d.split(" ")[1].split(":")[0] != str(quem):
+                mudancas.append(f"build: {nome}: novo, de {d.split(' ')[1]}")
+        elif a != d:
+            mudancas.append(f"{tipo}: {nome}: {a or 'ausente'} -> {d or 'ausente'}")
+    if mudancas:
+        print("A execução mudou a máquina:")
+        for m in mudancas:
+            print(f"  {m}")
+        return 1
+    print("A execução não mudou a máquina (pastas acima do clone, build, /tmp/firebird, pastas temporárias).")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))
