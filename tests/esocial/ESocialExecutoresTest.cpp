@@ -88,7 +88,7 @@ protected:
     }
     void SetUp() override {
         if (ESocialXmlPastaXSD().empty()) GTEST_SKIP() << ondrel::test::kSemValidadores;
-        if (!Certificado.Pronto) GTEST_SKIP() << "openssl could not make the test certificates";
+        if (!Certificado.Pronto) GTEST_SKIP() << "o openssl não gerou os certificados de teste";
         Certificado.Configura();
         ::setenv("ONDREL_ESOCIAL_XSD_DIR", ESocialXmlPastaXSD().c_str(), 1);
         Executa({"delete from KRH_ESOCIAL_TARQUIVO"});
@@ -224,7 +224,7 @@ TEST_F(ESocialExecutoresTest, TabelasDeLotacaoEEstabelecimentoAoAbrirOBanco) {
 class ESocialExecutoresTravaTest : public ESocialExecutoresTest {
 protected:
     void SetUp() override {
-        if (!Certificado.Pronto) GTEST_SKIP() << "openssl could not make the test certificates";
+        if (!Certificado.Pronto) GTEST_SKIP() << "o openssl não gerou os certificados de teste";
         Certificado.Configura();
         if (const char* x = std::getenv("ONDREL_ESOCIAL_XSD_DIR")) FXsdAntes = x;
         const std::string pasta = Certificado.Pasta + "/xsd-livre";

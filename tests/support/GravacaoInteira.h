@@ -6,7 +6,7 @@
 // tmpfs there and hands its folder back as an open descriptor; the test reaches it as
 // "/proc/self/fd/N". So any user can fill a disk, and nothing of it reaches the machine or the
 // other tests. Only where the kernel refuses both is there no disk, and Motivo says why (in the
-// words of a test's skip). An ext2 disk, a file system that cannot reserve room ahead (no
+// words of a test's skip); any other step that fails fails the test that asked for the disk. An ext2 disk, a file system that cannot reserve room ahead (no
 // fallocate), is an image file of the test's folder on a loop device, which root alone may set up;
 // it goes with the child's namespace (the device frees itself once the disk is unmounted).
 // ConfereArquivoInteiro runs one writer three times: with room (the whole file), on a disk left
@@ -47,6 +47,9 @@ public:
         std::filesystem::create_directories(FBase);
         FMotivo = Monta(prPaginas);
         if (FMotivo.empty()) FPasta = "/proc/self/fd/" + std::to_string(FPastaFd);
+        // Only the kernel's refusal (or a loop device asked for by a user other than root) explains
+        // a missing disk; any other step that failed is a fault of the test's set-up, and fails it.
+        else if (!FRecusado) ADD_FAILURE() << "o disco pequeno não foi montado: " << FMotivo;
     }
     ~TDiscoPequeno() {
         if (FPastaFd >= 0) ::close(FPastaFd);
@@ -168,7 +171,10 @@ private:
     // An ext2 image of prPaginas pages beside the folder, with no blocks kept for root; empty or
     // why not.
     std::string FazImagemExt2(int prPaginas) {
-        if (::geteuid() != 0) return "um disco ext2 só é montado como root (dispositivo de loop)";
+        if (::geteuid() != 0) {
+            FRecusado = true;
+            return "um disco ext2 só é montado como root (dispositivo de loop)";
+        }
         const std::string imagem = FBase + ".img";
         {
             std::ofstream f(imagem, std::ios::binary);
@@ -220,6 +226,7 @@ private:
                                                   "as montagens não se tornaram privadas", "o disco não foi montado",
                                                   "a pasta do disco não foi aberta"};
             const int etapa = erro / 1000;
+            FRecusado = etapa == 1;
             return kEtapas[etapa >= 1 && etapa <= 4 ? etapa : 0];
         }
         struct cmsghdr* c = CMSG_FIRSTHDR(&m);
@@ -232,6 +239,7 @@ private:
     std::string FPasta;
     std::string FMotivo;
     bool FExt2 = false;
+    bool FRecusado = false;   // the kernel refused what the disk needs: a skip, not a fault
     pid_t FFilho = -1;
     int FCanal = -1;
     int FPastaFd = -1;
