@@ -234,6 +234,18 @@ Variant Avalia(TParserImpostoQEV& p, const std::string& prFormula, int prRef, in
     return p.Execute(prFormula, prEmp, IntToStr(prRef), "", "", 0, "", nullptr);
 }
 
+// A pay item of type prTipo (0 earning, 1 deduction, 2 informative) in force from 01/2020 with its
+// incidences on INSS, income tax, FGTS and family allowance.
+void VerbaComIncidencias(std::vector<std::string>& s, int prCod, int prTipo, int prINSS, int prIR, int prFGTS,
+                         int prSF) {
+    const std::string c = IntToStr(prCod);
+    s.push_back("insert into KRH_BASE_TVERBAS (BDCODVER, BDCLAVER, BDDESCVER) values (" + c + ", '1.001.0.0." + c +
+                "', 'Verba " + c + "')");
+    s.push_back("insert into KRH_BASE_TVERBAS_REF (BDCODVER, BDREFVER, BDTIPOCODVER, BDINSSVER, BDIRVER, "
+                "BDFGTSVER, BDBASESFVER) values (" + c + ", 202001, " + IntToStr(prTipo) + ", " + IntToStr(prINSS) +
+                ", " + IntToStr(prIR) + ", " + IntToStr(prFGTS) + ", " + IntToStr(prSF) + ")");
+}
+
 std::string FaixaINSS(int prCod, int prRef, int prOrdem, const char* prLimite, const char* prAliq) {
     return "insert into KRHF_TABELAS_TINSSFAIXAS (BDCODINSS, BDREFINSS, BDORDEM, BDFAIXAINSS, BDALIQINSS) values (" +
            IntToStr(prCod) + ", " + IntToStr(prRef) + ", " + IntToStr(prOrdem) + ", " + prLimite + ", " + prAliq + ")";
@@ -469,14 +481,7 @@ TEST_F(ImpostosTest, BasesOfTheCalculatedPayItemsByIncidence) {
         {109, 0, 0, 1, 0, 0, "400.00"},    // income tax only
         {110, 0, 0, 0, 0, 0, "50.00"},     // INSS from 202404 only
     };
-    for (const Verba& v : verbas) {
-        const std::string c = IntToStr(v.Codigo);
-        s.push_back("insert into KRH_BASE_TVERBAS (BDCODVER, BDCLAVER, BDDESCVER) values (" + c + ", '1.001.0.0." + c +
-                    "', 'Verba " + c + "')");
-        s.push_back("insert into KRH_BASE_TVERBAS_REF (BDCODVER, BDREFVER, BDTIPOCODVER, BDINSSVER, BDIRVER, "
-                    "BDFGTSVER, BDBASESFVER) values (" + c + ", 202001, " + IntToStr(v.Tipo) + ", " + IntToStr(v.INSS) +
-                    ", " + IntToStr(v.IR) + ", " + IntToStr(v.FGTS) + ", " + IntToStr(v.SF) + ")");
-    }
+    for (const Verba& v : verbas) VerbaComIncidencias(s, v.Codigo, v.Tipo, v.INSS, v.IR, v.FGTS, v.SF);
     s.push_back("insert into KRH_BASE_TVERBAS_REF (BDCODVER, BDREFVER, BDTIPOCODVER, BDINSSVER) values (110, 202404, 0, 1)");
     Script(s);
     Calculo k;
@@ -515,14 +520,7 @@ TEST_F(ImpostosTest, AFailedPayItemFailsWhatReadsIt) {
         {105, 0, 0, 0, 0, 0},   // on no base
         {109, 0, 0, 1, 0, 0},   // on income tax only
     };
-    for (const Verba& v : verbas) {
-        const std::string c = IntToStr(v.Codigo);
-        s.push_back("insert into KRH_BASE_TVERBAS (BDCODVER, BDCLAVER, BDDESCVER) values (" + c + ", '1.001.0.0." + c +
-                    "', 'Verba " + c + "')");
-        s.push_back("insert into KRH_BASE_TVERBAS_REF (BDCODVER, BDREFVER, BDTIPOCODVER, BDINSSVER, BDIRVER, "
-                    "BDFGTSVER, BDBASESFVER) values (" + c + ", 202001, " + IntToStr(v.Tipo) + ", " + IntToStr(v.INSS) +
-                    ", " + IntToStr(v.IR) + ", " + IntToStr(v.FGTS) + ", " + IntToStr(v.SF) + ")");
-    }
+    for (const Verba& v : verbas) VerbaComIncidencias(s, v.Codigo, v.Tipo, v.INSS, v.IR, v.FGTS, v.SF);
     Script(s);
     Calculo k;
     ASSERT_NO_FATAL_FAILURE(Carrega(k, 202403, 1));
