@@ -162,15 +162,15 @@ mode_t MascaraArquivoNovo() {
     return mascara;
 }
 
-// An extended attribute's value (false with errno set); prCaminho empty reads the open file.
-bool LeAtributo(const std::string& prCaminho, int prFd, const char* prNome, std::string& prValor) {
+// A value of the size the system tells first (prLe with no room answers it), read again while it
+// grows meanwhile; false with errno set.
+template <class TLe>
+bool LeTamanhoVariavel(TLe prLe, std::string& prValor) {
     for (int tentativa = 0; tentativa < 8; ++tentativa) {
-        const ssize_t n = prCaminho.empty() ? ::fgetxattr(prFd, prNome, nullptr, 0)
-                                            : ::getxattr(prCaminho.c_str(), prNome, nullptr, 0);
+        const ssize_t n = prLe(nullptr, 0);
         if (n < 0) return false;
         prValor.resize(size_t(n));
-        const ssize_t lido = prCaminho.empty() ? ::fgetxattr(prFd, prNome, prValor.data(), prValor.size())
-                                               : ::getxattr(prCaminho.c_str(), prNome, prValor.data(), prValor.size());
+        const ssize_t lido = prLe(prValor.data(), prValor.size());
         if (lido >= 0) {
             prValor.resize(size_t(lido));
             return true;
@@ -180,23 +180,24 @@ bool LeAtributo(const std::string& prCaminho, int prFd, const char* prNome, std:
     return false;
 }
 
-// The names of a file's extended attributes (false with errno set); a file system without them
-// has none.
+// An extended attribute's value of a path (false with errno set).
+bool LeAtributo(const std::string& prCaminho, const char* prNome, std::string& prValor) {
+    return LeTamanhoVariavel(
+        [&](char* prBuf, size_t prTam) { return ::getxattr(prCaminho.c_str(), prNome, prBuf, prTam); }, prValor);
+}
+
+// The names of the extended attributes of a path, or of the open file prFd when prCaminho is empty
+// (false with errno set); a file system without them has none.
 bool NomesAtributos(const std::string& prCaminho, int prFd, std::vector<std::string>& prNomes) {
     prNomes.clear();
     std::string lista;
-    for (int tentativa = 0;; ++tentativa) {
-        const ssize_t n = prCaminho.empty() ? ::flistxattr(prFd, nullptr, 0) : ::listxattr(prCaminho.c_str(), nullptr, 0);
-        if (n < 0) return errno == ENOTSUP;
-        lista.resize(size_t(n));
-        const ssize_t lido = prCaminho.empty() ? ::flistxattr(prFd, lista.data(), lista.size())
-                                               : ::listxattr(prCaminho.c_str(), lista.data(), lista.size());
-        if (lido >= 0) {
-            lista.resize(size_t(lido));
-            break;
-        }
-        if (errno != ERANGE || tentativa == 8) return false;
-    }
+    if (!LeTamanhoVariavel(
+            [&](char* prBuf, size_t prTam) {
+                return prCaminho.empty() ? ::flistxattr(prFd, prBuf, prTam)
+                                         : ::listxattr(prCaminho.c_str(), prBuf, prTam);
+            },
+            lista))
+        return errno == ENOTSUP;
     for (size_t i = 0; i < lista.size();) {
         const size_t fim = lista.find('\0', i);
         const std::string nome = lista.substr(i, fim == std::string::npos ? std::string::npos : fim - i);
@@ -228,7 +229,7 @@ bool CopiaAtributos(const std::string& prAlvo, int prFd) {
         return false;
     for (const std::string& nome : doAlvo) {
         std::string valor;
-        if (!LeAtributo(prAlvo, -1, nome.c_str(), valor)) {
+        if (!LeAtributo(prAlvo, nome.c_str(), valor)) {
             if (errno == ENODATA || !AtributoEssencial(nome)) continue;
             return false;
         }
@@ -243,7 +244,7 @@ bool CopiaAtributos(const std::string& prAlvo, int prFd) {
 // errno set.
 bool PermissoesArquivoNovo(const std::string& prPasta, int prFd) {
     std::string padrao;
-    if (LeAtributo(PastaParaAbrir(prPasta), -1, kAclPadrao, padrao) && !padrao.empty()) {
+    if (LeAtributo(PastaParaAbrir(prPasta), kAclPadrao, padrao) && !padrao.empty()) {
         struct stat st {};
         // the ACL sets the file's permissions from its entries; a creation takes no execution
         return ::fsetxattr(prFd, kAclAcesso, padrao.data(), padrao.size(), 0) == 0 && ::fstat(prFd, &st) == 0 &&

@@ -94,13 +94,6 @@ bool ComecaComoDataJAM(const std::string& prLinha) {
     return digitos >= 1 && digitos <= 2 && i < prLinha.size() && prLinha[i] == '/';
 }
 
-// A JAM coefficient line with a digit in column 11 or after column 19: its coefficient is shifted.
-bool DigitoForaDoCoeficienteJAM(const std::string& prLinha) {
-    for (size_t i = 10; i < prLinha.size(); ++i)
-        if ((i == 10 || i >= 19) && prLinha[i] >= '0' && prLinha[i] <= '9') return true;
-    return false;
-}
-
 std::string TextoQuantidadeInd(size_t prQuantidade) {
     return prQuantidade == 1 ? "1 índice importado." : IntToStr(int64_t(prQuantidade)) + " índices importados.";
 }
@@ -208,16 +201,7 @@ void TImportacaoIndicesJAMDBMGR::OnGetDados_DeleteCascadeManual(std::string& prT
 }
 
 std::vector<TValorIndiceLido> TImportacaoIndicesJAMDBMGR::LeLinhasJAM(const std::vector<std::string>& prLinhas) {
-    std::vector<TValorIndiceLido> r;
-    for (const std::string& l : prLinhas) {
-        std::vector<TValorIndiceLido> v = LeLinhasJAMIndices({l});
-        // A digit next to the coefficient's columns (12-19) means the coefficient does not stand
-        // where it should: read from its columns it would lose or gain a digit.
-        if (!v.empty() && DigitoForaDoCoeficienteJAM(l))
-            throw EConvertError("O coeficiente da linha '" + l + "' não está nas colunas 12 a 19.");
-        r.insert(r.end(), v.begin(), v.end());
-    }
-    return r;
+    return LeLinhasJAMIndices(prLinhas);
 }
 
 void TImportacaoIndicesJAMDBMGR::Execute() {

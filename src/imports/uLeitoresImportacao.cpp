@@ -254,6 +254,12 @@ std::vector<TValorIndiceLido> LeLinhasJAMIndices(const std::vector<std::string>&
         const std::string coef = Trim(l.size() >= 12 ? l.substr(11, 8) : std::string());
         std::string valor = StringReplace(coef, ",", ".", rfReplaceAll);
         if (!ValorIndiceValido(valor)) throw EConvertError("'" + coef + "' não é um coeficiente válido");   // nothing written
+        // A digit next to the coefficient's columns (12-19: in column 11 or after 19) means the
+        // coefficient does not stand where it should: read from its columns it would lose or gain
+        // a digit.
+        for (size_t i = 10; i < l.size(); ++i)
+            if ((i == 10 || i >= 19) && l[i] >= '0' && l[i] <= '9')
+                throw EConvertError("O coeficiente da linha '" + l + "' não está nas colunas 12 a 19.");
         r.push_back({std::atoi(a.c_str()) * 100 + std::atoi(m.c_str()), valor});
     }
     return r;

@@ -60,7 +60,8 @@ struct TValorIndiceLido {
 // A value text with "." as decimal separator.
 bool ValorIndiceValido(const std::string& prValor);
 // The JAM file's coefficient lines, in order; raises EConvertError for a dated line whose
-// coefficient is not a number.
+// coefficient is not a number or that has a digit next to the coefficient's columns (11, or after
+// 19).
 std::vector<TValorIndiceLido> LeLinhasJAMIndices(const std::vector<std::string>& prLinhas);
 // The SELIC walk's values; prExiste tells whether the index has a value at a reference (skipped).
 // Raises EConvertError for what the walk cannot read.
