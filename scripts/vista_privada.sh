@@ -7,7 +7,8 @@
 # - the clone, its build and the validators (ONDREL_VALIDATORS_DIR, else ../shared/validators)
 #   appear at their own paths; a folder above them that uid ONDREL_UID_TESTES (65534) cannot
 #   cross is covered by a memory folder in which only the way down to them is made again, so that
-#   user can reach them, and the real folder's mode is never touched;
+#   user can reach them, and the real folder's mode is never touched; one of them that the user
+#   cannot enter itself is seen through an overlay whose top folder lets it in;
 # - with --usuario UID the command runs as that user, and the build is an overlay whose changes
 #   (that user made its owner, the files the tests write) live in memory: the real build keeps
 #   its owner and its files.
@@ -94,6 +95,29 @@ while IFS= read -r p; do
   mount --no-canonicalize --rbind "/proc/$$/fd/${fd_de[$p]}" "$p"
 done < <(printf '%s\n' "${expor[@]}" | awk '{ print length($0) "\t" $0 }' | sort -n | cut -f2-)
 for p in "${expor[@]}"; do exec {fd_de[$p]}<&-; done
+
+# A path the user cannot enter itself (a clone that `mktemp -d` made is 0700) is seen through an
+# overlay whose top folder lets every user in; what is written there lives in memory, and the
+# build, when it lies inside, is bound back over it, so the root pass still writes the real one.
+n=0
+for p in "${expor[@]}"; do
+  [ "$p" != "$build" ] || continue
+  setpriv --reuid "$cruza" --regid "$cruza" --clear-groups test -x "$p" -a -r "$p" && continue
+  case $p in *,* | *:*)
+    echo "vista_privada.sh: $p cannot be entered by uid $cruza, and a path with ',' or ':' cannot be overlaid" >&2
+    exit 2 ;;
+  esac
+  capa=/tmp/.vista-capa-$((n += 1))
+  mkdir -m 700 "$capa"
+  mkdir -m 755 "$capa/alto" "$capa/trabalho"
+  dentro=
+  case $build/ in "$p"/*) dentro=1; exec {fd_build}<"$build" ;; esac
+  mount -t overlay ondrel-vista -o "lowerdir=$p,upperdir=$capa/alto,workdir=$capa/trabalho" "$p"
+  if [ -n "$dentro" ]; then
+    mount --no-canonicalize --rbind "/proc/$$/fd/$fd_build" "$build"
+    exec {fd_build}<&-
+  fi
+done
 
 if [ -z "$uid" ]; then
   cd "$fonte"
