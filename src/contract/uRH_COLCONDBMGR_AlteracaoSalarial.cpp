@@ -2,12 +2,16 @@
 // special hourly wages and the changes seen only in the daily salary values, with the employee's
 // registration data; on request every selected employee without a change is merged in with the
 // salary in force before the range, so that the report lists the whole staff.
+#include <map>
 #include <memory>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "contract/uRH_COLCONDBMGR.h"
 #include "core/uUtil_RH.h"
+#include "framework/Currency.h"
 #include "framework/DBClient.h"
 #include "framework/SysUtils.h"
 #include "framework/uDateTime_QEV.h"
@@ -47,15 +51,58 @@ std::string AltSalHistorico(const std::string& prTabela, const std::string& prSu
     return s + prFiltro;
 }
 
-// The base salary of the employee's daily row before D's date (the greatest earlier date, its
-// last sequence).
-const char* const kAltSalDiaAnterior =
-    "(select first 1 P.BDSALBASECOL from KRH_EMP_TCOLCON_CALCDIA P where P.BDCODEMP = D.BDCODEMP and "
-    "P.BDCODCOL = D.BDCODCOL and P.BDDATACOL < D.BDDATACOL order by P.BDDATACOL desc, P.BDSEQCALCDIA desc)";
-// Only the last row of a day counts.
-const char* const kAltSalUltimaSeq =
-    " and D.BDSEQCALCDIA = (select max(S.BDSEQCALCDIA) from KRH_EMP_TCOLCON_CALCDIA S where S.BDCODEMP = "
-    "D.BDCODEMP and S.BDCODCOL = D.BDCODCOL and S.BDDATACOL = D.BDDATACOL)";
+// The salary rows of one date differ by effect date: the row of a date that holds on a day is the
+// one of the latest effect date not after that day (the latest effect date when the date has none
+// by then), the last entered among equals. prAteODia compares the effect date with that day
+// ("<= day", or "< day" for the day before it).
+std::string AltSalOrdemEfeito(const std::string& prAlias, const std::string& prAteODia) {
+    const std::string efeito = "coalesce(" + prAlias + ".BDDATAEFEITO, " + prAlias + ".BDDATACOL)";
+    return "case when " + efeito + " " + prAteODia + " then 0 else 1 end, " + efeito + " desc, " + prAlias +
+           ".BDSEQCALCDIA desc";
+}
+
+// The base salary in force the day before D's date: the greatest earlier date, its row in force.
+std::string AltSalDiaAnterior() {
+    return "(select first 1 P.BDSALBASECOL from KRH_EMP_TCOLCON_CALCDIA P where P.BDCODEMP = D.BDCODEMP and "
+           "P.BDCODCOL = D.BDCODCOL and P.BDDATACOL < D.BDDATACOL order by P.BDDATACOL desc, " +
+           AltSalOrdemEfeito("P", "< D.BDDATACOL") + ")";
+}
+
+// D is the row of its date in force on the day prDia: one row per employee and date.
+std::string AltSalLinhaDoDia(const std::string& prDia) {
+    return " and D.BDSEQCALCDIA = (select first 1 S.BDSEQCALCDIA from KRH_EMP_TCOLCON_CALCDIA S where S.BDCODEMP = "
+           "D.BDCODEMP and S.BDCODCOL = D.BDCODCOL and S.BDDATACOL = D.BDDATACOL order by " +
+           AltSalOrdemEfeito("S", "<= " + prDia) + ")";
+}
+
+// A row of the salary in force before the range, kept whole until its employee's row is chosen.
+struct AltSalLinhaSem {
+    std::vector<Variant> valores;
+    double data = 0;
+    int64_t atu = 0, ant = 0;
+};
+
+// The one row of an employee without change: the daily row in force before the range, shown as the
+// raise that made it when the employee's latest raise has its date and its salary (the history
+// gives the reason and the previous salary); a raise that a later daily value replaced, or a special
+// hourly wage, is not the salary in force. Without a daily row in force, the latest change.
+const AltSalLinhaSem& AltSalEscolhe(const std::vector<AltSalLinhaSem>& prLinhas) {
+    const int64_t semAnterior = Currency(-1).Raw();
+    const AltSalLinhaSem* vigente = nullptr;
+    for (const AltSalLinhaSem& l : prLinhas)
+        if (l.ant == semAnterior && (!vigente || l.data > vigente->data)) vigente = &l;
+    const AltSalLinhaSem* melhor = vigente;
+    for (const AltSalLinhaSem& l : prLinhas) {
+        if (l.ant == semAnterior) continue;
+        if (vigente) {
+            if (l.data == vigente->data && l.atu == vigente->atu && (melhor == vigente || l.ant > melhor->ant))
+                melhor = &l;
+        } else if (!melhor || l.data > melhor->data || (l.data == melhor->data && l.ant > melhor->ant)) {
+            melhor = &l;
+        }
+    }
+    return *melhor;
+}
 
 }  // namespace
 
@@ -92,8 +139,8 @@ std::string TRH_COLCONMGR::GetTextoRelAlteracaoSalarial(bool prSemAlteracaoAux, 
     s += " union all";
     s += AltSalHistorico("KRH_EMP_THIST_AUMHE", "HE", ini, fim, aux, AltSalCondicoes(prEmpresas, prColaboradores, "H"));
     s += " union all select D.BDCODEMP, D.BDCODCOL, D.BDDATACOL, D.BDCODMAS, D.BDSALBASECOL as BDSALBASECOLATU, " +
-         std::string(kAltSalDiaAnterior) + " as BDSALBASECOLANT from KRH_EMP_TCOLCON_CALCDIA D where D.BDDATACOL between " +
-         ini + " and " + fim + kAltSalUltimaSeq + " and D.BDSALBASECOL <> " + kAltSalDiaAnterior +
+         AltSalDiaAnterior() + " as BDSALBASECOLANT from KRH_EMP_TCOLCON_CALCDIA D where D.BDDATACOL between " + ini +
+         " and " + fim + AltSalLinhaDoDia("D.BDDATACOL") + " and D.BDSALBASECOL <> " + AltSalDiaAnterior() +
          " and not exists (select 1 from KRH_EMP_THIST_AUM XA where XA.BDCODEMP = D.BDCODEMP and XA.BDCODCOL = "
          "D.BDCODCOL and XA.BDDATAHAUM = D.BDDATACOL) and not exists (select 1 from KRH_EMP_THIST_AUMHE XB where "
          "XB.BDCODEMP = D.BDCODEMP and XB.BDCODCOL = D.BDCODCOL and XB.BDDATAHAUMHE = D.BDDATACOL)" +
@@ -102,7 +149,7 @@ std::string TRH_COLCONMGR::GetTextoRelAlteracaoSalarial(bool prSemAlteracaoAux, 
         s += " union all select D.BDCODEMP, D.BDCODCOL, D.BDDATACOL, D.BDCODMAS, D.BDSALBASECOL as BDSALBASECOLATU, "
              "cast(-1 as numeric(18,2)) as BDSALBASECOLANT from KRH_EMP_TCOLCON_CALCDIA D where D.BDDATACOL = (select "
              "max(X.BDDATACOL) from KRH_EMP_TCOLCON_CALCDIA X where X.BDCODEMP = D.BDCODEMP and X.BDCODCOL = D.BDCODCOL "
-             "and X.BDDATACOL <= " + ini + ")" + kAltSalUltimaSeq + AltSalCondicoes(prEmpresas, prColaboradores, "D");
+             "and X.BDDATACOL <= " + ini + ")" + AltSalLinhaDoDia(ini) + AltSalCondicoes(prEmpresas, prColaboradores, "D");
     s += ") HAUM ";
 
     // 3. Situation in the reference month.
@@ -180,37 +227,29 @@ bool TRH_COLCONMGR::GetSQlRelAlteracaoSalarial(TComponent* prOwner, int prOrdemI
         const std::string sqlSem = texto(true, refAnterior);
         if (IsProjectDebug()) SalvaTextoArquivoProjeto("AumentoSalarialSemAlteração.sql", sqlSem);
         sem->CommandText(sqlSem, 0, false);
-        sem->SetIndexFieldNamesProperty("BDCODEMP;BDCODCOL");
-        // Employees with a change in the range keep only their changes.
-        for (First(); !Eof(); Next()) {
-            const Variant emp = FN("BDCODEMP").AsVariant(), col = FN("BDCODCOL").AsVariant();
-            while (sem->SearchKey("BDCODEMP;BDCODCOL", {emp, col})) sem->GetInstanceFactory()->Delete();
-        }
+        // Employees with a change in the range keep only their changes; every other one gets one
+        // row, whatever the order in which the query returns his rows.
+        std::set<std::pair<int, int>> comAlteracao;
+        for (First(); !Eof(); Next()) comAlteracao.insert({FN("BDCODEMP").AsInteger(), FN("BDCODCOL").AsInteger()});
         TClientDataSet* rel = GetInstanceFactory();
         TClientDataSet* orig = sem->GetInstanceFactory();
         const int nCampos = orig->FieldCount() < rel->FieldCount() ? orig->FieldCount() : rel->FieldCount();
-        auto copia = [&]() {
-            for (int i = 0; i < nCampos; ++i) rel->Fields(i).SetAsVariant(orig->Fields(i).AsVariant());
-            rel->Post();
-        };
+        std::map<std::pair<int, int>, std::vector<AltSalLinhaSem>> semAlteracao;
         for (sem->First(); !sem->Eof(); sem->Next()) {
-            const int emp = sem->FN("BDCODEMP").AsInteger(), col = sem->FN("BDCODCOL").AsInteger();
-            const double ant = sem->FN("BDSALBASECOLANT").AsFloat();
-            bool editado = false;
-            if (SearchKey("BDCODEMP", {Variant(emp)})) {
-                for (; !Eof() && FN("BDCODEMP").AsInteger() == emp; Next()) {
-                    if (FN("BDCODCOL").AsInteger() == col && FN("BDSALBASECOLANT").AsFloat() < ant) {
-                        rel->Edit();
-                        copia();
-                        editado = true;
-                        break;
-                    }
-                }
-            }
-            if (!editado) {
-                rel->Append();
-                copia();
-            }
+            const std::pair<int, int> chave{sem->FN("BDCODEMP").AsInteger(), sem->FN("BDCODCOL").AsInteger()};
+            if (comAlteracao.count(chave)) continue;
+            AltSalLinhaSem l;
+            for (int i = 0; i < nCampos; ++i) l.valores.push_back(orig->Fields(i).AsVariant());
+            l.data = sem->FN("BDDATACOL").AsDateTime().Val;
+            l.atu = sem->FN("BDSALBASECOLATU").AsCurrency().Raw();
+            l.ant = sem->FN("BDSALBASECOLANT").AsCurrency().Raw();
+            semAlteracao[chave].push_back(std::move(l));
+        }
+        for (const auto& empregado : semAlteracao) {
+            const AltSalLinhaSem& l = AltSalEscolhe(empregado.second);
+            rel->Append();
+            for (int i = 0; i < nCampos; ++i) rel->Fields(i).SetAsVariant(l.valores[size_t(i)]);
+            rel->Post();
         }
     }
 

@@ -1,10 +1,10 @@
 // The salary change report run on the schema: raises from the history, changes seen only in the
-// daily values, a raise on the admission date, the merge of the employees without change and the
-// cost-centre break of the contract link.
+// daily values, a raise on the admission date, the merge of the employees without change (each
+// listed once, from the row of the salary in force) and the cost-centre break of the contract link.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -111,13 +111,14 @@ TEST_F(AlteracaoSalarialTest, WholeStaffWithoutChange) {
 
 TEST_F(AlteracaoSalarialTest, EmptyRangeKeepsOnlyTheSalaryInForce) {
     ASSERT_TRUE(Abre(kFim, kIni, true));
-    // Only the rows of the salary in force at the (later) start date, every one without change.
-    std::set<int> cols;
+    // Only the rows of the salary in force at the (later) start date, every one without change and
+    // each employee once (Ana's raise of 01/03 is her salary in force, not a second row).
+    std::vector<int> cols;
     for (FMgr->First(); !FMgr->Eof(); FMgr->Next()) {
         EXPECT_EQ(FMgr->FN("BDCOMAUMENTO").AsInteger(), 1);
-        cols.insert(FMgr->FN("BDCODCOL").AsInteger());
+        cols.push_back(FMgr->FN("BDCODCOL").AsInteger());
     }
-    EXPECT_EQ(cols, (std::set<int>{1, 2, 3, 4}));
+    EXPECT_EQ(cols, (std::vector<int>{1, 2, 3, 4}));
     EXPECT_FALSE(Abre(kFim, kIni, false));
 }
 
@@ -133,6 +134,99 @@ TEST_F(AlteracaoSalarialTest, BreakByTheCostCentreOfTheContractLink) {
     FMgr->First();
     EXPECT_EQ(FMgr->FN("BDNOMCTA").AsString(), "Produção");
     EXPECT_EQ(FMgr->FN("BDQUEBRACC").AsInteger(), 2);
+}
+
+// Employees without change in March 2024, each with a history stored out of the order of its dates.
+class AlteracaoSalarialUmaLinhaTest : public DbTest {
+protected:
+    static void SetUpTestSuite() {
+        DbTest::SetUpTestSuite();
+        std::vector<std::string> s = {
+            "insert into TEMPRESAS (BDCODEMP, BDNOMEMP) values (1, 'Um')",
+            "insert into KRH_BASE_TMOTAUMSAL (BDCODMAS, BDDESCMAS) values (1, 'Mérito')",
+            "insert into KRH_BASE_TMOTAUMSAL (BDCODMAS, BDDESCMAS) values (2, 'Convenção')",
+        };
+        for (int c = 30; c <= 34; ++c) {
+            s.push_back("insert into KRH_EMP_TCOLCON (BDCODEMP, BDCODCOL, BDCONTRCOL, BDDATAADMCOL) values (1, " + S(c) +
+                        ", 0, '2022-01-10')");
+            s.push_back("insert into KRH_EMP_TCOLCON_CAD (BDCODEMP, BDCODCOL, BDREFCOL, BDNOMCOL) values (1, " + S(c) +
+                        ", 202201, 'Pessoa " + S(c) + "')");
+            s.push_back("insert into KRH_EMP_TCOLCON_REF (BDCODEMP, BDCODCOL, BDREFCOL) values (1, " + S(c) + ", 202201)");
+            s.push_back("insert into KRH_EMP_TCOLCON_VINC (BDCODEMP, BDCODCOL, BDREFCOL) values (1, " + S(c) + ", 202201)");
+        }
+        auto aumento = [&](int c, const char* data, const char* efeito, int mas, int sal, int ant) {
+            s.push_back("insert into KRH_EMP_THIST_AUM (BDCODEMP, BDCODCOL, BDDATAHAUM, BDDATAEFEITOHAUM, BDCODMAS, "
+                        "BDSALBASEHAUM, BDSALBASEANTHAUM) values (1, " + S(c) + ", '" + data + "', '" + efeito + "', " +
+                        S(mas) + ", " + S(sal) + ", " + S(ant) + ")");
+        };
+        auto dia = [&](int c, const char* data, const char* efeito, int sal) {
+            s.push_back("insert into KRH_EMP_TCOLCON_CALCDIA (BDCODEMP, BDCODCOL, BDDATACOL, BDDATAEFEITO, "
+                        "BDSALBASECOL) values (1, " + S(c) + ", '" + data + "', '" + efeito + "', " + S(sal) + ")");
+        };
+        // 30: a merit raise (which writes its daily row) over the admission salary.
+        aumento(30, "2023-06-01", "2023-06-01", 1, 3000, 2800);
+        dia(30, "2022-01-10", "2022-01-10", 2800);
+        // 31: the same, and a late agreement raise on that date with an earlier effect, entered last.
+        aumento(31, "2023-06-01", "2023-06-01", 1, 3000, 2800);
+        aumento(31, "2023-06-01", "2023-05-01", 2, 2900, 2800);
+        dia(31, "2022-01-10", "2022-01-10", 2800);
+        // 32: the raise, then a salary set in the daily values only.
+        dia(32, "2024-01-01", "2024-01-01", 3200);
+        aumento(32, "2023-06-01", "2023-06-01", 1, 3000, 2800);
+        dia(32, "2022-01-10", "2022-01-10", 2800);
+        // 33: a special hourly wage raised; the salary is the admission one.
+        s.push_back("insert into KRH_EMP_THIST_AUMHE (BDCODEMP, BDCODCOL, BDCODSHE, BDDATAHAUMHE, BDDATAEFEITOHAUMHE, "
+                    "BDCODMAS, BDSALBASEHAUMHE, BDSALBASEANTHAUMHE) values (1, 33, 1, '2023-08-01', '2023-08-01', 1, 25, "
+                    "20)");
+        dia(33, "2022-01-10", "2022-01-10", 2800);
+        // 34: a change in March seen in the daily values; the date before it has two effect dates,
+        // the latest entered first.
+        dia(34, "2024-03-10", "2024-03-10", 3300);
+        dia(34, "2023-06-01", "2023-06-01", 3000);
+        dia(34, "2023-06-01", "2023-05-01", 2900);
+        dia(34, "2022-01-10", "2022-01-10", 2800);
+        Script(s);
+    }
+    void SetUp() override { FMgr.reset(TRH_COLCONMGR::CreateMgrCons(nullptr)); }
+    std::unique_ptr<TRH_COLCONMGR> FMgr;
+};
+
+TEST_F(AlteracaoSalarialUmaLinhaTest, EachEmployeeOnceFromTheSalaryInForce) {
+    ASSERT_TRUE(FMgr->GetSQlRelAlteracaoSalarial(nullptr, 0, "BDCODEMP = 1", "", tcTodosFuncionarios, kIni, kFim, "",
+                                                 "", "", "", "", 0, true));
+    // "employee|date|new|previous|with-change|reason", as the report's rows stand.
+    std::map<int, std::vector<std::string>> linhas;
+    int nSem = 0;
+    Currency totalSem = 0;
+    for (FMgr->First(); !FMgr->Eof(); FMgr->Next()) {
+        const int col = FMgr->FN("BDCODCOL").AsInteger();
+        linhas[col].push_back(S(col) + "|" + FormatDateTime("yyyy-mm-dd", FMgr->FN("BDDATACOL").AsDateTime()) + "|" +
+                              FMgr->FN("BDSALBASECOLATU").AsString() + "|" + FMgr->FN("BDSALBASECOLANT").AsString() +
+                              "|" + FMgr->FN("BDCOMAUMENTO").AsString() + "|" + FMgr->FN("BDDESCMAS").AsString());
+        if (FMgr->FN("BDCOMAUMENTO").AsInteger() == 1) {
+            ++nSem;
+            totalSem = totalSem + FMgr->FN("BDSALBASECOLATU").AsCurrency();
+        }
+    }
+    const struct {
+        int col;
+        const char* linha;
+        const char* caso;
+    } casos[] = {
+        {30, "30|2023-06-01|3000|2800|1|Mérito", "a raise and its own daily row"},
+        {31, "31|2023-06-01|3000|2800|1|Mérito", "the date in force holds the latest effect date"},
+        {32, "32|2024-01-01|3200|-1|1|Admissão", "a raise replaced by a later daily value"},
+        {33, "33|2022-01-10|2800|-1|1|Admissão", "a special hourly wage is not the salary"},
+        {34, "34|2024-03-10|3300|3000|0|", "the previous salary is the latest effect date of its date"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        EXPECT_EQ(linhas[c.col], std::vector<std::string>{c.linha});
+    }
+    EXPECT_EQ(linhas.size(), 5u);
+    // The staff without change is counted and totalled once per employee.
+    EXPECT_EQ(nSem, 4);
+    EXPECT_EQ(totalSem.Raw(), Currency(3000 + 3000 + 3200 + 2800).Raw());
 }
 
 }  // namespace
