@@ -1,6 +1,7 @@
 // The IRRF values read from the stored S-5002 answers of a generated company of 10,000 workers
-// (four items and two dependants' deductions each, the XML compressed), against plain code that
-// fetches the same blobs with the client library, inflates and parses them and runs the same
+// (four items and two dependants' deductions each, the XML compressed, each worker registered with
+// the answer's CPF), against plain code that reads the registered CPFs once, fetches the same blobs
+// with the client library, inflates and parses them, checks each answer's CPF and runs the same
 // inserts with one prepared statement. Both sides must write the same rows.
 #include <benchmark/benchmark.h>
 #include <libxml/parser.h>
@@ -11,6 +12,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "bench/BenchRaw.h"
@@ -54,7 +56,8 @@ const std::string& S5002Banco() {
     return bench::BancoBench("s5002_" + n, {{"insert into TEMPRESAS (BDCODEMP, BDNOMEMP) values (1, 'Empresa')"}});
 }
 
-// The stored events, written once through the client library (blobs as they are kept).
+// The stored events, written once through the client library (blobs as they are kept), and the
+// CPF of each worker in the contract's documents.
 void S5002Guarda(bench::TConexaoBruta& b, int prQtd) {
     using namespace Firebird;
     ITransaction* tra = b.Inicia();
@@ -63,6 +66,10 @@ void S5002Guarda(bench::TConexaoBruta& b, int prQtd) {
         tra->commit(&b.St);
         return;
     }
+    const std::string cadastro = "execute block as declare i integer = 1; begin while (i <= " + std::to_string(prQtd) +
+                                 ") do begin insert into KRH_EMP_TCOLCON_DOC (BDCODEMP, BDCODCOL, BDCPFCOL) values "
+                                 "(1, :i, '12345678909'); i = i + 1; end end";
+    b.Att->execute(&b.St, tra, 0, cadastro.c_str(), 3, nullptr, nullptr, nullptr, nullptr);
     IStatement* stmt = b.Att->prepare(
         &b.St, tra, 0,
         "insert into KRH_ESOCIAL_TARQUIVO (BDCODIGO, BDCODEMP, BDCODCOL, BDCODTER, BDCODTIPO, BDREFARQ, BDVERSAO, "
@@ -113,6 +120,11 @@ int64_t S5002Bruto(bench::TConexaoBruta& b) {
                                      3, IStatement::PREPARE_PREFETCH_METADATA);
     IMessageMetadata* out = sel->getOutputMetadata(&st);
     std::vector<unsigned char> row(out->getMessageLength(&st));
+    // The registered CPF of each worker, read once (as a number: the bench registers digits only).
+    std::unordered_map<int64_t, int64_t> cpfs;
+    const bench::TLinhasBrutas cad = bench::BuscaBruta(
+        b, tra, "select BDCODCOL, cast(BDCPFCOL as bigint) from KRH_EMP_TCOLCON_DOC where BDCODEMP = 1");
+    for (size_t l = 0; l < cad.Quantas(); ++l) cpfs[cad.At(l, 0)] = cad.At(l, 1);
     IStatement* ins = b.Att->prepare(&st, tra, 0,
                                      "insert into KRH_ESOCIAL_INFOIRRF_C (BDCODEMP, BDCODCOL, BDCODEVT, BDCODINFO, "
                                      "BDTPVALOR, BDVALOR, BDVRDEDDEP, BDRRA, BDVERSAO) values (?, ?, ?, null, ?, ?, ?, "
@@ -152,6 +164,11 @@ int64_t S5002Bruto(bench::TConexaoBruta& b) {
         xmlDoc* doc = xmlReadMemory(xml.data(), int(xml.size()), nullptr, "UTF-8", XML_PARSE_NONET);
         xmlNode* evt = S5002Filho(xmlDocGetRootElement(doc), "evtIrrfBenef");
         xmlNode* trab = S5002Filho(evt, "ideTrabalhador");
+        const auto cpf = cpfs.find(col);
+        if (cpf == cpfs.end() || cpf->second != std::atoll(S5002Texto(S5002Filho(trab, "cpfBenef")).c_str())) {
+            xmlFreeDoc(doc);
+            continue;
+        }
         std::vector<std::pair<std::string, int64_t>> deds;
         for (xmlNode* cr = S5002Filho(S5002Filho(trab, "infoIRComplem"), "infoIRCR") ? S5002Filho(S5002Filho(trab, "infoIRComplem"), "infoIRCR")->children : nullptr; cr; cr = cr->next)
             if (cr->type == XML_ELEMENT_NODE && std::strcmp(reinterpret_cast<const char*>(cr->name), "dedDepen") == 0) {

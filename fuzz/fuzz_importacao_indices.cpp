@@ -1,6 +1,7 @@
 // libFuzzer target over the FGTS coefficient readers: the input's lines read as a JAM file and as a
 // SELIC file (with no value stored, and with every reference stored). Each reader either gives
-// values whose texts are numbers, or raises its conversion error; nothing else.
+// values whose texts are numbers (a JAM coefficient never negative), or raises its error naming a
+// line it was given; nothing else.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -18,8 +19,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     linhas.push_back(texto.substr(ini));
     try {
         for (const auto& v : LeLinhasJAMIndices(linhas))
-            if (!ValorIndiceValido(v.Valor) || v.Referencia < 0) std::abort();
-    } catch (const EConvertError&) {
+            if (!ValorIndiceValido(v.Valor) || v.Valor[0] == '-' || v.Referencia < 0) std::abort();
+    } catch (const ELinhaIndiceIlegivel& e) {
+        if (e.Indice >= linhas.size()) std::abort();
     }
     for (bool existe : {false, true}) {
         try {
@@ -27,7 +29,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             if (existe && !r.empty()) std::abort();
             for (const auto& v : r)
                 if (!ValorIndiceValido(v.Valor)) std::abort();
-        } catch (const EConvertError&) {
+        } catch (const ELinhaIndiceIlegivel& e) {
+            if (e.Indice >= linhas.size()) std::abort();
         }
     }
     return 0;

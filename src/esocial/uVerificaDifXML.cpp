@@ -116,6 +116,20 @@ std::string VerificaDifOutroEvento(xmlNode* prRaiz) {
     return "o XML guardado não traz evento algum; esperado um retorno do evento S-5002 (evtIrrfBenef)";
 }
 
+// The digits of a CPF as any form writes it ("123.456.789-09" and "12345678909" alike).
+std::string VerificaDifDigitosCPF(const std::string& prCPF) {
+    std::string d;
+    for (char c : prCPF)
+        if (c >= '0' && c <= '9') d += c;
+    return d;
+}
+
+// A competence month yyyymm as eSocial writes a period: 202401 -> "2024-01".
+std::string VerificaDifPeriodo(int prRef) {
+    const std::string mes = IntToStr(prRef % 100);
+    return IntToStr(prRef / 100) + "-" + (mes.size() < 2 ? "0" + mes : mes);
+}
+
 }  // namespace
 
 TVerificaDifXMLEvento::TVerificaDifXMLEvento(TComponent* AOwner) : TComponent(AOwner), FOwner(AOwner) {}
@@ -182,6 +196,63 @@ void TVerificaDifXMLEvento::AvisaIlegiveis() {
                     " retorno(s) guardado(s) não puderam ser lidos e nada deles foi gravado; os demais foram "
                     "gravados." +
                     linhas);
+}
+
+void TVerificaDifXMLEvento::CarregaCPFs() {
+    FCPFCol.clear();
+    FCPFTer.clear();
+    // The workers of the run's rows, each once, with the CPF the contract's documents write (the
+    // contract's own when the documents have none) and the autonomous worker's register.
+    TSQLMGRDoPool q;
+    q->Open("select distinct P.BDCODCOL, P.BDCODTER, coalesce(nullif(trim(D.BDCPFCOL), ''), C.BDCPFCOL) as BDCPFCOL, "
+            "T.BDCGCTER from SP_KRH_VALORES_TOT_IRRF(?, ?, ?, ?) P "
+            "left outer join KRH_EMP_TCOLCON_DOC D on D.BDCODEMP = P.BDCODEMP and D.BDCODCOL = P.BDCODCOL "
+            "left outer join KRH_EMP_TCOLCON C on C.BDCODEMP = P.BDCODEMP and C.BDCODCOL = P.BDCODCOL "
+            "left outer join TTERCEIRO T on T.BDCODTER = P.BDCODTER",
+            {Variant(CodEmp), Variant(RefEvt), Variant(static_cast<int>(taesS5002InformacoesIRRFCol)), Variant(c_VersaoAlt)});
+    for (q->First(); !q->Eof(); q->Next()) {
+        const int col = q->FN("BDCODCOL").AsInteger(), ter = q->FN("BDCODTER").AsInteger();
+        if (col > 0 && !q->FN("BDCPFCOL").IsNull()) FCPFCol[col] = Trim(q->FN("BDCPFCOL").AsString());
+        if (ter > 0 && !q->FN("BDCGCTER").IsNull()) FCPFTer[ter] = Trim(q->FN("BDCGCTER").AsString());
+    }
+}
+
+std::string TVerificaDifXMLEvento::MotivoOutroRetorno(int prRefArq, int prCodCol, int prCodTer) const {
+    std::vector<std::string> motivos;
+    // The period of the answer is the month it was stored for.
+    const std::string esperado = VerificaDifPeriodo(prRefArq);
+    const std::string periodo = VerificaDifTexto(VerificaDifFilho(VerificaDifFilho(FXMLeSocial, "ideEvento"), "perApur"));
+    if (periodo.empty())
+        motivos.push_back("o retorno não traz o período (perApur); esperado " + esperado);
+    else if (periodo != esperado)
+        motivos.push_back("o retorno é do período " + periodo + "; esperado " + esperado);
+    // The worker of the answer is the row's: its CPF is the autonomous worker's or the employee's.
+    std::vector<std::string> cpfs;
+    auto cadastrado = [&cpfs](const std::map<int, std::string>& prCPFs, int prCod) {
+        const auto it = prCod > 0 ? prCPFs.find(prCod) : prCPFs.end();
+        if (it != prCPFs.end() && !VerificaDifDigitosCPF(it->second).empty()) cpfs.push_back(it->second);
+    };
+    cadastrado(FCPFTer, prCodTer);
+    cadastrado(FCPFCol, prCodCol);
+    std::string textoCadastrado;
+    for (const std::string& c : cpfs) textoCadastrado += (textoCadastrado.empty() ? "" : " ou ") + c;
+    for (xmlNode* n = FXMLeSocial->children; n; n = n->next) {
+        if (!VerificaDifEhElemento(n, "ideTrabalhador")) continue;
+        const std::string cpf = VerificaDifTexto(VerificaDifFilho(n, "cpfBenef"));
+        bool confere = false;
+        for (const std::string& c : cpfs) confere = confere || VerificaDifDigitosCPF(c) == VerificaDifDigitosCPF(cpf);
+        if (confere && !VerificaDifDigitosCPF(cpf).empty()) continue;
+        if (cpf.empty())
+            motivos.push_back("o retorno não traz o CPF do trabalhador (cpfBenef)" +
+                              (cpfs.empty() ? std::string() : "; esperado " + textoCadastrado));
+        else if (cpfs.empty())
+            motivos.push_back("o retorno é do CPF " + cpf + "; o trabalhador não tem CPF cadastrado");
+        else
+            motivos.push_back("o retorno é do CPF " + cpf + "; esperado " + textoCadastrado);
+    }
+    std::string r;
+    for (const std::string& m : motivos) r += (r.empty() ? "" : "; ") + m;
+    return r;
 }
 
 void TVerificaDifXMLEvento::ColetaDeducoes() {
@@ -272,6 +343,7 @@ void TVerificaDifXMLEvento::EnviaPendentes() {
 
 void TVerificaDifXMLEvento::ExecutaProcesso() {
     SelectProcesso();
+    CarregaCPFs();
     TfrStatusProcesso* status = FStatus;
     if (status) status->SetMaxPrimario(FSqlXML->RecordCount());
     TFBConnection& c = FSqlXML->Connection();
@@ -290,7 +362,13 @@ void TVerificaDifXMLEvento::ExecutaProcesso() {
             } else if (novo) {
                 xmlNode* raiz = xmlDocGetRootElement(FDocument);
                 FXMLeSocial = VerificaDifEhElemento(raiz, "eSocial") ? VerificaDifFilho(raiz, "evtIrrfBenef") : nullptr;
-                if (FXMLeSocial) {
+                // An answer of another month or another worker, stored under this row, would write
+                // its figures as this worker's of this month: it is named instead.
+                const std::string outro =
+                    FXMLeSocial ? MotivoOutroRetorno(FSqlXML->FN("BDREFARQ").AsInteger(), codCol, codTer) : "";
+                if (!outro.empty()) {
+                    FIlegiveis.push_back({FSqlXML->FN("BDCODIGO").AsInteger(), codCol, codTer, "", outro});
+                } else if (FXMLeSocial) {
                     ColetaDeducoes();
                     LeItens(FSqlXML->FN("BDCODEMP").AsInteger(), codCol, codTer,
                             IntToStr(FSqlXML->FN("BDCODIGO").AsInteger()), FSqlXML->FN("BDVERSAO").AsInteger());
@@ -344,6 +422,8 @@ void TVerificaDifXMLEvento::TerminaExecucao() {
     FPendentes.clear();
     FLidos.clear();
     FDeducoes.clear();
+    FCPFCol.clear();
+    FCPFTer.clear();
     LiberaDocumento();
 }
 

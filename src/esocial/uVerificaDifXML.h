@@ -4,6 +4,7 @@
 // payment demonstrative into KRH_ESOCIAL_INFOIRRF_C (employees) or KRH_ESOCIAL_INFOIRRF_TER
 // (autonomous workers), with the dependants' deduction that applies to the item, so that the host
 // can set eSocial's figures against its own.
+#include <map>
 #include <string>
 #include <unordered_set>
 #include <utility>
@@ -48,7 +49,9 @@ public:
     // error that names each answer it could not read (its row of KRH_ESOCIAL_TARQUIVO and its
     // receipt), also kept in RetornosIlegiveis. A document read that is not an S-5002 answer
     // (without eSocial/evtIrrfBenef: another event's answer, an S-5001 among them) is named the
-    // same way, with the event it holds.
+    // same way, with the event it holds; so is an S-5002 answer of another month (its perApur not
+    // the row's month) or of another worker (its cpfBenef not the CPF registered for the row's
+    // employee or autonomous worker, or none registered), and none of its figures is written.
     void Execute();
 
     // A stored answer the last Execute could not read.
@@ -72,6 +75,10 @@ protected:
 
 private:
     void SelectProcesso();
+    // The registered CPFs of the run's workers, read once.
+    void CarregaCPFs();
+    // Why the answer read is not the row's own (its period, its worker), empty when it is.
+    std::string MotivoOutroRetorno(int prRefArq, int prCodCol, int prCodTer) const;
     // false with the reason when the answer cannot be read (its XML null among them).
     bool CarregaXMLDocument(std::string& prMotivo);
     // Raises the error that names the answers not read (their receipts read now).
@@ -100,6 +107,8 @@ private:
     std::unordered_set<std::string> FLidos;
     std::vector<std::pair<std::string, std::string>> FDeducoes;
     std::vector<TRetornoIlegivel> FIlegiveis;
+    // The registered CPF of each employee and autonomous worker of the run, as written there.
+    std::map<int, std::string> FCPFCol, FCPFTer;
 };
 
 }  // namespace ondrel

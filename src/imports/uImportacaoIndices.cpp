@@ -61,12 +61,14 @@ void GravaValoresInd(TIndicesValoresMGR& m, int prCodigo, const std::vector<TVal
     }
 }
 
-// What a file gave: the values to write, the numbers (from 1) of the lines left out, and whether
-// any line could be read at all.
+// What a file gave: the values to write, the numbers (from 1) of the lines left out, whether any
+// line could be read at all, and the line (with the reason) that makes the whole file unreadable.
 struct TLeituraArquivoInd {
     std::vector<TValorIndiceLido> Valores;
     std::vector<int> Ignoradas;
     bool AlgumaLida = false;
+    int LinhaRecusada = 0;
+    std::string MotivoRecusa;
 };
 
 bool DigitosColunasInd(const std::string& prLinha, size_t prIni, size_t prFim) {
@@ -81,17 +83,6 @@ bool LinhaSelicLegivel(const std::string& prLinha) {
     if (prLinha.size() < 35 || !DigitosColunasInd(prLinha, 17, 35)) return false;
     const int mes = std::atoi(prLinha.substr(20, 2).c_str());
     return mes >= 1 && mes <= 13;
-}
-
-// A JAM line that begins like a date (one or two digits and a "/", after any blanks) is meant to
-// hold a coefficient: when it cannot be read (a date that cannot exist, a year of two digits, a
-// date out of its columns) it is listed, never passed over like a header.
-bool ComecaComoDataJAM(const std::string& prLinha) {
-    size_t i = 0;
-    while (i < prLinha.size() && (prLinha[i] == ' ' || prLinha[i] == '\t')) ++i;
-    size_t digitos = 0;
-    while (i < prLinha.size() && prLinha[i] >= '0' && prLinha[i] <= '9') ++i, ++digitos;
-    return digitos >= 1 && digitos <= 2 && i < prLinha.size() && prLinha[i] == '/';
 }
 
 std::string TextoQuantidadeInd(size_t prQuantidade) {
@@ -147,7 +138,13 @@ void ExecutaImportacaoInd(TIntegracao_Padrao_MGR& prMgr, TInconsistencias_QEV* p
         if (prInc)
             for (int n : lidos.Ignoradas)
                 prInc->Add_Erro("Linha " + IntToStr(n) + ": índice não importado, não foi possível ler a linha.");
-        if (!lidos.AlgumaLida) {
+        if (lidos.LinhaRecusada > 0) {
+            if (prInc)
+                prInc->Add_Erro("Linha " + IntToStr(lidos.LinhaRecusada) +
+                                ": índice não importado, não foi possível ler a linha.");
+            wMensagem += " " + TextoLinhasInd(prArquivo, {lidos.LinhaRecusada}) + " não pôde ser lida: " +
+                         lidos.MotivoRecusa + ". Nenhum índice foi importado!";
+        } else if (!lidos.AlgumaLida) {
             wMensagem = "Nenhuma linha do arquivo " + prArquivo + " pôde ser lida; nenhum índice foi importado!";
         } else if (prRecusaComIgnoradas && !lidos.Ignoradas.empty()) {
             wMensagem = TextoRecusaLinhasInd(prArquivo, lidos.Ignoradas);
@@ -213,7 +210,6 @@ void TImportacaoIndicesJAMDBMGR::Execute() {
                              for (size_t i = 0; i < prLinhas.size(); ++i) {
                                  try {
                                      const std::vector<TValorIndiceLido> v = LeLinhasJAM({prLinhas[i]});
-                                     if (v.empty() && ComecaComoDataJAM(prLinhas[i])) r.Ignoradas.push_back(int(i) + 1);
                                      r.Valores.insert(r.Valores.end(), v.begin(), v.end());
                                      r.AlgumaLida = r.AlgumaLida || !v.empty();
                                  } catch (const EConvertError&) {
@@ -263,6 +259,7 @@ void TImportacaoIndiceSelicMGR::Execute() {
             // among them), which the walk would pass over; a blank line is passed over.
             TLeituraArquivoInd r;
             std::vector<std::string> walk;
+            std::vector<int> numeros;   // the number in the file of each line of walk
             std::vector<int> desconhecidas;
             for (size_t i = 0; i < prLinhas.size(); ++i) {
                 const std::string& l = prLinhas[i];
@@ -282,6 +279,7 @@ void TImportacaoIndiceSelicMGR::Execute() {
                     continue;
                 }
                 walk.push_back(l);
+                numeros.push_back(int(i) + 1);
             }
             // Lines of no known type are named in a file that has SELIC lines; a file without any
             // (another file, a binary one) is refused as a whole, its lines not listed one by one.
@@ -290,11 +288,18 @@ void TImportacaoIndiceSelicMGR::Execute() {
                 std::sort(r.Ignoradas.begin(), r.Ignoradas.end());
             }
             // A walk that cannot go on (a factor without the next month's, the last line a factor)
-            // makes the whole file unreadable.
-            if (r.AlgumaLida)
-                r.Valores = LeLinhasSelic(walk, [&prIndices, codigo](int ref) {
-                    return prIndices.ExisteIndiceNaData(codigo, ref);
-                });
+            // makes the whole file unreadable: the line and the reason are told.
+            if (r.AlgumaLida && r.Ignoradas.empty()) {
+                try {
+                    r.Valores = LeLinhasSelic(walk, [&prIndices, codigo](int ref) {
+                        return prIndices.ExisteIndiceNaData(codigo, ref);
+                    });
+                } catch (const ELinhaIndiceIlegivel& e) {
+                    r.Valores.clear();
+                    r.LinhaRecusada = numeros.at(e.Indice);
+                    r.MotivoRecusa = e.Message;
+                }
+            }
             return r;
         });
 }

@@ -3,16 +3,16 @@
 // and the SELIC file (factors walked from the last month back, each month's value the difference
 // to the next factor, inserted only where the index has none). The whole file is read first: a
 // line that should hold a value and cannot be read is listed by its number (for JAM, any line that
-// begins like a date, its date impossible or incomplete included, and one with a digit next to the
-// coefficient's columns; for SELIC, a factor line that cannot be read, a line of another known type
-// too short to hold its month and, in a file with a factor line, any line, not blank, of no known
-// type); the JAM import
+// begins like a date, its date impossible, incomplete or in another form included, one whose
+// coefficient is negative and one with a digit or a sign next to the coefficient's columns; for
+// SELIC, a factor line that cannot be read, a line of another known type too short to hold its
+// month and, in a file with a factor line, any line, not blank, of no known type); the JAM import
 // leaves it out, writes the others and ends with a warning that names the lines left out, the
 // SELIC import (whose values depend on consecutive factors) refuses the whole file naming its
-// lines; a file without any readable line is refused and writes nothing; the values read are
-// written in one transaction, and the closing message tells how many. The lines an import leaves
-// out go to its inconsistency list, the importer's own unless the screen gives another
-// (FInconsistencias_QEV).
+// lines, and a walk that cannot go on refuses it naming the line and the reason; a file without
+// any readable line is refused and writes nothing; the values read are written in one
+// transaction, and the closing message tells how many. The lines an import leaves out go to its
+// inconsistency list, the importer's own unless the screen gives another (FInconsistencias_QEV).
 #include <functional>
 #include <string>
 #include <utility>
@@ -50,9 +50,8 @@ public:
     const std::string& ArquivoTexto() const { return FArquivoTexto; }
     int CodigoIndice() const { return FCodigoIndice; }
 
-    // The coefficient lines of a file, in order; raises EConvertError for a dated line whose
-    // coefficient is not a number or that has a digit next to the coefficient's columns (11, or
-    // after 19).
+    // The coefficient lines of a file, in order (LeLinhasJAMIndices); raises ELinhaIndiceIlegivel
+    // for a line that begins like a date and cannot be read.
     static std::vector<TValorIndiceLido> LeLinhasJAM(const std::vector<std::string>& prLinhas);
 
     std::string STRPrincipal;
@@ -78,7 +77,8 @@ public:
     int CodigoIndice() const { return FCodigoIndice; }
 
     // The values the walk gives, in walk order; prExiste tells whether the index already has a
-    // value at a reference (those are skipped). Raises EConvertError for what the walk cannot read.
+    // value at a reference (those are skipped). Raises ELinhaIndiceIlegivel, naming the line, for
+    // what the walk cannot read.
     static std::vector<TValorIndiceLido> LeLinhasSelic(std::vector<std::string> prLinhas,
                                                        const std::function<bool(int)>& prExiste);
 

@@ -198,10 +198,15 @@ bool LeDataServico(const std::string& prTexto, const std::string& prSepData, TDa
 
 namespace {
 
-// Characters prIni..prFim (1-based, inclusive) of a line; raises when the line is shorter.
-std::string ColunasInd(const std::string& prLinha, size_t prIni, size_t prFim) {
-    if (prLinha.size() < prFim) throw EConvertError("Linha menor que o layout: " + prLinha);
-    return prLinha.substr(prIni - 1, prFim - prIni + 1);
+// Characters prIni..prFim (1-based, inclusive) of line prIndice; raises, naming it, when the line
+// is shorter.
+std::string ColunasInd(const std::vector<std::string>& prLinhas, size_t prIndice, size_t prIni, size_t prFim,
+                       const char* prCampo) {
+    const std::string& l = prLinhas[prIndice];
+    if (l.size() < prFim)
+        throw ELinhaIndiceIlegivel(prIndice, "a linha termina antes da coluna " + std::to_string(prFim) + ", onde termina " +
+                                                 prCampo);
+    return l.substr(prIni - 1, prFim - prIni + 1);
 }
 
 bool DigitosInd(const std::string& s) {
@@ -212,10 +217,11 @@ bool DigitosInd(const std::string& s) {
 }
 
 // A factor "iiiii,dddddddd" in units of 1e-8, strictly (no rounding of the difference).
-int64_t FatorInd(const std::string& prTexto) {
+int64_t FatorInd(const std::string& prTexto, size_t prIndice) {
     const size_t v = prTexto.find(',');
     const std::string a = prTexto.substr(0, v), b = v == std::string::npos ? "" : prTexto.substr(v + 1);
-    if (!DigitosInd(a) || b.size() != 8 || !DigitosInd(b)) throw EConvertError("'" + prTexto + "' não é um fator válido");
+    if (!DigitosInd(a) || b.size() != 8 || !DigitosInd(b))
+        throw ELinhaIndiceIlegivel(prIndice, "o fator " + prTexto + " não é um número");
     return std::stoll(a) * 100000000LL + std::stoll(b);
 }
 
@@ -229,7 +235,31 @@ std::string TextoFatorInd(int64_t prValor) {
     return (neg ? "-" : "") + std::to_string(u / 100000000ULL) + (dec.empty() ? "" : "." + dec);
 }
 
+// A JAM line that begins like a date (after any blanks: one or two digits and a "/", or a day,
+// month and year in another order or with "-" or "." between them) is meant to hold a
+// coefficient, whatever form its date takes.
+bool ComecaComoDataJAMInd(const std::string& prLinha) {
+    size_t i = 0;
+    while (i < prLinha.size() && (prLinha[i] == ' ' || prLinha[i] == '\t')) ++i;
+    auto digitos = [&]() {
+        size_t n = 0;
+        while (i < prLinha.size() && prLinha[i] >= '0' && prLinha[i] <= '9') ++i, ++n;
+        return n;
+    };
+    const size_t d1 = digitos();
+    if (d1 < 1 || d1 > 4 || i >= prLinha.size()) return false;
+    const char sep = prLinha[i];
+    if (sep != '/' && sep != '-' && sep != '.') return false;
+    if (sep == '/' && d1 <= 2) return true;
+    ++i;
+    const size_t d2 = digitos();
+    return d2 >= 1 && d2 <= 2 && i < prLinha.size() && prLinha[i] == sep;
+}
+
 }  // namespace
+
+ELinhaIndiceIlegivel::ELinhaIndiceIlegivel(size_t prIndice, std::string prMotivo)
+    : EConvertError(std::move(prMotivo)), Indice(prIndice) {}
 
 bool ValorIndiceValido(const std::string& prValor) {
     const std::string s = Trim(prValor);
@@ -246,61 +276,86 @@ bool ValorIndiceValido(const std::string& prValor) {
 
 std::vector<TValorIndiceLido> LeLinhasJAMIndices(const std::vector<std::string>& prLinhas) {
     std::vector<TValorIndiceLido> r;
-    for (const std::string& l : prLinhas) {
-        if (l.size() < 10) continue;
-        const std::string d = l.substr(0, 2), m = l.substr(3, 2), a = l.substr(6, 4);
-        if (!DigitosInd(d) || !DigitosInd(m) || !DigitosInd(a) || l[2] != '/' || l[5] != '/') continue;
-        if (!IsValidDate(std::atoi(a.c_str()), std::atoi(m.c_str()), std::atoi(d.c_str()))) continue;
+    for (size_t k = 0; k < prLinhas.size(); ++k) {
+        const std::string& l = prLinhas[k];
+        const bool dataNasColunas = l.size() >= 10 && l[2] == '/' && l[5] == '/' && DigitosInd(l.substr(0, 2)) &&
+                                    DigitosInd(l.substr(3, 2)) && DigitosInd(l.substr(6, 4));
+        const int d = dataNasColunas ? std::atoi(l.substr(0, 2).c_str()) : 0,
+                  m = dataNasColunas ? std::atoi(l.substr(3, 2).c_str()) : 0,
+                  a = dataNasColunas ? std::atoi(l.substr(6, 4).c_str()) : 0;
+        if (!dataNasColunas || !IsValidDate(a, m, d)) {
+            // a header or a blank line holds no coefficient; a line that begins like a date does
+            if (ComecaComoDataJAMInd(l))
+                throw ELinhaIndiceIlegivel(k, "a data não está na forma DD/MM/AAAA nas colunas 1 a 10, ou não existe");
+            continue;
+        }
         const std::string coef = Trim(l.size() >= 12 ? l.substr(11, 8) : std::string());
         std::string valor = StringReplace(coef, ",", ".", rfReplaceAll);
-        if (!ValorIndiceValido(valor)) throw EConvertError("'" + coef + "' não é um coeficiente válido");   // nothing written
-        // A digit next to the coefficient's columns (12-19: in column 11 or after 19) means the
-        // coefficient does not stand where it should: read from its columns it would lose or gain
-        // a digit.
+        if (!ValorIndiceValido(valor)) throw ELinhaIndiceIlegivel(k, "'" + coef + "' não é um coeficiente válido");
+        // A coefficient is a factor of interest: never below zero.
+        if (valor[0] == '-') throw ELinhaIndiceIlegivel(k, "o coeficiente " + coef + " é negativo");
+        // A digit or a sign next to the coefficient's columns (12-19: in column 11, or a digit
+        // after 19) means the coefficient does not stand where it should: read from its columns
+        // it would lose or gain a digit, or its sign.
         for (size_t i = 10; i < l.size(); ++i)
-            if ((i == 10 || i >= 19) && l[i] >= '0' && l[i] <= '9')
-                throw EConvertError("O coeficiente da linha '" + l + "' não está nas colunas 12 a 19.");
-        r.push_back({std::atoi(a.c_str()) * 100 + std::atoi(m.c_str()), valor});
+            if ((i == 10 && (l[i] == '-' || l[i] == '+' || l[i] == ',')) ||
+                ((i == 10 || i >= 19) && l[i] >= '0' && l[i] <= '9'))
+                throw ELinhaIndiceIlegivel(k, "o coeficiente da linha não está nas colunas 12 a 19");
+        r.push_back({a * 100 + m, valor});
     }
     return r;
 }
 
 std::vector<TValorIndiceLido> LeLinhasSelicIndices(std::vector<std::string> prLinhas,
                                                   const std::function<bool(int)>& prExiste) {
-    // month 13 is dropped; the running month starts at the file's last line
+    // month 13 is dropped; the running month starts at the file's last line. l holds the indices
+    // of the lines walked, so that an error names the line of the file it comes from.
     std::string wAnoMes;
-    std::vector<std::string> l;
-    for (const std::string& s : prLinhas) {
-        if (Trim(s).empty()) continue;
-        wAnoMes = ColunasInd(s, 17, 22);
-        if (wAnoMes.substr(4, 2) != "13") l.push_back(s);
+    size_t wLinhaAnoMes = 0;   // the line wAnoMes was taken from
+    std::vector<size_t> l;
+    for (size_t i = 0; i < prLinhas.size(); ++i) {
+        if (Trim(prLinhas[i]).empty()) continue;
+        wAnoMes = ColunasInd(prLinhas, i, 17, 22, "o ano e mês");
+        wLinhaAnoMes = i;
+        if (wAnoMes.substr(4, 2) != "13") l.push_back(i);
     }
     std::vector<TValorIndiceLido> r;
     std::set<int> planejadas;
     std::string wFloatStringAux;
+    size_t wLinhaFatorAux = 0;   // the line of wFloatStringAux
     for (size_t k = l.size(); k-- > 0;) {
-        const std::string& s = l[k];
-        const std::string tipo = ColunasInd(s, 1, 2);
+        const size_t i = l[k];
+        const std::string tipo = ColunasInd(prLinhas, i, 1, 2, "o tipo");
         if (tipo == "22") continue;
         if (tipo != "21") continue;
-        const std::string fator = ColunasInd(s, 23, 27) + "," + ColunasInd(s, 28, 35);
+        const std::string fator =
+            ColunasInd(prLinhas, i, 23, 27, "o fator") + "," + ColunasInd(prLinhas, i, 28, 35, "o fator");
         if (fator == "00001,00000000") {
-            wAnoMes = ColunasInd(s, 17, 22);
+            wAnoMes = ColunasInd(prLinhas, i, 17, 22, "o ano e mês");
+            wLinhaAnoMes = i;
             continue;
         }
         if (fator == "00002,00000000") {
             wFloatStringAux = fator;
+            wLinhaFatorAux = i;
             continue;
         }
-        if (wFloatStringAux.empty()) throw EConvertError("Fator sem o fator seguinte.");
-        if (k + 1 >= l.size()) throw EConvertError("Fator na última linha.");
-        const int64_t valor = FatorInd(fator) - FatorInd(wFloatStringAux);
+        if (wFloatStringAux.empty())
+            throw ELinhaIndiceIlegivel(i, "o fator " + fator + " não é seguido, no arquivo, do fator 00002,00000000 de que "
+                                          "o cálculo parte");
+        if (k + 1 >= l.size())
+            throw ELinhaIndiceIlegivel(i, "o fator " + fator + " está na última linha, sem a linha seguinte, que dá o mês "
+                                          "do índice");
+        const int64_t valor = FatorInd(fator, i) - FatorInd(wFloatStringAux, wLinhaFatorAux);
         wFloatStringAux = fator;
-        if (!DigitosInd(Trim(wAnoMes))) throw EConvertError("Referência inválida: " + wAnoMes);
+        wLinhaFatorAux = i;
+        if (!DigitosInd(Trim(wAnoMes)))
+            throw ELinhaIndiceIlegivel(wLinhaAnoMes, "o ano e mês " + wAnoMes + " (colunas 17 a 22) não é um número");
         const int ref = std::atoi(wAnoMes.c_str());
         if (!prExiste(ref) && planejadas.insert(ref).second)
             r.push_back({ref, TextoFatorInd(valor)});
-        wAnoMes = ColunasInd(l[k + 1], 17, 22);
+        wAnoMes = ColunasInd(prLinhas, l[k + 1], 17, 22, "o ano e mês");
+        wLinhaAnoMes = l[k + 1];
     }
     return r;
 }

@@ -9,6 +9,7 @@
 
 #include "framework/Currency.h"
 #include "framework/DateUtils.h"
+#include "framework/SysUtils.h"
 
 namespace ondrel {
 
@@ -57,14 +58,24 @@ struct TValorIndiceLido {
     int Referencia;
     std::string Valor;
 };
+// A line of a coefficient file that cannot be read: its index in the lines the reader was given
+// (from 0); the message says why, in words for the user.
+class ELinhaIndiceIlegivel : public EConvertError {
+public:
+    ELinhaIndiceIlegivel(size_t prIndice, std::string prMotivo);
+    std::string ClassName() const override { return "ELinhaIndiceIlegivel"; }
+    size_t Indice;
+};
 // A value text with "." as decimal separator.
 bool ValorIndiceValido(const std::string& prValor);
-// The JAM file's coefficient lines, in order; raises EConvertError for a dated line whose
-// coefficient is not a number or that has a digit next to the coefficient's columns (11, or after
+// The JAM file's coefficient lines, in order; lines that do not begin like a date (headers,
+// blanks) hold none. Raises ELinhaIndiceIlegivel for a line that begins like a date but whose date
+// is not a day in the form DD/MM/AAAA at columns 1-10, whose coefficient is not a number or is
+// negative, or that has a digit or a sign next to the coefficient's columns (11, or a digit after
 // 19).
 std::vector<TValorIndiceLido> LeLinhasJAMIndices(const std::vector<std::string>& prLinhas);
 // The SELIC walk's values; prExiste tells whether the index has a value at a reference (skipped).
-// Raises EConvertError for what the walk cannot read.
+// Raises ELinhaIndiceIlegivel for what the walk cannot read, naming the line.
 std::vector<TValorIndiceLido> LeLinhasSelicIndices(std::vector<std::string> prLinhas,
                                                   const std::function<bool(int)>& prExiste);
 

@@ -1,11 +1,13 @@
 // The income-tax items read from the stored S-5002 answers: which row of a worker is read, the
 // walk of the demonstratives, the deductions of dependants matched to items, the two target
 // tables, the batches and the one transaction of a run, which an answer declaring a DTD stops;
-// answers that cannot be read, have no XML, or hold another event, are named.
+// answers that cannot be read, have no XML, hold another event, or are of another month or worker,
+// are named.
 // Every document but the hostile ones is checked against the published evtIrrfBenef schema before
 // it is compressed into the stored events.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -36,6 +38,7 @@ struct TDmDevS5002 {
     std::string Ide;
     std::vector<TItemS5002> Itens;
     bool RRA = false;
+    std::string PerRef = "2024-01";
 };
 struct TDedS5002 {
     std::string TpRend, Valor;
@@ -43,16 +46,17 @@ struct TDedS5002 {
 
 // An S-5002 answer of one worker as eSocial writes it, with a signature of the profile's shape.
 std::string DocS5002(const std::vector<TDmDevS5002>& prDm, const std::vector<TDedS5002>& prDed,
-                     const std::string& prTpCR = "056107") {
+                     const std::string& prTpCR = "056107", const std::string& prPerApur = "2024-01",
+                     const std::string& prCPF = "12345678909") {
     std::string x =
         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>"
         "<eSocial xmlns=\"http://www.esocial.gov.br/schema/evt/evtIrrfBenef/v_S_01_03_00\">"
         "<evtIrrfBenef Id=\"ID1123456780000002024010112345600001\"><ideEvento>"
-        "<nrRecArqBase>1.1.0000000000000000001</nrRecArqBase><perApur>2024-01</perApur></ideEvento>"
+        "<nrRecArqBase>1.1.0000000000000000001</nrRecArqBase><perApur>" + prPerApur + "</perApur></ideEvento>"
         "<ideEmpregador><tpInsc>1</tpInsc><nrInsc>12345678</nrInsc></ideEmpregador>"
-        "<ideTrabalhador><cpfBenef>12345678909</cpfBenef>";
+        "<ideTrabalhador><cpfBenef>" + prCPF + "</cpfBenef>";
     for (const auto& d : prDm) {
-        x += "<dmDev><perRef>2024-01</perRef><ideDmDev>" + d.Ide +
+        x += "<dmDev><perRef>" + d.PerRef + "</perRef><ideDmDev>" + d.Ide +
              "</ideDmDev><tpPgto>1</tpPgto><dtPgto>2024-01-31</dtPgto><codCateg>101</codCateg>";
         for (const auto& i : d.Itens) x += "<infoIR><tpInfoIR>" + i.Tipo + "</tpInfoIR><valor>" + i.Valor + "</valor></infoIR>";
         if (d.RRA) x += "<infoRRA><tpProcRRA>1</tpProcRRA><descRRA>Diferenças</descRRA><qtdMesesRRA>3</qtdMesesRRA></infoRRA>";
@@ -83,7 +87,22 @@ std::vector<TItemS5002> ItensS5002(int prQtd) {
     return v;
 }
 
-// Stores an S-5002 of the worker in January 2024; prValida checks it against the schema first.
+// Registers the CPF of an employee (in the contract's documents) or of an autonomous worker.
+void CadastraCPF(int prEmp, int prCol, int prTer, const std::string& prCPF) {
+    std::unique_ptr<TSQLMGR> q(TSQLMGR::CreateMgr(nullptr));
+    TFBConnection& c = q->Connection();
+    if (prTer > 0)
+        c.Execute("update or insert into TTERCEIRO (BDCODTER, BDCGCTER) values (?, ?) matching (BDCODTER)",
+                  {Variant(prTer), Variant(prCPF)});
+    else
+        c.Execute("update or insert into KRH_EMP_TCOLCON_DOC (BDCODEMP, BDCODCOL, BDCPFCOL) values (?, ?, ?) "
+                  "matching (BDCODEMP, BDCODCOL)",
+                  {Variant(prEmp), Variant(prCol), Variant(prCPF)});
+    c.Commit();
+}
+
+// Stores an S-5002 of the worker in January 2024, the worker registered with the answer's CPF;
+// prValida checks it against the schema first.
 void GuardaS5002(int prCodigo, int prEmp, int prCol, int prTer, int prVersao, const std::string& prXml,
                  bool prValida = true) {
     if (prValida && !prXml.empty()) {
@@ -102,6 +121,11 @@ void GuardaS5002(int prCodigo, int prEmp, int prCol, int prTer, int prVersao, co
               {Variant(prCodigo), Variant(prEmp), Variant(prCol), Variant(prTer), Variant(prVersao),
                prXml.empty() ? Variant() : Variant(ZipBlob(prXml))});
     c.Commit();
+    const size_t cpf = prXml.find("<cpfBenef>");
+    if (cpf != std::string::npos) {
+        const size_t ini = cpf + std::strlen("<cpfBenef>");
+        CadastraCPF(prEmp, prCol, prTer, prXml.substr(ini, prXml.find('<', ini) - ini));
+    }
 }
 
 // The rows of a target table of the company, in the order they were written.
@@ -408,6 +432,87 @@ TEST_F(VerificaDifXMLTest, AnAnswerOfAnotherEventIsNamedAndTheOthersAreWritten) 
     EXPECT_EQ(v->RetornosIlegiveis()[0].Recibo, "1.1.0000000000000000801");
     EXPECT_EQ(LinhasS5002("KRH_ESOCIAL_INFOIRRF_C", 12),
               (std::vector<std::string>{"1|800|null|11|3000.00|0.00|FALSE|1", "4|803|null|12|70.00|0.00|FALSE|1"}));
+}
+
+// An S-5002 answer stored under a worker and month is read only when it is that worker's of that
+// month: one of another period (perApur) or whose beneficiary's CPF is not the one registered for
+// the row's worker (another employee's, nobody's, or none registered) is named with its row and
+// receipt and writes nothing, and the answers around it are written whole. A demonstrative of
+// another month paid in this one (perRef), and a CPF registered with its punctuation or only on
+// the contract, are the worker's own.
+TEST_F(VerificaDifXMLTest, AnAnswerOfAnotherPeriodOrWorkerIsNamedAndWritesNothing) {
+    const std::string meio = "A leitura dos retornos do evento S-5002 não foi concluída: 1 retorno(s) guardado(s) não "
+                             "puderam ser lidos e nada deles foi gravado; os demais foram gravados.\r- registro ";
+    struct Caso {
+        const char* Nome;
+        std::string PerApur, PerRef, CPF;
+        std::vector<std::string> Cadastro;   // statements run after the answer is stored (%E company)
+        int Ter;
+        std::string Motivo;   // empty: written
+    };
+    const Caso casos[] = {
+        {"período anterior", "2023-12", "2023-12", "12345678909", {}, 0, "o retorno é do período 2023-12; esperado 2024-01"},
+        {"período seguinte", "2024-02", "2024-01", "12345678909", {}, 0, "o retorno é do período 2024-02; esperado 2024-01"},
+        {"CPF de outro colaborador", "2024-01", "2024-01", "11144477735",
+         {"update KRH_EMP_TCOLCON_DOC set BDCPFCOL = '123.456.789-09' where BDCODEMP = %E and BDCODCOL = 2",
+          "insert into KRH_EMP_TCOLCON_DOC (BDCODEMP, BDCODCOL, BDCPFCOL) values (%E, 3, '111.444.777-35')"},
+         0, "o retorno é do CPF 11144477735; esperado 123.456.789-09"},
+        {"CPF de ninguém", "2024-01", "2024-01", "98765432100",
+         {"update KRH_EMP_TCOLCON_DOC set BDCPFCOL = '12345678909' where BDCODEMP = %E and BDCODCOL = 2"}, 0,
+         "o retorno é do CPF 98765432100; esperado 12345678909"},
+        {"colaborador sem CPF", "2024-01", "2024-01", "12345678909",
+         {"update KRH_EMP_TCOLCON_DOC set BDCPFCOL = ' ' where BDCODEMP = %E and BDCODCOL = 2"}, 0,
+         "o retorno é do CPF 12345678909; o trabalhador não tem CPF cadastrado"},
+        {"autônomo de outro CPF", "2024-01", "2024-01", "12345678909",
+         {"update TTERCEIRO set BDCGCTER = '111.444.777-35' where BDCODTER = 40"}, 40,
+         "o retorno é do CPF 12345678909; esperado 111.444.777-35"},
+        {"período e CPF", "2023-12", "2023-12", "98765432100",
+         {"update KRH_EMP_TCOLCON_DOC set BDCPFCOL = '12345678909' where BDCODEMP = %E and BDCODCOL = 2"}, 0,
+         "o retorno é do período 2023-12; esperado 2024-01; o retorno é do CPF 98765432100; esperado 12345678909"},
+        {"demonstrativo de dezembro pago em janeiro", "2024-01", "2023-12", "12345678909", {}, 0, ""},
+        {"CPF cadastrado com pontuação", "2024-01", "2024-01", "12345678909",
+         {"update KRH_EMP_TCOLCON_DOC set BDCPFCOL = '123.456.789-09' where BDCODEMP = %E and BDCODCOL = 2"}, 0, ""},
+        {"CPF só no contrato", "2024-01", "2024-01", "12345678909",
+         {"delete from KRH_EMP_TCOLCON_DOC where BDCODEMP = %E and BDCODCOL = 2",
+          "insert into KRH_EMP_TCOLCON (BDCODEMP, BDCODCOL, BDCPFCOL) values (%E, 2, '123.456.789-09')"},
+         0, ""},
+    };
+    int emp = 30;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.Nome);
+        ++emp;
+        const int codigo = 1000 + emp * 10;
+        GuardaS5002(codigo, emp, 1, 0, 1, DocS5002({{"FOLHA1", {{"11", "3000.00"}}}}, {}, "056107", "2024-01", "52998224725"));
+        GuardaS5002(codigo + 1, emp, 2, c.Ter, 1,
+                    DocS5002({{c.Ter > 0 ? "TER01" : "FOLHA1", {{"11", "800.00"}}, false, c.PerRef}}, {}, "056107",
+                             c.PerApur, c.CPF));
+        GuardaS5002(codigo + 2, emp, 4, 0, 1, DocS5002({{"FOLHA1", {{"12", "70.00"}}}}, {}, "056107", "2024-01", "39053344705"));
+        Script({"update KRH_ESOCIAL_TARQUIVO set BDRECIBO = '1.1.000000000000000' || BDCODIGO where BDCODIGO = " +
+                IntToStr(codigo + 1)});
+        for (std::string sql : c.Cadastro) Script({StringReplace(sql, "%E", IntToStr(emp), rfReplaceAll)});
+        auto v = Leitor(emp);
+        std::string erro;
+        try {
+            v->Execute();
+        } catch (const Exception& e) {
+            erro = e.Message;
+        }
+        const std::string c1 = "1|" + IntToStr(codigo) + "|null|11|3000.00|0.00|FALSE|1",
+                          c4 = "4|" + IntToStr(codigo + 2) + "|null|12|70.00|0.00|FALSE|1";
+        if (c.Motivo.empty()) {
+            EXPECT_EQ(erro, "");
+            EXPECT_EQ(LinhasS5002("KRH_ESOCIAL_INFOIRRF_C", emp),
+                      (std::vector<std::string>{c1, "2|" + IntToStr(codigo + 1) + "|null|11|800.00|0.00|FALSE|1", c4}));
+        } else {
+            EXPECT_EQ(erro, meio + IntToStr(codigo + 1) +
+                                (c.Ter > 0 ? " (autônomo " + IntToStr(c.Ter) + ")" : std::string(" (colaborador 2)")) +
+                                ", recibo 1.1.000000000000000" + IntToStr(codigo + 1) + ": " + c.Motivo);
+            EXPECT_EQ(v->RetornosIlegiveis().size(), 1u);
+            if (!v->RetornosIlegiveis().empty()) EXPECT_EQ(v->RetornosIlegiveis()[0].Codigo, codigo + 1);
+            EXPECT_EQ(LinhasS5002("KRH_ESOCIAL_INFOIRRF_C", emp), (std::vector<std::string>{c1, c4}));
+        }
+        EXPECT_TRUE(LinhasS5002("KRH_ESOCIAL_INFOIRRF_TER", emp).empty());
+    }
 }
 
 TEST(UnZipBlobTest, InflatesAZlibStreamAndGivesAnythingElseBack) {

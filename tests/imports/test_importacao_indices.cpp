@@ -1,8 +1,9 @@
 // The FGTS coefficient imports on a real database: JAM dated lines inserted or updated, its
-// unreadable lines (impossible or incomplete dates among them) left out, listed by number and
-// named at the end; SELIC's month-13 filter and backward walk with
-// existing references kept, a file with an unreadable factor line refused whole; and a file
-// without a readable line refused with nothing written.
+// unreadable lines (impossible, incomplete or otherwise written dates, negative coefficients among
+// them) left out, listed by number and named at the end; SELIC's month-13 filter and backward walk
+// with existing references kept, a file with an unreadable factor line refused whole, and one whose
+// walk cannot go on refused naming the line and the reason; and a file without a readable line
+// refused with nothing written.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -100,16 +101,18 @@ TEST_F(IndicesTest, JAMInsertsAndUpdatesByDatedLines) {
     EXPECT_EQ(UltimoDialogo(), "Ocorreu um erro na leitura do arquivo!");
 }
 
-// A line that begins like a date but whose date cannot exist or is incomplete, or whose coefficient
-// stands a column off, holds a coefficient all the same: wherever it stands it is listed by its
-// number, the other months are written, and the end names the lines left out instead of a plain
-// success.
-TEST_F(IndicesTest, JAMLinesWithAnImpossibleOrIncompleteDateAreNamed) {
+// A line that begins like a date but whose date cannot exist, is incomplete or is written in another
+// form, or whose coefficient is negative or stands a column off, holds a coefficient all the same:
+// wherever it stands it is listed by its number, the other months are written, and the end names
+// the lines left out instead of a plain success.
+TEST_F(IndicesTest, JAMLinesThatBeginLikeADateAndCannotBeReadAreNamed) {
     const std::string boas[] = {"31/01/2024 1,100000", "29/02/2024 1,200000", "31/03/2024 1,300000"};
     const std::string impossivel = "31/04/2024 1,400000", ano2 = "30/04/24 1,400000", foraDaColuna = " 30/04/2024 1,400000",
                       semAno = "30/04 1,400000";
     // the coefficient one column off: read from columns 12-19 it would be 1,40000 or 0,400000
     const std::string coefDireita = "30/04/2024  1,400001", coefEsquerda = "30/04/20241,400000";
+    // a coefficient below zero, written in its columns or with its sign one column to the left
+    const std::string negativo = "30/04/2024 -1,40000", sinalNaColuna11 = "30/04/2024-1,400000";
     struct Caso {
         const char* Nome;
         std::vector<std::string> Linhas;
@@ -123,7 +126,17 @@ TEST_F(IndicesTest, JAMLinesWithAnImpossibleOrIncompleteDateAreNamed) {
                           Caso{"two-digit year last", {boas[0], boas[1], boas[2], ano2}, {4}},
                           Caso{"coefficient one column to the right", {boas[0], boas[1], coefDireita, boas[2]}, {3}},
                           Caso{"coefficient one column to the left", {boas[0], boas[1], boas[2], coefEsquerda}, {4}},
-                          Caso{"several", {"JAM", foraDaColuna, boas[0], semAno, boas[1], boas[2], impossivel}, {2, 4, 7}}}) {
+                          Caso{"negative coefficient", {boas[0], boas[1], negativo, boas[2]}, {3}},
+                          Caso{"sign in column 11", {boas[0], sinalNaColuna11, boas[1], boas[2]}, {2}},
+                          Caso{"date with dashes", {boas[0], boas[1], "30-04-2024 1,400000", boas[2]}, {3}},
+                          Caso{"date with dots", {"30.04.2024 1,400000", boas[0], boas[1], boas[2]}, {1}},
+                          Caso{"year first", {boas[0], boas[1], boas[2], "2024-04-30 1,400000"}, {4}},
+                          Caso{"year first with slashes", {boas[0], "2024/04/30 1,400000", boas[1], boas[2]}, {2}},
+                          // headers that begin with numbers are still headers
+                          Caso{"several",
+                               {"JAM", foraDaColuna, boas[0], semAno, boas[1], boas[2], impossivel, "1.2 Coeficientes de 2024",
+                                "2024 - FGTS"},
+                               {2, 4, 7}}}) {
         SCOPED_TRACE(c.Nome);
         Script({"delete from TINDICES_VALORES"});
         std::string texto;
@@ -260,18 +273,46 @@ TEST_F(IndicesTest, SelicWalksBackFromTheLastMonth) {
     EXPECT_NEAR(Valor(4, 202402), 0.005, 1e-12);
     EXPECT_EQ(Conta(), 2);
 
-    // a factor line last (no following line): the error and nothing written
-    Script({"delete from TINDICES_VALORES"});
-    m->SetArquivoTexto(ArquivoInd(LinhaSelic("21", "202402", "2") + "\r\n" + LinhaSelic("21", "202403", "2,5") + "\r\n"));
-    m->Execute();
-    EXPECT_EQ(UltimoDialogo(), "Ocorreu um erro na leitura do arquivo!");
-    EXPECT_EQ(Conta(), 0);
-    // a factor met before any factor 2: the error and nothing written, not even the values before
-    m->SetArquivoTexto(ArquivoInd(LinhaSelic("21", "202401", "2,005") + "\r\n" + LinhaSelic("21", "202402", "2") + "\r\n" +
-                                  LinhaSelic("21", "202403", "1,5") + "\r\n" + LinhaSelic("21", "202404", "1") + "\r\n"));
-    m->Execute();
-    EXPECT_EQ(UltimoDialogo(), "Ocorreu um erro na leitura do arquivo!");
-    EXPECT_EQ(Conta(), 0);
+    // a walk that cannot go on (a factor other than 1 met, from the end, before any factor 2: on
+    // the last line or further up; a month that is not a number): the error names the line and the
+    // reason, and nothing is written, not even the values before
+    struct CasoPasso {
+        const char* Nome;
+        std::vector<std::string> Linhas;
+        int Linha;
+        std::string Motivo;
+    };
+    std::string mesLetras = LinhaSelic("22", "202401", "0");
+    mesLetras.replace(16, 6, "JAN/24");
+    for (const CasoPasso& c :
+         {CasoPasso{"a factor last",
+                    {LinhaSelic("21", "202402", "2"), LinhaSelic("21", "202403", "2,5")},
+                    2,
+                    "o fator 00002,50000000 não é seguido, no arquivo, do fator 00002,00000000 de que o cálculo parte"},
+          CasoPasso{"a factor before any factor 2",
+                    {LinhaSelic("21", "202401", "2,005"), LinhaSelic("21", "202402", "2"), LinhaSelic("21", "202403", "1,5"),
+                     LinhaSelic("21", "202404", "1")},
+                    3,
+                    "o fator 00001,50000000 não é seguido, no arquivo, do fator 00002,00000000 de que o cálculo parte"},
+          CasoPasso{"a month that is not a number",
+                    {LinhaSelic("21", "202311", "2,015"), LinhaSelic("21", "202312", "2,010"), "", mesLetras,
+                     LinhaSelic("21", "202401", "2,005"), LinhaSelic("21", "202402", "2"), LinhaSelic("21", "202403", "1")},
+                    4,
+                    "o ano e mês JAN/24 (colunas 17 a 22) não é um número"}}) {
+        SCOPED_TRACE(c.Nome);
+        Script({"delete from TINDICES_VALORES"});
+        std::string texto;
+        for (const std::string& l : c.Linhas) texto += l + "\r\n";
+        const std::string arquivo = ArquivoInd(texto);
+        m->SetArquivoTexto(arquivo);
+        m->Execute();
+        EXPECT_EQ(UltimoDialogo(), "Ocorreu um erro na leitura do arquivo! A linha " + IntToStr(c.Linha) + " do arquivo " +
+                                       arquivo + " não pôde ser lida: " + c.Motivo + ". Nenhum índice foi importado!");
+        EXPECT_EQ(DialogosRegistrados().back().Tipo, mtError);
+        EXPECT_EQ(Listadas(*m), std::vector<std::string>{"Linha " + IntToStr(c.Linha) +
+                                                         ": índice não importado, não foi possível ler a linha."});
+        EXPECT_EQ(Conta(), 0);
+    }
 }
 
 TEST_F(IndicesTest, DownloadPageOpensThroughTheHost) {

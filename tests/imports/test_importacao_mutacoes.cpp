@@ -193,7 +193,7 @@ TEST_F(MutacoesTest, CoefficientFiles) {
         const std::string texto = DialogosRegistrados()[0].Texto;
         const std::string sucesso = "Importação realizada com sucesso! ";
         const TInconsistencias_QEV* inc = i % 2 == 0 ? jam->GetInconsistencias() : selic->GetInconsistencias();
-        if (texto == "Ocorreu um erro na leitura do arquivo!" || texto.rfind("Nenhuma linha do arquivo ", 0) == 0 ||
+        if (texto.rfind("Ocorreu um erro na leitura do arquivo!", 0) == 0 || texto.rfind("Nenhuma linha do arquivo ", 0) == 0 ||
             texto.rfind("A linha ", 0) == 0 || texto.rfind("As linhas ", 0) == 0) {
             ++recusados;
             ASSERT_EQ(ContaMut("select count(*) from TINDICES_VALORES"), antes) << "a refused file writes nothing";
