@@ -67,7 +67,8 @@ const char* const kUso =
     "  --help              mostra esta ajuda.\n"
     "\n"
     "Cada opção vale uma vez. No cálculo, \"-\" marca um desconto e \"*\" uma verba informativa,\n"
-    "que fica fora dos totais; verbas com referência e valor zerados não são mostradas.\n"
+    "que fica fora dos totais; verbas com referência e valor zerados não são mostradas. Um\n"
+    "colaborador com verba cuja fórmula falhou fica sem totais e fora dos totais da empresa.\n"
     "Usuário e senha do banco: variáveis ONDREL_DB_USER (padrão SYSDBA) e ONDREL_DB_PASSWORD.\n"
     "Códigos de saída: 0 sucesso, 1 falha durante o trabalho, 2 uso incorreto.\n";
 
