@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -253,6 +254,12 @@ void ConfereBancoLocal(const std::string& prBanco, bool prPadrao, bool prCria) {
             throw Exception("Este usuário não pode chegar ao banco de dados " + prBanco +
                             " (permissão negada numa pasta do caminho): dê a ele acesso às pastas do caminho, ou "
                             "rode o ondrel com um usuário que tenha esse acesso.");
+        if (erro == ENAMETOOLONG) {
+            if (prCria) return;   // the creation says which name is too long and what it takes
+            throw Exception("O banco de dados " + prBanco + " não existe: o caminho é longo demais (o sistema aceita "
+                            "nomes de até " + std::to_string(NAME_MAX) + " bytes e caminhos de até " +
+                            std::to_string(PATH_MAX - 1) + "); confira o caminho dado em --database.");
+        }
         const fs::path pasta = fs::path(prBanco).parent_path();
         std::error_code ec;
         if (erro == ENOENT && !pasta.empty() && !fs::exists(pasta, ec) && !ec)
@@ -303,7 +310,8 @@ int Executa(const TOpcoes& o) {
         }
     } else {
         ConfereBancoLocal(db, padrao, o.Cria);
-        bool existe = fs::exists(db);
+        std::error_code ec;   // a name too long for the system: no file, and the creation tells why
+        bool existe = fs::exists(db, ec);
         if (existe && o.Cria) throw Exception("O banco de dados " + db + " já existe; nada foi alterado.");
         if (!existe && !o.Cria && !padrao)
             throw Exception("O banco de dados " + db + " não existe (use --create para criá-lo).");
