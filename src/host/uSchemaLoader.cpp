@@ -307,8 +307,8 @@ std::string NomeLongoDemais(const fs::path& prTarget) {
     const size_t nome = prTarget.filename().string().size();
     if (nome + kSufixoCriacao > size_t(maxNome))
         return "o nome do arquivo é longo demais (" + std::to_string(nome) +
-               " bytes): a criação o grava antes com o nome mais \".criando-\" e o número do processo, e nesta pasta "
-               "o sistema aceita nomes de até " + std::to_string(maxNome) + " bytes; dê um nome de até " +
+               " bytes): a criação o grava antes com o nome mais \".criando-\" e o número do processo, e nesta "
+               "pasta o sistema aceita nomes de até " + std::to_string(maxNome) + " bytes; dê um nome de até " +
                std::to_string(size_t(maxNome) - kSufixoCriacao) + " bytes";
     std::error_code ec;
     const size_t caminho = fs::absolute(prTarget, ec).string().size();
@@ -355,8 +355,8 @@ void CreateDatabaseFromSchema(const std::string& Database, const std::string& Sc
     if (::access(folderName.c_str(), W_OK | X_OK) != 0) {
         // A read-only disk refuses root too: its cause is the disk, not the user's rights.
         if (errno == EROFS)
-            throw Exception("Não foi possível criar o banco de dados " + Database + ": a gravação foi recusada na pasta " +
-                            folderName + " (o disco só permite leitura).");
+            throw Exception("Não foi possível criar o banco de dados " + Database +
+                            ": a gravação foi recusada na pasta " + folderName + " (o disco só permite leitura).");
         throw Exception("Não foi possível criar o banco de dados " + Database +
                         ": este usuário não pode gravar na pasta " + folderName + ".");
     }
