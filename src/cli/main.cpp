@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -67,7 +68,8 @@ const char* const kUso =
     "  --help              mostra esta ajuda.\n"
     "\n"
     "Cada opção vale uma vez. No cálculo, \"-\" marca um desconto e \"*\" uma verba informativa,\n"
-    "que fica fora dos totais; verbas com referência e valor zerados não são mostradas.\n"
+    "que fica fora dos totais; verbas com referência e valor zerados não são mostradas. Um\n"
+    "colaborador com verba cuja fórmula falhou fica sem totais e fora dos totais da empresa.\n"
     "Usuário e senha do banco: variáveis ONDREL_DB_USER (padrão SYSDBA) e ONDREL_DB_PASSWORD.\n"
     "Códigos de saída: 0 sucesso, 1 falha durante o trabalho, 2 uso incorreto.\n";
 
@@ -252,6 +254,12 @@ void ConfereBancoLocal(const std::string& prBanco, bool prPadrao, bool prCria) {
             throw Exception("Este usuário não pode chegar ao banco de dados " + prBanco +
                             " (permissão negada numa pasta do caminho): dê a ele acesso às pastas do caminho, ou "
                             "rode o ondrel com um usuário que tenha esse acesso.");
+        if (erro == ENAMETOOLONG) {
+            if (prCria) return;   // the creation says which name is too long and what it takes
+            throw Exception("O banco de dados " + prBanco + " não existe: o caminho é longo demais (o sistema aceita "
+                            "nomes de até " + std::to_string(NAME_MAX) + " bytes e caminhos de até " +
+                            std::to_string(PATH_MAX - 1) + "); confira o caminho dado em --database.");
+        }
         const fs::path pasta = fs::path(prBanco).parent_path();
         std::error_code ec;
         if (erro == ENOENT && !pasta.empty() && !fs::exists(pasta, ec) && !ec)
@@ -302,7 +310,8 @@ int Executa(const TOpcoes& o) {
         }
     } else {
         ConfereBancoLocal(db, padrao, o.Cria);
-        bool existe = fs::exists(db);
+        std::error_code ec;   // a name too long for the system: no file, and the creation tells why
+        bool existe = fs::exists(db, ec);
         if (existe && o.Cria) throw Exception("O banco de dados " + db + " já existe; nada foi alterado.");
         if (!existe && !o.Cria && !padrao)
             throw Exception("O banco de dados " + db + " não existe (use --create para criá-lo).");

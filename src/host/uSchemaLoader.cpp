@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -288,6 +289,37 @@ void RemoveStaleCreations(const fs::path& prTarget) {
     }
 }
 
+// A creation builds its file as "<path>.criando-<pid>" (see CreateDatabaseFromSchema): the room
+// that name takes beyond the database's own, a pid having 7 digits at most (the kernel's limit).
+constexpr size_t kSufixoCriacao = sizeof(".criando-") - 1 + 7;
+
+// Why the system would refuse a name the creation of prTarget uses (the database's or the
+// temporary file's), in the user's words; empty when it takes them. Without it the engine says
+// it in English ("File name too long"), mid-creation.
+std::string NomeLongoDemais(const fs::path& prTarget) {
+    const fs::path folder = prTarget.parent_path().empty() ? fs::path(".") : prTarget.parent_path();
+    struct stat st {};
+    if (::stat(folder.c_str(), &st) != 0 && errno == ENAMETOOLONG)
+        return "o caminho da pasta é longo demais (o sistema aceita nomes de até " + std::to_string(NAME_MAX) +
+               " bytes e caminhos de até " + std::to_string(PATH_MAX - 1) + ")";
+    long maxNome = ::pathconf(folder.c_str(), _PC_NAME_MAX);
+    if (maxNome <= 0) maxNome = NAME_MAX;
+    const size_t nome = prTarget.filename().string().size();
+    if (nome + kSufixoCriacao > size_t(maxNome))
+        return "o nome do arquivo é longo demais (" + std::to_string(nome) +
+               " bytes): a criação o grava antes com o nome mais \".criando-\" e o número do processo, e nesta "
+               "pasta o sistema aceita nomes de até " + std::to_string(maxNome) + " bytes; dê um nome de até " +
+               std::to_string(size_t(maxNome) - kSufixoCriacao) + " bytes";
+    std::error_code ec;
+    const size_t caminho = fs::absolute(prTarget, ec).string().size();
+    if (caminho + kSufixoCriacao > size_t(PATH_MAX - 1))
+        return "o caminho é longo demais (" + std::to_string(caminho) +
+               " bytes, a partir da raiz): a criação o grava antes com o nome mais \".criando-\" e o número do "
+               "processo, e o sistema aceita caminhos de até " + std::to_string(PATH_MAX - 1) +
+               " bytes; dê um caminho de até " + std::to_string(size_t(PATH_MAX - 1) - kSufixoCriacao) + " bytes";
+    return std::string();
+}
+
 }  // namespace
 
 void ApplySchema(const std::string& Database, const std::string& SchemaDir) {
@@ -314,13 +346,20 @@ void CreateDatabaseFromSchema(const std::string& Database, const std::string& Sc
     std::error_code ec;
     if (fs::exists(fs::symlink_status(target, ec)))
         throw Exception("O banco de dados " + Database + " já existe; nada foi alterado.");
+    if (const std::string longo = NomeLongoDemais(target); !longo.empty())
+        throw Exception("Não foi possível criar o banco de dados " + Database + ": " + longo + ".");
     fs::path folder = target.parent_path();
     if (!folder.empty() && !fs::is_directory(folder))
         throw Exception("A pasta " + folder.string() + " do banco de dados " + Database + " não existe.");
     const std::string folderName = folder.empty() ? std::string(".") : folder.string();
-    if (::access(folderName.c_str(), W_OK | X_OK) != 0)
+    if (::access(folderName.c_str(), W_OK | X_OK) != 0) {
+        // A read-only disk refuses root too: its cause is the disk, not the user's rights.
+        if (errno == EROFS)
+            throw Exception("Não foi possível criar o banco de dados " + Database +
+                            ": a gravação foi recusada na pasta " + folderName + " (o disco só permite leitura).");
         throw Exception("Não foi possível criar o banco de dados " + Database +
                         ": este usuário não pode gravar na pasta " + folderName + ".");
+    }
     RemoveStaleCreations(target);
     // Built under a name of its own and linked to the path only when complete: a creation cut
     // short (an error, a kill, a power cut) never leaves a half-built database at the path. It is

@@ -564,6 +564,7 @@ void TImpressaoMes::Inicio(const TCalculoMes& prCabecalho, size_t prColaboradore
     FColaboradores = prColaboradores;
     FProventos = FDescontos = Currency();
     FMarcouInformativa = false;
+    FForaDosTotais = 0;
     const std::string wTitulo = "Cálculo da competência " + Competencia(prCabecalho.Competencia) + " da empresa " +
                                 IntToStr(prCabecalho.Empresa) + " - " + prCabecalho.NomeEmpresa;
     const size_t n = prColaboradores;
@@ -590,11 +591,13 @@ void TImpressaoMes::Colaborador(const TColaboradorMes& c) {
                   Esq("Valor", 14))
                      .c_str());
     Currency wProventos, wDescontos;
+    std::vector<int> wFalhas;   // the pay items whose formula failed
     for (const TVerbaMes& v : c.Verbas) {
         if (!Imprime(v)) continue;
         std::string l = "          " + Esq(IntToStr(v.Verba), 6) + "  " + Dir(v.Descricao, 30) + " ";
         if (!v.Erro.empty()) {
             l += "erro: " + v.Erro;
+            wFalhas.push_back(v.Verba);
         } else {
             l += Esq(FormatFloat("#,##0.00", v.Referencia), 12) + " " + Esq(Moeda(v.Valor), 14);
             if (v.Tipo == 0) wProventos += v.Valor;
@@ -609,6 +612,19 @@ void TImpressaoMes::Colaborador(const TColaboradorMes& c) {
         }
         std::fprintf(FSaida, "%s\n", l.c_str());
     }
+    if (!wFalhas.empty()) {
+        // Totals without a failed line would be figures of a payroll that is not there: none are
+        // given, and the employee stays out of the company's.
+        std::string wVerbas;
+        for (size_t i = 0; i < wFalhas.size(); ++i)
+            wVerbas += (i == 0 ? "" : i + 1 == wFalhas.size() ? " e " : ", ") + IntToStr(wFalhas[i]);
+        std::fprintf(FSaida, "          Proventos, descontos e líquido não calculados: %s.\n",
+                     (wFalhas.size() == 1 ? "a fórmula da verba " + wVerbas + " falhou"
+                                          : "as fórmulas das verbas " + wVerbas + " falharam")
+                         .c_str());
+        ++FForaDosTotais;
+        return;
+    }
     std::fprintf(FSaida, "%s\n",
                  ("          Proventos " + Moeda(wProventos) + "  Descontos " + Moeda(wDescontos) + "  Líquido " +
                   Moeda(wProventos - wDescontos))
@@ -620,9 +636,13 @@ void TImpressaoMes::Colaborador(const TColaboradorMes& c) {
 void TImpressaoMes::Fim() {
     const size_t n = FColaboradores;
     if (n == 0) return;
-    std::fprintf(FSaida, "\nTotal da empresa %d: %zu %s  Proventos %s  Descontos %s  Líquido %s\n", FEmpresa, n,
-                 n == 1 ? "colaborador" : "colaboradores", Moeda(FProventos).c_str(), Moeda(FDescontos).c_str(),
-                 Moeda(FProventos - FDescontos).c_str());
+    const std::string wFora = FForaDosTotais ? " (" + std::to_string(FForaDosTotais) + " fora dos totais)" : "";
+    std::fprintf(FSaida, "\nTotal da empresa %d: %zu %s%s  Proventos %s  Descontos %s  Líquido %s\n", FEmpresa, n,
+                 n == 1 ? "colaborador" : "colaboradores", wFora.c_str(), Moeda(FProventos).c_str(),
+                 Moeda(FDescontos).c_str(), Moeda(FProventos - FDescontos).c_str());
+    if (FForaDosTotais)
+        std::fprintf(FSaida, "fora dos totais: colaborador com verba cuja fórmula falhou, sem proventos, descontos e "
+                             "líquido calculados.\n");
     if (FMarcouInformativa)
         std::fprintf(FSaida, "* verba informativa: fica fora dos proventos, dos descontos e do líquido.\n");
 }

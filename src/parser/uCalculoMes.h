@@ -102,6 +102,7 @@ private:
     int FEmpresa = 0;
     size_t FColaboradores = 0;
     Currency FProventos, FDescontos;
+    size_t FForaDosTotais = 0;   // employees with a failed pay item, out of the company's totals
     bool FMarcouInformativa = false;
 };
 
@@ -109,7 +110,9 @@ private:
 // reference, value) and the totals of earnings, deductions and net pay, and last the company's
 // totals and how many employees. A pay item whose reference and value are both zero is left
 // out; a deduction is marked "-", an informative pay item (types 2 and 3) "*" and it enters no
-// total (a line under the company's totals says so).
+// total (a line under the company's totals says so). An employee with a pay item whose formula
+// failed gets no totals (a line names the failed pay items instead) and stays out of the
+// company's, which say how many employees they leave out and why.
 void ImprimeCalculoMes(const TCalculoMes& prCalculo, std::FILE* prSaida);
 
 // The month of a company for the `ondrel` command, calculated and printed. prEmpresa 0 is the

@@ -537,7 +537,8 @@ TEST(OndrelCommand, DefaultDatabaseIsCreatedOnceWithTheDemo) {
 }
 
 // The month's print: informative pay items marked and out of every total, empty pay items left
-// out, no column heading over nothing, and the company's totals closing it.
+// out, no column heading over nothing, an employee with a failed pay item without totals and out
+// of the company's, and the company's totals closing it.
 TEST(OndrelCommand, MonthPrintMarksInformativeItemsAndClosesWithTheCompanyTotal) {
     auto verba = [](int prCodigo, const char* prDescricao, int prTipo, double prRef, double prValor,
                     std::string prErro = "") {
@@ -578,7 +579,7 @@ TEST(OndrelCommand, MonthPrintMarksInformativeItemsAndClosesWithTheCompanyTotal)
                3  Base FGTS                              0,00       3.000,00 *
                4  Dias trabalhados                      30,00           0,00 *
                6  Adicional                      erro: Erro na fórmula
-          Proventos 3.000,00  Descontos 270,00  Líquido 2.730,00
+          Proventos, descontos e líquido não calculados: a fórmula da verba 6 falhou.
 
       11  Pedro
           verbas sem referência nem valor na competência
@@ -592,7 +593,8 @@ TEST(OndrelCommand, MonthPrintMarksInformativeItemsAndClosesWithTheCompanyTotal)
                3  Base FGTS                              0,00       1.500,50 *
           Proventos 1.500,50  Descontos 0,00  Líquido 1.500,50
 
-Total da empresa 7: 4 colaboradores  Proventos 4.500,50  Descontos 270,00  Líquido 4.230,50
+Total da empresa 7: 4 colaboradores (1 fora dos totais)  Proventos 1.500,50  Descontos 0,00  Líquido 1.500,50
+fora dos totais: colaborador com verba cuja fórmula falhou, sem proventos, descontos e líquido calculados.
 * verba informativa: fica fora dos proventos, dos descontos e do líquido.
 )");
 

@@ -1,7 +1,8 @@
 // What the `ondrel` command tells a user he can act on (a file too short to be a database, a server
 // that refuses the login or does not answer, a month or a year out of range, a folder given as the
-// database or missing from its path, a database or a folder he cannot read or write, the embedded
-// engine's lock folder of another user), and the temporary files of creations killed before their
+// database or missing from its path, a database or a folder he cannot read or write, a disk that
+// only reads, a name too long for the system, the embedded engine's lock folder of another user),
+// and the temporary files of creations killed before their
 // end, which the next creation of the same database removes. The built command runs in a child
 // process, as a user runs it.
 #include <gtest/gtest.h>
@@ -28,6 +29,7 @@
 #include "Processo.h"
 #include "framework/FBClient.h"
 #include "host/uHost.h"
+#include "support/GravacaoInteira.h"
 #include "support/ServidorFirebird.h"
 
 using namespace ondrel;
@@ -251,6 +253,84 @@ TEST(OndrelMessages, CreationInAFolderTheUserCannotWriteNamesTheDatabase) {
     EXPECT_EQ(Arquivos(leitura), std::vector<std::string>{"var"});
     EXPECT_TRUE(Arquivos(leitura + "/var").empty());
     fs::permissions(leitura, fs::perms::owner_all);
+}
+
+// What the system refuses to a creation, told before the engine is reached (which would say it in
+// English, or blame the user's rights): a disk that only reads, as root too; a name or a path
+// longer than the system allows, counting the temporary name the creation builds under (a name
+// of 239 bytes is the longest that fits it); a database whose path is too long to exist. Nothing
+// is left on the disk or in the folder.
+TEST(OndrelMessages, WhatTheSystemRefusesToACreationIsToldWithItsCause) {
+    TPastaTemp pasta("sistema");
+    const std::string dir = pasta / "bancos";
+    fs::create_directories(dir);
+    const std::string criar = "ondrel: Não foi possível criar o banco de dados ";
+    const std::string nome245 = dir + "/" + std::string(241, 'n') + ".fdb";
+    const std::string nome300 = dir + "/" + std::string(296, 'n') + ".fdb";
+    const std::string nome239 = dir + "/" + std::string(235, 'n') + ".fdb";
+    auto NomeLongo = [&](const std::string& prBanco, size_t prBytes) {
+        return criar + prBanco + ": o nome do arquivo é longo demais (" + std::to_string(prBytes) +
+               " bytes): a criação o grava antes com o nome mais \".criando-\" e o número do processo, e nesta pasta "
+               "o sistema aceita nomes de até 255 bytes; dê um nome de até 239 bytes.\n";
+    };
+    // A path that the system takes, but not with the temporary name: folders of 200 bytes down to
+    // 4085 bytes from the root.
+    std::string fundo = dir;
+    while (fundo.size() + 201 + 8 + 1 < 4085) fundo += "/" + std::string(200, 'p');
+    fundo += "/" + std::string(4085 - 7 - 1 - fundo.size(), 'p');
+    fs::create_directories(fundo);
+    const std::string caminhoLongo = fundo + "/rh.fdb";
+    ASSERT_EQ(caminhoLongo.size(), 4085u);
+    const std::string pastaLonga = dir + "/" + std::string(300, 'p') + "/rh.fdb";
+    TDiscoPequeno disco(pasta / "disco", 16);
+    const bool montado = disco.Montado();
+    if (montado) { ASSERT_EQ(disco.SoLeitura(), 0); }
+    struct Caso {
+        const char* Nome;
+        std::vector<std::string> Args;
+        std::string Erro;
+        bool Disco = false;
+    };
+    const Caso casos[] = {
+        {"a name the creation's temporary name does not fit", {"--create", "--database", nome245}, NomeLongo(nome245, 245)},
+        {"the template with that name", {"--create-template", nome245}, NomeLongo(nome245, 245)},
+        {"a name the system refuses", {"--create", "--database", nome300}, NomeLongo(nome300, 300)},
+        {"the template with that name", {"--create-template", nome300}, NomeLongo(nome300, 300)},
+        {"a path the creation's temporary name does not fit", {"--create", "--database", caminhoLongo},
+         criar + caminhoLongo + ": o caminho é longo demais (4085 bytes, a partir da raiz): a criação o grava antes com "
+         "o nome mais \".criando-\" e o número do processo, e o sistema aceita caminhos de até 4095 bytes; dê um "
+         "caminho de até 4079 bytes.\n"},
+        {"a folder name the system refuses", {"--create-template", pastaLonga},
+         criar + pastaLonga + ": o caminho da pasta é longo demais (o sistema aceita nomes de até 255 bytes e caminhos "
+         "de até 4095).\n"},
+        {"opening a name the system refuses", {"--database", nome300},
+         "ondrel: O banco de dados " + nome300 + " não existe: o caminho é longo demais (o sistema aceita nomes de até "
+         "255 bytes e caminhos de até 4095); confira o caminho dado em --database.\n"},
+        {"a disk that only reads", {"--create", "--database", disco.Pasta() + "/rh.fdb"},
+         criar + disco.Pasta() + "/rh.fdb: a gravação foi recusada na pasta " + disco.Pasta() +
+             " (o disco só permite leitura).\n",
+         true},
+        {"the template on a disk that only reads", {"--create-template", disco.Pasta() + "/modelo.fdb"},
+         criar + disco.Pasta() + "/modelo.fdb: a gravação foi recusada na pasta " + disco.Pasta() +
+             " (o disco só permite leitura).\n",
+         true},
+    };
+    for (const Caso& c : casos) {
+        if (c.Disco && !montado) continue;
+        SCOPED_TRACE(c.Nome);
+        auto r = Ondrel(c.Args, pasta.Caminho());
+        EXPECT_EQ(r.Codigo, 1);
+        EXPECT_EQ(r.Erros, c.Erro);
+        EXPECT_EQ(r.Saida, "");
+    }
+    EXPECT_EQ(Arquivos(dir), std::vector<std::string>{std::string(200, 'p')});
+    EXPECT_TRUE(Arquivos(fundo).empty());
+    // The longest name that fits is created.
+    auto r = Ondrel({"--create", "--database", nome239}, pasta.Caminho());
+    EXPECT_EQ(r.Codigo, 0) << r.Erros;
+    EXPECT_TRUE(fs::exists(nome239));
+    if (!montado) GTEST_SKIP() << disco.Motivo();
+    EXPECT_TRUE(Arquivos(disco.Pasta()).empty());
 }
 
 // The creation files nobody builds any more are removed by the next creation of the same

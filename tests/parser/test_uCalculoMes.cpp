@@ -120,6 +120,45 @@ TEST_F(CalculoMesTest, FailingFormulaIsReportedOnItsPayItemOnly) {
               "");
 }
 
+// Ana's own salary formula fails, and with it every pay item that reads her salary (INSS, income
+// tax, FGTS, family allowance): her earnings, deductions and net pay are not figures of what is
+// left (180,00 of childcare), but a line that names the failed pay items; the company's totals
+// are those of the other three employees and say that one is left out, and why.
+TEST_F(CalculoMesTest, EmployeeWithAFailedLineHasNoTotalsAndStaysOutOfTheCompanys) {
+    ASSERT_EQ(TDAOFactory::Executa_Script({"insert into KRHF_EMP_TVSCOL (BDCODEMP, BDCODCOL, BDCODVER, BDANOINIVSCOL, "
+                                           "BDMESINIVSCOL, BDDIAINIVSCOL, BDFORMULAREFCOL, BDFORMULAVALCOL) values (1, "
+                                           "1, 9001, 2024, 1, 1, '30', 'nomequeninguemresponde * 2')"}),
+              "");
+    int falhas = 0;
+    const std::string saida = CapturaSaida([&](std::FILE* f) { falhas = ExecutaCalculoMes(0, 202403, f); });
+    ASSERT_EQ(TDAOFactory::Executa_Script({"delete from KRHF_EMP_TVSCOL where BDCODEMP = 1 and BDCODCOL = 1 and "
+                                           "BDCODVER = 9001"}),
+              "");
+    EXPECT_EQ(falhas, 5);
+    const size_t ana = saida.find("\n       1  Ana Paula Souza\n"), bruno = saida.find("\n       2  Bruno");
+    ASSERT_NE(ana, std::string::npos);
+    ASSERT_NE(bruno, std::string::npos);
+    const std::string secaoAna = saida.substr(ana, bruno - ana);
+    EXPECT_NE(secaoAna.find("            9004  Auxílio-creche                         0,00         180,00\n"
+                            "            9005  Faltas justificadas (dias)             1,00           0,00 *\n"),
+              std::string::npos)
+        << secaoAna;
+    EXPECT_EQ(secaoAna.substr(secaoAna.rfind("\n", secaoAna.size() - 2)),
+              "\n          Proventos, descontos e líquido não calculados: as fórmulas das verbas 9001, 9003, 9010, "
+              "9011 e 9012 falharam.\n");
+    // The others as they were.
+    for (const char* totais : {"Proventos 3.780,00  Descontos 481,13  Líquido 3.298,87",
+                               "Proventos 6.800,00  Descontos 1.532,84  Líquido 5.267,16",
+                               "Proventos 5.000,00  Descontos 885,15  Líquido 4.114,85"})
+        EXPECT_NE(saida.find(std::string("\n          ") + totais + "\n"), std::string::npos) << totais;
+    EXPECT_EQ(saida.substr(saida.find("\nTotal da empresa")),
+              "\nTotal da empresa 1: 4 colaboradores (1 fora dos totais)  Proventos 15.580,00  Descontos 2.899,12  "
+              "Líquido 12.680,88\n"
+              "fora dos totais: colaborador com verba cuja fórmula falhou, sem proventos, descontos e líquido "
+              "calculados.\n"
+              "* verba informativa: fica fora dos proventos, dos descontos e do líquido.\n");
+}
+
 TEST(CalculoMes, CompetenceMustBeAYearAndMonth) {
     for (long long c : {190001LL, 202403LL, 202412LL, 299912LL}) EXPECT_TRUE(CompetenciaValida(c)) << c;
     for (long long c : {202400LL, 202413LL, 189912LL, 300001LL, 0LL, 2024LL, 20240301LL})
