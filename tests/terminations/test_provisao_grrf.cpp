@@ -359,6 +359,56 @@ TEST_F(ProvisaoGRRFTest, GRRFReportOfTheRegularPayrollWithTheGuideValues) {
     EXPECT_EQ(m->FN("BDPOSSUIDATAFGTSDIGITAL").AsString(), "FALSE");
 }
 
+// The guide of an employee whose months are split between two service takers (employee 4,
+// terminated on 15/03/2024, the previous month's deposit asked for): the month's FGTS base is that
+// of both rows, 1000 + 500 (salary 900 + 450, indemnified notice 100 + 50), February's 800 + 200;
+// a preview of the same termination reads the pay items of both rows.
+TEST_F(ProvisaoGRRFTest, GRRFOfMonthsSplitBetweenServiceTakersTakesEveryRow) {
+    Script({
+        "insert into KRH_EMP_TCOLCON (BDCODEMP, BDCODCOL, BDCONTRCOL, BDDATAADMCOL, BDNOMCOL) values "
+        "(1, 4, 0, '2022-05-02', 'Davi')",
+        "insert into KRH_EMP_TRESCISAO (BDCODEMP, BDCODCOL, BDCODPRES, BDDATARESCISAO, BDSALDOFGTS, "
+        "BDCALCFGTSMESANT) values (1, 4, 1, '2024-03-15', 0, 'TRUE')",
+        "insert into KRH_EMP_TRESCISAO_PREVIA (BDCODEMP, BDCODCOL, BDCODPRES, BDDATARESCISAOPREV, "
+        "BDSALDOFGTSPREV) values (1, 4, 1, '2024-03-15', 0)",
+        "insert into KRHF_EMP_TFOLHATOMADOR (BDCODEMP, BDCODCOL, BDREFTOMADOR, BDORDEM, BDBFGTSFT) values "
+        "(1, 4, 202403, 1, 1000)",
+        "insert into KRHF_EMP_TFOLHATOMADOR (BDCODEMP, BDCODCOL, BDREFTOMADOR, BDORDEM, BDBFGTSFT) values "
+        "(1, 4, 202403, 2, 500)",
+        "insert into KRHF_EMP_TFOLHATOMADOR (BDCODEMP, BDCODCOL, BDREFTOMADOR, BDORDEM, BDBFGTSFT) values "
+        "(1, 4, 202402, 1, 800)",
+        "insert into KRHF_EMP_TFOLHATOMADOR (BDCODEMP, BDCODCOL, BDREFTOMADOR, BDORDEM, BDBFGTSFT) values "
+        "(1, 4, 202402, 2, 200)",
+        "insert into KRHF_EMP_TVERBATOMADOR (BDCODEMP, BDCODCOL, BDREFTOMADOR, BDORDEM, BDCODVER, BDVALVFT) values "
+        "(1, 4, 202403, 1, 1, 900)",
+        "insert into KRHF_EMP_TVERBATOMADOR (BDCODEMP, BDCODCOL, BDREFTOMADOR, BDORDEM, BDCODVER, BDVALVFT) values "
+        "(1, 4, 202403, 1, 3, 100)",
+        "insert into KRHF_EMP_TVERBATOMADOR (BDCODEMP, BDCODCOL, BDREFTOMADOR, BDORDEM, BDCODVER, BDVALVFT) values "
+        "(1, 4, 202403, 2, 1, 450)",
+        "insert into KRHF_EMP_TVERBATOMADOR (BDCODEMP, BDCODCOL, BDREFTOMADOR, BDORDEM, BDCODVER, BDVALVFT) values "
+        "(1, 4, 202403, 2, 3, 50)",
+    });
+    // At 8 %: the month 1500 gives 120, February 1000 gives 80; the fine 40 % of 120 + 80.
+    auto m = Mgr();
+    m->Select_RelatorioGRRF("", "bdcodcol = 4", 0, 202403, EncodeDate(2024, 3, 25), tcTodosFuncionarios, 0);
+    ASSERT_FALSE(m->IsEmpty());
+    EXPECT_EQ(m->FN("BDBFGTSMESFN").AsCurrency(), Currency(1500));
+    EXPECT_EQ(m->FN("BDFGTSMES").AsCurrency(), Currency(120));
+    EXPECT_EQ(m->FN("BDBFGTSMESANT").AsCurrency(), Currency(1000));
+    EXPECT_EQ(m->FN("BDFGTSMESANT").AsCurrency(), Currency(80));
+    EXPECT_EQ(m->FN("BDFGTS40").AsCurrency(), Currency(80));
+    EXPECT_EQ(m->FN("BDTOTAL").AsCurrency(), Currency(280));
+    EXPECT_EQ(m->FN("BDBFGTSIND").AsCurrency(), Currency(150));
+    EXPECT_EQ(m->FN("BDFGTSIND").AsCurrency(), Currency(12));
+
+    auto p = Mgr(trcPrevia);
+    p->Select_RelatorioGRRFPrevia("", "bdcodcol = 4", 202403, 0);
+    ASSERT_FALSE(p->IsEmpty());
+    EXPECT_EQ(p->FN("BDBASEFGTSMESESOCIAL").AsCurrency(), Currency(1350));
+    EXPECT_EQ(p->FN("BDVALORFGTSMESESOCIAL").AsCurrency(), Currency(108));
+    EXPECT_EQ(p->FN("BDBASEFGTSINDESOCIAL").AsCurrency(), Currency(150));
+}
+
 TEST_F(ProvisaoGRRFTest, GRRFReportSituationFilterByChoice) {
     struct Caso {
         TSituacaoFuncionario Sit;
