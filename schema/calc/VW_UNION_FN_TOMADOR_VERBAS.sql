@@ -15,14 +15,23 @@ FROM KRHF_EMP_TVERBATOMADOR T;
    date BDDATAPAGFE in that month) for each of its pay items (KRHF_EMP_TVERBAFE), whose detail
    order is the start of the vacation's acquisition period as yyyymmdd (eight characters): the
    vacation amounts of a month, such as those a termination pays, one line per acquisition
-   period. */
+   period. Those lines belong to the employee, not to a service taker: their BDORDEM is that of one
+   payroll row of the month, so a reader that pairs each item with its own payroll row
+   (BDORDEM) takes them once: 0 when the month has its whole payroll or no payroll, else the first
+   service-taker allocation of the split. */
 CREATE VIEW VW_UNION_FN_TOMADOR_VERBAS_DET (BDCODEMP, BDCODCOL, BDREFFN, BDORDEM, BDCODVER, BDREFVFN,
   BDREFAUXVFN, BDVALVFN, BDORDEMDETALHE) AS
 SELECT V.BDCODEMP, V.BDCODCOL, V.BDREFFN, V.BDORDEM, V.BDCODVER, V.BDREFVFN, V.BDREFAUXVFN, V.BDVALVFN,
        CAST('' AS VARCHAR(20))
 FROM VW_UNION_FN_TOMADOR_VERBAS V
 UNION ALL
-SELECT FE.BDCODEMP, FE.BDCODCOL, EXTRACT(YEAR FROM F.BDDATAPAGFE) * 100 + EXTRACT(MONTH FROM F.BDDATAPAGFE), 0,
+SELECT FE.BDCODEMP, FE.BDCODCOL, EXTRACT(YEAR FROM F.BDDATAPAGFE) * 100 + EXTRACT(MONTH FROM F.BDDATAPAGFE),
+       COALESCE((SELECT MIN(T.BDORDEM) FROM KRHF_EMP_TFOLHATOMADOR T
+                  WHERE T.BDCODEMP = FE.BDCODEMP AND T.BDCODCOL = FE.BDCODCOL AND
+                        T.BDREFTOMADOR = EXTRACT(YEAR FROM F.BDDATAPAGFE) * 100 + EXTRACT(MONTH FROM F.BDDATAPAGFE) AND
+                        NOT EXISTS (SELECT 1 FROM KRHF_EMP_TFOLHANORMAL N
+                                     WHERE N.BDCODEMP = FE.BDCODEMP AND N.BDCODCOL = FE.BDCODCOL AND
+                                           N.BDREFFN = T.BDREFTOMADOR)), 0),
        FE.BDCODVER, FE.BDREFVFE, FE.BDREFAUXVFE, FE.BDVALVFE,
        CAST(EXTRACT(YEAR FROM FE.BDINIPERAQUISFE) * 10000 + EXTRACT(MONTH FROM FE.BDINIPERAQUISFE) * 100 +
             EXTRACT(DAY FROM FE.BDINIPERAQUISFE) AS VARCHAR(20))

@@ -33,6 +33,12 @@ std::string ProvColunas(bool prComplementar) {
            "pres.bdgrrfpres ";
 }
 
+// A pay item goes with its own payroll row: its month and its service-taker allocation (0 for the
+// whole payroll); a complement's also with its payment date.
+const char* const kProvMesmaFolha = " and fnv.bdreffn = fn.bdreffn and fnv.bdordem = fn.bdordem";
+const char* const kProvMesmoComplemento =
+    " and fnv.bdreffn = fn.bdreffn and fnv.bdordem = fn.bdordem and fnv.bddatapagfc = fn.bddatapagfc";
+
 const char* const kProvJuncoes =
     "join krh_base_tverbas verb on (verb.bdcodver = fnv.bdcodver) join vw_verbas_ref_atual verbr on "
     "(verbr.bdcodver = fnv.bdcodver) join krh_base_tprepresc pres on (pres.bdcodpres = resc.bdcodpres) ";
@@ -106,9 +112,9 @@ void TRescisaoMGR::Select_Provisao(const std::string& prEmp, const std::string& 
                             rfReplaceAll) +
               "from KRH_EMP_TRESCISAO_PREVIA resc join VW_UNION_FN_TOMADOR fn on (fn.bdcodemp = resc.bdcodemp and "
               "fn.bdcodcol = resc.bdcodcol) join VW_UNION_FN_TOMADOR_VERBAS fnv on (fnv.bdcodemp = resc.bdcodemp "
-              "and fnv.bdcodcol = resc.bdcodcol) " +
-              kProvJuncoes + "where resc.bddatarescisaoprev between " + wPri + " and " + wUlt + " and " +
-              "fn.bdreffn = " + wRef + " and " + "fnv.bdreffn = " + wRef + wFiltros;
+              "and fnv.bdcodcol = resc.bdcodcol" +
+              kProvMesmaFolha + ") " + kProvJuncoes + "where resc.bddatarescisaoprev between " + wPri + " and " +
+              wUlt + " and " + "fn.bdreffn = " + wRef + " and " + "fnv.bdreffn = " + wRef + wFiltros;
     } else if (prTodasRescisoesAnteriores) {
         const std::string wDetalhe = prApenasVerbasDetalheFerias ? ", FNV.BDORDEMDETALHE " : "";
         const std::string wSufixo = prApenasVerbasDetalheFerias ? "_det" : "";
@@ -118,31 +124,31 @@ void TRescisaoMGR::Select_Provisao(const std::string& prEmp, const std::string& 
               "fn.bdreffn = resc.bdrefrescisao) " +
               "join " + "VW_UNION_FN_TOMADOR_VERBAS" + wSufixo +
               " fnv on (fnv.bdcodemp = resc.bdcodemp and fnv.bdcodcol = resc.bdcodcol and fnv.bdreffn = "
-              "resc.bdrefrescisao) " +
-              kProvJuncoes + "where resc.bddatarescisao <= " + wUlt + wSoDetalhe + wFiltros;
+              "resc.bdrefrescisao" +
+              kProvMesmaFolha + ") " + kProvJuncoes + "where resc.bddatarescisao <= " + wUlt + wSoDetalhe + wFiltros;
         sql += " union all ";
         sql += ProvColunas(true) + wDetalhe + "from krh_emp_trescisao resc " +
                "join VW_UNION_FC_TOMADOR fn on (fn.bdcodemp = resc.bdcodemp and fn.bdcodcol = resc.bdcodcol and "
                "fn.bdreffn = resc.bdrefrescisao) " +
                "join " + "VW_UNION_FC_TOMADOR_VERBAS" + wSufixo +
                " fnv on (fnv.bdcodemp = resc.bdcodemp and fnv.bdcodcol = resc.bdcodcol and fnv.bdreffn = "
-               "resc.bdrefrescisao and fnv.bdreffc = fn.bdreffc) " +
-               kProvJuncoes + "where resc.bddatarescisao <= " + wUlt + " and " + "fn.bdrefcomp <= " +
-               ProvI(prRefAtual) + " and fn.bdreffn <> fn.bdrefcomp " + wSoDetalhe + wFiltros;
+               "resc.bdrefrescisao and fnv.bdreffc = fn.bdreffc" +
+               kProvMesmoComplemento + ") " + kProvJuncoes + "where resc.bddatarescisao <= " + wUlt + " and " +
+               "fn.bdrefcomp <= " + ProvI(prRefAtual) + " and fn.bdreffn <> fn.bdrefcomp " + wSoDetalhe + wFiltros;
     } else {
         sql = ProvColunas(false) +
               "from krh_emp_trescisao resc join VW_UNION_FN_TOMADOR fn on (fn.bdcodemp = resc.bdcodemp and "
               "fn.bdcodcol = resc.bdcodcol) join VW_UNION_FN_TOMADOR_VERBAS fnv on (fnv.bdcodemp = resc.bdcodemp "
-              "and fnv.bdcodcol = resc.bdcodcol) " +
-              kProvJuncoes + "where resc.bddatarescisao between " + wPri + " and " + wUlt + " and " +
-              "fn.bdreffn = " + wRef + " and " + "fnv.bdreffn = " + wRef + wFiltros;
+              "and fnv.bdcodcol = resc.bdcodcol" +
+              kProvMesmaFolha + ") " + kProvJuncoes + "where resc.bddatarescisao between " + wPri + " and " + wUlt +
+              " and " + "fn.bdreffn = " + wRef + " and " + "fnv.bdreffn = " + wRef + wFiltros;
         sql += " union all ";
         sql += ProvColunas(true) + "from krh_emp_trescisao resc " +
                "join VW_UNION_FC_TOMADOR fn on (fn.bdcodemp = resc.bdcodemp and fn.bdcodcol = resc.bdcodcol) " +
                "join VW_UNION_FC_TOMADOR_VERBAS fnv on (fnv.bdcodemp = resc.bdcodemp and fnv.bdcodcol = "
-               "resc.bdcodcol and fnv.bdreffc = fn.bdreffc) " +
-               kProvJuncoes + "where resc.bdrefrescisao <= " + wRef + " and " + "fn.bdrefcomp = " + wRef +
-               " and fn.bdreffn <> fn.bdrefcomp and " + "fnv.bdrefcomp = " + wRef + wFiltros;
+               "resc.bdcodcol and fnv.bdreffc = fn.bdreffc" +
+               kProvMesmoComplemento + ") " + kProvJuncoes + "where resc.bdrefrescisao <= " + wRef + " and " +
+               "fn.bdrefcomp = " + wRef + " and fn.bdreffn <> fn.bdrefcomp and " + "fnv.bdrefcomp = " + wRef + wFiltros;
     }
     CommandText(sql, 0);
 }
@@ -185,6 +191,7 @@ void TRescisaoMGR::Select_ProvisaoTomador(const std::string& prEmp, const std::s
         ProvPriDia(prRef) + " and " + ProvUltDia(prRef) + " and " +
         "fn.bdcodemp = resc.bdcodemp and fn.bdcodcol = resc.bdcodcol and fn.bdreftomador = " + wRef + " and " +
         "fnv.bdcodemp = resc.bdcodemp and fnv.bdcodcol = resc.bdcodcol and fnv.bdreftomador = " + wRef + " and " +
+        "fnv.bdordem = fn.bdordem and " +
         "verb.bdcodver = fnv.bdcodver and verbr.bdcodver = fnv.bdcodver and pres.bdcodpres = resc.bdcodpres ";
     if (!ProvVazio(prEmp)) sql += " and " + AnsiReplaceStrEmpresa(prEmp, "BDCODEMP", "RESC.BDCODEMP");
     if (!ProvVazio(prCol)) sql += " and " + StringReplace(prCol, "BDCODCOL", "RESC.BDCODCOL", rfReplaceAll);

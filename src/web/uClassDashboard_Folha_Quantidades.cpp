@@ -213,14 +213,15 @@ TListaAuxiliares TClassDashboard_QuantidadeColaboradoresAssiduos::OpcoesMes(int 
 }
 
 // Employees with a payroll of the month, no absence pay item in it and no leave overlapping the
-// month (one that began before it and ended within it excludes too).
+// month (one that began before it and ended within it excludes too). An employee whose month is
+// split between service takers has one payroll row per taker and counts once.
 void TClassDashboard_QuantidadeColaboradoresAssiduos::MontaSQL(const TListaAuxiliares& prOpcoes) {
     const std::string m = prOpcoes.at(0), d1 = QuotedStr(prOpcoes.at(1)), d2 = QuotedStr(prOpcoes.at(2));
     const std::string cond = CondicaoEmpresas("X.BDCODEMP");
     auto parte = [&](const std::string& prFolha, const std::string& prVerbas, const std::string& prRef) {
         return DashQtdJunta(
             {"SELECT", SQLInt(Personalizacao) + " AS BDCLIENTE, ", CampoEmpresaWeb("Y", "X"), m + "   AS BDREFERENCIA, ",
-             SQLInt(GetCodigoClasse()) + " AS BDTIPOVALORFOLHA, ", "     COUNT(X.BDCODCOL) AS BDVALOR ",
+             SQLInt(GetCodigoClasse()) + " AS BDTIPOVALORFOLHA, ", "     COUNT(DISTINCT X.BDCODCOL) AS BDVALOR ",
              " FROM " + prFolha + " X ", " LEFT JOIN TEMPRESAS  Y ON (X.BDCODEMP = Y.BDCODEMP) ", " WHERE ",
              "     (X." + prRef + " = " + m + ")", cond.empty() ? std::string() : "     AND (" + cond + ")",
              " AND (NOT EXISTS(SELECT * FROM " + prVerbas + " WHERE BDCODEMP = X.bdcodemp AND " + " BDCODCOL = X.BDCODCOL AND " +

@@ -8,6 +8,7 @@
 
 #include "contract/uRH_COLCONDBMGR.h"
 #include "core/uClasses_RH.h"
+#include "framework/DateUtils.h"
 #include "framework/SysUtils.h"
 #include "framework/uDateTime_QEV.h"
 #include "framework/uObjectDAO.h"
@@ -239,6 +240,58 @@ TEST_F(RecibosColConTest, ReportProceduresOnTheirRows) {
     EXPECT_FALSE(m->GetSQlRelReciboRescisao(nullptr, 0, 1, "", "", 0, 0, 0, 0, 0, 0, 0, 20240301, 0, "", ""));
     // The complementary payroll has no lines for him.
     EXPECT_FALSE(m->GetSQlRelReciboRescisao(nullptr, 0, 0, "", "", 202401, 202401, 0, 0, 0, 0, 1, 0, 0, "", ""));
+}
+
+// Caio, terminated on 31/01/2024, his January split between two service takers (salary 15 days
+// 1500 under the first, 15 days 1000 under the second, INSS 90 under the second) and a complement
+// of January paid on 20/02 split the same way (100 and 50): each pay item is one receipt line
+// with the takers' sum.
+TEST_F(RecibosColConTest, TerminationReceiptOfAMonthSplitBetweenServiceTakers) {
+    Script({
+        "insert into KRH_EMP_TCOLCON (BDCODEMP, BDCODCOL, BDCONTRCOL, BDCPFCOL, BDDATAADMCOL, BDNOMCOL) values "
+        "(1, 3, 0, '103', '2021-06-01', 'Caio')",
+        "insert into KRH_EMP_TRESCISAO (BDCODEMP, BDCODCOL, BDDATARESCISAO, BDREFRESCISAO, BDDATAPAGRESCISAO) "
+        "values (1, 3, '2024-01-31', 202401, '2024-02-05')",
+        "insert into KRHF_EMP_TVERBATOMADOR (BDCODEMP, BDCODCOL, BDREFTOMADOR, BDORDEM, BDCODVER, BDREFVFT, BDVALVFT) "
+        "values (1, 3, 202401, 1, 1, 15, 1500)",
+        "insert into KRHF_EMP_TVERBATOMADOR (BDCODEMP, BDCODCOL, BDREFTOMADOR, BDORDEM, BDCODVER, BDREFVFT, BDVALVFT) "
+        "values (1, 3, 202401, 2, 1, 15, 1000)",
+        "insert into KRHF_EMP_TVERBATOMADOR (BDCODEMP, BDCODCOL, BDREFTOMADOR, BDORDEM, BDCODVER, BDREFVFT, BDVALVFT) "
+        "values (1, 3, 202401, 2, 2, 9, 90)",
+        "insert into KRHF_EMP_TFOLTOMCOMP (BDCODEMP, BDCODCOL, BDREFTOMADOR, BDORDEM, BDREFCOMP, BDREFFC, "
+        "BDDATAPAGFC) values (1, 3, 202401, 1, 202402, 202402, '2024-02-20')",
+        "insert into KRHF_EMP_TFOLTOMCOMP (BDCODEMP, BDCODCOL, BDREFTOMADOR, BDORDEM, BDREFCOMP, BDREFFC, "
+        "BDDATAPAGFC) values (1, 3, 202401, 2, 202402, 202402, '2024-02-20')",
+        "insert into KRHF_EMP_TVERBAFCTOMADOR (BDCODEMP, BDCODCOL, BDREFTOMADOR, BDORDEM, BDDATAPAGFC, BDCODVER, "
+        "BDVALVFC) values (1, 3, 202401, 1, '2024-02-20', 1, 100)",
+        "insert into KRHF_EMP_TVERBAFCTOMADOR (BDCODEMP, BDCODCOL, BDREFTOMADOR, BDORDEM, BDDATAPAGFC, BDCODVER, "
+        "BDVALVFC) values (1, 3, 202401, 2, '2024-02-20', 1, 50)",
+    });
+    struct Caso {
+        int Folha;
+        std::vector<std::string> Linhas;   // pay item|reference|value|payment date
+    };
+    const Caso kCasos[] = {
+        {0, {"1|30|2500|2024-02-05", "2|9|90|2024-02-05"}},
+        {1, {"1|0|150|2024-02-20"}},
+    };
+    for (const Caso& c : kCasos) {
+        SCOPED_TRACE(c.Folha);
+        TSQLMGRDoPool q;
+        q->CommandText("select BDCODVER, coalesce(BDREFVER, 0), BDVALVER, BDDATAPAGRESCISAO from "
+                       "KRHF_SP_REL_RECIBO_RESCISAO2(null, 'BDCODCOL = 3', 202401, 202401, 0, 0, 0, 0, " +
+                           std::to_string(c.Folha) + ", 0, 0)",
+                       0);
+        std::vector<std::string> r;
+        for (q->First(); !q->Eof(); q->Next())
+            r.push_back(q->FN("BDCODVER").AsString() + "|" + FloatToStrDot(q->GetInstanceFactory()->Fields(1).AsFloat()) +
+                        "|" + FloatToStrDot(q->FN("BDVALVER").AsFloat()) + "|" +
+                        FormatDateTime("yyyy-mm-dd", q->FN("BDDATAPAGRESCISAO").AsDateTime()));
+        EXPECT_EQ(r, c.Linhas);
+    }
+    Script({"delete from KRHF_EMP_TVERBAFCTOMADOR", "delete from KRHF_EMP_TFOLTOMCOMP",
+            "delete from KRHF_EMP_TVERBATOMADOR", "delete from KRH_EMP_TRESCISAO where BDCODCOL = 3",
+            "delete from KRH_EMP_TCOLCON where BDCODCOL = 3"});
 }
 
 TEST_F(RecibosColConTest, IncomeStatements) {

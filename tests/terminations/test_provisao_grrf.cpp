@@ -4,9 +4,11 @@
 // February, employee 2 terminated in January 2020, employee 3 with a preview in January 2024.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "framework/DateUtils.h"
 #include "framework/SysUtils.h"
@@ -82,7 +84,9 @@ protected:
         });
     }
     void TearDown() override {
-        Script({"delete from KRHF_EMP_TVERBAFE", "delete from KRH_EMP_TFERIAS", "delete from KRHF_EMP_TVERBAFC",
+        Script({"delete from KRHF_EMP_TVERBAFCTOMADOR", "delete from KRHF_EMP_TFOLTOMCOMP",
+                "delete from KRHF_EMP_TVERBATOMADOR", "delete from KRHF_EMP_TFOLHATOMADOR",
+                "delete from KRHF_EMP_TVERBAFE", "delete from KRH_EMP_TFERIAS", "delete from KRHF_EMP_TVERBAFC",
                 "delete from KRHF_EMP_TFOLHACOMP", "delete from KRHF_EMP_TVERBAFN", "delete from KRH_BASE_TVERBAS_REF",
                 "delete from KRH_BASE_TVERBAS", "delete from KRHF_TABELAS_TFGTS", "delete from KRH_BASE_TSAQUE",
                 "delete from KRH_EMP_TCOLCON_REF"});
@@ -102,6 +106,18 @@ protected:
         }
         return r;
     }
+    // Every row as the given columns' texts joined by "|", sorted: a row that comes twice shows twice.
+    static std::vector<std::string> Todas(TRescisaoMGR* m, const std::vector<std::string>& prColunas) {
+        std::vector<std::string> r;
+        for (m->First(); !m->Eof(); m->Next()) {
+            std::string k;
+            for (const std::string& c : prColunas)
+                k += (k.empty() ? "" : "|") + (m->FN(c).IsNull() ? std::string("null") : m->FN(c).AsString());
+            r.push_back(k);
+        }
+        std::sort(r.begin(), r.end());
+        return r;
+    }
 };
 
 }  // namespace
@@ -116,7 +132,8 @@ TEST_F(ProvisaoGRRFTest, ProvisionOfTheMonthPairsTerminationsWithTheirPayrollAnd
               "verbr.BDTIPOREFVER, verbr.BDBASESFVER, verbr.BDPISVER,pres.bdtipomov, resc.bdrefrescisao, "
               "pres.bdgrrfpres from krh_emp_trescisao resc join VW_UNION_FN_TOMADOR fn on (fn.bdcodemp = "
               "resc.bdcodemp and fn.bdcodcol = resc.bdcodcol) join VW_UNION_FN_TOMADOR_VERBAS fnv on (fnv.bdcodemp "
-              "= resc.bdcodemp and fnv.bdcodcol = resc.bdcodcol) join krh_base_tverbas verb on (verb.bdcodver = "
+              "= resc.bdcodemp and fnv.bdcodcol = resc.bdcodcol and fnv.bdreffn = fn.bdreffn and fnv.bdordem = "
+              "fn.bdordem) join krh_base_tverbas verb on (verb.bdcodver = "
               "fnv.bdcodver) join vw_verbas_ref_atual verbr on (verbr.bdcodver = fnv.bdcodver) join "
               "krh_base_tprepresc pres on (pres.bdcodpres = resc.bdcodpres) where resc.bddatarescisao between "
               "'01/01/2024' and '01/31/2024' and fn.bdreffn = 202401 and fnv.bdreffn = 202401 and RESC.BDCODEMP = 1 "
@@ -126,7 +143,8 @@ TEST_F(ProvisaoGRRFTest, ProvisionOfTheMonthPairsTerminationsWithTheirPayrollAnd
               "verbr.BDIRVER, verbr.BDTIPOREFVER, verbr.BDBASESFVER, verbr.BDPISVER,pres.bdtipomov, "
               "resc.bdrefrescisao, pres.bdgrrfpres from krh_emp_trescisao resc join VW_UNION_FC_TOMADOR fn on "
               "(fn.bdcodemp = resc.bdcodemp and fn.bdcodcol = resc.bdcodcol) join VW_UNION_FC_TOMADOR_VERBAS fnv on "
-              "(fnv.bdcodemp = resc.bdcodemp and fnv.bdcodcol = resc.bdcodcol and fnv.bdreffc = fn.bdreffc) join "
+              "(fnv.bdcodemp = resc.bdcodemp and fnv.bdcodcol = resc.bdcodcol and fnv.bdreffc = fn.bdreffc and "
+              "fnv.bdreffn = fn.bdreffn and fnv.bdordem = fn.bdordem and fnv.bddatapagfc = fn.bddatapagfc) join "
               "krh_base_tverbas verb on (verb.bdcodver = fnv.bdcodver) join vw_verbas_ref_atual verbr on "
               "(verbr.bdcodver = fnv.bdcodver) join krh_base_tprepresc pres on (pres.bdcodpres = resc.bdcodpres) "
               "where resc.bdrefrescisao <= 202401 and fn.bdrefcomp = 202401 and fn.bdreffn <> fn.bdrefcomp and "
@@ -206,6 +224,115 @@ TEST_F(ProvisaoGRRFTest, ProvisionWithoutCalculationAndByServiceTaker) {
     EXPECT_TRUE(m->IsEmpty());
 }
 
+// Employee 4, terminated on 15/03/2024 (also previewed for that day), his March split between two
+// service takers: pay item 9701 is 1000 under allocation 1 and 500 under allocation 2, each payroll
+// row with a 13th-salary FGTS of its own (10 and 20). The vacation paid in March (one acquisition
+// period, 800) belongs to no taker. In April one complementary calculation pays the complement of
+// February (whole payroll, 300) and that of March (split: 70 and 30). Each item comes once, beside
+// its own payroll row.
+TEST_F(ProvisaoGRRFTest, ProvisionPairsEachPayItemWithItsOwnServiceTakerRow) {
+    Script({
+        "insert into KRH_EMP_TRESCISAO (BDCODEMP, BDCODCOL, BDCODPRES, BDDATARESCISAO) values (1, 4, 1, '2024-03-15')",
+        "insert into KRH_EMP_TRESCISAO_PREVIA (BDCODEMP, BDCODCOL, BDCODPRES, BDDATARESCISAOPREV) values "
+        "(1, 4, 1, '2024-03-15')",
+        "insert into KRH_BASE_TVERBAS (BDCODVER, BDDESCVER, BDCLAVER) values (9701, 'Saldo de salário', "
+        "'7.001.0.0.001')",
+        "insert into KRH_BASE_TVERBAS_REF (BDCODVER, BDREFVER, BDTIPOCODVER, BDCODINCIDFGTS) values "
+        "(9701, 200001, 0, 11)",
+        "insert into KRHF_EMP_TFOLHATOMADOR (BDCODEMP, BDCODCOL, BDREFTOMADOR, BDORDEM, BDFGTS13FT) values "
+        "(1, 4, 202403, 1, 10)",
+        "insert into KRHF_EMP_TFOLHATOMADOR (BDCODEMP, BDCODCOL, BDREFTOMADOR, BDORDEM, BDFGTS13FT) values "
+        "(1, 4, 202403, 2, 20)",
+        "insert into KRHF_EMP_TVERBATOMADOR (BDCODEMP, BDCODCOL, BDREFTOMADOR, BDORDEM, BDCODVER, BDVALVFT) values "
+        "(1, 4, 202403, 1, 9701, 1000)",
+        "insert into KRHF_EMP_TVERBATOMADOR (BDCODEMP, BDCODCOL, BDREFTOMADOR, BDORDEM, BDCODVER, BDVALVFT) values "
+        "(1, 4, 202403, 2, 9701, 500)",
+        "insert into KRH_EMP_TFERIAS (BDCODEMP, BDCODCOL, BDINIPERAQUISFE, BDCODFE, BDDATAPAGFE) values "
+        "(1, 4, '2023-03-01', 1, '2024-03-01')",
+        "insert into KRHF_EMP_TVERBAFE (BDCODEMP, BDCODCOL, BDINIPERAQUISFE, BDCODFE, BDCODVER, BDVALVFE) values "
+        "(1, 4, '2023-03-01', 1, 1, 800)",
+        "insert into KRHF_EMP_TFOLHACOMP (BDCODEMP, BDCODCOL, BDREFFN, BDREFCOMP, BDREFFC, BDDATAPAGFC) values "
+        "(1, 4, 202402, 202404, 202404, '2024-04-10')",
+        "insert into KRHF_EMP_TVERBAFC (BDCODEMP, BDCODCOL, BDREFFN, BDDATAPAGFC, BDCODVER, BDREFCOMP, BDREFFC, "
+        "BDVALVFC) values (1, 4, 202402, '2024-04-10', 9701, 202404, 202404, 300)",
+        "insert into KRHF_EMP_TFOLTOMCOMP (BDCODEMP, BDCODCOL, BDREFTOMADOR, BDORDEM, BDREFCOMP, BDREFFC, "
+        "BDDATAPAGFC) values (1, 4, 202403, 1, 202404, 202404, '2024-04-10')",
+        "insert into KRHF_EMP_TFOLTOMCOMP (BDCODEMP, BDCODCOL, BDREFTOMADOR, BDORDEM, BDREFCOMP, BDREFFC, "
+        "BDDATAPAGFC) values (1, 4, 202403, 2, 202404, 202404, '2024-04-10')",
+        "insert into KRHF_EMP_TVERBAFCTOMADOR (BDCODEMP, BDCODCOL, BDREFTOMADOR, BDORDEM, BDDATAPAGFC, BDCODVER, "
+        "BDREFCOMP, BDREFFC, BDVALVFC) values (1, 4, 202403, 1, '2024-04-10', 9701, 202404, 202404, 70)",
+        "insert into KRHF_EMP_TVERBAFCTOMADOR (BDCODEMP, BDCODCOL, BDREFTOMADOR, BDORDEM, BDDATAPAGFC, BDCODVER, "
+        "BDREFCOMP, BDREFFC, BDVALVFC) values (1, 4, 202403, 2, '2024-04-10', 9701, 202404, 202404, 30)",
+    });
+    using Linhas_t = std::vector<std::string>;
+
+    // By service taker: the pay item's allocation is its payroll row's.
+    auto m = Mgr();
+    m->Select_ProvisaoTomador("", "BDCODCOL = 4", 202403, 0);
+    EXPECT_EQ(m->GetCommandText(),
+              "select resc.bdcodemp, resc.bdcodcol, fn.bdREFTOMADOR, fn.bdordem, fn.bdfgts13ft, fn.bdbinss13ft, "
+              "fn.bdbasepisft, fn.bdbratapoft, fnv.bdcodver, fnv.BDREFVFt, fnv.BDREFAUXVFt, fnv.BDVALVFt, "
+              "verb.BDCLAVER, verbr.BDTIPOCODVER, verbr.BDINSSVER, verbr.BDFGTSVER, verbr.BDIRVER, "
+              "verbr.BDTIPOREFVER, verbr.BDBASESFVER, verbr.BDPISVER,pres.bdtipomov from krh_emp_trescisao resc, "
+              "krhf_emp_tfolhatomador fn, krhf_emp_tverbatomador fnv, krh_base_tverbas verb, "
+              "SP_KRH_TVERBAS_REF(202403) verbr , krh_base_tprepresc pres where resc.bddatarescisao between "
+              "'03/01/2024' and '03/31/2024' and fn.bdcodemp = resc.bdcodemp and fn.bdcodcol = resc.bdcodcol and "
+              "fn.bdreftomador = 202403 and fnv.bdcodemp = resc.bdcodemp and fnv.bdcodcol = resc.bdcodcol and "
+              "fnv.bdreftomador = 202403 and fnv.bdordem = fn.bdordem and verb.bdcodver = fnv.bdcodver and "
+              "verbr.bdcodver = fnv.bdcodver and pres.bdcodpres = resc.bdcodpres  and RESC.BDCODCOL = 4");
+    const Linhas_t wColunasTomador = {"BDORDEM", "BDFGTS13FT", "BDCODVER", "BDVALVFT"};
+    struct CasoTomador {
+        TTipoRescisaoCalculo Tipo;
+        int Ordem;
+        Linhas_t Esperado;
+    };
+    const CasoTomador kTomador[] = {
+        {trcNormal, 0, {"1|10|9701|1000", "2|20|9701|500"}},
+        {trcNormal, 1, {"1|10|9701|1000"}},
+        {trcNormal, 2, {"2|20|9701|500"}},
+        {trcPrevia, 0, {"1|10|9701|1000", "2|20|9701|500"}},
+    };
+    for (const CasoTomador& c : kTomador) {
+        SCOPED_TRACE("tipo " + std::to_string(static_cast<int>(c.Tipo)) + ", tomador " + std::to_string(c.Ordem));
+        auto t = Mgr(c.Tipo);
+        t->Select_ProvisaoTomador("", "BDCODCOL = 4", 202403, c.Ordem);
+        EXPECT_EQ(Todas(t.get(), wColunasTomador), c.Esperado);
+    }
+
+    // Without the taker column: once per taker row, beside that row's totals; a complement's items
+    // beside their own complement.
+    struct CasoProvisao {
+        const char* Nome;
+        TTipoRescisaoCalculo Tipo;
+        int Ref;
+        int RefAtual;
+        bool Todas;
+        bool Detalhe;
+        Linhas_t Colunas;
+        Linhas_t Esperado;
+    };
+    const Linhas_t wColunas = {"BDREFFN", "BDREFPGTO", "BDFGTS13FN", "BDCODVER", "BDVALVFN"};
+    const CasoProvisao kProvisao[] = {
+        {"rescisões do mês", trcNormal, 202403, 202403, false, false, wColunas,
+         {"202403|202403|10|9701|1000", "202403|202403|20|9701|500"}},
+        {"prévias do mês", trcPrevia, 202403, 202403, false, false, wColunas,
+         {"202403|202403|10|9701|1000", "202403|202403|20|9701|500"}},
+        {"complementos pagos no mês", trcNormal, 202404, 202404, false, false, wColunas,
+         {"202402|202404|null|9701|300", "202403|202404|null|9701|30", "202403|202404|null|9701|70"}},
+        {"rescisões anteriores", trcNormal, 202403, 202404, true, false, wColunas,
+         {"202403|202403|10|9701|1000", "202403|202403|20|9701|500", "202403|202404|null|9701|30",
+          "202403|202404|null|9701|70"}},
+        {"detalhe das férias", trcNormal, 202403, 202404, true, true,
+         {"BDREFFN", "BDCODVER", "BDVALVFN", "BDORDEMDETALHE"}, {"202403|1|800|20230301"}},
+    };
+    for (const CasoProvisao& c : kProvisao) {
+        SCOPED_TRACE(c.Nome);
+        auto p = Mgr(c.Tipo);
+        p->Select_Provisao("", "BDCODCOL = 4", c.Ref, c.RefAtual, c.Todas, c.Detalhe);
+        EXPECT_EQ(Todas(p.get(), c.Colunas), c.Esperado);
+    }
+}
+
 TEST_F(ProvisaoGRRFTest, GRRFReportOfTheRegularPayrollWithTheGuideValues) {
     auto m = Mgr();
     m->Select_RelatorioGRRF("bdcodemp = 1", "", 0, 202401, EncodeDate(2024, 1, 25), tcTodosFuncionarios,
@@ -230,6 +357,56 @@ TEST_F(ProvisaoGRRFTest, GRRFReportOfTheRegularPayrollWithTheGuideValues) {
     EXPECT_EQ(m->FN("BDBFGTSIND").AsCurrency(), Currency(300));
     EXPECT_EQ(m->FN("BDBFGTSMES13").AsCurrency(), Currency(500));
     EXPECT_EQ(m->FN("BDPOSSUIDATAFGTSDIGITAL").AsString(), "FALSE");
+}
+
+// The guide of an employee whose months are split between two service takers (employee 4,
+// terminated on 15/03/2024, the previous month's deposit asked for): the month's FGTS base is that
+// of both rows, 1000 + 500 (salary 900 + 450, indemnified notice 100 + 50), February's 800 + 200;
+// a preview of the same termination reads the pay items of both rows.
+TEST_F(ProvisaoGRRFTest, GRRFOfMonthsSplitBetweenServiceTakersTakesEveryRow) {
+    Script({
+        "insert into KRH_EMP_TCOLCON (BDCODEMP, BDCODCOL, BDCONTRCOL, BDDATAADMCOL, BDNOMCOL) values "
+        "(1, 4, 0, '2022-05-02', 'Davi')",
+        "insert into KRH_EMP_TRESCISAO (BDCODEMP, BDCODCOL, BDCODPRES, BDDATARESCISAO, BDSALDOFGTS, "
+        "BDCALCFGTSMESANT) values (1, 4, 1, '2024-03-15', 0, 'TRUE')",
+        "insert into KRH_EMP_TRESCISAO_PREVIA (BDCODEMP, BDCODCOL, BDCODPRES, BDDATARESCISAOPREV, "
+        "BDSALDOFGTSPREV) values (1, 4, 1, '2024-03-15', 0)",
+        "insert into KRHF_EMP_TFOLHATOMADOR (BDCODEMP, BDCODCOL, BDREFTOMADOR, BDORDEM, BDBFGTSFT) values "
+        "(1, 4, 202403, 1, 1000)",
+        "insert into KRHF_EMP_TFOLHATOMADOR (BDCODEMP, BDCODCOL, BDREFTOMADOR, BDORDEM, BDBFGTSFT) values "
+        "(1, 4, 202403, 2, 500)",
+        "insert into KRHF_EMP_TFOLHATOMADOR (BDCODEMP, BDCODCOL, BDREFTOMADOR, BDORDEM, BDBFGTSFT) values "
+        "(1, 4, 202402, 1, 800)",
+        "insert into KRHF_EMP_TFOLHATOMADOR (BDCODEMP, BDCODCOL, BDREFTOMADOR, BDORDEM, BDBFGTSFT) values "
+        "(1, 4, 202402, 2, 200)",
+        "insert into KRHF_EMP_TVERBATOMADOR (BDCODEMP, BDCODCOL, BDREFTOMADOR, BDORDEM, BDCODVER, BDVALVFT) values "
+        "(1, 4, 202403, 1, 1, 900)",
+        "insert into KRHF_EMP_TVERBATOMADOR (BDCODEMP, BDCODCOL, BDREFTOMADOR, BDORDEM, BDCODVER, BDVALVFT) values "
+        "(1, 4, 202403, 1, 3, 100)",
+        "insert into KRHF_EMP_TVERBATOMADOR (BDCODEMP, BDCODCOL, BDREFTOMADOR, BDORDEM, BDCODVER, BDVALVFT) values "
+        "(1, 4, 202403, 2, 1, 450)",
+        "insert into KRHF_EMP_TVERBATOMADOR (BDCODEMP, BDCODCOL, BDREFTOMADOR, BDORDEM, BDCODVER, BDVALVFT) values "
+        "(1, 4, 202403, 2, 3, 50)",
+    });
+    // At 8 %: the month 1500 gives 120, February 1000 gives 80; the fine 40 % of 120 + 80.
+    auto m = Mgr();
+    m->Select_RelatorioGRRF("", "bdcodcol = 4", 0, 202403, EncodeDate(2024, 3, 25), tcTodosFuncionarios, 0);
+    ASSERT_FALSE(m->IsEmpty());
+    EXPECT_EQ(m->FN("BDBFGTSMESFN").AsCurrency(), Currency(1500));
+    EXPECT_EQ(m->FN("BDFGTSMES").AsCurrency(), Currency(120));
+    EXPECT_EQ(m->FN("BDBFGTSMESANT").AsCurrency(), Currency(1000));
+    EXPECT_EQ(m->FN("BDFGTSMESANT").AsCurrency(), Currency(80));
+    EXPECT_EQ(m->FN("BDFGTS40").AsCurrency(), Currency(80));
+    EXPECT_EQ(m->FN("BDTOTAL").AsCurrency(), Currency(280));
+    EXPECT_EQ(m->FN("BDBFGTSIND").AsCurrency(), Currency(150));
+    EXPECT_EQ(m->FN("BDFGTSIND").AsCurrency(), Currency(12));
+
+    auto p = Mgr(trcPrevia);
+    p->Select_RelatorioGRRFPrevia("", "bdcodcol = 4", 202403, 0);
+    ASSERT_FALSE(p->IsEmpty());
+    EXPECT_EQ(p->FN("BDBASEFGTSMESESOCIAL").AsCurrency(), Currency(1350));
+    EXPECT_EQ(p->FN("BDVALORFGTSMESESOCIAL").AsCurrency(), Currency(108));
+    EXPECT_EQ(p->FN("BDBASEFGTSINDESOCIAL").AsCurrency(), Currency(150));
 }
 
 TEST_F(ProvisaoGRRFTest, GRRFReportSituationFilterByChoice) {

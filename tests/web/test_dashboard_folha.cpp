@@ -207,6 +207,10 @@ TEST_F(DashboardTest, HeadcountsOfMarch) {
     // has 0.007 items, employee 2 an 8.015 absence item; 4, 5 and 6 have leaves touching March
     TClassDashboard_QuantidadeColaboradoresAssiduos ass(&dono, false);
     EXPECT_EQ(Linhas(ass, Mes(202403)), (V{"7/202403/2"}));
+    // employee 7's month split between two service takers: still one employee of that payroll
+    Script({"insert into KRHF_EMP_TFOLHATOMADOR (BDCODEMP, BDCODCOL, BDREFTOMADOR, BDORDEM) values (1, 7, 202403, 2)"});
+    EXPECT_EQ(Linhas(ass, Mes(202403)), (V{"7/202403/2"}));
+    Script({"delete from KRHF_EMP_TFOLHATOMADOR where BDCODEMP = 1 and BDCODCOL = 7 and BDORDEM = 2"});
 
     // sex: 0 female, anything else (an empty one too) male
     TClassDashboard_QuantidadeColaboradoresPorGenero sexo(&dono, false);
