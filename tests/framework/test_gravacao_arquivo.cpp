@@ -1,7 +1,9 @@
 // The one way files for someone else are written: whole or absent on a full disk and when killed,
-// for every user, each failure named, a device written in place, a link followed where the system
-// would follow it, the permissions, ACL, owner and group of the file replaced kept and those of a
-// plain creation given to a new one, nothing left behind by a writer killed midway.
+// for every user, also where /proc is not mounted, each failure named (a folder that fails to sync
+// among them), a device written in place, a link followed where the system would follow it, the
+// permissions, ACL, owner and group of the file replaced kept and those of a plain creation given
+// to a new one, a file refused whose former owner would lose access, nothing left behind by a
+// writer killed midway and nothing removed that the writer did not make.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
