@@ -228,7 +228,7 @@ TVarreduras& Varreduras() {
 // Before this process first gives a temporary file a name in a folder: the leftovers of the
 // writers that stopped midway there before this process started are removed, once per folder, so
 // that a folder of many files costs each write no more than an empty one; a process that keeps
-// writing there looks again after a while, for what was left since its previous look.
+// writing there looks again after a while, for what was left before its previous look.
 void RemoveTemporariosUmaVez(const std::string& prPasta) {
     struct stat st {};
     if (::stat(PastaParaAbrir(prPasta), &st) != 0) return;

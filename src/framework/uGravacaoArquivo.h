@@ -22,7 +22,7 @@
 // unchanged since this process started and that nobody holds locked (a writer, here or on another
 // machine sharing the folder, holds its temporary locked until it is in place); a process that keeps
 // writing in a folder looks there again every ten minutes (by the clock of framework/uRelogio.h)
-// for what was left since its previous look. No other file is ever removed.
+// for what was left before its previous look. No other file is ever removed.
 //
 // The file keeps what made it usable. Only its owner can read the temporary file until it is whole.
 // A new file then gets what a plain creation (open with O_CREAT and 0666) gets in that folder: the
