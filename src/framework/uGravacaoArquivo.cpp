@@ -3,9 +3,11 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <grp.h>
-#include <signal.h>
+#include <pthread.h>
+#include <pwd.h>
 #include <sys/file.h>
 #include <sys/fsuid.h>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
@@ -15,13 +17,16 @@
 #include <cctype>
 #include <cerrno>
 #include <climits>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <mutex>
-#include <set>
 #include <utility>
 #include <vector>
+
+#include "framework/uRelogio.h"
 
 namespace ondrel {
 
@@ -75,48 +80,113 @@ std::string PastaDe(const std::string& prCaminho) {
 
 const char* PastaParaAbrir(const std::string& prPasta) { return prPasta.empty() ? "." : prPasta.c_str(); }
 
-// ".<nome>.<processo>.<contador>.tmp": the hidden name of a temporary file of the target (its
-// name cut to stay within the system's limit on a name).
-std::string NomeTemporarioGravacao(const std::string& prPasta, const std::string& prBase) {
-    static std::atomic<unsigned> contador{0};
-    return prPasta + "." + prBase.substr(0, 180) + "." + std::to_string(::getpid()) + "." +
-           std::to_string(contador.fetch_add(1)) + ".tmp";
+// The mark of this writer's temporary files: ".ondrel.<nome>.<usuário>.<aleatório>.ondrel-tmp", the
+// target's name (cut to stay within the system's limit on a name), the number of the user that
+// writes and 16 random hexadecimal digits between a prefix and a suffix of the program's own.
+constexpr char kPrefixoTemporario[] = ".ondrel.";
+constexpr char kSufixoTemporario[] = ".ondrel-tmp";
+constexpr size_t kTamPrefixo = sizeof kPrefixoTemporario - 1;
+constexpr size_t kTamSufixo = sizeof kSufixoTemporario - 1;
+constexpr size_t kDigitosAleatorios = 16;
+constexpr size_t kNomeNoTemporario = 180;
+// A process that keeps writing in a folder looks there again for leftovers after this long.
+constexpr int64_t kIntervaloVarreduraMs = 10 * 60 * 1000;
+
+// The user this process writes files as (the file-system user, as the system checks it).
+uid_t UsuarioGravacao() { return uid_t(::setfsuid(uid_t(-1))); }
+
+// The first bytes of a name, up to prMaximo, cut between two characters (of UTF-8), never inside
+// one: a file system that checks names refuses half a character.
+std::string InicioDoNome(const std::string& prNome, size_t prMaximo) {
+    if (prNome.size() <= prMaximo) return prNome;
+    size_t fim = prMaximo;
+    // a byte 10xxxxxx continues the character begun before it (at most three of them)
+    for (int i = 0; i < 3 && fim > 0 && (static_cast<unsigned char>(prNome[fim]) & 0xC0) == 0x80; ++i) --fim;
+    return prNome.substr(0, fim);
 }
 
-// The process that made a temporary file of this writer, read back from its name; 0 when the name
-// is not one of the writer's temporaries.
-pid_t ProcessoDoTemporario(const char* prNome) {
+// 16 hexadecimal digits that no other writer draws.
+std::string ParteAleatoria() {
+    uint64_t v = 0;
+    if (::getrandom(&v, sizeof v, GRND_NONBLOCK) != ssize_t(sizeof v)) {
+        // without the system's randomness: the moment, the process and a counter, mixed
+        static std::atomic<uint64_t> contador{0};
+        struct timespec t {};
+        ::clock_gettime(CLOCK_REALTIME, &t);
+        v = uint64_t(t.tv_sec) * 1000000007u ^ uint64_t(t.tv_nsec) ^ (uint64_t(::getpid()) << 32) ^
+            contador.fetch_add(0x9E3779B97F4A7C15u);
+        v = (v ^ (v >> 30)) * 0xBF58476D1CE4E5B9u;
+        v = (v ^ (v >> 27)) * 0x94D049BB133111EBu;
+        v ^= v >> 31;
+    }
+    char texto[kDigitosAleatorios + 1];
+    std::snprintf(texto, sizeof texto, "%016llx", static_cast<unsigned long long>(v));
+    return texto;
+}
+
+std::string NomeTemporarioGravacao(const std::string& prPasta, const std::string& prBase) {
+    return prPasta + kPrefixoTemporario + InicioDoNome(prBase, kNomeNoTemporario) + "." +
+           std::to_string(UsuarioGravacao()) + "." + ParteAleatoria() + kSufixoTemporario;
+}
+
+// Whether a name carries the mark of this writer's temporaries; prUsuario gets the user it names.
+bool TemporarioMarcado(const char* prNome, uid_t& prUsuario) {
     const size_t n = std::strlen(prNome);
-    if (n < 8 || prNome[0] != '.' || std::strcmp(prNome + n - 4, ".tmp") != 0) return 0;
-    size_t fim = n - 4;  // the counter, then the process, each after a dot
-    size_t i = fim;
+    if (n < kTamPrefixo + 1 + 2 + 1 + kDigitosAleatorios + kTamSufixo ||
+        std::strncmp(prNome, kPrefixoTemporario, kTamPrefixo) != 0 ||
+        std::strcmp(prNome + n - kTamSufixo, kSufixoTemporario) != 0)
+        return false;
+    const size_t aleatorio = n - kTamSufixo - kDigitosAleatorios;
+    for (size_t i = aleatorio; i < n - kTamSufixo; ++i)
+        if (!std::isdigit(static_cast<unsigned char>(prNome[i])) && !(prNome[i] >= 'a' && prNome[i] <= 'f'))
+            return false;
+    if (prNome[aleatorio - 1] != '.') return false;
+    size_t i = aleatorio - 1;  // the user's number, after a dot that closes the name
     while (i > 0 && std::isdigit(static_cast<unsigned char>(prNome[i - 1]))) --i;
-    if (i == fim || i < 2 || prNome[i - 1] != '.') return 0;
-    fim = i - 1;
-    i = fim;
-    while (i > 0 && std::isdigit(static_cast<unsigned char>(prNome[i - 1]))) --i;
-    if (i == fim || fim - i > 9 || i < 3 || prNome[i - 1] != '.') return 0;
-    return pid_t(std::strtol(std::string(prNome + i, fim - i).c_str(), nullptr, 10));
+    const size_t digitos = aleatorio - 1 - i;
+    if (digitos == 0 || digitos > 10 || i < kTamPrefixo + 2 || prNome[i - 1] != '.') return false;
+    const unsigned long long usuario = std::strtoull(std::string(prNome + i, digitos).c_str(), nullptr, 10);
+    if (usuario >= uid_t(-1)) return false;
+    prUsuario = uid_t(usuario);
+    return true;
+}
+
+// The system's time as file times are kept (the coarse clock, never ahead of them).
+struct timespec AgoraArquivos() {
+    struct timespec t {};
+    ::clock_gettime(CLOCK_REALTIME_COARSE, &t);
+    return t;
+}
+
+bool Anterior(const struct timespec& prA, const struct timespec& prB) {
+    return prA.tv_sec < prB.tv_sec || (prA.tv_sec == prB.tv_sec && prA.tv_nsec < prB.tv_nsec);
 }
 
 // Removes the temporary files this writer left in a folder when it stopped midway (a process
-// killed, a machine that went down). A temporary is left over when the process named in it no
-// longer runs here and nobody holds its lock (a writer of another machine or another process
-// space sharing the folder holds it while it writes); one that cannot be opened to tell stays.
-void RemoveTemporariosAbandonados(const std::string& prPasta) {
+// killed, a machine that went down): only those that carry its mark, are of this user (for root,
+// of the user the mark names), have not changed since prLimite and that nobody holds locked (a
+// writer holds its temporary locked while it writes, on this machine or another sharing the
+// folder); one that cannot be opened to tell stays.
+void RemoveTemporariosAbandonados(const std::string& prPasta, const struct timespec& prLimite) {
     DIR* pasta = ::opendir(PastaParaAbrir(prPasta));
     if (!pasta) return;
+    const uid_t usuario = UsuarioGravacao();
+    const int dfd = ::dirfd(pasta);
     std::vector<std::string> abandonados;
     while (const dirent* e = ::readdir(pasta)) {
-        const pid_t processo = ProcessoDoTemporario(e->d_name);
-        if (processo > 0 && ::kill(processo, 0) != 0 && errno == ESRCH) abandonados.emplace_back(e->d_name);
+        uid_t marcado = 0;
+        struct stat st {};
+        if (TemporarioMarcado(e->d_name, marcado) && ::fstatat(dfd, e->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 &&
+            S_ISREG(st.st_mode) && st.st_nlink == 1 && st.st_uid == (usuario == 0 ? marcado : usuario) &&
+            Anterior(st.st_mtim, prLimite) && Anterior(st.st_ctim, prLimite))
+            abandonados.emplace_back(e->d_name);
     }
-    const int dfd = ::dirfd(pasta);
     for (const std::string& nome : abandonados) {
         const int fd = ::openat(dfd, nome.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
         if (fd < 0) continue;
         struct stat aberto {}, nomeado {};
-        if (::flock(fd, LOCK_SH | LOCK_NB) == 0 && ::fstat(fd, &aberto) == 0 && S_ISREG(aberto.st_mode) &&
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &aberto) == 0 && S_ISREG(aberto.st_mode) &&
+            Anterior(aberto.st_ctim, prLimite) &&
             ::fstatat(dfd, nome.c_str(), &nomeado, AT_SYMLINK_NOFOLLOW) == 0 && nomeado.st_dev == aberto.st_dev &&
             nomeado.st_ino == aberto.st_ino)
             (void)::unlinkat(dfd, nome.c_str(), 0);
@@ -125,19 +195,54 @@ void RemoveTemporariosAbandonados(const std::string& prPasta) {
     ::closedir(pasta);
 }
 
+// The folders this process looked at for leftovers: when (the system's time, and the clock's) it
+// last did, and since when it writes (a forked process starts anew).
+struct TVarreduras {
+    struct TVarredura {
+        struct timespec Hora;
+        int64_t Ms;
+    };
+    std::mutex Guarda;
+    struct timespec Inicio = AgoraArquivos();
+    std::map<std::pair<dev_t, ino_t>, TVarredura> Pastas;
+};
+
+TVarreduras& Varreduras() {
+    static TVarreduras* varreduras = [] {
+        auto* v = new TVarreduras;
+        // a fork holds no lock taken by another thread, and the child is a writer of its own
+        ::pthread_atfork([] { Varreduras().Guarda.lock(); }, [] { Varreduras().Guarda.unlock(); },
+                         [] {
+                             TVarreduras& f = Varreduras();
+                             f.Guarda.unlock();
+                             f.Inicio = AgoraArquivos();
+                             f.Pastas.clear();
+                         });
+        return v;
+    }();
+    return *varreduras;
+}
+// since the library is loaded
+[[maybe_unused]] TVarreduras& gVarreduras = Varreduras();
+
 // Before this process first gives a temporary file a name in a folder: the leftovers of the
-// writers that stopped midway there are removed, once per folder and process, so that a folder
-// of many files costs each write no more than an empty one.
+// writers that stopped midway there before this process started are removed, once per folder, so
+// that a folder of many files costs each write no more than an empty one; a process that keeps
+// writing there looks again after a while, for what was left before its previous look.
 void RemoveTemporariosUmaVez(const std::string& prPasta) {
-    static std::mutex guarda;
-    static std::set<std::pair<dev_t, ino_t>> varridas;
     struct stat st {};
     if (::stat(PastaParaAbrir(prPasta), &st) != 0) return;
+    TVarreduras& v = Varreduras();
+    const int64_t ms = Relogio().Milissegundos();
+    struct timespec limite {};
     {
-        std::lock_guard<std::mutex> trava(guarda);
-        if (!varridas.emplace(st.st_dev, st.st_ino).second) return;
+        std::lock_guard<std::mutex> trava(v.Guarda);
+        const auto [it, nova] = v.Pastas.try_emplace({st.st_dev, st.st_ino}, TVarreduras::TVarredura{v.Inicio, ms});
+        if (!nova && ms - it->second.Ms < kIntervaloVarreduraMs) return;
+        limite = it->second.Hora;
+        it->second = {AgoraArquivos(), ms};
     }
-    RemoveTemporariosAbandonados(prPasta);
+    RemoveTemporariosAbandonados(prPasta, limite);
 }
 
 // The process's mask for new files.
@@ -334,7 +439,8 @@ void GravaNoLugar(const std::string& prArquivo, const std::string& prAlvo, std::
     if (!escreveu) throw EWriteError(MensagemGravacao("gravar", prArquivo, e), e);
 }
 
-// The temporary file: closed and removed on every way out but the one that names it the target.
+// The temporary file: closed and removed on every way out but the one that names it the target;
+// locked (shared) while it is this process's, so no writer takes it for a leftover.
 class TTemporarioGravacao {
 public:
     TTemporarioGravacao(std::string prNome, int prFd) : FNome(std::move(prNome)), FFd(prFd) {}
@@ -344,39 +450,51 @@ public:
     int Fd() const { return FFd; }
     const std::string& Nome() const { return FNome; }
     void Nomeado(std::string prNome) { FNome = std::move(prNome); }
-    // Closes the file; false with errno set when the close reports a failure of the write.
+    // Closes the file, its name still locked until it is put in place or removed; false with errno
+    // set when the close reports a failure of the write.
     bool Fecha() {
+        if (!FNome.empty() && FTrava < 0) {
+            FTrava = ::open(FNome.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+            if (FTrava >= 0) (void)::flock(FTrava, LOCK_SH | LOCK_NB);
+        }
         const int fd = FFd;
         FFd = -1;
         return ::close(fd) == 0;
     }
-    void Colocado() { FNome.clear(); }
+    void Colocado() {
+        FNome.clear();
+        Descarta();
+    }
     void Descarta() {
         if (FFd >= 0) ::close(FFd);
         FFd = -1;
         if (!FNome.empty()) ::unlink(FNome.c_str());
         FNome.clear();
+        if (FTrava >= 0) ::close(FTrava);
+        FTrava = -1;
     }
 
 private:
     std::string FNome;
     int FFd;
+    int FTrava = -1;
 };
 
-// The temporary file beside the target, readable by its owner alone: without a name where the
-// file system allows it (a writer stopped midway leaves nothing behind), else under a hidden name
-// nobody else uses. Locked while this process writes it.
+// The temporary file beside the target, readable by its owner alone: without a name where
+// prSemNome and the system can give it one later (through /proc; a writer stopped midway leaves
+// nothing behind), else under a hidden name of the writer's mark. Locked while this process
+// writes it.
 int CriaTemporario(const std::string& prArquivo, const std::string& prPasta, const std::string& prBase,
-                   std::string& prNome) {
+                   bool prSemNome, std::string& prNome) {
     prNome.clear();
     int fd = -1;
-    // a file without a name gets one through /proc
-    if (::access("/proc/self/fd", X_OK) == 0)
+    if (prSemNome && ::access("/proc/self/fd", X_OK) == 0) {
         fd = ::open(PastaParaAbrir(prPasta), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
-    if (fd < 0 && (errno == EACCES || errno == EPERM || errno == EROFS || errno == ENOENT || errno == ENOTDIR)) {
-        const int e = errno;
-        if (e == ENOENT || e == ENOTDIR) throw EFCreateError(MensagemGravacao("criar", prArquivo, e), e);
-        RecusaPasta(prArquivo, prPasta, e);
+        if (fd < 0 && (errno == EACCES || errno == EPERM || errno == EROFS || errno == ENOENT || errno == ENOTDIR)) {
+            const int e = errno;
+            if (e == ENOENT || e == ENOTDIR) throw EFCreateError(MensagemGravacao("criar", prArquivo, e), e);
+            RecusaPasta(prArquivo, prPasta, e);
+        }
     }
     if (fd < 0) RemoveTemporariosUmaVez(prPasta);
     for (int tentativa = 0; tentativa < 100 && fd < 0; ++tentativa) {
@@ -390,7 +508,7 @@ int CriaTemporario(const std::string& prArquivo, const std::string& prPasta, con
         if (e == EACCES || e == EPERM || e == EROFS) RecusaPasta(prArquivo, prPasta, e);
         throw EFCreateError(MensagemGravacao("criar", prArquivo, e), e);
     }
-    (void)::flock(fd, LOCK_EX | LOCK_NB);
+    (void)::flock(fd, LOCK_SH | LOCK_NB);
     return fd;
 }
 
@@ -417,6 +535,147 @@ std::string NomeGrupo(gid_t prGrupo) {
     struct group g {}, *r = nullptr;
     if (::getgrgid_r(prGrupo, &g, buf.data(), buf.size(), &r) == 0 && r && r->gr_name) return r->gr_name;
     return std::to_string(prGrupo);
+}
+
+// A user's name, or its number where the system has no name for it.
+std::string NomeUsuario(uid_t prUsuario) {
+    std::vector<char> buf(16384);
+    struct passwd u {}, *r = nullptr;
+    if (::getpwuid_r(prUsuario, &u, buf.data(), buf.size(), &r) == 0 && r && r->pw_name) return r->pw_name;
+    return std::to_string(prUsuario);
+}
+
+// Whether the system's user database puts a user in a group (its own group or another); a user
+// it does not know is in none.
+bool NoGrupo(uid_t prUsuario, gid_t prGrupo) {
+    std::vector<char> buf(16384);
+    struct passwd u {}, *r = nullptr;
+    if (::getpwuid_r(prUsuario, &u, buf.data(), buf.size(), &r) != 0 || !r) return false;
+    if (u.pw_gid == prGrupo) return true;
+    std::vector<gid_t> grupos(64);
+    int n = int(grupos.size());
+    while (::getgrouplist(u.pw_name, u.pw_gid, grupos.data(), &n) < 0) {
+        if (n <= int(grupos.size())) return false;
+        grupos.resize(size_t(n));
+    }
+    return std::find(grupos.begin(), grupos.begin() + n, prGrupo) != grupos.begin() + n;
+}
+
+// What a user who is not the file's owner may do with it (4 read, 2 write, 1 execute): by its ACL
+// (the value of system.posix_acl_access; empty for none), else by the permissions of its group,
+// if the user is in it, or of the others.
+unsigned DireitosDeOutroUsuario(uid_t prUsuario, mode_t prModo, gid_t prGrupo, const std::string& prAcl) {
+    // an ACL: a version (2), then entries of a tag, the rights and a user's or group's number
+    constexpr size_t kCabecalho = 4, kEntrada = 8;
+    if (prAcl.size() > kCabecalho && (prAcl.size() - kCabecalho) % kEntrada == 0) {
+        auto campo = [&](size_t prPos, size_t prTam) {
+            uint32_t v = 0;
+            for (size_t i = 0; i < prTam; ++i) v |= uint32_t(static_cast<unsigned char>(prAcl[prPos + i])) << (8 * i);
+            return v;
+        };
+        unsigned mascara = 7, outros = 0, grupos = 0, usuario = 0;
+        bool temUsuario = false, temGrupo = false;
+        for (size_t p = kCabecalho; p < prAcl.size(); p += kEntrada) {
+            const uint32_t marca = campo(p, 2), direitos = campo(p + 2, 2) & 7, id = campo(p + 4, 4);
+            if (marca == 0x02 && id == prUsuario) {  // the user named
+                temUsuario = true;
+                usuario = direitos;
+            } else if ((marca == 0x04 && NoGrupo(prUsuario, prGrupo)) || (marca == 0x08 && NoGrupo(prUsuario, id))) {
+                temGrupo = true;  // the file's group, or a group named
+                grupos |= direitos;
+            } else if (marca == 0x10) {
+                mascara = direitos;
+            } else if (marca == 0x20) {
+                outros = direitos;
+            }
+        }
+        if (temUsuario) return usuario & mascara;
+        if (temGrupo) return grupos & mascara;
+        return outros;
+    }
+    return NoGrupo(prUsuario, prGrupo) ? (prModo >> 3) & 7 : prModo & 7;
+}
+
+// Writes the content through a temporary file and puts it in place (see GravaArquivoInteiro);
+// false, with nothing changed, when the temporary without a name could not be given one (then a
+// named one does the write).
+bool GravaPorTemporario(const std::string& prArquivo, const std::string& prAlvo, const std::string& prPasta,
+                        const std::string& prBase, bool prExiste, const struct stat& prAnterior,
+                        std::string_view prConteudo, bool prSemNome) {
+    std::string nomeTemp;
+    const int fd = CriaTemporario(prArquivo, prPasta, prBase, prSemNome, nomeTemp);
+    TTemporarioGravacao temp(nomeTemp, fd);
+    auto falha = [&](int prErro) { throw EWriteError(MensagemGravacao("gravar", prArquivo, prErro), prErro); };
+    auto recusa = [&](const std::string& prMotivo) {
+        throw EWriteError(MensagemGravacao("gravar", prArquivo, prMotivo + "; o arquivo ficou como estava"), EPERM);
+    };
+    const struct stat& st = prAnterior;
+    // the file replaced keeps its owner and group where the system lets this user give them back;
+    // else it becomes this user's, with its group, unless the group cannot be kept either and it
+    // gave rights that the permissions give nobody else, or its owner would lose rights on it
+    mode_t modo = st.st_mode & 07777;
+    if (prExiste) {
+        struct stat novo {};
+        if (::fstat(fd, &novo) != 0) falha(errno);
+        if ((novo.st_uid != st.st_uid || novo.st_gid != st.st_gid) &&
+            ::fchown(fd, novo.st_uid != st.st_uid ? st.st_uid : uid_t(-1),
+                     novo.st_gid != st.st_gid ? st.st_gid : gid_t(-1)) != 0 &&
+            novo.st_gid != st.st_gid)
+            (void)::fchown(fd, uid_t(-1), st.st_gid);
+        if (::fstat(fd, &novo) != 0) falha(errno);
+        const mode_t soDoGrupo = (st.st_mode & 070) & ~((st.st_mode & 07) << 3);
+        if (novo.st_gid != st.st_gid && soDoGrupo != 0)
+            recusa("o arquivo é do grupo \"" + NomeGrupo(st.st_gid) +
+                   "\", que este usuário não pode manter, e esse grupo tem nele direitos que os demais não têm");
+        if (novo.st_uid != st.st_uid) {
+            // the former owner keeps reading and writing it as one of the group, of the others or
+            // of those its ACL names
+            std::string acl;
+            if (!LeAtributo(prAlvo, kAclAcesso, acl)) acl.clear();
+            const unsigned eraDono = (st.st_mode >> 6) & 6;
+            if ((eraDono & ~DireitosDeOutroUsuario(st.st_uid, modo, st.st_gid, acl)) != 0)
+                recusa("o arquivo é do usuário \"" + NomeUsuario(st.st_uid) +
+                       "\", que este usuário não pode manter como dono, e ele perderia o acesso que tem ao arquivo");
+        }
+        // a file that changes hands does not carry the former owner's or group's privileges
+        if (novo.st_uid != st.st_uid || novo.st_gid != st.st_gid) modo &= ~mode_t(S_ISUID | S_ISGID);
+    }
+    if (!EscreveTudoGravacao(fd, prConteudo)) falha(errno);
+    // the permissions, only once the content is whole: those of the file replaced, its ACL and
+    // other attributes with them, or those of a plain creation
+    if (prExiste ? !CopiaAtributos(prAlvo, fd) || ::fchmod(fd, modo) != 0 : !PermissoesArquivoNovo(prPasta, fd))
+        falha(errno);
+    if (::fsync(fd) != 0) falha(errno);
+    // a new file takes its name directly, with no moment under another name; an existing one (or a
+    // file that appeared meanwhile) is replaced by a rename
+    bool colocado = false;
+    if (!prExiste && temp.Nome().empty()) {
+        if (::linkat(AT_FDCWD, CaminhoAberto(fd).c_str(), AT_FDCWD, prAlvo.c_str(), AT_SYMLINK_FOLLOW) == 0)
+            colocado = true;
+        else if (errno != EEXIST)
+            return false;
+    }
+    if (!colocado) {
+        if (temp.Nome().empty() && !NomeiaTemporario(temp, prPasta, prBase)) return false;
+        if (!temp.Fecha()) falha(errno);
+        if (::rename(temp.Nome().c_str(), prAlvo.c_str()) != 0) falha(errno);
+        temp.Colocado();
+    } else if (!temp.Fecha()) {
+        const int e = errno;
+        (void)::unlink(prAlvo.c_str());
+        falha(e);
+    }
+    // the new name itself reaches the disk with its folder; a file system that does not sync
+    // folders (it refuses) has it already, but a failure means it may not be on the disk
+    const int dir = ::open(PastaParaAbrir(prPasta), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        const bool sincronizada = ::fsync(dir) == 0 || errno == EINVAL || errno == EROFS || errno == EBADF ||
+                                  errno == ENOTSUP || errno == ENOSYS;
+        const int e = errno;
+        ::close(dir);
+        if (!sincronizada) falha(e);
+    }
+    return true;
 }
 
 }  // namespace
@@ -468,65 +727,9 @@ void GravaArquivoInteiro(const std::string& prArquivo, std::string_view prConteu
         throw EFCreateError(MensagemGravacao("criar", prArquivo, e), e);
     }
 
-    std::string nomeTemp;
-    const int fd = CriaTemporario(prArquivo, pasta, base, nomeTemp);
-    TTemporarioGravacao temp(nomeTemp, fd);
-    auto falha = [&](int prErro) { throw EWriteError(MensagemGravacao("gravar", prArquivo, prErro), prErro); };
-    // the file replaced keeps its owner and group where the system lets this user give them back;
-    // else it becomes this user's, with its group, unless the group cannot be kept either and it
-    // gave rights that the permissions give nobody else
-    mode_t modo = st.st_mode & 07777;
-    if (existe) {
-        struct stat novo {};
-        if (::fstat(fd, &novo) != 0) falha(errno);
-        if ((novo.st_uid != st.st_uid || novo.st_gid != st.st_gid) &&
-            ::fchown(fd, novo.st_uid != st.st_uid ? st.st_uid : uid_t(-1),
-                     novo.st_gid != st.st_gid ? st.st_gid : gid_t(-1)) != 0 &&
-            novo.st_gid != st.st_gid)
-            (void)::fchown(fd, uid_t(-1), st.st_gid);
-        if (::fstat(fd, &novo) != 0) falha(errno);
-        const mode_t soDoGrupo = (st.st_mode & 070) & ~((st.st_mode & 07) << 3);
-        if (novo.st_gid != st.st_gid && soDoGrupo != 0)
-            throw EWriteError(MensagemGravacao("gravar", prArquivo,
-                                               "o arquivo é do grupo \"" + NomeGrupo(st.st_gid) +
-                                                   "\", que este usuário não pode manter, e esse grupo tem nele "
-                                                   "direitos que os demais não têm; o arquivo ficou como estava"),
-                              EPERM);
-        // a file that changes hands does not carry the former owner's or group's privileges
-        if (novo.st_uid != st.st_uid || novo.st_gid != st.st_gid) modo &= ~mode_t(S_ISUID | S_ISGID);
-    }
-    if (!EscreveTudoGravacao(fd, prConteudo)) falha(errno);
-    // the permissions, only once the content is whole: those of the file replaced, its ACL and
-    // other attributes with them, or those of a plain creation
-    if (existe ? !CopiaAtributos(alvo, fd) || ::fchmod(fd, modo) != 0 : !PermissoesArquivoNovo(pasta, fd))
-        falha(errno);
-    if (::fsync(fd) != 0) falha(errno);
-    // a new file takes its name directly, with no moment under another name; an existing one (or a
-    // file that appeared meanwhile) is replaced by a rename
-    bool colocado = false;
-    if (!existe && temp.Nome().empty()) {
-        if (::linkat(AT_FDCWD, CaminhoAberto(fd).c_str(), AT_FDCWD, alvo.c_str(), AT_SYMLINK_FOLLOW) == 0)
-            colocado = true;
-        else if (errno != EEXIST)
-            falha(errno);
-    }
-    if (!colocado) {
-        if (temp.Nome().empty() && !NomeiaTemporario(temp, pasta, base)) falha(errno);
-        if (!temp.Fecha()) falha(errno);
-        if (::rename(temp.Nome().c_str(), alvo.c_str()) != 0) falha(errno);
-        temp.Colocado();
-    } else if (!temp.Fecha()) {
-        const int e = errno;
-        (void)::unlink(alvo.c_str());
-        falha(e);
-    }
-    // the new name itself reaches the disk with its folder; a folder that cannot be synced (some
-    // file systems refuse) still holds the whole file
-    const int dir = ::open(PastaParaAbrir(pasta), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir >= 0) {
-        (void)::fsync(dir);
-        ::close(dir);
-    }
+    // without a name first; where the system cannot give it one (no /proc, a link refused), named
+    if (!GravaPorTemporario(prArquivo, alvo, pasta, base, existe, st, prConteudo, true))
+        (void)GravaPorTemporario(prArquivo, alvo, pasta, base, existe, st, prConteudo, false);
 }
 
 }  // namespace ondrel

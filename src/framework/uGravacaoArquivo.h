@@ -13,10 +13,16 @@
 //
 // Nothing is left behind. Where the file system allows, the temporary file has no name until it is
 // whole (a new file takes the target's name directly), so a writer killed midway leaves nothing;
-// elsewhere, and in the moment before a rename, it is a hidden name beside the target,
-// ".<nome>.<processo>.<contador>.tmp". Before this process first gives such a name in a folder, it
-// removes the temporaries of that folder left by processes that no longer run (one whose process
-// still runs here, or that a writer elsewhere still holds locked, stays), once per folder.
+// elsewhere (also where /proc is not mounted: a chroot, a minimal container), and in the moment
+// before a rename, it is a hidden name beside the target that carries the writer's mark,
+// ".ondrel.<nome>.<usuário>.<aleatório>.ondrel-tmp" (the name cut between two characters, the
+// number of the user writing, 16 random hexadecimal digits). Before this process first gives such a
+// name in a folder, it removes the temporaries of that folder left by writers that stopped midway:
+// only names that carry the mark, of files of this user (for root, of the user the mark names),
+// unchanged since this process started and that nobody holds locked (a writer, here or on another
+// machine sharing the folder, holds its temporary locked until it is in place); a process that keeps
+// writing in a folder looks there again every ten minutes (by the clock of framework/uRelogio.h)
+// for what was left before its previous look. No other file is ever removed.
 //
 // The file keeps what made it usable. Only its owner can read the temporary file until it is whole.
 // A new file then gets what a plain creation (open with O_CREAT and 0666) gets in that folder: the
@@ -25,9 +31,11 @@
 // system does not let this user give the owner back (a colleague's file in a shared folder), the
 // new file is this user's, with the group, the permissions and the ACL kept, so whoever could
 // write it still can (the colleagues of a shared group folder); where this user cannot keep the
-// group either and the group had rights the permissions give nobody else, the write is refused,
-// naming the group, and the file stays as it was. A target that exists and is not a regular file (a
-// device, a pipe) is written in place: it is never replaced by a regular file.
+// group either and the group had rights the permissions give nobody else, or where the former owner
+// would lose rights to read or write it (not in its group, not named in its ACL, the others without
+// them), the write is refused, naming that group or owner, and the file stays as it was. A target
+// that exists and is not a regular file (a device, a pipe) is written in place: it is never
+// replaced by a regular file.
 //
 // A symbolic link is followed only where the system itself would follow it for this process, even
 // one naming a file that does not exist yet: the path it names gets the file, the link stays a
@@ -58,8 +66,10 @@ bool CaminhoInexistente(int prErro);
 // refuses a new file in it, "... a gravação foi recusada na pasta \"...\" (o disco só permite
 // leitura)." on a read-only disk, "... o link \"...\" não é seguido ..." for a link the system
 // would not follow) and EWriteError when it cannot be written, flushed or put in place ("Não foi
-// possível gravar o arquivo \"...\": <motivo>.", or "... o grupo \"...\" do arquivo ..." when
-// its group cannot be kept); ErrorCode holds the system's error number.
+// possível gravar o arquivo \"...\": <motivo>.", or "... o arquivo é do grupo \"...\" ..." /
+// "... o arquivo é do usuário \"...\" ..." when its group or its owner cannot be kept; also when the
+// folder, synced after the rename, reports a failure: the new name may not be on the disk);
+// ErrorCode holds the system's error number.
 void GravaArquivoInteiro(const std::string& prArquivo, std::string_view prConteudo);
 
 }  // namespace ondrel

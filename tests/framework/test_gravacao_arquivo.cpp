@@ -1,17 +1,22 @@
 // The one way files for someone else are written: whole or absent on a full disk and when killed,
-// for every user, each failure named, a device written in place, a link followed where the system
-// would follow it, the permissions, ACL, owner and group of the file replaced kept and those of a
-// plain creation given to a new one, nothing left behind by a writer killed midway.
+// for every user, also where /proc is not mounted, each failure named (a folder that fails to sync
+// among them), a device written in place, a link followed where the system would follow it, the
+// permissions, ACL, owner and group of the file replaced kept and those of a plain creation given
+// to a new one, a file refused whose former owner would lose access, nothing left behind by a
+// writer killed midway and nothing removed that the writer did not make.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
 #include <grp.h>
+#include <pwd.h>
 #include <signal.h>
 #include <sched.h>
 #include <sys/file.h>
+#include <sys/inotify.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <sys/xattr.h>
 #include <unistd.h>
@@ -22,10 +27,14 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <set>
+#include <vector>
 
 #include "framework/Classes.h"
 #include "framework/DBClient.h"
 #include "framework/uGravacaoArquivo.h"
+#include "framework/uRelogio.h"
 #include "support/ArquivoTemporario.h"
 #include "support/GravacaoInteira.h"
 
@@ -44,8 +53,11 @@ std::string Falha(const std::function<void()>& prGrava) {
     return std::string();
 }
 
+// What NoFilho answers for a child killed (SIGKILL) before it answered.
+const std::string kMortoNoMeio = "morto no meio";
+
 // Runs prFaz in a child process that first runs prEntra (its set-up: an empty answer goes on, any
-// other is the answer). Answers what it answers, or what went wrong with the child.
+// other is the answer). Answers what it answers, kMortoNoMeio, or what went wrong with the child.
 std::string NoFilho(const std::function<std::string()>& prEntra, const std::function<std::string()>& prFaz) {
     int canal[2];
     if (::pipe(canal) != 0) return std::string("sem canal: ") + std::strerror(errno);
@@ -72,16 +84,19 @@ std::string NoFilho(const std::function<std::string()>& prEntra, const std::func
     for (ssize_t n; (n = ::read(canal[0], buf, sizeof buf)) > 0;) r.append(buf, size_t(n));
     ::close(canal[0]);
     int estado = 0;
-    if (filho < 0 || ::waitpid(filho, &estado, 0) != filho || !WIFEXITED(estado)) return "o processo filho não terminou bem";
+    if (filho < 0 || ::waitpid(filho, &estado, 0) != filho) return "o processo filho não terminou bem";
+    if (WIFSIGNALED(estado) && WTERMSIG(estado) == SIGKILL) return kMortoNoMeio;
+    if (!WIFEXITED(estado)) return "o processo filho não terminou bem";
     return r;
 }
 
-// Runs prFaz as the user nobody (65534): in a child process when this one is root, else here.
-std::string ComoUsuarioComum(const std::function<std::string()>& prFaz) {
+// Runs prFaz as the user nobody (65534), also in the groups prGrupos: in a child process when this
+// one is root, else here.
+std::string ComoUsuarioComum(const std::function<std::string()>& prFaz, const std::vector<gid_t>& prGrupos = {}) {
     if (::geteuid() != 0) return prFaz();
     return NoFilho(
-        [] {
-            if (::setgroups(0, nullptr) != 0 || ::setresgid(65534, 65534, 65534) != 0 ||
+        [&] {
+            if (::setgroups(prGrupos.size(), prGrupos.data()) != 0 || ::setresgid(65534, 65534, 65534) != 0 ||
                 ::setresuid(65534, 65534, 65534) != 0)
                 return std::string("usuário não trocado: ") + std::strerror(errno);
             return std::string();
@@ -108,10 +123,10 @@ void MorreJa(int) { ::kill(::getpid(), SIGKILL); }
 
 // Runs prFaz as the user nobody (as ComoUsuarioComum) in a child process whose files may not pass
 // prLimite bytes: the write that passes it kills the child there. Answers whether it was killed.
-bool MortoNoMeio(off_t prLimite, const std::function<void()>& prFaz) {
+bool MortoNoMeio(off_t prLimite, const std::function<void()>& prFaz, const std::vector<gid_t>& prGrupos = {}) {
     const pid_t filho = ::fork();
     if (filho == 0) {
-        if (::geteuid() == 0 && (::setgroups(0, nullptr) != 0 || ::setresgid(65534, 65534, 65534) != 0 ||
+        if (::geteuid() == 0 && (::setgroups(prGrupos.size(), prGrupos.data()) != 0 || ::setresgid(65534, 65534, 65534) != 0 ||
                                  ::setresuid(65534, 65534, 65534) != 0))
             ::_exit(2);
         struct sigaction sa {};
@@ -294,9 +309,8 @@ void RelataModoEMorre(int) {
     ::kill(::getpid(), SIGKILL);
 }
 
-// A writer killed midway through a bank file leaves the earlier file, and the next replacement in
-// the same folder removes the temporaries of writers that no longer run, and no other; until it is
-// whole, only its owner reads the temporary file.
+// A writer killed midway through a bank file leaves the earlier file; until it is whole, only its
+// owner reads the temporary file.
 TEST(GravacaoArquivo, AWriterKilledMidwayLeavesNothingBehind) {
     const std::string pasta = ArquivoTemporario("interrompido");
     fs::remove_all(pasta);
@@ -332,27 +346,6 @@ TEST(GravacaoArquivo, AWriterKilledMidwayLeavesNothingBehind) {
     ASSERT_EQ(lido, ssize_t(sizeof modo)) << "no file open at the limit";
     EXPECT_EQ(modo & 07777, 0600u) << "others could read the file being written";
     EXPECT_EQ(LeArquivoInteiro(alvo), "anterior");
-
-    // Temporaries laid with the writer's naming: of the dead writer (and any it left itself), of
-    // this live process, of another target of the dead writer, and one a writer elsewhere still
-    // holds locked.
-    const std::string morto = std::to_string(filho);
-    const std::string vivo = ".banco.rem." + std::to_string(::getpid()) + ".9.tmp",
-                      outro = ".outro.rem." + morto + ".0.tmp", travado = ".banco.rem." + morto + ".8.tmp";
-    for (const std::string& nome : {".banco.rem." + morto + ".7.tmp", vivo, outro, travado})
-        std::ofstream(pasta + "/" + nome) << std::string(4096, 'x');
-    const int trava = ::open((pasta + "/" + travado).c_str(), O_RDWR | O_CLOEXEC);
-    ASSERT_EQ(::flock(trava, LOCK_EX), 0);
-    // the folder through a path of this process's open files, as given, not canonicalised
-    const int dir = ::open(pasta.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    GravaArquivoInteiro("/proc/self/fd/" + std::to_string(dir) + "/banco.rem", "novo");
-    ::close(dir);
-    ::close(trava);
-    EXPECT_EQ(ArquivosSob(pasta), (std::set<std::string>{"banco.rem", vivo, travado}));
-    EXPECT_EQ(LeArquivoInteiro(alvo), "novo");
-    struct stat st {};
-    ASSERT_EQ(::stat(alvo.c_str(), &st), 0);
-    EXPECT_EQ(st.st_mode & 07777, 0644u);
 }
 
 // A link naming a file that does not exist yet: the path it names gets the file (with the mode
@@ -414,14 +407,18 @@ TEST(GravacaoArquivo, AColleaguesFileInAGroupFolderIsReplacedWhole) {
     if (::geteuid() != 0) GTEST_SKIP() << "o arquivo de um colega numa pasta de grupo só o root prepara";
     TDiscoPequeno disco(ArquivoTemporario("grupo"), 128, true);
     if (!disco.Montado()) GTEST_SKIP() << disco.Motivo();
-    constexpr gid_t kGrupo = 65534;  // the writer's (nobody's) group, not the colleague's own
+    // the colleague, a user the system knows, and its own group, which the writer (nobody) is also in
+    const struct passwd* colega = ::getpwnam("daemon");
+    ASSERT_NE(colega, nullptr) << "the system has no user daemon";
+    const uid_t kColega = colega->pw_uid;
+    const gid_t kGrupo = colega->pw_gid;
     const std::string pasta = disco.Pasta() + "/grupo", arquivo = pasta + "/folha.txt", raiz = pasta + "/raiz.txt";
     fs::create_directory(pasta);
     ASSERT_EQ(::chown(pasta.c_str(), 0, kGrupo), 0);
     ASSERT_EQ(::chmod(pasta.c_str(), 02770), 0);
     const std::string anterior(100000, 'a');
     std::ofstream(arquivo, std::ios::binary) << anterior;
-    ASSERT_EQ(::chown(arquivo.c_str(), 12345, kGrupo), 0);
+    ASSERT_EQ(::chown(arquivo.c_str(), kColega, kGrupo), 0);
     ASSERT_EQ(::chmod(arquivo.c_str(), 0660), 0);
     std::ofstream(raiz, std::ios::binary) << "da raiz";
     ASSERT_EQ(::chown(raiz.c_str(), 0, 0), 0);
@@ -432,7 +429,7 @@ TEST(GravacaoArquivo, AColleaguesFileInAGroupFolderIsReplacedWhole) {
 
     // A group the writer cannot keep, with rights only it had (reading).
     const struct group* g = ::getgrgid(0);
-    EXPECT_EQ(ComoUsuarioComum([&] { return Falha([&] { GravaArquivoInteiro(raiz, "novo"); }); }),
+    EXPECT_EQ(ComoUsuarioComum([&] { return Falha([&] { GravaArquivoInteiro(raiz, "novo"); }); }, {kGrupo}),
               "Não foi possível gravar o arquivo \"" + raiz + "\": o arquivo é do grupo \"" +
                   std::string(g ? g->gr_name : "0") +
                   "\", que este usuário não pode manter, e esse grupo tem nele direitos que os demais não têm; o "
@@ -443,14 +440,14 @@ TEST(GravacaoArquivo, AColleaguesFileInAGroupFolderIsReplacedWhole) {
     EXPECT_EQ(LeArquivoInteiro(raiz), "da raiz");
 
     // Killed midway through the write.
-    EXPECT_TRUE(MortoNoMeio(64 * 1024, [&] { GravaArquivoInteiro(arquivo, std::string(200000, 'b')); }))
+    EXPECT_TRUE(MortoNoMeio(64 * 1024, [&] { GravaArquivoInteiro(arquivo, std::string(200000, 'b')); }, {kGrupo}))
         << "the writer was not killed midway";
     EXPECT_EQ(LeArquivoInteiro(arquivo), anterior);
     EXPECT_EQ(ArquivosSob(disco.Pasta()), arquivos);
 
     // Written: the writer's, of the group, with the colleague's permissions.
     const std::string novo(120000, 'b');
-    EXPECT_EQ(ComoUsuarioComum([&] { return Falha([&] { GravaArquivoInteiro(arquivo, novo); }); }), "");
+    EXPECT_EQ(ComoUsuarioComum([&] { return Falha([&] { GravaArquivoInteiro(arquivo, novo); }); }, {kGrupo}), "");
     EXPECT_EQ(LeArquivoInteiro(arquivo), novo);
     ASSERT_EQ(::stat(arquivo.c_str(), &depois), 0);
     EXPECT_EQ(depois.st_uid, 65534u);
@@ -464,7 +461,8 @@ TEST(GravacaoArquivo, AColleaguesFileInAGroupFolderIsReplacedWhole) {
         const std::string bloco(1024, 'o');
         while (ocupa.write(bloco.data(), std::streamsize(bloco.size())) && ocupa.flush()) {}
     }
-    EXPECT_EQ(ComoUsuarioComum([&] { return Falha([&] { GravaArquivoInteiro(arquivo, std::string(300000, 'c')); }); }),
+    EXPECT_EQ(ComoUsuarioComum([&] { return Falha([&] { GravaArquivoInteiro(arquivo, std::string(300000, 'c')); }); },
+                               {kGrupo}),
               "Não foi possível gravar o arquivo \"" + arquivo + "\": não há espaço livre no disco.");
     EXPECT_EQ(LeArquivoInteiro(arquivo), novo);
     EXPECT_EQ(ArquivosSob(disco.Pasta()),
@@ -574,4 +572,312 @@ TEST(GravacaoArquivo, AReadOnlyFolderIsNamedAsTheCause) {
     EXPECT_EQ(LeArquivoInteiro(arquivo), "anterior");
 }
 
+// A temporary's name as the writer marks it, for a target and the user writing.
+std::string Marcado(const std::string& prNome, uid_t prUsuario, char prAleatorio = '0') {
+    return ".ondrel." + prNome + "." + std::to_string(prUsuario) + "." + std::string(16, prAleatorio) + ".ondrel-tmp";
+}
+
+// Files shaped like temporaries in a folder where a writer replaces a file: it removes only those
+// that carry its mark, are of its user (for root: of the user the mark names), were left before it
+// started and that nobody holds locked. A user's hidden file of the same shape stays.
+TEST(GravacaoArquivo, OnlyTheWritersOwnLeftTemporariesAreRemoved) {
+    const std::string pasta = ArquivoTemporario("marcas");
+    fs::create_directories(pasta);
+    GravaArquivoInteiro(pasta + "/banco.rem", "anterior");
+    const uid_t eu = ::geteuid();
+    struct TCaso {
+        const char* Nome;
+        std::string Arquivo;
+        uid_t Dono;
+        bool Travado;
+        bool Fica;
+    };
+    std::vector<TCaso> casos = {
+        // of no process that runs (above the system's largest process number)
+        {"a user's hidden file of the old shape", ".notas.4999999.12.tmp", eu, false, true},
+        {"a user's file without the mark's random part", ".ondrel.banco.rem." + std::to_string(eu) + ".tmp", eu,
+         false, true},
+        {"a temporary a killed writer left", Marcado("banco.rem", eu, '1'), eu, false, false},
+        {"one of another target", Marcado("outro.rem", eu, '2'), eu, false, false},
+        {"one a writer elsewhere holds locked", Marcado("banco.rem", eu, '3'), eu, true, true},
+    };
+    if (eu == 0) {
+        casos.push_back({"a user's file naming root in the mark", Marcado("banco.rem", 0, '4'), 65534, false, true});
+        casos.push_back({"a temporary of the user it names", Marcado("banco.rem", 65534, '5'), 65534, false, false});
+    }
+    std::set<std::string> ficam = {"banco.rem"};
+    int trava = -1;
+    for (const TCaso& c : casos) {
+        SCOPED_TRACE(c.Nome);
+        const std::string arquivo = pasta + "/" + c.Arquivo;
+        std::ofstream(arquivo) << std::string(4096, 'x');
+        ASSERT_EQ(::chown(arquivo.c_str(), c.Dono, gid_t(-1)), 0);
+        if (c.Travado) {
+            trava = ::open(arquivo.c_str(), O_RDONLY | O_CLOEXEC);
+            ASSERT_EQ(::flock(trava, LOCK_SH), 0);
+        }
+        if (c.Fica) ficam.insert(c.Arquivo);
+    }
+    // the writer starts after them; it makes one itself before it writes, which is not left over;
+    // the folder through a path of its open files, as given, not canonicalised
+    const std::string recente = Marcado("banco.rem", eu, '6');
+    ficam.insert(recente);
+    ::usleep(50000);  // file times move by the system's tick
+    const int dir = ::open(pasta.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    EXPECT_EQ(NoFilho([] { return std::string(); },
+                      [&] {
+                          std::ofstream(pasta + "/" + recente) << "x";
+                          return Falha([&] {
+                              GravaArquivoInteiro("/proc/self/fd/" + std::to_string(dir) + "/banco.rem", "novo");
+                          });
+                      }),
+              "");
+    ::close(dir);
+    ::close(trava);
+    EXPECT_EQ(ArquivosSob(pasta), ficam);
+    EXPECT_EQ(LeArquivoInteiro(pasta + "/banco.rem"), "novo");
+}
+
+// A process that keeps writing in a folder looks there again for leftovers after a while (by the
+// clock the library reads): its own, left after its first look, are gone after the look that
+// follows one made after them.
+TEST(GravacaoArquivo, AWriterThatKeepsWritingLooksAgainForLeftovers) {
+    const std::string pasta = ArquivoTemporario("revarredura"), alvo = pasta + "/banco.rem";
+    fs::create_directories(pasta);
+    GravaArquivoInteiro(alvo, "anterior");
+    const std::string sobra = pasta + "/" + Marcado("banco.rem", ::geteuid());
+    const std::string r = NoFilho([] { return std::string(); }, [&] {
+        TRelogioManual relogio;
+        SetRelogio(&relogio);
+        std::string visto;
+        auto grava = [&] {
+            GravaArquivoInteiro(alvo, "novo");
+            visto += fs::exists(sobra) ? "fica " : "sai ";
+        };
+        GravaArquivoInteiro(alvo, "primeira");  // its first look
+        ::usleep(50000);
+        std::ofstream(sobra) << "deixado por um escritor interrompido";
+        ::usleep(50000);
+        grava();                          // soon after: no look
+        relogio.Avanca(10 * 60 * 1000);
+        grava();                          // a look, for what was left before the first
+        ::usleep(50000);
+        relogio.Avanca(10 * 60 * 1000);
+        grava();                          // a look, for what was left before the second
+        SetRelogio(nullptr);
+        return visto;
+    });
+    EXPECT_EQ(r, "fica fica sai ");
+}
+
+// The temporary's name takes the target's, cut between two characters within 180 bytes (a file
+// system that checks names, as FAT mounted with utf8, refuses half a character), with the mark.
+TEST(GravacaoArquivo, ATemporarysNameIsCutBetweenCharacters) {
+    const std::string pasta = ArquivoTemporario("nome-longo");
+    fs::create_directories(pasta);
+    std::string nome = "remessa";  // each "ç" of two bytes from the 8th: the 180th byte is inside one
+    for (int i = 0; i < 100; ++i) nome += "ç";
+    const std::string alvo = pasta + "/" + nome + ".txt";
+    GravaArquivoInteiro(alvo, "anterior");
+    const int avisos = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ASSERT_GE(avisos, 0);
+    ASSERT_GE(::inotify_add_watch(avisos, pasta.c_str(), IN_CREATE), 0);
+    GravaArquivoInteiro(alvo, "novo");
+    std::vector<std::string> criados;
+    alignas(struct inotify_event) char buf[8192];
+    for (ssize_t n; (n = ::read(avisos, buf, sizeof buf)) > 0;)
+        for (char* p = buf; p < buf + n;) {
+            const auto* e = reinterpret_cast<const struct inotify_event*>(p);
+            if (e->len) criados.emplace_back(e->name);
+            p += sizeof(struct inotify_event) + e->len;
+        }
+    ::close(avisos);
+    EXPECT_EQ(LeArquivoInteiro(alvo), "novo");
+    ASSERT_EQ(criados.size(), 1u);
+    const std::string& temp = criados[0];
+    const std::string inicio = ".ondrel." + nome.substr(0, 179) + "." + std::to_string(::geteuid()) + ".";
+    EXPECT_EQ(temp.substr(0, inicio.size()), inicio);
+    ASSERT_EQ(temp.size(), inicio.size() + 16 + std::strlen(".ondrel-tmp")) << temp;
+    EXPECT_EQ(temp.find_first_not_of("0123456789abcdef", inicio.size()), inicio.size() + 16) << temp;
+    EXPECT_EQ(temp.substr(inicio.size() + 16), ".ondrel-tmp");
+}
+
+// A write whose folder reports a failure when synced after the rename (the new name may not have
+// reached the disk) is reported as failed.
+bool gFalhaPastaAoSincronizar = false;
+
+TEST(GravacaoArquivo, AFolderThatFailsToSyncIsReported) {
+    const std::string pasta = ArquivoTemporario("sincronia"), arquivo = pasta + "/remessa.txt";
+    fs::create_directories(pasta);
+    gFalhaPastaAoSincronizar = true;
+    const std::string r = Falha([&] { GravaArquivoInteiro(arquivo, "novo"); });
+    gFalhaPastaAoSincronizar = false;
+    EXPECT_EQ(r, "Não foi possível gravar o arquivo \"" + arquivo + "\": erro de leitura ou gravação no disco.");
+}
+
+// Set-up of a child process (for NoFilho) in a mount namespace of its own where /proc is not
+// mounted (an empty folder over it, as a chroot or a minimal container has it); then the user
+// nobody where prComoNobody (root only).
+const std::string kSemEspacos = "o sistema não dá a este processo espaços de usuários e de montagens próprios";
+
+std::function<std::string()> SemProc(bool prComoNobody) {
+    return [prComoNobody] {
+        auto erro = [](const char* prPasso) { return std::string(prPasso) + ": " + std::strerror(errno); };
+        if (::geteuid() == 0) {
+            if (::unshare(CLONE_NEWNS) != 0) return erro("espaço de montagens");
+        } else {
+            const std::string uid = std::to_string(::geteuid()), gid = std::to_string(::getegid());
+            if (::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) return kSemEspacos;
+            std::ofstream("/proc/self/setgroups") << "deny";
+            std::ofstream("/proc/self/uid_map") << uid << " " << uid << " 1\n";
+            std::ofstream("/proc/self/gid_map") << gid << " " << gid << " 1\n";
+        }
+        if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) return erro("montagens privadas");
+        if (::mount("tmpfs", "/proc", "tmpfs", 0, "size=4k,mode=0555") != 0) return erro("pasta vazia sobre /proc");
+        if (::access("/proc/self", F_OK) == 0) return std::string("o /proc continua montado");
+        if (prComoNobody && (::setgroups(0, nullptr) != 0 || ::setresgid(65534, 65534, 65534) != 0 ||
+                             ::setresuid(65534, 65534, 65534) != 0))
+            return erro("usuário não trocado");
+        return std::string();
+    };
+}
+
+// A write where /proc is not mounted, as root and as another user, of a new file and of a
+// replacement: the file is written; killed midway, the earlier file stays whole and a new one is
+// absent; the next write there removes what the killed writers left.
+TEST(GravacaoArquivo, AWriteWorksWhereProcIsNotMounted) {
+    struct TCaso {
+        const char* Nome;
+        bool ComoNobody;
+    };
+    std::vector<TCaso> casos = {{"this user", false}};
+    if (::geteuid() == 0) casos.push_back({"the user nobody", true});
+    for (const TCaso& c : casos) {
+        SCOPED_TRACE(c.Nome);
+        const std::string pasta = ArquivoTemporario(std::string("sem-proc-") + (c.ComoNobody ? "nobody" : "usuario"));
+        fs::create_directories(pasta);
+        if (c.ComoNobody) { ASSERT_EQ(::chown(pasta.c_str(), 65534, 65534), 0); }
+        auto grava = [&](const std::string& prNome, const std::string& prConteudo, off_t prLimite = 0) {
+            return NoFilho(SemProc(c.ComoNobody), [&] {
+                if (prLimite > 0) {
+                    struct sigaction sa {};
+                    sa.sa_handler = MorreJa;
+                    ::sigaction(SIGXFSZ, &sa, nullptr);
+                    const rlimit limite{rlim_t(prLimite), rlim_t(prLimite)};
+                    ::setrlimit(RLIMIT_FSIZE, &limite);
+                }
+                return Falha([&] { GravaArquivoInteiro(pasta + "/" + prNome, prConteudo); });
+            });
+        };
+        const std::string r = grava("novo.txt", "novo");
+        if (r == kSemEspacos) GTEST_SKIP() << r;
+        EXPECT_EQ(r, "");
+        EXPECT_EQ(grava("remessa.txt", "anterior"), "");
+        EXPECT_EQ(grava("remessa.txt", "substituto"), "");
+        EXPECT_EQ(LeArquivoInteiro(pasta + "/novo.txt"), "novo");
+        EXPECT_EQ(LeArquivoInteiro(pasta + "/remessa.txt"), "substituto");
+        const std::set<std::string> arquivos = {"novo.txt", "remessa.txt"};
+        EXPECT_EQ(ArquivosSob(pasta), arquivos);
+        struct stat st {};
+        ASSERT_EQ(::stat((pasta + "/remessa.txt").c_str(), &st), 0);
+        EXPECT_EQ(st.st_uid, c.ComoNobody ? 65534u : ::geteuid());
+
+        const std::string grande(1 << 20, 'x');
+        EXPECT_EQ(grava("remessa.txt", grande, 64 * 1024), kMortoNoMeio);
+        EXPECT_EQ(grava("morto.txt", grande, 64 * 1024), kMortoNoMeio);
+        EXPECT_EQ(LeArquivoInteiro(pasta + "/remessa.txt"), "substituto");
+        EXPECT_FALSE(fs::exists(pasta + "/morto.txt"));
+        ::usleep(50000);  // file times move by the system's tick
+        EXPECT_EQ(grava("remessa.txt", "depois"), "");
+        EXPECT_EQ(LeArquivoInteiro(pasta + "/remessa.txt"), "depois");
+        EXPECT_EQ(ArquivosSob(pasta), arquivos);
+    }
+}
+
+// Three users in a group folder: a colleague rewrites a file whose owner it cannot keep. Where the
+// owner would lose reading or writing it (not in its group, not named in its ACL, the others
+// without them), the write is refused, naming the owner, and the file stays; where the owner keeps
+// them, the file is the writer's, its group and permissions kept.
+TEST(GravacaoArquivo, AFormerOwnerWhoWouldLoseAccessIsNamed) {
+    if (::geteuid() != 0) GTEST_SKIP() << "os arquivos de três usuários numa pasta de grupo só o root prepara";
+    // a user the system knows, in its own group (the group of the folder); and one it does not
+    // know, in no group
+    const struct passwd* membro = ::getpwnam("daemon");
+    ASSERT_NE(membro, nullptr) << "the system has no user daemon";
+    const uid_t kMembro = membro->pw_uid, kDeFora = 12345;
+    const gid_t kGrupo = membro->pw_gid;
+    const std::string pasta = ArquivoTemporario("tres-usuarios");
+    fs::create_directories(pasta);
+    ASSERT_EQ(::chown(pasta.c_str(), 0, kGrupo), 0);
+    ASSERT_EQ(::chmod(pasta.c_str(), 02770), 0);
+    struct TCaso {
+        const char* Nome;
+        uid_t Dono;
+        mode_t Modo;
+        bool NaAcl;
+        bool Recusado;
+    } casos[] = {
+        {"owner out of the group, 0660", kDeFora, 0660, false, true},
+        {"owner out of the group, others read, 0664", kDeFora, 0664, false, true},
+        {"owner out of the group, others read and write, 0666", kDeFora, 0666, false, false},
+        {"owner in the group, 0660", kMembro, 0660, false, false},
+        {"owner out of the group, named in the ACL", kDeFora, 0660, true, false},
+    };
+    std::set<std::string> arquivos;
+    int n = 0;
+    for (const TCaso& c : casos) {
+        SCOPED_TRACE(c.Nome);
+        const std::string nome = "folha-" + std::to_string(++n) + ".txt", arquivo = pasta + "/" + nome;
+        arquivos.insert(nome);
+        std::ofstream(arquivo) << "anterior";
+        ASSERT_EQ(::chown(arquivo.c_str(), c.Dono, kGrupo), 0);
+        ASSERT_EQ(::chmod(arquivo.c_str(), c.Modo), 0);
+        if (c.NaAcl) {
+            // user::rw-, user:<de fora>:rw-, group::rw-, mask::rw-, other::---
+            const uint32_t acl[] = {2, 0x00060001, 0xFFFFFFFF, 0x00060002, kDeFora,
+                                    0x00060004, 0xFFFFFFFF, 0x00060010, 0xFFFFFFFF, 0x00000020, 0xFFFFFFFF};
+            if (::setxattr(arquivo.c_str(), "system.posix_acl_access", acl, sizeof acl, 0) != 0) {
+                ASSERT_EQ(errno, EOPNOTSUPP) << std::strerror(errno);
+                continue;  // a temporary folder without ACLs
+            }
+        }
+        struct stat antes {}, depois {};
+        ASSERT_EQ(::stat(arquivo.c_str(), &antes), 0);
+        const std::string r = NoFilho(
+            [&] {
+                if (::setgroups(1, &kGrupo) != 0 || ::setresgid(65534, 65534, 65534) != 0 ||
+                    ::setresuid(65534, 65534, 65534) != 0)
+                    return std::string("usuário não trocado: ") + std::strerror(errno);
+                return std::string();
+            },
+            [&] { return Falha([&] { GravaArquivoInteiro(arquivo, "novo"); }); });
+        ASSERT_EQ(::stat(arquivo.c_str(), &depois), 0);
+        if (c.Recusado) {
+            EXPECT_EQ(r, "Não foi possível gravar o arquivo \"" + arquivo +
+                             "\": o arquivo é do usuário \"12345\", que este usuário não pode manter como dono, e "
+                             "ele perderia o acesso que tem ao arquivo; o arquivo ficou como estava.");
+            EXPECT_EQ(LeArquivoInteiro(arquivo), "anterior");
+            EXPECT_EQ(depois.st_ino, antes.st_ino);
+            EXPECT_EQ(depois.st_uid, c.Dono);
+        } else {
+            EXPECT_EQ(r, "");
+            EXPECT_EQ(LeArquivoInteiro(arquivo), "novo");
+            EXPECT_EQ(depois.st_uid, 65534u);
+            EXPECT_EQ(depois.st_gid, kGrupo);
+            EXPECT_EQ(depois.st_mode & 07777, c.Modo);
+        }
+    }
+    EXPECT_EQ(ArquivosSob(pasta), arquivos);
+}
+
 }  // namespace
+
+// A directory's fsync fails while a test asks it to; every other call is the system's.
+extern "C" int fsync(int prFd) {
+    struct stat st {};
+    if (gFalhaPastaAoSincronizar && ::fstat(prFd, &st) == 0 && S_ISDIR(st.st_mode)) {
+        errno = EIO;
+        return -1;
+    }
+    return int(::syscall(SYS_fsync, prFd));
+}

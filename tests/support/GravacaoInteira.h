@@ -24,6 +24,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -132,8 +133,8 @@ private:
         ::_exit(0);
     }
 
-    // The image on a free loop device, which frees itself once unmounted, mounted as ext2 over the
-    // folder; false with errno set. System calls only (it runs in the child).
+    // The image on a free loop device, which frees itself once unmounted (set so as it is attached),
+    // mounted as ext2 over the folder; false with errno set. System calls only (it runs in the child).
     static bool MontaExt2(const char* prImagem, const char* prPasta) {
         const int imagem = ::open(prImagem, O_RDWR | O_CLOEXEC);
         const int controle = ::open("/dev/loop-control", O_RDWR | O_CLOEXEC);
@@ -148,13 +149,26 @@ private:
             for (int i = 0; i < k; ++i) dispositivo[9 + i] = digitos[k - 1 - i];
             const int loop = ::open(dispositivo, O_RDWR | O_CLOEXEC);
             if (loop < 0) continue;
-            if (::ioctl(loop, LOOP_SET_FD, imagem) != 0) {  // taken meanwhile by another process
+            // attached and set to free itself in one step, so no kill leaves it attached; a kernel
+            // without that step (EINVAL, ENOTTY) does it in two
+            struct loop_config config {};
+            config.fd = uint32_t(imagem);
+            config.info.lo_flags = LO_FLAGS_AUTOCLEAR;
+            bool configurado = ::ioctl(loop, LOOP_CONFIGURE, &config) == 0;
+            if (!configurado && errno != EINVAL && errno != ENOTTY) {  // taken meanwhile by another process
                 ::close(loop);
                 continue;
             }
-            struct loop_info64 info {};
-            info.lo_flags = LO_FLAGS_AUTOCLEAR;
-            montado = ::ioctl(loop, LOOP_SET_STATUS64, &info) == 0 && ::mount(dispositivo, prPasta, "ext2", 0, nullptr) == 0;
+            if (!configurado) {
+                if (::ioctl(loop, LOOP_SET_FD, imagem) != 0) {  // taken meanwhile by another process
+                    ::close(loop);
+                    continue;
+                }
+                struct loop_info64 info {};
+                info.lo_flags = LO_FLAGS_AUTOCLEAR;
+                configurado = ::ioctl(loop, LOOP_SET_STATUS64, &info) == 0;
+            }
+            montado = configurado && ::mount(dispositivo, prPasta, "ext2", 0, nullptr) == 0;
             const int erro = errno;
             if (!montado) ::ioctl(loop, LOOP_CLR_FD, 0);
             ::close(loop);
