@@ -158,6 +158,15 @@ auto Call(F&& f) {
     }
 }
 
+// Rolls back a transaction and forgets it; one the engine will not end is released.
+void AbandonTransaction(ITransaction*& prTransacao) {
+    if (!prTransacao) return;
+    Status st;
+    prTransacao->rollback(&st);
+    if (st.Failed()) prTransacao->release();
+    prTransacao = nullptr;
+}
+
 }  // namespace
 
 // Owners of the engine's interfaces. A successful free/close/commit releases the interface;
@@ -472,12 +481,8 @@ void TFBConnection::Disconnect() {
     if (FHeld) FHeldUndone = true;
     FStatements.clear();
     FStatementList.clear();
-    if (FTransaction) {
-        Status st;
-        FTransaction->rollback(&st);
-        if (st.Failed()) FTransaction->release();
-        FTransaction = nullptr;
-    }
+    AbandonTransaction(FTransaction);
+    AbandonTransaction(FSetAside);
     if (FAttachment) {
         Status st;
         FAttachment->detach(&st);
@@ -506,19 +511,35 @@ void TFBConnection::StartTransaction() {
 }
 
 void TFBConnection::BeginReadOnly() {
-    if (FReadOnlyDepth == 0 && FTransaction && !FTransactionReadOnly && !FHeld) Commit();
+    // The caller's work stays in its transaction, neither committed nor undone by the scope.
+    if (FReadOnlyDepth == 0 && FTransaction && !FTransactionReadOnly && !FHeld) {
+        FSetAside = FTransaction;
+        FTransaction = nullptr;
+    }
     ++FReadOnlyDepth;
 }
 
 void TFBConnection::EndReadOnly() {
     if (FReadOnlyDepth == 0) return;
-    if (--FReadOnlyDepth > 0 || !FTransaction || !FTransactionReadOnly || FHeld) return;
-    try {
-        Commit();
-    } catch (...) {
-        Rollback();
-        throw;
+    if (--FReadOnlyDepth > 0) return;
+    if (FTransaction && FTransactionReadOnly && !FHeld) {
+        try {
+            Commit();
+        } catch (...) {
+            // It only read: dropping it loses nothing, and the caller's transaction comes back.
+            AbandonTransaction(FTransaction);
+            ResumeSetAside();
+            throw;
+        }
     }
+    ResumeSetAside();
+}
+
+void TFBConnection::ResumeSetAside() {
+    if (!FSetAside || FReadOnlyDepth > 0 || FHeld || FTransaction) return;
+    FTransaction = FSetAside;
+    FSetAside = nullptr;
+    FTransactionReadOnly = false;
 }
 
 void TFBConnection::EnsureTransaction() {
@@ -561,14 +582,17 @@ void TFBConnection::ReleaseCommit() {
     if (FHeldUndone || !FTransaction) {
         FHeldUndone = false;
         Rollback();
+        ResumeSetAside();
         throw EFBError("A gravação foi desfeita: uma de suas etapas falhou e nada dela foi gravado.");
     }
     try {
         Commit();
     } catch (...) {
         Rollback();
+        ResumeSetAside();
         throw;
     }
+    ResumeSetAside();
 }
 
 void TFBConnection::ReleaseRollback() {
@@ -576,6 +600,7 @@ void TFBConnection::ReleaseRollback() {
     FHeld = false;
     FHeldUndone = false;
     Rollback();
+    ResumeSetAside();
 }
 
 TFBConnection::Prepared& TFBConnection::Prepare(const std::string& Sql) {

@@ -111,10 +111,13 @@ public:
     // Consulting: while a consulting scope lives on the connection (BeginReadOnly to EndReadOnly,
     // nested), its work transaction is read-only, so a write through it is refused at once (the
     // message names the consulting connection) instead of waiting in a transaction its readers may
-    // undo. Entering ends a write transaction that is not held (its work committed); leaving ends
-    // the read-only one, so the next statement after the scope may write. A held unit keeps its
-    // transaction either way. Scripts (RunScript, RunEach) run in transactions of their own, as
-    // always, and may write.
+    // undo. Entering sets aside a write transaction that is open and not held, untouched: the
+    // scope reads in a read-only transaction of its own (it does not see that work, which nothing
+    // commits or undoes meanwhile: a Commit or Rollback in the scope ends only its own), and
+    // leaving ends the read-only one and gives the connection back the transaction set aside, so
+    // its owner commits or undoes all of its work as if the scope had not been. A held unit keeps
+    // its transaction either way. Scripts (RunScript, RunEach) run in transactions of their own,
+    // as always, and may write.
     void BeginReadOnly();
     void EndReadOnly();
     bool ReadOnly() const { return FReadOnlyDepth > 0; }
@@ -178,6 +181,9 @@ private:
     void EnsureTransaction();
     // A write refused by the read-only transaction of a consulting scope, told as such.
     void NameReadOnly(EFBError& e) const;
+    // Gives the connection back the write transaction set aside by a consulting scope, once the
+    // scope has ended, its own transaction is over and no unit is held.
+    void ResumeSetAside();
 
     TFBConnectionParams FParams;
     Firebird::IAttachment* FAttachment = nullptr;
@@ -191,6 +197,7 @@ private:
     bool FHeld = false;
     int FReadOnlyDepth = 0;
     bool FTransactionReadOnly = false;   // the work transaction was started read-only
+    Firebird::ITransaction* FSetAside = nullptr;   // the write transaction a consulting scope set aside
     bool FHeldUndone = false;
     std::unordered_map<std::string, TFBTableInfo> FTables;
 };

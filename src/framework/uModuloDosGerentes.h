@@ -16,6 +16,9 @@ namespace ondrel {
 // thread reads only (TFBConnection::BeginReadOnly): a manager that follows the guard and is used to
 // write there is refused at once, rather than writing in the consulting transaction and being
 // lost with it; the employee selection a host writes there by script keeps its own transaction.
+// Work the thread has open on that connection is left alone: the guard reads in a transaction of
+// its own, and the open one, neither committed nor undone, is the connection's again once the
+// guard ends.
 class TFBConnection;
 
 class TModuloDosGerentes {

@@ -5,7 +5,9 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "framework/FBClient.h"
 #include "framework/uCidadeMGR.h"
@@ -94,7 +96,7 @@ TEST_F(ModuloDosGerentesEdicao, APlainManagerCannotWriteUnderTheGuard) {
     const std::string kInsere = "insert into TCIDADE (BDCODCID, BDNOMCID) values (990002, '" + kNome + "')";
     const std::string kRecusa = "A conexão de consulta não grava: a instrução foi recusada, nada dela foi gravado (grave "
                                 "por um gerenciador de edição, na conexão e na transação dele). Erro do Firebird: ";
-    // Opened before the guard, with a write transaction of its own: the guard ends it.
+    // Opened before the guard, with a write transaction of its own: the guard sets it aside.
     GetDataModule("dmRHEmpresaConsulta").Connection().Execute("select 1 from RDB$DATABASE");
     {
         TModuloDosGerentes guarda("dmRHEmpresaConsulta");
@@ -131,4 +133,56 @@ TEST_F(ModuloDosGerentesEdicao, APlainManagerCannotWriteUnderTheGuard) {
                                                                    "delete from TMP_EMPRESAS_SELECT"},
                                           "dmRHEmpresaConsulta"),
               "");
+}
+
+// Work a caller has open on the consulting connection when the guard begins is its own: the
+// guard neither commits nor undoes it (its reads run in a transaction of their own, which do not
+// see that work, and a reader's rollback there ends only that one), and once the guard ends the
+// caller's transaction is the connection's again, to commit or undo whole.
+TEST_F(ModuloDosGerentesEdicao, TheGuardLeavesTheCallersOpenWorkAlone) {
+    const std::string kNome = "Cidade do Chamador";
+    const auto Insere = [&](TFBConnection& c, int prCodigo) {
+        c.Execute("insert into TCIDADE (BDCODCID, BDNOMCID) values (?, ?)", {Variant(prCodigo), Variant(kNome)});
+    };
+    struct Caso {
+        const char* Nome;
+        bool InsereAntes;       // the caller has inserted when the guard begins
+        bool Aninhada;          // a second guard within the first
+        bool LeitorDesfaz;      // a reader under the guard rolls its connection back
+        bool InsereDepois;      // the caller inserts again once the guard ends
+        bool Confirma;          // the caller then commits (else rolls back)
+        int Mantidas;           // cities kept in the end
+    };
+    const Caso casos[] = {
+        {"inserted, rolled back after the guard", true, false, false, false, false, 0},
+        {"no open work", false, false, false, false, true, 0},
+        {"nested guards, rolled back after them", true, true, false, false, false, 0},
+        {"a reader rolls back under the guard, the caller commits", true, false, true, false, true, 1},
+        {"the caller goes on after the guard and commits", true, false, false, true, true, 2},
+    };
+    TFBConnection& consulta = GetDataModule("dmRHEmpresaConsulta").Connection();
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.Nome);
+        if (c.InsereAntes) Insere(consulta, 990101);
+        {
+            TModuloDosGerentes guarda("dmRHEmpresaConsulta");
+            std::optional<TModuloDosGerentes> interna;
+            if (c.Aninhada) interna.emplace("dmRHEmpresaConsulta");
+            std::unique_ptr<TSQLMGR> q(TSQLMGR::CreateMgr(nullptr));
+            ASSERT_EQ(q->DataModuleName(), "dmRHEmpresaConsulta");
+            q->CommandText("select count(*) N from TCIDADE where BDNOMCID = '" + kNome + "'", 0);
+            EXPECT_EQ(q->FN("N").AsInteger(), 0) << "the guard reads what is committed";
+            EXPECT_EQ(CidadesComprometidas(kNome), 0) << "nothing of the caller's is committed by the guard";
+            EXPECT_THROW(Insere(consulta, 990102), EFBError) << "the guard still reads only";
+            if (c.LeitorDesfaz) q->RollBack();
+        }
+        if (c.InsereDepois) Insere(consulta, 990103);
+        if (c.Confirma)
+            consulta.Commit();
+        else
+            consulta.Rollback();
+        EXPECT_EQ(CidadesComprometidas(kNome), c.Mantidas);
+        ASSERT_EQ(TDAOFactory::Executa_Script(std::vector<std::string>{"delete from TCIDADE where BDNOMCID = '" + kNome + "'"}),
+                  "");
+    }
 }
