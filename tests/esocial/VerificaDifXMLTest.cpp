@@ -508,7 +508,9 @@ TEST_F(VerificaDifXMLTest, AnAnswerOfAnotherPeriodOrWorkerIsNamedAndWritesNothin
                                 (c.Ter > 0 ? " (autônomo " + IntToStr(c.Ter) + ")" : std::string(" (colaborador 2)")) +
                                 ", recibo 1.1.000000000000000" + IntToStr(codigo + 1) + ": " + c.Motivo);
             EXPECT_EQ(v->RetornosIlegiveis().size(), 1u);
-            if (!v->RetornosIlegiveis().empty()) EXPECT_EQ(v->RetornosIlegiveis()[0].Codigo, codigo + 1);
+            if (!v->RetornosIlegiveis().empty()) {
+                EXPECT_EQ(v->RetornosIlegiveis()[0].Codigo, codigo + 1);
+            }
             EXPECT_EQ(LinhasS5002("KRH_ESOCIAL_INFOIRRF_C", emp), (std::vector<std::string>{c1, c4}));
         }
         EXPECT_TRUE(LinhasS5002("KRH_ESOCIAL_INFOIRRF_TER", emp).empty());
