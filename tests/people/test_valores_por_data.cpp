@@ -423,20 +423,28 @@ TEST_F(ValoresPorDataTest, ComputedSalaryIsWrittenOnceAndDeletedDatesTakeTheirVa
 
 // The salary by date is one row per employee: of employee 1/10's three rows of 01/01/2024, those
 // taking effect on 01/01 (1.000,00, then 1.050,00 written later) until 01/02, when 1.100,00 takes
-// effect; from 01/04 the later date.
+// effect; from 01/04 the later date. The database's salary of a day answers the same (null: no
+// salary and no starting salary).
 TEST_F(ValoresPorDataTest, SalaryByDateIsOneRowPerEmployee) {
     TComponent o;
     TRH_COLCON_CALCDIAMGR* m = TRH_COLCON_CALCDIAMGR::CreateMgr(&o, false);
     const struct {
         const char* Data;
         std::vector<std::string> Salarios;
-    } casos[] = {{"12/31/2023", {}}, {"01/15/2024", {"1050"}}, {"03/20/2024", {"1100"}}, {"04/01/2024", {"1200"}}};
+        const char* Funcao;
+    } casos[] = {{"12/31/2023", {}, "null"},
+                 {"01/15/2024", {"1050"}, "1050"},
+                 {"03/20/2024", {"1100"}, "1100"},
+                 {"04/01/2024", {"1200"}, "1200"}};
     for (const auto& c : casos) {
         SCOPED_TRACE(c.Data);
         m->SelectSalarioPorData("BDCODEMP = 1", "BDCODCOL = 10", c.Data);
         std::vector<std::string> r;
         for (m->First(); !m->Eof(); m->Next()) r.push_back(IntToStr(int(m->GetSALBASECOL())));
         EXPECT_EQ(r, c.Salarios);
+        TSQLMGRDoPool q;
+        q->CommandText(std::string("select KRH_FN_SALARIO_DIA(1, 10, '") + c.Data + "') S from RDB$DATABASE", 0);
+        EXPECT_EQ(q->FN("S").IsNull() ? std::string("null") : IntToStr(int(q->FN("S").AsFloat())), c.Funcao);
     }
     // The copy of the row in force at a month's end and the salary before a date take the same row.
     for (const auto& [ref, salario] : {std::pair{202401, 1050}, std::pair{202402, 1100}}) {
