@@ -35,14 +35,21 @@ BEGIN
 END^
 SET TERM ; ^
 
-/* The salary rows of each contract's date in force in the session's competence month
-   (USER_SESSION W_ANOMES, yyyymm): the latest date whose month is not after it. Without a
-   competence set, the latest date. */
+/* The salary row of each contract in force at the end of the session's competence month
+   (USER_SESSION W_ANOMES, yyyymm): of the rows whose date and effect date (its date when empty)
+   fall in a month not after it, the one of the latest date and, within that date, of the latest
+   effect date; of rows alike, the last written. One row per contract: a date whose changes all take
+   effect after the month leaves the earlier salary in force. Without a competence set, the latest
+   date and its latest effect. */
 CREATE VIEW VW_KRH_EMP_TCOLCON_CALCDIA AS
 SELECT C.*
 FROM KRH_EMP_TCOLCON_CALCDIA C
-WHERE C.BDDATACOL = (
-  SELECT MAX(X.BDDATACOL) FROM KRH_EMP_TCOLCON_CALCDIA X
+WHERE C.BDSEQCALCDIA = (
+  SELECT FIRST 1 X.BDSEQCALCDIA FROM KRH_EMP_TCOLCON_CALCDIA X
   WHERE X.BDCODEMP = C.BDCODEMP AND X.BDCODCOL = C.BDCODCOL
     AND EXTRACT(YEAR FROM X.BDDATACOL) * 100 + EXTRACT(MONTH FROM X.BDDATACOL) <=
-        COALESCE(CAST(NULLIF(TRIM(RDB$GET_CONTEXT('USER_SESSION', 'W_ANOMES')), '') AS INTEGER), 999999));
+        COALESCE(CAST(NULLIF(TRIM(RDB$GET_CONTEXT('USER_SESSION', 'W_ANOMES')), '') AS INTEGER), 999999)
+    AND EXTRACT(YEAR FROM COALESCE(X.BDDATAEFEITO, X.BDDATACOL)) * 100 +
+        EXTRACT(MONTH FROM COALESCE(X.BDDATAEFEITO, X.BDDATACOL)) <=
+        COALESCE(CAST(NULLIF(TRIM(RDB$GET_CONTEXT('USER_SESSION', 'W_ANOMES')), '') AS INTEGER), 999999)
+  ORDER BY X.BDDATACOL DESC, COALESCE(X.BDDATAEFEITO, X.BDDATACOL) DESC, X.BDSEQCALCDIA DESC);

@@ -1,7 +1,9 @@
 SET TERM ^ ;
-/* The base salary of an employee in force on a day: the salary row of the latest date not after
-   the day and, within that date, of the latest effect date (the highest salary when reasons
-   share it); the contract's starting salary when there is none. */
+/* The base salary of an employee in force on a day: of the salary rows dated and taking effect by
+   the day, the one of the latest date and, within that date, of the latest effect date (of rows
+   alike, the last written), as the month's calculation reads it; a date whose changes all take
+   effect later leaves the earlier salary in force. The contract's starting salary when there is
+   none. */
 CREATE OR ALTER FUNCTION KRH_FN_SALARIO_DIA (PEMP INTEGER, PCOL INTEGER, PDATA DATE)
 RETURNS DM_MONEY
 AS
@@ -10,7 +12,8 @@ DECLARE VARIABLE ACHOU SMALLINT = 0;
 BEGIN
   FOR SELECT FIRST 1 C.BDSALBASECOL FROM KRH_EMP_TCOLCON_CALCDIA C
       WHERE C.BDCODEMP = :PEMP AND C.BDCODCOL = :PCOL AND C.BDDATACOL <= :PDATA
-      ORDER BY C.BDDATACOL DESC, C.BDDATAEFEITO DESC, C.BDSALBASECOL DESC
+        AND COALESCE(C.BDDATAEFEITO, C.BDDATACOL) <= :PDATA
+      ORDER BY C.BDDATACOL DESC, COALESCE(C.BDDATAEFEITO, C.BDDATACOL) DESC, C.BDSEQCALCDIA DESC
       INTO :SAL
   DO ACHOU = 1;
   IF (ACHOU = 0) THEN

@@ -3,9 +3,9 @@ SET TERM ^ ;
    and BDCODCOL, or the word TEMP_FILTRO_COLCON_REL; blank: all) in force in the period PPRIDIA to
    PULTDIA: one row per stretch of the period in which the values do not change (BDDATAINI to
    BDDATAFIM), from the row in force on the first day and from each change inside the period,
-   BDDATACOL being the date of the change. Each stretch has the base salary in force (the latest
-   effect date of its date, the starting salary before any) and the function and schedule in
-   force (the starting data before any row). Before an employee's first change the stretch from
+   BDDATACOL being the date of the change. Each stretch has the base salary in force on its last
+   day (KRH_FN_SALARIO_DIA, with the reason of that salary row; the starting salary before any) and
+   the function and schedule in force (the starting data before any row). Before an employee's first change the stretch from
    his admission on has his starting data. */
 CREATE OR ALTER PROCEDURE KRH_SP_COLCON_DIA (PEMPRESA BLOB SUB_TYPE TEXT, PCOLABORADOR BLOB SUB_TYPE TEXT,
                                              PPRIDIA DATE, PULTDIA DATE)
@@ -82,11 +82,12 @@ BEGIN
       INTO :PROXIMA;
       BDDATAINI = MAXVALUE(BDDATACOL, PPRIDIA);
       BDDATAFIM = IIF(PROXIMA IS NULL, PULTDIA, MINVALUE(DATEADD(-1 DAY TO PROXIMA), PULTDIA));
-      BDSALBASECOL = KRH_FN_SALARIO_DIA(BDCODEMP, BDCODCOL, BDDATACOL);
+      BDSALBASECOL = KRH_FN_SALARIO_DIA(BDCODEMP, BDCODCOL, BDDATAFIM);
       BDCODMAS = NULL;
       SELECT FIRST 1 C.BDCODMAS FROM KRH_EMP_TCOLCON_CALCDIA C
-      WHERE C.BDCODEMP = :BDCODEMP AND C.BDCODCOL = :BDCODCOL AND C.BDDATACOL <= :BDDATACOL
-      ORDER BY C.BDDATACOL DESC, C.BDDATAEFEITO DESC, C.BDSALBASECOL DESC
+      WHERE C.BDCODEMP = :BDCODEMP AND C.BDCODCOL = :BDCODCOL AND C.BDDATACOL <= :BDDATAFIM
+        AND COALESCE(C.BDDATAEFEITO, C.BDDATACOL) <= :BDDATAFIM
+      ORDER BY C.BDDATACOL DESC, COALESCE(C.BDDATAEFEITO, C.BDDATACOL) DESC, C.BDSEQCALCDIA DESC
       INTO :BDCODMAS;
       BDCODPLAFUC = NULL; BDCODTFUC = NULL; BDCODPQUA = NULL; BDCODQH = NULL; BDREGJORTRAB = NULL;
       BDTIPOJORNADA = NULL;

@@ -1,7 +1,8 @@
 SET TERM ^ ;
 /* Every date of an employee's values by date (the dates of KRH_EMP_TCOLCON_DIA, KRH_EMP_TCOL_VINCDIA
-   and KRH_EMP_TCOLCON_CALCDIA) with all its values: one row per salary row of the date (per
-   reason, the latest effect date), or one row without salary when the date has none, each with
+   and KRH_EMP_TCOLCON_CALCDIA) with all its values: one row per date, with the date's salary
+   row of the latest effect date (of rows alike, the last written) or without salary when the date
+   has none, each with
    the function, schedule and working-day data of that date and their descriptions, the contract
    type of the starting data and the ends of the trial periods. With PHISTTRANSF 1 the dates of
    the contracts the employee was transferred from follow, under their own company and employee
@@ -90,10 +91,10 @@ BEGIN
           FROM KRH_EMP_TCOLCON_CALCDIA C
           LEFT JOIN KRH_BASE_TMOTAUMSAL M ON (M.BDCODMAS = C.BDCODMAS)
           WHERE C.BDCODEMP = :EMP AND C.BDCODCOL = :COL AND C.BDDATACOL = :BDDATACOL
-            AND C.BDDATAEFEITO = (SELECT MAX(C2.BDDATAEFEITO) FROM KRH_EMP_TCOLCON_CALCDIA C2
+            AND C.BDSEQCALCDIA = (SELECT FIRST 1 C2.BDSEQCALCDIA FROM KRH_EMP_TCOLCON_CALCDIA C2
                                   WHERE C2.BDCODEMP = C.BDCODEMP AND C2.BDCODCOL = C.BDCODCOL
-                                    AND C2.BDDATACOL = C.BDDATACOL AND C2.BDCODMAS IS NOT DISTINCT FROM C.BDCODMAS)
-          ORDER BY C.BDCODMAS
+                                    AND C2.BDDATACOL = C.BDDATACOL
+                                  ORDER BY C2.BDDATAEFEITO DESC, C2.BDSEQCALCDIA DESC)
           INTO :BDCODMAS, :BDSALBASECOL, :BDDESCSALVAR, :BDDESCMAS
       DO BEGIN
         N = N + 1;

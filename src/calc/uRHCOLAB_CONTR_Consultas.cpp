@@ -85,16 +85,17 @@ void TRHCOLAB_CONTR::Select_Sp_ColCon(int prRef, const std::string& prCodEmp, co
                 " join VW_COLABORADORES_REF_ATUAL X on (X.BDCODEMP = PRINC.BDCODEMP and X.BDCODCOL = PRINC.BDCODCOL) ";
     // 4
     wSQL += "join TEMPRESAS EMP on (EMP.BDCODEMP = X.BDCODEMP) ";
-    // 5. cost centre of the month; the fragments travel as quoted procedure arguments
+    // 5. cost centre of the month; the fragments travel as quoted procedure arguments. An employee
+    // allocated in the month to several of the cost centres asked for is listed once.
     if (!Trim(prCodCusto).empty()) {
         const std::string wArgEmp =
             Trim(prCodEmp).empty() ? "null" : QuotedStr(StrTran(UpperCase(prCodEmp), "BDCODEMP", "COLCON.BDCODEMP"));
         std::string wArgCol = "null";
         if (!Trim(prCodCol).empty())
             wArgCol = QuotedStr(QualificaCampoExterno(prCodCol, "BDCODCOL", "COLCON.BDCODCOL"));
-        wSQL += std::string("join ") + "(select BDCODEMP, BDCODCOL, BDCODCENTRO, BDCODTPCC " + "from KRHF_SP_TPREPFN_REF(" +
-                wRef + "," + wArgEmp + "," + wArgCol + "," + wPriDia + "," + wUltDia + ") " +
-                ") H on (H.BDCODEMP = X.BDCODEMP and H.BDCODCOL = X.BDCODCOL) ";
+        wSQL += std::string("join ") + "(select distinct BDCODEMP, BDCODCOL, BDCODCENTRO " + "from KRHF_SP_TPREPFN_REF(" +
+                wRef + "," + wArgEmp + "," + wArgCol + "," + wPriDia + "," + wUltDia + ") where " +
+                UpperCase(prCodCusto) + ") H on (H.BDCODEMP = X.BDCODEMP and H.BDCODCOL = X.BDCODCOL) ";
         wSQL += "join VW_TEMPRESAS_REF EMPR on (EMPR.BDCODEMP = X.BDCODEMP and EMPR.BDCODCENTROS = H.BDCODCENTRO) ";
     } else {
         wSQL += "join VW_TEMPRESAS_REF EMPR on (EMPR.BDCODEMP = X.BDCODEMP) ";
@@ -210,7 +211,6 @@ void TRHCOLAB_CONTR::Select_Sp_ColCon(int prRef, const std::string& prCodEmp, co
     if (!Trim(prCodSin).empty()) AddCond(wSQL, wWhere, StrTran(prCodSin, "BDCODSINTRAB", "X.BDCODSINTRAB"));
     if (!Trim(prCodFuc).empty()) AddCond(wSQL, wWhere, StrTran(prCodFuc, "BDCODTFUC", "V.BDCODTFUC"));
     if (prApenasColaboradores) AddCond(wSQL, wWhere, "COALESCE(x.bdcontrcol,0) = 0");
-    if (!Trim(prCodCusto).empty()) AddCond(wSQL, wWhere, StrTran(UpperCase(prCodCusto), "BDCODTPCC", "H.BDCODTPCC"));
     AddCond(wSQL, wWhere, " X.BDDATAADMCOL is not null ");
     if (F.wIntermitentes == 2)
         AddCond(wSQL, wWhere, " (COALESCE(X.BDCATEGORIACOL, 0) = 4 and COALESCE(X.BDCATEGORIAESOCIAL, 0) = 111) ");
@@ -357,10 +357,12 @@ bool TRHCOLAB_CONTR::GetPodeCalcularINSSTransfInterno(int prEmpresa, TDateTime p
 }
 
 
-// A contract's salary on a day is its row with the latest effect date not after that day (a row
-// written after the month is not known yet); the month needs the row in force on its first day and
-// every row taking effect later in the month. The latest effect date by the first day is found
-// once per contract (the grouped rows drive the statement), not once per row of its history.
+// A contract's salary row counts from its effect date (its date when empty), once written by the
+// month's last day (a row written after the month is not known yet); of the rows that count on a
+// day, the salary is that of the latest date and, within that date, of the latest effect date. The
+// month needs the rows from the date in force on its first day on: no earlier date can be in force
+// on a later day. That date is found once per contract (the grouped rows drive the statement), not
+// once per row of its history.
 std::string TRHCOLAB_CONTR::GetSQLSalariosMes(const std::string& prCodEmp, const std::string& prCodCol, int prRef) {
     const std::string wPri = Entre(FormataData(TDateTime_QEV::GetDataPrimeiroDia(nullptr, prRef), MMDDYYYY_SEP));
     const std::string wUlt = Entre(FormataData(TDateTime_QEV::GetDataUltimoDia(nullptr, prRef), MMDDYYYY_SEP));
@@ -370,12 +372,12 @@ std::string TRHCOLAB_CONTR::GetSQLSalariosMes(const std::string& prCodEmp, const
     const std::string wEfeito = "coalesce(X.BDDATAEFEITO, X.BDDATACOL)";
     return "select S.BDCODEMP, S.BDCODCOL, coalesce(S.BDDATAEFEITO, S.BDDATACOL) BDDATAEFEITO, S.BDDATACOL, "
            "S.BDSEQCALCDIA, S.BDSALBASECOL from (select X.BDCODEMP, X.BDCODCOL, max(iif(" + wEfeito + " <= " + wPri +
-           ", " + wEfeito + ", null)) BDEFEITOINICIO from KRH_EMP_TCOLCON_CALCDIA X where X.BDDATACOL <= " + wUlt +
-           " and " + wEfeito + " <= " + wUlt + wCond +
+           ", X.BDDATACOL, null)) BDDATAINICIO from KRH_EMP_TCOLCON_CALCDIA X "
+           "where X.BDDATACOL <= " + wUlt + " and " + wEfeito + " <= " + wUlt + wCond +
            " group by X.BDCODEMP, X.BDCODCOL) I join KRH_EMP_TCOLCON_CALCDIA S on (S.BDCODEMP = I.BDCODEMP and "
            "S.BDCODCOL = I.BDCODCOL) where S.BDDATACOL <= " + wUlt + " and coalesce(S.BDDATAEFEITO, S.BDDATACOL) <= " +
-           wUlt + " and coalesce(S.BDDATAEFEITO, S.BDDATACOL) >= coalesce(I.BDEFEITOINICIO, " + wPri +
-           ") order by S.BDCODEMP, S.BDCODCOL, 3, S.BDDATACOL, S.BDSEQCALCDIA";
+           wUlt + " and (I.BDDATAINICIO is null or S.BDDATACOL >= I.BDDATAINICIO) "
+           "order by S.BDCODEMP, S.BDCODCOL, S.BDDATACOL, 3, S.BDSEQCALCDIA";
 }
 
 }  // namespace ondrel

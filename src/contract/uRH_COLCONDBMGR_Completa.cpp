@@ -12,6 +12,7 @@
 #include "framework/uPublicas.h"
 #include "framework/uQevLink.h"
 #include "framework/uReferencia_QEV.h"
+#include "people/uRH_COLCON_CALCDIADBMGR.h"
 
 namespace ondrel {
 
@@ -227,10 +228,8 @@ std::string TRH_COLCONMGR::GetSQLColabCompleta(int prCodEmp, bool prCCusto, bool
          JoinRef("KRHF_EMP_TCOLCON_FGTSGPS", "FGT") + JoinRef("KRHF_EMP_TCOL_CALC", "CALC") +
          JoinRef("KRHF_EMP_TCOLCON_CALC", "CALCA") + JoinCE("KRHF_EMP_TCOL_HIST", "HISTA") +
          JoinCE("KRH_EMP_TCOLCON_CALCDIA", "CDIA",
-                " and CDIA.BDDATACOL = (select max(X.BDDATACOL) from KRH_EMP_TCOLCON_CALCDIA X where X.BDCODEMP = "
-                "COL.BDCODEMP and X.BDCODCOL = COL.BDCODCOL and X.BDDATACOL <= DIA_X.BDDATACOL) and "
-                "CDIA.BDDATAEFEITO = (select max(Y.BDDATAEFEITO) from KRH_EMP_TCOLCON_CALCDIA Y where Y.BDCODEMP = "
-                "COL.BDCODEMP and Y.BDCODCOL = COL.BDCODCOL and Y.BDDATACOL = CDIA.BDDATACOL)") +
+                " and " + TRH_COLCON_CALCDIAMGR::CondicaoSalarioVigente("CDIA", "COL.BDCODEMP", "COL.BDCODCOL",
+                                                                         "DIA_X.BDDATACOL")) +
          " left outer join KRH_BASE_TMOTAUMSAL MOT on (MOT.BDCODMAS = CDIA.BDCODMAS)" +
          JoinCE("VW_KRH_EMP_TCOL_VDIA_COMPLETA", "VDIA", " and VDIA.BDDATACOL = DIA.BDDATACOL") +
          JoinCE("KRH_EMP_TRESCISAO", "RESC") +

@@ -12,6 +12,7 @@
 #include "framework/uPublicas.h"
 #include "framework/uQevLink.h"
 #include "framework/uReferencia_QEV.h"
+#include "people/uRH_COLCON_CALCDIADBMGR.h"
 
 namespace ondrel {
 
@@ -68,10 +69,8 @@ void TRH_COLCONMGR::SelectDadosCadastrais(const std::string& prCodEmp, int prCom
          " from KRH_EMP_TCOLCON COLCON" +
          JoinRefAte("KRH_EMP_TCOLCON_CAD", "CAD", wComp) +
          " left outer join KRH_EMP_TCOLCON_CALCDIA CDIA on (CDIA.BDCODEMP = COLCON.BDCODEMP and CDIA.BDCODCOL = "
-         "COLCON.BDCODCOL and CDIA.BDDATACOL = (select max(X.BDDATACOL) from KRH_EMP_TCOLCON_CALCDIA X where "
-         "X.BDCODEMP = COLCON.BDCODEMP and X.BDCODCOL = COLCON.BDCODCOL and X.BDDATACOL <= " + wUlt +
-         ") and CDIA.BDDATAEFEITO = (select max(Y.BDDATAEFEITO) from KRH_EMP_TCOLCON_CALCDIA Y where Y.BDCODEMP = "
-         "COLCON.BDCODEMP and Y.BDCODCOL = COLCON.BDCODCOL and Y.BDDATACOL = CDIA.BDDATACOL))";
+         "COLCON.BDCODCOL and " +
+         TRH_COLCON_CALCDIAMGR::CondicaoSalarioVigente("CDIA", "COLCON.BDCODEMP", "COLCON.BDCODCOL", wUlt) + ")";
     if (wRateio) {
         // Each entry runs from its start (day 1 when it began before the month) to the start of
         // the next entry of the month, an entry starting on the last day included, so that the

@@ -429,10 +429,8 @@ std::string ESocialSqlJoinsCadastro(const TComponentesTela& prTela, unsigned prJ
     sql += " left join VW_KRHF_EMP_TCOLCON_FGTSGPS fgts" + chave("fgts");
     sql += " left join VW_TCOLCON_VINCDIA vd on (vd.bdcodemp = sp.bdcodemp and vd.bdcodcol = sp.bdcodcol"
            " and vd.bddatacol <= " + data + " and (vd.bddatafimcol is null or vd.bddatafimcol >= " + data + "))";
-    // Of the salary rows of the date in force, the last one written.
-    sql += " left join VW_KRH_EMP_TCOLCON_CALCDIA cd on (cd.bdcodemp = sp.bdcodemp and cd.bdcodcol = sp.bdcodcol"
-           " and cd.bdseqcalcdia = (select max(x.bdseqcalcdia) from KRH_EMP_TCOLCON_CALCDIA x"
-           " where x.bdcodemp = cd.bdcodemp and x.bdcodcol = cd.bdcodcol and x.bddatacol = cd.bddatacol))";
+    // The one salary row in force at the competence's end.
+    sql += " left join VW_KRH_EMP_TCOLCON_CALCDIA cd on (cd.bdcodemp = sp.bdcodemp and cd.bdcodcol = sp.bdcodcol)";
     sql += " left join VW_KRHF_EMP_TCOL_CALC calc" + chave("calc");
     if (prJuncoes & kJuncaoCentroCusto)
         sql += " left join sp_krh_cc_data(sp.bdcodemp, sp.bdcodcol, " + data +

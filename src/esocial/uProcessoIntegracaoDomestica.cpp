@@ -171,8 +171,9 @@ void TProcessoIntegracaoDomestica::SelectProcesso() {
         auxiliar("VW_KRH_EMP_TCOL_ADMREF", "admref") + auxiliar("VW_KRHF_EMP_TCOLCON_FGTSGPS", "fg") +
         auxiliar("VW_KRHF_EMP_TCOLCON_CALC", "calc") +
         " left join KRH_EMP_TCOLCON_CALCDIA cdia on (cdia.BDCODEMP = col.BDCODEMP and cdia.BDCODCOL = col.BDCODCOL and "
-        "cdia.BDDATACOL = dia.BDDATACOL and cdia.BDSEQCALCDIA = (select max(X.BDSEQCALCDIA) from KRH_EMP_TCOLCON_CALCDIA X "
-        "where X.BDCODEMP = col.BDCODEMP and X.BDCODCOL = col.BDCODCOL and X.BDDATACOL = dia.BDDATACOL))"
+        "cdia.BDDATACOL = dia.BDDATACOL and cdia.BDSEQCALCDIA = (select first 1 X.BDSEQCALCDIA from "
+        "KRH_EMP_TCOLCON_CALCDIA X where X.BDCODEMP = col.BDCODEMP and X.BDCODCOL = col.BDCODCOL and X.BDDATACOL = "
+        "dia.BDDATACOL order by X.BDDATAEFEITO desc, X.BDSEQCALCDIA desc))"
         " join VW_KRH_EMP_TCOLCON_VINC vinc on (vinc.BDCODEMP = col.BDCODEMP and vinc.BDCODCOL = col.BDCODCOL)"
         " join KRH_BASE_TCLASSE cla on (cla.BDCODCLA = vinc.BDCODCLA and cla.BDGRUPOCLA = 7)"
         " left join KRH_EMP_TCOL_VINCDIA vd on (vd.BDCODEMP = col.BDCODEMP and vd.BDCODCOL = col.BDCODCOL and "

@@ -8,6 +8,7 @@
 #include "framework/uPublicas.h"
 #include "framework/uQevLink.h"
 #include "leaves/DatasSQL.h"
+#include "people/uRH_COLCON_CALCDIADBMGR.h"
 
 namespace ondrel {
 
@@ -155,12 +156,10 @@ void TKRH_EMP_TREDUCAOCOLMGR::Select_Consulta(int prCodEmp, int prCodCol) {
         "join VW_EMPRESAS_REF_ATUAL E on (E.BDCODEMP = R.BDCODEMP) "
         "left join VW_KRH_EMP_TCOLCON_CAD C on (C.BDCODEMP = R.BDCODEMP and C.BDCODCOL = R.BDCODCOL) "
         "left join KRH_BASE_TMOTAUMSAL M on (M.BDCODMAS = R.BDCODMAS) "
-        // the salary in force on the agreement's last day: of the latest effect date, the greatest
+        // the one salary row in force on the agreement's last day
         "left join KRH_EMP_TCOLCON_CALCDIA CALCDIA on (CALCDIA.BDCODEMP = R.BDCODEMP and CALCDIA.BDCODCOL = R.BDCODCOL "
-        "and CALCDIA.BDDATAEFEITO = (select max(X.BDDATAEFEITO) from KRH_EMP_TCOLCON_CALCDIA X "
-        "where X.BDCODEMP = R.BDCODEMP and X.BDCODCOL = R.BDCODCOL and X.BDDATAEFEITO <= R.BDDATAFIMREDSAL) "
-        "and CALCDIA.BDSALBASECOL = (select max(Y.BDSALBASECOL) from KRH_EMP_TCOLCON_CALCDIA Y "
-        "where Y.BDCODEMP = R.BDCODEMP and Y.BDCODCOL = R.BDCODCOL and Y.BDDATAEFEITO = CALCDIA.BDDATAEFEITO)) "
+        "and " + TRH_COLCON_CALCDIAMGR::CondicaoSalarioVigente("CALCDIA", "R.BDCODEMP", "R.BDCODCOL", "R.BDDATAFIMREDSAL") +
+        ") "
         "left join VW_COLABORADORES_REF_ATUAL COL on (COL.BDCODEMP = R.BDCODEMP and COL.BDCODCOL = R.BDCODCOL)";
     if (prCodEmp != 0) {
         wSQL += " where R.BDCODEMP = " + IntToStr(prCodEmp);

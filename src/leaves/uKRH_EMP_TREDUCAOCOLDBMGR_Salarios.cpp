@@ -12,6 +12,7 @@
 #include "framework/uQevLink.h"
 #include "leaves/DatasSQL.h"
 #include "leaves/uKRH_EMP_TREDUCAOCOLDBMGR.h"
+#include "people/uRH_COLCON_CALCDIADBMGR.h"
 
 namespace ondrel {
 
@@ -194,9 +195,10 @@ Currency TKRH_EMP_TREDUCAOCOLMGR::ValorMesReducao(int prEmp, int prCol, int prRe
             "RED.BDCODEMP and HA.BDCODCOL = RED.BDCODCOL and HA.BDDATAHAUM = CALCDIA.BDDATACOL) BDSALBASEHAUM "
             "from KRH_EMP_TREDUCAOCOL RED join KRH_EMP_TCOLCON COL on (COL.BDCODEMP = RED.BDCODEMP and COL.BDCODCOL = "
             "RED.BDCODCOL) join KRH_EMP_TCOLCON_CALCDIA CALCDIA on (CALCDIA.BDCODEMP = RED.BDCODEMP and "
-            "CALCDIA.BDCODCOL = RED.BDCODCOL and CALCDIA.BDDATAEFEITO = (select max(X.BDDATAEFEITO) from "
-            "KRH_EMP_TCOLCON_CALCDIA X where X.BDCODEMP = RED.BDCODEMP and X.BDCODCOL = RED.BDCODCOL and "
-            "X.BDDATAEFEITO <= RED.BDDATAFIMREDSAL)) left join VW_KRHF_EMP_TCOL_CALC CALC on (CALC.BDCODEMP = "
+            "CALCDIA.BDCODCOL = RED.BDCODCOL and " +
+            TRH_COLCON_CALCDIAMGR::CondicaoSalarioVigente("CALCDIA", "RED.BDCODEMP", "RED.BDCODCOL",
+                                                          "RED.BDDATAFIMREDSAL") +
+            ") left join VW_KRHF_EMP_TCOL_CALC CALC on (CALC.BDCODEMP = "
             "RED.BDCODEMP and CALC.BDCODCOL = RED.BDCODCOL) where RED.BDCODEMP = " +
             emp + " and RED.BDCODCOL = " + col + " and " + mesIni + " <= '" + ref + "' and " + mesFim + " >= '" + ref +
             "' order by RED.BDCODEMP, RED.BDCODCOL, RED.BDDATAINIREDSAL, CALCDIA.BDDATACOL desc";
@@ -211,9 +213,7 @@ Currency TKRH_EMP_TREDUCAOCOLMGR::ValorMesReducao(int prEmp, int prCol, int prRe
             "select RED.*, CALCDIA.BDSALBASECOL, CALC.BDHORASDIARIASCOL, CALC.BDHORASMENSAISCOL, COL.BDDATAADMCOL, "
             "COL.BDREFADMCOL from KRH_EMP_TREDUCAOCOL RED join KRH_EMP_TCOLCON COL on (COL.BDCODEMP = RED.BDCODEMP "
             "and COL.BDCODCOL = RED.BDCODCOL) left join VW_KRH_EMP_TCOLCON_CALCDIA CALCDIA on (CALCDIA.BDCODEMP = "
-            "RED.BDCODEMP and CALCDIA.BDCODCOL = RED.BDCODCOL and CALCDIA.BDSEQCALCDIA = (select max(S.BDSEQCALCDIA) "
-            "from KRH_EMP_TCOLCON_CALCDIA S where S.BDCODEMP = CALCDIA.BDCODEMP and S.BDCODCOL = CALCDIA.BDCODCOL and "
-            "S.BDDATACOL = CALCDIA.BDDATACOL)) left join VW_KRHF_EMP_TCOL_CALC CALC on (CALC.BDCODEMP = RED.BDCODEMP "
+            "RED.BDCODEMP and CALCDIA.BDCODCOL = RED.BDCODCOL) left join VW_KRHF_EMP_TCOL_CALC CALC on (CALC.BDCODEMP = RED.BDCODEMP "
             "and CALC.BDCODCOL = RED.BDCODCOL) where RED.BDCODEMP = " +
             emp + " and RED.BDCODCOL = " + col + " and " + mesIni + " <= '" + ref + "' and " + mesFim + " >= '" + ref +
             "' order by RED.BDCODEMP, RED.BDCODCOL, RED.BDDATAINIREDSAL";

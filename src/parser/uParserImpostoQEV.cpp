@@ -173,36 +173,46 @@ const std::vector<TParserImpostoQEV::TSalarioVigente>& TParserImpostoQEV::Salari
     const int wEmp = c->FN("BDCODEMP").AsInteger(), wCol = c->FN("BDCODCOL").AsInteger();
     TCacheSalarios& k = FCacheSalarios;
     const TClientDataSet* wDS = d && d->Active() ? d->GetInstanceFactory() : nullptr;
-    if (k.Emp == wEmp && k.Col == wCol && k.DS == wDS && (!wDS || k.Versao == wDS->VersaoDados())) return k.Salarios;
+    if (k.Emp == wEmp && k.Col == wCol && k.Ref == FReferencia && k.DS == wDS &&
+        (!wDS || k.Versao == wDS->VersaoDados()))
+        return k.Salarios;
     k.Salarios.clear();
+    const int wAno = FReferencia / 100, wMes = FReferencia % 100;
     if (!wDS) {
         // A context loaded without the month's salary rows: the salary it holds, all month.
         k.Salarios.push_back({TDateTime(), c->GetSalBaseDia()});
-    } else {
+    } else if (wMes >= 1 && wMes <= 12) {
         struct TLinha {
-            double Efeito, Data;
-            int Seq;
+            int Data, Efeito, Seq;
             Currency Valor;
         };
         std::vector<TLinha> wLinhas;
         if (d->SearchKey("BDCODEMP;BDCODCOL", {Variant(wEmp), Variant(wCol)}))
             for (; !d->Eof() && d->FN("BDCODEMP").AsInteger() == wEmp && d->FN("BDCODCOL").AsInteger() == wCol;
                  d->Next())
-                wLinhas.push_back({d->FN("BDDATAEFEITO").AsDateTime().Val, d->FN("BDDATACOL").AsDateTime().Val,
+                wLinhas.push_back({int(d->FN("BDDATACOL").AsDateTime().Val), int(d->FN("BDDATAEFEITO").AsDateTime().Val),
                                    d->FN("BDSEQCALCDIA").AsInteger(), d->FN("BDSALBASECOL").AsCurrency()});
-        // Of the rows taking effect on one day, the one written last holds.
+        // A row counts from its effect date (the rows are those written by the month's end); of the
+        // rows that count on a day, the salary is that of the latest date and, within that date, of
+        // the latest effect date; of rows alike, the one written last. A date whose changes all
+        // take effect later leaves the earlier salary in force until then. Once a row counts it
+        // counts every later day, so the day's row only moves forward in this order.
         std::sort(wLinhas.begin(), wLinhas.end(), [](const TLinha& a, const TLinha& b) {
-            return a.Efeito != b.Efeito ? a.Efeito < b.Efeito : a.Data != b.Data ? a.Data < b.Data : a.Seq < b.Seq;
+            return a.Data != b.Data ? a.Data < b.Data : a.Efeito != b.Efeito ? a.Efeito < b.Efeito : a.Seq < b.Seq;
         });
-        for (const TLinha& l : wLinhas) {
-            if (!k.Salarios.empty() && int(k.Salarios.back().Efeito.Val) == int(l.Efeito))
-                k.Salarios.back().Valor = l.Valor;
-            else
-                k.Salarios.push_back({TDateTime(l.Efeito), l.Valor});
+        const int wPrimeiro = int(EncodeDate(wAno, wMes, 1).Val);
+        const TLinha* wAnterior = nullptr;
+        for (int wDia = wPrimeiro; wDia < wPrimeiro + DaysInAMonth(wAno, wMes); ++wDia) {
+            const TLinha* wVigente = nullptr;
+            for (const TLinha& l : wLinhas)
+                if (l.Efeito <= wDia) wVigente = &l;
+            if (wVigente && wVigente != wAnterior) k.Salarios.push_back({TDateTime(double(wDia)), wVigente->Valor});
+            wAnterior = wVigente;
         }
     }
     k.Emp = wEmp;
     k.Col = wCol;
+    k.Ref = FReferencia;
     k.DS = wDS;
     k.Versao = wDS ? wDS->VersaoDados() : 0;
     return k.Salarios;

@@ -120,7 +120,7 @@ private:
     TVerbasCalc* FVerbasImposto = nullptr;
     std::unique_ptr<TTabelasImpostos> FTabelas;
     struct TCacheSalarios {
-        int Emp = -1, Col = -1;
+        int Emp = -1, Col = -1, Ref = -1;
         const TClientDataSet* DS = nullptr;
         uint64_t Versao = 0;
         std::vector<TSalarioVigente> Salarios;

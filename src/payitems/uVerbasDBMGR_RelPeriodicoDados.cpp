@@ -22,6 +22,7 @@
 #include "framework/uReferencia_QEV.h"
 #include "framework/uString_QEV.h"
 #include "payitems/uVerbasDBMGR.h"
+#include "people/uRH_COLCON_CALCDIADBMGR.h"
 
 namespace ondrel {
 
@@ -514,10 +515,8 @@ bool TVerbasMGR::GetRelPeriodicosVerbasFolha(
         s += " join VW_TEMPRESAS_REF EMP on (EMP.BDCODEMP = tCol.BDCODEMP) "
              "left outer join VW_KRH_EMP_TCOLCON_VINC VINC on (VINC.BDCODEMP = tCol.BDCODEMP and VINC.BDCODCOL = "
              "tCol.BDCODCOL) "
-             "join KRH_EMP_TCOLCON_CALCDIA SAL on (SAL.BDCODEMP = tCol.BDCODEMP and SAL.BDCODCOL = tCol.BDCODCOL and "
-             "SAL.BDDATACOL = (select max(X.BDDATACOL) from KRH_EMP_TCOLCON_CALCDIA X where X.BDCODEMP = tCol.BDCODEMP "
-             "and X.BDCODCOL = tCol.BDCODCOL and X.BDDATAEFEITO <= " +
-             L + ")) ";
+             "join KRH_EMP_TCOLCON_CALCDIA SAL on (SAL.BDCODEMP = tCol.BDCODEMP and SAL.BDCODCOL = tCol.BDCODCOL and " +
+             TRH_COLCON_CALCDIAMGR::CondicaoSalarioVigente("SAL", "tCol.BDCODEMP", "tCol.BDCODCOL", L) + ") ";
         if (prSindicato > 0)
             s += "left outer join VW_KRH_EMP_TCOL_VINC SV on (SV.BDCODEMP = tCol.BDCODEMP and SV.BDCODCOL = "
                  "tCol.BDCODCOL) ";

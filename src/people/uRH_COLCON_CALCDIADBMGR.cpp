@@ -149,10 +149,20 @@ void TRH_COLCON_CALCDIAMGR::ProcessoExclusao(const std::string& prEmp, const std
 
 // ------------------------------------------------------------------ lookups
 
+std::string TRH_COLCON_CALCDIAMGR::CondicaoSalarioVigente(const std::string& prAlias, const std::string& prEmp,
+                                                          const std::string& prCol, const std::string& prDia) {
+    const std::string wEfeito = "coalesce(SALVIG.BDDATAEFEITO, SALVIG.BDDATACOL)";
+    std::string sql = prAlias + ".BDSEQCALCDIA = (select first 1 SALVIG.BDSEQCALCDIA from KRH_EMP_TCOLCON_CALCDIA "
+                      "SALVIG where SALVIG.BDCODEMP = " + prEmp + " and SALVIG.BDCODCOL = " + prCol;
+    if (!Trim(prDia).empty())
+        sql += " and SALVIG.BDDATACOL <= " + prDia + " and " + wEfeito + " <= " + prDia;
+    return sql + " order by SALVIG.BDDATACOL desc, " + wEfeito + " desc, SALVIG.BDSEQCALCDIA desc)";
+}
+
 std::string TRH_COLCON_CALCDIAMGR::GetSQLCadColConDia(int prEmp, int prCol, const std::string& prData) {
     return "select first 1 BDSALBASECOL from KRH_EMP_TCOLCON_CALCDIA where BDCODEMP = " + IntToStr(prEmp) +
            " and BDCODCOL = " + IntToStr(prCol) + " and BDDATACOL < " + QuotedStr(ChecaData(prData)) +
-           " order by BDDATACOL DESC ";
+           " order by BDDATACOL DESC, BDDATAEFEITO DESC, BDSEQCALCDIA DESC ";
 }
 
 void TRH_COLCON_CALCDIAMGR::Select_CadColConDia(int prEmp, int prCol, const std::string& prData) {
@@ -162,10 +172,8 @@ void TRH_COLCON_CALCDIAMGR::Select_CadColConDia(int prEmp, int prCol, const std:
 std::string TRH_COLCON_CALCDIAMGR::GetSQLSalarioPorData(const std::string& prEmpresas,
                                                         const std::string& prColaboradores, const std::string& prData) {
     std::string sql =
-        "select cd.BDCODEMP, cd.BDCODCOL, cd.BDSALBASECOL from KRH_EMP_TCOLCON_CALCDIA cd where cd.BDDATACOL = (select "
-        "first 1 BDDATACOL from KRH_EMP_TCOLCON_CALCDIA cda where cda.BDCODEMP = cd.BDCODEMP and cda.BDCODCOL = "
-        "cd.BDCODCOL and cda.BDDATACOL <= " +
-        QuotedStr(ChecaData(prData)) + " " + "order by cda.BDDATACOL desc) ";
+        "select cd.BDCODEMP, cd.BDCODCOL, cd.BDSALBASECOL from KRH_EMP_TCOLCON_CALCDIA cd where " +
+        CondicaoSalarioVigente("cd", "cd.BDCODEMP", "cd.BDCODCOL", QuotedStr(ChecaData(prData))) + " ";
     if (!Vazio(prEmpresas)) sql += " and " + TString_QEV::GetStrTran(prEmpresas, "BDCODEMP", "cd.BDCODEMP") + " ";
     if (!Vazio(prColaboradores))
         sql += " and " + QualificaCampoExterno(prColaboradores, "BDCODCOL", "cd.BDCODCOL") + " ";
@@ -250,7 +258,11 @@ std::string TRH_COLCON_CALCDIAMGR::GetSQLPartida(int prEmp, int prCol) {
 void TRH_COLCON_CALCDIAMGR::GetUltimoRegistro_KalvoSocial(int prEmp, int prCol, int prRef) {
     CheckAbreDataSetInicial();
     std::unique_ptr<TRH_COLCON_CALCDIAMGR> ultimo(CreateMgr(nullptr, false));
-    ultimo->CommandText(TRH_COLCON_DIAMGR::GetSQLUltimoRegistro(kTabela, prEmp, prCol, prRef), 0);
+    // The one salary row in force at the month's end.
+    const std::string e = IntToStr(prEmp), c = IntToStr(prCol);
+    ultimo->CommandText("select * from KRH_EMP_TCOLCON_CALCDIA C where C.BDCODEMP = " + e + " and C.BDCODCOL = " + c +
+                            " and " + CondicaoSalarioVigente("C", e, c, datas_sql::UltDiaSQL(prRef)),
+                        0);
     if (ultimo->IsEmpty()) {
         ultimo->SetCompentencia(prRef);
         ultimo->CommandText(GetSQLPartida(prEmp, prCol), 0);

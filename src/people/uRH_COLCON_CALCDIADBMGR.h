@@ -43,10 +43,19 @@ public:
     // their salary and function rows go with them. With none of the three it refuses.
     void ProcessoExclusao(const std::string& prEmp, const std::string& prCol, TDateTime prData);
 
+    // The condition that makes prAlias (a row of KRH_EMP_TCOLCON_CALCDIA joined on the contract
+    // whose company and employee are the SQL expressions prEmp and prCol) the one salary row in
+    // force on prDia (an SQL date expression): of the rows dated and taking effect by that day (an
+    // empty effect date is the row's date), the one of the latest date and, within that date, of the
+    // latest effect date; of rows alike, the last written. A date whose changes all take effect
+    // later leaves the earlier salary in force. Empty prDia: the latest date and its latest effect.
+    static std::string CondicaoSalarioVigente(const std::string& prAlias, const std::string& prEmp,
+                                              const std::string& prCol, const std::string& prDia);
+
     // --- lookups
     // The salary before a date: of the latest salary date before prData.
     void Select_CadColConDia(int prEmp, int prCol, const std::string& prData);
-    // The salary rows of each employee's latest salary date on or before prData.
+    // Each employee's one salary row in force on prData (as CondicaoSalarioVigente).
     void SelectSalarioPorData(const std::string& prEmpresas, const std::string& prColaboradores,
                               const std::string& prData);
     // Every salary row of the companies (required) and employees given.

@@ -19,21 +19,23 @@ const std::string kListaCadColDia =
     "MOTSAL.BDDESCMAS, COLCON_CALCDIA.BDSALBASECOL, COLCON_VINCDIA.BDCODPLAFUC, COLCON_VINCDIA.BDCODTFUC, "
     "FUC.BDDESCTFUC, COLCON_VINCDIA.BDCODQH, QH.BDDESCQH, COLCON_CALCDIA.BDDESCSALVAR";
 
-// The date rows joined with the salary rows that have, per date and reason, the latest effect
-// date. prCondicoes restricts the salary rows ("where ... " or empty). The reason takes part in
-// the join so that two reasons sharing an effect date give one line each.
+// The date rows joined with their salary: of the salary rows of each date, the one with the
+// latest effect date and, of rows alike, the last written, whatever reason each carries, so a date
+// gives one line with one salary. prCondicoes restricts the salary rows ("where ... " or empty).
 std::string JuncaoSalario(const std::string& prCondicoes) {
     return "from KRH_EMP_TCOLCON_DIA COLCON_DIA "
-           "inner join(select BDCODEMP, BDCODCOL, BDDATACOL, BDCODMAS, max(BDDATAEFEITO) BDDATAEFEITO from "
+           "inner join(select BDCODEMP, BDCODCOL, BDDATACOL, max(BDDATAEFEITO) BDDATAEFEITO from "
            "KRH_EMP_TCOLCON_CALCDIA " +
            prCondicoes +
-           "group by BDCODEMP, BDCODCOL, BDCODMAS, BDDATACOL) COLCON_CALCDIA_MAX on (COLCON_CALCDIA_MAX.BDCODEMP = "
+           "group by BDCODEMP, BDCODCOL, BDDATACOL) COLCON_CALCDIA_MAX on (COLCON_CALCDIA_MAX.BDCODEMP = "
            "COLCON_DIA.BDCODEMP and COLCON_CALCDIA_MAX.BDCODCOL = COLCON_DIA.BDCODCOL and "
            "COLCON_CALCDIA_MAX.BDDATACOL = COLCON_DIA.BDDATACOL) "
            "inner join KRH_EMP_TCOLCON_CALCDIA COLCON_CALCDIA on (COLCON_CALCDIA.BDCODEMP = COLCON_CALCDIA_MAX.BDCODEMP "
            "and COLCON_CALCDIA.BDCODCOL = COLCON_CALCDIA_MAX.BDCODCOL and COLCON_CALCDIA.BDDATACOL = "
-           "COLCON_CALCDIA_MAX.BDDATACOL and COLCON_CALCDIA.BDCODMAS is not distinct from COLCON_CALCDIA_MAX.BDCODMAS "
-           "and COLCON_CALCDIA.BDDATAEFEITO = COLCON_CALCDIA_MAX.BDDATAEFEITO) ";
+           "COLCON_CALCDIA_MAX.BDDATACOL and COLCON_CALCDIA.BDSEQCALCDIA = (select max(ULTIMO.BDSEQCALCDIA) from "
+           "KRH_EMP_TCOLCON_CALCDIA ULTIMO where ULTIMO.BDCODEMP = COLCON_CALCDIA_MAX.BDCODEMP and ULTIMO.BDCODCOL = "
+           "COLCON_CALCDIA_MAX.BDCODCOL and ULTIMO.BDDATACOL = COLCON_CALCDIA_MAX.BDDATACOL and ULTIMO.BDDATAEFEITO = "
+           "COLCON_CALCDIA_MAX.BDDATAEFEITO)) ";
 }
 
 std::string CondicoesDoColaborador(int prEmp, int prCol) {

@@ -54,9 +54,10 @@ TSelectVale MontaSelectVale(bool prTransporte, int prRef, const std::string& prC
             Trim(prCodEmp).empty() ? "null" : QuotedStr(StrTran(UpperCase(prCodEmp), "BDCODEMP", "COLCON.BDCODEMP"));
         const std::string wArgCol =
             Trim(prCodCol).empty() ? "null" : QuotedStr(StrTran(UpperCase(prCodCol), "BDCODCOL", "COLCON.BDCODCOL"));
-        wSQL += "join (select BDCODEMP, BDCODCOL, BDCODCENTRO, BDCODTPCC from KRHF_SP_TPREPFN_REF(" + wRef + "," +
-                wArgEmp + "," + wArgCol + "," + wPri + "," + wUlt +
-                ") ) H on (H.BDCODEMP = X.BDCODEMP and H.BDCODCOL = X.BDCODCOL) "
+        // An employee allocated in the month to several of the cost centres asked for: once.
+        wSQL += "join (select distinct BDCODEMP, BDCODCOL, BDCODCENTRO from KRHF_SP_TPREPFN_REF(" + wRef + "," +
+                wArgEmp + "," + wArgCol + "," + wPri + "," + wUlt + ") where " + UpperCase(prCodCusto) +
+                ") H on (H.BDCODEMP = X.BDCODEMP and H.BDCODCOL = X.BDCODCOL) "
                 "join VW_TEMPRESAS_REF EMPR on (EMPR.BDCODEMP = X.BDCODEMP and EMPR.BDCODCENTROS = H.BDCODCENTRO) ";
     } else {
         wSQL += " join VW_TEMPRESAS_REF EMPR on (EMPR.BDCODEMP = X.BDCODEMP) ";
@@ -120,7 +121,6 @@ TSelectVale MontaSelectVale(bool prTransporte, int prRef, const std::string& prC
     if (!Trim(prCodSin).empty()) fWhereAnd(StrTran(prCodSin, "BDCODSINTRAB", "X.BDCODSINTRAB"));
     if (!Trim(prCodFuc).empty()) fWhereAnd(StrTran(prCodFuc, "BDCODTFUC", "V.BDCODTFUC"));
     if (prApenasColaboradores) fWhereAnd("x.bdcontrcol = 0");
-    if (!Trim(prCodCusto).empty()) fWhereAnd(" " + StrTran(UpperCase(prCodCusto), "BDCODTPCC", "H.BDCODTPCC") + " ");
     fWhereAnd(" X.BDDATAADMCOL is not null ");
 
     const std::string wEmpresa = prCodEmpresa != 0 ? "," + IntToStr(prCodEmpresa) : std::string();

@@ -34,8 +34,9 @@ std::string TClassKalvoSocial_AlteracaoSalarial::GetSQLEndpoint() const {
            "HAUM.BDDATAHAUM = CD.BDDATACOL) "
            "left outer join KRH_BASE_TMOTAUMSAL MAS on (MAS.BDCODMAS = CD.BDCODMAS) "
            "where upper(EMP.BDKALVO) = 'TRUE' and ({FILTRO_COL}) "
-           "and CD.BDDATAEFEITO = (select max(X.BDDATAEFEITO) from KRH_EMP_TCOLCON_CALCDIA X "
-           "where X.BDCODEMP = CD.BDCODEMP and X.BDCODCOL = CD.BDCODCOL and X.BDDATACOL = CD.BDDATACOL) "
+           "and CD.BDSEQCALCDIA = (select first 1 X.BDSEQCALCDIA from KRH_EMP_TCOLCON_CALCDIA X "
+           "where X.BDCODEMP = CD.BDCODEMP and X.BDCODCOL = CD.BDCODCOL and X.BDDATACOL = CD.BDDATACOL "
+           "order by X.BDDATAEFEITO desc, X.BDSEQCALCDIA desc) "
            "order by CD.BDCODEMP, CD.BDCODCOL, CD.BDDATACOL";
 }
 

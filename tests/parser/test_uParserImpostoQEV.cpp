@@ -363,10 +363,13 @@ TEST_F(ImpostosTest, LegalTablesInForceByCompetence) {
 }
 
 // A raise on 15/03/2024 (3.000,00 to 3.300,00, 220 monthly hours); an admission on 11/03/2024 at
-// 2.200,00; a raise written on 20/03 that takes effect on 01/03; a salary written after the month.
+// 2.200,00; a raise written on 20/03 that takes effect on 01/03; a salary written after the month;
+// a raise dated 01/03 to take effect on 10/03 overtaken by one dated 05/03 taking effect at once.
 TEST_F(ImpostosTest, SalaryNamesInAMonthWithARaise) {
     Tabelas();
     Script({ColaboradorRH(1, "10/01/2020"), ColaboradorRH(2, "03/11/2024"), ColaboradorRH(3, "10/01/2020"),
+            ColaboradorRH(4, "10/01/2020"), Salario(4, "2020-10-01", "3000"),
+            Salario(4, "2024-03-01", "3050", "2024-03-10"), Salario(4, "2024-03-05", "3100", "2024-03-05"),
             "insert into KRHF_EMP_TCOL_CALC (BDCODEMP, BDCODCOL, BDREFCOL, BDHORASMENSAISCOL) values (1, 1, 202001, 220)",
             Salario(1, "2020-10-01", "3000"), Salario(1, "2024-03-15", "3300"), Salario(1, "2024-04-10", "9999"),
             Salario(2, "2024-03-11", "2200"), Salario(3, "2020-10-01", "3000"),
@@ -390,6 +393,11 @@ TEST_F(ImpostosTest, SalaryNamesInAMonthWithARaise) {
         {2, "salariomes", "1540.00"},      // 2.200 x 21 / 30: 11/03 to 31/03
         {3, "salariodia(1)", "3500.00"},   // in force from its effect date
         {3, "salariomes", "3500.00"},
+        {4, "salariodia(4)", "3000.00"},
+        {4, "salariodia(5)", "3100.00"},
+        {4, "salariodia(12)", "3100.00"},   // the later date's salary, not the earlier date's later effect
+        {4, "salario", "3100.00"},
+        {4, "salariomes", "3086.67"},       // (4 x 3.000 + 26 x 3.100) / 30
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(std::string(c.Formula) + " of " + IntToStr(c.Col));
@@ -398,19 +406,21 @@ TEST_F(ImpostosTest, SalaryNamesInAMonthWithARaise) {
     }
     EXPECT_THROW(AvaliaRH(*k.Parser, "salariodia(32)"), EParserError);
     // Employee 3 has no monthly hours: no hourly wage without them.
+    ASSERT_TRUE(k.Col->SearchKey("BDCODEMP;BDCODCOL", {Variant(1), Variant(3)}));
     EXPECT_THROW(AvaliaRH(*k.Parser, "salariohora"), EParserError);
 }
 
 // The salary rows the month loads are, in the same order, those of their definition: for each
-// contract, the rows written by the month's last day that take effect in the month, and the row
-// with the latest effect date by its first day. Histories: a raise in the month and one written
+// contract, the rows written and taking effect by the month's last day whose date is not before the
+// latest date of a row taking effect by its first day. Histories: a raise in the month and one written
 // after it; an admission in the month; a raise written in the month that takes effect on the
 // first day; two rows of one date; a row taking effect after the month; only rows after the
-// month; ten yearly raises; a raise dated in the month taking effect in the month before. Several
-// months and an employee filter.
+// month; ten yearly raises; a raise dated in the month taking effect in the month before; a change
+// still to take effect overtaken by a later date (in April only the later date's row is in force).
+// Several months and an employee filter.
 TEST_F(ImpostosTest, SalaryRowsOfTheMonthAreThoseOfTheirDefinition) {
     std::vector<std::string> s;
-    for (int c = 11; c <= 18; ++c) s.push_back(ColaboradorRH(c, "01/05/2015"));
+    for (int c = 11; c <= 19; ++c) s.push_back(ColaboradorRH(c, "01/05/2015"));
     const std::vector<std::string> salarios = {
         Salario(11, "2020-10-01", "3000"), Salario(11, "2024-03-15", "3300"), Salario(11, "2024-04-10", "9999"),
         Salario(12, "2024-03-11", "2200"),
@@ -418,7 +428,9 @@ TEST_F(ImpostosTest, SalaryRowsOfTheMonthAreThoseOfTheirDefinition) {
         Salario(14, "2023-05-01", "4000"), Salario(14, "2023-05-01", "4100"), Salario(14, "2024-03-31", "4200"),
         Salario(15, "2022-01-01", "5000"), Salario(15, "2024-02-20", "5500", "2024-04-01"),
         Salario(16, "2024-05-01", "1600"),
-        Salario(18, "2023-01-01", "1800"), Salario(18, "2024-03-05", "1900", "2024-02-01")};
+        Salario(18, "2023-01-01", "1800"), Salario(18, "2024-03-05", "1900", "2024-02-01"),
+        Salario(19, "2020-01-01", "1000"), Salario(19, "2024-03-01", "1050", "2024-03-10"),
+        Salario(19, "2024-03-05", "1100", "2024-03-05")};
     s.insert(s.end(), salarios.begin(), salarios.end());
     for (int a = 2015; a <= 2024; ++a)
         s.push_back(Salario(17, (IntToStr(a) + "-01-01").c_str(), IntToStr(1700 + a - 2015).c_str()));
@@ -450,11 +462,10 @@ TEST_F(ImpostosTest, SalaryRowsOfTheMonthAreThoseOfTheirDefinition) {
             "select S.BDCODEMP, S.BDCODCOL, coalesce(S.BDDATAEFEITO, S.BDDATACOL) BDDATAEFEITO, S.BDDATACOL, "
             "S.BDSEQCALCDIA, S.BDSALBASECOL from KRH_EMP_TCOLCON_CALCDIA S where S.BDDATACOL <= " + ult +
             " and coalesce(S.BDDATAEFEITO, S.BDDATACOL) <= " + ult +
-            " and coalesce(S.BDDATAEFEITO, S.BDDATACOL) >= coalesce((select max(coalesce(X.BDDATAEFEITO, "
-            "X.BDDATACOL)) from KRH_EMP_TCOLCON_CALCDIA X where X.BDCODEMP = S.BDCODEMP and X.BDCODCOL = S.BDCODCOL "
-            "and X.BDDATACOL <= " + ult + " and coalesce(X.BDDATAEFEITO, X.BDDATACOL) <= " + pri + "), " + pri +
-            ") and S.BDCODEMP = 1" + StrTran(wCol, "BDCODCOL", "S.BDCODCOL") +
-            " order by S.BDCODEMP, S.BDCODCOL, 3, S.BDDATACOL, S.BDSEQCALCDIA";
+            " and S.BDDATACOL >= coalesce((select max(X.BDDATACOL) from KRH_EMP_TCOLCON_CALCDIA X where "
+            "X.BDCODEMP = S.BDCODEMP and X.BDCODCOL = S.BDCODCOL and X.BDDATACOL <= " + ult +
+            " and coalesce(X.BDDATAEFEITO, X.BDDATACOL) <= " + pri + "), S.BDDATACOL) and S.BDCODEMP = 1" +
+            StrTran(wCol, "BDCODCOL", "S.BDCODCOL") + " order by S.BDCODEMP, S.BDCODCOL, S.BDDATACOL, 3, S.BDSEQCALCDIA";
         const std::vector<std::string> esperado = Linhas(definicao);
         EXPECT_EQ(Linhas(TRHCOLAB_CONTR::GetSQLSalariosMes("BDCODEMP = 1", c.Col, c.Ref)), esperado);
         EXPECT_GE(esperado.size(), 5u);

@@ -48,17 +48,19 @@ std::vector<std::string> Linhas(TDAOFactory* prMgr, const std::string& prCampoTe
     return r;
 }
 
-// The salary rows of each date and reason with the latest effect date; the schedule by plan and
-// code. Employee 1/10 of the fixture.
+// Of the salary rows of each date, the one with the latest effect date (of rows alike, the last
+// written), whatever its reason; the schedule by plan and code. Employee 1/10 of the fixture.
 const std::string kEsqueleto =
-    "from KRH_EMP_TCOLCON_DIA COLCON_DIA inner join(select BDCODEMP, BDCODCOL, BDDATACOL, BDCODMAS, "
+    "from KRH_EMP_TCOLCON_DIA COLCON_DIA inner join(select BDCODEMP, BDCODCOL, BDDATACOL, "
     "max(BDDATAEFEITO) BDDATAEFEITO from KRH_EMP_TCOLCON_CALCDIA where BDCODEMP = 1 and BDCODCOL = 10 group by "
-    "BDCODEMP, BDCODCOL, BDCODMAS, BDDATACOL) COLCON_CALCDIA_MAX on (COLCON_CALCDIA_MAX.BDCODEMP = "
+    "BDCODEMP, BDCODCOL, BDDATACOL) COLCON_CALCDIA_MAX on (COLCON_CALCDIA_MAX.BDCODEMP = "
     "COLCON_DIA.BDCODEMP and COLCON_CALCDIA_MAX.BDCODCOL = COLCON_DIA.BDCODCOL and COLCON_CALCDIA_MAX.BDDATACOL = "
     "COLCON_DIA.BDDATACOL) inner join KRH_EMP_TCOLCON_CALCDIA COLCON_CALCDIA on (COLCON_CALCDIA.BDCODEMP = "
     "COLCON_CALCDIA_MAX.BDCODEMP and COLCON_CALCDIA.BDCODCOL = COLCON_CALCDIA_MAX.BDCODCOL and "
-    "COLCON_CALCDIA.BDDATACOL = COLCON_CALCDIA_MAX.BDDATACOL and COLCON_CALCDIA.BDCODMAS is not distinct from "
-    "COLCON_CALCDIA_MAX.BDCODMAS and COLCON_CALCDIA.BDDATAEFEITO = COLCON_CALCDIA_MAX.BDDATAEFEITO) ";
+    "COLCON_CALCDIA.BDDATACOL = COLCON_CALCDIA_MAX.BDDATACOL and COLCON_CALCDIA.BDSEQCALCDIA = (select "
+    "max(ULTIMO.BDSEQCALCDIA) from KRH_EMP_TCOLCON_CALCDIA ULTIMO where ULTIMO.BDCODEMP = COLCON_CALCDIA_MAX.BDCODEMP "
+    "and ULTIMO.BDCODCOL = COLCON_CALCDIA_MAX.BDCODCOL and ULTIMO.BDDATACOL = COLCON_CALCDIA_MAX.BDDATACOL and "
+    "ULTIMO.BDDATAEFEITO = COLCON_CALCDIA_MAX.BDDATAEFEITO)) ";
 const std::string kVincDia =
     "left outer join KRH_EMP_TCOL_VINCDIA COLCON_VINCDIA on (COLCON_VINCDIA.BDCODEMP = COLCON_DIA.BDCODEMP and "
     "COLCON_VINCDIA.BDCODCOL = COLCON_DIA.BDCODCOL and COLCON_VINCDIA.BDDATACOL = COLCON_DIA.BDDATACOL) ";
@@ -104,8 +106,9 @@ protected:
             "values (2, 900001, 'Carla', '2022-03-01', 1)",
             "insert into KRH_EMP_TCOLCON_PARTIDA (BDCODEMP, BDCODCOL, BDCONTRCOL, BDCODPLAFUC, BDCODTFUC, BDCODPQUA, "
             "BDCODQH, BDSALINICOL) values (1, 11, 0, 1, 5, 1, 7, 2100)",
-            // Employee 1/10: on 01/01/2024 reason 1 took effect twice (the later counts) and reason
-            // 2 once; 15/03/2024 has no salary; 01/04/2024 has one without reason.
+            // Employee 1/10: on 01/01/2024 reason 1 took effect twice and reason 2 once: the latest
+            // effect (reason 1's 1.100,00) is that date's one salary; 15/03/2024 has no salary;
+            // 01/04/2024 has one without reason.
             "insert into KRH_EMP_TCOLCON_DIA (BDCODEMP, BDCODCOL, BDDATACOL, BDCONTRCOL) values (1, 10, '2024-01-01', 0)",
             "insert into KRH_EMP_TCOLCON_DIA (BDCODEMP, BDCODCOL, BDDATACOL, BDCONTRCOL) values (1, 10, '2024-03-15', 0)",
             "insert into KRH_EMP_TCOLCON_DIA (BDCODEMP, BDCODCOL, BDDATACOL, BDCONTRCOL) values (1, 10, '2024-04-01', 0)",
@@ -156,12 +159,12 @@ TEST_F(ValoresPorDataTest, TheSalarySkeletonInEveryNavigationAndGrid) {
          kListaCadColDia + " " + kEsqueleto + kVincDia + kMotivo + kPlanoFuncaoQuadro +
              "where COLCON_DIA.BDCODEMP = 1 and COLCON_DIA.BDCODCOL = 10 " + fim,
          "BDDESCQH",
-         {"01/01/2024 1050 Quadro A", "01/01/2024 1100 Quadro A", "01/04/2024 1200 Quadro B"}},
+         {"01/01/2024 1100 Quadro A", "01/04/2024 1200 Quadro B"}},
         {"navigation up to a date", [&] { m->SelectCadColDia(1, 10, "03/31/2024"); },
          kListaCadColDia + " " + kEsqueleto + kVincDia + kMotivo + kPlanoFuncaoQuadro +
              "where COLCON_DIA.BDCODEMP = 1 and COLCON_DIA.BDCODCOL = 10 and COLCON_DIA.BDDATACOL <= '03/31/2024' " +
              fim,
-         "BDDESCMAS", {"01/01/2024 1050 Promoção", "01/01/2024 1100 Dissídio"}},
+         "BDDESCMAS", {"01/01/2024 1100 Dissídio"}},
         {"row in force", [&] { m->SelectDadosCadastroColConDia(1, 10, "04/20/2024"); },
          kListaCadColDia +
              ", COALESCE(COLCON_VINCDIA.BDINDHORARIONOT, 0)  BDINDHORARIONOT, COALESCE(COLCON_VINCDIA.BDACUMCARGO, 0)  "
@@ -181,7 +184,7 @@ TEST_F(ValoresPorDataTest, TheSalarySkeletonInEveryNavigationAndGrid) {
              "where COLCON_DIA.BDCODEMP = 1 and COLCON_DIA.BDCODCOL = 10 order by COLCON_DIA.BDCODEMP, "
              "COLCON_DIA.BDCODCOL, COLCON_DIA.BDDATACOL DESC ",
          "BDNOMPLAFUC",
-         {"01/01/2024 1050 Plano geral", "01/01/2024 1100 Plano geral", "01/04/2024 1200 Plano geral"}},
+         {"01/01/2024 1100 Plano geral", "01/04/2024 1200 Plano geral"}},
         {"salary and function history", [&] { m->SelectConsultaContr2(1, 10); },
          "select COLCON_DIA.BDCODEMP, COLCON_DIA.BDCODCOL, COLCON_DIA.BDDATACOL, COLCON_CALCDIA.BDCODMAS, "
          "COLCON_CALCDIA.BDSALBASECOL, COL_VINCDIA.BDCODTFUC, FUNCOES.BDDESCTFUC, MOTAUM.BDDESCMAS " +
@@ -192,7 +195,7 @@ TEST_F(ValoresPorDataTest, TheSalarySkeletonInEveryNavigationAndGrid) {
              "left outer join KRH_FUNCOES_TFUC FUNCOES on (FUNCOES.BDCODPLAFUC = COL_VINCDIA.BDCODPLAFUC and "
              "FUNCOES.BDCODTFUC = COL_VINCDIA.BDCODTFUC) where COLCON_DIA.BDCODEMP = 1 and COLCON_DIA.BDCODCOL = 10 "
              "order by COLCON_DIA.BDDATACOL DESC",
-         "BDDESCTFUC", {"01/01/2024 1050 Analista", "01/01/2024 1100 Analista", "01/04/2024 1200 Analista"}},
+         "BDDESCTFUC", {"01/01/2024 1100 Analista", "01/04/2024 1200 Analista"}},
         {"grid of employees",
          [&] { m->SelectConsulta("BDCODEMP = 1", "BDCODCOL in (10, 11)", 202404, cctColaborador, false); },
          "select COLCON_DIA.BDCODEMP, EMP.BDNOMEMP, COLCON_DIA.BDCODCOL, COLCON.BDNOMCOL, COLCON_DIA.BDDATACOL, "
@@ -202,7 +205,7 @@ TEST_F(ValoresPorDataTest, TheSalarySkeletonInEveryNavigationAndGrid) {
              kPlanoFuncaoQuadro +
              " where COLCON_DIA.BDCODEMP = 1 and COLCON_DIA.BDCODCOL in (10, 11) and  COLCON.BDCONTRCOL = 0 "
              "order by COLCON_DIA.BDCODEMP, COLCON_DIA.BDCODCOL, COLCON_DIA.BDDATACOL DESC ",
-         "BDNOMEMP", {"01/01/2024 1050 Empresa Um", "01/01/2024 1100 Empresa Um", "01/04/2024 1200 Empresa Um"}},
+         "BDNOMEMP", {"01/01/2024 1100 Empresa Um", "01/04/2024 1200 Empresa Um"}},
         // Without any filter every company's rows, of every kind of contract.
         {"grid without filters", [&] { m->SelectConsulta("", "", 202404, cctTodos, false); },
          "select COLCON_DIA.BDCODEMP, EMP.BDNOMEMP, COLCON_DIA.BDCODCOL, COLCON.BDNOMCOL, COLCON_DIA.BDDATACOL, "
@@ -211,7 +214,7 @@ TEST_F(ValoresPorDataTest, TheSalarySkeletonInEveryNavigationAndGrid) {
              esqueletoGrade("") + kVincDia + grade + kMotivo + kPlanoFuncaoQuadro +
              " order by COLCON_DIA.BDCODEMP, COLCON_DIA.BDCODCOL, COLCON_DIA.BDDATACOL DESC ",
          "BDNOMCOL",
-         {"01/01/2024 1050 Ana", "01/01/2024 1100 Ana", "01/02/2024 3000 Carla", "01/04/2024 1200 Ana"}},
+         {"01/01/2024 1100 Ana", "01/02/2024 3000 Carla", "01/04/2024 1200 Ana"}},
         {"grid of contributors", [&] { m->SelectConsultaContr("", "BDCODCOL >= 900000", 202404, true); },
          "select COLCON_DIA.BDCODEMP, EMP.BDNOMEMP, COLCON_DIA.BDCODCOL, COLCON.BDNOMCOL, COLCON_DIA.BDDATACOL, "
          "COLCON_CALCDIA.BDCODMAS, MOTSAL.BDDESCMAS, COLCON_CALCDIA.BDSALBASECOL " +
@@ -393,10 +396,12 @@ TEST_F(ValoresPorDataTest, ComputedSalaryIsWrittenOnceAndDeletedDatesTakeTheirVa
     // The salary by date reads the salary table alone: a deleted date must take its salary.
     m->SelectSalarioPorData("BDCODEMP = 1", "BDCODCOL = 11", "06/30/2024");
     EXPECT_EQ(m->GetCommandText(),
-              "select cd.BDCODEMP, cd.BDCODCOL, cd.BDSALBASECOL from KRH_EMP_TCOLCON_CALCDIA cd where cd.BDDATACOL = "
-              "(select first 1 BDDATACOL from KRH_EMP_TCOLCON_CALCDIA cda where cda.BDCODEMP = cd.BDCODEMP and "
-              "cda.BDCODCOL = cd.BDCODCOL and cda.BDDATACOL <= '06/30/2024' order by cda.BDDATACOL desc)  and "
-              "cd.BDCODEMP = 1  and cd.BDCODCOL = 11 order by cd.BDCODEMP, cd.BDCODCOL, cd.BDDATACOL DESC ");
+              "select cd.BDCODEMP, cd.BDCODCOL, cd.BDSALBASECOL from KRH_EMP_TCOLCON_CALCDIA cd where "
+              "cd.BDSEQCALCDIA = (select first 1 SALVIG.BDSEQCALCDIA from KRH_EMP_TCOLCON_CALCDIA SALVIG where "
+              "SALVIG.BDCODEMP = cd.BDCODEMP and SALVIG.BDCODCOL = cd.BDCODCOL and SALVIG.BDDATACOL <= '06/30/2024' "
+              "and coalesce(SALVIG.BDDATAEFEITO, SALVIG.BDDATACOL) <= '06/30/2024' order by SALVIG.BDDATACOL desc, "
+              "coalesce(SALVIG.BDDATAEFEITO, SALVIG.BDDATACOL) desc, SALVIG.BDSEQCALCDIA desc)  and cd.BDCODEMP = 1  "
+              "and cd.BDCODCOL = 11 order by cd.BDCODEMP, cd.BDCODCOL, cd.BDDATACOL DESC ");
     ASSERT_EQ(m->RecordCount(), 1);
     EXPECT_DOUBLE_EQ(m->GetSALBASECOL(), 2500);
 
@@ -414,6 +419,43 @@ TEST_F(ValoresPorDataTest, ComputedSalaryIsWrittenOnceAndDeletedDatesTakeTheirVa
     m->SelectSalarioPorData("BDCODEMP = 1", "BDCODCOL = 11", "06/30/2024");
     EXPECT_TRUE(m->IsEmpty());
     EXPECT_EQ(Conta("select count(*) N from KRH_EMP_TCOLCON_DIA"), antes - 1);
+}
+
+// The salary by date is one row per employee: of employee 1/10's three rows of 01/01/2024, those
+// taking effect on 01/01 (1.000,00, then 1.050,00 written later) until 01/02, when 1.100,00 takes
+// effect; from 01/04 the later date. The database's salary of a day answers the same (null: no
+// salary and no starting salary).
+TEST_F(ValoresPorDataTest, SalaryByDateIsOneRowPerEmployee) {
+    TComponent o;
+    TRH_COLCON_CALCDIAMGR* m = TRH_COLCON_CALCDIAMGR::CreateMgr(&o, false);
+    const struct {
+        const char* Data;
+        std::vector<std::string> Salarios;
+        const char* Funcao;
+    } casos[] = {{"12/31/2023", {}, "null"},
+                 {"01/15/2024", {"1050"}, "1050"},
+                 {"03/20/2024", {"1100"}, "1100"},
+                 {"04/01/2024", {"1200"}, "1200"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Data);
+        m->SelectSalarioPorData("BDCODEMP = 1", "BDCODCOL = 10", c.Data);
+        std::vector<std::string> r;
+        for (m->First(); !m->Eof(); m->Next()) r.push_back(IntToStr(int(m->GetSALBASECOL())));
+        EXPECT_EQ(r, c.Salarios);
+        TSQLMGRDoPool q;
+        q->CommandText(std::string("select KRH_FN_SALARIO_DIA(1, 10, '") + c.Data + "') S from RDB$DATABASE", 0);
+        EXPECT_EQ(q->FN("S").IsNull() ? std::string("null") : IntToStr(int(q->FN("S").AsFloat())), c.Funcao);
+    }
+    // The copy of the row in force at a month's end and the salary before a date take the same row.
+    for (const auto& [ref, salario] : {std::pair{202401, 1050}, std::pair{202402, 1100}}) {
+        SCOPED_TRACE(ref);
+        TRH_COLCON_CALCDIAMGR* u = TRH_COLCON_CALCDIAMGR::CreateMgr(&o, false);
+        u->GetUltimoRegistro_KalvoSocial(1, 10, ref);
+        ASSERT_EQ(u->RecordCount(), 1);
+        EXPECT_DOUBLE_EQ(u->GetSALBASECOL(), salario);
+    }
+    m->Select_CadColConDia(1, 10, "04/01/2024");
+    EXPECT_DOUBLE_EQ(m->GetSALBASECOL(), 1100);
 }
 
 TEST_F(ValoresPorDataTest, ValuesOverAPeriodAndLastChange) {
@@ -471,15 +513,14 @@ TEST_F(ValoresPorDataTest, DatabaseMergeOfTheThreeTables) {
               "BDDATAFIMPRAZO, BDCODCARGOCOMIS, BDDESCTFUCCOMIS, BDTIPOESCALA, BDCODREVEZAMENTO, BDDESCRICAO, "
               "BDDATAINICIALESCALA, BDATUAL, BDDTAINICIALFOLGA from SP_CONSULTA_DADOS_DIARIOS(1,10, 0 ) order by "
               "BDDATACOL desc, BDATUAL DESC");
-    // Every date, the one without salary too; the salary lines of a date with their schedules.
+    // Every date once, the one without salary too, with its schedule and its one salary: of the
+    // three rows of 01/01/2024, the latest effect.
     std::vector<std::string> r;
     for (m->First(); !m->Eof(); m->Next())
         r.push_back(FormatDateTime("dd/mm/yyyy", m->FieldByName("BDDATACOL").AsDateTime()) + " " +
-                    m->FieldByName("BDDESCQH").AsString());
+                    m->FieldByName("BDDESCQH").AsString() + " " + m->FieldByName("BDSALBASECOL").AsString());
     std::sort(r.begin(), r.end());
-    ASSERT_FALSE(r.empty());
-    EXPECT_NE(std::find(r.begin(), r.end(), "15/03/2024 Quadro B"), r.end());
-    EXPECT_NE(std::find(r.begin(), r.end(), "01/01/2024 Quadro A"), r.end());
+    EXPECT_EQ(r, (std::vector<std::string>{"01/01/2024 Quadro A 1100", "01/04/2024 Quadro B 1200", "15/03/2024 Quadro B "}));
 }
 
 TEST_F(ValoresPorDataTest, ConstructorsOfTheValuesByDateAndRaisePairs) {
