@@ -337,13 +337,14 @@ class ExecucaoDoCI(unittest.TestCase):
                                 f"processos da execução sobreviveram a ela: {processos_com(self.marca)}")
 
     def test_so_o_desativado_pelo_nome(self):
-        filho = ("GravacaoRescisaoMorta.DISABLED_Filho", "false", "DISABLED TRUE")
+        # As gtest_discover_tests adds a DISABLED_ test: under its name without the prefix, disabled.
+        filho = ("GravacaoRescisaoMorta.Filho", "false", "DISABLED TRUE")
         rc, saida = self.roda_ci([filho])
         self.assertEqual(rc, 0, saida)
-        rc, saida = self.roda_ci([filho, ("Calculo.DISABLED_falhava", "false", "DISABLED TRUE")])
+        rc, saida = self.roda_ci([filho, ("Calculo.falhava", "false", "DISABLED TRUE")])
         self.assertEqual(rc, 1, saida)
-        self.assertIn("  Calculo.DISABLED_falhava: desativado\n", saida)
-        self.assertNotIn("  GravacaoRescisaoMorta.DISABLED_Filho: desativado", saida)
+        self.assertIn("  Calculo.falhava: desativado\n", saida)
+        self.assertNotIn("  GravacaoRescisaoMorta.Filho: desativado", saida)
 
 
 class VistaPrivada(unittest.TestCase):
