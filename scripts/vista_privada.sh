@@ -117,12 +117,24 @@ while IFS= read -r c; do
   feitas+=("$c")
 done < <(printf '%s\n' "${cobrir[@]}" | sort -u)
 
-# The paths made again under the covers, each bound to the real folder it held open.
+# The paths made again under the covers, each bound to the real folder it held open. The folders
+# made on the way down are locked for as long as the view lives: one of them may bear the name of
+# a scratch folder (a clone inside a test's scratch folder), and a clean-up of abandoned scratch
+# folders must not take it, nor what is bound below it, for one.
 while IFS= read -r p; do
   coberto "$p" || continue
   mkdir -p "$p"
   mount --no-canonicalize --rbind "/proc/$$/fd/${fd_de[$p]}" "$p"
 done < <(printf '%s\n' "${expor[@]}" | awk '{ print length($0) "\t" $0 }' | sort -n | cut -f2-)
+for p in "${expor[@]}"; do
+  coberto "$p" || continue
+  d=$p
+  until printf '%s\n' "${feitas[@]}" | grep -qxF -- "$d" || [ "$d" = / ]; do
+    exec {fd}<"$d"
+    flock -n "$fd" || true
+    d=$(dirname "$d")
+  done
+done
 for p in "${expor[@]}"; do exec {fd_de[$p]}<&-; done
 
 # A path the user cannot enter itself (a clone that `mktemp -d` made is 0700) is seen through an
