@@ -8,8 +8,9 @@ skips (tools/resumo_pulados.py), on small CTest projects of their own:
 - as root, the CI run itself (.ci/run and its private view) on a small clone at a path uid 65534
   cannot cross: it finds the validators through a ../shared link in both passes, fails on what the
   run leaves but not on another job's temporary files, stops when told (and nothing of it outlives
-  it, even killed), allows a disabled test by its name only; and a leftover variable does not make
-  the view skip its own namespace.
+  it, even killed), allows a disabled test by its name only; a leftover variable does not make
+  the view skip its own namespace, and the view's clean-up of abandoned scratch folders never
+  takes a clone that lies below one.
 
     test_roda_testes.py SOURCE_DIR TEST_HOST_EXECUTABLE
 """
@@ -365,6 +366,23 @@ class VistaPrivada(unittest.TestCase):
         self.assertTrue(fora.startswith("mnt:"), r.stdout + r.stderr)
         self.assertTrue(dentro.startswith("mnt:"), r.stdout + r.stderr)
         self.assertNotEqual(fora, dentro, r.stdout + r.stderr)
+
+    def test_limpeza_de_pastas_abandonadas_nao_leva_o_clone(self):
+        # A clone inside a test's scratch folder (as the CI run's own tests make one): in the view,
+        # the folders on the way down are made again, one of them under a scratch folder's name,
+        # and the clean-up of abandoned scratch folders that the test runner does first must leave
+        # them, and the real clone bound below, alone. In a /tmp of the test's own.
+        motivo = sem_vista()
+        if motivo:
+            self.skipTest(motivo)
+        script = (
+            'mount -t tmpfs ondrel-teste /tmp && chmod 1777 /tmp && d=$(mktemp -d /tmp/ondrel-tests-XXXXXX) && '
+            'chmod 755 "$d" && mkdir -m 700 "$d/ci" && mkdir -p "$d/ci/main/build" && '
+            'cp -r "$1/scripts" "$d/ci/main/" && cd "$d/ci/main" && '
+            'bash scripts/vista_privada.sh --build build -- bash scripts/limpa_pastas_testes.sh /tmp; '
+            'ls "$d/ci/main/scripts/vista_privada.sh"')
+        r = roda(["unshare", "--mount", "--propagation", "private", "--", "bash", "-c", script, "-", FONTE])
+        self.assertEqual(r.returncode, 0, r.stdout + r.stderr)
 
 
 class FerramentaDosTestes(unittest.TestCase):
