@@ -10,6 +10,7 @@ for d in "$base"/ondrel-tests-*; do
   [ -d "$d" ] && [ ! -L "$d" ] && [ -O "$d" ] || continue
   # The lock is taken on the folder itself and held while it is removed, so a process that made
   # the folder a moment ago finds it gone (or locked) and makes another.
-  ( exec 9<"$d" && flock -n 9 && rm -rf -- "$d" ) 2>/dev/null || true
+  # Nothing mounted below it is taken with it.
+  ( exec 9<"$d" && flock -n 9 && rm -rf --one-file-system -- "$d" ) 2>/dev/null || true
 done
 exit 0

@@ -1,25 +1,34 @@
 #!/usr/bin/env bash
 # Runs a command, as root or as an unprivileged user, in a private view of the machine's folders
-# (a mount namespace of its own, gone with its last process), so that nothing it does to them
-# outlives it, even when it is killed:
+# (a mount namespace and a PID namespace of its own, gone with its last process), so that nothing
+# it does to them outlives it, even when it is killed:
+# - every process the command starts (tests, servers, watchers) ends with the view: when the
+#   view's first process ends, or when the caller of this script dies, even by SIGKILL;
 # - /tmp, /var/tmp and /dev/shm are empty memory folders of its own: what the command leaves
-#   there, the engine's default lock folder /tmp/firebird included, goes with it;
+#   there, the engine's default lock folder /tmp/firebird included, goes with it, and is named
+#   before it goes (under CI, CI=true, it fails the run);
 # - the clone, its build and the validators (ONDREL_VALIDATORS_DIR, else ../shared/validators)
 #   appear at their own paths; a folder above them that uid ONDREL_UID_TESTES (65534) cannot
 #   cross is covered by a memory folder in which only the way down to them is made again, so that
 #   user can reach them, and the real folder's mode is never touched; one of them that the user
-#   cannot enter itself is seen through an overlay whose top folder lets it in;
+#   cannot enter itself is seen through an overlay whose top folder lets it in; the command gets
+#   the validators' real folder as ONDREL_VALIDATORS_DIR, since a ../shared link beside the clone
+#   may lie in a covered folder;
 # - with --usuario UID the command runs as that user, and the build is an overlay whose changes
 #   (that user made its owner, the files the tests write) live in memory: the real build keeps
 #   its owner and its files.
 # Run it as root from the clone:
 #   vista_privada.sh [--usuario UID] [--build DIR] -- COMMAND [ARGS...]   (the command's exit code)
+# INT, TERM or HUP sent to the view's processes (to the caller's process group) stop the command;
+# the view then ends with the command's status.
 set -euo pipefail
 fonte=$(cd "$(dirname "$0")/.." && pwd -P)
-uid= build=build
+uid= build=build origem=
 while [ $# -gt 0 ]; do
   case $1 in
     --usuario) uid=$2; shift 2 ;;
+    # Given only by this script to itself: the mount namespace it was started in.
+    --vista-de) origem=$2; shift 2 ;;
     --build) build=$2; shift 2 ;;
     --) shift; break ;;
     *) break ;;
@@ -35,11 +44,30 @@ if [ "$(id -u)" -ne 0 ]; then
 fi
 case $build in /*) ;; *) build=$fonte/$build ;; esac
 build=$(cd "$build" && pwd -P)
-if [ -z "${ONDREL_DENTRO_DA_VISTA:-}" ]; then
-  ONDREL_DENTRO_DA_VISTA=1 exec unshare --mount --propagation private --kill-child -- \
-    bash "$fonte/scripts/vista_privada.sh" ${uid:+--usuario "$uid"} --build "$build" -- "$@"
+# Whether this process already runs in the view is told by its namespace, never by a variable
+# that a caller may have left set: the view's mounts must never land on the machine's folders.
+aqui=$(readlink /proc/self/ns/mnt)
+if [ -z "$origem" ]; then
+  # unshare ends with its child; the child (the view's first process) gets SIGKILL when unshare
+  # dies, and takes every process of the view with it; unshare itself dies with this script's
+  # caller.
+  exec setpriv --pdeathsig KILL -- unshare --mount --propagation private --pid --fork --mount-proc --kill-child -- \
+    bash "$fonte/scripts/vista_privada.sh" --vista-de "$aqui" ${uid:+--usuario "$uid"} --build "$build" -- "$@"
 fi
-unset ONDREL_DENTRO_DA_VISTA
+if [ "$aqui" = "$origem" ] || [ $$ -ne 1 ]; then
+  echo "vista_privada.sh: --vista-de is given by the script to itself, in the namespaces it makes" >&2
+  exit 2
+fi
+# The first process of a PID namespace gets only the signals it handles: a stop is noted, passed on
+# to the command (which its caller's process group may have had already) and waited for.
+sinal= filho= interrompido=
+para() {
+  sinal=$1 interrompido=1
+  [ -z "$filho" ] || kill -s "$1" "$filho" 2>/dev/null || true
+}
+trap 'para INT' INT
+trap 'para TERM' TERM
+trap 'para HUP' HUP
 umask 022
 cruza=${ONDREL_UID_TESTES:-65534}
 validadores=${ONDREL_VALIDATORS_DIR:-$(dirname "$fonte")/shared/validators}
@@ -50,6 +78,7 @@ case $build/ in "$fonte"/*) ;; *) expor+=("$build") ;; esac
 if [ -d "$validadores" ]; then
   validadores=$(cd "$validadores" && pwd -P)
   case $validadores/ in "$fonte"/*) ;; *) expor+=("$validadores") ;; esac
+  export ONDREL_VALIDATORS_DIR=$validadores
 fi
 declare -A fd_de
 for p in "${expor[@]}"; do
@@ -88,12 +117,24 @@ while IFS= read -r c; do
   feitas+=("$c")
 done < <(printf '%s\n' "${cobrir[@]}" | sort -u)
 
-# The paths made again under the covers, each bound to the real folder it held open.
+# The paths made again under the covers, each bound to the real folder it held open. The folders
+# made on the way down are locked for as long as the view lives: one of them may bear the name of
+# a scratch folder (a clone inside a test's scratch folder), and a clean-up of abandoned scratch
+# folders must not take it, nor what is bound below it, for one.
 while IFS= read -r p; do
   coberto "$p" || continue
   mkdir -p "$p"
   mount --no-canonicalize --rbind "/proc/$$/fd/${fd_de[$p]}" "$p"
 done < <(printf '%s\n' "${expor[@]}" | awk '{ print length($0) "\t" $0 }' | sort -n | cut -f2-)
+for p in "${expor[@]}"; do
+  coberto "$p" || continue
+  d=$p
+  until printf '%s\n' "${feitas[@]}" | grep -qxF -- "$d" || [ "$d" = / ]; do
+    exec {fd}<"$d"
+    flock -n "$fd" || true
+    d=$(dirname "$d")
+  done
+done
 for p in "${expor[@]}"; do exec {fd_de[$p]}<&-; done
 
 # A path the user cannot enter itself (a clone that `mktemp -d` made is 0700) is seen through an
@@ -119,9 +160,33 @@ for p in "${expor[@]}"; do
   fi
 done
 
-if [ -z "$uid" ]; then
+# Runs the command and waits for its end, naming what it left in the view's temporary folders;
+# stopped, the view ends with the command's status (or the signal's, stopped before it started).
+temporarias() { find /tmp /var/tmp /dev/shm -mindepth 1 -maxdepth 1 -print 2>/dev/null | sort; }
+roda() {
+  [ -z "$sinal" ] || exit $((128 + $(kill -l "$sinal")))
+  local antes novas rc
+  antes=$(temporarias)
   cd "$fonte"
-  exec env TMPDIR=/tmp "$@"
+  env --default-signal=INT,QUIT "$@" &
+  filho=$!
+  while :; do
+    interrompido=
+    wait "$filho" && rc=0 || rc=$?
+    [ -n "$interrompido" ] && kill -0 "$filho" 2>/dev/null || break
+  done
+  [ -z "$sinal" ] || exit "$rc"
+  novas=$(comm -13 <(printf '%s\n' "$antes") <(temporarias) | grep -v '^$' || true)
+  if [ -n "$novas" ]; then
+    echo "Deixados nas pastas temporárias da vista privada:"
+    printf '%s\n' "$novas" | sed 's/^/  /'
+    if [ "${CI:-}" = true ] && [ "$rc" -eq 0 ]; then rc=1; fi
+  fi
+  exit "$rc"
+}
+
+if [ -z "$uid" ]; then
+  roda env TMPDIR=/tmp "$@"
 fi
 
 # The build as an overlay the user owns; its changes live in memory.
@@ -141,6 +206,5 @@ chown -R "$uid:$uid" "$build"
 mkdir -m 0770 /tmp/firebird
 casa=$(mktemp -d /tmp/casa-XXXXXX)
 chown "$uid:$uid" "$casa"
-cd "$fonte"
-exec setpriv --reuid "$uid" --regid "$uid" --clear-groups \
+roda setpriv --reuid "$uid" --regid "$uid" --clear-groups \
   env -u FIREBIRD_LOCK HOME="$casa" USER=nobody LOGNAME=nobody TMPDIR=/tmp "$@"

@@ -5,13 +5,21 @@ what the run changed on the machine:
   changed (or that appeared or went);
 - an entry of the build whose mode or owner changed, or a new one owned by another user than the
   one who ran (the files a run writes in its build are its own);
-- an entry of /tmp, /var/tmp or /dev/shm that was not there before.
+- an entry of /tmp, /var/tmp or /dev/shm that was not there before, of one of the run's users,
+  under one of the names the run's programs give there (NOMES_DA_EXECUCAO). The machine is shared:
+  another job's files (a compiler's /tmp/cc*.s, another run's folders) come and go meanwhile, and
+  the tests themselves run with temporary folders of their own, judged before they go.
 It exits 0 when nothing changed, 1 otherwise.
 
-    compara_estado.py ANTES DEPOIS [UID]   (UID: who ran, by default the caller)
+    compara_estado.py ANTES DEPOIS [UID [UID_TESTES]]   (UID: who ran, by default the caller;
+                                                         UID_TESTES: who else ran tests)
 """
 import os
 import sys
+
+# The names the run's programs give in the temporary folders: the scratch folders of the test
+# runner and of each test process, and the layers and home of the private view.
+NOMES_DA_EXECUCAO = ("ondrel-tests-", ".vista-", "casa-")
 
 
 def le(caminho):
@@ -23,7 +31,8 @@ def le(caminho):
                 continue
             tipo, resto = linha.split(" ", 1)
             if tipo == "temp":
-                itens[(tipo, resto)] = ""
+                dono, nome = resto.split(" ", 1)
+                itens[(tipo, nome)] = dono
             else:
                 modo, dono, nome = resto.split(" ", 2)
                 itens[(tipo, nome)] = None if modo == "ausente" else f"{modo} {dono}"
@@ -31,11 +40,12 @@ def le(caminho):
 
 
 def main(argv):
-    if len(argv) not in (3, 4):
+    if len(argv) not in (3, 4, 5):
         print(__doc__.strip().splitlines()[-1].strip(), file=sys.stderr)
         return 2
     antes, depois = le(argv[1]), le(argv[2])
-    quem = int(argv[3]) if len(argv) == 4 else os.getuid()
+    quem = int(argv[3]) if len(argv) >= 4 else os.getuid()
+    usuarios = {str(quem)} | ({str(int(argv[4]))} if len(argv) == 5 else set())
     mudancas = []
     for chave in sorted(set(antes) | set(depois)):
         tipo, nome = chave
@@ -43,7 +53,7 @@ def main(argv):
         if a is None and d is None:
             continue
         if tipo == "temp":
-            if a is None:
+            if a is None and d in usuarios and os.path.basename(nome).startswith(NOMES_DA_EXECUCAO):
                 mudancas.append(f"deixado em pasta temporária: {nome}")
         elif tipo == "build":
             if a is not None and d is not None and a != d:

@@ -15,7 +15,8 @@ says of it. It changes nothing and exits 0 (2 when the file cannot be read).
 
 Under CI (CI=true) a skip is a fault unless the machine explains it: a test skipped for a reason
 that is not one of the lines of ONDREL_PULOS_PERMITIDOS (the list .ci/run keeps) is named with
-its reason, and the tool exits 1.
+its reason, and the tool exits 1. A disabled test is allowed only by its name, a line
+"desativado: NAME": a failing test renamed DISABLED_... is a fault like any other.
 
     resumo_pulados.py build/junit-testes.xml
 """
@@ -69,8 +70,10 @@ def main(argv):
             else:
                 motivo = "não executado (sem motivo na saída)"
         motivos[motivo] += 1
-        if sob_ci and motivo not in permitidos:
-            proibidos.append((caso.get("name", "?"), motivo))
+        nome = caso.get("name", "?")
+        permitido = f"desativado: {nome}" in permitidos if status == "disabled" else motivo in permitidos
+        if sob_ci and not permitido:
+            proibidos.append((nome, motivo))
     total = sum(motivos.values())
     if total == 0:
         print("Testes não executados: nenhum")

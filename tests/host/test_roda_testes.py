@@ -4,16 +4,27 @@ skips (tools/resumo_pulados.py), on small CTest projects of their own:
 - under CI a skip whose reason .ci/run does not list fails the run, naming the test and the reason;
 - a broken test server script (a failing isql-fb put first on PATH) fails the run, naming the test;
 - the run leaves nothing in the temporary folders, removes the scratch folders of test processes
-  that no longer run (but not one still in use), and never summarises an earlier run's JUnit file.
+  that no longer run (but not one still in use), and never summarises an earlier run's JUnit file;
+- as root, the CI run itself (.ci/run and its private view) on a small clone at a path uid 65534
+  cannot cross: it finds the validators through a ../shared link in both passes, fails on what the
+  run leaves but not on another job's temporary files, stops when told (and nothing of it outlives
+  it, even killed), allows a disabled test by its name only; a leftover variable does not make
+  the view skip its own namespace, and the view's clean-up of abandoned scratch folders never
+  takes a clone that lies below one.
 
     test_roda_testes.py SOURCE_DIR TEST_HOST_EXECUTABLE
 """
+import fcntl
 import os
+import shutil
+import signal
 import subprocess
 import sys
 import tempfile
 import textwrap
+import time
 import unittest
+import uuid
 
 FONTE = None
 TEST_HOST = None
@@ -64,14 +75,18 @@ class ChecadorDePulos(unittest.TestCase):
         casos = [("A.permitido", "skipped", pulo("a machine reason")),
                  ("A.falha", "skipped", pulo("validadores ausentes")),
                  ("A.Filho", "disabled", ""),
+                 ("A.DISABLED_outro", "disabled", ""),
                  ("A.passou", "run", "")]
-        lista = "desativado\na machine reason\n"
+        lista = "desativado: A.Filho\na machine reason\n"
         tabela = [
             # (environment, exit code, lines the output must hold, lines it must not)
-            ({}, 0, ["  1 teste não executado: validadores ausentes", "  1 teste não executado: desativado"],
+            ({}, 0, ["  1 teste não executado: validadores ausentes", "  2 testes não executados: desativado"],
              ["Falha no CI"]),
+            # A disabled test is allowed by its name only.
             ({"CI": "true", "ONDREL_PULOS_PERMITIDOS": lista}, 1,
-             ["  A.falha: validadores ausentes"], ["  A.permitido:", "  A.Filho:"]),
+             ["  A.falha: validadores ausentes", "  A.DISABLED_outro: desativado"], ["  A.permitido:", "  A.Filho:"]),
+            ({"CI": "true", "ONDREL_PULOS_PERMITIDOS": "desativado\na machine reason\n"}, 1,
+             ["  A.Filho: desativado", "  A.DISABLED_outro: desativado"], ["  A.permitido:"]),
             ({"CI": "true"}, 1, ["  A.falha: validadores ausentes", "  A.Filho: desativado",
                                  "  A.permitido: a machine reason"], []),
             ({"CI": "false", "ONDREL_PULOS_PERMITIDOS": ""}, 0, [], ["Falha no CI"]),
@@ -93,7 +108,7 @@ class ComparaEstado(unittest.TestCase):
 
     ANTES = ("acima 700 0:0 /root\nacima 755 0:0 /\nclone 755 0:0 /root/ci\n"
              "build 755 0:0 /root/ci/build\nbuild 644 0:0 /root/ci/build/a.o\n"
-             "firebird ausente - /tmp/firebird\ntemp /tmp/de-antes\n")
+             "firebird ausente - /tmp/firebird\ntemp 0 /tmp/de-antes\n")
 
     def compara(self, depois):
         with tempfile.TemporaryDirectory() as d:
@@ -101,21 +116,26 @@ class ComparaEstado(unittest.TestCase):
                 with open(os.path.join(d, nome), "w") as f:
                     f.write(texto)
             return roda([sys.executable, os.path.join(FONTE, "tools/compara_estado.py"),
-                         os.path.join(d, "antes"), os.path.join(d, "depois"), "0"])
+                         os.path.join(d, "antes"), os.path.join(d, "depois"), "0", "65534"])
 
     def test_mudancas(self):
         a = self.ANTES
         tabela = [
             (a, None),
             # Files the run wrote in its build, as the one who ran; a temporary entry that went.
-            (a.replace("temp /tmp/de-antes\n", "") + "build 644 0:0 /root/ci/build/junit-testes.xml\n", None),
+            (a.replace("temp 0 /tmp/de-antes\n", "") + "build 644 0:0 /root/ci/build/junit-testes.xml\n", None),
+            # Another job's entries on a shared machine: a compiler's, another run's mktemp -d.
+            (a + "temp 1000 /tmp/ccA1b2C3.s\ntemp 0 /tmp/tmp.Xy12Ab\n", None),
             (a.replace("acima 700 0:0 /root", "acima 701 0:0 /root"), "acima: /root: 700 0:0 -> 701 0:0"),
             (a.replace("build 755 0:0 /root/ci/build\n", "build 755 65534:65534 /root/ci/build\n"),
              "build: /root/ci/build: 755 0:0 -> 755 65534:65534"),
             (a + "build 644 65534:65534 /root/ci/build/Testing\n", "build: /root/ci/build/Testing: novo, de 65534:65534"),
             (a.replace("firebird ausente - /tmp/firebird", "firebird 770 0:0 /tmp/firebird"),
              "firebird: /tmp/firebird: ausente -> 770 0:0"),
-            (a + "temp /dev/shm/resto\n", "deixado em pasta temporária: /dev/shm/resto"),
+            # What the run's users leave under the run's names.
+            (a + "temp 0 /tmp/ondrel-tests-q1W2e3\n", "deixado em pasta temporária: /tmp/ondrel-tests-q1W2e3"),
+            (a + "temp 65534 /dev/shm/casa-AbC123\n", "deixado em pasta temporária: /dev/shm/casa-AbC123"),
+            (a + "temp 0 /tmp/.vista-capa-1\n", "deixado em pasta temporária: /tmp/.vista-capa-1"),
         ]
         for depois, mudanca in tabela:
             with self.subTest(mudanca=mudanca):
@@ -123,6 +143,246 @@ class ComparaEstado(unittest.TestCase):
                 self.assertEqual(r.returncode, 0 if mudanca is None else 1, r.stdout + r.stderr)
                 if mudanca:
                     self.assertIn(f"  {mudanca}\n", r.stdout)
+
+
+def sem_vista():
+    """Why CI's private view cannot be tried here (None when it can)."""
+    if os.geteuid() != 0:
+        return "a vista privada do CI monta pastas e só roda como root"
+    if subprocess.run(["unshare", "--mount", "--pid", "--fork", "--mount-proc", "true"],
+                      capture_output=True).returncode != 0:
+        return "o kernel recusa os namespaces de montagem e de PID"
+    return None
+
+
+# The process ids whose command line holds a text (the fake tests mark theirs with a token).
+def processos_com(marca):
+    achados = []
+    for pid in os.listdir("/proc"):
+        if not pid.isdigit():
+            continue
+        try:
+            with open(f"/proc/{pid}/cmdline", "rb") as f:
+                if marca.encode() in f.read():
+                    achados.append(int(pid))
+        except OSError:
+            pass
+    return achados
+
+
+def espera(condicao, segundos):
+    fim = time.monotonic() + segundos
+    while time.monotonic() < fim:
+        if condicao():
+            return True
+        time.sleep(0.1)
+    return condicao()
+
+
+class ExecucaoDoCI(unittest.TestCase):
+    """The CI run (.ci/run, with the scripts and tools it calls) on a small clone of shell tests at a
+    path uid 65534 cannot cross (a mkdtemp folder, 0700), with ../shared a link to the validators'
+    real folder, as on a CI machine whose clone lies in root's home."""
+
+    ARQUIVOS = [".ci/run", "scripts/vista_privada.sh", "scripts/roda_testes.sh", "scripts/testes_usuario.sh",
+                "scripts/estado_maquina.sh", "scripts/limpa_pastas_testes.sh", "tools/compara_estado.py",
+                "tools/resumo_pulados.py"]
+
+    @classmethod
+    def setUpClass(cls):
+        motivo = sem_vista()
+        if motivo:
+            raise unittest.SkipTest(motivo)
+
+    def setUp(self):
+        self.raiz = tempfile.mkdtemp(prefix="ci-")
+        self.clone = os.path.join(self.raiz, "main")
+        self.build = os.path.join(self.clone, "build")
+        for rel in self.ARQUIVOS:
+            os.makedirs(os.path.dirname(os.path.join(self.clone, rel)), exist_ok=True)
+            shutil.copy2(os.path.join(FONTE, rel), os.path.join(self.clone, rel))
+        with open(os.path.join(self.clone, "Makefile"), "w") as f:
+            f.write("build:\n\t@mkdir -p $(BUILD)\n")
+        os.makedirs(self.build)
+        os.makedirs(os.path.join(self.raiz, "tmp"))
+        # ../shared: a link to the validators' real folder, elsewhere.
+        real = os.path.join(self.raiz, "outro lugar", "compartilhado")
+        os.makedirs(os.path.join(real, "validators"))
+        with open(os.path.join(real, "validators", "marca"), "w") as f:
+            f.write("x\n")
+        os.symlink(real, os.path.join(self.raiz, "shared"))
+        self.marca = f"marca-do-teste-{uuid.uuid4().hex}"
+
+    def tearDown(self):
+        for pid in processos_com(self.marca):
+            try:
+                os.kill(pid, signal.SIGKILL)
+            except OSError:
+                pass
+        subprocess.run(["rm", "-rf", self.raiz])
+
+    def projeto(self, testes):
+        """The clone's tests: (name, shell command, extra properties) per test."""
+        projeto(self.build, testes)
+
+    def inicia(self):
+        env = dict(os.environ)
+        for v in ("ONDREL_PULOS_PERMITIDOS", "ONDREL_VALIDATORS_DIR", "ONDREL_UID_TESTES", "BUILD"):
+            env.pop(v, None)
+        env.update({"CI": "true", "JOBS": "2", "TMPDIR": os.path.join(self.raiz, "tmp")})
+        # As from a terminal: a session of its own, SIGINT not ignored (a background job ignores it).
+        return subprocess.Popen(["env", "--default-signal=INT,QUIT", "bash", os.path.join(self.clone, ".ci/run")],
+                                env=env, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True,
+                                start_new_session=True)
+
+    def termina(self, p, segundos):
+        """The run's output once it ends; None when it did not end in time (it is then killed)."""
+        try:
+            return p.communicate(timeout=segundos)[0]
+        except subprocess.TimeoutExpired:
+            for pid in processos_com(self.marca) + [-p.pid]:
+                try:
+                    os.kill(pid, signal.SIGKILL)
+                except OSError:
+                    pass
+            p.communicate(timeout=30)
+            return None
+
+    def roda_ci(self, testes):
+        self.projeto(testes)
+        p = self.inicia()
+        saida = self.termina(p, 300)
+        self.assertIsNotNone(saida, "a execução não terminou")
+        return p.returncode, saida
+
+    def test_validadores_pelo_link_nas_duas_passadas(self):
+        clone = self.clone
+        acha = (f'v=${{ONDREL_VALIDATORS_DIR:-{clone}/../shared/validators}}; test -r "$v/marca" || '
+                "printf 'x.cpp:1: Skipped\\nvalidadores ausentes em ../shared/validators\\n\\n[  SKIPPED ] V.acha\\n'")
+        rc, saida = self.roda_ci([("V.acha", acha, "LABELS usuario")])
+        self.assertEqual(rc, 0, saida)
+        self.assertEqual(saida.count("Testes não executados: nenhum\n"), 2, saida)
+        self.assertIn("== testes do rótulo \"usuario\"", saida)
+
+    def test_pastas_temporarias(self):
+        # Another job's files in the machine's /tmp while the run goes on: a compiler's, as another
+        # user, another run's mktemp -d and scratch folder, as root. The test waits until they are
+        # there.
+        comecou = os.path.join(self.build, "comecou")
+        siga = os.path.join(self.build, "siga")
+        espera_outro = (f'touch "{comecou}"; i=0; while [ ! -e "{siga}" ] && [ $i -lt 600 ]; do sleep 0.1; '
+                        f'i=$((i + 1)); done; test -e "{siga}"')
+        self.projeto([("Outro.job", espera_outro, "")])
+        alheios, em_uso = [], None
+        try:
+            p = self.inicia()
+            self.assertTrue(espera(lambda: os.path.exists(comecou), 120), "o teste não começou")
+            fd, cc = tempfile.mkstemp(prefix="cc", suffix=".s", dir="/tmp")
+            os.close(fd)
+            alheios.append(cc)
+            os.chown(cc, 65534, 65534)
+            alheios.append(tempfile.mkdtemp(prefix="tmp.", dir="/tmp"))
+            # A test run of the same user outside a view, its scratch folder in use (locked).
+            alheios.append(tempfile.mkdtemp(prefix="ondrel-tests-", dir="/tmp"))
+            em_uso = os.open(alheios[-1], os.O_RDONLY)
+            fcntl.flock(em_uso, fcntl.LOCK_EX)
+            open(siga, "w").close()
+            saida = self.termina(p, 300)
+        finally:
+            for a in alheios:
+                subprocess.run(["rm", "-rf", a])
+            if em_uso is not None:
+                os.close(em_uso)
+        self.assertIsNotNone(saida, "a execução não terminou")
+        self.assertEqual(p.returncode, 0, saida)
+        self.assertIn("A execução não mudou a máquina", saida)
+
+        # What a test leaves, as another user too, fails the run, named.
+        os.remove(comecou)
+        os.remove(siga)
+        rc, saida = self.roda_ci([("Suja.shm", "setpriv --reuid 65534 --regid 65534 --clear-groups "
+                                   "touch /dev/shm/resto-de-teste", "")])
+        self.assertEqual(rc, 1, saida)
+        self.assertIn("Deixados nas pastas temporárias da vista privada:\n  /dev/shm/resto-de-teste\n", saida)
+
+    def test_parada(self):
+        comecou = os.path.join(self.build, "comecou")
+        # A test that never ends, with a watcher that leaves its process group (as a server does).
+        eterno = (f"setsid sh -c 'while :; do sleep 1; done' {self.marca} & "
+                  f"touch \"{comecou}\"; exec sh -c 'while :; do sleep 1; done' {self.marca}")
+        self.projeto([("Longo.eterno", eterno, "")])
+        tabela = [
+            # (how the run is told, signal, exit code; None: killed)
+            ("Ctrl-C no terminal", signal.SIGINT, 130),
+            ("TERM do sistema de CI", signal.SIGTERM, 143),
+            ("SIGKILL", signal.SIGKILL, None),
+        ]
+        for como, sinal, codigo in tabela:
+            with self.subTest(como=como):
+                if os.path.exists(comecou):
+                    os.remove(comecou)
+                p = self.inicia()
+                if not espera(lambda: os.path.exists(comecou), 120):
+                    self.termina(p, 0)
+                    self.fail("o teste não começou")
+                if como.startswith("Ctrl-C"):
+                    os.killpg(p.pid, sinal)
+                else:
+                    p.send_signal(sinal)
+                saida = self.termina(p, 60)
+                self.assertIsNotNone(saida, "a execução não parou")
+                if codigo is not None:
+                    self.assertEqual(p.returncode, codigo, saida)
+                    self.assertNotIn("== testes do rótulo", saida)
+                self.assertTrue(espera(lambda: not processos_com(self.marca), 20),
+                                f"processos da execução sobreviveram a ela: {processos_com(self.marca)}")
+
+    def test_so_o_desativado_pelo_nome(self):
+        # As gtest_discover_tests adds a DISABLED_ test: under its name without the prefix, disabled.
+        filho = ("GravacaoRescisaoMorta.Filho", "false", "DISABLED TRUE")
+        rc, saida = self.roda_ci([filho])
+        self.assertEqual(rc, 0, saida)
+        rc, saida = self.roda_ci([filho, ("Calculo.falhava", "false", "DISABLED TRUE")])
+        self.assertEqual(rc, 1, saida)
+        self.assertIn("  Calculo.falhava: desativado\n", saida)
+        self.assertNotIn("  GravacaoRescisaoMorta.Filho: desativado", saida)
+
+
+class VistaPrivada(unittest.TestCase):
+    """Whether scripts/vista_privada.sh already runs in its view is told by the namespace, not by a
+    variable: tried in a mount namespace of the test's own, so that a fault mounts nothing on the
+    machine's folders."""
+
+    def test_variavel_vazada_nao_faz_a_vista(self):
+        motivo = sem_vista()
+        if motivo:
+            self.skipTest(motivo)
+        script = ('fora=$(readlink /proc/self/ns/mnt); '
+                  f'dentro=$(ONDREL_DENTRO_DA_VISTA=1 bash "{FONTE}/scripts/vista_privada.sh" --build "$1" -- '
+                  'readlink /proc/self/ns/mnt); echo "$fora"; echo "$dentro"')
+        with tempfile.TemporaryDirectory() as build:
+            r = roda(["unshare", "--mount", "--propagation", "private", "--", "bash", "-c", script, "-", build])
+        fora, dentro = (r.stdout.splitlines() + ["", ""])[:2]
+        self.assertTrue(fora.startswith("mnt:"), r.stdout + r.stderr)
+        self.assertTrue(dentro.startswith("mnt:"), r.stdout + r.stderr)
+        self.assertNotEqual(fora, dentro, r.stdout + r.stderr)
+
+    def test_limpeza_de_pastas_abandonadas_nao_leva_o_clone(self):
+        # A clone inside a test's scratch folder (as the CI run's own tests make one): in the view,
+        # the folders on the way down are made again, one of them under a scratch folder's name,
+        # and the clean-up of abandoned scratch folders that the test runner does first must leave
+        # them, and the real clone bound below, alone. In a /tmp of the test's own.
+        motivo = sem_vista()
+        if motivo:
+            self.skipTest(motivo)
+        script = (
+            'mount -t tmpfs ondrel-teste /tmp && chmod 1777 /tmp && d=$(mktemp -d /tmp/ondrel-tests-XXXXXX) && '
+            'chmod 755 "$d" && mkdir -m 700 "$d/ci" && mkdir -p "$d/ci/main/build" && '
+            'cp -r "$1/scripts" "$d/ci/main/" && cd "$d/ci/main" && '
+            'bash scripts/vista_privada.sh --build build -- bash scripts/limpa_pastas_testes.sh /tmp; '
+            'ls "$d/ci/main/scripts/vista_privada.sh"')
+        r = roda(["unshare", "--mount", "--propagation", "private", "--", "bash", "-c", script, "-", FONTE])
+        self.assertEqual(r.returncode, 0, r.stdout + r.stderr)
 
 
 class FerramentaDosTestes(unittest.TestCase):
