@@ -202,11 +202,16 @@ void TDADOSPGTOCALCMGR::SelectCalculosParaBaixa(const TStrings& prListaCalculos)
         "left outer join KRH_BASE_TCLASSE CLASSECOL on (CLASSECOL.BDCODCLA = COLVINC.BDCODCLA) "
         "left outer join krh_emp_tferias fer on (calc.bdtipocalc = 10 and calc.bdcodemp = fer.bdcodemp and calc.bdcodcol = "
         "fer.bdcodcol and calc.bdiniperaqui = fer.bdiniperaquisfe and calc.bdcodfer = fer.bdcodfe) "
-        "left outer join (select DISTINCT CALC.BDCODEMP, CALC.BDCODCOL, CALC.BDREFFN, CALC.BDCODCONTTI, CALC.BDDATAPGTOFN "
+        // One payment date per intermittent payroll: a month split between service takers paid on
+        // different dates is settled once, on the day its last part was paid.
+        "left outer join (select FI.BDCODEMP, FI.BDCODCOL, FI.BDREFFN, FI.BDCODCONTTI, "
+        "max(FI.BDDATAPGTOFN) BDDATAPGTOFN from ("
+        "select DISTINCT CALC.BDCODEMP, CALC.BDCODCOL, CALC.BDREFFN, CALC.BDCODCONTTI, CALC.BDDATAPGTOFN "
         "from KRHF_EMP_TFOLHAINT CALC /*FILTRO*/ "
         "union all "
         "select DISTINCT CALC.BDCODEMP, CALC.BDCODCOL, CALC.BDREFTOMADOR, CALC.BDCODCONTTI, CALC.BDDATAPGTOFT from "
         "KRHF_EMP_TFOLHATOMINT CALC /*FILTRO*/ "
+        ") FI group by FI.BDCODEMP, FI.BDCODCOL, FI.BDREFFN, FI.BDCODCONTTI"
         ") cint on (cint.bdcodemp = CALC.BDCODEMP and cint.BDCODCOL = CALC.BDCODCOL and cint.BDREFFN = CALC.BDREFERENCIA "
         "and cint.BDCODCONTTI = CALC.BDCODCONTTI) "
         " left outer join KRH_EMP_TACCONV AC on (AC.BDCODEMP = CALC.BDCODEMP AND AC.BDCODACCONV = CALC.BDCODACCONV) ";

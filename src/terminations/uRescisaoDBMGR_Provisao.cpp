@@ -288,12 +288,14 @@ void TRescisaoMGR::Select_RelatorioRescisaoValoresGRRF(const std::string& prEmp,
         "tab.bddatarescisao, sum(tab.bdprovento) bdprovento, sum(tab.bddesconto) bddesconto, "
         "sum(tab.bdtotalgrrf) bdtotalgrrf, colfunc.bddesctfuc, ccc.bdnomcta, ccc.bdcodtpcc, vinc.bdcodsintrab, "
         "vinccolcon.bdcodcla, colfunc.bdcodtfuc, TAB.BDREFRESCISAO BDREF, TAB.BDMOTIVO_RESC from ( ";
-    // The regular payroll of the termination month, per employee.
+    // The regular payroll of the termination month, per employee: the whole payroll and the parts
+    // split by service taker (one reading per allocation of the period), summed.
     sql += "SELECT COLCON.BDCODEMP, COLCON.BDCODCOL, COLCON.BDREFFN, COLCON.BDNOMEMP, COLCON.BDAPEEMP, "
            "COLCON.BDNOMCOL, COLCON.BDDATAADMCOL, COLCON.BDDATARESCISAO, SUM(COLCON.BDPROVENTO) BDPROVENTO, "
            "SUM(COLCON.BDDESCONTO) BDDESCONTO, COLCON.BDTOTALGRRF, RES.BDREFRESCISAO, " +
-           wMotivo + "FROM KRHF_SP_VERBAS_FOL_NORMAL_AUT(" + wEmpQ + ", " + wColQ + " , null, 1, " + wIni + ", " +
-           wFim + ", 0," + wExtraQ + ", null, 0,'', 0)   colcon " +
+           wMotivo + "FROM (SELECT DISTINCT ORD.BDORDEM FROM VW_UNION_FN_TOMADOR ORD WHERE ORD.BDREFFN BETWEEN " +
+           wIni + " AND " + wFim + ") ORD LEFT OUTER JOIN KRHF_SP_VERBAS_FOL_NORMAL_AUT(" + wEmpQ + ", " + wColQ +
+           " , null, 1, " + wIni + ", " + wFim + ", 0," + wExtraQ + ", null, ORD.BDORDEM,'', 0)   colcon ON (1 = 1) " +
            "   LEFT OUTER JOIN krh_emp_trescisao res ON (res.bdcodemp = colcon.bdcodemp AND res.bdcodcol = "
            "colcon.bdcodcol AND res.bdrefrescisao <= COLCON.BDREFFN )   " +
            wJuncoesMotivo + "   WHERE colcon.bdtipocodver IN (0,1) " +

@@ -63,7 +63,8 @@ protected:
             "delete from TPLANO_CONF_ONLINE", "delete from TBLOQUEIO_LANCAMENTOS", "delete from KRHF_BASE_TEMPCALC",
             "delete from KRH_EMP_TRESCISAO", "delete from KRH_BASE_TPREPRESC", "delete from KRH_EMP_TCOLCON_VINC",
             "delete from KRH_BASE_TCLASSE", "delete from KRHF_BASE_TFERIEMP", "delete from TFERIADOS",
-            "delete from KRHF_EMP_TPGTO_CALC_CHAVE",
+            "delete from KRHF_EMP_TPGTO_CALC_CHAVE", "delete from KRHF_EMP_TFOLHAINT",
+            "delete from KRHF_EMP_TFOLHATOMINT",
             "insert into TPLANO_CONF_ONLINE (BDCODPLANOONLINE, BDDESCRICAO) values (3, 'Plano 3')",
             "insert into TPLANO_CONF_ONLINE (BDCODPLANOONLINE, BDDESCRICAO) values (4, 'Plano 4')",
             "insert into TEMPRESAS_REF (BDCODEMP, BDREFEMP, BDNOMEMP, BDCODPLANOONLINE) values (1, 202001, 'Alfa', 3)",
@@ -146,6 +147,49 @@ TEST_F(BaixaCalculosTest, PaymentDateByCodeAndAutomaticKind) {
         Abre(1, {k});
         EXPECT_EQ(FormataData(FMgr->GetDataPagamento(), DDMMYYYY_SEP), "05/03/2024") << k;
     }
+}
+
+// Intermittent work of February: employee 7's contract 5 split between two service takers paid on
+// 05/03 and 08/03, employee 8's contract 6 paid whole on 04/03. Each calculation is opened once and
+// dated by its own payroll.
+TEST_F(BaixaCalculosTest, AnIntermittentPayrollSplitBetweenServiceTakersIsOpenedOnce) {
+    auto calcInt = [](int prChave, int prCol, int prContrato) {
+        return "insert into KRHF_EMP_TDADOSCALC_BAIXA (BDCODEMP, BDCHAVE, BDTIPOCALC, BDCODCOL, BDREFERENCIA, "
+               "BDLIQUIDO, BDCODCONTTI) values (1, " +
+               std::to_string(prChave) + ", 6, " + std::to_string(prCol) + ", 202402, 800, " +
+               std::to_string(prContrato) + ")";
+    };
+    auto tomador = [](int prOrdem, const char* prData) {
+        return "insert into KRHF_EMP_TFOLHATOMINT (BDCODEMP, BDCODCOL, BDREFTOMADOR, BDORDEM, BDDATAPGTOFT, "
+               "BDCODCONTTI) values (1, 7, 202402, " +
+               std::to_string(prOrdem) + ", '" + prData + "', 5)";
+    };
+    test::Script({
+        calcInt(20, 7, 5), calcInt(21, 8, 6), tomador(1, "03/05/2024"), tomador(2, "03/08/2024"),
+        "insert into KRHF_EMP_TFOLHAINT (BDCODEMP, BDCODCOL, BDREFFN, BDDATAPGTOFN, BDCODCONTTI) values "
+        "(1, 8, 202402, '03/04/2024', 6)",
+    });
+    TCheckListBox_TipoCalculo_RH automaticas;
+    automaticas.SetTipoCalculos({clbFolhaNormal});
+    automaticas.AtualizaCheckItems();
+    automaticas.SetItemsSelecionados({clbFolhaNormal});
+    FMgr->BaixasAutomaticas = &automaticas;
+    const struct {
+        int Chave;
+        const char* Data;
+        const char* Nome;
+    } casos[] = {
+        {20, "08/03/2024", "split between two takers: once, on the day its last part was paid"},
+        {21, "04/03/2024", "paid whole"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Nome);
+        Abre(1, {c.Chave});
+        ASSERT_EQ(FMgr->RecordCount(), 1);
+        EXPECT_EQ(FormataData(FMgr->GetDataPagamento(), DDMMYYYY_SEP), c.Data);
+    }
+    Abre(1, {20, 21});
+    EXPECT_EQ(FMgr->RecordCount(), 2);
 }
 
 TEST_F(BaixaCalculosTest, SettlingWritesPaymentsEntriesAndLinksInOneScript) {

@@ -409,6 +409,34 @@ TEST_F(ProvisaoGRRFTest, GRRFOfMonthsSplitBetweenServiceTakersTakesEveryRow) {
     EXPECT_EQ(p->FN("BDBASEFGTSINDESOCIAL").AsCurrency(), Currency(150));
 }
 
+// Employee 4, terminated on 15/03/2024, his March split between two service takers (salary 900
+// and notice 100 under the first, salary 450, notice 50 and INSS 90 under the second), beside
+// employee 1's whole January: each is one line of the termination values, with the takers' sum and
+// the guide once.
+TEST_F(ProvisaoGRRFTest, TerminationValuesOfAMonthSplitBetweenServiceTakers) {
+    auto verba = [](int prOrdem, int prVerba, int prValor) {
+        return "insert into KRHF_EMP_TVERBATOMADOR (BDCODEMP, BDCODCOL, BDREFTOMADOR, BDORDEM, BDCODVER, BDVALVFT) "
+               "values (1, 4, 202403, " +
+               std::to_string(prOrdem) + ", " + std::to_string(prVerba) + ", " + std::to_string(prValor) + ")";
+    };
+    Script({
+        "insert into KRH_EMP_TCOLCON (BDCODEMP, BDCODCOL, BDCONTRCOL, BDDATAADMCOL, BDNOMCOL) values "
+        "(1, 4, 0, '2022-05-02', 'Davi')",
+        "insert into KRH_EMP_TRESCISAO (BDCODEMP, BDCODCOL, BDCODPRES, BDDATARESCISAO, BDSALDOFGTS) values "
+        "(1, 4, 1, '2024-03-15', 0)",
+        "insert into KRHF_EMP_TFOLHATOMADOR (BDCODEMP, BDCODCOL, BDREFTOMADOR, BDORDEM, BDBFGTSFT) values "
+        "(1, 4, 202403, 1, 1000)",
+        "insert into KRHF_EMP_TFOLHATOMADOR (BDCODEMP, BDCODCOL, BDREFTOMADOR, BDORDEM, BDBFGTSFT) values "
+        "(1, 4, 202403, 2, 500)",
+        verba(1, 1, 900), verba(1, 3, 100), verba(2, 1, 450), verba(2, 3, 50), verba(2, 2, 90),
+    });
+    auto m = Mgr();
+    m->Select_RelatorioRescisaoValoresGRRF("", "", 202401, 202403, 0, "", "", "", "");
+    // Employee 4's guide: 8 % of 1500 and the fine of 40 % of it.
+    EXPECT_EQ(Todas(m.get(), {"BDCODCOL", "BDREF", "BDPROVENTO", "BDDESCONTO", "BDTOTALGRRF"}),
+              (std::vector<std::string>{"1|202401|2100|200|1027,2", "4|202403|1500|90|168"}));
+}
+
 TEST_F(ProvisaoGRRFTest, GRRFReportSituationFilterByChoice) {
     struct Caso {
         TSituacaoFuncionario Sit;
@@ -485,9 +513,10 @@ TEST_F(ProvisaoGRRFTest, TerminationValuesOverAPeriod) {
     m->Select_RelatorioRescisaoValoresGRRF("", "", 202401, 202402, 0, "", "", "", "");
     const std::string t = m->GetCommandText();
     // Blank filters become conditions that keep every company and employee, passed quoted.
-    EXPECT_NE(t.find("FROM KRHF_SP_VERBAS_FOL_NORMAL_AUT('colcon.BDCODEMP > 0 ', 'colcon.BDCODCOL > 0 ' , null, 1, "
-                     "202401, 202402, 0,' WHERE (RESC.BDDATARESCISAO IS NOT NULL) and (t.bdreffn = "
-                     "resc.bdrefrescisao) ', null, 0,'', 0)   colcon "),
+    EXPECT_NE(t.find("FROM (SELECT DISTINCT ORD.BDORDEM FROM VW_UNION_FN_TOMADOR ORD WHERE ORD.BDREFFN BETWEEN "
+                     "202401 AND 202402) ORD LEFT OUTER JOIN KRHF_SP_VERBAS_FOL_NORMAL_AUT('colcon.BDCODEMP > 0 ', "
+                     "'colcon.BDCODCOL > 0 ' , null, 1, 202401, 202402, 0,' WHERE (RESC.BDDATARESCISAO IS NOT NULL) "
+                     "and (t.bdreffn = resc.bdrefrescisao) ', null, ORD.BDORDEM,'', 0)   colcon ON (1 = 1) "),
               std::string::npos);
     EXPECT_NE(t.find("FROM krhf_sp_tverbafc( 'colcon.BDCODEMP > 0 ', 'colcon.BDCODCOL > 0 '  , 190012,209912,202401,"
                      "202402,1,1,NULL,0,'') colcon "),
