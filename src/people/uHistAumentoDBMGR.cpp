@@ -10,6 +10,7 @@
 #include "framework/uReferencia_QEV.h"
 #include "people/uDatasSQL_RH.h"
 #include "people/uFiltroConsulta_RH.h"
+#include "people/uRH_COLCON_CALCDIADBMGR.h"
 
 namespace ondrel {
 
@@ -163,6 +164,8 @@ bool THistAumentoMGR::Search_AumentoSalarial(int prEmp, int prCol, int prRefInic
 }
 
 std::string THistAumentoMGR::GetSQLAumSalarialRelMedias(int prEmp, int prCol, int prRefInicial) {
+    // The values by date give the salary row in force on the month's last day, one per employee.
+    const std::string salario = CondicaoBusca(prEmp, prCol, 0, "BDDATACOL", "");
     return " select first 1 AUMCALC.BDCODEMP, AUMCALC.BDCODCOL,  iif(AUMCALC.BDDATAEFEITO < C.BDDATAADMCOL, "
            "C.BDDATAADMCOL, AUMCALC.BDDATAEFEITO) BDDATAEFEITO, AUMCALC.BDSALBASEHAUM  from (select first 1 "
            "HAUM.BDCODEMP, HAUM.BDCODCOL, HAUM.BDDATAEFEITOHAUM BDDATAEFEITO, max(HAUM2.BDSALBASEHAUM) BDSALBASEHAUM  "
@@ -172,13 +175,12 @@ std::string THistAumentoMGR::GetSQLAumSalarialRelMedias(int prEmp, int prCol, in
            " join KRH_EMP_THIST_AUM HAUM2 on (HAUM2.BDCODEMP = HAUM.BDCODEMP and HAUM2.BDCODCOL = HAUM.BDCODCOL and "
            "HAUM2.BDDATAEFEITOHAUM = HAUM.BDDATAEFEITOHAUM) " +
            " group by HAUM.BDCODEMP, HAUM.BDCODCOL, BDDATAEFEITO " + " union all " +
-           " select first 1 CALC.BDCODEMP, CALC.BDCODCOL, CALC.BDDATAEFEITO BDDATAEFEITO, max(CALC2.BDSALBASECOL) "
-           "BDSALBASEHAUM " +
-           " from (select BDCODEMP, BDCODCOL, max(BDDATACOL) BDDATAEFEITO " + " from KRH_EMP_TCOLCON_CALCDIA " +
-           CondicaoBusca(prEmp, prCol, prRefInicial, "BDDATACOL", "") + " group by BDCODEMP, BDCODCOL) CALC " +
-           " join KRH_EMP_TCOLCON_CALCDIA CALC2 on (CALC2.BDCODEMP = CALC.BDCODEMP and CALC2.BDCODCOL = CALC.BDCODCOL "
-           "and CALC2.BDDATACOL = CALC.BDDATAEFEITO) " +
-           " group by CALC.BDCODEMP, CALC.BDCODCOL, BDDATAEFEITO) AUMCALC " +
+           " select first 1 CALC.BDCODEMP, CALC.BDCODCOL, CALC.BDDATACOL BDDATAEFEITO, CALC.BDSALBASECOL BDSALBASEHAUM "
+           " from KRH_EMP_TCOLCON_CALCDIA CALC " +
+           (salario.empty() ? " where " : salario + " and ") +
+           TRH_COLCON_CALCDIAMGR::CondicaoSalarioVigente("CALC", "CALC.BDCODEMP", "CALC.BDCODCOL",
+                                                         prRefInicial != 0 ? UltDiaSQL(prRefInicial) : "") +
+           ") AUMCALC " +
            " join KRH_EMP_TCOLCON C on (C.BDCODEMP = AUMCALC.BDCODEMP and C.BDCODCOL = AUMCALC.BDCODCOL) " +
            " order by AUMCALC.BDCODEMP, AUMCALC.BDCODCOL, BDDATAEFEITO desc, AUMCALC.BDSALBASEHAUM desc ";
 }

@@ -362,6 +362,15 @@ TEST_F(HistoricoAumentoTest, SalaryInForceSearches) {
     Script({
         Colaborador(1, 40, "Busca", "2023-03-01"), Colaborador(1, 41, "Admitido depois", "2023-03-10"),
         Salario(1, 40, "2023-03-01", "2000"), Salario(1, 40, "2024-04-01", "2900"), Salario(1, 41, "2023-03-01", "1900"),
+        // Employee 42: two effect dates on 01/03/2024 (the later one lower) and a raise dated 20/03/2024
+        // that takes effect only in April.
+        Colaborador(1, 42, "Duas vigências", "2023-03-01"),
+        "insert into KRH_EMP_TCOLCON_CALCDIA (BDCODEMP, BDCODCOL, BDDATACOL, BDDATAEFEITO, BDSALBASECOL) "
+        "values (1, 42, '2024-03-01', '2024-03-01', 3000)",
+        "insert into KRH_EMP_TCOLCON_CALCDIA (BDCODEMP, BDCODCOL, BDDATACOL, BDDATAEFEITO, BDSALBASECOL) "
+        "values (1, 42, '2024-03-01', '2024-03-10', 2800)",
+        "insert into KRH_EMP_TCOLCON_CALCDIA (BDCODEMP, BDCODCOL, BDDATACOL, BDDATAEFEITO, BDSALBASECOL) "
+        "values (1, 42, '2024-03-20', '2024-04-05', 4000)",
         "insert into KRH_EMP_THIST_AUM (BDCODEMP, BDCODCOL, BDDATAHAUM, BDDATAEFEITOHAUM, BDCODHAUM, BDSALBASEHAUM, "
         "BDNAOMEXEDIA) values (1, 40, '2023-06-01', '2023-06-01', 0, 2200, 1)",
         "insert into KRH_EMP_THIST_AUM (BDCODEMP, BDCODCOL, BDDATAHAUM, BDDATAEFEITOHAUM, BDCODHAUM, BDSALBASEHAUM, "
@@ -412,6 +421,8 @@ TEST_F(HistoricoAumentoTest, SalaryInForceSearches) {
         {"the values by date are later", 40, 202404, true, "01/04/2024", 2900},
         {"a date before the admission shows the admission", 41, 202303, true, "10/03/2023", 1900},
         {"nothing by then", 40, 202302, false, "", 0},
+        {"the latest effect in force of the latest date in force", 42, 202403, true, "01/03/2024", 2800},
+        {"the later date once its change takes effect", 42, 202404, true, "20/03/2024", 4000},
     };
     for (const auto& c : medias) {
         SCOPED_TRACE(c.Nome);
@@ -428,12 +439,13 @@ TEST_F(HistoricoAumentoTest, SalaryInForceSearches) {
               "BDCODEMP = 1 and  BDCODCOL = 40 and  BDDATAEFEITOHAUM <= '02/29/2024' group by BDCODEMP, BDCODCOL) HAUM  "
               "join KRH_EMP_THIST_AUM HAUM2 on (HAUM2.BDCODEMP = HAUM.BDCODEMP and HAUM2.BDCODCOL = HAUM.BDCODCOL and "
               "HAUM2.BDDATAEFEITOHAUM = HAUM.BDDATAEFEITOHAUM)  group by HAUM.BDCODEMP, HAUM.BDCODCOL, BDDATAEFEITO  "
-              "union all  select first 1 CALC.BDCODEMP, CALC.BDCODCOL, CALC.BDDATAEFEITO BDDATAEFEITO, "
-              "max(CALC2.BDSALBASECOL) BDSALBASEHAUM  from (select BDCODEMP, BDCODCOL, max(BDDATACOL) BDDATAEFEITO  "
-              "from KRH_EMP_TCOLCON_CALCDIA  where  BDCODEMP = 1 and  BDCODCOL = 40 and  BDDATACOL <= '02/29/2024' "
-              "group by BDCODEMP, BDCODCOL) CALC  join KRH_EMP_TCOLCON_CALCDIA CALC2 on (CALC2.BDCODEMP = "
-              "CALC.BDCODEMP and CALC2.BDCODCOL = CALC.BDCODCOL and CALC2.BDDATACOL = CALC.BDDATAEFEITO)  group by "
-              "CALC.BDCODEMP, CALC.BDCODCOL, BDDATAEFEITO) AUMCALC  join KRH_EMP_TCOLCON C on (C.BDCODEMP = "
+              "union all  select first 1 CALC.BDCODEMP, CALC.BDCODCOL, CALC.BDDATACOL BDDATAEFEITO, "
+              "CALC.BDSALBASECOL BDSALBASEHAUM  from KRH_EMP_TCOLCON_CALCDIA CALC  where  BDCODEMP = 1 and  BDCODCOL = "
+              "40 and CALC.BDSEQCALCDIA = (select first 1 SALVIG.BDSEQCALCDIA from KRH_EMP_TCOLCON_CALCDIA SALVIG where "
+              "SALVIG.BDCODEMP = CALC.BDCODEMP and SALVIG.BDCODCOL = CALC.BDCODCOL and SALVIG.BDDATACOL <= '02/29/2024' "
+              "and coalesce(SALVIG.BDDATAEFEITO, SALVIG.BDDATACOL) <= '02/29/2024' order by SALVIG.BDDATACOL desc, "
+              "coalesce(SALVIG.BDDATAEFEITO, SALVIG.BDDATACOL) desc, SALVIG.BDSEQCALCDIA desc)) AUMCALC  join "
+              "KRH_EMP_TCOLCON C on (C.BDCODEMP = "
               "AUMCALC.BDCODEMP and C.BDCODCOL = AUMCALC.BDCODCOL)  order by AUMCALC.BDCODEMP, AUMCALC.BDCODCOL, "
               "BDDATAEFEITO desc, AUMCALC.BDSALBASEHAUM desc ");
 
