@@ -189,8 +189,10 @@ std::vector<std::string> ScriptDemoBanco(const TCalculoMes& prMes) {
                 ", '2' || lpad(C.BDCODCOL, 5, '0'), mod(C.BDCODCOL, 10), 1 from KRH_EMP_TCOLCON C where C.BDCODEMP = " +
                 E + " and not exists (select 1 from KRHF_EMP_TCOLCON_BANCO X where X.BDCODEMP = C.BDCODEMP and "
                 "X.BDCODCOL = C.BDCODCOL)");
-    // The month's payroll of each employee calculated, unless it is stored already.
+    // The month's payroll of each employee calculated, unless it is stored already; not that of an
+    // employee with a failed pay item, whose net pay is no figure (the step says so).
     for (const TColaboradorMes& c : prMes.Colaboradores) {
+        if (!c.FalhaDosTotais().empty()) continue;
         const std::string C = IntToStr(c.CodCol);
         Currency salario, binss, inss, birrf, irrf, bfgts, fgts;
         for (const TVerbaMes& v : c.Verbas) {
@@ -232,6 +234,10 @@ const bool kRegistradoDemoBanco = RegistraPassoDemo(
             throw Exception("Erro ao gravar a folha, as férias, a rescisão e as contas da demonstração: " + erro);
         std::fprintf(out, "Conta no Itaú, contas dos colaboradores, folha, férias e rescisão de %02d/%d gravadas da "
                           "demonstração conferidas.\n", ref % 100, ref / 100);
+        for (const TColaboradorMes& c : mes.Colaboradores)
+            if (const std::string falha = c.FalhaDosTotais(); !falha.empty())
+                std::fprintf(out, "Folha de %02d/%d de %d - %s não gravada: %s.\n", ref % 100, ref / 100, c.CodCol,
+                             c.Nome.c_str(), falha.c_str());
     },
     nullptr);
 

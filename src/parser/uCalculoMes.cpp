@@ -79,6 +79,18 @@ std::string Competencia(int prAnoMes) {
 
 }  // namespace
 
+std::string TColaboradorMes::FalhaDosTotais() const {
+    std::vector<int> wFalhas;
+    for (const TVerbaMes& v : Verbas)
+        if (!v.Erro.empty()) wFalhas.push_back(v.Verba);
+    if (wFalhas.empty()) return "";
+    std::string wVerbas;
+    for (size_t i = 0; i < wFalhas.size(); ++i)
+        wVerbas += (i == 0 ? "" : i + 1 == wFalhas.size() ? " e " : ", ") + IntToStr(wFalhas[i]);
+    return wFalhas.size() == 1 ? "a fórmula da verba " + wVerbas + " falhou"
+                               : "as fórmulas das verbas " + wVerbas + " falharam";
+}
+
 int TCalculoMes::Erros() const {
     int n = 0;
     for (const auto& c : Colaboradores)
@@ -591,13 +603,11 @@ void TImpressaoMes::Colaborador(const TColaboradorMes& c) {
                   Esq("Valor", 14))
                      .c_str());
     Currency wProventos, wDescontos;
-    std::vector<int> wFalhas;   // the pay items whose formula failed
     for (const TVerbaMes& v : c.Verbas) {
         if (!Imprime(v)) continue;
         std::string l = "          " + Esq(IntToStr(v.Verba), 6) + "  " + Dir(v.Descricao, 30) + " ";
         if (!v.Erro.empty()) {
             l += "erro: " + v.Erro;
-            wFalhas.push_back(v.Verba);
         } else {
             l += Esq(FormatFloat("#,##0.00", v.Referencia), 12) + " " + Esq(Moeda(v.Valor), 14);
             if (v.Tipo == 0) wProventos += v.Valor;
@@ -612,16 +622,10 @@ void TImpressaoMes::Colaborador(const TColaboradorMes& c) {
         }
         std::fprintf(FSaida, "%s\n", l.c_str());
     }
-    if (!wFalhas.empty()) {
+    if (const std::string wFalha = c.FalhaDosTotais(); !wFalha.empty()) {
         // Totals without a failed line would be figures of a payroll that is not there: none are
         // given, and the employee stays out of the company's.
-        std::string wVerbas;
-        for (size_t i = 0; i < wFalhas.size(); ++i)
-            wVerbas += (i == 0 ? "" : i + 1 == wFalhas.size() ? " e " : ", ") + IntToStr(wFalhas[i]);
-        std::fprintf(FSaida, "          Proventos, descontos e líquido não calculados: %s.\n",
-                     (wFalhas.size() == 1 ? "a fórmula da verba " + wVerbas + " falhou"
-                                          : "as fórmulas das verbas " + wVerbas + " falharam")
-                         .c_str());
+        std::fprintf(FSaida, "          Proventos, descontos e líquido não calculados: %s.\n", wFalha.c_str());
         ++FForaDosTotais;
         return;
     }

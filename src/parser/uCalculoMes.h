@@ -31,6 +31,9 @@ struct TColaboradorMes {
     int CodCol = 0;
     std::string Nome;
     std::vector<TVerbaMes> Verbas;
+    // Why his earnings, deductions and net pay are not figures: "a fórmula da verba 9001 falhou",
+    // "as fórmulas das verbas 9001 e 9003 falharam"; empty when no pay item failed.
+    std::string FalhaDosTotais() const;
 };
 
 struct TCalculoMes {

@@ -6,6 +6,7 @@
 
 #include "bank/BancoRun.h"
 #include "bank/payslip/uExportacaoCNAB240ItauHolerite.h"
+#include "framework/uObjectDAO.h"
 #include "host/uDemo.h"
 #include "support/CapturaSaida.h"
 #include "support/LayoutReader.h"
@@ -22,12 +23,14 @@ int ContaDemoBanco(const std::string& prSql) {
     return q->FieldByName("N").AsInteger();
 }
 
-void RodaDemoBanco() {
+// What the demonstration printed.
+std::string RodaDemoBanco() {
     std::string erros;
-    CapturaSaida([&](std::FILE* out) {
+    const std::string saida = CapturaSaida([&](std::FILE* out) {
         erros = CapturaSaida([&](std::FILE* err) { EXPECT_EQ(ExecutaDemo(out, err, true), 0); });
     });
     EXPECT_EQ(erros, "");
+    return saida;
 }
 
 }  // namespace
@@ -76,4 +79,28 @@ TEST_F(DemoBancoTest, ArquivoCNAB240DaDemonstracao) {
                   std::vector<std::string>{});
     }
     if (yml.empty()) GTEST_SKIP() << ondrel::test::kSemValidadores;
+}
+
+// An employee whose pay item failed has no net pay to store or pay: his payroll is not written,
+// the others' are, and the step names him with the failed pay items.
+TEST_F(DemoBancoTest, APayrollWithAFailedPayItemIsNotStoredAndIsNamed) {
+    RodaDemoBanco();
+    const std::string folha = "select count(*) N from KRHF_EMP_TFOLHANORMAL where BDCODEMP = 1 and BDREFFN = 202403";
+    const int folhas = ContaDemoBanco(folha);
+    ASSERT_EQ(TDAOFactory::Executa_Script(
+                  {"delete from KRHF_EMP_TVERBAFN where BDCODEMP = 1 and BDCODCOL = 1 and BDREFFN = 202403",
+                   "delete from KRHF_EMP_TFOLHANORMAL where BDCODEMP = 1 and BDCODCOL = 1 and BDREFFN = 202403",
+                   "insert into KRHF_EMP_TVSCOL (BDCODEMP, BDCODCOL, BDCODVER, BDANOINIVSCOL, BDMESINIVSCOL, "
+                   "BDDIAINIVSCOL, BDFORMULAREFCOL, BDFORMULAVALCOL) values (1, 1, 9001, 2024, 1, 1, '30', "
+                   "'nomequeninguemresponde * 2')"}),
+              "");
+    const std::string saida = RodaDemoBanco();
+    EXPECT_EQ(ContaDemoBanco(folha), folhas - 1);
+    EXPECT_EQ(ContaDemoBanco("select count(*) N from KRHF_EMP_TVERBAFN where BDCODEMP = 1 and BDCODCOL = 1 and "
+                             "BDREFFN = 202403"),
+              0);
+    EXPECT_NE(saida.find("\nFolha de 03/2024 de 1 - Ana Paula Souza não gravada: as fórmulas das verbas 9001, 9003, "
+                         "9010, 9011 e 9012 falharam.\n"),
+              std::string::npos)
+        << saida;
 }
