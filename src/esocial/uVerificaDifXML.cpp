@@ -201,20 +201,19 @@ void TVerificaDifXMLEvento::AvisaIlegiveis() {
 void TVerificaDifXMLEvento::CarregaCPFs() {
     FCPFCol.clear();
     FCPFTer.clear();
-    // The workers of the run's rows, each once, with the CPF the contract's documents write (the
-    // contract's own when the documents have none) and the autonomous worker's register.
-    TSQLMGRDoPool q;
-    q->Open("select distinct P.BDCODCOL, P.BDCODTER, coalesce(nullif(trim(D.BDCPFCOL), ''), C.BDCPFCOL) as BDCPFCOL, "
-            "T.BDCGCTER from SP_KRH_VALORES_TOT_IRRF(?, ?, ?, ?) P "
-            "left outer join KRH_EMP_TCOLCON_DOC D on D.BDCODEMP = P.BDCODEMP and D.BDCODCOL = P.BDCODCOL "
-            "left outer join KRH_EMP_TCOLCON C on C.BDCODEMP = P.BDCODEMP and C.BDCODCOL = P.BDCODCOL "
-            "left outer join TTERCEIRO T on T.BDCODTER = P.BDCODTER",
-            {Variant(CodEmp), Variant(RefEvt), Variant(static_cast<int>(taesS5002InformacoesIRRFCol)), Variant(c_VersaoAlt)});
-    for (q->First(); !q->Eof(); q->Next()) {
-        const int col = q->FN("BDCODCOL").AsInteger(), ter = q->FN("BDCODTER").AsInteger();
-        if (col > 0 && !q->FN("BDCPFCOL").IsNull()) FCPFCol[col] = Trim(q->FN("BDCPFCOL").AsString());
-        if (ter > 0 && !q->FN("BDCGCTER").IsNull()) FCPFTer[ter] = Trim(q->FN("BDCGCTER").AsString());
+    // Read once per run, by plain fetches: the CPF the contract's documents write, the contract's
+    // own where the documents have none, and the autonomous workers' register.
+    for (const char* sql : {"select BDCODCOL, BDCPFCOL from KRH_EMP_TCOLCON where BDCODEMP = ?",
+                            "select BDCODCOL, BDCPFCOL from KRH_EMP_TCOLCON_DOC where BDCODEMP = ?"}) {
+        TSQLMGRDoPool q;
+        q->Open(sql, {Variant(CodEmp)});
+        for (q->First(); !q->Eof(); q->Next())
+            if (const std::string cpf = Trim(q->FN("BDCPFCOL").AsString()); !cpf.empty())
+                FCPFCol[q->FN("BDCODCOL").AsInteger()] = cpf;
     }
+    TSQLMGRDoPool t;
+    t->Open("select BDCODTER, BDCGCTER from TTERCEIRO where BDCGCTER is not null", {});
+    for (t->First(); !t->Eof(); t->Next()) FCPFTer[t->FN("BDCODTER").AsInteger()] = Trim(t->FN("BDCGCTER").AsString());
 }
 
 std::string TVerificaDifXMLEvento::MotivoOutroRetorno(int prRefArq, int prCodCol, int prCodTer) const {
