@@ -139,6 +139,12 @@ TEST_F(SalarioDoDiaTest, EveryReaderTakesTheSalaryOfTheDayByOneRule) {
              return sql("select BDSALBASECOL S from KRH_SP_CONS_COLCON(" + d.substr(0, 4) + d.substr(5, 2) + ", 1, '" +
                         d + "') where BDCODCOL = " + IntToStr(c));
          }},
+        {"the employee selection with the values of a day",
+         [&](int c, const std::string& d) {
+             return sql("select BDSALBASECOL S from KRH_SP_COLCON('COLCON.BDCODEMP = 1', 'COLCON.BDCODCOL = " +
+                        IntToStr(c) + "', null, null, null, " + d.substr(0, 4) + d.substr(5, 2) + ", '" + d +
+                        "', 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 99, 0, 0, 0, 0, 0, 0)");
+         }},
         {"the contracts' consultation",
          [&](int c, const std::string& d) {
              return sql("select BDSALBASECOL S from KRH_SP_CONS_COL_NOVO(" + d.substr(0, 4) + d.substr(5, 2) +
