@@ -30,10 +30,10 @@ SET TERM ^ ;
      force in PREF: the latest month not after it); PCOLCON_MVINC the bases and amounts of the other
      employments in force in PREF, summed (a 13th-salary entry only in the year of its first month);
      PCOLCON_DIA the date row in force on PDATA (KRH_EMP_TCOLCON_DIA.BDDATACOL) with the function and
-     schedule (KRH_EMP_TCOL_VINCDIA) and the base salary (KRH_EMP_TCOLCON_CALCDIA, latest effect) in
-     force that day. A column that several tables have comes from the first of them asked for, in
-     the order above (BDCONTRCOL, BDCODUF, BDCPFCOL, BDDATAINIAQUICOL, the voter's card); BDREFCOL
-     is left out.
+     schedule (KRH_EMP_TCOL_VINCDIA) and the base salary (KRH_EMP_TCOLCON_CALCDIA) in force that day
+     (as KRH_FN_SALARIO_DIA reads it). A column that several tables have comes from the first of them
+     asked for, in the order above (BDCONTRCOL, BDCODUF, BDCPFCOL, BDDATAINIAQUICOL, the voter's
+     card); BDREFCOL is left out.
    The selection rules, as the calculation's employee query applies them: only contracts admitted
    (or transferred in) by PDATA, and
      PFILTRARESCISOES (a termination without a reason counts as one) 99: no rule; 3: without a termination up to PDATA; 5: without a termination
@@ -256,6 +256,7 @@ DECLARE VARIABLE W BLOB SUB_TYPE TEXT;
 DECLARE VARIABLE SIND BLOB SUB_TYPE TEXT;
 DECLARE VARIABLE REF VARCHAR(10);
 DECLARE VARIABLE DIA VARCHAR(20);
+DECLARE VARIABLE ULTMES VARCHAR(20);
 DECLARE VARIABLE PRI VARCHAR(20);
 DECLARE VARIABLE DIA20 VARCHAR(20);
 BEGIN
@@ -266,6 +267,9 @@ BEGIN
   IF (PREF IS NULL OR PDATA IS NULL) THEN EXIT;
   REF = CAST(PREF AS VARCHAR(10));
   DIA = '''' || CAST(PDATA AS VARCHAR(10)) || '''';
+  /* A salary row dated later in PDATA's month with an earlier effect counts from its effect. */
+  ULTMES = '''' || CAST(DATEADD(-1 DAY TO DATEADD(1 MONTH TO (PDATA - EXTRACT(DAY FROM PDATA) + 1))) AS VARCHAR(10)) ||
+           '''';
   PRI = '''' || CAST(DATEADD(1 - EXTRACT(DAY FROM PDATA) DAY TO PDATA) AS VARCHAR(10)) || '''';
   DIA20 = '''' || CAST(DATEADD(20 - EXTRACT(DAY FROM PDATA) DAY TO PDATA) AS VARCHAR(10)) || '''';
   SIND = REPLACE(PSINDICATO, 'COLCON_VINC.BDCODSINTRAB', 'COL_VINC.BDCODSINTRAB');
@@ -456,7 +460,7 @@ BEGIN
       ' LEFT JOIN KRH_EMP_TCOLCON_CALCDIA COLCON_CALCDIA ON (COLCON_CALCDIA.BDCODEMP = COLCON.BDCODEMP AND ' ||
       'COLCON_CALCDIA.BDCODCOL = COLCON.BDCODCOL AND COLCON_CALCDIA.BDSEQCALCDIA = (SELECT FIRST 1 X.BDSEQCALCDIA ' ||
       'FROM KRH_EMP_TCOLCON_CALCDIA X WHERE X.BDCODEMP = COLCON.BDCODEMP AND X.BDCODCOL = COLCON.BDCODCOL AND ' ||
-      'X.BDDATACOL <= ' || DIA || ' AND X.BDDATAEFEITO <= ' || DIA ||
+      'X.BDDATACOL <= ' || ULTMES || ' AND X.BDDATAEFEITO <= ' || DIA ||
       ' ORDER BY X.BDDATACOL DESC, X.BDDATAEFEITO DESC, X.BDSEQCALCDIA DESC))';
   IF (PCOLCON_DIA = 1 OR TRIM(COALESCE(PFUNCAO, '')) <> '') THEN
     J = J || ' LEFT JOIN KRH_EMP_TCOL_VINCDIA COL_DIAVINC ON (COL_DIAVINC.BDCODEMP = COLCON.BDCODEMP AND ' ||

@@ -46,7 +46,9 @@ SELECT * FROM VW_KRH_EMP_TCOL_SHE;
 SET TERM ^ ;
 /* The special hourly wages in force at the end of month PREF (yyyymm) of the employees chosen by
    PEMPRESA and PCOLABORADOR (conditions on BDCODEMP and BDCODCOL; blank: all), each with the
-   catalogue's pay item, initial value and texts; the rows of one employee next to each other. */
+   catalogue's pay item, initial value and texts; the rows of one employee next to each other. Per
+   employee and wage, of the rows dated and taking effect (their date when no effect date) by the
+   month's end, the latest date: a change taking effect in a later month leaves the earlier value. */
 CREATE OR ALTER PROCEDURE SP_KRH_BASE_TSALHORESP (PEMPRESA BLOB SUB_TYPE TEXT, PCOLABORADOR BLOB SUB_TYPE TEXT,
                                                   PREF INTEGER)
 RETURNS (
@@ -72,7 +74,8 @@ BEGIN
    || ' from (select S.*, C.BDCODVER, C.BDSALINISHE, C.BDDESCVERBASHE, C.BDDESCSHE from KRH_EMP_TCOL_SHE S'
    || ' left join KRH_BASE_TSALHORESP C on (C.BDCODEMP = S.BDCODEMP and C.BDCODSHE = S.BDCODSHE)'
    || ' where S.BDDATASHE = (select max(Y.BDDATASHE) from KRH_EMP_TCOL_SHE Y where Y.BDCODEMP = S.BDCODEMP'
-   || ' and Y.BDCODCOL = S.BDCODCOL and Y.BDCODSHE = S.BDCODSHE and Y.BDDATASHE <= cast(:ULT as date))) X'
+   || ' and Y.BDCODCOL = S.BDCODCOL and Y.BDCODSHE = S.BDCODSHE and Y.BDDATASHE <= cast(:ULT as date)'
+   || ' and coalesce(Y.BDDATAEFEITOHE, Y.BDDATASHE) <= cast(:ULT as date))) X'
    || ' where ' || KRH_FN_COND_FILTRO(:PEMPRESA, 'X') || ' and ' || KRH_FN_COND_FILTRO(:PCOLABORADOR, 'X')
    || ' order by X.BDCODEMP, X.BDCODCOL, X.BDCODSHE')
       (ULT := ULT)

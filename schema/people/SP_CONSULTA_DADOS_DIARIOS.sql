@@ -1,12 +1,12 @@
 SET TERM ^ ;
-/* Every date of an employee's values by date (the dates of KRH_EMP_TCOLCON_DIA, KRH_EMP_TCOL_VINCDIA
-   and KRH_EMP_TCOLCON_CALCDIA) with all its values: one row per date, with the date's salary
-   row of the latest effect date (of rows alike, the last written) or without salary when the date
-   has none, each with
-   the function, schedule and working-day data of that date and their descriptions, the contract
-   type of the starting data and the ends of the trial periods. With PHISTTRANSF 1 the dates of
-   the contracts the employee was transferred from follow, under their own company and employee
-   codes and with BDATUAL 0 (1 for the employee's own contract). */
+/* Every date of an employee's values by date (the dates of KRH_EMP_TCOLCON_DIA,
+   KRH_EMP_TCOL_VINCDIA and KRH_EMP_TCOLCON_CALCDIA) with all its values, one row per date: a date
+   with salary rows shows the salary in force on that date (as KRH_FN_SALARIO_DIA reads it, with the
+   reason of that row; the starting salary when none is), a date without salary rows no salary;
+   each with the function, schedule and working-day data of that date and their descriptions, the
+   contract type of the starting data and the ends of the trial periods. With PHISTTRANSF 1 the
+   dates of the contracts the employee was transferred from follow, under their own company and
+   employee codes and with BDATUAL 0 (1 for the employee's own contract). */
 CREATE OR ALTER PROCEDURE SP_CONSULTA_DADOS_DIARIOS (PEMP INTEGER, PCOL INTEGER, PHISTTRANSF INTEGER)
 RETURNS (
   BDCODEMP             INTEGER,
@@ -44,7 +44,8 @@ DECLARE VARIABLE COL INTEGER;
 DECLARE VARIABLE EMPORIG INTEGER;
 DECLARE VARIABLE COLORIG INTEGER;
 DECLARE VARIABLE PASSO INTEGER = 0;
-DECLARE VARIABLE N INTEGER;
+DECLARE VARIABLE ULTMES DATE;
+DECLARE VARIABLE DATASAL DATE;
 BEGIN
   EMP = PEMP;
   COL = PCOL;
@@ -86,25 +87,31 @@ BEGIN
       INTO :BDCODPLAFUC, :BDCODTFUC, :BDCODQH, :BDREGJORTRAB, :BDDESCTFUC, :BDDESCQH, :BDTIPOJORNADA,
            :BDDESCTPJORNADA, :BDINDHORARIONOT, :BDACUMCARGO, :BDCODCARGOCOMIS, :BDDESCTFUCCOMIS, :BDTIPOESCALA,
            :BDCODREVEZAMENTO, :BDDESCRICAO, :BDDATAINICIALESCALA, :BDDTAINICIALFOLGA;
-      N = 0;
-      FOR SELECT C.BDCODMAS, C.BDSALBASECOL, C.BDDESCSALVAR, M.BDDESCMAS
+      /* A date with salary rows shows the salary in force on that date (KRH_FN_SALARIO_DIA's
+         rule), with its reason: a change of the date taking effect later is not in force yet. */
+      BDCODMAS = NULL; BDSALBASECOL = NULL; BDDESCSALVAR = NULL; BDDESCMAS = NULL;
+      IF (EXISTS (SELECT 1 FROM KRH_EMP_TCOLCON_CALCDIA C
+                  WHERE C.BDCODEMP = :EMP AND C.BDCODCOL = :COL AND C.BDDATACOL = :BDDATACOL)) THEN
+      BEGIN
+        ULTMES = DATEADD(-1 DAY TO DATEADD(1 MONTH TO (BDDATACOL - EXTRACT(DAY FROM BDDATACOL) + 1)));
+        DATASAL = NULL;
+        SELECT MAX(C.BDDATACOL) FROM KRH_EMP_TCOLCON_CALCDIA C
+        WHERE C.BDCODEMP = :EMP AND C.BDCODCOL = :COL AND C.BDDATACOL <= :ULTMES
+          AND COALESCE(C.BDDATAEFEITO, C.BDDATACOL) <= :BDDATACOL
+        INTO :DATASAL;
+        IF (DATASAL IS NULL) THEN
+          SELECT P.BDSALINICOL FROM KRH_EMP_TCOLCON_PARTIDA P WHERE P.BDCODEMP = :EMP AND P.BDCODCOL = :COL
+          INTO :BDSALBASECOL;
+        ELSE
+          SELECT FIRST 1 C.BDCODMAS, C.BDSALBASECOL, C.BDDESCSALVAR, M.BDDESCMAS
           FROM KRH_EMP_TCOLCON_CALCDIA C
           LEFT JOIN KRH_BASE_TMOTAUMSAL M ON (M.BDCODMAS = C.BDCODMAS)
-          WHERE C.BDCODEMP = :EMP AND C.BDCODCOL = :COL AND C.BDDATACOL = :BDDATACOL
-            AND C.BDSEQCALCDIA = (SELECT FIRST 1 C2.BDSEQCALCDIA FROM KRH_EMP_TCOLCON_CALCDIA C2
-                                  WHERE C2.BDCODEMP = C.BDCODEMP AND C2.BDCODCOL = C.BDCODCOL
-                                    AND C2.BDDATACOL = C.BDDATACOL
-                                  ORDER BY C2.BDDATAEFEITO DESC, C2.BDSEQCALCDIA DESC)
-          INTO :BDCODMAS, :BDSALBASECOL, :BDDESCSALVAR, :BDDESCMAS
-      DO BEGIN
-        N = N + 1;
-        SUSPEND;
+          WHERE C.BDCODEMP = :EMP AND C.BDCODCOL = :COL AND C.BDDATACOL = :DATASAL
+            AND COALESCE(C.BDDATAEFEITO, C.BDDATACOL) <= :BDDATACOL
+          ORDER BY COALESCE(C.BDDATAEFEITO, C.BDDATACOL) DESC, C.BDSEQCALCDIA DESC
+          INTO :BDCODMAS, :BDSALBASECOL, :BDDESCSALVAR, :BDDESCMAS;
       END
-      IF (N = 0) THEN
-      BEGIN
-        BDCODMAS = NULL; BDSALBASECOL = NULL; BDDESCSALVAR = NULL; BDDESCMAS = NULL;
-        SUSPEND;
-      END
+      SUSPEND;
     END
     IF (COALESCE(PHISTTRANSF, 0) <> 1) THEN LEAVE;
     EMPORIG = NULL;

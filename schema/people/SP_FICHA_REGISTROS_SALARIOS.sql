@@ -2,12 +2,9 @@ SET TERM ^ ;
 /* The salary lines of the salary-record card (ficha de registro) of the employees chosen by
    PEMPRESAS and PCOLABORADORES (conditions on BDCODEMP and BDCODCOL, or the word
    TEMP_FILTRO_COLCON_REL; blank: all), up to the end of month PREF (yyyymm; null or 0: all):
-   one line per salary date, with the function in force on its date. A date's line is its salary
-   row in force at the end of the date's stretch, which lasts until a later date has a row in force
-   (or to the end of PREF): of its rows taking effect by then, the latest effect date (of rows
-   alike, the last written), the salary KRH_FN_SALARIO_DIA gives for that day; a date none of whose
-   rows takes effect by then shows the first of them to take effect (its effect date, after the
-   stretch, tells it was not in force). PSALARIOINICIAL 1: the starting salary is the first line, at the admission
+   one line per salary change: per date and reason of the change, the row of the latest effect
+   date (of rows alike, the last written), with its effect date and the function in force on its
+   date; the lines of a date in the order of their effect. PSALARIOINICIAL 1: the starting salary is the first line, at the admission
    date, when no change lies on or before it. PHISTEMPORIGEM 1: the changes of the contracts the
    employee was transferred from come first (BDORIGEM 1). PSALARIOFUNCAO 1: a change of function
    alone is a line too, with the salary in force. PMOSTRADTALTERACAO 1: BDDATAALTERACAO holds the
@@ -65,27 +62,15 @@ BEGIN
           FROM KRH_EMP_TTRANSCOL T
           JOIN CADEIA ON (T.BDCODEMPDEST = CADEIA.E AND T.BDCODCOLDEST = CADEIA.C)
           WHERE COALESCE(:PHISTEMPORIGEM, 0) = 1 AND CADEIA.NIVEL < 20 AND T.BDCODEMPORIG IS NOT NULL),
-        DATAS (NIVEL, E, C, BDDATACOL, FIM) AS (
-          SELECT CA.NIVEL, D.BDCODEMP, D.BDCODCOL, D.BDDATACOL,
-                 MINVALUE(:ULT, COALESCE((SELECT DATEADD(-1 DAY TO MIN(MAXVALUE(P.BDDATACOL,
-                                                                                COALESCE(P.BDDATAEFEITO, P.BDDATACOL))))
-                                          FROM KRH_EMP_TCOLCON_CALCDIA P
-                                          WHERE P.BDCODEMP = D.BDCODEMP AND P.BDCODCOL = D.BDCODCOL
-                                            AND P.BDDATACOL > D.BDDATACOL), :ULT))
-          FROM CADEIA CA
-          JOIN KRH_EMP_TCOLCON_CALCDIA D ON (D.BDCODEMP = CA.E AND D.BDCODCOL = CA.C)
-          WHERE D.BDDATACOL <= :ULT
-          GROUP BY CA.NIVEL, D.BDCODEMP, D.BDCODCOL, D.BDDATACOL),
         LINHAS (NIVEL, LE, LC, BDDATACOL, BDDATAEFEITO, BDSALBASECOL, BDCODMAS) AS (
-          SELECT DT.NIVEL, S.BDCODEMP, S.BDCODCOL, S.BDDATACOL, S.BDDATAEFEITO, S.BDSALBASECOL, S.BDCODMAS
-          FROM DATAS DT
-          JOIN KRH_EMP_TCOLCON_CALCDIA S ON (S.BDCODEMP = DT.E AND S.BDCODCOL = DT.C AND S.BDDATACOL = DT.BDDATACOL)
-          WHERE S.BDSEQCALCDIA = (SELECT FIRST 1 S2.BDSEQCALCDIA FROM KRH_EMP_TCOLCON_CALCDIA S2
-                                  WHERE S2.BDCODEMP = DT.E AND S2.BDCODCOL = DT.C AND S2.BDDATACOL = DT.BDDATACOL
-                                  ORDER BY IIF(COALESCE(S2.BDDATAEFEITO, S2.BDDATACOL) <= DT.FIM, 0, 1),
-                                    IIF(COALESCE(S2.BDDATAEFEITO, S2.BDDATACOL) <= DT.FIM, -1, 1)
-                                      * DATEDIFF(DAY FROM DT.BDDATACOL TO COALESCE(S2.BDDATAEFEITO, S2.BDDATACOL)),
-                                    S2.BDSEQCALCDIA DESC)
+          SELECT CA.NIVEL, S.BDCODEMP, S.BDCODCOL, S.BDDATACOL, S.BDDATAEFEITO, S.BDSALBASECOL, S.BDCODMAS
+          FROM CADEIA CA
+          JOIN KRH_EMP_TCOLCON_CALCDIA S ON (S.BDCODEMP = CA.E AND S.BDCODCOL = CA.C)
+          WHERE S.BDDATACOL <= :ULT
+            AND S.BDSEQCALCDIA = (SELECT FIRST 1 S2.BDSEQCALCDIA FROM KRH_EMP_TCOLCON_CALCDIA S2
+                                  WHERE S2.BDCODEMP = S.BDCODEMP AND S2.BDCODCOL = S.BDCODCOL
+                                    AND S2.BDDATACOL = S.BDDATACOL AND S2.BDCODMAS IS NOT DISTINCT FROM S.BDCODMAS
+                                  ORDER BY COALESCE(S2.BDDATAEFEITO, S2.BDDATACOL) DESC, S2.BDSEQCALCDIA DESC)
           UNION ALL
           SELECT CA.NIVEL, V.BDCODEMP, V.BDCODCOL, V.BDDATACOL, V.BDDATACOL,
                  KRH_FN_SALARIO_DIA(V.BDCODEMP, V.BDCODCOL, V.BDDATACOL), CAST(NULL AS INTEGER)
@@ -105,7 +90,7 @@ BEGIN
         SELECT L.NIVEL, L.LE, L.LC, L.BDDATACOL, L.BDDATAEFEITO, L.BDSALBASECOL, L.BDCODMAS, M.BDDESCMAS
         FROM LINHAS L
         LEFT JOIN KRH_BASE_TMOTAUMSAL M ON (M.BDCODMAS = L.BDCODMAS)
-        ORDER BY L.NIVEL DESC, L.BDDATACOL, L.BDCODMAS
+        ORDER BY L.NIVEL DESC, L.BDDATACOL, L.BDDATAEFEITO, L.BDCODMAS
         INTO :NIVEL, :LE, :LC, :BDDATACOL, :BDDATAEFEITO, :BDSALBASECOL, :BDCODMAS, :BDDESCMAS
     DO BEGIN
       N = N + 1;

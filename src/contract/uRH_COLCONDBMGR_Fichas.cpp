@@ -14,6 +14,7 @@
 #include "framework/uQevLink.h"
 #include "framework/uReferencia_QEV.h"
 #include "framework/uString_QEV.h"
+#include "people/uRH_COLCON_CALCDIADBMGR.h"
 
 namespace ondrel {
 
@@ -95,15 +96,10 @@ bool TRH_COLCONMGR::GetRelatorioRegistroColaborador(const std::string& prEmpresa
          ", " + IntToStr(prOrdemImpressao) + ", " + QuotedStr(prClasse) + ", " + wFuncao + ", " + wCentro + ", " +
          wSindicato + ", " + IntToStr(prReferencia) + ", " + wUlt + ", 0, " + IntToStr(int(prSitCol)) + ")";
     s += " join KRH_EMP_TCOLCON COL on (COL.BDCODEMP = " + P + ".BDCODEMP and COL.BDCODCOL = " + P + ".BDCODCOL)"
-         " left outer join (select C.BDCODEMP, C.BDCODCOL, max(C.BDDATACOL) BDDATACOL from KRH_EMP_TCOLCON_CALCDIA C "
-         "where C.BDDATACOL <= " + wUlt + " group by C.BDCODEMP, C.BDCODCOL) SALCAD on (SALCAD.BDCODEMP = " + P +
-         ".BDCODEMP and SALCAD.BDCODCOL = " + P + ".BDCODCOL)"
-         // One salary row of that date: the latest effect.
-         " left outer join KRH_EMP_TCOLCON_CALCDIA SALBASE on (SALBASE.BDCODEMP = SALCAD.BDCODEMP and "
-         "SALBASE.BDCODCOL = SALCAD.BDCODCOL and SALBASE.BDDATACOL = SALCAD.BDDATACOL and SALBASE.BDSEQCALCDIA = "
-         "(select first 1 Z.BDSEQCALCDIA from KRH_EMP_TCOLCON_CALCDIA Z where Z.BDCODEMP = SALCAD.BDCODEMP and "
-         "Z.BDCODCOL = SALCAD.BDCODCOL and Z.BDDATACOL = SALCAD.BDDATACOL order by Z.BDDATAEFEITO desc, "
-         "Z.BDSEQCALCDIA desc))";
+         // The salary row in force on the month's last day.
+         " left outer join KRH_EMP_TCOLCON_CALCDIA SALBASE on (SALBASE.BDCODEMP = " + P +
+         ".BDCODEMP and SALBASE.BDCODCOL = " + P + ".BDCODCOL and " +
+         TRH_COLCON_CALCDIAMGR::CondicaoSalarioVigente("SALBASE", P + ".BDCODEMP", P + ".BDCODCOL", wUlt) + ")";
     if (wCompleto) {
         s += " left outer join SP_BENEFICIARIOS_COLABORADOR('BDCODEMP = '||" + P + ".BDCODEMP,'BDCODCOL = '||" + P +
              ".BDCODCOL," + wUlt + ") sbc on (sbc.BDCODEMP = " + P + ".BDCODEMP and sbc.BDCODCOL = " + P +

@@ -11,6 +11,7 @@
 #include "framework/uFuncoes_QEV.h"
 #include "framework/uPublicas.h"
 #include "framework/uReferencia_QEV.h"
+#include "people/uRH_COLCON_CALCDIADBMGR.h"
 
 namespace ondrel {
 
@@ -198,11 +199,10 @@ void TRH_COLCONMGR::GetColabAtualizaDadosConvenio(const std::string& prEmpresa, 
         " or sit.bddatafimsit is null) and sit.bdcodsit <> 71) "
         " left outer join VW_TCOLCON_DIA_ATUAL dia on (dia.bdcodemp = col.bdcodemp and dia.bdcodcol = col.bdcodcol)"
         " left outer join VW_TCOLCON_REF_ATUAL ref on (ref.bdcodemp = col.bdcodemp and ref.bdcodcol = col.bdcodcol)"
-        // One salary row of that date: the latest effect, as the other salary reads do.
+        // The salary in force on the month's last day.
         " left outer join KRH_EMP_TCOLCON_CALCDIA calcdia on (calcdia.bdcodemp = col.bdcodemp and calcdia.bdcodcol = "
-        "col.bdcodcol and calcdia.bddatacol = dia.bddatacol and calcdia.bdseqcalcdia = (select first 1 "
-        "z.bdseqcalcdia from KRH_EMP_TCOLCON_CALCDIA z where z.bdcodemp = col.bdcodemp and z.bdcodcol = "
-        "col.bdcodcol and z.bddatacol = dia.bddatacol order by z.bddataefeito desc, z.bdseqcalcdia desc))"
+        "col.bdcodcol and " +
+        TRH_COLCON_CALCDIAMGR::CondicaoSalarioVigente("calcdia", "col.bdcodemp", "col.bdcodcol", wUlt) + ")"
         " left outer join KRHF_EMP_TCOL_CALC colcalc on (colcalc.bdcodemp = col.bdcodemp and colcalc.bdcodcol = "
         "col.bdcodcol and colcalc.bdrefcol = ref.bdrefcol)" +
         wCond + " order by col.bdcodemp, col.bdcodcol ";

@@ -67,6 +67,7 @@ private:
     void SetKRH_EMP_TCOLCON_PARTIDA();
     void SetTabelasReferencia();
     void SetTabelaDiaria(const std::string& prTabela, const std::string& prView, const std::vector<TFixo>& prFixos);
+    void SetSalariosDiarios(const std::vector<TFixo>& prFixos);
     void SetDeleteInsertIntoFicha(const std::string& prTabela, const std::string& prSufixo);
     void SetUpdateAndProcessKRHF_EMP_TPLANLANC();
     void SetKRH_EMP_TFERIAS();
@@ -297,6 +298,20 @@ void TTransferencia::SetTabelaDiaria(const std::string& prTabela, const std::str
     pTransfereTabela(prTabela, prFixos, CondOrigem() + " and BDDATACOL = " + wDia, wSTrans);
 }
 
+// The salary rows go from the date of the row in force at the end of month M (the month's view)
+// through the latest date not after M: a raise registered in M to take effect later is carried
+// with the salary that rules until it does. Without a row in force, every row dated by M's end.
+void TTransferencia::SetSalariosDiarios(const std::vector<TFixo>& prFixos) {
+    Mgr->SetCompentencia(wRef);
+    Mgr->CommandText("select BDDATACOL from VW_KRH_EMP_TCOLCON_CALCDIA where BDCODEMP = " + Int(D.CodEmp) +
+                         " AND  BDCODCOL = " + Int(D.CodCol),
+                     0);
+    std::string wCond = CondOrigem() + " and BDDATACOL <= " +
+                        DataSQL(TDateTime_QEV::GetDataUltimoDia(nullptr, wRef));
+    if (!Mgr->IsEmpty()) wCond += " and BDDATACOL >= " + DataSQL(Mgr->FieldByName("BDDATACOL").AsDateTime());
+    pTransfereTabela("KRH_EMP_TCOLCON_CALCDIA", prFixos, wCond, wSTrans);
+}
+
 void TTransferencia::SetDeleteInsertIntoFicha(const std::string& prTabela, const std::string& prSufixo) {
     if (!Registrada()) return;
     const std::string s = prSufixo;
@@ -510,7 +525,7 @@ std::string TTransferencia::Executa() {
         auto f = Chaves();
         f.push_back({"BDDATACOL", DataSQL(wData)});
         f.push_back({"BDCONTRCOL", wContrCol});
-        SetTabelaDiaria("KRH_EMP_TCOLCON_CALCDIA", "VW_KRH_EMP_TCOLCON_CALCDIA", f);             // 36
+        SetSalariosDiarios(f);                                                                    // 36
         if (Empregado()) {                                                                        // 37
             f.push_back({"BDCODPLAFUC", finttoNull(D.PlanoFuncao)});
             f.push_back({"BDCODTFUC", finttoNull(D.Funcao)});

@@ -14,6 +14,8 @@
 #include "framework/uObjectDAO.h"
 #include "framework/uPublicas.h"
 #include "framework/uRelogio.h"
+#include "people/uRH_COLCON_CALCDIADBMGR.h"
+#include "people/uDatasSQL_RH.h"
 
 namespace ondrel {
 
@@ -170,10 +172,11 @@ void TProcessoIntegracaoDomestica::SelectProcesso() {
         "X.BDCODCOL = col.BDCODCOL))" +
         auxiliar("VW_KRH_EMP_TCOL_ADMREF", "admref") + auxiliar("VW_KRHF_EMP_TCOLCON_FGTSGPS", "fg") +
         auxiliar("VW_KRHF_EMP_TCOLCON_CALC", "calc") +
-        " left join KRH_EMP_TCOLCON_CALCDIA cdia on (cdia.BDCODEMP = col.BDCODEMP and cdia.BDCODCOL = col.BDCODCOL and "
-        "cdia.BDDATACOL = dia.BDDATACOL and cdia.BDSEQCALCDIA = (select first 1 X.BDSEQCALCDIA from "
-        "KRH_EMP_TCOLCON_CALCDIA X where X.BDCODEMP = col.BDCODEMP and X.BDCODCOL = col.BDCODCOL and X.BDDATACOL = "
-        "dia.BDDATACOL order by X.BDDATAEFEITO desc, X.BDSEQCALCDIA desc))"
+        // the salary in force on the competence's last day
+        " left join KRH_EMP_TCOLCON_CALCDIA cdia on (cdia.BDCODEMP = col.BDCODEMP and cdia.BDCODCOL = col.BDCODCOL and " +
+        TRH_COLCON_CALCDIAMGR::CondicaoSalarioVigente("cdia", "col.BDCODEMP", "col.BDCODCOL",
+                                                      datas_sql::UltDiaSQL(GetRefMicro())) +
+        ")"
         " join VW_KRH_EMP_TCOLCON_VINC vinc on (vinc.BDCODEMP = col.BDCODEMP and vinc.BDCODCOL = col.BDCODCOL)"
         " join KRH_BASE_TCLASSE cla on (cla.BDCODCLA = vinc.BDCODCLA and cla.BDGRUPOCLA = 7)"
         " left join KRH_EMP_TCOL_VINCDIA vd on (vd.BDCODEMP = col.BDCODEMP and vd.BDCODCOL = col.BDCODCOL and "

@@ -149,14 +149,37 @@ void TRH_COLCON_CALCDIAMGR::ProcessoExclusao(const std::string& prEmp, const std
 
 // ------------------------------------------------------------------ lookups
 
+std::string TRH_COLCON_CALCDIAMGR::UltimoDiaDoMesSQL(const std::string& prDia) {
+    // A literal 'mm/dd/yyyy' gives the literal of its month's last day; any other expression is
+    // left to the database.
+    const std::string d = Trim(prDia);
+    if (d.size() == 12 && d.front() == '\'' && d.back() == '\'' && d[3] == '/' && d[6] == '/') {
+        bool digitos = true;
+        for (size_t i : {1u, 2u, 4u, 5u, 7u, 8u, 9u, 10u}) digitos = digitos && d[i] >= '0' && d[i] <= '9';
+        const int mes = digitos ? StrToInt(d.substr(1, 2)) : 0, ano = digitos ? StrToInt(d.substr(7, 4)) : 0;
+        if (mes >= 1 && mes <= 12 && ano > 0) return UltDiaSQL(ano * 100 + mes);
+    }
+    const std::string c = "cast(" + prDia + " as date)";
+    return "dateadd(-1 day to dateadd(1 month to (" + c + " - extract(day from " + c + ") + 1)))";
+}
+
 std::string TRH_COLCON_CALCDIAMGR::CondicaoSalarioVigente(const std::string& prAlias, const std::string& prEmp,
                                                           const std::string& prCol, const std::string& prDia) {
-    const std::string wEfeito = "coalesce(SALVIG.BDDATAEFEITO, SALVIG.BDDATACOL)";
-    std::string sql = prAlias + ".BDSEQCALCDIA = (select first 1 SALVIG.BDSEQCALCDIA from KRH_EMP_TCOLCON_CALCDIA "
-                      "SALVIG where SALVIG.BDCODEMP = " + prEmp + " and SALVIG.BDCODCOL = " + prCol;
-    if (!Trim(prDia).empty())
-        sql += " and SALVIG.BDDATACOL <= " + prDia + " and " + wEfeito + " <= " + prDia;
-    return sql + " order by SALVIG.BDDATACOL desc, " + wEfeito + " desc, SALVIG.BDSEQCALCDIA desc)";
+    // The latest date by the index's maximum, then, within that date alone, its latest effect:
+    // the cost does not grow with the employee's history.
+    const bool dia = !Trim(prDia).empty();
+    auto efeito = [](const char* a) {
+        return std::string("coalesce(") + a + ".BDDATAEFEITO, " + a + ".BDDATACOL)";
+    };
+    std::string data = "(select max(SALVIG.BDDATACOL) from KRH_EMP_TCOLCON_CALCDIA SALVIG where SALVIG.BDCODEMP = " +
+                       prEmp + " and SALVIG.BDCODCOL = " + prCol;
+    if (dia) data += " and SALVIG.BDDATACOL <= " + UltimoDiaDoMesSQL(prDia) + " and " + efeito("SALVIG") + " <= " + prDia;
+    data += ")";
+    std::string linha = "(select first 1 SALEF.BDSEQCALCDIA from KRH_EMP_TCOLCON_CALCDIA SALEF where SALEF.BDCODEMP = " +
+                        prEmp + " and SALEF.BDCODCOL = " + prCol + " and SALEF.BDDATACOL = " + prAlias + ".BDDATACOL";
+    if (dia) linha += " and " + efeito("SALEF") + " <= " + prDia;
+    linha += " order by " + efeito("SALEF") + " desc, SALEF.BDSEQCALCDIA desc)";
+    return "(" + prAlias + ".BDDATACOL = " + data + " and " + prAlias + ".BDSEQCALCDIA = " + linha + ")";
 }
 
 std::string TRH_COLCON_CALCDIAMGR::GetSQLCadColConDia(int prEmp, int prCol, const std::string& prData) {

@@ -45,12 +45,18 @@ public:
 
     // The condition that makes prAlias (a row of KRH_EMP_TCOLCON_CALCDIA joined on the contract
     // whose company and employee are the SQL expressions prEmp and prCol) the one salary row in
-    // force on prDia (an SQL date expression): of the rows dated and taking effect by that day (an
-    // empty effect date is the row's date), the one of the latest date and, within that date, of the
-    // latest effect date; of rows alike, the last written. A date whose changes all take effect
-    // later leaves the earlier salary in force. Empty prDia: the latest date and its latest effect.
+    // force on prDia (an SQL date expression): of the rows dated by the last day of prDia's month
+    // and taking effect by prDia (an empty effect date is the row's date), the one of the latest
+    // date and, within that date, of the latest effect date; of rows alike, the last written. So a
+    // row dated later in the month with an earlier effect counts from its effect, as the month's
+    // calculation pays it; a row dated in a later month never counts; a date whose changes all
+    // take effect later leaves the earlier salary in force. Empty prDia: the latest date and its
+    // latest effect. In parentheses; its cost does not grow with the employee's history.
     static std::string CondicaoSalarioVigente(const std::string& prAlias, const std::string& prEmp,
                                               const std::string& prCol, const std::string& prDia);
+    // The last day of the month of prDia (an SQL date expression); of a literal 'mm/dd/yyyy', a
+    // literal.
+    static std::string UltimoDiaDoMesSQL(const std::string& prDia);
 
     // --- lookups
     // The salary before a date: of the latest salary date before prData.

@@ -6,6 +6,7 @@
 #include "framework/SysUtils.h"
 #include "framework/uFuncoes_QEV.h"
 #include "people/uDatasSQL_RH.h"
+#include "people/uRH_COLCON_CALCDIADBMGR.h"
 
 namespace ondrel {
 
@@ -17,25 +18,26 @@ using datas_sql::UltDiaSQL;
 const std::string kListaCadColDia =
     "select COLCON_DIA.BDCODEMP, COLCON_DIA.BDCODCOL, COLCON_DIA.BDDATACOL, COLCON_CALCDIA.BDCODMAS, "
     "MOTSAL.BDDESCMAS, COLCON_CALCDIA.BDSALBASECOL, COLCON_VINCDIA.BDCODPLAFUC, COLCON_VINCDIA.BDCODTFUC, "
-    "FUC.BDDESCTFUC, COLCON_VINCDIA.BDCODQH, QH.BDDESCQH, COLCON_CALCDIA.BDDESCSALVAR";
+    "FUC.BDDESCTFUC, COLCON_VINCDIA.BDCODQH, QH.BDDESCQH, COLCON_CALCDIA.BDDESCSALVAR, COLCON_CALCDIA.BDDATAEFEITO";
 
-// The date rows joined with their salary: of the salary rows of each date, the one with the
-// latest effect date and, of rows alike, the last written, whatever reason each carries, so a date
-// gives one line with one salary. prCondicoes restricts the salary rows ("where ... " or empty).
+// The date rows joined with their salary rows as the history lists them: per date and reason of
+// the change, the row of the latest effect date (of rows alike, the last written), so a date with
+// a collective raise and a promotion taking effect later shows both. prCondicoes restricts the
+// salary rows ("where ... " or empty).
 std::string JuncaoSalario(const std::string& prCondicoes) {
     return "from KRH_EMP_TCOLCON_DIA COLCON_DIA "
-           "inner join(select BDCODEMP, BDCODCOL, BDDATACOL, max(BDDATAEFEITO) BDDATAEFEITO from "
+           "inner join(select BDCODEMP, BDCODCOL, BDDATACOL, BDCODMAS, max(BDDATAEFEITO) BDDATAEFEITO from "
            "KRH_EMP_TCOLCON_CALCDIA " +
            prCondicoes +
-           "group by BDCODEMP, BDCODCOL, BDDATACOL) COLCON_CALCDIA_MAX on (COLCON_CALCDIA_MAX.BDCODEMP = "
+           "group by BDCODEMP, BDCODCOL, BDCODMAS, BDDATACOL) COLCON_CALCDIA_MAX on (COLCON_CALCDIA_MAX.BDCODEMP = "
            "COLCON_DIA.BDCODEMP and COLCON_CALCDIA_MAX.BDCODCOL = COLCON_DIA.BDCODCOL and "
            "COLCON_CALCDIA_MAX.BDDATACOL = COLCON_DIA.BDDATACOL) "
            "inner join KRH_EMP_TCOLCON_CALCDIA COLCON_CALCDIA on (COLCON_CALCDIA.BDCODEMP = COLCON_CALCDIA_MAX.BDCODEMP "
            "and COLCON_CALCDIA.BDCODCOL = COLCON_CALCDIA_MAX.BDCODCOL and COLCON_CALCDIA.BDDATACOL = "
            "COLCON_CALCDIA_MAX.BDDATACOL and COLCON_CALCDIA.BDSEQCALCDIA = (select max(ULTIMO.BDSEQCALCDIA) from "
            "KRH_EMP_TCOLCON_CALCDIA ULTIMO where ULTIMO.BDCODEMP = COLCON_CALCDIA_MAX.BDCODEMP and ULTIMO.BDCODCOL = "
-           "COLCON_CALCDIA_MAX.BDCODCOL and ULTIMO.BDDATACOL = COLCON_CALCDIA_MAX.BDDATACOL and ULTIMO.BDDATAEFEITO = "
-           "COLCON_CALCDIA_MAX.BDDATAEFEITO)) ";
+           "COLCON_CALCDIA_MAX.BDCODCOL and ULTIMO.BDDATACOL = COLCON_CALCDIA_MAX.BDDATACOL and ULTIMO.BDCODMAS is not "
+           "distinct from COLCON_CALCDIA_MAX.BDCODMAS and ULTIMO.BDDATAEFEITO = COLCON_CALCDIA_MAX.BDDATAEFEITO)) ";
 }
 
 std::string CondicoesDoColaborador(int prEmp, int prCol) {
@@ -95,7 +97,8 @@ std::string JuncaoEmpresasEContrato(int prRef, bool prInativas) {
            "COLCON_DIA.BDCODCOL) ";
 }
 
-const std::string kOrdemGrade = " order by COLCON_DIA.BDCODEMP, COLCON_DIA.BDCODCOL, COLCON_DIA.BDDATACOL DESC ";
+const std::string kOrdemGrade =
+    " order by COLCON_DIA.BDCODEMP, COLCON_DIA.BDCODCOL, COLCON_DIA.BDDATACOL DESC, COLCON_CALCDIA.BDDATAEFEITO DESC ";
 
 }  // namespace
 
@@ -106,7 +109,8 @@ std::string TRH_COLCON_DIAMGR::GetSQLCadColDia(int prEmp, int prCol, const std::
                       "where COLCON_DIA.BDCODEMP = " + IntToStr(prEmp) + " and " + "COLCON_DIA." + "BDCODCOL" + " = " +
                       IntToStr(prCol);
     if (!prDataCol.empty()) sql += " and COLCON_DIA." + std::string("BDDATACOL") + " <= " + QuotedStr(ChecaData(prDataCol));
-    sql += " order by COLCON_DIA." + std::string("BDCODEMP") + ", COLCON_DIA." + "BDCODCOL" + ", COLCON_DIA." + "BDDATACOL";
+    sql += " order by COLCON_DIA." + std::string("BDCODEMP") + ", COLCON_DIA." + "BDCODCOL" + ", COLCON_DIA." + "BDDATACOL" +
+           ", COLCON_CALCDIA.BDDATAEFEITO";
     return sql;
 }
 
@@ -114,15 +118,23 @@ void TRH_COLCON_DIAMGR::SelectCadColDia(int prEmp, int prCol, const std::string&
     CommandText(GetSQLCadColDia(prEmp, prCol, prDataCol), 0);
 }
 
+// The date row in force on the date, with the salary in force on that day (one row, by the rule of
+// TRH_COLCON_CALCDIAMGR::CondicaoSalarioVigente, whichever date it was written on); a date row
+// without salary rows of its own gives nothing.
 std::string TRH_COLCON_DIAMGR::GetSQLDadosCadastroColConDia(int prEmp, int prCol, const std::string& prDataCol) {
+    const std::string data = QuotedStr(ChecaData(prDataCol));
     return kListaCadColDia +
            ", COALESCE(COLCON_VINCDIA.BDINDHORARIONOT, 0)  BDINDHORARIONOT, COALESCE(COLCON_VINCDIA.BDACUMCARGO, 0)  "
-           "BDACUMCARGO " +
-           JuncaoSalario(CondicoesDoColaborador(prEmp, prCol)) + kCincoJuncoes + "where COLCON_DIA.BDCODEMP = " +
-           IntToStr(prEmp) + " and " + "COLCON_DIA." + "BDCODCOL" + " = " + IntToStr(prCol) + " and COLCON_DIA." +
-           "BDDATACOL" + " = (select max(dia.BDDATACOL) from " + " KRH_EMP_TCOLCON_DIA dia " +
-           " where dia.BDDATACOL <= " + QuotedStr(ChecaData(prDataCol)) + " and " + " dia.bdcodemp = colcon_dia.bdcodemp and " +
-           " dia.bdcodcol = colcon_dia.bdcodcol) ";
+           "BDACUMCARGO from KRH_EMP_TCOLCON_DIA COLCON_DIA inner join KRH_EMP_TCOLCON_CALCDIA COLCON_CALCDIA on "
+           "(COLCON_CALCDIA.BDCODEMP = COLCON_DIA.BDCODEMP and COLCON_CALCDIA.BDCODCOL = COLCON_DIA.BDCODCOL and " +
+           TRH_COLCON_CALCDIAMGR::CondicaoSalarioVigente("COLCON_CALCDIA", "COLCON_DIA.BDCODEMP", "COLCON_DIA.BDCODCOL",
+                                                         data) +
+           ") " + kCincoJuncoes + "where COLCON_DIA.BDCODEMP = " + IntToStr(prEmp) + " and " + "COLCON_DIA." +
+           "BDCODCOL" + " = " + IntToStr(prCol) + " and COLCON_DIA." + "BDDATACOL" +
+           " = (select max(dia.BDDATACOL) from " + " KRH_EMP_TCOLCON_DIA dia " + " where dia.BDDATACOL <= " + data +
+           " and " + " dia.bdcodemp = colcon_dia.bdcodemp and " + " dia.bdcodcol = colcon_dia.bdcodcol) " +
+           "and exists(select 1 from KRH_EMP_TCOLCON_CALCDIA DIASAL where DIASAL.BDCODEMP = COLCON_DIA.BDCODEMP and "
+           "DIASAL.BDCODCOL = COLCON_DIA.BDCODCOL and DIASAL.BDDATACOL = COLCON_DIA.BDDATACOL) ";
 }
 
 void TRH_COLCON_DIAMGR::SelectDadosCadastroColConDia(int prEmp, int prCol, const std::string& prDataCol) {
@@ -132,10 +144,10 @@ void TRH_COLCON_DIAMGR::SelectDadosCadastroColConDia(int prEmp, int prCol, const
 std::string TRH_COLCON_DIAMGR::GetSQLOutrasInfCalcInd(int prEmp, int prCol) {
     return "select COLCON_DIA.BDCODEMP, COLCON_DIA.BDCODCOL, COLCON_DIA.BDDATACOL, COLCON_CALCDIA.BDCODMAS, "
            "MOTSAL.BDDESCMAS, COLCON_CALCDIA.BDSALBASECOL, COLCON_VINCDIA.BDCODPLAFUC, PLAFUC.BDNOMPLAFUC, "
-           "COLCON_VINCDIA.BDCODTFUC, FUC.BDDESCTFUC, COLCON_VINCDIA.BDCODQH, QH.BDDESCQH " +
+           "COLCON_VINCDIA.BDCODTFUC, FUC.BDDESCTFUC, COLCON_VINCDIA.BDCODQH, QH.BDDESCQH, COLCON_CALCDIA.BDDATAEFEITO " +
            JuncaoSalario(CondicoesDoColaborador(prEmp, prCol)) + kCincoJuncoes + "where " +
            "COLCON_DIA.BDCODEMP = " + IntToStr(prEmp) + " and COLCON_DIA.BDCODCOL = " + IntToStr(prCol) +
-           " order by COLCON_DIA.BDCODEMP, COLCON_DIA.BDCODCOL, COLCON_DIA.BDDATACOL DESC ";
+           " order by COLCON_DIA.BDCODEMP, COLCON_DIA.BDCODCOL, COLCON_DIA.BDDATACOL DESC, COLCON_CALCDIA.BDDATAEFEITO DESC ";
 }
 
 void TRH_COLCON_DIAMGR::Select_OutrasInf_CalcInd(int prEmp, int prCol, int prRef) {
@@ -145,7 +157,8 @@ void TRH_COLCON_DIAMGR::Select_OutrasInf_CalcInd(int prEmp, int prCol, int prRef
 
 std::string TRH_COLCON_DIAMGR::GetSQLConsultaContr2(int prEmp, int prCol) {
     return "select COLCON_DIA.BDCODEMP, COLCON_DIA.BDCODCOL, COLCON_DIA.BDDATACOL, COLCON_CALCDIA.BDCODMAS, "
-           "COLCON_CALCDIA.BDSALBASECOL, COL_VINCDIA.BDCODTFUC, FUNCOES.BDDESCTFUC, MOTAUM.BDDESCMAS " +
+           "COLCON_CALCDIA.BDSALBASECOL, COL_VINCDIA.BDCODTFUC, FUNCOES.BDDESCTFUC, MOTAUM.BDDESCMAS, "
+           "COLCON_CALCDIA.BDDATAEFEITO " +
            JuncaoSalario(CondicoesDoColaborador(prEmp, prCol)) + "left outer join " + "KRH_EMP_TCOL_VINCDIA COL_VINCDIA " +
            "on (COL_VINCDIA.BDCODEMP = COLCON_DIA.BDCODEMP and COL_VINCDIA.BDCODCOL = COLCON_DIA.BDCODCOL and "
            "COL_VINCDIA.BDDATACOL = COLCON_DIA.BDDATACOL) " +
@@ -153,7 +166,7 @@ std::string TRH_COLCON_DIAMGR::GetSQLConsultaContr2(int prEmp, int prCol) {
            "left outer join " + "KRH_FUNCOES_TFUC FUNCOES " +
            "on (FUNCOES.BDCODPLAFUC = COL_VINCDIA.BDCODPLAFUC and FUNCOES.BDCODTFUC = COL_VINCDIA.BDCODTFUC) " +
            "where COLCON_DIA.BDCODEMP = " + IntToStr(prEmp) + " and COLCON_DIA.BDCODCOL = " + IntToStr(prCol) +
-           " order by COLCON_DIA.BDDATACOL DESC";
+           " order by COLCON_DIA.BDDATACOL DESC, COLCON_CALCDIA.BDDATAEFEITO DESC";
 }
 
 void TRH_COLCON_DIAMGR::SelectConsultaContr2(int prEmp, int prCol) { CommandText(GetSQLConsultaContr2(prEmp, prCol), 0); }
@@ -166,10 +179,10 @@ std::string TRH_COLCON_DIAMGR::GetSQLConsulta(const std::string& prEmp, const st
         prTipoColCon == cctTodos ? std::string() : " COLCON." + std::string("BDCONTRCOL") + " = " + IntToStr(int(prTipoColCon));
     return "select COLCON_DIA.BDCODEMP, EMP.BDNOMEMP, COLCON_DIA.BDCODCOL, COLCON.BDNOMCOL, COLCON_DIA.BDDATACOL, "
            "COLCON_CALCDIA.BDCODMAS, MOTSAL.BDDESCMAS, COLCON_CALCDIA.BDSALBASECOL, COLCON_VINCDIA.BDCODPLAFUC, "
-           "PLAFUC.BDNOMPLAFUC, COLCON_VINCDIA.BDCODTFUC, FUC.BDDESCTFUC, COLCON_VINCDIA.BDCODQH, QH.BDDESCQH " +
+           "PLAFUC.BDNOMPLAFUC, COLCON_VINCDIA.BDCODTFUC, FUC.BDDESCTFUC, COLCON_VINCDIA.BDCODQH, QH.BDDESCQH, "
+           "COLCON_CALCDIA.BDDATAEFEITO " +
            JuncaoSalario(CondicoesDaGrade(prEmp, prCol)) + kJuncaoVincDia + JuncaoEmpresasEContrato(prRef, prInativas) +
-           kJuncaoMotivo + kJuncaoPlano + kJuncaoFuncao + kJuncaoQuadro + WhereDaGrade(prEmp, prCol, tipo) +
-           " order by COLCON_DIA." + "BDCODEMP" + ", COLCON_DIA." + "BDCODCOL" + ", COLCON_DIA." + "BDDATACOL" + " DESC ";
+           kJuncaoMotivo + kJuncaoPlano + kJuncaoFuncao + kJuncaoQuadro + WhereDaGrade(prEmp, prCol, tipo) + kOrdemGrade;
 }
 
 void TRH_COLCON_DIAMGR::SelectConsulta(const std::string& prEmp, const std::string& prCol, int prRef,
@@ -180,7 +193,7 @@ void TRH_COLCON_DIAMGR::SelectConsulta(const std::string& prEmp, const std::stri
 std::string TRH_COLCON_DIAMGR::GetSQLConsultaContr(const std::string& prEmp, const std::string& prCol, int prRef,
                                                    bool prInativas) {
     return "select COLCON_DIA.BDCODEMP, EMP.BDNOMEMP, COLCON_DIA.BDCODCOL, COLCON.BDNOMCOL, COLCON_DIA.BDDATACOL, "
-           "COLCON_CALCDIA.BDCODMAS, MOTSAL.BDDESCMAS, COLCON_CALCDIA.BDSALBASECOL " +
+           "COLCON_CALCDIA.BDCODMAS, MOTSAL.BDDESCMAS, COLCON_CALCDIA.BDSALBASECOL, COLCON_CALCDIA.BDDATAEFEITO " +
            JuncaoSalario(CondicoesDaGrade(prEmp, prCol)) + kJuncaoVincDia + JuncaoEmpresasEContrato(prRef, prInativas) +
            kJuncaoMotivo + WhereDaGrade(prEmp, prCol, " COLCON." + std::string("BDCONTRCOL") + " = " + "1") + kOrdemGrade;
 }

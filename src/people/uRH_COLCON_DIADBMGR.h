@@ -4,10 +4,12 @@
 // employee, the consultation grids, the merge of the three tables by the database, the values
 // in force over a period, the date of the last change and the latest row for the web product.
 //
-// The selectors that show salaries share one skeleton: the date rows joined with the salary rows
-// of each date that have, per reason, the latest effect date (inner joins: a date row without a
-// salary row does not appear), then the lookups of function and schedule, reason, function plan,
-// function and schedule (the schedule by its plan and code).
+// The selectors that list the salary history share one skeleton: the date rows joined with the
+// salary rows of each date that have, per reason, the latest effect date (of rows alike, the last
+// written), each with its effect date BDDATAEFEITO (inner joins: a date row without a salary row
+// does not appear), then the lookups of function and schedule, reason, function plan, function and
+// schedule (the schedule by its plan and code). A date with a collective raise and a promotion
+// taking effect later gives both lines.
 #include <string>
 
 #include "core/uRHTypes.h"
@@ -33,7 +35,9 @@ public:
     // Every date row of one employee with its values, ascending; with prDataCol (mm/dd/yyyy) only
     // the rows up to it.
     void SelectCadColDia(int prEmp, int prCol, const std::string& prDataCol);
-    // The date row in force on prDataCol (mm/dd/yyyy), with the night and accumulation indicators.
+    // The date row in force on prDataCol (mm/dd/yyyy), with the night and accumulation indicators
+    // and the salary row in force on that day (TRH_COLCON_CALCDIAMGR::CondicaoSalarioVigente, with
+    // its effect date); nothing when that date row has no salary row of its own.
     void SelectDadosCadastroColConDia(int prEmp, int prCol, const std::string& prDataCol);
     // Every date row with values, latest first, for the individual calculation (competence prRef).
     void Select_OutrasInf_CalcInd(int prEmp, int prCol, int prRef);

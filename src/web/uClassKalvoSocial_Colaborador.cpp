@@ -14,6 +14,7 @@
 #include "web/uClassKalvoSocial_Alteracoes.h"
 #include "web/uClassKalvoSocial_Cadastros.h"
 #include "web/uClassKalvoSocial_Status.h"
+#include "people/uRH_COLCON_CALCDIADBMGR.h"
 
 namespace ondrel {
 
@@ -137,12 +138,12 @@ std::string Tjson_funcionario_contribuinte_php::GetSQLDados(bool prSomenteLeitur
            "(select first 1 A.BDDATARETORNO from KRH_ESOCIAL_TARQUIVO A where A.BDSTATUS = 2 and A.BDCODEMP = "
            "c.BDCODEMP and A.BDCODCOL = c.BDCODCOL and A.BDCODTIPO = iif(coalesce(c.BDCONTRCOL, 0) = 1 or CV.BDCODCLA "
            "= 5, 35, 24) order by A.BDDATARETORNO desc, A.BDHORARETORNO desc) BDDATARETORNO_K, "
-           "(select first 1 D.BDDESCSALVAR from KRH_EMP_TCOLCON_CALCDIA D where D.BDCODEMP = c.BDCODEMP and "
-           "D.BDCODCOL = c.BDCODCOL and D.BDDATACOL <= " + fim + " order by D.BDDATACOL desc, D.BDDATAEFEITO desc) "
-           "BDDESCSALVAR_K, "
-           "(select first 1 D.BDSALBASECOL from KRH_EMP_TCOLCON_CALCDIA D where D.BDCODEMP = c.BDCODEMP and "
-           "D.BDCODCOL = c.BDCODCOL and D.BDDATACOL <= " + fim + " order by D.BDDATACOL desc, D.BDDATAEFEITO desc) "
-           "BDSALBASECOL_K, "
+           "(select D.BDDESCSALVAR from KRH_EMP_TCOLCON_CALCDIA D where D.BDCODEMP = c.BDCODEMP and "
+           "D.BDCODCOL = c.BDCODCOL and " +
+           TRH_COLCON_CALCDIAMGR::CondicaoSalarioVigente("D", "c.BDCODEMP", "c.BDCODCOL", fim) + ") BDDESCSALVAR_K, "
+           "(select D.BDSALBASECOL from KRH_EMP_TCOLCON_CALCDIA D where D.BDCODEMP = c.BDCODEMP and "
+           "D.BDCODCOL = c.BDCODCOL and " +
+           TRH_COLCON_CALCDIAMGR::CondicaoSalarioVigente("D", "c.BDCODEMP", "c.BDCODCOL", fim) + ") BDSALBASECOL_K, "
            "(select count(*) from KRH_EMP_TCOLCON_CALCDIA D where D.BDCODEMP = c.BDCODEMP and D.BDCODCOL = c.BDCODCOL "
            "and D.BDDATACOL <= " + fim + ") BDTEMCALCDIA_K, "
            "iif(CIMG.BDFOTOCOL_IMG is null, null, 1) BDFOTOCOL_IMG, iif(CIMG.BDCPF_IMG is null, null, 1) BDCPF_IMG, "

@@ -1,6 +1,6 @@
 // The salary the database's lists and reports show for a day: the row of the latest date not after
 // the day and, within it, of the latest effect date not after the day (the starting salary before
-// any); and the salary-record card's one line per salary date.
+// any); and the salary-record card's line per change.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -105,19 +105,22 @@ TEST_F(SalarioEmVigorTest, ListsAndReportsTakeTheSalaryInForceOnTheirDay) {
     }
 }
 
-TEST_F(SalarioEmVigorTest, SalaryCardPrintsOneLinePerDateWithItsRowInForce) {
+// The card lists each change: per date and reason, the row of the latest effect date, with it.
+TEST_F(SalarioEmVigorTest, SalaryCardPrintsEachChangeWithItsEffectDate) {
     const struct {
         const char* Nome;
         int Col, Ref;
         std::vector<std::string> Linhas;
     } casos[] = {
         // Within March the raise of 20/03 is not in force yet: its line shows when it will be.
-        {"card of March", 10, 202403, {"01/03/2024 10/03/2024 3300 2", "20/03/2024 05/04/2024 4000 1"}},
-        {"card of April", 10, 202404, {"01/03/2024 10/03/2024 3300 2", "20/03/2024 05/04/2024 4000 1"}},
+        {"card of March", 10, 202403,
+         {"01/03/2024 01/03/2024 3000 1", "01/03/2024 10/03/2024 3300 2", "20/03/2024 05/04/2024 4000 1"}},
+        {"card of April", 10, 202404,
+         {"01/03/2024 01/03/2024 3000 1", "01/03/2024 10/03/2024 3300 2", "20/03/2024 05/04/2024 4000 1"}},
         {"card of February", 10, 202402, {}},
-        // The date of 01/03 rules until 04/04, when the raise of 20/03 takes effect.
-        {"a change of the earlier date after the later date", 13, 202404,
-         {"01/03/2024 25/03/2024 3500 1", "20/03/2024 05/04/2024 4000 1"}},
+        // Of the two rows of reason 1 on 01/03, the later effect.
+        {"a reason changed twice on one date", 13, 202404,
+         {"01/03/2024 10/03/2024 3300 2", "01/03/2024 25/03/2024 3500 1", "20/03/2024 05/04/2024 4000 1"}},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.Nome);

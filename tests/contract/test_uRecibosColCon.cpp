@@ -243,9 +243,10 @@ TEST_F(RecibosColConTest, ReportProceduresOnTheirRows) {
 }
 
 // Caio, terminated on 31/01/2024, his January split between two service takers (salary 15 days
-// 1500 under the first, 15 days 1000 under the second, INSS 90 under the second) and a complement
-// of January paid on 20/02 split the same way (100 and 50): each pay item is one receipt line
-// with the takers' sum.
+// 1500 under the first, 15 days 1000 under the second, INSS at 9 % under each, 135 and 90) and a
+// complement of January paid on 20/02 split the same way (100 and 50): each pay item is one receipt
+// line with the takers' sum; a percentage reference is the same rate under each taker, shown once,
+// where days are summed.
 TEST_F(RecibosColConTest, TerminationReceiptOfAMonthSplitBetweenServiceTakers) {
     Script({
         "insert into KRH_EMP_TCOLCON (BDCODEMP, BDCODCOL, BDCONTRCOL, BDCPFCOL, BDDATAADMCOL, BDNOMCOL) values "
@@ -258,6 +259,10 @@ TEST_F(RecibosColConTest, TerminationReceiptOfAMonthSplitBetweenServiceTakers) {
         "values (1, 3, 202401, 2, 1, 15, 1000)",
         "insert into KRHF_EMP_TVERBATOMADOR (BDCODEMP, BDCODCOL, BDREFTOMADOR, BDORDEM, BDCODVER, BDREFVFT, BDVALVFT) "
         "values (1, 3, 202401, 2, 2, 9, 90)",
+        "insert into KRHF_EMP_TVERBATOMADOR (BDCODEMP, BDCODCOL, BDREFTOMADOR, BDORDEM, BDCODVER, BDREFVFT, BDVALVFT) "
+        "values (1, 3, 202401, 1, 2, 9, 135)",
+        "update KRH_BASE_TVERBAS_REF set BDTIPOREFVER = 2 where BDCODVER = 1",
+        "update KRH_BASE_TVERBAS_REF set BDTIPOREFVER = 4 where BDCODVER = 2",
         "insert into KRHF_EMP_TFOLTOMCOMP (BDCODEMP, BDCODCOL, BDREFTOMADOR, BDORDEM, BDREFCOMP, BDREFFC, "
         "BDDATAPAGFC) values (1, 3, 202401, 1, 202402, 202402, '2024-02-20')",
         "insert into KRHF_EMP_TFOLTOMCOMP (BDCODEMP, BDCODCOL, BDREFTOMADOR, BDORDEM, BDREFCOMP, BDREFFC, "
@@ -272,7 +277,7 @@ TEST_F(RecibosColConTest, TerminationReceiptOfAMonthSplitBetweenServiceTakers) {
         std::vector<std::string> Linhas;   // pay item|reference|value|payment date
     };
     const Caso kCasos[] = {
-        {0, {"1|30|2500|2024-02-05", "2|9|90|2024-02-05"}},
+        {0, {"1|30|2500|2024-02-05", "2|9|225|2024-02-05"}},
         {1, {"1|0|150|2024-02-20"}},
     };
     for (const Caso& c : kCasos) {
@@ -291,7 +296,8 @@ TEST_F(RecibosColConTest, TerminationReceiptOfAMonthSplitBetweenServiceTakers) {
     }
     Script({"delete from KRHF_EMP_TVERBAFCTOMADOR", "delete from KRHF_EMP_TFOLTOMCOMP",
             "delete from KRHF_EMP_TVERBATOMADOR", "delete from KRH_EMP_TRESCISAO where BDCODCOL = 3",
-            "delete from KRH_EMP_TCOLCON where BDCODCOL = 3"});
+            "delete from KRH_EMP_TCOLCON where BDCODCOL = 3",
+            "update KRH_BASE_TVERBAS_REF set BDTIPOREFVER = null where BDCODVER in (1, 2)"});
 }
 
 TEST_F(RecibosColConTest, IncomeStatements) {

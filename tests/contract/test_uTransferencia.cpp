@@ -241,6 +241,23 @@ TEST_F(TransferenciaTest, RefusalsAndAnUnregisteredDestination) {
     EXPECT_EQ(Conta("select count(*) N from KRH_EMP_TCOLCON where BDCODEMP = 2 and BDCODCOL = 70"), 0);
 }
 
+// A raise registered in the transfer's month to take effect in the next one goes with the salary
+// that rules until then: the destination pays 2.100,00 in March and 2.300,00 from April on.
+TEST_F(TransferenciaTest, ARaiseStillToTakeEffectGoesWithTheSalaryInForce) {
+    Script(Origem(12));
+    Script({"insert into KRH_EMP_TCOLCON_CALCDIA (BDCODEMP, BDCODCOL, BDDATACOL, BDDATAEFEITO, BDSALBASECOL) "
+            "values (1, 12, '2025-03-25', '2025-04-01', 2300)"});
+    ASSERT_EQ(Transfere(12, 80, 10, false, 0, 0, "26/03/2025"), "");
+    EXPECT_EQ(Um("select list(BDDATACOL || ' ' || BDDATAEFEITO || ' ' || cast(BDSALBASECOL as integer), ', ') from "
+                 "(select * from KRH_EMP_TCOLCON_CALCDIA where BDCODEMP = 2 and BDCODCOL = 80 order by BDDATAEFEITO)"),
+              "2025-03-26 2024-05-01 2100, 2025-03-26 2025-04-01 2300");
+    for (const auto& [dia, salario] : {std::pair{"2025-03-31", "2100"}, std::pair{"2025-04-01", "2300"}}) {
+        SCOPED_TRACE(dia);
+        EXPECT_EQ(Um(std::string("select cast(KRH_FN_SALARIO_DIA(2, 80, '") + dia + "') as integer) from RDB$DATABASE"),
+                  salario);
+    }
+}
+
 TEST_F(TransferenciaTest, WorkingDaysSkipWeekendsNationalHolidaysAndOnlyTheCompanysCity) {
     TDateTime_QEV marco(nullptr, EncodeDate(2025, 3, 20).Val);
     EXPECT_EQ(marco.GetXDiaUtil(1, 1), 3);

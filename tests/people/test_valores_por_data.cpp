@@ -48,19 +48,20 @@ std::vector<std::string> Linhas(TDAOFactory* prMgr, const std::string& prCampoTe
     return r;
 }
 
-// Of the salary rows of each date, the one with the latest effect date (of rows alike, the last
-// written), whatever its reason; the schedule by plan and code. Employee 1/10 of the fixture.
+// Of the salary rows of each date and reason, the one with the latest effect date (of rows alike,
+// the last written); the schedule by plan and code. Employee 1/10 of the fixture.
 const std::string kEsqueleto =
-    "from KRH_EMP_TCOLCON_DIA COLCON_DIA inner join(select BDCODEMP, BDCODCOL, BDDATACOL, "
+    "from KRH_EMP_TCOLCON_DIA COLCON_DIA inner join(select BDCODEMP, BDCODCOL, BDDATACOL, BDCODMAS, "
     "max(BDDATAEFEITO) BDDATAEFEITO from KRH_EMP_TCOLCON_CALCDIA where BDCODEMP = 1 and BDCODCOL = 10 group by "
-    "BDCODEMP, BDCODCOL, BDDATACOL) COLCON_CALCDIA_MAX on (COLCON_CALCDIA_MAX.BDCODEMP = "
+    "BDCODEMP, BDCODCOL, BDCODMAS, BDDATACOL) COLCON_CALCDIA_MAX on (COLCON_CALCDIA_MAX.BDCODEMP = "
     "COLCON_DIA.BDCODEMP and COLCON_CALCDIA_MAX.BDCODCOL = COLCON_DIA.BDCODCOL and COLCON_CALCDIA_MAX.BDDATACOL = "
     "COLCON_DIA.BDDATACOL) inner join KRH_EMP_TCOLCON_CALCDIA COLCON_CALCDIA on (COLCON_CALCDIA.BDCODEMP = "
     "COLCON_CALCDIA_MAX.BDCODEMP and COLCON_CALCDIA.BDCODCOL = COLCON_CALCDIA_MAX.BDCODCOL and "
     "COLCON_CALCDIA.BDDATACOL = COLCON_CALCDIA_MAX.BDDATACOL and COLCON_CALCDIA.BDSEQCALCDIA = (select "
     "max(ULTIMO.BDSEQCALCDIA) from KRH_EMP_TCOLCON_CALCDIA ULTIMO where ULTIMO.BDCODEMP = COLCON_CALCDIA_MAX.BDCODEMP "
     "and ULTIMO.BDCODCOL = COLCON_CALCDIA_MAX.BDCODCOL and ULTIMO.BDDATACOL = COLCON_CALCDIA_MAX.BDDATACOL and "
-    "ULTIMO.BDDATAEFEITO = COLCON_CALCDIA_MAX.BDDATAEFEITO)) ";
+    "ULTIMO.BDCODMAS is not distinct from COLCON_CALCDIA_MAX.BDCODMAS and ULTIMO.BDDATAEFEITO = "
+    "COLCON_CALCDIA_MAX.BDDATAEFEITO)) ";
 const std::string kVincDia =
     "left outer join KRH_EMP_TCOL_VINCDIA COLCON_VINCDIA on (COLCON_VINCDIA.BDCODEMP = COLCON_DIA.BDCODEMP and "
     "COLCON_VINCDIA.BDCODCOL = COLCON_DIA.BDCODCOL and COLCON_VINCDIA.BDDATACOL = COLCON_DIA.BDDATACOL) ";
@@ -74,7 +75,7 @@ const std::string kPlanoFuncaoQuadro =
 const std::string kListaCadColDia =
     "select COLCON_DIA.BDCODEMP, COLCON_DIA.BDCODCOL, COLCON_DIA.BDDATACOL, COLCON_CALCDIA.BDCODMAS, "
     "MOTSAL.BDDESCMAS, COLCON_CALCDIA.BDSALBASECOL, COLCON_VINCDIA.BDCODPLAFUC, COLCON_VINCDIA.BDCODTFUC, "
-    "FUC.BDDESCTFUC, COLCON_VINCDIA.BDCODQH, QH.BDDESCQH, COLCON_CALCDIA.BDDESCSALVAR";
+    "FUC.BDDESCTFUC, COLCON_VINCDIA.BDCODQH, QH.BDDESCQH, COLCON_CALCDIA.BDDESCSALVAR, COLCON_CALCDIA.BDDATAEFEITO";
 
 }  // namespace
 
@@ -137,7 +138,8 @@ protected:
 TEST_F(ValoresPorDataTest, TheSalarySkeletonInEveryNavigationAndGrid) {
     TComponent o;
     TRH_COLCON_DIAMGR* m = TRH_COLCON_DIAMGR::CreateMgr(&o, false);
-    const std::string fim = "order by COLCON_DIA.BDCODEMP, COLCON_DIA.BDCODCOL, COLCON_DIA.BDDATACOL";
+    const std::string fim =
+        "order by COLCON_DIA.BDCODEMP, COLCON_DIA.BDCODCOL, COLCON_DIA.BDDATACOL, COLCON_CALCDIA.BDDATAEFEITO";
     const std::string grade =
         "left outer join SP_CONSULTAEMPRESAS(202404, 0, 1) EMP on (EMP.BDCODEMP = COLCON_DIA.BDCODEMP) "
         "left outer join KRH_EMP_TCOLCON COLCON on (COLCON.BDCODEMP = COLCON_DIA.BDCODEMP and COLCON.BDCODCOL = "
@@ -159,72 +161,88 @@ TEST_F(ValoresPorDataTest, TheSalarySkeletonInEveryNavigationAndGrid) {
          kListaCadColDia + " " + kEsqueleto + kVincDia + kMotivo + kPlanoFuncaoQuadro +
              "where COLCON_DIA.BDCODEMP = 1 and COLCON_DIA.BDCODCOL = 10 " + fim,
          "BDDESCQH",
-         {"01/01/2024 1100 Quadro A", "01/04/2024 1200 Quadro B"}},
+         {"01/01/2024 1050 Quadro A", "01/01/2024 1100 Quadro A", "01/04/2024 1200 Quadro B"}},
         {"navigation up to a date", [&] { m->SelectCadColDia(1, 10, "03/31/2024"); },
          kListaCadColDia + " " + kEsqueleto + kVincDia + kMotivo + kPlanoFuncaoQuadro +
              "where COLCON_DIA.BDCODEMP = 1 and COLCON_DIA.BDCODCOL = 10 and COLCON_DIA.BDDATACOL <= '03/31/2024' " +
              fim,
-         "BDDESCMAS", {"01/01/2024 1100 Dissídio"}},
+         "BDDESCMAS", {"01/01/2024 1050 Promoção", "01/01/2024 1100 Dissídio"}},
+        // The date row in force with the salary in force on the day (the rule of the salary by date).
         {"row in force", [&] { m->SelectDadosCadastroColConDia(1, 10, "04/20/2024"); },
          kListaCadColDia +
              ", COALESCE(COLCON_VINCDIA.BDINDHORARIONOT, 0)  BDINDHORARIONOT, COALESCE(COLCON_VINCDIA.BDACUMCARGO, 0)  "
-             "BDACUMCARGO " +
-             kEsqueleto + kVincDia + kMotivo + kPlanoFuncaoQuadro +
+             "BDACUMCARGO from KRH_EMP_TCOLCON_DIA COLCON_DIA inner join KRH_EMP_TCOLCON_CALCDIA COLCON_CALCDIA on "
+             "(COLCON_CALCDIA.BDCODEMP = COLCON_DIA.BDCODEMP and COLCON_CALCDIA.BDCODCOL = COLCON_DIA.BDCODCOL and "
+             "(COLCON_CALCDIA.BDDATACOL = (select max(SALVIG.BDDATACOL) from KRH_EMP_TCOLCON_CALCDIA SALVIG where "
+             "SALVIG.BDCODEMP = COLCON_DIA.BDCODEMP and SALVIG.BDCODCOL = COLCON_DIA.BDCODCOL and SALVIG.BDDATACOL <= "
+             "'04/30/2024' and coalesce(SALVIG.BDDATAEFEITO, SALVIG.BDDATACOL) <= '04/20/2024') and "
+             "COLCON_CALCDIA.BDSEQCALCDIA = (select first 1 SALEF.BDSEQCALCDIA from KRH_EMP_TCOLCON_CALCDIA SALEF "
+             "where SALEF.BDCODEMP = COLCON_DIA.BDCODEMP and SALEF.BDCODCOL = COLCON_DIA.BDCODCOL and SALEF.BDDATACOL "
+             "= COLCON_CALCDIA.BDDATACOL and coalesce(SALEF.BDDATAEFEITO, SALEF.BDDATACOL) <= '04/20/2024' order by "
+             "coalesce(SALEF.BDDATAEFEITO, SALEF.BDDATACOL) desc, SALEF.BDSEQCALCDIA desc))) " +
+             kVincDia + kMotivo + kPlanoFuncaoQuadro +
              "where COLCON_DIA.BDCODEMP = 1 and COLCON_DIA.BDCODCOL = 10 and COLCON_DIA.BDDATACOL = (select "
              "max(dia.BDDATACOL) from  KRH_EMP_TCOLCON_DIA dia  where dia.BDDATACOL <= '04/20/2024' and  "
-             "dia.bdcodemp = colcon_dia.bdcodemp and  dia.bdcodcol = colcon_dia.bdcodcol) ",
+             "dia.bdcodemp = colcon_dia.bdcodemp and  dia.bdcodcol = colcon_dia.bdcodcol) and exists(select 1 from "
+             "KRH_EMP_TCOLCON_CALCDIA DIASAL where DIASAL.BDCODEMP = COLCON_DIA.BDCODEMP and DIASAL.BDCODCOL = "
+             "COLCON_DIA.BDCODCOL and DIASAL.BDDATACOL = COLCON_DIA.BDDATACOL) ",
          "BDINDHORARIONOT", {"01/04/2024 1200 0"}},
         // The date row in force on 20/03 has no salary: nothing.
         {"row in force without salary", [&] { m->SelectDadosCadastroColConDia(1, 10, "03/20/2024"); }, "", "", {}},
         {"individual calculation", [&] { m->Select_OutrasInf_CalcInd(1, 10, 202404); },
          "select COLCON_DIA.BDCODEMP, COLCON_DIA.BDCODCOL, COLCON_DIA.BDDATACOL, COLCON_CALCDIA.BDCODMAS, "
          "MOTSAL.BDDESCMAS, COLCON_CALCDIA.BDSALBASECOL, COLCON_VINCDIA.BDCODPLAFUC, PLAFUC.BDNOMPLAFUC, "
-         "COLCON_VINCDIA.BDCODTFUC, FUC.BDDESCTFUC, COLCON_VINCDIA.BDCODQH, QH.BDDESCQH " +
+         "COLCON_VINCDIA.BDCODTFUC, FUC.BDDESCTFUC, COLCON_VINCDIA.BDCODQH, QH.BDDESCQH, COLCON_CALCDIA.BDDATAEFEITO " +
              kEsqueleto + kVincDia + kMotivo + kPlanoFuncaoQuadro +
              "where COLCON_DIA.BDCODEMP = 1 and COLCON_DIA.BDCODCOL = 10 order by COLCON_DIA.BDCODEMP, "
-             "COLCON_DIA.BDCODCOL, COLCON_DIA.BDDATACOL DESC ",
+             "COLCON_DIA.BDCODCOL, COLCON_DIA.BDDATACOL DESC, COLCON_CALCDIA.BDDATAEFEITO DESC ",
          "BDNOMPLAFUC",
-         {"01/01/2024 1100 Plano geral", "01/04/2024 1200 Plano geral"}},
+         {"01/01/2024 1050 Plano geral", "01/01/2024 1100 Plano geral", "01/04/2024 1200 Plano geral"}},
         {"salary and function history", [&] { m->SelectConsultaContr2(1, 10); },
          "select COLCON_DIA.BDCODEMP, COLCON_DIA.BDCODCOL, COLCON_DIA.BDDATACOL, COLCON_CALCDIA.BDCODMAS, "
-         "COLCON_CALCDIA.BDSALBASECOL, COL_VINCDIA.BDCODTFUC, FUNCOES.BDDESCTFUC, MOTAUM.BDDESCMAS " +
+         "COLCON_CALCDIA.BDSALBASECOL, COL_VINCDIA.BDCODTFUC, FUNCOES.BDDESCTFUC, MOTAUM.BDDESCMAS, "
+         "COLCON_CALCDIA.BDDATAEFEITO " +
              kEsqueleto +
              "left outer join KRH_EMP_TCOL_VINCDIA COL_VINCDIA on (COL_VINCDIA.BDCODEMP = COLCON_DIA.BDCODEMP and "
              "COL_VINCDIA.BDCODCOL = COLCON_DIA.BDCODCOL and COL_VINCDIA.BDDATACOL = COLCON_DIA.BDDATACOL) "
              "left outer join KRH_BASE_TMOTAUMSAL MOTAUM on (MOTAUM.BDCODMAS = COLCON_CALCDIA.BDCODMAS) "
              "left outer join KRH_FUNCOES_TFUC FUNCOES on (FUNCOES.BDCODPLAFUC = COL_VINCDIA.BDCODPLAFUC and "
              "FUNCOES.BDCODTFUC = COL_VINCDIA.BDCODTFUC) where COLCON_DIA.BDCODEMP = 1 and COLCON_DIA.BDCODCOL = 10 "
-             "order by COLCON_DIA.BDDATACOL DESC",
-         "BDDESCTFUC", {"01/01/2024 1100 Analista", "01/04/2024 1200 Analista"}},
+             "order by COLCON_DIA.BDDATACOL DESC, COLCON_CALCDIA.BDDATAEFEITO DESC",
+         "BDDESCTFUC", {"01/01/2024 1050 Analista", "01/01/2024 1100 Analista", "01/04/2024 1200 Analista"}},
         {"grid of employees",
          [&] { m->SelectConsulta("BDCODEMP = 1", "BDCODCOL in (10, 11)", 202404, cctColaborador, false); },
          "select COLCON_DIA.BDCODEMP, EMP.BDNOMEMP, COLCON_DIA.BDCODCOL, COLCON.BDNOMCOL, COLCON_DIA.BDDATACOL, "
          "COLCON_CALCDIA.BDCODMAS, MOTSAL.BDDESCMAS, COLCON_CALCDIA.BDSALBASECOL, COLCON_VINCDIA.BDCODPLAFUC, "
-         "PLAFUC.BDNOMPLAFUC, COLCON_VINCDIA.BDCODTFUC, FUC.BDDESCTFUC, COLCON_VINCDIA.BDCODQH, QH.BDDESCQH " +
+         "PLAFUC.BDNOMPLAFUC, COLCON_VINCDIA.BDCODTFUC, FUC.BDDESCTFUC, COLCON_VINCDIA.BDCODQH, QH.BDDESCQH, "
+         "COLCON_CALCDIA.BDDATAEFEITO " +
              esqueletoGrade("where BDCODEMP = 1 and BDCODCOL in (10, 11) ") + kVincDia + grade + kMotivo +
              kPlanoFuncaoQuadro +
              " where COLCON_DIA.BDCODEMP = 1 and COLCON_DIA.BDCODCOL in (10, 11) and  COLCON.BDCONTRCOL = 0 "
-             "order by COLCON_DIA.BDCODEMP, COLCON_DIA.BDCODCOL, COLCON_DIA.BDDATACOL DESC ",
-         "BDNOMEMP", {"01/01/2024 1100 Empresa Um", "01/04/2024 1200 Empresa Um"}},
+             "order by COLCON_DIA.BDCODEMP, COLCON_DIA.BDCODCOL, COLCON_DIA.BDDATACOL DESC, "
+             "COLCON_CALCDIA.BDDATAEFEITO DESC ",
+         "BDNOMEMP", {"01/01/2024 1050 Empresa Um", "01/01/2024 1100 Empresa Um", "01/04/2024 1200 Empresa Um"}},
         // Without any filter every company's rows, of every kind of contract.
         {"grid without filters", [&] { m->SelectConsulta("", "", 202404, cctTodos, false); },
          "select COLCON_DIA.BDCODEMP, EMP.BDNOMEMP, COLCON_DIA.BDCODCOL, COLCON.BDNOMCOL, COLCON_DIA.BDDATACOL, "
          "COLCON_CALCDIA.BDCODMAS, MOTSAL.BDDESCMAS, COLCON_CALCDIA.BDSALBASECOL, COLCON_VINCDIA.BDCODPLAFUC, "
-         "PLAFUC.BDNOMPLAFUC, COLCON_VINCDIA.BDCODTFUC, FUC.BDDESCTFUC, COLCON_VINCDIA.BDCODQH, QH.BDDESCQH " +
+         "PLAFUC.BDNOMPLAFUC, COLCON_VINCDIA.BDCODTFUC, FUC.BDDESCTFUC, COLCON_VINCDIA.BDCODQH, QH.BDDESCQH, "
+         "COLCON_CALCDIA.BDDATAEFEITO " +
              esqueletoGrade("") + kVincDia + grade + kMotivo + kPlanoFuncaoQuadro +
-             " order by COLCON_DIA.BDCODEMP, COLCON_DIA.BDCODCOL, COLCON_DIA.BDDATACOL DESC ",
+             " order by COLCON_DIA.BDCODEMP, COLCON_DIA.BDCODCOL, COLCON_DIA.BDDATACOL DESC, "
+             "COLCON_CALCDIA.BDDATAEFEITO DESC ",
          "BDNOMCOL",
-         {"01/01/2024 1100 Ana", "01/02/2024 3000 Carla", "01/04/2024 1200 Ana"}},
+         {"01/01/2024 1050 Ana", "01/01/2024 1100 Ana", "01/02/2024 3000 Carla", "01/04/2024 1200 Ana"}},
         {"grid of contributors", [&] { m->SelectConsultaContr("", "BDCODCOL >= 900000", 202404, true); },
          "select COLCON_DIA.BDCODEMP, EMP.BDNOMEMP, COLCON_DIA.BDCODCOL, COLCON.BDNOMCOL, COLCON_DIA.BDDATACOL, "
-         "COLCON_CALCDIA.BDCODMAS, MOTSAL.BDDESCMAS, COLCON_CALCDIA.BDSALBASECOL " +
+         "COLCON_CALCDIA.BDCODMAS, MOTSAL.BDDESCMAS, COLCON_CALCDIA.BDSALBASECOL, COLCON_CALCDIA.BDDATAEFEITO " +
              esqueletoGrade("where BDCODCOL >= 900000 ") + kVincDia +
              "left outer join SP_CONSULTAEMPRESAS(202404, 0, 0) EMP on (EMP.BDCODEMP = COLCON_DIA.BDCODEMP) "
              "left outer join KRH_EMP_TCOLCON COLCON on (COLCON.BDCODEMP = COLCON_DIA.BDCODEMP and COLCON.BDCODCOL = "
              "COLCON_DIA.BDCODCOL) " +
              kMotivo +
              " where COLCON_DIA.BDCODCOL >= 900000 and  COLCON.BDCONTRCOL = 1 order by COLCON_DIA.BDCODEMP, "
-             "COLCON_DIA.BDCODCOL, COLCON_DIA.BDDATACOL DESC ",
+             "COLCON_DIA.BDCODCOL, COLCON_DIA.BDDATACOL DESC, COLCON_CALCDIA.BDDATAEFEITO DESC ",
          "BDDESCMAS", {"01/02/2024 3000 Promoção"}},
     };
     for (auto& c : casos) {
@@ -397,11 +415,14 @@ TEST_F(ValoresPorDataTest, ComputedSalaryIsWrittenOnceAndDeletedDatesTakeTheirVa
     m->SelectSalarioPorData("BDCODEMP = 1", "BDCODCOL = 11", "06/30/2024");
     EXPECT_EQ(m->GetCommandText(),
               "select cd.BDCODEMP, cd.BDCODCOL, cd.BDSALBASECOL from KRH_EMP_TCOLCON_CALCDIA cd where "
-              "cd.BDSEQCALCDIA = (select first 1 SALVIG.BDSEQCALCDIA from KRH_EMP_TCOLCON_CALCDIA SALVIG where "
+              "(cd.BDDATACOL = (select max(SALVIG.BDDATACOL) from KRH_EMP_TCOLCON_CALCDIA SALVIG where "
               "SALVIG.BDCODEMP = cd.BDCODEMP and SALVIG.BDCODCOL = cd.BDCODCOL and SALVIG.BDDATACOL <= '06/30/2024' "
-              "and coalesce(SALVIG.BDDATAEFEITO, SALVIG.BDDATACOL) <= '06/30/2024' order by SALVIG.BDDATACOL desc, "
-              "coalesce(SALVIG.BDDATAEFEITO, SALVIG.BDDATACOL) desc, SALVIG.BDSEQCALCDIA desc)  and cd.BDCODEMP = 1  "
-              "and cd.BDCODCOL = 11 order by cd.BDCODEMP, cd.BDCODCOL, cd.BDDATACOL DESC ");
+              "and coalesce(SALVIG.BDDATAEFEITO, SALVIG.BDDATACOL) <= '06/30/2024') and cd.BDSEQCALCDIA = (select "
+              "first 1 SALEF.BDSEQCALCDIA from KRH_EMP_TCOLCON_CALCDIA SALEF where SALEF.BDCODEMP = cd.BDCODEMP and "
+              "SALEF.BDCODCOL = cd.BDCODCOL and SALEF.BDDATACOL = cd.BDDATACOL and coalesce(SALEF.BDDATAEFEITO, "
+              "SALEF.BDDATACOL) <= '06/30/2024' order by coalesce(SALEF.BDDATAEFEITO, SALEF.BDDATACOL) desc, "
+              "SALEF.BDSEQCALCDIA desc))  and cd.BDCODEMP = 1  and cd.BDCODCOL = 11 order by cd.BDCODEMP, "
+              "cd.BDCODCOL, cd.BDDATACOL DESC ");
     ASSERT_EQ(m->RecordCount(), 1);
     EXPECT_DOUBLE_EQ(m->GetSALBASECOL(), 2500);
 
@@ -513,14 +534,14 @@ TEST_F(ValoresPorDataTest, DatabaseMergeOfTheThreeTables) {
               "BDDATAFIMPRAZO, BDCODCARGOCOMIS, BDDESCTFUCCOMIS, BDTIPOESCALA, BDCODREVEZAMENTO, BDDESCRICAO, "
               "BDDATAINICIALESCALA, BDATUAL, BDDTAINICIALFOLGA from SP_CONSULTA_DADOS_DIARIOS(1,10, 0 ) order by "
               "BDDATACOL desc, BDATUAL DESC");
-    // Every date once, the one without salary too, with its schedule and its one salary: of the
-    // three rows of 01/01/2024, the latest effect.
+    // Every date once, the one without salary too, with its schedule and the salary in force on that
+    // date: of the three rows of 01/01/2024, the last written of those taking effect on 01/01.
     std::vector<std::string> r;
     for (m->First(); !m->Eof(); m->Next())
         r.push_back(FormatDateTime("dd/mm/yyyy", m->FieldByName("BDDATACOL").AsDateTime()) + " " +
                     m->FieldByName("BDDESCQH").AsString() + " " + m->FieldByName("BDSALBASECOL").AsString());
     std::sort(r.begin(), r.end());
-    EXPECT_EQ(r, (std::vector<std::string>{"01/01/2024 Quadro A 1100", "01/04/2024 Quadro B 1200", "15/03/2024 Quadro B "}));
+    EXPECT_EQ(r, (std::vector<std::string>{"01/01/2024 Quadro A 1050", "01/04/2024 Quadro B 1200", "15/03/2024 Quadro B "}));
 }
 
 TEST_F(ValoresPorDataTest, ConstructorsOfTheValuesByDateAndRaisePairs) {

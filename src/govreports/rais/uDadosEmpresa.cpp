@@ -17,6 +17,7 @@
 #include "framework/uString_QEV.h"
 #include "govreports/rais/uDadosEmpresa_Interno.h"
 #include "govreports/rais/uKRH_EMP_TVALCONTRIBSINDPATMGR.h"
+#include "people/uRH_COLCON_CALCDIADBMGR.h"
 
 namespace ondrel {
 
@@ -865,9 +866,11 @@ std::string TDadosEmpresa::GetSqlColaboradores() const {
          "COL.BDCODCOL) "
          "left outer join KRH_BASE_TTIPOMOV RHADM on (RHADM.BDCODTIPOMOV = ADM.BDTIPOADMCOL) "
          "left outer join KRH_EMP_TCOLCON_CALCDIA CALCD on (CALCD.BDCODEMP = COL.BDCODEMP and CALCD.BDCODCOL = "
-         "COL.BDCODCOL and CALCD.BDDATACOL = DIA.BDDATACOL and CALCD.BDSEQCALCDIA = (select first 1 X.BDSEQCALCDIA "
-         "from KRH_EMP_TCOLCON_CALCDIA X where X.BDCODEMP = COL.BDCODEMP and X.BDCODCOL = COL.BDCODCOL and "
-         "X.BDDATACOL = DIA.BDDATACOL order by X.BDDATAEFEITO desc, X.BDSEQCALCDIA desc)) "
+         "COL.BDCODCOL and " +
+         // the salary in force on the year's last day
+         TRH_COLCON_CALCDIAMGR::CondicaoSalarioVigente("CALCD", "COL.BDCODEMP", "COL.BDCODCOL",
+                                                       "'12/31/" + IntToStr(FAno) + "'") +
+         ") "
          "left outer join VW_KRHF_EMP_TCOL_CALC CALC on (CALC.BDCODEMP = COL.BDCODEMP and CALC.BDCODCOL = "
          "COL.BDCODCOL) "
          "left outer join VW_KRHF_EMP_TCOLCON_CALC CALC2 on (CALC2.BDCODEMP = COL.BDCODEMP and CALC2.BDCODCOL = "
