@@ -1,5 +1,6 @@
-/* The normal payroll of each employee and competence month with its net pay (earnings minus
-   deductions of its pay items, those split by service taker included, by the pay items' types in
+/* The normal payroll of each employee and competence month, stored whole (KRHF_EMP_TFOLHANORMAL)
+   or split by service taker (KRHF_EMP_TFOLHATOMADOR, its takers' rows summed), once, with its net
+   pay (earnings minus deductions of its pay items, whole and split, by the pay items' types in
    force at the month), its FGTS and income tax (the month's with the vacation-on-payroll part, and
    the 13th salary's) and its social-security bases and contributions (the month's, the 13th
    salary's and the vacation inside the payroll). */
@@ -21,8 +22,24 @@ SELECT F.BDCODEMP, F.BDCODCOL, F.BDREFFN,
                       FROM KRHF_EMP_TVERBATOMADOR T
                       WHERE T.BDCODEMP = F.BDCODEMP AND T.BDCODCOL = F.BDCODCOL AND T.BDREFTOMADOR = F.BDREFFN), 0)
             AS NUMERIC(18,4)),
-       COALESCE(F.BDFGTSFN, 0) + COALESCE(F.BDFGTSFEFN, 0), COALESCE(F.BDFGTS13FN, 0),
-       COALESCE(F.BDIRRFFN, 0) + COALESCE(F.BDIRRFFEFN, 0), COALESCE(F.BDIRRF13FN, 0),
-       COALESCE(F.BDBINSSFN, 0), COALESCE(F.BDINSSFN, 0), COALESCE(F.BDBINSS13FN, 0), COALESCE(F.BDINSS13FN, 0),
-       COALESCE(F.BDBINSSFEFOLFN, 0), COALESCE(F.BDINSSFEFOLFN, 0)
-FROM KRHF_EMP_TFOLHANORMAL F;
+       F.BDFGTS, F.BDFGTS13, F.BDIRRF, F.BDIRRF13, F.BDBINSS, F.BDINSS, F.BDBINSS13, F.BDINSS13, F.BDBINSSFEFOL,
+       F.BDINSSFEFOL
+FROM (SELECT U.BDCODEMP, U.BDCODCOL, U.BDREFFN, SUM(U.BDFGTS) BDFGTS, SUM(U.BDFGTS13) BDFGTS13,
+             SUM(U.BDIRRF) BDIRRF, SUM(U.BDIRRF13) BDIRRF13, SUM(U.BDBINSS) BDBINSS, SUM(U.BDINSS) BDINSS,
+             SUM(U.BDBINSS13) BDBINSS13, SUM(U.BDINSS13) BDINSS13, SUM(U.BDBINSSFEFOL) BDBINSSFEFOL,
+             SUM(U.BDINSSFEFOL) BDINSSFEFOL
+      FROM (SELECT N.BDCODEMP, N.BDCODCOL, N.BDREFFN, COALESCE(N.BDFGTSFN, 0) + COALESCE(N.BDFGTSFEFN, 0) BDFGTS,
+                   COALESCE(N.BDFGTS13FN, 0) BDFGTS13, COALESCE(N.BDIRRFFN, 0) + COALESCE(N.BDIRRFFEFN, 0) BDIRRF,
+                   COALESCE(N.BDIRRF13FN, 0) BDIRRF13, COALESCE(N.BDBINSSFN, 0) BDBINSS,
+                   COALESCE(N.BDINSSFN, 0) BDINSS, COALESCE(N.BDBINSS13FN, 0) BDBINSS13,
+                   COALESCE(N.BDINSS13FN, 0) BDINSS13, COALESCE(N.BDBINSSFEFOLFN, 0) BDBINSSFEFOL,
+                   COALESCE(N.BDINSSFEFOLFN, 0) BDINSSFEFOL
+            FROM KRHF_EMP_TFOLHANORMAL N
+            UNION ALL
+            SELECT T.BDCODEMP, T.BDCODCOL, T.BDREFTOMADOR, COALESCE(T.BDFGTSFT, 0) + COALESCE(T.BDFGTSFEFT, 0),
+                   COALESCE(T.BDFGTS13FT, 0), COALESCE(T.BDIRRFFT, 0) + COALESCE(T.BDIRRFFEFT, 0),
+                   COALESCE(T.BDIRRF13FT, 0), COALESCE(T.BDBINSSFT, 0), COALESCE(T.BDINSSFT, 0),
+                   COALESCE(T.BDBINSS13FT, 0), COALESCE(T.BDINSS13FT, 0), COALESCE(T.BDBINSSFEFOLFT, 0),
+                   COALESCE(T.BDINSSFEFOLFT, 0)
+            FROM KRHF_EMP_TFOLHATOMADOR T) U
+      GROUP BY U.BDCODEMP, U.BDCODCOL, U.BDREFFN) F;
