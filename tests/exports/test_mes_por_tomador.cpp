@@ -141,11 +141,19 @@ TEST_F(MesPorTomadorTest, EveryReaderGivesTheSplitEmployeeHisWholeTwinsFigures) 
          {"202403|1|3000|240|100|8|248"}},
         {"totais do colaborador na exportação contábil",
          [](const std::string& e) {
-             return Consulta("select x.bdcodcol, x.bdliquido, x.bdfgts, x.bdirrf, x.bdbinss, x.bdinss from (" +
-                                 GetUnionCalculosMes(202403, "col.bdcodemp = " + e, true) + ") x",
-                             {"BDCODCOL", "BDLIQUIDO", "BDFGTS", "BDIRRF", "BDBINSS", "BDINSS"});
+             // The export sums an employee's rows of each kind: March's payroll, April's complement.
+             std::vector<std::string> r;
+             for (int mes : {202403, 202404})
+                 for (const std::string& l :
+                      Consulta("select x.bdcodcol, sum(x.bdliquido) bdliquido, sum(x.bdfgts) bdfgts, sum(x.bdirrf) "
+                               "bdirrf, sum(x.bdbinss) bdbinss, sum(x.bdinss) bdinss from (" +
+                                   GetUnionCalculosMes(mes, "col.bdcodemp = " + e, true) +
+                                   ") x group by x.bdcodcol, x.bdtipocalc",
+                               {"BDCODCOL", "BDLIQUIDO", "BDFGTS", "BDIRRF", "BDBINSS", "BDINSS"}))
+                     r.push_back(IntToStr(mes) + "|" + l);
+             return r;
          },
-         {"1|2680|240|40|3000|250"}},
+         {"202403|1|2680|240|40|3000|250", "202404|1|0|8|0|0|0"}},
         {"vínculos sem cálculo",
          [](const std::string& e) {
              return Consulta("select * from SP_KRHF_MV_VINCSEMCALC('BDCODEMP = " + e + "', '', 202403, 0)",
@@ -172,6 +180,30 @@ TEST_F(MesPorTomadorTest, EveryReaderGivesTheSplitEmployeeHisWholeTwinsFigures) 
                              {"BDREFFN", "BDMAIORREMUNERACAO", "BDORIGEM"});
          },
          {"202403|3000|1"}},
+        {"linhas pagas da folha (células e moedas)",
+         [](const std::string& e) {
+             return Consulta("select * from KRHF_SP_CONS_CALC_FOLHANORMAL('BDCODEMP = " + e + "', null, 202403)",
+                             {"BDCODCOL", "BDCODVER", "BDPROVENTO", "BDDESCONTO"});
+         },
+         {"1|101|3000|0", "1|102|0|250", "1|103|0|40", "1|104|0|30"}},
+        {"folhas gravadas",
+         [](const std::string& e) {
+             return Consulta("select * from KRHF_SP_TFOLHA_NORMAL('COLCON.BDCODEMP = " + e + "', null, null, null, 1)",
+                             {"BDCODCOL", "BDREFFN"});
+         },
+         {"1|202403"}},
+        {"INSS e IRRF da folha",
+         [](const std::string& e) {
+             return Consulta("select * from VW_INSS_FOL_NORMAL where BDCODEMP = " + e,
+                             {"BDCODCOL", "BDREF", "BDBASEINSS", "BDVALORINSS", "BDBASEIRRF", "BDVALORIRRF"});
+         },
+         {"1|202403|3000|250|2750|40"}},
+        {"bases do FGTS do mês (rescisão, ficha e extrato do FGTS)",
+         [](const std::string& e) {
+             return Consulta("select * from VWRH_UNION_MES_BASES where BDCODEMP = " + e,
+                             {"BDCODCOL", "BDREFFN", "BDTIPO", "BDFGTS"});
+         },
+         {"1|202403|0|3000"}},
     };
     for (const Leitor& l : kLeitores) {
         SCOPED_TRACE(l.Nome);
