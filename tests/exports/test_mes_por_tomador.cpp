@@ -204,6 +204,20 @@ TEST_F(MesPorTomadorTest, EveryReaderGivesTheSplitEmployeeHisWholeTwinsFigures) 
                              {"BDCODCOL", "BDREFFN", "BDTIPO", "BDFGTS"});
          },
          {"1|202403|0|3000"}},
+        {"seleção dos colaboradores com folha normal do mês",
+         [](const std::string& e) {
+             return Consulta("select BDCODCOL from KRH_SP_COLCON('COLCON.BDCODEMP = " + e +
+                                 "', null, null, null, null, 202403, '03/31/2024', 1, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, "
+                                 "0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 202403)",
+                             {"BDCODCOL"});
+         },
+         {"1"}},
+        {"FGTS da GRRF do complemento",
+         [](const std::string& e) {
+             return Consulta("select * from KRHF_EMP_VAL_GRRF_FC(" + e + ", 1, 202403, '2024-04-10', null)",
+                             {"BDBFGTSMES", "BDFGTSMES"});
+         },
+         {"100|8"}},
     };
     for (const Leitor& l : kLeitores) {
         SCOPED_TRACE(l.Nome);
