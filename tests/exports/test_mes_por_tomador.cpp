@@ -218,6 +218,21 @@ TEST_F(MesPorTomadorTest, EveryReaderGivesTheSplitEmployeeHisWholeTwinsFigures) 
                              {"BDBFGTSMES", "BDFGTSMES"});
          },
          {"100|8"}},
+        {"declaração de rendimentos",
+         [](const std::string& e) {
+             return Consulta("select * from SP_KRHF_DECLARACAO_DOMESTICO('BDCODEMP = " + e +
+                                 "', null, 202403, 202403, 0, 0, 0)",
+                             {"BDCODCOL", "BDREF", "BDPROVENTOS", "BDDESCONTOS", "BDBASEINSS", "BDINSS", "BDBASEIRRF",
+                              "BDIRRF"});
+         },
+         {"1|202403|3000|320|3000|250|2750|40"}},
+        {"verbas recebidas no mês",
+         [](const std::string& e) {
+             return Consulta("select * from KRHF_SP_FN_FC_13_C13_VERBAS('BDCODEMP = " + e +
+                                 "', null, 202403, 1) order by BDCODVER",
+                             {"BDCODCOL", "BDCODVER", "BDVALV"});
+         },
+         {"1|101|3000", "1|102|250", "1|103|40", "1|104|30"}},
     };
     for (const Leitor& l : kLeitores) {
         SCOPED_TRACE(l.Nome);
