@@ -50,7 +50,9 @@ protected:
             "insert into KRHF_EMP_TVERBAFN (BDCODEMP, BDCODCOL, BDREFFN, BDCODVER, BDVALVFN) values (1, 1, 202403, 104, "
             "30)",
             "insert into KRHF_EMP_TFOLHACOMP (BDCODEMP, BDCODCOL, BDREFFN, BDDATAPAGFC, BDREFCOMP, BDBFGTSFC, "
-            "BDFGTSFC) values (1, 1, 202403, '2024-04-10', 202404, 100, 8)",
+            "BDFGTSFC, BDCODTIPOFC) values (1, 1, 202403, '2024-04-10', 202404, 100, 8, 3)",
+            "insert into KRHF_EMP_TVERBAFC (BDCODEMP, BDCODCOL, BDREFFN, BDDATAPAGFC, BDCODVER, BDVALVFC) values (1, 1, "
+            "202403, '2024-04-10', 101, 100)",
             // Company 2: the same March split 2.000,00 + 1.000,00 between two service takers.
             "insert into KRHF_EMP_TFOLHATOMADOR (BDCODEMP, BDCODCOL, BDREFTOMADOR, BDORDEM, BDBFGTSFT, BDFGTSFT, "
             "BDBINSSFT, BDINSSFT, BDBIRRFFT, BDIRRFFT, BDBASEPISFT) values (2, 1, 202403, 1, 2000, 160, 2000, 166.67, "
@@ -59,9 +61,13 @@ protected:
             "BDBINSSFT, BDINSSFT, BDBIRRFFT, BDIRRFFT, BDBASEPISFT) values (2, 1, 202403, 2, 1000, 80, 1000, 83.33, "
             "916.67, 13.33, 1000)",
             "insert into KRHF_EMP_TFOLTOMCOMP (BDCODEMP, BDCODCOL, BDREFTOMADOR, BDORDEM, BDDATAPAGFC, BDREFCOMP, "
-            "BDBFGTSFC, BDFGTSFC) values (2, 1, 202403, 1, '2024-04-10', 202404, 60, 4.8)",
+            "BDBFGTSFC, BDFGTSFC, BDCODTIPOFC) values (2, 1, 202403, 1, '2024-04-10', 202404, 60, 4.8, 3)",
             "insert into KRHF_EMP_TFOLTOMCOMP (BDCODEMP, BDCODCOL, BDREFTOMADOR, BDORDEM, BDDATAPAGFC, BDREFCOMP, "
-            "BDBFGTSFC, BDFGTSFC) values (2, 1, 202403, 2, '2024-04-10', 202404, 40, 3.2)",
+            "BDBFGTSFC, BDFGTSFC, BDCODTIPOFC) values (2, 1, 202403, 2, '2024-04-10', 202404, 40, 3.2, 3)",
+            "insert into KRHF_EMP_TVERBAFCTOMADOR (BDCODEMP, BDCODCOL, BDREFTOMADOR, BDORDEM, BDDATAPAGFC, BDCODVER, "
+            "BDVALVFC) values (2, 1, 202403, 1, '2024-04-10', 101, 60)",
+            "insert into KRHF_EMP_TVERBAFCTOMADOR (BDCODEMP, BDCODCOL, BDREFTOMADOR, BDORDEM, BDDATAPAGFC, BDCODVER, "
+            "BDVALVFC) values (2, 1, 202403, 2, '2024-04-10', 101, 40)",
         };
         const struct {
             int Ordem, Salario;
@@ -153,7 +159,7 @@ TEST_F(MesPorTomadorTest, EveryReaderGivesTheSplitEmployeeHisWholeTwinsFigures) 
                      r.push_back(IntToStr(mes) + "|" + l);
              return r;
          },
-         {"202403|1|2680|240|40|3000|250", "202404|1|0|8|0|0|0"}},
+         {"202403|1|2680|240|40|3000|250", "202404|1|100|8|0|0|0"}},
         {"vínculos sem cálculo",
          [](const std::string& e) {
              return Consulta("select * from SP_KRHF_MV_VINCSEMCALC('BDCODEMP = " + e + "', '', 202403, 0)",
@@ -229,10 +235,17 @@ TEST_F(MesPorTomadorTest, EveryReaderGivesTheSplitEmployeeHisWholeTwinsFigures) 
         {"verbas recebidas no mês",
          [](const std::string& e) {
              return Consulta("select * from KRHF_SP_FN_FC_13_C13_VERBAS('BDCODEMP = " + e +
-                                 "', null, 202403, 1) order by BDCODVER",
+                                 "', null, 202403, 1) order by BDORIGEM, BDCODVER",
                              {"BDCODCOL", "BDCODVER", "BDVALV"});
          },
-         {"1|101|3000", "1|102|250", "1|103|40", "1|104|30"}},
+         {"1|101|100", "1|101|3000", "1|102|250", "1|103|40", "1|104|30"}},
+        {"verbas dos complementos",
+         [](const std::string& e) {
+             return Consulta("select * from KRHF_SP_TVERBAFC('COLCON.BDCODEMP = " + e +
+                                 "', null, 202401, 202412, 202401, 202412, 1, 0, null, 3, null)",
+                             {"BDCODCOL", "BDREFFN", "BDREFCOMP", "BDCODTIPOFC", "BDCODVER", "BDVALVFC"});
+         },
+         {"1|202403|202404|3|101|100"}},
     };
     for (const Leitor& l : kLeitores) {
         SCOPED_TRACE(l.Nome);
