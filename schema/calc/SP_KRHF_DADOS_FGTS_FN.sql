@@ -1,5 +1,6 @@
 /* FGTS bases and deposits of the monthly payroll (KRHF_EMP_TFOLHANORMAL): the deposit and the 13th-salary deposit of the payroll; in the month of the employee's termination (KRH_EMP_TRESCISAO of that competence) both go to the termination pairs. One row per payroll month of a competence
-   PREFINI..PREFFIM (stored whole or split by service taker, VW_UNION_FN_TOMADOR: the takers' rows summed) (BDREF, yyyymm), with the employee's allocation (BDORDEM of KRHF_EMP_TPREPFN) in
+   PREFINI..PREFFIM (BDREF, yyyymm), stored whole or split by service taker (VW_UNION_FN_TOMADOR, the
+   takers' rows summed), with the employee's allocation (BDORDEM of KRHF_EMP_TPREPFN) in
    force in that competence, so that a caller can join its cost centre. BDBFGTS/BDFGTS are the base
    and deposit of the payroll itself; BDBFGTS13/BDFGTS13 the 13th salary inside it, BDBFGTSRESC/
    BDFGTSRESC and BDBFGTS13RESC/BDFGTS13RESC the same in the month of a termination (0 where the
