@@ -10,7 +10,8 @@ SET TERM ^ ;
    parameters), BDTRIBUTACAO (its Simples Nacional option of the GPS parameters), BDPERCPIS (its PIS
    rate on the payroll, withholding kind 1), BDDATAMESANT and BDULTDIAMES (last days of the month
    before and of the month).
-   From the normal payroll of the month, split by person: employees of age (BDTOTSAL earnings,
+   From the normal payroll of the month (stored whole or split by service taker, the takers' rows
+   and pay items each once), split by person: employees of age (BDTOTSAL earnings,
    BDTOTDESC deductions, BDFGTS), minors under 18 on the month's last day (BDTOTSALMENOR,
    BDTOTDESCMENOR, BDFGTSMENOR) and contributors (BDTOTSALPRO, BDTOTDESCPRO); BDTOTARRED the
    roundings (class 9.001.0 earnings less 9.001.1 deductions); BDLIQUIDO earnings less deductions
@@ -104,7 +105,7 @@ BEGIN
                    CASE WHEN COALESCE(C.BDCONTRCOL, 0) <> 0 THEN 2
                         WHEN C.BDDATANASCCOL IS NOT NULL AND DATEADD(18 YEAR TO C.BDDATANASCCOL) > :BDULTDIAMES
                         THEN 1 ELSE 0 END GRUPO
-              FROM KRHF_EMP_TVERBAFN V
+              FROM VW_UNION_FN_TOMADOR_VERBAS V
               JOIN KRH_EMP_TCOLCON C ON (C.BDCODEMP = V.BDCODEMP AND C.BDCODCOL = V.BDCODCOL)
               LEFT JOIN KRH_BASE_TVERBAS VB ON (VB.BDCODVER = V.BDCODVER)
              WHERE V.BDCODEMP = :BDCODEMP AND V.BDREFFN = :MES) X
@@ -122,9 +123,12 @@ BEGIN
         COALESCE(SUM(IIF(COALESCE(C.BDCONTRCOL, 0) = 0, COALESCE(FN.BDIRRFFN, 0), 0)), 0),
         COALESCE(SUM(IIF(COALESCE(C.BDCONTRCOL, 0) <> 0, COALESCE(FN.BDIRRFFN, 0), 0)), 0),
         COALESCE(SUM(COALESCE(FN.BDBASEPISFN, 0)), 0)
-      FROM KRHF_EMP_TFOLHANORMAL FN
+      FROM (SELECT N.BDCODEMP, N.BDCODCOL, N.BDREFFN, N.BDFGTSFN, N.BDIRRFFN, N.BDBASEPISFN
+              FROM KRHF_EMP_TFOLHANORMAL N WHERE N.BDCODEMP = :BDCODEMP AND N.BDREFFN = :MES
+            UNION ALL
+            SELECT T.BDCODEMP, T.BDCODCOL, T.BDREFTOMADOR, T.BDFGTSFT, T.BDIRRFFT, T.BDBASEPISFT
+              FROM KRHF_EMP_TFOLHATOMADOR T WHERE T.BDCODEMP = :BDCODEMP AND T.BDREFTOMADOR = :MES) FN
       JOIN KRH_EMP_TCOLCON C ON (C.BDCODEMP = FN.BDCODEMP AND C.BDCODCOL = FN.BDCODCOL)
-      WHERE FN.BDCODEMP = :BDCODEMP AND FN.BDREFFN = :MES
       INTO :BDFGTS, :BDFGTSMENOR, :BDIRRFCOL, :BDIRRFPRO, :BASEPIS;
       BDVALORPIS = ROUND(BASEPIS * COALESCE(BDPERCPIS, 0) / 100, 2);
 

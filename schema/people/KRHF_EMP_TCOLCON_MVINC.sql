@@ -145,7 +145,7 @@ END^
 
 /* The entries in force at PREF linked to a record of this database that has no calculation for
    the month yet: an employee contract not terminated before the month (termination month PREF or
-   later) without a normal payroll of PREF (monthly entries) or a 13th salary of PREF's year
+   later) without a normal payroll of PREF (monthly entries; stored whole or split by service taker) or a 13th salary of PREF's year
    (13th-salary entries), or an autonomous worker without a service whose income tax falls in
    PREF. PTIPOCALC as in SP_KRHF_EMP_TCOLCON_MVINC_CALC. */
 CREATE OR ALTER PROCEDURE SP_KRHF_MV_VINCSEMCALC (PFILTROEMP VARCHAR(8000), PFILTROCOL VARCHAR(8000),
@@ -166,7 +166,7 @@ BEGIN
         ' AND (COALESCE(MV.BDTIPOCALC, 0) = 0 OR (MV.BDTIPOCALC = 1 AND MV.BDREFCOL / 100 = ' || (PREF / 100) || '))' ||
         ' AND (((COALESCE(MV.BDCODEMPVINC, 0) <> 0) AND (COALESCE(MV.BDCODCOLVINC, 0) <> 0)' ||
         ' AND ((RESC.BDDATARESCISAO IS NULL) OR (RESC.BDREFRESCISAO >= ' || PREF || '))' ||
-        ' AND (((COALESCE(MV.BDTIPOCALC, 0) = 0) AND NOT EXISTS (SELECT FN.BDCODEMP FROM KRHF_EMP_TFOLHANORMAL FN' ||
+        ' AND (((COALESCE(MV.BDTIPOCALC, 0) = 0) AND NOT EXISTS (SELECT FN.BDCODEMP FROM VW_UNION_FN_TOMADOR FN' ||
         ' WHERE FN.BDCODEMP = MV.BDCODEMPVINC AND FN.BDCODCOL = MV.BDCODCOLVINC AND FN.BDREFFN = ' || PREF || '))' ||
         ' OR ((MV.BDTIPOCALC = 1) AND NOT EXISTS (SELECT S13.BDCODEMP FROM KRHF_EMP_T13SAL S13' ||
         ' WHERE S13.BDCODEMP = MV.BDCODEMPVINC AND S13.BDCODCOL = MV.BDCODCOLVINC AND S13.BDREF13 / 100 = ' ||

@@ -1,7 +1,8 @@
 SET TERM ^ ;
 /* The greatest remuneration of each stored payroll month of an employee, up to the competence
    PREF (yyyymm; 0: every month), oldest first, for the unemployment-insurance request, with its
-   origin BDORIGEM: 1 the normal payroll (its greatest remuneration, BDMAIORREMFN), 2 the
+   origin BDORIGEM: 1 the normal payroll (its greatest remuneration, BDMAIORREMFN; a month stored split by service
+   taker, which keeps none, the sum of its takers' INSS bases, the month's remuneration once), 2 the
    intermittent-work payroll (the remuneration its contribution was on, BDBINSSFN). A month with
    both payrolls gives the greater of the two, with its origin. */
 CREATE OR ALTER PROCEDURE SP_KRHF_SEGDESEMPREGO3MESES (PCODEMP INTEGER, PCODCOL INTEGER, PREF INTEGER)
@@ -15,8 +16,10 @@ BEGIN
   BDCODCOL = PCODCOL;
   BDREFFN = NULL;
   FOR SELECT M.BDREFFN, M.VALOR, M.ORIGEM FROM (
-        SELECT F.BDREFFN, COALESCE(F.BDMAIORREMFN, 0) VALOR, 1 ORIGEM FROM KRHF_EMP_TFOLHANORMAL F
+        SELECT F.BDREFFN, IIF(MAX(F.BDORDEM) = 0, COALESCE(SUM(F.BDMAIORREMFN), 0), SUM(COALESCE(F.BDBINSSFN, 0))) VALOR,
+               1 ORIGEM FROM VW_UNION_FN_TOMADOR F
          WHERE F.BDCODEMP = :PCODEMP AND F.BDCODCOL = :PCODCOL AND (COALESCE(:PREF, 0) = 0 OR F.BDREFFN <= :PREF)
+         GROUP BY F.BDREFFN
         UNION ALL
         SELECT I.BDREFFN, COALESCE(I.BDBINSSFN, 0), 2 FROM KRHF_EMP_TFOLHAINT I
          WHERE I.BDCODEMP = :PCODEMP AND I.BDCODCOL = :PCODCOL AND (COALESCE(:PREF, 0) = 0 OR I.BDREFFN <= :PREF)) M

@@ -3,7 +3,7 @@ SET TERM ^ ;
    company, employee and month with the employee's name, the union contribution (CONTSIND), the
    confederative contribution (CONTCONF) and the union of the employee's link in force in that
    month with its name. The contributions come from the normal payroll (the pay items of
-   VW_CLASS_00401, a month with a stored payroll row) and from the RAIS card (BDCONTRSINDFRAIS,
+   VW_CLASS_00401, a month with a stored payroll row, whole or split by service taker, once) and from the RAIS card (BDCONTRSINDFRAIS,
    BDCONTCONFFRAIS, months whose union contribution is not zero); a month found in both with the
    same values is one row.
    PEMPRESA, PCOLABORADOR: conditions on the company and the employee, written on the columns of
@@ -41,7 +41,8 @@ BEGIN
   IF (TRIM(COALESCE(PCOLABORADOR, '')) <> '') THEN F = F || ' AND (' || CAST(PCOLABORADOR AS VARCHAR(7900) CHARACTER SET NONE) || ')';
   M = IIF(COALESCE(PSOMENTEMES, 0) = 1, ' = ', ' <= ');
   S = 'SELECT COLCON.BDCODEMP, COLCON.BDCODCOL, COLCON.BDREFFN BDREF, CAST(SIND.BDVALVFN AS NUMERIC(18,4)) CONTSIND, ' ||
-      'CAST(0 AS NUMERIC(18,4)) CONTCONF FROM KRHF_EMP_TFOLHANORMAL COLCON JOIN VW_CLASS_00401 SIND ON ' ||
+      'CAST(0 AS NUMERIC(18,4)) CONTCONF FROM (SELECT DISTINCT U.BDCODEMP, U.BDCODCOL, U.BDREFFN FROM VW_UNION_FN_TOMADOR U) ' ||
+      'COLCON JOIN VW_CLASS_00401 SIND ON ' ||
       '(SIND.BDCODEMP = COLCON.BDCODEMP AND SIND.BDCODCOL = COLCON.BDCODCOL AND SIND.BDREFFN = COLCON.BDREFFN) ' ||
       'WHERE COLCON.BDREFFN' || M || ':REF' || F;
   IF (COALESCE(PRAIS, 0) = 1) THEN

@@ -1,0 +1,255 @@
+// A month stored split by service taker is read like the same month stored whole: two companies
+// with one employee each, the same March, stored whole in company 1 and only split between two
+// service takers (orders 1 and 2) in company 2. Every reader of an employee's month below gives
+// company 2's employee exactly the figures of company 1's, once.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "contract/uRH_COLCONDBMGR.h"
+#include "core/uClasses_RH.h"
+#include "exports/ContabilFixture.h"
+#include "exports/accounting/uSelecaoCalculosMes.h"
+#include "framework/SysUtils.h"
+#include "framework/uObjectDAO.h"
+
+using namespace ondrel;
+using namespace ondrel::test;
+
+namespace {
+
+class MesPorTomadorTest : public DbTest {
+protected:
+    static void SetUpTestSuite() {
+        DbTest::SetUpTestSuite();
+        std::vector<std::string> s = {
+            "insert into KRH_BASE_TVERBAS (BDCODVER, BDDESCVER, BDCLAVER) values (101, 'Salário', '0.001.0.0')",
+            "insert into KRH_BASE_TVERBAS (BDCODVER, BDDESCVER, BDCLAVER) values (102, 'INSS', '0.002.1.0')",
+            "insert into KRH_BASE_TVERBAS (BDCODVER, BDDESCVER, BDCLAVER) values (103, 'IRRF', '0.003.1.0')",
+            "insert into KRH_BASE_TVERBAS (BDCODVER, BDDESCVER, BDCLAVER) values (104, 'Contribuição sindical', "
+            "'0.004.0.1')",
+            "insert into KRH_BASE_TVERBAS_REF (BDCODVER, BDREFVER, BDTIPOCODVER) values (101, 200001, 0)",
+            "insert into KRH_BASE_TVERBAS_REF (BDCODVER, BDREFVER, BDTIPOCODVER) values (102, 200001, 1)",
+            "insert into KRH_BASE_TVERBAS_REF (BDCODVER, BDREFVER, BDTIPOCODVER) values (103, 200001, 1)",
+            "insert into KRH_BASE_TVERBAS_REF (BDCODVER, BDREFVER, BDTIPOCODVER) values (104, 200001, 1)",
+            // Company 1: March whole. Salary 3.000,00, INSS 250,00, IRRF 40,00, union 30,00; a
+            // complement of March paid in April with its FGTS.
+            "insert into KRHF_EMP_TFOLHANORMAL (BDCODEMP, BDCODCOL, BDREFFN, BDBFGTSFN, BDFGTSFN, BDBINSSFN, BDINSSFN, "
+            "BDBIRRFFN, BDIRRFFN, BDMAIORREMFN, BDBASEPISFN) values (1, 1, 202403, 3000, 240, 3000, 250, 2750, 40, "
+            "3000, 3000)",
+            "insert into KRHF_EMP_TVERBAFN (BDCODEMP, BDCODCOL, BDREFFN, BDCODVER, BDVALVFN) values (1, 1, 202403, 101, "
+            "3000)",
+            "insert into KRHF_EMP_TVERBAFN (BDCODEMP, BDCODCOL, BDREFFN, BDCODVER, BDVALVFN) values (1, 1, 202403, 102, "
+            "250)",
+            "insert into KRHF_EMP_TVERBAFN (BDCODEMP, BDCODCOL, BDREFFN, BDCODVER, BDVALVFN) values (1, 1, 202403, 103, "
+            "40)",
+            "insert into KRHF_EMP_TVERBAFN (BDCODEMP, BDCODCOL, BDREFFN, BDCODVER, BDVALVFN) values (1, 1, 202403, 104, "
+            "30)",
+            "insert into KRHF_EMP_TFOLHACOMP (BDCODEMP, BDCODCOL, BDREFFN, BDDATAPAGFC, BDREFCOMP, BDBFGTSFC, "
+            "BDFGTSFC, BDCODTIPOFC) values (1, 1, 202403, '2024-04-10', 202404, 100, 8, 3)",
+            "insert into KRHF_EMP_TVERBAFC (BDCODEMP, BDCODCOL, BDREFFN, BDDATAPAGFC, BDCODVER, BDVALVFC) values (1, 1, "
+            "202403, '2024-04-10', 101, 100)",
+            // Company 2: the same March split 2.000,00 + 1.000,00 between two service takers.
+            "insert into KRHF_EMP_TFOLHATOMADOR (BDCODEMP, BDCODCOL, BDREFTOMADOR, BDORDEM, BDBFGTSFT, BDFGTSFT, "
+            "BDBINSSFT, BDINSSFT, BDBIRRFFT, BDIRRFFT, BDBASEPISFT) values (2, 1, 202403, 1, 2000, 160, 2000, 166.67, "
+            "1833.33, 26.67, 2000)",
+            "insert into KRHF_EMP_TFOLHATOMADOR (BDCODEMP, BDCODCOL, BDREFTOMADOR, BDORDEM, BDBFGTSFT, BDFGTSFT, "
+            "BDBINSSFT, BDINSSFT, BDBIRRFFT, BDIRRFFT, BDBASEPISFT) values (2, 1, 202403, 2, 1000, 80, 1000, 83.33, "
+            "916.67, 13.33, 1000)",
+            "insert into KRHF_EMP_TFOLTOMCOMP (BDCODEMP, BDCODCOL, BDREFTOMADOR, BDORDEM, BDDATAPAGFC, BDREFCOMP, "
+            "BDBFGTSFC, BDFGTSFC, BDCODTIPOFC) values (2, 1, 202403, 1, '2024-04-10', 202404, 60, 4.8, 3)",
+            "insert into KRHF_EMP_TFOLTOMCOMP (BDCODEMP, BDCODCOL, BDREFTOMADOR, BDORDEM, BDDATAPAGFC, BDREFCOMP, "
+            "BDBFGTSFC, BDFGTSFC, BDCODTIPOFC) values (2, 1, 202403, 2, '2024-04-10', 202404, 40, 3.2, 3)",
+            "insert into KRHF_EMP_TVERBAFCTOMADOR (BDCODEMP, BDCODCOL, BDREFTOMADOR, BDORDEM, BDDATAPAGFC, BDCODVER, "
+            "BDVALVFC) values (2, 1, 202403, 1, '2024-04-10', 101, 60)",
+            "insert into KRHF_EMP_TVERBAFCTOMADOR (BDCODEMP, BDCODCOL, BDREFTOMADOR, BDORDEM, BDDATAPAGFC, BDCODVER, "
+            "BDVALVFC) values (2, 1, 202403, 2, '2024-04-10', 101, 40)",
+        };
+        const struct {
+            int Ordem, Salario;
+            const char *INSS, *IRRF, *Sindical;
+        } kTomadores[] = {{1, 2000, "166.67", "26.67", "20"}, {2, 1000, "83.33", "13.33", "10"}};
+        for (const auto& t : kTomadores) {
+            const std::string o = IntToStr(t.Ordem);
+            const std::pair<int, std::string> itens[] = {
+                {101, IntToStr(t.Salario)}, {102, t.INSS}, {103, t.IRRF}, {104, t.Sindical}};
+            for (const auto& [cod, val] : itens)
+                s.push_back("insert into KRHF_EMP_TVERBATOMADOR (BDCODEMP, BDCODCOL, BDREFTOMADOR, BDORDEM, BDCODVER, "
+                            "BDVALVFT) values (2, 1, 202403, " + o + ", " + IntToStr(cod) + ", " + val + ")");
+        }
+        // In each company: the employee, a vacation provision of March, a PIS rate of 1 %, and a
+        // worker (9) whose other links are the employee and a contract (5) without payroll.
+        for (const char* e : {"1", "2"}) {
+            const std::string emp = e;
+            for (const std::string& l : ColContabil(std::stoi(emp), 1, 1, "2023-01-02", "Ana")) s.push_back(l);
+            s.push_back("insert into TEMPRESAS (BDCODEMP, BDNOMEMP) values (" + emp + ", 'Empresa " + emp + "')");
+            s.push_back("insert into TEMPRESAIMPOSTO (BDCODEMP, BDREFEMP, BDTIPORETENCAO, BDALIQIMPOSTO) values (" +
+                        emp + ", 202401, 1, 1)");
+            s.push_back("insert into KRHF_EMP_TPROVISAOFERIAS (BDCODEMP, BDCODCOL, BDREFPFER, BDINIPERAQUISPFER, "
+                        "BDLINHAPFER, BDTOTPFER) values (" + emp + ", 1, 202403, '2023-01-02', 0, 300)");
+            for (const char* v : {"1", "5"})
+                s.push_back("insert into KRHF_EMP_TCOLCON_MVINC (BDCODEMP, BDCODCOL, BDCODMV, BDREFCOL, BDCODEMPVINC, "
+                            "BDCODCOLVINC) values (" + emp + ", 9, " + v + ", 202401, " + emp + ", " + v + ")");
+        }
+        Script(s);
+    }
+    void TearDown() override { SetEmpresasSelecionadas({}); }
+};
+
+// The rows of a dataset, the given columns joined by "|", numbers to the cent.
+std::vector<std::string> Linhas(TDAOFactory* prDados, const std::vector<std::string>& prColunas) {
+    std::vector<std::string> r;
+    for (prDados->First(); !prDados->Eof(); prDados->Next()) {
+        std::string l;
+        for (const std::string& c : prColunas)
+            l += (l.empty() ? "" : "|") + FloatToStrDot(std::round(prDados->FieldByName(c).AsFloat() * 100) / 100);
+        r.push_back(l);
+    }
+    return r;
+}
+
+std::vector<std::string> Consulta(const std::string& prSQL, const std::vector<std::string>& prColunas) {
+    TSQLMGRDoPool q;
+    q->CommandText(prSQL, 0);
+    return Linhas(q.operator->(), prColunas);
+}
+
+}  // namespace
+
+TEST_F(MesPorTomadorTest, EveryReaderGivesTheSplitEmployeeHisWholeTwinsFigures) {
+    struct Leitor {
+        const char* Nome;
+        std::function<std::vector<std::string>(const std::string& prEmp)> Le;
+        std::vector<std::string> Esperado;
+    };
+    const Leitor kLeitores[] = {
+        {"relatório de custo do colaborador",
+         [](const std::string& e) {
+             std::unique_ptr<TRH_COLCONMGR> m(TRH_COLCONMGR::CreateMgr(nullptr, false, false));
+             m->Select_RelatorioCustoColaborador("BDCODEMP = " + e, "", "NENHUM", 202403, 202403, tcTodosFuncionarios,
+                                                 coCodigo, false, false, "", "", "", "");
+             return Linhas(m.get(), {"BDREF", "BDCODCOL", "BDREMUNERACAO", "BDPROVFER", "BDENCPROVFER",
+                                     "BDENCREMUNERACAO", "BDTOTAL"});
+         },
+         {"202403|1|3000|300|24|240|3564"}},
+        {"relatório de bases do FGTS",
+         [](const std::string& e) {
+             SetEmpresasSelecionadas({std::stoi(e)});
+             std::unique_ptr<TRH_COLCONMGR> m(TRH_COLCONMGR::CreateMgrCons(nullptr));
+             m->GetSqlRelBasesFGTS("", 0, 202403, 202403, false, false, false, tcTodosFuncionarios, "", "", "", "");
+             return Linhas(m.get(), {"BDREF", "BDCODCOL", "BDBASEFGTSFN", "BDVALORFGTSFN", "BDBASEFGTSFC",
+                                     "BDVALORFGTSFC", "BDVALORTOTAL"});
+         },
+         {"202403|1|3000|240|100|8|248"}},
+        {"totais do colaborador na exportação contábil",
+         [](const std::string& e) {
+             // The export sums an employee's rows of each kind: March's payroll, April's complement.
+             std::vector<std::string> r;
+             for (int mes : {202403, 202404})
+                 for (const std::string& l :
+                      Consulta("select x.bdcodcol, sum(x.bdliquido) bdliquido, sum(x.bdfgts) bdfgts, sum(x.bdirrf) "
+                               "bdirrf, sum(x.bdbinss) bdbinss, sum(x.bdinss) bdinss from (" +
+                                   GetUnionCalculosMes(mes, "col.bdcodemp = " + e, true) +
+                                   ") x group by x.bdcodcol, x.bdtipocalc",
+                               {"BDCODCOL", "BDLIQUIDO", "BDFGTS", "BDIRRF", "BDBINSS", "BDINSS"}))
+                     r.push_back(IntToStr(mes) + "|" + l);
+             return r;
+         },
+         {"202403|1|2680|240|40|3000|250", "202404|1|100|8|0|0|0"}},
+        {"vínculos sem cálculo",
+         [](const std::string& e) {
+             return Consulta("select * from SP_KRHF_MV_VINCSEMCALC('BDCODEMP = " + e + "', '', 202403, 0)",
+                             {"BDCODCOL", "BDCODMV", "BDCODCOLVINC"});
+         },
+         {"9|5|5"}},
+        {"contribuição sindical",
+         [](const std::string& e) {
+             return Consulta("select * from SP_KRH_RETORNA_CONTR_SIND('COLCON.BDCODEMP = " + e +
+                                 "', null, 202403, 1, 0, 0, 0, 0)",
+                             {"BDCODCOL", "BDREF", "CONTSIND"});
+         },
+         {"1|202403|30"}},
+        {"acompanhamento mensal",
+         [](const std::string& e) {
+             return Consulta("select * from SP_KRHF_REL_ACOMPANHAMENTO('BDCODEMP = " + e + "', 202403, 202403, 0, 0)",
+                             {"BDTOTSAL", "BDTOTDESC", "BDLIQUIDO", "BDFGTS", "BDIRRFCOL", "BDCONTSIND",
+                              "BDVALORPIS"});
+         },
+         {"3000|320|2680|240|40|30|30"}},
+        {"maior remuneração do seguro-desemprego",
+         [](const std::string& e) {
+             return Consulta("select * from SP_KRHF_SEGDESEMPREGO3MESES(" + e + ", 1, 0)",
+                             {"BDREFFN", "BDMAIORREMUNERACAO", "BDORIGEM"});
+         },
+         {"202403|3000|1"}},
+        {"linhas pagas da folha (células e moedas)",
+         [](const std::string& e) {
+             return Consulta("select * from KRHF_SP_CONS_CALC_FOLHANORMAL('BDCODEMP = " + e + "', null, 202403)",
+                             {"BDCODCOL", "BDCODVER", "BDPROVENTO", "BDDESCONTO"});
+         },
+         {"1|101|3000|0", "1|102|0|250", "1|103|0|40", "1|104|0|30"}},
+        {"folhas gravadas",
+         [](const std::string& e) {
+             return Consulta("select * from KRHF_SP_TFOLHA_NORMAL('COLCON.BDCODEMP = " + e + "', null, null, null, 1)",
+                             {"BDCODCOL", "BDREFFN"});
+         },
+         {"1|202403"}},
+        {"INSS e IRRF da folha",
+         [](const std::string& e) {
+             return Consulta("select * from VW_INSS_FOL_NORMAL where BDCODEMP = " + e,
+                             {"BDCODCOL", "BDREF", "BDBASEINSS", "BDVALORINSS", "BDBASEIRRF", "BDVALORIRRF"});
+         },
+         {"1|202403|3000|250|2750|40"}},
+        {"bases do FGTS do mês (rescisão, ficha e extrato do FGTS)",
+         [](const std::string& e) {
+             return Consulta("select * from VWRH_UNION_MES_BASES where BDCODEMP = " + e,
+                             {"BDCODCOL", "BDREFFN", "BDTIPO", "BDFGTS"});
+         },
+         {"1|202403|0|3000"}},
+        {"seleção dos colaboradores com folha normal do mês",
+         [](const std::string& e) {
+             return Consulta("select BDCODCOL from KRH_SP_COLCON('COLCON.BDCODEMP = " + e +
+                                 "', null, null, null, null, 202403, '03/31/2024', 1, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, "
+                                 "0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 202403)",
+                             {"BDCODCOL"});
+         },
+         {"1"}},
+        {"FGTS da GRRF do complemento",
+         [](const std::string& e) {
+             return Consulta("select * from KRHF_EMP_VAL_GRRF_FC(" + e + ", 1, 202403, '2024-04-10', null)",
+                             {"BDBFGTSMES", "BDFGTSMES"});
+         },
+         {"100|8"}},
+        {"declaração de rendimentos",
+         [](const std::string& e) {
+             return Consulta("select * from SP_KRHF_DECLARACAO_DOMESTICO('BDCODEMP = " + e +
+                                 "', null, 202403, 202403, 0, 0, 0)",
+                             {"BDCODCOL", "BDREF", "BDPROVENTOS", "BDDESCONTOS", "BDBASEINSS", "BDINSS", "BDBASEIRRF",
+                              "BDIRRF"});
+         },
+         {"1|202403|3000|320|3000|250|2750|40"}},
+        {"verbas recebidas no mês",
+         [](const std::string& e) {
+             return Consulta("select * from KRHF_SP_FN_FC_13_C13_VERBAS('BDCODEMP = " + e +
+                                 "', null, 202403, 1) order by BDORIGEM, BDCODVER",
+                             {"BDCODCOL", "BDCODVER", "BDVALV"});
+         },
+         {"1|101|100", "1|101|3000", "1|102|250", "1|103|40", "1|104|30"}},
+        {"verbas dos complementos",
+         [](const std::string& e) {
+             return Consulta("select * from KRHF_SP_TVERBAFC('COLCON.BDCODEMP = " + e +
+                                 "', null, 202401, 202412, 202401, 202412, 1, 0, null, 3, null)",
+                             {"BDCODCOL", "BDREFFN", "BDREFCOMP", "BDCODTIPOFC", "BDCODVER", "BDVALVFC"});
+         },
+         {"1|202403|202404|3|101|100"}},
+    };
+    for (const Leitor& l : kLeitores) {
+        SCOPED_TRACE(l.Nome);
+        EXPECT_EQ(l.Le("1"), l.Esperado) << "inteiro";
+        EXPECT_EQ(l.Le("2"), l.Esperado) << "por tomador";
+    }
+}
