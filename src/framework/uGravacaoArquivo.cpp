@@ -319,7 +319,8 @@ void GravaNoLugar(const std::string& prArquivo, const std::string& prAlvo, std::
 // locked (shared) while it is this process's, so no writer takes it for a leftover.
 class TTemporarioGravacao {
 public:
-    TTemporarioGravacao(std::string prNome, int prFd, uid_t prDono) : FNome(std::move(prNome)), FFd(prFd), FDono(prDono) {}
+    TTemporarioGravacao(std::string prNome, int prFd, uid_t prDono)
+        : FNome(std::move(prNome)), FFd(prFd), FDono(prDono) {}
     TTemporarioGravacao(const TTemporarioGravacao&) = delete;
     TTemporarioGravacao& operator=(const TTemporarioGravacao&) = delete;
     ~TTemporarioGravacao() { Descarta(); }
@@ -359,10 +360,9 @@ private:
 // the name is still its file: a look of another writer, between the creation and the lock, may have
 // taken it for a leftover (then another name is made).
 bool TravaTemporarioNomeado(int prFd, const std::string& prNome) {
-    int r;
-    while ((r = ::flock(prFd, LOCK_SH)) != 0 && errno == EINTR) {
+    // on a file system without locks, no look of another writer holds one either
+    while (::flock(prFd, LOCK_SH) != 0 && errno == EINTR) {
     }
-    (void)r;  // a file system without locks: nobody else's look can hold one either
     struct stat aberto {}, nomeado {};
     return ::fstat(prFd, &aberto) == 0 && ::lstat(prNome.c_str(), &nomeado) == 0 && aberto.st_dev == nomeado.st_dev &&
            aberto.st_ino == nomeado.st_ino;

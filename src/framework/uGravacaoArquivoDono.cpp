@@ -187,12 +187,8 @@ unsigned DireitosDeOutroUsuario(uid_t prUsuario, mode_t prModo, gid_t prGrupo, c
 
 }  // namespace
 
-// The user this process writes files as (the file-system user, as the system checks it).
 uid_t UsuarioGravacao() { return uid_t(::setfsuid(uid_t(-1))); }
 
-// What a plain creation (open with O_CREAT and 0666) gives a new file in the folder: the folder's
-// default ACL, limited to reading and writing, or else 0666 under the process's mask; false with
-// errno set.
 bool PermissoesArquivoNovo(const std::string& prPasta, int prFd) {
     std::string padrao;
     if (LeAtributo(prPasta.empty() ? "." : prPasta, kAclPadrao, padrao) && !padrao.empty()) {
@@ -203,7 +199,6 @@ bool PermissoesArquivoNovo(const std::string& prPasta, int prFd) {
     }
     return ::fchmod(prFd, 0666 & ~MascaraArquivoNovo()) == 0;
 }
-
 
 int ErroGravacaoArquivo(const std::string& prAlvo) {
     return ::faccessat(AT_FDCWD, prAlvo.c_str(), W_OK, AT_EACCESS) == 0 ? 0 : errno;
