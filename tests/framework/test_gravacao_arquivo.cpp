@@ -934,6 +934,37 @@ TEST(GravacaoArquivo, AWriteWorksWhereProcIsNotMounted) {
     }
 }
 
+// While set, the next blocking shared lock (a writer locking the temporary it has just named) runs
+// it first, once.
+std::function<void()> gAntesDeTravar;
+
+// Where the temporary is named from its creation (no /proc), a look of another writer that takes it
+// for a leftover in the moment before this writer locks it does not lose the write: the writer sees
+// its name gone and makes another. For a new file and a replacement.
+TEST(GravacaoArquivo, ATemporaryTakenForALeftoverBeforeItIsLockedIsMadeAgain) {
+    const std::string pasta = ArquivoTemporario("tomado-antes-da-trava");
+    fs::remove_all(pasta);
+    fs::create_directories(pasta);
+    GravaArquivoInteiro(pasta + "/remessa.txt", "anterior");
+    for (const char* nome : {"novo.txt", "remessa.txt"}) {
+        SCOPED_TRACE(nome);
+        const std::string r = NoFilho(SemProc(false), [&] {
+            gAntesDeTravar = [&] {
+                for (const auto& e : fs::directory_iterator(pasta))
+                    if (e.path().filename().string().rfind(".ondrel.", 0) == 0) fs::remove(e.path());
+            };
+            const std::string falha = Falha([&] { GravaArquivoInteiro(pasta + "/" + nome, "novo"); });
+            const bool tomado = !gAntesDeTravar;
+            gAntesDeTravar = nullptr;
+            return tomado ? falha : std::string("o escritor não travou um temporário com nome");
+        });
+        if (r == kSemEspacos) GTEST_SKIP() << r;
+        EXPECT_EQ(r, "");
+        EXPECT_EQ(LeArquivoInteiro(pasta + "/" + nome), "novo");
+    }
+    EXPECT_EQ(ArquivosSob(pasta), (std::set<std::string>{"novo.txt", "remessa.txt"}));
+}
+
 // Three users in a group folder: a colleague rewrites a file whose owner it cannot keep. Where the
 // owner would lose reading or writing it (not in its group, not named in its ACL, the others
 // without them), the write is refused, naming the owner, and the file stays; where the owner keeps
@@ -1075,4 +1106,14 @@ extern "C" int fstatat(int prPasta, const char* __restrict prCaminho, struct sta
                        int prOpcoes) noexcept {
     static const auto sistema = Sistema<int (*)(int, const char*, struct stat*, int)>("fstatat");
     return SemDonos(sistema(prPasta, prCaminho, prSt, prOpcoes), prSt);
+}
+
+// A blocking shared lock runs gAntesDeTravar first, once; every lock is the system's.
+extern "C" int flock(int prFd, int prOperacao) noexcept {
+    if (prOperacao == LOCK_SH && gAntesDeTravar) {
+        const std::function<void()> antes = std::move(gAntesDeTravar);
+        gAntesDeTravar = nullptr;
+        antes();
+    }
+    return int(::syscall(SYS_flock, prFd, prOperacao));
 }
