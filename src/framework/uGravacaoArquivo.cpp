@@ -191,11 +191,16 @@ void RemoveTemporariosAbandonados(const std::string& prPasta, const struct times
     ::closedir(pasta);
 }
 
-// The folders this process looked at for leftovers, with when it last did (by the clock of
-// framework/uRelogio.h); a forked process is a writer of its own and looks anew.
+// The folders this process looked at for leftovers: when it last did (by the clock of
+// framework/uRelogio.h) and the folder's time of change as this process last left it; a forked
+// process is a writer of its own and looks anew.
 struct TVarreduras {
+    struct TVarredura {
+        int64_t Ms;
+        struct timespec Pasta;
+    };
     std::mutex Guarda;
-    std::map<std::pair<dev_t, ino_t>, int64_t> Pastas;
+    std::map<std::pair<dev_t, ino_t>, TVarredura> Pastas;
 };
 
 TVarreduras& Varreduras() {
@@ -215,11 +220,17 @@ TVarreduras& Varreduras() {
 // since the library is loaded
 [[maybe_unused]] TVarreduras& gVarreduras = Varreduras();
 
-// When this process first gives a temporary file a name in a folder (its own temporary made, so
-// that prDonoDoNovo tells the owner the file system gives this user's files there): the leftovers
-// of writers that stopped midway there are removed, once per folder, so that a folder of many files
-// costs each write no more than an empty one; a process that keeps writing there looks again after
-// a while, for what writers that died meanwhile left.
+bool MesmoInstante(const struct timespec& prA, const struct timespec& prB) {
+    return prA.tv_sec == prB.tv_sec && prA.tv_nsec == prB.tv_nsec;
+}
+
+// When this process gives a temporary file a name in a folder (its own temporary made, so that
+// prDonoDoNovo tells the owner the file system gives this user's files there): the leftovers of
+// writers that stopped midway there are removed at its first write there and, after that, only
+// when the folder changed since this process's last write in it (another process made or removed
+// a name there: a writer killed meanwhile may have left its temporary), so that a folder of many
+// files this process writes costs each write no more than an empty one; and again after a while,
+// for a change the folder's time did not show (two within one tick of the clock).
 void RemoveTemporariosUmaVez(const std::string& prPasta, uid_t prDonoDoNovo) {
     struct stat st {};
     if (::stat(PastaParaAbrir(prPasta), &st) != 0) return;
@@ -227,11 +238,23 @@ void RemoveTemporariosUmaVez(const std::string& prPasta, uid_t prDonoDoNovo) {
     const int64_t ms = Relogio().Milissegundos();
     {
         std::lock_guard<std::mutex> trava(v.Guarda);
-        const auto [it, nova] = v.Pastas.try_emplace({st.st_dev, st.st_ino}, ms);
-        if (!nova && ms - it->second < kIntervaloVarreduraMs) return;
-        it->second = ms;
+        const auto [it, nova] =
+            v.Pastas.try_emplace({st.st_dev, st.st_ino}, TVarreduras::TVarredura{ms, st.st_mtim});
+        if (!nova && ms - it->second.Ms < kIntervaloVarreduraMs && MesmoInstante(st.st_mtim, it->second.Pasta))
+            return;
+        it->second = {ms, st.st_mtim};
     }
     RemoveTemporariosAbandonados(prPasta, AgoraArquivos(), prDonoDoNovo);
+}
+
+// After this process's write in a folder it looked at: the folder's time of change as it left it.
+void AnotaPasta(const std::string& prPasta) {
+    struct stat st {};
+    if (::stat(PastaParaAbrir(prPasta), &st) != 0) return;
+    TVarreduras& v = Varreduras();
+    std::lock_guard<std::mutex> trava(v.Guarda);
+    const auto it = v.Pastas.find({st.st_dev, st.st_ino});
+    if (it != v.Pastas.end()) it->second.Pasta = st.st_mtim;
 }
 
 // Whether the system follows links of other users in folders all may write that keep each one's
@@ -466,6 +489,7 @@ bool GravaPorTemporario(const std::string& prArquivo, const std::string& prAlvo,
         if (::rename(temp.Nome().c_str(), prAlvo.c_str()) != 0) falha(errno);
     }
     temp.Colocado();
+    AnotaPasta(prPasta);
     // the new name itself reaches the disk with its folder; a file system that does not sync
     // folders (it refuses) has it already, but a failure means it may not be on the disk: the new
     // file is in place, and the message says so

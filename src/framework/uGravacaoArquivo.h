@@ -24,9 +24,10 @@
 // mark (framework/uGravacaoArquivoDono.h; also on a file system that has no owners, as FAT), that
 // nobody holds locked (a writer, here or on another machine sharing the folder, holds its temporary
 // locked from its creation until it is in place) and unchanged since the look began. A dead writer's
-// file goes however recently it was left, also when this process started before it; a process that
-// keeps writing in a folder looks there again every ten minutes (by the clock of
-// framework/uRelogio.h). No other file is ever removed.
+// file goes however recently it was left, also when this process started before it: a process that
+// keeps writing in a folder looks there again at its next write once another process changed the
+// folder (made or removed a name there), and every ten minutes (by the clock of
+// framework/uRelogio.h) for a change the folder's time did not show. No other file is ever removed.
 //
 // The file keeps what made it usable. Only its owner can read the temporary file until it is whole.
 // A new file then gets what a plain creation gets in that folder; a replaced file keeps its

@@ -638,17 +638,20 @@ TEST(GravacaoArquivo, OnlyTheWritersOwnLeftTemporariesAreRemoved) {
 }
 
 // A process that keeps writing (a server, a program that saves again after a child writer was
-// killed) removes what writers that died left, also after it started: at its first look in a folder
-// and, while it keeps writing there, at a look every ten minutes (by the clock the library reads).
-// A temporary that a live writer holds locked stays, however young or old.
+// killed) removes what writers that died left, also after it started: at its first write in a
+// folder, at its next write once another process changed the folder, and every ten minutes (by the
+// clock the library reads) for a change the folder's time did not show. A temporary that a live
+// writer holds locked stays, however young or old.
 TEST(GravacaoArquivo, AWriterThatKeepsWritingRemovesWhatDeadWritersLeft) {
     const std::string pasta = ArquivoTemporario("revarredura"), alvo = pasta + "/banco.rem";
+    fs::remove_all(pasta);
     fs::create_directories(pasta);
     GravaArquivoInteiro(alvo, "anterior");
     const uid_t eu = ::geteuid();
     const std::string antes = pasta + "/" + Marcado("banco.rem", eu, '1'),
                       depois = pasta + "/" + Marcado("banco.rem", eu, '2'),
-                      vivo = pasta + "/" + Marcado("banco.rem", eu, '3');
+                      escondido = pasta + "/" + Marcado("banco.rem", eu, '3'),
+                      vivo = pasta + "/" + Marcado("banco.rem", eu, '4');
     const std::string r = NoFilho([] { return std::string(); }, [&] {
         TRelogioManual relogio;
         SetRelogio(&relogio);
@@ -659,25 +662,35 @@ TEST(GravacaoArquivo, AWriterThatKeepsWritingRemovesWhatDeadWritersLeft) {
         const int trava = ::open(vivo.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
         if (trava < 0 || ::flock(trava, LOCK_SH) != 0) return std::string("o escritor vivo não travou o seu");
         ::usleep(50000);
-        GravaArquivoInteiro(alvo, "primeira");  // its first look
+        GravaArquivoInteiro(alvo, "primeira");  // its first write there
         olha(antes);
         olha(vivo);
-        std::ofstream(depois) << "deixado por um escritor morto depois da primeira olhada";
+        std::ofstream(depois) << "deixado por um escritor morto depois da primeira gravação";
         ::usleep(50000);
-        GravaArquivoInteiro(alvo, "segunda");  // soon after: no look
+        GravaArquivoInteiro(alvo, "segunda");  // the folder changed since the first
         olha(depois);
+        // a leftover whose name did not change the folder's time (made within the tick of this
+        // process's last change there)
+        struct stat st {};
+        if (::stat(pasta.c_str(), &st) != 0) return std::string("a pasta sumiu");
+        std::ofstream(escondido) << "deixado sem mudar a hora da pasta";
+        const struct timespec horas[2] = {{0, UTIME_OMIT}, st.st_mtim};
+        if (::utimensat(AT_FDCWD, pasta.c_str(), horas, 0) != 0) return std::string("a hora da pasta não voltou");
+        ::usleep(50000);
+        GravaArquivoInteiro(alvo, "terceira");  // soon after, the folder as it left it: no look
+        olha(escondido);
         relogio.Avanca(10 * 60 * 1000);
-        GravaArquivoInteiro(alvo, "terceira");  // a look
-        olha(depois);
+        GravaArquivoInteiro(alvo, "quarta");  // ten minutes after its last look
+        olha(escondido);
         olha(vivo);
         ::close(trava);
         SetRelogio(nullptr);
         return visto;
     });
-    EXPECT_EQ(r, "sai fica fica sai fica ");
+    EXPECT_EQ(r, "sai fica sai fica sai fica ");
     fs::remove(vivo);
     EXPECT_EQ(ArquivosSob(pasta), std::set<std::string>{"banco.rem"});
-    EXPECT_EQ(LeArquivoInteiro(alvo), "terceira");
+    EXPECT_EQ(LeArquivoInteiro(alvo), "quarta");
 }
 
 // While not uid_t(-1), every regular file reads as this user's and group's: a file system without
