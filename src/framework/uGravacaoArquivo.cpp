@@ -2,14 +2,10 @@
 
 #include <dirent.h>
 #include <fcntl.h>
-#include <grp.h>
 #include <pthread.h>
-#include <pwd.h>
 #include <sys/file.h>
-#include <sys/fsuid.h>
 #include <sys/random.h>
 #include <sys/stat.h>
-#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -26,6 +22,7 @@
 #include <utility>
 #include <vector>
 
+#include "framework/uGravacaoArquivoDono.h"
 #include "framework/uRelogio.h"
 
 namespace ondrel {
@@ -91,9 +88,6 @@ constexpr size_t kDigitosAleatorios = 16;
 constexpr size_t kNomeNoTemporario = 180;
 // A process that keeps writing in a folder looks there again for leftovers after this long.
 constexpr int64_t kIntervaloVarreduraMs = 10 * 60 * 1000;
-
-// The user this process writes files as (the file-system user, as the system checks it).
-uid_t UsuarioGravacao() { return uid_t(::setfsuid(uid_t(-1))); }
 
 // The first bytes of a name, up to prMaximo, cut between two characters (of UTF-8), never inside
 // one: a file system that checks names refuses half a character.
@@ -162,12 +156,14 @@ bool Anterior(const struct timespec& prA, const struct timespec& prB) {
     return prA.tv_sec < prB.tv_sec || (prA.tv_sec == prB.tv_sec && prA.tv_nsec < prB.tv_nsec);
 }
 
-// Removes the temporary files this writer left in a folder when it stopped midway (a process
-// killed, a machine that went down): only those that carry its mark, are of this user (for root,
-// of the user the mark names), have not changed since prLimite and that nobody holds locked (a
-// writer holds its temporary locked while it writes, on this machine or another sharing the
-// folder); one that cannot be opened to tell stays.
-void RemoveTemporariosAbandonados(const std::string& prPasta, const struct timespec& prLimite) {
+// Removes the temporary files writers of this user left in a folder when they stopped midway (a
+// process killed, a machine that went down): only those that carry the mark, are this user's
+// (TemporarioDoUsuario: by their owner and mark; prDonoDoNovo is the owner the file system gives a
+// file this user makes there), have not changed since prLimite (the look began: a file being made
+// now is not taken) and that nobody holds locked (a writer holds its temporary locked from its
+// creation until it is in place, on this machine or another sharing the folder); one that cannot be
+// opened to tell stays. Their age alone keeps none: a dead writer's file holds no lock.
+void RemoveTemporariosAbandonados(const std::string& prPasta, const struct timespec& prLimite, uid_t prDonoDoNovo) {
     DIR* pasta = ::opendir(PastaParaAbrir(prPasta));
     if (!pasta) return;
     const uid_t usuario = UsuarioGravacao();
@@ -177,7 +173,7 @@ void RemoveTemporariosAbandonados(const std::string& prPasta, const struct times
         uid_t marcado = 0;
         struct stat st {};
         if (TemporarioMarcado(e->d_name, marcado) && ::fstatat(dfd, e->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 &&
-            S_ISREG(st.st_mode) && st.st_nlink == 1 && st.st_uid == (usuario == 0 ? marcado : usuario) &&
+            S_ISREG(st.st_mode) && st.st_nlink == 1 && TemporarioDoUsuario(usuario, marcado, st.st_uid, prDonoDoNovo) &&
             Anterior(st.st_mtim, prLimite) && Anterior(st.st_ctim, prLimite))
             abandonados.emplace_back(e->d_name);
     }
@@ -195,15 +191,15 @@ void RemoveTemporariosAbandonados(const std::string& prPasta, const struct times
     ::closedir(pasta);
 }
 
-// The folders this process looked at for leftovers: when (the system's time, and the clock's) it
-// last did, and since when it writes (a forked process starts anew).
+// The folders this process looked at for leftovers: when it last did (by the clock of
+// framework/uRelogio.h) and the folder's time of change as this process last left it; a forked
+// process is a writer of its own and looks anew.
 struct TVarreduras {
     struct TVarredura {
-        struct timespec Hora;
         int64_t Ms;
+        struct timespec Pasta;
     };
     std::mutex Guarda;
-    struct timespec Inicio = AgoraArquivos();
     std::map<std::pair<dev_t, ino_t>, TVarredura> Pastas;
 };
 
@@ -215,7 +211,6 @@ TVarreduras& Varreduras() {
                          [] {
                              TVarreduras& f = Varreduras();
                              f.Guarda.unlock();
-                             f.Inicio = AgoraArquivos();
                              f.Pastas.clear();
                          });
         return v;
@@ -225,137 +220,41 @@ TVarreduras& Varreduras() {
 // since the library is loaded
 [[maybe_unused]] TVarreduras& gVarreduras = Varreduras();
 
-// Before this process first gives a temporary file a name in a folder: the leftovers of the
-// writers that stopped midway there before this process started are removed, once per folder, so
-// that a folder of many files costs each write no more than an empty one; a process that keeps
-// writing there looks again after a while, for what was left before its previous look.
-void RemoveTemporariosUmaVez(const std::string& prPasta) {
+bool MesmoInstante(const struct timespec& prA, const struct timespec& prB) {
+    return prA.tv_sec == prB.tv_sec && prA.tv_nsec == prB.tv_nsec;
+}
+
+// When this process gives a temporary file a name in a folder (its own temporary made, so that
+// prDonoDoNovo tells the owner the file system gives this user's files there): the leftovers of
+// writers that stopped midway there are removed at its first write there and, after that, only
+// when the folder changed since this process's last write in it (another process made or removed
+// a name there: a writer killed meanwhile may have left its temporary), so that a folder of many
+// files this process writes costs each write no more than an empty one; and again after a while,
+// for a change the folder's time did not show (two within one tick of the clock).
+void RemoveTemporariosUmaVez(const std::string& prPasta, uid_t prDonoDoNovo) {
     struct stat st {};
     if (::stat(PastaParaAbrir(prPasta), &st) != 0) return;
     TVarreduras& v = Varreduras();
     const int64_t ms = Relogio().Milissegundos();
-    struct timespec limite {};
     {
         std::lock_guard<std::mutex> trava(v.Guarda);
-        const auto [it, nova] = v.Pastas.try_emplace({st.st_dev, st.st_ino}, TVarreduras::TVarredura{v.Inicio, ms});
-        if (!nova && ms - it->second.Ms < kIntervaloVarreduraMs) return;
-        limite = it->second.Hora;
-        it->second = {AgoraArquivos(), ms};
+        const auto [it, nova] =
+            v.Pastas.try_emplace({st.st_dev, st.st_ino}, TVarreduras::TVarredura{ms, st.st_mtim});
+        if (!nova && ms - it->second.Ms < kIntervaloVarreduraMs && MesmoInstante(st.st_mtim, it->second.Pasta))
+            return;
+        it->second = {ms, st.st_mtim};
     }
-    RemoveTemporariosAbandonados(prPasta, limite);
+    RemoveTemporariosAbandonados(prPasta, AgoraArquivos(), prDonoDoNovo);
 }
 
-// The process's mask for new files.
-mode_t MascaraArquivoNovo() {
-    mode_t mascara = 022;
-    bool lida = false;
-    if (std::FILE* f = std::fopen("/proc/self/status", "re")) {
-        char linha[256];
-        unsigned m = 0;
-        while (!lida && std::fgets(linha, sizeof linha, f))
-            if (std::sscanf(linha, "Umask: %o", &m) == 1) {
-                mascara = mode_t(m);
-                lida = true;
-            }
-        std::fclose(f);
-    }
-    if (!lida) {
-        // without /proc the mask is read by setting it; the moment between, it is the strictest
-        mascara = ::umask(077);
-        ::umask(mascara);
-    }
-    return mascara;
-}
-
-// A value of the size the system tells first (prLe with no room answers it), read again while it
-// grows meanwhile; false with errno set.
-template <class TLe>
-bool LeTamanhoVariavel(TLe prLe, std::string& prValor) {
-    for (int tentativa = 0; tentativa < 8; ++tentativa) {
-        const ssize_t n = prLe(nullptr, 0);
-        if (n < 0) return false;
-        prValor.resize(size_t(n));
-        const ssize_t lido = prLe(prValor.data(), prValor.size());
-        if (lido >= 0) {
-            prValor.resize(size_t(lido));
-            return true;
-        }
-        if (errno != ERANGE) return false;
-    }
-    return false;
-}
-
-// An extended attribute's value of a path (false with errno set).
-bool LeAtributo(const std::string& prCaminho, const char* prNome, std::string& prValor) {
-    return LeTamanhoVariavel(
-        [&](char* prBuf, size_t prTam) { return ::getxattr(prCaminho.c_str(), prNome, prBuf, prTam); }, prValor);
-}
-
-// The names of the extended attributes of a path, or of the open file prFd when prCaminho is empty
-// (false with errno set); a file system without them has none.
-bool NomesAtributos(const std::string& prCaminho, int prFd, std::vector<std::string>& prNomes) {
-    prNomes.clear();
-    std::string lista;
-    if (!LeTamanhoVariavel(
-            [&](char* prBuf, size_t prTam) {
-                return prCaminho.empty() ? ::flistxattr(prFd, prBuf, prTam)
-                                         : ::listxattr(prCaminho.c_str(), prBuf, prTam);
-            },
-            lista))
-        return errno == ENOTSUP;
-    for (size_t i = 0; i < lista.size();) {
-        const size_t fim = lista.find('\0', i);
-        const std::string nome = lista.substr(i, fim == std::string::npos ? std::string::npos : fim - i);
-        if (!nome.empty()) prNomes.push_back(nome);
-        if (fim == std::string::npos) break;
-        i = fim + 1;
-    }
-    return true;
-}
-
-constexpr const char* kAclAcesso = "system.posix_acl_access";
-constexpr const char* kAclPadrao = "system.posix_acl_default";
-
-// The attributes that decide who reads the file and what users put on it must come along; those
-// the system keeps for itself (a security label, a trusted attribute) come where this user may
-// set them.
-bool AtributoEssencial(const std::string& prNome) {
-    return prNome == kAclAcesso || prNome.compare(0, 5, "user.") == 0;
-}
-
-// The replaced file's extended attributes (its ACL among them) on the temporary file, and no ACL
-// the temporary took from its folder that the file did not have; false with errno set.
-bool CopiaAtributos(const std::string& prAlvo, int prFd) {
-    std::vector<std::string> doAlvo, doTemporario;
-    if (!NomesAtributos(prAlvo, -1, doAlvo) || !NomesAtributos(std::string(), prFd, doTemporario)) return false;
-    if (std::find(doAlvo.begin(), doAlvo.end(), kAclAcesso) == doAlvo.end() &&
-        std::find(doTemporario.begin(), doTemporario.end(), kAclAcesso) != doTemporario.end() &&
-        ::fremovexattr(prFd, kAclAcesso) != 0 && errno != ENODATA)
-        return false;
-    for (const std::string& nome : doAlvo) {
-        std::string valor;
-        if (!LeAtributo(prAlvo, nome.c_str(), valor)) {
-            if (errno == ENODATA || !AtributoEssencial(nome)) continue;
-            return false;
-        }
-        if (::fsetxattr(prFd, nome.c_str(), valor.data(), valor.size(), 0) != 0 && AtributoEssencial(nome))
-            return false;
-    }
-    return true;
-}
-
-// What a plain creation (open with O_CREAT and 0666) gives a new file in the folder: the folder's
-// default ACL, limited to reading and writing, or else 0666 under the process's mask; false with
-// errno set.
-bool PermissoesArquivoNovo(const std::string& prPasta, int prFd) {
-    std::string padrao;
-    if (LeAtributo(PastaParaAbrir(prPasta), kAclPadrao, padrao) && !padrao.empty()) {
-        struct stat st {};
-        // the ACL sets the file's permissions from its entries; a creation takes no execution
-        return ::fsetxattr(prFd, kAclAcesso, padrao.data(), padrao.size(), 0) == 0 && ::fstat(prFd, &st) == 0 &&
-               ::fchmod(prFd, st.st_mode & 0666) == 0;
-    }
-    return ::fchmod(prFd, 0666 & ~MascaraArquivoNovo()) == 0;
+// After this process's write in a folder it looked at: the folder's time of change as it left it.
+void AnotaPasta(const std::string& prPasta) {
+    struct stat st {};
+    if (::stat(PastaParaAbrir(prPasta), &st) != 0) return;
+    TVarreduras& v = Varreduras();
+    std::lock_guard<std::mutex> trava(v.Guarda);
+    const auto it = v.Pastas.find({st.st_dev, st.st_ino});
+    if (it != v.Pastas.end()) it->second.Pasta = st.st_mtim;
 }
 
 // Whether the system follows links of other users in folders all may write that keep each one's
@@ -381,7 +280,7 @@ std::string AlvoGravacao(const std::string& prArquivo) {
         if (passos == 40) throw EFCreateError(MensagemGravacao("criar", prArquivo, ELOOP), ELOOP);
         // in a folder all may write that keeps each one's files, a link is followed only when it
         // is of this user (as the system checks: its file-system user) or of the folder's owner
-        const uid_t usuario = uid_t(::setfsuid(uid_t(-1)));
+        const uid_t usuario = UsuarioGravacao();
         struct stat pasta {};
         if (st.st_uid != usuario && ::stat(PastaParaAbrir(PastaDe(alvo)), &pasta) == 0 &&
             (pasta.st_mode & (S_ISVTX | S_IWOTH)) == (S_ISVTX | S_IWOTH) && st.st_uid != pasta.st_uid &&
@@ -443,22 +342,24 @@ void GravaNoLugar(const std::string& prArquivo, const std::string& prAlvo, std::
 // locked (shared) while it is this process's, so no writer takes it for a leftover.
 class TTemporarioGravacao {
 public:
-    TTemporarioGravacao(std::string prNome, int prFd) : FNome(std::move(prNome)), FFd(prFd) {}
+    TTemporarioGravacao(std::string prNome, int prFd, uid_t prDono)
+        : FNome(std::move(prNome)), FFd(prFd), FDono(prDono) {}
     TTemporarioGravacao(const TTemporarioGravacao&) = delete;
     TTemporarioGravacao& operator=(const TTemporarioGravacao&) = delete;
     ~TTemporarioGravacao() { Descarta(); }
     int Fd() const { return FFd; }
     const std::string& Nome() const { return FNome; }
+    // The owner the file system gave the file when it was made (before any other was given).
+    uid_t DonoAoCriar() const { return FDono; }
     void Nomeado(std::string prNome) { FNome = std::move(prNome); }
-    // Closes the file, its name still locked until it is put in place or removed; false with errno
-    // set when the close reports a failure of the write.
-    bool Fecha() {
-        if (!FNome.empty() && FTrava < 0) {
-            FTrava = ::open(FNome.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-            if (FTrava >= 0) (void)::flock(FTrava, LOCK_SH | LOCK_NB);
-        }
+    // Closes the descriptor the content was written through, so that a failure of the write the
+    // system reports only then (a network disk) is known before the file takes the target's name;
+    // the file stays open, and locked, through another. False with errno set on such a failure.
+    bool Confirma() {
+        const int outro = ::fcntl(FFd, F_DUPFD_CLOEXEC, 0);
+        if (outro < 0) return false;
         const int fd = FFd;
-        FFd = -1;
+        FFd = outro;
         return ::close(fd) == 0;
     }
     void Colocado() {
@@ -470,22 +371,32 @@ public:
         FFd = -1;
         if (!FNome.empty()) ::unlink(FNome.c_str());
         FNome.clear();
-        if (FTrava >= 0) ::close(FTrava);
-        FTrava = -1;
     }
 
 private:
     std::string FNome;
     int FFd;
-    int FTrava = -1;
+    uid_t FDono;
 };
+
+// Locks the temporary just made under prNome (open as prFd) as this process's, and answers whether
+// the name is still its file: a look of another writer, between the creation and the lock, may have
+// taken it for a leftover (then another name is made).
+bool TravaTemporarioNomeado(int prFd, const std::string& prNome) {
+    // on a file system without locks, no look of another writer holds one either
+    while (::flock(prFd, LOCK_SH) != 0 && errno == EINTR) {
+    }
+    struct stat aberto {}, nomeado {};
+    return ::fstat(prFd, &aberto) == 0 && ::lstat(prNome.c_str(), &nomeado) == 0 && aberto.st_dev == nomeado.st_dev &&
+           aberto.st_ino == nomeado.st_ino;
+}
 
 // The temporary file beside the target, readable by its owner alone: without a name where
 // prSemNome and the system can give it one later (through /proc; a writer stopped midway leaves
 // nothing behind), else under a hidden name of the writer's mark. Locked while this process
-// writes it.
+// writes it. prDono gets the owner the file system gave it.
 int CriaTemporario(const std::string& prArquivo, const std::string& prPasta, const std::string& prBase,
-                   bool prSemNome, std::string& prNome) {
+                   bool prSemNome, std::string& prNome, uid_t& prDono) {
     prNome.clear();
     int fd = -1;
     if (prSemNome && ::access("/proc/self/fd", X_OK) == 0) {
@@ -495,12 +406,16 @@ int CriaTemporario(const std::string& prArquivo, const std::string& prPasta, con
             if (e == ENOENT || e == ENOTDIR) throw EFCreateError(MensagemGravacao("criar", prArquivo, e), e);
             RecusaPasta(prArquivo, prPasta, e);
         }
+        if (fd >= 0) (void)::flock(fd, LOCK_SH | LOCK_NB);
     }
-    if (fd < 0) RemoveTemporariosUmaVez(prPasta);
     for (int tentativa = 0; tentativa < 100 && fd < 0; ++tentativa) {
         prNome = NomeTemporarioGravacao(prPasta, prBase);
         fd = ::open(prNome.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOCTTY | O_CLOEXEC, 0600);
         if (fd < 0 && errno != EEXIST) break;
+        if (fd >= 0 && !TravaTemporarioNomeado(fd, prNome)) {
+            ::close(fd);
+            fd = -1;
+        }
     }
     if (fd < 0) {
         const int e = errno;
@@ -508,7 +423,9 @@ int CriaTemporario(const std::string& prArquivo, const std::string& prPasta, con
         if (e == EACCES || e == EPERM || e == EROFS) RecusaPasta(prArquivo, prPasta, e);
         throw EFCreateError(MensagemGravacao("criar", prArquivo, e), e);
     }
-    (void)::flock(fd, LOCK_SH | LOCK_NB);
+    struct stat st {};
+    prDono = ::fstat(fd, &st) == 0 ? st.st_uid : UsuarioGravacao();
+    if (!prNome.empty()) RemoveTemporariosUmaVez(prPasta, prDono);
     return fd;
 }
 
@@ -516,7 +433,7 @@ std::string CaminhoAberto(int prFd) { return "/proc/self/fd/" + std::to_string(p
 
 // Gives the temporary without a name a hidden name beside the target; false with errno set.
 bool NomeiaTemporario(TTemporarioGravacao& prTemp, const std::string& prPasta, const std::string& prBase) {
-    RemoveTemporariosUmaVez(prPasta);
+    RemoveTemporariosUmaVez(prPasta, prTemp.DonoAoCriar());
     const std::string aberto = CaminhoAberto(prTemp.Fd());
     for (int tentativa = 0; tentativa < 100; ++tentativa) {
         std::string nome = NomeTemporarioGravacao(prPasta, prBase);
@@ -529,73 +446,6 @@ bool NomeiaTemporario(TTemporarioGravacao& prTemp, const std::string& prPasta, c
     return false;
 }
 
-// A group's name, or its number where the system has no name for it.
-std::string NomeGrupo(gid_t prGrupo) {
-    std::vector<char> buf(16384);
-    struct group g {}, *r = nullptr;
-    if (::getgrgid_r(prGrupo, &g, buf.data(), buf.size(), &r) == 0 && r && r->gr_name) return r->gr_name;
-    return std::to_string(prGrupo);
-}
-
-// A user's name, or its number where the system has no name for it.
-std::string NomeUsuario(uid_t prUsuario) {
-    std::vector<char> buf(16384);
-    struct passwd u {}, *r = nullptr;
-    if (::getpwuid_r(prUsuario, &u, buf.data(), buf.size(), &r) == 0 && r && r->pw_name) return r->pw_name;
-    return std::to_string(prUsuario);
-}
-
-// Whether the system's user database puts a user in a group (its own group or another); a user
-// it does not know is in none.
-bool NoGrupo(uid_t prUsuario, gid_t prGrupo) {
-    std::vector<char> buf(16384);
-    struct passwd u {}, *r = nullptr;
-    if (::getpwuid_r(prUsuario, &u, buf.data(), buf.size(), &r) != 0 || !r) return false;
-    if (u.pw_gid == prGrupo) return true;
-    std::vector<gid_t> grupos(64);
-    int n = int(grupos.size());
-    while (::getgrouplist(u.pw_name, u.pw_gid, grupos.data(), &n) < 0) {
-        if (n <= int(grupos.size())) return false;
-        grupos.resize(size_t(n));
-    }
-    return std::find(grupos.begin(), grupos.begin() + n, prGrupo) != grupos.begin() + n;
-}
-
-// What a user who is not the file's owner may do with it (4 read, 2 write, 1 execute): by its ACL
-// (the value of system.posix_acl_access; empty for none), else by the permissions of its group,
-// if the user is in it, or of the others.
-unsigned DireitosDeOutroUsuario(uid_t prUsuario, mode_t prModo, gid_t prGrupo, const std::string& prAcl) {
-    // an ACL: a version (2), then entries of a tag, the rights and a user's or group's number
-    constexpr size_t kCabecalho = 4, kEntrada = 8;
-    if (prAcl.size() > kCabecalho && (prAcl.size() - kCabecalho) % kEntrada == 0) {
-        auto campo = [&](size_t prPos, size_t prTam) {
-            uint32_t v = 0;
-            for (size_t i = 0; i < prTam; ++i) v |= uint32_t(static_cast<unsigned char>(prAcl[prPos + i])) << (8 * i);
-            return v;
-        };
-        unsigned mascara = 7, outros = 0, grupos = 0, usuario = 0;
-        bool temUsuario = false, temGrupo = false;
-        for (size_t p = kCabecalho; p < prAcl.size(); p += kEntrada) {
-            const uint32_t marca = campo(p, 2), direitos = campo(p + 2, 2) & 7, id = campo(p + 4, 4);
-            if (marca == 0x02 && id == prUsuario) {  // the user named
-                temUsuario = true;
-                usuario = direitos;
-            } else if ((marca == 0x04 && NoGrupo(prUsuario, prGrupo)) || (marca == 0x08 && NoGrupo(prUsuario, id))) {
-                temGrupo = true;  // the file's group, or a group named
-                grupos |= direitos;
-            } else if (marca == 0x10) {
-                mascara = direitos;
-            } else if (marca == 0x20) {
-                outros = direitos;
-            }
-        }
-        if (temUsuario) return usuario & mascara;
-        if (temGrupo) return grupos & mascara;
-        return outros;
-    }
-    return NoGrupo(prUsuario, prGrupo) ? (prModo >> 3) & 7 : prModo & 7;
-}
-
 // Writes the content through a temporary file and puts it in place (see GravaArquivoInteiro);
 // false, with nothing changed, when the temporary without a name could not be given one (then a
 // named one does the write).
@@ -603,77 +453,58 @@ bool GravaPorTemporario(const std::string& prArquivo, const std::string& prAlvo,
                         const std::string& prBase, bool prExiste, const struct stat& prAnterior,
                         std::string_view prConteudo, bool prSemNome) {
     std::string nomeTemp;
-    const int fd = CriaTemporario(prArquivo, prPasta, prBase, prSemNome, nomeTemp);
-    TTemporarioGravacao temp(nomeTemp, fd);
+    uid_t dono = 0;
+    const int fd = CriaTemporario(prArquivo, prPasta, prBase, prSemNome, nomeTemp, dono);
+    TTemporarioGravacao temp(nomeTemp, fd, dono);
     auto falha = [&](int prErro) { throw EWriteError(MensagemGravacao("gravar", prArquivo, prErro), prErro); };
-    auto recusa = [&](const std::string& prMotivo) {
-        throw EWriteError(MensagemGravacao("gravar", prArquivo, prMotivo + "; o arquivo ficou como estava"), EPERM);
-    };
-    const struct stat& st = prAnterior;
-    // the file replaced keeps its owner and group where the system lets this user give them back;
-    // else it becomes this user's, with its group, unless the group cannot be kept either and it
-    // gave rights that the permissions give nobody else, or its owner would lose rights on it
-    mode_t modo = st.st_mode & 07777;
+    // the file replaced keeps its owner and group where the system lets this user give them back,
+    // else it is refused or becomes this user's (framework/uGravacaoArquivoDono.h)
+    mode_t modo = 0;
     if (prExiste) {
-        struct stat novo {};
-        if (::fstat(fd, &novo) != 0) falha(errno);
-        if ((novo.st_uid != st.st_uid || novo.st_gid != st.st_gid) &&
-            ::fchown(fd, novo.st_uid != st.st_uid ? st.st_uid : uid_t(-1),
-                     novo.st_gid != st.st_gid ? st.st_gid : gid_t(-1)) != 0 &&
-            novo.st_gid != st.st_gid)
-            (void)::fchown(fd, uid_t(-1), st.st_gid);
-        if (::fstat(fd, &novo) != 0) falha(errno);
-        const mode_t soDoGrupo = (st.st_mode & 070) & ~((st.st_mode & 07) << 3);
-        if (novo.st_gid != st.st_gid && soDoGrupo != 0)
-            recusa("o arquivo é do grupo \"" + NomeGrupo(st.st_gid) +
-                   "\", que este usuário não pode manter, e esse grupo tem nele direitos que os demais não têm");
-        if (novo.st_uid != st.st_uid) {
-            // the former owner keeps reading and writing it as one of the group, of the others or
-            // of those its ACL names
-            std::string acl;
-            if (!LeAtributo(prAlvo, kAclAcesso, acl)) acl.clear();
-            const unsigned eraDono = (st.st_mode >> 6) & 6;
-            if ((eraDono & ~DireitosDeOutroUsuario(st.st_uid, modo, st.st_gid, acl)) != 0)
-                recusa("o arquivo é do usuário \"" + NomeUsuario(st.st_uid) +
-                       "\", que este usuário não pode manter como dono, e ele perderia o acesso que tem ao arquivo");
-        }
-        // a file that changes hands does not carry the former owner's or group's privileges
-        if (novo.st_uid != st.st_uid || novo.st_gid != st.st_gid) modo &= ~mode_t(S_ISUID | S_ISGID);
+        std::string recusa;
+        if (!DonoDoSubstituto(fd, prAlvo, prAnterior, modo, recusa)) falha(errno);
+        if (!recusa.empty())
+            throw EWriteError(MensagemGravacao("gravar", prArquivo, recusa + "; o arquivo ficou como estava"), EPERM);
     }
     if (!EscreveTudoGravacao(fd, prConteudo)) falha(errno);
     // the permissions, only once the content is whole: those of the file replaced, its ACL and
     // other attributes with them, or those of a plain creation
-    if (prExiste ? !CopiaAtributos(prAlvo, fd) || ::fchmod(fd, modo) != 0 : !PermissoesArquivoNovo(prPasta, fd))
-        falha(errno);
+    if (prExiste ? !PermissoesDoSubstituto(prAlvo, fd, modo) : !PermissoesArquivoNovo(prPasta, fd)) falha(errno);
     if (::fsync(fd) != 0) falha(errno);
+    // a failure the system reports only on closing is known before the file has the target's name:
+    // nothing at that name is then this write's, and nothing there is removed
+    if (!temp.Confirma()) falha(errno);
     // a new file takes its name directly, with no moment under another name; an existing one (or a
     // file that appeared meanwhile) is replaced by a rename
     bool colocado = false;
     if (!prExiste && temp.Nome().empty()) {
-        if (::linkat(AT_FDCWD, CaminhoAberto(fd).c_str(), AT_FDCWD, prAlvo.c_str(), AT_SYMLINK_FOLLOW) == 0)
+        if (::linkat(AT_FDCWD, CaminhoAberto(temp.Fd()).c_str(), AT_FDCWD, prAlvo.c_str(), AT_SYMLINK_FOLLOW) == 0)
             colocado = true;
         else if (errno != EEXIST)
             return false;
     }
+    const bool substituiu = !colocado;
     if (!colocado) {
         if (temp.Nome().empty() && !NomeiaTemporario(temp, prPasta, prBase)) return false;
-        if (!temp.Fecha()) falha(errno);
         if (::rename(temp.Nome().c_str(), prAlvo.c_str()) != 0) falha(errno);
-        temp.Colocado();
-    } else if (!temp.Fecha()) {
-        const int e = errno;
-        (void)::unlink(prAlvo.c_str());
-        falha(e);
     }
+    temp.Colocado();
+    AnotaPasta(prPasta);
     // the new name itself reaches the disk with its folder; a file system that does not sync
-    // folders (it refuses) has it already, but a failure means it may not be on the disk
+    // folders (it refuses) has it already, but a failure means it may not be on the disk: the new
+    // file is in place, and the message says so
     const int dir = ::open(PastaParaAbrir(prPasta), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dir >= 0) {
         const bool sincronizada = ::fsync(dir) == 0 || errno == EINVAL || errno == EROFS || errno == EBADF ||
                                   errno == ENOTSUP || errno == ENOSYS;
         const int e = errno;
         ::close(dir);
-        if (!sincronizada) falha(e);
+        if (!sincronizada)
+            throw EWriteError("O arquivo \"" + prArquivo + "\" foi gravado" +
+                                  (substituiu ? " e substituiu o anterior" : "") +
+                                  ", mas a pasta não confirmou a gravação no disco (" + MotivoFalhaGravacao(e) +
+                                  "): o arquivo novo pode não resistir a uma queda de energia.",
+                              e);
     }
     return true;
 }
@@ -719,12 +550,21 @@ void GravaArquivoInteiro(const std::string& prArquivo, std::string_view prConteu
     const std::string pasta = PastaDe(alvo);
     const std::string base = alvo.substr(pasta.size());
     if (base.empty()) throw EFCreateError(MensagemGravacao("criar", prArquivo, EISDIR), EISDIR);
-    // a file its owner made read-only is refused, as a plain write would be, not replaced; a disk
+    // a name the folder does not take is refused before anything is made
+    const long maxNome = ::pathconf(PastaParaAbrir(pasta), _PC_NAME_MAX);
+    const size_t limiteNome = maxNome > 0 ? size_t(maxNome) : size_t(NAME_MAX);
+    if (base.size() > limiteNome)
+        throw EFCreateError(MensagemGravacao("criar", prArquivo,
+                                             "o nome do arquivo é longo demais (" + std::to_string(base.size()) +
+                                                 " bytes; nesta pasta o sistema aceita nomes de até " +
+                                                 std::to_string(limiteNome) + " bytes)"),
+                            ENAMETOOLONG);
+    // a file this user may only read is refused, as a plain write would be, not replaced; a disk
     // that only reads is named by the folder that refuses
-    if (existe && ::faccessat(AT_FDCWD, alvo.c_str(), W_OK, AT_EACCESS) != 0) {
-        const int e = errno;
+    if (existe) {
+        const int e = ErroGravacaoArquivo(alvo);
         if (e == EROFS) RecusaPasta(prArquivo, pasta, e);
-        throw EFCreateError(MensagemGravacao("criar", prArquivo, e), e);
+        if (e != 0) throw EFCreateError(MensagemGravacao("gravar", prArquivo, MotivoRecusaArquivo(e)), e);
     }
 
     // without a name first; where the system cannot give it one (no /proc, a link refused), named

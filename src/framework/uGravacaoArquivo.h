@@ -7,7 +7,9 @@
 // (a rename over the earlier file), so that a reader sees the earlier file or the whole new one,
 // never a part, and a full disk or a kill at any moment leaves one of them whole, on every file
 // system. On any failure (a full disk, a refused write, a missing folder) the temporary file is
-// removed, the earlier file, if any, stays as it was, and the exception says what failed. A target
+// removed, the earlier file, if any, stays as it was, and the exception says what failed; nothing
+// at the target's name is removed but what this write made. The one failure after the new file is
+// in place, a folder that reports a failure when synced after the rename, says so. A target
 // with a second hard link gets a new file under the name written; the other name keeps the earlier
 // content, whole.
 //
@@ -16,26 +18,26 @@
 // elsewhere (also where /proc is not mounted: a chroot, a minimal container), and in the moment
 // before a rename, it is a hidden name beside the target that carries the writer's mark,
 // ".ondrel.<nome>.<usuário>.<aleatório>.ondrel-tmp" (the name cut between two characters, the
-// number of the user writing, 16 random hexadecimal digits). Before this process first gives such a
-// name in a folder, it removes the temporaries of that folder left by writers that stopped midway:
-// only names that carry the mark, of files of this user (for root, of the user the mark names),
-// unchanged since this process started and that nobody holds locked (a writer, here or on another
-// machine sharing the folder, holds its temporary locked until it is in place); a process that keeps
-// writing in a folder looks there again every ten minutes (by the clock of framework/uRelogio.h)
-// for what was left before its previous look. No other file is ever removed.
+// number of the user writing, 16 random hexadecimal digits). When this process first gives such a
+// name in a folder, it removes the temporaries there that writers of this user left when they
+// stopped midway: only names that carry the mark, of files that are this user's by their owner and
+// mark (framework/uGravacaoArquivoDono.h; also on a file system that has no owners, as FAT), that
+// nobody holds locked (a writer, here or on another machine sharing the folder, holds its temporary
+// locked from its creation until it is in place) and unchanged since the look began. A dead writer's
+// file goes however recently it was left, also when this process started before it: a process that
+// keeps writing in a folder looks there again at its next write once another process changed the
+// folder (made or removed a name there), and every ten minutes (by the clock of
+// framework/uRelogio.h) for a change the folder's time did not show. No other file is ever removed.
 //
 // The file keeps what made it usable. Only its owner can read the temporary file until it is whole.
-// A new file then gets what a plain creation (open with O_CREAT and 0666) gets in that folder: the
-// permissions under the process's mask, or the folder's default ACL. A replaced file keeps its
-// permissions, its ACL and its other extended attributes, its owner and its group. Where the
-// system does not let this user give the owner back (a colleague's file in a shared folder), the
-// new file is this user's, with the group, the permissions and the ACL kept, so whoever could
-// write it still can (the colleagues of a shared group folder); where this user cannot keep the
-// group either and the group had rights the permissions give nobody else, or where the former owner
-// would lose rights to read or write it (not in its group, not named in its ACL, the others without
-// them), the write is refused, naming that group or owner, and the file stays as it was. A target
-// that exists and is not a regular file (a device, a pipe) is written in place: it is never
-// replaced by a regular file.
+// A new file then gets what a plain creation gets in that folder; a replaced file keeps its
+// permissions, its ACL and other extended attributes, its owner and its group, or becomes this
+// user's where the system does not let it give the owner back, unless its group or its former owner
+// would lose access (root never does): then the write is refused, naming them, and the file stays
+// as it was. These rules, and which leftovers are this user's, are framework/uGravacaoArquivoDono.h.
+// A file this user may only read is refused before anything is made, and so is a name longer than
+// the folder takes. A target that exists and is not a regular file (a device, a pipe) is written in
+// place: it is never replaced by a regular file.
 //
 // A symbolic link is followed only where the system itself would follow it for this process, even
 // one naming a file that does not exist yet: the path it names gets the file, the link stays a
@@ -65,10 +67,15 @@ bool CaminhoInexistente(int prErro);
 // "... a gravação foi recusada (sem permissão para gravar na pasta \"...\")." when the folder
 // refuses a new file in it, "... a gravação foi recusada na pasta \"...\" (o disco só permite
 // leitura)." on a read-only disk, "... o link \"...\" não é seguido ..." for a link the system
-// would not follow) and EWriteError when it cannot be written, flushed or put in place ("Não foi
-// possível gravar o arquivo \"...\": <motivo>.", or "... o arquivo é do grupo \"...\" ..." /
-// "... o arquivo é do usuário \"...\" ..." when its group or its owner cannot be kept; also when the
-// folder, synced after the rename, reports a failure: the new name may not be on the disk);
+// would not follow, "... o nome do arquivo é longo demais (N bytes; nesta pasta o sistema aceita
+// nomes de até M bytes)." for a name the folder does not take) or the existing file cannot be
+// written ("Não foi possível gravar o arquivo \"...\": a gravação foi recusada (este usuário só
+// pode ler o arquivo)."), and EWriteError when it cannot be written, flushed or put in place ("Não
+// foi possível gravar o arquivo \"...\": <motivo>.", or "... o arquivo é do grupo \"...\" ..." /
+// "... o arquivo é do usuário \"...\" ..." when its group or its owner cannot be kept) and when the
+// folder, synced after the rename, reports a failure: "O arquivo \"...\" foi gravado[ e substituiu
+// o anterior], mas a pasta não confirmou a gravação no disco (<motivo>): o arquivo novo pode não
+// resistir a uma queda de energia." (the new file is in place; its name may not be on the disk).
 // ErrorCode holds the system's error number.
 void GravaArquivoInteiro(const std::string& prArquivo, std::string_view prConteudo);
 

@@ -1,11 +1,14 @@
 // The one way files for someone else are written: whole or absent on a full disk and when killed,
 // for every user, also where /proc is not mounted, each failure named (a folder that fails to sync
-// among them), a device written in place, a link followed where the system would follow it, the
+// after the new file is in place, a read-only file and an over-long name refused first among
+// them), a device written in place, a link followed where the system would follow it, the
 // permissions, ACL, owner and group of the file replaced kept and those of a plain creation given
-// to a new one, a file refused whose former owner would lose access, nothing left behind by a
-// writer killed midway and nothing removed that the writer did not make.
+// to a new one, a file refused whose former owner would lose access (never root), nothing left
+// behind by a writer killed midway (also on a file system without owners, and for a writer that
+// keeps writing) and nothing removed that the writer did not make (also when a close fails).
 #include <gtest/gtest.h>
 
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <grp.h>
 #include <pwd.h>
@@ -578,8 +581,8 @@ std::string Marcado(const std::string& prNome, uid_t prUsuario, char prAleatorio
 }
 
 // Files shaped like temporaries in a folder where a writer replaces a file: it removes only those
-// that carry its mark, are of its user (for root: of the user the mark names), were left before it
-// started and that nobody holds locked. A user's hidden file of the same shape stays.
+// that carry its mark, are of its user (for root: of the user the mark names) and that nobody holds
+// locked. A user's hidden file of the same shape stays.
 TEST(GravacaoArquivo, OnlyTheWritersOwnLeftTemporariesAreRemoved) {
     const std::string pasta = ArquivoTemporario("marcas");
     fs::create_directories(pasta);
@@ -618,15 +621,11 @@ TEST(GravacaoArquivo, OnlyTheWritersOwnLeftTemporariesAreRemoved) {
         }
         if (c.Fica) ficam.insert(c.Arquivo);
     }
-    // the writer starts after them; it makes one itself before it writes, which is not left over;
-    // the folder through a path of its open files, as given, not canonicalised
-    const std::string recente = Marcado("banco.rem", eu, '6');
-    ficam.insert(recente);
     ::usleep(50000);  // file times move by the system's tick
+    // the folder through a path of its open files, as given, not canonicalised
     const int dir = ::open(pasta.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     EXPECT_EQ(NoFilho([] { return std::string(); },
                       [&] {
-                          std::ofstream(pasta + "/" + recente) << "x";
                           return Falha([&] {
                               GravaArquivoInteiro("/proc/self/fd/" + std::to_string(dir) + "/banco.rem", "novo");
                           });
@@ -638,36 +637,91 @@ TEST(GravacaoArquivo, OnlyTheWritersOwnLeftTemporariesAreRemoved) {
     EXPECT_EQ(LeArquivoInteiro(pasta + "/banco.rem"), "novo");
 }
 
-// A process that keeps writing in a folder looks there again for leftovers after a while (by the
-// clock the library reads): its own, left after its first look, are gone after the look that
-// follows one made after them.
-TEST(GravacaoArquivo, AWriterThatKeepsWritingLooksAgainForLeftovers) {
+// A process that keeps writing (a server, a program that saves again after a child writer was
+// killed) removes what writers that died left, also after it started: at its first write in a
+// folder, at its next write once another process changed the folder, and every ten minutes (by the
+// clock the library reads) for a change the folder's time did not show. A temporary that a live
+// writer holds locked stays, however young or old.
+TEST(GravacaoArquivo, AWriterThatKeepsWritingRemovesWhatDeadWritersLeft) {
     const std::string pasta = ArquivoTemporario("revarredura"), alvo = pasta + "/banco.rem";
+    fs::remove_all(pasta);
     fs::create_directories(pasta);
     GravaArquivoInteiro(alvo, "anterior");
-    const std::string sobra = pasta + "/" + Marcado("banco.rem", ::geteuid());
+    const uid_t eu = ::geteuid();
+    const std::string antes = pasta + "/" + Marcado("banco.rem", eu, '1'),
+                      depois = pasta + "/" + Marcado("banco.rem", eu, '2'),
+                      escondido = pasta + "/" + Marcado("banco.rem", eu, '3'),
+                      vivo = pasta + "/" + Marcado("banco.rem", eu, '4');
     const std::string r = NoFilho([] { return std::string(); }, [&] {
         TRelogioManual relogio;
         SetRelogio(&relogio);
         std::string visto;
-        auto grava = [&] {
-            GravaArquivoInteiro(alvo, "novo");
-            visto += fs::exists(sobra) ? "fica " : "sai ";
-        };
-        GravaArquivoInteiro(alvo, "primeira");  // its first look
+        auto olha = [&](const std::string& prArquivo) { visto += fs::exists(prArquivo) ? "fica " : "sai "; };
+        ::usleep(50000);  // file times move by the system's tick
+        std::ofstream(antes) << "deixado por um escritor morto depois que este processo começou";
+        const int trava = ::open(vivo.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (trava < 0 || ::flock(trava, LOCK_SH) != 0) return std::string("o escritor vivo não travou o seu");
         ::usleep(50000);
-        std::ofstream(sobra) << "deixado por um escritor interrompido";
+        GravaArquivoInteiro(alvo, "primeira");  // its first write there
+        olha(antes);
+        olha(vivo);
+        std::ofstream(depois) << "deixado por um escritor morto depois da primeira gravação";
         ::usleep(50000);
-        grava();                          // soon after: no look
+        GravaArquivoInteiro(alvo, "segunda");  // the folder changed since the first
+        olha(depois);
+        // a leftover whose name did not change the folder's time (made within the tick of this
+        // process's last change there)
+        struct stat st {};
+        if (::stat(pasta.c_str(), &st) != 0) return std::string("a pasta sumiu");
+        std::ofstream(escondido) << "deixado sem mudar a hora da pasta";
+        const struct timespec horas[2] = {{0, UTIME_OMIT}, st.st_mtim};
+        if (::utimensat(AT_FDCWD, pasta.c_str(), horas, 0) != 0) return std::string("a hora da pasta não voltou");
+        ::usleep(50000);
+        GravaArquivoInteiro(alvo, "terceira");  // soon after, the folder as it left it: no look
+        olha(escondido);
         relogio.Avanca(10 * 60 * 1000);
-        grava();                          // a look, for what was left before the first
-        ::usleep(50000);
-        relogio.Avanca(10 * 60 * 1000);
-        grava();                          // a look, for what was left before the second
+        GravaArquivoInteiro(alvo, "quarta");  // ten minutes after its last look
+        olha(escondido);
+        olha(vivo);
+        ::close(trava);
         SetRelogio(nullptr);
         return visto;
     });
-    EXPECT_EQ(r, "fica fica sai ");
+    EXPECT_EQ(r, "sai fica sai fica sai fica ");
+    fs::remove(vivo);
+    EXPECT_EQ(ArquivosSob(pasta), std::set<std::string>{"banco.rem"});
+    EXPECT_EQ(LeArquivoInteiro(alvo), "quarta");
+}
+
+// While not uid_t(-1), every regular file reads as this user's and group's: a file system without
+// owners, as FAT, that reports each file as the user it was mounted for.
+uid_t gDonoUnico = uid_t(-1);
+
+// On a file system that has no owners (every file reported as another user's, the writer's own
+// new file too), a writer still removes its own leftovers: those whose mark names it, that nobody
+// holds locked; those marked by another user stay, and so does a file without the mark.
+TEST(GravacaoArquivo, OnAFileSystemWithoutOwnersTheWritersOwnLeftoversAreRemoved) {
+    const std::string pasta = ArquivoTemporario("sem-donos");
+    fs::create_directories(pasta);
+    GravaArquivoInteiro(pasta + "/banco.rem", "anterior");
+    const uid_t eu = ::geteuid(), outro = eu == 0 ? 65534 : 0;
+    const std::string morto = Marcado("banco.rem", eu, '1'), vivo = Marcado("banco.rem", eu, '2'),
+                      deOutro = Marcado("banco.rem", outro, '3'),
+                      semMarca = ".ondrel.banco.rem." + std::to_string(eu) + ".tmp";
+    for (const std::string& nome : {morto, vivo, deOutro, semMarca}) std::ofstream(pasta + "/" + nome) << "x";
+    const int trava = ::open((pasta + "/" + vivo).c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_EQ(::flock(trava, LOCK_SH), 0);
+    ::usleep(50000);  // file times move by the system's tick
+    EXPECT_EQ(NoFilho(
+                  [] {
+                      gDonoUnico = 4242;
+                      return std::string();
+                  },
+                  [&] { return Falha([&] { GravaArquivoInteiro(pasta + "/banco.rem", "novo"); }); }),
+              "");
+    ::close(trava);
+    EXPECT_EQ(ArquivosSob(pasta), (std::set<std::string>{"banco.rem", vivo, deOutro, semMarca}));
+    EXPECT_EQ(LeArquivoInteiro(pasta + "/banco.rem"), "novo");
 }
 
 // The temporary's name takes the target's, cut between two characters within 180 bytes (a file
@@ -702,17 +756,116 @@ TEST(GravacaoArquivo, ATemporarysNameIsCutBetweenCharacters) {
     EXPECT_EQ(temp.substr(inicio.size() + 16), ".ondrel-tmp");
 }
 
-// A write whose folder reports a failure when synced after the rename (the new name may not have
-// reached the disk) is reported as failed.
+// A folder that reports a failure when synced after the rename: the new file is already in place
+// (its name may not have reached the disk), and the message says so.
 bool gFalhaPastaAoSincronizar = false;
 
-TEST(GravacaoArquivo, AFolderThatFailsToSyncIsReported) {
-    const std::string pasta = ArquivoTemporario("sincronia"), arquivo = pasta + "/remessa.txt";
+TEST(GravacaoArquivo, AFolderThatFailsToSyncSaysTheNewFileIsInPlace) {
+    const std::string pasta = ArquivoTemporario("sincronia"), novo = pasta + "/novo.txt",
+                      substituido = pasta + "/remessa.txt";
+    fs::remove_all(pasta);
     fs::create_directories(pasta);
-    gFalhaPastaAoSincronizar = true;
-    const std::string r = Falha([&] { GravaArquivoInteiro(arquivo, "novo"); });
-    gFalhaPastaAoSincronizar = false;
-    EXPECT_EQ(r, "Não foi possível gravar o arquivo \"" + arquivo + "\": erro de leitura ou gravação no disco.");
+    GravaArquivoInteiro(substituido, "anterior");
+    const std::string risco =
+        ", mas a pasta não confirmou a gravação no disco (erro de leitura ou gravação no disco): o arquivo novo "
+        "pode não resistir a uma queda de energia.";
+    const std::pair<std::string, std::string> casos[] = {
+        {novo, "O arquivo \"" + novo + "\" foi gravado" + risco},
+        {substituido, "O arquivo \"" + substituido + "\" foi gravado e substituiu o anterior" + risco},
+    };
+    for (const auto& [arquivo, mensagem] : casos) {
+        SCOPED_TRACE(arquivo);
+        gFalhaPastaAoSincronizar = true;
+        try {
+            GravaArquivoInteiro(arquivo, "novo");
+            ADD_FAILURE() << "no failure reported";
+        } catch (const EWriteError& e) {
+            EXPECT_EQ(e.Message, mensagem);
+            EXPECT_EQ(e.ErrorCode, EIO);
+        }
+        gFalhaPastaAoSincronizar = false;
+        EXPECT_EQ(LeArquivoInteiro(arquivo), "novo");
+    }
+    EXPECT_EQ(ArquivosSob(pasta), (std::set<std::string>{"novo.txt", "remessa.txt"}));
+}
+
+// While set, the next close of a regular file open for writing only (the writer's new file) runs
+// it, once the file is closed, and then reports a failure (EIO), as a network disk that writes on
+// closing may.
+std::function<void()> gAoFecharFalha;
+
+// A write whose new file reports a failure when closed fails and removes only what it made: a file
+// another writer put in place at the name meanwhile stays, and so does a file replaced.
+TEST(GravacaoArquivo, AFailedCloseRemovesOnlyWhatTheWriteMade) {
+    const std::string pasta = ArquivoTemporario("fecha-falha");
+    fs::create_directories(pasta);
+    struct TCaso {
+        const char* Nome;
+        std::string Arquivo;
+        bool Existe;
+        bool OutroEscritor;
+        const char* Fica;
+    } casos[] = {
+        {"a new file, another writer's put in place meanwhile", "novo.txt", false, true, "do outro escritor"},
+        {"a replacement", "remessa.txt", true, false, "anterior"},
+        {"a replacement, another writer's put in place meanwhile", "folha.txt", true, true, "do outro escritor"},
+    };
+    std::set<std::string> arquivos;
+    for (const TCaso& c : casos) {
+        SCOPED_TRACE(c.Nome);
+        const std::string arquivo = pasta + "/" + c.Arquivo;
+        arquivos.insert(c.Arquivo);
+        if (c.Existe) GravaArquivoInteiro(arquivo, "anterior");
+        gAoFecharFalha = [&] {
+            if (!c.OutroEscritor) return;
+            std::ofstream(pasta + "/outro") << "do outro escritor";
+            fs::rename(pasta + "/outro", arquivo);
+        };
+        const std::string r = Falha([&] { GravaArquivoInteiro(arquivo, "novo"); });
+        EXPECT_FALSE(gAoFecharFalha) << "no close failed";
+        gAoFecharFalha = nullptr;
+        EXPECT_EQ(r, "Não foi possível gravar o arquivo \"" + arquivo + "\": erro de leitura ou gravação no disco.");
+        EXPECT_EQ(LeArquivoInteiro(arquivo), c.Fica);
+    }
+    EXPECT_EQ(ArquivosSob(pasta), arquivos);
+}
+
+// A file this user may only read, and a name longer than the folder takes: refused, in words that
+// fit, before any temporary is made (nothing is created in the folder).
+TEST(GravacaoArquivo, AReadOnlyFileAndAnOverlongNameAreRefusedFirst) {
+    const std::string pasta = ArquivoTemporario("recusa-antes"), lida = pasta + "/lida.txt",
+                      longo = pasta + "/" + std::string(300, 'n') + ".txt";
+    fs::create_directories(pasta);
+    GravaArquivoInteiro(lida, "anterior");
+    ASSERT_EQ(::chmod(lida.c_str(), 0444), 0);
+    if (::geteuid() == 0) {
+        ASSERT_EQ(::chown(pasta.c_str(), 65534, 65534), 0);
+        ASSERT_EQ(::chown(lida.c_str(), 65534, 65534), 0);
+    }
+    const int avisos = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ASSERT_GE(avisos, 0);
+    ASSERT_GE(::inotify_add_watch(avisos, pasta.c_str(), IN_CREATE | IN_MOVED_TO), 0);
+    const std::pair<std::string, std::string> casos[] = {
+        {lida, "Não foi possível gravar o arquivo \"" + lida +
+                   "\": a gravação foi recusada (este usuário só pode ler o arquivo)."},
+        {longo, "Não foi possível criar o arquivo \"" + longo +
+                    "\": o nome do arquivo é longo demais (304 bytes; nesta pasta o sistema aceita nomes de até 255 "
+                    "bytes)."},
+    };
+    for (const auto& [arquivo, mensagem] : casos)
+        EXPECT_EQ(ComoUsuarioComum([&] { return Falha([&] { GravaArquivoInteiro(arquivo, "novo"); }); }), mensagem);
+    alignas(struct inotify_event) char buf[8192];
+    std::vector<std::string> criados;
+    for (ssize_t n; (n = ::read(avisos, buf, sizeof buf)) > 0;)
+        for (char* p = buf; p < buf + n;) {
+            const auto* e = reinterpret_cast<const struct inotify_event*>(p);
+            criados.emplace_back(e->len ? e->name : "");
+            p += sizeof(struct inotify_event) + e->len;
+        }
+    ::close(avisos);
+    EXPECT_EQ(criados, std::vector<std::string>{});
+    EXPECT_EQ(LeArquivoInteiro(lida), "anterior");
+    EXPECT_EQ(ArquivosSob(pasta), std::set<std::string>{"lida.txt"});
 }
 
 // Set-up of a child process (for NoFilho) in a mount namespace of its own where /proc is not
@@ -794,6 +947,37 @@ TEST(GravacaoArquivo, AWriteWorksWhereProcIsNotMounted) {
     }
 }
 
+// While set, the next blocking shared lock (a writer locking the temporary it has just named) runs
+// it first, once.
+std::function<void()> gAntesDeTravar;
+
+// Where the temporary is named from its creation (no /proc), a look of another writer that takes it
+// for a leftover in the moment before this writer locks it does not lose the write: the writer sees
+// its name gone and makes another. For a new file and a replacement.
+TEST(GravacaoArquivo, ATemporaryTakenForALeftoverBeforeItIsLockedIsMadeAgain) {
+    const std::string pasta = ArquivoTemporario("tomado-antes-da-trava");
+    fs::remove_all(pasta);
+    fs::create_directories(pasta);
+    GravaArquivoInteiro(pasta + "/remessa.txt", "anterior");
+    for (const char* nome : {"novo.txt", "remessa.txt"}) {
+        SCOPED_TRACE(nome);
+        const std::string r = NoFilho(SemProc(false), [&] {
+            gAntesDeTravar = [&] {
+                for (const auto& e : fs::directory_iterator(pasta))
+                    if (e.path().filename().string().rfind(".ondrel.", 0) == 0) fs::remove(e.path());
+            };
+            const std::string falha = Falha([&] { GravaArquivoInteiro(pasta + "/" + nome, "novo"); });
+            const bool tomado = !gAntesDeTravar;
+            gAntesDeTravar = nullptr;
+            return tomado ? falha : std::string("o escritor não travou um temporário com nome");
+        });
+        if (r == kSemEspacos) GTEST_SKIP() << r;
+        EXPECT_EQ(r, "");
+        EXPECT_EQ(LeArquivoInteiro(pasta + "/" + nome), "novo");
+    }
+    EXPECT_EQ(ArquivosSob(pasta), (std::set<std::string>{"novo.txt", "remessa.txt"}));
+}
+
 // Three users in a group folder: a colleague rewrites a file whose owner it cannot keep. Where the
 // owner would lose reading or writing it (not in its group, not named in its ACL, the others
 // without them), the write is refused, naming the owner, and the file stays; where the owner keeps
@@ -822,6 +1006,7 @@ TEST(GravacaoArquivo, AFormerOwnerWhoWouldLoseAccessIsNamed) {
         {"owner out of the group, others read and write, 0666", kDeFora, 0666, false, false},
         {"owner in the group, 0660", kMembro, 0660, false, false},
         {"owner out of the group, named in the ACL", kDeFora, 0660, true, false},
+        {"root's file, 0660 (root never loses access)", 0, 0660, false, false},
     };
     std::set<std::string> arquivos;
     int n = 0;
@@ -880,4 +1065,68 @@ extern "C" int fsync(int prFd) {
         return -1;
     }
     return int(::syscall(SYS_fsync, prFd));
+}
+
+// A file's close fails once as gAoFecharFalha asks; every other is the system's.
+extern "C" int close(int prFd) {
+    if (gAoFecharFalha) {
+        struct stat st {};
+        const int modo = ::fcntl(prFd, F_GETFL);
+        if (modo >= 0 && (modo & O_ACCMODE) == O_WRONLY && ::fstat(prFd, &st) == 0 && S_ISREG(st.st_mode)) {
+            const std::function<void()> depois = std::move(gAoFecharFalha);
+            gAoFecharFalha = nullptr;
+            (void)::syscall(SYS_close, prFd);
+            depois();
+            errno = EIO;
+            return -1;
+        }
+    }
+    return int(::syscall(SYS_close, prFd));
+}
+
+// The status calls of the system, with every regular file read as gDonoUnico's while it is set.
+namespace {
+template <class TChamada>
+TChamada Sistema(const char* prNome) {
+    return reinterpret_cast<TChamada>(::dlsym(RTLD_NEXT, prNome));
+}
+
+int SemDonos(int prResultado, struct stat* prSt) {
+    if (prResultado == 0 && gDonoUnico != uid_t(-1) && S_ISREG(prSt->st_mode)) {
+        prSt->st_uid = gDonoUnico;
+        prSt->st_gid = gid_t(gDonoUnico);
+    }
+    return prResultado;
+}
+}  // namespace
+
+extern "C" int stat(const char* __restrict prCaminho, struct stat* __restrict prSt) noexcept {
+    static const auto sistema = Sistema<int (*)(const char*, struct stat*)>("stat");
+    return SemDonos(sistema(prCaminho, prSt), prSt);
+}
+
+extern "C" int lstat(const char* __restrict prCaminho, struct stat* __restrict prSt) noexcept {
+    static const auto sistema = Sistema<int (*)(const char*, struct stat*)>("lstat");
+    return SemDonos(sistema(prCaminho, prSt), prSt);
+}
+
+extern "C" int fstat(int prFd, struct stat* prSt) noexcept {
+    static const auto sistema = Sistema<int (*)(int, struct stat*)>("fstat");
+    return SemDonos(sistema(prFd, prSt), prSt);
+}
+
+extern "C" int fstatat(int prPasta, const char* __restrict prCaminho, struct stat* __restrict prSt,
+                       int prOpcoes) noexcept {
+    static const auto sistema = Sistema<int (*)(int, const char*, struct stat*, int)>("fstatat");
+    return SemDonos(sistema(prPasta, prCaminho, prSt, prOpcoes), prSt);
+}
+
+// A blocking shared lock runs gAntesDeTravar first, once; every lock is the system's.
+extern "C" int flock(int prFd, int prOperacao) noexcept {
+    if (prOperacao == LOCK_SH && gAntesDeTravar) {
+        const std::function<void()> antes = std::move(gAntesDeTravar);
+        gAntesDeTravar = nullptr;
+        antes();
+    }
+    return int(::syscall(SYS_flock, prFd, prOperacao));
 }
