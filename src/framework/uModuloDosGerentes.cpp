@@ -52,7 +52,7 @@ TModuloDosGerentes::~TModuloDosGerentes() {
 
 void TModuloDosGerentes::Encerra() {
     if (FEncerrado) return;
-    if (tGuarda != this)
+    if (tGuarda && tGuarda != this)
         throw Exception("O " + Nome(FModulo) + " não pode terminar antes do " + Nome(tGuarda->FModulo) +
                         ", feito depois dele e ainda em uso: os guardas terminam na ordem inversa da que foram "
                         "feitos. Nada foi terminado.");
