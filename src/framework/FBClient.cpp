@@ -510,11 +510,12 @@ void TFBConnection::StartTransaction() {
     FTransactionReadOnly = leitura;
 }
 
-void TFBConnection::BeginReadOnly() {
+void TFBConnection::BeginReadOnly(const std::string& Scope) {
     // The caller's work stays in its transaction, neither committed nor undone by the scope.
     if (FReadOnlyDepth == 0 && FTransaction && !FTransactionReadOnly && !FHeld) {
         FSetAside = FTransaction;
         FTransaction = nullptr;
+        FSetAsideBy = Scope.empty() ? std::string("o guarda de consulta") : Scope;
     }
     ++FReadOnlyDepth;
 }
@@ -546,7 +547,19 @@ void TFBConnection::EnsureTransaction() {
     if (!FTransaction) StartTransaction();
 }
 
+void TFBConnection::RefuseWhileSetAside(const char* prAcao) const {
+    if (!FSetAside || FReadOnlyDepth == 0) return;
+    const bool confirma = std::strcmp(prAcao, "Commit") == 0;
+    throw EFBError(std::string(prAcao) + " recusado: " + FSetAsideBy +
+                   " pôs de lado o trabalho aberto nesta conexão antes dele, e um " + prAcao + " agora só " +
+                   (confirma ? "confirmaria" : "desfaria") +
+                   " a transação de leitura do guarda, deixando esse trabalho " +
+                   (confirma ? "sem gravar. Confirme-o" : "por desfazer. Desfaça-o") +
+                   " depois que o guarda terminar.");
+}
+
 void TFBConnection::Commit() {
+    RefuseWhileSetAside("Commit");
     if (!FTransaction || FHeld) return;
     DatabaseScope scope(FParams.Database);
     Call([&](CheckStatusWrapper* s) { FTransaction->commit(s); });
@@ -560,6 +573,7 @@ void TFBConnection::CommitRetaining() {
 }
 
 void TFBConnection::Rollback() {
+    RefuseWhileSetAside("Rollback");
     if (FHeld) FHeldUndone = true;
     if (!FTransaction) return;
     DatabaseScope scope(FParams.Database);

@@ -103,7 +103,8 @@ public:
 
     // The connection's work transaction (read committed); started on demand.
     void StartTransaction();
-    bool InTransaction() const { return FTransaction != nullptr; }
+    // Whether work is open on the connection: its transaction, or one a consulting scope set aside.
+    bool InTransaction() const { return FTransaction != nullptr || FSetAside != nullptr; }
     void Commit();            // ends the transaction
     void CommitRetaining();   // commits and keeps the transaction
     void Rollback();
@@ -118,7 +119,14 @@ public:
     // its owner commits or undoes all of its work as if the scope had not been. A held unit keeps
     // its transaction either way. Scripts (RunScript, RunEach) run in transactions of their own,
     // as always, and may write.
-    void BeginReadOnly();
+    // While work is set aside, Commit and Rollback are refused (EFBError naming the scope, nothing
+    // ended): they could reach only the scope's read-only transaction, and a caller meaning to
+    // commit or undo its own work would be told it did while that work waits untouched. Nothing
+    // ends the work set aside, so it stays open, with the locks on the rows it wrote, until the
+    // scope ends and its owner ends it. CommitRetaining, which keeps the transaction going,
+    // commits the scope's own statements (a temporary table's rows) as anywhere else. Scope names
+    // the scope in those messages (empty: "o guarda de consulta").
+    void BeginReadOnly(const std::string& Scope = "");
     void EndReadOnly();
     bool ReadOnly() const { return FReadOnlyDepth > 0; }
 
@@ -184,6 +192,8 @@ private:
     // Gives the connection back the write transaction set aside by a consulting scope, once the
     // scope has ended, its own transaction is over and no unit is held.
     void ResumeSetAside();
+    // Raises, for Commit or Rollback (prAcao), while a consulting scope has work set aside.
+    void RefuseWhileSetAside(const char* prAcao) const;
 
     TFBConnectionParams FParams;
     Firebird::IAttachment* FAttachment = nullptr;
@@ -198,6 +208,7 @@ private:
     int FReadOnlyDepth = 0;
     bool FTransactionReadOnly = false;   // the work transaction was started read-only
     Firebird::ITransaction* FSetAside = nullptr;   // the write transaction a consulting scope set aside
+    std::string FSetAsideBy;                       // how messages name the scope that set it aside
     bool FHeldUndone = false;
     std::unordered_map<std::string, TFBTableInfo> FTables;
 };

@@ -17,8 +17,21 @@ namespace ondrel {
 // write there is refused at once, rather than writing in the consulting transaction and being
 // lost with it; the employee selection a host writes there by script keeps its own transaction.
 // Work the thread has open on that connection is left alone: the guard reads in a transaction of
-// its own, and the open one, neither committed nor undone, is the connection's again once the
-// guard ends.
+// its own, which does not see that work, and the open one, neither committed nor undone, is the
+// connection's again once the guard ends. Meanwhile Commit and Rollback on that connection are
+// refused, naming the guard (they would reach only the guard's read-only transaction), and
+// InTransaction() answers true, so "if (InTransaction()) Rollback();" is refused instead of
+// skipping the work. Nothing ends that work while the guard lives: it stays open, with the locks
+// on the rows it wrote, for the guard's whole span, which for the calculation context is the load
+// of a calculation (Select_Calc) with every employee's side data; another connection (a worker of
+// the month's calculation, another user) that updates those rows meanwhile is refused at once as a
+// lock conflict, since transactions do not wait. A caller that wants neither commits or undoes its
+// work before the guard begins.
+// Guards end in the reverse order of their making (each is made and freed on one thread). Encerra
+// ends one before its scope does and refuses to end it while a guard made after it still lives. A
+// guard freed out of order (one on the heap or in an optional: a destructor cannot raise) leaves
+// nothing behind: the guard made after it keeps its module, and once that one ends the module of
+// the guard made before both is the thread's again.
 class TFBConnection;
 
 class TModuloDosGerentes {
@@ -28,16 +41,24 @@ public:
     TModuloDosGerentes(const TModuloDosGerentes&) = delete;
     TModuloDosGerentes& operator=(const TModuloDosGerentes&) = delete;
 
-    // The module the consulting objects made now on this thread take; null when each keeps its own.
+    // Ends the guard now. Raises, ending nothing, while a guard made after it on this thread still
+    // lives; once ended, a second call and the destructor do nothing.
+    void Encerra();
+
+    // The module the consulting objects made now on this thread take (the innermost living guard's);
+    // null when each keeps its own. Valid while that guard lives.
     static const std::string* Atual();
     // The module an object made now on this thread works through, its class naming prModulo
     // (empty: none).
     static std::string ModuloDe(const std::string& prModulo);
 
 private:
+    void Termina();
+
     std::string FModulo;
-    const std::string* FAnterior;
+    TModuloDosGerentes* FAnterior;       // the living guard made before it on this thread
     TFBConnection* FConexao = nullptr;   // the consulting connection made read-only, if any
+    bool FEncerrado = false;
 };
 
 }  // namespace ondrel

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <charconv>
 #include <cmath>
+#include <exception>
 #include <mutex>
 #include <unordered_map>
 
@@ -624,9 +625,15 @@ void TDAOFactory::ApplyPending(bool Retaining) {
         if (Retaining) conn.CommitRetaining();
         else conn.Commit();
     } catch (...) {
-        // Nothing of this commit stays; the rows stay pending so the caller may fix and retry.
-        conn.Rollback();
-        throw;
+        // Nothing of this commit stays; the rows stay pending so the caller may fix and retry. An
+        // undoing that fails too (or is refused, as under a consulting guard) does not hide why the
+        // commit failed.
+        const std::exception_ptr wErro = std::current_exception();
+        try {
+            conn.Rollback();
+        } catch (...) {
+        }
+        std::rethrow_exception(wErro);
     }
     LimpaPendentes();
 }

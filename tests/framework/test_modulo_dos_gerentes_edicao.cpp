@@ -137,8 +137,8 @@ TEST_F(ModuloDosGerentesEdicao, APlainManagerCannotWriteUnderTheGuard) {
 
 // Work a caller has open on the consulting connection when the guard begins is its own: the
 // guard neither commits nor undoes it (its reads run in a transaction of their own, which do not
-// see that work, and a reader's rollback there ends only that one), and once the guard ends the
-// caller's transaction is the connection's again, to commit or undo whole.
+// see that work), and once the guard ends the caller's transaction is the connection's again, to
+// commit or undo whole.
 TEST_F(ModuloDosGerentesEdicao, TheGuardLeavesTheCallersOpenWorkAlone) {
     const std::string kNome = "Cidade do Chamador";
     const auto Insere = [&](TFBConnection& c, int prCodigo) {
@@ -148,17 +148,15 @@ TEST_F(ModuloDosGerentesEdicao, TheGuardLeavesTheCallersOpenWorkAlone) {
         const char* Nome;
         bool InsereAntes;       // the caller has inserted when the guard begins
         bool Aninhada;          // a second guard within the first
-        bool LeitorDesfaz;      // a reader under the guard rolls its connection back
         bool InsereDepois;      // the caller inserts again once the guard ends
         bool Confirma;          // the caller then commits (else rolls back)
         int Mantidas;           // cities kept in the end
     };
     const Caso casos[] = {
-        {"inserted, rolled back after the guard", true, false, false, false, false, 0},
-        {"no open work", false, false, false, false, true, 0},
-        {"nested guards, rolled back after them", true, true, false, false, false, 0},
-        {"a reader rolls back under the guard, the caller commits", true, false, true, false, true, 1},
-        {"the caller goes on after the guard and commits", true, false, false, true, true, 2},
+        {"inserted, rolled back after the guard", true, false, false, false, 0},
+        {"no open work", false, false, false, true, 0},
+        {"nested guards, rolled back after them", true, true, false, false, 0},
+        {"the caller goes on after the guard and commits", true, false, true, true, 2},
     };
     TFBConnection& consulta = GetDataModule("dmRHEmpresaConsulta").Connection();
     for (const Caso& c : casos) {
@@ -174,13 +172,167 @@ TEST_F(ModuloDosGerentesEdicao, TheGuardLeavesTheCallersOpenWorkAlone) {
             EXPECT_EQ(q->FN("N").AsInteger(), 0) << "the guard reads what is committed";
             EXPECT_EQ(CidadesComprometidas(kNome), 0) << "nothing of the caller's is committed by the guard";
             EXPECT_THROW(Insere(consulta, 990102), EFBError) << "the guard still reads only";
-            if (c.LeitorDesfaz) q->RollBack();
         }
         if (c.InsereDepois) Insere(consulta, 990103);
         if (c.Confirma)
             consulta.Commit();
         else
             consulta.Rollback();
+        EXPECT_EQ(CidadesComprometidas(kNome), c.Mantidas);
+        ASSERT_EQ(TDAOFactory::Executa_Script(std::vector<std::string>{"delete from TCIDADE where BDNOMCID = '" + kNome + "'"}),
+                  "");
+    }
+}
+
+// What a caller may get wrong with the guard: nothing of it ends the caller's work behind its
+// back or reports success without ending it, and no guard is named after it ends. Commit and
+// Rollback on the consulting connection, while the guard has the caller's work set aside, are
+// refused with a message naming the guard (they would end only the guard's read-only
+// transaction), and InTransaction() counts that work, so the usual "if (InTransaction())
+// Rollback();" is refused instead of skipping it; with nothing set aside they end the guard's
+// reads as before. Guards end in the reverse order of their making: Encerra refuses the outer one
+// while the inner lives, and guards freed outer first (on the heap) leave the inner's module in
+// force and, once both are gone, no module at all, so a manager made later takes its own.
+TEST_F(ModuloDosGerentesEdicao, MisusesOfTheGuardAreRefusedOrLeaveNothingBehind) {
+    const std::string kNome = "Cidade do Uso Errado";
+    const std::string kGuarda = "dmRHEmpresaConsulta";
+    const std::string kCommit =
+        "Commit recusado: o guarda TModuloDosGerentes(\"dmRHEmpresaConsulta\") pôs de lado o trabalho aberto nesta "
+        "conexão antes dele, e um Commit agora só confirmaria a transação de leitura do guarda, deixando esse trabalho "
+        "sem gravar. Confirme-o depois que o guarda terminar.";
+    const std::string kRollback =
+        "Rollback recusado: o guarda TModuloDosGerentes(\"dmRHEmpresaConsulta\") pôs de lado o trabalho aberto nesta "
+        "conexão antes dele, e um Rollback agora só desfaria a transação de leitura do guarda, deixando esse trabalho "
+        "por desfazer. Desfaça-o depois que o guarda terminar.";
+    const std::string kForaDeOrdem =
+        "O TModuloDosGerentes(\"dmRHEmpresaConsulta\") não pode terminar antes do TModuloDosGerentes(\"dmQEVConsulta\"), "
+        "feito depois dele e ainda em uso: os guardas terminam na ordem inversa da que foram feitos. Nada foi terminado.";
+    TFBConnection& consulta = GetDataModule(kGuarda).Connection();
+    // The message of what prAcao raised ("" when nothing).
+    const auto Erro = [](const std::function<void()>& prAcao) {
+        try {
+            prAcao();
+        } catch (const Exception& e) {
+            return e.Message;
+        }
+        return std::string();
+    };
+    const auto Modulo = [] { return TModuloDosGerentes::Atual() ? *TModuloDosGerentes::Atual() : std::string("(nenhum)"); };
+    // What the caller's own transaction sees of its work.
+    const auto VistasPeloChamador = [&] {
+        return int(consulta.QueryValue("select count(*) from TCIDADE where BDNOMCID = ?", {Variant(kNome)}).AsInt64());
+    };
+    struct Caso {
+        const char* Nome;
+        bool TrabalhoAberto;                 // the caller has inserted a city when the guard begins
+        std::function<void()> Uso;           // the misuse, with its own checks
+        int Mantidas;                        // cities kept once the caller commits after it
+    };
+    const Caso casos[] = {
+        {"Commit under the guard", true,
+         [&] {
+             TModuloDosGerentes guarda(kGuarda);
+             EXPECT_EQ(Erro([&] { consulta.Commit(); }), kCommit);
+             EXPECT_EQ(CidadesComprometidas(kNome), 0);
+         },
+         1},
+        {"Rollback under the guard", true,
+         [&] {
+             TModuloDosGerentes guarda(kGuarda);
+             EXPECT_EQ(Erro([&] { consulta.Rollback(); }), kRollback);
+         },
+         1},
+        {"if (InTransaction()) Rollback(); under the guard, before any read", true,
+         [&] {
+             TModuloDosGerentes guarda(kGuarda);
+             EXPECT_TRUE(consulta.InTransaction()) << "the work set aside is a transaction";
+             EXPECT_EQ(Erro([&] {
+                           if (consulta.InTransaction()) consulta.Rollback();
+                       }),
+                       kRollback);
+         },
+         1},
+        {"a reader made under the guard rolls back after reading", true,
+         [&] {
+             TModuloDosGerentes guarda(kGuarda);
+             std::unique_ptr<TSQLMGR> q(TSQLMGR::CreateMgr(nullptr));
+             q->CommandText("select count(*) N from TCIDADE where BDNOMCID = '" + kNome + "'", 0);
+             EXPECT_EQ(q->FN("N").AsInteger(), 0);
+             EXPECT_EQ(Erro([&] { q->RollBack(); }), kRollback);
+             EXPECT_EQ(Erro([&] { q->Commit(); }), kCommit);
+         },
+         1},
+        {"nothing set aside: Commit and Rollback end the guard's reads", false,
+         [&] {
+             TModuloDosGerentes guarda(kGuarda);
+             EXPECT_FALSE(consulta.InTransaction());
+             consulta.QueryValue("select count(*) from TCIDADE");
+             EXPECT_EQ(Erro([&] { consulta.Rollback(); }), "");
+             consulta.QueryValue("select count(*) from TCIDADE");
+             EXPECT_EQ(Erro([&] { consulta.Commit(); }), "");
+             EXPECT_TRUE(consulta.ReadOnly());
+         },
+         0},
+        {"Encerra of the outer guard while the inner lives", true,
+         [&] {
+             TModuloDosGerentes externa(kGuarda);
+             {
+                 TModuloDosGerentes interna("dmQEVConsulta");
+                 EXPECT_EQ(Erro([&] { externa.Encerra(); }), kForaDeOrdem);
+                 EXPECT_EQ(Modulo(), "dmQEVConsulta");
+                 EXPECT_TRUE(consulta.ReadOnly()) << "the outer guard is still in force";
+                 EXPECT_EQ(Erro([&] { consulta.Commit(); }), kCommit);
+             }
+             EXPECT_EQ(Modulo(), kGuarda);
+             externa.Encerra();
+             EXPECT_EQ(Modulo(), "(nenhum)");
+             EXPECT_FALSE(consulta.ReadOnly());
+             EXPECT_EQ(VistasPeloChamador(), 1) << "the caller's work is back";
+             externa.Encerra();
+         },
+         1},
+        {"guards on two connections freed outer first", true,
+         [&] {
+             auto externa = std::make_unique<TModuloDosGerentes>(kGuarda);
+             auto interna = std::make_unique<TModuloDosGerentes>("dmQEVConsulta");
+             externa.reset();
+             EXPECT_EQ(Modulo(), "dmQEVConsulta") << "the inner guard keeps its module";
+             EXPECT_FALSE(consulta.ReadOnly());
+             EXPECT_EQ(VistasPeloChamador(), 1) << "the outer guard gave the caller's work back";
+             EXPECT_TRUE(GetDataModule("dmQEVConsulta").ConnectionNoAttach().ReadOnly());
+             interna.reset();
+             EXPECT_EQ(TModuloDosGerentes::Atual(), nullptr) << "no module of a guard that has ended";
+             EXPECT_FALSE(GetDataModule("dmQEVConsulta").ConnectionNoAttach().ReadOnly());
+         },
+         1},
+        {"a manager made after guards on one connection freed outer first", true,
+         [&] {
+             auto externa = std::make_unique<TModuloDosGerentes>(kGuarda);
+             auto interna = std::make_unique<TModuloDosGerentes>(kGuarda);
+             externa.reset();
+             EXPECT_TRUE(consulta.ReadOnly()) << "the inner guard is still in force";
+             EXPECT_EQ(Erro([&] { consulta.Rollback(); }), kRollback) << "the work is still set aside";
+             interna.reset();
+             ASSERT_EQ(TModuloDosGerentes::Atual(), nullptr) << "no module of a guard that has ended";
+             TSQLMGR depois(nullptr, "dmPontoEmpresaConsulta");
+             EXPECT_EQ(depois.DataModuleName(), "dmPontoEmpresaConsulta");
+             depois.CommandText("select count(*) N from TCIDADE where BDNOMCID = '" + kNome + "'", 0);
+             EXPECT_EQ(depois.FN("N").AsInteger(), 0);
+             TSQLMGRDoPool p;
+             EXPECT_EQ(p->DataModuleName(), "dmQEV");
+             EXPECT_EQ(VistasPeloChamador(), 1);
+         },
+         1},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.Nome);
+        if (c.TrabalhoAberto)
+            consulta.Execute("insert into TCIDADE (BDCODCID, BDNOMCID) values (?, ?)", {Variant(990201), Variant(kNome)});
+        c.Uso();
+        EXPECT_EQ(TModuloDosGerentes::Atual(), nullptr);
+        EXPECT_FALSE(consulta.ReadOnly());
+        EXPECT_EQ(VistasPeloChamador(), c.TrabalhoAberto ? 1 : 0) << "the caller's work is whole once the guard ends";
+        consulta.Commit();
         EXPECT_EQ(CidadesComprometidas(kNome), c.Mantidas);
         ASSERT_EQ(TDAOFactory::Executa_Script(std::vector<std::string>{"delete from TCIDADE where BDNOMCID = '" + kNome + "'"}),
                   "");
