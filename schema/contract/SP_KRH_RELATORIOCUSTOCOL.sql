@@ -58,7 +58,9 @@ SET TERM ^ ;
        cost centre of the service (a function condition leaves autonomous workers out).
      Every condition may qualify its columns with COL, and is refused unless KRH_FN_FILTRO_SEGURO
      accepts it.
-     PPORCC 1: the rows are split by cost centre (otherwise BDCODCENTRO and BDCODTPCC are 0).
+     PPORCC 1: the rows are split by cost centre (otherwise BDCODCENTRO and BDCODTPCC are 0): an
+       employee's month by its shares of the month's cost-centre split, the amounts shared so that
+       they add up to the month's once.
      PAGRUPARFILIAIS 1: BDCODEMP is the head office of the branch BDCODFILIAL (the company itself
        when it is none); 0: both are the company.
    The amounts, in the payroll's currency:
@@ -91,6 +93,13 @@ DECLARE FGTS NUMERIC(18,2);
 DECLARE BFGTS NUMERIC(18,2);
 DECLARE FGTSMES DOUBLE PRECISION;
 DECLARE ULTDIA VARCHAR(200);
+DECLARE PSOMA DOUBLE PRECISION;
+DECLARE PACUM DOUBLE PRECISION;
+DECLARE PPERC DOUBLE PRECISION;
+DECLARE T1 NUMERIC(18,2); DECLARE T2 NUMERIC(18,2); DECLARE T3 NUMERIC(18,2); DECLARE T4 NUMERIC(18,2);
+DECLARE T5 NUMERIC(18,2); DECLARE T6 NUMERIC(18,2); DECLARE T7 NUMERIC(18,2);
+DECLARE A1 NUMERIC(18,2); DECLARE A2 NUMERIC(18,2); DECLARE A3 NUMERIC(18,2); DECLARE A4 NUMERIC(18,2);
+DECLARE A5 NUMERIC(18,2); DECLARE A6 NUMERIC(18,2); DECLARE A7 NUMERIC(18,2);
 BEGIN
   TEMCOL = IIF(UPPER(TRIM(COALESCE(PCOLABORADOR, ''))) = 'NENHUM', 0, 1);
   TEMTER = IIF(UPPER(TRIM(COALESCE(PTERCEIRO, ''))) = 'NENHUM', 0, 1);
@@ -189,7 +198,43 @@ BEGIN
           INTO :BDBENIFICIOS;
         BDTOTAL = BDREMUNERACAO + BDPROV13 + BDPROVFER + BDBENIFICIOS + BDENCREMUNERACAO + BDENCPROV13 +
                   BDENCPROVFER;
-        SUSPEND;
+        /* By cost centre, the month's split (KRHF_SP_TPREPFN_CC_REF) shares the employee's amounts:
+           one row per cost centre, each amount rounded on the running total so that the rows add up
+           to the employee's once; without an allocation in the month, the centre of its last day. */
+        PSOMA = 0;
+        IF (COALESCE(PPORCC, 0) = 1) THEN
+          SELECT COALESCE(SUM(R.BDPERCFN), 0) FROM KRHF_SP_TPREPFN_CC_REF(:BDREF, 'COLCON.BDCODEMP = ' || :EMP,
+                 'COLCON.BDCODCOL = ' || :BDCODCOL, 1, NULL, NULL) R INTO :PSOMA;
+        IF (PSOMA <= 0) THEN
+          SUSPEND;
+        ELSE
+        BEGIN
+          T1 = BDREMUNERACAO; T2 = BDPROV13; T3 = BDPROVFER; T4 = BDBENIFICIOS; T5 = BDENCREMUNERACAO;
+          T6 = BDENCPROV13; T7 = BDENCPROVFER;
+          A1 = 0; A2 = 0; A3 = 0; A4 = 0; A5 = 0; A6 = 0; A7 = 0; PACUM = 0;
+          FOR SELECT COALESCE(R.BDCODCENTRO, 0), COALESCE(R.BDCODTPCC, 0), SUM(R.BDPERCFN)
+              FROM KRHF_SP_TPREPFN_CC_REF(:BDREF, 'COLCON.BDCODEMP = ' || :EMP, 'COLCON.BDCODCOL = ' || :BDCODCOL, 1,
+                                          NULL, NULL) R
+              GROUP BY 1, 2 ORDER BY 1, 2
+              INTO :BDCODCENTRO, :BDCODTPCC, :PPERC
+          DO
+          BEGIN
+            PACUM = PACUM + PPERC;
+            BDREMUNERACAO = ROUND(T1 * PACUM / PSOMA, 2) - A1; A1 = A1 + BDREMUNERACAO;
+            BDPROV13 = ROUND(T2 * PACUM / PSOMA, 2) - A2; A2 = A2 + BDPROV13;
+            BDPROVFER = ROUND(T3 * PACUM / PSOMA, 2) - A3; A3 = A3 + BDPROVFER;
+            BDBENIFICIOS = ROUND(T4 * PACUM / PSOMA, 2) - A4; A4 = A4 + BDBENIFICIOS;
+            BDENCREMUNERACAO = ROUND(T5 * PACUM / PSOMA, 2) - A5; A5 = A5 + BDENCREMUNERACAO;
+            BDENCPROV13 = ROUND(T6 * PACUM / PSOMA, 2) - A6; A6 = A6 + BDENCPROV13;
+            BDENCPROVFER = ROUND(T7 * PACUM / PSOMA, 2) - A7; A7 = A7 + BDENCPROVFER;
+            BDTOTAL = BDREMUNERACAO + BDPROV13 + BDPROVFER + BDBENIFICIOS + BDENCREMUNERACAO + BDENCPROV13 +
+                      BDENCPROVFER;
+            BDNOMCTA = NULL;
+            SELECT C.BDNOMCTA FROM CENTROS_TPCC C WHERE C.BDCODCENTRO = :BDCODCENTRO AND C.BDCODTPCC = :BDCODTPCC
+              INTO :BDNOMCTA;
+            SUSPEND;
+          END
+        END
       END
     END
   END

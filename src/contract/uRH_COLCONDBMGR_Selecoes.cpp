@@ -44,9 +44,7 @@ std::string JoinRefAte(const std::string& prTabela, const std::string& prAlias, 
 void TRH_COLCONMGR::SelectDadosCadastrais(const std::string& prCodEmp, int prCompetencia,
                                           TTipoAgrupamento prAgrupaPor, const std::string& prFiltroCol) {
     TReferencia_QEV wRef(nullptr, prCompetencia);
-    const std::string wPri = QuotedStr(wRef.GetPriDiaToStr(MMDDYYYY_SEP));
     const std::string wUlt = QuotedStr(wRef.GetUltDiaToStr(MMDDYYYY_SEP));
-    const std::string wDias = IntToStr(wRef.GetUltDiaToInt(DD));
     const std::string wComp = IntToStr(prCompetencia);
     const bool wRateio = prAgrupaPor == ttaCentroCusto || prAgrupaPor == ttaCCustoSetor;
     const bool wSetor = prAgrupaPor == ttaSetor || prAgrupaPor == ttaCCustoSetor;
@@ -72,20 +70,13 @@ void TRH_COLCONMGR::SelectDadosCadastrais(const std::string& prCodEmp, int prCom
          "COLCON.BDCODCOL and " +
          TRH_COLCON_CALCDIAMGR::CondicaoSalarioVigente("CDIA", "COLCON.BDCODEMP", "COLCON.BDCODCOL", wUlt) + ")";
     if (wRateio) {
-        // Each entry runs from its start (day 1 when it began before the month) to the start of
-        // the next entry of the month, an entry starting on the last day included, so that the
-        // shares of a month add up to 1; the last one runs to the end of the month.
-        const std::string wProxima =
-            "(select min(N.BDDATAENTRADA) from KRHF_EMP_TPREPFN N where N.BDCODEMP = E.BDCODEMP and N.BDCODCOL = "
-            "E.BDCODCOL and N.BDDATAENTRADA > E.BDDATAENTRADA and N.BDDATAENTRADA <= " + wUlt + ")";
-        const std::string wFim = "coalesce(extract(day from " + wProxima + "), " + wDias + " + 1)";
-        const std::string wIni = "(case when E.BDDATAENTRADA <= " + wPri + " then 1 else extract(day from "
-                                 "E.BDDATAENTRADA) end)";
-        s += " left outer join (select E.BDCODEMP, E.BDCODCOL, E.BDCODCENTRO, E.BDCODTPCC, E.BDDATAENTRADA, "
-             "cast(round(cast(" + wFim + " - " + wIni + " as numeric(18,8)) / " + wDias + ", 4) as numeric(7,4)) PERCENT "
-             "from KRHF_EMP_TPREPFN E where (E.BDDATAENTRADA between " + wPri + " and " + wUlt + ") or "
-             "(E.BDDATAENTRADA = (select max(P.BDDATAENTRADA) from KRHF_EMP_TPREPFN P where P.BDCODEMP = "
-             "E.BDCODEMP and P.BDCODCOL = E.BDCODCOL and P.BDDATAENTRADA <= " + wPri + "))) RAT on "
+        // Each cost centre's share of the month, summed over its rows of the month's split, where
+        // the rows of one entry share its stretch by their kind and quantity: one row per cost
+        // centre, an employee's shares adding up to 1.
+        s += " left outer join (select R.BDCODEMP, R.BDCODCOL, R.BDCODCENTRO, R.BDCODTPCC, max(R.BDDATAENTRADA) "
+             "BDDATAENTRADA, cast(sum(R.BDPERCFN) / 100.0000 as numeric(7,4)) PERCENT from KRHF_SP_TPREPFN_CC_REF(" +
+             wComp + ", " + QuotedStr("COLCON.BDCODEMP = " + IntToStr(StrToInt(Trim(prCodEmp)))) +
+             ", null, 1, null, null) R group by R.BDCODEMP, R.BDCODCOL, R.BDCODCENTRO, R.BDCODTPCC) RAT on "
              "(RAT.BDCODEMP = COLCON.BDCODEMP and RAT.BDCODCOL = COLCON.BDCODCOL)" +
              JoinCentro("RAT", "CCR", "TOMR");
     }

@@ -222,6 +222,12 @@ std::vector<std::string> TPrepFNMGR::GetArrayCategoryInconsistencia() {
     return familia_rh::ChavesEmpresaColaborador(GetCODEMP(), GetCODCOL());
 }
 
+bool TPrepFNMGR::ComQuantidadeAloc() {
+    if (FN("BDTIPO").IsNull() || FN("BDQTDTEMPO").IsNull()) return false;
+    const int t = GetTIPO();
+    return (t == 0 || t == 1 || t == 2) && GetQTDTEMPO() > 0;
+}
+
 void TPrepFNMGR::CarregaAlocacoesCarregadas() {
     FAlocacoesCarregadas.clear();
     FDatasColab.clear();
@@ -229,7 +235,7 @@ void TPrepFNMGR::CarregaAlocacoesCarregadas() {
     const int wAtual = ds->CurrentRow();
     for (ds->First(); !ds->Eof(); ds->Next())
         FAlocacoesCarregadas[{GetCODEMP(), GetCODCOL(), DiaPrepFN(GetDATAENTRADA())}].push_back(
-            {GetCODCENTRO(), GetCODTPCC()});
+            {GetCODCENTRO(), GetCODTPCC(), ComQuantidadeAloc()});
     if (wAtual >= 0) ds->GotoRow(wAtual);
     FAlocacoesCarregadasCount = RecordCount();
 }
@@ -300,11 +306,14 @@ void TPrepFNMGR::GetInconsistenciaRegistroDAO(TInconsistencias_QEV* prLista) {
             wChaves);
         return;
     }
-    // 6. Another row being imported for the same date with another allocation.
+    // 6. Another row being imported for the same date with another allocation, unless both carry
+    // their quantity (a percentage, days or hours): a split of the day between them.
     const auto it = FAlocacoesCarregadas.find({wEmp, wCol, DiaPrepFN(wData)});
+    const bool wComQtd = ComQuantidadeAloc();
     bool wConflito = false;
     if (it != FAlocacoesCarregadas.end())
-        for (const auto& [plano, centro] : it->second) wConflito = wConflito || plano != wCentro || centro != wTpcc;
+        for (const TAlocCarregada& a : it->second)
+            wConflito = wConflito || ((a.Plano != wCentro || a.Centro != wTpcc) && !(wComQtd && a.ComQuantidade));
     if (wConflito)
         prLista->Add_Atencao(
             wTpcc != 0 ? "Lançamento de histórico de alocação - data " + DataMsgPrepFN(wData) +

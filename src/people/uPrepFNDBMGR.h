@@ -121,9 +121,14 @@ private:
     TPrepFNMGR* FConsulta = nullptr;
     // Plain SQL manager of the checks, made on first use.
     std::unique_ptr<TSQLMGR> FSQLValidacao;
-    // The loaded rows' plans and cost centres by company, employee and entry date, made at the
-    // start of a validation run (the conflict check of step 6 searches it).
-    std::map<std::tuple<int, int, int>, std::vector<std::pair<int, int>>> FAlocacoesCarregadas;
+    // The loaded rows' plans and cost centres by company, employee and entry date, and whether each
+    // carries a quantity of its kind (rows of one day that all carry one are a split, not a
+    // conflict), made at the start of a validation run (the conflict check of step 6 searches it).
+    struct TAlocCarregada {
+        int Plano = 0, Centro = 0;
+        bool ComQuantidade = false;
+    };
+    std::map<std::tuple<int, int, int>, std::vector<TAlocCarregada>> FAlocacoesCarregadas;
     int FAlocacoesCarregadasCount = -1;
     // Admission and termination of each employee checked in the run, read once per employee.
     struct TDatasColabAloc {
@@ -134,6 +139,8 @@ private:
     std::map<std::pair<int, int>, TDatasColabAloc> FDatasColab;
     const TDatasColabAloc& DatasColab(int prEmp, int prCol);
     void CarregaAlocacoesCarregadas();
+    // Whether the current row carries a quantity (above 0) of a known kind: days, hours or percentage.
+    bool ComQuantidadeAloc();
 };
 
 }  // namespace ondrel

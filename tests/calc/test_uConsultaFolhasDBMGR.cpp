@@ -22,7 +22,8 @@ public:
     std::string ClassName() const override { return "TfrLancaRescisaoCalculo"; }
 };
 
-// Rows of one employee on both sides of 15/03/2024 in every table the clean-up touches.
+// Rows of one employee on both sides of 15/03/2024 in every table the clean-up touches (each month
+// of the normal payroll in one form: whole or split by service taker).
 std::vector<std::string> ConsultaFolhasLinhas(int e, int c) {
     const std::string k = std::to_string(e) + ", " + std::to_string(c);
     return {
@@ -32,10 +33,10 @@ std::vector<std::string> ConsultaFolhasLinhas(int e, int c) {
         "insert into KRHF_EMP_TVERBAFN (BDCODEMP, BDCODCOL, BDREFFN, BDCODVER) values (" + k + ", 202402, 1)",
         "insert into KRHF_EMP_TVERBAFN (BDCODEMP, BDCODCOL, BDREFFN, BDCODVER) values (" + k + ", 202403, 1)",
         "insert into KRHF_EMP_TVERBAFN (BDCODEMP, BDCODCOL, BDREFFN, BDCODVER) values (" + k + ", 202404, 1)",
-        "insert into KRHF_EMP_TFOLHATOMADOR (BDCODEMP, BDCODCOL, BDREFTOMADOR, BDORDEM, BDDATAPGTOFT) values (" + k + ", 202402, 1, '03/05/2024')",
-        "insert into KRHF_EMP_TFOLHATOMADOR (BDCODEMP, BDCODCOL, BDREFTOMADOR, BDORDEM, BDDATAPGTOFT) values (" + k + ", 202404, 1, '05/06/2024')",
-        "insert into KRHF_EMP_TVERBATOMADOR (BDCODEMP, BDCODCOL, BDREFTOMADOR, BDORDEM, BDCODVER) values (" + k + ", 202402, 1, 1)",
-        "insert into KRHF_EMP_TVERBATOMADOR (BDCODEMP, BDCODCOL, BDREFTOMADOR, BDORDEM, BDCODVER) values (" + k + ", 202404, 1, 1)",
+        "insert into KRHF_EMP_TFOLHATOMADOR (BDCODEMP, BDCODCOL, BDREFTOMADOR, BDORDEM, BDDATAPGTOFT) values (" + k + ", 202401, 1, '03/05/2024')",
+        "insert into KRHF_EMP_TFOLHATOMADOR (BDCODEMP, BDCODCOL, BDREFTOMADOR, BDORDEM, BDDATAPGTOFT) values (" + k + ", 202405, 1, '05/06/2024')",
+        "insert into KRHF_EMP_TVERBATOMADOR (BDCODEMP, BDCODCOL, BDREFTOMADOR, BDORDEM, BDCODVER) values (" + k + ", 202401, 1, 1)",
+        "insert into KRHF_EMP_TVERBATOMADOR (BDCODEMP, BDCODCOL, BDREFTOMADOR, BDORDEM, BDCODVER) values (" + k + ", 202405, 1, 1)",
         "insert into KRHF_EMP_TFOLHACOMP (BDCODEMP, BDCODCOL, BDREFFN, BDDATAPAGFC) values (" + k + ", 202401, '03/10/2024')",
         "insert into KRHF_EMP_TFOLHACOMP (BDCODEMP, BDCODCOL, BDREFFN, BDDATAPAGFC) values (" + k + ", 202401, '03/20/2024')",
         "insert into KRHF_EMP_TFOLHACOMP (BDCODEMP, BDCODCOL, BDREFFN, BDREFVINCFN, BDDATAPAGFC) values (" + k + ", 202402, 202404, '03/01/2024')",
@@ -218,7 +219,7 @@ TEST_F(ConsultaFolhasTest, LaterResultsListInBothModes) {
               "-^Folha normal/tomador: \r"
               "    03/2024 pagamento em 05/04/2024\r"
               "    04/2024 pagamento em 06/05/2024\r"
-              "    04/2024 pagamento em 06/05/2024\r"
+              "    05/2024 pagamento em 06/05/2024\r"
               "-^Folha complementar: \r"
               "    02/2024 pagamento vinculado a ^Folha ^Normal de competência 04/2024 \r"
               "    04/2024 pagamento em 05/04/2024 \r"
@@ -237,7 +238,7 @@ TEST_F(ConsultaFolhasTest, LaterResultsListInBothModes) {
     std::string h = "Colaborador 5:";
     m->Select_Verifica_FolhasPosteriores("BDCODEMP = 1", "BDCODCOL = 5", EncodeDate(2024, 3, 31), h, false, false, false);
     EXPECT_EQ(h,
-              "Colaborador 5:Folha normal/tomador: 04/2024 pagamento em 06/05/2024 04/2024 pagamento em 06/05/2024 "
+              "Colaborador 5:Folha normal/tomador: 04/2024 pagamento em 06/05/2024 05/2024 pagamento em 06/05/2024 "
               " Folha complementar: 02/2024 pagamento vinculado a ^Folha ^Normal de competência 04/2024 "
               "04/2024 pagamento em 05/04/2024 "
               "\r Férias/abono:  20/03/2024 até 08/04/2024.     05/2024 "
@@ -284,7 +285,7 @@ TEST_F(ConsultaFolhasTest, EarlierResultsGiveOneWarningPerKind) {
     std::vector<std::string> avisos;
     for (const auto& i : inc) avisos.push_back(i.Mensagem);
     EXPECT_EQ(avisos, (std::vector<std::string>{
-                          "- Folha normal/tomador:  - 02/2024 - 02/2024",
+                          "- Folha normal/tomador:  - 02/2024 - 01/2024",
                           "- Folha complementar:  - 01/2024 pagamento em 10/03/2024 - 01/2024 pagamento em 20/03/2024 - "
                           "02/2024 pagamento vinculado a Folha Normal de competência 04/2024",
                           "- Férias/abono:  - 20/03/2024 até 08/04/2024 - 05/2024 ",

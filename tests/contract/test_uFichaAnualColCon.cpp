@@ -81,16 +81,17 @@ protected:
             "(1, 1, 202402, 103)",
             "insert into KRHF_EMP_TPREPFN (BDCODEMP, BDCODCOL, BDORDEM, BDCODCENTRO, BDCODTPCC, BDDATAENTRADA) values "
             "(1, 1, 1, 1, 7, '2020-01-10')",
-            // Totals of every kind of payroll of Bruno (nulls count as 0), Ana's and Davi's.
+            // Totals of every kind of payroll of Bruno (nulls count as 0; February split by service taker, a
+            // complement of February whole and another split), Ana's and Davi's.
             "insert into KRHF_EMP_TFOLHANORMAL (BDCODEMP, BDCODCOL, BDREFFN, BDFGTSFN, BDFGTSFEFN, BDBFGTSFN, "
             "BDBFGTSFEFN, BDINSSFN, BDINSSFEFOLFN, BDBINSSFN, BDBINSSFEFOLFN, BDIRRFFN, BDIRRFFEFN, BDBIRRFFN, "
             "BDBIRRFFEFN, BDBRAISFN) values (1, 1, 202401, 80, 8, 1000, 100, 90, 9, 1000, 100, 10, 1, 900, 90, 1000)",
             "insert into KRHF_EMP_TFOLHATOMADOR (BDCODEMP, BDCODCOL, BDREFTOMADOR, BDORDEM, BDFGTSFT, BDBFGTSFT) "
-            "values (1, 1, 202401, 1, 8, 100)",
+            "values (1, 1, 202402, 1, 8, 100)",
             "insert into KRHF_EMP_TFOLHACOMP (BDCODEMP, BDCODCOL, BDREFFN, BDDATAPAGFC, BDFGTSFC, BDBFGTSFC) values "
             "(1, 1, 202402, '2024-03-05', 4, 50)",
             "insert into KRHF_EMP_TFOLTOMCOMP (BDCODEMP, BDCODCOL, BDREFTOMADOR, BDORDEM, BDDATAPAGFC, BDBFGTSFC) "
-            "values (1, 1, 202402, 1, '2024-03-05', 5)",
+            "values (1, 1, 202402, 1, '2024-03-06', 5)",
             "insert into KRHF_EMP_TA13SAL (BDCODEMP, BDCODCOL, BDREFA13, BDFGTSA13, BDBASEFGTSA13, BDCALCFERA13) values "
             "(1, 1, 202401, 40, 500, 'TRUE')",
             "insert into KRHF_EMP_TA13SAL (BDCODEMP, BDCODCOL, BDREFA13, BDBASEFGTSA13, BDCALCFERA13) values "
@@ -179,8 +180,8 @@ TEST_F(FichaAnualColConTest, BasesOfEveryKindOfPayroll) {
                                     "BDBFGTS13", "BDBFGTSC13", "BDBFGTSFA", "BDFGTSFA", "BDINSSFN", "BDINSS13",
                                     "BDIRRFFN", "BDIRRFFEFN", "BDBIRRFFN", "BDBRAISFN"},
                           true),
-              (std::vector<std::string>{"0|202401|96|1200|40|500|0|20|0|0|99|0|10|1|990|1000",
-                                        "0|202402|4|55|0|0|10|0|0|0|0|1|0|0|0|0",
+              (std::vector<std::string>{"0|202401|88|1100|40|500|0|20|0|0|99|0|10|1|990|1000",
+                                        "0|202402|12|155|0|0|10|0|0|0|0|1|0|0|0|0",
                                         "0|202403|0|0|0|0|0|0|30|2,4|0|0|0|0|0|0"}));
 
     // Autonomous workers only, with the services' INSS and IRRF.
@@ -255,7 +256,7 @@ TEST_F(FichaAnualColConTest, FGTSBasesOfTerminatedEmployees) {
     EXPECT_NE(t.find("order by BDCODEMP, BDCODCOL, BDREFFN,BDMATRICULA, BDCPFCOL  "), std::string::npos);
     // No month after February 2024, no one without a termination; the short document gives way.
     const std::vector<std::string> wTodos = {
-        "1|1|202401|12.345.678/0001-90|101|1200|0|500|0|20|0", "1|1|202402|12.345.678/0001-90|103|55|0|0|10|0|0",
+        "1|1|202401|12.345.678/0001-90|101|1100|0|500|0|20|0", "1|1|202402|12.345.678/0001-90|103|155|0|0|10|0|0",
         "1|2|202401|12.345.678/0001-90||0|0|300|0|0|0", "2|1|202402|CEI-9||700|0|0|0|0|0"};
     const std::vector<std::string> wCampos = {"BDCODEMP", "BDCODCOL", "BDREFFN", "BDCNPJEMP", "BDCATEGORIAESOCIAL",
                                               "BDFGTSFN", "BDFGTS13FN", "BDFGTSA13", "BDFGTS13", "BDFGTSC13",

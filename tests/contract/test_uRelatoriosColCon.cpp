@@ -196,6 +196,29 @@ TEST_F(RelatoriosColConTest, CostReportTextsAndTheirProcedure) {
     EXPECT_EQ(Linhas(m.get(), {"BDCODCOL"}), (std::vector<std::string>{"3"}));
 }
 
+// By cost centre, an employee whose month is split by percentages changed in the middle of the
+// month (60/40 from 01/01, 20/80 from 16/01) has one row per cost centre, each amount shared by the
+// centre's part of the month (12,2/31 and 18,8/31) and the rows adding up to his month once.
+TEST_F(RelatoriosColConTest, CostReportSharesAnEmployeeByTheCostCentresOfHisMonth) {
+    auto linha = [](int ordem, int cc, const char* data, int perc) {
+        return "insert into KRHF_EMP_TPREPFN (BDCODEMP, BDCODCOL, BDORDEM, BDCODCENTRO, BDCODTPCC, BDDATAENTRADA, "
+               "BDTIPO, BDQTDTEMPO) values (1, 1, " + std::to_string(ordem) + ", 1, " + std::to_string(cc) + ", '" +
+               data + "', 2, " + std::to_string(perc) + ")";
+    };
+    ASSERT_EQ(TDAOFactory::Executa_Script({linha(1, 10, "2024-01-01", 60), linha(2, 20, "2024-01-01", 40),
+                                           linha(3, 10, "2024-01-16", 20), linha(4, 20, "2024-01-16", 80)}),
+              "");
+    auto m = Mgr();
+    m->Select_RelatorioCustoColaborador("BDCODEMP = 1", "BDCODCOL = 1", "NENHUM", 202401, 202401,
+                                        tcTodosFuncionarios, coCodigo, true, false, "", "", "", "");
+    const std::vector<std::string> linhas =
+        Linhas(m.get(), {"BDCODTPCC", "BDREMUNERACAO", "BDPROVFER", "BDENCPROVFER", "BDPROV13", "BDENCPROV13",
+                         "BDBENIFICIOS", "BDENCREMUNERACAO", "BDTOTAL"});
+    ASSERT_EQ(TDAOFactory::Executa_Script({"delete from KRHF_EMP_TPREPFN where BDCODEMP = 1 and BDCODCOL = 1"}), "");
+    EXPECT_EQ(linhas, (std::vector<std::string>{"10|1180,65|131,18|10,5|98,39|27,55|90,52|94,45|1633,24",
+                                                "20|1819,35|202,15|16,17|151,61|42,45|139,48|145,55|2516,76"}));
+}
+
 TEST_F(RelatoriosColConTest, CostChartAndProvisions) {
     auto m = Mgr();
     // Without a chart: the chart's columns and index, no rows.

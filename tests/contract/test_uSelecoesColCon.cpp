@@ -3,6 +3,7 @@
 // rotating-schedule report and the contracts with their categories.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -66,12 +67,37 @@ protected:
     }
 };
 
+// Percentages between two cost centres changed in the middle of June (70/30 from the 1st, 50/50
+// from the 16th): each centre's share follows the percentages of its fortnights, once.
+TEST_F(SelecoesColConTest, CostCentreSharesOfAPercentageSplitChangedInTheMonth) {
+    auto linha = [](int ordem, int cc, const char* data, int perc) {
+        return "insert into KRHF_EMP_TPREPFN (BDCODEMP, BDCODCOL, BDORDEM, BDCODCENTRO, BDCODTPCC, BDDATAENTRADA, "
+               "BDTIPO, BDQTDTEMPO) values (1, 6, " + S(ordem) + ", 1, " + S(cc) + ", '" + data + "', 2, " + S(perc) +
+               ")";
+    };
+    Script({Contrato(6, 0, "2020-01-10"), linha(1, 10, "2023-06-01", 70), linha(2, 20, "2023-06-01", 30),
+            linha(3, 10, "2023-06-16", 50), linha(4, 20, "2023-06-16", 50)});
+    TComponent owner;
+    TRH_COLCONMGR* m = TRH_COLCONMGR::CreateMgr(&owner, false, false);
+    m->SelectDadosCadastrais("1", 202306, ttaCentroCusto, "bdcodcol = 6");
+    std::map<int, double> partes;
+    for (m->First(); !m->Eof(); m->Next())
+        partes[m->FieldByName("BDCODTPCC").AsInteger()] += m->FieldByName("PERCENT").AsFloat();
+    Script({"delete from KRHF_EMP_TPREPFN where BDCODCOL = 6", "delete from KRH_EMP_TCOLCON where BDCODCOL = 6"});
+    ASSERT_EQ(partes.size(), 2u);
+    EXPECT_NEAR(partes[10], 0.6, 1e-9);
+    EXPECT_NEAR(partes[20], 0.4, 1e-9);
+}
+
 TEST_F(SelecoesColConTest, CostCentreSharesOfTheMonthAddUpToOne) {
     TComponent owner;
     TRH_COLCONMGR* m = TRH_COLCONMGR::CreateMgr(&owner, false, false);
     m->SelectDadosCadastrais("1", 202306, ttaCentroCusto, "bdcodcol in (1, 2)");
-    // An entry starting on the last day is the next entry of the one before it.
-    EXPECT_NE(m->GetCommandText().find("N.BDDATAENTRADA <= '06/30/2023'"), std::string::npos);
+    // The shares are the month's split of the company (an entry starting on the last day ends the
+    // one before it the day before), summed by cost centre.
+    EXPECT_NE(m->GetCommandText().find("from KRHF_SP_TPREPFN_CC_REF(202306, 'COLCON.BDCODEMP = 1', null, 1, null, "
+                                       "null) R group by"),
+              std::string::npos);
     EXPECT_NE(m->GetCommandText().find(" AND COLCON.BDCODCOL IN (1, 2)"), std::string::npos);
     struct Caso {
         int Col, CC;

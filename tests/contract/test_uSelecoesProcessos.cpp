@@ -37,12 +37,12 @@ std::string Cadastro(int e, int c, const char* nome) {
 }
 // A payroll row of the origin contract (2, 7) under the competence prRef.
 std::string Folha(const char* prTabela, const char* prRefCol, const char* suf, int prRef, int prOrdem, double prBase,
-                  double prBruta) {
+                  double prBruta, int prCol = 7) {
     std::string ordem = prOrdem ? ", BDORDEM" : "", vOrdem = prOrdem ? ", " + S(prOrdem) : "";
     std::string b = FloatToStr(prBase);
     return std::string("insert into ") + prTabela + " (BDCODEMP, BDCODCOL, " + prRefCol + ordem + ", BDBINSS" + suf +
            ", BDBINSSFEFOL" + suf + ", BDINSSFEFOL" + suf + ", BDINSS" + suf + ", BDBIRRF" + suf + ", BDIRRF" + suf +
-           ", BDDEP" + suf + ", BDBINSS13" + suf + ", BDINSS13" + suf + ", BDBASEIRBRUTARED) values (2, 7, " +
+           ", BDDEP" + suf + ", BDBINSS13" + suf + ", BDINSS13" + suf + ", BDBASEIRBRUTARED) values (2, " + S(prCol) + ", " +
            S(prRef) + vOrdem + ", " + b + ", 1, 2, 3, 4, 5, 6, 7, 8, " + FloatToStr(prBruta) + ")";
 }
 
@@ -91,8 +91,9 @@ protected:
             "BDDATATRF) values (2, 8, 1, 3, 1, '2023-06-30')",
             Folha("KRHF_EMP_TFOLHANORMAL", "BDREFFN", "FN", 202306, 0, 1000, 950),
             Folha("KRHF_EMP_TFOLHANORMAL", "BDREFFN", "FN", 202305, 0, 999, 999),
-            Folha("KRHF_EMP_TFOLHATOMADOR", "BDREFTOMADOR", "FT", 202306, 1, 300, 100),
-            Folha("KRHF_EMP_TFOLHATOMADOR", "BDREFTOMADOR", "FT", 202306, 2, 200, 400),
+            // A month is stored whole or split: the split June is that of 8, transferred to 3.
+            Folha("KRHF_EMP_TFOLHATOMADOR", "BDREFTOMADOR", "FT", 202306, 1, 300, 100, 8),
+            Folha("KRHF_EMP_TFOLHATOMADOR", "BDREFTOMADOR", "FT", 202306, 2, 200, 400, 8),
             Folha("KRHF_EMP_TFOLHAINT", "BDREFFN", "FN", 202306, 0, 50, 60),
             // Personal data of contract 1 read by the listings.
             "insert into KRH_EMP_TCOLCON_DOCREF (BDCODEMP, BDCODCOL, BDREFCOL, BDPISCOL, BDRGCOL, BDCTPSCOL, "
@@ -158,8 +159,8 @@ TEST_F(SelecoesProcessosTest, OriginBasesOfTransferredEmployees) {
     struct Caso {
         const char *Emp, *Col;
         int Ref, Linhas;
-    } casos[] = {{"BDCODEMP = 1", "BDCODCOL = 1", 202306, 3}, {"", wMulti.c_str(), 202306, 3},
-                 {"BDCODEMP = 2", "", 202306, 0}, {"", "", 202305, 1}};
+    } casos[] = {{"BDCODEMP = 1", "BDCODCOL = 1", 202306, 2}, {"", wMulti.c_str(), 202306, 2},
+                 {"BDCODEMP = 1", "", 202306, 3}, {"BDCODEMP = 2", "", 202306, 0}, {"", "", 202305, 1}};
     for (const auto& c : casos) {
         SCOPED_TRACE(std::string(c.Col) + " " + S(c.Ref));
         q->CommandText(TRH_COLCONMGR::GetSQLBasesTransf(c.Emp, c.Col, c.Ref), 0);
@@ -167,16 +168,17 @@ TEST_F(SelecoesProcessosTest, OriginBasesOfTransferredEmployees) {
     }
     // Under the destination's codes: the payroll row as stored, the split rows summed with the
     // highest reduced gross base.
-    q->CommandText(TRH_COLCONMGR::GetSQLBasesTransf("BDCODEMP = 1", "BDCODCOL = 1", 202306) + " order by 5 desc", 0);
+    q->CommandText(TRH_COLCONMGR::GetSQLBasesTransf("BDCODEMP = 1", "", 202306) + " order by 5 desc", 0);
     const struct {
+        int Col, Tran;
         double Base, Bruta, Dep;
-    } linhas[] = {{1000, 950, 6}, {500, 400, 12}, {50, 60, 6}};
+    } linhas[] = {{1, 3, 1000, 950, 6}, {3, 1, 500, 400, 12}, {1, 3, 50, 60, 6}};
     for (const auto& l : linhas) {
         SCOPED_TRACE(l.Base);
         EXPECT_EQ(q->FieldByName("BDCODEMP").AsInteger(), 1);
-        EXPECT_EQ(q->FieldByName("BDCODCOL").AsInteger(), 1);
+        EXPECT_EQ(q->FieldByName("BDCODCOL").AsInteger(), l.Col);
         EXPECT_EQ(q->FieldByName("BDREFFN").AsInteger(), 202306);
-        EXPECT_EQ(q->FieldByName("BDCODPTRAN").AsInteger(), 3);
+        EXPECT_EQ(q->FieldByName("BDCODPTRAN").AsInteger(), l.Tran);
         EXPECT_DOUBLE_EQ(q->FieldByName("BDBINSS").AsFloat(), l.Base);
         EXPECT_DOUBLE_EQ(q->FieldByName("BDDEP").AsFloat(), l.Dep);
         EXPECT_DOUBLE_EQ(q->FieldByName("BDBASEIRBRUTARED").AsFloat(), l.Bruta);

@@ -104,22 +104,25 @@ protected:
             "insert into KRHF_EMP_GPS_IND (BDCODEMP, BDCHAVEDARF, BDCODCOL, BDVALTOTSEG) values (1, 2, 1, 100)",
             "insert into TDARFPADRAO (BDCODEMP, BDCHAVEDARF, BDREFERENCIA, BDTOTAL, BDTIPOIMPOSTO) values (1, 3, 202412, "
             "5000, 0)",
-            // employees: 1 with CPF, 2 without, admitted after the month; company 2's employee 1
+            // employees: 1 with CPF, 2 without, admitted after the month; company 2's employee 1; 3, the
+            // same person as 1 (his CPF), his month split by service taker
             "insert into KRH_EMP_TCOLCON (BDCODEMP, BDCODCOL, BDDATAADMCOL) values (1, 1, '2020-01-01')",
             "insert into KRH_EMP_TCOLCON (BDCODEMP, BDCODCOL, BDDATAADMCOL) values (1, 2, '2025-01-01')",
             "insert into KRH_EMP_TCOLCON (BDCODEMP, BDCODCOL, BDDATAADMCOL) values (2, 1, '2020-01-01')",
+            "insert into KRH_EMP_TCOLCON (BDCODEMP, BDCODCOL, BDDATAADMCOL) values (1, 3, '2020-01-01')",
             "insert into KRH_EMP_TCOLCON_DOC (BDCODEMP, BDCODCOL, BDCPFCOL) values (1, 1, '111.222.333-41')",
+            "insert into KRH_EMP_TCOLCON_DOC (BDCODEMP, BDCODCOL, BDCPFCOL) values (1, 3, '111.222.333-41')",
             "insert into KRH_EMP_TCOLCON_DOC (BDCODEMP, BDCODCOL, BDCPFCOL) values (1, 2, '000.000.000-00')",
             "insert into KRH_EMP_TCOLCON_DOC (BDCODEMP, BDCODCOL, BDCPFCOL) values (2, 1, '999.999.999-99')",
             "insert into KRHF_EMP_TFOLHANORMAL (BDCODEMP, BDCODCOL, BDREFFN, BDBFGTSFN, BDFGTSFN, BDBFGTSFEFN, "
             "BDFGTSFEFN) values (1, 1, 202412, 1000, 80, 500, 40)",
             "insert into KRHF_EMP_TFOLHATOMADOR (BDCODEMP, BDCODCOL, BDREFTOMADOR, BDORDEM, BDBFGTSFT, BDFGTSFT) "
-            "values (1, 1, 202412, 1, 100, 8)",
+            "values (1, 3, 202412, 1, 100, 8)",
             "insert into KRHF_EMP_TFOLHANORMAL (BDCODEMP, BDCODCOL, BDREFFN, BDBFGTSFN, BDFGTSFN) values (1, 2, 202412, "
             "500, 40)",
             "insert into KRHF_EMP_TFOLHANORMAL (BDCODEMP, BDCODCOL, BDREFFN) values (2, 1, 202412)",
             "insert into KRHF_EMP_TVERBATOMADOR (BDCODEMP, BDCODCOL, BDREFTOMADOR, BDORDEM, BDCODVER, BDREFVFT, "
-            "BDVALVFT) values (1, 1, 202412, 1, 901, 0.45, 100)",
+            "BDVALVFT) values (1, 3, 202412, 1, 901, 0.45, 100)",
             "insert into KRHF_EMP_TVERBAFN (BDCODEMP, BDCODCOL, BDREFFN, BDCODVER, BDREFVFN, BDVALVFN) values (1, 2, "
             "202412, 901, 4, 500)",
             "insert into KRHF_EMP_TVERBAFN (BDCODEMP, BDCODCOL, BDREFFN, BDCODVER, BDREFVFN, BDVALVFN) values (2, 1, "

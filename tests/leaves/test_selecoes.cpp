@@ -481,14 +481,15 @@ TEST_F(SelecoesTest, UnionContributionsOfAYear) {
             "insert into KRH_BASE_TVERBAS (BDCODVER, BDDESCVER, BDCLAVER) values (701, 'Taxa assistencial', "
             "'0.710.0.3.001')",
             "insert into KRH_BASE_TVERBAS (BDCODVER, BDDESCVER, BDCLAVER) values (1, 'Salário', '0.001.0.1.001')",
-            "insert into KRHF_EMP_TVERBAFN (BDCODEMP, BDCODCOL, BDREFFN, BDCODVER, BDREFVFN, BDVALVFN) values (1, 1, "
-            "202403, 700, 1, 52.30)",
+            // March split between two service takers
+            "insert into KRHF_EMP_TVERBATOMADOR (BDCODEMP, BDCODCOL, BDREFTOMADOR, BDORDEM, BDCODVER, BDREFVFT, "
+            "BDVALVFT) values (1, 1, 202403, 2, 700, 1, 52.30)",
             "insert into KRHF_EMP_TVERBATOMADOR (BDCODEMP, BDCODCOL, BDREFTOMADOR, BDORDEM, BDCODVER, BDREFVFT, "
             "BDVALVFT) values (1, 1, 202403, 1, 700, 1, 10)",
             "insert into KRHF_EMP_TVERBAFN (BDCODEMP, BDCODCOL, BDREFFN, BDCODVER, BDVALVFN) values (1, 1, 202404, 701, "
             "20)",
-            "insert into KRHF_EMP_TVERBAFN (BDCODEMP, BDCODCOL, BDREFFN, BDCODVER, BDVALVFN) values (1, 1, 202403, 1, "
-            "3000)",
+            "insert into KRHF_EMP_TVERBATOMADOR (BDCODEMP, BDCODCOL, BDREFTOMADOR, BDORDEM, BDCODVER, BDVALVFT) "
+            "values (1, 1, 202403, 2, 1, 3000)",
             "insert into KRHF_EMP_TVERBAFN (BDCODEMP, BDCODCOL, BDREFFN, BDCODVER, BDVALVFN) values (1, 1, 202303, 700, "
             "48)",
             "insert into KRHF_EMP_TFICHARAIS (BDCODEMP, BDCODCOL, BDREFFRAIS, BDCONTRSINDFRAIS, BDCONTASSISTFRAIS) "
@@ -522,7 +523,7 @@ TEST_F(SelecoesTest, UnionContributionsOfAYear) {
         valores.emplace_back(m->FN("BDREFFN").AsInteger(), m->FN("BDVALVFN").AsCurrency());
     std::sort(valores.begin(), valores.end());
     EXPECT_EQ(valores, (std::vector<std::pair<int, Currency>>{{202401, Currency(45)}, {202403, StrToCurr("62,3")}}))
-        << "the payroll (normal and by taker, summed) and the RAIS card of 2024";
+        << "the payroll (its takers summed) and the RAIS card of 2024";
 
     m->Select_LastTaxAssistSit(1, 1, 202301, 202412);
     EXPECT_EQ(sql.Ultimo(), colunas +

@@ -269,7 +269,8 @@ TEST_F(RelConfTest, MissingProvisionsWarning) {
 
 
 // One stored result of each payroll kind for employee 5 of company 1 in March 2024 (paid in March),
-// a service of autonomous worker 7 and results of people the filters leave out.
+// but the payrolls split by service taker, which are employee 4's (a payroll is stored whole or
+// split, not both), a service of autonomous worker 7 and results of people the filters leave out.
 class RelConfUniaoTest : public RelConfTest {
 protected:
     void SetUp() override {
@@ -289,11 +290,11 @@ protected:
             "insert into KRH_EMP_TFERIAS (BDCODEMP, BDCODCOL, BDINIPERAQUISFE, BDCODFE, BDREFINIFE, BDREFPAGFE, BDINIPERGOZOFE, BDDATAPAGFE, BDBASEIRFE) values (1, 5, '01/01/2023', 1, 202402, 202402, '03/04/2024', '02/28/2024', 105)",
             "insert into KRHF_EMP_TFOLHANORMAL (BDCODEMP, BDCODCOL, BDREFFN, BDDATAPGTOFN, BDBIRRFFN) values (1, 5, 202403, '03/30/2024', 106)",
             "insert into KRHF_EMP_TFOLHAINT (BDCODEMP, BDCODCOL, BDREFFN, BDDATAPGTOFN, BDBIRRFFN) values (1, 5, 202403, '03/30/2024', 107)",
-            "insert into KRHF_EMP_TFOLHATOMADOR (BDCODEMP, BDCODCOL, BDREFTOMADOR, BDORDEM, BDDATAPGTOFT, BDBIRRFFT) values (1, 5, 202403, 1, '03/30/2024', 108)",
+            "insert into KRHF_EMP_TFOLHATOMADOR (BDCODEMP, BDCODCOL, BDREFTOMADOR, BDORDEM, BDDATAPGTOFT, BDBIRRFFT) values (1, 4, 202403, 1, '03/30/2024', 108)",
             "insert into KRHF_EMP_TFOLHATOMINT (BDCODEMP, BDCODCOL, BDREFTOMADOR, BDORDEM, BDDATAPGTOFT, BDBIRRFFT) values (1, 5, 202403, 1, '03/30/2024', 109)",
             "insert into KRHF_EMP_TFOLHACOMP (BDCODEMP, BDCODCOL, BDREFFN, BDREFCOMP, BDDATAPAGFC, BDBIRCOMOUTRASBASES) values (1, 5, 202402, 202403, '03/30/2024', 110)",
             "insert into KRHF_EMP_TFOLHACOMPINT (BDCODEMP, BDCODCOL, BDREFFN, BDREFCOMP, BDDATAPAGFC, BDBIRRFFC) values (1, 5, 202402, 202403, '03/30/2024', 111)",
-            "insert into KRHF_EMP_TFOLTOMCOMP (BDCODEMP, BDCODCOL, BDREFTOMADOR, BDORDEM, BDREFCOMP, BDDATAPAGFC, BDBIRCOMOUTRASBASES) values (1, 5, 202402, 1, 202403, '03/30/2024', 112)",
+            "insert into KRHF_EMP_TFOLTOMCOMP (BDCODEMP, BDCODCOL, BDREFTOMADOR, BDORDEM, BDREFCOMP, BDDATAPAGFC, BDBIRCOMOUTRASBASES) values (1, 4, 202402, 1, 202403, '03/30/2024', 112)",
             "insert into KRHF_BASE_CALC_TERC (BDCODEMP, BDCODTER, BDCODSERV, BDDATAPAGSERV, BDBASEIR) values (1, 7, 1, '03/05/2024', 113)",
             "insert into KRHF_BASE_CALC_TERC (BDCODEMP, BDCODTER, BDCODSERV, BDDATAPAGSERV, BDBASEIR) values (1, 8, 1, '03/05/2024', 114)",
             "insert into KRHF_EMP_TFOLHANORMAL (BDCODEMP, BDCODCOL, BDREFFN, BDDATAPGTOFN, BDBIRRFFN) values (1, 6, 202403, '03/30/2024', 115)",
@@ -314,7 +315,7 @@ protected:
 
 TEST_F(RelConfUniaoTest, PayrollResultsOfTheFourteenKinds) {
     TParserRCONF* p = Parser({"RCONF_VALORIRRF"});
-    p->FiltroCol = "BDCODCOL = 5";
+    p->FiltroCol = "BDCODCOL in (4, 5)";
     p->FiltroAut = "BDCODTER = 7";
     // The services row (employee 0) comes first (the person's rows follow by competence); the filters let code 0 through and keep employee 6
     // and worker 8 out; the vacation counts by its enjoyment in March, the advance by its date.

@@ -16,6 +16,7 @@
 #include "framework/uQevLink.h"
 #include "payitems/PayItemsFixture.h"
 #include "payitems/uPlanLancDBMGR.h"
+#include "support/DuasFormas.h"
 
 using namespace ondrel;
 using namespace ondrel::test;
@@ -332,7 +333,8 @@ class PlanLancConsultasTest : public PlanLancTest {
 protected:
     static void SetUpTestSuite() {
         PlanLancTest::SetUpTestSuite();
-        Script({// Normal payroll results of employee 5 in March and April, April also by service taker.
+        // Rows of an older database: an order of April also stored by service taker.
+        ScriptDuasFormas({// Normal payroll results of employee 5 in March and April, April also by service taker.
                 "insert into KRHF_EMP_TVERBAFN (BDCODEMP, BDCODCOL, BDREFFN, BDCODVER, BDREFVFN, BDVALVFN, BDREFAUXVFN) "
                 "values (1, 5, 202303, 100, 10, 150, null)",
                 "insert into KRHF_EMP_TVERBAFN (BDCODEMP, BDCODCOL, BDREFFN, BDCODVER, BDREFVFN, BDVALVFN, BDREFAUXVFN) "
@@ -584,7 +586,7 @@ TEST_F(PlanLancConsultasTest, AveragesOfATerminationMonth) {
          {"insert into KRHF_EMP_TFOLHANORMAL (BDCODEMP, BDCODCOL, BDREFFN) values (1, 5, 202304)",
           "insert into KRHF_EMP_TFOLHATOMINT (BDCODEMP, BDCODCOL, BDREFTOMADOR, BDORDEM) values (1, 5, 202304, 1)"}) {
         SCOPED_TRACE(folha);
-        Script({folha});
+        ScriptDuasFormas({folha});
         m->Select_MediasRescisao("BDCODEMP = 1", "BDCODCOL = 5", "01/01/2023", "04/30/2023", 202304, 0);
         EXPECT_EQ(linhas(), (std::vector<std::string>{"100 - 75 202304 202304", "100 d 0 202304 202304",
                                                       "100 d 0 202304 202304"}));

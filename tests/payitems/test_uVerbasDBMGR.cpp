@@ -170,8 +170,10 @@ class BasesInssFgtsTest : public DbTest {
 protected:
     static void SetUpTestSuite() {
         DbTest::SetUpTestSuite();
-        Script({"insert into KRHF_EMP_TFOLHANORMAL (BDCODEMP, BDCODCOL, BDREFFN, BDBINSSFN, BDBINSS13FN, "
-                "BDBINSSFEFOLFN, BDBFGTSFN, BDBFGTS13FN, BDBFGTSFEFN) values (1, 5, 202303, 1000, 0, 200, 1000, 0, 250)",
+        // Employee 5's March split between two service takers.
+        Script({"insert into KRHF_EMP_TFOLHATOMADOR (BDCODEMP, BDCODCOL, BDREFTOMADOR, BDORDEM, BDBINSSFT, "
+                "BDBINSS13FT, BDBINSSFEFOLFT, BDBFGTSFT, BDBFGTS13FT, BDBFGTSFEFT) values (1, 5, 202303, 2, 1000, 0, "
+                "200, 1000, 0, 250)",
                 "insert into KRHF_EMP_TFOLHATOMADOR (BDCODEMP, BDCODCOL, BDREFTOMADOR, BDORDEM, BDBINSSFT, "
                 "BDBINSS13FT, BDBINSSFEFOLFT, BDBFGTSFT, BDBFGTS13FT, BDBFGTSFEFT) values (1, 5, 202303, 1, 300, 0, 0, "
                 "300, 0, 0)",

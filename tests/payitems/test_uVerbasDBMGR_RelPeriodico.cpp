@@ -16,6 +16,7 @@
 #include "framework/SysUtils.h"
 #include "framework/uDialogs_QEV.h"
 #include "payitems/PayItemsFixture.h"
+#include "support/DuasFormas.h"
 #include "payitems/uVerbasDBMGR.h"
 
 using namespace ondrel;
@@ -104,8 +105,6 @@ protected:
             "'Setor', 0)",
             "insert into KRHF_EMP_TPREPFN (BDCODEMP, BDCODCOL, BDORDEM, BDCODCENTRO, BDCODTPCC, BDDATAENTRADA, "
             "BDREFENTRADA) values (1, 1, 1, 1, 2, '2023-01-01', 202301)",
-            "insert into KRHF_EMP_TVERBATOMADOR (BDCODEMP, BDCODCOL, BDREFTOMADOR, BDORDEM, BDCODVER, BDVALVFT, "
-            "BDREFVFT) values (1, 1, 202303, 1, 10, 400, 4)",
             // An autonomous worker of company 1.
             "insert into TTERCEIRO (BDCODTER) values (5)",
             "insert into TTERCEIRO_REF (BDCODTER, BDREFEMP, BDNOMETER) values (5, 202001, 'Carlos')",
@@ -125,6 +124,9 @@ protected:
                         RelPerVerba(30, "9.000.0.0.001", "Informativa", 2, 0)})
             s.insert(s.end(), v.begin(), v.end());
         Script(s);
+        // An order of Ana's March also stored by service taker, as older databases may hold it.
+        ScriptDuasFormas({"insert into KRHF_EMP_TVERBATOMADOR (BDCODEMP, BDCODCOL, BDREFTOMADOR, BDORDEM, BDCODVER, "
+                          "BDVALVFT, BDREFVFT) values (1, 1, 202303, 1, 10, 400, 4)"});
     }
     void SetUp() override {
         FMgr = TVerbasMGR::CreateMgr(&FDono, false);
@@ -422,8 +424,8 @@ TEST_F(RelPeriodicoTest, TheTotalsModelListsPayItemLinesAndMovements) {
     EXPECT_EQ(ordem, "01 01 01 02 02 03 03 03 01 ");
 }
 
-// One stored value of every kind in April 2023, each of its own amount, the allocated ones under
-// the centre 2 of order 1.
+// One stored value of every kind in April 2023 of employees 1 and 3, each of its own amount, the
+// allocated ones under the centre 2 of order 1.
 class RelPeriodicoTiposTest : public DbTest {
 protected:
     static void SetUpTestSuite() {
@@ -435,8 +437,12 @@ protected:
             "BDREFENTRADA) values (1, 1, 1, 1, 2, '2023-01-01', 202301)",
             FN(1, 1, 202304, 10, "1", "null"),
             "insert into KRHF_EMP_TVERBAINT (BDCODEMP, BDCODCOL, BDREFFN, BDCODVER, BDVALVFN) values (1, 1, 202304, 10, 2)",
+            // Employee 1's April is stored whole: the month split by service taker is employee 3's,
+            // allocated as 1.
+            "insert into KRHF_EMP_TPREPFN (BDCODEMP, BDCODCOL, BDORDEM, BDCODCENTRO, BDCODTPCC, BDDATAENTRADA, "
+            "BDREFENTRADA) values (1, 3, 1, 1, 2, '2023-01-01', 202301)",
             "insert into KRHF_EMP_TVERBATOMADOR (BDCODEMP, BDCODCOL, BDREFTOMADOR, BDORDEM, BDCODVER, BDVALVFT) values "
-            "(1, 1, 202304, 1, 10, 3)",
+            "(1, 3, 202304, 1, 10, 3)",
             "insert into KRHF_EMP_TVERBATOMINT (BDCODEMP, BDCODCOL, BDREFTOMADOR, BDORDEM, BDCODVER, BDVALVFT) values "
             "(1, 1, 202304, 1, 10, 4)",
             "insert into KRHF_EMP_TFOLHACOMP (BDCODEMP, BDCODCOL, BDREFFN, BDDATAPAGFC) values (1, 1, 202303, "
@@ -485,7 +491,7 @@ TEST_F(RelPeriodicoTiposTest, EveryKindReturnsItsValueWithItsCentreAndMonth) {
     TComponent dono;
     auto* m = TVerbasMGR::CreateMgr(&dono, false);
     auto lista = RelPerLista(kTodosTipos);
-    m->CommandText(m->GetSQLRelPeriodicosVerbasFolha("BDCODEMP = 1", "BDCODCOL = 1", "", 202304, lista.get(), 0,
+    m->CommandText(m->GetSQLRelPeriodicosVerbasFolha("BDCODEMP = 1", "BDCODCOL in (1, 3)", "", 202304, lista.get(), 0,
                                                      tcTodosFuncionarios, 0, false, false, false),
                    0);
     // kind/value -> centre | taker flag | allocation order | month | kind text
@@ -509,7 +515,7 @@ TEST_F(RelPeriodicoTiposTest, EveryKindReturnsItsValueWithItsCentreAndMonth) {
               esperado);
     // The range reaches May; the centre keeps the allocated values and the kinds without a centre
     // condition.
-    m->CommandText(m->GetSQLRelPeriodicosVerbasFolha("BDCODEMP = 1", "BDCODCOL = 1", "", 202304, lista.get(), 2,
+    m->CommandText(m->GetSQLRelPeriodicosVerbasFolha("BDCODEMP = 1", "BDCODCOL in (1, 3)", "", 202304, lista.get(), 2,
                                                      tcTodosFuncionarios, 202305, false, false, false),
                    0);
     std::string valores;

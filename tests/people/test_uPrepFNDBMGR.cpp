@@ -399,9 +399,10 @@ TEST_F(PrepFNTest, MonthSplitWithTheTakersCityOfTheMonth) {
                     m->FN("BDCODCID").AsString() + " " + m->FN("BDCODLOTACAO").AsString() + " " +
                     m->FN("BDNOMCTA").AsString() + " " + m->FN("BDTOTDSR").AsString());
     std::sort(r.begin(), r.end());
-    // The taker's address of March (city 200), not the earlier nor the later one; 31 days, 5 Sundays.
+    // The taker's address of March (city 200), not the earlier nor the later one; 31 days, 5 Sundays;
+    // the shares rounded so that the month adds up to 100.
     EXPECT_EQ(r, (V{"5  21/03 11/31 35.4839   Empresa Um Ltda 5", "5 10 10/01 10/31 32.2581 200 L10 Tomador Dez 5",
-                    "5 20 11/03 10/31 32.2581   Centro Vinte 5", "6 10 01/02 31/31 100 200 L10 Tomador Dez 5"}));
+                    "5 20 11/03 10/31 32.258   Centro Vinte 5", "6 10 01/02 31/31 100 200 L10 Tomador Dez 5"}));
     EXPECT_EQ(m->GetCODCONTTI(), 0);
     // A month of the earlier address; the split cut to the days employed (admitted on 10/01).
     m->Select_Calculo_Prop("BDCODEMP = 1", "BDCODCOL = 5", 202401, 1);

@@ -88,7 +88,6 @@ protected:
             "insert into KRHF_EMP_TFOLHANORMAL (BDCODEMP, BDCODCOL, BDREFFN) values (1, 4, 202403)",
             "insert into KRHF_EMP_TFOLHANORMAL (BDCODEMP, BDCODCOL, BDREFFN) values (1, 5, 202403)",
             "insert into KRHF_EMP_TFOLHANORMAL (BDCODEMP, BDCODCOL, BDREFFN) values (1, 6, 202403)",
-            "insert into KRHF_EMP_TFOLHANORMAL (BDCODEMP, BDCODCOL, BDREFFN) values (1, 7, 202403)",
             "insert into KRHF_EMP_TFOLHATOMADOR (BDCODEMP, BDCODCOL, BDREFTOMADOR, BDORDEM) values (1, 7, 202403, 1)",
             "insert into KRHF_EMP_TVERBAFN (BDCODEMP, BDCODCOL, BDREFFN, BDCODVER, BDREFVFN, BDVALVFN) values (1, 1, 202403, 800, 2, 100)",
             "insert into KRHF_EMP_TVERBAFN (BDCODEMP, BDCODCOL, BDREFFN, BDCODVER, BDREFVFN, BDVALVFN) values (1, 1, 202403, 801, 3.5, 20)",
@@ -203,13 +202,14 @@ TEST_F(DashboardTest, HeadcountsOfMarch) {
     EXPECT_EQ(Linhas(afa, Mes(202403)), (V{"7/202403/12/2", "7/202403/30/1"}));
     EXPECT_EQ(Linhas(afa, Mes(202404)), (V{"7/202404/30/1"}));
 
-    // payrolls of March without absence items or leaves: employee 7 in both payrolls; employee 1
-    // has 0.007 items, employee 2 an 8.015 absence item; 4, 5 and 6 have leaves touching March
+    // payrolls of March without absence items or leaves: employee 7, his month stored split by
+    // service taker; employee 1 has 0.007 items, employee 2 an 8.015 absence item; 4, 5 and 6 have
+    // leaves touching March
     TClassDashboard_QuantidadeColaboradoresAssiduos ass(&dono, false);
-    EXPECT_EQ(Linhas(ass, Mes(202403)), (V{"7/202403/2"}));
-    // employee 7's month split between two service takers: still one employee of that payroll
+    EXPECT_EQ(Linhas(ass, Mes(202403)), (V{"7/202403/1"}));
+    // employee 7's month split between two service takers: still one employee
     Script({"insert into KRHF_EMP_TFOLHATOMADOR (BDCODEMP, BDCODCOL, BDREFTOMADOR, BDORDEM) values (1, 7, 202403, 2)"});
-    EXPECT_EQ(Linhas(ass, Mes(202403)), (V{"7/202403/2"}));
+    EXPECT_EQ(Linhas(ass, Mes(202403)), (V{"7/202403/1"}));
     Script({"delete from KRHF_EMP_TFOLHATOMADOR where BDCODEMP = 1 and BDCODCOL = 7 and BDORDEM = 2"});
 
     // sex: 0 female, anything else (an empty one too) male

@@ -1,0 +1,30 @@
+#pragma once
+// Rows of a payroll month stored in both forms, as a database written before the rule may hold.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "framework/uObjectDAO.h"
+
+namespace ondrel::test {
+
+// Runs the statements as rows stored before the database refused a payroll month in both forms
+// (whole and split by service taker): the checks of the form are off while they run, on again
+// after. For the readers' tests over such older rows; new rows never need it.
+inline void ScriptDuasFormas(const std::vector<std::string>& prLinhas) {
+    const char* const kGatilhos[] = {"TRG_KRHF_TFOLHANORMAL_FORMA", "TRG_KRHF_TVERBAFN_FORMA",
+                                     "TRG_KRHF_TFOLHATOMADOR_FORMA", "TRG_KRHF_TVERBATOMADOR_FORMA",
+                                     "TRG_KRHF_TFOLHACOMP_FORMA", "TRG_KRHF_TFOLTOMCOMP_FORMA"};
+    std::vector<std::string> wDesliga, wLiga;
+    for (const char* g : kGatilhos) {
+        wDesliga.push_back(std::string("alter trigger ") + g + " inactive");
+        wLiga.push_back(std::string("alter trigger ") + g + " active");
+    }
+    ASSERT_EQ(TDAOFactory::Executa_Script(wDesliga), "");
+    const std::string erro = TDAOFactory::Executa_Script(prLinhas);
+    ASSERT_EQ(TDAOFactory::Executa_Script(wLiga), "");
+    ASSERT_EQ(erro, "");
+}
+
+}  // namespace ondrel::test
