@@ -336,6 +336,9 @@ std::string TExportacaoBancoPadrao::SalvaArquivo() {
     FArquivo->TrailingLineBreak = !FSalvarArquivoSemLinhaFinal;
     try {
         FArquivo->SaveToFile(caminho);
+    } catch (const EGravacaoNaoConfirmada& e) {
+        // The file is in place, but the disk did not confirm it: said as it is, not as nothing written.
+        return e.Message;
     } catch (const EStreamError& e) {
         // A missing folder is the path not found; a full disk or a refused write says so.
         if (CaminhoInexistente(e.ErrorCode))

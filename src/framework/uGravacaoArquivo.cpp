@@ -500,11 +500,12 @@ bool GravaPorTemporario(const std::string& prArquivo, const std::string& prAlvo,
         const int e = errno;
         ::close(dir);
         if (!sincronizada)
-            throw EWriteError("O arquivo \"" + prArquivo + "\" foi gravado" +
-                                  (substituiu ? " e substituiu o anterior" : "") +
-                                  ", mas a pasta não confirmou a gravação no disco (" + MotivoFalhaGravacao(e) +
-                                  "): o arquivo novo pode não resistir a uma queda de energia.",
-                              e);
+            throw EGravacaoNaoConfirmada("O arquivo \"" + prArquivo + "\" foi gravado" +
+                                             (substituiu ? " e substituiu o anterior" : "") +
+                                             ", mas a pasta não confirmou a gravação no disco (" +
+                                             MotivoFalhaGravacao(e) +
+                                             "): o arquivo novo pode não resistir a uma queda de energia.",
+                                         e);
     }
     return true;
 }

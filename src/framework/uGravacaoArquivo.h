@@ -59,6 +59,14 @@ namespace ondrel {
 // pasta informada não existe" for a missing folder, and so on.
 std::string MotivoFalhaGravacao(int prErro);
 
+// Raised when the new file is already in place (it replaced the earlier one, if any) but its folder,
+// synced after the rename, did not confirm the write on the disk: a power cut may still lose it. A
+// caller that adds its own sentence to a failure must not say that nothing was written.
+class EGravacaoNaoConfirmada : public EWriteError {
+public:
+    using EWriteError::EWriteError;
+};
+
 // Whether the system error number means the folder or path named does not exist.
 bool CaminhoInexistente(int prErro);
 

@@ -3,6 +3,11 @@
 // a failed save and the closing messages; the formatting helpers; the complementary form by
 // class name; the payslip messages; and the readers (NULL columns, cleaning, the bank filter).
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <cerrno>
 
 #include "bank/BancoRun.h"
 #include "bank/uDaoBanco.h"
@@ -14,6 +19,19 @@
 
 using namespace ondrel;
 using namespace ondrel::test;
+
+// While set, a folder's fsync fails with EIO (a disk that does not confirm the rename); every other
+// fsync is the system's.
+static bool gPastaNaoConfirma = false;
+
+extern "C" int fsync(int prFd) {
+    struct stat st {};
+    if (gPastaNaoConfirma && ::fstat(prFd, &st) == 0 && S_ISDIR(st.st_mode)) {
+        errno = EIO;
+        return -1;
+    }
+    return int(::syscall(SYS_fsync, prFd));
+}
 
 namespace {
 
@@ -193,6 +211,21 @@ TEST_F(MotorBancoTest, ArquivoInteiroOuNenhum) {
     const std::string fim = "/ExpBanco.txt\": não há espaço livre no disco. A exportação não foi realizada!";
     EXPECT_EQ(mensagem.rfind("Não foi possível gravar o arquivo \"/", 0), 0u) << mensagem;
     EXPECT_TRUE(mensagem.ends_with(fim)) << mensagem;
+}
+
+// A bank file put in place whose folder did not confirm the write: the run fails saying the file is
+// there and may not survive a power cut, not that the export was not made.
+TEST_F(MotorBancoTest, ArquivoNoLugarSemConfirmacaoDoDisco) {
+    auto e = NovoExportadorBanco<TEscritorTeste>(Pasta);
+    e->FColaboradores = {1};
+    gPastaNaoConfirma = true;
+    const bool ok = e->Exporta();
+    gPastaNaoConfirma = false;
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(e->MensagemFinal(), "O arquivo \"" + Pasta + "/ExpBanco.txt\" foi gravado, mas a pasta não confirmou a "
+                                  "gravação no disco (erro de leitura ou gravação no disco): o arquivo novo pode não "
+                                  "resistir a uma queda de energia.");
+    EXPECT_EQ(LeArquivoBytes(Pasta + "/ExpBanco.txt"), "H\r\nD\r\nT\r\nZ\r\n");
 }
 
 TEST_F(MotorBancoTest, FiltroDoBancoESuasExcecoes) {
