@@ -1,6 +1,7 @@
 SET TERM ^ ;
 /* The pay items of the complementary payrolls (KRHF_EMP_TVERBAFC with its complement of
-   KRHF_EMP_TFOLHACOMP, or split by service taker, its takers' rows summed into one; KRHF_EMP_TVERBAFCINT with KRHF_EMP_TFOLHACOMPINT for intermittent work),
+   KRHF_EMP_TFOLHACOMP, or split by service taker, its takers' rows summed into one, a percentage
+   reference taken once; KRHF_EMP_TVERBAFCINT with KRHF_EMP_TFOLHACOMPINT for intermittent work),
    one row per employee, complement and pay item: the complemented month BDREFFN, the month paid
    BDREFCOMP and the complementary calculation BDREFFC, the payment date, the intermittent contract
    BDCODCONTTI (0: the employee's whole payroll; intermittent complements are kept per employee,
@@ -34,7 +35,9 @@ BEGIN
     EXCEPTION E_KRH_FILTRO_RECUSADO;
   IF (COALESCE(PINCLUIRNORMAL, 0) = 1) THEN
     U = 'SELECT V.BDCODEMP, V.BDCODCOL, V.BDREFFN, V.BDREFCOMP, V.BDREFFC, V.BDDATAPAGFC, 0 BDCODCONTTI, ' ||
-        'MAX(FC.BDCODTIPOFC) BDCODTIPOFC, V.BDCODVER, SUM(V.BDREFVFN) BDREFVFC, SUM(V.BDREFAUXVFN) BDREFAUXVFC, ' ||
+        'MAX(FC.BDCODTIPOFC) BDCODTIPOFC, V.BDCODVER, IIF((SELECT FIRST 1 R.BDTIPOREFVER FROM KRH_BASE_TVERBAS_REF R ' ||
+        'WHERE R.BDCODVER = V.BDCODVER AND R.BDREFVER <= V.BDREFFN ORDER BY R.BDREFVER DESC) = 4, ' ||
+        'MAX(V.BDREFVFN), SUM(V.BDREFVFN)) BDREFVFC, SUM(V.BDREFAUXVFN) BDREFAUXVFC, ' ||
         'SUM(V.BDVALVFN) BDVALVFC FROM VW_UNION_FC_TOMADOR_VERBAS V ' ||
         'JOIN (SELECT C.BDCODEMP, C.BDCODCOL, C.BDREFFN, 0 BDORDEM, C.BDDATAPAGFC, C.BDCODTIPOFC ' ||
         'FROM KRHF_EMP_TFOLHACOMP C UNION ALL SELECT T.BDCODEMP, T.BDCODCOL, T.BDREFTOMADOR, T.BDORDEM, ' ||

@@ -2,7 +2,8 @@ SET TERM ^ ;
 /* The pay items an employee received in month PREF in the normal payroll (BDORIGEM 'FN'), the
    complementary payrolls ('FC'), both stored whole or split by service taker (the takers' rows
    summed), the 13th salary ('13') and its complements ('C13'), one row per
-   origin and pay item with the reference and the value summed over the month's rows.
+   origin and pay item with the reference and the value summed over the month's rows (a percentage
+   reference, the same rate on each row, taken once).
    PTIPOPARCELA: 0 every origin, 1 the payrolls only (FN, FC), 2 the 13th salary only (13, C13).
    PEMPRESAS and PCOLABORADORES: conditions on the bare BDCODEMP and BDCODCOL (null or blank: none),
    checked by KRH_FN_FILTRO_SEGURO before they run. */
@@ -32,7 +33,9 @@ BEGIN
         REF || ' UNION ALL SELECT BDCODEMP, BDCODCOL, ''C13'', BDCODVER, BDREFVC13, BDVALVC13 FROM ' ||
         'KRHF_EMP_TVERBAC13 WHERE BDREFC13 = ' || REF;
   IF (S = '') THEN EXIT;
-  S = 'SELECT T.BDCODEMP, T.BDCODCOL, T.ORIGEM, T.BDCODVER, V.BDDESCVER, SUM(T.REFV), SUM(T.VALV) FROM (' || S ||
+  S = 'SELECT T.BDCODEMP, T.BDCODCOL, T.ORIGEM, T.BDCODVER, V.BDDESCVER, IIF((SELECT FIRST 1 R.BDTIPOREFVER ' ||
+      'FROM KRH_BASE_TVERBAS_REF R WHERE R.BDCODVER = T.BDCODVER AND R.BDREFVER <= ' || REF ||
+      ' ORDER BY R.BDREFVER DESC) = 4, MAX(T.REFV), SUM(T.REFV)), SUM(T.VALV) FROM (' || S ||
       ') T JOIN KRH_BASE_TVERBAS V ON (V.BDCODVER = T.BDCODVER) WHERE 1 = 1';
   IF (TRIM(COALESCE(PEMPRESAS, '')) <> '') THEN
     S = S || ' AND (' || REPLACE(REPLACE(PEMPRESAS, 'BDCODEMP', 'T.BDCODEMP'), 'T.T.', 'T.') || ')';

@@ -253,3 +253,33 @@ TEST_F(MesPorTomadorTest, EveryReaderGivesTheSplitEmployeeHisWholeTwinsFigures) 
         EXPECT_EQ(l.Le("2"), l.Esperado) << "por tomador";
     }
 }
+
+// A percentage (FGTS at 8 %) stored under each service taker is one rate, not two: the readers that
+// add a split month's rows up take it once, and sum the values.
+TEST_F(MesPorTomadorTest, APercentageSplitBetweenServiceTakersIsTakenOnce) {
+    Script({"insert into KRH_BASE_TVERBAS (BDCODVER, BDDESCVER, BDCLAVER) values (105, 'FGTS', '0.005.0.9')",
+            "insert into KRH_BASE_TVERBAS_REF (BDCODVER, BDREFVER, BDTIPOCODVER, BDTIPOREFVER) values (105, 200001, 2, 4)",
+            "insert into KRHF_EMP_TFOLHACOMP (BDCODEMP, BDCODCOL, BDREFFN, BDDATAPAGFC, BDREFCOMP, BDCODTIPOFC) "
+            "values (3, 1, 202405, '2024-06-10', 202406, 3)",
+            "insert into KRHF_EMP_TVERBAFC (BDCODEMP, BDCODCOL, BDREFFN, BDDATAPAGFC, BDCODVER, BDREFVFC, BDVALVFC) "
+            "values (3, 1, 202405, '2024-06-10', 105, 8, 8)",
+            "insert into KRHF_EMP_TFOLTOMCOMP (BDCODEMP, BDCODCOL, BDREFTOMADOR, BDORDEM, BDDATAPAGFC, BDREFCOMP, "
+            "BDCODTIPOFC) values (4, 1, 202405, 1, '2024-06-10', 202406, 3)",
+            "insert into KRHF_EMP_TFOLTOMCOMP (BDCODEMP, BDCODCOL, BDREFTOMADOR, BDORDEM, BDDATAPAGFC, BDREFCOMP, "
+            "BDCODTIPOFC) values (4, 1, 202405, 2, '2024-06-10', 202406, 3)",
+            "insert into KRHF_EMP_TVERBAFCTOMADOR (BDCODEMP, BDCODCOL, BDREFTOMADOR, BDORDEM, BDDATAPAGFC, BDCODVER, "
+            "BDREFVFC, BDVALVFC) values (4, 1, 202405, 1, '2024-06-10', 105, 8, 4.8)",
+            "insert into KRHF_EMP_TVERBAFCTOMADOR (BDCODEMP, BDCODCOL, BDREFTOMADOR, BDORDEM, BDDATAPAGFC, BDCODVER, "
+            "BDREFVFC, BDVALVFC) values (4, 1, 202405, 2, '2024-06-10', 105, 8, 3.2)"});
+    for (const char* e : {"3", "4"}) {
+        SCOPED_TRACE(e);
+        const std::string emp = e;
+        EXPECT_EQ(Consulta("select * from KRHF_SP_FN_FC_13_C13_VERBAS('BDCODEMP = " + emp + "', null, 202405, 1)",
+                           {"BDCODVER", "BDREFV", "BDVALV"}),
+                  (std::vector<std::string>{"105|8|8"}));
+        EXPECT_EQ(Consulta("select * from KRHF_SP_TVERBAFC('COLCON.BDCODEMP = " + emp +
+                               "', null, 202401, 202412, 202401, 202412, 1, 0, null, 3, null)",
+                           {"BDREFFN", "BDCODVER", "BDREFVFC", "BDVALVFC"}),
+                  (std::vector<std::string>{"202405|105|8|8"}));
+    }
+}
