@@ -184,7 +184,7 @@ class ExecucaoDoCI(unittest.TestCase):
     path uid 65534 cannot cross (a mkdtemp folder, 0700), with ../shared a link to the validators'
     real folder, as on a CI machine whose clone lies in root's home."""
 
-    ARQUIVOS = [".ci/run", "scripts/vista_privada.sh", "scripts/roda_testes.sh", "scripts/testes_usuario.sh",
+    ARQUIVOS = [".ci/run", "scripts/parada.sh", "scripts/vista_privada.sh", "scripts/roda_testes.sh", "scripts/testes_usuario.sh",
                 "scripts/estado_maquina.sh", "scripts/limpa_pastas_testes.sh", "tools/compara_estado.py",
                 "tools/resumo_pulados.py"]
 
