@@ -5,12 +5,17 @@ skips (tools/resumo_pulados.py), on small CTest projects of their own:
 - a broken test server script (a failing isql-fb put first on PATH) fails the run, naming the test;
 - the run leaves nothing in the temporary folders, removes the scratch folders of test processes
   that no longer run (but not one still in use), and never summarises an earlier run's JUnit file;
+- each pass counts what ran, passed, failed and did not run, and the run sums its passes;
+- the comparison of the machine's state tells another run's locked scratch folder by device and
+  inode as text, whatever the size of the number and on a btrfs subvolume;
 - as root, the CI run itself (.ci/run and its private view) on a small clone at a path uid 65534
   cannot cross: it finds the validators through a ../shared link in both passes, fails on what the
-  run leaves but not on another job's temporary files, stops when told (and nothing of it outlives
-  it, even killed), allows a disabled test by its name only; a leftover variable does not make
-  the view skip its own namespace, and the view's clean-up of abandoned scratch folders never
-  takes a clone that lies below one.
+  run leaves but not on another job's temporary files, stops when told at each moment (in the
+  build, in the listing of the machine, inside the view; a step that ignores the stop is killed)
+  and nothing of it outlives it, even killed, says its counts in Portuguese, allows a disabled
+  test by its name only; a leftover variable does not make the view skip its own namespace, its
+  inner part started by hand is refused and mounts nothing, and the view's clean-up of abandoned
+  scratch folders never takes a clone that lies below one.
 
     test_roda_testes.py SOURCE_DIR TEST_HOST_EXECUTABLE
 """
