@@ -392,7 +392,7 @@ class ExecucaoDoCI(unittest.TestCase):
                     else:
                         p.send_signal(sinal)
                     # A step that does not stop is killed after a grace of a few seconds.
-                    saida = self.termina(p, 30)
+                    saida = self.termina(p, 20)
                     self.assertIsNotNone(saida, "a execução não parou")
                     if codigo is not None:
                         self.assertEqual(p.returncode, codigo, saida)
