@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by .ci/run and scripts/vista_privada.sh: a stop (INT, TERM or HUP) is a stop at every
 # moment of the script. The script runs its steps one at a time, each a child started by
 # `parada_etapa`:
