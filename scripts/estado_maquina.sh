@@ -4,8 +4,9 @@
 #   clone MODE UID:GID PATH      the clone
 #   build MODE UID:GID PATH      the build folder and everything in it
 #   firebird MODE UID:GID PATH   the engine's default lock folder (or: firebird ausente PATH)
-#   temp UID PATH                every entry of /tmp, /var/tmp and /dev/shm, with its owner, but one
-#                                that a live process holds locked
+#   temp UID DEVICES INODE PATH  every entry of /tmp, /var/tmp and /dev/shm, with its owner, its
+#                                device (MAJOR:MINOR, or two of them, comma-separated) and inode
+#   travado MAJOR:MINOR INODE    every file or folder that a live process holds locked
 #   estado_maquina.sh CLONE BUILD
 set -u
 clone=$(cd "$1" && pwd -P)
@@ -20,22 +21,28 @@ done
 stat -c 'clone %a %u:%g %n' "$clone"
 [ -e "$build" ] && find "$build" -printf 'build %m %U:%G %p\n'
 if [ -e /tmp/firebird ]; then stat -c 'firebird %a %u:%g %n' /tmp/firebird; else echo "firebird ausente - /tmp/firebird"; fi
-# A scratch folder that a live process holds locked (flock) is another run's, in use: not listed.
-# Its owner locks it right after making it and unlocks it only once it is removed, so the locks
-# are read after the listing, and an entry gone meanwhile is not listed either.
+# A scratch folder that a live process holds locked (flock) is another run's, in use: the locks
+# are listed with the entries, and tools/compara_estado.py tells them apart. Its owner locks it
+# right after making it and unlocks it only once it is removed, so the locks are read after the
+# listing, and an entry gone meanwhile is not listed. Inode numbers stay text from end to end
+# (an awk's %d turns any from 2^31 up into 2147483647 under mawk); the device is given in both
+# forms a lock may carry: the entry's own (stat) and its file system's (/proc/locks gives the
+# superblock's, which differs from stat's on a btrfs subvolume), as decimal MAJOR:MINOR.
 entradas=$(for t in /tmp /var/tmp /dev/shm; do
-  [ -d "$t" ] && find "$t" -mindepth 1 -maxdepth 1 -printf '%D %i %U %p\n'
+  [ -d "$t" ] || continue
+  sistema=$(findmnt -n -o MAJ:MIN -T "$t" 2>/dev/null | tr -d ' ')
+  find "$t" -mindepth 1 -maxdepth 1 -printf "%D %i %U ${sistema:--} %p\n"
 done)
-travados=$(grep -oE '[0-9a-f]+:[0-9a-f]+:[0-9]+' /proc/locks 2>/dev/null | sort -u)
-printf '%s\n' "$entradas" | awk -v travados="$travados" '
-  BEGIN { n = split(travados, l, "\n"); for (i = 1; i <= n; i++) em_uso[l[i]] = 1 }
-  NF >= 4 {
-    maior = int($1 / 256) % 4096; menor = $1 % 256 + int($1 / 1048576) * 256
-    if (sprintf("%02x:%02x:%d", maior, menor, $2) in em_uso) next
-    sub(/^[^ ]+ [^ ]+ /, ""); print "temp " $0
-  }' | while IFS= read -r linha; do
-  resto=${linha#temp }
-  caminho=${resto#* }
-  if [ -e "$caminho" ] || [ -L "$caminho" ]; then printf '%s\n' "$linha"; fi
+travas=$(grep -oE '[0-9a-f]+:[0-9a-f]+:[0-9]+' /proc/locks 2>/dev/null | sort -u)
+printf '%s\n' "$entradas" | while IFS=' ' read -r dispositivo inode dono sistema caminho; do
+  [ -n "$caminho" ] || continue
+  [ -e "$caminho" ] || [ -L "$caminho" ] || continue
+  proprio=$(((dispositivo >> 8) & 0xfff)):$(((dispositivo & 0xff) | ((dispositivo >> 12) & 0xfff00)))
+  [ "$sistema" = - ] || [ "$sistema" = "$proprio" ] || proprio=$proprio,$sistema
+  printf 'temp %s %s %s %s\n' "$dono" "$proprio" "$inode" "$caminho"
+done
+printf '%s\n' "$travas" | while IFS=: read -r maior menor inode; do
+  [ -n "$inode" ] || continue
+  printf 'travado %d:%d %s\n' "0x$maior" "0x$menor" "$inode"
 done
 exit 0

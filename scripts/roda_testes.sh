@@ -8,8 +8,9 @@
 # - a file or folder of this user that appeared during the run in /tmp, /dev/shm or /var/tmp
 #   (ONDREL_PASTAS_TEMPORARIAS, joined by ':'), by a program that does not heed TMPDIR, is named,
 #   and under CI (CI=true) fails the run;
-# - the run ends by saying how many tests did not run and why (tools/resumo_pulados.py, which under
-#   CI also fails a skip whose reason .ci/run does not list), keeping ctest's exit code.
+# - the run ends by saying how many tests ran, passed and failed, and how many did not run and why
+#   (tools/resumo_pulados.py, which under CI also fails a skip whose reason .ci/run does not list),
+#   keeping ctest's exit code and its closing line.
 #   roda_testes.sh BUILD JOBS [CTEST OPTIONS...]
 set -uo pipefail
 fonte=$(cd "$(dirname "$0")/.." && pwd)
@@ -46,7 +47,13 @@ trap 'exit 130' INT
 trap 'exit 143' TERM
 
 rc=0
-TMPDIR=$propria ctest --output-on-failure -j "$jobs" --output-junit junit-testes.xml "$@" || rc=$?
+# The descriptor that .ci/run counts the passes' tests on is for the summary only, not the tests.
+if [[ ${ONDREL_CONTAGEM_FD:-} =~ ^[0-9]+$ ]]; then contagem=$ONDREL_CONTAGEM_FD; else contagem=; fi
+if [ -n "$contagem" ]; then
+  ONDREL_CONTAGEM_FD= TMPDIR=$propria ctest --output-on-failure -j "$jobs" --output-junit junit-testes.xml "$@" {contagem}>&- || rc=$?
+else
+  TMPDIR=$propria ctest --output-on-failure -j "$jobs" --output-junit junit-testes.xml "$@" || rc=$?
+fi
 python3 "$fonte/tools/resumo_pulados.py" junit-testes.xml || { r=$?; [ "$rc" -ne 0 ] || rc=$r; }
 
 rm -rf -- "$propria"

@@ -19,15 +19,20 @@
 #   its owner and its files.
 # Run it as root from the clone:
 #   vista_privada.sh [--usuario UID] [--build DIR] -- COMMAND [ARGS...]   (the command's exit code)
-# INT, TERM or HUP sent to the view's processes (to the caller's process group) stop the command;
-# the view then ends with the command's status.
+# INT, TERM or HUP sent to the view's processes (to the caller's process group) stop the command,
+# killed when it has not ended a few seconds later (scripts/parada.sh); the view then ends with
+# the signal's status (130, 143, 129).
+# The view's inner part (this script as the view's first process) runs only when started by the
+# script itself: it refuses any other start, and undoes every mount it made when it fails.
 set -euo pipefail
 fonte=$(cd "$(dirname "$0")/.." && pwd -P)
+source "$fonte/scripts/parada.sh"
+parada_instala
 uid= build=build origem=
 while [ $# -gt 0 ]; do
   case $1 in
     --usuario) uid=$2; shift 2 ;;
-    # Given only by this script to itself: the mount namespace it was started in.
+    # Given only by this script to itself: a descriptor of the mount namespace it was started in.
     --vista-de) origem=$2; shift 2 ;;
     --build) build=$2; shift 2 ;;
     --) shift; break ;;
@@ -44,30 +49,44 @@ if [ "$(id -u)" -ne 0 ]; then
 fi
 case $build in /*) ;; *) build=$fonte/$build ;; esac
 build=$(cd "$build" && pwd -P)
-# Whether this process already runs in the view is told by its namespace, never by a variable
-# that a caller may have left set: the view's mounts must never land on the machine's folders.
-aqui=$(readlink /proc/self/ns/mnt)
+# Whether this process already runs in the view is told by its namespaces and by a descriptor
+# that only this script passes itself, never by a value a caller can write: the view's mounts
+# must never land on the caller's folders.
 if [ -z "$origem" ]; then
   # unshare ends with its child; the child (the view's first process) gets SIGKILL when unshare
   # dies, and takes every process of the view with it; unshare itself dies with this script's
-  # caller.
+  # caller. The child gets the mount namespace it was started from as an open descriptor.
+  exec {ns_de_origem}</proc/self/ns/mnt
   exec setpriv --pdeathsig KILL -- unshare --mount --propagation private --pid --fork --mount-proc --kill-child -- \
-    bash "$fonte/scripts/vista_privada.sh" --vista-de "$aqui" ${uid:+--usuario "$uid"} --build "$build" -- "$@"
+    bash "$fonte/scripts/vista_privada.sh" --vista-de "$ns_de_origem" ${uid:+--usuario "$uid"} --build "$build" -- "$@"
 fi
-if [ "$aqui" = "$origem" ] || [ $$ -ne 1 ]; then
+# The inner part runs only as the first process of a PID namespace whose /proc is its own (which
+# unshare mounts in a mount namespace it makes for it), holding open a descriptor of the mount
+# namespace it was started from, which is not the one it runs in.
+recusa() {
   echo "vista_privada.sh: --vista-de is given by the script to itself, in the namespaces it makes" >&2
   exit 2
-fi
-# The first process of a PID namespace gets only the signals it handles: a stop is noted, passed on
-# to the command (which its caller's process group may have had already) and waited for.
-sinal= filho= interrompido=
-para() {
-  sinal=$1 interrompido=1
-  [ -z "$filho" ] || kill -s "$1" "$filho" 2>/dev/null || true
 }
-trap 'para INT' INT
-trap 'para TERM' TERM
-trap 'para HUP' HUP
+[ $$ -eq 1 ] && [ /proc/self -ef /proc/1 ] || recusa
+case $origem in '' | *[!0-9]*) recusa ;; esac
+de_origem=$(readlink "/proc/1/fd/$origem" 2>/dev/null) || recusa
+case $de_origem in 'mnt:['*']') ;; *) recusa ;; esac
+[ "$de_origem" != "$(readlink /proc/self/ns/mnt)" ] || recusa
+# The command gets no way back to the caller's namespace.
+exec {origem}<&-
+# Every mount made below is undone when this part ends (gone with its namespace anyway, but
+# never left behind by a failure), and none reaches another namespace.
+montadas=()
+desmonta() {
+  local i
+  for ((i = ${#montadas[@]} - 1; i >= 0; i--)); do umount -l -- "${montadas[i]}" 2>/dev/null || true; done
+}
+trap desmonta EXIT
+monta() {  # monta MOUNT-ARGUMENTS... TARGET
+  mount "$@" || return
+  montadas+=("${!#}")
+}
+mount --make-rprivate /
 umask 022
 cruza=${ONDREL_UID_TESTES:-65534}
 validadores=${ONDREL_VALIDATORS_DIR:-$(dirname "$fonte")/shared/validators}
@@ -113,7 +132,7 @@ while IFS= read -r c; do
   [ -d "$c" ] || continue
   ((${#feitas[@]})) && coberto "$c" && continue
   case $c in /tmp | /var/tmp | /dev/shm) modo=1777 ;; *) modo=0755 ;; esac
-  mount -t tmpfs -o "mode=$modo" ondrel-vista "$c"
+  monta -t tmpfs -o "mode=$modo" ondrel-vista "$c"
   feitas+=("$c")
 done < <(printf '%s\n' "${cobrir[@]}" | sort -u)
 
@@ -124,7 +143,7 @@ done < <(printf '%s\n' "${cobrir[@]}" | sort -u)
 while IFS= read -r p; do
   coberto "$p" || continue
   mkdir -p "$p"
-  mount --no-canonicalize --rbind "/proc/$$/fd/${fd_de[$p]}" "$p"
+  monta --no-canonicalize --rbind "/proc/$$/fd/${fd_de[$p]}" "$p"
 done < <(printf '%s\n' "${expor[@]}" | awk '{ print length($0) "\t" $0 }' | sort -n | cut -f2-)
 for p in "${expor[@]}"; do
   coberto "$p" || continue
@@ -153,29 +172,23 @@ for p in "${expor[@]}"; do
   mkdir -m 755 "$capa/alto" "$capa/trabalho"
   dentro=
   case $build/ in "$p"/*) dentro=1; exec {fd_build}<"$build" ;; esac
-  mount -t overlay ondrel-vista -o "lowerdir=$p,upperdir=$capa/alto,workdir=$capa/trabalho" "$p"
+  monta -t overlay ondrel-vista -o "lowerdir=$p,upperdir=$capa/alto,workdir=$capa/trabalho" "$p"
   if [ -n "$dentro" ]; then
-    mount --no-canonicalize --rbind "/proc/$$/fd/$fd_build" "$build"
+    monta --no-canonicalize --rbind "/proc/$$/fd/$fd_build" "$build"
     exec {fd_build}<&-
   fi
 done
 
-# Runs the command and waits for its end, naming what it left in the view's temporary folders;
-# stopped, the view ends with the command's status (or the signal's, stopped before it started).
+# Runs the command and waits for its end, naming what it left in the view's temporary folders.
+# The first process of a PID namespace gets only the signals it handles: a stop is passed on to
+# the command (which its caller's process group may have had already); stopped, the view ends
+# with the signal's status, and every process of the view with it.
 temporarias() { find /tmp /var/tmp /dev/shm -mindepth 1 -maxdepth 1 -print 2>/dev/null | sort; }
 roda() {
-  [ -z "$sinal" ] || exit $((128 + $(kill -l "$sinal")))
-  local antes novas rc
+  local antes novas rc=0
   antes=$(temporarias)
   cd "$fonte"
-  env --default-signal=INT,QUIT "$@" &
-  filho=$!
-  while :; do
-    interrompido=
-    wait "$filho" && rc=0 || rc=$?
-    [ -n "$interrompido" ] && kill -0 "$filho" 2>/dev/null || break
-  done
-  [ -z "$sinal" ] || exit "$rc"
+  parada_etapa processo env --default-signal=INT,QUIT "$@" || rc=$?
   novas=$(comm -13 <(printf '%s\n' "$antes") <(temporarias) | grep -v '^$' || true)
   if [ -n "$novas" ]; then
     echo "Deixados nas pastas temporárias da vista privada:"
@@ -198,8 +211,8 @@ camada=/tmp/.vista-build
 mkdir -m 700 "$camada"
 mkdir "$camada/alto" "$camada/trabalho"
 chmod --reference="$build" "$camada/alto"
-mount -t overlay ondrel-build -o "lowerdir=$build,upperdir=$camada/alto,workdir=$camada/trabalho,metacopy=on" "$build" ||
-  mount -t overlay ondrel-build -o "lowerdir=$build,upperdir=$camada/alto,workdir=$camada/trabalho" "$build"
+monta -t overlay ondrel-build -o "lowerdir=$build,upperdir=$camada/alto,workdir=$camada/trabalho,metacopy=on" "$build" ||
+  monta -t overlay ondrel-build -o "lowerdir=$build,upperdir=$camada/alto,workdir=$camada/trabalho" "$build"
 chown -R "$uid:$uid" "$build"
 # The engine's default lock folder as root's engine leaves it when it runs first: that user
 # cannot use it, and the tests must not need it (each keeps its locks in a folder of its own).

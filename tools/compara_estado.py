@@ -6,9 +6,12 @@ what the run changed on the machine:
 - an entry of the build whose mode or owner changed, or a new one owned by another user than the
   one who ran (the files a run writes in its build are its own);
 - an entry of /tmp, /var/tmp or /dev/shm that was not there before, of one of the run's users,
-  under one of the names the run's programs give there (NOMES_DA_EXECUCAO). The machine is shared:
-  another job's files (a compiler's /tmp/cc*.s, another run's folders) come and go meanwhile, and
-  the tests themselves run with temporary folders of their own, judged before they go.
+  under one of the names the run's programs give there (NOMES_DA_EXECUCAO), and that no live
+  process holds locked (a "travado" line of the same device and inode: another run's scratch
+  folder, in use). The machine is shared: another job's files (a compiler's /tmp/cc*.s, another
+  run's folders) come and go meanwhile, and the tests themselves run with temporary folders of
+  their own, judged before they go. Devices and inode numbers are compared as text, whatever
+  their size.
 It exits 0 when nothing changed, 1 otherwise.
 
     compara_estado.py ANTES DEPOIS [UID [UID_TESTES]]   (UID: who ran, by default the caller;
@@ -23,27 +26,30 @@ NOMES_DA_EXECUCAO = ("ondrel-tests-", ".vista-", "casa-")
 
 
 def le(caminho):
-    itens = {}
+    """The listing's items by (type, path), and its locked files as "MAJOR:MINOR INODE" texts."""
+    itens, travados = {}, set()
     with open(caminho, encoding="utf-8", errors="surrogateescape") as f:
         for linha in f:
             linha = linha.rstrip("\n")
             if not linha:
                 continue
             tipo, resto = linha.split(" ", 1)
-            if tipo == "temp":
-                dono, nome = resto.split(" ", 1)
-                itens[(tipo, nome)] = dono
+            if tipo == "travado":
+                travados.add(resto)
+            elif tipo == "temp":
+                dono, dispositivos, inode, nome = resto.split(" ", 3)
+                itens[(tipo, nome)] = (dono, [f"{d} {inode}" for d in dispositivos.split(",")])
             else:
                 modo, dono, nome = resto.split(" ", 2)
                 itens[(tipo, nome)] = None if modo == "ausente" else f"{modo} {dono}"
-    return itens
+    return itens, travados
 
 
 def main(argv):
     if len(argv) not in (3, 4, 5):
         print(__doc__.strip().splitlines()[-1].strip(), file=sys.stderr)
         return 2
-    antes, depois = le(argv[1]), le(argv[2])
+    (antes, _), (depois, travados) = le(argv[1]), le(argv[2])
     quem = int(argv[3]) if len(argv) >= 4 else os.getuid()
     usuarios = {str(quem)} | ({str(int(argv[4]))} if len(argv) == 5 else set())
     mudancas = []
@@ -53,7 +59,11 @@ def main(argv):
         if a is None and d is None:
             continue
         if tipo == "temp":
-            if a is None and d in usuarios and os.path.basename(nome).startswith(NOMES_DA_EXECUCAO):
+            if a is not None or d is None:
+                continue
+            dono, chaves = d
+            if (dono in usuarios and os.path.basename(nome).startswith(NOMES_DA_EXECUCAO)
+                    and not travados.intersection(chaves)):
                 mudancas.append(f"deixado em pasta temporária: {nome}")
         elif tipo == "build":
             if a is not None and d is not None and a != d:

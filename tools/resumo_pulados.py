@@ -1,24 +1,31 @@
 #!/usr/bin/env python3
-"""Says, at the end of a test run, how many tests did not run and why, grouped by reason.
+"""Says, at the end of a test run, how many tests ran, passed and failed, and how many did not run
+and why, grouped by reason.
 
 ctest counts a skipped test as passed in its closing line ("100% tests passed"), so a run on a
 machine without something the tests need (the validators beside the clone, openssl, a kernel
 that refuses a namespace) could be taken for a whole one. This tool reads the JUnit file that
 ctest wrote (--output-junit) and prints, for instance:
 
+    Testes desta passada: 1930 executados (passaram: 1929; falharam: 1); não executados: 70.
     Testes não executados: 70
       70 testes não executados: validadores ausentes em ../shared/validators (...); veja o README
 
 A test's reason is the text its GTEST_SKIP() gave (the lines after "Skipped" in its output); a
 test that did not start (its set-up test failed, or it is disabled) is counted with what ctest
-says of it. It changes nothing and exits 0 (2 when the file cannot be read).
+says of it (ctest counts one whose executable is missing among the failed ones; here it did not
+run). It changes nothing and exits 0 (2 when the file cannot be read). With ONDREL_CONTAGEM_FD
+naming an open descriptor, it also writes there one line "EXECUTADOS PASSARAM FALHARAM
+NAO_EXECUTADOS", which --total sums over the passes of a run (.ci/run):
+
+    Testes da execução inteira (2 passadas): 1965 executados (passaram: 1964; falharam: 1); não executados: 75.
 
 Under CI (CI=true) a skip is a fault unless the machine explains it: a test skipped for a reason
 that is not one of the lines of ONDREL_PULOS_PERMITIDOS (the list .ci/run keeps) is named with
 its reason, and the tool exits 1. A disabled test is allowed only by its name, a line
 "desativado: NAME": a failing test renamed DISABLED_... is a fault like any other.
 
-    resumo_pulados.py build/junit-testes.xml
+    resumo_pulados.py build/junit-testes.xml   |   resumo_pulados.py --total COUNTS_FILE
 """
 import collections
 import os
@@ -42,7 +49,34 @@ def motivo_do_pulo(saida):
     return None
 
 
+def contagem(executados, passaram, falharam, nao_executados):
+    nome = "executado" if executados == 1 else "executados"
+    return (f"{executados} {nome} (passaram: {passaram}; falharam: {falharam}); "
+            f"não executados: {nao_executados}.")
+
+
+def total(caminho):
+    """The sums of the passes' lines of a run."""
+    somas, passadas = [0, 0, 0, 0], 0
+    try:
+        with open(caminho, encoding="utf-8") as f:
+            for linha in f:
+                numeros = [int(n) for n in linha.split()]
+                if len(numeros) != 4:
+                    continue
+                somas = [a + b for a, b in zip(somas, numeros)]
+                passadas += 1
+    except (OSError, ValueError) as e:
+        print(f"resumo_pulados: não foi possível ler {caminho}: {e}", file=sys.stderr)
+        return 2
+    nome = "passada" if passadas == 1 else "passadas"
+    print(f"Testes da execução inteira ({passadas} {nome}): {contagem(*somas)}")
+    return 0
+
+
 def main(argv):
+    if len(argv) == 3 and argv[1] == "--total":
+        return total(argv[2])
     if len(argv) != 2:
         print(__doc__.strip().splitlines()[-1].strip(), file=sys.stderr)
         return 2
@@ -55,10 +89,15 @@ def main(argv):
     sob_ci = os.environ.get("CI", "") == "true"
     permitidos = {l.strip() for l in os.environ.get("ONDREL_PULOS_PERMITIDOS", "").splitlines() if l.strip()}
     proibidos = []
+    passaram = falharam = 0
     for caso in raiz.iter("testcase"):
         status = caso.get("status", "")
         pulado = caso.find("skipped")
         if pulado is None and status not in ("notrun", "disabled"):
+            if status == "fail" or caso.find("failure") is not None or caso.find("error") is not None:
+                falharam += 1
+            else:
+                passaram += 1
             continue
         saida = caso.findtext("system-out") or ""
         motivo = motivo_do_pulo(saida)
@@ -74,11 +113,19 @@ def main(argv):
         permitido = f"desativado: {nome}" in permitidos if status == "disabled" else motivo in permitidos
         if sob_ci and not permitido:
             proibidos.append((nome, motivo))
-    total = sum(motivos.values())
-    if total == 0:
+    nao_executados = sum(motivos.values())
+    numeros = (passaram + falharam, passaram, falharam, nao_executados)
+    print(f"Testes desta passada: {contagem(*numeros)}")
+    fd = os.environ.get("ONDREL_CONTAGEM_FD", "")
+    if fd.isdigit():
+        try:
+            os.write(int(fd), (" ".join(map(str, numeros)) + "\n").encode())
+        except OSError as e:
+            print(f"resumo_pulados: não foi possível anotar a contagem: {e}", file=sys.stderr)
+    if nao_executados == 0:
         print("Testes não executados: nenhum")
     else:
-        print(f"Testes não executados: {total}")
+        print(f"Testes não executados: {nao_executados}")
         for motivo, n in sorted(motivos.items(), key=lambda m: (-m[1], m[0])):
             nome = "teste não executado" if n == 1 else "testes não executados"
             print(f"  {n} {nome}: {motivo}")

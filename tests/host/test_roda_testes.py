@@ -5,12 +5,17 @@ skips (tools/resumo_pulados.py), on small CTest projects of their own:
 - a broken test server script (a failing isql-fb put first on PATH) fails the run, naming the test;
 - the run leaves nothing in the temporary folders, removes the scratch folders of test processes
   that no longer run (but not one still in use), and never summarises an earlier run's JUnit file;
+- each pass counts what ran, passed, failed and did not run, and the run sums its passes;
+- the comparison of the machine's state tells another run's locked scratch folder by device and
+  inode as text, whatever the size of the number and on a btrfs subvolume;
 - as root, the CI run itself (.ci/run and its private view) on a small clone at a path uid 65534
   cannot cross: it finds the validators through a ../shared link in both passes, fails on what the
-  run leaves but not on another job's temporary files, stops when told (and nothing of it outlives
-  it, even killed), allows a disabled test by its name only; a leftover variable does not make
-  the view skip its own namespace, and the view's clean-up of abandoned scratch folders never
-  takes a clone that lies below one.
+  run leaves but not on another job's temporary files, stops when told at each moment (in the
+  build, in the listing of the machine, inside the view; a step that ignores the stop is killed)
+  and nothing of it outlives it, even killed, says its counts in Portuguese, allows a disabled
+  test by its name only; a leftover variable does not make the view skip its own namespace, its
+  inner part started by hand is refused and mounts nothing, and the view's clean-up of abandoned
+  scratch folders never takes a clone that lies below one.
 
     test_roda_testes.py SOURCE_DIR TEST_HOST_EXECUTABLE
 """
@@ -34,7 +39,8 @@ def junit(casos):
     """A JUnit file as ctest writes it, from (name, status, output) triples."""
     linhas = ['<?xml version="1.0" encoding="UTF-8"?>', '<testsuite name="x" tests="%d">' % len(casos)]
     for nome, status, saida in casos:
-        pulado = '<skipped message="Skipped"/>' if status == "skipped" else ""
+        pulado = {"skipped": '<skipped message="Skipped"/>', "fail": '<failure message=""/>'}.get(status, "")
+        status = "notrun" if status == "skipped" else status
         linhas.append(f'<testcase name="{nome}" classname="{nome}" status="{status}">{pulado}'
                       f'<system-out>{saida}</system-out></testcase>')
     linhas.append("</testsuite>")
@@ -64,12 +70,12 @@ def projeto(pasta, testes):
 
 
 class ChecadorDePulos(unittest.TestCase):
-    def resumo(self, casos, ambiente):
+    def resumo(self, casos, ambiente, **kw):
         with tempfile.TemporaryDirectory() as d:
             arq = os.path.join(d, "junit.xml")
             with open(arq, "w") as f:
                 f.write(junit(casos))
-            return roda([sys.executable, os.path.join(FONTE, "tools/resumo_pulados.py"), arq], ambiente)
+            return roda([sys.executable, os.path.join(FONTE, "tools/resumo_pulados.py"), arq], ambiente, **kw)
 
     def test_pulos_sob_ci(self):
         casos = [("A.permitido", "skipped", pulo("a machine reason")),
@@ -102,13 +108,34 @@ class ChecadorDePulos(unittest.TestCase):
         r = self.resumo([("A.falha", "skipped", pulo("x"))], {"CI": "true", "ONDREL_PULOS_PERMITIDOS": "x"})
         self.assertEqual(r.returncode, 0, r.stdout)
 
+    def test_contagem_da_passada_e_da_execucao(self):
+        # What ran, passed, failed and did not run, in a pass (a test whose program is missing did
+        # not run, though ctest counts it as failed) and over a run's passes, summed from the
+        # lines each pass writes on the descriptor the run gives it.
+        casos = [("A.passou", "run", ""), ("A.outro", "run", ""), ("A.falhou", "fail", ""),
+                 ("A.pulado", "skipped", pulo("falta algo")), ("A.Filho", "disabled", ""),
+                 ("A.sem", "notrun", "Unable to find executable: /x")]
+        with tempfile.TemporaryDirectory() as d:
+            contagem = os.path.join(d, "contagem")
+            with open(contagem, "w") as f:
+                f.write("1 1 0 0\n")
+            with open(contagem, "a") as f:
+                r = self.resumo(casos, {"ONDREL_CONTAGEM_FD": str(f.fileno())}, pass_fds=(f.fileno(),))
+            self.assertEqual(r.returncode, 0, r.stdout + r.stderr)
+            self.assertIn("Testes desta passada: 3 executados (passaram: 2; falharam: 1); não executados: 3.\n"
+                          "Testes não executados: 3\n", r.stdout)
+            r = roda([sys.executable, os.path.join(FONTE, "tools/resumo_pulados.py"), "--total", contagem])
+        self.assertEqual(r.returncode, 0, r.stdout + r.stderr)
+        self.assertEqual(r.stdout, "Testes da execução inteira (2 passadas): "
+                                   "4 executados (passaram: 3; falharam: 1); não executados: 3.\n")
+
 
 class ComparaEstado(unittest.TestCase):
     """What .ci/run finds changed on the machine between its two listings."""
 
     ANTES = ("acima 700 0:0 /root\nacima 755 0:0 /\nclone 755 0:0 /root/ci\n"
              "build 755 0:0 /root/ci/build\nbuild 644 0:0 /root/ci/build/a.o\n"
-             "firebird ausente - /tmp/firebird\ntemp 0 /tmp/de-antes\n")
+             "firebird ausente - /tmp/firebird\ntemp 0 254:0 12 /tmp/de-antes\n")
 
     def compara(self, depois):
         with tempfile.TemporaryDirectory() as d:
@@ -123,9 +150,14 @@ class ComparaEstado(unittest.TestCase):
         tabela = [
             (a, None),
             # Files the run wrote in its build, as the one who ran; a temporary entry that went.
-            (a.replace("temp 0 /tmp/de-antes\n", "") + "build 644 0:0 /root/ci/build/junit-testes.xml\n", None),
+            (a.replace("temp 0 254:0 12 /tmp/de-antes\n", "") + "build 644 0:0 /root/ci/build/junit-testes.xml\n", None),
             # Another job's entries on a shared machine: a compiler's, another run's mktemp -d.
-            (a + "temp 1000 /tmp/ccA1b2C3.s\ntemp 0 /tmp/tmp.Xy12Ab\n", None),
+            (a + "temp 1000 254:0 13 /tmp/ccA1b2C3.s\ntemp 0 254:0 14 /tmp/tmp.Xy12Ab\n", None),
+            # Another run's scratch folder in use (locked), whatever the size of its inode number,
+            # and on a btrfs subvolume, whose lock carries the file system's device, not stat's.
+            (a + "temp 0 254:0 2147483648 /tmp/ondrel-tests-vivo01\ntravado 254:0 2147483648\n"
+                 "temp 0 254:0 18446744073709551615 /tmp/ondrel-tests-vivo02\ntravado 254:0 18446744073709551615\n"
+                 "temp 0 0:52,0:40 3000000000 /tmp/ondrel-tests-vivo03\ntravado 0:40 3000000000\n", None),
             (a.replace("acima 700 0:0 /root", "acima 701 0:0 /root"), "acima: /root: 700 0:0 -> 701 0:0"),
             (a.replace("build 755 0:0 /root/ci/build\n", "build 755 65534:65534 /root/ci/build\n"),
              "build: /root/ci/build: 755 0:0 -> 755 65534:65534"),
@@ -133,9 +165,17 @@ class ComparaEstado(unittest.TestCase):
             (a.replace("firebird ausente - /tmp/firebird", "firebird 770 0:0 /tmp/firebird"),
              "firebird: /tmp/firebird: ausente -> 770 0:0"),
             # What the run's users leave under the run's names.
-            (a + "temp 0 /tmp/ondrel-tests-q1W2e3\n", "deixado em pasta temporária: /tmp/ondrel-tests-q1W2e3"),
-            (a + "temp 65534 /dev/shm/casa-AbC123\n", "deixado em pasta temporária: /dev/shm/casa-AbC123"),
-            (a + "temp 0 /tmp/.vista-capa-1\n", "deixado em pasta temporária: /tmp/.vista-capa-1"),
+            (a + "temp 0 254:0 15 /tmp/ondrel-tests-q1W2e3\n", "deixado em pasta temporária: /tmp/ondrel-tests-q1W2e3"),
+            (a + "temp 65534 254:0 16 /dev/shm/casa-AbC123\n", "deixado em pasta temporária: /dev/shm/casa-AbC123"),
+            (a + "temp 0 254:0 17 /tmp/.vista-capa-1\n", "deixado em pasta temporária: /tmp/.vista-capa-1"),
+            # A lock of another file: a number cut at 2^31 - 1 (as an awk's %d gives it), another
+            # device, the same number as another field.
+            (a + "temp 0 254:0 3000000000 /tmp/ondrel-tests-morto1\ntravado 254:0 2147483647\n",
+             "deixado em pasta temporária: /tmp/ondrel-tests-morto1"),
+            (a + "temp 0 254:0 3000000000 /tmp/ondrel-tests-morto2\ntravado 254:1 3000000000\n",
+             "deixado em pasta temporária: /tmp/ondrel-tests-morto2"),
+            (a + "temp 0 254:0 3000000000 /tmp/ondrel-tests-morto3\ntravado 254:0 30000000000\n",
+             "deixado em pasta temporária: /tmp/ondrel-tests-morto3"),
         ]
         for depois, mudanca in tabela:
             with self.subTest(mudanca=mudanca):
@@ -184,7 +224,7 @@ class ExecucaoDoCI(unittest.TestCase):
     path uid 65534 cannot cross (a mkdtemp folder, 0700), with ../shared a link to the validators'
     real folder, as on a CI machine whose clone lies in root's home."""
 
-    ARQUIVOS = [".ci/run", "scripts/vista_privada.sh", "scripts/roda_testes.sh", "scripts/testes_usuario.sh",
+    ARQUIVOS = [".ci/run", "scripts/parada.sh", "scripts/vista_privada.sh", "scripts/roda_testes.sh", "scripts/testes_usuario.sh",
                 "scripts/estado_maquina.sh", "scripts/limpa_pastas_testes.sh", "tools/compara_estado.py",
                 "tools/resumo_pulados.py"]
 
@@ -225,11 +265,12 @@ class ExecucaoDoCI(unittest.TestCase):
         """The clone's tests: (name, shell command, extra properties) per test."""
         projeto(self.build, testes)
 
-    def inicia(self):
+    def inicia(self, ambiente=None):
         env = dict(os.environ)
         for v in ("ONDREL_PULOS_PERMITIDOS", "ONDREL_VALIDATORS_DIR", "ONDREL_UID_TESTES", "BUILD"):
             env.pop(v, None)
         env.update({"CI": "true", "JOBS": "2", "TMPDIR": os.path.join(self.raiz, "tmp")})
+        env.update(ambiente or {})
         # As from a terminal: a session of its own, SIGINT not ignored (a background job ignores it).
         return subprocess.Popen(["env", "--default-signal=INT,QUIT", "bash", os.path.join(self.clone, ".ci/run")],
                                 env=env, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True,
@@ -306,36 +347,81 @@ class ExecucaoDoCI(unittest.TestCase):
         self.assertIn("Deixados nas pastas temporárias da vista privada:\n  /dev/shm/resto-de-teste\n", saida)
 
     def test_parada(self):
+        # A stop at each moment of the run: in the build, in the listing of the machine's state
+        # between the build and the first pass, in a pass (inside the view). What runs then
+        # ignores INT, TERM and HUP and keeps a watcher that left its process group (as a server
+        # does); the build's is a recipe, which make waits for.
         comecou = os.path.join(self.build, "comecou")
-        # A test that never ends, with a watcher that leaves its process group (as a server does).
-        eterno = (f"setsid sh -c 'while :; do sleep 1; done' {self.marca} & "
+        eterno = (f"trap '' INT TERM HUP; setsid sh -c 'while :; do sleep 1; done' {self.marca} & "
                   f"touch \"{comecou}\"; exec sh -c 'while :; do sleep 1; done' {self.marca}")
+        # The listing is held by its first `stat`, while the file "segura" is there.
+        segura = os.path.join(self.raiz, "segura")
+        falsos = os.path.join(self.raiz, "bin")
+        os.makedirs(falsos)
+        with open(os.path.join(falsos, "stat"), "w") as f:
+            f.write(f'#!/bin/sh\nif rm "{segura}" 2>/dev/null; then\n  {eterno}\nfi\nexec /usr/bin/stat "$@"\n')
+        os.chmod(os.path.join(falsos, "stat"), 0o755)
+        caminho = {"PATH": f"{falsos}:{os.environ.get('PATH', '/usr/bin:/bin')}"}
         self.projeto([("Longo.eterno", eterno, "")])
-        tabela = [
+        momentos = {
+            "na construção": lambda: self.makefile(f"build:\n\t@{eterno.replace('$', '$$')}\n"),
+            "na listagem do estado da máquina": lambda: open(segura, "w").close(),
+            "numa passada, dentro da vista": lambda: None,
+        }
+        sinais = [
             # (how the run is told, signal, exit code; None: killed)
             ("Ctrl-C no terminal", signal.SIGINT, 130),
-            ("TERM do sistema de CI", signal.SIGTERM, 143),
+            ("TERM do sistema de CI ao processo da execução", signal.SIGTERM, 143),
+            ("HUP ao processo da execução", signal.SIGHUP, 129),
             ("SIGKILL", signal.SIGKILL, None),
         ]
-        for como, sinal, codigo in tabela:
-            with self.subTest(como=como):
-                if os.path.exists(comecou):
-                    os.remove(comecou)
-                p = self.inicia()
-                if not espera(lambda: os.path.exists(comecou), 120):
-                    self.termina(p, 0)
-                    self.fail("o teste não começou")
-                if como.startswith("Ctrl-C"):
-                    os.killpg(p.pid, sinal)
-                else:
-                    p.send_signal(sinal)
-                saida = self.termina(p, 60)
-                self.assertIsNotNone(saida, "a execução não parou")
-                if codigo is not None:
-                    self.assertEqual(p.returncode, codigo, saida)
-                    self.assertNotIn("== testes do rótulo", saida)
-                self.assertTrue(espera(lambda: not processos_com(self.marca), 20),
-                                f"processos da execução sobreviveram a ela: {processos_com(self.marca)}")
+        for momento, prepara in momentos.items():
+            for como, sinal, codigo in sinais:
+                with self.subTest(momento=momento, como=como):
+                    self.makefile("build:\n\t@mkdir -p $(BUILD)\n")
+                    for resto in (comecou, segura):
+                        if os.path.exists(resto):
+                            os.remove(resto)
+                    prepara()
+                    p = self.inicia(caminho)
+                    if not espera(lambda: os.path.exists(comecou), 120):
+                        self.termina(p, 0)
+                        self.fail("o momento não chegou")
+                    if como.startswith("Ctrl-C"):
+                        os.killpg(p.pid, sinal)
+                    else:
+                        p.send_signal(sinal)
+                    # A step that does not stop is killed after a grace of a few seconds.
+                    saida = self.termina(p, 20)
+                    self.assertIsNotNone(saida, "a execução não parou")
+                    if codigo is not None:
+                        self.assertEqual(p.returncode, codigo, saida)
+                        self.assertIn(f"== execução interrompida por SIG{sinal.name[3:]} ==", saida)
+                        self.assertNotIn("== testes do rótulo", saida)
+                        if momento != "numa passada, dentro da vista":
+                            self.assertNotIn("Test project", saida)
+                    self.assertTrue(espera(lambda: not processos_com(self.marca), 10),
+                                    f"processos da execução sobreviveram a ela: {processos_com(self.marca)}")
+
+    def makefile(self, texto):
+        with open(os.path.join(self.clone, "Makefile"), "w") as f:
+            f.write(".PHONY: build\n" + texto)
+
+    def test_contagem_em_portugues(self):
+        # Each pass says what ran, passed, failed and did not run, after ctest's own closing line,
+        # and the run ends with the sums beside what it says of the machine.
+        rc, saida = self.roda_ci([("A.passa", "true", "LABELS usuario"), ("A.falha", "false", ""),
+                                  ("GravacaoRescisaoMorta.Filho", "false", "DISABLED TRUE")])
+        self.assertNotEqual(rc, 0, saida)
+        raiz, usuario = saida.split("== testes do rótulo")
+        self.assertIn("50% tests passed, 1 tests failed out of 2\n", raiz)
+        self.assertIn("Testes desta passada: 2 executados (passaram: 1; falharam: 1); não executados: 1.\n"
+                      "Testes não executados: 1\n  1 teste não executado: desativado\n", raiz)
+        self.assertIn("100% tests passed, 0 tests failed out of 1\n", usuario)
+        self.assertIn("Testes desta passada: 1 executado (passaram: 1; falharam: 0); não executados: 0.\n"
+                      "Testes não executados: nenhum\n", usuario)
+        self.assertIn("\nTestes da execução inteira (2 passadas): 3 executados (passaram: 2; falharam: 1); "
+                      "não executados: 1.\nA execução não mudou a máquina", usuario)
 
     def test_so_o_desativado_pelo_nome(self):
         # As gtest_discover_tests adds a DISABLED_ test: under its name without the prefix, disabled.
@@ -349,9 +435,9 @@ class ExecucaoDoCI(unittest.TestCase):
 
 
 class VistaPrivada(unittest.TestCase):
-    """Whether scripts/vista_privada.sh already runs in its view is told by the namespace, not by a
-    variable: tried in a mount namespace of the test's own, so that a fault mounts nothing on the
-    machine's folders."""
+    """Whether scripts/vista_privada.sh already runs in its view is told by its namespaces and a
+    descriptor it passes itself, not by a variable or a value: tried in a mount namespace of the
+    test's own, so that a fault mounts nothing on the machine's folders."""
 
     def test_variavel_vazada_nao_faz_a_vista(self):
         motivo = sem_vista()
@@ -366,6 +452,34 @@ class VistaPrivada(unittest.TestCase):
         self.assertTrue(fora.startswith("mnt:"), r.stdout + r.stderr)
         self.assertTrue(dentro.startswith("mnt:"), r.stdout + r.stderr)
         self.assertNotEqual(fora, dentro, r.stdout + r.stderr)
+
+    def test_a_parte_de_dentro_recusa_quem_nao_e_o_script(self):
+        # The view's inner part started by hand as the first process of a PID namespace in the
+        # caller's mount namespace: with a made-up value, with a descriptor of the caller's own
+        # mount namespace, with one of another mount namespace (a process's of its own); and not
+        # as a first process. Each is refused, and nothing stays mounted.
+        motivo = sem_vista()
+        if motivo:
+            self.skipTest(motivo)
+        script = ('montagens() { cut -d" " -f5 /proc/self/mountinfo | sort; }; antes=$(montagens); '
+                  'unshare --mount --propagation private sleep 60 & outro=$!; '
+                  'while [ "$(readlink /proc/$outro/ns/mnt)" = "$(readlink /proc/self/ns/mnt)" ]; do sleep 0.05; done; '
+                  f'$3 bash "{FONTE}/scripts/vista_privada.sh" --vista-de "$2" --build "$1" -- true 8</proc/self/ns/mnt '
+                  '9</proc/$outro/ns/mnt; echo "saiu com $?"; kill $outro; '
+                  '[ "$antes" = "$(montagens)" ] && echo "nada ficou montado"')
+        tabela = [
+            ("mnt:[4026531840]", "unshare --pid --fork"),
+            ("8", "unshare --pid --fork"),
+            ("9", "unshare --pid --fork"),
+            ("9", ""),
+        ]
+        for valor, como in tabela:
+            with self.subTest(valor=valor, como=como):
+                with tempfile.TemporaryDirectory() as build:
+                    r = roda(["unshare", "--mount", "--propagation", "private", "--", "bash", "-c", script, "-",
+                              build, valor, como])
+                self.assertIn("saiu com 2\nnada ficou montado\n", r.stdout, r.stdout + r.stderr)
+                self.assertIn("vista_privada.sh: --vista-de is given by the script to itself", r.stderr)
 
     def test_limpeza_de_pastas_abandonadas_nao_leva_o_clone(self):
         # A clone inside a test's scratch folder (as the CI run's own tests make one): in the view,
@@ -415,7 +529,7 @@ class FerramentaDosTestes(unittest.TestCase):
         em_uso = os.path.join(self.base, "ondrel-tests-vivo1")
         os.makedirs(abandonada)
         os.makedirs(em_uso)
-        dono = subprocess.Popen(["flock", em_uso, "sleep", "60"])
+        dono = subprocess.Popen(["flock", em_uso, "sleep", "60"], start_new_session=True)
         try:
             for _ in range(100):
                 if subprocess.run(["flock", "-n", em_uso, "true"]).returncode != 0:
@@ -423,7 +537,7 @@ class FerramentaDosTestes(unittest.TestCase):
                 subprocess.run(["sleep", "0.05"])
             r = self.roda_testes(build, {"CI": "true"})
         finally:
-            dono.kill()
+            os.killpg(dono.pid, signal.SIGKILL)
             dono.wait()
         self.assertEqual(r.returncode, 0, r.stdout + r.stderr)
         self.assertIn("Testes não executados: nenhum\n", r.stdout)
