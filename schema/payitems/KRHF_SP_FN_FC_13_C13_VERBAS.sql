@@ -1,7 +1,8 @@
 SET TERM ^ ;
 /* The pay items an employee received in month PREF in the normal payroll (BDORIGEM 'FN'), the
    complementary payrolls ('FC'), the 13th salary ('13') and its complements ('C13'), one row per
-   origin and pay item with the reference and the value summed over the month's rows.
+   origin and pay item with the reference and the value summed over the month's rows (a payroll
+   stored whole or split by service taker: VW_UNION_FN_TOMADOR_VERBAS, VW_UNION_FC_TOMADOR_VERBAS).
    PTIPOPARCELA: 0 every origin, 1 the payrolls only (FN, FC), 2 the 13th salary only (13, C13).
    PEMPRESAS and PCOLABORADORES: conditions on the bare BDCODEMP and BDCODCOL (null or blank: none),
    checked by KRH_FN_FILTRO_SEGURO before they run. */
@@ -22,9 +23,9 @@ BEGIN
   REF = CAST(COALESCE(PREF, 0) AS VARCHAR(10));
   S = '';
   IF (COALESCE(PTIPOPARCELA, 0) IN (0, 1)) THEN
-    S = 'SELECT BDCODEMP, BDCODCOL, CAST(''FN'' AS VARCHAR(3)) ORIGEM, BDCODVER, BDREFVFN REFV, BDVALVFN VALV FROM KRHF_EMP_TVERBAFN ' ||
-        'WHERE BDREFFN = ' || REF || ' UNION ALL SELECT BDCODEMP, BDCODCOL, ''FC'', BDCODVER, BDREFVFC, BDVALVFC ' ||
-        'FROM KRHF_EMP_TVERBAFC WHERE BDREFFN = ' || REF;
+    S = 'SELECT BDCODEMP, BDCODCOL, CAST(''FN'' AS VARCHAR(3)) ORIGEM, BDCODVER, BDREFVFN REFV, BDVALVFN VALV FROM VW_UNION_FN_TOMADOR_VERBAS ' ||
+        'WHERE BDREFFN = ' || REF || ' UNION ALL SELECT BDCODEMP, BDCODCOL, ''FC'', BDCODVER, BDREFVFN, BDVALVFN ' ||
+        'FROM VW_UNION_FC_TOMADOR_VERBAS WHERE BDREFFN = ' || REF;
   IF (COALESCE(PTIPOPARCELA, 0) IN (0, 2)) THEN
     S = S || IIF(S = '', '', ' UNION ALL ') ||
         'SELECT BDCODEMP, BDCODCOL, CAST(''13'' AS VARCHAR(3)) ORIGEM, BDCODVER, BDREFV13 REFV, BDVALV13 VALV FROM KRHF_EMP_TVERBA13 WHERE BDREF13 = ' ||

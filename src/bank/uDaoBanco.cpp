@@ -30,6 +30,7 @@ struct TTabelasCalculoBanco {
     std::string ChaveNum;     // the number of the stored row's key; empty: none
     std::string IniFer, FimFer;   // the vacation's own enjoyment; empty: the month's first vacation
     std::string TabelaVerbas, JuncaoVerbas, ValorVerba, RefVerba;
+    std::string VerbasLiquido = {};   // the items the net adds up, when not TabelaVerbas
 };
 
 // The sum of H's columns, each NULL taken as 0.
@@ -39,25 +40,91 @@ std::string SomaBanco(std::initializer_list<const char*> prColunas) {
     return s;
 }
 
+std::string VerbaVigenteBanco(const std::string& prAlias, const std::string& prVerba, const std::string& prRef);
+
+// One row per employee and month of a payroll stored whole (prInteira) or split by service taker
+// (prTomador, its month in BDREFTOMADOR): the columns prColunas of the whole form summed over the
+// takers (their names in the split form end in prSufixoTomador where the whole form's end in
+// prSufixo); the salary, the payment date (empty: none) and the IRRF rate (empty: none; the split
+// form does not keep it) are the greatest; prChave adds key columns of both forms.
+std::string MesInteiroOuPorTomadorBanco(const char* prInteira, const char* prTomador, const char* prSufixo,
+                                         const char* prSufixoTomador, const char* prSalario, const char* prPgto,
+                                         const char* prAliq, std::initializer_list<const char*> prColunas,
+                                         const char* prChave) {
+    const std::string suf = prSufixo;
+    const auto tomador = [&](const std::string& c) {
+        return c.size() > suf.size() && c.compare(c.size() - suf.size(), suf.size(), suf) == 0
+                   ? c.substr(0, c.size() - suf.size()) + prSufixoTomador
+                   : c;
+    };
+    std::string inteira = std::string("select BDCODEMP, BDCODCOL, BDREFFN") + prChave;
+    std::string porTomador = std::string("select BDCODEMP, BDCODCOL, BDREFTOMADOR") + prChave;
+    std::string soma = std::string("select BDCODEMP, BDCODCOL, BDREFFN") + prChave;
+    const auto maior = [&](const std::string& c, const std::string& prDoTomador) {
+        inteira += ", " + c;
+        porTomador += ", " + prDoTomador;
+        soma += ", max(" + c + ") " + c;
+    };
+    if (*prPgto) maior(prPgto, tomador(prPgto));
+    maior(prSalario, tomador(prSalario));
+    if (*prAliq) maior(prAliq, "cast(null as double precision)");
+    for (const char* c : prColunas) {
+        inteira += std::string(", ") + c;
+        porTomador += ", " + tomador(c);
+        soma += std::string(", sum(") + c + ") " + c;
+    }
+    return "(" + soma + " from (" + inteira + " from " + prInteira + " union all " + porTomador + " from " + prTomador +
+           ") X group by BDCODEMP, BDCODCOL, BDREFFN" + prChave + ")";
+}
+
+// The pay items of a payroll month read through the union of its two forms, one row per item,
+// its values summed over the service takers; its reference summed too, but for a percentage
+// (the rate of each taker's line, not a quantity), which is the greatest.
+std::string VerbasDoMesBanco(const char* prUniao, const char* prChave) {
+    return std::string("(select V.BDCODEMP, V.BDCODCOL, V.BDREFFN") + prChave + ", V.BDCODVER, case when max(" +
+           "VR.BDTIPOREFVER) = 4 then max(V.BDREFVFN) else sum(V.BDREFVFN) end BDREFVFN, sum(V.BDVALVFN) BDVALVFN "
+           "from " + prUniao + " V left join KRH_BASE_TVERBAS_REF VR on (" +
+           VerbaVigenteBanco("VR", "V.BDCODVER", "V.BDREFFN") + ") group by V.BDCODEMP, V.BDCODCOL, V.BDREFFN" +
+           prChave + ", V.BDCODVER)";
+}
+
 const std::vector<TTabelasCalculoBanco>& TabelasCalculoBanco() {
     // The payroll adds the month's, the 13th-salary and the vacation-on-payroll parts; so do the
-    // complementary and separate payrolls.
+    // complementary and separate payrolls. The normal and complementary payrolls of a month are
+    // read whole or split by service taker, one row per employee and month (and payment date).
+    static const std::string folhaMes = MesInteiroOuPorTomadorBanco(
+        "KRHF_EMP_TFOLHANORMAL", "KRHF_EMP_TFOLHATOMADOR", "FN", "FT", "BDSALBASEFN", "BDDATAPGTOFN", "BDALIQIRRFFN",
+        {"BDBINSSFN", "BDBINSS13FN", "BDBINSSFEFOLFN", "BDBFGTSFN", "BDBFGTS13FN", "BDBFGTSFEFN", "BDBIRRFFN",
+         "BDBIRRF13FN", "BDBIRRFFEFN", "BDFGTSFN", "BDFGTS13FN", "BDFGTSFEFN", "BDINSSFN", "BDINSS13FN",
+         "BDINSSFEFOLFN"},
+        "");
+    static const std::string folhaVerbas = VerbasDoMesBanco("VW_UNION_FN_TOMADOR_VERBAS", "");
+    static const std::string complementarMes = MesInteiroOuPorTomadorBanco(
+        "KRHF_EMP_TFOLHACOMP", "KRHF_EMP_TFOLTOMCOMP", "FC", "FC", "BDSALBASEFC", "", "",
+        {"BDBINSSFC", "BDBINSS13FC", "BDBINSSFEFOLFC", "BDBFGTSFC", "BDBFGTS13FC", "BDBFGTSFEFC", "BDBIRRFFC",
+         "BDBIRRF13FC", "BDFGTSFC", "BDFGTS13FC", "BDFGTSFEFC", "BDINSSFC", "BDINSS13FC", "BDINSSFEFOLFC",
+         "BDLIQUIDO"},
+        ", BDDATAPAGFC");
+    static const std::string complementarVerbas = VerbasDoMesBanco("VW_UNION_FC_TOMADOR_VERBAS", ", V.BDDATAPAGFC");
     const auto folha = [](int prTipo, TRescisaoCalcBanco prRescisao, const char* prPgto, const char* prChaveData) {
-        return TTabelasCalculoBanco{
-            prTipo, "KRHF_EMP_TFOLHANORMAL", "BDREFFN", "", prRescisao, prPgto, "", "H.BDSALBASEFN",
+        TTabelasCalculoBanco t{
+            prTipo, folhaMes, "BDREFFN", "", prRescisao, prPgto, "", "H.BDSALBASEFN",
             SomaBanco({"BDBINSSFN", "BDBINSS13FN", "BDBINSSFEFOLFN"}), SomaBanco({"BDBFGTSFN", "BDBFGTS13FN", "BDBFGTSFEFN"}),
             SomaBanco({"BDBIRRFFN", "BDBIRRF13FN", "BDBIRRFFEFN"}), SomaBanco({"BDFGTSFN", "BDFGTS13FN", "BDFGTSFEFN"}),
             SomaBanco({"BDINSSFN", "BDINSS13FN", "BDINSSFEFOLFN"}), "H.BDALIQIRRFFN", prChaveData, "", "", "",
-            "KRHF_EMP_TVERBAFN", "V.BDREFFN = H.BDREFFN", "V.BDVALVFN", "V.BDREFVFN"};
+            folhaVerbas, "V.BDREFFN = H.BDREFFN", "V.BDVALVFN", "V.BDREFVFN"};
+        t.VerbasLiquido = "VW_UNION_FN_TOMADOR_VERBAS";
+        return t;
     };
-    const auto complementar = [](int prTipo, const char* prTabela, TRescisaoCalcBanco prRescisao,
-                                 const char* prLiquido, const char* prVerbas) {
+    const auto complementar = [](int prTipo, const std::string& prTabela, TRescisaoCalcBanco prRescisao,
+                                 const char* prLiquido, const std::string& prVerbas, const char* prValor,
+                                 const char* prRef) {
         return TTabelasCalculoBanco{
             prTipo, prTabela, "BDREFFN", "", prRescisao, "H.BDDATAPAGFC", prLiquido, "H.BDSALBASEFC",
             SomaBanco({"BDBINSSFC", "BDBINSS13FC", "BDBINSSFEFOLFC"}), SomaBanco({"BDBFGTSFC", "BDBFGTS13FC", "BDBFGTSFEFC"}),
             SomaBanco({"BDBIRRFFC", "BDBIRRF13FC"}), SomaBanco({"BDFGTSFC", "BDFGTS13FC", "BDFGTSFEFC"}),
             SomaBanco({"BDINSSFC", "BDINSS13FC", "BDINSSFEFOLFC"}), "0", "H.BDDATAPAGFC", "", "", "", prVerbas,
-            "V.BDREFFN = H.BDREFFN and V.BDDATAPAGFC = H.BDDATAPAGFC", "V.BDVALVFC", "V.BDREFVFC"};
+            "V.BDREFFN = H.BDREFFN and V.BDDATAPAGFC = H.BDDATAPAGFC", prValor, prRef};
     };
     static const std::vector<TTabelasCalculoBanco> tabelas = {
         folha(1, rcbSemRescisao, "H.BDDATAPGTOFN", ""),
@@ -80,7 +147,7 @@ const std::vector<TTabelasCalculoBanco>& TabelasCalculoBanco() {
         {6, "KRHF_EMP_TADSAL", "BDREFAD", "", rcbIndiferente, "H.BDDATAAD", "H.BDVALORAD", "H.BDSALBASEAD", "0", "0",
          SomaBanco({"BDBASEIRAD"}), "0", "0", "0", "H.BDDATAAD", "", "", "", "KRHF_EMP_TVERBAAD",
          "V.BDDATAAD = H.BDDATAAD", "V.BDVALVAD", "V.BDREFVAD"},
-        complementar(7, "KRHF_EMP_TFOLHACOMP", rcbSemRescisao, "H.BDLIQUIDO", "KRHF_EMP_TVERBAFC"),
+        complementar(7, complementarMes, rcbSemRescisao, "H.BDLIQUIDO", complementarVerbas, "V.BDVALVFN", "V.BDREFVFN"),
         {8, "KRHF_EMP_TFOLHAAVULSA", "", "BDDATAFA", rcbIndiferente, "coalesce(H.BDDATAPGTOFA, H.BDDATAFA)",
          "H.BDLIQUIDO", "H.BDSALBASEFA", SomaBanco({"BDBINSSFA", "BDBINSS13FA", "BDBINSSFEFOLFA"}),
          SomaBanco({"BDBFGTSFA", "BDBFGTS13FA", "BDBFGTSFEFA"}), SomaBanco({"BDBIRRFFA", "BDBIRRF13FA"}),
@@ -88,13 +155,13 @@ const std::vector<TTabelasCalculoBanco>& TabelasCalculoBanco() {
          "H.BDDATAFA", "H.BDCODTCA", "", "", "KRHF_EMP_TVERBAFA", "V.BDCODTCA = H.BDCODTCA and V.BDDATAFA = H.BDDATAFA",
          "V.BDVALVFA", "V.BDREFVFA"},
         folha(9, rcbDaRescisao, "coalesce(RS.BDDATAPAGRESCISAO, H.BDDATAPGTOFN)", "RS.BDDATARESCISAO"),
-        complementar(14, "KRHF_EMP_TFOLHACOMP", rcbDaRescisao, "H.BDLIQUIDO", "KRHF_EMP_TVERBAFC"),
+        complementar(14, complementarMes, rcbDaRescisao, "H.BDLIQUIDO", complementarVerbas, "V.BDVALVFN", "V.BDREFVFN"),
         {15, "KRHF_EMP_TFOLHAINT", "BDREFFN", "", rcbIndiferente, "H.BDDATAPGTOFN", "H.BDLIQUIDO", "H.BDSALBASEFN",
          SomaBanco({"BDBINSSFN", "BDBINSS13FN", "BDBINSSFEFOLFN"}), SomaBanco({"BDBFGTSFN", "BDBFGTS13FN", "BDBFGTSFEFN"}),
          SomaBanco({"BDBIRRFFN", "BDBIRRF13FN"}), SomaBanco({"BDFGTSFN", "BDFGTS13FN", "BDFGTSFEFN"}),
          SomaBanco({"BDINSSFN", "BDINSS13FN", "BDINSSFEFOLFN"}), "0", "", "", "", "", "KRHF_EMP_TVERBAINT",
          "V.BDREFFN = H.BDREFFN", "V.BDVALVFN", "V.BDREFVFN"},
-        complementar(16, "KRHF_EMP_TFOLHACOMPINT", rcbIndiferente, "", "KRHF_EMP_TVERBAFCINT"),
+        complementar(16, "KRHF_EMP_TFOLHACOMPINT", rcbIndiferente, "", "KRHF_EMP_TVERBAFCINT", "V.BDVALVFC", "V.BDREFVFC"),
     };
     return tabelas;
 }
@@ -530,7 +597,8 @@ std::string TDaoCalculoBanco::GetSQL(const TFiltroBanco& prFiltro) {
         const std::string liquido =
             !t->Liquido.empty() ? t->Liquido
                                 : "(select sum(case VR.BDTIPOCODVER when 0 then " + t->ValorVerba + " when 1 then -" +
-                                      t->ValorVerba + " else 0 end) from " + t->TabelaVerbas +
+                                      t->ValorVerba + " else 0 end) from " +
+                                      (t->VerbasLiquido.empty() ? t->TabelaVerbas : t->VerbasLiquido) +
                                       " V join KRH_BASE_TVERBAS_REF VR on (" + VerbaVigenteBanco("VR", "V.BDCODVER", R) +
                                       ") where V.BDCODEMP = H.BDCODEMP and V.BDCODCOL = H.BDCODCOL and " +
                                       t->JuncaoVerbas + ")";
