@@ -30,8 +30,15 @@ struct TTabelasCalculoBanco {
     std::string ChaveNum;     // the number of the stored row's key; empty: none
     std::string IniFer, FimFer;   // the vacation's own enjoyment; empty: the month's first vacation
     std::string TabelaVerbas, JuncaoVerbas, ValorVerba, RefVerba;
-    std::string VerbasLiquido = {};   // the items the net adds up, when not TabelaVerbas
+    // The items the net adds up, when not TabelaVerbas; the greatest reference of an item read
+    // over several rows (a percentage is its rate, not a sum), when not RefVerba.
+    std::string VerbasLiquido = {}, RefMaiorVerba = {};
 };
+
+// In a kind's Tabela and TabelaVerbas, what the run's filter stands for: its competence and its
+// company and employees on an alias F (the inner selections of a month read in two forms).
+const char* const kRefBanco = "%REF%";
+const char* const kColBanco = "%COL%";
 
 // The sum of H's columns, each NULL taken as 0.
 std::string SomaBanco(std::initializer_list<const char*> prColunas) {
@@ -43,10 +50,11 @@ std::string SomaBanco(std::initializer_list<const char*> prColunas) {
 std::string VerbaVigenteBanco(const std::string& prAlias, const std::string& prVerba, const std::string& prRef);
 
 // One row per employee and month of a payroll stored whole (prInteira) or split by service taker
-// (prTomador, its month in BDREFTOMADOR): the columns prColunas of the whole form summed over the
-// takers (their names in the split form end in prSufixoTomador where the whole form's end in
-// prSufixo); the salary, the payment date (empty: none) and the IRRF rate (empty: none; the split
-// form does not keep it) are the greatest; prChave adds key columns of both forms.
+// (prTomador, its month in BDREFTOMADOR), each form selected by the run's competence and
+// employees: the columns prColunas of the whole form summed over the takers (their names in the
+// split form end in prSufixoTomador where the whole form's end in prSufixo); the salary, the
+// payment date (empty: none) and the IRRF rate (empty: none; the split form does not keep it)
+// are the greatest; prChave adds key columns of both forms.
 std::string MesInteiroOuPorTomadorBanco(const char* prInteira, const char* prTomador, const char* prSufixo,
                                          const char* prSufixoTomador, const char* prSalario, const char* prPgto,
                                          const char* prAliq, std::initializer_list<const char*> prColunas,
@@ -57,8 +65,8 @@ std::string MesInteiroOuPorTomadorBanco(const char* prInteira, const char* prTom
                    ? c.substr(0, c.size() - suf.size()) + prSufixoTomador
                    : c;
     };
-    std::string inteira = std::string("select BDCODEMP, BDCODCOL, BDREFFN") + prChave;
-    std::string porTomador = std::string("select BDCODEMP, BDCODCOL, BDREFTOMADOR") + prChave;
+    std::string inteira = std::string("select F.BDCODEMP, F.BDCODCOL, F.BDREFFN") + prChave;
+    std::string porTomador = std::string("select F.BDCODEMP, F.BDCODCOL, F.BDREFTOMADOR") + prChave;
     std::string soma = std::string("select BDCODEMP, BDCODCOL, BDREFFN") + prChave;
     const auto maior = [&](const std::string& c, const std::string& prDoTomador) {
         inteira += ", " + c;
@@ -73,25 +81,34 @@ std::string MesInteiroOuPorTomadorBanco(const char* prInteira, const char* prTom
         porTomador += ", " + tomador(c);
         soma += std::string(", sum(") + c + ") " + c;
     }
-    return "(" + soma + " from (" + inteira + " from " + prInteira + " union all " + porTomador + " from " + prTomador +
-           ") X group by BDCODEMP, BDCODCOL, BDREFFN" + prChave + ")";
+    return "(" + soma + " from (" + inteira + " from " + prInteira + " F where F.BDREFFN = " + kRefBanco + " and " +
+           kColBanco + " union all " + porTomador + " from " + prTomador + " F where F.BDREFTOMADOR = " + kRefBanco +
+           " and " + kColBanco + ") X group by BDCODEMP, BDCODCOL, BDREFFN" + prChave + ")";
 }
 
-// The pay items of a payroll month read through the union of its two forms, one row per item,
-// its values summed over the service takers; its reference summed too, but for a percentage
-// (the rate of each taker's line, not a quantity), which is the greatest.
+// The pay items of a payroll month read through the union of its two forms (prUniao, its month
+// in BDREFFN), selected by the run's competence and employees, one row per item: its value and
+// reference summed over the service takers, and its greatest reference (BDREFMAXVFN).
 std::string VerbasDoMesBanco(const char* prUniao, const char* prChave) {
-    return std::string("(select V.BDCODEMP, V.BDCODCOL, V.BDREFFN") + prChave + ", V.BDCODVER, case when max(" +
-           "VR.BDTIPOREFVER) = 4 then max(V.BDREFVFN) else sum(V.BDREFVFN) end BDREFVFN, sum(V.BDVALVFN) BDVALVFN "
-           "from " + prUniao + " V left join KRH_BASE_TVERBAS_REF VR on (" +
-           VerbaVigenteBanco("VR", "V.BDCODVER", "V.BDREFFN") + ") group by V.BDCODEMP, V.BDCODCOL, V.BDREFFN" +
-           prChave + ", V.BDCODVER)";
+    return std::string("(select F.BDCODEMP, F.BDCODCOL, F.BDREFFN") + prChave +
+           ", F.BDCODVER, sum(F.BDREFVFN) BDREFVFN, max(F.BDREFVFN) BDREFMAXVFN, sum(F.BDVALVFN) BDVALVFN from " +
+           prUniao + " F where F.BDREFFN = " + kRefBanco + " and " + kColBanco +
+           " group by F.BDCODEMP, F.BDCODCOL, F.BDREFFN" + prChave + ", F.BDCODVER)";
+}
+
+// A kind's table with the run's filter put in.
+std::string ComFiltroBanco(std::string prTabela, const std::string& prRef, const std::string& prCol) {
+    for (const auto& [marca, valor] : {std::pair<std::string, std::string>{kRefBanco, prRef}, {kColBanco, prCol}})
+        for (size_t i = prTabela.find(marca); i != std::string::npos; i = prTabela.find(marca, i + valor.size()))
+            prTabela.replace(i, marca.size(), valor);
+    return prTabela;
 }
 
 const std::vector<TTabelasCalculoBanco>& TabelasCalculoBanco() {
     // The payroll adds the month's, the 13th-salary and the vacation-on-payroll parts; so do the
-    // complementary and separate payrolls. The normal and complementary payrolls of a month are
-    // read whole or split by service taker, one row per employee and month (and payment date).
+    // complementary and separate payrolls. The normal, complementary and intermittent payrolls of
+    // a month are read whole or split by service taker, one row per employee and month (and
+    // payment date).
     static const std::string folhaMes = MesInteiroOuPorTomadorBanco(
         "KRHF_EMP_TFOLHANORMAL", "KRHF_EMP_TFOLHATOMADOR", "FN", "FT", "BDSALBASEFN", "BDDATAPGTOFN", "BDALIQIRRFFN",
         {"BDBINSSFN", "BDBINSS13FN", "BDBINSSFEFOLFN", "BDBFGTSFN", "BDBFGTS13FN", "BDBFGTSFEFN", "BDBIRRFFN",
@@ -105,7 +122,17 @@ const std::vector<TTabelasCalculoBanco>& TabelasCalculoBanco() {
          "BDBIRRF13FC", "BDFGTSFC", "BDFGTS13FC", "BDFGTSFEFC", "BDINSSFC", "BDINSS13FC", "BDINSSFEFOLFC",
          "BDLIQUIDO"},
         ", BDDATAPAGFC");
-    static const std::string complementarVerbas = VerbasDoMesBanco("VW_UNION_FC_TOMADOR_VERBAS", ", V.BDDATAPAGFC");
+    static const std::string complementarVerbas = VerbasDoMesBanco("VW_UNION_FC_TOMADOR_VERBAS", ", F.BDDATAPAGFC");
+    static const std::string intermitenteMes = MesInteiroOuPorTomadorBanco(
+        "KRHF_EMP_TFOLHAINT", "KRHF_EMP_TFOLHATOMINT", "FN", "FT", "BDSALBASEFN", "BDDATAPGTOFN", "",
+        {"BDBINSSFN", "BDBINSS13FN", "BDBINSSFEFOLFN", "BDBFGTSFN", "BDBFGTS13FN", "BDBFGTSFEFN", "BDBIRRFFN",
+         "BDBIRRF13FN", "BDFGTSFN", "BDFGTS13FN", "BDFGTSFEFN", "BDINSSFN", "BDINSS13FN", "BDINSSFEFOLFN",
+         "BDLIQUIDO"},
+        "");
+    static const std::string intermitenteVerbas = VerbasDoMesBanco(
+        "(select BDCODEMP, BDCODCOL, BDREFFN, BDCODVER, BDREFVFN, BDVALVFN from KRHF_EMP_TVERBAINT union all select "
+        "BDCODEMP, BDCODCOL, BDREFTOMADOR, BDCODVER, BDREFVFT, BDVALVFT from KRHF_EMP_TVERBATOMINT)",
+        "");
     const auto folha = [](int prTipo, TRescisaoCalcBanco prRescisao, const char* prPgto, const char* prChaveData) {
         TTabelasCalculoBanco t{
             prTipo, folhaMes, "BDREFFN", "", prRescisao, prPgto, "", "H.BDSALBASEFN",
@@ -114,17 +141,20 @@ const std::vector<TTabelasCalculoBanco>& TabelasCalculoBanco() {
             SomaBanco({"BDINSSFN", "BDINSS13FN", "BDINSSFEFOLFN"}), "H.BDALIQIRRFFN", prChaveData, "", "", "",
             folhaVerbas, "V.BDREFFN = H.BDREFFN", "V.BDVALVFN", "V.BDREFVFN"};
         t.VerbasLiquido = "VW_UNION_FN_TOMADOR_VERBAS";
+        t.RefMaiorVerba = "V.BDREFMAXVFN";
         return t;
     };
     const auto complementar = [](int prTipo, const std::string& prTabela, TRescisaoCalcBanco prRescisao,
                                  const char* prLiquido, const std::string& prVerbas, const char* prValor,
-                                 const char* prRef) {
-        return TTabelasCalculoBanco{
+                                 const char* prRef, const char* prRefMaior) {
+        TTabelasCalculoBanco t{
             prTipo, prTabela, "BDREFFN", "", prRescisao, "H.BDDATAPAGFC", prLiquido, "H.BDSALBASEFC",
             SomaBanco({"BDBINSSFC", "BDBINSS13FC", "BDBINSSFEFOLFC"}), SomaBanco({"BDBFGTSFC", "BDBFGTS13FC", "BDBFGTSFEFC"}),
             SomaBanco({"BDBIRRFFC", "BDBIRRF13FC"}), SomaBanco({"BDFGTSFC", "BDFGTS13FC", "BDFGTSFEFC"}),
             SomaBanco({"BDINSSFC", "BDINSS13FC", "BDINSSFEFOLFC"}), "0", "H.BDDATAPAGFC", "", "", "", prVerbas,
             "V.BDREFFN = H.BDREFFN and V.BDDATAPAGFC = H.BDDATAPAGFC", prValor, prRef};
+        t.RefMaiorVerba = prRefMaior;
+        return t;
     };
     static const std::vector<TTabelasCalculoBanco> tabelas = {
         folha(1, rcbSemRescisao, "H.BDDATAPGTOFN", ""),
@@ -147,7 +177,8 @@ const std::vector<TTabelasCalculoBanco>& TabelasCalculoBanco() {
         {6, "KRHF_EMP_TADSAL", "BDREFAD", "", rcbIndiferente, "H.BDDATAAD", "H.BDVALORAD", "H.BDSALBASEAD", "0", "0",
          SomaBanco({"BDBASEIRAD"}), "0", "0", "0", "H.BDDATAAD", "", "", "", "KRHF_EMP_TVERBAAD",
          "V.BDDATAAD = H.BDDATAAD", "V.BDVALVAD", "V.BDREFVAD"},
-        complementar(7, complementarMes, rcbSemRescisao, "H.BDLIQUIDO", complementarVerbas, "V.BDVALVFN", "V.BDREFVFN"),
+        complementar(7, complementarMes, rcbSemRescisao, "H.BDLIQUIDO", complementarVerbas, "V.BDVALVFN", "V.BDREFVFN",
+                     "V.BDREFMAXVFN"),
         {8, "KRHF_EMP_TFOLHAAVULSA", "", "BDDATAFA", rcbIndiferente, "coalesce(H.BDDATAPGTOFA, H.BDDATAFA)",
          "H.BDLIQUIDO", "H.BDSALBASEFA", SomaBanco({"BDBINSSFA", "BDBINSS13FA", "BDBINSSFEFOLFA"}),
          SomaBanco({"BDBFGTSFA", "BDBFGTS13FA", "BDBFGTSFEFA"}), SomaBanco({"BDBIRRFFA", "BDBIRRF13FA"}),
@@ -155,13 +186,19 @@ const std::vector<TTabelasCalculoBanco>& TabelasCalculoBanco() {
          "H.BDDATAFA", "H.BDCODTCA", "", "", "KRHF_EMP_TVERBAFA", "V.BDCODTCA = H.BDCODTCA and V.BDDATAFA = H.BDDATAFA",
          "V.BDVALVFA", "V.BDREFVFA"},
         folha(9, rcbDaRescisao, "coalesce(RS.BDDATAPAGRESCISAO, H.BDDATAPGTOFN)", "RS.BDDATARESCISAO"),
-        complementar(14, complementarMes, rcbDaRescisao, "H.BDLIQUIDO", complementarVerbas, "V.BDVALVFN", "V.BDREFVFN"),
-        {15, "KRHF_EMP_TFOLHAINT", "BDREFFN", "", rcbIndiferente, "H.BDDATAPGTOFN", "H.BDLIQUIDO", "H.BDSALBASEFN",
-         SomaBanco({"BDBINSSFN", "BDBINSS13FN", "BDBINSSFEFOLFN"}), SomaBanco({"BDBFGTSFN", "BDBFGTS13FN", "BDBFGTSFEFN"}),
-         SomaBanco({"BDBIRRFFN", "BDBIRRF13FN"}), SomaBanco({"BDFGTSFN", "BDFGTS13FN", "BDFGTSFEFN"}),
-         SomaBanco({"BDINSSFN", "BDINSS13FN", "BDINSSFEFOLFN"}), "0", "", "", "", "", "KRHF_EMP_TVERBAINT",
-         "V.BDREFFN = H.BDREFFN", "V.BDVALVFN", "V.BDREFVFN"},
-        complementar(16, "KRHF_EMP_TFOLHACOMPINT", rcbIndiferente, "", "KRHF_EMP_TVERBAFCINT", "V.BDVALVFC", "V.BDREFVFC"),
+        complementar(14, complementarMes, rcbDaRescisao, "H.BDLIQUIDO", complementarVerbas, "V.BDVALVFN", "V.BDREFVFN",
+                     "V.BDREFMAXVFN"),
+        [] {
+            TTabelasCalculoBanco t{
+                15, intermitenteMes, "BDREFFN", "", rcbIndiferente, "H.BDDATAPGTOFN", "H.BDLIQUIDO", "H.BDSALBASEFN",
+                SomaBanco({"BDBINSSFN", "BDBINSS13FN", "BDBINSSFEFOLFN"}),
+                SomaBanco({"BDBFGTSFN", "BDBFGTS13FN", "BDBFGTSFEFN"}), SomaBanco({"BDBIRRFFN", "BDBIRRF13FN"}),
+                SomaBanco({"BDFGTSFN", "BDFGTS13FN", "BDFGTSFEFN"}), SomaBanco({"BDINSSFN", "BDINSS13FN", "BDINSSFEFOLFN"}),
+                "0", "", "", "", "", intermitenteVerbas, "V.BDREFFN = H.BDREFFN", "V.BDVALVFN", "V.BDREFVFN"};
+            t.RefMaiorVerba = "V.BDREFMAXVFN";
+            return t;
+        }(),
+        complementar(16, "KRHF_EMP_TFOLHACOMPINT", rcbIndiferente, "", "KRHF_EMP_TVERBAFCINT", "V.BDVALVFC", "V.BDREFVFC", ""),
     };
     return tabelas;
 }
@@ -534,19 +571,23 @@ std::string TDaoVerbaBanco::GetSQL(const TFiltroBanco& prFiltro) {
     const std::string R = SqlIntBanco(prFiltro.Referencia);
     std::string DI, DF;
     MesSqlBanco(prFiltro.Referencia, DI, DF);
+    const std::string colF = FiltroColBanco("F", prFiltro);
     // The items of each kind's stored calculations (U), then what every item reads.
     std::string u;
     for (const TTabelasCalculoBanco* t : tabelas)
         u += std::string(u.empty() ? "" : " union all ") + "select V.BDCODEMP, V.BDCODCOL, V.BDCODVER, cast(" +
-             t->RefVerba + " as numeric(18, 4)) BDREFV, cast(" + t->ValorVerba + " as numeric(18, 4)) BDVALOR, " +
-             ChaveCalculoSqlBanco(*t) + " from " + t->Tabela + " H join " + t->TabelaVerbas +
+             t->RefVerba + " as numeric(18, 4)) BDREFV, cast(" +
+             (t->RefMaiorVerba.empty() ? t->RefVerba : t->RefMaiorVerba) + " as numeric(18, 4)) BDREFMAIOR, cast(" +
+             t->ValorVerba + " as numeric(18, 4)) BDVALOR, " + ChaveCalculoSqlBanco(*t) + " from " +
+             ComFiltroBanco(t->Tabela, R, colF) + " H join " + ComFiltroBanco(t->TabelaVerbas, R, colF) +
              " V on (V.BDCODEMP = H.BDCODEMP and V.BDCODCOL = H.BDCODCOL and " + t->JuncaoVerbas + ")" +
              JuncaoRescisaoBanco(*t) + " where " + CompetenciaBanco(*t, R, DI, DF) + " and " +
              FiltroColBanco("H", prFiltro) + SemRescisaoBanco(*t);
     // Company, provider, employee, the stored calculation, then item type, display order, code.
     return "select U.BDCODEMP, 0 BDCODTER, U.BDCODCOL, U.BDCODVER, VER.BDDESCVER, VER.BDCLAVER, "
            "coalesce(VER.BDORDEMVER, 0) BDORDEMVER, coalesce(VR.BDTIPOCODVER, 0) BDTIPOCODVER, "
-           "coalesce(VR.BDTIPOREFVER, 0) BDTIPOREFVER, U.BDREFV, U.BDVALOR, U.BDTIPOCALC, U.BDCHAVEDATA, "
+           "coalesce(VR.BDTIPOREFVER, 0) BDTIPOREFVER, case when VR.BDTIPOREFVER = 4 then U.BDREFMAIOR else U.BDREFV "
+           "end BDREFV, U.BDVALOR, U.BDTIPOCALC, U.BDCHAVEDATA, "
            "U.BDCHAVENUM from (" + u + ") U join KRH_BASE_TVERBAS VER on (VER.BDCODVER = U.BDCODVER)"
            " left join (select X.BDCODVER, coalesce(max(case when X.BDREFVER <= " + R + " then X.BDREFVER end), "
            "min(X.BDREFVER)) BDREFVER from KRH_BASE_TVERBAS_REF X group by X.BDCODVER) VV on (VV.BDCODVER = "
@@ -598,7 +639,8 @@ std::string TDaoCalculoBanco::GetSQL(const TFiltroBanco& prFiltro) {
             !t->Liquido.empty() ? t->Liquido
                                 : "(select sum(case VR.BDTIPOCODVER when 0 then " + t->ValorVerba + " when 1 then -" +
                                       t->ValorVerba + " else 0 end) from " +
-                                      (t->VerbasLiquido.empty() ? t->TabelaVerbas : t->VerbasLiquido) +
+                                      ComFiltroBanco(t->VerbasLiquido.empty() ? t->TabelaVerbas : t->VerbasLiquido, R,
+                                                     FiltroColBanco("F", prFiltro)) +
                                       " V join KRH_BASE_TVERBAS_REF VR on (" + VerbaVigenteBanco("VR", "V.BDCODVER", R) +
                                       ") where V.BDCODEMP = H.BDCODEMP and V.BDCODCOL = H.BDCODCOL and " +
                                       t->JuncaoVerbas + ")";
@@ -607,7 +649,8 @@ std::string TDaoCalculoBanco::GetSQL(const TFiltroBanco& prFiltro) {
              " BDLIQUIDO, " + dinheiro(t->SalBase) + " BDSALBASE, " + dinheiro(t->BINSS) + " BDBINSS, " +
              dinheiro(t->BFGTS) + " BDBFGTS, " + dinheiro(t->BIRRF) + " BDBIRRF, " + dinheiro(t->FGTS) + " BDFGTS, " +
              dinheiro(t->INSS) + " BDINSS, " + dinheiro(t->AliqIRRF, 4) + " BDALIQIRRF, " + data(t->IniFer) +
-             " BDINIFER, " + data(t->FimFer) + " BDFIMFER, " + ChaveCalculoSqlBanco(*t) + " from " + t->Tabela + " H" +
+             " BDINIFER, " + data(t->FimFer) + " BDFIMFER, " + ChaveCalculoSqlBanco(*t) + " from " +
+             ComFiltroBanco(t->Tabela, R, FiltroColBanco("F", prFiltro)) + " H" +
              JuncaoRescisaoBanco(*t) + " where " + CompetenciaBanco(*t, R, DI, DF) + " and " +
              FiltroColBanco("H", prFiltro) + SemRescisaoBanco(*t);
     }

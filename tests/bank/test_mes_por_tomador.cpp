@@ -25,41 +25,68 @@ using namespace ondrel::test;
 
 namespace {
 
-// The whole employee and his split twin, for the month's payroll and for the termination.
-constexpr int kInteiro = 10, kTomadores = 11, kInteiroResc = 12, kTomadoresResc = 13;
+// The whole employee and his split twin: for the month's payroll, for the termination, for a
+// complementary payroll of the month paid on 20 April and for an intermittent payroll.
+constexpr int kInteiro = 10, kTomadores = 11, kInteiroResc = 12, kTomadoresResc = 13, kInteiroComp = 14,
+              kTomadoresComp = 15, kInteiroInt = 16, kTomadoresInt = 17;
 
-// One pair: the same person twice, the month whole for one and split for the other.
-void ParMesPorTomador(std::vector<std::string>& s, int prInteiro, int prTomadores, const std::string& prNome) {
+// The tables of a kind of payroll in its two forms and how their columns end.
+struct TFormasFolha {
+    const char *Folha, *Verbas, *FolhaTomador, *VerbasTomador;
+    const char *Sufixo, *SufixoTomador;   // of the payroll's columns: FN/FT, FC/FC
+    const char* Chave;                    // more key columns and their values, or ""
+};
+const TFormasFolha kNormal{"KRHF_EMP_TFOLHANORMAL", "KRHF_EMP_TVERBAFN", "KRHF_EMP_TFOLHATOMADOR",
+                           "KRHF_EMP_TVERBATOMADOR", "FN", "FT", ""};
+const TFormasFolha kComplementar{"KRHF_EMP_TFOLHACOMP", "KRHF_EMP_TVERBAFC", "KRHF_EMP_TFOLTOMCOMP",
+                                 "KRHF_EMP_TVERBAFCTOMADOR", "FC", "FC", "BDDATAPAGFC"};
+const TFormasFolha kIntermitente{"KRHF_EMP_TFOLHAINT", "KRHF_EMP_TVERBAINT", "KRHF_EMP_TFOLHATOMINT",
+                                 "KRHF_EMP_TVERBATOMINT", "FN", "FT", ""};
+
+// One pair: the same person twice, the month whole for one and split between two service takers
+// for the other, each taker with the contract's salary and its own share of the bases and items.
+void ParMesPorTomador(std::vector<std::string>& s, const TFormasFolha& f, int prInteiro, int prTomadores,
+                      const std::string& prNome) {
     for (int c : {prInteiro, prTomadores}) {
         s.push_back(ColBanco(1, c, prNome, "714.602.380-01"));
         s.push_back(ContaBanco(1, c, 1, 10, "4242", "4", 1));
     }
-    const std::string e = "1, " + IntToStr(prInteiro), t = "1, " + IntToStr(prTomadores);
-    s.push_back("insert into KRHF_EMP_TFOLHANORMAL (BDCODEMP, BDCODCOL, BDREFFN, BDDATAPGTOFN, BDSALBASEFN, BDBINSSFN, "
-                "BDINSSFN, BDBFGTSFN, BDFGTSFN, BDBIRRFFN, BDIRRFFN) values (" + e +
-                ", 202403, '2024-04-05', 3000, 3000, 270, 3000, 240, 2730, 20.48)");
-    const auto verba = [&](const std::string& prQuem, int prCod, const char* prRef, const char* prVal) {
-        s.push_back("insert into KRHF_EMP_TVERBAFN (BDCODEMP, BDCODCOL, BDREFFN, BDCODVER, BDREFVFN, BDVALVFN) values (" +
-                    prQuem + ", 202403, " + IntToStr(prCod) + ", " + prRef + ", " + prVal + ")");
+    const bool comp = *f.Chave != 0;
+    const std::string chave = comp ? ", BDDATAPAGFC" : "", valorChave = comp ? ", '2024-04-20'" : "";
+    const std::string pgto = comp ? "" : std::string(", BDDATAPGTO") + f.Sufixo, valorPgto = comp ? "" : ", '2024-04-05'";
+    const std::string v = f.Sufixo[1] == 'N' ? "VFN" : "VFC", vt = f.SufixoTomador[1] == 'T' ? "VFT" : "VFC";
+    const auto colunas = [](const char* prSuf) {
+        std::string r;
+        for (const char* c : {"BDSALBASE", "BDBINSS", "BDINSS", "BDBFGTS", "BDFGTS", "BDBIRRF", "BDIRRF"})
+            r += std::string(", ") + c + prSuf;
+        return r;
     };
-    verba(e, 100, "30", "3000");
-    verba(e, 101, "15", "150");
-    verba(e, 210, "9", "270");
-    verba(e, 211, "7.5", "20.48");
-    // Two takers: each keeps the contract's salary and its own share of the bases and items.
+    const std::string e = "1, " + IntToStr(prInteiro), t = "1, " + IntToStr(prTomadores);
+    s.push_back(std::string("insert into ") + f.Folha + " (BDCODEMP, BDCODCOL, BDREFFN" + chave + pgto +
+                colunas(f.Sufixo) + ") values (" + e + ", 202403" + valorChave + valorPgto +
+                ", 3000, 3000, 270, 3000, 240, 2730, 20.48)");
+    const auto verba = [&](int prCod, const char* prRef, const char* prVal) {
+        s.push_back(std::string("insert into ") + f.Verbas + " (BDCODEMP, BDCODCOL, BDREFFN" + chave + ", BDCODVER, BDREF" +
+                    v + ", BDVAL" + v + ") values (" + e + ", 202403" + valorChave + ", " + IntToStr(prCod) + ", " +
+                    prRef + ", " + prVal + ")");
+    };
+    verba(100, "30", "3000");
+    verba(101, "15", "150");
+    verba(210, "9", "270");
+    verba(211, "7.5", "20.48");
     const auto tomador = [&](int prOrdem, const char* prBase, const char* prINSS, const char* prFGTS,
                              const char* prBaseIR, const char* prIR) {
-        s.push_back("insert into KRHF_EMP_TFOLHATOMADOR (BDCODEMP, BDCODCOL, BDREFTOMADOR, BDORDEM, BDDATAPGTOFT, "
-                    "BDSALBASEFT, BDBINSSFT, BDINSSFT, BDBFGTSFT, BDFGTSFT, BDBIRRFFT, BDIRRFFT) values (" + t + ", 202403, " +
-                    IntToStr(prOrdem) + ", '2024-04-05', 3000, " + prBase + ", " + prINSS + ", " + prBase + ", " + prFGTS +
-                    ", " + prBaseIR + ", " + prIR + ")");
+        s.push_back(std::string("insert into ") + f.FolhaTomador + " (BDCODEMP, BDCODCOL, BDREFTOMADOR, BDORDEM" + chave +
+                    (comp ? "" : ", BDDATAPGTOFT") + colunas(f.SufixoTomador) + ") values (" + t + ", 202403, " +
+                    IntToStr(prOrdem) + valorChave + valorPgto + ", 3000, " + prBase + ", " + prINSS + ", " + prBase +
+                    ", " + prFGTS + ", " + prBaseIR + ", " + prIR + ")");
     };
     tomador(1, "2000", "180", "160", "1820", "13.65");
     tomador(2, "1000", "90", "80", "910", "6.83");
     const auto verbaTomador = [&](int prOrdem, int prCod, const char* prRef, const char* prVal) {
-        s.push_back("insert into KRHF_EMP_TVERBATOMADOR (BDCODEMP, BDCODCOL, BDREFTOMADOR, BDORDEM, BDCODVER, BDREFVFT, "
-                    "BDVALVFT) values (" + t + ", 202403, " + IntToStr(prOrdem) + ", " + IntToStr(prCod) + ", " + prRef +
-                    ", " + prVal + ")");
+        s.push_back(std::string("insert into ") + f.VerbasTomador + " (BDCODEMP, BDCODCOL, BDREFTOMADOR, BDORDEM" +
+                    chave + ", BDCODVER, BDREF" + vt + ", BDVAL" + vt + ") values (" + t + ", 202403, " +
+                    IntToStr(prOrdem) + valorChave + ", " + IntToStr(prCod) + ", " + prRef + ", " + prVal + ")");
     };
     verbaTomador(1, 100, "20", "2000");
     verbaTomador(1, 101, "10", "100");
@@ -76,8 +103,10 @@ std::vector<std::string> DadosMesPorTomador() {
     // INSS and IRRF whose references are each taker's rate.
     VerbaBanco(s, 210, "INSS mensal", 1, 12, 4);
     VerbaBanco(s, 211, "IRRF mensal", 1, 13, 4);
-    ParMesPorTomador(s, kInteiro, kTomadores, "Igor Gemeo");
-    ParMesPorTomador(s, kInteiroResc, kTomadoresResc, "Iara Gemea");
+    ParMesPorTomador(s, kNormal, kInteiro, kTomadores, "Igor Gemeo");
+    ParMesPorTomador(s, kNormal, kInteiroResc, kTomadoresResc, "Iara Gemea");
+    ParMesPorTomador(s, kComplementar, kInteiroComp, kTomadoresComp, "Ivan Gemeo");
+    ParMesPorTomador(s, kIntermitente, kInteiroInt, kTomadoresInt, "Ines Gemea");
     for (int c : {kInteiroResc, kTomadoresResc})
         s.push_back("insert into KRH_EMP_TRESCISAO (BDCODEMP, BDCODCOL, BDDATARESCISAO, BDDATAPAGRESCISAO) values (1, " +
                     IntToStr(c) + ", '2024-03-15', '2024-03-25')");
@@ -167,18 +196,20 @@ TEST_F(MesPorTomadorTest, ASplitMonthGivesTheWholeTwinsFigures) {
         };
     };
     // The printed payslip items of the month.
-    const auto impressos = [](int prCol) {
+    const auto impressos = [](int prTipoFolha) {
+        return [prTipoFolha](int prCol) {
         TComponent o;
         auto* m = TVerbasMGR::CreateMgr(&o, false);
         std::string s;
-        if (!m->GetImpressaoVerbasFolha("BDCODEMP = 1", "BDCODCOL = " + IntToStr(prCol), false, 0, 0, 202403, 202403,
-                                        0, 0, 0, 0, 202403))
+        if (!m->GetImpressaoVerbasFolha("BDCODEMP = 1", "BDCODCOL = " + IntToStr(prCol), false, 0, prTipoFolha, 202403,
+                                        202403, 0, 0, 0, 0, 202403))
             return s;
         TClientDataSet& ds = *m->GetClientDataSet();
         for (ds.First(); !ds.Eof(); ds.Next())
             s += " " + ds.FieldByName("BDCODVER").AsString() + "|" + ds.FieldByName("BDREFV").AsString() + "|" +
                  ds.FieldByName("BDVALV").AsString() + "|" + ds.FieldByName("BDSUMVALV").AsString();
         return s;
+        };
     };
     // The other contract's totals an autonomous worker's calculation reads, and whether it is
     // listed as a contract without calculation.
@@ -194,6 +225,14 @@ TEST_F(MesPorTomadorTest, ASplitMonthGivesTheWholeTwinsFigures) {
         return s + (m->IsEmpty() ? "calculado" : "sem cálculo");
     };
 
+    // The net of the month's paid lines that the cash breakdown adds up.
+    const auto moedas = [](int prCol) {
+        std::unique_ptr<TSQLMGR> q(TSQLMGR::CreateMgr(nullptr));
+        q->CommandText("select count(*) LINHAS, sum(BDPROVENTO) - sum(BDDESCONTO) BDLIQUIDO from "
+                       "KRHF_SP_CONS_CALC_FOLHANORMAL('BDCODEMP = 1', 'BDCODCOL = " + IntToStr(prCol) + "', 202403)",
+                       0);
+        return q->FieldByName("LINHAS").AsString() + " " + CurrToStrDot(q->FieldByName("BDLIQUIDO").AsCurrency());
+    };
     struct Caso {
         const char* Leitor;
         int Inteiro, Tomadores;
@@ -208,8 +247,15 @@ TEST_F(MesPorTomadorTest, ASplitMonthGivesTheWholeTwinsFigures) {
         {"CNAB 240, rescisão", kInteiroResc, kTomadoresResc, pagamento(9)},
         {"holerite Itaú, folha", kInteiro, kTomadores, holerite(1)},
         {"holerite Itaú, rescisão", kInteiroResc, kTomadoresResc, holerite(9)},
-        {"itens impressos do holerite", kInteiro, kTomadores, impressos},
+        {"leitores do banco, complementar", kInteiroComp, kTomadoresComp, leitores(7)},
+        {"CNAB 240, complementar", kInteiroComp, kTomadoresComp, pagamento(7)},
+        {"holerite Itaú, complementar", kInteiroComp, kTomadoresComp, holerite(7)},
+        {"leitores do banco, intermitente", kInteiroInt, kTomadoresInt, leitores(15)},
+        {"CNAB 240, intermitente", kInteiroInt, kTomadoresInt, pagamento(15)},
+        {"itens impressos do holerite", kInteiro, kTomadores, impressos(0)},
+        {"itens impressos do holerite, complementar", kInteiroComp, kTomadoresComp, impressos(1)},
         {"totais de outro contrato do CPF", kInteiro, kTomadores, outroContrato},
+        {"células de moedas do líquido", kInteiro, kTomadores, moedas},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.Leitor);
