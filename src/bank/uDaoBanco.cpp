@@ -31,8 +31,9 @@ struct TTabelasCalculoBanco {
     std::string IniFer, FimFer;   // the vacation's own enjoyment; empty: the month's first vacation
     std::string TabelaVerbas, JuncaoVerbas, ValorVerba, RefVerba;
     // The items the net adds up, when not TabelaVerbas; the greatest reference of an item read
-    // over several rows (a percentage is its rate, not a sum), when not RefVerba.
-    std::string VerbasLiquido = {}, RefMaiorVerba = {};
+    // over several rows (a percentage is its rate, not a sum), when not RefVerba; the stored
+    // calculations with their key columns only, for the items, when not Tabela.
+    std::string VerbasLiquido = {}, RefMaiorVerba = {}, TabelaChaves = {};
 };
 
 // In a kind's Tabela and TabelaVerbas, what the run's filter stands for: its competence and its
@@ -86,6 +87,14 @@ std::string MesInteiroOuPorTomadorBanco(const char* prInteira, const char* prTom
            " and " + kColBanco + ") X group by BDCODEMP, BDCODCOL, BDREFFN" + prChave + ")";
 }
 
+// The months of MesInteiroOuPorTomadorBanco with their key columns alone, each once.
+std::string ChavesDoMesBanco(const char* prInteira, const char* prTomador, const char* prChave) {
+    return std::string("(select F.BDCODEMP, F.BDCODCOL, F.BDREFFN") + prChave + " from " + prInteira +
+           " F where F.BDREFFN = " + kRefBanco + " and " + kColBanco + " union select F.BDCODEMP, F.BDCODCOL, "
+           "F.BDREFTOMADOR" + prChave + " from " + prTomador + " F where F.BDREFTOMADOR = " + kRefBanco + " and " +
+           kColBanco + ")";
+}
+
 // The pay items of a payroll month read through the union of its two forms (prUniao, its month
 // in BDREFFN), selected by the run's competence and employees, one row per item: its value and
 // reference summed over the service takers, and its greatest reference (BDREFMAXVFN).
@@ -122,7 +131,13 @@ const std::vector<TTabelasCalculoBanco>& TabelasCalculoBanco() {
          "BDBIRRF13FC", "BDFGTSFC", "BDFGTS13FC", "BDFGTSFEFC", "BDINSSFC", "BDINSS13FC", "BDINSSFEFOLFC",
          "BDLIQUIDO"},
         ", BDDATAPAGFC");
-    static const std::string complementarVerbas = VerbasDoMesBanco("VW_UNION_FC_TOMADOR_VERBAS", ", F.BDDATAPAGFC");
+    // (The complement's items as VW_UNION_FC_TOMADOR_VERBAS gives them, without the join to their
+    // payroll row that gives that view the complement's months.)
+    static const std::string complementarVerbas = VerbasDoMesBanco(
+        "(select BDCODEMP, BDCODCOL, BDREFFN, BDDATAPAGFC, BDCODVER, BDREFVFC BDREFVFN, BDVALVFC BDVALVFN from "
+        "KRHF_EMP_TVERBAFC union all select BDCODEMP, BDCODCOL, BDREFTOMADOR, BDDATAPAGFC, BDCODVER, BDREFVFC, "
+        "BDVALVFC from KRHF_EMP_TVERBAFCTOMADOR)",
+        ", F.BDDATAPAGFC");
     static const std::string intermitenteMes = MesInteiroOuPorTomadorBanco(
         "KRHF_EMP_TFOLHAINT", "KRHF_EMP_TFOLHATOMINT", "FN", "FT", "BDSALBASEFN", "BDDATAPGTOFN", "",
         {"BDBINSSFN", "BDBINSS13FN", "BDBINSSFEFOLFN", "BDBFGTSFN", "BDBFGTS13FN", "BDBFGTSFEFN", "BDBIRRFFN",
@@ -142,6 +157,7 @@ const std::vector<TTabelasCalculoBanco>& TabelasCalculoBanco() {
             folhaVerbas, "V.BDREFFN = H.BDREFFN", "V.BDVALVFN", "V.BDREFVFN"};
         t.VerbasLiquido = "VW_UNION_FN_TOMADOR_VERBAS";
         t.RefMaiorVerba = "V.BDREFMAXVFN";
+        t.TabelaChaves = ChavesDoMesBanco("KRHF_EMP_TFOLHANORMAL", "KRHF_EMP_TFOLHATOMADOR", "");
         return t;
     };
     const auto complementar = [](int prTipo, const std::string& prTabela, TRescisaoCalcBanco prRescisao,
@@ -154,6 +170,7 @@ const std::vector<TTabelasCalculoBanco>& TabelasCalculoBanco() {
             SomaBanco({"BDINSSFC", "BDINSS13FC", "BDINSSFEFOLFC"}), "0", "H.BDDATAPAGFC", "", "", "", prVerbas,
             "V.BDREFFN = H.BDREFFN and V.BDDATAPAGFC = H.BDDATAPAGFC", prValor, prRef};
         t.RefMaiorVerba = prRefMaior;
+        if (*prRefMaior) t.TabelaChaves = ChavesDoMesBanco("KRHF_EMP_TFOLHACOMP", "KRHF_EMP_TFOLTOMCOMP", ", F.BDDATAPAGFC");
         return t;
     };
     static const std::vector<TTabelasCalculoBanco> tabelas = {
@@ -196,6 +213,7 @@ const std::vector<TTabelasCalculoBanco>& TabelasCalculoBanco() {
                 SomaBanco({"BDFGTSFN", "BDFGTS13FN", "BDFGTSFEFN"}), SomaBanco({"BDINSSFN", "BDINSS13FN", "BDINSSFEFOLFN"}),
                 "0", "", "", "", "", intermitenteVerbas, "V.BDREFFN = H.BDREFFN", "V.BDVALVFN", "V.BDREFVFN"};
             t.RefMaiorVerba = "V.BDREFMAXVFN";
+            t.TabelaChaves = ChavesDoMesBanco("KRHF_EMP_TFOLHAINT", "KRHF_EMP_TFOLHATOMINT", "");
             return t;
         }(),
         complementar(16, "KRHF_EMP_TFOLHACOMPINT", rcbIndiferente, "", "KRHF_EMP_TVERBAFCINT", "V.BDVALVFC", "V.BDREFVFC", ""),
@@ -579,7 +597,8 @@ std::string TDaoVerbaBanco::GetSQL(const TFiltroBanco& prFiltro) {
              t->RefVerba + " as numeric(18, 4)) BDREFV, cast(" +
              (t->RefMaiorVerba.empty() ? t->RefVerba : t->RefMaiorVerba) + " as numeric(18, 4)) BDREFMAIOR, cast(" +
              t->ValorVerba + " as numeric(18, 4)) BDVALOR, " + ChaveCalculoSqlBanco(*t) + " from " +
-             ComFiltroBanco(t->Tabela, R, colF) + " H join " + ComFiltroBanco(t->TabelaVerbas, R, colF) +
+             ComFiltroBanco(t->TabelaChaves.empty() ? t->Tabela : t->TabelaChaves, R, colF) + " H join " +
+             ComFiltroBanco(t->TabelaVerbas, R, colF) +
              " V on (V.BDCODEMP = H.BDCODEMP and V.BDCODCOL = H.BDCODCOL and " + t->JuncaoVerbas + ")" +
              JuncaoRescisaoBanco(*t) + " where " + CompetenciaBanco(*t, R, DI, DF) + " and " +
              FiltroColBanco("H", prFiltro) + SemRescisaoBanco(*t);

@@ -17,6 +17,8 @@
 #include "bank/uExportacaoCNAB240Itau.h"
 #include "framework/Classes.h"
 #include "payitems/uVerbasDBMGR.h"
+#include "core/uUtil_RH.h"
+#include "people/uColaborador.h"
 #include "people/uTerc_MVincDBMGR.h"
 #include "support/LayoutReader.h"
 
@@ -233,6 +235,19 @@ TEST_F(MesPorTomadorTest, ASplitMonthGivesTheWholeTwinsFigures) {
                        0);
         return q->FieldByName("LINHAS").AsString() + " " + CurrToStrDot(q->FieldByName("BDLIQUIDO").AsCurrency());
     };
+    // The calculation's selection of the employees with a normal payroll of the month (as a
+    // complementary payroll selects them).
+    const auto comFolha = [](int prCol) {
+        TParCalculo f;
+        f.wFiltraFolhaNormal = 1;
+        TTabelasCalculo t;
+        t.wColcon = 1;
+        std::unique_ptr<TSQLMGR> q(TSQLMGR::CreateMgr(nullptr));
+        q->CommandText(TColaborador::SQLConsultaColaboradores("202403", "BDCODEMP = 1", "BDCODCOL = " + IntToStr(prCol),
+                                                              "", "", "", t, f),
+                       0);
+        return std::string(q->IsEmpty() ? "fora" : "selecionado");
+    };
     struct Caso {
         const char* Leitor;
         int Inteiro, Tomadores;
@@ -256,6 +271,7 @@ TEST_F(MesPorTomadorTest, ASplitMonthGivesTheWholeTwinsFigures) {
         {"itens impressos do holerite, complementar", kInteiroComp, kTomadoresComp, impressos(1)},
         {"totais de outro contrato do CPF", kInteiro, kTomadores, outroContrato},
         {"células de moedas do líquido", kInteiro, kTomadores, moedas},
+        {"seleção do cálculo: com folha normal do mês", kInteiro, kTomadores, comFolha},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.Leitor);
