@@ -1,9 +1,12 @@
 // A month stored split by service taker is paid, shown and summed like the same month stored
 // whole: beside the bank fixture, twins with the same name, CPF and account and the same March
-// 2024, one stored whole (KRHF_EMP_TFOLHANORMAL) and one only split between two takers
-// (KRHF_EMP_TFOLHATOMADOR, orders 1 and 2: salary 2,000.00 + 1,000.00 with INSS and IRRF under
-// each), and a second pair terminated in that month. Each reader gives the split employee his
-// whole twin's figures, once.
+// 2024, one stored whole and one only split between two takers (orders 1 and 2: salary 2,000.00
+// + 1,000.00, overtime hours, and INSS and IRRF whose references are the rate, under each), for
+// the normal payroll, a termination in that month, a complementary payroll and an intermittent
+// payroll. Each reader (the bank files' readers, the CNAB 240 payment and payslip files read back
+// by the bank's layout, the printed payslip items, an autonomous worker's other contract, the
+// cash breakdown's paid lines, the calculation's selection of employees with a payroll) gives the
+// split employee his whole twin's figures, once.
 #include <gtest/gtest.h>
 
 #include <functional>
