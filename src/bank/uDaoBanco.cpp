@@ -115,9 +115,9 @@ std::string ComFiltroBanco(std::string prTabela, const std::string& prRef, const
 
 const std::vector<TTabelasCalculoBanco>& TabelasCalculoBanco() {
     // The payroll adds the month's, the 13th-salary and the vacation-on-payroll parts; so do the
-    // complementary and separate payrolls. The normal, complementary and intermittent payrolls of
-    // a month are read whole or split by service taker, one row per employee and month (and
-    // payment date).
+    // complementary and separate payrolls. The normal, complementary and intermittent payrolls (and
+    // the intermittent payroll's complements) of a month are read whole or split by service taker,
+    // one row per employee and month (and payment date).
     static const std::string folhaMes = MesInteiroOuPorTomadorBanco(
         "KRHF_EMP_TFOLHANORMAL", "KRHF_EMP_TFOLHATOMADOR", "FN", "FT", "BDSALBASEFN", "BDDATAPGTOFN", "BDALIQIRRFFN",
         {"BDBINSSFN", "BDBINSS13FN", "BDBINSSFEFOLFN", "BDBFGTSFN", "BDBFGTS13FN", "BDBFGTSFEFN", "BDBIRRFFN",
@@ -148,6 +148,16 @@ const std::vector<TTabelasCalculoBanco>& TabelasCalculoBanco() {
         "(select BDCODEMP, BDCODCOL, BDREFFN, BDCODVER, BDREFVFN, BDVALVFN from KRHF_EMP_TVERBAINT union all select "
         "BDCODEMP, BDCODCOL, BDREFTOMADOR, BDCODVER, BDREFVFT, BDVALVFT from KRHF_EMP_TVERBATOMINT)",
         "");
+    static const std::string complementarIntMes = MesInteiroOuPorTomadorBanco(
+        "KRHF_EMP_TFOLHACOMPINT", "KRHF_EMP_TFOLTOMCOMPINT", "FC", "FC", "BDSALBASEFC", "", "",
+        {"BDBINSSFC", "BDBINSS13FC", "BDBINSSFEFOLFC", "BDBFGTSFC", "BDBFGTS13FC", "BDBFGTSFEFC", "BDBIRRFFC",
+         "BDBIRRF13FC", "BDFGTSFC", "BDFGTS13FC", "BDFGTSFEFC", "BDINSSFC", "BDINSS13FC", "BDINSSFEFOLFC"},
+        ", BDDATAPAGFC");
+    static const std::string complementarIntItens =
+        "(select BDCODEMP, BDCODCOL, BDREFFN, BDDATAPAGFC, BDCODVER, BDREFVFC BDREFVFN, BDVALVFC BDVALVFN from "
+        "KRHF_EMP_TVERBAFCINT union all select BDCODEMP, BDCODCOL, BDREFTOMADOR, BDDATAPAGFC, BDCODVER, BDREFVFC, "
+        "BDVALVFC from KRHF_EMP_TVERBAFCTOMINT)";
+    static const std::string complementarIntVerbas = VerbasDoMesBanco(complementarIntItens.c_str(), ", F.BDDATAPAGFC");
     const auto folha = [](int prTipo, TRescisaoCalcBanco prRescisao, const char* prPgto, const char* prChaveData) {
         TTabelasCalculoBanco t{
             prTipo, folhaMes, "BDREFFN", "", prRescisao, prPgto, "", "H.BDSALBASEFN",
@@ -216,7 +226,13 @@ const std::vector<TTabelasCalculoBanco>& TabelasCalculoBanco() {
             t.TabelaChaves = ChavesDoMesBanco("KRHF_EMP_TFOLHAINT", "KRHF_EMP_TFOLHATOMINT", "");
             return t;
         }(),
-        complementar(16, "KRHF_EMP_TFOLHACOMPINT", rcbIndiferente, "", "KRHF_EMP_TVERBAFCINT", "V.BDVALVFC", "V.BDREFVFC", ""),
+        [&] {
+            TTabelasCalculoBanco t = complementar(16, complementarIntMes, rcbIndiferente, "", complementarIntVerbas,
+                                                  "V.BDVALVFN", "V.BDREFVFN", "V.BDREFMAXVFN");
+            t.TabelaChaves = ChavesDoMesBanco("KRHF_EMP_TFOLHACOMPINT", "KRHF_EMP_TFOLTOMCOMPINT", ", F.BDDATAPAGFC");
+            t.VerbasLiquido = complementarIntItens;
+            return t;
+        }(),
     };
     return tabelas;
 }

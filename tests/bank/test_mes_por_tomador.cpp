@@ -2,11 +2,11 @@
 // whole: beside the bank fixture, twins with the same name, CPF and account and the same March
 // 2024, one stored whole and one only split between two takers (orders 1 and 2: salary 2,000.00
 // + 1,000.00, overtime hours, and INSS and IRRF whose references are the rate, under each), for
-// the normal payroll, a termination in that month, a complementary payroll and an intermittent
-// payroll. Each reader (the bank files' readers, the CNAB 240 payment and payslip files read back
-// by the bank's layout, the printed payslip items, an autonomous worker's other contract, the
-// cash breakdown's paid lines, the calculation's selection of employees with a payroll) gives the
-// split employee his whole twin's figures, once.
+// the normal payroll, a termination in that month, a complementary payroll, an intermittent
+// payroll and its complement. Each reader (the bank files' readers, the CNAB 240 payment and
+// payslip files read back by the bank's layout, the printed payslip items, an autonomous worker's
+// other contract, the cash breakdown's paid lines, the calculation's selection of employees with
+// a payroll) gives the split employee his whole twin's figures, once.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -31,9 +31,11 @@ using namespace ondrel::test;
 namespace {
 
 // The whole employee and his split twin: for the month's payroll, for the termination, for a
-// complementary payroll of the month paid on 20 April and for an intermittent payroll.
+// complementary payroll of the month paid on 20 April, for an intermittent payroll and for its
+// complement.
 constexpr int kInteiro = 10, kTomadores = 11, kInteiroResc = 12, kTomadoresResc = 13, kInteiroComp = 14,
-              kTomadoresComp = 15, kInteiroInt = 16, kTomadoresInt = 17;
+              kTomadoresComp = 15, kInteiroInt = 16, kTomadoresInt = 17, kInteiroCompInt = 18,
+              kTomadoresCompInt = 19;
 
 // The tables of a kind of payroll in its two forms and how their columns end.
 struct TFormasFolha {
@@ -45,6 +47,9 @@ const TFormasFolha kNormal{"KRHF_EMP_TFOLHANORMAL", "KRHF_EMP_TVERBAFN", "KRHF_E
                            "KRHF_EMP_TVERBATOMADOR", "FN", "FT", ""};
 const TFormasFolha kComplementar{"KRHF_EMP_TFOLHACOMP", "KRHF_EMP_TVERBAFC", "KRHF_EMP_TFOLTOMCOMP",
                                  "KRHF_EMP_TVERBAFCTOMADOR", "FC", "FC", "BDDATAPAGFC"};
+const TFormasFolha kComplementarIntermitente{"KRHF_EMP_TFOLHACOMPINT", "KRHF_EMP_TVERBAFCINT",
+                                             "KRHF_EMP_TFOLTOMCOMPINT", "KRHF_EMP_TVERBAFCTOMINT", "FC", "FC",
+                                             "BDDATAPAGFC"};
 const TFormasFolha kIntermitente{"KRHF_EMP_TFOLHAINT", "KRHF_EMP_TVERBAINT", "KRHF_EMP_TFOLHATOMINT",
                                  "KRHF_EMP_TVERBATOMINT", "FN", "FT", ""};
 
@@ -112,6 +117,7 @@ std::vector<std::string> DadosMesPorTomador() {
     ParMesPorTomador(s, kNormal, kInteiroResc, kTomadoresResc, "Iara Gemea");
     ParMesPorTomador(s, kComplementar, kInteiroComp, kTomadoresComp, "Ivan Gemeo");
     ParMesPorTomador(s, kIntermitente, kInteiroInt, kTomadoresInt, "Ines Gemea");
+    ParMesPorTomador(s, kComplementarIntermitente, kInteiroCompInt, kTomadoresCompInt, "Ivo Gemeo");
     for (int c : {kInteiroResc, kTomadoresResc})
         s.push_back("insert into KRH_EMP_TRESCISAO (BDCODEMP, BDCODCOL, BDDATARESCISAO, BDDATAPAGRESCISAO) values (1, " +
                     IntToStr(c) + ", '2024-03-15', '2024-03-25')");
@@ -270,6 +276,8 @@ TEST_F(MesPorTomadorTest, ASplitMonthGivesTheWholeTwinsFigures) {
         {"holerite Itaú, complementar", kInteiroComp, kTomadoresComp, holerite(7)},
         {"leitores do banco, intermitente", kInteiroInt, kTomadoresInt, leitores(15)},
         {"CNAB 240, intermitente", kInteiroInt, kTomadoresInt, pagamento(15)},
+        {"leitores do banco, complementar do intermitente", kInteiroCompInt, kTomadoresCompInt, leitores(16)},
+        {"CNAB 240, complementar do intermitente", kInteiroCompInt, kTomadoresCompInt, pagamento(16)},
         {"itens impressos do holerite", kInteiro, kTomadores, impressos(0)},
         {"itens impressos do holerite, complementar", kInteiroComp, kTomadoresComp, impressos(1)},
         {"totais de outro contrato do CPF", kInteiro, kTomadores, outroContrato},
