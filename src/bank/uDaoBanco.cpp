@@ -52,10 +52,11 @@ std::string VerbaVigenteBanco(const std::string& prAlias, const std::string& prV
 
 // One row per employee and month of a payroll stored whole (prInteira) or split by service taker
 // (prTomador, its month in BDREFTOMADOR), each form selected by the run's competence and
-// employees: the columns prColunas of the whole form summed over the takers (their names in the
-// split form end in prSufixoTomador where the whole form's end in prSufixo); the salary, the
-// payment date (empty: none) and the IRRF rate (empty: none; the split form does not keep it)
-// are the greatest; prChave adds key columns of both forms.
+// employees: the whole form's rows as they are, the split form's summed over the takers (the
+// columns prColunas of the whole form, whose names in the split form end in prSufixoTomador where
+// the whole form's end in prSufixo); its salary and payment date (empty: none) the greatest, its
+// IRRF rate (empty: none) empty, the split form not keeping it; prChave adds key columns of both
+// forms. (A month is stored in one form only: the whole rows need no sum.)
 std::string MesInteiroOuPorTomadorBanco(const char* prInteira, const char* prTomador, const char* prSufixo,
                                          const char* prSufixoTomador, const char* prSalario, const char* prPgto,
                                          const char* prAliq, std::initializer_list<const char*> prColunas,
@@ -68,41 +69,45 @@ std::string MesInteiroOuPorTomadorBanco(const char* prInteira, const char* prTom
     };
     std::string inteira = std::string("select F.BDCODEMP, F.BDCODCOL, F.BDREFFN") + prChave;
     std::string porTomador = std::string("select F.BDCODEMP, F.BDCODCOL, F.BDREFTOMADOR") + prChave;
-    std::string soma = std::string("select BDCODEMP, BDCODCOL, BDREFFN") + prChave;
-    const auto maior = [&](const std::string& c, const std::string& prDoTomador) {
-        inteira += ", " + c;
-        porTomador += ", " + prDoTomador;
-        soma += ", max(" + c + ") " + c;
-    };
-    if (*prPgto) maior(prPgto, tomador(prPgto));
-    maior(prSalario, tomador(prSalario));
-    if (*prAliq) maior(prAliq, "cast(null as double precision)");
-    for (const char* c : prColunas) {
-        inteira += std::string(", ") + c;
-        porTomador += ", " + tomador(c);
-        soma += std::string(", sum(") + c + ") " + c;
+    if (*prPgto) {
+        inteira += std::string(", F.") + prPgto;
+        porTomador += ", max(F." + tomador(prPgto) + ")";
     }
-    return "(" + soma + " from (" + inteira + " from " + prInteira + " F where F.BDREFFN = " + kRefBanco + " and " +
-           kColBanco + " union all " + porTomador + " from " + prTomador + " F where F.BDREFTOMADOR = " + kRefBanco +
-           " and " + kColBanco + ") X group by BDCODEMP, BDCODCOL, BDREFFN" + prChave + ")";
+    inteira += std::string(", F.") + prSalario;
+    porTomador += ", max(F." + tomador(prSalario) + ")";
+    if (*prAliq) {
+        inteira += std::string(", F.") + prAliq;
+        porTomador += ", cast(null as double precision)";
+    }
+    for (const char* c : prColunas) {
+        inteira += std::string(", F.") + c;
+        porTomador += ", sum(F." + tomador(c) + ")";
+    }
+    return "(" + inteira + " from " + prInteira + " F where F.BDREFFN = " + kRefBanco + " and " + kColBanco +
+           " union all " + porTomador + " from " + prTomador + " F where F.BDREFTOMADOR = " + kRefBanco + " and " +
+           kColBanco + " group by F.BDCODEMP, F.BDCODCOL, F.BDREFTOMADOR" + prChave + ")";
 }
 
 // The months of MesInteiroOuPorTomadorBanco with their key columns alone, each once.
 std::string ChavesDoMesBanco(const char* prInteira, const char* prTomador, const char* prChave) {
     return std::string("(select F.BDCODEMP, F.BDCODCOL, F.BDREFFN") + prChave + " from " + prInteira +
-           " F where F.BDREFFN = " + kRefBanco + " and " + kColBanco + " union select F.BDCODEMP, F.BDCODCOL, "
-           "F.BDREFTOMADOR" + prChave + " from " + prTomador + " F where F.BDREFTOMADOR = " + kRefBanco + " and " +
-           kColBanco + ")";
+           " F where F.BDREFFN = " + kRefBanco + " and " + kColBanco + " union all select distinct F.BDCODEMP, "
+           "F.BDCODCOL, F.BDREFTOMADOR" + prChave + " from " + prTomador + " F where F.BDREFTOMADOR = " + kRefBanco +
+           " and " + kColBanco + ")";
 }
 
-// The pay items of a payroll month read through the union of its two forms (prUniao, its month
-// in BDREFFN), selected by the run's competence and employees, one row per item: its value and
-// reference summed over the service takers, and its greatest reference (BDREFMAXVFN).
-std::string VerbasDoMesBanco(const char* prUniao, const char* prChave) {
-    return std::string("(select F.BDCODEMP, F.BDCODCOL, F.BDREFFN") + prChave +
-           ", F.BDCODVER, sum(F.BDREFVFN) BDREFVFN, max(F.BDREFVFN) BDREFMAXVFN, sum(F.BDVALVFN) BDVALVFN from " +
-           prUniao + " F where F.BDREFFN = " + kRefBanco + " and " + kColBanco +
-           " group by F.BDCODEMP, F.BDCODCOL, F.BDREFFN" + prChave + ", F.BDCODVER)";
+// The pay items of a payroll month stored whole (prInteira, its reference and value in prRef and
+// prValor) or split by service taker (prTomador, in prRefTomador and prValorTomador), selected by
+// the run's competence and employees, one row per item: the whole form's as they are, the split
+// form's value and reference summed over the takers; and the greatest reference (BDREFMAXVFN).
+std::string VerbasDoMesBanco(const char* prInteira, const char* prRef, const char* prValor, const char* prTomador,
+                             const char* prRefTomador, const char* prValorTomador, const char* prChave) {
+    return std::string("(select F.BDCODEMP, F.BDCODCOL, F.BDREFFN") + prChave + ", F.BDCODVER, F." + prRef +
+           " BDREFVFN, F." + prRef + " BDREFMAXVFN, F." + prValor + " BDVALVFN from " + prInteira +
+           " F where F.BDREFFN = " + kRefBanco + " and " + kColBanco + " union all select F.BDCODEMP, F.BDCODCOL, "
+           "F.BDREFTOMADOR" + prChave + ", F.BDCODVER, sum(F." + prRefTomador + "), max(F." + prRefTomador +
+           "), sum(F." + prValorTomador + ") from " + prTomador + " F where F.BDREFTOMADOR = " + kRefBanco + " and " +
+           kColBanco + " group by F.BDCODEMP, F.BDCODCOL, F.BDREFTOMADOR" + prChave + ", F.BDCODVER)";
 }
 
 // A kind's table with the run's filter put in.
@@ -124,20 +129,16 @@ const std::vector<TTabelasCalculoBanco>& TabelasCalculoBanco() {
          "BDBIRRF13FN", "BDBIRRFFEFN", "BDFGTSFN", "BDFGTS13FN", "BDFGTSFEFN", "BDINSSFN", "BDINSS13FN",
          "BDINSSFEFOLFN"},
         "");
-    static const std::string folhaVerbas = VerbasDoMesBanco("VW_UNION_FN_TOMADOR_VERBAS", "");
+    static const std::string folhaVerbas = VerbasDoMesBanco("KRHF_EMP_TVERBAFN", "BDREFVFN", "BDVALVFN",
+                                                            "KRHF_EMP_TVERBATOMADOR", "BDREFVFT", "BDVALVFT", "");
     static const std::string complementarMes = MesInteiroOuPorTomadorBanco(
         "KRHF_EMP_TFOLHACOMP", "KRHF_EMP_TFOLTOMCOMP", "FC", "FC", "BDSALBASEFC", "", "",
         {"BDBINSSFC", "BDBINSS13FC", "BDBINSSFEFOLFC", "BDBFGTSFC", "BDBFGTS13FC", "BDBFGTSFEFC", "BDBIRRFFC",
          "BDBIRRF13FC", "BDFGTSFC", "BDFGTS13FC", "BDFGTSFEFC", "BDINSSFC", "BDINSS13FC", "BDINSSFEFOLFC",
          "BDLIQUIDO"},
         ", BDDATAPAGFC");
-    // (The complement's items as VW_UNION_FC_TOMADOR_VERBAS gives them, without the join to their
-    // payroll row that gives that view the complement's months.)
     static const std::string complementarVerbas = VerbasDoMesBanco(
-        "(select BDCODEMP, BDCODCOL, BDREFFN, BDDATAPAGFC, BDCODVER, BDREFVFC BDREFVFN, BDVALVFC BDVALVFN from "
-        "KRHF_EMP_TVERBAFC union all select BDCODEMP, BDCODCOL, BDREFTOMADOR, BDDATAPAGFC, BDCODVER, BDREFVFC, "
-        "BDVALVFC from KRHF_EMP_TVERBAFCTOMADOR)",
-        ", F.BDDATAPAGFC");
+        "KRHF_EMP_TVERBAFC", "BDREFVFC", "BDVALVFC", "KRHF_EMP_TVERBAFCTOMADOR", "BDREFVFC", "BDVALVFC", ", F.BDDATAPAGFC");
     static const std::string intermitenteMes = MesInteiroOuPorTomadorBanco(
         "KRHF_EMP_TFOLHAINT", "KRHF_EMP_TFOLHATOMINT", "FN", "FT", "BDSALBASEFN", "BDDATAPGTOFN", "",
         {"BDBINSSFN", "BDBINSS13FN", "BDBINSSFEFOLFN", "BDBFGTSFN", "BDBFGTS13FN", "BDBFGTSFEFN", "BDBIRRFFN",
@@ -145,9 +146,7 @@ const std::vector<TTabelasCalculoBanco>& TabelasCalculoBanco() {
          "BDLIQUIDO"},
         "");
     static const std::string intermitenteVerbas = VerbasDoMesBanco(
-        "(select BDCODEMP, BDCODCOL, BDREFFN, BDCODVER, BDREFVFN, BDVALVFN from KRHF_EMP_TVERBAINT union all select "
-        "BDCODEMP, BDCODCOL, BDREFTOMADOR, BDCODVER, BDREFVFT, BDVALVFT from KRHF_EMP_TVERBATOMINT)",
-        "");
+        "KRHF_EMP_TVERBAINT", "BDREFVFN", "BDVALVFN", "KRHF_EMP_TVERBATOMINT", "BDREFVFT", "BDVALVFT", "");
     static const std::string complementarIntMes = MesInteiroOuPorTomadorBanco(
         "KRHF_EMP_TFOLHACOMPINT", "KRHF_EMP_TFOLTOMCOMPINT", "FC", "FC", "BDSALBASEFC", "", "",
         {"BDBINSSFC", "BDBINSS13FC", "BDBINSSFEFOLFC", "BDBFGTSFC", "BDBFGTS13FC", "BDBFGTSFEFC", "BDBIRRFFC",
@@ -157,7 +156,9 @@ const std::vector<TTabelasCalculoBanco>& TabelasCalculoBanco() {
         "(select BDCODEMP, BDCODCOL, BDREFFN, BDDATAPAGFC, BDCODVER, BDREFVFC BDREFVFN, BDVALVFC BDVALVFN from "
         "KRHF_EMP_TVERBAFCINT union all select BDCODEMP, BDCODCOL, BDREFTOMADOR, BDDATAPAGFC, BDCODVER, BDREFVFC, "
         "BDVALVFC from KRHF_EMP_TVERBAFCTOMINT)";
-    static const std::string complementarIntVerbas = VerbasDoMesBanco(complementarIntItens.c_str(), ", F.BDDATAPAGFC");
+    static const std::string complementarIntVerbas = VerbasDoMesBanco(
+        "KRHF_EMP_TVERBAFCINT", "BDREFVFC", "BDVALVFC", "KRHF_EMP_TVERBAFCTOMINT", "BDREFVFC", "BDVALVFC",
+        ", F.BDDATAPAGFC");
     const auto folha = [](int prTipo, TRescisaoCalcBanco prRescisao, const char* prPgto, const char* prChaveData) {
         TTabelasCalculoBanco t{
             prTipo, folhaMes, "BDREFFN", "", prRescisao, prPgto, "", "H.BDSALBASEFN",
