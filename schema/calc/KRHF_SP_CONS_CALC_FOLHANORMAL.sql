@@ -1,7 +1,7 @@
 SET TERM ^ ;
 /* The paid lines of the normal payroll of competence month PREF (yyyymm): one row per employee
-   and pay item of the month, whole (KRHF_EMP_TVERBAFN) or split by service taker (summed over
-   the takers, VWRH_UNION_FN_FT_MES), whose kind in force in PREF is an earning (BDTIPOCODVER 0,
+   and pay item of the month, stored whole or split by service taker (VW_UNION_FN_TOMADOR_VERBAS,
+   its values summed over the takers), whose kind in force in PREF is an earning (BDTIPOCODVER 0,
    its value in BDPROVENTO) or a deduction (1, its value in BDDESCONTO); informative pay items are
    left out, so SUM(BDPROVENTO) - SUM(BDDESCONTO) over an employee is the net pay of the month.
    Each row carries the company (BDNOMEMP) and the employee's registration name in force in PREF.
@@ -26,7 +26,9 @@ BEGIN
       'IIF(BDTIPOCODVER = 0, BDVALVFN, 0), IIF(BDTIPOCODVER = 1, BDVALVFN, 0) FROM (' ||
       'SELECT FN.BDCODEMP, E.BDNOMEMP, FN.BDCODCOL, COALESCE(CAD.BDNOMCOL, C.BDNOMCOL) BDNOMCOL, FN.BDREFFN, ' ||
       'FN.BDCODVER, VER.BDDESCVER, VR.BDTIPOCODVER, COALESCE(FN.BDVALVFN, 0) BDVALVFN ' ||
-      'FROM VWRH_UNION_FN_FT_MES FN ' ||
+      'FROM (SELECT U.BDCODEMP, U.BDCODCOL, U.BDREFFN, U.BDCODVER, SUM(U.BDVALVFN) BDVALVFN ' ||
+      'FROM VW_UNION_FN_TOMADOR_VERBAS U WHERE U.BDREFFN = :REF GROUP BY U.BDCODEMP, U.BDCODCOL, U.BDREFFN, ' ||
+      'U.BDCODVER) FN ' ||
       'JOIN KRH_EMP_TCOLCON C ON (C.BDCODEMP = FN.BDCODEMP AND C.BDCODCOL = FN.BDCODCOL) ' ||
       'JOIN KRH_BASE_TVERBAS VER ON (VER.BDCODVER = FN.BDCODVER) ' ||
       'JOIN KRH_BASE_TVERBAS_REF VR ON (VR.BDCODVER = FN.BDCODVER AND VR.BDREFVER = (SELECT MAX(X.BDREFVER) ' ||
