@@ -384,6 +384,36 @@ void BM_MesHistorico(benchmark::State& state) { MedeMes(state, true); }
 BENCHMARK(BM_MesHistorico)->Name("MesHistorico")->Arg(1000)->Arg(10000)->Iterations(1)->UseManualTime()->Unit(
     benchmark::kMillisecond);
 
+// The month of 10,000 employees with 40 salary rows each (a monthly history, the last one in force)
+// against the same month with one row each, interleaved three times (both warm): what the length
+// of the salary history costs the month (target: at most 1.15). Both pay the same.
+void BM_MesSalarios(benchmark::State& state) {
+    const int n = int(state.range(0)), linhas = int(state.range(1));
+    try {
+        const std::string longo = BancoMes(n, false, linhas), curto = BancoMes(n);
+        std::vector<TLinhaMes> gLongo, gCurto;
+        ExecutaMes(longo, 1, nullptr, &gLongo);   // untimed: pages and statements warm, the results kept
+        ExecutaMes(curto, 1, nullptr, &gCurto);
+        if (gLongo.size() != gCurto.size() || !std::equal(gLongo.begin(), gLongo.end(), gCurto.begin(),
+                                                           [](const TLinhaMes& a, const TLinhaMes& b) {
+                                                               return a.Col == b.Col && a.Verba == b.Verba &&
+                                                                      a.Ref == b.Ref && a.Val == b.Val;
+                                                           }))
+            throw std::runtime_error("the month with the long salary history pays otherwise");
+        std::vector<double> pLongo, pCurto;
+        Intercala(
+            state, [&](TCronometro& c) { pLongo.push_back(ExecutaMes(longo, 1, &c).Processador); },
+            [&](TCronometro& c) { pCurto.push_back(ExecutaMes(curto, 1, &c).Processador); }, 3);
+        state.counters["colaboradores"] = double(n);
+        state.counters["salarios_por_colab"] = double(linhas);
+        state.counters["processador_razao"] = Mediana(pLongo) / Mediana(pCurto);
+    } catch (const std::exception& e) {
+        Falha(state, e.what());
+    }
+}
+BENCHMARK(BM_MesSalarios)->Name("MesSalarios")->Args({10000, 40})->Iterations(1)->UseManualTime()->Unit(
+    benchmark::kMillisecond);
+
 // ---------------------------------------------------------------- 4 workers against 1
 
 void BM_MesProcessos(benchmark::State& state) {
