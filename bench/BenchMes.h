@@ -120,8 +120,11 @@ inline std::vector<std::string> BaseMes() {
 // - every fifteenth another employment with INSS and IRRF bases and amounts withheld;
 // - every eighth the function bonus (9006) as his own recurring pay item, every ninth his own
 //   day-care formula (over the company's);
-// - with the history (prHistorico), also the benefit plans and transfers of PlanosBeneficiosMes.
-inline std::string ColaboradoresMes(int prDe, int prAte, bool prHistorico = false) {
+// - with the history (prHistorico), also the benefit plans and transfers of PlanosBeneficiosMes;
+// - with prSalarios (more than 1, without the history), that many salary rows instead of the one
+//   from admission: one a month from the admission date on, the last (in force in the month) of
+//   the same salary, so the month pays the same as with one row.
+inline std::string ColaboradoresMes(int prDe, int prAte, bool prHistorico = false, int prSalarios = 0) {
     const auto F = [](const char* data, int tipo, const char* horas, int desc, const char* indevida) {
         return std::string("insert into KRH_EMP_TFALTAS_ITENS (BDCODEMP, BDCODCOL, BDREFFAL, BDDATAFAL, BDTIPOFAL, "
                            "BDHORASFAL, BDTIPODESCFAL, BDTIPODSRFAL, BDINDEVIDAFAL) values (1, :i, 202403, '") +
@@ -148,8 +151,14 @@ inline std::string ColaboradoresMes(int prDe, int prAte, bool prHistorico = fals
                           "insert into KRH_EMP_TCOLCON_CALCDIA (BDCODEMP, BDCODCOL, BDDATACOL, BDSALBASECOL, "
                           "BDCONTRCOL) values (1, :i, dateadd(:k year to date '2015-01-01'), :s * (91 + :k) / 100, "
                           "0); k = k + 1; end "
-                        : "insert into KRH_EMP_TCOLCON_CALCDIA (BDCODEMP, BDCODCOL, BDDATACOL, BDSALBASECOL, "
-                          "BDCONTRCOL) values (1, :i, '2015-01-01', :s, 0); ") +
+                        : prSalarios > 1
+                              ? "k = 0; while (k < " + std::to_string(prSalarios) + ") do begin "
+                                "insert into KRH_EMP_TCOLCON_CALCDIA (BDCODEMP, BDCODCOL, BDDATACOL, BDSALBASECOL, "
+                                "BDCONTRCOL) values (1, :i, dateadd(:k month to dateadd(mod(:i, 2000) day to date "
+                                "'2015-01-05')), :s * (" + std::to_string(101 - prSalarios) + " + :k) / 100, 0); "
+                                "k = k + 1; end "
+                              : "insert into KRH_EMP_TCOLCON_CALCDIA (BDCODEMP, BDCODCOL, BDDATACOL, BDSALBASECOL, "
+                                "BDCONTRCOL) values (1, :i, '2015-01-01', :s, 0); ") +
            "if (mod(:i, 4) = 0) then insert into KRH_EMP_TCOLCON_CALCDIA (BDCODEMP, BDCODCOL, BDDATACOL, BDSALBASECOL, "
            "BDCONTRCOL) values (1, :i, '2024-03-15', :s * 1.08, 0); "
            "if (mod(:i, 2) = 0) then begin k = 1; while (k <= 2) do begin "
@@ -199,19 +208,23 @@ inline std::string ColaboradoresMes(int prDe, int prAte, bool prHistorico = fals
 
 // The statements that make the company of prColaboradores employees: the base rows, then the
 // employees in blocks of 10,000 (one script each).
-inline std::vector<std::vector<std::string>> ScriptsEmpresaMes(int prColaboradores, bool prHistorico = false) {
+inline std::vector<std::vector<std::string>> ScriptsEmpresaMes(int prColaboradores, bool prHistorico = false,
+                                                                int prSalarios = 0) {
     std::vector<std::vector<std::string>> r = {BaseMes()};
     for (int de = 1; de <= prColaboradores; de += 10000)
-        r.push_back({ColaboradoresMes(de, std::min(prColaboradores, de + 9999), prHistorico)});
+        r.push_back({ColaboradoresMes(de, std::min(prColaboradores, de + 9999), prHistorico, prSalarios)});
     return r;
 }
 
 // The database with company 1 of prColaboradores employees (with the history and the benefit
-// plans when prHistorico): made once per run of the program (the first call), opened as the host
-// database. Answers its path.
-inline const std::string& BancoMes(int prColaboradores, bool prHistorico = false) {
-    return BancoBench((prHistorico ? "mes-historico-" : "mes-") + std::to_string(prColaboradores),
-                      ScriptsEmpresaMes(prColaboradores, prHistorico));
+// plans when prHistorico; with prSalarios salary rows each when more than 1): made once per run of
+// the program (the first call), opened as the host database. Answers its path.
+inline const std::string& BancoMes(int prColaboradores, bool prHistorico = false, int prSalarios = 0) {
+    return BancoBench((prHistorico ? "mes-historico-"
+                       : prSalarios > 1 ? "mes-salarios" + std::to_string(prSalarios) + "-"
+                                        : std::string("mes-")) +
+                          std::to_string(prColaboradores),
+                      ScriptsEmpresaMes(prColaboradores, prHistorico, prSalarios));
 }
 
 // The benchmark program started again as a fresh child process runs one request instead of the

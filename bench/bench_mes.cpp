@@ -18,6 +18,9 @@
 //   employee, rows written, formulas that failed.
 // - MesHistorico/N: Mes/N on a company whose employees also have a salary history of ten rows,
 //   itinerary and meal-voucher plans replaced once, and some transfers in.
+// - MesSalarios/N/S: the month with S salary rows per employee (a monthly history, the last in
+//   force) against the same month with one, interleaved: the history's length should cost the
+//   month next to nothing (target 1.15); also the processor time's ratio.
 // - MesProcessos/N: the month with 4 workers against 1 worker, interleaved ("nosso" is 4 workers,
 //   "bruto" one): employees per second of each, the speed-up, and the processor time of the 4
 //   workers' month (every thread) against one worker's.
@@ -29,9 +32,11 @@
 //   month's statements and rows, attached as the month's child opens its database): the first
 //   month of a process and the warm months after it in the same process, each side's and their
 //   ratios, whole and against the raw fetch alone (razao_*_busca), the cost per employee (and at
-//   50,000 its ratio to 10,000's when both ran), the peak memory the month adds per employee (and
+//   50,000 its ratio to 10,000's when both ran), the first month's processor time per employee
+//   (every thread; at 50,000 its ratio to 10,000's, target at most 1.2), the peak memory the month adds per employee (and
 //   per employee more than the next smaller company run), and the dataset blocks the process
-//   keeps for the next month after the first. Medians over the children.
+//   keeps for the next month after the first. Medians over the children. A second argument S > 1:
+//   the company with S salary rows per employee (the peaks and wall costs then stand alone).
 //
 // ONDREL_BENCH_SQL=1 lists on the standard error the statements of Mes/N's reference month by
 // text (how many times each ran) and the time of each statement of the raw load.
@@ -384,6 +389,36 @@ void BM_MesHistorico(benchmark::State& state) { MedeMes(state, true); }
 BENCHMARK(BM_MesHistorico)->Name("MesHistorico")->Arg(1000)->Arg(10000)->Iterations(1)->UseManualTime()->Unit(
     benchmark::kMillisecond);
 
+// The month of 10,000 employees with 40 salary rows each (a monthly history, the last one in force)
+// against the same month with one row each, interleaved three times (both warm): what the length
+// of the salary history costs the month (target: at most 1.15). Both pay the same.
+void BM_MesSalarios(benchmark::State& state) {
+    const int n = int(state.range(0)), linhas = int(state.range(1));
+    try {
+        const std::string longo = BancoMes(n, false, linhas), curto = BancoMes(n);
+        std::vector<TLinhaMes> gLongo, gCurto;
+        ExecutaMes(longo, 1, nullptr, &gLongo);   // untimed: pages and statements warm, the results kept
+        ExecutaMes(curto, 1, nullptr, &gCurto);
+        if (gLongo.size() != gCurto.size() || !std::equal(gLongo.begin(), gLongo.end(), gCurto.begin(),
+                                                           [](const TLinhaMes& a, const TLinhaMes& b) {
+                                                               return a.Col == b.Col && a.Verba == b.Verba &&
+                                                                      a.Ref == b.Ref && a.Val == b.Val;
+                                                           }))
+            throw std::runtime_error("the month with the long salary history pays otherwise");
+        std::vector<double> pLongo, pCurto;
+        Intercala(
+            state, [&](TCronometro& c) { pLongo.push_back(ExecutaMes(longo, 1, &c).Processador); },
+            [&](TCronometro& c) { pCurto.push_back(ExecutaMes(curto, 1, &c).Processador); }, 3);
+        state.counters["colaboradores"] = double(n);
+        state.counters["salarios_por_colab"] = double(linhas);
+        state.counters["processador_razao"] = Mediana(pLongo) / Mediana(pCurto);
+    } catch (const std::exception& e) {
+        Falha(state, e.what());
+    }
+}
+BENCHMARK(BM_MesSalarios)->Name("MesSalarios")->Args({10000, 40})->Iterations(1)->UseManualTime()->Unit(
+    benchmark::kMillisecond);
+
 // ---------------------------------------------------------------- 4 workers against 1
 
 void BM_MesProcessos(benchmark::State& state) {
@@ -556,8 +591,8 @@ int FilhoMes(const std::string& prArg) {
         if (i == 0) std::printf("pico_antes_kb %ld\npico_depois_kb %ld\n", antes, PicoKB());
         // The dataset blocks kept for the next month once this one ended.
         std::printf("reserva_kb %.0f\n", double(MemoriaReservadaDataSets()) / 1024);
-        std::printf("mes_ms %.3f\ncolaboradores %lld\nerros %lld\n", m.Segundos * 1e3, (long long)m.Colaboradores,
-                    (long long)m.Erros);
+        std::printf("mes_ms %.3f\ncpu_ms %.3f\ncolaboradores %lld\nerros %lld\n", m.Segundos * 1e3,
+                    m.Processador * 1e3, (long long)m.Colaboradores, (long long)m.Erros);
     }
     CloseHostDatabase();
     return 0;
@@ -668,9 +703,9 @@ std::map<std::string, std::vector<double>> Valores(const std::string& prSaida) {
 constexpr int kFilhosNovo = 5;
 
 void BM_MesProcessoNovo(benchmark::State& state) {
-    const int n = int(state.range(0));
+    const int n = int(state.range(0)), salarios = int(state.range(1));
     try {
-        const std::string banco = BancoMes(n);
+        const std::string banco = BancoMes(n, false, salarios);
         // The raw side's statements and rows, from an untimed month of this process.
         const std::string arquivoRef = banco + ".ref";
         GravaReferencia(Referencia(banco), arquivoRef);
@@ -680,17 +715,22 @@ void BM_MesProcessoNovo(benchmark::State& state) {
         const int meses = n >= 50000 ? 2 : 3;
         const std::string sufixo = std::to_string(meses) + ":";
         // Per child: the first month, the median of the warm ones; ours and raw (whole, fetch).
-        std::vector<double> primeiro, quente, picos, reservas, bPrimeiro, bQuente, bPrimeiroBusca, bQuenteBusca;
+        std::vector<double> primeiro, quente, picos, reservas, bPrimeiro, bQuente, bPrimeiroBusca, bQuenteBusca,
+            cpuPrimeiro;
         const auto Quentes = [](const std::vector<double>& v) {
             return Mediana(std::vector<double>(v.begin() + 1, v.end()));
         };
+        // The company with a salary history (the processor-time probe): three children, to keep the
+        // run to a few minutes at 50,000.
+        const int filhos = salarios > 1 ? 3 : kFilhosNovo;
         for (auto _ : state) {
-            for (int i = 0; i < kFilhosNovo; ++i) {
+            for (int i = 0; i < filhos; ++i) {
                 auto v = Valores(ExecutaComoFilho("mes:" + std::to_string(n) + ":" + sufixo + banco));
                 if (v["mes_ms"].size() != size_t(meses)) throw std::runtime_error("the child reported no month");
                 if (v["colaboradores"].empty() || v["colaboradores"].front() != n)
                     throw std::runtime_error("wrong employee count");
                 primeiro.push_back(v["mes_ms"].front());
+                cpuPrimeiro.push_back(v["cpu_ms"].front());
                 quente.push_back(Quentes(v["mes_ms"]));
                 picos.push_back(v["pico_depois_kb"].front() - v["pico_antes_kb"].front());
                 reservas.push_back(v["reserva_kb"].front());
@@ -709,21 +749,30 @@ void BM_MesProcessoNovo(benchmark::State& state) {
         // statements, catalogue), and a larger company's cost per employee against 10,000's.
         static std::map<int, double> picosPorN;
         static std::map<int, std::pair<double, double>> usPorN;
-        picosPorN[n] = pico;
-        usPorN[n] = {p1 * 1e3 / double(n), pq * 1e3 / double(n)};
+        // The first month's processor time (every thread) per employee, by salary rows and size.
+        static std::map<std::pair<int, int>, double> cpuPorN;
+        if (salarios <= 1) {
+            picosPorN[n] = pico;
+            usPorN[n] = {p1 * 1e3 / double(n), pq * 1e3 / double(n)};
+        }
+        const double cpu = cpuPorN[{salarios, n}] = Mediana(cpuPrimeiro) * 1e3 / double(n);
+        state.counters["salarios_por_colab"] = double(std::max(salarios, 1));
+        state.counters["primeiro_cpu_us_por_colab"] = cpu;
+        if (n > 10000 && cpuPorN.count({salarios, 10000}))
+            state.counters["primeiro_cpu_sobre_10000"] = cpu / cpuPorN[{salarios, 10000}];
         state.counters["colaboradores"] = double(n);
         state.counters["pico_kb_por_colab"] = pico / double(n);
         auto menor = picosPorN.lower_bound(n);
-        if (menor != picosPorN.begin()) {
+        if (salarios <= 1 && menor != picosPorN.begin()) {
             --menor;
             state.counters["pico_kb_por_colab_marginal"] = (pico - menor->second) / double(n - menor->first);
         }
         state.counters["pico_mes_mb"] = pico / 1024;
         state.counters["primeiro_mes_ms"] = p1;
         state.counters["mes_quente_ms"] = pq;
-        state.counters["primeiro_us_por_colab"] = usPorN[n].first;
-        state.counters["quente_us_por_colab"] = usPorN[n].second;
-        if (n > 10000 && usPorN.count(10000)) {
+        state.counters["primeiro_us_por_colab"] = p1 * 1e3 / double(n);
+        state.counters["quente_us_por_colab"] = pq * 1e3 / double(n);
+        if (salarios <= 1 && n > 10000 && usPorN.count(10000)) {
             state.counters["primeiro_custo_sobre_10000"] = usPorN[n].first / usPorN[10000].first;
             state.counters["quente_custo_sobre_10000"] = usPorN[n].second / usPorN[10000].second;
         }
@@ -742,8 +791,10 @@ void BM_MesProcessoNovo(benchmark::State& state) {
         Falha(state, e.what());
     }
 }
-BENCHMARK(BM_MesProcessoNovo)->Name("MesProcessoNovo")->Arg(1000)->Arg(10000)->Arg(50000)->Iterations(1)
-    ->UseManualTime()->Unit(benchmark::kMillisecond);
+// The second argument: salary rows per employee (0: the generated company's one row, every fourth
+// with a raise in the month).
+BENCHMARK(BM_MesProcessoNovo)->Name("MesProcessoNovo")->Args({1000, 0})->Args({10000, 0})->Args({50000, 0})
+    ->Args({10000, 5})->Args({50000, 5})->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -40,16 +40,26 @@ SET TERM ; ^
    fall in a month not after it, the one of the latest date and, within that date, of the latest
    effect date; of rows alike, the last written. One row per contract: a date whose changes all take
    effect after the month leaves the earlier salary in force. Without a competence set, the latest
-   date and its latest effect. */
+   date and its latest effect.
+   The month's last day is worked out once per read (L: none before year 1, no row then; a
+   month number above 12 counts as December); the latest date is found by walking the
+   index down from it, and only that date's rows are ordered, so a row costs the same whatever the
+   length of the contract's history. */
 CREATE VIEW VW_KRH_EMP_TCOLCON_CALCDIA AS
 SELECT C.*
-FROM KRH_EMP_TCOLCON_CALCDIA C
-WHERE C.BDSEQCALCDIA = (
-  SELECT FIRST 1 X.BDSEQCALCDIA FROM KRH_EMP_TCOLCON_CALCDIA X
-  WHERE X.BDCODEMP = C.BDCODEMP AND X.BDCODCOL = C.BDCODCOL
-    AND EXTRACT(YEAR FROM X.BDDATACOL) * 100 + EXTRACT(MONTH FROM X.BDDATACOL) <=
-        COALESCE(CAST(NULLIF(TRIM(RDB$GET_CONTEXT('USER_SESSION', 'W_ANOMES')), '') AS INTEGER), 999999)
-    AND EXTRACT(YEAR FROM COALESCE(X.BDDATAEFEITO, X.BDDATACOL)) * 100 +
-        EXTRACT(MONTH FROM COALESCE(X.BDDATAEFEITO, X.BDDATACOL)) <=
-        COALESCE(CAST(NULLIF(TRIM(RDB$GET_CONTEXT('USER_SESSION', 'W_ANOMES')), '') AS INTEGER), 999999)
-  ORDER BY X.BDDATACOL DESC, COALESCE(X.BDDATAEFEITO, X.BDDATACOL) DESC, X.BDSEQCALCDIA DESC);
+FROM (SELECT MAX(CASE
+               WHEN M.ANOMES IS NULL OR M.ANOMES >= 999912 THEN DATE '9999-12-31'
+               WHEN M.ANOMES >= 101 THEN DATEADD(-1 DAY TO DATEADD(MINVALUE(MOD(M.ANOMES, 100), 12) MONTH TO
+                 CAST((M.ANOMES / 100) || '-01-01' AS DATE))) END) LIMITE
+      FROM (SELECT CAST(NULLIF(TRIM(RDB$GET_CONTEXT('USER_SESSION', 'W_ANOMES')), '') AS INTEGER) ANOMES
+            FROM RDB$DATABASE) M) L
+JOIN KRH_EMP_TCOLCON_CALCDIA C ON (
+  C.BDDATACOL = (
+    SELECT MAX(X.BDDATACOL) FROM KRH_EMP_TCOLCON_CALCDIA X
+    WHERE X.BDCODEMP = C.BDCODEMP AND X.BDCODCOL = C.BDCODCOL
+      AND X.BDDATACOL <= L.LIMITE AND COALESCE(X.BDDATAEFEITO, X.BDDATACOL) <= L.LIMITE)
+  AND C.BDSEQCALCDIA = (
+    SELECT FIRST 1 Y.BDSEQCALCDIA FROM KRH_EMP_TCOLCON_CALCDIA Y
+    WHERE Y.BDCODEMP = C.BDCODEMP AND Y.BDCODCOL = C.BDCODCOL AND Y.BDDATACOL = C.BDDATACOL
+      AND COALESCE(Y.BDDATAEFEITO, Y.BDDATACOL) <= L.LIMITE
+    ORDER BY COALESCE(Y.BDDATAEFEITO, Y.BDDATACOL) DESC, Y.BDSEQCALCDIA DESC));

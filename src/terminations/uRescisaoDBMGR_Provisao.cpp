@@ -5,6 +5,7 @@
 #include "framework/SysUtils.h"
 #include "framework/uDateTime_QEV.h"
 #include "framework/uFuncoes_QEV.h"
+#include "framework/uObjectDAO.h"
 #include "framework/uQevLink.h"
 #include "framework/uReferencia_QEV.h"
 #include "terminations/uRescisaoDBMGR.h"
@@ -273,6 +274,22 @@ void TRescisaoMGR::Select_RelatorioRescisaoValoresGRRF(const std::string& prEmp,
     if (ProvVazio(wCol)) wCol = "colcon.BDCODCOL > 0 ";
     const std::string wEmpQ = QuotedStr(wEmp);
     const std::string wColQ = QuotedStr(wCol);
+    // The service-taker allocations the payroll procedure runs for: those of the asked employees'
+    // payrolls of their termination month in the period, not every one of the database. The filters
+    // join that reading only when the database accepts them; else the procedure refuses them.
+    std::string wOrdens = "SELECT DISTINCT ORD.BDORDEM FROM VW_UNION_FN_TOMADOR ORD JOIN KRH_EMP_TCOLCON COLCON ON "
+                          "(COLCON.BDCODEMP = ORD.BDCODEMP AND COLCON.BDCODCOL = ORD.BDCODCOL) JOIN "
+                          "KRH_EMP_TRESCISAO RESC ON (RESC.BDCODEMP = ORD.BDCODEMP AND RESC.BDCODCOL = ORD.BDCODCOL "
+                          "AND RESC.BDREFRESCISAO = ORD.BDREFFN AND RESC.BDDATARESCISAO IS NOT NULL) WHERE "
+                          "ORD.BDREFFN BETWEEN " + ProvI(prRefIni) + " AND " + ProvI(prRefFim);
+    {
+        TSQLMGRDoPool f;
+        f->CommandText("select KRH_FN_FILTRO_SEGURO(" + wEmpQ + ") E, KRH_FN_FILTRO_SEGURO(" + wColQ +
+                           ") C from RDB$DATABASE",
+                       0);
+        if (f->FN("E").AsInteger() == 1 && f->FN("C").AsInteger() == 1)
+            wOrdens += " AND (" + wEmp + ") AND (" + wCol + ")";
+    }
     const std::string wExtraQ =
         QuotedStr(" WHERE (RESC.BDDATARESCISAO IS NOT NULL) and (t.bdreffn = resc.bdrefrescisao) ");
     const std::string wIni = ProvI(prRefIni);
@@ -293,8 +310,7 @@ void TRescisaoMGR::Select_RelatorioRescisaoValoresGRRF(const std::string& prEmp,
     sql += "SELECT COLCON.BDCODEMP, COLCON.BDCODCOL, COLCON.BDREFFN, COLCON.BDNOMEMP, COLCON.BDAPEEMP, "
            "COLCON.BDNOMCOL, COLCON.BDDATAADMCOL, COLCON.BDDATARESCISAO, SUM(COLCON.BDPROVENTO) BDPROVENTO, "
            "SUM(COLCON.BDDESCONTO) BDDESCONTO, COLCON.BDTOTALGRRF, RES.BDREFRESCISAO, " +
-           wMotivo + "FROM (SELECT DISTINCT ORD.BDORDEM FROM VW_UNION_FN_TOMADOR ORD WHERE ORD.BDREFFN BETWEEN " +
-           wIni + " AND " + wFim + ") ORD LEFT OUTER JOIN KRHF_SP_VERBAS_FOL_NORMAL_AUT(" + wEmpQ + ", " + wColQ +
+           wMotivo + "FROM (" + wOrdens + ") ORD LEFT OUTER JOIN KRHF_SP_VERBAS_FOL_NORMAL_AUT(" + wEmpQ + ", " + wColQ +
            " , null, 1, " + wIni + ", " + wFim + ", 0," + wExtraQ + ", null, ORD.BDORDEM,'', 0)   colcon ON (1 = 1) " +
            "   LEFT OUTER JOIN krh_emp_trescisao res ON (res.bdcodemp = colcon.bdcodemp AND res.bdcodcol = "
            "colcon.bdcodcol AND res.bdrefrescisao <= COLCON.BDREFFN )   " +

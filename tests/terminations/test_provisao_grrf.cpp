@@ -410,10 +410,8 @@ TEST_F(ProvisaoGRRFTest, GRRFOfMonthsSplitBetweenServiceTakersTakesEveryRow) {
 }
 
 // Employee 4, terminated on 15/03/2024, his March split between two service takers (salary 900
-// and notice 100 under the first, salary 450, notice 50 and INSS 90 under the second), beside
-// employee 1's whole January: each is one line of the termination values, with the takers' sum and
-// the guide once.
-TEST_F(ProvisaoGRRFTest, TerminationValuesOfAMonthSplitBetweenServiceTakers) {
+// and notice 100 under the first, salary 450, notice 50 and INSS 90 under the second).
+static void Empregado4EntreTomadores() {
     auto verba = [](int prOrdem, int prVerba, int prValor) {
         return "insert into KRHF_EMP_TVERBATOMADOR (BDCODEMP, BDCODCOL, BDREFTOMADOR, BDORDEM, BDCODVER, BDVALVFT) "
                "values (1, 4, 202403, " +
@@ -430,6 +428,14 @@ TEST_F(ProvisaoGRRFTest, TerminationValuesOfAMonthSplitBetweenServiceTakers) {
         "(1, 4, 202403, 2, 500)",
         verba(1, 1, 900), verba(1, 3, 100), verba(2, 1, 450), verba(2, 3, 50), verba(2, 2, 90),
     });
+}
+
+// Employee 4, terminated on 15/03/2024, his March split between two service takers (salary 900
+// and notice 100 under the first, salary 450, notice 50 and INSS 90 under the second), beside
+// employee 1's whole January: each is one line of the termination values, with the takers' sum and
+// the guide once.
+TEST_F(ProvisaoGRRFTest, TerminationValuesOfAMonthSplitBetweenServiceTakers) {
+    Empregado4EntreTomadores();
     auto m = Mgr();
     m->Select_RelatorioRescisaoValoresGRRF("", "", 202401, 202403, 0, "", "", "", "");
     // Employee 4's guide: 8 % of 1500 and the fine of 40 % of it.
@@ -513,8 +519,12 @@ TEST_F(ProvisaoGRRFTest, TerminationValuesOverAPeriod) {
     m->Select_RelatorioRescisaoValoresGRRF("", "", 202401, 202402, 0, "", "", "", "");
     const std::string t = m->GetCommandText();
     // Blank filters become conditions that keep every company and employee, passed quoted.
-    EXPECT_NE(t.find("FROM (SELECT DISTINCT ORD.BDORDEM FROM VW_UNION_FN_TOMADOR ORD WHERE ORD.BDREFFN BETWEEN "
-                     "202401 AND 202402) ORD LEFT OUTER JOIN KRHF_SP_VERBAS_FOL_NORMAL_AUT('colcon.BDCODEMP > 0 ', "
+    EXPECT_NE(t.find("FROM (SELECT DISTINCT ORD.BDORDEM FROM VW_UNION_FN_TOMADOR ORD JOIN KRH_EMP_TCOLCON COLCON ON "
+                     "(COLCON.BDCODEMP = ORD.BDCODEMP AND COLCON.BDCODCOL = ORD.BDCODCOL) JOIN KRH_EMP_TRESCISAO RESC "
+                     "ON (RESC.BDCODEMP = ORD.BDCODEMP AND RESC.BDCODCOL = ORD.BDCODCOL AND RESC.BDREFRESCISAO = "
+                     "ORD.BDREFFN AND RESC.BDDATARESCISAO IS NOT NULL) WHERE ORD.BDREFFN BETWEEN 202401 AND 202402 "
+                     "AND (colcon.BDCODEMP > 0 ) AND (colcon.BDCODCOL > 0 )) ORD LEFT OUTER JOIN "
+                     "KRHF_SP_VERBAS_FOL_NORMAL_AUT('colcon.BDCODEMP > 0 ', "
                      "'colcon.BDCODCOL > 0 ' , null, 1, 202401, 202402, 0,' WHERE (RESC.BDDATARESCISAO IS NOT NULL) "
                      "and (t.bdreffn = resc.bdrefrescisao) ', null, ORD.BDORDEM,'', 0)   colcon ON (1 = 1) "),
               std::string::npos);
@@ -552,4 +562,48 @@ TEST_F(ProvisaoGRRFTest, TerminationValuesOverAPeriod) {
     EXPECT_ANY_THROW(m->Select_RelatorioRescisaoValoresGRRF("BDCODEMP = 1); delete from KRH_EMP_TRESCISAO --", "",
                                                             202401, 202401, 0, "", "", "", ""));
     EXPECT_EQ(Valor("select count(*) from KRH_EMP_TRESCISAO"), "2");
+}
+
+// The payroll procedure runs once per service-taker allocation of the asked employees' payrolls of
+// their termination month, not per allocation found anywhere in the period: employee 1's whole
+// January reads allocation 0 alone, employee 4's split March allocations 1 and 2; each line is the
+// one of the report over everybody.
+TEST_F(ProvisaoGRRFTest, TerminationValuesRunThePayrollOnlyForTheAskedEmployeesAllocations) {
+    Empregado4EntreTomadores();
+    const auto Ordens = [](const std::string& prTexto) {
+        const std::string inicio = "FROM (SELECT DISTINCT ORD.BDORDEM", fim = ") ORD LEFT OUTER JOIN";
+        const size_t i = prTexto.find(inicio), f = prTexto.find(fim);
+        EXPECT_NE(i, std::string::npos);
+        EXPECT_NE(f, std::string::npos);
+        std::vector<int> r;
+        if (i == std::string::npos || f == std::string::npos) return r;
+        TSQLMGRDoPool q;
+        q->CommandText(prTexto.substr(i + 6, f - i - 6) + " ORDER BY 1", 0);
+        for (q->First(); !q->Eof(); q->Next()) r.push_back(q->FN("BDORDEM").AsInteger());
+        return r;
+    };
+    const std::vector<std::string> kColunas = {"BDCODCOL", "BDREF", "BDPROVENTO", "BDDESCONTO", "BDTOTALGRRF"};
+    const struct {
+        const char *Emp, *Col;
+        std::vector<int> Ordens;
+        std::vector<std::string> Linhas;
+    } kCasos[] = {
+        {"BDCODEMP = 1", "BDCODCOL = 1", {0}, {"1|202401|2100|200|1027,2"}},
+        {"", "bdcodcol in (4)", {1, 2}, {"4|202403|1500|90|168"}},
+        {"BDCODEMP = 2", "", {}, {}},
+        {"", "", {0, 1, 2}, {"1|202401|2100|200|1027,2", "4|202403|1500|90|168"}},
+    };
+    auto m = Mgr();
+    for (const auto& c : kCasos) {
+        SCOPED_TRACE(std::string(c.Emp) + " / " + c.Col);
+        m->Select_RelatorioRescisaoValoresGRRF(c.Emp, c.Col, 202401, 202403, 0, "", "", "", "");
+        const std::string t = m->GetCommandText();
+        EXPECT_EQ(Ordens(t), c.Ordens);
+        EXPECT_EQ(Todas(m.get(), kColunas), c.Linhas);
+    }
+    m->Select_RelatorioRescisaoValoresGRRF("BDCODEMP = 1", "bdcodcol in (4)", 202401, 202403, 0, "", "", "", "");
+    EXPECT_NE(m->GetCommandText().find(
+                  "WHERE ORD.BDREFFN BETWEEN 202401 AND 202403 AND (colcon.BDCODEMP = 1) AND (colcon.BDCODCOL IN (4))) "
+                  "ORD LEFT OUTER JOIN KRHF_SP_VERBAS_FOL_NORMAL_AUT('colcon.BDCODEMP = 1', 'colcon.BDCODCOL IN (4)' ,"),
+              std::string::npos);
 }
