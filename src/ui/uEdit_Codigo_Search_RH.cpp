@@ -135,51 +135,37 @@ void LeMaster(TEdit* prEdit, TMastersLidos& prLidos) {
     }
 }
 
-// What a kind read through masters needs, and what happens without it.
-enum TFalta : unsigned char { fSemVerificacao, fExcecao, fMensagem, fLeComZeros };
-enum TPrecisa : unsigned { pEmp = 1, pCol = 2, pComp = 4 };
-struct TMastersTipo {
-    TTypeCodeRH Tipo;
-    unsigned Precisa;
-    TTypeCodeRH Outro;   // an edit of this kind holding a value (tcNenhumRH: none)
-    TFalta Falta;
-    const char* Texto;
-};
+const TMastersLinha* MastersDoTipo(TTypeCodeRH t) { return MastersTipoCodigoRH(t); }
 
-const char* const cSemEditsMaster = "Programador, o EditsMaster não foi informado!";
+// An edit that holds an employee's (or a contributor's) code.
+bool EhEmpregado(TEdit* prEdit) { return EhTipo(prEdit, {tcColaborador, tcContribuinte, tcColCon}); }
 
-const TMastersTipo cMastersTipos[] = {
-    {tcRDE, pEmp, tcNenhumRH, fSemVerificacao, ""},
-    {tcRDT, pCol, tcNenhumRH, fSemVerificacao, ""},
-    {tcRDESefip, pEmp | pComp, tcNenhumRH, fSemVerificacao, ""},
-    {tcRDTSefipMov, pEmp | pComp, tcNenhumRH, fSemVerificacao, ""},
-    {tcRDTSefip, pEmp | pCol | pComp, tcNenhumRH, fSemVerificacao, ""},
-    {tcRDTS5, pEmp | pCol, tcRDT, fSemVerificacao, ""},
-    {tcAcertoCaged, pEmp, tcNenhumRH, fExcecao, cSemEditsMaster},
-    {tcMandCipa, pEmp | pCol, tcNenhumRH, fExcecao, cSemEditsMaster},
-    {tcNotificacao, pEmp | pCol, tcNenhumRH, fExcecao, cSemEditsMaster},
-    {tcASO, pEmp | pCol, tcNenhumRH, fExcecao, cSemEditsMaster},
-    {tcLancPrevComplementar, pEmp | pCol, tcNenhumRH, fExcecao, cSemEditsMaster},
-    {tcNotificacaoTestemunha, pEmp | pCol, tcNotificacao, fExcecao, cSemEditsMaster},
-    {tcASOExames, pEmp | pCol, tcASO, fExcecao, cSemEditsMaster},
-    {tcASOMonitBiologico, pEmp | pCol, tcASO, fExcecao, cSemEditsMaster},
-    {tcExameTox, pEmp | pCol, tcExameTox, fExcecao, cSemEditsMaster},
-    {tcContratoTrabIntermitente, pEmp | pCol, tcNenhumRH, fExcecao, cSemEditsMaster},
-    {tcIntermitenteAceite, pEmp | pCol, tcContratoTrabIntermitente, fExcecao, cSemEditsMaster},
-    {tcEntidadeAdicionada, pEmp, tcNenhumRH, fExcecao, cSemEditsMaster},
-    {tcEstagio, pEmp | pCol, tcNenhumRH, fExcecao, "EditsMaster não informado"},
-    {tcSindDoc, 0, tcSindTrab, fExcecao, "Programador, o EditMaster não foi informado!"},
-    {tcProcessoDirfItem, 0, tcProcessoDirf, fMensagem, "Programador, verifique os EditsMaster!"},
-    {tcTreinamento, pEmp | pCol, tcNenhumRH, fLeComZeros, ""},
-    {tcContratoTrabVerdeAmarelo, pEmp | pCol, tcNenhumRH, fLeComZeros, ""},
-    {tcTrabAvulsoNaoPortuario, pEmp | pComp, tcNenhumRH, fLeComZeros, ""},
-    {tcCATDpnCol, pEmp | pCol, tcNenhumRH, fLeComZeros, ""},
-};
-
-const TMastersTipo* MastersDoTipo(TTypeCodeRH t) {
-    for (const TMastersTipo& m : cMastersTipos)
-        if (m.Tipo == t) return &m;
-    return nullptr;
+// The company and the employee of an edit's masters, whichever way the screen wired them: a
+// company edit and an employee edit among EditsMaster (read by LeMaster), else EditMaster: a
+// framework code edit holding the company, or an employee edit holding the employee under its own
+// company edit.
+TMastersLidos MastersDoEdit(const TEdit_Codigo_Search& prEdit) {
+    TMastersLidos l;
+    for (const TEditMasterItem& m : prEdit.EditsMaster()) LeMaster(m.EditMaster, l);
+    TEdit* master = prEdit.EditMaster();
+    int v = 0;
+    if (!l.TemEmpresa) {
+        if (EditQEV(master) && InteiroDe(master, v)) {
+            l.Empresa = v;
+            l.TemEmpresa = true;
+        } else if (EhEmpregado(master)) {
+            TEdit* acima = EditRH(master)->EditMaster();
+            if (EditEmpresa(acima) && InteiroDe(acima, v)) {
+                l.Empresa = v;
+                l.TemEmpresa = true;
+            }
+        }
+    }
+    if (!l.TemColaborador && EhEmpregado(master) && InteiroDe(master, v)) {
+        l.Colaborador = v;
+        l.TemColaborador = true;
+    }
+    return l;
 }
 
 // The value of the first master of a kind: EditMaster when it is of that kind, else the last of
@@ -201,7 +187,7 @@ struct TContextoLeitura {
     bool Master(TTypeCodeRH prTipo, int& prValor) const {
         return MasterDoTipo(Edit.EditMaster(), Edit.EditsMaster(), prTipo, prValor);
     }
-    // The company: a company edit among the masters, else EditMaster's code when it is one.
+    // The company of the masters (MastersDoEdit), else EditMaster's code when it is a company edit.
     bool Empresa(int& prValor) const {
         if (Masters.TemEmpresa) {
             prValor = Masters.Empresa;
@@ -393,11 +379,12 @@ const TLeituraGerente cLeiturasGerente[] = {
      },
      {}},
     {tcConfImpServ, LePorCodigo<TKRH_BASE_TCONF_IMP_SERVMGR>, {"BDDESCIMPSERV"}},
-    // A person's entry in the company's labour claims: the company is the master's code.
+    // A person's entry in the company's labour claims: the company of the masters, else the
+    // master's code.
     {tcRT_Lancamento,
      [](const TContextoLeitura& c) -> TDAOFactory* {
          int empresa = 0;
-         if (!InteiroDe(c.Edit.EditMaster(), empresa)) return nullptr;
+         if (!c.Empresa(empresa) && !InteiroDe(c.Edit.EditMaster(), empresa)) return nullptr;
          auto* m = TKRH_EMP_TRECLAMATORIAMGR::CreateMgr(nullptr, false);
          m->Select_Edit(empresa, c.Codigo);
          return m;
@@ -1037,19 +1024,11 @@ void TEdit_Codigo_Search_RH::MarcaNaoCadastrado(const char* prMensagem) {
 }
 
 bool TEdit_Codigo_Search_RH::FaltaMaster() {
-    const TMastersTipo* mt = MastersDoTipo(FTipoCodigo);
+    const TMastersLinha* mt = MastersDoTipo(FTipoCodigo);
     if (!mt) return false;
-    TMastersLidos l;
-    for (const TEditMasterItem& m : EditsMaster()) LeMaster(m.EditMaster, l);
-    if (!l.TemEmpresa && (mt->Precisa & pEmp)) {
-        // The master's own code stands for the company where no company edit is given.
-        int v = 0;
-        if (EditQEV(EditMaster()) && InteiroDe(EditMaster(), v)) {
-            l.Empresa = v;
-            l.TemEmpresa = true;
-        }
-    }
-    if (!l.TemColaborador && (mt->Precisa & pCol)) {
+    TMastersLidos l = MastersDoEdit(*this);
+    if (!l.TemColaborador && (mt->Precisa & pCol) && !(mt->Chave & pCol)) {
+        // A read its own manager restricts: any RH master's code stands for the employee.
         int v = 0;
         TEdit* fonte = FTipoCodigo == tcCATDpnCol ? EditSearch() : EditMaster();
         if (EditRH(fonte) && InteiroDe(fonte, v)) {
@@ -1078,6 +1057,14 @@ std::string TEdit_Codigo_Search_RH::SQLVerificacao() const {
     const TVerificacaoLinha* v = VerificacaoTipoCodigoRH(FTipoCodigo);
     if (!v) return "";
     const std::string code = IntToStr(ValorInteger());
+    // The company and the employee of the table's key, from the masters however wired (FaltaMaster
+    // has refused a screen that gives none): the typed code is never read in another company.
+    std::string chave;
+    if (const TMastersLinha* mt = MastersDoTipo(FTipoCodigo); mt && mt->Chave) {
+        const TMastersLidos lidos = MastersDoEdit(*this);
+        if (mt->Chave & pEmp) chave += " and BDCODEMP = " + IntToStr(lidos.Empresa);
+        if (mt->Chave & pCol) chave += " and BDCODCOL = " + IntToStr(lidos.Colaborador);
+    }
     std::string head = v->SQL;
     if (!head.empty()) {
         int m = 0;
@@ -1090,42 +1077,24 @@ std::string TEdit_Codigo_Search_RH::SQLVerificacao() const {
                 // The union is the master's when the master is a union edit.
                 if (!EhTipo(EditMaster(), {tcSindTrab}) || !InteiroDe(EditMaster(), m)) return "";
                 return head + " " + IntToStr(m) + (FTipoCodigo == tcSindFerias ? " and BDITEMSIND = " : " and BDITEMSAV = ") + code;
-            case tcVerbasEmpresa: {
-                TEdit* e = EditEmpresa(EditMaster()) ? EditMaster() : nullptr;
-                for (const TEditMasterItem& it : EditsMaster())
-                    if (EditEmpresa(it.EditMaster)) e = it.EditMaster;
-                if (!e || !InteiroDe(e, m)) return "";
-                return head + " " + code + " and BDCODEMP = " + IntToStr(m);
-            }
+            case tcVerbasEmpresa: return head + " " + code + chave;
             case tcDependenteRPA:
                 // The worker is the master's code.
                 if (!EditMaster() || !InteiroDe(EditMaster(), m)) return "";
                 return head + " " + IntToStr(m) + ") and (BDCODDPNTERC = " + code + ")";
             default: break;
         }
-        // Entries read through the masters alone: without a master condition there is no record
-        // to read (every company's rows would answer).
-        const std::string masters = GetSQLEditsMaster();
+        // Entries of an employee: the employee's rows, restricted further by the masters the
+        // screen names, and the typed code on its column.
+        const std::string empregado = chave.empty() ? std::string() : " where " + chave.substr(5) + GetSQLEditsMaster(false);
         switch (FTipoCodigo) {
             case tcLancBenefIncapacidade:
-            case tcLancamentoCondDifTrab:
-            case tcLancFatorRisco:
-            case tcLancFatorRiscoEPI:
             case tcLancamentoCAT:
             case tcLancamentoEstabilidade:
-            case tcLancaCondAmbTrabRH:
-                if (masters.empty()) return "";
-                break;
-            default: break;
-        }
-        switch (FTipoCodigo) {
-            case tcLancBenefIncapacidade: return head + GetSQLEditsMaster() + " and BDCHAVE = " + code;
-            case tcLancamentoCondDifTrab: return head + GetSQLEditsMaster() + " and (BDCHAVE = " + code + ")";
-            case tcLancFatorRisco: return head + GetSQLEditsMaster() + " and (BDCODSEQ = " + code + ")";
-            case tcLancFatorRiscoEPI: return head + GetSQLEditsMaster() + " and (BDCODEPI = " + code + ")";
-            case tcLancamentoCAT:
-            case tcLancamentoEstabilidade:
-            case tcLancaCondAmbTrabRH: return head + GetSQLEditsMaster();
+            case tcLancaCondAmbTrabRH: return head + empregado + " and BDCHAVE = " + code;
+            case tcLancamentoCondDifTrab: return head + empregado + " and (BDCHAVE = " + code + ")";
+            case tcLancFatorRisco: return head + empregado + " and (BDCODSEQ = " + code + ")";
+            case tcLancFatorRiscoEPI: return head + empregado + " and (BDCODEPI = " + code + ")";
             default: break;
         }
         if (!head.empty() && head.back() == '=') return head + " " + code;
@@ -1133,14 +1102,7 @@ std::string TEdit_Codigo_Search_RH::SQLVerificacao() const {
     }
     const TLeituraLinha* l = LeituraTipoCodigoRH(FTipoCodigo);
     if (!l) return "";
-    std::string sql = std::string("select * from ") + l->Tabela + " where " + l->Chave + " = " + code;
-    if (const TMastersTipo* mt = MastersDoTipo(FTipoCodigo); mt && std::string(l->Tabela).rfind("KRH_EMP_", 0) == 0) {
-        TMastersLidos lidos;
-        for (const TEditMasterItem& it : EditsMaster()) LeMaster(it.EditMaster, lidos);
-        if (mt->Precisa & pEmp) sql += " and BDCODEMP = " + IntToStr(lidos.Empresa);
-        if (mt->Precisa & pCol) sql += " and BDCODCOL = " + IntToStr(lidos.Colaborador);
-    }
-    return sql + GetSQLEditsMaster(false);
+    return std::string("select * from ") + l->Tabela + " where " + l->Chave + " = " + code + chave + GetSQLEditsMaster(false);
 }
 
 void TEdit_Codigo_Search_RH::MostraGenerico(TDAOFactory& prLido, const std::vector<std::string>& prColunas) {
@@ -1195,16 +1157,16 @@ void TEdit_Codigo_Search_RH::VerificaTipo(TDAOFactory*& prLido) {
         sql = "select BDDESCPRES, BDTIPOMOV from KRH_BASE_TPREPRESC where BDCODPRES = " + IntToStr(ValorInteger());
         colunas = {"BDDESCPRES"};
     } else if (FTipoCodigo == tcDependente || FTipoCodigo == tcDependenteSaude) {
-        TEdit_Codigo_Search_RH* m = EditRH(EditMaster());
-        int emp = 0, col = 0;
-        if (!m || !EditEmpresa(m->EditMaster()) || !InteiroDe(m->EditMaster(), emp) || !InteiroDe(m, col)) return;
+        // The employee's dependants, within the company of the masters however wired.
+        const TMastersLidos l = MastersDoEdit(*this);
+        if (!l.TemEmpresa || !l.TemColaborador) return;
+        const int emp = l.Empresa, col = l.Colaborador;
         sql = std::string(v->SQL) + " " + IntToStr(emp) + ") and (BDCODCOL = " + IntToStr(col) + ") and (BDCODDPN = " +
               IntToStr(ValorInteger()) + ")";
         if (FTipoCodigo == tcDependenteSaude) sql += " and (upper(coalesce(BDCONVMEDDPN, 'FALSE')) = 'TRUE')";
         colunas = {"BDNOMEDPN"};
     } else if (const TLeituraGerente* g = LeituraGerente(FTipoCodigo)) {
-        TContextoLeitura c{*this, ValorInteger(), {}};
-        for (const TEditMasterItem& it : EditsMaster()) LeMaster(it.EditMaster, c.Masters);
+        TContextoLeitura c{*this, ValorInteger(), MastersDoEdit(*this)};
         q = g->Le(c);
         if (!q) return;
         for (const char* col : g->Mostrados) colunas.push_back(col);
@@ -1241,8 +1203,7 @@ void TEdit_Codigo_Search_RH::VerificaTipo(TDAOFactory*& prLido) {
         if (FTipoCodigo == tcPrepTran) msg = v->Mensagens[1];
         if (FTipoCodigo == tcDependente) msg = v->Mensagens[1];
         if (FTipoCodigo == tcContratoTrabIntermitente) {
-            TMastersLidos l;
-            for (const TEditMasterItem& it : EditsMaster()) LeMaster(it.EditMaster, l);
+            const TMastersLidos l = MastersDoEdit(*this);
             msg = l.TemCompetencia ? v->Mensagens[0] : v->Mensagens[1];
         }
         MarcaNaoCadastrado(msg);
@@ -1334,8 +1295,7 @@ void TEdit_Codigo_Search_RH::MostraComposto(TDAOFactory& prLido) {
         }
         case tcContratoTrabVerdeAmarelo: {
             // A start other than the admission is an extension of the contract.
-            TMastersLidos l;
-            for (const TEditMasterItem& it : EditsMaster()) LeMaster(it.EditMaster, l);
+            const TMastersLidos l = MastersDoEdit(*this);
             TSQLMGR adm(nullptr);
             adm.CommandText(" Select BDDATAADMCOL from KRH_EMP_TCOLCON where BDCODEMP = " + IntToStr(l.Empresa) +
                                 " and BDCODCOL = " + IntToStr(l.Colaborador),

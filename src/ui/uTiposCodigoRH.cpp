@@ -44,4 +44,9 @@ const tiposcodigorh::TLeituraLinha* LeituraTipoCodigoRH(TTypeCodeRH prTipo) {
     return Busca(cIndice, prTipo);
 }
 
+const tiposcodigorh::TMastersLinha* MastersTipoCodigoRH(TTypeCodeRH prTipo) {
+    static const auto cIndice = Indexa(tiposcodigorh::cMasters, tiposcodigorh::cQtdMasters);
+    return Busca(cIndice, prTipo);
+}
+
 }  // namespace ondrel

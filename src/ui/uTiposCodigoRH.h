@@ -1,8 +1,8 @@
 #pragma once
 // What an RH code-search edit does per kind, as data: one table per concern indexed by the kind's
 // ordinal (the search popup, the check of a typed code with its messages, the multi-selection
-// texts and the generic read of a check that a manager would do). The edit's operations read
-// these tables; a kind without a row does nothing for that concern.
+// texts, the generic read of a check that a manager would do and the masters a read needs). The
+// edit's operations read these tables; a kind without a row does nothing for that concern.
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -65,6 +65,21 @@ struct TLeituraLinha {
     std::vector<const char*> Mostrados;
 };
 
+// What a kind read through its masters needs (company, employee, competence, and an edit of
+// another kind holding a value), which of company and employee are columns of its table's key
+// (BDCODEMP, BDCODCOL: the typed code is read within them, never across companies), and what
+// happens when a needed master is missing.
+enum TFaltaMaster : unsigned char { fSemVerificacao, fExcecao, fMensagem, fLeComZeros };
+enum TMasterPrecisa : unsigned { pEmp = 1, pCol = 2, pComp = 4 };
+struct TMastersLinha {
+    TTypeCodeRH Tipo;
+    unsigned Precisa;
+    unsigned Chave;      // pEmp, pCol: the masters the read is restricted to
+    TTypeCodeRH Outro;   // an edit of this kind holding a value (tcNenhumRH: none)
+    TFaltaMaster Falta;
+    const char* Texto;
+};
+
 extern const TPopupLinha cPopups[];
 extern const std::size_t cQtdPopups;
 extern const TVerificacaoLinha cVerificacoes[];
@@ -73,6 +88,8 @@ extern const TTextosLinha cTextos[];
 extern const std::size_t cQtdTextos;
 extern const TLeituraLinha cLeituras[];
 extern const std::size_t cQtdLeituras;
+extern const TMastersLinha cMasters[];
+extern const std::size_t cQtdMasters;
 
 }  // namespace tiposcodigorh
 
@@ -81,5 +98,6 @@ const tiposcodigorh::TPopupLinha* PopupTipoCodigoRH(TTypeCodeRH prTipo);
 const tiposcodigorh::TVerificacaoLinha* VerificacaoTipoCodigoRH(TTypeCodeRH prTipo);
 const tiposcodigorh::TTextosLinha* TextosTipoCodigoRH(TTypeCodeRH prTipo);
 const tiposcodigorh::TLeituraLinha* LeituraTipoCodigoRH(TTypeCodeRH prTipo);
+const tiposcodigorh::TMastersLinha* MastersTipoCodigoRH(TTypeCodeRH prTipo);
 
 }  // namespace ondrel

@@ -433,5 +433,52 @@ const TLeituraLinha cLeituras[] = {
 };
 const std::size_t cQtdLeituras = std::size(cLeituras);
 
+namespace {
+const char* const cSemEditsMaster = "Programador, o EditsMaster não foi informado!";
+}  // namespace
+
+// Every kind whose table has the company (and the employee) in its key reads the typed code within
+// the company (and the employee) of its masters, and refuses a screen that gives none.
+const TMastersLinha cMasters[] = {
+    {tcRDE, pEmp, 0, tcNenhumRH, fSemVerificacao, ""},
+    {tcRDT, pCol, 0, tcNenhumRH, fSemVerificacao, ""},
+    {tcRDESefip, pEmp | pComp, 0, tcNenhumRH, fSemVerificacao, ""},
+    {tcRDTSefipMov, pEmp | pComp, 0, tcNenhumRH, fSemVerificacao, ""},
+    {tcRDTSefip, pEmp | pCol | pComp, 0, tcNenhumRH, fSemVerificacao, ""},
+    {tcRDTS5, pEmp | pCol, pEmp | pCol, tcRDT, fSemVerificacao, ""},
+    {tcVerbasEmpresa, pEmp, pEmp, tcNenhumRH, fMensagem, "EditMaster não informado."},
+    {tcSalHorEsp, pEmp, pEmp, tcNenhumRH, fExcecao, cSemEditsMaster},
+    {tcBeneficiarioDirf, pEmp | pCol, pEmp | pCol, tcNenhumRH, fExcecao, cSemEditsMaster},
+    {tcParcelamentos, pEmp | pCol, pEmp | pCol, tcNenhumRH, fExcecao, cSemEditsMaster},
+    {tcAcertoCaged, pEmp, pEmp, tcNenhumRH, fExcecao, cSemEditsMaster},
+    {tcMandCipa, pEmp | pCol, pEmp | pCol, tcNenhumRH, fExcecao, cSemEditsMaster},
+    {tcNotificacao, pEmp | pCol, pEmp | pCol, tcNenhumRH, fExcecao, cSemEditsMaster},
+    {tcASO, pEmp | pCol, pEmp | pCol, tcNenhumRH, fExcecao, cSemEditsMaster},
+    {tcLancPrevComplementar, pEmp | pCol, pEmp | pCol, tcNenhumRH, fExcecao, cSemEditsMaster},
+    {tcNotificacaoTestemunha, pEmp | pCol, pEmp | pCol, tcNotificacao, fExcecao, cSemEditsMaster},
+    {tcASOExames, pEmp | pCol, pEmp | pCol, tcASO, fExcecao, cSemEditsMaster},
+    {tcASOMonitBiologico, pEmp | pCol, pEmp | pCol, tcASO, fExcecao, cSemEditsMaster},
+    {tcExameTox, pEmp | pCol, pEmp | pCol, tcExameTox, fExcecao, cSemEditsMaster},
+    {tcContratoTrabIntermitente, pEmp | pCol, pEmp | pCol, tcNenhumRH, fExcecao, cSemEditsMaster},
+    {tcIntermitenteAceite, pEmp | pCol, pEmp | pCol, tcContratoTrabIntermitente, fExcecao, cSemEditsMaster},
+    {tcEntidadeAdicionada, pEmp, pEmp, tcNenhumRH, fExcecao, cSemEditsMaster},
+    {tcAmbienteTrabalho, pEmp, pEmp, tcNenhumRH, fExcecao, cSemEditsMaster},
+    {tcEstagio, pEmp | pCol, pEmp | pCol, tcNenhumRH, fExcecao, "EditsMaster não informado"},
+    {tcSindDoc, 0, 0, tcSindTrab, fExcecao, "Programador, o EditMaster não foi informado!"},
+    {tcProcessoDirfItem, 0, 0, tcProcessoDirf, fMensagem, "Programador, verifique os EditsMaster!"},
+    {tcLancBenefIncapacidade, pEmp | pCol, pEmp | pCol, tcNenhumRH, fExcecao, cSemEditsMaster},
+    {tcLancamentoCAT, pEmp | pCol, pEmp | pCol, tcNenhumRH, fExcecao, cSemEditsMaster},
+    {tcLancamentoEstabilidade, pEmp | pCol, pEmp | pCol, tcNenhumRH, fExcecao, cSemEditsMaster},
+    {tcLancamentoCondDifTrab, pEmp | pCol, pEmp | pCol, tcNenhumRH, fExcecao, cSemEditsMaster},
+    {tcLancFatorRisco, pEmp | pCol, pEmp | pCol, tcNenhumRH, fExcecao, cSemEditsMaster},
+    {tcLancFatorRiscoEPI, pEmp | pCol, pEmp | pCol, tcNenhumRH, fExcecao, cSemEditsMaster},
+    {tcLancaCondAmbTrabRH, pEmp | pCol, pEmp | pCol, tcNenhumRH, fExcecao, cSemEditsMaster},
+    {tcTreinamento, pEmp | pCol, pEmp | pCol, tcNenhumRH, fLeComZeros, ""},
+    {tcContratoTrabVerdeAmarelo, pEmp | pCol, pEmp | pCol, tcNenhumRH, fLeComZeros, ""},
+    {tcTrabAvulsoNaoPortuario, pEmp | pComp, pEmp, tcNenhumRH, fLeComZeros, ""},
+    {tcCATDpnCol, pEmp | pCol, 0, tcNenhumRH, fLeComZeros, ""},
+};
+const std::size_t cQtdMasters = std::size(cMasters);
+
 }  // namespace tiposcodigorh
 }  // namespace ondrel

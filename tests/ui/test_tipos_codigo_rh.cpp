@@ -283,10 +283,14 @@ TEST_F(TiposCodigoRHTest, MissingRecordWalk) {
     const std::string cSemEditsMaster = "E:Programador, o EditsMaster não foi informado!";
     const std::map<int, std::string> cDiferentes = {
         // Read through masters: without them there is nothing to read (no check).
-        {3, ""}, {4, ""}, {5, ""}, {11, ""}, {12, ""}, {18, ""}, {31, ""}, {33, ""}, {34, ""}, {35, ""}, {37, ""}, {43, ""},
-        {44, ""}, {53, ""}, {54, ""}, {59, ""}, {60, ""}, {61, ""}, {62, ""}, {113, ""}, {114, ""}, {119, ""},
-        {67, ""}, {116, ""}, {120, ""}, {122, ""}, {140, ""}, {167, ""}, {174, ""}, {175, ""}, {176, ""}, {177, ""}, {178, ""},
-        // Masters that must be there: the programming exception of the kind, or its message.
+        {3, ""}, {4, ""}, {5, ""}, {11, ""}, {12, ""}, {18, ""}, {33, ""}, {37, ""}, {43, ""},
+        {44, ""}, {53, ""}, {54, ""}, {59, ""}, {60, ""}, {61, ""}, {62, ""}, {119, ""},
+        {67, ""}, {116, ""}, {140, ""}, {174, ""}, {175, ""}, {176, ""}, {177, ""}, {178, ""},
+        // Masters that must be there: the programming exception of the kind, or its message. A
+        // table kept per company (and employee) is never read without them.
+        {31, "D:EditMaster não informado."}, {34, cSemEditsMaster}, {35, cSemEditsMaster}, {48, cSemEditsMaster},
+        {49, cSemEditsMaster}, {76, cSemEditsMaster}, {113, cSemEditsMaster}, {114, cSemEditsMaster},
+        {120, cSemEditsMaster}, {122, cSemEditsMaster}, {134, cSemEditsMaster}, {167, cSemEditsMaster},
         {83, cSemEditsMaster}, {84, cSemEditsMaster}, {85, "E:Programador, o EditMaster não foi informado!"},
         {88, "D:Programador, verifique os EditsMaster!"}, {90, cSemEditsMaster}, {91, cSemEditsMaster},
         {103, cSemEditsMaster}, {104, cSemEditsMaster}, {106, "E:EditsMaster não informado"}, {112, cSemEditsMaster},
@@ -627,7 +631,7 @@ TEST_F(TiposCodigoRHDadosTest, SpecialChecks) {
              SetImportandoConcorrentes(true);
          },
          "|||"},
-        {"composed instalment panel", tcParcelamentos, "1", nullptr, "Início: 03/2024. Parcelas: 10. Valor: R$ 1.500,50|||"},
+        {"composed instalment panel", tcParcelamentos, "1", empresaEColaborador, "Início: 03/2024. Parcelas: 10. Valor: R$ 1.500,50|||"},
         {"institution that is neither non-profit nor sports", tcInstEstagioEntAdic, "5", nullptr,
          "Escola||A Instituição selecionada não é uma entidade educativa sem fins lucrativos ou de prática desportiva.\r^Verifique as informações!;|I:"},
         {"sports institution", tcInstEstagioEntAdic, "6", nullptr, "Clube|||"},
