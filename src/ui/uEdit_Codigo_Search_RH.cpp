@@ -135,8 +135,6 @@ void LeMaster(TEdit* prEdit, TMastersLidos& prLidos) {
     }
 }
 
-const TMastersLinha* MastersDoTipo(TTypeCodeRH t) { return MastersTipoCodigoRH(t); }
-
 // An edit that holds an employee's (or a contributor's) code.
 bool EhEmpregado(TEdit* prEdit) { return EhTipo(prEdit, {tcColaborador, tcContribuinte, tcColCon}); }
 
@@ -1024,7 +1022,7 @@ void TEdit_Codigo_Search_RH::MarcaNaoCadastrado(const char* prMensagem) {
 }
 
 bool TEdit_Codigo_Search_RH::FaltaMaster() {
-    const TMastersLinha* mt = MastersDoTipo(FTipoCodigo);
+    const TMastersLinha* mt = MastersTipoCodigoRH(FTipoCodigo);
     if (!mt) return false;
     TMastersLidos l = MastersDoEdit(*this);
     if (!l.TemColaborador && (mt->Precisa & pCol) && !(mt->Chave & pCol)) {
@@ -1060,7 +1058,7 @@ std::string TEdit_Codigo_Search_RH::SQLVerificacao() const {
     // The company and the employee of the table's key, from the masters however wired (FaltaMaster
     // has refused a screen that gives none): the typed code is never read in another company.
     std::string chave;
-    if (const TMastersLinha* mt = MastersDoTipo(FTipoCodigo); mt && mt->Chave) {
+    if (const TMastersLinha* mt = MastersTipoCodigoRH(FTipoCodigo); mt && mt->Chave) {
         const TMastersLidos lidos = MastersDoEdit(*this);
         if (mt->Chave & pEmp) chave += " and BDCODEMP = " + IntToStr(lidos.Empresa);
         if (mt->Chave & pCol) chave += " and BDCODCOL = " + IntToStr(lidos.Colaborador);
