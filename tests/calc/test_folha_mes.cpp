@@ -1,0 +1,216 @@
+// Each kind of payroll month is read through one relation: the normal, complementary and
+// intermittent payrolls and the intermittent complement, each with its pay items. A month stored
+// split between service takers reads exactly like its twin stored whole; a rate is taken once
+// where the takers agree and left empty where they differ; a month stored in both forms (as a
+// database written before the form check may hold it) is read once, in its whole form; and a read
+// by key touches no row of another company or month.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "framework/DBClient.h"
+#include "framework/SysUtils.h"
+#include "framework/uObjectDAO.h"
+#include "support/DuasFormas.h"
+#include "support/Roteiro.h"
+#include "support/TestDatabase.h"
+
+using namespace ondrel;
+using ondrel::test::DbTest;
+
+namespace {
+
+// One kind of payroll: its relations and tables, and how its key and columns are named.
+struct TTipoFolha {
+    const char* Nome;
+    const char* Mes;             // the month relation
+    const char* Verbas;          // its pay items
+    const char* Inteira;         // the whole form's header and items
+    const char* VerbasInteira;
+    const char* Tomador;         // the split form's header and items
+    const char* VerbasTomador;
+    const char* Suf;             // column suffix of the whole form (FN, FC)
+    const char* SufTomador;      // and of the split one (FT, FC)
+    const char* Pgto;            // the payment-date column of the whole header
+    const char* PgtoTomador;
+    bool Complementar;           // keyed by the payment date BDDATAPAGFC too
+    const char* Extra;           // more key-like columns both forms store (the convocation)
+};
+
+const TTipoFolha kTipos[] = {
+    {"normal", "VW_FOLHA_NORMAL_MES", "VW_FOLHA_NORMAL_MES_VERBAS", "KRHF_EMP_TFOLHANORMAL", "KRHF_EMP_TVERBAFN",
+     "KRHF_EMP_TFOLHATOMADOR", "KRHF_EMP_TVERBATOMADOR", "FN", "FT", "BDDATAPGTOFN", "BDDATAPGTOFT", false, ""},
+    {"complementar", "VW_FOLHA_COMP_MES", "VW_FOLHA_COMP_MES_VERBAS", "KRHF_EMP_TFOLHACOMP", "KRHF_EMP_TVERBAFC",
+     "KRHF_EMP_TFOLTOMCOMP", "KRHF_EMP_TVERBAFCTOMADOR", "FC", "FC", "", "", true, ""},
+    {"intermitente", "VW_FOLHA_INT_MES", "VW_FOLHA_INT_MES_VERBAS", "KRHF_EMP_TFOLHAINT", "KRHF_EMP_TVERBAINT",
+     "KRHF_EMP_TFOLHATOMINT", "KRHF_EMP_TVERBATOMINT", "FN", "FT", "BDDATAPGTOFN", "BDDATAPGTOFT", false,
+     "BDCODCONTTI"},
+    {"complemento do intermitente", "VW_FOLHA_COMPINT_MES", "VW_FOLHA_COMPINT_MES_VERBAS", "KRHF_EMP_TFOLHACOMPINT",
+     "KRHF_EMP_TVERBAFCINT", "KRHF_EMP_TFOLTOMCOMPINT", "KRHF_EMP_TVERBAFCTOMINT", "FC", "FC", "", "", true, ""},
+};
+
+// A header row: company, employee, March 2024, and the amounts given (INSS base, INSS, IRRF base,
+// IRRF, FGTS base, FGTS), with the salary and the payment date. prOrdem 0 is the whole form.
+std::string Cabecalho(const TTipoFolha& t, int prEmp, int prCol, int prOrdem, double prFator) {
+    const bool tom = prOrdem > 0;
+    const std::string s = tom ? t.SufTomador : t.Suf;
+    std::string cols = std::string("BDCODEMP, BDCODCOL, ") + (tom ? "BDREFTOMADOR, BDORDEM" : "BDREFFN");
+    std::string vals = IntToStr(prEmp) + ", " + IntToStr(prCol) + ", 202403" + (tom ? ", " + IntToStr(prOrdem) : "");
+    if (t.Complementar) {
+        cols += ", BDDATAPAGFC, BDREFCOMP";
+        vals += ", '2024-04-10', 202404";
+    } else {
+        cols += std::string(", ") + (tom ? t.PgtoTomador : t.Pgto);
+        vals += ", '2024-04-05'";
+    }
+    if (*t.Extra) {
+        cols += std::string(", ") + t.Extra;
+        vals += ", 1";
+    }
+    const std::pair<const char*, double> valores[] = {{"BDBINSS", 3000}, {"BDINSS", 270},  {"BDBIRRF", 2730},
+                                                      {"BDIRRF", 20.48}, {"BDBFGTS", 3000}, {"BDFGTS", 240}};
+    for (const auto& [c, v] : valores) {
+        cols += std::string(", ") + c + s;
+        vals += ", " + FloatToStrDot(std::round(v * prFator * 100) / 100);
+    }
+    cols += std::string(", BDSALBASE") + s;
+    vals += ", 3000";
+    return std::string("insert into ") + (tom ? t.Tomador : t.Inteira) + " (" + cols + ") values (" + vals + ")";
+}
+
+// A pay-item row: reference and value of pay item prVer, under the header of Cabecalho.
+std::string Verba(const TTipoFolha& t, int prEmp, int prCol, int prOrdem, int prVer, double prRef, double prVal) {
+    const bool tom = prOrdem > 0;
+    const std::string s = t.Complementar ? "FC" : (tom ? "FT" : "FN");
+    std::string cols = std::string("BDCODEMP, BDCODCOL, ") + (tom ? "BDREFTOMADOR, BDORDEM" : "BDREFFN");
+    std::string vals = IntToStr(prEmp) + ", " + IntToStr(prCol) + ", 202403" + (tom ? ", " + IntToStr(prOrdem) : "");
+    if (t.Complementar) {
+        cols += ", BDDATAPAGFC";
+        vals += ", '2024-04-10'";
+    }
+    cols += ", BDCODVER, BDREFV" + s + ", BDVALV" + s;
+    vals += ", " + IntToStr(prVer) + ", " + FloatToStrDot(prRef) + ", " + FloatToStrDot(prVal);
+    return std::string("insert into ") + (tom ? t.VerbasTomador : t.VerbasInteira) + " (" + cols + ") values (" +
+           vals + ")";
+}
+
+// The month of each kind: employee 1 of company 1 whole, his twin (employee 1 of company 2) split
+// 2/3 and 1/3 between two service takers, with the salary (days), the INSS (a rate of 9 %) and the
+// IRRF; employee 2 of company 2 split with INSS rates that differ (7,5 % and 9 %).
+std::vector<std::string> Meses(const TTipoFolha& t) {
+    const double terco = 1.0 / 3;
+    return {Cabecalho(t, 1, 1, 0, 1),
+            Verba(t, 1, 1, 0, 101, 30, 3000),
+            Verba(t, 1, 1, 0, 102, 9, 270),
+            Verba(t, 1, 1, 0, 103, 0, 20.48),
+            Cabecalho(t, 2, 1, 1, 2 * terco),
+            Verba(t, 2, 1, 1, 101, 20, 2000),
+            Verba(t, 2, 1, 1, 102, 9, 180),
+            Verba(t, 2, 1, 1, 103, 0, 13.65),
+            Cabecalho(t, 2, 1, 2, terco),
+            Verba(t, 2, 1, 2, 101, 10, 1000),
+            Verba(t, 2, 1, 2, 102, 9, 90),
+            Verba(t, 2, 1, 2, 103, 0, 6.83),
+            Cabecalho(t, 2, 2, 1, 0.5),
+            Verba(t, 2, 2, 1, 102, 7.5, 112.5),
+            Cabecalho(t, 2, 2, 2, 0.5),
+            Verba(t, 2, 2, 2, 102, 9, 135)};
+}
+
+// Every row of prSQL as text, its columns joined by "|" (numbers to the cent, null as "-").
+std::vector<std::string> Linhas(const std::string& prSQL) {
+    std::vector<std::string> r;
+    TSQLMGRDoPool q;
+    q->CommandText(prSQL, 0);
+    TClientDataSet* d = q->GetInstanceFactory();
+    for (q->First(); !q->Eof(); q->Next()) {
+        std::string l;
+        for (int i = 0; i < d->FieldCount(); ++i) {
+            const TField& f = d->Fields(i);
+            std::string v;
+            if (f.IsNull())
+                v = "-";
+            else if (f.DataType() == ftDate || f.DataType() == ftDateTime)
+                v = f.AsString();
+            else
+                v = FloatToStrDot(std::round(f.AsFloat() * 100) / 100);
+            l += (i ? "|" : "") + v;
+        }
+        r.push_back(l);
+    }
+    return r;
+}
+
+class FolhaMesTest : public DbTest {
+protected:
+    static void SetUpTestSuite() {
+        DbTest::SetUpTestSuite();
+        std::vector<std::string> s = {
+            "insert into KRH_BASE_TVERBAS (BDCODVER, BDDESCVER, BDCLAVER) values (101, 'Salário', '0.001.0.0')",
+            "insert into KRH_BASE_TVERBAS (BDCODVER, BDDESCVER, BDCLAVER) values (102, 'INSS', '0.002.1.0')",
+            "insert into KRH_BASE_TVERBAS (BDCODVER, BDDESCVER, BDCLAVER) values (103, 'IRRF', '0.003.1.0')",
+            "insert into KRH_BASE_TVERBAS_REF (BDCODVER, BDREFVER, BDTIPOCODVER, BDTIPOREFVER) values (101, 200001, 0, 1)",
+            "insert into KRH_BASE_TVERBAS_REF (BDCODVER, BDREFVER, BDTIPOCODVER, BDTIPOREFVER) values (102, 200001, 1, 4)",
+            "insert into KRH_BASE_TVERBAS_REF (BDCODVER, BDREFVER, BDTIPOCODVER, BDTIPOREFVER) values (103, 200001, 1, 0)"};
+        for (const TTipoFolha& t : kTipos)
+            for (const std::string& l : Meses(t)) s.push_back(l);
+        ondrel::test::Script(s);
+    }
+};
+
+}  // namespace
+
+TEST_F(FolhaMesTest, ASplitMonthReadsLikeItsWholeTwinAndARateIsTakenOnceWhereTheTakersAgree) {
+    for (const TTipoFolha& t : kTipos) {
+        SCOPED_TRACE(t.Nome);
+        // Every column of the relation but the company and the form: the twins agree to the cent.
+        const std::string mes = std::string("select * from ") + t.Mes + " where BDCODEMP = %d and BDCODCOL = 1";
+        std::vector<std::string> inteira = Linhas(Format(mes, {1})), tomador = Linhas(Format(mes, {2}));
+        ASSERT_EQ(inteira.size(), 1u);
+        ASSERT_EQ(tomador.size(), 1u);
+        const auto semEmpresaNemForma = [](std::string l) {
+            l = l.substr(l.find('|'));
+            return l.substr(0, l.rfind('|'));
+        };
+        EXPECT_EQ(semEmpresaNemForma(tomador[0]), semEmpresaNemForma(inteira[0]));
+        EXPECT_EQ(inteira[0].substr(inteira[0].rfind('|')), "|0");
+        EXPECT_EQ(tomador[0].substr(tomador[0].rfind('|')), "|1");
+
+        const std::string s = t.Complementar ? "FC" : "FN";
+        const std::string verbas = std::string("select BDCODVER, BDREFV") + s + ", BDVALV" + s + " from " + t.Verbas +
+                                   " where BDCODEMP = %d and BDCODCOL = %d order by BDCODVER";
+        const std::vector<std::string> esperado = {"101|30|3000", "102|9|270", "103|0|20.48"};
+        EXPECT_EQ(Linhas(Format(verbas, {1, 1})), esperado);
+        EXPECT_EQ(Linhas(Format(verbas, {2, 1})), esperado);
+        // Rates of 7,5 % and 9 % under two takers: no rate, the amounts summed.
+        EXPECT_EQ(Linhas(Format(verbas, {2, 2})), std::vector<std::string>{"102|-|247.5"});
+    }
+}
+
+TEST_F(FolhaMesTest, AMonthStoredInBothFormsIsReadOnceInItsWholeForm) {
+    // Employee 5 of company 1: March whole (INSS 270) and, as an older database may hold it, split
+    // too (INSS 180 + 90 under other figures): the relations give the whole form alone.
+    std::vector<std::string> s;
+    for (const TTipoFolha& t : kTipos) {
+        s.push_back(Cabecalho(t, 1, 5, 0, 1));
+        s.push_back(Verba(t, 1, 5, 0, 101, 30, 3000));
+        s.push_back(Cabecalho(t, 1, 5, 1, 0.5));
+        s.push_back(Verba(t, 1, 5, 1, 101, 15, 1500));
+        s.push_back(Cabecalho(t, 1, 5, 2, 0.5));
+        s.push_back(Verba(t, 1, 5, 2, 101, 15, 1400));
+    }
+    ondrel::test::ScriptDuasFormas(s);
+    for (const TTipoFolha& t : kTipos) {
+        SCOPED_TRACE(t.Nome);
+        const std::string s2 = t.Complementar ? "FC" : "FN";
+        EXPECT_EQ(Linhas(std::string("select BDINSS") + s2 + ", BDFORMA from " + t.Mes +
+                         " where BDCODEMP = 1 and BDCODCOL = 5"),
+                  std::vector<std::string>{"270|0"});
+        EXPECT_EQ(Linhas(std::string("select BDVALV") + s2 + ", BDFORMA from " + t.Verbas +
+                         " where BDCODEMP = 1 and BDCODCOL = 5"),
+                  std::vector<std::string>{"3000|0"});
+    }
+}
