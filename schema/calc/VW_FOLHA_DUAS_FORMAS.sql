@@ -1,0 +1,27 @@
+/* The payroll months stored in both forms, whole and split by service taker, as a database written
+   before the form check may hold them: one row per kind (BDTIPOFOLHA: 1 normal, 2 complementary,
+   3 intermittent, 4 the intermittent payroll's complement), company, employee, competence month
+   and, for a complement, payment date, with the kind's name (BDDESCFOLHA). The month relations
+   read such a month once, in its whole form; this list names it, so that it is corrected. */
+CREATE VIEW VW_FOLHA_DUAS_FORMAS (BDTIPOFOLHA, BDDESCFOLHA, BDCODEMP, BDCODCOL, BDREFFN, BDDATAPAGFC) AS
+SELECT 1, CAST('folha normal' AS VARCHAR(40)), W.BDCODEMP, W.BDCODCOL, W.BDREFFN, CAST(NULL AS DATE)
+FROM KRHF_EMP_TFOLHANORMAL W
+WHERE EXISTS (SELECT 1 FROM KRHF_EMP_TFOLHATOMADOR S
+               WHERE S.BDCODEMP = W.BDCODEMP AND S.BDCODCOL = W.BDCODCOL AND S.BDREFTOMADOR = W.BDREFFN)
+UNION ALL
+SELECT 2, 'folha complementar', W.BDCODEMP, W.BDCODCOL, W.BDREFFN, W.BDDATAPAGFC
+FROM KRHF_EMP_TFOLHACOMP W
+WHERE EXISTS (SELECT 1 FROM KRHF_EMP_TFOLTOMCOMP S
+               WHERE S.BDCODEMP = W.BDCODEMP AND S.BDCODCOL = W.BDCODCOL AND S.BDREFTOMADOR = W.BDREFFN AND
+                     S.BDDATAPAGFC = W.BDDATAPAGFC)
+UNION ALL
+SELECT 3, 'folha intermitente', W.BDCODEMP, W.BDCODCOL, W.BDREFFN, CAST(NULL AS DATE)
+FROM KRHF_EMP_TFOLHAINT W
+WHERE EXISTS (SELECT 1 FROM KRHF_EMP_TFOLHATOMINT S
+               WHERE S.BDCODEMP = W.BDCODEMP AND S.BDCODCOL = W.BDCODCOL AND S.BDREFTOMADOR = W.BDREFFN)
+UNION ALL
+SELECT 4, 'complemento da folha intermitente', W.BDCODEMP, W.BDCODCOL, W.BDREFFN, W.BDDATAPAGFC
+FROM KRHF_EMP_TFOLHACOMPINT W
+WHERE EXISTS (SELECT 1 FROM KRHF_EMP_TFOLTOMCOMPINT S
+               WHERE S.BDCODEMP = W.BDCODEMP AND S.BDCODCOL = W.BDCODCOL AND S.BDREFTOMADOR = W.BDREFFN AND
+                     S.BDDATAPAGFC = W.BDDATAPAGFC);
