@@ -1,6 +1,6 @@
-/* FGTS bases and deposits of the complementary payrolls (KRHF_EMP_TFOLHACOMP) of the competence: the deposit and the 13th-salary deposit; in the month of the employee's termination both go to the termination pairs. One row per complement (month and payment date) of a competence
-   PREFINI..PREFFIM (BDREF, yyyymm), stored whole or split by service taker (KRHF_EMP_TFOLTOMCOMP, the
-   takers' rows summed), with the employee's allocation (BDORDEM of KRHF_EMP_TPREPFN) in
+/* FGTS bases and deposits of the complementary payrolls (VW_FOLHA_COMP_MES) of the competence: the deposit and the 13th-salary deposit; in the month of the employee's termination both go to the termination pairs. One row per complement (month and payment date) of a competence
+   PREFINI..PREFFIM (BDREF, yyyymm), each once, stored whole or split by service taker, each
+   employee's complements read by their key, with the employee's allocation (BDORDEM of KRHF_EMP_TPREPFN) in
    force in that competence, so that a caller can join its cost centre. BDBFGTS/BDFGTS are the base
    and deposit of the payroll itself; BDBFGTS13/BDFGTS13 the 13th salary inside it, BDBFGTSRESC/
    BDFGTSRESC and BDBFGTS13RESC/BDFGTS13RESC the same in the month of a termination (0 where the
@@ -24,18 +24,8 @@ BEGIN
          IIF(R.BDCODEMP IS NULL, 0, COALESCE(FOL.BDBFGTSFC, 0)), IIF(R.BDCODEMP IS NULL, 0, COALESCE(FOL.BDFGTSFC, 0)),
          IIF(R.BDCODEMP IS NULL, 0, COALESCE(FOL.BDBFGTS13FC, 0)), IIF(R.BDCODEMP IS NULL, 0, COALESCE(FOL.BDFGTS13FC, 0))
     FROM KRH_SP_IR_COLABORADORES(:PEMPRESA, :PCOLABORADOR, :PFILIAIS, :PMATRICULA) K
-    JOIN (SELECT U.BDCODEMP, U.BDCODCOL, U.BDREFFN, U.BDDATAPAGFC, SUM(U.BDBFGTSFC) BDBFGTSFC,
-                 SUM(U.BDFGTSFC) BDFGTSFC, SUM(U.BDBFGTS13FC) BDBFGTS13FC, SUM(U.BDFGTS13FC) BDFGTS13FC
-            FROM (SELECT C.BDCODEMP, C.BDCODCOL, C.BDREFFN, C.BDDATAPAGFC, C.BDBFGTSFC, C.BDFGTSFC, C.BDBFGTS13FC,
-                         C.BDFGTS13FC
-                    FROM KRHF_EMP_TFOLHACOMP C
-                  UNION ALL
-                  SELECT T.BDCODEMP, T.BDCODCOL, T.BDREFTOMADOR, T.BDDATAPAGFC, T.BDBFGTSFC, T.BDFGTSFC,
-                         T.BDBFGTS13FC, T.BDFGTS13FC
-                    FROM KRHF_EMP_TFOLTOMCOMP T) U
-           WHERE U.BDREFFN BETWEEN :PREFINI AND :PREFFIM
-           GROUP BY U.BDCODEMP, U.BDCODCOL, U.BDREFFN, U.BDDATAPAGFC) FOL
-      ON (FOL.BDCODEMP = K.BDCODEMP AND FOL.BDCODCOL = K.BDCODCOL)
+    JOIN VW_FOLHA_COMP_MES FOL ON (FOL.BDCODEMP = K.BDCODEMP AND FOL.BDCODCOL = K.BDCODCOL
+         AND FOL.BDREFFN BETWEEN :PREFINI AND :PREFFIM)
     LEFT OUTER JOIN KRH_EMP_TRESCISAO R ON (R.BDCODEMP = FOL.BDCODEMP AND R.BDCODCOL = FOL.BDCODCOL
          AND R.BDREFRESCISAO = FOL.BDREFFN)
    WHERE FOL.BDREFFN BETWEEN :PREFINI AND :PREFFIM

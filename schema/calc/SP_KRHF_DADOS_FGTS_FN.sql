@@ -1,6 +1,6 @@
-/* FGTS bases and deposits of the monthly payroll (KRHF_EMP_TFOLHANORMAL): the deposit and the 13th-salary deposit of the payroll; in the month of the employee's termination (KRH_EMP_TRESCISAO of that competence) both go to the termination pairs. One row per payroll month of a competence
-   PREFINI..PREFFIM (BDREF, yyyymm), stored whole or split by service taker (VW_UNION_FN_TOMADOR, the
-   takers' rows summed), with the employee's allocation (BDORDEM of KRHF_EMP_TPREPFN) in
+/* FGTS bases and deposits of the monthly payroll (VW_FOLHA_NORMAL_MES): the deposit and the 13th-salary deposit of the payroll; in the month of the employee's termination (KRH_EMP_TRESCISAO of that competence) both go to the termination pairs. One row per payroll month of a competence
+   PREFINI..PREFFIM (BDREF, yyyymm), read once through VW_FOLHA_NORMAL_MES (stored whole or split by
+   service taker), each employee's months by their key, with the employee's allocation (BDORDEM of KRHF_EMP_TPREPFN) in
    force in that competence, so that a caller can join its cost centre. BDBFGTS/BDFGTS are the base
    and deposit of the payroll itself; BDBFGTS13/BDFGTS13 the 13th salary inside it, BDBFGTSRESC/
    BDFGTSRESC and BDBFGTS13RESC/BDFGTS13RESC the same in the month of a termination (0 where the
@@ -24,11 +24,8 @@ BEGIN
          IIF(R.BDCODEMP IS NULL, 0, COALESCE(FOL.BDBFGTSFN, 0)), IIF(R.BDCODEMP IS NULL, 0, COALESCE(FOL.BDFGTSFN, 0)),
          IIF(R.BDCODEMP IS NULL, 0, COALESCE(FOL.BDBFGTS13FN, 0)), IIF(R.BDCODEMP IS NULL, 0, COALESCE(FOL.BDFGTS13FN, 0))
     FROM KRH_SP_IR_COLABORADORES(:PEMPRESA, :PCOLABORADOR, :PFILIAIS, :PMATRICULA) K
-    JOIN (SELECT U.BDCODEMP, U.BDCODCOL, U.BDREFFN, SUM(U.BDBFGTSFN) BDBFGTSFN, SUM(U.BDFGTSFN) BDFGTSFN,
-                 SUM(U.BDBFGTS13FN) BDBFGTS13FN, SUM(U.BDFGTS13FN) BDFGTS13FN
-            FROM VW_UNION_FN_TOMADOR U WHERE U.BDREFFN BETWEEN :PREFINI AND :PREFFIM
-           GROUP BY U.BDCODEMP, U.BDCODCOL, U.BDREFFN) FOL
-      ON (FOL.BDCODEMP = K.BDCODEMP AND FOL.BDCODCOL = K.BDCODCOL)
+    JOIN VW_FOLHA_NORMAL_MES FOL ON (FOL.BDCODEMP = K.BDCODEMP AND FOL.BDCODCOL = K.BDCODCOL
+         AND FOL.BDREFFN BETWEEN :PREFINI AND :PREFFIM)
     LEFT OUTER JOIN KRH_EMP_TRESCISAO R ON (R.BDCODEMP = FOL.BDCODEMP AND R.BDCODCOL = FOL.BDCODCOL
          AND R.BDREFRESCISAO = FOL.BDREFFN)
    WHERE FOL.BDREFFN BETWEEN :PREFINI AND :PREFFIM

@@ -1,5 +1,5 @@
-/* Income-tax data of the complementary payroll of intermittent work (KRHF_EMP_TFOLHACOMPINT with
-   KRHF_EMP_TVERBAFCINT). Kinds: 4 the vacation pay (classification 3, 9.010.0.2, 9.010.1.2); 3 the
+/* Income-tax data of the complementary payroll of intermittent work (VW_FOLHA_COMPINT_MES with
+   VW_FOLHA_COMPINT_MES_VERBAS: each complement once, stored whole or split by service taker). Kinds: 4 the vacation pay (classification 3, 9.010.0.2, 9.010.1.2); 3 the
    complement of the 13th salary (0.601, 9.010.0.6, 9.010.1.A); in the competence of the employee's
    termination 110, or 9011 when the termination is a transfer to another company, for all but the
    13th salary (classification 5, 9.010.0.3, 9.010.0.7, 9.010.1.3, 9.010.1.7), which
@@ -43,8 +43,8 @@ BEGIN
              0 BDDEPH, V.BDVALVFC VALOR, VR.BDIRVER, VR.BDTIPOCODVER, KRH_FN_IR_PARCELA(VER.BDCLAVER) PARC,
              0 BDCONV
         FROM KRH_SP_IR_COLABORADORES(:PEMPRESA, :PCOLABORADOR, :PFILIAIS, :PMATRICULA) K
-        JOIN KRHF_EMP_TFOLHACOMPINT FOL ON (FOL.BDCODEMP = K.BDCODEMP AND FOL.BDCODCOL = K.BDCODCOL)
-        JOIN KRHF_EMP_TVERBAFCINT V ON (V.BDCODEMP = FOL.BDCODEMP AND V.BDCODCOL = FOL.BDCODCOL AND V.BDREFFN = FOL.BDREFFN AND V.BDDATAPAGFC = FOL.BDDATAPAGFC)
+        JOIN VW_FOLHA_COMPINT_MES FOL ON (FOL.BDCODEMP = K.BDCODEMP AND FOL.BDCODCOL = K.BDCODCOL)
+        JOIN VW_FOLHA_COMPINT_MES_VERBAS V ON (V.BDCODEMP = FOL.BDCODEMP AND V.BDCODCOL = FOL.BDCODCOL AND V.BDREFFN = FOL.BDREFFN AND V.BDDATAPAGFC = FOL.BDDATAPAGFC)
         JOIN KRH_BASE_TVERBAS VER ON (VER.BDCODVER = V.BDCODVER)
         LEFT OUTER JOIN KRH_BASE_TVERBAS_REF VR ON (VR.BDCODVER = V.BDCODVER AND VR.BDREFVER = (
              SELECT MAX(X.BDREFVER) FROM KRH_BASE_TVERBAS_REF X WHERE X.BDCODVER = V.BDCODVER AND X.BDREFVER <= FOL.BDREFFN))

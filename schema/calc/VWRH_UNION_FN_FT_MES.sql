@@ -1,21 +1,11 @@
-/* The normal payroll's pay items per employee, competence month and pay item, with those split
-   by service taker added in: references and values summed (the largest reference beside the
-   sums), an ignore flag set when any row sets it, and the pay item's origin. */
+/* The normal payroll's pay items per employee, competence month and pay item, read once through
+   the month's relation of pay items (stored whole or split by service taker: references and
+   values summed, a percentage the takers' common rate): the reference and auxiliary reference
+   under both their names (_SUM and _MAX, which agree), an ignore flag in capitals, and the pay
+   item's origin. */
 CREATE VIEW VWRH_UNION_FN_FT_MES (BDCODEMP, BDCODCOL, BDREFFN, BDCODVER, BDREFVFN_SUM, BDREFAUXVFN_SUM,
   BDREFVFN_MAX, BDREFAUXVFN_MAX, BDVALVFN, BDVALVIFN, BDIGNREFVFN, BDIGNREFAVFN, BDIGNVALVFN, BDORVERBA) AS
-SELECT U.BDCODEMP, U.BDCODCOL, U.BDREF, U.BDCODVER, SUM(U.BDREFV), SUM(U.BDREFAUXV), MAX(U.BDREFV),
-       MAX(U.BDREFAUXV), SUM(U.BDVALV), SUM(U.BDVALVI), MAX(U.BDIGNREFV), MAX(U.BDIGNREFAV), MAX(U.BDIGNVALV),
-       MAX(U.BDORVERBA)
-FROM (
-  SELECT F.BDCODEMP, F.BDCODCOL, F.BDREFFN BDREF, F.BDCODVER, F.BDREFVFN BDREFV, F.BDREFAUXVFN BDREFAUXV,
-         F.BDVALVFN BDVALV, F.BDVALVIFN BDVALVI, UPPER(COALESCE(F.BDIGNREFVFN, 'FALSE')) BDIGNREFV,
-         UPPER(COALESCE(F.BDIGNREFAVFN, 'FALSE')) BDIGNREFAV, UPPER(COALESCE(F.BDIGNVALVFN, 'FALSE')) BDIGNVALV,
-         F.BDORVERBA
-  FROM KRHF_EMP_TVERBAFN F
-  UNION ALL
-  SELECT T.BDCODEMP, T.BDCODCOL, T.BDREFTOMADOR, T.BDCODVER, T.BDREFVFT, T.BDREFAUXVFT, T.BDVALVFT, T.BDVALVIFT,
-         UPPER(COALESCE(T.BDIGNREFVFT, 'FALSE')), UPPER(COALESCE(T.BDIGNREFAVFT, 'FALSE')),
-         UPPER(COALESCE(T.BDIGNVALVFT, 'FALSE')), T.BDORVERBA
-  FROM KRHF_EMP_TVERBATOMADOR T
-) U
-GROUP BY U.BDCODEMP, U.BDCODCOL, U.BDREF, U.BDCODVER;
+SELECT V.BDCODEMP, V.BDCODCOL, V.BDREFFN, V.BDCODVER, V.BDREFVFN, V.BDREFAUXVFN, V.BDREFVFN, V.BDREFAUXVFN,
+       V.BDVALVFN, V.BDVALVIFN, UPPER(COALESCE(V.BDIGNREFVFN, 'FALSE')), UPPER(COALESCE(V.BDIGNREFAVFN, 'FALSE')),
+       UPPER(COALESCE(V.BDIGNVALVFN, 'FALSE')), V.BDORVERBA
+FROM VW_FOLHA_NORMAL_MES_VERBAS V;

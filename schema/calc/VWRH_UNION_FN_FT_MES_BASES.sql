@@ -1,74 +1,13 @@
-/* The normal payroll of each employee and competence month, stored whole (KRHF_EMP_TFOLHANORMAL)
-   or split by service taker (KRHF_EMP_TFOLHATOMADOR: one row on the month's first service-taker
-   row, with the sums of all of them), with its net pay (earnings minus deductions of its pay
-   items, whole and split, by the pay items' types in force at the month), its FGTS and income tax
-   (the month's with the vacation-on-payroll part, and the 13th salary's) and its social-security
-   bases and contributions (the month's, the 13th salary's and the vacation inside the payroll).
-   Each branch is a plain select, so that a join on company, employee and month reaches the
-   payroll by its key. */
+/* The normal payroll of each employee and competence month, read once through its month relation
+   (stored whole or split by service taker), with its net pay (earnings minus deductions of its pay
+   items, by the pay items' types in force at the month), its FGTS and income tax (the month's
+   with the vacation-on-payroll part, and the 13th salary's) and its social-security bases and
+   contributions (the month's, the 13th salary's and the vacation inside the payroll). */
 CREATE VIEW VWRH_UNION_FN_FT_MES_BASES (BDCODEMP, BDCODCOL, BDREFFN, BDLIQUIDO, BDFGTS, BDFGTS13, BDIRRF,
   BDIRRF13, BDBINSS, BDINSS, BDBINSS13, BDINSS13, BDBINSSFEFOL, BDINSSFEFOL) AS
-SELECT F.BDCODEMP, F.BDCODCOL, F.BDREFFN,
-       CAST(COALESCE((SELECT SUM(CASE (SELECT FIRST 1 R.BDTIPOCODVER FROM KRH_BASE_TVERBAS_REF R
-                                   WHERE R.BDCODVER = V.BDCODVER
-                                   ORDER BY IIF(R.BDREFVER <= F.BDREFFN, 0, 1),
-                                            IIF(R.BDREFVER <= F.BDREFFN, -R.BDREFVER, R.BDREFVER))
-                              WHEN 0 THEN V.BDVALVFN WHEN 1 THEN -V.BDVALVFN ELSE 0 END)
-                      FROM KRHF_EMP_TVERBAFN V
-                      WHERE V.BDCODEMP = F.BDCODEMP AND V.BDCODCOL = F.BDCODCOL AND V.BDREFFN = F.BDREFFN), 0) +
-            COALESCE((SELECT SUM(CASE (SELECT FIRST 1 R.BDTIPOCODVER FROM KRH_BASE_TVERBAS_REF R
-                                   WHERE R.BDCODVER = V.BDCODVER
-                                   ORDER BY IIF(R.BDREFVER <= F.BDREFFN, 0, 1),
-                                            IIF(R.BDREFVER <= F.BDREFFN, -R.BDREFVER, R.BDREFVER))
-                              WHEN 0 THEN V.BDVALVFT WHEN 1 THEN -V.BDVALVFT ELSE 0 END)
-                      FROM KRHF_EMP_TVERBATOMADOR V
-                      WHERE V.BDCODEMP = F.BDCODEMP AND V.BDCODCOL = F.BDCODCOL AND V.BDREFTOMADOR = F.BDREFFN), 0)
-            AS NUMERIC(18,4)),
+SELECT F.BDCODEMP, F.BDCODCOL, F.BDREFFN, CAST(COALESCE(F.BDLIQUIDO, 0) AS NUMERIC(18,4)),
        COALESCE(F.BDFGTSFN, 0) + COALESCE(F.BDFGTSFEFN, 0), COALESCE(F.BDFGTS13FN, 0),
        COALESCE(F.BDIRRFFN, 0) + COALESCE(F.BDIRRFFEFN, 0), COALESCE(F.BDIRRF13FN, 0),
        COALESCE(F.BDBINSSFN, 0), COALESCE(F.BDINSSFN, 0), COALESCE(F.BDBINSS13FN, 0), COALESCE(F.BDINSS13FN, 0),
        COALESCE(F.BDBINSSFEFOLFN, 0), COALESCE(F.BDINSSFEFOLFN, 0)
-FROM KRHF_EMP_TFOLHANORMAL F
-UNION ALL
-SELECT T.BDCODEMP, T.BDCODCOL, T.BDREFTOMADOR,
-       CAST(COALESCE((SELECT SUM(CASE (SELECT FIRST 1 R.BDTIPOCODVER FROM KRH_BASE_TVERBAS_REF R
-                                   WHERE R.BDCODVER = V.BDCODVER
-                                   ORDER BY IIF(R.BDREFVER <= T.BDREFTOMADOR, 0, 1),
-                                            IIF(R.BDREFVER <= T.BDREFTOMADOR, -R.BDREFVER, R.BDREFVER))
-                              WHEN 0 THEN V.BDVALVFT WHEN 1 THEN -V.BDVALVFT ELSE 0 END)
-                      FROM KRHF_EMP_TVERBATOMADOR V
-                      WHERE V.BDCODEMP = T.BDCODEMP AND V.BDCODCOL = T.BDCODCOL AND V.BDREFTOMADOR = T.BDREFTOMADOR), 0)
-            AS NUMERIC(18,4)),
-       (SELECT SUM(COALESCE(X.BDFGTSFT, 0) + COALESCE(X.BDFGTSFEFT, 0))
-          FROM KRHF_EMP_TFOLHATOMADOR X
-         WHERE X.BDCODEMP = T.BDCODEMP AND X.BDCODCOL = T.BDCODCOL AND X.BDREFTOMADOR = T.BDREFTOMADOR),
-       (SELECT SUM(COALESCE(X.BDFGTS13FT, 0))
-          FROM KRHF_EMP_TFOLHATOMADOR X
-         WHERE X.BDCODEMP = T.BDCODEMP AND X.BDCODCOL = T.BDCODCOL AND X.BDREFTOMADOR = T.BDREFTOMADOR),
-       (SELECT SUM(COALESCE(X.BDIRRFFT, 0) + COALESCE(X.BDIRRFFEFT, 0))
-          FROM KRHF_EMP_TFOLHATOMADOR X
-         WHERE X.BDCODEMP = T.BDCODEMP AND X.BDCODCOL = T.BDCODCOL AND X.BDREFTOMADOR = T.BDREFTOMADOR),
-       (SELECT SUM(COALESCE(X.BDIRRF13FT, 0))
-          FROM KRHF_EMP_TFOLHATOMADOR X
-         WHERE X.BDCODEMP = T.BDCODEMP AND X.BDCODCOL = T.BDCODCOL AND X.BDREFTOMADOR = T.BDREFTOMADOR),
-       (SELECT SUM(COALESCE(X.BDBINSSFT, 0))
-          FROM KRHF_EMP_TFOLHATOMADOR X
-         WHERE X.BDCODEMP = T.BDCODEMP AND X.BDCODCOL = T.BDCODCOL AND X.BDREFTOMADOR = T.BDREFTOMADOR),
-       (SELECT SUM(COALESCE(X.BDINSSFT, 0))
-          FROM KRHF_EMP_TFOLHATOMADOR X
-         WHERE X.BDCODEMP = T.BDCODEMP AND X.BDCODCOL = T.BDCODCOL AND X.BDREFTOMADOR = T.BDREFTOMADOR),
-       (SELECT SUM(COALESCE(X.BDBINSS13FT, 0))
-          FROM KRHF_EMP_TFOLHATOMADOR X
-         WHERE X.BDCODEMP = T.BDCODEMP AND X.BDCODCOL = T.BDCODCOL AND X.BDREFTOMADOR = T.BDREFTOMADOR),
-       (SELECT SUM(COALESCE(X.BDINSS13FT, 0))
-          FROM KRHF_EMP_TFOLHATOMADOR X
-         WHERE X.BDCODEMP = T.BDCODEMP AND X.BDCODCOL = T.BDCODCOL AND X.BDREFTOMADOR = T.BDREFTOMADOR),
-       (SELECT SUM(COALESCE(X.BDBINSSFEFOLFT, 0))
-          FROM KRHF_EMP_TFOLHATOMADOR X
-         WHERE X.BDCODEMP = T.BDCODEMP AND X.BDCODCOL = T.BDCODCOL AND X.BDREFTOMADOR = T.BDREFTOMADOR),
-       (SELECT SUM(COALESCE(X.BDINSSFEFOLFT, 0))
-          FROM KRHF_EMP_TFOLHATOMADOR X
-         WHERE X.BDCODEMP = T.BDCODEMP AND X.BDCODCOL = T.BDCODCOL AND X.BDREFTOMADOR = T.BDREFTOMADOR)
-FROM KRHF_EMP_TFOLHATOMADOR T
-WHERE NOT EXISTS (SELECT 1 FROM KRHF_EMP_TFOLHATOMADOR X WHERE X.BDCODEMP = T.BDCODEMP AND X.BDCODCOL = T.BDCODCOL
-                  AND X.BDREFTOMADOR = T.BDREFTOMADOR AND X.BDORDEM < T.BDORDEM);
+FROM VW_FOLHA_NORMAL_MES F;

@@ -1,25 +1,10 @@
 /* FGTS bases of an employee's payrolls of a competence month (BDREFFN, yyyymm): the month's base,
    the 13th-salary base and the base of vacation paid inside the payroll; BDTIPO 0 the normal
-   payroll, stored whole or split by service taker (one row on the month's first service-taker
-   row, with the sums of all of them), 1 the intermittent-work payroll. Each branch is a plain
-   select, so that a join on company, employee and month reaches the payroll by its key. */
+   payroll, 1 the intermittent-work payroll, each read once through its month relation (stored
+   whole or split by service taker). */
 CREATE VIEW VWRH_UNION_MES_BASES (BDCODEMP, BDCODCOL, BDREFFN, BDTIPO, BDFGTS, BDFGTS13, BDFGTSFEFOL) AS
 SELECT F.BDCODEMP, F.BDCODCOL, F.BDREFFN, 0, F.BDBFGTSFN, F.BDBFGTS13FN, F.BDBFGTSFEFN
-FROM KRHF_EMP_TFOLHANORMAL F
-UNION ALL
-SELECT T.BDCODEMP, T.BDCODCOL, T.BDREFTOMADOR, 0,
-       (SELECT SUM(X.BDBFGTSFT)
-          FROM KRHF_EMP_TFOLHATOMADOR X
-         WHERE X.BDCODEMP = T.BDCODEMP AND X.BDCODCOL = T.BDCODCOL AND X.BDREFTOMADOR = T.BDREFTOMADOR),
-       (SELECT SUM(X.BDBFGTS13FT)
-          FROM KRHF_EMP_TFOLHATOMADOR X
-         WHERE X.BDCODEMP = T.BDCODEMP AND X.BDCODCOL = T.BDCODCOL AND X.BDREFTOMADOR = T.BDREFTOMADOR),
-       (SELECT SUM(X.BDBFGTSFEFT)
-          FROM KRHF_EMP_TFOLHATOMADOR X
-         WHERE X.BDCODEMP = T.BDCODEMP AND X.BDCODCOL = T.BDCODCOL AND X.BDREFTOMADOR = T.BDREFTOMADOR)
-FROM KRHF_EMP_TFOLHATOMADOR T
-WHERE NOT EXISTS (SELECT 1 FROM KRHF_EMP_TFOLHATOMADOR X WHERE X.BDCODEMP = T.BDCODEMP AND X.BDCODCOL = T.BDCODCOL
-                  AND X.BDREFTOMADOR = T.BDREFTOMADOR AND X.BDORDEM < T.BDORDEM)
+FROM VW_FOLHA_NORMAL_MES F
 UNION ALL
 SELECT I.BDCODEMP, I.BDCODCOL, I.BDREFFN, 1, I.BDBFGTSFN, I.BDBFGTS13FN, I.BDBFGTSFEFN
-FROM KRHF_EMP_TFOLHAINT I;
+FROM VW_FOLHA_INT_MES I;

@@ -1,5 +1,5 @@
-/* The intermittent payslip: one row per pay item of each intermittent payroll (KRHF_EMP_TVERBAINT
-   of KRHF_EMP_TFOLHAINT under the alias CALC) of the convocations whose service period touches
+/* The intermittent payslip: one row per pay item of each intermittent payroll (VW_FOLHA_INT_MES_VERBAS
+   of VW_FOLHA_INT_MES under the alias CALC: a month stored whole or split by service taker, once) of the convocations whose service period touches
    PDATAINI..PDATAFIM, with the employee's name, the convocation and the payment date. Filters (null:
    any): company, employee, convocation, cost centre or service taker to which the employee was
    allocated (PCODTPCC), union (PCODSINTRAB) and class (PCODCLA) at the payroll month, function
@@ -63,10 +63,10 @@ BEGIN
    || 'I.BDDATAFIMSERVTI, CALC.BDREFFN, CALC.BDDATAPGTOFN, V.BDCODVER, VER.BDDESCVER, '
    || '(select first 1 R.BDTIPOCODVER from KRH_BASE_TVERBAS_REF R where R.BDCODVER = V.BDCODVER '
    || 'and R.BDREFVER <= CALC.BDREFFN order by R.BDREFVER desc), V.BDREFVFN, V.BDVALVFN '
-   || 'from KRHF_EMP_TFOLHAINT CALC '
+   || 'from VW_FOLHA_INT_MES CALC '
    || 'join KRH_EMP_TINTERMITENTE I on (I.BDCODEMP = CALC.BDCODEMP and I.BDCODCOL = CALC.BDCODCOL '
    || 'and I.BDCODCONTTI = CALC.BDCODCONTTI) '
-   || 'join KRHF_EMP_TVERBAINT V on (V.BDCODEMP = CALC.BDCODEMP and V.BDCODCOL = CALC.BDCODCOL '
+   || 'join VW_FOLHA_INT_MES_VERBAS V on (V.BDCODEMP = CALC.BDCODEMP and V.BDCODCOL = CALC.BDCODCOL '
    || 'and V.BDREFFN = CALC.BDREFFN) '
    || 'left outer join KRH_BASE_TVERBAS VER on (VER.BDCODVER = V.BDCODVER) '
    || 'left outer join KRH_EMP_TCOLCON COL on (COL.BDCODEMP = CALC.BDCODEMP and COL.BDCODCOL = CALC.BDCODCOL) '
@@ -88,7 +88,7 @@ BEGIN
    || 'order by K.BDREFCOL desc)) '
    || 'and (cast(:fuc as integer) is null or :fuc = KRH_FN_FUNCAO_DIA(CALC.BDCODEMP, CALC.BDCODCOL, '
    || 'I.BDDATAFIMSERVTI)) '
-   || 'and (coalesce(cast(:comp as integer), 0) = 0 or exists (select 1 from KRHF_EMP_TFOLHACOMPINT FC where '
+   || 'and (coalesce(cast(:comp as integer), 0) = 0 or exists (select 1 from VW_FOLHA_COMPINT_MES FC where '
    || 'FC.BDCODEMP = CALC.BDCODEMP and FC.BDCODCOL = CALC.BDCODCOL and FC.BDREFFN = CALC.BDREFFN)) '
    || 'order by CALC.BDCODEMP, CALC.BDCODCOL, I.BDCODCONTTI, CALC.BDREFFN, V.BDCODVER')
       (e := PCODEMP, c := PCODCOL, k := PCONTRATO, fim := PDATAFIM, ini := PDATAINI, pi := PDATAPGTOINI,

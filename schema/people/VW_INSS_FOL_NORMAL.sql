@@ -1,26 +1,7 @@
 /* The INSS and income-tax figures of each employee's normal payroll, one row per company,
-   employee and competence month BDREF (yyyymm), the month stored whole or split by service taker
-   (one row on the month's first service-taker row, with the sums of all of them): a row means the
-   month's payroll was calculated. Each branch is a plain select, so that a join on company,
-   employee and month reaches the payroll by its key. */
+   employee and competence month BDREF (yyyymm), read once through the month's relation (stored
+   whole or split by service taker): a row means the month's payroll was calculated. */
 CREATE VIEW VW_INSS_FOL_NORMAL (BDCODEMP, BDCODCOL, BDREF, BDBASEINSS, BDVALORINSS, BDBASEIRRF, BDVALORIRRF) AS
 SELECT FN.BDCODEMP, FN.BDCODCOL, FN.BDREFFN, COALESCE(FN.BDBINSSFN, 0), COALESCE(FN.BDINSSFN, 0),
        COALESCE(FN.BDBIRRFFN, 0), COALESCE(FN.BDIRRFFN, 0)
-FROM KRHF_EMP_TFOLHANORMAL FN
-UNION ALL
-SELECT T.BDCODEMP, T.BDCODCOL, T.BDREFTOMADOR,
-       (SELECT SUM(COALESCE(X.BDBINSSFT, 0))
-          FROM KRHF_EMP_TFOLHATOMADOR X
-         WHERE X.BDCODEMP = T.BDCODEMP AND X.BDCODCOL = T.BDCODCOL AND X.BDREFTOMADOR = T.BDREFTOMADOR),
-       (SELECT SUM(COALESCE(X.BDINSSFT, 0))
-          FROM KRHF_EMP_TFOLHATOMADOR X
-         WHERE X.BDCODEMP = T.BDCODEMP AND X.BDCODCOL = T.BDCODCOL AND X.BDREFTOMADOR = T.BDREFTOMADOR),
-       (SELECT SUM(COALESCE(X.BDBIRRFFT, 0))
-          FROM KRHF_EMP_TFOLHATOMADOR X
-         WHERE X.BDCODEMP = T.BDCODEMP AND X.BDCODCOL = T.BDCODCOL AND X.BDREFTOMADOR = T.BDREFTOMADOR),
-       (SELECT SUM(COALESCE(X.BDIRRFFT, 0))
-          FROM KRHF_EMP_TFOLHATOMADOR X
-         WHERE X.BDCODEMP = T.BDCODEMP AND X.BDCODCOL = T.BDCODCOL AND X.BDREFTOMADOR = T.BDREFTOMADOR)
-FROM KRHF_EMP_TFOLHATOMADOR T
-WHERE NOT EXISTS (SELECT 1 FROM KRHF_EMP_TFOLHATOMADOR X WHERE X.BDCODEMP = T.BDCODEMP AND X.BDCODCOL = T.BDCODCOL
-                  AND X.BDREFTOMADOR = T.BDREFTOMADOR AND X.BDORDEM < T.BDORDEM);
+FROM VW_FOLHA_NORMAL_MES FN;
