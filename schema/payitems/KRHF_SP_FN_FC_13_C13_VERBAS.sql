@@ -1,7 +1,7 @@
 SET TERM ^ ;
 /* The pay items an employee received in month PREF in the normal payroll (BDORIGEM 'FN'), the
-   complementary payrolls ('FC'), both stored whole or split by service taker (the takers' rows
-   summed), the 13th salary ('13') and its complements ('C13'), one row per
+   complementary payrolls ('FC'), each month read once through its relation (stored whole or split
+   by service taker), the 13th salary ('13') and its complements ('C13'), one row per
    origin and pay item with the reference and the value summed over the month's rows (a percentage
    reference, the same rate on each row, taken once).
    PTIPOPARCELA: 0 every origin, 1 the payrolls only (FN, FC), 2 the 13th salary only (13, C13).
@@ -25,8 +25,8 @@ BEGIN
   S = '';
   IF (COALESCE(PTIPOPARCELA, 0) IN (0, 1)) THEN
     S = 'SELECT BDCODEMP, BDCODCOL, CAST(''FN'' AS VARCHAR(3)) ORIGEM, BDCODVER, BDREFVFN REFV, BDVALVFN VALV ' ||
-        'FROM VW_UNION_FN_TOMADOR_VERBAS WHERE BDREFFN = ' || REF || ' UNION ALL SELECT BDCODEMP, BDCODCOL, ''FC'', ' ||
-        'BDCODVER, BDREFVFN, BDVALVFN FROM VW_UNION_FC_TOMADOR_VERBAS WHERE BDREFFN = ' || REF;
+        'FROM VW_FOLHA_NORMAL_MES_VERBAS WHERE BDREFFN = ' || REF || ' UNION ALL SELECT BDCODEMP, BDCODCOL, ''FC'', ' ||
+        'BDCODVER, BDREFVFC, BDVALVFC FROM VW_FOLHA_COMP_MES_VERBAS WHERE BDREFFN = ' || REF;
   IF (COALESCE(PTIPOPARCELA, 0) IN (0, 2)) THEN
     S = S || IIF(S = '', '', ' UNION ALL ') ||
         'SELECT BDCODEMP, BDCODCOL, CAST(''13'' AS VARCHAR(3)) ORIGEM, BDCODVER, BDREFV13 REFV, BDVALV13 VALV FROM KRHF_EMP_TVERBA13 WHERE BDREF13 = ' ||

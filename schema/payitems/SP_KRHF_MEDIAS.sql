@@ -1,7 +1,8 @@
 SET TERM ^ ;
 /* Pay-item results of the normal payroll for averages, per company, employee, pay item, month
-   (BDREF), calculation type (BDTIPO: 1, the normal payroll) and service-taker split (BDCC: 0 the
-   employee's own payroll, intermittent ones included; 1 the values split by service taker), in
+   (BDREF), calculation type (BDTIPO: 1, the normal payroll) and the form the month was stored in
+   (BDCC: 0 whole, 1 split by service taker, its takers' values summed), the normal and the
+   intermittent payrolls each read once through their month relations, in
    the months PREFINI to PREFFIM (either null: unbounded). PEMPRESA and PCOLABORADOR are company
    and employee conditions written against the bare columns BDCODEMP and BDCODCOL (null: all). */
 CREATE OR ALTER PROCEDURE SP_KRHF_MEDIAS (PEMPRESA VARCHAR(4000), PCOLABORADOR VARCHAR(4000),
@@ -18,17 +19,11 @@ BEGIN
     FILTRO = FILTRO || ' and (' || :PCOLABORADOR || ')';
   FOR EXECUTE STATEMENT
       'select BDCODEMP, BDCODCOL, BDCODVER, BDREF, 1, BDCC, sum(BDVREF), sum(BDVREFAUX), sum(BDVVAL) from ('
-   || ' select V.BDCODEMP, V.BDCODCOL, V.BDCODVER, V.BDREFFN BDREF, 0 BDCC, V.BDREFVFN BDVREF,'
-   || ' V.BDREFAUXVFN BDVREFAUX, V.BDVALVFN BDVVAL from KRHF_EMP_TVERBAFN V'
+   || ' select V.BDCODEMP, V.BDCODCOL, V.BDCODVER, V.BDREFFN BDREF, V.BDFORMA BDCC, V.BDREFVFN BDVREF,'
+   || ' V.BDREFAUXVFN BDVREFAUX, V.BDVALVFN BDVVAL from VW_FOLHA_NORMAL_MES_VERBAS V'
    || ' union all'
-   || ' select V.BDCODEMP, V.BDCODCOL, V.BDCODVER, V.BDREFFN, 0, V.BDREFVFN, V.BDREFAUXVFN, V.BDVALVFN'
-   || ' from KRHF_EMP_TVERBAINT V'
-   || ' union all'
-   || ' select V.BDCODEMP, V.BDCODCOL, V.BDCODVER, V.BDREFTOMADOR, 1, V.BDREFVFT, V.BDREFAUXVFT, V.BDVALVFT'
-   || ' from KRHF_EMP_TVERBATOMADOR V'
-   || ' union all'
-   || ' select V.BDCODEMP, V.BDCODCOL, V.BDCODVER, V.BDREFTOMADOR, 1, V.BDREFVFT, V.BDREFAUXVFT, V.BDVALVFT'
-   || ' from KRHF_EMP_TVERBATOMINT V'
+   || ' select V.BDCODEMP, V.BDCODCOL, V.BDCODVER, V.BDREFFN, V.BDFORMA, V.BDREFVFN, V.BDREFAUXVFN, V.BDVALVFN'
+   || ' from VW_FOLHA_INT_MES_VERBAS V'
    || ' ) R' || FILTRO
    || ' group by BDCODEMP, BDCODCOL, BDCODVER, BDREF, BDCC'
       INTO :BDCODEMP, :BDCODCOL, :BDCODVER, :BDREF, :BDTIPO, :BDCC, :BDVREF, :BDVREFAUX, :BDVVAL

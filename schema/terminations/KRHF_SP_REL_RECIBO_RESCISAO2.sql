@@ -1,12 +1,10 @@
 SET TERM ^ ;
 /* The lines of the termination receipts: one row per terminated employee and pay item of the
    termination's payroll. PTIPOFOLHA 0 reads the normal payroll of the termination's competence
-   (KRHF_EMP_TVERBAFN), paid on the termination's payment date; 1 the complementary payrolls of that
-   competence (KRHF_EMP_TVERBAFC), one receipt per payment date. A payroll split by service taker
-   (KRHF_EMP_TVERBATOMADOR, KRHF_EMP_TVERBAFCTOMADOR) gives each pay item once, its values summed
-   over the takers, and its reference too, unless the pay item's reference is a percentage
-   (BDTIPOREFVER 4 at the termination's competence), which is the same rate under each taker and is
-   taken once. PTIPOFILTRO 0 keeps the
+   (VW_FOLHA_NORMAL_MES_VERBAS), paid on the termination's payment date; 1 the complementary payrolls
+   of that competence (VW_FOLHA_COMP_MES_VERBAS), one receipt per payment date. A payroll split by
+   service taker gives each pay item once, as its relation reads it: values and references summed
+   over the takers, a percentage the takers' common rate. PTIPOFILTRO 0 keeps the
    terminations of the competences PREFINI..PREFFIM (yyyymm); 1 those paid between PDTPGTOINI and
    PDTPGTOFIM (yyyymmdd; 0 leaves that end open). PFUNCAO, PSINDICATO and PCLASSE, when not 0, keep
    that function (on the termination date), union or class (at the termination's competence).
@@ -53,15 +51,10 @@ BEGIN
       'TV.BDCODSINTRAB FROM KRH_EMP_TRESCISAO R ' ||
       'JOIN KRH_EMP_TCOLCON C ON (C.BDCODEMP = R.BDCODEMP AND C.BDCODCOL = R.BDCODCOL) ' ||
       'JOIN (SELECT FN.BDCODEMP, FN.BDCODCOL, FN.BDREFFN, CAST(NULL AS DATE) BDDATAPAG, FN.BDCODVER, ' ||
-      'FN.BDREFVFN BDREFVER, FN.BDREFVFN BDREFUNICA, FN.BDVALVFN BDVALVER FROM KRHF_EMP_TVERBAFN FN WHERE :FOLHA = 0 UNION ALL ' ||
-      'SELECT FT.BDCODEMP, FT.BDCODCOL, FT.BDREFTOMADOR, CAST(NULL AS DATE), FT.BDCODVER, SUM(FT.BDREFVFT), ' ||
-      'MAX(FT.BDREFVFT), SUM(FT.BDVALVFT) FROM KRHF_EMP_TVERBATOMADOR FT WHERE :FOLHA = 0 ' ||
-      'GROUP BY FT.BDCODEMP, FT.BDCODCOL, FT.BDREFTOMADOR, FT.BDCODVER UNION ALL ' ||
+      'FN.BDREFVFN BDREFVER, FN.BDREFVFN BDREFUNICA, FN.BDVALVFN BDVALVER FROM VW_FOLHA_NORMAL_MES_VERBAS FN ' ||
+      'WHERE :FOLHA = 0 UNION ALL ' ||
       'SELECT FC.BDCODEMP, FC.BDCODCOL, FC.BDREFFN, FC.BDDATAPAGFC, FC.BDCODVER, FC.BDREFVFC, FC.BDREFVFC, FC.BDVALVFC ' ||
-      'FROM KRHF_EMP_TVERBAFC FC WHERE :FOLHA = 1 UNION ALL ' ||
-      'SELECT FCT.BDCODEMP, FCT.BDCODCOL, FCT.BDREFTOMADOR, FCT.BDDATAPAGFC, FCT.BDCODVER, SUM(FCT.BDREFVFC), ' ||
-      'MAX(FCT.BDREFVFC), SUM(FCT.BDVALVFC) FROM KRHF_EMP_TVERBAFCTOMADOR FCT WHERE :FOLHA = 1 ' ||
-      'GROUP BY FCT.BDCODEMP, FCT.BDCODCOL, FCT.BDREFTOMADOR, FCT.BDDATAPAGFC, FCT.BDCODVER) L ON (L.BDCODEMP = R.BDCODEMP AND L.BDCODCOL = R.BDCODCOL ' ||
+      'FROM VW_FOLHA_COMP_MES_VERBAS FC WHERE :FOLHA = 1) L ON (L.BDCODEMP = R.BDCODEMP AND L.BDCODCOL = R.BDCODCOL ' ||
       'AND L.BDREFFN = R.BDREFRESCISAO) ' ||
       'JOIN KRH_BASE_TVERBAS VER ON (VER.BDCODVER = L.BDCODVER) ' ||
       'LEFT JOIN KRH_BASE_TVERBAS_REF VR ON (VR.BDCODVER = L.BDCODVER AND VR.BDREFVER = (SELECT MAX(X.BDREFVER) ' ||
