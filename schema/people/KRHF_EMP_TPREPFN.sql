@@ -44,6 +44,21 @@ SET TERM ; ^
    writes it (the entry, the import, the upload), naming the date and the cost centre. */
 CREATE EXCEPTION E_KRH_ALOCACAO_CONFLITANTE 'Lançamento de histórico de alocação conflitante.';
 
+/* Two allocation rows of one employee at one moment conflict when they name different cost centres
+   or service takers and one of them carries no quantity of its own (BDTIPO 0, 1 or 2 with a
+   positive BDQTDTEMPO): such a moment cannot be shared. The one rule of the trigger below and of
+   the listing of stored conflicts (VW_KRHF_EMP_TPREPFN_CONFLITOS). */
+SET TERM ^ ;
+CREATE OR ALTER FUNCTION KRHF_FN_ALOCACOES_CONFLITAM (CENTRO1 INTEGER, TPCC1 INTEGER, TIPO1 INTEGER,
+  QTD1 DOUBLE PRECISION, CENTRO2 INTEGER, TPCC2 INTEGER, TIPO2 INTEGER, QTD2 DOUBLE PRECISION) RETURNS BOOLEAN
+AS
+BEGIN
+  RETURN (COALESCE(CENTRO1, 0) <> COALESCE(CENTRO2, 0) OR COALESCE(TPCC1, 0) <> COALESCE(TPCC2, 0))
+     AND (COALESCE(QTD1, 0) <= 0 OR TIPO1 IS NULL OR TIPO1 NOT IN (0, 1, 2)
+          OR COALESCE(QTD2, 0) <= 0 OR TIPO2 IS NULL OR TIPO2 NOT IN (0, 1, 2));
+END^
+SET TERM ; ^
+
 SET TERM ^ ;
 CREATE OR ALTER TRIGGER TRG_KRHF_EMP_TPREPFN_CONFLITO FOR KRHF_EMP_TPREPFN
 ACTIVE BEFORE INSERT OR UPDATE POSITION 1
@@ -55,9 +70,8 @@ BEGIN
          WHERE O.BDCODEMP = NEW.BDCODEMP AND O.BDCODCOL = NEW.BDCODCOL AND O.BDORDEM <> NEW.BDORDEM
            AND O.BDDATAENTRADA = NEW.BDDATAENTRADA
            AND COALESCE(NULLIF(TRIM(O.BDHORAENTRADA), ''), '00:00') = COALESCE(NULLIF(TRIM(NEW.BDHORAENTRADA), ''), '00:00')
-           AND (COALESCE(O.BDCODCENTRO, 0) <> COALESCE(NEW.BDCODCENTRO, 0) OR COALESCE(O.BDCODTPCC, 0) <> COALESCE(NEW.BDCODTPCC, 0))
-           AND (COALESCE(O.BDQTDTEMPO, 0) <= 0 OR O.BDTIPO NOT IN (0, 1, 2) OR O.BDTIPO IS NULL
-                OR COALESCE(NEW.BDQTDTEMPO, 0) <= 0 OR NEW.BDTIPO NOT IN (0, 1, 2) OR NEW.BDTIPO IS NULL))) THEN
+           AND KRHF_FN_ALOCACOES_CONFLITAM(O.BDCODCENTRO, O.BDCODTPCC, O.BDTIPO, O.BDQTDTEMPO,
+                                           NEW.BDCODCENTRO, NEW.BDCODTPCC, NEW.BDTIPO, NEW.BDQTDTEMPO))) THEN
   BEGIN
     WDATA = LPAD(EXTRACT(DAY FROM NEW.BDDATAENTRADA), 2, '0') || '/' || LPAD(EXTRACT(MONTH FROM NEW.BDDATAENTRADA), 2, '0')
             || '/' || EXTRACT(YEAR FROM NEW.BDDATAENTRADA);
@@ -267,3 +281,31 @@ BEGIN
   END
 END^
 SET TERM ; ^
+
+/* The stored allocation rows that conflict (KRHF_FN_ALOCACOES_CONFLITAM), as a database written
+   before the check may hold them: one row per company, employee and moment (entry date and time),
+   with the number of rows there and the warning that names them and says how to correct them
+   (BDAVISO). */
+CREATE VIEW VW_KRHF_EMP_TPREPFN_CONFLITOS (BDCODEMP, BDCODCOL, BDDATAENTRADA, BDHORAENTRADA, BDQTDLINHAS, BDAVISO) AS
+SELECT X.BDCODEMP, X.BDCODCOL, X.BDDATAENTRADA, X.BDHORAENTRADA, X.BDQTDLINHAS,
+       'Colaborador ' || X.BDCODCOL ||
+       COALESCE(' - ' || NULLIF(TRIM((SELECT FIRST 1 C.BDNOMCOL FROM KRH_EMP_TCOLCON C
+                                       WHERE C.BDCODEMP = X.BDCODEMP AND C.BDCODCOL = X.BDCODCOL)), ''), '') ||
+       ' da empresa ' || X.BDCODEMP || ': a alocação de ' || LPAD(EXTRACT(DAY FROM X.BDDATAENTRADA), 2, '0') || '/' ||
+       LPAD(EXTRACT(MONTH FROM X.BDDATAENTRADA), 2, '0') || '/' || EXTRACT(YEAR FROM X.BDDATAENTRADA) || ' ' ||
+       X.BDHORAENTRADA || ' tem ' || X.BDQTDLINHAS || ' linhas em centros de custo ou tomadores diferentes e alguma ' ||
+       'sem a sua quantidade, e não se sabe a parte de cada um. Informe a quantidade (dias, horas ou percentual) de ' ||
+       'cada linha ou exclua a que sobra.'
+FROM (
+  SELECT P.BDCODEMP, P.BDCODCOL, P.BDDATAENTRADA, COALESCE(NULLIF(TRIM(P.BDHORAENTRADA), ''), '00:00') BDHORAENTRADA,
+         COUNT(*) BDQTDLINHAS
+  FROM KRHF_EMP_TPREPFN P
+  WHERE P.BDDATAENTRADA IS NOT NULL AND EXISTS (
+        SELECT 1 FROM KRHF_EMP_TPREPFN O
+         WHERE O.BDCODEMP = P.BDCODEMP AND O.BDCODCOL = P.BDCODCOL AND O.BDORDEM <> P.BDORDEM
+           AND O.BDDATAENTRADA = P.BDDATAENTRADA
+           AND COALESCE(NULLIF(TRIM(O.BDHORAENTRADA), ''), '00:00') = COALESCE(NULLIF(TRIM(P.BDHORAENTRADA), ''), '00:00')
+           AND KRHF_FN_ALOCACOES_CONFLITAM(O.BDCODCENTRO, O.BDCODTPCC, O.BDTIPO, O.BDQTDTEMPO,
+                                           P.BDCODCENTRO, P.BDCODTPCC, P.BDTIPO, P.BDQTDTEMPO))
+  GROUP BY P.BDCODEMP, P.BDCODCOL, P.BDDATAENTRADA, COALESCE(NULLIF(TRIM(P.BDHORAENTRADA), ''), '00:00')
+) X;

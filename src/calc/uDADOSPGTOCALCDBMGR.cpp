@@ -204,14 +204,8 @@ void TDADOSPGTOCALCMGR::SelectCalculosParaBaixa(const TStrings& prListaCalculos)
         "fer.bdcodcol and calc.bdiniperaqui = fer.bdiniperaquisfe and calc.bdcodfer = fer.bdcodfe) "
         // One payment date per intermittent payroll: a month split between service takers paid on
         // different dates is settled once, on the day its last part was paid.
-        "left outer join (select FI.BDCODEMP, FI.BDCODCOL, FI.BDREFFN, FI.BDCODCONTTI, "
-        "max(FI.BDDATAPGTOFN) BDDATAPGTOFN from ("
-        "select DISTINCT CALC.BDCODEMP, CALC.BDCODCOL, CALC.BDREFFN, CALC.BDCODCONTTI, CALC.BDDATAPGTOFN "
-        "from KRHF_EMP_TFOLHAINT CALC /*FILTRO*/ "
-        "union all "
-        "select DISTINCT CALC.BDCODEMP, CALC.BDCODCOL, CALC.BDREFTOMADOR, CALC.BDCODCONTTI, CALC.BDDATAPGTOFT from "
-        "KRHF_EMP_TFOLHATOMINT CALC /*FILTRO*/ "
-        ") FI group by FI.BDCODEMP, FI.BDCODCOL, FI.BDREFFN, FI.BDCODCONTTI"
+        "left outer join (select CALC.BDCODEMP, CALC.BDCODCOL, CALC.BDREFFN, CALC.BDCODCONTTI, CALC.BDDATAPGTOFN "
+        "from VW_FOLHA_INT_MES CALC /*FILTRO*/ "
         ") cint on (cint.bdcodemp = CALC.BDCODEMP and cint.BDCODCOL = CALC.BDCODCOL and cint.BDREFFN = CALC.BDREFERENCIA "
         "and cint.BDCODCONTTI = CALC.BDCODCONTTI) "
         " left outer join KRH_EMP_TACCONV AC on (AC.BDCODEMP = CALC.BDCODEMP AND AC.BDCODACCONV = CALC.BDCODACCONV) ";

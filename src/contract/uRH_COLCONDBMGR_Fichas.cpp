@@ -117,7 +117,7 @@ bool TRH_COLCONMGR::GetRelatorioRegistroColaborador(const std::string& prEmpresa
             wCond += (wCond.empty() ? " where " : " and ") + f;
         }
         s += " left outer join (select W.BDCODEMP, W.BDCODCOL, W.BDREFFN, sum(W.BDMAIORREMFN) BDMAIORREMFN from "
-             "VW_UNION_FN_TOMADOR W join KRH_EMP_TRESCISAO R on (R.BDCODEMP = W.BDCODEMP and R.BDCODCOL = "
+             "VW_FOLHA_NORMAL_MES W join KRH_EMP_TRESCISAO R on (R.BDCODEMP = W.BDCODEMP and R.BDCODCOL = "
              "W.BDCODCOL and R.BDREFRESCISAO = W.BDREFFN)" + wCond +
              " group by W.BDCODEMP, W.BDCODCOL, W.BDREFFN) X on (X.BDCODEMP = " + P + ".BDCODEMP and X.BDCODCOL = " +
              P + ".BDCODCOL)";

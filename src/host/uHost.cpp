@@ -18,12 +18,19 @@ std::vector<std::function<void()>>& PassosAberturaBanco() {
     static std::vector<std::function<void()>> p;
     return p;
 }
+std::vector<std::string>& AvisosAbertura() {
+    static std::vector<std::string> a;
+    return a;
+}
 }  // namespace
 
 bool RegistraPassoAberturaBanco(std::function<void()> prPasso) {
     PassosAberturaBanco().push_back(std::move(prPasso));
     return true;
 }
+
+const std::vector<std::string>& AvisosAberturaBanco() { return AvisosAbertura(); }
+void AdicionaAvisoAberturaBanco(const std::string& prAviso) { AvisosAbertura().push_back(prAviso); }
 
 const std::vector<std::string>& HostDataModuleNames() {
     static const std::vector<std::string> names = {
@@ -56,6 +63,7 @@ void OpenHostDatabase(const std::string& prDatabase) {
         ClearDataModules();
         throw;
     }
+    AvisosAbertura().clear();
     for (auto& p : PassosAberturaBanco()) p();
 }
 

@@ -24,6 +24,11 @@ TFBConnectionParams HostConnectionParams(const std::string& prDatabase);
 void OpenHostDatabase(const std::string& prDatabase);
 // Registers a step of OpenHostDatabase (at load time); answers true.
 bool RegistraPassoAberturaBanco(std::function<void()> prPasso);
+// The warnings of the last opening: what the database holds that its rules refuse today (rows
+// written before a rule existed), one line each for the user, with how to correct it. A step of
+// the opening adds them; OpenHostDatabase starts the list anew.
+const std::vector<std::string>& AvisosAberturaBanco();
+void AdicionaAvisoAberturaBanco(const std::string& prAviso);
 void CloseHostDatabase();
 
 // "host:path" or "host/port:path": a database on a server.

@@ -52,14 +52,12 @@ const char* const kSelectJaCadastrado =
 const char* const kOrdemJaCadastrado =
     " order by prepcalc.bdcodemp,prepcalc.bdcodcol, prepcalc.bddataentrada desc,prepcalc.bdhoraentrada desc";
 
-// The select of the payrolls of an employee from a month on (normal and service-taker).
+// The select of the payrolls of an employee from a month on (each month once, stored whole or split
+// by service taker).
 std::string SQLFolhasPrepFN(int prEmp, int prCol, int prRef) {
     const std::string e = IntToStr(prEmp), c = IntToStr(prCol), r = IntToStr(prRef);
-    return "select * from (select BDCODEMP, BDCODCOL, BDREFFN as BDREF from KRHF_EMP_TFOLHANORMAL where BDCODEMP = " +
-           e + " and BDCODCOL = " + c + " and BDREFFN >= " + r + " " + "union all " +
-           "select BDCODEMP, BDCODCOL, BDREFTOMADOR as BDREF from " + "KRHF_EMP_TFOLHATOMADOR" + " " +
-           "where BDCODEMP = " + e + " and BDCODCOL = " + c + " and BDREFTOMADOR >= " + r + ") " +
-           "group by BDCODEMP, BDCODCOL, BDREF";
+    return "select BDCODEMP, BDCODCOL, BDREFFN as BDREF from VW_FOLHA_NORMAL_MES where BDCODEMP = " + e +
+           " and BDCODCOL = " + c + " and BDREFFN >= " + r;
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "framework/DBClient.h"
 #include "framework/SysUtils.h"
 #include "framework/uObjectDAO.h"
+#include "host/uHost.h"
 #include "support/DuasFormas.h"
 #include "support/Roteiro.h"
 #include "support/TestDatabase.h"
@@ -213,4 +214,43 @@ TEST_F(FolhaMesTest, AMonthStoredInBothFormsIsReadOnceInItsWholeForm) {
                          " where BDCODEMP = 1 and BDCODCOL = 5"),
                   std::vector<std::string>{"3000|0"});
     }
+}
+
+TEST_F(FolhaMesTest, AnOpeningNamesTheMonthsStoredInBothFormsAndTheAllocationsThatConflict) {
+    // Employee 6 of company 1 ("BIA DUAS"): March stored in both forms for every kind, as an older
+    // database holds it; employee 8: two allocations of one moment on two cost centres, one without
+    // its quantity.
+    std::vector<std::string> s = {
+        "insert into KRH_EMP_TCOLCON (BDCODEMP, BDCODCOL, BDNOMCOL) values (1, 6, 'BIA DUAS')",
+        "insert into KRH_EMP_TCOLCON (BDCODEMP, BDCODCOL, BDNOMCOL) values (1, 8, 'CAIO CENTROS')"};
+    for (const TTipoFolha& t : kTipos) {
+        s.push_back(Cabecalho(t, 1, 6, 0, 1));
+        s.push_back(Cabecalho(t, 1, 6, 1, 0.5));
+        s.push_back(Cabecalho(t, 1, 6, 2, 0.5));
+    }
+    ondrel::test::ScriptDuasFormas(s);
+    ondrel::test::Script({"alter trigger TRG_KRHF_EMP_TPREPFN_CONFLITO inactive",
+                          "insert into KRHF_EMP_TPREPFN (BDCODEMP, BDCODCOL, BDORDEM, BDCODTPCC, BDDATAENTRADA, BDTIPO, "
+                          "BDQTDTEMPO) values (1, 8, 1, 10, '2024-03-16', 2, 60)",
+                          "insert into KRHF_EMP_TPREPFN (BDCODEMP, BDCODCOL, BDORDEM, BDCODTPCC, BDDATAENTRADA) values "
+                          "(1, 8, 2, 20, '2024-03-16')",
+                          "alter trigger TRG_KRHF_EMP_TPREPFN_CONFLITO active"});
+    OpenHostDatabase(DbPath);
+    const std::string fim = " está gravada inteira e também por tomador de serviço; foi considerada só a gravação "
+                            "inteira. Exclua uma das duas formas e calcule o mês de novo.";
+    EXPECT_EQ(AvisosAberturaBanco(),
+              (std::vector<std::string>{
+                  "Colaborador 6 - BIA DUAS da empresa 1: a folha normal de 03/2024" + fim,
+                  "Colaborador 6 - BIA DUAS da empresa 1: a folha complementar de 03/2024 paga em 10/04/2024" + fim,
+                  "Colaborador 6 - BIA DUAS da empresa 1: a folha intermitente de 03/2024" + fim,
+                  "Colaborador 6 - BIA DUAS da empresa 1: a folha complementar intermitente de 03/2024 paga em "
+                  "10/04/2024" + fim,
+                  "Colaborador 8 - CAIO CENTROS da empresa 1: a alocação de 16/03/2024 00:00 tem 2 linhas em centros "
+                  "de custo ou tomadores diferentes e alguma sem a sua quantidade, e não se sabe a parte de cada um. "
+                  "Informe a quantidade (dias, horas ou percentual) de cada linha ou exclua a que sobra."}));
+    ondrel::test::Script({"delete from KRHF_EMP_TPREPFN where BDCODEMP = 1 and BDCODCOL = 8 and BDORDEM = 2"});
+    for (const TTipoFolha& t : kTipos)
+        ondrel::test::Script({std::string("delete from ") + t.Tomador + " where BDCODEMP = 1 and BDCODCOL = 6"});
+    OpenHostDatabase(DbPath);
+    EXPECT_TRUE(AvisosAberturaBanco().empty());
 }
