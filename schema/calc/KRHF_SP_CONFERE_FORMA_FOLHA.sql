@@ -1,26 +1,100 @@
 /* An employee's payroll of a month is stored in one form only: whole (KRHF_EMP_TFOLHANORMAL with its
-   pay items KRHF_EMP_TVERBAFN; a complementary payroll in KRHF_EMP_TFOLHACOMP) or split by service
-   taker (KRHF_EMP_TFOLHATOMADOR with KRHF_EMP_TVERBATOMADOR; KRHF_EMP_TFOLTOMCOMP). A month in both
-   forms would be read twice by every reader that takes both, so a row of one form is refused for a
-   month that holds the other, whoever writes it: a recalculation that changes the form deletes
-   the old rows first. */
+   pay items KRHF_EMP_TVERBAFN; a complementary payroll in KRHF_EMP_TFOLHACOMP; the intermittent
+   payroll in KRHF_EMP_TFOLHAINT with KRHF_EMP_TVERBAINT, its complement in KRHF_EMP_TFOLHACOMPINT) or
+   split by service taker (KRHF_EMP_TFOLHATOMADOR with KRHF_EMP_TVERBATOMADOR; KRHF_EMP_TFOLTOMCOMP;
+   KRHF_EMP_TFOLHATOMINT with KRHF_EMP_TVERBATOMINT; KRHF_EMP_TFOLTOMCOMPINT). A month in both forms
+   would be read twice by every reader that takes both, so a row of one form is refused for a month
+   that holds the other, whoever writes it: a recalculation that changes the form deletes the old
+   rows first. */
 CREATE EXCEPTION E_KRH_FOLHA_OUTRA_FORMA 'A folha do colaborador já está gravada na outra forma.';
+CREATE EXCEPTION E_KRH_FOLHA_EM_GRAVACAO 'A folha do colaborador está sendo gravada em outra conexão.';
+
+/* One row per payroll month that was ever written, written by each transaction that stores a row
+   of the month in either form: BDTIPO 0 the normal payroll, 1 a complementary payroll, 2 the
+   intermittent payroll, 3 an intermittent complement; BDPAGAMENTO the complement's payment date
+   (yyyymmdd), 0 for the normal and intermittent payrolls; BDTRANSACAO the last transaction that
+   wrote it. Two transactions storing one month at once both write its row, so the second meets
+   the first's uncommitted write and is refused: the form check, which cannot see the other's
+   uncommitted rows, never lets both forms in. */
+CREATE TABLE KRHF_FORMA_FOLHA_TRAVA (
+  BDTIPO       SMALLINT NOT NULL,
+  BDCODEMP     INTEGER NOT NULL,
+  BDCODCOL     INTEGER NOT NULL,
+  BDREF        INTEGER NOT NULL,
+  BDPAGAMENTO  INTEGER NOT NULL,
+  BDTRANSACAO  BIGINT,
+  CONSTRAINT PK_KRHF_FORMA_FOLHA_TRAVA PRIMARY KEY (BDCODEMP, BDCODCOL, BDREF, BDTIPO, BDPAGAMENTO)
+);
 
 SET TERM ^ ;
 /* Raises E_KRH_FOLHA_OUTRA_FORMA when the payroll of PEMP, PCOL and the month PREF (yyyymm) is
    stored in the other form than the one being written (PTOMADOR 1: split by service taker, 0:
-   whole). PDATAPAGFC null: the normal payroll; else the complementary payroll of the month paid
-   on that date. The message names the employee, the month and the form already stored. */
+   whole). PDATAPAGFC null: the normal payroll (PINTERMITENTE 1: the intermittent one); else the
+   complementary payroll of the month paid on that date (PINTERMITENTE 1: the intermittent
+   complement). The message names the employee, the month and the form already stored.
+   Before looking, the month's row of KRHF_FORMA_FOLHA_TRAVA is written once per transaction; when
+   another transaction is storing the same month at this moment (its write not yet committed),
+   E_KRH_FOLHA_EM_GRAVACAO is raised instead, unless the other form is already to be seen. */
 CREATE OR ALTER PROCEDURE KRHF_SP_CONFERE_FORMA_FOLHA (PEMP INTEGER, PCOL INTEGER, PREF INTEGER,
-                                                      PTOMADOR INTEGER, PDATAPAGFC DATE)
+                                                      PTOMADOR INTEGER, PDATAPAGFC DATE,
+                                                      PINTERMITENTE INTEGER)
 AS
+DECLARE VARIABLE WTIPO SMALLINT;
+DECLARE VARIABLE WPAGAMENTO INTEGER = 0;
+DECLARE VARIABLE WVERSAO BIGINT;
+DECLARE VARIABLE WEMGRAVACAO INTEGER = 0;
 DECLARE VARIABLE WOUTRA INTEGER = 0;
 DECLARE VARIABLE WNOME VARCHAR(200);
 DECLARE VARIABLE WFOLHA VARCHAR(100);
 DECLARE VARIABLE WJA VARCHAR(30);
 DECLARE VARIABLE WNOVA VARCHAR(30);
+DECLARE VARIABLE WMES VARCHAR(7);
 BEGIN
-  IF (PDATAPAGFC IS NULL AND PTOMADOR = 1) THEN
+  WTIPO = IIF(PINTERMITENTE = 1, 2, 0) + IIF(PDATAPAGFC IS NULL, 0, 1);
+  IF (PDATAPAGFC IS NOT NULL) THEN
+    WPAGAMENTO = EXTRACT(YEAR FROM PDATAPAGFC) * 10000 + EXTRACT(MONTH FROM PDATAPAGFC) * 100
+                 + EXTRACT(DAY FROM PDATAPAGFC);
+  /* The row's version written by this transaction: every later row of the month in it reads and
+     writes nothing more. */
+  BEGIN
+    SELECT T.RDB$RECORD_VERSION FROM KRHF_FORMA_FOLHA_TRAVA T
+    WHERE T.BDCODEMP = :PEMP AND T.BDCODCOL = :PCOL AND T.BDREF = :PREF AND T.BDTIPO = :WTIPO
+      AND T.BDPAGAMENTO = :WPAGAMENTO
+    INTO :WVERSAO;
+    IF (ROW_COUNT = 0) THEN
+      INSERT INTO KRHF_FORMA_FOLHA_TRAVA (BDTIPO, BDCODEMP, BDCODCOL, BDREF, BDPAGAMENTO, BDTRANSACAO)
+      VALUES (:WTIPO, :PEMP, :PCOL, :PREF, :WPAGAMENTO, CURRENT_TRANSACTION);
+    ELSE IF (WVERSAO IS DISTINCT FROM CURRENT_TRANSACTION) THEN
+      UPDATE KRHF_FORMA_FOLHA_TRAVA T SET T.BDTRANSACAO = CURRENT_TRANSACTION
+      WHERE T.BDCODEMP = :PEMP AND T.BDCODCOL = :PCOL AND T.BDREF = :PREF AND T.BDTIPO = :WTIPO
+        AND T.BDPAGAMENTO = :WPAGAMENTO;
+    WHEN GDSCODE LOCK_CONFLICT, GDSCODE UPDATE_CONFLICT, GDSCODE DEADLOCK, GDSCODE UNIQUE_KEY_VIOLATION,
+         GDSCODE NO_DUP DO
+      WEMGRAVACAO = 1;
+  END
+
+  IF (PINTERMITENTE = 1) THEN
+  BEGIN
+    IF (PDATAPAGFC IS NULL AND PTOMADOR = 1) THEN
+      WOUTRA = IIF(EXISTS (SELECT 1 FROM KRHF_EMP_TFOLHAINT F WHERE F.BDCODEMP = :PEMP AND F.BDCODCOL = :PCOL
+                                                                AND F.BDREFFN = :PREF)
+                   OR EXISTS (SELECT 1 FROM KRHF_EMP_TVERBAINT V WHERE V.BDCODEMP = :PEMP AND V.BDCODCOL = :PCOL
+                                                                   AND V.BDREFFN = :PREF), 1, 0);
+    ELSE IF (PDATAPAGFC IS NULL) THEN
+      WOUTRA = IIF(EXISTS (SELECT 1 FROM KRHF_EMP_TFOLHATOMINT F WHERE F.BDCODEMP = :PEMP AND F.BDCODCOL = :PCOL
+                                                                   AND F.BDREFTOMADOR = :PREF)
+                   OR EXISTS (SELECT 1 FROM KRHF_EMP_TVERBATOMINT V WHERE V.BDCODEMP = :PEMP AND V.BDCODCOL = :PCOL
+                                                                      AND V.BDREFTOMADOR = :PREF), 1, 0);
+    ELSE IF (PTOMADOR = 1) THEN
+      WOUTRA = IIF(EXISTS (SELECT 1 FROM KRHF_EMP_TFOLHACOMPINT F WHERE F.BDCODEMP = :PEMP AND F.BDCODCOL = :PCOL
+                                                                    AND F.BDREFFN = :PREF
+                                                                    AND F.BDDATAPAGFC = :PDATAPAGFC), 1, 0);
+    ELSE
+      WOUTRA = IIF(EXISTS (SELECT 1 FROM KRHF_EMP_TFOLTOMCOMPINT F WHERE F.BDCODEMP = :PEMP AND F.BDCODCOL = :PCOL
+                                                                     AND F.BDREFTOMADOR = :PREF
+                                                                     AND F.BDDATAPAGFC = :PDATAPAGFC), 1, 0);
+  END
+  ELSE IF (PDATAPAGFC IS NULL AND PTOMADOR = 1) THEN
     WOUTRA = IIF(EXISTS (SELECT 1 FROM KRHF_EMP_TFOLHANORMAL F WHERE F.BDCODEMP = :PEMP AND F.BDCODCOL = :PCOL
                                                                  AND F.BDREFFN = :PREF)
                  OR EXISTS (SELECT 1 FROM KRHF_EMP_TVERBAFN V WHERE V.BDCODEMP = :PEMP AND V.BDCODCOL = :PCOL
@@ -37,10 +111,25 @@ BEGIN
     WOUTRA = IIF(EXISTS (SELECT 1 FROM KRHF_EMP_TFOLTOMCOMP F WHERE F.BDCODEMP = :PEMP AND F.BDCODCOL = :PCOL
                                                                 AND F.BDREFTOMADOR = :PREF
                                                                 AND F.BDDATAPAGFC = :PDATAPAGFC), 1, 0);
-  IF (WOUTRA = 1) THEN
+  IF (WOUTRA = 1 OR WEMGRAVACAO = 1) THEN
   BEGIN
     SELECT FIRST 1 TRIM(C.BDNOMCOL) FROM KRH_EMP_TCOLCON C WHERE C.BDCODEMP = :PEMP AND C.BDCODCOL = :PCOL
     INTO :WNOME;
+    WMES = LPAD(MOD(PREF, 100), 2, '0') || '/' || (PREF / 100);
+    IF (PDATAPAGFC IS NULL) THEN
+      WFOLHA = 'normal de ' || WMES;
+    ELSE
+      WFOLHA = 'complementar de ' || WMES || ' paga em ' || LPAD(EXTRACT(DAY FROM PDATAPAGFC), 2, '0') || '/'
+               || LPAD(EXTRACT(MONTH FROM PDATAPAGFC), 2, '0') || '/' || EXTRACT(YEAR FROM PDATAPAGFC);
+    IF (PINTERMITENTE = 1 AND PDATAPAGFC IS NULL) THEN
+      WFOLHA = 'intermitente de ' || WMES;
+    ELSE IF (PINTERMITENTE = 1) THEN
+      WFOLHA = 'complementar intermitente' || SUBSTRING(WFOLHA FROM 13);
+    WNOME = 'Colaborador ' || PCOL || COALESCE(' - ' || NULLIF(WNOME, ''), '') || ' da empresa ' || PEMP;
+    IF (WOUTRA = 0) THEN
+      EXCEPTION E_KRH_FOLHA_EM_GRAVACAO
+        WNOME || ': a folha ' || WFOLHA || ' está sendo gravada por outra conexão neste momento; grave-a novamente '
+        || 'quando essa gravação terminar.';
     WJA = 'inteira';
     WNOVA = 'por tomador de serviço';
     IF (PTOMADOR <> 1) THEN
@@ -48,14 +137,8 @@ BEGIN
       WJA = 'por tomador de serviço';
       WNOVA = 'inteira';
     END
-    WFOLHA = 'normal de ' || LPAD(MOD(PREF, 100), 2, '0') || '/' || (PREF / 100);
-    IF (PDATAPAGFC IS NOT NULL) THEN
-      WFOLHA = 'complementar de ' || LPAD(MOD(PREF, 100), 2, '0') || '/' || (PREF / 100) || ' paga em '
-               || LPAD(EXTRACT(DAY FROM PDATAPAGFC), 2, '0') || '/' || LPAD(EXTRACT(MONTH FROM PDATAPAGFC), 2, '0')
-               || '/' || EXTRACT(YEAR FROM PDATAPAGFC);
     EXCEPTION E_KRH_FOLHA_OUTRA_FORMA
-      'Colaborador ' || PCOL || COALESCE(' - ' || NULLIF(WNOME, ''), '') || ' da empresa ' || PEMP || ': a folha '
-      || WFOLHA || ' já está gravada ' || WJA || ' e não pode ser gravada também ' || WNOVA || '.';
+      WNOME || ': a folha ' || WFOLHA || ' já está gravada ' || WJA || ' e não pode ser gravada também ' || WNOVA || '.';
   END
 END^
 SET TERM ; ^

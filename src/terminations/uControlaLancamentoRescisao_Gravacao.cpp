@@ -34,6 +34,72 @@ std::string RescGravMesAno(int prRef) {
     return prRef ? TString_QEV::GetStrZero(prRef % 100, 2) + "/" + IntToStr(prRef / 100) : "";
 }
 
+// Whether the save moves the complementary payrolls paid after the termination's payment date onto
+// that date: when an accounted complement of collective agreement differences (kind 3) is linked to
+// the payment date's month.
+bool RescGravMoveComplementares(TSQLMGR& prSql, int prEmp, int prCol, TDateTime prPagto) {
+    const std::string emp = IntToStr(prEmp), col = IntToStr(prCol), mes = IntToStr(AnoMes(prPagto));
+    prSql.CommandText("select BDCHAVE from VW_UNION_CONS_CONTABILIZACAO_FC where BDCODEMP = " + emp + " and " +
+                          "      BDCODCOL = " + col + " and " + "      BDREF in (" +
+                          "                select BDREFFN from KRHF_EMP_TFOLHACOMP " + "                where BDCODEMP = " +
+                          emp + " and " + "                      BDCODCOL = " + col + " and " +
+                          "                      BDCODTIPOFC = 3 and " + "                      BDREFVINCFN = " + mes +
+                          "                union all" + "                      select BDREFTOMADOR from KRHF_EMP_TFOLTOMCOMP " +
+                          "                      where BDCODEMP = " + emp + " and " + "                            BDCODCOL = " +
+                          col + " and " + "                            BDCODTIPOFC = 3 and " +
+                          "                            BDREFVINCFN = " + mes + "                )",
+                      0);
+    return !prSql.IsEmpty();
+}
+
+// The save moves every complementary payroll paid after the termination's payment date onto that
+// date (AtualizaDataPagamentoFolhasComplementaresADC). Two complements of one month landing there
+// would become one (one whole and one split by service taker, two whole ones, or two split ones),
+// so the save is refused before anything is written, naming them: "" when none would meet or
+// nothing is moved. A
+// complement is its month, its payment date and its form; the orders of one split complement are
+// one complement.
+std::string RescGravComplementaresJuntos(TSQLMGR& prSql, int prEmp, int prCol, TDateTime prPagto) {
+    if (!RescGravMoveComplementares(prSql, prEmp, prCol, prPagto)) return "";
+    const std::string emp = IntToStr(prEmp), col = IntToStr(prCol), dpg = DataSQL(prPagto);
+    prSql.CommandText("select 0 BDFORMA, BDREFFN BDREF, BDDATAPAGFC from KRHF_EMP_TFOLHACOMP where BDCODEMP = " +
+                          emp + " and BDCODCOL = " + col + " and BDDATAPAGFC >= " + dpg +
+                          " union select 1 BDFORMA, BDREFTOMADOR BDREF, BDDATAPAGFC from KRHF_EMP_TFOLTOMCOMP where "
+                          "BDCODEMP = " + emp + " and BDCODCOL = " + col + " and BDDATAPAGFC >= " + dpg +
+                          " order by 2, 3, 1",
+                      0);
+    struct Complementar {
+        int Forma;
+        TDateTime Pagto;
+    };
+    std::vector<std::pair<int, std::vector<Complementar>>> meses;
+    for (prSql.First(); !prSql.Eof(); prSql.Next()) {
+        const int ref = prSql.FN("BDREF").AsInteger();
+        if (meses.empty() || meses.back().first != ref) meses.push_back({ref, {}});
+        meses.back().second.push_back({prSql.FN("BDFORMA").AsInteger(), DateOf(prSql.FN("BDDATAPAGFC").AsDateTime())});
+    }
+    std::string lista;
+    int juntos = 0;
+    for (const auto& [ref, comps] : meses) {
+        bool movida = false;
+        for (const Complementar& c : comps) movida = movida || c.Pagto.Val > DateOf(prPagto).Val;
+        if (comps.size() < 2 || !movida) continue;
+        std::string pagas;
+        for (size_t i = 0; i < comps.size(); ++i) {
+            pagas += std::string(i == 0 ? "" : i + 1 == comps.size() ? " e em " : ", em ") + DateToStr(comps[i].Pagto) +
+                     (comps[i].Forma ? " (por tomador de serviço)" : " (inteira)");
+        }
+        lista += std::string(juntos++ ? "; " : "") + RescGravMesAno(ref) + ", pagas em " + pagas;
+    }
+    if (!juntos) return "";
+    const std::string pg = DateToStr(prPagto);
+    return "A rescisão não foi gravada: as folhas complementares pagas depois de " + pg +
+           ", a data de pagamento da rescisão, passam para essa data, e folhas complementares do mesmo mês ficariam "
+           "juntas: " + lista + ". Exclua as folhas complementares a mais " + (juntos > 1 ? "de cada mês" : "desse mês") +
+           ", deixando uma só paga a partir de " + pg +
+           ", ou informe uma data de pagamento da rescisão posterior a elas, e grave a rescisão novamente.";
+}
+
 void RescGravExecuta(const std::vector<std::string>& prScript) {
     if (prScript.empty()) return;
     const std::string erro = TDAOFactory::Executa_Script(prScript, kGravacaoModulo);
@@ -76,6 +142,20 @@ void TManutencaoRescisao::Grava() {
             FScriptGrava.clear();
             FEstaAlterando = false;
             return;
+        }
+        if (const TDateTime pg = Data(c.FDataPgtoResc); pg.Val != 0) {
+            const std::string juntos = RescGravComplementaresJuntos(*FSqlAux, FCodEmp, FCodCol, pg);
+            if (!juntos.empty()) {
+                FScriptGrava.clear();
+                FEstaAlterando = false;
+                const std::string msg = "Empresa: " + IntToStr(FCodEmp) + ". Colaborador: " + IntToStr(FCodCol) +
+                                        " - " + GetNomeColaborador() + ". " + juntos;
+                if (FCalcGeral)
+                    FInconsistencia->Add_Erro(msg);
+                else
+                    InternalMessageDlgQEV(msg, mtError, {mbOK}, 0, true);
+                return;
+            }
         }
         // The columns from the termination date to the alimony value carry the forecast's suffix.
         const std::string p = final ? "" : "PREV";
@@ -327,40 +407,18 @@ void TManutencaoRescisao::AtualizaDataPagamentoFolhasComplementaresADC() {
     TParManutencaoRescisao& c = *FCamposRescisao;
     const TDateTime pg = Data(c.FDataPgtoResc);
     if (pg.Val == 0) return;
-    const std::string emp = IntToStr(FCodEmp), col = IntToStr(FCodCol), mes = IntToStr(AnoMes(pg));
+    const std::string emp = IntToStr(FCodEmp), col = IntToStr(FCodCol);
     const std::string dpg = DataSQL(pg);
-    FSqlAux->CommandText("select BDCHAVE from VW_UNION_CONS_CONTABILIZACAO_FC where BDCODEMP = " + emp + " and " +
-                             "      BDCODCOL = " + col + " and " + "      BDREF in (" +
-                             "                select BDREFFN from KRHF_EMP_TFOLHACOMP " + "                where BDCODEMP = " +
-                             emp + " and " + "                      BDCODCOL = " + col + " and " +
-                             "                      BDCODTIPOFC = 3 and " + "                      BDREFVINCFN = " + mes +
-                             "                union all" + "                      select BDREFTOMADOR from KRHF_EMP_TFOLTOMCOMP " +
-                             "                      where BDCODEMP = " + emp + " and " + "                            BDCODCOL = " +
-                             col + " and " + "                            BDCODTIPOFC = 3 and " +
-                             "                            BDREFVINCFN = " + mes + "                )",
-                         0);
-    if (FSqlAux->IsEmpty()) return;
-    TSQLMGRDoPool pool;
-    // The complement's month is BDREFFN: the key list reads the months of the complements paid later.
-    pool->CommandText("select cast(LIST(BDCHAVE," + QuotedStr(",") + ") as varchar(32000)) chaves from "
-                          "VW_UNION_CONS_CONTABILIZACAO_FC " + "                   where BDCODEMP = " + emp + " and " +
-                          "                         BDCODCOL = " + col + " and " + "                         BDREF in (" +
-                          "                               select BDREFFN from KRHF_EMP_TFOLHACOMP " +
-                          "                               where BDCODEMP = " + emp + " and " +
-                          "                                     BDCODCOL = " + col + " and " +
-                          "                                     BDCODTIPOFC = 3 and " +
-                          "                                     BDDATAPAGFC > " + dpg +
-                          "                               union all" +
-                          "                               select BDREFTOMADOR from KRHF_EMP_TFOLTOMCOMP " +
-                          "                               where BDCODEMP = " + emp + " and " +
-                          "                                     BDCODCOL = " + col + " and " +
-                          "                                     BDCODTIPOFC = 3 and " +
-                          "                                     BDDATAPAGFC > " + dpg + "                                   )",
-                      0);
-    const std::string chaves = pool->IsEmpty() ? "" : Trim(pool->FN("chaves").AsString());
-    if (!chaves.empty())
-        FScriptGrava.push_back("update KSUC_EMPRESAS_TLAN set BDDATA = " + dpg + " " + "where BDCODEMP = " + emp +
-                               " and " + "      BDCHAVE in (" + chaves + "                  )");
+    if (!RescGravMoveComplementares(*FSqlAux, FCodEmp, FCodCol, pg)) return;
+    // The accounting entries of the agreement complements paid later go to the payment date too (the
+    // complement's month is BDREFFN), read by the statement itself before the complements move.
+    FScriptGrava.push_back("update KSUC_EMPRESAS_TLAN set BDDATA = " + dpg + " where BDCODEMP = " + emp +
+                           " and BDCHAVE in (select BDCHAVE from VW_UNION_CONS_CONTABILIZACAO_FC where BDCODEMP = " +
+                           emp + " and BDCODCOL = " + col +
+                           " and BDREF in (select BDREFFN from KRHF_EMP_TFOLHACOMP where BDCODEMP = " + emp +
+                           " and BDCODCOL = " + col + " and BDCODTIPOFC = 3 and BDDATAPAGFC > " + dpg +
+                           " union all select BDREFTOMADOR from KRHF_EMP_TFOLTOMCOMP where BDCODEMP = " + emp +
+                           " and BDCODCOL = " + col + " and BDCODTIPOFC = 3 and BDDATAPAGFC > " + dpg + "))");
     FScriptGrava.push_back("update KRHF_EMP_TFOLHACOMP set BDDATAPAGFC = " + dpg + "where BDCODEMP = " + emp + " and " +
                            "      BDCODCOL = " + col + " and " + "      BDDATAPAGFC > " + dpg);
     FScriptGrava.push_back("update KRHF_EMP_TFOLTOMCOMP set BDDATAPAGFC = " + dpg + "where BDCODEMP = " + emp +

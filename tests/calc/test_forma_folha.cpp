@@ -1,14 +1,18 @@
-// An employee's payroll of a month is stored whole or split by service taker, never both: the
-// database refuses the second form, whichever comes first and whoever writes it, with a message
-// naming the employee, the month and the form already stored, and nothing of the refused
-// transaction stays. A month of another employee, another month, another complementary payroll and
-// a recalculation that deletes the old form before storing the new one are accepted.
+// An employee's payroll of a month is stored whole or split by service taker, never both, for the
+// normal, complementary and intermittent payrolls and the intermittent complement: the database
+// refuses the second form, whichever comes first and whoever writes it, with a message naming the
+// employee, the month and the form already stored, and nothing of the refused transaction stays.
+// Two connections storing the two forms at once never both commit. A month of another employee,
+// another month, another kind, another complementary payroll and a recalculation that deletes the
+// old form before storing the new one are accepted.
 #include <gtest/gtest.h>
 
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "framework/FBClient.h"
+#include "framework/uConexao.h"
 #include "framework/uObjectDAO.h"
 #include "support/Roteiro.h"
 #include "support/TestDatabase.h"
@@ -18,9 +22,13 @@ using ondrel::test::DbTest;
 
 namespace {
 
-const char* const kTabelas[] = {"KRHF_EMP_TVERBAFN",      "KRHF_EMP_TFOLHANORMAL", "KRHF_EMP_TVERBATOMADOR",
-                                "KRHF_EMP_TFOLHATOMADOR", "KRHF_EMP_TVERBAFC",     "KRHF_EMP_TFOLHACOMP",
-                                "KRHF_EMP_TVERBAFCTOMADOR", "KRHF_EMP_TFOLTOMCOMP"};
+const std::vector<const char*> kTabelas = {"KRHF_EMP_TVERBAFN",      "KRHF_EMP_TFOLHANORMAL", "KRHF_EMP_TVERBATOMADOR",
+                                           "KRHF_EMP_TFOLHATOMADOR", "KRHF_EMP_TVERBAFC",     "KRHF_EMP_TFOLHACOMP",
+                                           "KRHF_EMP_TVERBAFCTOMADOR", "KRHF_EMP_TFOLTOMCOMP"};
+const std::vector<const char*> kTabelasInt = {"KRHF_EMP_TVERBAINT",      "KRHF_EMP_TFOLHAINT",
+                                              "KRHF_EMP_TVERBATOMINT",   "KRHF_EMP_TFOLHATOMINT",
+                                              "KRHF_EMP_TVERBAFCINT",    "KRHF_EMP_TFOLHACOMPINT",
+                                              "KRHF_EMP_TVERBAFCTOMINT", "KRHF_EMP_TFOLTOMCOMPINT"};
 
 // The whole March of employee 7, his March split between orders 1 and 2, and the same for his
 // complementary payroll of March paid on 10/04/2026.
@@ -41,6 +49,24 @@ const std::vector<std::string> kCompTomador = {
     "insert into KRHF_EMP_TFOLTOMCOMP (BDCODEMP, BDCODCOL, BDREFTOMADOR, BDORDEM, BDDATAPAGFC) values (1, 7, 202603, 2, '04/10/2026')",
     "insert into KRHF_EMP_TVERBAFCTOMADOR (BDCODEMP, BDCODCOL, BDREFTOMADOR, BDORDEM, BDDATAPAGFC, BDCODVER, BDVALVFC) values (1, 7, 202603, 2, '04/10/2026', 1, 100)"};
 
+// The same for his intermittent March and its complement paid on 10/04/2026.
+const std::vector<std::string> kIntInteira = {
+    "insert into KRHF_EMP_TFOLHAINT (BDCODEMP, BDCODCOL, BDREFFN, BDDATAPGTOFN, BDBINSSFN) values (1, 7, 202603, '04/05/2026', 3000)",
+    "insert into KRHF_EMP_TVERBAINT (BDCODEMP, BDCODCOL, BDREFFN, BDCODVER, BDVALVFN) values (1, 7, 202603, 1, 3000)"};
+const std::vector<std::string> kIntTomador = {
+    "insert into KRHF_EMP_TFOLHATOMINT (BDCODEMP, BDCODCOL, BDREFTOMADOR, BDORDEM, BDDATAPGTOFT, BDBINSSFT) values (1, 7, 202603, 1, '04/05/2026', 2000)",
+    "insert into KRHF_EMP_TVERBATOMINT (BDCODEMP, BDCODCOL, BDREFTOMADOR, BDORDEM, BDCODVER, BDVALVFT) values (1, 7, 202603, 1, 1, 2000)",
+    "insert into KRHF_EMP_TFOLHATOMINT (BDCODEMP, BDCODCOL, BDREFTOMADOR, BDORDEM, BDDATAPGTOFT, BDBINSSFT) values (1, 7, 202603, 2, '04/05/2026', 1000)",
+    "insert into KRHF_EMP_TVERBATOMINT (BDCODEMP, BDCODCOL, BDREFTOMADOR, BDORDEM, BDCODVER, BDVALVFT) values (1, 7, 202603, 2, 1, 1000)"};
+const std::vector<std::string> kCompIntInteira = {
+    "insert into KRHF_EMP_TFOLHACOMPINT (BDCODEMP, BDCODCOL, BDREFFN, BDDATAPAGFC) values (1, 7, 202603, '04/10/2026')",
+    "insert into KRHF_EMP_TVERBAFCINT (BDCODEMP, BDCODCOL, BDREFFN, BDDATAPAGFC, BDCODVER, BDVALVFC) values (1, 7, 202603, '04/10/2026', 1, 263)"};
+const std::vector<std::string> kCompIntTomador = {
+    "insert into KRHF_EMP_TFOLTOMCOMPINT (BDCODEMP, BDCODCOL, BDREFTOMADOR, BDORDEM, BDDATAPAGFC) values (1, 7, 202603, 1, '04/10/2026')",
+    "insert into KRHF_EMP_TVERBAFCTOMINT (BDCODEMP, BDCODCOL, BDREFTOMADOR, BDORDEM, BDDATAPAGFC, BDCODVER, BDVALVFC) values (1, 7, 202603, 1, '04/10/2026', 1, 163)",
+    "insert into KRHF_EMP_TFOLTOMCOMPINT (BDCODEMP, BDCODCOL, BDREFTOMADOR, BDORDEM, BDDATAPAGFC) values (1, 7, 202603, 2, '04/10/2026')",
+    "insert into KRHF_EMP_TVERBAFCTOMINT (BDCODEMP, BDCODCOL, BDREFTOMADOR, BDORDEM, BDDATAPAGFC, BDCODVER, BDVALVFC) values (1, 7, 202603, 2, '04/10/2026', 1, 100)"};
+
 const std::string kNormalInteira = "Colaborador 7 - ANA TOMADORA da empresa 1: a folha normal de 03/2026 já está "
                                    "gravada inteira e não pode ser gravada também por tomador de serviço.";
 const std::string kNormalTomador = "Colaborador 7 - ANA TOMADORA da empresa 1: a folha normal de 03/2026 já está "
@@ -52,11 +78,25 @@ const std::string kCompJaTomador = "Colaborador 7 - ANA TOMADORA da empresa 1: a
                                    "10/04/2026 já está gravada por tomador de serviço e não pode ser gravada também "
                                    "inteira.";
 
-// The rows of every payroll table of employee 7, as "TABLE=n" texts.
-std::string Contagem() {
+const std::string kIntJaInteira = "Colaborador 7 - ANA TOMADORA da empresa 1: a folha intermitente de 03/2026 já está "
+                                  "gravada inteira e não pode ser gravada também por tomador de serviço.";
+const std::string kIntJaTomador = "Colaborador 7 - ANA TOMADORA da empresa 1: a folha intermitente de 03/2026 já está "
+                                  "gravada por tomador de serviço e não pode ser gravada também inteira.";
+const std::string kCompIntJaInteira = "Colaborador 7 - ANA TOMADORA da empresa 1: a folha complementar intermitente de "
+                                      "03/2026 paga em 10/04/2026 já está gravada inteira e não pode ser gravada também "
+                                      "por tomador de serviço.";
+const std::string kCompIntJaTomador = "Colaborador 7 - ANA TOMADORA da empresa 1: a folha complementar intermitente de "
+                                      "03/2026 paga em 10/04/2026 já está gravada por tomador de serviço e não pode ser "
+                                      "gravada também inteira.";
+
+// The rows of every payroll table of employee 7 (the normal kinds' tables, or with the
+// intermittent ones too), as "TABLE=n" texts.
+std::string Contagem(bool prIntermitente = false) {
     std::string r;
     TSQLMGRDoPool q;
-    for (const char* t : kTabelas) {
+    std::vector<const char*> tabelas = kTabelas;
+    if (prIntermitente) tabelas.insert(tabelas.end(), kTabelasInt.begin(), kTabelasInt.end());
+    for (const char* t : tabelas) {
         q->CommandText(std::string("select count(*) N from ") + t + " where BDCODEMP = 1 and BDCODCOL = 7", 0);
         r += std::string(t) + "=" + std::to_string(q->FN("N").AsInteger()) + " ";
     }
@@ -83,6 +123,8 @@ protected:
     void SetUp() override {
         std::vector<std::string> s;
         for (const char* t : kTabelas) s.push_back(std::string("delete from ") + t);
+        for (const char* t : kTabelasInt) s.push_back(std::string("delete from ") + t);
+        s.push_back("delete from KRHF_FORMA_FOLHA_TRAVA");
         s.push_back("delete from KRH_EMP_TCOLCON where BDCODEMP = 1 and BDCODCOL = 7");
         s.push_back("insert into KRH_EMP_TCOLCON (BDCODEMP, BDCODCOL, BDNOMCOL, BDDATAADMCOL) values (1, 7, 'ANA TOMADORA', '01/02/2020')");
         test::Script(s);
@@ -106,12 +148,19 @@ TEST_F(FormaFolhaTest, TheSecondFormOfAMonthIsRefusedWholly) {
         {"split pay items only, then whole", {kTomador[1]}, kInteira, kNormalTomador},
         {"complementary whole, then split", kCompInteira, kCompTomador, kCompJaInteira},
         {"complementary split, then whole", kCompTomador, kCompInteira, kCompJaTomador},
+        {"intermittent whole, then split", kIntInteira, kIntTomador, kIntJaInteira},
+        {"intermittent split, then whole", kIntTomador, kIntInteira, kIntJaTomador},
+        {"intermittent whole, then a split pay item", kIntInteira, {kIntTomador[1]}, kIntJaInteira},
+        {"intermittent split pay items only, then whole", {kIntTomador[1]}, kIntInteira, kIntJaTomador},
+        {"intermittent whole pay item only, then split", {kIntInteira[1]}, kIntTomador, kIntJaInteira},
+        {"intermittent complement whole, then split", kCompIntInteira, kCompIntTomador, kCompIntJaInteira},
+        {"intermittent complement split, then whole", kCompIntTomador, kCompIntInteira, kCompIntJaTomador},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
         SetUp();
         test::Script(c.primeira);
-        const std::string antes = Contagem();
+        const std::string antes = Contagem(true);
         // Another month of the other form goes first in the transaction: it does not stay either.
         std::vector<std::string> segunda = {
             "insert into KRHF_EMP_TFOLHANORMAL (BDCODEMP, BDCODCOL, BDREFFN) values (1, 7, 202601)"};
@@ -119,7 +168,7 @@ TEST_F(FormaFolhaTest, TheSecondFormOfAMonthIsRefusedWholly) {
         const std::string erro = TDAOFactory::Executa_Script(segunda);
         EXPECT_TRUE(TemLinha(erro, c.mensagem)) << erro;
         EXPECT_NE(erro.find("E_KRH_FOLHA_OUTRA_FORMA"), std::string::npos) << erro;
-        EXPECT_EQ(Contagem(), antes);
+        EXPECT_EQ(Contagem(true), antes);
     }
 }
 
@@ -137,15 +186,17 @@ TEST_F(FormaFolhaTest, AnUpdateOntoAMonthOfTheOtherFormIsRefused) {
 }
 
 // What is no second form of the same payroll is stored: the other form for another employee or
-// another month, a complementary payroll paid on another date, and a recalculation that deletes
-// the whole month before storing it split (and back), each in one transaction.
+// another month, the other form of another kind of payroll (the intermittent one beside the normal
+// one), a complementary payroll paid on another date, and a recalculation that deletes the whole
+// month before storing it split (and back), each in one transaction.
 TEST_F(FormaFolhaTest, OtherMonthsOtherPayrollsAndAChangeOfFormAreAccepted) {
     test::Script(Junta(kInteira, kCompInteira));
     EXPECT_EQ(TDAOFactory::Executa_Script({
                   "insert into KRHF_EMP_TFOLHATOMADOR (BDCODEMP, BDCODCOL, BDREFTOMADOR, BDORDEM) values (1, 8, 202603, 1)",
                   "insert into KRHF_EMP_TFOLHATOMADOR (BDCODEMP, BDCODCOL, BDREFTOMADOR, BDORDEM) values (2, 7, 202603, 1)",
                   "insert into KRHF_EMP_TFOLHATOMADOR (BDCODEMP, BDCODCOL, BDREFTOMADOR, BDORDEM) values (1, 7, 202604, 1)",
-                  "insert into KRHF_EMP_TFOLTOMCOMP (BDCODEMP, BDCODCOL, BDREFTOMADOR, BDORDEM, BDDATAPAGFC) values (1, 7, 202603, 1, '04/20/2026')"}),
+                  "insert into KRHF_EMP_TFOLTOMCOMP (BDCODEMP, BDCODCOL, BDREFTOMADOR, BDORDEM, BDDATAPAGFC) values (1, 7, 202603, 1, '04/20/2026')",
+                  kIntTomador[0], kCompIntTomador[0]}),
               "");
     const std::vector<std::string> apagaInteira = {
         "delete from KRHF_EMP_TVERBAFN where BDCODEMP = 1 and BDCODCOL = 7 and BDREFFN = 202603",
@@ -161,4 +212,110 @@ TEST_F(FormaFolhaTest, OtherMonthsOtherPayrollsAndAChangeOfFormAreAccepted) {
     EXPECT_EQ(Contagem(), "KRHF_EMP_TVERBAFN=1 KRHF_EMP_TFOLHANORMAL=1 KRHF_EMP_TVERBATOMADOR=0 "
                           "KRHF_EMP_TFOLHATOMADOR=1 KRHF_EMP_TVERBAFC=1 KRHF_EMP_TFOLHACOMP=1 "
                           "KRHF_EMP_TVERBAFCTOMADOR=0 KRHF_EMP_TFOLTOMCOMP=1 ");
+}
+
+namespace {
+
+// The message of what a connection's statements raised, or "" when they all went in.
+std::string Executa(TFBConnection& prLigacao, const std::vector<std::string>& prLinhas) {
+    try {
+        for (const std::string& l : prLinhas) prLigacao.Execute(l);
+    } catch (const EFBError& e) {
+        return e.Message;
+    }
+    return "";
+}
+
+std::string EmGravacao(const std::string& prFolha) {
+    return "Colaborador 7 - ANA TOMADORA da empresa 1: a folha " + prFolha +
+           " está sendo gravada por outra conexão neste momento; grave-a novamente quando essa gravação terminar.";
+}
+
+}  // namespace
+
+// Two users store one employee's month at once, one whole and the other split, each in a
+// transaction of its own connection: neither sees the other's rows before they are committed, so
+// the second is refused while the first is open, and once the first is committed it is refused
+// by the form check; the first form alone is kept. Once the first is undone instead, the second
+// goes in. Another employee's month is stored at the same moment without waiting.
+TEST_F(FormaFolhaTest, TwoConnectionsNeverStoreBothFormsOfAMonth) {
+    struct Caso {
+        const char* nome;
+        std::vector<std::string> primeira, segunda;
+        std::string folha, mensagem;
+    };
+    const std::vector<Caso> casos = {
+        {"normal whole first", kInteira, kTomador, "normal de 03/2026", kNormalInteira},
+        {"normal split first", kTomador, kInteira, "normal de 03/2026", kNormalTomador},
+        {"normal split pay item against a whole pay item", {kTomador[1]}, {kInteira[1]}, "normal de 03/2026",
+         kNormalTomador},
+        {"complementary whole first", kCompInteira, kCompTomador, "complementar de 03/2026 paga em 10/04/2026",
+         kCompJaInteira},
+        {"complementary split first", kCompTomador, kCompInteira, "complementar de 03/2026 paga em 10/04/2026",
+         kCompJaTomador},
+        {"intermittent whole first", kIntInteira, kIntTomador, "intermitente de 03/2026", kIntJaInteira},
+        {"intermittent split first", kIntTomador, kIntInteira, "intermitente de 03/2026", kIntJaTomador},
+        {"intermittent complement whole first", kCompIntInteira, kCompIntTomador,
+         "complementar intermitente de 03/2026 paga em 10/04/2026", kCompIntJaInteira},
+        {"intermittent complement split first", kCompIntTomador, kCompIntInteira,
+         "complementar intermitente de 03/2026 paga em 10/04/2026", kCompIntJaTomador},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        SetUp();
+        test::Script(c.primeira);
+        const std::string soPrimeira = Contagem(true);
+        SetUp();
+        {
+            TFBConnection a(DefaultDataModule().Params()), b(DefaultDataModule().Params());
+            ASSERT_EQ(Executa(a, c.primeira), "");
+            const std::string aberta = Executa(b, c.segunda);
+            EXPECT_TRUE(TemLinha(aberta, EmGravacao(c.folha))) << aberta;
+            EXPECT_NE(aberta.find("E_KRH_FOLHA_EM_GRAVACAO"), std::string::npos) << aberta;
+            a.Commit();
+            const std::string depois = Executa(b, c.segunda);
+            EXPECT_TRUE(TemLinha(depois, c.mensagem)) << depois;
+            b.Commit();
+        }
+        EXPECT_EQ(Contagem(true), soPrimeira);
+
+        // The first undone: the second form is stored.
+        SetUp();
+        test::Script(c.segunda);
+        const std::string soSegunda = Contagem(true);
+        SetUp();
+        {
+            TFBConnection a(DefaultDataModule().Params()), b(DefaultDataModule().Params());
+            ASSERT_EQ(Executa(a, c.primeira), "");
+            EXPECT_NE(Executa(b, c.segunda), "");
+            a.Rollback();
+            EXPECT_EQ(Executa(b, c.segunda), "");
+            b.Commit();
+        }
+        EXPECT_EQ(Contagem(true), soSegunda);
+    }
+
+    // The same form of one month written by one connection's statements, and another employee's
+    // month in the other form beside it, go in together.
+    SetUp();
+    TFBConnection a(DefaultDataModule().Params()), b(DefaultDataModule().Params());
+    ASSERT_EQ(Executa(a, Junta(kInteira, kCompIntTomador)), "");
+    EXPECT_EQ(Executa(b, {"insert into KRHF_EMP_TFOLHATOMADOR (BDCODEMP, BDCODCOL, BDREFTOMADOR, BDORDEM) values (1, 8, "
+                          "202603, 1)",
+                          "insert into KRHF_EMP_TFOLHACOMPINT (BDCODEMP, BDCODCOL, BDREFFN, BDDATAPAGFC) values (1, 8, "
+                          "202603, '04/10/2026')"}),
+              "");
+    a.Commit();
+    b.Commit();
+    TSQLMGRDoPool q;
+    q->CommandText("select (select count(*) from KRHF_EMP_TFOLHATOMADOR where BDCODCOL = 8) + (select count(*) from "
+                   "KRHF_EMP_TFOLHACOMPINT where BDCODCOL = 8) N from RDB$DATABASE",
+                   0);
+    EXPECT_EQ(q->FN("N").AsInteger(), 2);
+    EXPECT_EQ(Contagem(true), "KRHF_EMP_TVERBAFN=1 KRHF_EMP_TFOLHANORMAL=1 KRHF_EMP_TVERBATOMADOR=0 "
+                              "KRHF_EMP_TFOLHATOMADOR=0 KRHF_EMP_TVERBAFC=0 KRHF_EMP_TFOLHACOMP=0 "
+                              "KRHF_EMP_TVERBAFCTOMADOR=0 KRHF_EMP_TFOLTOMCOMP=0 KRHF_EMP_TVERBAINT=0 "
+                              "KRHF_EMP_TFOLHAINT=0 KRHF_EMP_TVERBATOMINT=0 KRHF_EMP_TFOLHATOMINT=0 "
+                              "KRHF_EMP_TVERBAFCINT=0 KRHF_EMP_TFOLHACOMPINT=0 KRHF_EMP_TVERBAFCTOMINT=2 "
+                              "KRHF_EMP_TFOLTOMCOMPINT=2 ");
 }

@@ -437,14 +437,14 @@ protected:
             "BDREFENTRADA) values (1, 1, 1, 1, 2, '2023-01-01', 202301)",
             FN(1, 1, 202304, 10, "1", "null"),
             "insert into KRHF_EMP_TVERBAINT (BDCODEMP, BDCODCOL, BDREFFN, BDCODVER, BDVALVFN) values (1, 1, 202304, 10, 2)",
-            // Employee 1's April is stored whole: the month split by service taker is employee 3's,
-            // allocated as 1.
+            // Employee 1's April is stored whole (the normal and the intermittent one): the months
+            // split by service taker are employee 3's, allocated as 1.
             "insert into KRHF_EMP_TPREPFN (BDCODEMP, BDCODCOL, BDORDEM, BDCODCENTRO, BDCODTPCC, BDDATAENTRADA, "
             "BDREFENTRADA) values (1, 3, 1, 1, 2, '2023-01-01', 202301)",
             "insert into KRHF_EMP_TVERBATOMADOR (BDCODEMP, BDCODCOL, BDREFTOMADOR, BDORDEM, BDCODVER, BDVALVFT) values "
             "(1, 3, 202304, 1, 10, 3)",
             "insert into KRHF_EMP_TVERBATOMINT (BDCODEMP, BDCODCOL, BDREFTOMADOR, BDORDEM, BDCODVER, BDVALVFT) values "
-            "(1, 1, 202304, 1, 10, 4)",
+            "(1, 3, 202304, 1, 10, 4)",
             "insert into KRHF_EMP_TFOLHACOMP (BDCODEMP, BDCODCOL, BDREFFN, BDDATAPAGFC) values (1, 1, 202303, "
             "'2023-04-28')",
             "insert into KRHF_EMP_TVERBAFC (BDCODEMP, BDCODCOL, BDREFFN, BDDATAPAGFC, BDCODVER, BDREFCOMP, BDVALVFC) "
