@@ -127,11 +127,8 @@ TRetornoIntermitente TRH_COLCONMGR::VerificaIntermitente(TComponent* prOwner, in
         "COL.BDREFCOL = CATEG.BDREFCOL) left join TEMPRESAS_REF EMP on (EMP.BDCODEMP = CATEG.BDCODEMP and "
         "EMP.BDREFEMP = (select max(E.BDREFEMP) from TEMPRESAS_REF E where E.BDCODEMP = CATEG.BDCODEMP))";
     if (wComFolha)
-        wSQL += " left join KRHF_EMP_TFOLHATOMINT FOLTOMINT on (FOLTOMINT.BDCODEMP = CATEG.BDCODEMP and "
-                "FOLTOMINT.BDCODCOL = CATEG.BDCODCOL and FOLTOMINT.BDREFTOMADOR = " + wRef +
-                ") left join KRHF_EMP_TFOLHAINT FOLINT on (FOLINT.BDCODEMP = CATEG.BDCODEMP and FOLINT.BDCODCOL = "
-                "CATEG.BDCODCOL and FOLINT.BDREFFN = " + wRef +
-                ") WHERE FOLINT.BDREFFN IS NOT NULL OR (FOLTOMINT.BDREFTOMADOR IS NOT NULL)";
+        wSQL += " left join VW_FOLHA_INT_MES FOLINT on (FOLINT.BDCODEMP = CATEG.BDCODEMP and FOLINT.BDCODCOL = "
+                "CATEG.BDCODCOL and FOLINT.BDREFFN = " + wRef + ") WHERE FOLINT.BDREFFN IS NOT NULL";
     m->CommandText(wSQL + " order by 1, 3", 0);
     if (m->IsEmpty()) return r;
 
@@ -206,7 +203,7 @@ TColSexo TRH_COLCONMGR::GetSexo() {
 }
 
 double TRH_COLCONMGR::GetAliqIr(int prEmp, int prCol, int prRef) {
-    CommandText("select FN.BDALIQIRRFFN from KRHF_EMP_TFOLHANORMAL FN join KRH_EMP_TCOLCON COL on (COL.BDCODEMP = "
+    CommandText("select FN.BDALIQIRRFFN from VW_FOLHA_NORMAL_MES FN join KRH_EMP_TCOLCON COL on (COL.BDCODEMP = "
                 "FN.BDCODEMP and COL.BDCODCOL = FN.BDCODCOL) where FN.BDCODEMP = " + IntToStr(prEmp) +
                     " and FN.BDCODCOL = " + IntToStr(prCol) + " and FN.BDREFFN = " + IntToStr(prRef),
                 0);

@@ -201,7 +201,7 @@ void TKRH_EMP_TINTERMITENTEMGR::ExcluiContratoFolhaSituacao(int prCodEmp, int pr
 bool TKRH_EMP_TINTERMITENTEMGR::TemFolha(int prEmp, int prCol, int prContrato) {
     CommandText("select FN.BDCODEMP, case when upper(coalesce(I.BDCONVRESCTI, 'FALSE')) = 'TRUE' then "
                 "coalesce(RESC.BDDATAPAGRESCISAO, FN.BDDATAPGTOFN) else FN.BDDATAPGTOFN end BDDATAPAGTI from "
-                "KRHF_EMP_TFOLHAINT FN join KRH_EMP_TINTERMITENTE I on (I.BDCODEMP = FN.BDCODEMP and I.BDCODCOL = "
+                "VW_FOLHA_INT_MES FN join KRH_EMP_TINTERMITENTE I on (I.BDCODEMP = FN.BDCODEMP and I.BDCODCOL = "
                 "FN.BDCODCOL and I.BDCODCONTTI = FN.BDCODCONTTI) left outer join KRH_EMP_TRESCISAO RESC on "
                 "(RESC.BDCODEMP = FN.BDCODEMP and RESC.BDCODCOL = FN.BDCODCOL) where FN.BDCODEMP = " +
                     IntToStr(prEmp) + " and FN.BDCODCOL = " + IntToStr(prCol) +

@@ -484,31 +484,19 @@ std::string TRH_COLCON_CALCDIAMGR::GetSQLCalcMedias(const std::string& prEmp, co
     };
     const std::string entre = " between " + IntToStr(prRefIni) + " and " + IntToStr(prRefFim);
     const std::string trans = "TRANS.BDCODEMPDEST", transCol = "TRANS.BDCODCOLDEST";
+    // Each kind's months read once, stored whole or split by service taker (the split's salary is
+    // the same under each taker); a transferred employee's months of the origin count too.
     const std::vector<std::string> partes = {
-        "select BDCODEMP, BDCODCOL, BDREFFN, BDSALBASEFN, BDSALBASEHE from KRHF_EMP_TFOLHANORMAL where BDREFFN" +
+        "select BDCODEMP, BDCODCOL, BDREFFN, BDSALBASEFN, BDSALBASEHE from VW_FOLHA_NORMAL_MES where BDREFFN" +
             entre + filtro(),
         "select TRANS.BDCODEMPDEST, TRANS.BDCODCOLDEST, FN.BDREFFN, FN.BDSALBASEFN, FN.BDSALBASEHE " +
             std::string("from KRH_EMP_TTRANSCOL TRANS ") +
-            "join KRHF_EMP_TFOLHANORMAL FN on (FN.BDCODEMP = TRANS.BDCODEMPORIG and FN.BDCODCOL = TRANS.BDCODCOLORIG) " +
+            "join VW_FOLHA_NORMAL_MES FN on (FN.BDCODEMP = TRANS.BDCODEMPORIG and FN.BDCODCOL = TRANS.BDCODCOLORIG) " +
             "where FN.BDREFFN" + entre + filtro(trans, transCol),
-        "select BDCODEMP, BDCODCOL, BDREFFN, BDSALBASEFN, BDSALBASEHE from KRHF_EMP_TFOLHAINT where BDREFFN" + entre +
+        "select BDCODEMP, BDCODCOL, BDREFFN, BDSALBASEFN, BDSALBASEHE from VW_FOLHA_INT_MES where BDREFFN" + entre +
             filtro(),
-        "select BDCODEMP, BDCODCOL, BDREFTOMADOR, BDSALBASEFT, BDSALBASEHE from KRHF_EMP_TFOLHATOMADOR where "
-        "BDREFTOMADOR" +
-            entre + filtro(),
-        "select TRANS.BDCODEMPDEST, TRANS.BDCODCOLDEST, FT.BDREFTOMADOR, FT.BDSALBASEFT, FT.BDSALBASEHE " +
-            std::string("from KRH_EMP_TTRANSCOL TRANS ") +
-            "join KRHF_EMP_TFOLHATOMADOR FT on (FT.BDCODEMP = TRANS.BDCODEMPORIG and FT.BDCODCOL = "
-            "TRANS.BDCODCOLORIG) " +
-            "where FT.BDREFTOMADOR" + entre + filtro(trans, transCol),
-        "select BDCODEMP, BDCODCOL, BDREFTOMADOR, BDSALBASEFT, BDSALBASEHE from KRHF_EMP_TFOLHATOMINT where "
-        "BDREFTOMADOR" +
-            entre + filtro(),
-        "select BDCODEMP, BDCODCOL, BDREFFN, BDSALBASEFC, BDSALBASEHE from KRHF_EMP_TFOLHACOMP where BDREFFN" + entre +
+        "select BDCODEMP, BDCODCOL, BDREFFN, BDSALBASEFC, BDSALBASEHE from VW_FOLHA_COMP_MES where BDREFFN" + entre +
             filtro(),
-        "select BDCODEMP, BDCODCOL, BDREFTOMADOR, BDSALBASEFC, BDSALBASEHE from KRHF_EMP_TFOLTOMCOMP where "
-        "BDREFTOMADOR" +
-            entre + filtro(),
     };
     std::string uniao;
     for (size_t i = 0; i < partes.size(); ++i) uniao += (i ? " union all " : "") + partes[i];

@@ -7,11 +7,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "framework/DBClient.h"
+#include "framework/FBClient.h"
+#include "framework/uConexao.h"
 #include "framework/SysUtils.h"
 #include "framework/uObjectDAO.h"
 #include "host/uHost.h"
@@ -253,4 +256,72 @@ TEST_F(FolhaMesTest, AnOpeningNamesTheMonthsStoredInBothFormsAndTheAllocationsTh
         ondrel::test::Script({std::string("delete from ") + t.Tomador + " where BDCODEMP = 1 and BDCODCOL = 6"});
     OpenHostDatabase(DbPath);
     EXPECT_TRUE(AvisosAberturaBanco().empty());
+}
+
+namespace {
+
+// The rows of the payroll tables every attachment of the database has read so far (in storage
+// order or by index), through an attachment of its own: the monitoring tables keep one snapshot per
+// transaction.
+int64_t LeiturasDasFolhas() {
+    TFBConnection c(DefaultDataModule().ConnectionNoAttach().Params());
+    return c.QueryValue("select coalesce(sum(R.MON$RECORD_SEQ_READS + R.MON$RECORD_IDX_READS), 0) "
+                        "from MON$TABLE_STATS T join MON$RECORD_STATS R on (R.MON$STAT_ID = T.MON$RECORD_STAT_ID) "
+                        "where T.MON$STAT_GROUP = 1 and T.MON$TABLE_NAME starting with 'KRHF_EMP_T' and "
+                        "(T.MON$TABLE_NAME containing 'FOL' or T.MON$TABLE_NAME containing 'VERBAF' or "
+                        "T.MON$TABLE_NAME containing 'VERBAINT' or T.MON$TABLE_NAME containing 'VERBATOM')")
+        .AsInt64();
+}
+
+// The rows of the payroll tables that prSQL reads, run to its end.
+int64_t LeiturasDe(const std::string& prSQL) {
+    const int64_t antes = LeiturasDasFolhas();
+    Linhas(prSQL);
+    return LeiturasDasFolhas() - antes;
+}
+
+}  // namespace
+
+TEST_F(FolhaMesTest, AReadOfACompanysMonthReadsNoRowOfAnotherCompanyOrMonth) {
+    // The readers of company 1's March, before and after company 3 stores three years of months of
+    // 20 employees, whole and split: each reads the same rows.
+    const std::string kLeitores[] = {
+        "select * from VW_FOLHA_NORMAL_MES where BDCODEMP = 1 and BDREFFN = 202403",
+        "select * from VW_FOLHA_NORMAL_MES_VERBAS where BDCODEMP = 1 and BDREFFN = 202403",
+        "select * from VW_FOLHA_COMP_MES where BDCODEMP = 1 and BDREFFN = 202403",
+        "select * from VW_FOLHA_INT_MES_VERBAS where BDCODEMP = 1 and BDREFFN = 202403",
+        "select * from VW_INSS_FOL_NORMAL where BDCODEMP = 1 and BDREF = 202403",
+        "select * from VWRH_UNION_FN_FT_MES_BASES where BDCODEMP = 1 and BDREFFN = 202403",
+        "select * from VWRH_UNION_MES_BASES where BDCODEMP = 1 and BDREFFN = 202403",
+        "select C.BDCODCOL, F.BDINSSFN from KRH_EMP_TCOLCON C join VW_FOLHA_NORMAL_MES F on (F.BDCODEMP = C.BDCODEMP "
+        "and F.BDCODCOL = C.BDCODCOL and F.BDREFFN = 202403) where C.BDCODEMP = 1",
+        "select * from SP_KRHF_DADOS_FGTS_FN('BDCODEMP = 1', null, 202403, 202403, 0, null)",
+        "select * from SP_KRHF_DADOS_FGTS_FC('BDCODEMP = 1', null, 202403, 202403, 0, null)",
+        "select * from SP_KRHF_DADOS_IR_FN('BDCODEMP = 1', null, 202403, 202403, 0, null, 0, 0, 0, false)",
+    };
+    ondrel::test::Script({"insert into TEMPRESAS (BDCODEMP, BDNOMEMP) values (1, 'Empresa 1')",
+                          "insert into KRH_EMP_TCOLCON (BDCODEMP, BDCODCOL, BDNOMCOL) values (1, 1, 'ANA')"});
+    std::vector<int64_t> antes;
+    for (const std::string& l : kLeitores) antes.push_back(LeiturasDe(l));
+    std::vector<std::string> s = {"insert into TEMPRESAS (BDCODEMP, BDNOMEMP) values (3, 'Empresa 3')"};
+    for (int col = 1; col <= 20; ++col) {
+        s.push_back("insert into KRH_EMP_TCOLCON (BDCODEMP, BDCODCOL, BDNOMCOL) values (3, " + IntToStr(col) +
+                    ", 'COLABORADOR')");
+        for (int ano = 2022; ano <= 2024; ++ano)
+            for (int mes = 1; mes <= 12; ++mes) {
+                const std::string r = IntToStr(ano * 100 + mes), c = IntToStr(col);
+                if (col % 2)
+                    s.push_back("insert into KRHF_EMP_TFOLHANORMAL (BDCODEMP, BDCODCOL, BDREFFN, BDBINSSFN) values (3, " +
+                                c + ", " + r + ", 1000)");
+                else
+                    for (int o = 1; o <= 2; ++o)
+                        s.push_back("insert into KRHF_EMP_TFOLHATOMADOR (BDCODEMP, BDCODCOL, BDREFTOMADOR, BDORDEM, "
+                                    "BDBINSSFT) values (3, " + c + ", " + r + ", " + IntToStr(o) + ", 500)");
+            }
+    }
+    ondrel::test::Script(s);
+    for (size_t i = 0; i < std::size(kLeitores); ++i) {
+        SCOPED_TRACE(kLeitores[i]);
+        EXPECT_EQ(LeiturasDe(kLeitores[i]), antes[i]);
+    }
 }
