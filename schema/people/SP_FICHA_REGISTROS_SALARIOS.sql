@@ -10,12 +10,12 @@ SET TERM ^ ;
    of its date's month when it takes effect earlier. The rows a day may choose only grow from then
    on, so a row not chosen that day never is: a change superseded before it took effect is left
    out, and a raise registered at once in steps gives a line per step. Each row costs two lookups
-   by the index, whatever the length of the history. PSALARIOINICIAL 1: the starting salary is the first line, at the admission
-   date, when no change lies on or before it. PHISTEMPORIGEM 1: the changes of the contracts the
+   by the index, whatever the length of the history. PSALARIOINICIAL 1: the starting salary is the
+   first line, at the admission date, when no change lies on or before it. PHISTEMPORIGEM 1: the changes of the contracts the
    employee was transferred from come first (BDORIGEM 1). PSALARIOFUNCAO 1: a change of function
-   alone is a line too, with the salary in force. PMOSTRADTALTERACAO 1: BDDATAALTERACAO holds the
-   date of the change. PRETORNAVAZIO 1: an employee without lines gets one line without salary, so
-   that his card is printed. */
+   alone is a line too, with the salary in force (so is one whose date's salary rows were never in
+   force). PMOSTRADTALTERACAO 1: BDDATAALTERACAO holds the date of the change. PRETORNAVAZIO 1: an
+   employee without lines gets one line without salary, so that his card is printed. */
 CREATE OR ALTER PROCEDURE SP_FICHA_REGISTROS_SALARIOS2 (PEMPRESAS BLOB SUB_TYPE TEXT, PCOLABORADORES BLOB SUB_TYPE TEXT,
                                                         PREF INTEGER, PRETORNAVAZIO INTEGER, PSALARIOINICIAL INTEGER,
                                                         PHISTEMPORIGEM INTEGER, PSALARIOFUNCAO INTEGER,
@@ -75,7 +75,7 @@ BEGIN
           FROM CADEIA CA
           JOIN KRH_EMP_TCOLCON_CALCDIA S ON (S.BDCODEMP = CA.E AND S.BDCODCOL = CA.C)
           WHERE S.BDDATACOL <= :ULT),
-        LINHAS (NIVEL, LE, LC, BDDATACOL, BDDATAEFEITO, BDSALBASECOL, BDCODMAS) AS (
+        VIGENTES (NIVEL, LE, LC, BDDATACOL, BDDATAEFEITO, BDSALBASECOL, BDCODMAS) AS (
           SELECT S.NIVEL, S.LE, S.LC, S.BDDATACOL, S.BDDATAEFEITO, S.BDSALBASECOL, S.BDCODMAS
           FROM SALARIOS S
           WHERE S.BDDATACOL = (SELECT MAX(S1.BDDATACOL) FROM KRH_EMP_TCOLCON_CALCDIA S1
@@ -86,15 +86,17 @@ BEGIN
             AND S.BDSEQCALCDIA = (SELECT FIRST 1 S2.BDSEQCALCDIA FROM KRH_EMP_TCOLCON_CALCDIA S2
                                   WHERE S2.BDCODEMP = S.LE AND S2.BDCODCOL = S.LC AND S2.BDDATACOL = S.BDDATACOL
                                     AND COALESCE(S2.BDDATAEFEITO, S2.BDDATACOL) <= S.INICIO
-                                  ORDER BY COALESCE(S2.BDDATAEFEITO, S2.BDDATACOL) DESC, S2.BDSEQCALCDIA DESC)
+                                  ORDER BY COALESCE(S2.BDDATAEFEITO, S2.BDDATACOL) DESC, S2.BDSEQCALCDIA DESC)),
+        LINHAS (NIVEL, LE, LC, BDDATACOL, BDDATAEFEITO, BDSALBASECOL, BDCODMAS) AS (
+          SELECT S.NIVEL, S.LE, S.LC, S.BDDATACOL, S.BDDATAEFEITO, S.BDSALBASECOL, S.BDCODMAS FROM VIGENTES S
           UNION ALL
           SELECT CA.NIVEL, V.BDCODEMP, V.BDCODCOL, V.BDDATACOL, V.BDDATACOL,
                  KRH_FN_SALARIO_DIA(V.BDCODEMP, V.BDCODCOL, V.BDDATACOL), CAST(NULL AS INTEGER)
           FROM CADEIA CA
           JOIN KRH_EMP_TCOL_VINCDIA V ON (V.BDCODEMP = CA.E AND V.BDCODCOL = CA.C)
           WHERE COALESCE(:PSALARIOFUNCAO, 0) = 1 AND V.BDDATACOL <= :ULT
-            AND NOT EXISTS (SELECT 1 FROM KRH_EMP_TCOLCON_CALCDIA S3 WHERE S3.BDCODEMP = V.BDCODEMP
-                              AND S3.BDCODCOL = V.BDCODCOL AND S3.BDDATACOL = V.BDDATACOL)
+            AND NOT EXISTS (SELECT 1 FROM VIGENTES S3 WHERE S3.LE = V.BDCODEMP AND S3.LC = V.BDCODCOL
+                              AND S3.BDDATACOL = V.BDDATACOL)
           UNION ALL
           SELECT 0, P.BDCODEMP, P.BDCODCOL, CAST(:BDDATAADMCOL AS DATE), CAST(:BDDATAADMCOL AS DATE), P.BDSALINICOL,
                  CAST(NULL AS INTEGER)

@@ -34,7 +34,8 @@ namespace {
 // effect on 01/06 (3.300,00). Employee 23: 2.800,00 since 2020; on 01/05/2024, under one reason, a
 // raise in steps: 3.000,00 from 01/05 and 3.300,00 from 01/07. Employee 24: 2.000,00 since 2023; a
 // raise registered on 15/03/2024 to take effect on 01/05 (2.500,00) is replaced by a promotion
-// dated 20/04/2024 taking effect that day (2.400,00) before it took effect. Employee 25: 2.000,00
+// dated 20/04/2024 taking effect that day (2.400,00) before it took effect; his function changed
+// on 15/03/2024 too. Employee 25: 2.000,00
 // since 2023 and a raise dated 05/04/2024 taking effect on 20/03 (2.200,00), paid from April.
 // Employees 900022 to 900025: contributors with the histories of 22 to 25.
 std::vector<std::string> Fixture() {
@@ -47,6 +48,8 @@ std::vector<std::string> Fixture() {
         "values (1, 21, 1, '2024-01-01', 40)",
         "insert into KRH_EMP_TCOL_SHE (BDCODEMP, BDCODCOL, BDCODSHE, BDDATASHE, BDSALSHE, BDDATAEFEITOHE) "
         "values (1, 21, 1, '2024-03-20', 50, '2024-04-05')",
+        "insert into KRH_EMP_TCOL_VINCDIA (BDCODEMP, BDCODCOL, BDDATACOL, BDCODPLAFUC, BDCODTFUC) "
+        "values (1, 24, '2024-03-15', 1, 5)",
     };
     for (int c : {20, 21, 22, 23, 24, 25, 900022, 900023, 900024, 900025}) {
         const std::string k = "1, " + IntToStr(c), contr = c >= 900000 ? "1" : "0";
@@ -282,5 +285,22 @@ TEST_F(SalarioDoDiaTest, HistoriesListEachChangeWithItsEffectDate) {
             SCOPED_TRACE(c.Nome);
             EXPECT_EQ(l.Lista(c.Col), c.Linhas);
         }
+    }
+}
+
+// The card that lists function changes too keeps the function change of a date whose raise never
+// took effect, with the salary in force on that date, and still leaves the raise out.
+TEST_F(SalarioDoDiaTest, SalaryCardKeepsAFunctionChangeWhoseRaiseNeverTookEffect) {
+    const std::vector<std::string> esperado = {"01/01/2023 01/01/2023 2000 1", "15/03/2024 15/03/2024 2000 ",
+                                               "20/04/2024 20/04/2024 2400 2"};
+    // The order of the last two flags differs between the two procedures.
+    for (const auto& [proc, flags] : {std::pair{"SP_FICHA_REGISTROS_SALARIOS", "0, 1"},
+                                      std::pair{"SP_FICHA_REGISTROS_SALARIOS2", "1, 0"}}) {
+        SCOPED_TRACE(proc);
+        TSQLMGRDoPool q;
+        q->CommandText(std::string("select BDDATACOL, BDDATAEFEITO, BDSALBASECOL, BDCODMAS from ") + proc +
+                           "('BDCODEMP = 1', 'BDCODCOL = 24', 0, 0, 0, 0, " + flags + ")",
+                       0);
+        EXPECT_EQ(LinhasComEfeito(q.get()), esperado);
     }
 }
