@@ -2,14 +2,20 @@ SET TERM ^ ;
 /* The salary lines of the salary-record card (ficha de registro) of the employees chosen by
    PEMPRESAS and PCOLABORADORES (conditions on BDCODEMP and BDCODCOL, or the word
    TEMP_FILTRO_COLCON_REL; blank: all), up to the end of month PREF (yyyymm; null or 0: all):
-   one line per salary change: per date and reason of the change, the row of the latest effect
-   date (of rows alike, the last written), with its effect date and the function in force on its
-   date; the lines of a date in the order of their effect. PSALARIOINICIAL 1: the starting salary is the first line, at the admission
-   date, when no change lies on or before it. PHISTEMPORIGEM 1: the changes of the contracts the
+   one line per salary that was in force on some day, with its date, reason, effect date and the
+   function in force on its date; the lines of a date in the order of their effect. A salary row is
+   in force where the rule of the salary of a day (KRH_FN_SALARIO_DIA: of the rows dated by the end
+   of the day's month and taking effect by the day, the latest date, then the latest effect, then
+   the last written) returns it on the first day it may count: its effect date, or the first day
+   of its date's month when it takes effect earlier. The rows a day may choose only grow from then
+   on, so a row not chosen that day never is: a change superseded before it took effect is left
+   out, and a raise registered at once in steps gives a line per step. Each row costs two lookups
+   by the index, whatever the length of the history. PSALARIOINICIAL 1: the starting salary is the
+   first line, at the admission date, when no change lies on or before it. PHISTEMPORIGEM 1: the changes of the contracts the
    employee was transferred from come first (BDORIGEM 1). PSALARIOFUNCAO 1: a change of function
-   alone is a line too, with the salary in force. PMOSTRADTALTERACAO 1: BDDATAALTERACAO holds the
-   date of the change. PRETORNAVAZIO 1: an employee without lines gets one line without salary, so
-   that his card is printed. */
+   alone is a line too, with the salary in force (so is one whose date's salary rows were never in
+   force). PMOSTRADTALTERACAO 1: BDDATAALTERACAO holds the date of the change. PRETORNAVAZIO 1: an
+   employee without lines gets one line without salary, so that his card is printed. */
 CREATE OR ALTER PROCEDURE SP_FICHA_REGISTROS_SALARIOS2 (PEMPRESAS BLOB SUB_TYPE TEXT, PCOLABORADORES BLOB SUB_TYPE TEXT,
                                                         PREF INTEGER, PRETORNAVAZIO INTEGER, PSALARIOINICIAL INTEGER,
                                                         PHISTEMPORIGEM INTEGER, PSALARIOFUNCAO INTEGER,
@@ -62,23 +68,35 @@ BEGIN
           FROM KRH_EMP_TTRANSCOL T
           JOIN CADEIA ON (T.BDCODEMPDEST = CADEIA.E AND T.BDCODCOLDEST = CADEIA.C)
           WHERE COALESCE(:PHISTEMPORIGEM, 0) = 1 AND CADEIA.NIVEL < 20 AND T.BDCODEMPORIG IS NOT NULL),
-        LINHAS (NIVEL, LE, LC, BDDATACOL, BDDATAEFEITO, BDSALBASECOL, BDCODMAS) AS (
-          SELECT CA.NIVEL, S.BDCODEMP, S.BDCODCOL, S.BDDATACOL, S.BDDATAEFEITO, S.BDSALBASECOL, S.BDCODMAS
+        SALARIOS (NIVEL, LE, LC, BDDATACOL, BDSEQCALCDIA, BDDATAEFEITO, BDSALBASECOL, BDCODMAS, INICIO) AS (
+          SELECT CA.NIVEL, S.BDCODEMP, S.BDCODCOL, S.BDDATACOL, S.BDSEQCALCDIA, S.BDDATAEFEITO, S.BDSALBASECOL,
+                 S.BDCODMAS,
+                 MAXVALUE(COALESCE(S.BDDATAEFEITO, S.BDDATACOL), S.BDDATACOL - EXTRACT(DAY FROM S.BDDATACOL) + 1)
           FROM CADEIA CA
           JOIN KRH_EMP_TCOLCON_CALCDIA S ON (S.BDCODEMP = CA.E AND S.BDCODCOL = CA.C)
-          WHERE S.BDDATACOL <= :ULT
+          WHERE S.BDDATACOL <= :ULT),
+        VIGENTES (NIVEL, LE, LC, BDDATACOL, BDDATAEFEITO, BDSALBASECOL, BDCODMAS) AS (
+          SELECT S.NIVEL, S.LE, S.LC, S.BDDATACOL, S.BDDATAEFEITO, S.BDSALBASECOL, S.BDCODMAS
+          FROM SALARIOS S
+          WHERE S.BDDATACOL = (SELECT MAX(S1.BDDATACOL) FROM KRH_EMP_TCOLCON_CALCDIA S1
+                               WHERE S1.BDCODEMP = S.LE AND S1.BDCODCOL = S.LC
+                                 AND S1.BDDATACOL <= DATEADD(-1 DAY TO DATEADD(1 MONTH TO
+                                                       (S.INICIO - EXTRACT(DAY FROM S.INICIO) + 1)))
+                                 AND COALESCE(S1.BDDATAEFEITO, S1.BDDATACOL) <= S.INICIO)
             AND S.BDSEQCALCDIA = (SELECT FIRST 1 S2.BDSEQCALCDIA FROM KRH_EMP_TCOLCON_CALCDIA S2
-                                  WHERE S2.BDCODEMP = S.BDCODEMP AND S2.BDCODCOL = S.BDCODCOL
-                                    AND S2.BDDATACOL = S.BDDATACOL AND S2.BDCODMAS IS NOT DISTINCT FROM S.BDCODMAS
-                                  ORDER BY COALESCE(S2.BDDATAEFEITO, S2.BDDATACOL) DESC, S2.BDSEQCALCDIA DESC)
+                                  WHERE S2.BDCODEMP = S.LE AND S2.BDCODCOL = S.LC AND S2.BDDATACOL = S.BDDATACOL
+                                    AND COALESCE(S2.BDDATAEFEITO, S2.BDDATACOL) <= S.INICIO
+                                  ORDER BY COALESCE(S2.BDDATAEFEITO, S2.BDDATACOL) DESC, S2.BDSEQCALCDIA DESC)),
+        LINHAS (NIVEL, LE, LC, BDDATACOL, BDDATAEFEITO, BDSALBASECOL, BDCODMAS) AS (
+          SELECT S.NIVEL, S.LE, S.LC, S.BDDATACOL, S.BDDATAEFEITO, S.BDSALBASECOL, S.BDCODMAS FROM VIGENTES S
           UNION ALL
           SELECT CA.NIVEL, V.BDCODEMP, V.BDCODCOL, V.BDDATACOL, V.BDDATACOL,
                  KRH_FN_SALARIO_DIA(V.BDCODEMP, V.BDCODCOL, V.BDDATACOL), CAST(NULL AS INTEGER)
           FROM CADEIA CA
           JOIN KRH_EMP_TCOL_VINCDIA V ON (V.BDCODEMP = CA.E AND V.BDCODCOL = CA.C)
           WHERE COALESCE(:PSALARIOFUNCAO, 0) = 1 AND V.BDDATACOL <= :ULT
-            AND NOT EXISTS (SELECT 1 FROM KRH_EMP_TCOLCON_CALCDIA S3 WHERE S3.BDCODEMP = V.BDCODEMP
-                              AND S3.BDCODCOL = V.BDCODCOL AND S3.BDDATACOL = V.BDDATACOL)
+            AND NOT EXISTS (SELECT 1 FROM VIGENTES S3 WHERE S3.LE = V.BDCODEMP AND S3.LC = V.BDCODCOL
+                              AND S3.BDDATACOL = V.BDDATACOL)
           UNION ALL
           SELECT 0, P.BDCODEMP, P.BDCODCOL, CAST(:BDDATAADMCOL AS DATE), CAST(:BDDATAADMCOL AS DATE), P.BDSALINICOL,
                  CAST(NULL AS INTEGER)

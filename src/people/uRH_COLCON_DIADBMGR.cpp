@@ -20,24 +20,27 @@ const std::string kListaCadColDia =
     "MOTSAL.BDDESCMAS, COLCON_CALCDIA.BDSALBASECOL, COLCON_VINCDIA.BDCODPLAFUC, COLCON_VINCDIA.BDCODTFUC, "
     "FUC.BDDESCTFUC, COLCON_VINCDIA.BDCODQH, QH.BDDESCQH, COLCON_CALCDIA.BDDESCSALVAR, COLCON_CALCDIA.BDDATAEFEITO";
 
-// The date rows joined with their salary rows as the history lists them: per date and reason of
-// the change, the row of the latest effect date (of rows alike, the last written), so a date with
-// a collective raise and a promotion taking effect later shows both. prCondicoes restricts the
-// salary rows ("where ... " or empty).
+// The date rows joined with their salary rows as the history lists them: every row that was in
+// force on some day, each with its date, reason and effect date. A row is in force where the rule
+// of the salary of a day (TRH_COLCON_CALCDIAMGR::CondicaoSalarioVigente) returns it on the first
+// day it may count: its effect date, or the first day of its date's month when it takes effect
+// earlier (a row never counts before its date's month). The rows a day may choose only grow from
+// that day on, so a row not chosen then is never chosen: a change superseded before it took effect
+// is left out, and a change registered at once as steps taking effect one after the other lists
+// each step. Each row costs two lookups by the index, whatever the length of the history.
+// prCondicoes restricts the salary rows ("where ... " or empty).
 std::string JuncaoSalario(const std::string& prCondicoes) {
+    const std::string inicio =
+        "maxvalue(coalesce(COLCON_CALCDIA.BDDATAEFEITO, COLCON_CALCDIA.BDDATACOL), COLCON_CALCDIA.BDDATACOL - "
+        "extract(day from COLCON_CALCDIA.BDDATACOL) + 1)";
     return "from KRH_EMP_TCOLCON_DIA COLCON_DIA "
-           "inner join(select BDCODEMP, BDCODCOL, BDDATACOL, BDCODMAS, max(BDDATAEFEITO) BDDATAEFEITO from "
-           "KRH_EMP_TCOLCON_CALCDIA " +
+           "inner join (select * from KRH_EMP_TCOLCON_CALCDIA " +
            prCondicoes +
-           "group by BDCODEMP, BDCODCOL, BDCODMAS, BDDATACOL) COLCON_CALCDIA_MAX on (COLCON_CALCDIA_MAX.BDCODEMP = "
-           "COLCON_DIA.BDCODEMP and COLCON_CALCDIA_MAX.BDCODCOL = COLCON_DIA.BDCODCOL and "
-           "COLCON_CALCDIA_MAX.BDDATACOL = COLCON_DIA.BDDATACOL) "
-           "inner join KRH_EMP_TCOLCON_CALCDIA COLCON_CALCDIA on (COLCON_CALCDIA.BDCODEMP = COLCON_CALCDIA_MAX.BDCODEMP "
-           "and COLCON_CALCDIA.BDCODCOL = COLCON_CALCDIA_MAX.BDCODCOL and COLCON_CALCDIA.BDDATACOL = "
-           "COLCON_CALCDIA_MAX.BDDATACOL and COLCON_CALCDIA.BDSEQCALCDIA = (select max(ULTIMO.BDSEQCALCDIA) from "
-           "KRH_EMP_TCOLCON_CALCDIA ULTIMO where ULTIMO.BDCODEMP = COLCON_CALCDIA_MAX.BDCODEMP and ULTIMO.BDCODCOL = "
-           "COLCON_CALCDIA_MAX.BDCODCOL and ULTIMO.BDDATACOL = COLCON_CALCDIA_MAX.BDDATACOL and ULTIMO.BDCODMAS is not "
-           "distinct from COLCON_CALCDIA_MAX.BDCODMAS and ULTIMO.BDDATAEFEITO = COLCON_CALCDIA_MAX.BDDATAEFEITO)) ";
+           ") COLCON_CALCDIA on (COLCON_CALCDIA.BDCODEMP = COLCON_DIA.BDCODEMP and COLCON_CALCDIA.BDCODCOL = "
+           "COLCON_DIA.BDCODCOL and COLCON_CALCDIA.BDDATACOL = COLCON_DIA.BDDATACOL and " +
+           TRH_COLCON_CALCDIAMGR::CondicaoSalarioVigente("COLCON_CALCDIA", "COLCON_CALCDIA.BDCODEMP",
+                                                         "COLCON_CALCDIA.BDCODCOL", inicio) +
+           ") ";
 }
 
 std::string CondicoesDoColaborador(int prEmp, int prCol) {

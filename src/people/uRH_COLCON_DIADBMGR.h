@@ -4,12 +4,16 @@
 // employee, the consultation grids, the merge of the three tables by the database, the values
 // in force over a period, the date of the last change and the latest row for the web product.
 //
-// The selectors that list the salary history share one skeleton: the date rows joined with the
-// salary rows of each date that have, per reason, the latest effect date (of rows alike, the last
-// written), each with its effect date BDDATAEFEITO (inner joins: a date row without a salary row
-// does not appear), then the lookups of function and schedule, reason, function plan, function and
-// schedule (the schedule by its plan and code). A date with a collective raise and a promotion
-// taking effect later gives both lines.
+// The selectors that list the salary history share one skeleton: the date rows joined with every
+// salary row that was in force on some day, each with its reason and its effect date BDDATAEFEITO
+// (inner joins: a date row without a salary row does not appear), then the lookups of function and
+// schedule, reason, function plan, function and schedule (the schedule by its plan and code). A row
+// is in force where the rule of the salary of a day (TRH_COLCON_CALCDIAMGR::CondicaoSalarioVigente)
+// returns it on the first day it may count: its effect date, or the first day of its date's month
+// when it takes effect earlier. So a date with a collective raise and a promotion taking effect
+// later gives both lines, a raise registered at once in steps gives each step, and a change
+// superseded before it took effect (or one written over by a later row of the same date and
+// effect) is left out.
 #include <string>
 
 #include "core/uRHTypes.h"

@@ -105,7 +105,7 @@ TEST_F(SalarioEmVigorTest, ListsAndReportsTakeTheSalaryInForceOnTheirDay) {
     }
 }
 
-// The card lists each change: per date and reason, the row of the latest effect date, with it.
+// The card lists each salary that was in force on some day, with its effect date.
 TEST_F(SalarioEmVigorTest, SalaryCardPrintsEachChangeWithItsEffectDate) {
     const struct {
         const char* Nome;
@@ -118,9 +118,10 @@ TEST_F(SalarioEmVigorTest, SalaryCardPrintsEachChangeWithItsEffectDate) {
         {"card of April", 10, 202404,
          {"01/03/2024 01/03/2024 3000 1", "01/03/2024 10/03/2024 3300 2", "20/03/2024 05/04/2024 4000 1"}},
         {"card of February", 10, 202402, {}},
-        // Of the two rows of reason 1 on 01/03, the later effect.
+        // Both rows of reason 1 on 01/03 were paid, 3.000,00 up to 09/03 and 3.500,00 from 25/03.
         {"a reason changed twice on one date", 13, 202404,
-         {"01/03/2024 10/03/2024 3300 2", "01/03/2024 25/03/2024 3500 1", "20/03/2024 05/04/2024 4000 1"}},
+         {"01/03/2024 01/03/2024 3000 1", "01/03/2024 10/03/2024 3300 2", "01/03/2024 25/03/2024 3500 1",
+          "20/03/2024 05/04/2024 4000 1"}},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.Nome);

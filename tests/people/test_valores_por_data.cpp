@@ -48,20 +48,24 @@ std::vector<std::string> Linhas(TDAOFactory* prMgr, const std::string& prCampoTe
     return r;
 }
 
-// Of the salary rows of each date and reason, the one with the latest effect date (of rows alike,
-// the last written); the schedule by plan and code. Employee 1/10 of the fixture.
+// Every salary row that was in force on some day: the one the rule of the salary of a day chooses
+// on the first day the row may count (its effect date, or the first day of its date's month when
+// it takes effect earlier); the schedule by plan and code. Employee 1/10 of the fixture.
+const std::string kInicio =
+    "maxvalue(coalesce(COLCON_CALCDIA.BDDATAEFEITO, COLCON_CALCDIA.BDDATACOL), COLCON_CALCDIA.BDDATACOL - "
+    "extract(day from COLCON_CALCDIA.BDDATACOL) + 1)";
 const std::string kEsqueleto =
-    "from KRH_EMP_TCOLCON_DIA COLCON_DIA inner join(select BDCODEMP, BDCODCOL, BDDATACOL, BDCODMAS, "
-    "max(BDDATAEFEITO) BDDATAEFEITO from KRH_EMP_TCOLCON_CALCDIA where BDCODEMP = 1 and BDCODCOL = 10 group by "
-    "BDCODEMP, BDCODCOL, BDCODMAS, BDDATACOL) COLCON_CALCDIA_MAX on (COLCON_CALCDIA_MAX.BDCODEMP = "
-    "COLCON_DIA.BDCODEMP and COLCON_CALCDIA_MAX.BDCODCOL = COLCON_DIA.BDCODCOL and COLCON_CALCDIA_MAX.BDDATACOL = "
-    "COLCON_DIA.BDDATACOL) inner join KRH_EMP_TCOLCON_CALCDIA COLCON_CALCDIA on (COLCON_CALCDIA.BDCODEMP = "
-    "COLCON_CALCDIA_MAX.BDCODEMP and COLCON_CALCDIA.BDCODCOL = COLCON_CALCDIA_MAX.BDCODCOL and "
-    "COLCON_CALCDIA.BDDATACOL = COLCON_CALCDIA_MAX.BDDATACOL and COLCON_CALCDIA.BDSEQCALCDIA = (select "
-    "max(ULTIMO.BDSEQCALCDIA) from KRH_EMP_TCOLCON_CALCDIA ULTIMO where ULTIMO.BDCODEMP = COLCON_CALCDIA_MAX.BDCODEMP "
-    "and ULTIMO.BDCODCOL = COLCON_CALCDIA_MAX.BDCODCOL and ULTIMO.BDDATACOL = COLCON_CALCDIA_MAX.BDDATACOL and "
-    "ULTIMO.BDCODMAS is not distinct from COLCON_CALCDIA_MAX.BDCODMAS and ULTIMO.BDDATAEFEITO = "
-    "COLCON_CALCDIA_MAX.BDDATAEFEITO)) ";
+    "from KRH_EMP_TCOLCON_DIA COLCON_DIA inner join (select * from KRH_EMP_TCOLCON_CALCDIA where BDCODEMP = 1 and "
+    "BDCODCOL = 10 ) COLCON_CALCDIA on (COLCON_CALCDIA.BDCODEMP = COLCON_DIA.BDCODEMP and COLCON_CALCDIA.BDCODCOL = "
+    "COLCON_DIA.BDCODCOL and COLCON_CALCDIA.BDDATACOL = COLCON_DIA.BDDATACOL and (COLCON_CALCDIA.BDDATACOL = (select "
+    "max(SALVIG.BDDATACOL) from KRH_EMP_TCOLCON_CALCDIA SALVIG where SALVIG.BDCODEMP = COLCON_CALCDIA.BDCODEMP and "
+    "SALVIG.BDCODCOL = COLCON_CALCDIA.BDCODCOL and SALVIG.BDDATACOL <= dateadd(-1 day to dateadd(1 month to (cast(" +
+    kInicio + " as date) - extract(day from cast(" + kInicio +
+    " as date)) + 1))) and coalesce(SALVIG.BDDATAEFEITO, SALVIG.BDDATACOL) <= " + kInicio +
+    ") and COLCON_CALCDIA.BDSEQCALCDIA = (select first 1 SALEF.BDSEQCALCDIA from KRH_EMP_TCOLCON_CALCDIA SALEF "
+    "where SALEF.BDCODEMP = COLCON_CALCDIA.BDCODEMP and SALEF.BDCODCOL = COLCON_CALCDIA.BDCODCOL and "
+    "SALEF.BDDATACOL = COLCON_CALCDIA.BDDATACOL and coalesce(SALEF.BDDATAEFEITO, SALEF.BDDATACOL) <= " + kInicio +
+    " order by coalesce(SALEF.BDDATAEFEITO, SALEF.BDDATACOL) desc, SALEF.BDSEQCALCDIA desc))) ";
 const std::string kVincDia =
     "left outer join KRH_EMP_TCOL_VINCDIA COLCON_VINCDIA on (COLCON_VINCDIA.BDCODEMP = COLCON_DIA.BDCODEMP and "
     "COLCON_VINCDIA.BDCODCOL = COLCON_DIA.BDCODCOL and COLCON_VINCDIA.BDDATACOL = COLCON_DIA.BDDATACOL) ";
@@ -108,8 +112,10 @@ protected:
             "insert into KRH_EMP_TCOLCON_PARTIDA (BDCODEMP, BDCODCOL, BDCONTRCOL, BDCODPLAFUC, BDCODTFUC, BDCODPQUA, "
             "BDCODQH, BDSALINICOL) values (1, 11, 0, 1, 5, 1, 7, 2100)",
             // Employee 1/10: on 01/01/2024 reason 1 took effect twice and reason 2 once: the latest
-            // effect (reason 1's 1.100,00) is that date's one salary; 15/03/2024 has no salary;
-            // 01/04/2024 has one without reason.
+            // effect (reason 1's 1.100,00) is that date's one salary; the histories list the two in
+            // force, 1.050,00 from 01/01 (written after reason 1's 1.000,00 of the same effect, which
+            // so never was) and 1.100,00 from 01/02; 15/03/2024 has no salary; 01/04/2024 has one
+            // without reason.
             "insert into KRH_EMP_TCOLCON_DIA (BDCODEMP, BDCODCOL, BDDATACOL, BDCONTRCOL) values (1, 10, '2024-01-01', 0)",
             "insert into KRH_EMP_TCOLCON_DIA (BDCODEMP, BDCODCOL, BDDATACOL, BDCONTRCOL) values (1, 10, '2024-03-15', 0)",
             "insert into KRH_EMP_TCOLCON_DIA (BDCODEMP, BDCODCOL, BDDATACOL, BDCONTRCOL) values (1, 10, '2024-04-01', 0)",
