@@ -5,7 +5,10 @@
    and deposit of the payroll itself; BDBFGTS13/BDFGTS13 the 13th salary inside it, BDBFGTSRESC/
    BDFGTSRESC and BDBFGTS13RESC/BDFGTS13RESC the same in the month of a termination (0 where the
    payroll kind has none). PEMPRESA, PCOLABORADOR, PFILIAIS and PMATRICULA select the contracts as in
-   the income-tax data procedures (KRH_SP_IR_COLABORADORES). */
+   the income-tax data procedures (KRH_SP_IR_COLABORADORES).
+   The payroll relations are left-joined to the selected contracts, so that each contract's months
+   are reached by their key (the rows without a payroll fall out at the pay item's catalogue or the
+   month's condition) and no other company's or month's rows are read. */
 SET TERM ^ ;
 CREATE OR ALTER PROCEDURE SP_KRHF_DADOS_FGTS_FC (PEMPRESA BLOB SUB_TYPE TEXT, PCOLABORADOR BLOB SUB_TYPE TEXT,
   PREFINI INTEGER, PREFFIM INTEGER, PFILIAIS SMALLINT, PMATRICULA VARCHAR(30))
@@ -24,7 +27,7 @@ BEGIN
          IIF(R.BDCODEMP IS NULL, 0, COALESCE(FOL.BDBFGTSFC, 0)), IIF(R.BDCODEMP IS NULL, 0, COALESCE(FOL.BDFGTSFC, 0)),
          IIF(R.BDCODEMP IS NULL, 0, COALESCE(FOL.BDBFGTS13FC, 0)), IIF(R.BDCODEMP IS NULL, 0, COALESCE(FOL.BDFGTS13FC, 0))
     FROM KRH_SP_IR_COLABORADORES(:PEMPRESA, :PCOLABORADOR, :PFILIAIS, :PMATRICULA) K
-    JOIN VW_FOLHA_COMP_MES FOL ON (FOL.BDCODEMP = K.BDCODEMP AND FOL.BDCODCOL = K.BDCODCOL
+    LEFT JOIN VW_FOLHA_COMP_MES FOL ON (FOL.BDCODEMP = K.BDCODEMP AND FOL.BDCODCOL = K.BDCODCOL
          AND FOL.BDREFFN BETWEEN :PREFINI AND :PREFFIM)
     LEFT OUTER JOIN KRH_EMP_TRESCISAO R ON (R.BDCODEMP = FOL.BDCODEMP AND R.BDCODCOL = FOL.BDCODCOL
          AND R.BDREFRESCISAO = FOL.BDREFFN)

@@ -17,7 +17,10 @@
    withheld, BDPENJUD, BDPENALIM and BDPREVPRIV the court-ordered and alimony pensions and the
    private pension, BDDEP the dependants' deduction of the header, on the row of the main kind only.
    One row per company, employee, payment month, competence, allocation order (BDORDEM, null when the
-   result has none) and kind (BDTIPO). */
+   result has none) and kind (BDTIPO).
+   The payroll relations are left-joined to the selected contracts, so that each contract's months
+   are reached by their key (the rows without a payroll fall out at the pay item's catalogue or the
+   month's condition) and no other company's or month's rows are read. */
 SET TERM ^ ;
 CREATE OR ALTER PROCEDURE SP_KRHF_DADOS_IR_INT (PEMPRESA BLOB SUB_TYPE TEXT, PCOLABORADOR BLOB SUB_TYPE TEXT,
   PREFINI INTEGER, PREFFIM INTEGER, PFILIAIS SMALLINT, PMATRICULA VARCHAR(30), PSOMENTERESCISAO SMALLINT, PSEMFERIAS SMALLINT, PPORCONVOCACAO SMALLINT, PPAGAMENTO BOOLEAN)
@@ -39,8 +42,8 @@ BEGIN
              FOL.BDDEPFN BDDEPH, V.BDVALVFN VALOR, VR.BDIRVER, VR.BDTIPOCODVER, KRH_FN_IR_PARCELA(VER.BDCLAVER) PARC,
              IIF(:PPORCONVOCACAO = 1, COALESCE(FOL.BDCODCONTTI, 0), 0) BDCONV
         FROM KRH_SP_IR_COLABORADORES(:PEMPRESA, :PCOLABORADOR, :PFILIAIS, :PMATRICULA) K
-        JOIN VW_FOLHA_INT_MES FOL ON (FOL.BDCODEMP = K.BDCODEMP AND FOL.BDCODCOL = K.BDCODCOL)
-        JOIN VW_FOLHA_INT_MES_VERBAS V ON (V.BDCODEMP = FOL.BDCODEMP AND V.BDCODCOL = FOL.BDCODCOL AND V.BDREFFN = FOL.BDREFFN)
+        LEFT JOIN VW_FOLHA_INT_MES FOL ON (FOL.BDCODEMP = K.BDCODEMP AND FOL.BDCODCOL = K.BDCODCOL)
+        LEFT JOIN VW_FOLHA_INT_MES_VERBAS V ON (V.BDCODEMP = FOL.BDCODEMP AND V.BDCODCOL = FOL.BDCODCOL AND V.BDREFFN = FOL.BDREFFN)
         JOIN KRH_BASE_TVERBAS VER ON (VER.BDCODVER = V.BDCODVER)
         LEFT OUTER JOIN KRH_BASE_TVERBAS_REF VR ON (VR.BDCODVER = V.BDCODVER AND VR.BDREFVER = (
              SELECT MAX(X.BDREFVER) FROM KRH_BASE_TVERBAS_REF X WHERE X.BDCODVER = V.BDCODVER AND X.BDREFVER <= FOL.BDREFFN))

@@ -6,15 +6,17 @@
    form. The split rows are read (few in most databases) and the whole one found by its key. */
 CREATE VIEW VW_FOLHA_DUAS_FORMAS (BDTIPOFOLHA, BDDESCFOLHA, BDCODEMP, BDCODCOL, BDREFFN, BDDATAPAGFC, BDAVISO) AS
 SELECT D.BDTIPOFOLHA, D.BDDESCFOLHA, D.BDCODEMP, D.BDCODCOL, D.BDREFFN, D.BDDATAPAGFC,
-       'Colaborador ' || D.BDCODCOL ||
-       COALESCE(' - ' || NULLIF(TRIM((SELECT FIRST 1 C.BDNOMCOL FROM KRH_EMP_TCOLCON C
-                                       WHERE C.BDCODEMP = D.BDCODEMP AND C.BDCODCOL = D.BDCODCOL)), ''), '') ||
+       CAST('Colaborador ' || D.BDCODCOL ||
+       CAST(COALESCE(' - ' || NULLIF(TRIM((SELECT FIRST 1 C.BDNOMCOL FROM KRH_EMP_TCOLCON C
+                                            WHERE C.BDCODEMP = D.BDCODEMP AND C.BDCODCOL = D.BDCODCOL)), ''), '')
+            AS VARCHAR(200)) ||
        ' da empresa ' || D.BDCODEMP || ': a ' || D.BDDESCFOLHA || ' de ' || LPAD(MOD(D.BDREFFN, 100), 2, '0') || '/' ||
        (D.BDREFFN / 100) ||
-       COALESCE(' paga em ' || LPAD(EXTRACT(DAY FROM D.BDDATAPAGFC), 2, '0') || '/' ||
-                LPAD(EXTRACT(MONTH FROM D.BDDATAPAGFC), 2, '0') || '/' || EXTRACT(YEAR FROM D.BDDATAPAGFC), '') ||
+       CAST(COALESCE(' paga em ' || LPAD(EXTRACT(DAY FROM D.BDDATAPAGFC), 2, '0') || '/' ||
+                     LPAD(EXTRACT(MONTH FROM D.BDDATAPAGFC), 2, '0') || '/' || EXTRACT(YEAR FROM D.BDDATAPAGFC), '')
+            AS VARCHAR(40)) ||
        ' está gravada inteira e também por tomador de serviço; foi considerada só a gravação inteira. ' ||
-       'Exclua uma das duas formas e calcule o mês de novo.'
+       'Exclua uma das duas formas e calcule o mês de novo.' AS VARCHAR(1000))
 FROM (
   SELECT DISTINCT 1 BDTIPOFOLHA, CAST('folha normal' AS VARCHAR(40)) BDDESCFOLHA, S.BDCODEMP, S.BDCODCOL,
          S.BDREFTOMADOR BDREFFN, CAST(NULL AS DATE) BDDATAPAGFC

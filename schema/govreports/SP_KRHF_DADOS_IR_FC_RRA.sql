@@ -22,7 +22,10 @@
    description); PTIPOPROCESSO 0 every kind of process, else only agreements of that BDTIPOPROCESSO;
    PCOMPENSOES false reports no court-ordered and alimony pensions (BDPENJUD, BDPENALIM 0);
    PREFCOMPETENCIA 0 every competence, else only the differences of that competence month. The
-   yearly statement passes 0, FALSE, FALSE, 0, TRUE, 0: everything. */
+   yearly statement passes 0, FALSE, FALSE, 0, TRUE, 0: everything.
+   The payroll relations are left-joined to the selected contracts, so that each contract's months
+   are reached by their key (the rows without a payroll fall out at the pay item's catalogue or the
+   month's condition) and no other company's or month's rows are read. */
 SET TERM ^ ;
 CREATE OR ALTER PROCEDURE SP_KRHF_DADOS_IR_FC_RRA (PEMPRESA BLOB SUB_TYPE TEXT, PCOLABORADOR BLOB SUB_TYPE TEXT,
   PREFINI INTEGER, PREFFIM INTEGER, PFILIAIS SMALLINT, PMATRICULA VARCHAR(30), PPAGAMENTO SMALLINT, PSEM13 SMALLINT,
@@ -57,10 +60,10 @@ BEGIN
                   WHEN VR.BDRENDISENTOIRVER = 'TRUE' OR VR.BDCODINCIDIRRF BETWEEN 70 AND 79 THEN 79
                   ELSE 0 END ISENTO
         FROM KRH_SP_IR_COLABORADORES(:PEMPRESA, :PCOLABORADOR, :PFILIAIS, :PMATRICULA) K
-        JOIN VW_FOLHA_COMP_MES FOL ON (FOL.BDCODEMP = K.BDCODEMP AND FOL.BDCODCOL = K.BDCODCOL)
+        LEFT JOIN VW_FOLHA_COMP_MES FOL ON (FOL.BDCODEMP = K.BDCODEMP AND FOL.BDCODCOL = K.BDCODCOL)
         JOIN KRH_EMP_TACCONV ACC ON (ACC.BDCODEMP = FOL.BDCODEMP AND ACC.BDCODACCONV = FOL.BDCODACCONV
              AND ACC.BDTIPOPROCESSO IS NOT NULL)
-        JOIN VW_FOLHA_COMP_MES_VERBAS V ON (V.BDCODEMP = FOL.BDCODEMP AND V.BDCODCOL = FOL.BDCODCOL
+        LEFT JOIN VW_FOLHA_COMP_MES_VERBAS V ON (V.BDCODEMP = FOL.BDCODEMP AND V.BDCODCOL = FOL.BDCODCOL
              AND V.BDREFFN = FOL.BDREFFN AND V.BDDATAPAGFC = FOL.BDDATAPAGFC)
         JOIN KRH_BASE_TVERBAS VER ON (VER.BDCODVER = V.BDCODVER)
         LEFT OUTER JOIN KRH_BASE_TVERBAS_REF VR ON (VR.BDCODVER = V.BDCODVER AND VR.BDREFVER = (

@@ -288,14 +288,15 @@ SET TERM ; ^
    (BDAVISO). */
 CREATE VIEW VW_KRHF_EMP_TPREPFN_CONFLITOS (BDCODEMP, BDCODCOL, BDDATAENTRADA, BDHORAENTRADA, BDQTDLINHAS, BDAVISO) AS
 SELECT X.BDCODEMP, X.BDCODCOL, X.BDDATAENTRADA, X.BDHORAENTRADA, X.BDQTDLINHAS,
-       'Colaborador ' || X.BDCODCOL ||
-       COALESCE(' - ' || NULLIF(TRIM((SELECT FIRST 1 C.BDNOMCOL FROM KRH_EMP_TCOLCON C
-                                       WHERE C.BDCODEMP = X.BDCODEMP AND C.BDCODCOL = X.BDCODCOL)), ''), '') ||
+       CAST('Colaborador ' || X.BDCODCOL ||
+       CAST(COALESCE(' - ' || NULLIF(TRIM((SELECT FIRST 1 C.BDNOMCOL FROM KRH_EMP_TCOLCON C
+                                            WHERE C.BDCODEMP = X.BDCODEMP AND C.BDCODCOL = X.BDCODCOL)), ''), '')
+            AS VARCHAR(200)) ||
        ' da empresa ' || X.BDCODEMP || ': a alocação de ' || LPAD(EXTRACT(DAY FROM X.BDDATAENTRADA), 2, '0') || '/' ||
        LPAD(EXTRACT(MONTH FROM X.BDDATAENTRADA), 2, '0') || '/' || EXTRACT(YEAR FROM X.BDDATAENTRADA) || ' ' ||
        X.BDHORAENTRADA || ' tem ' || X.BDQTDLINHAS || ' linhas em centros de custo ou tomadores diferentes e alguma ' ||
        'sem a sua quantidade, e não se sabe a parte de cada um. Informe a quantidade (dias, horas ou percentual) de ' ||
-       'cada linha ou exclua a que sobra.'
+       'cada linha ou exclua a que sobra.' AS VARCHAR(1000))
 FROM (
   SELECT P.BDCODEMP, P.BDCODCOL, P.BDDATAENTRADA, COALESCE(NULLIF(TRIM(P.BDHORAENTRADA), ''), '00:00') BDHORAENTRADA,
          COUNT(*) BDQTDLINHAS

@@ -137,7 +137,8 @@ std::vector<std::string> Linhas(const std::string& prSQL) {
             std::string v;
             if (f.IsNull())
                 v = "-";
-            else if (f.DataType() == ftDate || f.DataType() == ftDateTime)
+            else if (f.DataType() == ftDate || f.DataType() == ftDateTime || f.DataType() == ftString ||
+                     f.DataType() == ftMemo)
                 v = f.AsString();
             else
                 v = FloatToStrDot(std::round(f.AsFloat() * 100) / 100);
@@ -232,16 +233,23 @@ TEST_F(FolhaMesTest, AnOpeningNamesTheMonthsStoredInBothFormsAndTheAllocationsTh
         s.push_back(Cabecalho(t, 1, 6, 2, 0.5));
     }
     ondrel::test::ScriptDuasFormas(s);
-    ondrel::test::Script({"alter trigger TRG_KRHF_EMP_TPREPFN_CONFLITO inactive",
-                          "insert into KRHF_EMP_TPREPFN (BDCODEMP, BDCODCOL, BDORDEM, BDCODTPCC, BDDATAENTRADA, BDTIPO, "
+    ondrel::test::Script({"alter trigger TRG_KRHF_EMP_TPREPFN_CONFLITO inactive"});
+    ondrel::test::Script({"insert into KRHF_EMP_TPREPFN (BDCODEMP, BDCODCOL, BDORDEM, BDCODTPCC, BDDATAENTRADA, BDTIPO, "
                           "BDQTDTEMPO) values (1, 8, 1, 10, '2024-03-16', 2, 60)",
                           "insert into KRHF_EMP_TPREPFN (BDCODEMP, BDCODCOL, BDORDEM, BDCODTPCC, BDDATAENTRADA) values "
-                          "(1, 8, 2, 20, '2024-03-16')",
-                          "alter trigger TRG_KRHF_EMP_TPREPFN_CONFLITO active"});
+                          "(1, 8, 2, 20, '2024-03-16')"});
+    ondrel::test::Script({"alter trigger TRG_KRHF_EMP_TPREPFN_CONFLITO active"});
+    // The warnings of employees 6 and 8 (others of the suite may hold older rows too).
+    const auto dosDois = [] {
+        std::vector<std::string> r;
+        for (const std::string& l : AvisosAberturaBanco())
+            if (l.rfind("Colaborador 6 ", 0) == 0 || l.rfind("Colaborador 8 ", 0) == 0) r.push_back(l);
+        return r;
+    };
     OpenHostDatabase(DbPath);
     const std::string fim = " está gravada inteira e também por tomador de serviço; foi considerada só a gravação "
                             "inteira. Exclua uma das duas formas e calcule o mês de novo.";
-    EXPECT_EQ(AvisosAberturaBanco(),
+    EXPECT_EQ(dosDois(),
               (std::vector<std::string>{
                   "Colaborador 6 - BIA DUAS da empresa 1: a folha normal de 03/2024" + fim,
                   "Colaborador 6 - BIA DUAS da empresa 1: a folha complementar de 03/2024 paga em 10/04/2024" + fim,
@@ -255,7 +263,7 @@ TEST_F(FolhaMesTest, AnOpeningNamesTheMonthsStoredInBothFormsAndTheAllocationsTh
     for (const TTipoFolha& t : kTipos)
         ondrel::test::Script({std::string("delete from ") + t.Tomador + " where BDCODEMP = 1 and BDCODCOL = 6"});
     OpenHostDatabase(DbPath);
-    EXPECT_TRUE(AvisosAberturaBanco().empty());
+    EXPECT_TRUE(dosDois().empty());
 }
 
 namespace {
