@@ -184,7 +184,7 @@ BEGIN
       /* The month's cost-centre split (PSOMA, its shares' sum; PSEL, those of the centres the
          condition accepts): under a cost-centre condition the employee is listed when an accepted
          centre has a share of his month, or, without an allocation in the month, when the centre
-         of its last day (the company's 0 without one) is accepted. */
+         of its last day (the company itself, centre 0, when he has none) is accepted. */
       PSOMA = 0;
       PSEL = 0;
       IF (OK = 1 AND (COALESCE(PPORCC, 0) = 1 OR TEMCC = 1)) THEN

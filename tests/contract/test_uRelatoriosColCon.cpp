@@ -222,8 +222,8 @@ TEST_F(RelatoriosColConTest, CostReportSharesAnEmployeeByTheCostCentresOfHisMont
 // Filtered by a cost centre, the report lists every employee with a share of that centre in the
 // month's split, with that share alone, by cost centre or not: Bruno in 10 until 20/01 and in 20
 // after (20/31 and 11/31), Ana in 20 and in 10 from 21/01, Carla split 60/40 and then 20/80 from
-// 16/01 (12,2/31 and 18,8/31); Dora, never allocated, has the company (centre 0). The two centres'
-// runs add up to the unfiltered month, once.
+// 16/01 (12,2/31 and 18,8/31: the split's 39,3549 % and 60,6451 %); Dora, never allocated, has the
+// company (centre 0). The two centres' runs add up to the unfiltered month, once.
 TEST_F(RelatoriosColConTest, CostReportFilteredByACostCentreGivesThatCentresShares) {
     auto linha = [](int col, int ordem, int cc, const char* data, const char* tipo, const char* qtd) {
         return "insert into KRHF_EMP_TPREPFN (BDCODEMP, BDCODCOL, BDORDEM, BDCODCENTRO, BDCODTPCC, BDDATAENTRADA, "
