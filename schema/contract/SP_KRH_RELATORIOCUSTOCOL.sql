@@ -43,6 +43,19 @@ BEGIN
 END^
 SET TERM ; ^
 
+/* The cost centres that the cost-centre condition of one call of SP_KRH_RELATORIOCUSTOCOL
+   (BDCHAMADA) accepts, the company itself (centre 0 of chart 0) among them, so that each centre of
+   an employee's month is one lookup by the key. The rows of a call are removed when it has been
+   read, and at the end of the transaction in any case. */
+CREATE SEQUENCE GEN_TMP_KRH_CUSTOCOL_CC;
+
+CREATE GLOBAL TEMPORARY TABLE TMP_KRH_CUSTOCOL_CC (
+  BDCHAMADA    BIGINT NOT NULL,
+  BDCODCENTRO  INTEGER NOT NULL,
+  BDCODTPCC    INTEGER NOT NULL,
+  CONSTRAINT PK_TMP_KRH_CUSTOCOL_CC PRIMARY KEY (BDCHAMADA, BDCODCENTRO, BDCODTPCC)
+) ON COMMIT DELETE ROWS;
+
 SET TERM ^ ;
 /* The employee cost report: one row per company (BDCODEMP), branch (BDCODFILIAL), cost centre
    (BDCODCENTRO, BDCODTPCC, BDNOMCTA), month (BDREF, yyyymm) and person, from PREFINI to PREFFIM.
@@ -52,15 +65,21 @@ SET TERM ^ ;
    their worker code) in every month of a calculated service payment (by its INSS month).
      PEMPRESA, PCOLABORADOR, PTERCEIRO: conditions on BDCODEMP, BDCODCOL and BDCODTER; blank for all,
        "NENHUM" (any case) as PCOLABORADOR or PTERCEIRO for none of them.
-     PCLASSE, PSINDICATO, PFUNCAO, PCENTROCUSTO: conditions on BDCODCLA, BDCODSINTRAB, BDCODTFUC and
-       BDCODTPCC: an employee's class, union and function in force in the month and cost centre in
-       force on its last day; an autonomous worker's class and union in force in the month and the
-       cost centre of the service (a function condition leaves autonomous workers out).
+     PCLASSE, PSINDICATO, PFUNCAO: conditions on BDCODCLA, BDCODSINTRAB and BDCODTFUC: an
+       employee's class, union and function in force in the month; an autonomous worker's class and
+       union in force in the month (a function condition leaves autonomous workers out).
+     PCENTROCUSTO: a condition on the cost centre (BDCODCENTRO, its chart, and BDCODTPCC; the
+       company itself is centre 0 of chart 0). An employee's month is shared by the centres of the
+       month's cost-centre split (KRHF_SP_TPREPFN_CC_REF; without an allocation in the month, the
+       centre in force on its last day takes it whole): the employee is listed when a centre the
+       condition accepts has a share of his month, with the shares of those centres alone; an
+       autonomous worker by the cost centre of the service.
      Every condition may qualify its columns with COL, and is refused unless KRH_FN_FILTRO_SEGURO
      accepts it.
      PPORCC 1: the rows are split by cost centre (otherwise BDCODCENTRO and BDCODTPCC are 0): an
        employee's month by its shares of the month's cost-centre split, the amounts shared so that
-       they add up to the month's once.
+       the rows of all the centres add up to the month's once; under a cost-centre condition, only
+       the rows of the centres it accepts.
      PAGRUPARFILIAIS 1: BDCODEMP is the head office of the branch BDCODFILIAL (the company itself
        when it is none); 0: both are the company.
    The amounts, in the payroll's currency:
@@ -100,6 +119,12 @@ DECLARE T1 NUMERIC(18,2); DECLARE T2 NUMERIC(18,2); DECLARE T3 NUMERIC(18,2); DE
 DECLARE T5 NUMERIC(18,2); DECLARE T6 NUMERIC(18,2); DECLARE T7 NUMERIC(18,2);
 DECLARE A1 NUMERIC(18,2); DECLARE A2 NUMERIC(18,2); DECLARE A3 NUMERIC(18,2); DECLARE A4 NUMERIC(18,2);
 DECLARE A5 NUMERIC(18,2); DECLARE A6 NUMERIC(18,2); DECLARE A7 NUMERIC(18,2);
+DECLARE S1 NUMERIC(18,2); DECLARE S2 NUMERIC(18,2); DECLARE S3 NUMERIC(18,2); DECLARE S4 NUMERIC(18,2);
+DECLARE S5 NUMERIC(18,2); DECLARE S6 NUMERIC(18,2); DECLARE S7 NUMERIC(18,2);
+DECLARE TEMCC SMALLINT;
+DECLARE CHAMADA BIGINT;
+DECLARE PSEL DOUBLE PRECISION;
+DECLARE ACEITA SMALLINT;
 BEGIN
   TEMCOL = IIF(UPPER(TRIM(COALESCE(PCOLABORADOR, ''))) = 'NENHUM', 0, 1);
   TEMTER = IIF(UPPER(TRIM(COALESCE(PTERCEIRO, ''))) = 'NENHUM', 0, 1);
@@ -113,7 +138,20 @@ BEGIN
   IF (TRIM(COALESCE(PEMPRESA, '')) <> '') THEN W = W || ' AND (' || PEMPRESA || ')';
   IF (TRIM(COALESCE(PCLASSE, '')) <> '') THEN W = W || ' AND (' || PCLASSE || ')';
   IF (TRIM(COALESCE(PSINDICATO, '')) <> '') THEN W = W || ' AND (' || PSINDICATO || ')';
-  IF (TRIM(COALESCE(PCENTROCUSTO, '')) <> '') THEN W = W || ' AND (' || PCENTROCUSTO || ')';
+  /* The cost centres the cost-centre condition accepts, read once: those of the charts, those of
+     the allocations and the company itself. */
+  TEMCC = IIF(TRIM(COALESCE(PCENTROCUSTO, '')) <> '', 1, 0);
+  IF (TEMCC = 1) THEN
+  BEGIN
+    CHAMADA = NEXT VALUE FOR GEN_TMP_KRH_CUSTOCOL_CC;
+    EXECUTE STATEMENT (
+        'INSERT INTO TMP_KRH_CUSTOCOL_CC (BDCHAMADA, BDCODCENTRO, BDCODTPCC) ' ||
+        'SELECT CAST(? AS BIGINT), COL.BDCODCENTRO, COL.BDCODTPCC FROM (' ||
+        'SELECT C.BDCODCENTRO, C.BDCODTPCC FROM CENTROS_TPCC C UNION ' ||
+        'SELECT COALESCE(P.BDCODCENTRO, 0), COALESCE(P.BDCODTPCC, 0) FROM KRHF_EMP_TPREPFN P UNION ' ||
+        'SELECT 0, 0 FROM RDB$DATABASE) COL WHERE (' || PCENTROCUSTO || ')')
+        (CHAMADA);
+  END
 
   /* Employees: the normal payrolls of the period with what the conditions read. */
   IF (TEMCOL = 1) THEN
@@ -143,6 +181,28 @@ BEGIN
     DO
     BEGIN
       SELECT BDOK FROM SP_KRH_REL_SITUACAO_MES(:PSITUACAO, :EMP, :BDCODCOL, :BDREF) INTO :OK;
+      /* The month's cost-centre split (PSOMA, its shares' sum; PSEL, those of the centres the
+         condition accepts): under a cost-centre condition the employee is listed when an accepted
+         centre has a share of his month, or, without an allocation in the month, when the centre
+         of its last day (the company itself, centre 0, when he has none) is accepted. */
+      PSOMA = 0;
+      PSEL = 0;
+      IF (OK = 1 AND (COALESCE(PPORCC, 0) = 1 OR TEMCC = 1)) THEN
+        SELECT COALESCE(SUM(R.BDPERCFN), 0),
+               COALESCE(SUM(IIF(EXISTS(SELECT 1 FROM TMP_KRH_CUSTOCOL_CC G WHERE G.BDCHAMADA = :CHAMADA
+                                         AND G.BDCODCENTRO = COALESCE(R.BDCODCENTRO, 0)
+                                         AND G.BDCODTPCC = COALESCE(R.BDCODTPCC, 0)), R.BDPERCFN, 0)), 0)
+          FROM KRHF_SP_TPREPFN_CC_REF(:BDREF, 'COLCON.BDCODEMP = ' || :EMP, 'COLCON.BDCODCOL = ' || :BDCODCOL, 1,
+                                      NULL, NULL) R INTO :PSOMA, :PSEL;
+      IF (OK = 1 AND TEMCC = 1) THEN
+      BEGIN
+        IF (PSOMA > 0) THEN
+          OK = IIF(PSEL > 0, 1, 0);
+        ELSE
+          OK = IIF(EXISTS(SELECT 1 FROM TMP_KRH_CUSTOCOL_CC G WHERE G.BDCHAMADA = :CHAMADA
+                            AND G.BDCODCENTRO = COALESCE(:BDCODCENTRO, 0) AND G.BDCODTPCC = COALESCE(:BDCODTPCC, 0)),
+                   1, 0);
+      END
       IF (OK = 1) THEN
       BEGIN
         BDTIPOCOL = 0;
@@ -198,20 +258,20 @@ BEGIN
           INTO :BDBENIFICIOS;
         BDTOTAL = BDREMUNERACAO + BDPROV13 + BDPROVFER + BDBENIFICIOS + BDENCREMUNERACAO + BDENCPROV13 +
                   BDENCPROVFER;
-        /* By cost centre, the month's split (KRHF_SP_TPREPFN_CC_REF) shares the employee's amounts:
-           one row per cost centre, each amount rounded on the running total so that the rows add up
-           to the employee's once; without an allocation in the month, the centre of its last day. */
-        PSOMA = 0;
-        IF (COALESCE(PPORCC, 0) = 1) THEN
-          SELECT COALESCE(SUM(R.BDPERCFN), 0) FROM KRHF_SP_TPREPFN_CC_REF(:BDREF, 'COLCON.BDCODEMP = ' || :EMP,
-                 'COLCON.BDCODCOL = ' || :BDCODCOL, 1, NULL, NULL) R INTO :PSOMA;
-        IF (PSOMA <= 0) THEN
+        /* By cost centre, or under a cost-centre condition, the month's split (KRHF_SP_TPREPFN_CC_REF)
+           shares the employee's amounts: each centre's share rounded on the running total, so that
+           the shares of all the centres add up to the employee's once; by cost centre one row per
+           centre (under a condition those it accepts that have a share), otherwise one row with the
+           accepted centres' shares summed; without an allocation in the month, the whole month on
+           the centre of its last day. */
+        IF (PSOMA <= 0 OR (PSEL = PSOMA AND COALESCE(PPORCC, 0) = 0)) THEN
           SUSPEND;
         ELSE
         BEGIN
           T1 = BDREMUNERACAO; T2 = BDPROV13; T3 = BDPROVFER; T4 = BDBENIFICIOS; T5 = BDENCREMUNERACAO;
           T6 = BDENCPROV13; T7 = BDENCPROVFER;
           A1 = 0; A2 = 0; A3 = 0; A4 = 0; A5 = 0; A6 = 0; A7 = 0; PACUM = 0;
+          S1 = 0; S2 = 0; S3 = 0; S4 = 0; S5 = 0; S6 = 0; S7 = 0;
           FOR SELECT COALESCE(R.BDCODCENTRO, 0), COALESCE(R.BDCODTPCC, 0), SUM(R.BDPERCFN)
               FROM KRHF_SP_TPREPFN_CC_REF(:BDREF, 'COLCON.BDCODEMP = ' || :EMP, 'COLCON.BDCODCOL = ' || :BDCODCOL, 1,
                                           NULL, NULL) R
@@ -229,9 +289,30 @@ BEGIN
             BDENCPROVFER = ROUND(T7 * PACUM / PSOMA, 2) - A7; A7 = A7 + BDENCPROVFER;
             BDTOTAL = BDREMUNERACAO + BDPROV13 + BDPROVFER + BDBENIFICIOS + BDENCREMUNERACAO + BDENCPROV13 +
                       BDENCPROVFER;
-            BDNOMCTA = NULL;
-            SELECT C.BDNOMCTA FROM CENTROS_TPCC C WHERE C.BDCODCENTRO = :BDCODCENTRO AND C.BDCODTPCC = :BDCODTPCC
-              INTO :BDNOMCTA;
+            ACEITA = 1;
+            IF (TEMCC = 1) THEN
+              ACEITA = IIF(PPERC > 0 AND EXISTS(SELECT 1 FROM TMP_KRH_CUSTOCOL_CC G WHERE G.BDCHAMADA = :CHAMADA
+                                                  AND G.BDCODCENTRO = :BDCODCENTRO AND G.BDCODTPCC = :BDCODTPCC),
+                           1, 0);
+            IF (ACEITA = 1 AND COALESCE(PPORCC, 0) = 1) THEN
+            BEGIN
+              BDNOMCTA = NULL;
+              SELECT C.BDNOMCTA FROM CENTROS_TPCC C WHERE C.BDCODCENTRO = :BDCODCENTRO AND C.BDCODTPCC = :BDCODTPCC
+                INTO :BDNOMCTA;
+              SUSPEND;
+            END
+            ELSE IF (ACEITA = 1) THEN
+            BEGIN
+              S1 = S1 + BDREMUNERACAO; S2 = S2 + BDPROV13; S3 = S3 + BDPROVFER; S4 = S4 + BDBENIFICIOS;
+              S5 = S5 + BDENCREMUNERACAO; S6 = S6 + BDENCPROV13; S7 = S7 + BDENCPROVFER;
+            END
+          END
+          IF (COALESCE(PPORCC, 0) = 0) THEN
+          BEGIN
+            BDCODCENTRO = 0; BDCODTPCC = 0; BDNOMCTA = NULL;
+            BDREMUNERACAO = S1; BDPROV13 = S2; BDPROVFER = S3; BDBENIFICIOS = S4; BDENCREMUNERACAO = S5;
+            BDENCPROV13 = S6; BDENCPROVFER = S7;
+            BDTOTAL = S1 + S2 + S3 + S4 + S5 + S6 + S7;
             SUSPEND;
           END
         END
@@ -243,10 +324,10 @@ BEGIN
   IF (TEMTER = 1 AND TRIM(COALESCE(PFUNCAO, '')) = '') THEN
   BEGIN
     FOR EXECUTE STATEMENT (
-        'SELECT COL.BDCODEMP, COL.BDCODTER, COL.BDREF, COL.BDCODCENTRO, COL.BDCODTPCC, COL.BDCODCLA, ' ||
+        'SELECT COL.BDCODEMP, COL.BDCODTER, COL.BDREF, ' ||
+        IIF(COALESCE(PPORCC, 0) = 1, 'COL.BDCODCENTRO, COL.BDCODTPCC, ', '0, 0, ') || 'COL.BDCODCLA, ' ||
         'SUM(COL.BDREMUNERACAO) FROM (SELECT T.BDCODEMP, T.BDCODTER, T.BDREFINSSSERV BDREF, ' ||
-        IIF(COALESCE(PPORCC, 0) = 1, 'COALESCE(S.BDCODCENTRO, 0) BDCODCENTRO, COALESCE(S.BDCODTPCC, 0) BDCODTPCC, ',
-            '0 BDCODCENTRO, 0 BDCODTPCC, ') ||
+        'COALESCE(S.BDCODCENTRO, 0) BDCODCENTRO, COALESCE(S.BDCODTPCC, 0) BDCODTPCC, ' ||
         '(SELECT FIRST 1 V.BDCODCLA FROM KRH_BASE_TTERC_VINC V WHERE V.BDCODTER = T.BDCODTER AND ' ||
         'V.BDREFTERC <= T.BDREFINSSSERV ORDER BY V.BDREFTERC DESC) BDCODCLA, ' ||
         '(SELECT FIRST 1 V.BDCODSINTRAB FROM KRH_BASE_TTERC_VINC V WHERE V.BDCODTER = T.BDCODTER AND ' ||
@@ -259,7 +340,9 @@ BEGIN
         'S.BDCODTER = T.BDCODTER AND S.BDCODSERV = T.BDCODSERV) ' ||
         'WHERE T.BDREFINSSSERV BETWEEN ? AND ?) COL WHERE 1 = 1' || W ||
         IIF(TRIM(COALESCE(PTERCEIRO, '')) <> '', ' AND (' || PTERCEIRO || ')', '') ||
-        ' GROUP BY COL.BDCODEMP, COL.BDCODTER, COL.BDREF, COL.BDCODCENTRO, COL.BDCODTPCC, COL.BDCODCLA' ||
+        IIF(TEMCC = 1, ' AND (' || PCENTROCUSTO || ')', '') ||
+        ' GROUP BY COL.BDCODEMP, COL.BDCODTER, COL.BDREF, ' ||
+        IIF(COALESCE(PPORCC, 0) = 1, 'COL.BDCODCENTRO, COL.BDCODTPCC, ', '') || 'COL.BDCODCLA' ||
         ' ORDER BY COL.BDCODEMP, COL.BDREF, COL.BDCODTER')
         (PREFINI, PREFFIM)
         INTO :EMP, :BDCODCOL, :BDREF, :BDCODCENTRO, :BDCODTPCC, :BDCODCLA, :BDREMUNERACAO
@@ -283,6 +366,8 @@ BEGIN
       SUSPEND;
     END
   END
+  IF (TEMCC = 1) THEN
+    DELETE FROM TMP_KRH_CUSTOCOL_CC WHERE BDCHAMADA = :CHAMADA;
 END^
 SET TERM ; ^
 

@@ -219,6 +219,74 @@ TEST_F(RelatoriosColConTest, CostReportSharesAnEmployeeByTheCostCentresOfHisMont
                                                 "20|1819,35|202,15|16,17|151,61|42,45|139,48|145,55|2516,76"}));
 }
 
+// Filtered by a cost centre, the report lists every employee with a share of that centre in the
+// month's split, with that share alone, by cost centre or not: Bruno in 10 until 20/01 and in 20
+// after (20/31 and 11/31), Ana in 20 and in 10 from 21/01, Carla split 60/40 and then 20/80 from
+// 16/01 (12,2/31 and 18,8/31: the split's 39,3549 % and 60,6451 %); Dora, never allocated, has the
+// company (centre 0). The two centres' runs add up to the unfiltered month, once.
+TEST_F(RelatoriosColConTest, CostReportFilteredByACostCentreGivesThatCentresShares) {
+    auto linha = [](int col, int ordem, int cc, const char* data, const char* tipo, const char* qtd) {
+        return "insert into KRHF_EMP_TPREPFN (BDCODEMP, BDCODCOL, BDORDEM, BDCODCENTRO, BDCODTPCC, BDDATAENTRADA, "
+               "BDTIPO, BDQTDTEMPO) values (1, " + std::to_string(col) + ", " + std::to_string(ordem) + ", 1, " +
+               std::to_string(cc) + ", '" + data + "', " + tipo + ", " + qtd + ")";
+    };
+    ASSERT_EQ(TDAOFactory::Executa_Script(
+                  {linha(1, 1, 10, "2024-01-01", "null", "null"), linha(1, 2, 20, "2024-01-21", "null", "null"),
+                   linha(2, 1, 20, "2023-12-01", "null", "null"), linha(2, 2, 10, "2024-01-21", "null", "null"),
+                   linha(3, 1, 10, "2024-01-01", "2", "60"), linha(3, 2, 20, "2024-01-01", "2", "40"),
+                   linha(3, 3, 10, "2024-01-16", "2", "20"), linha(3, 4, 20, "2024-01-16", "2", "80")}),
+              "");
+    struct Caso {
+        const char* filtro;
+        bool porCC;
+        std::vector<std::string> linhas;  // BDCODCOL|BDCODTPCC|BDREMUNERACAO|BDENCREMUNERACAO|BDTOTAL
+    };
+    const std::vector<Caso> casos = {
+        {"BDCODTPCC = 10", true, {"1|10|1935,48|154,84|2677,42", "2|10|354,84|28,39|383,23", "3|10|1967,75|0|1967,75"}},
+        {"BDCODTPCC = 10", false, {"1|0|1935,48|154,84|2677,42", "2|0|354,84|28,39|383,23", "3|0|1967,75|0|1967,75"}},
+        {"bdcodtpcc = 20", true, {"1|20|1064,52|85,16|1472,58", "2|20|645,16|51,61|696,77", "3|20|3032,25|0|3032,25"}},
+        {"COL.BDCODTPCC = 20", false,
+         {"1|0|1064,52|85,16|1472,58", "2|0|645,16|51,61|696,77", "3|0|3032,25|0|3032,25"}},
+        {"BDCODTPCC in (10, 20)", false, {"1|0|3000|240|4150", "2|0|1000|80|1080", "3|0|5000|0|5000"}},
+        {"BDCODTPCC = 0", true, {"4|0|1250|100|1440"}},
+        {"BDCODTPCC = 30", true, {}},
+        {"", true,
+         {"4|0|1250|100|1440", "1|10|1935,48|154,84|2677,42", "2|10|354,84|28,39|383,23", "3|10|1967,75|0|1967,75",
+          "1|20|1064,52|85,16|1472,58", "2|20|645,16|51,61|696,77", "3|20|3032,25|0|3032,25"}},
+        {"", false, {"1|0|3000|240|4150", "2|0|1000|80|1080", "3|0|5000|0|5000", "4|0|1250|100|1440"}},
+    };
+    auto m = Mgr();
+    std::vector<std::vector<std::string>> obtidas;
+    for (const auto& c : casos) {
+        m->Select_RelatorioCustoColaborador("BDCODEMP = 1", "", "NENHUM", 202401, 202401, tcTodosFuncionarios,
+                                            coCodigo, c.porCC, false, c.filtro, "", "", "");
+        obtidas.push_back(
+            Linhas(m.get(), {"BDCODCOL", "BDCODTPCC", "BDREMUNERACAO", "BDENCREMUNERACAO", "BDTOTAL"}));
+    }
+    // The chart filtered on a centre sums that centre's shares.
+    m->Select_RelatorioCustoColaboradorGraf("BDCODEMP = 1", "", "NENHUM", 202401, 202401, tcTodosFuncionarios,
+                                            "BDCODTPCC = 10", "", "", "", true, false);
+    const std::vector<std::string> grafico = Linhas(m.get(), {"BDREF2", "BDREMUNERACAO", "BDENCARGOS"});
+    // An autonomous worker comes under the cost centre of his service, by cost centre or not.
+    ASSERT_EQ(TDAOFactory::Executa_Script({"update KRH_BASE_TSERVTERC set BDCODCENTRO = 1, BDCODTPCC = 10 where "
+                                           "BDCODTER = 500"}),
+              "");
+    m->Select_RelatorioCustoColaborador("BDCODEMP = 1", "", "", 202401, 202401, tcTodosFuncionarios, coCodigo, false,
+                                        false, "BDCODTPCC = 10", "", "", "");
+    const std::vector<std::string> comAutonomo = Linhas(m.get(), {"BDTIPOCOL", "BDCODCOL", "BDCODTPCC", "BDTOTAL"});
+    ASSERT_EQ(TDAOFactory::Executa_Script(
+                  {"delete from KRHF_EMP_TPREPFN where BDCODEMP = 1 and BDCODCOL in (1, 2, 3)",
+                   "update KRH_BASE_TSERVTERC set BDCODCENTRO = null, BDCODTPCC = null where BDCODTER = 500"}),
+              "");
+    for (size_t i = 0; i < casos.size(); ++i) {
+        SCOPED_TRACE(std::string(casos[i].filtro) + (casos[i].porCC ? " por centro de custo" : ""));
+        EXPECT_EQ(obtidas[i], casos[i].linhas);
+    }
+    EXPECT_EQ(grafico, (std::vector<std::string>{"202401|4258,07|245,6"}));
+    EXPECT_EQ(comAutonomo,
+              (std::vector<std::string>{"0|1|0|2677,42", "0|2|0|383,23", "0|3|0|1967,75", "1|500|0|1000"}));
+}
+
 TEST_F(RelatoriosColConTest, CostChartAndProvisions) {
     auto m = Mgr();
     // Without a chart: the chart's columns and index, no rows.
