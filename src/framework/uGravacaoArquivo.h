@@ -12,12 +12,12 @@
 // in place, a folder that reports a failure when synced after the rename, says so, and whether the
 // file replaced an earlier one. A target with a second hard link gets a new file under the name
 // written; the other name keeps the earlier content, whole. An earlier file another program removes
-// meanwhile makes the write a new file's; a file another program makes at a new file's name in the
-// moment before it takes it is replaced by the rules of a replacement (below), or the write is
-// refused. The content is written and flushed once, but where the system cannot give the
-// temporary without a name its name (a link refused across mounts or by the file system): only
-// then does a named temporary write it again; any other failure of that link (a full disk, a
-// quota, an I/O error) is reported as itself.
+// meanwhile makes the write start again as a new file's; a file another program makes at a new
+// file's name in the moment before it takes it is replaced by the rules of a replacement (below),
+// or the write is refused. Apart from such a start again, the content is written and flushed once:
+// only where the system cannot give the temporary without a name its name (a link refused across
+// mounts or by the file system) does a named temporary write it again; any other failure of that
+// link (a full disk, a quota, an I/O error, too many links) is reported as itself.
 //
 // Nothing is left behind. Where the file system allows, the temporary file has no name until it is
 // whole (a new file takes the target's name directly), so a writer killed midway leaves nothing;
@@ -27,11 +27,11 @@
 // to 180 bytes and so that the whole mark stays within the folder's own limit on a name, the
 // number of the user writing, 16 random hexadecimal digits). When this process first makes a
 // temporary in a folder (for a new file as for a replacement), it removes the temporaries there
-// that writers of this user left when they
-// stopped midway: only names that carry the mark, of files that are this user's by their owner and
-// mark (framework/uGravacaoArquivoDono.h; also on a file system that has no owners, as FAT), that
-// nobody holds locked (a writer, here or on another machine sharing the folder, holds its temporary
-// locked from its creation until it is in place) and unchanged since the look began. A dead writer's
+// that writers of this user left when they stopped midway: only names that carry the mark, of files
+// that are this user's by their owner and mark (framework/uGravacaoArquivoDono.h; also on a file
+// system that has no owners, as FAT), that nobody holds locked (a writer, here or on another
+// machine sharing the folder, holds its temporary locked from its creation until it is in place)
+// and unchanged since the look began. A dead writer's
 // file goes however recently it was left, also when this process started before it: a process that
 // keeps writing in a folder looks there again at its next write once another process changed the
 // folder (made or removed a name there), and every ten minutes (by the clock of
