@@ -7,6 +7,7 @@
 #include "framework/Encoding.h"
 #include "framework/SysUtils.h"
 #include "framework/TypInfo.h"
+#include "framework/uErrosArquivo.h"
 
 namespace ondrel {
 
@@ -60,32 +61,6 @@ void FreeAndNil(T*& P) {
 
 #define ONDREL_LIST_TDuplicates(X) X(dupIgnore) X(dupAccept) X(dupError)
 ONDREL_ENUM_NAMES(TDuplicates, uint8_t, ONDREL_LIST_TDuplicates)
-
-// File errors of SaveToFile / LoadFromFile. ErrorCode is the system's error number (errno) of the
-// failure when the system gave one, 0 otherwise.
-class EStreamError : public Exception {
-public:
-    EStreamError() = default;
-    explicit EStreamError(std::string AMessage, int AErrorCode = 0)
-        : Exception(std::move(AMessage)), ErrorCode(AErrorCode) {}
-    std::string ClassName() const override { return "EStreamError"; }
-    int ErrorCode = 0;
-};
-class EFCreateError : public EStreamError {
-public:
-    using EStreamError::EStreamError;
-    std::string ClassName() const override { return "EFCreateError"; }
-};
-class EFOpenError : public EStreamError {
-public:
-    using EStreamError::EStreamError;
-    std::string ClassName() const override { return "EFOpenError"; }
-};
-class EWriteError : public EStreamError {
-public:
-    using EStreamError::EStreamError;
-    std::string ClassName() const override { return "EWriteError"; }
-};
 
 // A list of strings with an object per line. Lines are UTF-8.
 class TStrings : public TPersistent {

@@ -17,13 +17,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <map>
 #include <mutex>
 #include <utility>
 #include <vector>
 
 #include "framework/uGravacaoArquivoDono.h"
-#include "framework/uRelogio.h"
+#include "framework/uRelogioSistema.h"
 
 namespace ondrel {
 
@@ -118,9 +119,20 @@ std::string ParteAleatoria() {
     return texto;
 }
 
-std::string NomeTemporarioGravacao(const std::string& prPasta, const std::string& prBase) {
-    return prPasta + kPrefixoTemporario + InicioDoNome(prBase, kNomeNoTemporario) + "." +
-           std::to_string(UsuarioGravacao()) + "." + ParteAleatoria() + kSufixoTemporario;
+// How many bytes of the target's name a temporary keeps in a folder whose names may have up to
+// prLimite bytes (pathconf): up to 180, and never so many that the mark passes the folder's limit.
+size_t NomeNoTemporario(size_t prLimite) {
+    const size_t marca = kTamPrefixo + 1 + std::to_string(UsuarioGravacao()).size() + 1 + kDigitosAleatorios + kTamSufixo;
+    return prLimite > marca ? std::min(kNomeNoTemporario, prLimite - marca) : 1;
+}
+
+// A temporary's name (in the target's folder) for the target's name prBase, in a folder whose
+// names may have up to prLimite bytes.
+std::string NomeTemporarioGravacao(const std::string& prBase, size_t prLimite) {
+    std::string inicio = InicioDoNome(prBase, NomeNoTemporario(prLimite));
+    if (inicio.empty()) inicio = "_";  // a first character longer than the room left
+    return kPrefixoTemporario + inicio + "." + std::to_string(UsuarioGravacao()) + "." + ParteAleatoria() +
+           kSufixoTemporario;
 }
 
 // Whether a name carries the mark of this writer's temporaries; prUsuario gets the user it names.
@@ -192,8 +204,8 @@ void RemoveTemporariosAbandonados(const std::string& prPasta, const struct times
 }
 
 // The folders this process looked at for leftovers: when it last did (by the clock of
-// framework/uRelogio.h) and the folder's time of change as this process last left it; a forked
-// process is a writer of its own and looks anew.
+// framework/uRelogioSistema.h) and the folder's time of change as this process last left it; a
+// forked process is a writer of its own and looks anew.
 struct TVarreduras {
     struct TVarredura {
         int64_t Ms;
@@ -224,9 +236,10 @@ bool MesmoInstante(const struct timespec& prA, const struct timespec& prB) {
     return prA.tv_sec == prB.tv_sec && prA.tv_nsec == prB.tv_nsec;
 }
 
-// When this process gives a temporary file a name in a folder (its own temporary made, so that
-// prDonoDoNovo tells the owner the file system gives this user's files there): the leftovers of
-// writers that stopped midway there are removed at its first write there and, after that, only
+// When this process makes a temporary file in a folder, named or not (its own temporary made, so
+// that prDonoDoNovo tells the owner the file system gives this user's files there), for a new file
+// as for a replacement: the leftovers of writers that stopped midway there are removed at its first
+// write there and, after that, only
 // when the folder changed since this process's last write in it (another process made or removed
 // a name there: a writer killed meanwhile may have left its temporary), so that a folder of many
 // files this process writes costs each write no more than an empty one; and again after a while,
@@ -338,12 +351,85 @@ void GravaNoLugar(const std::string& prArquivo, const std::string& prAlvo, std::
     if (!escreveu) throw EWriteError(MensagemGravacao("gravar", prArquivo, e), e);
 }
 
+// The longest path the system takes (PATH_MAX counts the closing zero).
+constexpr size_t kMaiorCaminho = PATH_MAX - 1;
+
+// How often a write starts again because another program removed or made the target meanwhile.
+constexpr int kTentativasGravacao = 10;
+
+// Why a file this user may not write refuses it, in the words of the messages, for the error
+// ErroGravacaoArquivo gave.
+std::string MotivoRecusaArquivo(int prErro) {
+    switch (prErro) {
+        case EACCES: return "a gravação foi recusada (este usuário só pode ler o arquivo)";
+        case EPERM: return "a gravação foi recusada (o arquivo está protegido contra alterações)";
+        default: return MotivoFalhaGravacao(prErro);
+    }
+}
+
+// Why a file marked unchangeable (immutable, or append-only: neither may be replaced, not even by
+// root) refuses the write, and how to see the mark; empty for a file not so marked.
+std::string MotivoArquivoMarcado(const std::string& prAlvo) {
+    struct statx sx {};
+    if (::statx(AT_FDCWD, prAlvo.c_str(), AT_STATX_SYNC_AS_STAT, STATX_BASIC_STATS, &sx) != 0) return std::string();
+    const uint64_t marcas = sx.stx_attributes & sx.stx_attributes_mask;
+    const char* marca = (marcas & STATX_ATTR_IMMUTABLE) ? "como imutável (atributo \"i\")"
+                        : (marcas & STATX_ATTR_APPEND)  ? "para só receber acréscimos (atributo \"a\")"
+                                                        : nullptr;
+    if (!marca) return std::string();
+    return std::string("a gravação foi recusada (o arquivo está marcado ") + marca +
+           " e não pode ser reescrito nem substituído; veja com: lsattr \"" + prAlvo + "\")";
+}
+
+// What one write works on: the target as given (for the messages) and as followed, its folder,
+// open (without reading it) so that every name made there is relative to it and a path as long as
+// the system takes is written, its name and the folder's limit on a name.
+struct TGravacao {
+    const std::string& Arquivo;
+    std::string Alvo;
+    std::string Pasta;   // as given, with its closing slash; empty for the current folder
+    std::string Base;
+    int PastaFd = -1;
+    size_t LimiteNome = NAME_MAX;
+    std::string_view Conteudo;
+
+    TGravacao(const std::string& prArquivo, std::string_view prConteudo) : Arquivo(prArquivo), Conteudo(prConteudo) {}
+    TGravacao(const TGravacao&) = delete;
+    TGravacao& operator=(const TGravacao&) = delete;
+    ~TGravacao() {
+        if (PastaFd >= 0) ::close(PastaFd);
+    }
+    // Whether the target's name is gone from the folder (removed by another program).
+    bool AlvoSumiu() const {
+        struct stat st {};
+        return ::fstatat(PastaFd, Base.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 && errno == ENOENT;
+    }
+};
+
+[[noreturn]] void FalhaGravacao(const TGravacao& prG, int prErro) {
+    throw EWriteError(MensagemGravacao("gravar", prG.Arquivo, prErro), prErro);
+}
+
+// An existing file this user may not write is refused, in the words that fit (marked unchangeable,
+// one it may only read, a disk that only reads named by its folder), before anything of it is
+// changed. False when the file is gone meanwhile.
+bool RecusaArquivoExistente(const TGravacao& prG) {
+    if (const std::string marcado = MotivoArquivoMarcado(prG.Alvo); !marcado.empty())
+        throw EFCreateError(MensagemGravacao("gravar", prG.Arquivo, marcado), EPERM);
+    const int e = ErroGravacaoArquivo(prG.Alvo);
+    if (e == 0) return true;
+    if (CaminhoInexistente(e) && prG.AlvoSumiu()) return false;
+    if (e == EROFS) RecusaPasta(prG.Arquivo, prG.Pasta, e);
+    throw EFCreateError(MensagemGravacao("gravar", prG.Arquivo, MotivoRecusaArquivo(e)), e);
+}
+
 // The temporary file: closed and removed on every way out but the one that names it the target;
-// locked (shared) while it is this process's, so no writer takes it for a leftover.
+// locked (shared) while it is this process's, so no writer takes it for a leftover. Its name, when
+// it has one, is in the target's folder (open as prPasta).
 class TTemporarioGravacao {
 public:
-    TTemporarioGravacao(std::string prNome, int prFd, uid_t prDono)
-        : FNome(std::move(prNome)), FFd(prFd), FDono(prDono) {}
+    TTemporarioGravacao(int prPasta, std::string prNome, int prFd, uid_t prDono)
+        : FPasta(prPasta), FNome(std::move(prNome)), FFd(prFd), FDono(prDono) {}
     TTemporarioGravacao(const TTemporarioGravacao&) = delete;
     TTemporarioGravacao& operator=(const TTemporarioGravacao&) = delete;
     ~TTemporarioGravacao() { Descarta(); }
@@ -369,50 +455,51 @@ public:
     void Descarta() {
         if (FFd >= 0) ::close(FFd);
         FFd = -1;
-        if (!FNome.empty()) ::unlink(FNome.c_str());
+        if (!FNome.empty()) ::unlinkat(FPasta, FNome.c_str(), 0);
         FNome.clear();
     }
 
 private:
+    int FPasta;
     std::string FNome;
     int FFd;
     uid_t FDono;
 };
 
-// Locks the temporary just made under prNome (open as prFd) as this process's, and answers whether
-// the name is still its file: a look of another writer, between the creation and the lock, may have
-// taken it for a leftover (then another name is made).
-bool TravaTemporarioNomeado(int prFd, const std::string& prNome) {
+// Locks the temporary just made under prNome in the folder prPasta (open as prFd) as this
+// process's, and answers whether the name is still its file: a look of another writer, between the
+// creation and the lock, may have taken it for a leftover (then another name is made).
+bool TravaTemporarioNomeado(int prFd, int prPasta, const std::string& prNome) {
     // on a file system without locks, no look of another writer holds one either
     while (::flock(prFd, LOCK_SH) != 0 && errno == EINTR) {
     }
     struct stat aberto {}, nomeado {};
-    return ::fstat(prFd, &aberto) == 0 && ::lstat(prNome.c_str(), &nomeado) == 0 && aberto.st_dev == nomeado.st_dev &&
-           aberto.st_ino == nomeado.st_ino;
+    return ::fstat(prFd, &aberto) == 0 && ::fstatat(prPasta, prNome.c_str(), &nomeado, AT_SYMLINK_NOFOLLOW) == 0 &&
+           aberto.st_dev == nomeado.st_dev && aberto.st_ino == nomeado.st_ino;
 }
 
 // The temporary file beside the target, readable by its owner alone: without a name where
 // prSemNome and the system can give it one later (through /proc; a writer stopped midway leaves
 // nothing behind), else under a hidden name of the writer's mark. Locked while this process
-// writes it. prDono gets the owner the file system gave it.
-int CriaTemporario(const std::string& prArquivo, const std::string& prPasta, const std::string& prBase,
-                   bool prSemNome, std::string& prNome, uid_t& prDono) {
+// writes it. prDono gets the owner the file system gave it. The folder's leftovers are looked for
+// as this process makes its temporary there, whatever the file.
+int CriaTemporario(const TGravacao& prG, bool prSemNome, std::string& prNome, uid_t& prDono) {
     prNome.clear();
     int fd = -1;
     if (prSemNome && ::access("/proc/self/fd", X_OK) == 0) {
-        fd = ::open(PastaParaAbrir(prPasta), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+        fd = ::openat(prG.PastaFd, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
         if (fd < 0 && (errno == EACCES || errno == EPERM || errno == EROFS || errno == ENOENT || errno == ENOTDIR)) {
             const int e = errno;
-            if (e == ENOENT || e == ENOTDIR) throw EFCreateError(MensagemGravacao("criar", prArquivo, e), e);
-            RecusaPasta(prArquivo, prPasta, e);
+            if (e == ENOENT || e == ENOTDIR) throw EFCreateError(MensagemGravacao("criar", prG.Arquivo, e), e);
+            RecusaPasta(prG.Arquivo, prG.Pasta, e);
         }
         if (fd >= 0) (void)::flock(fd, LOCK_SH | LOCK_NB);
     }
     for (int tentativa = 0; tentativa < 100 && fd < 0; ++tentativa) {
-        prNome = NomeTemporarioGravacao(prPasta, prBase);
-        fd = ::open(prNome.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOCTTY | O_CLOEXEC, 0600);
+        prNome = NomeTemporarioGravacao(prG.Base, prG.LimiteNome);
+        fd = ::openat(prG.PastaFd, prNome.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOCTTY | O_CLOEXEC, 0600);
         if (fd < 0 && errno != EEXIST) break;
-        if (fd >= 0 && !TravaTemporarioNomeado(fd, prNome)) {
+        if (fd >= 0 && !TravaTemporarioNomeado(fd, prG.PastaFd, prNome)) {
             ::close(fd);
             fd = -1;
         }
@@ -420,94 +507,204 @@ int CriaTemporario(const std::string& prArquivo, const std::string& prPasta, con
     if (fd < 0) {
         const int e = errno;
         prNome.clear();
-        if (e == EACCES || e == EPERM || e == EROFS) RecusaPasta(prArquivo, prPasta, e);
-        throw EFCreateError(MensagemGravacao("criar", prArquivo, e), e);
+        if (e == EACCES || e == EPERM || e == EROFS) RecusaPasta(prG.Arquivo, prG.Pasta, e);
+        throw EFCreateError(MensagemGravacao("criar", prG.Arquivo, e), e);
     }
     struct stat st {};
     prDono = ::fstat(fd, &st) == 0 ? st.st_uid : UsuarioGravacao();
-    if (!prNome.empty()) RemoveTemporariosUmaVez(prPasta, prDono);
+    RemoveTemporariosUmaVez(prG.Pasta, prDono);
     return fd;
 }
 
 std::string CaminhoAberto(int prFd) { return "/proc/self/fd/" + std::to_string(prFd); }
 
-// Gives the temporary without a name a hidden name beside the target; false with errno set.
-bool NomeiaTemporario(TTemporarioGravacao& prTemp, const std::string& prPasta, const std::string& prBase) {
-    RemoveTemporariosUmaVez(prPasta, prTemp.DonoAoCriar());
-    const std::string aberto = CaminhoAberto(prTemp.Fd());
-    for (int tentativa = 0; tentativa < 100; ++tentativa) {
-        std::string nome = NomeTemporarioGravacao(prPasta, prBase);
-        if (::linkat(AT_FDCWD, aberto.c_str(), AT_FDCWD, nome.c_str(), AT_SYMLINK_FOLLOW) == 0) {
-            prTemp.Nomeado(std::move(nome));
-            return true;
-        }
-        if (errno != EEXIST) return false;
-    }
-    return false;
+// Whether a link of the temporary without a name failed because the system cannot give it one
+// here (links refused across mounts or by the file system, /proc not usable): only then does a
+// named temporary do the write. Any other failure (a full disk, a quota, an I/O error, too many
+// links) is the write's own, and is reported as itself.
+bool NaoNomeia(int prErro) {
+    return prErro == EXDEV || prErro == EPERM || prErro == ENOENT || prErro == EOPNOTSUPP || prErro == ENOSYS ||
+           prErro == EINVAL;
 }
 
-// Writes the content through a temporary file and puts it in place (see GravaArquivoInteiro);
-// false, with nothing changed, when the temporary without a name could not be given one (then a
-// named one does the write).
-bool GravaPorTemporario(const std::string& prArquivo, const std::string& prAlvo, const std::string& prPasta,
-                        const std::string& prBase, bool prExiste, const struct stat& prAnterior,
-                        std::string_view prConteudo, bool prSemNome) {
+// Gives the temporary without a name a hidden name beside the target; 0, or the system's error.
+int NomeiaTemporario(TTemporarioGravacao& prTemp, const TGravacao& prG) {
+    const std::string aberto = CaminhoAberto(prTemp.Fd());
+    for (int tentativa = 0; tentativa < 100; ++tentativa) {
+        std::string nome = NomeTemporarioGravacao(prG.Base, prG.LimiteNome);
+        if (::linkat(AT_FDCWD, aberto.c_str(), prG.PastaFd, nome.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+            prTemp.Nomeado(std::move(nome));
+            return 0;
+        }
+        if (errno != EEXIST) return errno;
+    }
+    return EEXIST;
+}
+
+// The owner and group of the file replaced (prAnterior) on the new file, where the system lets
+// this user, or the write refused naming them (framework/uGravacaoArquivoDono.h); prModo gets the
+// permissions the new file takes. False when the file replaced is gone meanwhile.
+bool DonoDaSubstituicao(const TGravacao& prG, int prFd, const struct stat& prAnterior, mode_t& prModo) {
+    std::string recusa;
+    if (!DonoDoSubstituto(prFd, prG.Alvo, prAnterior, prModo, recusa)) {
+        const int e = errno;
+        if (prG.AlvoSumiu()) return false;
+        FalhaGravacao(prG, e);
+    }
+    if (!recusa.empty())
+        throw EWriteError(MensagemGravacao("gravar", prG.Arquivo, recusa + "; o arquivo ficou como estava"), EPERM);
+    return true;
+}
+
+// The permissions, ACL and other attributes of the file replaced on the new file. False when the
+// file replaced is gone meanwhile.
+bool PermissoesDaSubstituicao(const TGravacao& prG, int prFd, mode_t prModo) {
+    if (PermissoesDoSubstituto(prG.Alvo, prFd, prModo)) return true;
+    const int e = errno;
+    if (prG.AlvoSumiu()) return false;
+    FalhaGravacao(prG, e);
+}
+
+// What came of one attempt: the file in place; nothing changed, the temporary without a name could
+// not be given one (then a named one does the write); or nothing changed, the target removed or
+// made by another program meanwhile (then the write starts again from the target as it is).
+enum class TGravacaoFeita { Feita, SemNome, AlvoMudou };
+
+// Writes the content through a temporary file and puts it in place (see GravaArquivoInteiro).
+TGravacaoFeita GravaPorTemporario(const TGravacao& prG, bool prExiste, const struct stat& prAnterior,
+                                  bool prSemNome) {
     std::string nomeTemp;
     uid_t dono = 0;
-    const int fd = CriaTemporario(prArquivo, prPasta, prBase, prSemNome, nomeTemp, dono);
-    TTemporarioGravacao temp(nomeTemp, fd, dono);
-    auto falha = [&](int prErro) { throw EWriteError(MensagemGravacao("gravar", prArquivo, prErro), prErro); };
+    const int fd = CriaTemporario(prG, prSemNome, nomeTemp, dono);
+    TTemporarioGravacao temp(prG.PastaFd, nomeTemp, fd, dono);
     // the file replaced keeps its owner and group where the system lets this user give them back,
     // else it is refused or becomes this user's (framework/uGravacaoArquivoDono.h)
     mode_t modo = 0;
-    if (prExiste) {
-        std::string recusa;
-        if (!DonoDoSubstituto(fd, prAlvo, prAnterior, modo, recusa)) falha(errno);
-        if (!recusa.empty())
-            throw EWriteError(MensagemGravacao("gravar", prArquivo, recusa + "; o arquivo ficou como estava"), EPERM);
-    }
-    if (!EscreveTudoGravacao(fd, prConteudo)) falha(errno);
+    if (prExiste && !DonoDaSubstituicao(prG, fd, prAnterior, modo)) return TGravacaoFeita::AlvoMudou;
+    if (!EscreveTudoGravacao(fd, prG.Conteudo)) FalhaGravacao(prG, errno);
     // the permissions, only once the content is whole: those of the file replaced, its ACL and
     // other attributes with them, or those of a plain creation
-    if (prExiste ? !PermissoesDoSubstituto(prAlvo, fd, modo) : !PermissoesArquivoNovo(prPasta, fd)) falha(errno);
-    if (::fsync(fd) != 0) falha(errno);
+    if (prExiste) {
+        if (!PermissoesDaSubstituicao(prG, fd, modo)) return TGravacaoFeita::AlvoMudou;
+    } else if (!PermissoesArquivoNovo(prG.Pasta, fd)) {
+        FalhaGravacao(prG, errno);
+    }
+    if (::fsync(fd) != 0) FalhaGravacao(prG, errno);
     // a failure the system reports only on closing is known before the file has the target's name:
     // nothing at that name is then this write's, and nothing there is removed
-    if (!temp.Confirma()) falha(errno);
-    // a new file takes its name directly, with no moment under another name; an existing one (or a
-    // file that appeared meanwhile) is replaced by a rename
-    bool colocado = false;
-    if (!prExiste && temp.Nome().empty()) {
-        if (::linkat(AT_FDCWD, CaminhoAberto(temp.Fd()).c_str(), AT_FDCWD, prAlvo.c_str(), AT_SYMLINK_FOLLOW) == 0)
+    if (!temp.Confirma()) FalhaGravacao(prG, errno);
+    // a new file takes its name only where none is: directly, with no moment under another name, or
+    // from its hidden name; a file another program made there meanwhile is replaced as any existing
+    // file is (or refused), and an existing one is replaced by a rename
+    bool colocado = false, substituiu = prExiste;
+    if (!prExiste) {
+        int e = 0;
+        if (temp.Nome().empty()) {
+            if (::linkat(AT_FDCWD, CaminhoAberto(temp.Fd()).c_str(), prG.PastaFd, prG.Base.c_str(), AT_SYMLINK_FOLLOW) ==
+                0)
+                colocado = true;
+            else if ((e = errno) != EEXIST) {
+                if (NaoNomeia(e)) return TGravacaoFeita::SemNome;
+                FalhaGravacao(prG, e);
+            }
+        } else if (::renameat2(prG.PastaFd, temp.Nome().c_str(), prG.PastaFd, prG.Base.c_str(), RENAME_NOREPLACE) == 0) {
             colocado = true;
-        else if (errno != EEXIST)
-            return false;
+        } else if ((e = errno) != EEXIST) {
+            // a file system that cannot rename without replacing: the name looked at, then a rename
+            if (e != EINVAL && e != ENOSYS && e != EOPNOTSUPP) FalhaGravacao(prG, e);
+            if (!prG.AlvoSumiu()) e = EEXIST;
+        }
+        if (e == EEXIST) {
+            struct stat agora {};
+            if (::lstat(prG.Alvo.c_str(), &agora) != 0 || !S_ISREG(agora.st_mode) || !RecusaArquivoExistente(prG) ||
+                !DonoDaSubstituicao(prG, temp.Fd(), agora, modo) || !PermissoesDaSubstituicao(prG, temp.Fd(), modo))
+                return TGravacaoFeita::AlvoMudou;
+            if (::fsync(temp.Fd()) != 0) FalhaGravacao(prG, errno);
+            substituiu = true;
+        }
     }
-    const bool substituiu = !colocado;
     if (!colocado) {
-        if (temp.Nome().empty() && !NomeiaTemporario(temp, prPasta, prBase)) return false;
-        if (::rename(temp.Nome().c_str(), prAlvo.c_str()) != 0) falha(errno);
+        if (temp.Nome().empty())
+            if (const int e = NomeiaTemporario(temp, prG); e != 0) {
+                if (NaoNomeia(e)) return TGravacaoFeita::SemNome;
+                FalhaGravacao(prG, e);
+            }
+        if (::renameat(prG.PastaFd, temp.Nome().c_str(), prG.PastaFd, prG.Base.c_str()) != 0) {
+            const int e = errno;
+            // a file marked unchangeable meanwhile
+            if (e == EPERM)
+                if (const std::string marcado = MotivoArquivoMarcado(prG.Alvo); !marcado.empty())
+                    throw EWriteError(MensagemGravacao("gravar", prG.Arquivo, marcado), e);
+            FalhaGravacao(prG, e);
+        }
     }
     temp.Colocado();
-    AnotaPasta(prPasta);
+    AnotaPasta(prG.Pasta);
     // the new name itself reaches the disk with its folder; a file system that does not sync
     // folders (it refuses) has it already, but a failure means it may not be on the disk: the new
-    // file is in place, and the message says so
-    const int dir = ::open(PastaParaAbrir(prPasta), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    // file is in place, and the message says so, and whether it replaced an earlier one
+    const int dir = ::openat(prG.PastaFd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dir >= 0) {
         const bool sincronizada = ::fsync(dir) == 0 || errno == EINVAL || errno == EROFS || errno == EBADF ||
                                   errno == ENOTSUP || errno == ENOSYS;
         const int e = errno;
         ::close(dir);
         if (!sincronizada)
-            throw EGravacaoNaoConfirmada("O arquivo \"" + prArquivo + "\" foi gravado" +
+            throw EGravacaoNaoConfirmada("O arquivo \"" + prG.Arquivo + "\" foi gravado" +
                                              (substituiu ? " e substituiu o anterior" : "") +
                                              ", mas a pasta não confirmou a gravação no disco (" +
                                              MotivoFalhaGravacao(e) +
                                              "): o arquivo novo pode não resistir a uma queda de energia.",
                                          e);
     }
-    return true;
+    return TGravacaoFeita::Feita;
+}
+
+// One attempt of GravaArquivoInteiro from the target as it is now; false, with nothing changed,
+// when another program removed or made the target meanwhile.
+bool GravaUmaVez(const std::string& prArquivo, std::string_view prConteudo) {
+    TGravacao g(prArquivo, prConteudo);
+    g.Alvo = AlvoGravacao(prArquivo);
+    if (g.Alvo.size() > kMaiorCaminho)
+        throw EFCreateError(MensagemGravacao("criar", prArquivo,
+                                             "o caminho do arquivo é longo demais (" + std::to_string(g.Alvo.size()) +
+                                                 " bytes; o sistema aceita caminhos de até " +
+                                                 std::to_string(kMaiorCaminho) + " bytes)"),
+                            ENAMETOOLONG);
+    struct stat st {};
+    const bool existe = ::stat(g.Alvo.c_str(), &st) == 0;
+    if (!existe && errno == ELOOP) throw EFCreateError(MensagemGravacao("criar", prArquivo, ELOOP), ELOOP);
+    if (existe && S_ISDIR(st.st_mode)) throw EFCreateError(MensagemGravacao("criar", prArquivo, EISDIR), EISDIR);
+    if (existe && !S_ISREG(st.st_mode)) {
+        GravaNoLugar(prArquivo, g.Alvo, prConteudo);
+        return true;
+    }
+    g.Pasta = PastaDe(g.Alvo);
+    g.Base = g.Alvo.substr(g.Pasta.size());
+    if (g.Base.empty()) throw EFCreateError(MensagemGravacao("criar", prArquivo, EISDIR), EISDIR);
+    // a name the folder does not take is refused before anything is made
+    const long maxNome = ::pathconf(PastaParaAbrir(g.Pasta), _PC_NAME_MAX);
+    g.LimiteNome = maxNome > 0 ? size_t(maxNome) : size_t(NAME_MAX);
+    if (g.Base.size() > g.LimiteNome)
+        throw EFCreateError(MensagemGravacao("criar", prArquivo,
+                                             "o nome do arquivo é longo demais (" + std::to_string(g.Base.size()) +
+                                                 " bytes; nesta pasta o sistema aceita nomes de até " +
+                                                 std::to_string(g.LimiteNome) + " bytes)"),
+                            ENAMETOOLONG);
+    g.PastaFd = ::open(PastaParaAbrir(g.Pasta), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (g.PastaFd < 0) {
+        const int e = errno;
+        if (e == EACCES) RecusaPasta(prArquivo, g.Pasta, e);
+        throw EFCreateError(MensagemGravacao("criar", prArquivo, e), e);
+    }
+    // a file this user may not write is refused, as a plain write would be, not replaced; one
+    // removed meanwhile is a new file
+    if (existe && !RecusaArquivoExistente(g)) return false;
+
+    // without a name first; where the system cannot give it one (no /proc, a link refused), named
+    TGravacaoFeita feita = GravaPorTemporario(g, existe, st, true);
+    if (feita == TGravacaoFeita::SemNome) feita = GravaPorTemporario(g, existe, st, false);
+    return feita == TGravacaoFeita::Feita;
 }
 
 }  // namespace
@@ -532,6 +729,7 @@ std::string MotivoFalhaGravacao(int prErro) {
         case ELOOP: return "os links simbólicos do caminho formam um ciclo (um leva de volta a outro)";
         case EOPNOTSUPP: return "o sistema de arquivos da pasta não permite esta operação";
         case ESTALE: return "a pasta de rede deixou de estar disponível (foi removida ou remontada no servidor)";
+        case EMLINK: return "o sistema de arquivos não aceita mais links (nomes) para o arquivo";
         default: return "erro do sistema " + std::to_string(prErro) + " (" + TextoSistemaGravacao(prErro) + ")";
     }
 }
@@ -539,38 +737,11 @@ std::string MotivoFalhaGravacao(int prErro) {
 bool CaminhoInexistente(int prErro) { return prErro == ENOENT || prErro == ENOTDIR; }
 
 void GravaArquivoInteiro(const std::string& prArquivo, std::string_view prConteudo) {
-    const std::string alvo = AlvoGravacao(prArquivo);
-    struct stat st {};
-    const bool existe = ::stat(alvo.c_str(), &st) == 0;
-    if (!existe && errno == ELOOP) throw EFCreateError(MensagemGravacao("criar", prArquivo, ELOOP), ELOOP);
-    if (existe && S_ISDIR(st.st_mode)) throw EFCreateError(MensagemGravacao("criar", prArquivo, EISDIR), EISDIR);
-    if (existe && !S_ISREG(st.st_mode)) {
-        GravaNoLugar(prArquivo, alvo, prConteudo);
-        return;
-    }
-    const std::string pasta = PastaDe(alvo);
-    const std::string base = alvo.substr(pasta.size());
-    if (base.empty()) throw EFCreateError(MensagemGravacao("criar", prArquivo, EISDIR), EISDIR);
-    // a name the folder does not take is refused before anything is made
-    const long maxNome = ::pathconf(PastaParaAbrir(pasta), _PC_NAME_MAX);
-    const size_t limiteNome = maxNome > 0 ? size_t(maxNome) : size_t(NAME_MAX);
-    if (base.size() > limiteNome)
-        throw EFCreateError(MensagemGravacao("criar", prArquivo,
-                                             "o nome do arquivo é longo demais (" + std::to_string(base.size()) +
-                                                 " bytes; nesta pasta o sistema aceita nomes de até " +
-                                                 std::to_string(limiteNome) + " bytes)"),
-                            ENAMETOOLONG);
-    // a file this user may only read is refused, as a plain write would be, not replaced; a disk
-    // that only reads is named by the folder that refuses
-    if (existe) {
-        const int e = ErroGravacaoArquivo(alvo);
-        if (e == EROFS) RecusaPasta(prArquivo, pasta, e);
-        if (e != 0) throw EFCreateError(MensagemGravacao("gravar", prArquivo, MotivoRecusaArquivo(e)), e);
-    }
-
-    // without a name first; where the system cannot give it one (no /proc, a link refused), named
-    if (!GravaPorTemporario(prArquivo, alvo, pasta, base, existe, st, prConteudo, true))
-        (void)GravaPorTemporario(prArquivo, alvo, pasta, base, existe, st, prConteudo, false);
+    for (int tentativa = 0; tentativa < kTentativasGravacao; ++tentativa)
+        if (GravaUmaVez(prArquivo, prConteudo)) return;
+    throw EWriteError(MensagemGravacao("gravar", prArquivo,
+                                       "outro programa removeu ou criou o arquivo a cada tentativa desta gravação"),
+                      EAGAIN);
 }
 
 }  // namespace ondrel

@@ -1,7 +1,5 @@
 #include "framework/uGravacaoArquivoDono.h"
 
-#include "framework/uGravacaoArquivo.h"
-
 #include <fcntl.h>
 #include <grp.h>
 #include <pwd.h>
@@ -204,14 +202,6 @@ int ErroGravacaoArquivo(const std::string& prAlvo) {
     return ::faccessat(AT_FDCWD, prAlvo.c_str(), W_OK, AT_EACCESS) == 0 ? 0 : errno;
 }
 
-std::string MotivoRecusaArquivo(int prErro) {
-    switch (prErro) {
-        case EACCES: return "a gravação foi recusada (este usuário só pode ler o arquivo)";
-        case EPERM: return "a gravação foi recusada (o arquivo está protegido contra alterações)";
-        default: return MotivoFalhaGravacao(prErro);
-    }
-}
-
 bool DonoDoSubstituto(int prFd, const std::string& prAlvo, const struct stat& prAnterior, mode_t& prModo,
                       std::string& prRecusa) {
     const struct stat& st = prAnterior;
@@ -236,7 +226,11 @@ bool DonoDoSubstituto(int prFd, const std::string& prAlvo, const struct stat& pr
     // its ACL names; root reads and writes every file
     if (novo.st_uid != st.st_uid && st.st_uid != 0) {
         std::string acl;
-        if (!LeAtributo(prAlvo, kAclAcesso, acl)) acl.clear();
+        // a file removed meanwhile is not replaced: the caller starts again from what is there
+        if (!LeAtributo(prAlvo, kAclAcesso, acl)) {
+            if (errno == ENOENT || errno == ENOTDIR) return false;
+            acl.clear();
+        }
         const unsigned eraDono = (st.st_mode >> 6) & 6;
         if ((eraDono & ~DireitosDeOutroUsuario(st.st_uid, prModo, st.st_gid, acl)) != 0) {
             prRecusa = "o arquivo é do usuário \"" + NomeUsuario(st.st_uid) +

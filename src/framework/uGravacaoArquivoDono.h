@@ -34,14 +34,11 @@ uid_t UsuarioGravacao();
 // file it may only read, EPERM for one protected against changes, EROFS for a disk that only reads).
 int ErroGravacaoArquivo(const std::string& prAlvo);
 
-// Why this user may not write an existing file, in the words of the messages, for the error
-// ErroGravacaoArquivo gave: "a gravação foi recusada (este usuário só pode ler o arquivo)" and so on.
-std::string MotivoRecusaArquivo(int prErro);
-
 // Gives the new file (open as prFd) the owner and group of the file it replaces (prAnterior) where
 // the system lets this user; prModo gets the permissions the new file takes. False with errno set
-// when the system fails; prRecusa, when not empty, says why the replacement is refused (the group
-// or the former owner named) and the file must stay as it was.
+// when the system fails (ENOENT when the file replaced is gone meanwhile); prRecusa, when not
+// empty, says why the replacement is refused (the group or the former owner named) and the file
+// must stay as it was.
 bool DonoDoSubstituto(int prFd, const std::string& prAlvo, const struct stat& prAnterior, mode_t& prModo,
                       std::string& prRecusa);
 

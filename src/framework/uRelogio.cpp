@@ -1,8 +1,6 @@
 #include "framework/uRelogio.h"
 
 #include <algorithm>
-#include <chrono>
-#include <thread>
 #include <vector>
 
 #include "framework/DateUtils.h"
@@ -10,28 +8,11 @@
 namespace ondrel {
 
 namespace {
-TRelogioSistema& RelogioSistemaPadrao() {
-    static TRelogioSistema r;
-    return r;
-}
-IRelogio*& RelogioAtual() {
-    static IRelogio* r = nullptr;
-    return r;
-}
 std::vector<TTimer*>& TimersVivos() {
     static std::vector<TTimer*> v;
     return v;
 }
 }  // namespace
-
-int64_t TRelogioSistema::Milissegundos() {
-    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
-        .count();
-}
-TDateTime TRelogioSistema::Agora() { return Now(); }
-void TRelogioSistema::Dorme(int prMs) {
-    if (prMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(prMs));
-}
 
 TRelogioManual::TRelogioManual(TDateTime prInicio) : FInicio(prInicio == 0 ? Now() : prInicio) {}
 TDateTime TRelogioManual::Agora() { return FInicio + double(FMs) / 86400000.0; }
@@ -49,9 +30,6 @@ void TRelogioManual::Avanca(int64_t prMs) {
     }
     FMs = std::max(FMs, fim);   // a blocking pause inside a handler has already moved past it
 }
-
-IRelogio& Relogio() { return RelogioAtual() ? *RelogioAtual() : RelogioSistemaPadrao(); }
-void SetRelogio(IRelogio* prRelogio) { RelogioAtual() = prRelogio; }
 
 TTimer::TTimer(TComponent* AOwner) : TComponent(AOwner) { TimersVivos().push_back(this); }
 TTimer::~TTimer() {

@@ -2,7 +2,8 @@
 // The clock that pauses, timers and blocking waits run on, and the window timer of the runtime.
 // Code that waits or schedules reads the clock set here (the system clock unless a host or a test
 // sets another); timers fire when the host pumps them (ProcessaTimers, on its main thread) or
-// when a manual clock is advanced past their due time. Nothing here starts a thread.
+// when a manual clock is advanced past their due time. Nothing here starts a thread. The clock
+// itself (IRelogio, Relogio, SetRelogio) is framework/uRelogioSistema.h.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -10,24 +11,9 @@
 #include "framework/Classes.h"
 #include "framework/DateUtils.h"
 #include "framework/SysUtils.h"
+#include "framework/uRelogioSistema.h"
 
 namespace ondrel {
-
-class IRelogio {
-public:
-    virtual ~IRelogio() = default;
-    virtual int64_t Milissegundos() = 0;   // monotonic, for deadlines and timers
-    virtual TDateTime Agora() = 0;         // date and time of day
-    virtual void Dorme(int prMs) = 0;      // blocking pause of the calling thread
-};
-
-// The machine's clock: steady time, the system's date and a real sleep.
-class TRelogioSistema : public IRelogio {
-public:
-    int64_t Milissegundos() override;
-    TDateTime Agora() override;
-    void Dorme(int prMs) override;
-};
 
 // A clock that moves only when told: Avanca fires every timer that falls due on the way, in due
 // order; Dorme moves the time without firing timers (a blocking pause does not pump the loop)
@@ -45,10 +31,6 @@ private:
     TDateTime FInicio;
     int64_t FMs = 0;
 };
-
-// The clock in use; SetRelogio(nullptr) goes back to the system clock. Not owned.
-IRelogio& Relogio();
-void SetRelogio(IRelogio* prRelogio);
 
 // Window timer: while Enabled, OnTimer runs every Interval ms (counted from the moment it was
 // enabled or its interval changed). As with the runtime's timer, enabling a running timer or

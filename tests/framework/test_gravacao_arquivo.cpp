@@ -5,7 +5,10 @@
 // permissions, ACL, owner and group of the file replaced kept and those of a plain creation given
 // to a new one, a file refused whose former owner would lose access (never root), nothing left
 // behind by a writer killed midway (also on a file system without owners, and for a writer that
-// keeps writing) and nothing removed that the writer did not make (also when a close fails).
+// keeps writing, or writes only new names) and nothing removed that the writer did not make (also
+// when a close fails); the true cause at every edge: an earlier file removed or a new one made by
+// another program meanwhile, a link of the temporary that fails, a folder's own limit on a name, a
+// path as long as the system takes, a file marked unchangeable.
 #include <gtest/gtest.h>
 
 #include <dlfcn.h>
@@ -16,6 +19,7 @@
 #include <sched.h>
 #include <sys/file.h>
 #include <sys/inotify.h>
+#include <sys/ioctl.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -1055,6 +1059,391 @@ TEST(GravacaoArquivo, AFormerOwnerWhoWouldLoseAccessIsNamed) {
     EXPECT_EQ(ArquivosSob(pasta), arquivos);
 }
 
+
+// While set, the next call of each (the writer checking the earlier file's access, listing its
+// attributes) runs it first, once: another program acting in that moment.
+std::function<void()> gAntesDoAcesso;
+std::function<void()> gAntesDeListarAtributos;
+
+// An earlier file another program removes while it is being replaced is written as a new file (the
+// mode of a plain creation), whatever step of the replacement it was removed before; never
+// refused as a missing folder.
+TEST(GravacaoArquivo, AnEarlierFileRemovedMeanwhileIsWrittenAsANewFile) {
+    const std::string pasta = ArquivoTemporario("removido-no-meio");
+    fs::create_directories(pasta);
+    struct TCaso {
+        const char* Nome;
+        std::function<void()>* Momento;
+    } casos[] = {
+        {"removed before its access is checked", &gAntesDoAcesso},
+        {"removed before its attributes are copied", &gAntesDeListarAtributos},
+    };
+    const mode_t mascara = ::umask(022);
+    std::set<std::string> arquivos;
+    int n = 0;
+    for (const TCaso& c : casos) {
+        SCOPED_TRACE(c.Nome);
+        const std::string nome = "remessa-" + std::to_string(++n) + ".txt", arquivo = pasta + "/" + nome;
+        arquivos.insert(nome);
+        GravaArquivoInteiro(arquivo, "anterior");
+        ASSERT_EQ(::chmod(arquivo.c_str(), 0600), 0);
+        *c.Momento = [&] { fs::remove(arquivo); };
+        const std::string r = Falha([&] { GravaArquivoInteiro(arquivo, "novo"); });
+        EXPECT_FALSE(*c.Momento) << "the file was not removed in that moment";
+        *c.Momento = nullptr;
+        EXPECT_EQ(r, "");
+        EXPECT_EQ(LeArquivoInteiro(arquivo), "novo");
+        struct stat st {};
+        ASSERT_EQ(::stat(arquivo.c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, 0644u);
+    }
+    ::umask(mascara);
+    EXPECT_EQ(ArquivosSob(pasta), arquivos);
+}
+
+// While not 0, what pathconf answers for a folder's limit on a name: a file system with that limit
+// (143 bytes, as an encrypted home), on tmpfs.
+long gLimiteNome = 0;
+
+// The names made in a folder while prFaz runs (inotify: created or moved in).
+std::vector<std::string> NomesCriados(const std::string& prPasta, const std::function<void()>& prFaz) {
+    std::vector<std::string> criados;
+    const int avisos = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    if (avisos < 0 || ::inotify_add_watch(avisos, prPasta.c_str(), IN_CREATE | IN_MOVED_TO) < 0) {
+        ADD_FAILURE() << "inotify: " << std::strerror(errno);
+        if (avisos >= 0) ::close(avisos);
+        return criados;
+    }
+    prFaz();
+    alignas(struct inotify_event) char buf[16384];
+    for (ssize_t n; (n = ::read(avisos, buf, sizeof buf)) > 0;)
+        for (char* p = buf; p < buf + n;) {
+            const auto* e = reinterpret_cast<const struct inotify_event*>(p);
+            if (e->len) criados.emplace_back(e->name);
+            p += sizeof(struct inotify_event) + e->len;
+        }
+    ::close(avisos);
+    return criados;
+}
+
+// In a folder whose names may have up to 143 bytes (the limit a folder reports through pathconf),
+// every name it takes is written, replaced (a temporary named beside it) and new where /proc is
+// not mounted (a temporary named from its creation): no name the writer makes passes the limit,
+// and the temporary keeps what fits of the target's name. A name of 144 bytes is refused first,
+// with the folder's limit.
+TEST(GravacaoArquivo, ATemporaryKeepsAsMuchOfTheNameAsTheFolderTakes) {
+    const std::string pasta = ArquivoTemporario("limite-143");
+    fs::create_directories(pasta);
+    gLimiteNome = 143;
+    const std::string longo = pasta + "/" + std::string(140, 'x') + ".txt";
+    EXPECT_EQ(Falha([&] { GravaArquivoInteiro(longo, "novo"); }),
+              "Não foi possível criar o arquivo \"" + longo +
+                  "\": o nome do arquivo é longo demais (144 bytes; nesta pasta o sistema aceita nomes de até 143 "
+                  "bytes).");
+    struct TCaso {
+        size_t Tamanho;
+        bool Existe;
+        bool SemProc;
+    } casos[] = {
+        {100, true, false}, {103, true, false}, {120, true, false}, {143, true, false},
+        {103, false, true}, {143, false, true},
+    };
+    for (const TCaso& c : casos) {
+        const std::string nome = std::string(c.Tamanho - 4, c.Existe ? 'r' : 'n') + ".txt",
+                          arquivo = pasta + "/" + nome;
+        SCOPED_TRACE(std::to_string(c.Tamanho) + (c.Existe ? " bytes, replaced" : " bytes, new, without /proc"));
+        if (c.Existe) GravaArquivoInteiro(arquivo, "anterior");
+        std::string r;
+        const std::vector<std::string> criados = NomesCriados(pasta, [&] {
+            r = c.SemProc ? NoFilho(SemProc(false), [&] { return Falha([&] { GravaArquivoInteiro(arquivo, "novo"); }); })
+                          : Falha([&] { GravaArquivoInteiro(arquivo, "novo"); });
+        });
+        if (r == kSemEspacos) {
+            gLimiteNome = 0;
+            GTEST_SKIP() << r;
+        }
+        EXPECT_EQ(r, "");
+        EXPECT_EQ(LeArquivoInteiro(arquivo), "novo");
+        bool temporario = false;
+        for (const std::string& criado : criados) {
+            EXPECT_LE(criado.size(), 143u) << criado;
+            if (criado == nome) continue;
+            temporario = true;
+            // the mark whole, and as much of the target's name as the limit leaves
+            const std::string marca = "." + std::to_string(::geteuid()) + ".";
+            const size_t fim = criado.size() - 16 - std::strlen(".ondrel-tmp") - marca.size();
+            EXPECT_EQ(criado.substr(0, 8), ".ondrel.") << criado;
+            EXPECT_EQ(criado.substr(fim, marca.size()), marca) << criado;
+            EXPECT_EQ(criado.substr(8, fim - 8), nome.substr(0, std::min<size_t>(fim - 8, nome.size()))) << criado;
+            EXPECT_EQ(criado.size(), std::min<size_t>(143, nome.size() + 8 + marca.size() + 16 + 11)) << criado;
+        }
+        EXPECT_TRUE(temporario) << "no temporary was named";
+    }
+    gLimiteNome = 0;
+    for (const std::string& a : ArquivosSob(pasta))
+        EXPECT_EQ(a.find(".ondrel"), std::string::npos) << "a temporary file stayed: " << a;
+}
+
+// While not 0, the writer's links of a temporary without a name (through /proc) fail with it.
+int gErroAoLigar = 0;
+
+// A link of the temporary without a name that fails because the system cannot make it (across
+// mounts) falls back to a named temporary, and the file is written; any other failure (a quota, a
+// full disk, an I/O error, too many links) is reported at once as itself, for a new file and a
+// replacement, and nothing is left.
+TEST(GravacaoArquivo, OnlyALinkTheSystemCannotMakeFallsBackToANamedTemporary) {
+    if (::access("/proc/self/fd", X_OK) != 0) GTEST_SKIP() << "sem /proc, não há temporário sem nome";
+    const std::string pasta = ArquivoTemporario("falha-do-link");
+    fs::create_directories(pasta);
+    struct TCaso {
+        int Erro;
+        const char* Motivo;  // empty: written
+    } casos[] = {
+        {EXDEV, ""},
+        {EDQUOT, "não há espaço livre no disco"},
+        {ENOSPC, "não há espaço livre no disco"},
+        {EIO, "erro de leitura ou gravação no disco"},
+        {EMLINK, "o sistema de arquivos não aceita mais links (nomes) para o arquivo"},
+    };
+    std::set<std::string> arquivos;
+    for (const TCaso& c : casos)
+        for (bool existe : {false, true}) {
+            SCOPED_TRACE(std::string(std::strerror(c.Erro)) + (existe ? ", replaced" : ", new"));
+            const std::string nome = std::to_string(c.Erro) + (existe ? "-substituido.txt" : "-novo.txt"),
+                              arquivo = pasta + "/" + nome;
+            if (existe) GravaArquivoInteiro(arquivo, "anterior");
+            gErroAoLigar = c.Erro;
+            std::string r;
+            int erro = 0;
+            try {
+                GravaArquivoInteiro(arquivo, "novo");
+            } catch (const EStreamError& e) {
+                r = e.Message;
+                erro = e.ErrorCode;
+            }
+            gErroAoLigar = 0;
+            if (*c.Motivo) {
+                EXPECT_EQ(r, "Não foi possível gravar o arquivo \"" + arquivo + "\": " + c.Motivo + ".");
+                EXPECT_EQ(erro, c.Erro);
+            } else {
+                EXPECT_EQ(r, "");
+            }
+            const bool escrito = !*c.Motivo;
+            if (existe || escrito) arquivos.insert(nome);
+            if (existe || escrito) { EXPECT_EQ(LeArquivoInteiro(arquivo), escrito ? "novo" : "anterior"); }
+            EXPECT_EQ(ArquivosSob(pasta), arquivos);
+        }
+}
+
+// A path as long as the system takes (4095 bytes) is written, new and replaced, also where /proc
+// is not mounted, though the temporary's path beside it would pass that; a longer one is refused,
+// saying its length and the limit.
+TEST(GravacaoArquivo, APathAsLongAsTheSystemTakesIsWrittenAndALongerOneSaysItsLength) {
+    // a folder of 3950 bytes: names of 109 to 149 bytes make the paths
+    std::string pasta = ArquivoTemporario("caminho-longo");
+    while (pasta.size() + 201 < 3950) pasta += "/" + std::string(200, 'p');
+    pasta += "/" + std::string(3950 - pasta.size() - 1, 'q');
+    ASSERT_EQ(pasta.size(), 3950u);
+    fs::create_directories(pasta);
+    auto caminho = [&](size_t prTamanho, char prLetra) {
+        return pasta + "/" + std::string(prTamanho - pasta.size() - 1, prLetra);
+    };
+    // a message with the folder's path shortened, so that a failure reads
+    auto curta = [&](std::string prMensagem) {
+        for (size_t p; (p = prMensagem.find(pasta)) != std::string::npos;) prMensagem.replace(p, pasta.size(), "<pasta>");
+        return prMensagem;
+    };
+    const std::string longo = caminho(4100, 'c');
+    try {
+        GravaArquivoInteiro(longo, "novo");
+        ADD_FAILURE() << "written";
+    } catch (const EFCreateError& e) {
+        EXPECT_EQ(curta(e.Message), curta("Não foi possível criar o arquivo \"" + longo +
+                                          "\": o caminho do arquivo é longo demais (4100 bytes; o sistema aceita "
+                                          "caminhos de até 4095 bytes)."));
+        EXPECT_EQ(e.ErrorCode, ENAMETOOLONG);
+    }
+    for (const size_t tamanho : {size_t(4060), size_t(4095)}) {
+        SCOPED_TRACE(tamanho);
+        const std::string arquivo = caminho(tamanho, 'a'), semProc = caminho(tamanho, 'b');
+        ASSERT_EQ(arquivo.size(), tamanho);
+        EXPECT_EQ(curta(Falha([&] { GravaArquivoInteiro(arquivo, "anterior"); })), "");
+        EXPECT_EQ(curta(Falha([&] { GravaArquivoInteiro(arquivo, "novo"); })), "");
+        EXPECT_EQ(LeArquivoInteiro(arquivo), "novo");
+        const std::string r =
+            NoFilho(SemProc(false), [&] { return Falha([&] { GravaArquivoInteiro(semProc, "sem proc"); }); });
+        if (r == kSemEspacos) GTEST_SKIP() << r;
+        EXPECT_EQ(curta(r), "");
+        EXPECT_EQ(LeArquivoInteiro(semProc), "sem proc");
+        for (const auto& a : fs::directory_iterator(pasta))
+            EXPECT_EQ(a.path().filename().string().find(".ondrel"), std::string::npos) << "a temporary file stayed";
+    }
+}
+
+// A process that writes only new names in a folder removes there, at its first write, what a
+// killed writer left, as one that replaces a file does.
+TEST(GravacaoArquivo, AWriterOfNewNamesRemovesWhatDeadWritersLeft) {
+    const std::string pasta = ArquivoTemporario("so-nomes-novos");
+    fs::create_directories(pasta);
+    const std::string deixado = Marcado("banco.rem", ::geteuid(), '7');
+    std::ofstream(pasta + "/" + deixado) << "deixado por um escritor morto";
+    ::usleep(50000);  // file times move by the system's tick
+    EXPECT_EQ(NoFilho([] { return std::string(); },
+                      [&] {
+                          return Falha([&] {
+                              GravaArquivoInteiro(pasta + "/novo-1.txt", "um");
+                              GravaArquivoInteiro(pasta + "/novo-2.txt", "dois");
+                          });
+                      }),
+              "");
+    EXPECT_EQ(ArquivosSob(pasta), (std::set<std::string>{"novo-1.txt", "novo-2.txt"}));
+}
+
+// The flags chattr sets (linux/fs.h, whose macros clash with sys/mount.h's).
+constexpr unsigned long kLeMarcas = _IOR('f', 1, long), kPoeMarcas = _IOW('f', 2, long);
+constexpr long kImutavel = 0x00000010, kSoAcrescimos = 0x00000020;
+
+// A file marked immutable or append-only (chattr +i, +a) is refused, saying so and how to see it,
+// and stays as it was.
+TEST(GravacaoArquivo, AFileMarkedUnchangeableIsRefusedSayingSo) {
+    if (::geteuid() != 0) GTEST_SKIP() << "só o root marca um arquivo como imutável";
+    TDiscoPequeno disco(ArquivoTemporario("marcados"), 16);
+    if (!disco.Montado()) GTEST_SKIP() << disco.Motivo();
+    const std::string pasta = disco.Pasta();
+    struct TCaso {
+        const char* Nome;
+        long Marca;
+        const char* Como;
+    } casos[] = {
+        {"imutavel.txt", kImutavel, "como imutável (atributo \"i\")"},
+        {"acrescimos.txt", kSoAcrescimos, "para só receber acréscimos (atributo \"a\")"},
+    };
+    for (const TCaso& c : casos) {
+        SCOPED_TRACE(c.Nome);
+        const std::string arquivo = pasta + "/" + c.Nome;
+        GravaArquivoInteiro(arquivo, "anterior");
+        const int fd = ::open(arquivo.c_str(), O_RDONLY | O_CLOEXEC);
+        ASSERT_GE(fd, 0);
+        long marcas = 0;
+        ASSERT_EQ(::ioctl(fd, kLeMarcas, &marcas), 0) << std::strerror(errno);
+        marcas |= c.Marca;
+        if (::ioctl(fd, kPoeMarcas, &marcas) != 0) {
+            ::close(fd);
+            GTEST_SKIP() << "o sistema de arquivos não marca arquivos: " << std::strerror(errno);
+        }
+        const std::string r = Falha([&] { GravaArquivoInteiro(arquivo, "novo"); });
+        marcas &= ~c.Marca;
+        EXPECT_EQ(::ioctl(fd, kPoeMarcas, &marcas), 0);
+        ::close(fd);
+        EXPECT_EQ(r, "Não foi possível gravar o arquivo \"" + arquivo + "\": a gravação foi recusada (o arquivo está marcado " +
+                         c.Como + " e não pode ser reescrito nem substituído; veja com: lsattr \"" + arquivo + "\").");
+        EXPECT_EQ(LeArquivoInteiro(arquivo), "anterior");
+    }
+    EXPECT_EQ(ArquivosSob(pasta), (std::set<std::string>{"imutavel.txt", "acrescimos.txt"}));
+}
+
+// While set, the next time the writer puts a new file at its name (a link through /proc, or a
+// rename that replaces nothing) runs it first, once: another program making a file there.
+std::function<void()> gAntesDeColocar;
+
+// A file another program makes at a new file's name in the moment before the writer puts its own
+// there gets the rules of a replacement: its permissions and owner kept (with /proc and without),
+// or the write refused where this user may only read it.
+TEST(GravacaoArquivo, AFileMadeAtANewNameMeanwhileGetsTheRulesOfAReplacement) {
+    const std::string pasta = ArquivoTemporario("feito-no-meio"), lado = ArquivoTemporario("feito-no-meio-lado");
+    fs::create_directories(pasta);
+    fs::create_directories(lado);
+    const bool root = ::geteuid() == 0;
+    if (root) {
+        ASSERT_EQ(::chown(pasta.c_str(), 65534, 65534), 0);
+        ASSERT_EQ(::chown(lado.c_str(), 65534, 65534), 0);
+    }
+    struct TCaso {
+        const char* Nome;
+        bool SemProc;
+        uid_t Dono;       // of the file made meanwhile (uid_t(-1): this user)
+        mode_t Modo;
+        bool ComoNobody;  // the writer (root only)
+        bool Recusado;
+    };
+    std::vector<TCaso> casos = {
+        {"this user's file, 0600", false, uid_t(-1), 0600, false, false},
+    };
+    if (root) {
+        casos.push_back({"another user's file, 0640", false, 65534, 0640, false, false});
+        casos.push_back({"root's file, 0644, the writer nobody", false, 0, 0644, true, true});
+    }
+    casos.push_back({"this user's file, 0600, without /proc", true, uid_t(-1), 0600, false, false});
+    const mode_t mascara = ::umask(022);
+    int n = 0;
+    for (const TCaso& c : casos) {
+        SCOPED_TRACE(c.Nome);
+        const std::string nome = "novo-" + std::to_string(++n) + ".txt", arquivo = pasta + "/" + nome,
+                          feito = lado + "/" + nome;
+        // the other program's file, made beside and moved in at that moment
+        std::ofstream(feito) << "do outro programa";
+        ASSERT_EQ(::chmod(feito.c_str(), c.Modo), 0);
+        if (c.Dono != uid_t(-1)) { ASSERT_EQ(::chown(feito.c_str(), c.Dono, c.Dono), 0); }
+        const uid_t dono = c.Dono != uid_t(-1) ? c.Dono : ::geteuid();
+        auto grava = [&] {
+            gAntesDeColocar = [&] { fs::rename(feito, arquivo); };
+            std::string r = Falha([&] { GravaArquivoInteiro(arquivo, "novo"); });
+            if (gAntesDeColocar) r += " [nada foi feito no meio]";
+            gAntesDeColocar = nullptr;
+            return r;
+        };
+        std::string r;
+        if (c.SemProc) r = NoFilho(SemProc(false), grava);
+        else if (c.ComoNobody) r = ComoUsuarioComum(grava);
+        else r = grava();
+        if (r == kSemEspacos) {
+            ::umask(mascara);
+            GTEST_SKIP() << r;
+        }
+        struct stat st {};
+        ASSERT_EQ(::stat(arquivo.c_str(), &st), 0);
+        if (c.Recusado) {
+            EXPECT_EQ(r, "Não foi possível gravar o arquivo \"" + arquivo +
+                             "\": a gravação foi recusada (este usuário só pode ler o arquivo).");
+            EXPECT_EQ(LeArquivoInteiro(arquivo), "do outro programa");
+        } else {
+            EXPECT_EQ(r, "");
+            EXPECT_EQ(LeArquivoInteiro(arquivo), "novo");
+        }
+        EXPECT_EQ(st.st_uid, dono);
+        EXPECT_EQ(st.st_mode & 07777, c.Modo);
+    }
+    ::umask(mascara);
+    for (const std::string& a : ArquivosSob(pasta))
+        EXPECT_EQ(a.find(".ondrel"), std::string::npos) << "a temporary file stayed: " << a;
+}
+
+// A folder that fails to sync after a new file was written says the file was written, not that it
+// replaced an earlier one (also where /proc is not mounted, the file named from its temporary);
+// where another program made a file at the name meanwhile, it says the file replaced it.
+TEST(GravacaoArquivo, AFolderThatFailsToSyncAfterANewFileSaysWhatHappenedToIt) {
+    const std::string pasta = ArquivoTemporario("sincronia-novo");
+    fs::create_directories(pasta);
+    const std::string risco =
+        ", mas a pasta não confirmou a gravação no disco (erro de leitura ou gravação no disco): o arquivo novo "
+        "pode não resistir a uma queda de energia.";
+    const std::string semProc = pasta + "/sem-proc.txt", feitoNoMeio = pasta + "/feito-no-meio.txt";
+    gAntesDeColocar = [&] { std::ofstream(feitoNoMeio) << "do outro programa"; };
+    gFalhaPastaAoSincronizar = true;
+    EXPECT_EQ(Falha([&] { GravaArquivoInteiro(feitoNoMeio, "novo"); }),
+              "O arquivo \"" + feitoNoMeio + "\" foi gravado e substituiu o anterior" + risco);
+    gFalhaPastaAoSincronizar = false;
+    EXPECT_FALSE(gAntesDeColocar) << "no file was made meanwhile";
+    gAntesDeColocar = nullptr;
+    EXPECT_EQ(LeArquivoInteiro(feitoNoMeio), "novo");
+    const std::string r = NoFilho(SemProc(false), [&] {
+        gFalhaPastaAoSincronizar = true;
+        return Falha([&] { GravaArquivoInteiro(semProc, "novo"); });
+    });
+    if (r == kSemEspacos) GTEST_SKIP() << r;
+    EXPECT_EQ(r, "O arquivo \"" + semProc + "\" foi gravado" + risco);
+    EXPECT_EQ(LeArquivoInteiro(semProc), "novo");
+}
 }  // namespace
 
 // A directory's fsync fails while a test asks it to; every other call is the system's.
@@ -1129,4 +1518,53 @@ extern "C" int flock(int prFd, int prOperacao) noexcept {
         antes();
     }
     return int(::syscall(SYS_flock, prFd, prOperacao));
+}
+
+// The limit on a name a folder reports, gLimiteNome's while it is set; every other answer is the
+// system's.
+extern "C" long pathconf(const char* prCaminho, int prNome) noexcept {
+    static const auto sistema = Sistema<long (*)(const char*, int)>("pathconf");
+    if (prNome == _PC_NAME_MAX && gLimiteNome > 0) return gLimiteNome;
+    return sistema(prCaminho, prNome);
+}
+
+namespace {
+// Runs a one-time hook, if set.
+void UmaVez(std::function<void()>& prGancho) {
+    if (!prGancho) return;
+    const std::function<void()> gancho = std::move(prGancho);
+    prGancho = nullptr;
+    gancho();
+}
+}  // namespace
+
+// A link of an open file (through /proc) runs gAntesDeColocar first and fails as gErroAoLigar asks;
+// every link is otherwise the system's.
+extern "C" int linkat(int prDe, const char* prOrigem, int prPara, const char* prNome, int prOpcoes) noexcept {
+    if (std::strncmp(prOrigem, "/proc/self/fd/", 14) == 0) {
+        UmaVez(gAntesDeColocar);
+        if (gErroAoLigar != 0) {
+            errno = gErroAoLigar;
+            return -1;
+        }
+    }
+    return int(::syscall(SYS_linkat, prDe, prOrigem, prPara, prNome, prOpcoes));
+}
+
+// A rename that replaces nothing runs gAntesDeColocar first.
+extern "C" int renameat2(int prDe, const char* prOrigem, int prPara, const char* prNome, unsigned prOpcoes) noexcept {
+    if (prOpcoes & RENAME_NOREPLACE) UmaVez(gAntesDeColocar);
+    return int(::syscall(SYS_renameat2, prDe, prOrigem, prPara, prNome, prOpcoes));
+}
+
+// A check of access runs gAntesDoAcesso first.
+extern "C" int faccessat(int prPasta, const char* prCaminho, int prModo, int prOpcoes) noexcept {
+    UmaVez(gAntesDoAcesso);
+    return int(::syscall(SYS_faccessat2, prPasta, prCaminho, prModo, prOpcoes));
+}
+
+// A list of a path's extended attributes runs gAntesDeListarAtributos first.
+extern "C" ssize_t listxattr(const char* prCaminho, char* prLista, size_t prTamanho) noexcept {
+    UmaVez(gAntesDeListarAtributos);
+    return ::syscall(SYS_listxattr, prCaminho, prLista, prTamanho);
 }
