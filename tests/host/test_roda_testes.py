@@ -20,6 +20,7 @@ skips (tools/resumo_pulados.py), on small CTest projects of their own:
     test_roda_testes.py SOURCE_DIR TEST_HOST_EXECUTABLE
 """
 import fcntl
+import json
 import os
 import shutil
 import signal
@@ -105,8 +106,31 @@ class ChecadorDePulos(unittest.TestCase):
                     self.assertIn(t + "\n", r.stdout)
                 for t in nao_tem:
                     self.assertNotIn(t, r.stdout)
-        r = self.resumo([("A.falha", "skipped", pulo("x"))], {"CI": "true", "ONDREL_PULOS_PERMITIDOS": "x"})
+        r = self.resumo([("A.falha", "skipped", pulo("x")), ("A.passou", "run", "")],
+                        {"CI": "true", "ONDREL_PULOS_PERMITIDOS": "x"})
         self.assertEqual(r.returncode, 0, r.stdout)
+
+    def test_passada_que_nada_roda_falha(self):
+        # A pass that runs no test is red, CI or not, and says why: ctest found none (it says "No
+        # tests were found!!!" and exits 0), none it found ran (skipped with allowed reasons,
+        # disabled), or a test's program is missing.
+        tabela = [
+            ([], "Falha: nenhum teste foi executado nesta passada: o ctest não encontrou nenhum teste "
+                 "(a pasta não é uma construção com testes, ou nenhum teste tem o rótulo ou o nome pedido).\n"),
+            ([("A.pulado", "skipped", pulo("x"))],
+             "Falha: nenhum teste foi executado nesta passada: o único teste encontrado não rodou.\n"),
+            ([("A.pulado", "skipped", pulo("x")), ("A.Filho", "disabled", "")],
+             "Falha: nenhum teste foi executado nesta passada: os 2 testes encontrados não rodaram.\n"),
+            ([("A.passou", "run", ""), ("A.sem", "notrun", "Unable to find executable: /build/test_x")],
+             "Falha: 1 teste(s) não executado(s) porque o programa do teste não existe "
+             "(construa-o antes de rodar os testes):\n  A.sem: /build/test_x\n"),
+        ]
+        for casos, falha in tabela:
+            for ambiente in ({}, {"CI": "true", "ONDREL_PULOS_PERMITIDOS": "x\ndesativado: A.Filho"}):
+                with self.subTest(casos=casos, ambiente=ambiente):
+                    r = self.resumo(casos, ambiente)
+                    self.assertEqual(r.returncode, 1, r.stdout + r.stderr)
+                    self.assertIn(falha, r.stdout)
 
     def test_contagem_da_passada_e_da_execucao(self):
         # What ran, passed, failed and did not run, in a pass (a test whose program is missing did
@@ -121,13 +145,37 @@ class ChecadorDePulos(unittest.TestCase):
                 f.write("1 1 0 0\n")
             with open(contagem, "a") as f:
                 r = self.resumo(casos, {"ONDREL_CONTAGEM_FD": str(f.fileno())}, pass_fds=(f.fileno(),))
-            self.assertEqual(r.returncode, 0, r.stdout + r.stderr)
+            # The missing program fails the pass (test_passada_que_nada_roda_falha).
+            self.assertEqual(r.returncode, 1, r.stdout + r.stderr)
             self.assertIn("Testes desta passada: 3 executados (passaram: 2; falharam: 1); não executados: 3.\n"
                           "Testes não executados: 3\n", r.stdout)
             r = roda([sys.executable, os.path.join(FONTE, "tools/resumo_pulados.py"), "--total", contagem])
         self.assertEqual(r.returncode, 0, r.stdout + r.stderr)
         self.assertEqual(r.stdout, "Testes da execução inteira (2 passadas): "
                                    "4 executados (passaram: 3; falharam: 1); não executados: 3.\n")
+
+
+def listagem(texto):
+    """A listing of tools/compara_estado.py (JSON) from lines "TYPE FIELDS... PATH"."""
+    lista = {"acima": [], "clone": None, "build": [], "firebird": None, "temp": [], "travado": []}
+    for linha in texto.splitlines():
+        tipo, resto = linha.split(" ", 1)
+        if tipo == "travado":
+            lista["travado"].append(resto)
+        elif tipo == "temp":
+            dono, dispositivos, inode, nome = resto.split(" ", 3)
+            lista["temp"].append([nome, int(dono), dispositivos.split(","), inode])
+        else:
+            modo, dono, nome = resto.split(" ", 2)
+            if modo == "ausente":
+                continue
+            uid, gid = dono.split(":")
+            item = [nome, modo, int(uid), int(gid)]
+            if tipo in ("acima", "build"):
+                lista[tipo].append(item)
+            else:
+                lista[tipo] = item
+    return json.dumps(lista)
 
 
 class ComparaEstado(unittest.TestCase):
@@ -141,7 +189,7 @@ class ComparaEstado(unittest.TestCase):
         with tempfile.TemporaryDirectory() as d:
             for nome, texto in (("antes", self.ANTES), ("depois", depois)):
                 with open(os.path.join(d, nome), "w") as f:
-                    f.write(texto)
+                    f.write(listagem(texto))
             return roda([sys.executable, os.path.join(FONTE, "tools/compara_estado.py"),
                          os.path.join(d, "antes"), os.path.join(d, "depois"), "0", "65534"])
 
@@ -183,6 +231,121 @@ class ComparaEstado(unittest.TestCase):
                 self.assertEqual(r.returncode, 0 if mudanca is None else 1, r.stdout + r.stderr)
                 if mudanca:
                     self.assertIn(f"  {mudanca}\n", r.stdout)
+
+
+# Run in a mount namespace of the test's own (as root, or as the root of a user namespace of its
+# own): /tmp, /var/tmp and /dev/shm are empty memory folders, /dev/shm mounted twice (stacked, as
+# on machines where the system mounts it twice); entries of another user under names that hold a
+# newline and forged listing lines, a leading dash and bytes that are not UTF-8; what the run
+# leaves in each folder; then the listing tool's comparison, again with nothing left, and once
+# more with the mount table gone (/proc covered). Prints the results as JSON.
+NA_VISTA_DO_TESTE = r"""
+import fcntl, json, os, subprocess, sys
+programa, modo = sys.argv[1], sys.argv[2]
+with open(programa, "rb") as f:
+    texto = f.read()
+for t in ("/tmp", "/var/tmp", "/dev/shm", "/dev/shm"):
+    if os.path.isdir(t):
+        subprocess.run(["mount", "-t", "tmpfs", "-o", "mode=1777", "ondrel-teste", t], check=True)
+with open("/proc/self/mountinfo") as f:
+    pilha = [l.split()[2] for l in f if l.split()[4] == "/dev/shm"]
+clone = "/tmp/ci/main"
+os.makedirs(clone + "/build/sub")
+os.makedirs(clone + "/tools")
+with open(clone + "/tools/compara_estado.py", "wb") as f:
+    f.write(texto)
+outro, testes = (4242, 65534) if modo == "root" else (0, 0)
+def cria(caminho, dono):
+    os.close(os.open(caminho, os.O_CREAT | os.O_EXCL | os.O_WRONLY, 0o644))
+    os.chown(caminho, dono, dono)
+    return caminho
+alheios = [b"x\nBASH_VERSINFO[$(id>PROVA)] 1 0 - .", b"y\n09 1 0 - .", b"-rf", b"--help", b"\xff\xfe",
+           b"$(id>PROVA)"]
+if modo == "root":
+    alheios.append(b"ondrel-tests-\nde outro")
+pastas = [b"/tmp", b"/var/tmp", b"/dev/shm"]
+for t in pastas:
+    for n in alheios:
+        cria(t + b"/" + n, outro)
+def compara():
+    r = subprocess.run([sys.executable, "tools/compara_estado.py", "compara", "/tmp/ci/antes", ".", "build",
+                        "0", "65534"], cwd=clone, capture_output=True, text=True)
+    return [r.returncode, r.stdout, r.stderr]
+r = subprocess.run([sys.executable, "tools/compara_estado.py", "lista", ".", "build", "/tmp/ci/antes"], cwd=clone,
+                   capture_output=True, text=True)
+resultados = {"pilha": pilha, "lista": [r.returncode, r.stdout, r.stderr]}
+for t in pastas:
+    for n in alheios:
+        cria(t + b"/" + n + b"2", outro)
+restos = [cria(b"/tmp/ondrel-tests-resto", 0), cria(b"/var/tmp/casa-resto", testes),
+          cria(b"/dev/shm/.vista-resto", testes), cria(b"/dev/shm/ondrel-tests-\n09 1 0 - .", 0),
+          cria(b"/tmp/ondrel-tests-\xff", 0), cria(b"/var/tmp/ondrel-tests--rf", 0)]
+cria(b"/tmp/-n", 0)
+em_uso = os.open(cria(b"/dev/shm/ondrel-tests-em-uso", 0), os.O_RDONLY)
+fcntl.flock(em_uso, fcntl.LOCK_EX)
+resultados["com_restos"] = compara()
+for c in restos:
+    os.remove(c)
+resultados["sem_restos"] = compara()
+subprocess.run(["mount", "-t", "tmpfs", "ondrel-teste", "/proc"], check=True)
+resultados["sem_proc"] = compara()
+resultados["prova"] = [os.path.join(d, f) for d, _, fs in os.walk("/tmp/ci") for f in fs if f.startswith("PROVA")]
+print(json.dumps(resultados))
+"""
+
+
+def namespace_de_montagem():
+    """The command that runs a program in a mount namespace of its own, and how ("root": the
+    machine's root; "userns": the root of a user namespace); a reason when the kernel refuses."""
+    if os.geteuid() == 0:
+        como = (["unshare", "--mount", "--propagation", "private", "--"], "root")
+    else:
+        como = (["unshare", "--user", "--map-root-user", "--mount", "--propagation", "private", "--"], "userns")
+    r = subprocess.run(como[0] + ["true"], capture_output=True, text=True)
+    if r.returncode != 0:
+        return None, f"o kernel recusa um namespace de montagem: {r.stderr.strip()}"
+    return como, None
+
+
+class EstadoDaMaquina(unittest.TestCase):
+    """The listing of the machine that .ci/run takes before and after the tests, and its
+    comparison (tools/compara_estado.py), read from the file system itself."""
+
+    def test_nomes_sao_dados_e_todo_resto_e_nomeado(self):
+        como, motivo = namespace_de_montagem()
+        if motivo:
+            self.skipTest(motivo)
+        prefixo, modo = como
+        with tempfile.TemporaryDirectory() as d:
+            r = subprocess.run(prefixo + [sys.executable, "-c", NA_VISTA_DO_TESTE,
+                                          os.path.join(FONTE, "tools/compara_estado.py"), modo],
+                               capture_output=True, text=True, cwd=d)
+            self.assertEqual(r.returncode, 0, r.stdout + r.stderr)
+            self.assertEqual(os.listdir(d), [])
+        res = json.loads(r.stdout)
+        self.assertGreaterEqual(len(res["pilha"]), 2, res["pilha"])
+        self.assertEqual(res["lista"], [0, "", ""])
+        # No command of a name ran.
+        self.assertEqual(res["prova"], [])
+        # Every leftover, in each folder, named (escaped where it holds a newline or a byte that
+        # is not UTF-8); another user's entries, a name that is not the run's and a scratch
+        # folder in use are not.
+        rc, saida, erros = res["com_restos"]
+        self.assertEqual(rc, 1, saida + erros)
+        self.assertTrue(saida.startswith("A execução mudou a máquina:\n"), saida)
+        self.assertEqual(sorted(saida.splitlines()[1:]), sorted("  deixado em pasta temporária: " + n for n in [
+            "/tmp/ondrel-tests-resto", "/var/tmp/casa-resto", "/dev/shm/.vista-resto",
+            "$'/dev/shm/ondrel-tests-\\n09 1 0 - .'", "$'/tmp/ondrel-tests-\\xff'", "/var/tmp/ondrel-tests--rf"]))
+        # No false red.
+        rc, saida, erros = res["sem_restos"]
+        self.assertEqual(rc, 0, saida + erros)
+        self.assertIn("A execução não mudou a máquina", saida)
+        # A listing that cannot be taken is red, with its cause.
+        rc, saida, erros = res["sem_proc"]
+        self.assertEqual(rc, 2, saida + erros)
+        self.assertEqual(saida, "")
+        self.assertIn("Falha na listagem da máquina: não foi possível ler a tabela de montagens "
+                      "(/proc/self/mountinfo)", erros)
 
 
 def sem_vista():
