@@ -6,13 +6,19 @@ skips (tools/resumo_pulados.py), on small CTest projects of their own:
 - the run leaves nothing in the temporary folders, removes the scratch folders of test processes
   that no longer run (but not one still in use), and never summarises an earlier run's JUnit file;
 - each pass counts what ran, passed, failed and did not run, and the run sums its passes;
+- a pass that runs no test, or a test whose program is missing, fails and says why;
 - the comparison of the machine's state tells another run's locked scratch folder by device and
   inode as text, whatever the size of the number and on a btrfs subvolume;
+- the listing of the machine, in a mount namespace of the test's own with /dev/shm mounted twice,
+  runs no name and names every leftover, whatever bytes the names hold, and fails when it
+  cannot list;
 - as root, the CI run itself (.ci/run and its private view) on a small clone at a path uid 65534
   cannot cross: it finds the validators through a ../shared link in both passes, fails on what the
   run leaves but not on another job's temporary files, stops when told at each moment (in the
-  build, in the listing of the machine, inside the view; a step that ignores the stop is killed)
-  and nothing of it outlives it, even killed, says its counts in Portuguese, allows a disabled
+  build, in the listing of the machine, inside the view; a step that ignores the stop is killed,
+  and named), Ctrl-C in a test of the root pass ends it, also when it was started ignoring INT,
+  a second stop does not cut its clean-up short, and nothing of it outlives it, even killed (the
+  next run removes its state), says its counts in Portuguese, allows a disabled
   test by its name only; a leftover variable does not make the view skip its own namespace, its
   inner part started by hand is refused and mounts nothing, and the view's clean-up of abandoned
   scratch folders never takes a clone that lies below one.
@@ -46,6 +52,10 @@ def junit(casos):
                       f'<system-out>{saida}</system-out></testcase>')
     linhas.append("</testsuite>")
     return "\n".join(linhas)
+
+
+# A test of the label "usuario": each pass of the CI run has a test to run.
+PASSA_COMO_USUARIO = ("Usuario.passa", "true", "LABELS usuario")
 
 
 def pulo(motivo):
@@ -388,8 +398,7 @@ class ExecucaoDoCI(unittest.TestCase):
     real folder, as on a CI machine whose clone lies in root's home."""
 
     ARQUIVOS = [".ci/run", "scripts/parada.sh", "scripts/vista_privada.sh", "scripts/roda_testes.sh", "scripts/testes_usuario.sh",
-                "scripts/estado_maquina.sh", "scripts/limpa_pastas_testes.sh", "tools/compara_estado.py",
-                "tools/resumo_pulados.py"]
+                "scripts/limpa_pastas_testes.sh", "tools/compara_estado.py", "tools/resumo_pulados.py"]
 
     @classmethod
     def setUpClass(cls):
@@ -476,7 +485,7 @@ class ExecucaoDoCI(unittest.TestCase):
         siga = os.path.join(self.build, "siga")
         espera_outro = (f'touch "{comecou}"; i=0; while [ ! -e "{siga}" ] && [ $i -lt 600 ]; do sleep 0.1; '
                         f'i=$((i + 1)); done; test -e "{siga}"')
-        self.projeto([("Outro.job", espera_outro, "")])
+        self.projeto([("Outro.job", espera_outro, ""), PASSA_COMO_USUARIO])
         alheios, em_uso = [], None
         try:
             p = self.inicia()
@@ -505,7 +514,7 @@ class ExecucaoDoCI(unittest.TestCase):
         os.remove(comecou)
         os.remove(siga)
         rc, saida = self.roda_ci([("Suja.shm", "setpriv --reuid 65534 --regid 65534 --clear-groups "
-                                   "touch /dev/shm/resto-de-teste", "")])
+                                   "touch /dev/shm/resto-de-teste", ""), PASSA_COMO_USUARIO])
         self.assertEqual(rc, 1, saida)
         self.assertIn("Deixados nas pastas temporárias da vista privada:\n  /dev/shm/resto-de-teste\n", saida)
 
@@ -517,19 +526,22 @@ class ExecucaoDoCI(unittest.TestCase):
         comecou = os.path.join(self.build, "comecou")
         eterno = (f"trap '' INT TERM HUP; setsid sh -c 'while :; do sleep 1; done' {self.marca} & "
                   f"touch \"{comecou}\"; exec sh -c 'while :; do sleep 1; done' {self.marca}")
-        # The listing is held by its first `stat`, while the file "segura" is there.
+        # The listing (the run's first python3) is held while the file "segura" is there.
         segura = os.path.join(self.raiz, "segura")
         falsos = os.path.join(self.raiz, "bin")
         os.makedirs(falsos)
-        with open(os.path.join(falsos, "stat"), "w") as f:
-            f.write(f'#!/bin/sh\nif rm "{segura}" 2>/dev/null; then\n  {eterno}\nfi\nexec /usr/bin/stat "$@"\n')
-        os.chmod(os.path.join(falsos, "stat"), 0o755)
+        with open(os.path.join(falsos, "python3"), "w") as f:
+            f.write(f'#!/bin/sh\nif rm "{segura}" 2>/dev/null; then\n  {eterno}\nfi\nexec "{sys.executable}" "$@"\n')
+        os.chmod(os.path.join(falsos, "python3"), 0o755)
         caminho = {"PATH": f"{falsos}:{os.environ.get('PATH', '/usr/bin:/bin')}"}
         self.projeto([("Longo.eterno", eterno, "")])
         momentos = {
-            "na construção": lambda: self.makefile(f"build:\n\t@{eterno.replace('$', '$$')}\n"),
-            "na listagem do estado da máquina": lambda: open(segura, "w").close(),
-            "numa passada, dentro da vista": lambda: None,
+            # (what holds the moment, the step the run names when it kills it)
+            "na construção": (lambda: self.makefile(f"build:\n\t@{eterno.replace('$', '$$')}\n"),
+                              "construção (make build)"),
+            "na listagem do estado da máquina": (lambda: open(segura, "w").close(),
+                                                 "listagem da máquina antes dos testes"),
+            "numa passada, dentro da vista": (lambda: None, None),
         }
         sinais = [
             # (how the run is told, signal, exit code; None: killed)
@@ -538,7 +550,7 @@ class ExecucaoDoCI(unittest.TestCase):
             ("HUP ao processo da execução", signal.SIGHUP, 129),
             ("SIGKILL", signal.SIGKILL, None),
         ]
-        for momento, prepara in momentos.items():
+        for momento, (prepara, etapa) in momentos.items():
             for como, sinal, codigo in sinais:
                 with self.subTest(momento=momento, como=como):
                     self.makefile("build:\n\t@mkdir -p $(BUILD)\n")
@@ -563,8 +575,114 @@ class ExecucaoDoCI(unittest.TestCase):
                         self.assertNotIn("== testes do rótulo", saida)
                         if momento != "numa passada, dentro da vista":
                             self.assertNotIn("Test project", saida)
+                        # The step that did not stop is named. (HUP ends the first process of
+                        # the step's PID namespace, and the step with it; in a pass, the tests'
+                        # runner ends, and the view with it.)
+                        if etapa and sinal != signal.SIGHUP:
+                            self.assertIn(f'== a etapa "{etapa}" não parou em 5 s depois de {sinal.name}: '
+                                          f'encerrada (SIGKILL) ==', saida)
                     self.assertTrue(espera(lambda: not processos_com(self.marca), 10),
                                     f"processos da execução sobreviveram a ela: {processos_com(self.marca)}")
+
+    def inicia_ignorando_int(self, ambiente=None):
+        """The run started as a background job of a script (`setsid .ci/run &`): a session of its
+        own, SIGINT ignored."""
+        env = dict(os.environ)
+        for v in ("ONDREL_PULOS_PERMITIDOS", "ONDREL_VALIDATORS_DIR", "ONDREL_UID_TESTES", "BUILD"):
+            env.pop(v, None)
+        env.update({"CI": "true", "JOBS": "2", "TMPDIR": os.path.join(self.raiz, "tmp")})
+        env.update(ambiente or {})
+        return subprocess.Popen(["bash", os.path.join(self.clone, ".ci/run")], env=env, stdout=subprocess.PIPE,
+                                stderr=subprocess.STDOUT, text=True, start_new_session=True,
+                                preexec_fn=lambda: signal.signal(signal.SIGINT, signal.SIG_IGN))
+
+    def projeto_com_teste_longo(self):
+        """Four shell tests, one of the root pass a long sleep; returns the file its start makes."""
+        comecou = os.path.join(self.build, "comecou")
+        if os.path.exists(comecou):
+            os.remove(comecou)
+        self.projeto([("A.um", "true", ""), ("A.dois", "true", ""),
+                      ("A.longo", f"touch \"{comecou}\"; sh -c 'sleep 120' {self.marca}", ""),
+                      PASSA_COMO_USUARIO])
+        return comecou
+
+    def test_ctrl_c_numa_passada_root(self):
+        # INT to the run's process group while a test of the root pass sleeps: the run ends within
+        # the grace, as TERM does, started as from a terminal or as a script's background job.
+        for como, inicia in (("como de um terminal", self.inicia), ("ignorando INT", self.inicia_ignorando_int)):
+            for sinal, codigo in ((signal.SIGINT, 130), (signal.SIGTERM, 143)):
+                with self.subTest(como=como, sinal=sinal.name):
+                    comecou = self.projeto_com_teste_longo()
+                    p = inicia()
+                    if not espera(lambda: os.path.exists(comecou), 120):
+                        self.termina(p, 0)
+                        self.fail("o teste longo não começou")
+                    os.killpg(p.pid, sinal)
+                    saida = self.termina(p, 20)
+                    self.assertIsNotNone(saida, "a execução não parou")
+                    self.assertEqual(p.returncode, codigo, saida)
+                    self.assertIn(f"== execução interrompida por {sinal.name} ==", saida)
+                    self.assertNotIn("== testes do rótulo", saida)
+                    self.assertTrue(espera(lambda: not processos_com(self.marca), 10),
+                                    f"processos da execução sobreviveram a ela: {processos_com(self.marca)}")
+                    self.assertEqual(os.listdir(os.path.join(self.raiz, "tmp")), [])
+
+    def test_sigkill_nao_deixa_o_estado(self):
+        # The run killed (SIGKILL) in its root pass leaves its state folder; the next run removes it.
+        comecou = self.projeto_com_teste_longo()
+        p = self.inicia()
+        self.assertTrue(espera(lambda: os.path.exists(comecou), 120), "o teste longo não começou")
+        p.kill()
+        self.termina(p, 20)
+        self.assertTrue(espera(lambda: not processos_com(self.marca), 10),
+                        f"processos da execução sobreviveram a ela: {processos_com(self.marca)}")
+        rc, saida = self.roda_ci([("A.um", "true", ""), PASSA_COMO_USUARIO])
+        self.assertEqual(rc, 0, saida)
+        self.assertEqual(os.listdir(os.path.join(self.raiz, "tmp")), [])
+
+    def test_segunda_parada_na_limpeza(self):
+        # A second stop while the run cleans up (its state folder's removal is held by an `rm`
+        # put first on PATH): a second Ctrl-C to the process group, TERM then TERM to the run.
+        # The clean-up ends, the state folder goes, and the run says it was stopped.
+        tmp = os.path.join(self.raiz, "tmp")
+        segura, limpando, solta = (os.path.join(self.raiz, n) for n in ("segura", "limpando", "solta"))
+        falsos = os.path.join(self.raiz, "bin")
+        os.makedirs(falsos)
+        with open(os.path.join(falsos, "rm"), "w") as f:
+            f.write(textwrap.dedent(f"""\
+                #!/bin/sh
+                for a; do alvo=$a; done
+                if [ "$(dirname -- "$alvo")" = "{tmp}" ] && /bin/rm "{segura}" 2>/dev/null; then
+                  touch "{limpando}"
+                  i=0; while [ ! -e "{solta}" ] && [ $i -lt 300 ]; do sleep 0.1; i=$((i + 1)); done
+                fi
+                exec /bin/rm "$@"
+                """))
+        os.chmod(os.path.join(falsos, "rm"), 0o755)
+        caminho = {"PATH": f"{falsos}:{os.environ.get('PATH', '/usr/bin:/bin')}"}
+        for como, sinal, codigo in (("Ctrl-C duas vezes", signal.SIGINT, 130),
+                                    ("TERM duas vezes", signal.SIGTERM, 143)):
+            with self.subTest(como=como):
+                for resto in (limpando, solta):
+                    if os.path.exists(resto):
+                        os.remove(resto)
+                comecou = self.projeto_com_teste_longo()
+                p = self.inicia(caminho)
+                self.assertTrue(espera(lambda: os.path.exists(comecou), 120), "o teste longo não começou")
+                open(segura, "w").close()
+                para = (lambda: os.killpg(p.pid, sinal)) if sinal == signal.SIGINT else (lambda: p.send_signal(sinal))
+                para()
+                if not espera(lambda: os.path.exists(limpando), 20):
+                    self.termina(p, 0)
+                    self.fail("a limpeza não começou")
+                para()
+                time.sleep(0.5)
+                open(solta, "w").close()
+                saida = self.termina(p, 20)
+                self.assertIsNotNone(saida, "a execução não parou")
+                self.assertEqual(p.returncode, codigo, saida)
+                self.assertIn(f"== execução interrompida por {sinal.name} ==", saida)
+                self.assertEqual(os.listdir(tmp), [])
 
     def makefile(self, texto):
         with open(os.path.join(self.clone, "Makefile"), "w") as f:
@@ -589,9 +707,9 @@ class ExecucaoDoCI(unittest.TestCase):
     def test_so_o_desativado_pelo_nome(self):
         # As gtest_discover_tests adds a DISABLED_ test: under its name without the prefix, disabled.
         filho = ("GravacaoRescisaoMorta.Filho", "false", "DISABLED TRUE")
-        rc, saida = self.roda_ci([filho])
+        rc, saida = self.roda_ci([filho, PASSA_COMO_USUARIO])
         self.assertEqual(rc, 0, saida)
-        rc, saida = self.roda_ci([filho, ("Calculo.falhava", "false", "DISABLED TRUE")])
+        rc, saida = self.roda_ci([filho, ("Calculo.falhava", "false", "DISABLED TRUE"), PASSA_COMO_USUARIO])
         self.assertEqual(rc, 1, saida)
         self.assertIn("  Calculo.falhava: desativado\n", saida)
         self.assertNotIn("  GravacaoRescisaoMorta.Filho: desativado", saida)
@@ -712,17 +830,47 @@ class FerramentaDosTestes(unittest.TestCase):
         build = os.path.join(self.raiz, "build")
         projeto(build, [
             ("Pula.semMotivoDaMaquina", "printf 'x.cpp:3: Skipped\\nfalta algo\\n\\n[  SKIPPED ] P.q\\n'", ""),
-            ("Suja.shm", f'touch "{self.vigiada}/resto"', ""),
+            ("Suja.shm", f'touch "{self.vigiada}/resto" "{self.vigiada}/linha\nforjada"', ""),
         ])
         r = self.roda_testes(build, {"CI": "true", "ONDREL_PULOS_PERMITIDOS": "desativado"})
         self.assertEqual(r.returncode, 1, r.stdout + r.stderr)
         self.assertIn("  Pula.semMotivoDaMaquina: falta algo\n", r.stdout)
-        self.assertIn(f"Deixados nas pastas temporárias durante os testes:\n  {self.vigiada}/resto\n", r.stdout)
+        # Every name on a line of its own, quoted where it holds a newline.
+        self.assertIn(f"Deixados nas pastas temporárias durante os testes:\n  $'{self.vigiada}/linha\\nforjada'\n"
+                      f"  {self.vigiada}/resto\n", r.stdout)
         # Outside CI both are told, and the run keeps ctest's code.
         os.remove(os.path.join(self.vigiada, "resto"))
+        os.remove(os.path.join(self.vigiada, "linha\nforjada"))
         r = self.roda_testes(build, {})
         self.assertEqual(r.returncode, 0, r.stdout + r.stderr)
         self.assertIn("  1 teste não executado: falta algo\n", r.stdout)
+
+    def test_passada_que_nada_roda_falha(self):
+        # ctest finds no test (a build without tests, a label no test carries: "No tests were
+        # found!!!" and exit 0), or a test's program is missing: the pass fails and says why.
+        build = os.path.join(self.raiz, "build")
+        projeto(build, [("A.passa", "true", "")])
+        with open(os.path.join(build, "CTestTestfile.cmake"), "a") as f:
+            f.write(f'add_test([=[A.sem]=] [=[{self.raiz}/nao-construido/test_x]=])\n')
+        vazia = os.path.join(self.raiz, "vazia")
+        projeto(vazia, [])
+        nenhum = "Falha: nenhum teste foi executado nesta passada: o ctest não encontrou nenhum teste"
+        tabela = [
+            (vazia, [], nenhum),
+            (build, ["-L", "usuario"], nenhum),
+            (build, [], "Falha: 1 teste(s) não executado(s) porque o programa do teste não existe "
+                        f"(construa-o antes de rodar os testes):\n  A.sem: {self.raiz}/nao-construido/test_x\n"),
+        ]
+        for pasta, opcoes, falha in tabela:
+            for ambiente in ({}, {"CI": "true", "ONDREL_PULOS_PERMITIDOS": "desativado"}):
+                with self.subTest(pasta=pasta, opcoes=opcoes, ambiente=ambiente):
+                    amb = {"TMPDIR": self.base, "ONDREL_PASTAS_TEMPORARIAS": f"{self.base}:{self.vigiada}"}
+                    amb.update(ambiente)
+                    r = roda(["bash", os.path.join(FONTE, "scripts/roda_testes.sh"), pasta, "2"] + opcoes, amb,
+                             timeout=600)
+                    self.assertNotEqual(r.returncode, 0, r.stdout + r.stderr)
+                    self.assertIn(falha, r.stdout)
+                    self.assertEqual(os.listdir(self.base), [])
 
     def test_script_do_servidor_quebrado_falha_o_ci(self):
         # The switch: a failing isql-fb first on PATH, so scripts/fbserver.sh cannot make the
