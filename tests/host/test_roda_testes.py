@@ -437,7 +437,7 @@ class ExecucaoDoCI(unittest.TestCase):
         """The clone's tests: (name, shell command, extra properties) per test."""
         projeto(self.build, testes)
 
-    def inicia(self, ambiente=None):
+    def inicia(self, ambiente=None, pass_fds=()):
         env = dict(os.environ)
         for v in ("ONDREL_PULOS_PERMITIDOS", "ONDREL_VALIDATORS_DIR", "ONDREL_UID_TESTES", "BUILD"):
             env.pop(v, None)
@@ -446,7 +446,7 @@ class ExecucaoDoCI(unittest.TestCase):
         # As from a terminal: a session of its own, SIGINT not ignored (a background job ignores it).
         return subprocess.Popen(["env", "--default-signal=INT,QUIT", "bash", os.path.join(self.clone, ".ci/run")],
                                 env=env, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True,
-                                start_new_session=True)
+                                start_new_session=True, pass_fds=pass_fds)
 
     def termina(self, p, segundos):
         """The run's output once it ends; None when it did not end in time (it is then killed)."""
@@ -683,6 +683,52 @@ class ExecucaoDoCI(unittest.TestCase):
                 self.assertEqual(p.returncode, codigo, saida)
                 self.assertIn(f"== execução interrompida por {sinal.name} ==", saida)
                 self.assertEqual(os.listdir(tmp), [])
+
+    def test_segunda_parada_na_limpeza_da_vista(self):
+        # A second Ctrl-C while the private view undoes its mounts (the first `umount` it runs is
+        # held, by one put first on PATH, which says each mount it undoes): every mount is still
+        # undone, down to the first one made (/dev/shm, the first of its covers). The held one
+        # waits on files of the clone, which the view shows until it undoes that mount; the
+        # folder of the false `umount` is reached through a descriptor the run inherits, which
+        # no mount covers.
+        segura, limpando, solta = (os.path.join(self.clone, n) for n in ("segura", "limpando", "solta"))
+        falsos = os.path.join(self.raiz, "bin")
+        os.makedirs(falsos)
+        with open(os.path.join(falsos, "umount"), "w") as f:
+            f.write(textwrap.dedent(f"""\
+                #!/bin/sh
+                if /bin/rm "{segura}" 2>/dev/null; then
+                  touch "{limpando}"
+                  i=0; while [ ! -e "{solta}" ] && [ $i -lt 300 ]; do sleep 0.1; i=$((i + 1)); done
+                fi
+                for a; do alvo=$a; done
+                echo "desmontada: $alvo"
+                exec /bin/umount "$@"
+                """))
+        os.chmod(os.path.join(falsos, "umount"), 0o755)
+        comecou = self.projeto_com_teste_longo()
+        pasta = os.open(falsos, os.O_RDONLY)
+        try:
+            p = self.inicia({"PATH": f"/proc/self/fd/{pasta}:{os.environ.get('PATH', '/usr/bin:/bin')}"},
+                            pass_fds=(pasta,))
+        finally:
+            os.close(pasta)
+        self.assertTrue(espera(lambda: os.path.exists(comecou), 120), "o teste longo não começou")
+        open(segura, "w").close()
+        os.killpg(p.pid, signal.SIGINT)
+        if not espera(lambda: os.path.exists(limpando), 4):
+            self.termina(p, 0)
+            self.fail("a vista não começou a desmontar")
+        os.killpg(p.pid, signal.SIGINT)
+        time.sleep(0.5)
+        open(solta, "w").close()
+        saida = self.termina(p, 20)
+        self.assertIsNotNone(saida, "a execução não parou")
+        self.assertEqual(p.returncode, 130, saida)
+        self.assertNotIn("não parou em 5 s", saida)
+        desmontadas = [l.split(": ", 1)[1] for l in saida.splitlines() if l.startswith("desmontada: ")]
+        self.assertGreater(len(desmontadas), 3, saida)
+        self.assertEqual(desmontadas[-1], "/dev/shm", saida)
 
     def makefile(self, texto):
         with open(os.path.join(self.clone, "Makefile"), "w") as f:
