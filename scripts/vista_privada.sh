@@ -155,7 +155,10 @@ for p in "${expor[@]}"; do
     d=$(dirname "$d")
   done
 done
-for p in "${expor[@]}"; do exec {fd_de[$p]}<&-; done
+for p in "${expor[@]}"; do
+  fd=${fd_de[$p]}
+  exec {fd}<&-
+done
 
 # A path the user cannot enter itself (a clone that `mktemp -d` made is 0700) is seen through an
 # overlay whose top folder lets every user in; what is written there lives in memory, and the

@@ -196,10 +196,13 @@ def lista(clone, build):
     montagens = _montagens()
     for t in TEMPORARIAS:
         t = os.fsencode(t)
-        st = _lstat(t)
-        if st is None:
+        try:
+            st = os.stat(t)
+        except FileNotFoundError:
             continue
-        if not stat.S_ISDIR(os.stat(t).st_mode):
+        except OSError as e:
+            raise ErroDeListagem(f"não foi possível ler {mostra(_caminho(t))}: {e.strerror}") from e
+        if not stat.S_ISDIR(st.st_mode):
             raise ErroDeListagem(f"{mostra(_caminho(t))} não é uma pasta")
         sistema = _sistema_de(t, montagens)
         for e in sorted(_entradas(t)):
@@ -281,8 +284,11 @@ def main(argv):
     try:
         if len(argv) == 5 and argv[1] == "lista":
             texto = json.dumps(lista(argv[2], argv[3]))
-            with open(argv[4], "w", encoding="ascii") as f:
-                f.write(texto + "\n")
+            try:
+                with open(argv[4], "w", encoding="ascii") as f:
+                    f.write(texto + "\n")
+            except OSError as e:
+                raise ErroDeListagem(f"não foi possível gravar a listagem em {mostra(argv[4])}: {e.strerror}") from e
             return 0
         if 5 <= len(argv) <= 7 and argv[1] == "compara":
             quem, usuarios = usuarios_de(argv[5:])
