@@ -29,6 +29,7 @@ entradas() {
     [ -d "$t" ] && find "$t" -mindepth 1 -maxdepth 1 -user "$(id -u)" -print0 2>/dev/null
   done | sort -z
 }
+mapfile -d '' antes < <(entradas)
 
 propria=
 for _ in 1 2 3 4 5; do
@@ -40,9 +41,7 @@ for _ in 1 2 3 4 5; do
 done
 [ -n "$propria" ] || { echo "roda_testes.sh: no scratch folder under $base" >&2; exit 2; }
 chmod 755 "$propria"
-# The listing taken before the tests is kept in the run's own folder. A further stop does not cut
-# the clean-up short.
-entradas > "$propria/.antes"
+# A further stop does not cut the clean-up short.
 trap 'trap "" INT TERM HUP; rm -rf -- "$propria"' EXIT
 trap 'exit 129' HUP
 trap 'exit 130' INT
@@ -62,7 +61,7 @@ python3 "$fonte/tools/resumo_pulados.py" junit-testes.xml || { r=$?; [ "$rc" -ne
 novas=()
 while IFS= read -r -d '' n; do
   [ "$n" = "$propria" ] || novas+=("$n")
-done < <(entradas | comm -z -13 "$propria/.antes" -)
+done < <(comm -z -13 <(printf '%s\0' "${antes[@]}") <(entradas))
 rm -rf -- "$propria"
 exec 9<&-
 if [ ${#novas[@]} -gt 0 ]; then

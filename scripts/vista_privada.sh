@@ -193,14 +193,13 @@ temporarias() { find /tmp /var/tmp /dev/shm -mindepth 1 -maxdepth 1 -print0 2>/d
 roda() {
   local nome=$1 antes novas rc=0 n
   shift
-  antes=$(mktemp /tmp/.vista-antes-XXXXXX)
-  temporarias > "$antes"
+  mapfile -d '' antes < <(temporarias)
   cd "$fonte"
   parada_etapa processo "$nome" env --default-signal=INT,QUIT "$@" || rc=$?
   novas=()
   while IFS= read -r -d '' n; do
     novas+=("$n")
-  done < <(temporarias | comm -z -13 "$antes" -)
+  done < <(comm -z -13 <(printf '%s\0' "${antes[@]}") <(temporarias))
   if [ ${#novas[@]} -gt 0 ]; then
     echo "Deixados nas pastas temporárias da vista privada:"
     printf '  %q\n' "${novas[@]}"

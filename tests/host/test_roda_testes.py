@@ -513,10 +513,13 @@ class ExecucaoDoCI(unittest.TestCase):
         # What a test leaves, as another user too, fails the run, named.
         os.remove(comecou)
         os.remove(siga)
+        # Each name on a line of its own, quoted where it holds a newline.
         rc, saida = self.roda_ci([("Suja.shm", "setpriv --reuid 65534 --regid 65534 --clear-groups "
-                                   "touch /dev/shm/resto-de-teste", ""), PASSA_COMO_USUARIO])
+                                   "touch /dev/shm/resto-de-teste \"$(printf '/dev/shm/linha\\nforjada')\"", ""),
+                                  PASSA_COMO_USUARIO])
         self.assertEqual(rc, 1, saida)
-        self.assertIn("Deixados nas pastas temporárias da vista privada:\n  /dev/shm/resto-de-teste\n", saida)
+        self.assertIn("Deixados nas pastas temporárias da vista privada:\n  $'/dev/shm/linha\\nforjada'\n"
+                      "  /dev/shm/resto-de-teste\n", saida)
 
     def test_parada(self):
         # A stop at each moment of the run: in the build, in the listing of the machine's state
