@@ -8,17 +8,26 @@
 # - a stop that comes while no step runs ends the script at once;
 # - a stopped script runs no other step and exits with the signal's status (130, 143, 129),
 #   through its EXIT trap.
-# The script calls `parada_instala` before anything that a stop must end.
+# The script calls `parada_instala` before anything that a stop must end, and `parada_ignora`
+# first in its EXIT trap.
 PRAZO_DA_PARADA=5
 parada_sinal=       # the first stop received, INT, TERM or HUP
 _parada_pid=        # the step that runs
 _parada_alvo=       # what a stop is passed to: the step's process group (-PGID) or the step itself
 _parada_na_etapa=   # set while a step is started and waited for
+_parada_nome=       # the name of the step that runs, for the messages
 
 parada_instala() {
   trap '_parada_recebe INT' INT
   trap '_parada_recebe TERM' TERM
   trap '_parada_recebe HUP' HUP
+}
+
+# The first thing an EXIT trap does: a further stop (a second Ctrl-C, TERM then TERM) must not cut
+# its clean-up short. What the clean-up starts ignores the stops too, so a stop sent to the
+# process group does not end it either.
+parada_ignora() {
+  trap '' INT TERM HUP
 }
 
 # Exits with the status of the stop received.
@@ -37,13 +46,14 @@ _parada_passa() {
   kill -s "$1" -- "$_parada_alvo" 2>/dev/null || kill -s "$1" -- "$_parada_pid" 2>/dev/null || true
 }
 
-# parada_etapa grupo|processo COMMAND [ARGS...]: runs COMMAND as a child and returns its exit
-# status; "grupo": the command makes a process group of its own (setsid), which a stop is passed
-# to; "processo": a stop is passed to the command alone. Stopped, the script exits (parada_sai)
-# once the command has ended or been killed.
+# parada_etapa grupo|processo NAME COMMAND [ARGS...]: runs COMMAND as a child and returns its
+# exit status; "grupo": the command makes a process group of its own (setsid), which a stop is
+# passed to; "processo": a stop is passed to the command alone. NAME names the step in the
+# messages. Stopped, the script exits (parada_sai) once the command has ended or been killed.
 parada_etapa() {
   local modo=$1 r fim
-  shift
+  _parada_nome=$2
+  shift 2
   [ -z "$parada_sinal" ] || parada_sai
   _parada_na_etapa=1
   "$@" &
@@ -62,11 +72,11 @@ parada_etapa() {
       sleep 0.1
     done
     if kill -0 "$_parada_pid" 2>/dev/null; then
-      echo "== a etapa não parou em $PRAZO_DA_PARADA s depois de SIG$parada_sinal: encerrada (SIGKILL) ==" >&2
+      echo "== a etapa \"$_parada_nome\" não parou em $PRAZO_DA_PARADA s depois de SIG$parada_sinal: encerrada (SIGKILL) ==" >&2
       _parada_passa KILL
     fi
   done
-  _parada_pid= _parada_alvo= _parada_na_etapa=
+  _parada_pid= _parada_alvo= _parada_na_etapa= _parada_nome=
   [ -z "$parada_sinal" ] || parada_sai
   return "$r"
 }

@@ -22,14 +22,14 @@ base=${TMPDIR:-/tmp}
 bash "$fonte/scripts/limpa_pastas_testes.sh" "$base"
 
 IFS=: read -r -a temporarias <<< "${ONDREL_PASTAS_TEMPORARIAS:-/tmp:/dev/shm:/var/tmp}"
-# This user's entries of the temporary folders, one a line.
+# This user's entries of the temporary folders, NUL-separated (a name may hold any byte).
 entradas() {
   local t
   for t in "${temporarias[@]}"; do
-    [ -d "$t" ] && find "$t" -mindepth 1 -maxdepth 1 -user "$(id -u)" -print 2>/dev/null
-  done | sort
+    [ -d "$t" ] && find "$t" -mindepth 1 -maxdepth 1 -user "$(id -u)" -print0 2>/dev/null
+  done | sort -z
 }
-antes=$(entradas)
+mapfile -d '' antes < <(entradas)
 
 propria=
 for _ in 1 2 3 4 5; do
@@ -41,7 +41,8 @@ for _ in 1 2 3 4 5; do
 done
 [ -n "$propria" ] || { echo "roda_testes.sh: no scratch folder under $base" >&2; exit 2; }
 chmod 755 "$propria"
-trap 'rm -rf -- "$propria"' EXIT
+# A further stop does not cut the clean-up short.
+trap 'trap "" INT TERM HUP; rm -rf -- "$propria"' EXIT
 trap 'exit 129' HUP
 trap 'exit 130' INT
 trap 'exit 143' TERM
@@ -56,12 +57,16 @@ else
 fi
 python3 "$fonte/tools/resumo_pulados.py" junit-testes.xml || { r=$?; [ "$rc" -ne 0 ] || rc=$r; }
 
+# What appeared meanwhile, shown quoted where a name needs it (printf %q).
+novas=()
+while IFS= read -r -d '' n; do
+  [ "$n" = "$propria" ] || novas+=("$n")
+done < <(comm -z -13 <(printf '%s\0' "${antes[@]}") <(entradas))
 rm -rf -- "$propria"
 exec 9<&-
-novas=$(comm -13 <(printf '%s\n' "$antes") <(entradas) | grep -v '^$')
-if [ -n "$novas" ]; then
+if [ ${#novas[@]} -gt 0 ]; then
   echo "Deixados nas pastas temporárias durante os testes:"
-  printf '%s\n' "$novas" | sed 's/^/  /'
+  printf '  %q\n' "${novas[@]}"
   if [ "${CI:-}" = true ] && [ "$rc" -eq 0 ]; then rc=1; fi
 fi
 exit $rc

@@ -79,6 +79,7 @@ exec {origem}<&-
 montadas=()
 desmonta() {
   local i
+  parada_ignora
   for ((i = ${#montadas[@]} - 1; i >= 0; i--)); do umount -l -- "${montadas[i]}" 2>/dev/null || true; done
 }
 trap desmonta EXIT
@@ -154,7 +155,10 @@ for p in "${expor[@]}"; do
     d=$(dirname "$d")
   done
 done
-for p in "${expor[@]}"; do exec {fd_de[$p]}<&-; done
+for p in "${expor[@]}"; do
+  fd=${fd_de[$p]}
+  exec {fd}<&-
+done
 
 # A path the user cannot enter itself (a clone that `mktemp -d` made is 0700) is seen through an
 # overlay whose top folder lets every user in; what is written there lives in memory, and the
@@ -183,23 +187,29 @@ done
 # The first process of a PID namespace gets only the signals it handles: a stop is passed on to
 # the command (which its caller's process group may have had already); stopped, the view ends
 # with the signal's status, and every process of the view with it.
-temporarias() { find /tmp /var/tmp /dev/shm -mindepth 1 -maxdepth 1 -print 2>/dev/null | sort; }
+# The names are read NUL-separated and shown quoted where they need it (printf %q), whatever
+# bytes they hold.
+temporarias() { find /tmp /var/tmp /dev/shm -mindepth 1 -maxdepth 1 -print0 2>/dev/null | sort -z; }
 roda() {
-  local antes novas rc=0
-  antes=$(temporarias)
+  local nome=$1 antes novas rc=0 n
+  shift
+  mapfile -d '' antes < <(temporarias)
   cd "$fonte"
-  parada_etapa processo env --default-signal=INT,QUIT "$@" || rc=$?
-  novas=$(comm -13 <(printf '%s\n' "$antes") <(temporarias) | grep -v '^$' || true)
-  if [ -n "$novas" ]; then
+  parada_etapa processo "$nome" env --default-signal=INT,QUIT "$@" || rc=$?
+  novas=()
+  while IFS= read -r -d '' n; do
+    novas+=("$n")
+  done < <(comm -z -13 <(printf '%s\0' "${antes[@]}") <(temporarias))
+  if [ ${#novas[@]} -gt 0 ]; then
     echo "Deixados nas pastas temporárias da vista privada:"
-    printf '%s\n' "$novas" | sed 's/^/  /'
+    printf '  %q\n' "${novas[@]}"
     if [ "${CI:-}" = true ] && [ "$rc" -eq 0 ]; then rc=1; fi
   fi
   exit "$rc"
 }
 
 if [ -z "$uid" ]; then
-  roda env TMPDIR=/tmp "$@"
+  roda "$*" env TMPDIR=/tmp "$@"
 fi
 
 # The build as an overlay the user owns; its changes live in memory.
@@ -219,5 +229,5 @@ chown -R "$uid:$uid" "$build"
 mkdir -m 0770 /tmp/firebird
 casa=$(mktemp -d /tmp/casa-XXXXXX)
 chown "$uid:$uid" "$casa"
-roda setpriv --reuid "$uid" --regid "$uid" --clear-groups \
+roda "$* (uid $uid)" setpriv --reuid "$uid" --regid "$uid" --clear-groups \
   env -u FIREBIRD_LOCK HOME="$casa" USER=nobody LOGNAME=nobody TMPDIR=/tmp "$@"

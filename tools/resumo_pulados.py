@@ -20,6 +20,11 @@ NAO_EXECUTADOS", which --total sums over the passes of a run (.ci/run):
 
     Testes da execução inteira (2 passadas): 1965 executados (passaram: 1964; falharam: 1); não executados: 75.
 
+A pass that runs no test is a fault, CI or not: ctest found no test ("No tests were found!!!",
+which it ends with exit code 0) or every test it found did not run; so is a test whose program
+is missing (ctest's "Unable to find executable"), told as "o programa do teste não existe". Each
+is said, and the tool exits 1.
+
 Under CI (CI=true) a skip is a fault unless the machine explains it: a test skipped for a reason
 that is not one of the lines of ONDREL_PULOS_PERMITIDOS (the list .ci/run keeps) is named with
 its reason, and the tool exits 1. A disabled test is allowed only by its name, a line
@@ -88,7 +93,7 @@ def main(argv):
     motivos = collections.Counter()
     sob_ci = os.environ.get("CI", "") == "true"
     permitidos = {l.strip() for l in os.environ.get("ONDREL_PULOS_PERMITIDOS", "").splitlines() if l.strip()}
-    proibidos = []
+    proibidos, sem_programa = [], []
     passaram = falharam = 0
     for caso in raiz.iter("testcase"):
         status = caso.get("status", "")
@@ -101,7 +106,12 @@ def main(argv):
             continue
         saida = caso.findtext("system-out") or ""
         motivo = motivo_do_pulo(saida)
-        if motivo is None:
+        ausente = re.search(r"^Unable to find executable:\s*(.*)$", saida, re.M)
+        if ausente or (pulado is not None and pulado.get("message") == "Unable to find executable"):
+            programa = ausente.group(1).strip() if ausente else "?"
+            motivo = f"o programa do teste não existe: {programa}"
+            sem_programa.append((caso.get("name", "?"), programa))
+        elif motivo is None:
             if status == "disabled":
                 motivo = "desativado"
             elif pulado is not None and pulado.get("message"):
@@ -111,7 +121,7 @@ def main(argv):
         motivos[motivo] += 1
         nome = caso.get("name", "?")
         permitido = f"desativado: {nome}" in permitidos if status == "disabled" else motivo in permitidos
-        if sob_ci and not permitido:
+        if sob_ci and not permitido and not motivo.startswith("o programa do teste não existe"):
             proibidos.append((nome, motivo))
     nao_executados = sum(motivos.values())
     numeros = (passaram + falharam, passaram, falharam, nao_executados)
@@ -129,12 +139,28 @@ def main(argv):
         for motivo, n in sorted(motivos.items(), key=lambda m: (-m[1], m[0])):
             nome = "teste não executado" if n == 1 else "testes não executados"
             print(f"  {n} {nome}: {motivo}")
+    rc = 0
+    if sem_programa:
+        print(f"Falha: {len(sem_programa)} teste(s) não executado(s) porque o programa do teste não existe "
+              "(construa-o antes de rodar os testes):")
+        for nome, programa in sorted(sem_programa):
+            print(f"  {nome}: {programa}")
+        rc = 1
+    if numeros[0] == 0:
+        if nao_executados == 0:
+            print("Falha: nenhum teste foi executado nesta passada: o ctest não encontrou nenhum teste "
+                  "(a pasta não é uma construção com testes, ou nenhum teste tem o rótulo ou o nome pedido).")
+        else:
+            quantos = "o único teste encontrado não rodou" if nao_executados == 1 else \
+                f"os {nao_executados} testes encontrados não rodaram"
+            print(f"Falha: nenhum teste foi executado nesta passada: {quantos}.")
+        rc = 1
     if proibidos:
         print(f"Falha no CI: {len(proibidos)} teste(s) não executado(s) por motivo fora da lista de .ci/run:")
         for nome, motivo in sorted(proibidos):
             print(f"  {nome}: {motivo}")
-        return 1
-    return 0
+        rc = 1
+    return rc
 
 
 if __name__ == "__main__":

@@ -6,13 +6,19 @@ skips (tools/resumo_pulados.py), on small CTest projects of their own:
 - the run leaves nothing in the temporary folders, removes the scratch folders of test processes
   that no longer run (but not one still in use), and never summarises an earlier run's JUnit file;
 - each pass counts what ran, passed, failed and did not run, and the run sums its passes;
+- a pass that runs no test, or a test whose program is missing, fails and says why;
 - the comparison of the machine's state tells another run's locked scratch folder by device and
   inode as text, whatever the size of the number and on a btrfs subvolume;
+- the listing of the machine, in a mount namespace of the test's own with /dev/shm mounted twice,
+  runs no name and names every leftover, whatever bytes the names hold, and fails when it
+  cannot list;
 - as root, the CI run itself (.ci/run and its private view) on a small clone at a path uid 65534
   cannot cross: it finds the validators through a ../shared link in both passes, fails on what the
   run leaves but not on another job's temporary files, stops when told at each moment (in the
-  build, in the listing of the machine, inside the view; a step that ignores the stop is killed)
-  and nothing of it outlives it, even killed, says its counts in Portuguese, allows a disabled
+  build, in the listing of the machine, inside the view; a step that ignores the stop is killed,
+  and named), Ctrl-C in a test of the root pass ends it, also when it was started ignoring INT,
+  a second stop does not cut its clean-up short, and nothing of it outlives it, even killed (the
+  next run removes its state), says its counts in Portuguese, allows a disabled
   test by its name only; a leftover variable does not make the view skip its own namespace, its
   inner part started by hand is refused and mounts nothing, and the view's clean-up of abandoned
   scratch folders never takes a clone that lies below one.
@@ -20,6 +26,7 @@ skips (tools/resumo_pulados.py), on small CTest projects of their own:
     test_roda_testes.py SOURCE_DIR TEST_HOST_EXECUTABLE
 """
 import fcntl
+import json
 import os
 import shutil
 import signal
@@ -45,6 +52,10 @@ def junit(casos):
                       f'<system-out>{saida}</system-out></testcase>')
     linhas.append("</testsuite>")
     return "\n".join(linhas)
+
+
+# A test of the label "usuario": each pass of the CI run has a test to run.
+PASSA_COMO_USUARIO = ("Usuario.passa", "true", "LABELS usuario")
 
 
 def pulo(motivo):
@@ -105,8 +116,31 @@ class ChecadorDePulos(unittest.TestCase):
                     self.assertIn(t + "\n", r.stdout)
                 for t in nao_tem:
                     self.assertNotIn(t, r.stdout)
-        r = self.resumo([("A.falha", "skipped", pulo("x"))], {"CI": "true", "ONDREL_PULOS_PERMITIDOS": "x"})
+        r = self.resumo([("A.falha", "skipped", pulo("x")), ("A.passou", "run", "")],
+                        {"CI": "true", "ONDREL_PULOS_PERMITIDOS": "x"})
         self.assertEqual(r.returncode, 0, r.stdout)
+
+    def test_passada_que_nada_roda_falha(self):
+        # A pass that runs no test is red, CI or not, and says why: ctest found none (it says "No
+        # tests were found!!!" and exits 0), none it found ran (skipped with allowed reasons,
+        # disabled), or a test's program is missing.
+        tabela = [
+            ([], "Falha: nenhum teste foi executado nesta passada: o ctest não encontrou nenhum teste "
+                 "(a pasta não é uma construção com testes, ou nenhum teste tem o rótulo ou o nome pedido).\n"),
+            ([("A.pulado", "skipped", pulo("x"))],
+             "Falha: nenhum teste foi executado nesta passada: o único teste encontrado não rodou.\n"),
+            ([("A.pulado", "skipped", pulo("x")), ("A.Filho", "disabled", "")],
+             "Falha: nenhum teste foi executado nesta passada: os 2 testes encontrados não rodaram.\n"),
+            ([("A.passou", "run", ""), ("A.sem", "notrun", "Unable to find executable: /build/test_x")],
+             "Falha: 1 teste(s) não executado(s) porque o programa do teste não existe "
+             "(construa-o antes de rodar os testes):\n  A.sem: /build/test_x\n"),
+        ]
+        for casos, falha in tabela:
+            for ambiente in ({}, {"CI": "true", "ONDREL_PULOS_PERMITIDOS": "x\ndesativado: A.Filho"}):
+                with self.subTest(casos=casos, ambiente=ambiente):
+                    r = self.resumo(casos, ambiente)
+                    self.assertEqual(r.returncode, 1, r.stdout + r.stderr)
+                    self.assertIn(falha, r.stdout)
 
     def test_contagem_da_passada_e_da_execucao(self):
         # What ran, passed, failed and did not run, in a pass (a test whose program is missing did
@@ -121,13 +155,37 @@ class ChecadorDePulos(unittest.TestCase):
                 f.write("1 1 0 0\n")
             with open(contagem, "a") as f:
                 r = self.resumo(casos, {"ONDREL_CONTAGEM_FD": str(f.fileno())}, pass_fds=(f.fileno(),))
-            self.assertEqual(r.returncode, 0, r.stdout + r.stderr)
+            # The missing program fails the pass (test_passada_que_nada_roda_falha).
+            self.assertEqual(r.returncode, 1, r.stdout + r.stderr)
             self.assertIn("Testes desta passada: 3 executados (passaram: 2; falharam: 1); não executados: 3.\n"
                           "Testes não executados: 3\n", r.stdout)
             r = roda([sys.executable, os.path.join(FONTE, "tools/resumo_pulados.py"), "--total", contagem])
         self.assertEqual(r.returncode, 0, r.stdout + r.stderr)
         self.assertEqual(r.stdout, "Testes da execução inteira (2 passadas): "
                                    "4 executados (passaram: 3; falharam: 1); não executados: 3.\n")
+
+
+def listagem(texto):
+    """A listing of tools/compara_estado.py (JSON) from lines "TYPE FIELDS... PATH"."""
+    lista = {"acima": [], "clone": None, "build": [], "firebird": None, "temp": [], "travado": []}
+    for linha in texto.splitlines():
+        tipo, resto = linha.split(" ", 1)
+        if tipo == "travado":
+            lista["travado"].append(resto)
+        elif tipo == "temp":
+            dono, dispositivos, inode, nome = resto.split(" ", 3)
+            lista["temp"].append([nome, int(dono), dispositivos.split(","), inode])
+        else:
+            modo, dono, nome = resto.split(" ", 2)
+            if modo == "ausente":
+                continue
+            uid, gid = dono.split(":")
+            item = [nome, modo, int(uid), int(gid)]
+            if tipo in ("acima", "build"):
+                lista[tipo].append(item)
+            else:
+                lista[tipo] = item
+    return json.dumps(lista)
 
 
 class ComparaEstado(unittest.TestCase):
@@ -141,7 +199,7 @@ class ComparaEstado(unittest.TestCase):
         with tempfile.TemporaryDirectory() as d:
             for nome, texto in (("antes", self.ANTES), ("depois", depois)):
                 with open(os.path.join(d, nome), "w") as f:
-                    f.write(texto)
+                    f.write(listagem(texto))
             return roda([sys.executable, os.path.join(FONTE, "tools/compara_estado.py"),
                          os.path.join(d, "antes"), os.path.join(d, "depois"), "0", "65534"])
 
@@ -185,6 +243,121 @@ class ComparaEstado(unittest.TestCase):
                     self.assertIn(f"  {mudanca}\n", r.stdout)
 
 
+# Run in a mount namespace of the test's own (as root, or as the root of a user namespace of its
+# own): /tmp, /var/tmp and /dev/shm are empty memory folders, /dev/shm mounted twice (stacked, as
+# on machines where the system mounts it twice); entries of another user under names that hold a
+# newline and forged listing lines, a leading dash and bytes that are not UTF-8; what the run
+# leaves in each folder; then the listing tool's comparison, again with nothing left, and once
+# more with the mount table gone (/proc covered). Prints the results as JSON.
+NA_VISTA_DO_TESTE = r"""
+import fcntl, json, os, subprocess, sys
+programa, modo = sys.argv[1], sys.argv[2]
+with open(programa, "rb") as f:
+    texto = f.read()
+for t in ("/tmp", "/var/tmp", "/dev/shm", "/dev/shm"):
+    if os.path.isdir(t):
+        subprocess.run(["mount", "-t", "tmpfs", "-o", "mode=1777", "ondrel-teste", t], check=True)
+with open("/proc/self/mountinfo") as f:
+    pilha = [l.split()[2] for l in f if l.split()[4] == "/dev/shm"]
+clone = "/tmp/ci/main"
+os.makedirs(clone + "/build/sub")
+os.makedirs(clone + "/tools")
+with open(clone + "/tools/compara_estado.py", "wb") as f:
+    f.write(texto)
+outro, testes = (4242, 65534) if modo == "root" else (0, 0)
+def cria(caminho, dono):
+    os.close(os.open(caminho, os.O_CREAT | os.O_EXCL | os.O_WRONLY, 0o644))
+    os.chown(caminho, dono, dono)
+    return caminho
+alheios = [b"x\nBASH_VERSINFO[$(id>PROVA)] 1 0 - .", b"y\n09 1 0 - .", b"-rf", b"--help", b"\xff\xfe",
+           b"$(id>PROVA)"]
+if modo == "root":
+    alheios.append(b"ondrel-tests-\nde outro")
+pastas = [b"/tmp", b"/var/tmp", b"/dev/shm"]
+for t in pastas:
+    for n in alheios:
+        cria(t + b"/" + n, outro)
+def compara():
+    r = subprocess.run([sys.executable, "tools/compara_estado.py", "compara", "/tmp/ci/antes", ".", "build",
+                        "0", "65534"], cwd=clone, capture_output=True, text=True)
+    return [r.returncode, r.stdout, r.stderr]
+r = subprocess.run([sys.executable, "tools/compara_estado.py", "lista", ".", "build", "/tmp/ci/antes"], cwd=clone,
+                   capture_output=True, text=True)
+resultados = {"pilha": pilha, "lista": [r.returncode, r.stdout, r.stderr]}
+for t in pastas:
+    for n in alheios:
+        cria(t + b"/" + n + b"2", outro)
+restos = [cria(b"/tmp/ondrel-tests-resto", 0), cria(b"/var/tmp/casa-resto", testes),
+          cria(b"/dev/shm/.vista-resto", testes), cria(b"/dev/shm/ondrel-tests-\n09 1 0 - .", 0),
+          cria(b"/tmp/ondrel-tests-\xff", 0), cria(b"/var/tmp/ondrel-tests--rf", 0)]
+cria(b"/tmp/-n", 0)
+em_uso = os.open(cria(b"/dev/shm/ondrel-tests-em-uso", 0), os.O_RDONLY)
+fcntl.flock(em_uso, fcntl.LOCK_EX)
+resultados["com_restos"] = compara()
+for c in restos:
+    os.remove(c)
+resultados["sem_restos"] = compara()
+subprocess.run(["mount", "-t", "tmpfs", "ondrel-teste", "/proc"], check=True)
+resultados["sem_proc"] = compara()
+resultados["prova"] = [os.path.join(d, f) for d, _, fs in os.walk("/tmp/ci") for f in fs if f.startswith("PROVA")]
+print(json.dumps(resultados))
+"""
+
+
+def namespace_de_montagem():
+    """The command that runs a program in a mount namespace of its own, and how ("root": the
+    machine's root; "userns": the root of a user namespace); a reason when the kernel refuses."""
+    if os.geteuid() == 0:
+        como = (["unshare", "--mount", "--propagation", "private", "--"], "root")
+    else:
+        como = (["unshare", "--user", "--map-root-user", "--mount", "--propagation", "private", "--"], "userns")
+    r = subprocess.run(como[0] + ["true"], capture_output=True, text=True)
+    if r.returncode != 0:
+        return None, f"o kernel recusa um namespace de montagem: {r.stderr.strip()}"
+    return como, None
+
+
+class EstadoDaMaquina(unittest.TestCase):
+    """The listing of the machine that .ci/run takes before and after the tests, and its
+    comparison (tools/compara_estado.py), read from the file system itself."""
+
+    def test_nomes_sao_dados_e_todo_resto_e_nomeado(self):
+        como, motivo = namespace_de_montagem()
+        if motivo:
+            self.skipTest(motivo)
+        prefixo, modo = como
+        with tempfile.TemporaryDirectory() as d:
+            r = subprocess.run(prefixo + [sys.executable, "-c", NA_VISTA_DO_TESTE,
+                                          os.path.join(FONTE, "tools/compara_estado.py"), modo],
+                               capture_output=True, text=True, cwd=d)
+            self.assertEqual(r.returncode, 0, r.stdout + r.stderr)
+            self.assertEqual(os.listdir(d), [])
+        res = json.loads(r.stdout)
+        self.assertGreaterEqual(len(res["pilha"]), 2, res["pilha"])
+        self.assertEqual(res["lista"], [0, "", ""])
+        # No command of a name ran.
+        self.assertEqual(res["prova"], [])
+        # Every leftover, in each folder, named (escaped where it holds a newline or a byte that
+        # is not UTF-8); another user's entries, a name that is not the run's and a scratch
+        # folder in use are not.
+        rc, saida, erros = res["com_restos"]
+        self.assertEqual(rc, 1, saida + erros)
+        self.assertTrue(saida.startswith("A execução mudou a máquina:\n"), saida)
+        self.assertEqual(sorted(saida.splitlines()[1:]), sorted("  deixado em pasta temporária: " + n for n in [
+            "/tmp/ondrel-tests-resto", "/var/tmp/casa-resto", "/dev/shm/.vista-resto",
+            "$'/dev/shm/ondrel-tests-\\n09 1 0 - .'", "$'/tmp/ondrel-tests-\\xff'", "/var/tmp/ondrel-tests--rf"]))
+        # No false red.
+        rc, saida, erros = res["sem_restos"]
+        self.assertEqual(rc, 0, saida + erros)
+        self.assertIn("A execução não mudou a máquina", saida)
+        # A listing that cannot be taken is red, with its cause.
+        rc, saida, erros = res["sem_proc"]
+        self.assertEqual(rc, 2, saida + erros)
+        self.assertEqual(saida, "")
+        self.assertIn("Falha na listagem da máquina: não foi possível ler a tabela de montagens "
+                      "(/proc/self/mountinfo)", erros)
+
+
 def sem_vista():
     """Why CI's private view cannot be tried here (None when it can)."""
     if os.geteuid() != 0:
@@ -225,8 +398,7 @@ class ExecucaoDoCI(unittest.TestCase):
     real folder, as on a CI machine whose clone lies in root's home."""
 
     ARQUIVOS = [".ci/run", "scripts/parada.sh", "scripts/vista_privada.sh", "scripts/roda_testes.sh", "scripts/testes_usuario.sh",
-                "scripts/estado_maquina.sh", "scripts/limpa_pastas_testes.sh", "tools/compara_estado.py",
-                "tools/resumo_pulados.py"]
+                "scripts/limpa_pastas_testes.sh", "tools/compara_estado.py", "tools/resumo_pulados.py"]
 
     @classmethod
     def setUpClass(cls):
@@ -265,7 +437,7 @@ class ExecucaoDoCI(unittest.TestCase):
         """The clone's tests: (name, shell command, extra properties) per test."""
         projeto(self.build, testes)
 
-    def inicia(self, ambiente=None):
+    def inicia(self, ambiente=None, pass_fds=()):
         env = dict(os.environ)
         for v in ("ONDREL_PULOS_PERMITIDOS", "ONDREL_VALIDATORS_DIR", "ONDREL_UID_TESTES", "BUILD"):
             env.pop(v, None)
@@ -274,7 +446,7 @@ class ExecucaoDoCI(unittest.TestCase):
         # As from a terminal: a session of its own, SIGINT not ignored (a background job ignores it).
         return subprocess.Popen(["env", "--default-signal=INT,QUIT", "bash", os.path.join(self.clone, ".ci/run")],
                                 env=env, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True,
-                                start_new_session=True)
+                                start_new_session=True, pass_fds=pass_fds)
 
     def termina(self, p, segundos):
         """The run's output once it ends; None when it did not end in time (it is then killed)."""
@@ -313,7 +485,7 @@ class ExecucaoDoCI(unittest.TestCase):
         siga = os.path.join(self.build, "siga")
         espera_outro = (f'touch "{comecou}"; i=0; while [ ! -e "{siga}" ] && [ $i -lt 600 ]; do sleep 0.1; '
                         f'i=$((i + 1)); done; test -e "{siga}"')
-        self.projeto([("Outro.job", espera_outro, "")])
+        self.projeto([("Outro.job", espera_outro, ""), PASSA_COMO_USUARIO])
         alheios, em_uso = [], None
         try:
             p = self.inicia()
@@ -341,10 +513,13 @@ class ExecucaoDoCI(unittest.TestCase):
         # What a test leaves, as another user too, fails the run, named.
         os.remove(comecou)
         os.remove(siga)
+        # Each name on a line of its own, quoted where it holds a newline.
         rc, saida = self.roda_ci([("Suja.shm", "setpriv --reuid 65534 --regid 65534 --clear-groups "
-                                   "touch /dev/shm/resto-de-teste", "")])
+                                   "touch /dev/shm/resto-de-teste \"$(printf '/dev/shm/linha\\nforjada')\"", ""),
+                                  PASSA_COMO_USUARIO])
         self.assertEqual(rc, 1, saida)
-        self.assertIn("Deixados nas pastas temporárias da vista privada:\n  /dev/shm/resto-de-teste\n", saida)
+        self.assertIn("Deixados nas pastas temporárias da vista privada:\n  $'/dev/shm/linha\\nforjada'\n"
+                      "  /dev/shm/resto-de-teste\n", saida)
 
     def test_parada(self):
         # A stop at each moment of the run: in the build, in the listing of the machine's state
@@ -354,19 +529,22 @@ class ExecucaoDoCI(unittest.TestCase):
         comecou = os.path.join(self.build, "comecou")
         eterno = (f"trap '' INT TERM HUP; setsid sh -c 'while :; do sleep 1; done' {self.marca} & "
                   f"touch \"{comecou}\"; exec sh -c 'while :; do sleep 1; done' {self.marca}")
-        # The listing is held by its first `stat`, while the file "segura" is there.
+        # The listing (the run's first python3) is held while the file "segura" is there.
         segura = os.path.join(self.raiz, "segura")
         falsos = os.path.join(self.raiz, "bin")
         os.makedirs(falsos)
-        with open(os.path.join(falsos, "stat"), "w") as f:
-            f.write(f'#!/bin/sh\nif rm "{segura}" 2>/dev/null; then\n  {eterno}\nfi\nexec /usr/bin/stat "$@"\n')
-        os.chmod(os.path.join(falsos, "stat"), 0o755)
+        with open(os.path.join(falsos, "python3"), "w") as f:
+            f.write(f'#!/bin/sh\nif rm "{segura}" 2>/dev/null; then\n  {eterno}\nfi\nexec "{sys.executable}" "$@"\n')
+        os.chmod(os.path.join(falsos, "python3"), 0o755)
         caminho = {"PATH": f"{falsos}:{os.environ.get('PATH', '/usr/bin:/bin')}"}
         self.projeto([("Longo.eterno", eterno, "")])
         momentos = {
-            "na construção": lambda: self.makefile(f"build:\n\t@{eterno.replace('$', '$$')}\n"),
-            "na listagem do estado da máquina": lambda: open(segura, "w").close(),
-            "numa passada, dentro da vista": lambda: None,
+            # (what holds the moment, the step the run names when it kills it)
+            "na construção": (lambda: self.makefile(f"build:\n\t@{eterno.replace('$', '$$')}\n"),
+                              "construção (make build)"),
+            "na listagem do estado da máquina": (lambda: open(segura, "w").close(),
+                                                 "listagem da máquina antes dos testes"),
+            "numa passada, dentro da vista": (lambda: None, None),
         }
         sinais = [
             # (how the run is told, signal, exit code; None: killed)
@@ -375,7 +553,7 @@ class ExecucaoDoCI(unittest.TestCase):
             ("HUP ao processo da execução", signal.SIGHUP, 129),
             ("SIGKILL", signal.SIGKILL, None),
         ]
-        for momento, prepara in momentos.items():
+        for momento, (prepara, etapa) in momentos.items():
             for como, sinal, codigo in sinais:
                 with self.subTest(momento=momento, como=como):
                     self.makefile("build:\n\t@mkdir -p $(BUILD)\n")
@@ -400,8 +578,160 @@ class ExecucaoDoCI(unittest.TestCase):
                         self.assertNotIn("== testes do rótulo", saida)
                         if momento != "numa passada, dentro da vista":
                             self.assertNotIn("Test project", saida)
+                        # The step that did not stop is named. (HUP ends the first process of
+                        # the step's PID namespace, and the step with it; in a pass, the tests'
+                        # runner ends, and the view with it.)
+                        if etapa and sinal != signal.SIGHUP:
+                            self.assertIn(f'== a etapa "{etapa}" não parou em 5 s depois de {sinal.name}: '
+                                          f'encerrada (SIGKILL) ==', saida)
                     self.assertTrue(espera(lambda: not processos_com(self.marca), 10),
                                     f"processos da execução sobreviveram a ela: {processos_com(self.marca)}")
+
+    def inicia_ignorando_int(self, ambiente=None):
+        """The run started as a background job of a script (`setsid .ci/run &`): a session of its
+        own, SIGINT ignored."""
+        env = dict(os.environ)
+        for v in ("ONDREL_PULOS_PERMITIDOS", "ONDREL_VALIDATORS_DIR", "ONDREL_UID_TESTES", "BUILD"):
+            env.pop(v, None)
+        env.update({"CI": "true", "JOBS": "2", "TMPDIR": os.path.join(self.raiz, "tmp")})
+        env.update(ambiente or {})
+        return subprocess.Popen(["bash", os.path.join(self.clone, ".ci/run")], env=env, stdout=subprocess.PIPE,
+                                stderr=subprocess.STDOUT, text=True, start_new_session=True,
+                                preexec_fn=lambda: signal.signal(signal.SIGINT, signal.SIG_IGN))
+
+    def projeto_com_teste_longo(self):
+        """Four shell tests, one of the root pass a long sleep; returns the file its start makes."""
+        comecou = os.path.join(self.build, "comecou")
+        if os.path.exists(comecou):
+            os.remove(comecou)
+        self.projeto([("A.um", "true", ""), ("A.dois", "true", ""),
+                      ("A.longo", f"touch \"{comecou}\"; sh -c 'sleep 120' {self.marca}", ""),
+                      PASSA_COMO_USUARIO])
+        return comecou
+
+    def test_ctrl_c_numa_passada_root(self):
+        # INT to the run's process group while a test of the root pass sleeps: the run ends within
+        # the grace, as TERM does, started as from a terminal or as a script's background job.
+        for como, inicia in (("como de um terminal", self.inicia), ("ignorando INT", self.inicia_ignorando_int)):
+            for sinal, codigo in ((signal.SIGINT, 130), (signal.SIGTERM, 143)):
+                with self.subTest(como=como, sinal=sinal.name):
+                    comecou = self.projeto_com_teste_longo()
+                    p = inicia()
+                    if not espera(lambda: os.path.exists(comecou), 120):
+                        self.termina(p, 0)
+                        self.fail("o teste longo não começou")
+                    os.killpg(p.pid, sinal)
+                    saida = self.termina(p, 20)
+                    self.assertIsNotNone(saida, "a execução não parou")
+                    self.assertEqual(p.returncode, codigo, saida)
+                    self.assertIn(f"== execução interrompida por {sinal.name} ==", saida)
+                    self.assertNotIn("== testes do rótulo", saida)
+                    self.assertTrue(espera(lambda: not processos_com(self.marca), 10),
+                                    f"processos da execução sobreviveram a ela: {processos_com(self.marca)}")
+                    self.assertEqual(os.listdir(os.path.join(self.raiz, "tmp")), [])
+
+    def test_sigkill_nao_deixa_o_estado(self):
+        # The run killed (SIGKILL) in its root pass leaves its state folder; the next run removes it.
+        comecou = self.projeto_com_teste_longo()
+        p = self.inicia()
+        self.assertTrue(espera(lambda: os.path.exists(comecou), 120), "o teste longo não começou")
+        p.kill()
+        self.termina(p, 20)
+        self.assertTrue(espera(lambda: not processos_com(self.marca), 10),
+                        f"processos da execução sobreviveram a ela: {processos_com(self.marca)}")
+        rc, saida = self.roda_ci([("A.um", "true", ""), PASSA_COMO_USUARIO])
+        self.assertEqual(rc, 0, saida)
+        self.assertEqual(os.listdir(os.path.join(self.raiz, "tmp")), [])
+
+    def test_segunda_parada_na_limpeza(self):
+        # A second stop while the run cleans up (its state folder's removal is held by an `rm`
+        # put first on PATH): a second Ctrl-C to the process group, TERM then TERM to the run.
+        # The clean-up ends, the state folder goes, and the run says it was stopped.
+        tmp = os.path.join(self.raiz, "tmp")
+        segura, limpando, solta = (os.path.join(self.raiz, n) for n in ("segura", "limpando", "solta"))
+        falsos = os.path.join(self.raiz, "bin")
+        os.makedirs(falsos)
+        with open(os.path.join(falsos, "rm"), "w") as f:
+            f.write(textwrap.dedent(f"""\
+                #!/bin/sh
+                for a; do alvo=$a; done
+                if [ "$(dirname -- "$alvo")" = "{tmp}" ] && /bin/rm "{segura}" 2>/dev/null; then
+                  touch "{limpando}"
+                  i=0; while [ ! -e "{solta}" ] && [ $i -lt 300 ]; do sleep 0.1; i=$((i + 1)); done
+                fi
+                exec /bin/rm "$@"
+                """))
+        os.chmod(os.path.join(falsos, "rm"), 0o755)
+        caminho = {"PATH": f"{falsos}:{os.environ.get('PATH', '/usr/bin:/bin')}"}
+        for como, sinal, codigo in (("Ctrl-C duas vezes", signal.SIGINT, 130),
+                                    ("TERM duas vezes", signal.SIGTERM, 143)):
+            with self.subTest(como=como):
+                for resto in (limpando, solta):
+                    if os.path.exists(resto):
+                        os.remove(resto)
+                comecou = self.projeto_com_teste_longo()
+                p = self.inicia(caminho)
+                self.assertTrue(espera(lambda: os.path.exists(comecou), 120), "o teste longo não começou")
+                open(segura, "w").close()
+                para = (lambda: os.killpg(p.pid, sinal)) if sinal == signal.SIGINT else (lambda: p.send_signal(sinal))
+                para()
+                if not espera(lambda: os.path.exists(limpando), 20):
+                    self.termina(p, 0)
+                    self.fail("a limpeza não começou")
+                para()
+                time.sleep(0.5)
+                open(solta, "w").close()
+                saida = self.termina(p, 20)
+                self.assertIsNotNone(saida, "a execução não parou")
+                self.assertEqual(p.returncode, codigo, saida)
+                self.assertIn(f"== execução interrompida por {sinal.name} ==", saida)
+                self.assertEqual(os.listdir(tmp), [])
+
+    def test_segunda_parada_na_limpeza_da_vista(self):
+        # A second Ctrl-C while the private view undoes its mounts (the first `umount` it runs is
+        # held, by one put first on PATH, which says each mount it undoes): every mount is still
+        # undone, down to the first one made (/dev/shm, the first of its covers). The held one
+        # waits on files of the clone, which the view shows until it undoes that mount; the
+        # folder of the false `umount` is reached through a descriptor the run inherits, which
+        # no mount covers.
+        segura, limpando, solta = (os.path.join(self.clone, n) for n in ("segura", "limpando", "solta"))
+        falsos = os.path.join(self.raiz, "bin")
+        os.makedirs(falsos)
+        with open(os.path.join(falsos, "umount"), "w") as f:
+            f.write(textwrap.dedent(f"""\
+                #!/bin/sh
+                if /bin/rm "{segura}" 2>/dev/null; then
+                  touch "{limpando}"
+                  i=0; while [ ! -e "{solta}" ] && [ $i -lt 300 ]; do sleep 0.1; i=$((i + 1)); done
+                fi
+                for a; do alvo=$a; done
+                echo "desmontada: $alvo"
+                exec /bin/umount "$@"
+                """))
+        os.chmod(os.path.join(falsos, "umount"), 0o755)
+        comecou = self.projeto_com_teste_longo()
+        pasta = os.open(falsos, os.O_RDONLY)
+        try:
+            p = self.inicia({"PATH": f"/proc/self/fd/{pasta}:{os.environ.get('PATH', '/usr/bin:/bin')}"},
+                            pass_fds=(pasta,))
+        finally:
+            os.close(pasta)
+        self.assertTrue(espera(lambda: os.path.exists(comecou), 120), "o teste longo não começou")
+        open(segura, "w").close()
+        os.killpg(p.pid, signal.SIGINT)
+        if not espera(lambda: os.path.exists(limpando), 4):
+            self.termina(p, 0)
+            self.fail("a vista não começou a desmontar")
+        os.killpg(p.pid, signal.SIGINT)
+        time.sleep(0.5)
+        open(solta, "w").close()
+        saida = self.termina(p, 20)
+        self.assertIsNotNone(saida, "a execução não parou")
+        self.assertEqual(p.returncode, 130, saida)
+        self.assertNotIn("não parou em 5 s", saida)
+        desmontadas = [l.split(": ", 1)[1] for l in saida.splitlines() if l.startswith("desmontada: ")]
+        self.assertGreater(len(desmontadas), 3, saida)
+        self.assertEqual(desmontadas[-1], "/dev/shm", saida)
 
     def makefile(self, texto):
         with open(os.path.join(self.clone, "Makefile"), "w") as f:
@@ -426,9 +756,9 @@ class ExecucaoDoCI(unittest.TestCase):
     def test_so_o_desativado_pelo_nome(self):
         # As gtest_discover_tests adds a DISABLED_ test: under its name without the prefix, disabled.
         filho = ("GravacaoRescisaoMorta.Filho", "false", "DISABLED TRUE")
-        rc, saida = self.roda_ci([filho])
+        rc, saida = self.roda_ci([filho, PASSA_COMO_USUARIO])
         self.assertEqual(rc, 0, saida)
-        rc, saida = self.roda_ci([filho, ("Calculo.falhava", "false", "DISABLED TRUE")])
+        rc, saida = self.roda_ci([filho, ("Calculo.falhava", "false", "DISABLED TRUE"), PASSA_COMO_USUARIO])
         self.assertEqual(rc, 1, saida)
         self.assertIn("  Calculo.falhava: desativado\n", saida)
         self.assertNotIn("  GravacaoRescisaoMorta.Filho: desativado", saida)
@@ -549,17 +879,47 @@ class FerramentaDosTestes(unittest.TestCase):
         build = os.path.join(self.raiz, "build")
         projeto(build, [
             ("Pula.semMotivoDaMaquina", "printf 'x.cpp:3: Skipped\\nfalta algo\\n\\n[  SKIPPED ] P.q\\n'", ""),
-            ("Suja.shm", f'touch "{self.vigiada}/resto"', ""),
+            ("Suja.shm", f'touch "{self.vigiada}/resto" "{self.vigiada}/linha\nforjada"', ""),
         ])
         r = self.roda_testes(build, {"CI": "true", "ONDREL_PULOS_PERMITIDOS": "desativado"})
         self.assertEqual(r.returncode, 1, r.stdout + r.stderr)
         self.assertIn("  Pula.semMotivoDaMaquina: falta algo\n", r.stdout)
-        self.assertIn(f"Deixados nas pastas temporárias durante os testes:\n  {self.vigiada}/resto\n", r.stdout)
+        # Every name on a line of its own, quoted where it holds a newline.
+        self.assertIn(f"Deixados nas pastas temporárias durante os testes:\n  $'{self.vigiada}/linha\\nforjada'\n"
+                      f"  {self.vigiada}/resto\n", r.stdout)
         # Outside CI both are told, and the run keeps ctest's code.
         os.remove(os.path.join(self.vigiada, "resto"))
+        os.remove(os.path.join(self.vigiada, "linha\nforjada"))
         r = self.roda_testes(build, {})
         self.assertEqual(r.returncode, 0, r.stdout + r.stderr)
         self.assertIn("  1 teste não executado: falta algo\n", r.stdout)
+
+    def test_passada_que_nada_roda_falha(self):
+        # ctest finds no test (a build without tests, a label no test carries: "No tests were
+        # found!!!" and exit 0), or a test's program is missing: the pass fails and says why.
+        build = os.path.join(self.raiz, "build")
+        projeto(build, [("A.passa", "true", "")])
+        with open(os.path.join(build, "CTestTestfile.cmake"), "a") as f:
+            f.write(f'add_test([=[A.sem]=] [=[{self.raiz}/nao-construido/test_x]=])\n')
+        vazia = os.path.join(self.raiz, "vazia")
+        projeto(vazia, [])
+        nenhum = "Falha: nenhum teste foi executado nesta passada: o ctest não encontrou nenhum teste"
+        tabela = [
+            (vazia, [], nenhum),
+            (build, ["-L", "usuario"], nenhum),
+            (build, [], "Falha: 1 teste(s) não executado(s) porque o programa do teste não existe "
+                        f"(construa-o antes de rodar os testes):\n  A.sem: {self.raiz}/nao-construido/test_x\n"),
+        ]
+        for pasta, opcoes, falha in tabela:
+            for ambiente in ({}, {"CI": "true", "ONDREL_PULOS_PERMITIDOS": "desativado"}):
+                with self.subTest(pasta=pasta, opcoes=opcoes, ambiente=ambiente):
+                    amb = {"TMPDIR": self.base, "ONDREL_PASTAS_TEMPORARIAS": f"{self.base}:{self.vigiada}"}
+                    amb.update(ambiente)
+                    r = roda(["bash", os.path.join(FONTE, "scripts/roda_testes.sh"), pasta, "2"] + opcoes, amb,
+                             timeout=600)
+                    self.assertNotEqual(r.returncode, 0, r.stdout + r.stderr)
+                    self.assertIn(falha, r.stdout)
+                    self.assertEqual(os.listdir(self.base), [])
 
     def test_script_do_servidor_quebrado_falha_o_ci(self):
         # The switch: a failing isql-fb first on PATH, so scripts/fbserver.sh cannot make the
