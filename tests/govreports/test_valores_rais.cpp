@@ -585,9 +585,9 @@ TEST_F(ValoresRaisTest, AMonthStoredInBothFormsIsDeclaredOnce) {
         SCOPED_TRACE(col);
         TDadosColaboradorValor* o = Objeto(e, col);
         ASSERT_NE(o, nullptr);
-        EXPECT_EQ(o->wMeses[3], Currency(2000));
-        EXPECT_EQ(o->wListaHE[3].Horas(), Currency(10));
-        EXPECT_EQ(o->wRendVariaveis, Currency(300));
+        EXPECT_EQ(o->wMeses[3].ToDouble(), 2000);
+        EXPECT_EQ(o->wListaHE[3].Horas().ToDouble(), 10);
+        EXPECT_EQ(o->wRendVariaveis.ToDouble(), 300);
         EXPECT_EQ(o->wQtdMesesComissao, 1);
     }
 }
