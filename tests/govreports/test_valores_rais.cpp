@@ -24,7 +24,8 @@ protected:
                 "delete from KRH_BASE_TCUSTOM", "delete from CENTROS_TPCC", "delete from KRH_BASE_TPREPSIT",
                 "delete from KRHF_EMP_TCOLCON_FGTSGPS", "delete from KRH_BASE_TCONF_FICHA_HE",
                 "delete from KRHF_EMP_TFICHAHE", "delete from KRHF_EMP_TVERBATOMADOR",
-                "delete from KRHF_EMP_TFOLHATOMADOR", "delete from KRHF_EMP_TFOLHANORMAL"});
+                "delete from KRHF_EMP_TFOLHATOMADOR", "delete from KRHF_EMP_TFOLHANORMAL",
+                "delete from KRH_BASE_TPREPRESC"});
     }
     // The company object of an office, loaded.
     TDadosEmpresa* Carrega(TComponent& prDono, int prAno, int prCei = 0) {
@@ -590,4 +591,42 @@ TEST_F(ValoresRaisTest, AMonthStoredInBothFormsIsDeclaredOnce) {
         EXPECT_EQ(o->wRendVariaveis.ToDouble(), 300);
         EXPECT_EQ(o->wQtdMesesComissao, 1);
     }
+}
+
+// The indemnified notice of a termination month stored split between service takers is found in its
+// kind's month relation: of two employees dismissed in March without notice worked, only the one
+// whose month holds no notice has the warning.
+TEST_F(ValoresRaisTest, TheNoticeOfASplitTerminationMonthIsFound) {
+    EmpresaRais(1, 7, 12, "Empresa");
+    ColaboradoresRais(1, 3, 2, 0);
+    std::vector<std::string> s = {
+        "insert into KRH_BASE_TPREPRESC (BDCODPRES, BDDESCPRES, BDAVPREPRES) values (1, 'Dispensa', 0)",
+        "insert into KRH_BASE_TVERBAS (BDCODVER, BDCLAVER) values (170, '7.001.3.001')",
+        "insert into KRH_BASE_TVERBAS_REF (BDCODVER, BDREFVER, BDRAISVER, BDTIPOCODVER) values (170, 200001, 'TRUE', 0)",
+        "insert into KRHF_EMP_TVERBAFN (BDCODEMP, BDCODCOL, BDREFFN, BDCODVER, BDVALVFN) values (1, 4, 201903, 100, "
+        "2000)",
+    };
+    for (const char* col : {"3", "4"})
+        s.push_back(std::string("insert into KRH_EMP_TRESCISAO (BDCODEMP, BDCODCOL, BDCODPRES, BDDATARESCISAO, "
+                                "BDREFRESCISAO) values (1, ") + col + ", 1, '03/20/2019', 201903)");
+    for (const char* o : {"1", "2"}) {
+        const std::string ordem = o;
+        s.push_back("insert into KRHF_EMP_TPREPFN (BDCODEMP, BDCODCOL, BDORDEM, BDCODCENTRO, BDCODTPCC, BDDATAENTRADA) "
+                    "values (1, 3, " + ordem + ", 1, " + ordem + ", '01/0" + ordem + "/2019')");
+        s.push_back("insert into KRHF_EMP_TFOLHATOMADOR (BDCODEMP, BDCODCOL, BDREFTOMADOR, BDORDEM) values (1, 3, "
+                    "201903, " + ordem + ")");
+        for (const auto& [ver, val] : {std::pair<const char*, const char*>{"100", ordem == "1" ? "1500" : "500"},
+                                       std::pair<const char*, const char*>{"170", ordem == "1" ? "60" : "40"}})
+            s.push_back("insert into KRHF_EMP_TVERBATOMADOR (BDCODEMP, BDCODCOL, BDREFTOMADOR, BDORDEM, BDCODVER, "
+                        "BDVALVFT) values (1, 3, 201903, " + ordem + ", " + ver + ", " + val + ")");
+    }
+    Script(s);
+    TComponent dono;
+    Carrega(dono, 2019);
+    std::vector<int> semAviso;
+    for (const std::string& m : Mensagens())
+        if (m.find("Aviso prévio indenizado não informado") != std::string::npos)
+            semAviso.push_back(m.find("Colaborador 3-") != std::string::npos ? 3
+                               : m.find("Colaborador 4-") != std::string::npos ? 4 : 0);
+    EXPECT_EQ(semAviso, std::vector<int>{4});
 }
