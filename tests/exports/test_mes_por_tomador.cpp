@@ -5,17 +5,25 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 #include "contract/uRH_COLCONDBMGR.h"
 #include "core/uClasses_RH.h"
 #include "exports/ContabilFixture.h"
+#include "exports/accounting/uExportacaoBlueSoftDBMGR.h"
 #include "exports/accounting/uSelecaoCalculosMes.h"
+#include "exports/partners/uUtil_RHGestor.h"
+#include "exports/taxes/uKRH_BASE_TEXPKALTDBMGR.h"
 #include "framework/SysUtils.h"
+#include "framework/uInconsistencias_QEV.h"
 #include "framework/uObjectDAO.h"
+#include "support/DuasFormas.h"
 
 using namespace ondrel;
 using namespace ondrel::test;
@@ -32,10 +40,14 @@ protected:
             "insert into KRH_BASE_TVERBAS (BDCODVER, BDDESCVER, BDCLAVER) values (103, 'IRRF', '0.003.1.0')",
             "insert into KRH_BASE_TVERBAS (BDCODVER, BDDESCVER, BDCLAVER) values (104, 'Contribuição sindical', "
             "'0.004.0.1')",
-            "insert into KRH_BASE_TVERBAS_REF (BDCODVER, BDREFVER, BDTIPOCODVER) values (101, 200001, 0)",
-            "insert into KRH_BASE_TVERBAS_REF (BDCODVER, BDREFVER, BDTIPOCODVER) values (102, 200001, 1)",
-            "insert into KRH_BASE_TVERBAS_REF (BDCODVER, BDREFVER, BDTIPOCODVER) values (103, 200001, 1)",
-            "insert into KRH_BASE_TVERBAS_REF (BDCODVER, BDREFVER, BDTIPOCODVER) values (104, 200001, 1)",
+            "insert into KRH_BASE_TVERBAS_REF (BDCODVER, BDREFVER, BDTIPOCODVER, BDSIMPLESNACIONAL) values (101, 200001, 0, "
+            "'TRUE')",
+            "insert into KRH_BASE_TVERBAS_REF (BDCODVER, BDREFVER, BDTIPOCODVER, BDSIMPLESNACIONAL) values (102, 200001, 1, "
+            "'TRUE')",
+            "insert into KRH_BASE_TVERBAS_REF (BDCODVER, BDREFVER, BDTIPOCODVER, BDSIMPLESNACIONAL) values (103, 200001, 1, "
+            "'TRUE')",
+            "insert into KRH_BASE_TVERBAS_REF (BDCODVER, BDREFVER, BDTIPOCODVER, BDSIMPLESNACIONAL) values (104, 200001, 1, "
+            "'TRUE')",
             // Company 1: March whole. Salary 3.000,00, INSS 250,00, IRRF 40,00, union 30,00; a
             // complement of March paid in April with its FGTS.
             "insert into KRHF_EMP_TFOLHANORMAL (BDCODEMP, BDCODCOL, BDREFFN, BDBFGTSFN, BDFGTSFN, BDBINSSFN, BDINSSFN, "
@@ -51,8 +63,8 @@ protected:
             "30)",
             "insert into KRHF_EMP_TFOLHACOMP (BDCODEMP, BDCODCOL, BDREFFN, BDDATAPAGFC, BDREFCOMP, BDBFGTSFC, "
             "BDFGTSFC, BDCODTIPOFC) values (1, 1, 202403, '2024-04-10', 202404, 100, 8, 3)",
-            "insert into KRHF_EMP_TVERBAFC (BDCODEMP, BDCODCOL, BDREFFN, BDDATAPAGFC, BDCODVER, BDVALVFC) values (1, 1, "
-            "202403, '2024-04-10', 101, 100)",
+            "insert into KRHF_EMP_TVERBAFC (BDCODEMP, BDCODCOL, BDREFFN, BDDATAPAGFC, BDREFCOMP, BDCODVER, BDVALVFC) "
+            "values (1, 1, 202403, '2024-04-10', 202404, 101, 100)",
             // Company 2: the same March split 2.000,00 + 1.000,00 between two service takers.
             "insert into KRHF_EMP_TFOLHATOMADOR (BDCODEMP, BDCODCOL, BDREFTOMADOR, BDORDEM, BDBFGTSFT, BDFGTSFT, "
             "BDBINSSFT, BDINSSFT, BDBIRRFFT, BDIRRFFT, BDBASEPISFT) values (2, 1, 202403, 1, 2000, 160, 2000, 166.67, "
@@ -64,10 +76,10 @@ protected:
             "BDBFGTSFC, BDFGTSFC, BDCODTIPOFC) values (2, 1, 202403, 1, '2024-04-10', 202404, 60, 4.8, 3)",
             "insert into KRHF_EMP_TFOLTOMCOMP (BDCODEMP, BDCODCOL, BDREFTOMADOR, BDORDEM, BDDATAPAGFC, BDREFCOMP, "
             "BDBFGTSFC, BDFGTSFC, BDCODTIPOFC) values (2, 1, 202403, 2, '2024-04-10', 202404, 40, 3.2, 3)",
-            "insert into KRHF_EMP_TVERBAFCTOMADOR (BDCODEMP, BDCODCOL, BDREFTOMADOR, BDORDEM, BDDATAPAGFC, BDCODVER, "
-            "BDVALVFC) values (2, 1, 202403, 1, '2024-04-10', 101, 60)",
-            "insert into KRHF_EMP_TVERBAFCTOMADOR (BDCODEMP, BDCODCOL, BDREFTOMADOR, BDORDEM, BDDATAPAGFC, BDCODVER, "
-            "BDVALVFC) values (2, 1, 202403, 2, '2024-04-10', 101, 40)",
+            "insert into KRHF_EMP_TVERBAFCTOMADOR (BDCODEMP, BDCODCOL, BDREFTOMADOR, BDORDEM, BDDATAPAGFC, BDREFCOMP, "
+            "BDCODVER, BDVALVFC) values (2, 1, 202403, 1, '2024-04-10', 202404, 101, 60)",
+            "insert into KRHF_EMP_TVERBAFCTOMADOR (BDCODEMP, BDCODCOL, BDREFTOMADOR, BDORDEM, BDDATAPAGFC, BDREFCOMP, "
+            "BDCODVER, BDVALVFC) values (2, 1, 202403, 2, '2024-04-10', 202404, 101, 40)",
         };
         const struct {
             int Ordem, Salario;
@@ -116,6 +128,51 @@ std::vector<std::string> Consulta(const std::string& prSQL, const std::vector<st
     TSQLMGRDoPool q;
     q->CommandText(prSQL, 0);
     return Linhas(q.operator->(), prColunas);
+}
+
+// The KALT totals of a company's normal payroll of prRef and complements paid in the next month.
+std::vector<std::string> Kalt(const std::string& prEmp, int prRef) {
+    std::unique_ptr<TKRH_BASE_TEXPKALTMGR> m(TKRH_BASE_TEXPKALTMGR::CreateMgr(nullptr, false));
+    m->Select_Processo("BDCODEMP = " + prEmp, prRef, prRef + 1,
+                       TTiposCheckListBoxCalc{clbFolhaNormal, clbFolhaComplementar}, {}, 0);
+    return Linhas(m.get(), {"BDREF", "BDTIPOCALC", "BDVALOR"});
+}
+
+// The lines of a company's BlueSoft file of kind prTipo (1 the normal payroll of prRef, 7 its
+// complements paid in prPag), written in a scratch folder.
+std::vector<std::string> BlueSoft(const std::string& prEmp, int prTipo, int prRef, int prPag = 0) {
+    namespace fs = std::filesystem;
+    const fs::path pasta = fs::temp_directory_path() / ("mes_tomador_bs_" + std::to_string(::getpid()));
+    fs::remove_all(pasta);
+    fs::create_directories(pasta);
+    std::unique_ptr<TExportacaoBlueSoftMGR> m(TExportacaoBlueSoftMGR::CreateMgr(nullptr));
+    TInconsistencias_QEV inc;
+    m->Select_Processo("BDCODEMP = " + prEmp, "", "", prRef, prPag, 1, 0, prTipo, true, false, &inc,
+                       tcTodosFuncionarios);
+    for (m->First(); !m->Eof(); m->Next()) m->Processo(7, 0, pasta.string());
+    m->FimProcesso(pasta.string());
+    const std::string nome = "E" + prEmp + "_" +
+                             (prTipo == 7 ? "FC_" + IntToStr(prRef) + "_" + IntToStr(prPag) : "FN_" + IntToStr(prRef)) +
+                             ".txt";
+    std::ifstream f(pasta / nome, std::ios::binary);
+    std::vector<std::string> r;
+    for (std::string l; std::getline(f, l);) r.push_back(l.substr(0, l.find('\r')));
+    f.close();
+    fs::remove_all(pasta);
+    return r;
+}
+
+// The employees the RHGestor run takes as having a calculation of kind prTipo in competence prRef.
+std::vector<std::string> RHGestorComCalculo(const std::string& prEmp, TTipoCheckListBoxCalc prTipo, int prRef) {
+    TEdit_Codigo_Search_QEV emp;
+    emp.Vale(std::stoi(prEmp));
+    TEdit_Date_Padrao_QEV ref{nullptr, tedReferencia};
+    ref.SetText(IntToStr(prRef % 100) + "/" + IntToStr(prRef / 100));
+    TRHGestor g(nullptr);
+    g.CodEmp = &emp;
+    g.Ref = &ref;
+    g.TiposCalc = TTiposCheckListBoxCalc{prTipo};
+    return Consulta(g.GetSqlColsComCalculo(), {"BDCODCOL"});
 }
 
 }  // namespace
@@ -246,6 +303,16 @@ TEST_F(MesPorTomadorTest, EveryReaderGivesTheSplitEmployeeHisWholeTwinsFigures) 
                              {"BDCODCOL", "BDREFFN", "BDREFCOMP", "BDCODTIPOFC", "BDCODVER", "BDVALVFC"});
          },
          {"1|202403|202404|3|101|100"}},
+        {"totais do Simples Nacional (KALT)", [](const std::string& e) { return Kalt(e, 202403); },
+         {"202403|0|2680", "202404|1|100"}},
+        {"arquivo BlueSoft da folha normal", [](const std::string& e) { return BlueSoft(e, 1, 202403); },
+         {";7;101;0;3000", ";7;102;0;250", ";7;103;0;40", ";7;104;0;30"}},
+        {"arquivo BlueSoft do complemento", [](const std::string& e) { return BlueSoft(e, 7, 202403, 202404); },
+         {";7;101;0;100"}},
+        {"colaboradores com folha normal do mês (RHGestor)",
+         [](const std::string& e) { return RHGestorComCalculo(e, clbFolhaNormal, 202403); }, {"1"}},
+        {"colaboradores com complemento pago no mês (RHGestor)",
+         [](const std::string& e) { return RHGestorComCalculo(e, clbFolhaComplementar, 202404); }, {"1"}},
     };
     for (const Leitor& l : kLeitores) {
         SCOPED_TRACE(l.Nome);
@@ -261,16 +328,16 @@ TEST_F(MesPorTomadorTest, APercentageSplitBetweenServiceTakersIsTakenOnce) {
             "insert into KRH_BASE_TVERBAS_REF (BDCODVER, BDREFVER, BDTIPOCODVER, BDTIPOREFVER) values (105, 200001, 2, 4)",
             "insert into KRHF_EMP_TFOLHACOMP (BDCODEMP, BDCODCOL, BDREFFN, BDDATAPAGFC, BDREFCOMP, BDCODTIPOFC) "
             "values (3, 1, 202405, '2024-06-10', 202406, 3)",
-            "insert into KRHF_EMP_TVERBAFC (BDCODEMP, BDCODCOL, BDREFFN, BDDATAPAGFC, BDCODVER, BDREFVFC, BDVALVFC) "
-            "values (3, 1, 202405, '2024-06-10', 105, 8, 8)",
+            "insert into KRHF_EMP_TVERBAFC (BDCODEMP, BDCODCOL, BDREFFN, BDDATAPAGFC, BDREFCOMP, BDCODVER, BDREFVFC, "
+            "BDVALVFC) values (3, 1, 202405, '2024-06-10', 202406, 105, 8, 8)",
             "insert into KRHF_EMP_TFOLTOMCOMP (BDCODEMP, BDCODCOL, BDREFTOMADOR, BDORDEM, BDDATAPAGFC, BDREFCOMP, "
             "BDCODTIPOFC) values (4, 1, 202405, 1, '2024-06-10', 202406, 3)",
             "insert into KRHF_EMP_TFOLTOMCOMP (BDCODEMP, BDCODCOL, BDREFTOMADOR, BDORDEM, BDDATAPAGFC, BDREFCOMP, "
             "BDCODTIPOFC) values (4, 1, 202405, 2, '2024-06-10', 202406, 3)",
-            "insert into KRHF_EMP_TVERBAFCTOMADOR (BDCODEMP, BDCODCOL, BDREFTOMADOR, BDORDEM, BDDATAPAGFC, BDCODVER, "
-            "BDREFVFC, BDVALVFC) values (4, 1, 202405, 1, '2024-06-10', 105, 8, 4.8)",
-            "insert into KRHF_EMP_TVERBAFCTOMADOR (BDCODEMP, BDCODCOL, BDREFTOMADOR, BDORDEM, BDDATAPAGFC, BDCODVER, "
-            "BDREFVFC, BDVALVFC) values (4, 1, 202405, 2, '2024-06-10', 105, 8, 3.2)"});
+            "insert into KRHF_EMP_TVERBAFCTOMADOR (BDCODEMP, BDCODCOL, BDREFTOMADOR, BDORDEM, BDDATAPAGFC, BDREFCOMP, "
+            "BDCODVER, BDREFVFC, BDVALVFC) values (4, 1, 202405, 1, '2024-06-10', 202406, 105, 8, 4.8)",
+            "insert into KRHF_EMP_TVERBAFCTOMADOR (BDCODEMP, BDCODCOL, BDREFTOMADOR, BDORDEM, BDDATAPAGFC, BDREFCOMP, "
+            "BDCODVER, BDREFVFC, BDVALVFC) values (4, 1, 202405, 2, '2024-06-10', 202406, 105, 8, 3.2)"});
     for (const char* e : {"3", "4"}) {
         SCOPED_TRACE(e);
         const std::string emp = e;
@@ -282,4 +349,55 @@ TEST_F(MesPorTomadorTest, APercentageSplitBetweenServiceTakersIsTakenOnce) {
                            {"BDREFFN", "BDCODVER", "BDREFVFC", "BDVALVFC"}),
                   (std::vector<std::string>{"202405|105|8|8"}));
     }
+    // An earning at 30 % (whole 300,00; split 180,00 + 120,00): the BlueSoft file gives its rate once.
+    Script({"insert into KRH_BASE_TVERBAS (BDCODVER, BDDESCVER, BDCLAVER) values (106, 'Adicional', '0.006.0.1')",
+            "insert into KRH_BASE_TVERBAS_REF (BDCODVER, BDREFVER, BDTIPOCODVER, BDTIPOREFVER) values (106, 200001, 0, 4)",
+            "insert into KRHF_EMP_TVERBAFC (BDCODEMP, BDCODCOL, BDREFFN, BDDATAPAGFC, BDREFCOMP, BDCODVER, BDREFVFC, "
+            "BDVALVFC) values (3, 1, 202405, '2024-06-10', 202406, 106, 30, 300)",
+            "insert into KRHF_EMP_TVERBAFCTOMADOR (BDCODEMP, BDCODCOL, BDREFTOMADOR, BDORDEM, BDDATAPAGFC, BDREFCOMP, "
+            "BDCODVER, BDREFVFC, BDVALVFC) values (4, 1, 202405, 1, '2024-06-10', 202406, 106, 30, 180)",
+            "insert into KRHF_EMP_TVERBAFCTOMADOR (BDCODEMP, BDCODCOL, BDREFTOMADOR, BDORDEM, BDDATAPAGFC, BDREFCOMP, "
+            "BDCODVER, BDREFVFC, BDVALVFC) values (4, 1, 202405, 2, '2024-06-10', 202406, 106, 30, 120)"});
+    for (const char* e : {"3", "4"}) {
+        SCOPED_TRACE(e);
+        EXPECT_EQ(BlueSoft(e, 7, 202405, 202406), (std::vector<std::string>{";7;106;30;300"}));
+    }
+}
+
+// A month stored in both forms (whole, and split between two service takers), as a database
+// written before the form check may hold it, is read once, in its whole form: company 5's employee
+// has March whole and split, and its April complement of March whole and split.
+TEST_F(MesPorTomadorTest, AMonthStoredInBothFormsIsReadOnce) {
+    std::vector<std::string> s = {
+        "insert into KRHF_EMP_TFOLHANORMAL (BDCODEMP, BDCODCOL, BDREFFN, BDBFGTSFN, BDFGTSFN) values (5, 1, 202403, "
+        "3000, 240)",
+        "insert into KRHF_EMP_TFOLHACOMP (BDCODEMP, BDCODCOL, BDREFFN, BDDATAPAGFC, BDREFCOMP, BDBFGTSFC, BDFGTSFC, "
+        "BDCODTIPOFC) values (5, 1, 202403, '2024-04-10', 202404, 100, 8, 3)",
+        "insert into KRHF_EMP_TVERBAFC (BDCODEMP, BDCODCOL, BDREFFN, BDDATAPAGFC, BDREFCOMP, BDCODVER, BDVALVFC) "
+        "values (5, 1, 202403, '2024-04-10', 202404, 101, 100)",
+    };
+    const std::pair<int, const char*> inteira[] = {{101, "3000"}, {102, "250"}, {103, "40"}, {104, "30"}};
+    for (const auto& [cod, val] : inteira)
+        s.push_back("insert into KRHF_EMP_TVERBAFN (BDCODEMP, BDCODCOL, BDREFFN, BDCODVER, BDVALVFN) values (5, 1, "
+                    "202403, " + IntToStr(cod) + ", " + val + ")");
+    for (const char* o : {"1", "2"}) {
+        const std::string ordem = o, parte = ordem == "1" ? "2000" : "1000", comp = ordem == "1" ? "60" : "40";
+        s.push_back("insert into KRHF_EMP_TFOLHATOMADOR (BDCODEMP, BDCODCOL, BDREFTOMADOR, BDORDEM, BDBFGTSFT) values "
+                    "(5, 1, 202403, " + ordem + ", " + parte + ")");
+        s.push_back("insert into KRHF_EMP_TVERBATOMADOR (BDCODEMP, BDCODCOL, BDREFTOMADOR, BDORDEM, BDCODVER, "
+                    "BDVALVFT) values (5, 1, 202403, " + ordem + ", 101, " + parte + ")");
+        s.push_back("insert into KRHF_EMP_TFOLTOMCOMP (BDCODEMP, BDCODCOL, BDREFTOMADOR, BDORDEM, BDDATAPAGFC, "
+                    "BDREFCOMP, BDCODTIPOFC) values (5, 1, 202403, " + ordem + ", '2024-04-10', 202404, 3)");
+        s.push_back("insert into KRHF_EMP_TVERBAFCTOMADOR (BDCODEMP, BDCODCOL, BDREFTOMADOR, BDORDEM, BDDATAPAGFC, "
+                    "BDREFCOMP, BDCODVER, BDVALVFC) values (5, 1, 202403, " + ordem + ", '2024-04-10', 202404, 101, " +
+                    comp + ")");
+    }
+    for (const std::string& l : ColContabil(5, 1, 1, "2023-01-02", "Ana")) s.push_back(l);
+    ScriptDuasFormas(s);
+    EXPECT_EQ(Kalt("5", 202403), (std::vector<std::string>{"202403|0|2680", "202404|1|100"}));
+    EXPECT_EQ(BlueSoft("5", 1, 202403),
+              (std::vector<std::string>{";7;101;0;3000", ";7;102;0;250", ";7;103;0;40", ";7;104;0;30"}));
+    EXPECT_EQ(BlueSoft("5", 7, 202403, 202404), (std::vector<std::string>{";7;101;0;100"}));
+    EXPECT_EQ(RHGestorComCalculo("5", clbFolhaNormal, 202403), (std::vector<std::string>{"1"}));
+    EXPECT_EQ(RHGestorComCalculo("5", clbFolhaComplementar, 202404), (std::vector<std::string>{"1"}));
 }

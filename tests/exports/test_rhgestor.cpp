@@ -16,6 +16,7 @@
 #include "framework/SysUtils.h"
 #include "framework/uInconsistencias_QEV.h"
 #include "support/Roteiro.h"
+#include "support/DuasFormas.h"
 #include "support/GravacaoInteira.h"
 #include "support/ServidorHTTPLocal.h"
 #include "support/BuildPaths.h"
@@ -419,6 +420,36 @@ TEST_F(RHGestorArquivosTest, RunFiltersEmployeesWithACalculation) {
     Inc.Clear();
     EXPECT_FALSE(Exp->GeraArquivo());
     EXPECT_TRUE(Contem(Mensagens(Inc), "Falha ao gerar arquivos.\rTente novamente."));
+}
+
+// A month stored in both forms (whole, and split between two service takers), as a database written
+// before the form check may hold it, is listed once, in its whole form: company 3's employee.
+TEST_F(RHGestorArquivosTest, AMonthStoredInBothFormsIsListedOnce) {
+    std::vector<std::string> s = {
+        "insert into KRHF_EMP_TFOLHANORMAL (BDCODEMP, BDCODCOL, BDREFFN) values (3, 1, 202412)",
+        "insert into KRHF_EMP_TVERBAFN (BDCODEMP, BDCODCOL, BDREFFN, BDCODVER, BDREFVFN, BDVALVFN) values (3, 1, "
+        "202412, 901, 30, 3500)",
+    };
+    for (const char* o : {"1", "2"}) {
+        const std::string ordem = o;
+        s.push_back("insert into KRHF_EMP_TFOLHATOMADOR (BDCODEMP, BDCODCOL, BDREFTOMADOR, BDORDEM) values (3, 1, "
+                    "202412, " + ordem + ")");
+        s.push_back("insert into KRHF_EMP_TVERBATOMADOR (BDCODEMP, BDCODCOL, BDREFTOMADOR, BDORDEM, BDCODVER, "
+                    "BDREFVFT, BDVALVFT) values (3, 1, 202412, " + ordem + ", 901, 15, 1750)");
+    }
+    ScriptDuasFormas(s);
+    Emp.Clear();
+    Emp.Vale(3);
+    Exp->TiposCalc = TTiposCheckListBoxCalc{clbFolhaNormal};
+    Exp->TipoExp = tteFinanceiro;
+    ASSERT_TRUE(Exp->GeraArquivo404());
+    const auto l = Linhas(LeBytes(Pasta / "financeiro3.csv"));
+    ASSERT_EQ(l.size(), 2u);
+    // the pay item once, and the month's earnings once
+    EXPECT_NE(l[1].find(";0000000901;Salario;P;30 DIAS;000000000350000;000000000000000;000000000000000;"
+                        "000000000350000;000000000000000;"),
+              std::string::npos)
+        << l[1];
 }
 
 // ---------------------------------------------------------------- the platform

@@ -13,6 +13,7 @@
 #include "exports/partners/uUtil_SSW.h"
 #include "framework/SysUtils.h"
 #include "framework/uInconsistencias_QEV.h"
+#include "support/DuasFormas.h"
 #include "support/GravacaoInteira.h"
 #include "support/Roteiro.h"
 #include "support/TestDatabase.h"
@@ -237,4 +238,37 @@ TEST_F(SSWTest, FiltersAndNothingToWrite) {
     EXPECT_NE(g.Textos().back().find("FROM KRHF_EMP_TFOLTOMCOMPINT FCTI WHERE FCTI.BDCODEMP = 1 AND "
                                      "FCTI.BDREFTOMADOR = 202412"),
               std::string::npos);
+}
+
+// A month stored in both forms (whole, and split between two service takers), as a database written
+// before the form check may hold it, is paid once, in its whole form: company 3's employee.
+TEST_F(SSWTest, AMonthStoredInBothFormsIsPaidOnce) {
+    std::vector<std::string> s = {
+        "insert into TEMPRESAS (BDCODEMP) values (3)",
+        "insert into TEMPRESAS_REF (BDCODEMP, BDREFEMP, BDNOMEMP, BDAPEEMP) values (3, 200001, 'Empresa Tres', "
+        "'EMP TRES')",
+        "insert into KRH_EMP_TCOLCON (BDCODEMP, BDCODCOL, BDDATAADMCOL, BDCPFCOL) values (3, 4, '2020-01-01', "
+        "'444.222.333-44')",
+        "insert into KRH_EMP_TCOLCON_CAD (BDCODEMP, BDCODCOL, BDREFCOL, BDNOMCOL) values (3, 4, 200001, 'Pessoa 4')",
+        "insert into KRHF_EMP_TCOLCON_INTEGRACOES (BDCODEMP, BDCODCOL, BDFINANCEIROSSW) values (3, 4, 'L04')",
+        "insert into KRHF_EMP_TFOLHANORMAL (BDCODEMP, BDCODCOL, BDREFFN) values (3, 4, 202412)",
+        "insert into KRHF_EMP_TVERBAFN (BDCODEMP, BDCODCOL, BDREFFN, BDCODVER, BDVALVFN) values (3, 4, 202412, 901, "
+        "2000)",
+        "insert into KRHF_EMP_TVERBAFN (BDCODEMP, BDCODCOL, BDREFFN, BDCODVER, BDVALVFN) values (3, 4, 202412, 906, "
+        "200)",
+    };
+    for (const char* o : {"1", "2"}) {
+        const std::string ordem = o;
+        const bool um = ordem == "1";
+        s.push_back("insert into KRHF_EMP_TFOLHATOMADOR (BDCODEMP, BDCODCOL, BDREFTOMADOR, BDORDEM) values (3, 4, "
+                    "202412, " + ordem + ")");
+        s.push_back("insert into KRHF_EMP_TVERBATOMADOR (BDCODEMP, BDCODCOL, BDREFTOMADOR, BDORDEM, BDCODVER, "
+                    "BDVALVFT) values (3, 4, 202412, " + ordem + ", 901, " + (um ? "1500" : "500") + ")");
+        s.push_back("insert into KRHF_EMP_TVERBATOMADOR (BDCODEMP, BDCODCOL, BDREFTOMADOR, BDORDEM, BDCODVER, "
+                    "BDVALVFT) values (3, 4, 202412, " + ordem + ", 906, " + (um ? "150" : "50") + ")");
+    }
+    ScriptDuasFormas(s);
+    Emp.Vale(3);
+    ASSERT_TRUE(S->GeraArquivo());
+    EXPECT_EQ(Arquivo(), "44422233344;2000,00;EMP TRES;L04\r\n44422233344;200,00;EMP TRES;5714\r\n");
 }

@@ -8,6 +8,7 @@
 #include "govreports/RaisTeste.h"
 #include "govreports/rais/uDadosEmpresa.h"
 #include "govreports/rais/uKRH_EMP_TVALCONTRIBSINDPATMGR.h"
+#include "support/DuasFormas.h"
 
 using namespace ondrel;
 using namespace ondrel::test;
@@ -22,7 +23,9 @@ protected:
                 "delete from KRHF_BASE_TSINDPATRONAL", "delete from TIMPOSTO", "delete from KRHF_EMP_TPREPFN",
                 "delete from KRH_BASE_TCUSTOM", "delete from CENTROS_TPCC", "delete from KRH_BASE_TPREPSIT",
                 "delete from KRHF_EMP_TCOLCON_FGTSGPS", "delete from KRH_BASE_TCONF_FICHA_HE",
-                "delete from KRHF_EMP_TFICHAHE"});
+                "delete from KRHF_EMP_TFICHAHE", "delete from KRHF_EMP_TVERBATOMADOR",
+                "delete from KRHF_EMP_TFOLHATOMADOR", "delete from KRHF_EMP_TFOLHANORMAL",
+                "delete from KRH_BASE_TPREPRESC"});
     }
     // The company object of an office, loaded.
     TDadosEmpresa* Carrega(TComponent& prDono, int prAno, int prCei = 0) {
@@ -538,4 +541,92 @@ TEST_F(ValoresRaisTest, OptionOneGivesTheThirteenthOfServiceTakerPeriodsToOneOwn
     EXPECT_EQ(p->wRefA13, 201911);
     EXPECT_EQ(p->w13[12], Currency(1400));
     EXPECT_EQ(p->wRef13, 201912);
+}
+
+// A month stored in both forms (whole, and split between two service takers), as a database written
+// before the form check may hold it, is declared once, in its whole form: employee 1's March; the
+// same March of employee 2, stored only split, declares the same. Salary, overtime hours and variable
+// income alike.
+TEST_F(ValoresRaisTest, AMonthStoredInBothFormsIsDeclaredOnce) {
+    EmpresaRais(1, 7, 12, "Empresa");
+    ColaboradoresRais(1, 1, 2, 0);
+    std::vector<std::string> s = {
+        "insert into KRH_BASE_TVERBAS (BDCODVER, BDCLAVER) values (150, '0.006.0.001')",
+        "insert into KRH_BASE_TCONF_FICHA_HE (BDCODCFICHA, BDCODVER, BDCLAVER) values (1, 150, '0.006.0.001')",
+        "insert into KRH_BASE_TVERBAS (BDCODVER, BDCLAVER, BDBASESALRAIS) values (160, '0.009.0.001', 'TRUE')",
+        "insert into KRHF_EMP_TFOLHANORMAL (BDCODEMP, BDCODCOL, BDREFFN) values (1, 1, 201903)",
+        "insert into KRHF_EMP_TVERBAFN (BDCODEMP, BDCODCOL, BDREFFN, BDCODVER, BDVALVFN) values (1, 1, 201903, 100, "
+        "2000)",
+        "insert into KRHF_EMP_TVERBAFN (BDCODEMP, BDCODCOL, BDREFFN, BDCODVER, BDREFVFN, BDVALVFN) values (1, 1, "
+        "201903, 150, 10, 50)",
+        "insert into KRHF_EMP_TVERBAFN (BDCODEMP, BDCODCOL, BDREFFN, BDCODVER, BDVALVFN) values (1, 1, 201903, 160, "
+        "300)",
+    };
+    struct Parte {
+        const char *Ordem, *Entrada, *Salario, *Horas, *Variavel;
+    };
+    for (const char* col : {"1", "2"})
+        for (const Parte& p : {Parte{"1", "01/01/2019", "1500", "6", "200"}, Parte{"2", "03/15/2019", "500", "4", "100"}}) {
+            const std::string k = std::string("(1, ") + col + ", 201903, " + p.Ordem + ", ";
+            s.push_back(std::string("insert into KRHF_EMP_TPREPFN (BDCODEMP, BDCODCOL, BDORDEM, BDCODCENTRO, BDCODTPCC, "
+                                    "BDDATAENTRADA) values (1, ") + col + ", " + p.Ordem + ", 1, " + p.Ordem + ", '" +
+                        p.Entrada + "')");
+            s.push_back("insert into KRHF_EMP_TFOLHATOMADOR (BDCODEMP, BDCODCOL, BDREFTOMADOR, BDORDEM) values " + k.substr(0, k.size() - 2) + ")");
+            s.push_back("insert into KRHF_EMP_TVERBATOMADOR (BDCODEMP, BDCODCOL, BDREFTOMADOR, BDORDEM, BDCODVER, "
+                        "BDVALVFT) values " + k + "100, " + p.Salario + ")");
+            s.push_back("insert into KRHF_EMP_TVERBATOMADOR (BDCODEMP, BDCODCOL, BDREFTOMADOR, BDORDEM, BDCODVER, "
+                        "BDREFVFT, BDVALVFT) values " + k + "150, " + p.Horas + ", 25)");
+            s.push_back("insert into KRHF_EMP_TVERBATOMADOR (BDCODEMP, BDCODCOL, BDREFTOMADOR, BDORDEM, BDCODVER, "
+                        "BDVALVFT) values " + k + "160, " + p.Variavel + ")");
+        }
+    ScriptDuasFormas(s);
+    TComponent dono;
+    TDadosEmpresa* e = Carrega(dono, 2019);
+    for (int col : {1, 2}) {
+        SCOPED_TRACE(col);
+        TDadosColaboradorValor* o = Objeto(e, col);
+        ASSERT_NE(o, nullptr);
+        EXPECT_EQ(o->wMeses[3].ToDouble(), 2000);
+        EXPECT_EQ(o->wListaHE[3].Horas().ToDouble(), 10);
+        EXPECT_EQ(o->wRendVariaveis.ToDouble(), 300);
+        EXPECT_EQ(o->wQtdMesesComissao, 1);
+    }
+}
+
+// The indemnified notice of a termination month stored split between service takers is found in its
+// kind's month relation: of two employees dismissed in March without notice worked, only the one
+// whose month holds no notice has the warning.
+TEST_F(ValoresRaisTest, TheNoticeOfASplitTerminationMonthIsFound) {
+    EmpresaRais(1, 7, 12, "Empresa");
+    ColaboradoresRais(1, 3, 2, 0);
+    std::vector<std::string> s = {
+        "insert into KRH_BASE_TPREPRESC (BDCODPRES, BDDESCPRES, BDAVPREPRES) values (1, 'Dispensa', 0)",
+        "insert into KRH_BASE_TVERBAS (BDCODVER, BDCLAVER) values (170, '7.001.3.001')",
+        "insert into KRH_BASE_TVERBAS_REF (BDCODVER, BDREFVER, BDRAISVER, BDTIPOCODVER) values (170, 200001, 'TRUE', 0)",
+        "insert into KRHF_EMP_TVERBAFN (BDCODEMP, BDCODCOL, BDREFFN, BDCODVER, BDVALVFN) values (1, 4, 201903, 100, "
+        "2000)",
+    };
+    for (const char* col : {"3", "4"})
+        s.push_back(std::string("insert into KRH_EMP_TRESCISAO (BDCODEMP, BDCODCOL, BDCODPRES, BDDATARESCISAO, "
+                                "BDREFRESCISAO) values (1, ") + col + ", 1, '03/20/2019', 201903)");
+    for (const char* o : {"1", "2"}) {
+        const std::string ordem = o;
+        s.push_back("insert into KRHF_EMP_TPREPFN (BDCODEMP, BDCODCOL, BDORDEM, BDCODCENTRO, BDCODTPCC, BDDATAENTRADA) "
+                    "values (1, 3, " + ordem + ", 1, " + ordem + ", '01/0" + ordem + "/2019')");
+        s.push_back("insert into KRHF_EMP_TFOLHATOMADOR (BDCODEMP, BDCODCOL, BDREFTOMADOR, BDORDEM) values (1, 3, "
+                    "201903, " + ordem + ")");
+        for (const auto& [ver, val] : {std::pair<const char*, const char*>{"100", ordem == "1" ? "1500" : "500"},
+                                       std::pair<const char*, const char*>{"170", ordem == "1" ? "60" : "40"}})
+            s.push_back("insert into KRHF_EMP_TVERBATOMADOR (BDCODEMP, BDCODCOL, BDREFTOMADOR, BDORDEM, BDCODVER, "
+                        "BDVALVFT) values (1, 3, 201903, " + ordem + ", " + ver + ", " + val + ")");
+    }
+    Script(s);
+    TComponent dono;
+    Carrega(dono, 2019);
+    std::vector<int> semAviso;
+    for (const std::string& m : Mensagens())
+        if (m.find("Aviso prévio indenizado não informado") != std::string::npos)
+            semAviso.push_back(m.find("Colaborador 3-") != std::string::npos ? 3
+                               : m.find("Colaborador 4-") != std::string::npos ? 4 : 0);
+    EXPECT_EQ(semAviso, std::vector<int>{4});
 }

@@ -195,21 +195,15 @@ void TExportacaoBlueSoftMGR::Select_Processo(const std::string& prEmp, const std
             uniao = true;
             std::string cols;
             if (prCols) {
-                const TFonteBS fn{"KRHF_EMP_TVERBAFN", "KRHF_EMP_TFOLHANORMAL", "BDREFFN", "BDREFVFN", "BDVALVFN",
-                                  {"H.BDBFGTSFN", "H.BDFGTSFN", "H.BDBFGTS13FN", "H.BDFGTS13FN", "H.BDBFGTSFEFN",
-                                   "H.BDFGTSFEFN"}, "'FN'"};
-                const TFonteBS fi{"KRHF_EMP_TVERBAINT", "KRHF_EMP_TFOLHAINT", "BDREFFN", "BDREFVFN", "BDVALVFN",
+                // the normal and intermittent payrolls, whole or split by service taker, each month
+                // once through its kind's relation
+                const TFonteBS fn{"VW_FOLHA_NORMAL_MES_VERBAS", "VW_FOLHA_NORMAL_MES", "BDREFFN", "BDREFVFN",
+                                  "BDVALVFN", {"H.BDBFGTSFN", "H.BDFGTSFN", "H.BDBFGTS13FN", "H.BDFGTS13FN",
+                                               "H.BDBFGTSFEFN", "H.BDFGTSFEFN"}, "'FN'"};
+                const TFonteBS fi{"VW_FOLHA_INT_MES_VERBAS", "VW_FOLHA_INT_MES", "BDREFFN", "BDREFVFN", "BDVALVFN",
                                   {"H.BDBFGTSFN", "H.BDFGTSFN", "H.BDBFGTS13FN", "H.BDFGTS13FN", "H.BDBFGTSFEFN",
                                    "H.BDFGTSFEFN"}, "'INT'"};
-                const TFonteBS ft{"KRHF_EMP_TVERBATOMADOR", "KRHF_EMP_TFOLHATOMADOR", "BDREFTOMADOR,BDORDEM", "BDREFVFT",
-                                  "BDVALVFT", {"H.BDBFGTSFT", "H.BDFGTSFT", "H.BDBFGTS13FT", "H.BDFGTS13FT",
-                                               "H.BDBFGTSFEFT", "H.BDFGTSFEFT"}, "'FT.' || V.BDORDEM"};
-                const TFonteBS fti{"KRHF_EMP_TVERBATOMINT", "KRHF_EMP_TFOLHATOMINT", "BDREFTOMADOR,BDORDEM", "BDREFVFT",
-                                   "BDVALVFT", {"H.BDBFGTSFT", "H.BDFGTSFT", "H.BDBFGTS13FT", "H.BDFGTS13FT",
-                                                "H.BDBFGTSFEFT", "H.BDFGTSFEFT"}, "'FTI.' || V.BDORDEM"};
-                cols = membro(fn, "V.BDREFFN = " + ref) + " union all " + membro(fi, "V.BDREFFN = " + ref) +
-                       " union all " + membro(ft, "V.BDREFTOMADOR = " + ref) + " union all " +
-                       membro(fti, "V.BDREFTOMADOR = " + ref);
+                cols = membro(fn, "V.BDREFFN = " + ref) + " union all " + membro(fi, "V.BDREFFN = " + ref);
                 // The situation filter concerns employees: autonomous rows are added after it.
                 if (prSitCol != tcTodosFuncionarios)
                     cols = "select COLS.* from (" + cols + ") COLS " +
@@ -223,15 +217,11 @@ void TExportacaoBlueSoftMGR::Select_Processo(const std::string& prEmp, const std
             uniao = true;
             if (prCols) {
                 const std::string pag = IntToStr(prAnoMesPag);
-                const TFonteBS fc{"KRHF_EMP_TVERBAFC", "KRHF_EMP_TFOLHACOMP", "BDREFFN,BDDATAPAGFC", "BDREFVFC",
+                // the complementary payrolls, whole or split by service taker, through their relation
+                const TFonteBS fc{"VW_FOLHA_COMP_MES_VERBAS", "VW_FOLHA_COMP_MES", "BDREFFN,BDDATAPAGFC", "BDREFVFC",
                                   "BDVALVFC", {"H.BDBFGTSFC", "H.BDFGTSFC", "H.BDBFGTS13FC", "H.BDFGTS13FC",
                                                "H.BDBFGTSFEFC", "H.BDFGTSFEFC"}, "'FC.' || V.BDDATAPAGFC"};
-                const TFonteBS fct{"KRHF_EMP_TVERBAFCTOMADOR", "KRHF_EMP_TFOLTOMCOMP", "BDREFTOMADOR,BDORDEM,BDDATAPAGFC",
-                                   "BDREFVFC", "BDVALVFC", {"H.BDBFGTSFC", "H.BDFGTSFC", "H.BDBFGTS13FC",
-                                                            "H.BDFGTS13FC", "H.BDBFGTSFEFC", "H.BDFGTSFEFC"},
-                                   "'FCT.' || V.BDORDEM || '.' || V.BDDATAPAGFC"};
-                fonte = membro(fc, "V.BDREFFN = " + ref + " and V.BDREFCOMP = " + pag) + " union all " +
-                        membro(fct, "V.BDREFTOMADOR = " + ref + " and V.BDREFCOMP = " + pag);
+                fonte = membro(fc, "V.BDREFFN = " + ref + " and V.BDREFCOMP = " + pag);
             }
             break;
         }

@@ -322,14 +322,11 @@ std::string TRHGestor::GetSqlColsComCalculo() const {
         const char* Mes;
     };
     static const TTabelaMes tabelas[] = {
-        {clbFolhaNormal, "KRHF_EMP_TFOLHANORMAL", "BDREFFN"},
-        {clbFolhaNormal, "KRHF_EMP_TFOLHATOMADOR", "BDREFTOMADOR"},
-        {clbFolhaNormal, "KRHF_EMP_TFOLHAINT", "BDREFFN"},
-        {clbFolhaNormal, "KRHF_EMP_TFOLHATOMINT", "BDREFTOMADOR"},
-        {clbFolhaComplementar, "KRHF_EMP_TFOLHACOMP", "BDREFCOMP"},
-        {clbFolhaComplementar, "KRHF_EMP_TFOLTOMCOMP", "BDREFCOMP"},
-        {clbFolhaComplementar, "KRHF_EMP_TFOLHACOMPINT", "BDREFCOMP"},
-        {clbFolhaComplementar, "KRHF_EMP_TFOLTOMCOMPINT", "BDREFCOMP"},
+        // the payrolls stored whole or split by service taker, each kind through its month relation
+        {clbFolhaNormal, "VW_FOLHA_NORMAL_MES", "BDREFFN"},
+        {clbFolhaNormal, "VW_FOLHA_INT_MES", "BDREFFN"},
+        {clbFolhaComplementar, "VW_FOLHA_COMP_MES", "BDREFCOMP"},
+        {clbFolhaComplementar, "VW_FOLHA_COMPINT_MES", "BDREFCOMP"},
         {clbAdSalario, "KRHF_EMP_TADSAL", "BDREFAD"},
         {clbFerias, "KRH_EMP_TFERIAS", "BDREFINIFE"},
         {clbAd13Salario, "KRHF_EMP_TA13SAL", "BDREFA13"},

@@ -51,6 +51,8 @@ std::string ChaveCalculoRHGestor(const char* prChaves) {
     return "CAST(" + r + " AS VARCHAR(100))";
 }
 
+// A month split by service taker is listed as its takers' shares, each under its allocation's
+// (BDORDEM) cost centre.
 const TMembro404RHGestor kMembros404RHGestor[] = {
     {clbFolhaNormal, 0, "KRHF_EMP_TFOLHANORMAL", "KRHF_EMP_TVERBAFN", "BDREFFN", "BDREFFN", "0", "BDREFVFN", "BDVALVFN",
      {"C.BDINSSFN", "C.BDBFGTSFN", "C.BDFGTSFN", "C.BDBFGTS13FN", "C.BDFGTS13FN", "C.BDBIRRFFN", "C.BDBIRRF13FN", nullptr}},
@@ -91,6 +93,26 @@ const TMembro404RHGestor kMembros404RHGestor[] = {
      {"C.BDINSSFA", "C.BDBFGTSFA", "C.BDFGTSFA", "C.BDBFGTS13FA", "C.BDFGTS13FA", "C.BDBIRRFFA", "C.BDBIRRF13FA",
       "C.BDLIQUIDO"}},
 };
+
+// A split member's rows count only where their month has no whole row: a month stored in both
+// forms, as an older database may hold it, is read in its whole form, as the month relations read
+// it. Empty for the other members.
+std::string RHGestorSoSemInteira(const std::string& prTabela) {
+    static const struct {
+        const char* Dividida;
+        const char* Inteira;
+        bool Pagamento;   // a complement: one per payment date
+    } kFormas[] = {{"KRHF_EMP_TFOLHATOMADOR", "KRHF_EMP_TFOLHANORMAL", false},
+                   {"KRHF_EMP_TFOLHATOMINT", "KRHF_EMP_TFOLHAINT", false},
+                   {"KRHF_EMP_TFOLTOMCOMP", "KRHF_EMP_TFOLHACOMP", true},
+                   {"KRHF_EMP_TFOLTOMCOMPINT", "KRHF_EMP_TFOLHACOMPINT", true}};
+    for (const auto& f : kFormas)
+        if (prTabela == f.Dividida)
+            return std::string(" AND NOT EXISTS (SELECT 1 FROM ") + f.Inteira +
+                   " W WHERE W.BDCODEMP = C.BDCODEMP AND W.BDCODCOL = C.BDCODCOL AND W.BDREFFN = C.BDREFTOMADOR" +
+                   (f.Pagamento ? " AND W.BDDATAPAGFC = C.BDDATAPAGFC" : "") + ")";
+    return "";
+}
 
 std::string NumRHGestor(const std::string& prExpr) { return "CAST(COALESCE(" + prExpr + ", 0) AS NUMERIC(18,4))"; }
 
@@ -235,7 +257,8 @@ std::string TRHGestor::GetSqlArquivo404() {
             liquido + " AS BDLIQUIDO, 0 AS BDTERC, " + IntToStr(m.TipoCalc) +
             " AS BDTIPOCALC, 0 AS BDPROVENTOS, 0 AS BDDESCONTOS, " + IntToStr(int(im)) + " AS BDMEMBRO, " +
             ChaveCalculoRHGestor(m.Chaves) + " AS BDCHAVECALC FROM " + m.Calculo + " C JOIN " + m.Verbas + " V ON (" +
-            join + ") WHERE " + condicoes("C.BDCODEMP", std::string("C.") + m.Mes, "C.BDCODCOL"));
+            join + ") WHERE " + condicoes("C.BDCODEMP", std::string("C.") + m.Mes, "C.BDCODCOL") +
+            RHGestorSoSemInteira(m.Calculo));
     }
     if (TiposCalc.Contains(clbServicos) && AnsiUpperCase(Trim(CodAutTerc)) != "NENHUM") {
         std::string c = condicoes("SERVTER.BDCODEMP", "SERVTER.BDREFSERV", "");

@@ -27,6 +27,9 @@ struct TMembroSSW {
     const char* Chaves;   // besides company and employee
 };
 
+// Each calculation of the month with its allocation (BDORDEM): a month split by service taker is
+// listed as its takers' shares, each under its allocation's cost centre, which the cost-centre
+// filter selects.
 const TMembroSSW kMembrosSSW[] = {
     {"FN", "KRHF_EMP_TFOLHANORMAL", "BDREFFN", "0", "KRHF_EMP_TVERBAFN", "BDVALVFN", "BDREFFN"},
     {"FT", "KRHF_EMP_TFOLHATOMADOR", "BDREFTOMADOR", "FT.BDORDEM", "KRHF_EMP_TVERBATOMADOR", "BDVALVFT",
@@ -48,6 +51,26 @@ const TMembroSSW kMembrosSSW[] = {
     {"C13", "KRHF_EMP_TC13SAL", "BDREF13", "C13.BDORDEM", nullptr, nullptr, nullptr},
     {"FA", "KRHF_EMP_TFOLHAAVULSA", "BDREF", "FA.BDORDEM", nullptr, nullptr, nullptr},
 };
+
+// A split member's rows count only where their month has no whole row: a month stored in both
+// forms, as an older database may hold it, is read in its whole form, as the month relations read
+// it. Empty for the other members.
+std::string SSWSoSemInteira(const std::string& prTabela, const std::string& prA) {
+    static const struct {
+        const char* Dividida;
+        const char* Inteira;
+        bool Pagamento;   // a complement: one per payment date
+    } kFormas[] = {{"KRHF_EMP_TFOLHATOMADOR", "KRHF_EMP_TFOLHANORMAL", false},
+                   {"KRHF_EMP_TFOLHATOMINT", "KRHF_EMP_TFOLHAINT", false},
+                   {"KRHF_EMP_TFOLTOMCOMP", "KRHF_EMP_TFOLHACOMP", true},
+                   {"KRHF_EMP_TFOLTOMCOMPINT", "KRHF_EMP_TFOLHACOMPINT", true}};
+    for (const auto& f : kFormas)
+        if (prTabela == f.Dividida)
+            return std::string(" AND NOT EXISTS (SELECT 1 FROM ") + f.Inteira + " W WHERE W.BDCODEMP = " + prA +
+                   ".BDCODEMP AND W.BDCODCOL = " + prA + ".BDCODCOL AND W.BDREFFN = " + prA + ".BDREFTOMADOR" +
+                   (f.Pagamento ? " AND W.BDDATAPAGFC = " + prA + ".BDDATAPAGFC" : std::string()) + ")";
+    return "";
+}
 
 }  // namespace
 
@@ -106,6 +129,7 @@ std::string TSSW::GetSqlExpSSW() {
         w += " AND " + a + "." + m.Mes + " = " + IntToStr(ref);
         const std::string col = CodCol ? CodCol->GetSQLMultiSelectString(a + ".BDCODCOL") : std::string();
         if (!col.empty()) w += " AND " + col;
+        w += SSWSoSemInteira(m.Tabela, a);
         uniao += (uniao.empty() ? "" : " UNION ALL ") + std::string("SELECT ") + a + ".BDCODEMP, " + a +
                  ".BDCODCOL, " + a + "." + m.Mes + " AS BDREF, CAST(COALESCE(" + m.Ordem +
                  ", 0) AS INTEGER) AS BDORDEM, CAST(COALESCE(" + liquido + ", 0) AS NUMERIC(18,4)) AS BDLIQUIDO, "

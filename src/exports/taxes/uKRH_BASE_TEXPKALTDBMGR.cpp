@@ -97,10 +97,10 @@ std::string TKRH_BASE_TEXPKALTMGR::GetSQLProcesso(const std::string& prEmp, int 
         if (!prTiposCalc.Contains(prTipo)) return;
         for (const MembroKalt& m : prTabelas) membros.push_back(MembroPagamentoKalt(m, prCodigo, prEmp, prRefIni, prRefFim));
     };
-    membro(clbFolhaNormal, 0, {{"KRHF_EMP_TVERBAFN FN", "FN.BDREFFN", "BDVALVFN"},
-                               {"KRHF_EMP_TVERBATOMADOR FN", "FN.BDREFTOMADOR", "BDVALVFT"}});
-    membro(clbFolhaComplementar, 1, {{"KRHF_EMP_TVERBAFC FN", "FN.BDREFCOMP", "BDVALVFC"},
-                                     {"KRHF_EMP_TVERBAFCTOMADOR FN", "FN.BDREFCOMP", "BDVALVFC"}});
+    // the normal and complementary payrolls, whole or split by service taker, each month once through
+    // its kind's relation
+    membro(clbFolhaNormal, 0, {{"VW_FOLHA_NORMAL_MES_VERBAS FN", "FN.BDREFFN", "BDVALVFN"}});
+    membro(clbFolhaComplementar, 1, {{"VW_FOLHA_COMP_MES_VERBAS FN", "FN.BDREFCOMP", "BDVALVFC"}});
     membro(clbFerias, 3, {{"KRHF_EMP_TVERBARFE FN", "FN.BDREFFE", "BDVALVRFE"}});
     const std::string refAd = AnoMesKalt("FN.BDDATAAD");
     const std::string refFa = AnoMesKalt("FN.BDDATAFA");

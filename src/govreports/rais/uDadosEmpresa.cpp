@@ -28,7 +28,10 @@ std::set<std::string>& DadosEmpresaComandos() {
     return s;
 }
 
-// One result table reduced to the columns of the value query.
+// One result table reduced to the columns of the value query. A month split by service taker is
+// read as its takers' rows, each with its allocation (BDORDEM), so that a linked CEI declares each
+// share under the establishment of its taker; the values of the other months go by the allocation
+// in force in the month (GetCodTomadorCol).
 struct TFonteVerbaRais {
     const char* Tabela;
     int Tipo;
@@ -59,19 +62,33 @@ std::string DadosEmpresaAlocacao(bool prTomador, const char* prCampo, const char
            " else null end";
 }
 
-// "not exists" of every payroll of the employee in a month (or in the year, prAno > 0).
+// "not exists" of every payroll of the employee in a month, of each kind through its month relation.
 std::string DadosEmpresaSemFolha(const std::string& prEmp, const std::string& prCol, const std::string& prRef) {
     std::string s;
-    const char* fn[] = {"KRHF_EMP_TFOLHANORMAL", "KRHF_EMP_TFOLHAINT", "KRHF_EMP_TFOLHACOMP", "KRHF_EMP_TFOLHACOMPINT"};
-    const char* tm[] = {"KRHF_EMP_TFOLHATOMADOR", "KRHF_EMP_TFOLHATOMINT", "KRHF_EMP_TFOLTOMCOMP",
-                        "KRHF_EMP_TFOLTOMCOMPINT"};
-    for (const char* t : fn)
+    for (const char* t : {"VW_FOLHA_NORMAL_MES", "VW_FOLHA_INT_MES", "VW_FOLHA_COMP_MES", "VW_FOLHA_COMPINT_MES"})
         s += std::string(" and not exists(select 1 from ") + t + " x where x.bdcodemp = " + prEmp +
              " and x.bdcodcol = " + prCol + " and x.bdreffn = " + prRef + ")";
-    for (const char* t : tm)
-        s += std::string(" and not exists(select 1 from ") + t + " x where x.bdcodemp = " + prEmp +
-             " and x.bdcodcol = " + prCol + " and x.bdreftomador = " + prRef + ")";
     return s;
+}
+
+// The rows of a service taker's share (split pay-item table prTabela, alias prA) count only where
+// their month has no whole row: a month stored in both forms, as an older database may hold it, is
+// read in its whole form, as the month relations read it. Empty for any other table.
+std::string DadosEmpresaSoSemInteira(const std::string& prTabela, const std::string& prA) {
+    static const struct {
+        const char* Dividida;
+        const char* Inteira;
+        bool Pagamento;   // a complement: one per payment date
+    } kFormas[] = {{"KRHF_EMP_TVERBATOMADOR", "KRHF_EMP_TFOLHANORMAL", false},
+                   {"KRHF_EMP_TVERBATOMINT", "KRHF_EMP_TFOLHAINT", false},
+                   {"KRHF_EMP_TVERBAFCTOMADOR", "KRHF_EMP_TFOLHACOMP", true},
+                   {"KRHF_EMP_TVERBAFCTOMINT", "KRHF_EMP_TFOLHACOMPINT", true}};
+    for (const auto& f : kFormas)
+        if (prTabela == f.Dividida)
+            return std::string(" and not exists(select 1 from ") + f.Inteira + " w where w.bdcodemp = " + prA +
+                   ".bdcodemp and w.bdcodcol = " + prA + ".bdcodcol and w.bdreffn = " + prA + ".bdreftomador" +
+                   (f.Pagamento ? " and w.bddatapagfc = " + prA + ".bddatapagfc" : std::string()) + ")";
+    return "";
 }
 
 }  // namespace
@@ -249,22 +266,33 @@ std::string TDadosEmpresa::GetSqlHorasExtras() const {
         verbasHE.clear();
         for (int c : FVerbasHE) verbasHE += (verbasHE.empty() ? "" : ", ") + IntToStr(c);
     }
+    // A split month's shares of one pay item are added up: per allocation where a linked CEI places
+    // them by establishment, else into one row (hours of one pay item in one row are otherwise kept
+    // as the greatest, TListaVerbasHERais).
+    const bool porAlocacao = FCeiVinculado != 0;
     std::string u;
     for (const F& f : fontes) {
         if (verbasHE.empty()) break;
         if (!u.empty()) u += " union all ";
-        u += std::string("select ff.bdcodemp, ff.bdcodcol, ff.bdcodver, ff.") + f.Ref + " bdreffhe, " +
-             DadosEmpresaAlocacao(f.Tom, "bddataentrada", "date") + " bddataent, " +
-             DadosEmpresaAlocacao(f.Tom, "bdcodcentro", "integer") + " bdcodcentro, " +
-             DadosEmpresaAlocacao(f.Tom, "bdcodtpcc", "integer") + " bdcodtpcc, " + IntToStr(f.Tipo) +
-             " bdtipofhe, cast(ff.bdrefv" + f.Suf + " as numeric(18,4)) bdvreffhe, cast(ff.bdvalv" + f.Suf +
-             " as numeric(18,4)) bdvvalfhe from " + f.Tabela + " ff ";
+        const bool aloca = f.Tom && porAlocacao;
+        std::string m = std::string("select ff.bdcodemp, ff.bdcodcol, ff.bdcodver, ff.") + f.Ref + " bdreffhe, " +
+                        DadosEmpresaAlocacao(aloca, "bddataentrada", "date") + " bddataent, " +
+                        DadosEmpresaAlocacao(aloca, "bdcodcentro", "integer") + " bdcodcentro, " +
+                        DadosEmpresaAlocacao(aloca, "bdcodtpcc", "integer") + " bdcodtpcc, " + IntToStr(f.Tipo) +
+                        " bdtipofhe, cast(ff.bdrefv" + f.Suf + " as numeric(18,4)) bdvreffhe, cast(ff.bdvalv" + f.Suf +
+                        " as numeric(18,4)) bdvvalfhe from " + f.Tabela + " ff ";
         if (f.Tom)
-            u += "join KRHF_EMP_TPREPFN prep on (prep.bdcodemp = ff.bdcodemp and prep.bdcodcol = ff.bdcodcol and "
+            m += "join KRHF_EMP_TPREPFN prep on (prep.bdcodemp = ff.bdcodemp and prep.bdcodcol = ff.bdcodcol and "
                  "prep.bdordem = ff.bdordem) left outer join KRH_BASE_TCUSTOM tom on (tom.bdcodcentro = "
                  "prep.bdcodcentro and tom.bdcodtpcc = prep.bdcodtpcc) ";
-        u += std::string("where ff.bdcodemp = ") + emp + " and ff." + f.Ref + " between " + ini + " and " + fim +
-             " and ff.bdcodver in (" + verbasHE + ")" + filtro;
+        m += std::string("where ff.bdcodemp = ") + emp + " and ff." + f.Ref + " between " + ini + " and " + fim +
+             " and ff.bdcodver in (" + verbasHE + ")" + filtro + DadosEmpresaSoSemInteira(f.Tabela, "ff");
+        if (f.Tom)
+            m = "select s.bdcodemp, s.bdcodcol, s.bdcodver, s.bdreffhe, s.bddataent, s.bdcodcentro, s.bdcodtpcc, "
+                "s.bdtipofhe, sum(s.bdvreffhe) bdvreffhe, sum(s.bdvvalfhe) bdvvalfhe from (" + m +
+                ") s group by s.bdcodemp, s.bdcodcol, s.bdcodver, s.bdreffhe, s.bddataent, s.bdcodcentro, "
+                "s.bdcodtpcc, s.bdtipofhe";
+        u += m;
     }
     if (!u.empty()) u += " union all ";
     // named: it may be the union's first select
@@ -370,7 +398,7 @@ std::string TDadosEmpresa::GetSqlVerbas() const {
         if (f.Intermitente)
             u += "left outer join KRH_EMP_TINTERMITENTE ti on (ti.bdcodemp = fol.bdcodemp and ti.bdcodcol = "
                  "fol.bdcodcol and ti.bdcodcontti = fol.bdcodcontti) ";
-        u += "where fol.bdcodemp = " + emp + filtro;
+        u += "where fol.bdcodemp = " + emp + filtro + DadosEmpresaSoSemInteira(f.Tabela, "fol");
         if (!a2014) {
             if (*f.Ref)
                 u += " and fol." + std::string(f.Ref) + " between " + ano + "01 and " + ano + "12";
@@ -400,14 +428,10 @@ std::string TDadosEmpresa::GetSqlVerbas() const {
                 "cast(null as integer), cast(null as integer), cast('FALSE' as varchar(5)), " + refResc +
                 ", RES.BDREFRESCISAO from KRH_EMP_TRESCISAO RES left outer join KRH_BASE_TPREPRESC PRES on "
                 "(PRES.BDCODPRES = RES.BDCODPRES) where RES.BDCODEMP = " + emp + " and " + condResc +
-                " and not exists(select 1 from KRHF_EMP_TFOLHANORMAL x where x.bdcodemp = RES.BDCODEMP and "
+                " and not exists(select 1 from VW_FOLHA_NORMAL_MES x where x.bdcodemp = RES.BDCODEMP and "
                 "x.bdcodcol = RES.BDCODCOL and x.bdreffn between " + ini + " and " + fim +
-                ") and not exists(select 1 from KRHF_EMP_TFOLHAINT x where x.bdcodemp = RES.BDCODEMP and "
-                "x.bdcodcol = RES.BDCODCOL and x.bdreffn between " + ini + " and " + fim +
-                ") and not exists(select 1 from KRHF_EMP_TFOLHATOMADOR x where x.bdcodemp = RES.BDCODEMP and "
-                "x.bdcodcol = RES.BDCODCOL and x.bdreftomador between " + ini + " and " + fim +
-                ") and not exists(select 1 from KRHF_EMP_TFOLHATOMINT x where x.bdcodemp = RES.BDCODEMP and "
-                "x.bdcodcol = RES.BDCODCOL and x.bdreftomador between " + ini + " and " + fim + ")";
+                ") and not exists(select 1 from VW_FOLHA_INT_MES x where x.bdcodemp = RES.BDCODEMP and "
+                "x.bdcodcol = RES.BDCODCOL and x.bdreffn between " + ini + " and " + fim + ")";
         // names, FGTS categories and the pay items' kind at December are read once per company
         // (GetSqlVerbasApoio), not joined per value row
         return "select RAIS.*, VER.BDCLAVER from (" + rais +
@@ -925,20 +949,22 @@ void TDadosEmpresa::CarregaColaboradores() {
 std::string TDadosEmpresa::GetSqlRendVariaveis() const {
     const std::string emp = IntToStr(FCodEmp);
     const std::string ini = IntToStr(FAno) + "01", fim = IntToStr(FAno) + "12";
+    // each kind's pay items of the year through its month relation (the complements by the month
+    // they were paid in)
     struct F {
-        const char* Tabela;
+        const char* Relacao;
         const char* Ref;
         const char* Suf;
     };
-    const F fontes[] = {{"KRHF_EMP_TVERBAFN", "BDREFFN", "FN"},          {"KRHF_EMP_TVERBAINT", "BDREFFN", "FN"},
-                        {"KRHF_EMP_TVERBATOMADOR", "BDREFTOMADOR", "FT"}, {"KRHF_EMP_TVERBATOMINT", "BDREFTOMADOR", "FT"},
-                        {"KRHF_EMP_TVERBAFC", "BDREFCOMP", "FC"},         {"KRHF_EMP_TVERBAFCTOMADOR", "BDREFCOMP", "FC"},
-                        {"KRHF_EMP_TVERBAFCINT", "BDREFCOMP", "FC"},      {"KRHF_EMP_TVERBAFCTOMINT", "BDREFCOMP", "FC"}};
+    const F fontes[] = {{"VW_FOLHA_NORMAL_MES_VERBAS", "BDREFFN", "FN"},
+                        {"VW_FOLHA_INT_MES_VERBAS", "BDREFFN", "FN"},
+                        {"VW_FOLHA_COMP_MES_VERBAS", "BDREFCOMP", "FC"},
+                        {"VW_FOLHA_COMPINT_MES_VERBAS", "BDREFCOMP", "FC"}};
     std::string u;
     for (const F& f : fontes) {
         if (!u.empty()) u += " union all ";
         u += std::string("select ff.BDCODEMP, ff.BDCODCOL, ff.BDCODVER, ver.BDCLAVER, cast(ff.BDVALV") + f.Suf +
-             " as numeric(18,4)) BDVALOR, ff." + f.Ref + " BDREFFRV from " + f.Tabela +
+             " as numeric(18,4)) BDVALOR, ff." + f.Ref + " BDREFFRV from " + f.Relacao +
              " ff join KRH_BASE_TVERBAS ver on (ver.BDCODVER = ff.BDCODVER) where ff.bdcodemp = " + emp + " and ff." +
              f.Ref + " between " + ini + " and " + fim +
              " and upper(coalesce(ver.BDBASESALRAIS, 'FALSE')) = 'TRUE'";

@@ -197,21 +197,21 @@ void TDadosEmpresa::SetInconsistencaisColaborador() {
 }
 
 Currency TDadosEmpresa::GetAvisoPrevioMesRescisao(int prCodEmp, int prCodCol) {
+    // the termination month's pay items of the normal, intermittent and complementary payrolls, each
+    // kind through its month relation
     std::string u;
     struct F {
-        const char* Tabela;
-        const char* Ref;
+        const char* Relacao;
         const char* Suf;
     };
-    const F fontes[] = {{"KRHF_EMP_TVERBAFN", "BDREFFN", "FN"},          {"KRHF_EMP_TVERBAINT", "BDREFFN", "FN"},
-                        {"KRHF_EMP_TVERBAFC", "BDREFFN", "FC"},          {"KRHF_EMP_TVERBATOMADOR", "BDREFTOMADOR", "FT"},
-                        {"KRHF_EMP_TVERBATOMINT", "BDREFTOMADOR", "FT"}, {"KRHF_EMP_TVERBAFCTOMADOR", "BDREFTOMADOR", "FC"}};
+    const F fontes[] = {{"VW_FOLHA_NORMAL_MES_VERBAS", "FN"}, {"VW_FOLHA_INT_MES_VERBAS", "FN"},
+                        {"VW_FOLHA_COMP_MES_VERBAS", "FC"}};
     for (const F& f : fontes) {
         if (!u.empty()) u += " union all ";
         u += std::string("select case when coalesce(r.BDTIPOCODVER, 0) = 1 then -x.BDVALV") + f.Suf + " else x.BDVALV" +
-             f.Suf + " end BDVALOR from " + f.Tabela +
+             f.Suf + " end BDVALOR from " + f.Relacao +
              " x join KRH_EMP_TRESCISAO res on (res.BDCODEMP = x.BDCODEMP and res.BDCODCOL = x.BDCODCOL and "
-             "res.BDREFRESCISAO = x." + f.Ref + ") join KRH_BASE_TVERBAS v on (v.BDCODVER = x.BDCODVER) left outer "
+             "res.BDREFRESCISAO = x.BDREFFN) join KRH_BASE_TVERBAS v on (v.BDCODVER = x.BDCODVER) left outer "
              "join VW_KRH_BASE_TVERBAS_REF r on (r.BDCODVER = x.BDCODVER) where x.BDCODEMP = " + IntToStr(prCodEmp) +
              " and x.BDCODCOL = " + IntToStr(prCodCol) +
              " and v.BDCLAVER starting with '7.001.3' and coalesce(r.BDTIPOCODVER, 0) <= 1";
