@@ -222,8 +222,8 @@ public:
     void Select_Adm_Resc_Categorias(int prEmp, int prRef);
     void SelectColaboradoresProcessoAlocacao(const std::string& prCodEmp, int prCompetencia);
     // INSS and IRRF bases and amounts that the origin contract of each transferred-in employee has
-    // in the competence, under the destination's codes (normal, service-taker and intermittent
-    // payrolls; the split ones summed, the reduced gross income-tax base at its highest).
+    // in the competence, under the destination's codes (the normal and the intermittent payroll's
+    // month, each once, whole or as its service takers' sums).
     static std::string GetSQLBasesTransf(const std::string& prCodEmp, const std::string& prCodCol,
                                          int prReferencia);
     // The enrolment listing: company and personal data of the employees in the situation of the month.

@@ -29,7 +29,7 @@ const char* const kFichaColunasBases[] = {
     "BDBINSSFA", "BDIRRFFN",    "BDIRRF13FN", "BDIRRFFEFN", "BDIRRF13",    "BDIRRFC13",  "BDIRRFFA",
     "BDBIRRFFN", "BDBIRRF13FN", "BDBIRRF13",  "BDBIRRFC13", "BDBIRRFFA",   "BDBRAISFN",  "BDBRAISFA"};
 
-// One kind of payroll: its totals table, pay-item table, month column, column suffix and alias.
+// One kind of payroll: its totals relation or table, pay items, month column, column suffix and alias.
 struct TFichaTipoFolha {
     const char* Totais;
     const char* Verbas;
@@ -39,10 +39,9 @@ struct TFichaTipoFolha {
     const char* Apelido;  // the pay-item branch's alias
 };
 const TFichaTipoFolha kFichaFolhas[] = {
-    {"KRHF_EMP_TFOLHANORMAL", "KRHF_EMP_TVERBAFN", "BDREFFN", "FN", "BDVALVFN", "FN"},
-    {"KRHF_EMP_TFOLHATOMADOR", "KRHF_EMP_TVERBATOMADOR", "BDREFTOMADOR", "FT", "BDVALVFT", "FT"},
-    {"KRHF_EMP_TFOLHACOMP", "KRHF_EMP_TVERBAFC", "BDREFFN", "FC", "BDVALVFC", "FC"},
-    {"KRHF_EMP_TFOLTOMCOMP", "KRHF_EMP_TVERBAFCTOMADOR", "BDREFTOMADOR", "FC", "BDVALVFC", "FCT"},
+    // the normal and the complementary payrolls' months, each once, whole or split by service taker
+    {"VW_FOLHA_NORMAL_MES", "VW_FOLHA_NORMAL_MES_VERBAS", "BDREFFN", "FN", "BDVALVFN", "FN"},
+    {"VW_FOLHA_COMP_MES", "VW_FOLHA_COMP_MES_VERBAS", "BDREFFN", "FC", "BDVALVFC", "FC"},
     {"KRHF_EMP_TA13SAL", "KRHF_EMP_TVERBAA13", "BDREFA13", "A13", "BDVALVA13", "FA13"},
     {"KRHF_EMP_T13SAL", "KRHF_EMP_TVERBA13", "BDREF13", "13", "BDVALV13", "F13"},
     {"KRHF_EMP_TC13SAL", "KRHF_EMP_TVERBAC13", "BDREF13", "C13", "BDVALVC13", "FC13"},
@@ -55,7 +54,7 @@ std::string FichaC(const std::string& prColuna) { return "COALESCE(FN." + prColu
 std::map<std::string, std::string> FichaExprBases(const TFichaTipoFolha& prFolha) {
     const std::string x = prFolha.Sufixo;
     std::map<std::string, std::string> e;
-    if (x == "FN" || x == "FT" || x == "FC") {
+    if (x == "FN" || x == "FC") {
         e["BDFGTSFN"] = FichaC("BDFGTS" + x) + " + " + FichaC("BDFGTSFE" + x);
         e["BDFGTS13FN"] = FichaC("BDFGTS13" + x);
         e["BDBFGTSFN"] = FichaC("BDBFGTS" + x) + " + " + FichaC("BDBFGTSFE" + x);
@@ -337,7 +336,7 @@ void TRH_COLCONMGR::Select_FGTS_BasesValores(const std::string& prEmp, const std
         wPrimeiro = false;
         const std::string x = f.Sufixo, m = std::string("FN.") + f.Mes;
         std::map<std::string, std::string> e;
-        if (x == "FN" || x == "FT" || x == "FC") {
+        if (x == "FN" || x == "FC") {
             e["BDBFGTSFN"] = FichaC("BDBFGTS" + x) + " + " + FichaC("BDBFGTSFE" + x);
             e["BDBFGTS13FN"] = FichaC("BDBFGTS13" + x);
         } else if (x == "A13") {

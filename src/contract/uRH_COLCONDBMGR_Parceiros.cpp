@@ -50,6 +50,13 @@ std::string ParceirosCondResc(bool prFolha, bool prRescisao) {
     return s;
 }
 
+// A split month's pay items go to the cost centres of their service takers; a month also stored
+// whole (an older database may hold both forms) is read once, in its whole form.
+std::string ParceirosSemInteira(const std::string& prInteira, const std::string& prPagamento) {
+    return " and not exists (select 1 from " + prInteira + " W where W.BDCODEMP = V.BDCODEMP and W.BDCODCOL = "
+           "V.BDCODCOL and W.BDREFFN = V.BDREFTOMADOR" + prPagamento + ")";
+}
+
 // A competence text of six digits naming a real month; anything else is refused.
 int ParceirosCompetencia(const std::string& prCompetencia) {
     const std::string w = Trim(prCompetencia);
@@ -80,14 +87,15 @@ void TRH_COLCONMGR::SelectExportacaoDynamics(const std::string& prEmp, const std
         wRamos.push_back({"KRHF_EMP_TVERBAFN", "BDVALVFN", "V.BDREFFN", "cast(null as integer)",
                           ParceirosJoinResc("BDREFFN"), c});
         wRamos.push_back({"KRHF_EMP_TVERBATOMADOR", "BDVALVFT", "V.BDREFTOMADOR", "V.BDORDEM",
-                          ParceirosJoinResc("BDREFTOMADOR"), c});
+                          ParceirosJoinResc("BDREFTOMADOR"), c + ParceirosSemInteira("KRHF_EMP_TFOLHANORMAL", "")});
     }
     if (wFC || wResc) {
         const std::string c = ParceirosCondResc(wFC, wResc);
         wRamos.push_back({"KRHF_EMP_TVERBAFC", "BDVALVFC", "V.BDREFCOMP", "cast(null as integer)",
                           ParceirosJoinResc("BDREFFN"), c});
         wRamos.push_back({"KRHF_EMP_TVERBAFCTOMADOR", "BDVALVFC", "V.BDREFCOMP", "V.BDORDEM",
-                          ParceirosJoinResc("BDREFTOMADOR"), c});
+                          ParceirosJoinResc("BDREFTOMADOR"),
+                          c + ParceirosSemInteira("KRHF_EMP_TFOLHACOMP", " and W.BDDATAPAGFC = V.BDDATAPAGFC")});
     }
     if (tem(clbAdSalario))
         wRamos.push_back({"KRHF_EMP_TVERBAAD", "BDVALVAD", "CAB.BDREFAD", "CAB.BDORDEM",

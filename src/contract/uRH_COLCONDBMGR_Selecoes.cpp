@@ -232,23 +232,15 @@ std::string TRH_COLCONMGR::GetSQLBasesTransf(const std::string& prCodEmp, const 
     const std::string wRef = IntToStr(prReferencia);
     static const char* const kBases[] = {"BDBINSS", "BDBINSSFEFOL", "BDINSSFEFOL", "BDINSS", "BDBIRRF",
                                          "BDIRRF",  "BDDEP",        "BDBINSS13",   "BDINSS13"};
-    const auto ramo = [&](const char* prTabela, const char* prRefCol, const char* prSufixo, bool prSoma) {
-        std::string s = std::string("select TRANS.BDCODEMPDEST BDCODEMP, TRANS.BDCODCOLDEST BDCODCOL, F.") +
-                        prRefCol + ", TRANS.BDDATATRF";
-        for (const char* b : kBases)
-            s += prSoma ? std::string(", sum(F.") + b + prSufixo + ")" : std::string(", F.") + b + prSufixo + " " + b;
-        s += std::string(", TRANS.BDCODPTRAN, ") + (prSoma ? "max(F.BDBASEIRBRUTARED)" : "F.BDBASEIRBRUTARED") +
-             " from " + prTabela + " F join KRH_EMP_TTRANSCOL TRANS on (TRANS.BDCODEMPORIG = F.BDCODEMP and "
-             "TRANS.BDCODCOLORIG = F.BDCODCOL) where F." + prRefCol + " = " + wRef + wCond;
-        if (prSoma)
-            s += std::string(" group by TRANS.BDCODEMPDEST, TRANS.BDCODCOLDEST, F.") + prRefCol +
-                 ", TRANS.BDDATATRF, TRANS.BDCODPTRAN";
-        return s;
+    // The origin's month of each kind once, whole or split by service taker (its relation).
+    const auto ramo = [&](const char* prRelacao) {
+        std::string s = "select TRANS.BDCODEMPDEST BDCODEMP, TRANS.BDCODCOLDEST BDCODCOL, F.BDREFFN, TRANS.BDDATATRF";
+        for (const char* b : kBases) s += std::string(", F.") + b + "FN " + b;
+        return s + ", TRANS.BDCODPTRAN, F.BDBASEIRBRUTARED from " + prRelacao +
+               " F join KRH_EMP_TTRANSCOL TRANS on (TRANS.BDCODEMPORIG = F.BDCODEMP and TRANS.BDCODCOLORIG = "
+               "F.BDCODCOL) where F.BDREFFN = " + wRef + wCond;
     };
-    const std::string s = ramo("KRHF_EMP_TFOLHANORMAL", "BDREFFN", "FN", false) + " union all " +
-                          ramo("KRHF_EMP_TFOLHATOMADOR", "BDREFTOMADOR", "FT", true) + " union all " +
-                          ramo("KRHF_EMP_TFOLHAINT", "BDREFFN", "FN", true) + " union all " +
-                          ramo("KRHF_EMP_TFOLHATOMINT", "BDREFTOMADOR", "FT", true);
+    const std::string s = ramo("VW_FOLHA_NORMAL_MES") + " union all " + ramo("VW_FOLHA_INT_MES");
     SalvaTextoArquivoProjeto("C:\\SQLProject\\SQLMultiplosVinculosTransferencia.sql", s);
     return s;
 }

@@ -46,6 +46,7 @@ struct TMembroFolhaRconf {
     std::string CondRef;      // competence condition
     std::string ColPagto;     // payment-date column ("" none)
     bool Independente;        // the payment window holds whatever IRPorCompetencia says
+    std::string CondExtra = "";   // a further condition, outside the competence and payment window
 };
 
 std::vector<std::string> RconfValoresFN(const std::string& s, bool prIrBaseOutras = false, bool prSemInss13Ind = false) {
@@ -66,6 +67,15 @@ std::vector<std::string> RconfValores(std::initializer_list<std::pair<int, std::
     std::vector<std::string> v(RconfQtdeCamposFolha, "0");
     for (const auto& [i, e] : prPares) v[size_t(i)] = e;
     return v;
+}
+
+// Grouped by cost centre, a month split by service taker is read by its allocations (the rows of
+// each taker, under its order's centre) and a month stored whole from its relation's whole form;
+// a month an older database holds in both forms counts once, whole: its takers' rows (alias c)
+// are left out.
+std::string RconfSemInteira(const std::string& prInteira, bool prComPagamento) {
+    return " and not exists (select 1 from " + prInteira + " W where W.BDCODEMP = c.BDCODEMP and W.BDCODCOL = "
+           "c.BDCODCOL and W.BDREFFN = c.BDREFTOMADOR" + (prComPagamento ? " and W.BDDATAPAGFC = c.BDDATAPAGFC" : "") + ")";
 }
 
 }  // namespace
@@ -126,7 +136,9 @@ std::string TParserRCONF::fGetCampoCodSetor(const std::string& prApelido) const 
 
 std::string TParserRCONF::getSQLFolhas() const {
     const std::string ref = RconfIntStr(RefAtual);
-    const std::vector<TMembroFolhaRconf> membros = {
+    const bool wPorTomador = EhAgrupamentoCC();
+    const std::string wSoInteira = wPorTomador ? " and c.BDFORMA = 0 " : "";
+    std::vector<TMembroFolhaRconf> membros = {
         {0, "KRHF_EMP_TA13SAL", "c.BDREFA13", RconfAnoMes("C.BDDATAPGTOA13"),
          RconfValores({{0, "c.BDBASEIRA13"}, {1, "c.BDVALORIRA13"}, {4, "c.BDBASEFGTSA13"}, {5, "c.BDFGTSA13"}}),
          "c.BDSALBASEA13", "c.BDLIQUIDO", "c.BDREFA13", false, "c.BDREFA13 = " + ref, "C.BDDATAPGTOA13", false},
@@ -156,21 +168,31 @@ std::string TParserRCONF::getSQLFolhas() const {
                        {6, "c.BDBFGTS13"}, {7, "c.BDFGTS13"}, {13, "c.BDBASEINSSFE"}, {14, "c.BDVALORINSSFE"}}),
          "c.BDSALBASEFE", "0", "c.BDREFINIFE", false,
          "c.BDINIPERGOZOFE between '" + PrimeiroDiaSQL() + "' and '" + UltimoDiaSQL() + "'", "C.BDDATAPAGFE", true},
-        {6, "KRHF_EMP_TFOLHANORMAL", "c.BDREFFN", RconfAnoMes("C.BDDATAPGTOFN"), RconfValoresFN("FN"),
-         "c.BDSALBASEFN", "0", "c.BDREFFN", true, "c.BDREFFN = " + ref, "C.BDDATAPGTOFN", false},
-        {7, "KRHF_EMP_TFOLHAINT", "c.BDREFFN", RconfAnoMes("C.BDDATAPGTOFN"), RconfValoresFN("FN"),
-         "c.BDSALBASEFN", "0", "c.BDREFFN", true, "c.BDREFFN = " + ref, "C.BDDATAPGTOFN", false},
-        {8, "KRHF_EMP_TFOLHATOMADOR", "c.BDREFTOMADOR", RconfAnoMes("C.BDDATAPGTOFT"), RconfValoresFN("FT"),
-         "c.BDSALBASEFT", "0", "c.BDREFTOMADOR", false, "c.BDREFTOMADOR = " + ref, "C.BDDATAPGTOFT", false},
-        {9, "KRHF_EMP_TFOLHATOMINT", "c.BDREFTOMADOR", RconfAnoMes("C.BDDATAPGTOFT"), RconfValoresFN("FT"),
-         "c.BDSALBASEFT", "0", "c.BDREFTOMADOR", false, "c.BDREFTOMADOR = " + ref, "C.BDDATAPGTOFT", false},
-        {10, "KRHF_EMP_TFOLHACOMP", "c.BDREFCOMP", RconfAnoMes("C.BDDATAPAGFC"), RconfValoresFN("FC", true),
+        // The normal, intermittent and complementary payrolls: each month once through its
+        // relation, whole or split by service taker.
+        {6, "VW_FOLHA_NORMAL_MES", "c.BDREFFN", RconfAnoMes("C.BDDATAPGTOFN"), RconfValoresFN("FN"),
+         "c.BDSALBASEFN", "0", "c.BDREFFN", true, "c.BDREFFN = " + ref, "C.BDDATAPGTOFN", false, wSoInteira},
+        {7, "VW_FOLHA_INT_MES", "c.BDREFFN", RconfAnoMes("C.BDDATAPGTOFN"), RconfValoresFN("FN"),
+         "c.BDSALBASEFN", "0", "c.BDREFFN", true, "c.BDREFFN = " + ref, "C.BDDATAPGTOFN", false, wSoInteira},
+        {10, "VW_FOLHA_COMP_MES", "c.BDREFCOMP", RconfAnoMes("C.BDDATAPAGFC"), RconfValoresFN("FC", true),
+         "c.BDSALBASEFC", "0", "c.BDREFFN", true, "c.BDREFCOMP = " + ref, "C.BDDATAPAGFC", false, wSoInteira},
+        {11, "VW_FOLHA_COMPINT_MES", "c.BDREFCOMP", RconfAnoMes("C.BDDATAPAGFC"), RconfValoresFN("FC", false, true),
          "c.BDSALBASEFC", "0", "c.BDREFFN", true, "c.BDREFCOMP = " + ref, "C.BDDATAPAGFC", false},
-        {11, "KRHF_EMP_TFOLHACOMPINT", "c.BDREFCOMP", RconfAnoMes("C.BDDATAPAGFC"), RconfValoresFN("FC", false, true),
-         "c.BDSALBASEFC", "0", "c.BDREFFN", true, "c.BDREFCOMP = " + ref, "C.BDDATAPAGFC", false},
-        {12, "KRHF_EMP_TFOLTOMCOMP", "c.BDREFCOMP", RconfAnoMes("C.BDDATAPAGFC"), RconfValoresFN("FC", true),
-         "c.BDSALBASEFC", "0", "c.BDREFTOMADOR", false, "c.BDREFCOMP = " + ref, "C.BDDATAPAGFC", false},
     };
+    if (wPorTomador) {
+        membros.push_back({8, "KRHF_EMP_TFOLHATOMADOR", "c.BDREFTOMADOR", RconfAnoMes("C.BDDATAPGTOFT"),
+                           RconfValoresFN("FT"), "c.BDSALBASEFT", "0", "c.BDREFTOMADOR", false,
+                           "c.BDREFTOMADOR = " + ref, "C.BDDATAPGTOFT", false,
+                           RconfSemInteira("KRHF_EMP_TFOLHANORMAL", false)});
+        membros.push_back({9, "KRHF_EMP_TFOLHATOMINT", "c.BDREFTOMADOR", RconfAnoMes("C.BDDATAPGTOFT"),
+                           RconfValoresFN("FT"), "c.BDSALBASEFT", "0", "c.BDREFTOMADOR", false,
+                           "c.BDREFTOMADOR = " + ref, "C.BDDATAPGTOFT", false,
+                           RconfSemInteira("KRHF_EMP_TFOLHAINT", false)});
+        membros.push_back({12, "KRHF_EMP_TFOLTOMCOMP", "c.BDREFCOMP", RconfAnoMes("C.BDDATAPAGFC"),
+                           RconfValoresFN("FC", true), "c.BDSALBASEFC", "0", "c.BDREFTOMADOR", false,
+                           "c.BDREFCOMP = " + ref, "C.BDDATAPAGFC", false,
+                           RconfSemInteira("KRHF_EMP_TFOLHACOMP", true)});
+    }
     std::vector<std::string> selects;
     for (const TMembroFolhaRconf& m : membros) {
         std::string s = " select c.BDCODEMP, c.BDCODCOL, 0 as BDCODTER, " + m.Ref + " as BDREF, " + m.RefPgto +
@@ -186,6 +208,7 @@ std::string TParserRCONF::getSQLFolhas() const {
             s += ") ";
         else
             s += "  or (" + m.ColPagto + " between '" + PrimeiroDiaSQL() + "' and '" + UltimoDiaSQL() + "') ) ";
+        s += m.CondExtra;
         selects.push_back(s);
     }
     // Services of the autonomous workers.
@@ -236,7 +259,10 @@ std::string TParserRCONF::getSQLVerbas(bool prTodasVerbasTitulosPeriodos) const 
     TReferencia_QEV wIni(nullptr, T ? RefIni : RefAtual), wFim(nullptr, T ? RefFim : RefAtual);
     const std::string pri = wIni.GetPriDiaToStr(MMDDYYYY_SEP), ult = wFim.GetUltDiaToStr(MMDDYYYY_SEP);
     const std::string refIni = RconfIntStr(T ? RefIni : RefAtual), refFim = RconfIntStr(T ? RefFim : RefAtual);
-    const std::vector<TMembroVerbaRconf> membros = {
+    // The titles form (T) lists pay items, not values: it reads the relations whatever the grouping.
+    const bool wPorTomador = !T && EhAgrupamentoCC();
+    const std::string wSoInteira = wPorTomador ? " and c.BDFORMA = 0 " : "";
+    std::vector<TMembroVerbaRconf> membros = {
         {1, "KRHF_EMP_TVERBA13", "KRHF_EMP_T13SAL",
          "c.BDCODEMP = F.BDCODEMP AND C.BDCODCOL = F.BDCODCOL AND C.BDREF13 = F.BDREF13", "F.BDREF13",
          RconfAnoMes("C.BDDATAPGTO13"), "F.BDREFV13", "F.BDVALV13", "F.BDREFAUXV13", "F.BDREF13", "C.BDREF13",
@@ -264,45 +290,52 @@ std::string TParserRCONF::getSQLVerbas(bool prTodasVerbasTitulosPeriodos) const 
          RconfAnoMes("F.BDDATAFA"), RconfAnoMes("C.BDDATAPGTOFA"), "F.BDREFVFA", "F.BDVALVFA", "F.BDREFAUXVFA",
          "C.BDREFIRRFESOCIAL", "C.BDDATAFA", "C.BDDATAPGTOFA", true, false,
          " LEFT OUTER JOIN KRH_BASE_TTIPOCALCAVUL tav ON (tav.BDCODTCA = C.BDCODTCA) ", "", "COALESCE(tav.BDCODCTP, 0)"},
-        {10, "KRHF_EMP_TVERBAFC", "KRHF_EMP_TFOLHACOMP",
-         "c.BDCODEMP = F.BDCODEMP AND C.BDCODCOL = F.BDCODCOL AND C.BDREFFN = F.BDREFFN AND C.BDREFFC = F.BDREFFC",
+        // The normal, intermittent and complementary payrolls: each month's pay items once through
+        // its relation, whole or split by service taker, joined with the month on its key.
+        {10, "VW_FOLHA_COMP_MES_VERBAS", "VW_FOLHA_COMP_MES",
+         "c.BDCODEMP = F.BDCODEMP AND C.BDCODCOL = F.BDCODCOL AND C.BDREFFN = F.BDREFFN AND C.BDDATAPAGFC = "
+         "F.BDDATAPAGFC",
+         "F.BDREFCOMP", RconfAnoMes("C.BDDATAPAGFC"), "F.BDREFVFC", "F.BDVALVFC", "F.BDREFAUXVFC", "F.BDREFFN",
+         "C.BDREFFN", "C.BDDATAPAGFC", false, true, "", wSoInteira},
+        {11, "VW_FOLHA_COMPINT_MES_VERBAS", "VW_FOLHA_COMPINT_MES",
+         "c.BDCODEMP = F.BDCODEMP AND C.BDCODCOL = F.BDCODCOL AND C.BDREFFN = F.BDREFFN AND C.BDDATAPAGFC = "
+         "F.BDDATAPAGFC",
          "F.BDREFCOMP", RconfAnoMes("C.BDDATAPAGFC"), "F.BDREFVFC", "F.BDVALVFC", "F.BDREFAUXVFC", "F.BDREFFN",
          "C.BDREFFN", "C.BDDATAPAGFC", false, true, "", ""},
-        {11, "KRHF_EMP_TVERBAFCINT", "KRHF_EMP_TFOLHACOMPINT",
-         "c.BDCODEMP = F.BDCODEMP AND C.BDCODCOL = F.BDCODCOL AND C.BDCODCONTTI = F.BDCODCONTTI AND C.BDREFFN = "
-         "F.BDREFFN AND C.BDREFFC = F.BDREFFC",
-         "F.BDREFCOMP", RconfAnoMes("C.BDDATAPAGFC"), "F.BDREFVFC", "F.BDVALVFC", "F.BDREFAUXVFC", "F.BDREFFN",
-         "C.BDREFFN", "C.BDDATAPAGFC", false, true, "", ""},
-        {12, "KRHF_EMP_TVERBAFCTOMADOR", "KRHF_EMP_TFOLTOMCOMP",
-         "c.BDCODEMP = F.BDCODEMP AND C.BDCODCOL = F.BDCODCOL AND C.BDORDEM = F.BDORDEM AND C.BDREFTOMADOR = "
-         "F.BDREFTOMADOR AND C.BDREFFC = F.BDREFFC",
-         "F.BDREFCOMP", RconfAnoMes("C.BDDATAPAGFC"), "F.BDREFVFC", "F.BDVALVFC", "F.BDREFAUXVFC", "F.BDREFFC",
-         "C.BDREFTOMADOR", "C.BDDATAPAGFC", false, false, "", ""},
         {5, "KRHF_EMP_TVERBAFE", "KRH_EMP_TFERIAS",
          "c.BDCODEMP = F.BDCODEMP AND C.BDCODCOL = F.BDCODCOL AND C.BDINIPERAQUISFE = F.BDINIPERAQUISFE AND C.BDCODFE "
          "= F.BDCODFE",
          "c.BDREFINIFE", "c.BDREFPAGFE", "F.BDREFVFE", "F.BDVALVFE", "F.BDREFAUXVFE", "c.BDREFINIFE", "c.BDINIPERGOZOFE",
          "C.BDDATAPAGFE", true, false, "", ""},
-        {6, "KRHF_EMP_TVERBAFN", "KRHF_EMP_TFOLHANORMAL",
+        {6, "VW_FOLHA_NORMAL_MES_VERBAS", "VW_FOLHA_NORMAL_MES",
          "c.BDCODEMP = F.BDCODEMP AND C.BDCODCOL = F.BDCODCOL AND C.BDREFFN = F.BDREFFN", "F.BDREFFN",
          RconfAnoMes("C.BDDATAPGTOFN"), "F.BDREFVFN", "F.BDVALVFN", "F.BDREFAUXVFN", "F.BDREFFN", "C.BDREFFN",
-         "C.BDDATAPGTOFN", false, true, "", ""},
-        {7, "KRHF_EMP_TVERBAINT", "KRHF_EMP_TFOLHAINT",
-         "c.BDCODEMP = F.BDCODEMP AND C.BDCODCOL = F.BDCODCOL AND C.BDCODCONTTI = F.BDCODCONTTI AND C.BDREFFN = "
-         "F.BDREFFN",
-         "F.BDREFFN", RconfAnoMes("C.BDDATAPGTOFN"), "F.BDREFVFN", "F.BDVALVFN", "F.BDREFAUXVFN", "F.BDREFFN",
-         "C.BDREFFN", "C.BDDATAPGTOFN", false, true, "", ""},
-        {8, "KRHF_EMP_TVERBATOMADOR", "KRHF_EMP_TFOLHATOMADOR",
-         "c.BDCODEMP = F.BDCODEMP AND C.BDCODCOL = F.BDCODCOL AND C.BDORDEM = F.BDORDEM AND C.BDREFTOMADOR = "
-         "F.BDREFTOMADOR",
-         "F.BDREFTOMADOR", RconfAnoMes("C.BDDATAPGTOFT"), "F.BDREFVFT", "F.BDVALVFT", "F.BDREFAUXVFT",
-         "F.BDREFTOMADOR", "C.BDREFTOMADOR", "C.BDDATAPGTOFT", false, false, "", ""},
-        {9, "KRHF_EMP_TVERBATOMINT", "KRHF_EMP_TFOLHATOMINT",
-         "c.BDCODEMP = F.BDCODEMP AND C.BDCODCONTTI = F.BDCODCONTTI AND C.BDORDEM = F.BDORDEM AND C.BDCODCOL = "
-         "F.BDCODCOL AND C.BDREFTOMADOR = F.BDREFTOMADOR",
-         "F.BDREFTOMADOR", RconfAnoMes("C.BDDATAPGTOFT"), "F.BDREFVFT", "F.BDVALVFT", "F.BDREFAUXVFT",
-         "F.BDREFTOMADOR", "C.BDREFTOMADOR", "C.BDDATAPGTOFT", false, false, "", ""},
+         "C.BDDATAPGTOFN", false, true, "", wSoInteira},
+        {7, "VW_FOLHA_INT_MES_VERBAS", "VW_FOLHA_INT_MES",
+         "c.BDCODEMP = F.BDCODEMP AND C.BDCODCOL = F.BDCODCOL AND C.BDREFFN = F.BDREFFN", "F.BDREFFN",
+         RconfAnoMes("C.BDDATAPGTOFN"), "F.BDREFVFN", "F.BDVALVFN", "F.BDREFAUXVFN", "F.BDREFFN", "C.BDREFFN",
+         "C.BDDATAPGTOFN", false, true, "", wSoInteira},
     };
+    if (wPorTomador) {
+        membros.push_back({12, "KRHF_EMP_TVERBAFCTOMADOR", "KRHF_EMP_TFOLTOMCOMP",
+                           "c.BDCODEMP = F.BDCODEMP AND C.BDCODCOL = F.BDCODCOL AND C.BDORDEM = F.BDORDEM AND "
+                           "C.BDREFTOMADOR = F.BDREFTOMADOR AND C.BDDATAPAGFC = F.BDDATAPAGFC",
+                           "F.BDREFCOMP", RconfAnoMes("C.BDDATAPAGFC"), "F.BDREFVFC", "F.BDVALVFC", "F.BDREFAUXVFC",
+                           "F.BDREFTOMADOR", "C.BDREFTOMADOR", "C.BDDATAPAGFC", false, false, "",
+                           RconfSemInteira("KRHF_EMP_TFOLHACOMP", true)});
+        membros.push_back({8, "KRHF_EMP_TVERBATOMADOR", "KRHF_EMP_TFOLHATOMADOR",
+                           "c.BDCODEMP = F.BDCODEMP AND C.BDCODCOL = F.BDCODCOL AND C.BDORDEM = F.BDORDEM AND "
+                           "C.BDREFTOMADOR = F.BDREFTOMADOR",
+                           "F.BDREFTOMADOR", RconfAnoMes("C.BDDATAPGTOFT"), "F.BDREFVFT", "F.BDVALVFT", "F.BDREFAUXVFT",
+                           "F.BDREFTOMADOR", "C.BDREFTOMADOR", "C.BDDATAPGTOFT", false, false, "",
+                           RconfSemInteira("KRHF_EMP_TFOLHANORMAL", false)});
+        membros.push_back({9, "KRHF_EMP_TVERBATOMINT", "KRHF_EMP_TFOLHATOMINT",
+                           "c.BDCODEMP = F.BDCODEMP AND C.BDORDEM = F.BDORDEM AND C.BDCODCOL = F.BDCODCOL AND "
+                           "C.BDREFTOMADOR = F.BDREFTOMADOR",
+                           "F.BDREFTOMADOR", RconfAnoMes("C.BDDATAPGTOFT"), "F.BDREFVFT", "F.BDVALVFT", "F.BDREFAUXVFT",
+                           "F.BDREFTOMADOR", "C.BDREFTOMADOR", "C.BDDATAPGTOFT", false, false, "",
+                           RconfSemInteira("KRHF_EMP_TFOLHAINT", false)});
+    }
     auto atributos = [](const std::string& prRef) {
         return " JOIN KRH_BASE_TVERBAS VER ON (VER.BDCODVER = F.BDCODVER) "
                " LEFT JOIN KRH_BASE_TVERBAS_REF VERR ON (VERR.BDCODVER = F.BDCODVER AND VERR.BDREFVER = (SELECT "
@@ -414,12 +447,11 @@ std::string TParserRCONF::getSqlGRRFNormal() const {
 std::string TParserRCONF::getSqlGRRFComp() const {
     const std::string ref = RconfIntStr(RefAtual);
     const std::string filtro = "        where c." + FiltroEmp + "         and (  C.BDREFCOMP = " + ref + ") ";
+    // Each complement once, whole or split by service taker (its relation).
     std::string inner = "SELECT * FROM (SELECT c.BDCODEMP, c.BDCODCOL, c.BDREFFN, c.BDCODTIPOFC,  C.BDDATAPAGFC "
-                        "        from KRHF_EMP_TFOLHACOMP c" + filtro;
+                        "        from VW_FOLHA_COMP_MES c" + filtro;
     inner += " union all     SELECT c.BDCODEMP, c.BDCODCOL, c.BDREFFN, c.BDCODTIPOFC,  C.BDDATAPAGFC "
-             "        from KRHF_EMP_TFOLHACOMPINT c" + filtro;
-    inner += std::string(" union all ") + " select c.BDCODEMP, c.BDCODCOL,  c.BDREFTOMADOR BDREFFN, c.BDCODTIPOFC,  C.BDDATAPAGFC " +
-             "       from KRHF_EMP_TFOLTOMCOMP c " + fCarregaLeftJoinCCTom() + filtro;
+             "        from VW_FOLHA_COMPINT_MES c" + filtro;
     return " select TAB.*,  GRRF.BDFGTS40  from  (  " + inner + " )) TAB " +
            " left join KRHF_EMP_VAL_GRRF_FC(TAB.BDCODEMP, TAB.BDCODCOL, TAB.BDREFFN, TAB.BDDATAPAGFC, TAB.BDCODTIPOFC) GRRF " +
            "     on (GRRF.BDCODEMP = TAB.BDCODEMP and GRRF.BDCODCOL = TAB.BDCODCOL) " + " order by TAB.bdcodemp,  TAB.bdcodcol ";

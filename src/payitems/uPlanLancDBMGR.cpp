@@ -419,15 +419,11 @@ void TPlanLancMGR::Select_MediasRescisao(const std::string& prEmpresa, const std
     auto contratos = condicoes("P", wMesServico);
     contratos.push_back(VerbaDeFicha("P.BDCODVER"));
     auto ficha = condicoes("Y", "Y.BDREFFHE");
-    // The overtime card counts only for a month whose payroll does not exist yet.
-    ficha.push_back("not exists (select 1 from KRHF_EMP_TFOLHANORMAL F where F.BDCODEMP = Y.BDCODEMP and F.BDCODCOL = "
-                    "Y.BDCODCOL and F.BDREFFN = Y.BDREFFHE)");
-    ficha.push_back("not exists (select 1 from KRHF_EMP_TFOLHAINT F where F.BDCODEMP = Y.BDCODEMP and F.BDCODCOL = "
-                    "Y.BDCODCOL and F.BDREFFN = Y.BDREFFHE)");
-    ficha.push_back("not exists (select 1 from KRHF_EMP_TFOLHATOMADOR F where F.BDCODEMP = Y.BDCODEMP and F.BDCODCOL = "
-                    "Y.BDCODCOL and F.BDREFTOMADOR = Y.BDREFFHE)");
-    ficha.push_back("not exists (select 1 from KRHF_EMP_TFOLHATOMINT F where F.BDCODEMP = Y.BDCODEMP and F.BDCODCOL = "
-                    "Y.BDCODCOL and F.BDREFTOMADOR = Y.BDREFFHE)");
+    // The overtime card counts only for a month whose payroll (normal or intermittent, in either
+    // form) does not exist yet.
+    for (const char* prRelacao : {"VW_FOLHA_NORMAL_MES", "VW_FOLHA_INT_MES"})
+        ficha.push_back(std::string("not exists (select 1 from ") + prRelacao +
+                        " F where F.BDCODEMP = Y.BDCODEMP and F.BDCODCOL = Y.BDCODCOL and F.BDREFFN = Y.BDREFFHE)");
     const std::string wSQL =
         "select PL.BDCODEMP, PL.BDCODCOL, PL.BDCODVER, PL.BDDATALANC, PL.BDREFLANC, PL.BDVALLANC, PL.BDCOMPLANC, " + M +
         " BDREFRESCISAO from KRHF_EMP_TPLANLANC PL" + Onde(planilha) +

@@ -524,15 +524,9 @@ bool TVerbasMGR::GetRelPeriodicosVerbasFolha(
             const std::string c = IntToStr(prCompetencia);
             s += "left outer join (select V.BDCODEMP, V.BDCODCOL, SUM(case when R.BDTIPOCODVER = 0 then V.BDREF else "
                  "-V.BDREF end) BDDIASTRAB from ("
-                 "select BDCODEMP, BDCODCOL, BDCODVER, BDREFVFN BDREF from KRHF_EMP_TVERBAFN where BDREFFN = " +
+                 "select BDCODEMP, BDCODCOL, BDCODVER, BDREFVFN BDREF from VW_FOLHA_NORMAL_MES_VERBAS where BDREFFN = " +
                  c +
-                 " union all select BDCODEMP, BDCODCOL, BDCODVER, BDREFVFN from KRHF_EMP_TVERBAINT where BDREFFN = " +
-                 c +
-                 " union all select BDCODEMP, BDCODCOL, BDCODVER, BDREFVFT from KRHF_EMP_TVERBATOMADOR where "
-                 "BDREFTOMADOR = " +
-                 c +
-                 " union all select BDCODEMP, BDCODCOL, BDCODVER, BDREFVFT from KRHF_EMP_TVERBATOMINT where "
-                 "BDREFTOMADOR = " +
+                 " union all select BDCODEMP, BDCODCOL, BDCODVER, BDREFVFN from VW_FOLHA_INT_MES_VERBAS where BDREFFN = " +
                  c +
                  ") V join KRH_BASE_TVERBAS VB on (VB.BDCODVER = V.BDCODVER) "
                  "join VW_KRH_BASE_TVERBAS_REF R on (R.BDCODVER = V.BDCODVER) "

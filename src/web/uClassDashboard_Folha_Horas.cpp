@@ -44,11 +44,11 @@ struct TDashHorasTabela {
     const char* Mes;
     const char* Ref;
 };
-// The pay-item tables of the six payrolls, with their month and reference columns.
-const TDashHorasTabela kDashHorasTabelas[] = {
-    {"KRHF_EMP_TVERBAFN", "BDREFFN", "BDREFVFN"},         {"KRHF_EMP_TVERBATOMADOR", "BDREFTOMADOR", "BDREFVFT"},
-    {"KRHF_EMP_TVERBAINT", "BDREFFN", "BDREFVFN"},        {"KRHF_EMP_TVERBATOMINT", "BDREFTOMADOR", "BDREFVFT"},
-    {"KRHF_EMP_TVERBAFC", "BDREFFN", "BDREFVFC"},         {"KRHF_EMP_TVERBAFCTOMADOR", "BDREFTOMADOR", "BDREFVFC"}};
+// The pay items of the normal, intermittent and complementary payrolls (each month once, whole or
+// split by service taker), with their month and reference columns.
+const TDashHorasTabela kDashHorasTabelas[] = {{"VW_FOLHA_NORMAL_MES_VERBAS", "BDREFFN", "BDREFVFN"},
+                                              {"VW_FOLHA_INT_MES_VERBAS", "BDREFFN", "BDREFVFN"},
+                                              {"VW_FOLHA_COMP_MES_VERBAS", "BDREFFN", "BDREFVFC"}};
 
 // One part of the hour queries: every pay item of the month (each row counts, so two employees
 // with the same hours both count), with the employee's payroll data and the pay item's attributes
@@ -95,6 +95,8 @@ void TClassDashboard_TotalHorasFaltas::MontaSQL(const TListaAuxiliares& prOpcoes
     SetSQLPesquisaDados(DashHorasSoma(partes), false);
 }
 
+// The normal payroll's month counts its overtime of class 0.006.0, the intermittent and the
+// complementary payrolls' every overtime; a month split by service taker counts as if whole.
 void TClassDashboard_TotalHorasExtras::MontaSQL(const TListaAuxiliares& prOpcoes) {
     const std::string m = prOpcoes.at(0), cond = CondicaoEmpresas("X.BDCODEMP");
     std::vector<std::string> partes;
@@ -102,7 +104,7 @@ void TClassDashboard_TotalHorasExtras::MontaSQL(const TListaAuxiliares& prOpcoes
         const auto& t = kDashHorasTabelas[i];
         partes.push_back(DashHorasParte(*this, Personalizacao, t, m, "(X." + std::string(t.Ref) + ")", cond,
                                         i == 0 ? "(Z.BDCLAVER LIKE '0.006.0.%')" : "(Z.BDCLAVER LIKE '0.006.%')",
-                                        i == 5 ? "2" : "", false));
+                                        "", false));
     }
     SetSQLPesquisaDados(DashHorasSoma(partes), false);
 }

@@ -101,12 +101,12 @@ struct TDashImpCtx {
                ", 1, null, null, 0, null, 0) X JOIN sp_somente_ativos(" + QuotedStr(D1) + ", " + QuotedStr(D2) +
                ") filtro on (filtro.bdcodemp = X.bdcodemp and filtro.bdcodcol = X.bdcodcol) ";
     }
-    // one select per payroll (normal, then service taker), summed per key
-    std::string DuasFolhas(const std::function<std::string(const std::string& prTabela, const std::string& prMes,
+    // the normal payroll's month of each employee once (whole or split by service taker), summed
+    // per key
+    std::string MesNormal(const std::function<std::string(const std::string& prTabela, const std::string& prMes,
                                                            const std::string& prSufixo)>& prParte) const {
         return "SELECT BDCLIENTE, BDEMPRESA, BDREFERENCIA, BDTIPOVALORFOLHA, BDIMPOSTO, SUM(BDVALOR) BDVALOR FROM (" +
-               prParte("KRHF_EMP_TFOLHANORMAL", "BDREFFN", "FN") + " UNION ALL " +
-               prParte("KRHF_EMP_TFOLHATOMADOR", "BDREFTOMADOR", "FT") + ")" + Grupo();
+               prParte("VW_FOLHA_NORMAL_MES", "BDREFFN", "FN") + ")" + Grupo();
     }
     std::string Folha(const std::string& prTabela, const std::string& prMes, const std::string& prValor,
                       const std::string& prJoins, const std::string& prCond) const {
@@ -237,9 +237,9 @@ void TClassDashboard_TotalImpostos::MontaSQL(const TListaAuxiliares& prOpcoes) {
         }
         case 3: {
             const Currency perc = PercentualAC(emp, ref);
-            const std::string inner = c.DuasFolhas([&](const std::string& t, const std::string& mes, const std::string& suf) {
+            const std::string inner = c.MesNormal([&](const std::string& t, const std::string& mes, const std::string& suf) {
                 return c.Folha(t, mes,
-                               "SUM((X.BDBASEINSSNMVNOVO + X.BDBASEINSS13MVNOVO + COALESCE(X.BDBINSSFEFOL" + suf +
+                               "SUM((COALESCE(X.BDBINSS" + suf + ", 0) + COALESCE(X.BDBINSS13" + suf + ", 0) + COALESCE(X.BDBINSSFEFOL" + suf +
                                    ", 0) - COALESCE(X.BDBSALMATEMP" + suf +
                                    ", 0)) * CASE WHEN (EMP.BDSIMPLESGPS <> 1) OR (ATV.BDSERVICO = 'TRUE' AND IATV.BDANEXOIV = "
                                    "'TRUE') THEN CAST(CNAE.BDTAXACNAE * EMP.BDFAP AS NUMERIC(15,4)) ELSE 0 END / 100)",
@@ -260,7 +260,8 @@ void TClassDashboard_TotalImpostos::MontaSQL(const TListaAuxiliares& prOpcoes) {
         }
         case 4: {
             auto base = [&](const std::string& t, const std::string& mes, const std::string& suf) {
-                return "SELECT X.BDCODEMP, CAST(X.BDBASEINSSNMVNOVO + X.BDBASEINSS13MVNOVO + COALESCE(X.BDBINSSFEFOL" + suf +
+                return "SELECT X.BDCODEMP, CAST(COALESCE(X.BDBINSS" + suf + ", 0) + COALESCE(X.BDBINSS13" + suf +
+                       ", 0) + COALESCE(X.BDBINSSFEFOL" + suf +
                        ", 0) - COALESCE(X.BDBSALMATEMP" + suf + ", 0) AS NUMERIC(18,4)) BDBASE FROM " + t +
                        " X JOIN KRH_EMP_TCOLCON COL ON (COL.BDCODEMP = X.BDCODEMP AND COL.BDCODCOL = X.BDCODCOL) " + c.Empresa() +
                        " WHERE (coalesce(COL.BDCONTRCOL, 0) = 0) AND (X." + mes + " = " + c.M + ") AND (" + c.W +
@@ -281,8 +282,7 @@ void TClassDashboard_TotalImpostos::MontaSQL(const TListaAuxiliares& prOpcoes) {
             }
             s = "SELECT " + c.Cli + " AS BDCLIENTE, BDCODEMP as BDEMPRESA, " + c.M + " AS BDREFERENCIA, 12 AS BDTIPOVALORFOLHA, 4 AS "
                 "BDIMPOSTO, " + soma + " as BDVALOR FROM (SELECT CALC.BDCODEMP" + taxas +
-                " FROM (SELECT B.BDCODEMP, SUM(B.BDBASE) BDBASE FROM (" + base("KRHF_EMP_TFOLHANORMAL", "BDREFFN", "FN") +
-                " UNION ALL " + base("KRHF_EMP_TFOLHATOMADOR", "BDREFTOMADOR", "FT") +
+                " FROM (SELECT B.BDCODEMP, SUM(B.BDBASE) BDBASE FROM (" + base("VW_FOLHA_NORMAL_MES", "BDREFFN", "FN") +
                 ") B GROUP BY B.BDCODEMP) CALC "
                 "LEFT JOIN KRHF_BASE_TEMPGPS G ON (G.BDCODEMP = CALC.BDCODEMP) AND (G.BDREFEMP = COALESCE((SELECT MAX(d2.BDREFEMP) "
                 "FROM KRHF_BASE_TEMPGPS d2 WHERE d2.BDCODEMP = CALC.BDCODEMP AND CAST(d2.BDREFEMP AS VARCHAR(6)) <= " + c.M +
@@ -291,7 +291,7 @@ void TClassDashboard_TotalImpostos::MontaSQL(const TListaAuxiliares& prOpcoes) {
             break;
         }
         case 5:
-            s = c.DuasFolhas([&](const std::string& t, const std::string& mes, const std::string& suf) {
+            s = c.MesNormal([&](const std::string& t, const std::string& mes, const std::string& suf) {
                 return c.Folha(t, mes, "SUM(X.BDBRATAPO" + suf + " * COL.BDPERCRATCOL / 100)", c.Col(), "");
             });
             break;
@@ -319,15 +319,14 @@ void TClassDashboard_TotalImpostos::MontaSQL(const TListaAuxiliares& prOpcoes) {
             s = "";
             break;
         case 13:
-            s = c.DuasFolhas([&](const std::string& t, const std::string& mes, const std::string& suf) {
+            s = c.MesNormal([&](const std::string& t, const std::string& mes, const std::string& suf) {
                 (void)t;
-                const std::string tab = suf == "FN" ? "KRHF_EMP_TVERBAFN" : "KRHF_EMP_TVERBATOMADOR";
-                return c.Folha(tab, mes, "SUM(X.BDVALV" + suf + ")", "",
+                return c.Folha("VW_FOLHA_NORMAL_MES_VERBAS", mes, "SUM(X.BDVALV" + suf + ")", "",
                                " AND X.BDCODVER IN (SELECT V.BDCODVER FROM KRH_BASE_TVERBAS V WHERE V.BDCLAVER LIKE '8.005.%') ");
             });
             break;
         case 14:
-            s = c.DuasFolhas([&](const std::string& t, const std::string& mes, const std::string& suf) {
+            s = c.MesNormal([&](const std::string& t, const std::string& mes, const std::string& suf) {
                 return c.Folha(t, mes, "SUM(X.BDSALFAM" + suf + ")", "", " AND (X.BDSALFAM" + suf + " > 0) ");
             });
             break;
@@ -340,7 +339,7 @@ void TClassDashboard_TotalImpostos::MontaSQL(const TListaAuxiliares& prOpcoes) {
                 "EXISTS (SELECT 1 FROM KRH_EMP_TRESCISAO R WHERE R.BDCODEMP = X.BDCODEMP AND R.BDCODCOL = X.BDCODCOL AND "
                 "R.BDTIPOAVPREV IS NOT NULL AND EXTRACT(YEAR FROM R.BDDATAPAGGRFC) || LPAD(EXTRACT(MONTH FROM R.BDDATAPAGGRFC), 2, "
                 "'0') = '" + c.M + "')";
-            s = c.DuasFolhas([&](const std::string& t, const std::string& mes, const std::string& suf) {
+            s = c.MesNormal([&](const std::string& t, const std::string& mes, const std::string& suf) {
                 return c.Folha(t, mes,
                                "SUM(COALESCE(X.BDFGTS" + suf + ", 0) + COALESCE(X.BDFGTS13" + suf + ", 0) + COALESCE(X.BDFGTSFE" + suf +
                                    ", 0))",
@@ -380,7 +379,7 @@ void TClassDashboard_TotalImpostos::MontaSQL(const TListaAuxiliares& prOpcoes) {
             break;
         }
         default:
-            s = c.DuasFolhas([&](const std::string& t, const std::string& mes, const std::string& suf) {
+            s = c.MesNormal([&](const std::string& t, const std::string& mes, const std::string& suf) {
                 return c.Folha(t, mes,
                                "SUM(COALESCE(X.BDFGTS" + suf + ", 0) + COALESCE(X.BDINSS" + suf + ", 0) + (COALESCE(X.BDBINSS" + suf +
                                    ", 0) * EMP.BDFUNEMP) / 100 + (COALESCE(X.BDBINSS" + suf + ", 0) * EMP.BDINDCOMP) / 100 + (COALESCE(X.BDBINSS" +

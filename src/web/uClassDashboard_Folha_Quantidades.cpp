@@ -213,8 +213,8 @@ TListaAuxiliares TClassDashboard_QuantidadeColaboradoresAssiduos::OpcoesMes(int 
 }
 
 // Employees with a payroll of the month, no absence pay item in it and no leave overlapping the
-// month (one that began before it and ended within it excludes too). An employee whose month is
-// split between service takers has one payroll row per taker and counts once.
+// month (one that began before it and ended within it excludes too). The month is read through
+// its relation: stored whole, split between service takers or both, it counts once.
 void TClassDashboard_QuantidadeColaboradoresAssiduos::MontaSQL(const TListaAuxiliares& prOpcoes) {
     const std::string m = prOpcoes.at(0), d1 = QuotedStr(prOpcoes.at(1)), d2 = QuotedStr(prOpcoes.at(2));
     const std::string cond = CondicaoEmpresas("X.BDCODEMP");
@@ -233,8 +233,7 @@ void TClassDashboard_QuantidadeColaboradoresAssiduos::MontaSQL(const TListaAuxil
              " AND (UPPER(Y.BDQEVREPORT) = 'TRUE')", " GROUP BY ", " BDEMPRESA, BDREFERENCIA "});
     };
     SetSQLPesquisaDados(" select bdcliente,bdempresa, bdreferencia, bdtipovalorfolha, sum(bdvalor) bdvalor from (\n" +
-                            parte("KRHF_EMP_TFOLHANORMAL", "KRHF_EMP_TVERBAFN", "BDREFFN") + " UNION ALL \n" +
-                            parte("KRHF_EMP_TFOLHATOMADOR", "KRHF_EMP_TVERBATOMADOR", "BDREFTOMADOR") +
+                            parte("VW_FOLHA_NORMAL_MES", "VW_FOLHA_NORMAL_MES_VERBAS", "BDREFFN") +
                             " ) group by bdcliente,bdempresa, bdreferencia, bdtipovalorfolha",
                         false);
 }

@@ -57,7 +57,7 @@ std::string TClassDashboard_CustoFolha::GetLinhaDiscriminadorLog(TClientDataSet&
 
 namespace {
 
-// One kind of payroll: its head table and pay-item table (aliased <Prefixo>_FOLHAS and
+// One kind of payroll: its head relation or table and its pay items (aliased <Prefixo>_FOLHAS and
 // <Prefixo>_VERBAS), the head's month column, the columns besides company and employee that join a
 // pay item to its head ("X=Y" where the pay item's X is the head's Y), the pay item's value column,
 // and the alias of the head in the total salary. A head without a month column gives its month as
@@ -78,16 +78,13 @@ struct TDashValorTipo {
     const char* CondExtra = nullptr;
 };
 
-// The service-taker and complementary payrolls join their pay items on the whole key of the head
-// (allocation, payment date), so that an employee with two service takers or two complements
-// counts each pay item once.
+// The normal, intermittent and complementary payrolls are read through their month relations (a
+// month once, whole or split by service taker), whose pay items join the month on its key
+// (payment date too for a complement), so that an employee with two complements counts each pay
+// item once.
 const TDashValorTipo kDashValorTipos[] = {
-    {"KRHF_EMP_TFOLHANORMAL", "FN", "KRHF_EMP_TVERBAFN", "BDREFFN", {"BDREFFN"}, "BDVALVFN", "A"},
-    {"KRHF_EMP_TFOLHATOMADOR", "FNT", "KRHF_EMP_TVERBATOMADOR", "BDREFTOMADOR", {"BDREFTOMADOR", "BDORDEM"}, "BDVALVFT",
-     "B"},
-    {"KRHF_EMP_TFOLHAINT", "FNI", "KRHF_EMP_TVERBAINT", "BDREFFN", {"BDREFFN"}, "BDVALVFN", "C"},
-    {"KRHF_EMP_TFOLHATOMINT", "FNIT", "KRHF_EMP_TVERBATOMINT", "BDREFTOMADOR", {"BDREFTOMADOR", "BDORDEM"}, "BDVALVFT",
-     "D"},
+    {"VW_FOLHA_NORMAL_MES", "FN", "VW_FOLHA_NORMAL_MES_VERBAS", "BDREFFN", {"BDREFFN"}, "BDVALVFN", "A"},
+    {"VW_FOLHA_INT_MES", "FNI", "VW_FOLHA_INT_MES_VERBAS", "BDREFFN", {"BDREFFN"}, "BDVALVFN", "C"},
     {"KRH_EMP_TFERIAS", "FF", "KRHF_EMP_TVERBAFE", nullptr, {"BDINIPERAQUISFE", "BDCODFE"}, "BDVALVFE", "E",
      "CAST(SUBSTRING(CAST(FF_FOLHAS.BDDATAPAGFE AS VARCHAR(10)) FROM 1 FOR 4) || SUBSTRING(CAST(FF_FOLHAS.BDDATAPAGFE AS "
      "VARCHAR(10)) FROM 6 FOR 2) AS INTEGER)",
@@ -99,10 +96,7 @@ const TDashValorTipo kDashValorTipos[] = {
     {"KRHF_EMP_TA13SAL", "FAD13", "KRHF_EMP_TVERBAA13", "BDREFA13", {"BDREFA13"}, "BDVALVA13", "G", nullptr, nullptr,
      nullptr, " AND COALESCE(FAD13_FOLHAS.BDCALCFERA13, 'FALSE') = 'FALSE'"},
     {"KRHF_EMP_T13SAL", "F13", "KRHF_EMP_TVERBA13", "BDREF13", {"BDREF13"}, "BDVALV13", "H"},
-    {"KRHF_EMP_TFOLHACOMP", "FC", "KRHF_EMP_TVERBAFC", "BDREFCOMP", {"BDREFCOMP", "BDREFFN", "BDDATAPAGFC"}, "BDVALVFC",
-     "I"},
-    {"KRHF_EMP_TFOLTOMCOMP", "FCT", "KRHF_EMP_TVERBAFCTOMADOR", "BDREFCOMP",
-     {"BDREFCOMP", "BDREFTOMADOR", "BDORDEM", "BDDATAPAGFC"}, "BDVALVFC", "J"},
+    {"VW_FOLHA_COMP_MES", "FC", "VW_FOLHA_COMP_MES_VERBAS", "BDREFCOMP", {"BDREFFN", "BDDATAPAGFC"}, "BDVALVFC", "I"},
     {"KRHF_EMP_TFOLHAAVULSA", "FA", "KRHF_EMP_TVERBAFA", "BDREF", {"BDREFVFA=BDREF"}, "BDVALVFA", "K"},
     {"KRHF_EMP_TC13SAL", "FC13", "KRHF_EMP_TVERBAC13", "BDREFC13", {"BDREFC13"}, "BDVALVC13", "L"},
 };

@@ -168,8 +168,8 @@ TEST_F(FichaAnualColConTest, BasesOfEveryKindOfPayroll) {
     EXPECT_NE(t.find("from ( select FN.BDCODEMP, FN.BDCODCOL, FN.BDREFFN BDREFFN, COALESCE(FN.BDFGTSFN, 0) + "
                      "COALESCE(FN.BDFGTSFEFN, 0) BDFGTSFN, COALESCE(FN.BDFGTS13FN, 0) BDFGTS13FN, 0.00 BDFGTSA13, "),
               std::string::npos);
-    EXPECT_NE(t.find("from KRHF_EMP_TFOLHANORMAL FN where FN.BDREFFN >= 202401 and FN.BDREFFN <= 202403 and "
-                     "FN.BDCODEMP = 1 and FN.BDCODCOL = 1 union all select FN.BDCODEMP, FN.BDCODCOL, FN.BDREFTOMADOR "
+    EXPECT_NE(t.find("from VW_FOLHA_NORMAL_MES FN where FN.BDREFFN >= 202401 and FN.BDREFFN <= 202403 and "
+                     "FN.BDCODEMP = 1 and FN.BDCODCOL = 1 union all select FN.BDCODEMP, FN.BDCODCOL, FN.BDREFFN "
                      "BDREFFN, "),
               std::string::npos);
     EXPECT_NE(t.find("COALESCE(FN.BDBASEFGTSA13, 0) BDBFGTSA13, "), std::string::npos);

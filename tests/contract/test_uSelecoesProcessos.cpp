@@ -13,6 +13,7 @@
 #include "framework/DBClient.h"
 #include "framework/SysUtils.h"
 #include "framework/uObjectDAO.h"
+#include "support/DuasFormas.h"
 #include "support/Roteiro.h"
 #include "support/TestDatabase.h"
 
@@ -118,40 +119,26 @@ protected:
 };
 
 TEST_F(SelecoesProcessosTest, OriginBasesOfTransferredEmployees) {
+    // The normal and the intermittent payroll's month of the origin, each once through its relation.
     EXPECT_EQ(TRH_COLCONMGR::GetSQLBasesTransf("BDCODEMP = 1", "BDCODCOL = 1", 202306),
               "select TRANS.BDCODEMPDEST BDCODEMP, TRANS.BDCODCOLDEST BDCODCOL, F.BDREFFN, TRANS.BDDATATRF, "
               "F.BDBINSSFN BDBINSS, F.BDBINSSFEFOLFN BDBINSSFEFOL, F.BDINSSFEFOLFN BDINSSFEFOL, F.BDINSSFN BDINSS, "
               "F.BDBIRRFFN BDBIRRF, F.BDIRRFFN BDIRRF, F.BDDEPFN BDDEP, F.BDBINSS13FN BDBINSS13, F.BDINSS13FN "
-              "BDINSS13, TRANS.BDCODPTRAN, F.BDBASEIRBRUTARED from KRHF_EMP_TFOLHANORMAL F join KRH_EMP_TTRANSCOL "
+              "BDINSS13, TRANS.BDCODPTRAN, F.BDBASEIRBRUTARED from VW_FOLHA_NORMAL_MES F join KRH_EMP_TTRANSCOL "
               "TRANS on (TRANS.BDCODEMPORIG = F.BDCODEMP and TRANS.BDCODCOLORIG = F.BDCODCOL) where F.BDREFFN = "
               "202306 and TRANS.BDCODEMPDEST = 1 and TRANS.BDCODCOLDEST = 1"
-              " union all select TRANS.BDCODEMPDEST BDCODEMP, TRANS.BDCODCOLDEST BDCODCOL, F.BDREFTOMADOR, "
-              "TRANS.BDDATATRF, sum(F.BDBINSSFT), sum(F.BDBINSSFEFOLFT), sum(F.BDINSSFEFOLFT), sum(F.BDINSSFT), "
-              "sum(F.BDBIRRFFT), sum(F.BDIRRFFT), sum(F.BDDEPFT), sum(F.BDBINSS13FT), sum(F.BDINSS13FT), "
-              "TRANS.BDCODPTRAN, max(F.BDBASEIRBRUTARED) from KRHF_EMP_TFOLHATOMADOR F join KRH_EMP_TTRANSCOL TRANS "
-              "on (TRANS.BDCODEMPORIG = F.BDCODEMP and TRANS.BDCODCOLORIG = F.BDCODCOL) where F.BDREFTOMADOR = "
-              "202306 and TRANS.BDCODEMPDEST = 1 and TRANS.BDCODCOLDEST = 1 group by TRANS.BDCODEMPDEST, "
-              "TRANS.BDCODCOLDEST, F.BDREFTOMADOR, TRANS.BDDATATRF, TRANS.BDCODPTRAN"
               " union all select TRANS.BDCODEMPDEST BDCODEMP, TRANS.BDCODCOLDEST BDCODCOL, F.BDREFFN, "
-              "TRANS.BDDATATRF, sum(F.BDBINSSFN), sum(F.BDBINSSFEFOLFN), sum(F.BDINSSFEFOLFN), sum(F.BDINSSFN), "
-              "sum(F.BDBIRRFFN), sum(F.BDIRRFFN), sum(F.BDDEPFN), sum(F.BDBINSS13FN), sum(F.BDINSS13FN), "
-              "TRANS.BDCODPTRAN, max(F.BDBASEIRBRUTARED) from KRHF_EMP_TFOLHAINT F join KRH_EMP_TTRANSCOL TRANS on "
-              "(TRANS.BDCODEMPORIG = F.BDCODEMP and TRANS.BDCODCOLORIG = F.BDCODCOL) where F.BDREFFN = 202306 and "
-              "TRANS.BDCODEMPDEST = 1 and TRANS.BDCODCOLDEST = 1 group by TRANS.BDCODEMPDEST, TRANS.BDCODCOLDEST, "
-              "F.BDREFFN, TRANS.BDDATATRF, TRANS.BDCODPTRAN"
-              " union all select TRANS.BDCODEMPDEST BDCODEMP, TRANS.BDCODCOLDEST BDCODCOL, F.BDREFTOMADOR, "
-              "TRANS.BDDATATRF, sum(F.BDBINSSFT), sum(F.BDBINSSFEFOLFT), sum(F.BDINSSFEFOLFT), sum(F.BDINSSFT), "
-              "sum(F.BDBIRRFFT), sum(F.BDIRRFFT), sum(F.BDDEPFT), sum(F.BDBINSS13FT), sum(F.BDINSS13FT), "
-              "TRANS.BDCODPTRAN, max(F.BDBASEIRBRUTARED) from KRHF_EMP_TFOLHATOMINT F join KRH_EMP_TTRANSCOL TRANS "
-              "on (TRANS.BDCODEMPORIG = F.BDCODEMP and TRANS.BDCODCOLORIG = F.BDCODCOL) where F.BDREFTOMADOR = "
-              "202306 and TRANS.BDCODEMPDEST = 1 and TRANS.BDCODCOLDEST = 1 group by TRANS.BDCODEMPDEST, "
-              "TRANS.BDCODCOLDEST, F.BDREFTOMADOR, TRANS.BDDATATRF, TRANS.BDCODPTRAN");
+              "TRANS.BDDATATRF, F.BDBINSSFN BDBINSS, F.BDBINSSFEFOLFN BDBINSSFEFOL, F.BDINSSFEFOLFN BDINSSFEFOL, "
+              "F.BDINSSFN BDINSS, F.BDBIRRFFN BDBIRRF, F.BDIRRFFN BDIRRF, F.BDDEPFN BDDEP, F.BDBINSS13FN BDBINSS13, "
+              "F.BDINSS13FN BDINSS13, TRANS.BDCODPTRAN, F.BDBASEIRBRUTARED from VW_FOLHA_INT_MES F join "
+              "KRH_EMP_TTRANSCOL TRANS on (TRANS.BDCODEMPORIG = F.BDCODEMP and TRANS.BDCODCOLORIG = F.BDCODCOL) "
+              "where F.BDREFFN = 202306 and TRANS.BDCODEMPDEST = 1 and TRANS.BDCODCOLDEST = 1");
     // A multi-selection fragment keeps the columns of its sub-select.
     const std::string wMulti =
         "BDCODCOL in (select T.BDCODCOL from TEMP_FILTRO_COLCON_REL T where T.BDCOMP = 'EDCOL')";
     EXPECT_NE(TRH_COLCONMGR::GetSQLBasesTransf("", wMulti, 202306)
                   .find(" and TRANS.BDCODCOLDEST in (select T.BDCODCOL from TEMP_FILTRO_COLCON_REL T where T.BDCOMP "
-                        "= 'EDCOL') group by"),
+                        "= 'EDCOL') union all"),
               std::string::npos);
 
     Script({"insert into TEMP_FILTRO_COLCON_REL (BDCOMP, BDCODEMP, BDCODCOL) values ('EDCOL', 1, 1)"});
@@ -166,13 +153,13 @@ TEST_F(SelecoesProcessosTest, OriginBasesOfTransferredEmployees) {
         q->CommandText(TRH_COLCONMGR::GetSQLBasesTransf(c.Emp, c.Col, c.Ref), 0);
         EXPECT_EQ(q->RecordCount(), c.Linhas);
     }
-    // Under the destination's codes: the payroll row as stored, the split rows summed with the
-    // highest reduced gross base.
+    // Under the destination's codes: the payroll row as stored, the split rows summed (their
+    // reduced gross bases too).
     q->CommandText(TRH_COLCONMGR::GetSQLBasesTransf("BDCODEMP = 1", "", 202306) + " order by 5 desc", 0);
     const struct {
         int Col, Tran;
         double Base, Bruta, Dep;
-    } linhas[] = {{1, 3, 1000, 950, 6}, {3, 1, 500, 400, 12}, {1, 3, 50, 60, 6}};
+    } linhas[] = {{1, 3, 1000, 950, 6}, {3, 1, 500, 500, 12}, {1, 3, 50, 60, 6}};
     for (const auto& l : linhas) {
         SCOPED_TRACE(l.Base);
         EXPECT_EQ(q->FieldByName("BDCODEMP").AsInteger(), 1);
@@ -184,6 +171,26 @@ TEST_F(SelecoesProcessosTest, OriginBasesOfTransferredEmployees) {
         EXPECT_DOUBLE_EQ(q->FieldByName("BDBASEIRBRUTARED").AsFloat(), l.Bruta);
         q->Next();
     }
+}
+
+// August of the origin (2, 7) stored in both forms, as an older database holds it, for the normal
+// and the intermittent payroll: each month is counted once, in its whole form.
+TEST_F(SelecoesProcessosTest, OriginBasesOfAMonthStoredInBothFormsCountOnce) {
+    ondrel::test::ScriptDuasFormas({
+        Folha("KRHF_EMP_TFOLHANORMAL", "BDREFFN", "FN", 202308, 0, 1000, 950),
+        Folha("KRHF_EMP_TFOLHATOMADOR", "BDREFTOMADOR", "FT", 202308, 1, 600, 550),
+        Folha("KRHF_EMP_TFOLHATOMADOR", "BDREFTOMADOR", "FT", 202308, 2, 400, 400),
+        Folha("KRHF_EMP_TFOLHAINT", "BDREFFN", "FN", 202308, 0, 50, 60),
+        Folha("KRHF_EMP_TFOLHATOMINT", "BDREFTOMADOR", "FT", 202308, 1, 30, 30),
+        Folha("KRHF_EMP_TFOLHATOMINT", "BDREFTOMADOR", "FT", 202308, 2, 20, 30),
+    });
+    std::unique_ptr<TSQLMGR> q(TSQLMGR::CreateMgr(nullptr));
+    q->CommandText(TRH_COLCONMGR::GetSQLBasesTransf("BDCODEMP = 1", "BDCODCOL = 1", 202308) + " order by 5 desc", 0);
+    std::vector<std::string> wLinhas;
+    for (; !q->Eof(); q->Next())
+        wLinhas.push_back(q->FieldByName("BDBINSS").AsString() + "|" + q->FieldByName("BDDEP").AsString() + "|" +
+                          q->FieldByName("BDBASEIRBRUTARED").AsString());
+    EXPECT_EQ(wLinhas, (std::vector<std::string>{"1000|6|950", "50|6|60"}));
 }
 
 TEST_F(SelecoesProcessosTest, EnrolmentAndRecordCardListings) {

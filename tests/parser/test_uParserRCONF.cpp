@@ -17,6 +17,7 @@
 #include "contract/uRH_COLCONDBMGR.h"
 #include "parser/uParserRCONF.h"
 #include "people/uTercDBMGR.h"
+#include "support/DuasFormas.h"
 #include "support/Roteiro.h"
 #include "support/TestDatabase.h"
 
@@ -318,12 +319,13 @@ TEST_F(RelConfUniaoTest, PayrollResultsOfTheFourteenKinds) {
     p->FiltroCol = "BDCODCOL in (4, 5)";
     p->FiltroAut = "BDCODTER = 7";
     // The services row (employee 0) comes first (the person's rows follow by competence); the filters let code 0 through and keep employee 6
-    // and worker 8 out; the vacation counts by its enjoyment in March, the advance by its date.
+    // and worker 8 out; the vacation counts by its enjoyment in March, the advance by its date. Employee
+    // 4's months split by service taker are read as their kinds' months, like employee 5's whole ones.
     const std::vector<std::string> esperado = {
         "13:202403:202403:113", "0:202403:202403:100", "1:202403:202403:101", "2:202403:202403:102",
         "3:202403:202403:103",  "4:202403:202403:104", "6:202403:202403:106", "7:202403:202403:107",
-        "8:202403:202403:108",  "9:202403:202403:109", "10:202403:202403:110", "11:202403:202403:111",
-        "12:202403:202403:112", "5:202402:202402:105"};
+        "6:202403:202403:108",  "7:202403:202403:109", "10:202403:202403:110", "11:202403:202403:111",
+        "10:202403:202403:112", "5:202402:202402:105"};
     std::vector<std::string> obtido = Folhas(p);
     ASSERT_FALSE(obtido.empty());
     EXPECT_EQ(obtido[0], esperado[0]);
@@ -333,6 +335,50 @@ TEST_F(RelConfUniaoTest, PayrollResultsOfTheFourteenKinds) {
     EXPECT_EQ(obtido, esperadoOrd);
     p->IRPorCompetencia = true;
     EXPECT_EQ(Folhas(p).size(), 14u);   // the advance and the vacation go by their dates whatever the mode
+    // Grouped by cost centre, the split months are read by their service takers' allocations.
+    p->IRPorCompetencia = false;
+    p->AgrupaPor = ttaCentroCusto;
+    obtido = Folhas(p);
+    std::sort(obtido.begin(), obtido.end());
+    for (std::string& e : esperadoOrd) {
+        if (e == "6:202403:202403:108") e = "8:202403:202403:108";
+        if (e == "7:202403:202403:109") e = "9:202403:202403:109";
+        if (e == "10:202403:202403:112") e = "12:202403:202403:112";
+    }
+    std::sort(esperadoOrd.begin(), esperadoOrd.end());
+    EXPECT_EQ(obtido, esperadoOrd);
+}
+
+// Employee 5's normal March also stored split by service taker, as an older database may hold it:
+// the payroll results and the pay items count it once, in its whole form, whatever the grouping.
+TEST_F(RelConfUniaoTest, AMonthStoredInBothFormsCountsOnce) {
+    test::Script({"delete from KRHF_EMP_TVERBATOMADOR",
+                  "insert into KRH_BASE_TVERBAS (BDCODVER, BDCLAVER, BDDESCVER) values (2, '0.006.1.0.001', 'Horas extras')",
+                  "insert into KRH_BASE_TVERBAS_REF (BDCODVER, BDREFVER, BDTIPOCODVER) values (2, 202001, 0)",
+                  "insert into KRHF_EMP_TVERBAFN (BDCODEMP, BDCODCOL, BDREFFN, BDCODVER, BDVALVFN) values (1, 5, 202403, 2, 100)"});
+    test::ScriptDuasFormas({
+        "insert into KRHF_EMP_TFOLHATOMADOR (BDCODEMP, BDCODCOL, BDREFTOMADOR, BDORDEM, BDDATAPGTOFT, BDBIRRFFT) values (1, 5, 202403, 1, '03/30/2024', 60)",
+        "insert into KRHF_EMP_TFOLHATOMADOR (BDCODEMP, BDCODCOL, BDREFTOMADOR, BDORDEM, BDDATAPGTOFT, BDBIRRFFT) values (1, 5, 202403, 2, '03/30/2024', 46)",
+        "insert into KRHF_EMP_TVERBATOMADOR (BDCODEMP, BDCODCOL, BDREFTOMADOR, BDORDEM, BDCODVER, BDVALVFT) values (1, 5, 202403, 1, 2, 60)",
+        "insert into KRHF_EMP_TVERBATOMADOR (BDCODEMP, BDCODCOL, BDREFTOMADOR, BDORDEM, BDCODVER, BDVALVFT) values (1, 5, 202403, 2, 2, 40)"});
+    TParserRCONF* p = Parser({"RCONF_VALORHE"});
+    p->FiltroCol = "BDCODCOL = 5";
+    for (TTipoAgrupamento g : {ttaEmpresa, ttaCentroCusto}) {
+        SCOPED_TRACE(int(g));
+        p->AgrupaPor = g;
+        std::vector<std::string> normal;
+        for (const std::string& l : Folhas(p))
+            if (l.rfind("6:", 0) == 0 || l.rfind("8:", 0) == 0) normal.push_back(l);
+        EXPECT_EQ(normal, (std::vector<std::string>{"6:202403:202403:106"}));
+        p->CarregaDaoVerbas(false);
+        TSQLMGR* v = p->DAOVerbasCalc;
+        std::vector<std::string> itens;
+        for (v->First(); !v->Eof(); v->Next())
+            itens.push_back(v->FN("TABCALC").AsString() + ":" + v->FN("BDCODVER").AsString() + ":" +
+                            FloatToStrDot(v->FN("BDVALV").AsFloat()));
+        EXPECT_EQ(itens, (std::vector<std::string>{"6:2:100"}));
+    }
+    test::Script({"delete from KRHF_EMP_TVERBATOMADOR", "delete from KRHF_EMP_TFOLHATOMADOR"});
 }
 
 TEST_F(RelConfUniaoTest, DecemberThirteenthPaidInJanuary) {
@@ -367,7 +413,7 @@ TEST_F(RelConfUniaoTest, PayItemsCarryTheirKindAndTable) {
     TSQLMGR* v = p->DAOVerbasCalc;
     ASSERT_EQ(v->RecordCount(), 1);
     EXPECT_EQ(v->FN("TABCALC").AsInteger(), 6);
-    EXPECT_EQ(v->FN("BDTABFOLHA").AsString(), "[KRHF_EMP_TVERBAFN]");
+    EXPECT_EQ(v->FN("BDTABFOLHA").AsString(), "[VW_FOLHA_NORMAL_MES_VERBAS]");
     EXPECT_EQ(v->FN("BDCLAVER").AsString(), "0.006.1.0.001");
     EXPECT_EQ(Trim(v->FN("BDREFPGTO").AsString()), "202403");
     EXPECT_EQ(v->FN("BDINSSVER").AsInteger(), 1);

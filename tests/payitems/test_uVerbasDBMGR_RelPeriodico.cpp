@@ -358,7 +358,9 @@ TEST_F(RelPeriodicoTest, TheAnalyticModelSplitsTheNetByTerminationAndFillsTheBas
     EXPECT_EQ(t["1/null/3"], "3100");
     EXPECT_EQ(t["1/null/1"], "650");
     auto h = Linhas(FMgr->GetReportInstanceFactoryAux(), {"BDCODEMP", "BDCODCOL"}, {"BDSITCOL", "BDGRAUINSTCOL", "BDDIASTRAB"});
-    EXPECT_EQ(h["1/1"], "Ativo|7|33");   // 30 + 4 days of salary, less 1 of absence
+    // 30 days of salary, less 1 of absence: the month's days are read once, in its whole form (the
+    // order also stored by service taker does not add its 4).
+    EXPECT_EQ(h["1/1"], "Ativo|7|29");
     EXPECT_EQ(h["1/2"], "Demitido|5|15");
     EXPECT_EQ(h["1/5"], "|-1|");
     auto c = Linhas(FMgr->GetClientDataSet(), {"BDCODVER"}, {"BDDESCVER"});
