@@ -154,17 +154,13 @@ std::string TVerbasMGR::RetornaSQLBasesInssFgts(const std::string& prEmpresas, c
     if (marcado(clbFolhaNormal) || marcado(clbFerias)) {
         const std::string inssFN = "fn.bdbinssfn + fn.bdbinss13fn + fn.bdbinssfefolfn";
         const std::string fgtsFN = "fn.bdbfgtsfn + fn.bdbfgts13fn + fn.BDBFGTSFEFN";
-        add(SelectBases("krhf_emp_tfolhanormal", "fn.bdreffn", inssFN, fgtsFN, wFiltro, c));
-        add(SelectBases("krhf_emp_tfolhaint", "fn.bdreffn", inssFN, fgtsFN, wFiltro, c));
-        const std::string inssFT = "fn.bdbinssft + fn.bdbinss13ft + fn.bdbinssfefolft";
-        const std::string fgtsFT = "fn.bdbfgtsft + fn.bdbfgts13ft + fn.BDBFGTSFEFT";
-        add(SelectBases("krhf_emp_tfolhatomador", "fn.bdreftomador", inssFT, fgtsFT, wFiltro, c));
-        add(SelectBases("krhf_emp_tfolhatomint", "fn.bdreftomador", inssFT, fgtsFT, wFiltro, c));
+        // Each month once, stored whole or split by service taker.
+        add(SelectBases("vw_folha_normal_mes", "fn.bdreffn", inssFN, fgtsFN, wFiltro, c));
+        add(SelectBases("vw_folha_int_mes", "fn.bdreffn", inssFN, fgtsFN, wFiltro, c));
     }
     if (marcado(clbFolhaComplementar)) {
         const std::string inss = "fn.bdbinssfc + fn.bdbinss13fc", fgts = "fn.bdbfgtsfc + fn.bdbfgts13fc";
-        add(SelectBases("krhf_emp_tfolhacomp", "fn.bdrefcomp", inss, fgts, wFiltro, c));
-        add(SelectBases("krhf_emp_tfoltomcomp", "fn.bdrefcomp", inss, fgts, wFiltro, c));
+        add(SelectBases("vw_folha_comp_mes", "fn.bdrefcomp", inss, fgts, wFiltro, c));
     }
     if (marcado(clbAd13Salario)) add(SelectBases("krhf_emp_ta13sal", "fn.bdrefa13", "0", "fn.bdbasefgtsa13", wFiltro, c));
     if (marcado(clb13Salario))

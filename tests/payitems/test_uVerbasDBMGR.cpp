@@ -203,14 +203,10 @@ TEST_F(BasesInssFgtsTest, OneGroupPerTickedKindInTheTablesOrderExecuted) {
     const std::string filtro = " where fn.BDCODEMP = 1 and fn.BDCODCOL = 5 and ";
     const std::string fn = "select fn.bdcodemp, fn.bdcodcol, fn.bdreffn bdref, fn.bdbinssfn + fn.bdbinss13fn + "
                            "fn.bdbinssfefolfn bdbaseinss, fn.bdbfgtsfn + fn.bdbfgts13fn + fn.BDBFGTSFEFN bdbasefgts from ";
-    const std::string ft = "select fn.bdcodemp, fn.bdcodcol, fn.bdreftomador bdref, fn.bdbinssft + fn.bdbinss13ft + "
-                           "fn.bdbinssfefolft bdbaseinss, fn.bdbfgtsft + fn.bdbfgts13ft + fn.BDBFGTSFEFT bdbasefgts from ";
     EXPECT_EQ(sql,
               "select bdcodemp, bdcodcol, bdref, sum(bdbaseinss) bdbaseinss, sum(bdbasefgts) bdbasefgts from (" + fn +
-                  "krhf_emp_tfolhanormal fn" + filtro + "fn.bdreffn = 202303 UNION ALL " + fn + "krhf_emp_tfolhaint fn" +
-                  filtro + "fn.bdreffn = 202303 UNION ALL " + ft + "krhf_emp_tfolhatomador fn" + filtro +
-                  "fn.bdreftomador = 202303 UNION ALL " + ft + "krhf_emp_tfolhatomint fn" + filtro +
-                  "fn.bdreftomador = 202303 UNION ALL select fn.bdcodemp, fn.bdcodcol, fn.bdref13 bdref, case when "
+                  "vw_folha_normal_mes fn" + filtro + "fn.bdreffn = 202303 UNION ALL " + fn + "vw_folha_int_mes fn" +
+                  filtro + "fn.bdreffn = 202303 UNION ALL select fn.bdcodemp, fn.bdcodcol, fn.bdref13 bdref, case when "
                   "coalesce(fn.bdbaseinssc13, 0) < 0 then 0 else coalesce(fn.bdbaseinssc13, 0) end bdbaseinss, case "
                   "when coalesce(fn.bdbasefgtsc13, 0) < 0 then 0 else coalesce(fn.bdbasefgtsc13, 0) end bdbasefgts "
                   "from krhf_emp_tc13sal fn" + filtro + "fn.bdref13 = 202303) bases group BY bdcodemp, bdcodcol, bdref");

@@ -42,15 +42,11 @@ const TCalculoMesKCON kCalculosMesKCON[] = {
      "0", "adsal.bdvalorirad", "0", "0", "0", "0", "0", "0", "0", "krhf_emp_tverbaad v", "v.bdvalvad",
      "join krhf_emp_tadsal adsal on adsal.bdcodemp = v.bdcodemp and adsal.bdcodcol = v.bdcodcol and adsal.bddataad = "
      "v.bddataad where adsal.bdrefad = %"},
-    // A complement is stored whole or split by service taker: both forms, each row once.
-    {"FC",
-     "(select c.bdcodemp, c.bdcodcol, c.bdrefcomp, c.bdliquido, c.bdfgtsfc, c.bdfgts13fc, c.bdirrffc, c.bdirrf13fc, "
-     "c.bdbinssfc, c.bdinssfc, c.bdbinss13fc, c.bdinss13fc from krhf_emp_tfolhacomp c union all select t.bdcodemp, "
-     "t.bdcodcol, t.bdrefcomp, t.bdliquido, t.bdfgtsfc, t.bdfgts13fc, t.bdirrffc, t.bdirrf13fc, t.bdbinssfc, "
-     "t.bdinssfc, t.bdbinss13fc, t.bdinss13fc from krhf_emp_tfoltomcomp t) fc",
+    // A complement is read once, stored whole or split by service taker.
+    {"FC", "vw_folha_comp_mes fc",
      "fc.bdcodemp = col.bdcodemp and fc.bdcodcol = col.bdcodcol and fc.bdrefcomp = %", "fc.bdliquido", "fc.bdfgtsfc",
      "fc.bdfgts13fc", "fc.bdirrffc", "fc.bdirrf13fc", "fc.bdbinssfc", "fc.bdinssfc", "fc.bdbinss13fc",
-     "fc.bdinss13fc", "0", "0", "vw_union_fc_tomador_verbas v", "v.bdvalvfn", "v.bdrefcomp = %"},
+     "fc.bdinss13fc", "0", "0", "vw_folha_comp_mes_verbas v", "v.bdvalvfc", "v.bdrefcomp = %"},
     {"13SAL", "krhf_emp_t13sal sal13",
      "sal13.bdcodemp = col.bdcodemp and sal13.bdcodcol = col.bdcodcol and sal13.bdref13 = %", "sal13.bdliquido",
      "0", "sal13.bdfgts13", "0", "sal13.bdvalorir13", "sal13.bdbaseinss13", "sal13.bdvalorinss13",
