@@ -1,17 +1,22 @@
 #include "calc/uAvisosFolhaGravada.h"
 
-#include "framework/uObjectDAO.h"
+#include "framework/DBClient.h"
+#include "framework/FBClient.h"
+#include "framework/uConexao.h"
 #include "host/uHost.h"
 
 namespace ondrel {
 
 namespace {
 
+// Read through an attachment of its own, which ends here: the host's connections keep no prepared
+// statement over the payroll tables from it (one would hold their metadata in use).
 std::vector<std::string> AvisosDaConsultaFolhaGravada(const std::string& prSQL) {
     std::vector<std::string> r;
-    TSQLMGRDoPool q;
-    q->CommandText(prSQL, 0);
-    for (q->First(); !q->Eof(); q->Next()) r.push_back(q->FieldByName("BDAVISO").AsString());
+    TFBConnection c(DefaultDataModule().ConnectionNoAttach().Params());
+    TClientDataSet d;
+    c.Query(prSQL, {}, d);
+    for (d.First(); !d.Eof(); d.Next()) r.push_back(d.FieldByName("BDAVISO").AsString());
     return r;
 }
 
