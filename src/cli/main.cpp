@@ -1,16 +1,26 @@
 // The `ondrel` command: the host program's main job on a database (embedded by default).
 // Exit codes: 0 success, 1 a failure while working (told on stderr), 2 a usage error.
+// The work runs in a child process that the command watches: the embedded engine runs in the
+// process that opens the database, and a damaged file can make it die by a signal.
 #include <fcntl.h>
 #include <pwd.h>
+#include <signal.h>
+#include <sys/mman.h>
+#include <sys/prctl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <climits>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <new>
 #include <string>
 #include <thread>
 #include <vector>
@@ -288,6 +298,18 @@ void ConfereBancoLocal(const std::string& prBanco, bool prPadrao, bool prCria) {
                         "o ondrel com o usuário dono dele (" + DonoDe(st) + ").");
 }
 
+// How far the working process has come, kept in a page it shares with the command that watches it.
+enum TFase : int {
+    kAntesDoBanco = 0,   // options, checks, a creation: nothing read from the database yet
+    kLendoBanco = 1,     // the database is open (or being opened) and read
+    kDanoDito = 2,       // the damage was told on stderr
+};
+std::atomic<int>* gFase = nullptr;
+
+void MarcaFase(TFase prFase) {
+    if (gFase) gFase->store(prFase);
+}
+
 // A damaged database met anywhere so far (a layer may have turned the engine's error into a text
 // of its own): told once, and the work stops.
 bool Danificado() {
@@ -296,6 +318,7 @@ bool Danificado() {
     CloseHostDatabase();
     std::fflush(stdout);
     std::fprintf(stderr, "ondrel: %s\n", dano.c_str());
+    MarcaFase(kDanoDito);
     return true;
 }
 
@@ -320,6 +343,7 @@ int Executa(const TOpcoes& o) {
             criado = true;
         }
     }
+    MarcaFase(kLendoBanco);
     OpenHostDatabase(db);
     std::printf("Banco de dados: %s%s\n", db.c_str(), criado ? " (criado agora)" : "");
     // Fake people go only where asked for, or into the default database this run has just made;
@@ -358,20 +382,8 @@ int Executa(const TOpcoes& o) {
     return falhas || erros ? 1 : 0;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    TOpcoes o;
-    try {
-        o = LeOpcoes(argc, argv);
-    } catch (const EUso& e) {
-        std::fprintf(stderr, "ondrel: %s\nUse \"ondrel --help\" para ver as opções.\n", e.Mensagem.c_str());
-        return 2;
-    }
-    if (o.Ajuda) {
-        std::fputs(kUso, stdout);
-        return 0;
-    }
+// The command's work, in the process that opens the database: its exit code.
+int Trabalha(const TOpcoes& o) {
     // Every engine error names the database it came from.
     TFBConnection::SetNameDatabaseInErrors(true);
     std::string mensagem;
@@ -393,6 +405,129 @@ int main(int argc, char** argv) {
     const std::string dano = TFBConnection::DamageSeen();
     std::fflush(stdout);
     std::fprintf(stderr, "ondrel: %s\n", dano.empty() ? mensagem.c_str() : dano.c_str());
+    if (!dano.empty()) MarcaFase(kDanoDito);
     CloseHostDatabase();
     return 1;
+}
+
+// The signals by which a process dies of a fault of its own (the engine's, on a damaged file),
+// with what they mean.
+struct TSinalDeFalha {
+    int Sinal;
+    const char* Nome;
+    const char* Significado;
+};
+constexpr TSinalDeFalha kSinaisDeFalha[] = {
+    {SIGSEGV, "SIGSEGV", "falha de segmentação"}, {SIGBUS, "SIGBUS", "erro de barramento"},
+    {SIGABRT, "SIGABRT", "abortado"},             {SIGILL, "SIGILL", "instrução ilegal"},
+    {SIGFPE, "SIGFPE", "erro aritmético"},
+};
+
+// The signals that the command passes on to the working process: those by which a user or a
+// service manager stops a program. Any other that ends the command ends the work too (the
+// working process dies with its parent).
+constexpr int kSinaisRepassados[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
+
+volatile sig_atomic_t gTrabalho = 0;   // the working process's pid
+
+void RepassaSinal(int prSinal) {
+    const int erro = errno;
+    if (gTrabalho > 0) ::kill(pid_t(gTrabalho), prSinal);
+    errno = erro;
+}
+
+// Ends the command as the working process ended: by the same signal.
+[[noreturn]] void TerminaComSinal(int prSinal) {
+    std::fflush(nullptr);
+    // The working process left its own core dump, where the system makes one; the command's
+    // would only replace it.
+    const rlimit semCore{0, 0};
+    ::setrlimit(RLIMIT_CORE, &semCore);
+    ::signal(prSinal, SIG_DFL);
+    sigset_t s;
+    sigemptyset(&s);
+    sigaddset(&s, prSinal);
+    ::sigprocmask(SIG_UNBLOCK, &s, nullptr);
+    ::raise(prSinal);
+    ::_exit(128 + prSinal);
+}
+
+// Does the work in a child process and watches it: its output goes straight to the command's
+// own, its exit code becomes the command's, the stopping signals sent to the command reach it,
+// and a death by a fault's signal while it read the database is told as the damage it shows.
+// Answers only in the child (or, where no child can be made, in this process): the work is then
+// to be done. A creation reads no earlier file and runs in the command's own process (its
+// temporary file carries the command's pid).
+void TrabalhaNumFilho(const TOpcoes& o) {
+    if (o.Cria || !o.Modelo.empty()) return;
+    void* pagina = ::mmap(nullptr, sizeof(std::atomic<int>), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    if (pagina == MAP_FAILED) return;
+    gFase = new (pagina) std::atomic<int>(kAntesDoBanco);
+    // Stopping signals wait until the command can pass them on; a child that ends is always
+    // waited for (SIGCHLD ignored by whoever started the command would reap it unseen).
+    sigset_t repassados, anterior;
+    sigemptyset(&repassados);
+    for (int s : kSinaisRepassados) sigaddset(&repassados, s);
+    ::sigprocmask(SIG_BLOCK, &repassados, &anterior);
+    struct sigaction filhoAnterior {};
+    struct sigaction padrao {};
+    padrao.sa_handler = SIG_DFL;
+    sigemptyset(&padrao.sa_mask);
+    ::sigaction(SIGCHLD, &padrao, &filhoAnterior);
+    const pid_t vigia = ::getpid();
+    const pid_t filho = ::fork();
+    if (filho <= 0) {
+        if (filho == 0) {
+            // The work never outlives the command that watches it.
+            ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+            if (::getppid() != vigia) ::raise(SIGKILL);
+        } else {
+            gFase = nullptr;
+        }
+        ::sigaction(SIGCHLD, &filhoAnterior, nullptr);
+        ::sigprocmask(SIG_SETMASK, &anterior, nullptr);
+        return;
+    }
+    gTrabalho = filho;
+    struct sigaction repassa {};
+    repassa.sa_handler = RepassaSinal;
+    sigfillset(&repassa.sa_mask);
+    for (int s : kSinaisRepassados) ::sigaction(s, &repassa, nullptr);
+    ::sigprocmask(SIG_SETMASK, &anterior, nullptr);
+    int estado = 0;
+    while (::waitpid(filho, &estado, 0) < 0)
+        if (errno != EINTR) ::_exit(1);   // not expected: the child is ours alone
+    if (WIFEXITED(estado)) ::_exit(WEXITSTATUS(estado));
+    const int sinal = WTERMSIG(estado);
+    const int fase = gFase->load();
+    for (const TSinalDeFalha& f : kSinaisDeFalha) {
+        if (f.Sinal != sinal || fase == kAntesDoBanco) continue;
+        if (fase == kLendoBanco) {
+            const std::string db = o.Banco.empty() ? kBancoPadrao : o.Banco;
+            std::fprintf(stderr,
+                         "ondrel: O banco de dados %s está danificado; verifique-o com \"gfix -v -full %s\". O processo "
+                         "que o lia parou com o sinal %d (%s, %s).\n",
+                         db.c_str(), db.c_str(), sinal, f.Nome, f.Significado);
+        }
+        ::_exit(1);
+    }
+    TerminaComSinal(sinal);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    TOpcoes o;
+    try {
+        o = LeOpcoes(argc, argv);
+    } catch (const EUso& e) {
+        std::fprintf(stderr, "ondrel: %s\nUse \"ondrel --help\" para ver as opções.\n", e.Mensagem.c_str());
+        return 2;
+    }
+    if (o.Ajuda) {
+        std::fputs(kUso, stdout);
+        return 0;
+    }
+    TrabalhaNumFilho(o);
+    return Trabalha(o);
 }

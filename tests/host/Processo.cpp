@@ -6,6 +6,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <thread>
 #include <atomic>
 #include <cstdlib>
 #include <filesystem>
@@ -106,6 +109,39 @@ int Inicia(const std::string& prPrograma, const std::vector<std::string>& prArgs
         ex.Exec();
     }
     return pid;
+}
+
+std::vector<int> FilhosDe(int prPai) {
+    std::vector<int> r;
+    std::error_code ec;
+    for (const auto& e : fs::directory_iterator("/proc", ec)) {
+        const std::string nome = e.path().filename().string();
+        if (nome.find_first_not_of("0123456789") != std::string::npos) continue;
+        std::ifstream f(e.path() / "stat");
+        std::string linha;
+        std::getline(f, linha);
+        const size_t fim = linha.rfind(')');   // the program's name may hold anything
+        if (fim == std::string::npos) continue;
+        char estado = 0;
+        int pai = 0;
+        if (std::sscanf(linha.c_str() + fim + 1, " %c %d", &estado, &pai) == 2 && pai == prPai)
+            r.push_back(std::stoi(nome));
+    }
+    return r;
+}
+
+void EsperaFimDe(int prPid) {
+    // Its files are closed when its last thread has ended: one thread left (the first, which ended
+    // already when its fd folder is empty) and no entry in its fd folder.
+    const std::string pasta = "/proc/" + std::to_string(prPid);
+    auto Entradas = [](const std::string& prPasta) {
+        std::error_code ec;
+        size_t n = 0;
+        for (fs::directory_iterator it(prPasta, ec), fim; !ec && it != fim; it.increment(ec)) ++n;
+        return n;
+    };
+    while (Entradas(pasta + "/task") > 1 || Entradas(pasta + "/fd") > 0)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
 }
 
 TPastaTemp::TPastaTemp(const std::string& prNome) {

@@ -31,6 +31,13 @@ TResultado Ondrel(const std::vector<std::string>& prArgs, const std::string& prP
 int Inicia(const std::string& prPrograma, const std::vector<std::string>& prArgs,
            const std::vector<std::string>& prAmbiente = {});
 
+// The processes whose parent is prPai: the `ondrel` command's work, which runs in a child process.
+std::vector<int> FilhosDe(int prPai);
+
+// Waits until process prPid holds no file any more (gone, or a zombie): the work of a command
+// killed by SIGKILL ends a moment after the command.
+void EsperaFimDe(int prPid);
+
 // A private temporary folder, removed with everything in it when the object goes.
 class TPastaTemp {
 public:

@@ -371,10 +371,18 @@ TEST(OndrelCommand, DemoKilledAtAnyMomentIsWrittenWholeOrNotAtAll) {
         SCOPED_TRACE(k);
         const std::string db = Copia("rh" + std::to_string(k) + ".fdb");
         const int pid = Inicia(ONDREL_CLI, Com(demo, db), trava);
+        // The command writes through its work process, which it starts at once.
+        std::vector<int> trabalho;
+        for (siginfo_t fim{}; (trabalho = FilhosDe(pid)).empty();) {
+            if (::waitid(P_PID, id_t(pid), &fim, WEXITED | WNOHANG | WNOWAIT) == 0 && fim.si_pid != 0) break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
         std::this_thread::sleep_for(std::chrono::duration_cast<std::chrono::milliseconds>(duracao * k / 21));
         ::kill(pid, SIGKILL);
         int st = 0;
         ::waitpid(pid, &st, 0);
+        // The work dies with the command, a moment after it: until then it holds the file.
+        for (int p : trabalho) EsperaFimDe(p);
         const std::string agora = Retrato(db);
         r = Ondrel({"--competencia", "202402", "--database", db}, "", trava);
         EXPECT_EQ(r.Codigo, 0) << r.Erros;

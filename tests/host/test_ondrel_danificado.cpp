@@ -1,0 +1,220 @@
+// A damaged database opened by the `ondrel` command: whatever the engine makes of it, even where
+// it dies by a signal while reading the file, the command tells the damage with its message and
+// ends with exit code 1; the signals that stop a program still reach the work.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/ioctl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <random>
+#include <thread>
+
+#include "Processo.h"
+#include "support/TestDatabase.h"
+
+using namespace ondrel::test;
+namespace fs = std::filesystem;
+
+namespace {
+
+// How a run of the command ended: its exit code, or the signal that ended it.
+struct TFimDoComando {
+    int Codigo = -1;   // -1 when a signal ended it
+    int Sinal = 0;
+    std::string Saida;
+    std::string Erros;
+};
+
+// Runs the command with its standard output on a pipe of one page, which the test reads only after
+// prDurante(pid, the pipe's reading end) has returned; no core dump is left behind.
+TFimDoComando Roda(const std::vector<std::string>& prArgs, const std::string& prTrava,
+                   const std::function<void(pid_t, int)>& prDurante = {}) {
+    TPastaTemp saidas("danificado-saidas");
+    const std::string err = saidas / "err";
+    std::vector<std::string> textos = {ONDREL_CLI};
+    textos.insert(textos.end(), prArgs.begin(), prArgs.end());
+    std::vector<char*> argv;
+    for (std::string& t : textos) argv.push_back(t.data());
+    argv.push_back(nullptr);
+    std::vector<std::string> ambiente;
+    for (char** e = environ; *e; ++e)
+        if (std::string(*e).rfind("FIREBIRD_LOCK=", 0) != 0) ambiente.push_back(*e);
+    ambiente.push_back("FIREBIRD_LOCK=" + prTrava);
+    std::vector<char*> envp;
+    for (std::string& t : ambiente) envp.push_back(t.data());
+    envp.push_back(nullptr);
+    int tubo[2];
+    if (::pipe2(tubo, O_CLOEXEC) != 0) return {};
+    ::fcntl(tubo[1], F_SETPIPE_SZ, 4096);
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        const int fe = ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        const int fi = ::open("/dev/null", O_RDONLY);
+        ::dup2(fi, 0);
+        ::dup2(tubo[1], 1);
+        ::dup2(fe, 2);
+        const rlimit semCore{0, 0};
+        ::setrlimit(RLIMIT_CORE, &semCore);
+        ::execve(argv[0], argv.data(), envp.data());
+        ::_exit(127);
+    }
+    ::close(tubo[1]);
+    if (prDurante) prDurante(pid, tubo[0]);
+    TFimDoComando r;
+    char buf[4096];
+    for (ssize_t n; (n = ::read(tubo[0], buf, sizeof buf)) != 0;)
+        if (n > 0) r.Saida.append(buf, size_t(n));
+        else if (errno != EINTR) break;
+    ::close(tubo[0]);
+    int st = 0;
+    ::waitpid(pid, &st, 0);
+    if (WIFEXITED(st)) r.Codigo = WEXITSTATUS(st);
+    if (WIFSIGNALED(st)) r.Sinal = WTERMSIG(st);
+    r.Erros = LeArquivo(err);
+    return r;
+}
+
+// Waits until the command has written to its output pipe: the database is open and being read, and
+// the work cannot end before the test reads (its output is larger than the pipe). False when the
+// command ended first.
+bool EsperaSaida(pid_t prComando, int prTubo) {
+    for (;;) {
+        int cheios = 0;
+        if (::ioctl(prTubo, FIONREAD, &cheios) == 0 && cheios > 0) return true;
+        siginfo_t fim{};
+        if (::waitid(P_PID, id_t(prComando), &fim, WEXITED | WNOHANG | WNOWAIT) == 0 && fim.si_pid != 0) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+}
+
+std::string MensagemDeDano(const std::string& prBanco, const std::string& prSinal) {
+    return "ondrel: O banco de dados " + prBanco + " está danificado; verifique-o com \"gfix -v -full " + prBanco +
+           "\". O processo que o lia parou com o sinal " + prSinal + ".\n";
+}
+
+class OndrelDamagedDatabase : public ::testing::Test {
+protected:
+    // The demonstration database the damaged copies are made from.
+    static void SetUpTestSuite() {
+        Pasta = new TPastaTemp("danificado");
+        Demo = *Pasta / "demo.fdb";
+        fs::copy_file(TemplatePath(), Demo);
+        fs::create_directories(*Pasta / "trava");
+        auto r = Roda({"--demo", "--database", Demo, "--competencia", "202403"}, *Pasta / "trava");
+        ASSERT_EQ(r.Codigo, 0) << r.Erros;
+    }
+    static void TearDownTestSuite() {
+        delete Pasta;
+        Pasta = nullptr;
+    }
+    // A copy of the demonstration with prBlocos blocks of 4 KB overwritten with noise at random
+    // places, from prSemente; its own engine lock folder, as a process that dies leaves its locks.
+    static std::string CopiaDanificada(unsigned prSemente, std::string& prTrava) {
+        const std::string db = *Pasta / ("copia" + std::to_string(prSemente) + ".fdb");
+        fs::copy_file(Demo, db, fs::copy_options::overwrite_existing);
+        prTrava = *Pasta / ("trava" + std::to_string(prSemente));
+        fs::create_directories(prTrava);
+        std::fstream f(db, std::ios::in | std::ios::out | std::ios::binary);
+        const size_t blocos = fs::file_size(db) / 4096;
+        std::mt19937 gerador(prSemente);
+        std::string bloco(4096, '\0');
+        for (int i = 0; i < 60; ++i) {
+            const size_t n = gerador() % blocos;
+            for (char& c : bloco) c = char(gerador());
+            f.seekp(std::streamoff(n * 4096));
+            f.write(bloco.data(), std::streamsize(bloco.size()));
+        }
+        return db;
+    }
+    static TPastaTemp* Pasta;
+    static std::string Demo;
+};
+TPastaTemp* OndrelDamagedDatabase::Pasta = nullptr;
+std::string OndrelDamagedDatabase::Demo;
+
+}  // namespace
+
+// Copies damaged at random (60 blocks of 4 KB) are opened by the command: each run ends with a
+// message of the command and exit code 1, never with the command dying by a signal. Where the
+// engine died while reading the file (seed 15 on this engine), the message is the damaged
+// database's, naming the signal.
+TEST_F(OndrelDamagedDatabase, RandomlyDamagedCopiesEndWithTheMessageNeverACrash) {
+    int porSinal = 0;
+    for (unsigned semente = 4; semente <= 15; ++semente) {
+        SCOPED_TRACE("semente " + std::to_string(semente));
+        std::string trava;
+        const std::string db = CopiaDanificada(semente, trava);
+        auto r = Roda({"--database", db, "--competencia", "202403"}, trava);
+        EXPECT_EQ(r.Sinal, 0) << r.Erros;
+        EXPECT_EQ(r.Codigo, 1) << r.Erros;
+        // The command's own message (the engine's text may span lines).
+        EXPECT_NE(r.Erros.find("ondrel: "), std::string::npos) << r.Erros;
+        EXPECT_TRUE(r.Erros.ends_with("\n")) << r.Erros;
+        if (r.Erros.find("O processo que o lia parou com o sinal") != std::string::npos) {
+            ++porSinal;
+            EXPECT_TRUE(r.Erros.ends_with(MensagemDeDano(db, "11 (SIGSEGV, falha de segmentação)")) ||
+                        r.Erros.ends_with(MensagemDeDano(db, "6 (SIGABRT, abortado)")))
+                << r.Erros;
+        }
+        fs::remove(db);
+        fs::remove_all(trava);
+    }
+    std::printf("cópias em que o processo de trabalho morreu por um sinal: %d de 12\n", porSinal);
+}
+
+// The process that reads the database dies by a fault's signal (sent here while it waits to write
+// its output): the command tells the damage, names the signal, and ends with exit code 1. A signal
+// that stops a program, sent to the command, reaches the work, whose engine handles it: the
+// command never dies by it while its work goes on.
+TEST_F(OndrelDamagedDatabase, WorkDyingBySignalIsToldAndStopSignalsReachTheWork) {
+    struct Caso {
+        int Sinal;
+        bool AoTrabalho;        // sent to the process that reads the database, else to the command
+        const char* Mensagem;   // the signal as the damage message names it
+    };
+    const Caso casos[] = {{SIGSEGV, true, "11 (SIGSEGV, falha de segmentação)"},
+                          {SIGABRT, true, "6 (SIGABRT, abortado)"},
+                          {SIGTERM, false, ""},
+                          {SIGINT, false, ""}};
+    for (const Caso& c : casos) {
+        const std::string nome = sigabbrev_np(c.Sinal);
+        SCOPED_TRACE(nome + (c.AoTrabalho ? " ao trabalho" : " ao comando"));
+        const std::string db = *Pasta / "inteiro.fdb";
+        fs::copy_file(Demo, db, fs::copy_options::overwrite_existing);
+        const std::string trava = *Pasta / ("trava-" + nome);
+        fs::create_directories(trava);
+        std::vector<pid_t> trabalho;
+        bool escreveu = false;
+        auto r = Roda({"--database", db, "--competencia", "202403", "--tabelas"}, trava, [&](pid_t prPid, int prTubo) {
+            escreveu = EsperaSaida(prPid, prTubo);
+            if (!escreveu) return;
+            trabalho = FilhosDe(prPid);
+            // (the command itself where it reads the database in its own process)
+            ::kill(c.AoTrabalho && !trabalho.empty() ? trabalho.front() : prPid, c.Sinal);
+        });
+        ASSERT_TRUE(escreveu) << r.Erros;
+        EXPECT_EQ(trabalho.size(), 1u) << "the command reads the database in a process of its own";
+        EXPECT_EQ(r.Saida.rfind("Banco de dados: " + db + "\n", 0), 0u) << r.Saida.substr(0, 200);
+        if (c.AoTrabalho) {
+            EXPECT_EQ(r.Sinal, 0);
+            EXPECT_EQ(r.Codigo, 1);
+            EXPECT_EQ(r.Erros, MensagemDeDano(db, c.Mensagem));
+        } else {
+            // The engine of the work handles the signal at its own pace (it shuts the connection
+            // down, and the work says so; a work near its end may finish): the command ends as its
+            // work did, never by the signal while its work goes on.
+            EXPECT_NE(r.Sinal, c.Sinal);
+            EXPECT_EQ(r.Erros.find("está danificado"), std::string::npos) << r.Erros;
+        }
+        fs::remove_all(trava);
+    }
+}
