@@ -346,6 +346,10 @@ int Executa(const TOpcoes& o) {
     MarcaFase(kLendoBanco);
     OpenHostDatabase(db);
     std::printf("Banco de dados: %s%s\n", db.c_str(), criado ? " (criado agora)" : "");
+    // What the database holds that its rules refuse today (written before them), with how to
+    // correct it: told on every run until corrected.
+    for (const std::string& aviso : AvisosAberturaBanco())
+        std::fprintf(stderr, "ondrel: atenção: %s\n", aviso.c_str());
     // Fake people go only where asked for, or into the default database this run has just made;
     // never into a database that may already hold a real employer.
     bool grava = o.Demo || (criado && padrao);

@@ -112,8 +112,9 @@ TEST_F(ExportaKCONTest, QueriesAsWrittenRunOnTheSchema) {
         for (size_t p = mensal.find(t); p != std::string::npos; p = mensal.find(t, p + 1)) ++n;
         return n;
     };
-    EXPECT_EQ(conta(" union "), 8);
-    EXPECT_EQ(conta(" union all "), 8);
+    // (eight kinds; a complement is one read of its month relation, whole or split)
+    EXPECT_EQ(conta(" union "), 7);
+    EXPECT_EQ(conta(" union all "), 7);
     const std::string verbas = Exp->GetSqlExpMensalVerbas("202401");
     EXPECT_EQ(verbas.rfind("select fol.bdcodemp, fol.bdcodcol, fol.bdcodver, fol.bdval, ver.bdclaver, "
                            "vref.bdtipocodver, vref.bdpisver, vref.bdbasegpsver, fol.bdtipocalc from(select ",

@@ -478,3 +478,35 @@ TEST(OndrelMessages, LockFolderOfAnotherUserIsToldWithTheWayOut) {
     }
     EXPECT_EQ(Arquivos(bancos), std::vector<std::string>{"existente.fdb"});
 }
+
+// A database that holds a month stored both whole and split by service taker (written before the
+// database refused it) is told so on every run, with how to correct it; the run goes on.
+TEST(OndrelMessages, AMonthStoredInBothFormsIsToldAtEveryRun) {
+    TPastaTemp pasta("duas-formas");
+    const std::string db = pasta / "duas.fdb";
+    ASSERT_EQ(Ondrel({"--database", db, "--create"}).Codigo, 0);
+    {
+        TFBConnectionParams p;
+        p.Database = db;
+        p.User = "SYSDBA";
+        TFBConnection c(p);
+        c.Execute("alter trigger TRG_KRHF_TFOLHANORMAL_FORMA inactive");
+        c.Execute("alter trigger TRG_KRHF_TFOLHATOMADOR_FORMA inactive");
+        c.Commit();
+        c.Execute("insert into KRHF_EMP_TFOLHANORMAL (BDCODEMP, BDCODCOL, BDREFFN) values (4, 9, 202402)");
+        c.Execute("insert into KRHF_EMP_TFOLHATOMADOR (BDCODEMP, BDCODCOL, BDREFTOMADOR, BDORDEM) values (4, 9, 202402, 1)");
+        c.Commit();
+        c.Execute("alter trigger TRG_KRHF_TFOLHANORMAL_FORMA active");
+        c.Execute("alter trigger TRG_KRHF_TFOLHATOMADOR_FORMA active");
+        c.Commit();
+    }
+    const std::string aviso =
+        "ondrel: atenção: Colaborador 9 da empresa 4: a folha normal de 02/2024 está gravada inteira e também por "
+        "tomador de serviço; foi considerada só a gravação inteira. Exclua uma das duas formas e calcule o mês de "
+        "novo.\n";
+    for (int vez = 0; vez < 2; ++vez) {
+        auto r = Ondrel({"--database", db, "--empresa", "4", "--competencia", "202402"});
+        EXPECT_EQ(r.Codigo, 0) << r.Erros;
+        EXPECT_EQ(r.Erros, aviso);
+    }
+}

@@ -511,7 +511,8 @@ TEST_F(IntermitenteSituacaoTest, DeleteWithPayrollThenRegenerate) {
             "values (1, 6, 6, '2024-04-02', 1)"});
     EXPECT_TRUE(M->TemFolha(1, 6, 6));
     EXPECT_EQ(FormatDateTime("dd/mm/yyyy", M->FieldByName("BDDATAPAGTI").AsDateTime()), "07/05/2024");
-    EXPECT_FALSE(M->TemFolha(1, 6, 7));
+    EXPECT_TRUE(M->TemFolha(1, 6, 7));   // paid split by service taker: its month's relation has it too
+    EXPECT_FALSE(M->TemFolha(1, 6, 8));
     EXPECT_TRUE(M->TemFolhaSituacaoNaCompetencia(1, 6, 202404));
     EXPECT_TRUE(M->TemFolhaSituacaoNaCompetencia(1, 6, 202405));   // through the service-taker results
     EXPECT_FALSE(M->TemFolhaSituacaoNaCompetencia(1, 6, 202403));
