@@ -493,6 +493,7 @@ TEST(OndrelMessages, AMonthStoredInBothFormsIsToldAtEveryRun) {
         c.Execute("alter trigger TRG_KRHF_TFOLHANORMAL_FORMA inactive");
         c.Execute("alter trigger TRG_KRHF_TFOLHATOMADOR_FORMA inactive");
         c.Commit();
+        c.Execute("insert into TEMPRESAS (BDCODEMP, BDNOMEMP) values (4, 'Empresa 4')");
         c.Execute("insert into KRHF_EMP_TFOLHANORMAL (BDCODEMP, BDCODCOL, BDREFFN) values (4, 9, 202402)");
         c.Execute("insert into KRHF_EMP_TFOLHATOMADOR (BDCODEMP, BDCODCOL, BDREFTOMADOR, BDORDEM) values (4, 9, 202402, 1)");
         c.Commit();
