@@ -630,7 +630,13 @@ void TFBConnection::ReleaseCommit() {
     try {
         Commit();
     } catch (...) {
-        Rollback();
+        // The commit's error is the one to report (a connection lost while committing may have
+        // committed): an undoing that fails too only lets the transaction go.
+        try {
+            Rollback();
+        } catch (...) {
+            AbandonTransaction(FTransaction);
+        }
         ResumeSetAside();
         throw;
     }

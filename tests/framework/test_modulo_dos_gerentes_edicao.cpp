@@ -368,19 +368,18 @@ TEST_F(ModuloDosGerentesEdicao, MisusesOfTheGuardAreRefusedOrLeaveNothingBehind)
 }
 
 // A guard belongs to the thread that made it. Ended on another thread it is refused, ending
-// nothing; freed on another thread it leaves the making thread's chain whole: that thread touches
-// neither the chain nor the connection, and the making thread ends the guard at its next use of the
-// chain, so the guard made before it is in force again and the connection reads no more.
-TEST_F(ModuloDosGerentesEdicao, AGuardEndedOnAnotherThreadLeavesTheMakersChainWhole) {
+// nothing: its module and its connection's reading stay in force on the making thread, which ends
+// it as usual.
+TEST_F(ModuloDosGerentesEdicao, AGuardEndedOnAnotherThreadIsRefused) {
     const std::string kExterna = "dmRHEmpresaConsulta", kInterna = "dmQEVConsulta";
     TFBConnection& interna = GetDataModule(kInterna).Connection();
     const auto Modulo = [] { return TModuloDosGerentes::Atual() ? *TModuloDosGerentes::Atual() : std::string("(nenhum)"); };
     TModuloDosGerentes externa(kExterna);
-    auto guarda = std::make_unique<TModuloDosGerentes>(kInterna);
+    TModuloDosGerentes guarda(kInterna);
     std::string wErro = "(nada)";
     std::thread([&] {
         try {
-            guarda->Encerra();
+            guarda.Encerra();
             wErro = "";
         } catch (const Exception& e) {
             wErro = e.Message;
@@ -391,9 +390,23 @@ TEST_F(ModuloDosGerentesEdicao, AGuardEndedOnAnotherThreadLeavesTheMakersChainWh
               "terminar. Nada foi terminado.");
     EXPECT_EQ(Modulo(), kInterna);
     EXPECT_TRUE(interna.ReadOnly());
+    guarda.Encerra();
+    EXPECT_EQ(Modulo(), kExterna);
+    EXPECT_FALSE(interna.ReadOnly());
+}
 
+// Freed on another thread, a guard leaves the making thread's chain whole: that thread touches
+// neither the chain nor the connection, and the making thread ends the guard at its next use of
+// the chain (asking for the module, making or ending a guard), so the guard made before it is in
+// force again and the connection reads no more.
+TEST_F(ModuloDosGerentesEdicao, AGuardFreedOnAnotherThreadLeavesTheMakersChainWhole) {
+    const std::string kExterna = "dmRHEmpresaConsulta", kInterna = "dmQEVConsulta";
+    TFBConnection& interna = GetDataModule(kInterna).Connection();
+    const auto Modulo = [] { return TModuloDosGerentes::Atual() ? *TModuloDosGerentes::Atual() : std::string("(nenhum)"); };
+    TModuloDosGerentes externa(kExterna);
+    auto guarda = std::make_unique<TModuloDosGerentes>(kInterna);
     std::thread([&] { guarda.reset(); }).join();
-    EXPECT_TRUE(interna.ReadOnly()) << "the other thread left the maker's connection alone";
+    ASSERT_TRUE(interna.ReadOnly()) << "the other thread left the maker's connection alone";
     EXPECT_EQ(Modulo(), kExterna) << "the guard made before it is in force again";
     EXPECT_FALSE(interna.ReadOnly()) << "the maker ended the freed guard's reading";
     {
