@@ -43,18 +43,18 @@ TFBConnection* ConexaoDeConsulta(const std::string& prModulo) {
 std::string Nome(const std::string& prModulo) { return "TModuloDosGerentes(\"" + prModulo + "\")"; }
 
 // Ends the read-only scope of a link taken out of the chain.
-void EncerraLeitura(const TModuloDosGerentes::TElo& prElo) {
+void EncerraLeituraDoGuarda(const TModuloDosGerentes::TElo& prElo) {
     if (prElo.Conexao) prElo.Conexao->EndReadOnly();
 }
 
 // Takes out of this thread's chain the guards freed on other threads, ending them here.
-void RecolheAbandonados() {
+void RecolheGuardasAbandonados() {
     for (size_t i = tCadeia.size(); i-- > 0;) {
         if (!tCadeia[i]->Abandonado.load(std::memory_order_acquire)) continue;
         const std::shared_ptr<TModuloDosGerentes::TElo> wElo = tCadeia[i];
         tCadeia.erase(tCadeia.begin() + std::ptrdiff_t(i));
         try {
-            EncerraLeitura(*wElo);
+            EncerraLeituraDoGuarda(*wElo);
         } catch (...) {
             // As for a guard freed in its scope: the next statement starts a new transaction.
         }
@@ -64,7 +64,7 @@ void RecolheAbandonados() {
 
 TModuloDosGerentes::TModuloDosGerentes(std::string prModulo)
     : FElo(std::make_shared<TElo>()), FDono(std::this_thread::get_id()) {
-    RecolheAbandonados();
+    RecolheGuardasAbandonados();
     FElo->Modulo = std::move(prModulo);
     FElo->Conexao = ConexaoDeConsulta(FElo->Modulo);
     if (FElo->Conexao) FElo->Conexao->BeginReadOnly("o guarda " + Nome(FElo->Modulo));
@@ -97,7 +97,7 @@ void TModuloDosGerentes::Encerra() {
     if (std::this_thread::get_id() != FDono)
         throw Exception("O " + Nome(FElo->Modulo) +
                         " foi feito em outra linha de execução (thread) e só nela pode terminar. Nada foi terminado.");
-    RecolheAbandonados();
+    RecolheGuardasAbandonados();
     if (!tCadeia.empty() && tCadeia.back() != FElo)
         throw Exception("O " + Nome(FElo->Modulo) + " não pode terminar antes do " + Nome(tCadeia.back()->Modulo) +
                         ", feito depois dele e ainda em uso: os guardas terminam na ordem inversa da que foram "
@@ -113,13 +113,13 @@ void TModuloDosGerentes::Termina() {
     for (size_t i = tCadeia.size(); i-- > 0;)
         if (tCadeia[i] == FElo) {
             tCadeia.erase(tCadeia.begin() + std::ptrdiff_t(i));
-            EncerraLeitura(*FElo);
+            EncerraLeituraDoGuarda(*FElo);
             break;
         }
 }
 
 const std::string* TModuloDosGerentes::Atual() {
-    RecolheAbandonados();
+    RecolheGuardasAbandonados();
     return !tCadeia.empty() && !tCadeia.back()->Modulo.empty() ? &tCadeia.back()->Modulo : nullptr;
 }
 
