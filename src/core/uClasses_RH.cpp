@@ -379,6 +379,11 @@ std::string TNomeTabelas_RH::Nome(const std::string& prTableNameDB) {
     return TNomeTabelas_QEV::Nome(prTableNameDB);
 }
 
+namespace {
+// The framework names the HR tables by these titles (the database's refusals).
+[[maybe_unused]] const bool kNomeTabelasRHRegistrado = (TNomeTabelas_QEV::Registra(std::make_unique<TNomeTabelas_RH>()), true);
+}  // namespace
+
 // ================================================================ resource libraries
 
 std::string PastaDllRH() {

@@ -325,6 +325,17 @@ void TVerificaDifXMLEvento::LeItens(int prCodEmp, int prCodCol, int prCodTer, co
     }
 }
 
+namespace {
+// Undoes the connection's work after a failure; an undoing that fails too (the connection lost) does
+// not take the place of the failure being reported.
+void VerificaDifDesfaz(TFBConnection& prConexao) {
+    try {
+        prConexao.Rollback();
+    } catch (...) {
+    }
+}
+}  // namespace
+
 void TVerificaDifXMLEvento::ExecutaLote(const std::vector<std::string>& prLote) {
     TFBConnection& c = FSqlXML->Connection();
     for (const std::string& s : prLote) {
@@ -385,11 +396,11 @@ void TVerificaDifXMLEvento::ExecutaProcesso() {
         c.Commit();
     } catch (const Exception& e) {
         FPendentes.clear();
-        c.Rollback();
+        VerificaDifDesfaz(c);
         throw Exception(e.Message);
     } catch (const std::exception& e) {
         FPendentes.clear();
-        c.Rollback();
+        VerificaDifDesfaz(c);
         throw Exception(e.what());
     }
     AvisaIlegiveis();

@@ -1,6 +1,7 @@
 #include "framework/FBClient.h"
 
 #include "framework/FBLiterals.h"
+#include "framework/FBMensagens.h"
 
 #include <firebird/Interface.h>
 
@@ -12,6 +13,7 @@
 #include <cctype>
 #include <cstdio>
 #include <cstring>
+#include <exception>
 #include <limits>
 #include <mutex>
 
@@ -126,6 +128,13 @@ bool ShorterThanAHeader(const EFBError& e) {
         e.Message = "Erro no banco de dados " + e.Database + ": " + engine;
     }
     throw e;
+}
+
+// Tells a refusal of a statement or a commit in the user's words (FBMensagens.h), naming the
+// database when errors name it.
+void TellRefusal(EFBError& e, const std::string& Sql, TMomentoErroBanco Momento) {
+    if (!TraduzErroBanco(e, Sql, Momento)) return;
+    if (gNameDatabase && !e.Database.empty()) e.Message = "Erro no banco de dados " + e.Database + ": " + e.Message;
 }
 
 // Status wrapper that turns every database error into our exception with the database's text.
@@ -558,26 +567,45 @@ void TFBConnection::RefuseWhileSetAside(const char* prAcao) const {
                    " depois que o guarda terminar.");
 }
 
+void TFBConnection::CommitRun(bool Retaining) {
+    DatabaseScope scope(FParams.Database);
+    try {
+        Call([&](CheckStatusWrapper* s) {
+            if (Retaining) FTransaction->commitRetaining(s);
+            else FTransaction->commit(s);
+        });
+    } catch (EFBError& e) {
+        TellRefusal(e, "", TMomentoErroBanco::Confirmacao);
+        throw;
+    }
+    if (!Retaining) FTransaction = nullptr;
+}
+
 void TFBConnection::Commit() {
     RefuseWhileSetAside("Commit");
     if (!FTransaction || FHeld) return;
-    DatabaseScope scope(FParams.Database);
-    Call([&](CheckStatusWrapper* s) { FTransaction->commit(s); });
-    FTransaction = nullptr;
+    CommitRun(false);
 }
 
 void TFBConnection::CommitRetaining() {
     if (!FTransaction || FHeld) return;
-    DatabaseScope scope(FParams.Database);
-    Call([&](CheckStatusWrapper* s) { FTransaction->commitRetaining(s); });
+    CommitRun(true);
 }
 
 void TFBConnection::Rollback() {
+    // In an error handler the refusal would replace the error being handled: nothing is ended
+    // (the work set aside is its owner's to end after the scope) and that error goes on.
+    if (FSetAside && FReadOnlyDepth > 0 && std::current_exception()) return;
     RefuseWhileSetAside("Rollback");
     if (FHeld) FHeldUndone = true;
     if (!FTransaction) return;
     DatabaseScope scope(FParams.Database);
-    Call([&](CheckStatusWrapper* s) { FTransaction->rollback(s); });
+    try {
+        Call([&](CheckStatusWrapper* s) { FTransaction->rollback(s); });
+    } catch (EFBError& e) {
+        TellRefusal(e, "", TMomentoErroBanco::Instrucao);
+        throw;
+    }
     FTransaction = nullptr;
 }
 
@@ -602,7 +630,13 @@ void TFBConnection::ReleaseCommit() {
     try {
         Commit();
     } catch (...) {
-        Rollback();
+        // The commit's error is the one to report (a connection lost while committing may have
+        // committed): an undoing that fails too only lets the transaction go.
+        try {
+            Rollback();
+        } catch (...) {
+            AbandonTransaction(FTransaction);
+        }
         ResumeSetAside();
         throw;
     }
@@ -1043,11 +1077,13 @@ TFBConnection::Prepared& TFBConnection::PrepareAndBind(const std::string& Sql, c
 
 void TFBConnection::Query(const std::string& Sql, const std::vector<Variant>& Params, TClientDataSet& Into) {
     DatabaseScope scope(FParams.Database);
+    const bool attached = Connected();   // a failing first attach keeps the engine's own words
     try {
         QueryRun(Sql, Params, Into);
     } catch (EFBError& e) {
         if (e.Sql.empty()) e.Sql = Sql;   // the text as written, whichever form ran
         NameReadOnly(e);
+        if (attached) TellRefusal(e, Sql, TMomentoErroBanco::Instrucao);
         throw;
     }
 }
@@ -1055,11 +1091,13 @@ void TFBConnection::Query(const std::string& Sql, const std::vector<Variant>& Pa
 int64_t TFBConnection::Execute(const std::string& Sql, const std::vector<Variant>& Params,
                                const std::vector<std::string>* ParamNames) {
     DatabaseScope scope(FParams.Database);
+    const bool attached = Connected();
     try {
         return ExecuteRun(Sql, Params, ParamNames);
     } catch (EFBError& e) {
         if (e.Sql.empty()) e.Sql = Sql;
         NameReadOnly(e);
+        if (attached) TellRefusal(e, Sql, TMomentoErroBanco::Instrucao);
         throw;
     }
 }
@@ -1208,6 +1246,7 @@ std::string TFBConnection::RunScript(const std::vector<std::string>& Statements)
     }
     static const unsigned char tpb[] = {isc_tpb_version3, isc_tpb_write, isc_tpb_read_committed,
                                         isc_tpb_rec_version, isc_tpb_nowait};
+    std::string running;   // the statement that runs, "" while the script commits
     try {
         // Held, the script is part of the unit: in its transaction, which a failure undoes whole.
         if (FHeld) EnsureTransaction();
@@ -1225,6 +1264,7 @@ std::string TFBConnection::RunScript(const std::vector<std::string>& Statements)
         for (const std::string& line : Statements) {
             std::string sql = WithoutTerminator(line);
             if (sql.empty() || IsCommitLine(sql)) continue;
+            running = sql;
             // A form prepared here is never one the connection could not prepare: it is looked
             // up first, and only a new form is checked against those.
             auto it = levantadas.end();
@@ -1264,9 +1304,19 @@ std::string TFBConnection::RunScript(const std::vector<std::string>& Statements)
             // The list is one transaction that this runner ends: a commit in it is skipped.
             if (RunAsWritten(FAttachment, tra, sql, true)) ddl = true;
         }
+        running.clear();
         if (!FHeld) own.Commit();
         if (ddl) FTables.clear();
         return "";
+    } catch (EFBError& e) {
+        TellRefusal(e, running, running.empty() ? TMomentoErroBanco::Confirmacao : TMomentoErroBanco::Instrucao);
+        if (FHeld) {
+            try {
+                Rollback();
+            } catch (...) {
+            }
+        }
+        return e.Message.empty() ? std::string("Erro ao executar o script.") : e.Message;
     } catch (const Exception& e) {
         if (FHeld) {
             try {

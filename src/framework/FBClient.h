@@ -24,7 +24,11 @@ namespace ondrel {
 
 // An error reported by the database, with the database's own message. An error that says the
 // database file is damaged (or is no database) names the file and how to validate it, whoever
-// catches it; see also TFBConnection::SetNameDatabaseInErrors.
+// catches it; see also TFBConnection::SetNameDatabaseInErrors. The refusals a user meets while
+// working (another user changing the same record, a duplicate key, a record still referred to, the
+// connection lost) come from the connection's statements and commits in Portuguese, naming the
+// record's table by its title where the table-title dictionary has one (FBMensagens.h); the
+// engine's own text stays in EngineMessage and its codes in GdsCode, SqlCode and Codes, for a log.
 class EFBError : public EDatabaseError {
 public:
     EFBError(std::string AMessage, int ASqlCode = 0, intptr_t AGdsCode = 0)
@@ -36,6 +40,8 @@ public:
     std::vector<intptr_t> Codes;     // every error code of the engine's status, in order
     std::string Database;            // the database the failing call worked on, when known
     std::string EngineMessage;       // the engine's own text, before any naming of the database
+    std::string Table;               // the table of the refused record, when the refusal names one
+    std::string ReferringTable;      // a record still referred to: the table of the rows referring to it
     bool HasCode(intptr_t Code) const;
     // The codes say the file is damaged or is no database (bad format, corrupt pages, wrong
     // on-disk structure, the engine's consistency check, an unknown text subtype, ...).
@@ -47,6 +53,14 @@ public:
     // A call to the operating system failed (a folder or file the engine needs, such as the
     // embedded engine's lock folder, refused it).
     bool SystemCallFailed() const;
+    // Another transaction changed or holds the record (update or lock conflict, deadlock).
+    bool Conflict() const;
+    // A primary or unique key that another record already has.
+    bool DuplicateKey() const;
+    // A foreign key: the record is still referred to, or refers to a record that does not exist.
+    bool ForeignKey() const;
+    // The connection to the database was lost (network, shut down or killed attachment).
+    bool ConnectionLost() const;
 };
 
 struct TFBConnectionParams {
@@ -107,6 +121,10 @@ public:
     bool InTransaction() const { return FTransaction != nullptr || FSetAside != nullptr; }
     void Commit();            // ends the transaction
     void CommitRetaining();   // commits and keeps the transaction
+    // Undoes the transaction. Refused while a consulting scope has work set aside (below), but for
+    // a Rollback asked while an error is being handled (in a catch block or what it calls): that
+    // one ends nothing and raises nothing, so the error being handled stays the one reported, and
+    // the work set aside stays for its owner to end once the scope is over.
     void Rollback();
 
     // Consulting: while a consulting scope lives on the connection (BeginReadOnly to EndReadOnly,
@@ -121,7 +139,8 @@ public:
     // as always, and may write.
     // While work is set aside, Commit and Rollback are refused (EFBError naming the scope, nothing
     // ended): they could reach only the scope's read-only transaction, and a caller meaning to
-    // commit or undo its own work would be told it did while that work waits untouched. Nothing
+    // commit or undo its own work would be told it did while that work waits untouched (a Rollback
+    // in an error handler ends nothing without raising, as said at Rollback). Nothing
     // ends the work set aside, so it stays open, with the locks on the rows it wrote, until the
     // scope ends and its owner ends it. CommitRetaining, which keeps the transaction going,
     // commits the scope's own statements (a temporary table's rows) as anywhere else. Scope names
@@ -194,6 +213,8 @@ private:
     void ResumeSetAside();
     // Raises, for Commit or Rollback (prAcao), while a consulting scope has work set aside.
     void RefuseWhileSetAside(const char* prAcao) const;
+    // Commits (Retaining: keeping the transaction), the refusal told in the user's words.
+    void CommitRun(bool Retaining);
 
     TFBConnectionParams FParams;
     Firebird::IAttachment* FAttachment = nullptr;

@@ -1,7 +1,10 @@
 #include "framework/uModuloDosGerentes.h"
 
+#include <atomic>
 #include <cctype>
+#include <cstddef>
 #include <utility>
+#include <vector>
 
 #include "framework/FBClient.h"
 #include "framework/SysUtils.h"
@@ -9,9 +12,15 @@
 
 namespace ondrel {
 
+struct TModuloDosGerentes::TElo {
+    std::string Modulo;
+    TFBConnection* Conexao = nullptr;      // the consulting connection made read-only, if any
+    std::atomic<bool> Abandonado{false};   // the guard was freed on another thread
+};
+
 namespace {
-// The innermost guard living on this thread; each names the one made before it.
-thread_local TModuloDosGerentes* tGuarda = nullptr;
+// The living guards of this thread, the innermost last.
+thread_local std::vector<std::shared_ptr<TModuloDosGerentes::TElo>> tCadeia;
 
 // A consulting module: its name ends in "Consulta" (any letter case).
 bool ModuloDeConsulta(const std::string& prModulo) {
@@ -32,16 +41,49 @@ TFBConnection* ConexaoDeConsulta(const std::string& prModulo) {
 }
 
 std::string Nome(const std::string& prModulo) { return "TModuloDosGerentes(\"" + prModulo + "\")"; }
+
+// Ends the read-only scope of a link taken out of the chain.
+void EncerraLeituraDoGuarda(const TModuloDosGerentes::TElo& prElo) {
+    if (prElo.Conexao) prElo.Conexao->EndReadOnly();
+}
+
+// Takes out of this thread's chain the guards freed on other threads, ending them here.
+void RecolheGuardasAbandonados() {
+    for (size_t i = tCadeia.size(); i-- > 0;) {
+        if (!tCadeia[i]->Abandonado.load(std::memory_order_acquire)) continue;
+        const std::shared_ptr<TModuloDosGerentes::TElo> wElo = tCadeia[i];
+        tCadeia.erase(tCadeia.begin() + std::ptrdiff_t(i));
+        try {
+            EncerraLeituraDoGuarda(*wElo);
+        } catch (...) {
+            // As for a guard freed in its scope: the next statement starts a new transaction.
+        }
+    }
+}
 }  // namespace
 
-TModuloDosGerentes::TModuloDosGerentes(std::string prModulo) : FModulo(std::move(prModulo)), FAnterior(tGuarda) {
-    FConexao = ConexaoDeConsulta(FModulo);
-    if (FConexao) FConexao->BeginReadOnly("o guarda " + Nome(FModulo));
-    tGuarda = this;
+TModuloDosGerentes::TModuloDosGerentes(std::string prModulo)
+    : FElo(std::make_shared<TElo>()), FDono(std::this_thread::get_id()) {
+    RecolheGuardasAbandonados();
+    FElo->Modulo = std::move(prModulo);
+    FElo->Conexao = ConexaoDeConsulta(FElo->Modulo);
+    if (FElo->Conexao) FElo->Conexao->BeginReadOnly("o guarda " + Nome(FElo->Modulo));
+    try {
+        tCadeia.push_back(FElo);
+    } catch (...) {
+        if (FElo->Conexao) FElo->Conexao->EndReadOnly();
+        throw;
+    }
 }
 
 TModuloDosGerentes::~TModuloDosGerentes() {
     if (FEncerrado) return;
+    if (std::this_thread::get_id() != FDono) {
+        // Neither the making thread's chain nor its connection are this thread's to touch: that
+        // thread ends the guard at its next use of the chain.
+        FElo->Abandonado.store(true, std::memory_order_release);
+        return;
+    }
     try {
         Termina();
     } catch (...) {
@@ -52,8 +94,12 @@ TModuloDosGerentes::~TModuloDosGerentes() {
 
 void TModuloDosGerentes::Encerra() {
     if (FEncerrado) return;
-    if (tGuarda && tGuarda != this)
-        throw Exception("O " + Nome(FModulo) + " não pode terminar antes do " + Nome(tGuarda->FModulo) +
+    if (std::this_thread::get_id() != FDono)
+        throw Exception("O " + Nome(FElo->Modulo) +
+                        " foi feito em outra linha de execução (thread) e só nela pode terminar. Nada foi terminado.");
+    RecolheGuardasAbandonados();
+    if (!tCadeia.empty() && tCadeia.back() != FElo)
+        throw Exception("O " + Nome(FElo->Modulo) + " não pode terminar antes do " + Nome(tCadeia.back()->Modulo) +
                         ", feito depois dele e ainda em uso: os guardas terminam na ordem inversa da que foram "
                         "feitos. Nada foi terminado.");
     Termina();
@@ -62,22 +108,19 @@ void TModuloDosGerentes::Encerra() {
 void TModuloDosGerentes::Termina() {
     FEncerrado = true;
     // Out of the thread's chain, wherever it stands in it: the guard made after it (freed out of
-    // order) now follows the one made before it.
-    if (tGuarda == this) {
-        tGuarda = FAnterior;
-    } else {
-        for (TModuloDosGerentes* g = tGuarda; g; g = g->FAnterior)
-            if (g->FAnterior == this) {
-                g->FAnterior = FAnterior;
-                break;
-            }
-    }
-    FAnterior = nullptr;
-    if (FConexao) FConexao->EndReadOnly();
+    // order) now follows the one made before it. A guard that is not in this thread's chain is not
+    // this thread's, and its connection is left alone.
+    for (size_t i = tCadeia.size(); i-- > 0;)
+        if (tCadeia[i] == FElo) {
+            tCadeia.erase(tCadeia.begin() + std::ptrdiff_t(i));
+            EncerraLeituraDoGuarda(*FElo);
+            break;
+        }
 }
 
 const std::string* TModuloDosGerentes::Atual() {
-    return tGuarda && !tGuarda->FModulo.empty() ? &tGuarda->FModulo : nullptr;
+    RecolheGuardasAbandonados();
+    return !tCadeia.empty() && !tCadeia.back()->Modulo.empty() ? &tCadeia.back()->Modulo : nullptr;
 }
 
 std::string TModuloDosGerentes::ModuloDe(const std::string& prModulo) {

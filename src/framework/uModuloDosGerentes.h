@@ -1,6 +1,8 @@
 #pragma once
 // The data module of the data-access objects a thread makes for a while.
+#include <memory>
 #include <string>
+#include <thread>
 
 namespace ondrel {
 
@@ -27,11 +29,17 @@ namespace ondrel {
 // the month's calculation, another user) that updates those rows meanwhile is refused at once as a
 // lock conflict, since transactions do not wait. A caller that wants neither commits or undoes its
 // work before the guard begins.
-// Guards end in the reverse order of their making (each is made and freed on one thread). Encerra
-// ends one before its scope does and refuses to end it while a guard made after it still lives. A
-// guard freed out of order (one on the heap or in an optional: a destructor cannot raise) leaves
-// nothing behind: the guard made after it keeps its module, and once that one ends the module of
-// the guard made before both is the thread's again.
+// Guards end in the reverse order of their making, on the thread that made them. Encerra ends one
+// before its scope does and refuses to end it while a guard made after it still lives. A guard
+// freed out of order (one on the heap or in an optional: a destructor cannot raise) leaves nothing
+// behind: the guard made after it keeps its module, and once that one ends the module of the guard
+// made before both is the thread's again.
+// A guard belongs to the thread that made it (its chain of guards and its consulting connection are
+// that thread's). Encerra on another thread is refused, ending nothing. Freed on another thread, a
+// guard touches neither that thread's chain nor its connection: it leaves word that it has gone,
+// and the making thread ends it (takes it out of its chain, ends its read-only scope) the next time
+// it makes or ends a guard or asks for the module, as if it had ended there; its chain stays whole
+// meanwhile and never holds a guard that is gone.
 class TFBConnection;
 
 class TModuloDosGerentes {
@@ -42,7 +50,8 @@ public:
     TModuloDosGerentes& operator=(const TModuloDosGerentes&) = delete;
 
     // Ends the guard now. Raises, ending nothing, while a guard made after it on this thread still
-    // lives; once ended, a second call and the destructor do nothing.
+    // lives, and on a thread other than the one that made it; once ended, a second call and the
+    // destructor do nothing.
     void Encerra();
 
     // The module the consulting objects made now on this thread take (the innermost living guard's);
@@ -52,12 +61,14 @@ public:
     // (empty: none).
     static std::string ModuloDe(const std::string& prModulo);
 
+    // One link of a thread's chain of guards; the chain holds it, not the guard.
+    struct TElo;
+
 private:
     void Termina();
 
-    std::string FModulo;
-    TModuloDosGerentes* FAnterior;       // the living guard made before it on this thread
-    TFBConnection* FConexao = nullptr;   // the consulting connection made read-only, if any
+    std::shared_ptr<TElo> FElo;   // its link in the making thread's chain
+    std::thread::id FDono;        // the thread that made it
     bool FEncerrado = false;
 };
 

@@ -1,5 +1,6 @@
 #include "people/uPesqDepDBMgr.h"
 
+#include <exception>
 #include <memory>
 #include <set>
 
@@ -121,8 +122,13 @@ void TPesqDepMGR::Copia(int prNovoCodEmp, int prNovoCodCol) {
         if (img) img->GravaPendentes();
         conexao.Commit();
     } catch (...) {
-        conexao.Rollback();
-        throw;
+        // An undoing that fails too (the connection lost) does not take the place of the failure.
+        const std::exception_ptr wErro = std::current_exception();
+        try {
+            conexao.Rollback();
+        } catch (...) {
+        }
+        std::rethrow_exception(wErro);
     }
 }
 

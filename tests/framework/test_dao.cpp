@@ -44,7 +44,9 @@ TEST_F(DaoTest, ExecutaScriptIsAllOrNothing) {
         "insert into TEMPRESAS (BDCODEMP, BDNOMEMP) values (901, 'Primeira')",
         "insert into TEMPRESAS (BDCODEMP, BDNOMEMP) values (902, 'Segunda')",
         "insert into TEMPRESAS (BDCODEMP, BDNOMEMP) values (901, 'Repetida')"});
-    EXPECT_NE(err.find("PK_TEMPRESAS"), std::string::npos) << err;
+    EXPECT_EQ(err,
+              "Cadastro de empresas: já existe um registro com este mesmo código (a mesma chave), e este não foi "
+              "gravado. Confira o código e os dados informados e tente novamente.");
     EXPECT_EQ(CountRows("select count(*) as N from TEMPRESAS where BDCODEMP in (901, 902)"), 0);
 
     TStringList lista;

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "framework/FBClient.h"
@@ -262,6 +263,33 @@ TEST_F(ModuloDosGerentesEdicao, MisusesOfTheGuardAreRefusedOrLeaveNothingBehind)
              EXPECT_EQ(Erro([&] { q->Commit(); }), kCommit);
          },
          1},
+        {"a handler that rolls back under the guard keeps the error it handles", true,
+         [&] {
+             TModuloDosGerentes guarda(kGuarda);
+             // As a save or a check that undoes its work when a step fails, and raises again.
+             EXPECT_EQ(Erro([&] {
+                           try {
+                               consulta.QueryValue("select count(*) from TCIDADE");
+                               throw Exception("O passo falhou.");
+                           } catch (...) {
+                               consulta.Rollback();
+                               throw;
+                           }
+                       }),
+                       "O passo falhou.");
+             const std::string wMotor = Erro([&] {
+                 try {
+                     consulta.QueryValue("select count(*) from TABELA_QUE_NAO_HA");
+                 } catch (const Exception& e) {
+                     consulta.Rollback();
+                     throw Exception(e.Message);
+                 }
+             });
+             EXPECT_NE(wMotor.find("TABELA_QUE_NAO_HA"), std::string::npos) << wMotor;
+             EXPECT_TRUE(consulta.ReadOnly()) << "the guard is still in force";
+             EXPECT_EQ(Erro([&] { consulta.Rollback(); }), kRollback) << "outside a handler it is refused as before";
+         },
+         1},
         {"nothing set aside: Commit and Rollback end the guard's reads", false,
          [&] {
              TModuloDosGerentes guarda(kGuarda);
@@ -337,4 +365,68 @@ TEST_F(ModuloDosGerentesEdicao, MisusesOfTheGuardAreRefusedOrLeaveNothingBehind)
         ASSERT_EQ(TDAOFactory::Executa_Script(std::vector<std::string>{"delete from TCIDADE where BDNOMCID = '" + kNome + "'"}),
                   "");
     }
+}
+
+// A guard belongs to the thread that made it. Ended on another thread it is refused, ending
+// nothing: its module and its connection's reading stay in force on the making thread, which ends
+// it as usual.
+TEST_F(ModuloDosGerentesEdicao, AGuardEndedOnAnotherThreadIsRefused) {
+    const std::string kExterna = "dmRHEmpresaConsulta", kInterna = "dmQEVConsulta";
+    TFBConnection& interna = GetDataModule(kInterna).Connection();
+    const auto Modulo = [] { return TModuloDosGerentes::Atual() ? *TModuloDosGerentes::Atual() : std::string("(nenhum)"); };
+    TModuloDosGerentes externa(kExterna);
+    TModuloDosGerentes guarda(kInterna);
+    std::string wErro = "(nada)";
+    std::thread([&] {
+        try {
+            guarda.Encerra();
+            wErro = "";
+        } catch (const Exception& e) {
+            wErro = e.Message;
+        }
+    }).join();
+    ASSERT_EQ(wErro,
+              "O TModuloDosGerentes(\"dmQEVConsulta\") foi feito em outra linha de execução (thread) e só nela pode "
+              "terminar. Nada foi terminado.");
+    EXPECT_EQ(Modulo(), kInterna);
+    EXPECT_TRUE(interna.ReadOnly());
+    guarda.Encerra();
+    EXPECT_EQ(Modulo(), kExterna);
+    EXPECT_FALSE(interna.ReadOnly());
+}
+
+// Freed on another thread, a guard leaves the making thread's chain whole: that thread touches
+// neither the chain nor the connection, and the making thread ends the guard at its next use of
+// the chain (asking for the module, making or ending a guard), so the guard made before it is in
+// force again and the connection reads no more.
+TEST_F(ModuloDosGerentesEdicao, AGuardFreedOnAnotherThreadLeavesTheMakersChainWhole) {
+    const std::string kExterna = "dmRHEmpresaConsulta", kInterna = "dmQEVConsulta";
+    TFBConnection& interna = GetDataModule(kInterna).Connection();
+    const auto Modulo = [] { return TModuloDosGerentes::Atual() ? *TModuloDosGerentes::Atual() : std::string("(nenhum)"); };
+    TModuloDosGerentes externa(kExterna);
+    auto guarda = std::make_unique<TModuloDosGerentes>(kInterna);
+    std::thread([&] { guarda.reset(); }).join();
+    ASSERT_TRUE(interna.ReadOnly()) << "the other thread left the maker's connection alone";
+    EXPECT_EQ(Modulo(), kExterna) << "the guard made before it is in force again";
+    EXPECT_FALSE(interna.ReadOnly()) << "the maker ended the freed guard's reading";
+    {
+        TModuloDosGerentes depois(kInterna);
+        EXPECT_EQ(Modulo(), kInterna);
+        EXPECT_TRUE(interna.ReadOnly());
+    }
+    EXPECT_EQ(Modulo(), kExterna);
+
+    // Freed elsewhere while the maker goes on making guards: the next one it makes finds the chain whole.
+    guarda = std::make_unique<TModuloDosGerentes>(kInterna);
+    std::thread([&] { guarda.reset(); }).join();
+    {
+        TModuloDosGerentes nova(kInterna);
+        EXPECT_EQ(Modulo(), kInterna);
+        nova.Encerra();
+        EXPECT_EQ(Modulo(), kExterna);
+        EXPECT_FALSE(interna.ReadOnly());
+    }
+    externa.Encerra();
+    EXPECT_EQ(Modulo(), "(nenhum)");
+    EXPECT_FALSE(GetDataModule(kExterna).ConnectionNoAttach().ReadOnly());
 }

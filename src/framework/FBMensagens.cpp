@@ -1,0 +1,187 @@
+#include "framework/FBMensagens.h"
+
+#include <firebird/Interface.h>
+
+#include <cctype>
+#include <cstring>
+
+#include "framework/FBClient.h"
+#include "framework/SysUtils.h"
+#include "framework/uNomeTabelas_QEV.h"
+
+namespace ondrel {
+
+namespace {
+
+constexpr intptr_t kConflitoFBMensagens[] = {isc_deadlock, isc_lock_conflict, isc_update_conflict,
+                                             isc_concurrent_transaction, isc_lock_timeout};
+constexpr intptr_t kChaveDuplicadaFBMensagens[] = {isc_unique_key_violation, isc_no_dup};
+constexpr intptr_t kConexaoPerdidaFBMensagens[] = {isc_network_error, isc_net_read_err, isc_net_write_err,
+                                                   isc_lost_db_connection, isc_conn_lost, isc_att_shutdown,
+                                                   isc_shutdown, isc_net_server_shutdown};
+
+template <size_t N>
+bool TemUmFBMensagens(const EFBError& e, const intptr_t (&prCodigos)[N]) {
+    for (intptr_t c : prCodigos)
+        if (e.HasCode(c)) return true;
+    return false;
+}
+
+// The titles of the tables that the framework's own managers edit, which the system's dictionary
+// leaves to the framework.
+struct TTituloFBMensagens {
+    const char* Tabela;
+    const char* Titulo;
+};
+constexpr TTituloFBMensagens kTitulosFBMensagens[] = {
+    {"TCIDADE", "Cadastro de cidades"},
+    {"TPAIS", "Cadastro de países"},
+    {"TEMPRESAS", "Cadastro de empresas"},
+    {"TEMPRESAS_REF", "Cadastro de empresas"},
+    {"TFERIADOS", "Cadastro de feriados"},
+    {"CENTROS_TPCC", "Cadastro de centros de custo"},
+    {"TCNAE_REF", "Cadastro de CNAE"},
+    {"TNATJUR", "Cadastro de naturezas jurídicas"},
+};
+
+// The title of a table for the user: the system's dictionary's, else the framework's; "" when the
+// table has none (its name in the database is no word of the user's).
+std::string TituloFBMensagens(const std::string& prTabela) {
+    if (prTabela.empty()) return "";
+    const std::string t = TNomeTabelas_QEV::Titulo(prTabela);
+    if (!t.empty()) return t;
+    for (const auto& k : kTitulosFBMensagens)
+        if (prTabela == k.Tabela) return k.Titulo;
+    return "";
+}
+
+// The table the engine names in its text ('... on table "X"'), "" when none.
+std::string TabelaDoMotorFBMensagens(const std::string& prTexto) {
+    static const char kOnTable[] = "on table \"";
+    const size_t p = prTexto.find(kOnTable);
+    if (p == std::string::npos) return "";
+    const size_t ini = p + std::strlen(kOnTable);
+    const size_t fim = prTexto.find('"', ini);
+    return fim == std::string::npos ? std::string() : prTexto.substr(ini, fim - ini);
+}
+
+// A text that begins a sentence: its title first ("Cadastro de cidades: outro usuário ..."), or
+// the sentence with its first letter in capitals.
+std::string FraseFBMensagens(const std::string& prTitulo, const std::string& prFrase) {
+    if (!prTitulo.empty()) return prTitulo + ": " + prFrase;
+    std::string s = prFrase;
+    if (!s.empty()) s[0] = char(std::toupper(static_cast<unsigned char>(s[0])));
+    return s;
+}
+
+// The next word of a statement from pos (a name, quoted or not, upper-cased when not quoted).
+std::string PalavraFBMensagens(const std::string& s, size_t& pos) {
+    for (;;) {
+        while (pos < s.size() && std::isspace(static_cast<unsigned char>(s[pos]))) ++pos;
+        if (s.compare(pos, 2, "--") == 0) {
+            pos = s.find('\n', pos);
+            if (pos == std::string::npos) pos = s.size();
+        } else if (s.compare(pos, 2, "/*") == 0) {
+            pos = s.find("*/", pos + 2);
+            pos = pos == std::string::npos ? s.size() : pos + 2;
+        } else {
+            break;
+        }
+    }
+    if (pos >= s.size()) return "";
+    if (s[pos] == '"') {
+        const size_t fim = s.find('"', pos + 1);
+        if (fim == std::string::npos) return "";
+        std::string w = s.substr(pos + 1, fim - pos - 1);
+        pos = fim + 1;
+        return w;
+    }
+    const size_t ini = pos;
+    while (pos < s.size() && (std::isalnum(static_cast<unsigned char>(s[pos])) || s[pos] == '_' || s[pos] == '$'))
+        ++pos;
+    return UpperCase(s.substr(ini, pos - ini));
+}
+
+}  // namespace
+
+std::string TabelaDaInstrucao(const std::string& prSql) {
+    size_t pos = 0;
+    const std::string w = PalavraFBMensagens(prSql, pos);
+    if (w == "INSERT" || w == "MERGE") {
+        return PalavraFBMensagens(prSql, pos) == "INTO" ? PalavraFBMensagens(prSql, pos) : std::string();
+    }
+    if (w == "DELETE") return PalavraFBMensagens(prSql, pos) == "FROM" ? PalavraFBMensagens(prSql, pos) : std::string();
+    if (w == "UPDATE") {
+        const size_t antes = pos;
+        if (PalavraFBMensagens(prSql, pos) == "OR" && PalavraFBMensagens(prSql, pos) == "INSERT" &&
+            PalavraFBMensagens(prSql, pos) == "INTO")
+            return PalavraFBMensagens(prSql, pos);
+        pos = antes;
+        return PalavraFBMensagens(prSql, pos);
+    }
+    return "";
+}
+
+bool TraduzErroBanco(EFBError& prErro, const std::string& prSql, TMomentoErroBanco prMomento) {
+    if (prErro.Codes.empty() && prErro.GdsCode == 0) return false;
+    if (prErro.Damaged()) return false;
+    const std::string motor = prErro.EngineMessage.empty() ? prErro.Message : prErro.EngineMessage;
+    const std::string daInstrucao = TabelaDaInstrucao(prSql);
+    std::string texto;
+    if (prErro.ConnectionLost()) {
+        texto = prMomento == TMomentoErroBanco::Confirmacao
+                    ? "A conexão com o banco de dados foi perdida enquanto a gravação era confirmada: ela pode ter "
+                      "sido gravada ou não. Entre novamente no sistema e confira os dados antes de repeti-la."
+                    : "A conexão com o banco de dados foi perdida, e a operação em andamento não foi gravada; o que "
+                      "já tinha sido gravado continua gravado. Verifique a rede e o servidor do banco de dados e "
+                      "entre novamente no sistema.";
+    } else if (prErro.ForeignKey()) {
+        const std::string doMotor = TabelaDoMotorFBMensagens(motor);
+        if (prErro.HasCode(isc_foreign_key_references_present)) {
+            // The engine names the table of the rows that refer to the record.
+            prErro.Table = daInstrucao;
+            prErro.ReferringTable = doMotor;
+            const std::string referentes = TituloFBMensagens(doMotor);
+            texto = FraseFBMensagens(
+                TituloFBMensagens(daInstrucao),
+                "este registro não pode ser excluído nem ter o código alterado, porque há registros" +
+                    (referentes.empty() ? std::string() : " em \"" + referentes + "\"") +
+                    " que se referem a ele; nada foi alterado. Exclua ou altere antes esses registros e tente "
+                    "novamente.");
+        } else {
+            prErro.Table = doMotor.empty() ? daInstrucao : doMotor;
+            texto = FraseFBMensagens(TituloFBMensagens(prErro.Table),
+                                     "este registro se refere a um registro que não existe (ou que outro usuário "
+                                     "acabou de excluir), e não foi gravado. Confira os códigos informados e tente "
+                                     "novamente.");
+        }
+    } else if (prErro.DuplicateKey()) {
+        const std::string doMotor = TabelaDoMotorFBMensagens(motor);
+        prErro.Table = doMotor.empty() ? daInstrucao : doMotor;
+        texto = FraseFBMensagens(TituloFBMensagens(prErro.Table),
+                                 "já existe um registro com este mesmo código (a mesma chave), e este não foi "
+                                 "gravado. Confira o código e os dados informados e tente novamente.");
+    } else if (prErro.Conflict()) {
+        prErro.Table = daInstrucao;
+        texto = FraseFBMensagens(TituloFBMensagens(daInstrucao),
+                                 "outro usuário alterou ou está alterando este mesmo registro, e a sua alteração "
+                                 "não foi gravada. Aguarde alguns instantes e tente novamente.");
+    } else {
+        return false;
+    }
+    prErro.Message = texto;
+    return true;
+}
+
+bool EFBError::Conflict() const { return TemUmFBMensagens(*this, kConflitoFBMensagens); }
+
+bool EFBError::DuplicateKey() const { return TemUmFBMensagens(*this, kChaveDuplicadaFBMensagens); }
+
+bool EFBError::ForeignKey() const {
+    return HasCode(isc_foreign_key) || HasCode(isc_foreign_key_target_doesnt_exist) ||
+           HasCode(isc_foreign_key_references_present);
+}
+
+bool EFBError::ConnectionLost() const { return TemUmFBMensagens(*this, kConexaoPerdidaFBMensagens); }
+
+}  // namespace ondrel
