@@ -32,7 +32,8 @@ struct TTabelasCalculoBanco {
     std::string IniFer, FimFer;   // the vacation's own enjoyment; empty: the month's first vacation
     std::string TabelaVerbas, JuncaoVerbas, ValorVerba, RefVerba;
     // The kind of payroll of VW_FOLHA_DUAS_FORMAS (BDTIPOFOLHA) whose month the kind reads through
-    // its month relation; 0: a kind stored in one form only.
+    // its month relation (and its items through the relation of pay items alone); 0: a kind
+    // stored in one form only.
     int FolhaDuasFormas = 0;
 };
 
@@ -53,7 +54,7 @@ const std::vector<TTabelasCalculoBanco>& TabelasCalculoBanco() {
     // split by service taker, a month stored in both forms once.
     const auto folha = [](int prTipo, TRescisaoCalcBanco prRescisao, const char* prPgto, const char* prChaveData) {
         TTabelasCalculoBanco t{
-            prTipo, "VW_FOLHA_NORMAL_MES", "BDREFFN", "", prRescisao, prPgto, "", "H.BDSALBASEFN",
+            prTipo, "VW_FOLHA_NORMAL_MES", "BDREFFN", "", prRescisao, prPgto, "H.BDLIQUIDO", "H.BDSALBASEFN",
             SomaBanco({"BDBINSSFN", "BDBINSS13FN", "BDBINSSFEFOLFN"}), SomaBanco({"BDBFGTSFN", "BDBFGTS13FN", "BDBFGTSFEFN"}),
             SomaBanco({"BDBIRRFFN", "BDBIRRF13FN", "BDBIRRFFEFN"}), SomaBanco({"BDFGTSFN", "BDFGTS13FN", "BDFGTSFEFN"}),
             SomaBanco({"BDINSSFN", "BDINSS13FN", "BDINSSFEFOLFN"}), "H.BDALIQIRRFFN", prChaveData, "", "", "",
@@ -132,32 +133,51 @@ std::string DataChaveSqlBanco(const std::string& prData) {
            "extract(day from " + prData + "), 0)";
 }
 
-// The columns BDTIPOCALC, BDCHAVEDATA and BDCHAVENUM of a kind's rows.
-std::string ChaveCalculoSqlBanco(const TTabelasCalculoBanco& t) {
-    return IntToStr(t.Tipo) + " BDTIPOCALC, cast(" + DataChaveSqlBanco(t.ChaveData) + " as integer) BDCHAVEDATA, "
-           "cast(" + (t.ChaveNum.empty() ? std::string("0") : "coalesce(" + t.ChaveNum + ", 0)") +
+// A column of the stored calculation (H.) read on the alias prAlias instead.
+std::string NoAliasBanco(const std::string& prExpr, const std::string& prAlias) {
+    return prExpr.compare(0, 2, "H.") == 0 ? prAlias + prExpr.substr(1) : prExpr;
+}
+
+// The columns BDTIPOCALC, BDCHAVEDATA and BDCHAVENUM of a kind's rows (the stored calculation
+// read as prAlias).
+std::string ChaveCalculoSqlBanco(const TTabelasCalculoBanco& t, const std::string& prAlias = "H") {
+    return IntToStr(t.Tipo) + " BDTIPOCALC, cast(" + DataChaveSqlBanco(NoAliasBanco(t.ChaveData, prAlias)) +
+           " as integer) BDCHAVEDATA, cast(" +
+           (t.ChaveNum.empty() ? std::string("0") : "coalesce(" + NoAliasBanco(t.ChaveNum, prAlias) + ", 0)") +
            " as integer) BDCHAVENUM";
 }
 
-// The termination whose month's payroll the row is (kinds 9 and 14), joined as RS.
-std::string JuncaoRescisaoBanco(const TTabelasCalculoBanco& t) {
+// Where a kind's rows are read from: prTabela as prAlias; for the termination's payroll (kinds 9
+// and 14), the terminations of the run's month (RS) first, each reaching its month by the key, so
+// that a month relation computes nothing for the employees who were not terminated.
+std::string OrigemBanco(const TTabelasCalculoBanco& t, const std::string& prTabela, const std::string& A) {
+    if (t.Rescisao != rcbDaRescisao) return prTabela + " " + A;
+    return "KRH_EMP_TRESCISAO RS left join " + prTabela + " " + A + " on (" + A + ".BDCODEMP = RS.BDCODEMP and " + A +
+           ".BDCODCOL = RS.BDCODCOL and " + A + "." + t.ColRef + " = RS.BDREFRESCISAO)";
+}
+
+std::string FiltroColBanco(const std::string& prAlias, const TFiltroBanco& prFiltro);
+
+// The conditions on the terminations of OrigemBanco, and that the month is there.
+std::string DaRescisaoBanco(const TTabelasCalculoBanco& t, const std::string& A, const std::string& prRef,
+                            const TFiltroBanco& prFiltro) {
     if (t.Rescisao != rcbDaRescisao) return "";
-    return " join KRH_EMP_TRESCISAO RS on (RS.BDCODEMP = H.BDCODEMP and RS.BDCODCOL = H.BDCODCOL and "
-           "RS.BDREFRESCISAO = H." + t.ColRef + ")";
+    return " and RS.BDREFRESCISAO = " + prRef + " and " + FiltroColBanco("RS", prFiltro) + " and " + A +
+           ".BDCODEMP is not null";
 }
 
 // Kinds 1 and 7 leave out the payrolls of a termination's month: they are the termination's.
-std::string SemRescisaoBanco(const TTabelasCalculoBanco& t) {
+std::string SemRescisaoBanco(const TTabelasCalculoBanco& t, const std::string& A = "H") {
     if (t.Rescisao != rcbSemRescisao) return "";
-    return " and not exists (select 1 from KRH_EMP_TRESCISAO RS where RS.BDCODEMP = H.BDCODEMP and RS.BDCODCOL = "
-           "H.BDCODCOL and RS.BDREFRESCISAO = H." + t.ColRef + ")";
+    return " and not exists (select 1 from KRH_EMP_TRESCISAO RS where RS.BDCODEMP = " + A + ".BDCODEMP and "
+           "RS.BDCODCOL = " + A + ".BDCODCOL and RS.BDREFRESCISAO = " + A + "." + t.ColRef + ")";
 }
 
-// The run's competence: H's competence column, or its date within the month.
+// The run's competence: the competence column, or its date within the month.
 std::string CompetenciaBanco(const TTabelasCalculoBanco& t, const std::string& prRef, const std::string& prIni,
-                             const std::string& prFim) {
-    if (!t.ColRef.empty()) return "H." + t.ColRef + " = " + prRef;
-    return "H." + t.ColDataRef + " between " + prIni + " and " + prFim;
+                             const std::string& prFim, const std::string& A = "H") {
+    if (!t.ColRef.empty()) return A + "." + t.ColRef + " = " + prRef;
+    return A + "." + t.ColDataRef + " between " + prIni + " and " + prFim;
 }
 
 std::string SqlIntBanco(int64_t v) { return IntToStr(v); }
@@ -486,18 +506,21 @@ std::string TDaoVerbaBanco::GetSQL(const TFiltroBanco& prFiltro) {
     std::string DI, DF;
     MesSqlBanco(prFiltro.Referencia, DI, DF);
     // The items of each kind's stored calculations (U), then what every item reads. A month read
-    // through a relation has the run's filter on its items too, so that both sides reach their
-    // rows by the key.
+    // through a relation is read in its relation of pay items alone (V), which carries the
+    // month's key: the month relation would only add its computed net to each row.
     std::string u;
-    for (const TTabelasCalculoBanco* t : tabelas)
+    for (const TTabelasCalculoBanco* t : tabelas) {
+        const std::string A = t->FolhaDuasFormas ? "V" : "H";
         u += std::string(u.empty() ? "" : " union all ") + "select V.BDCODEMP, V.BDCODCOL, V.BDCODVER, cast(" +
              t->RefVerba + " as numeric(18, 4)) BDREFV, cast(" + t->ValorVerba + " as numeric(18, 4)) BDVALOR, " +
-             ChaveCalculoSqlBanco(*t) + " from " + t->Tabela + " H join " + t->TabelaVerbas +
-             " V on (V.BDCODEMP = H.BDCODEMP and V.BDCODCOL = H.BDCODCOL and " + t->JuncaoVerbas + ")" +
-             JuncaoRescisaoBanco(*t) + " where " + CompetenciaBanco(*t, R, DI, DF) + " and " +
-             FiltroColBanco("H", prFiltro) +
-             (t->FolhaDuasFormas ? " and V." + t->ColRef + " = " + R + " and " + FiltroColBanco("V", prFiltro) : "") +
-             SemRescisaoBanco(*t);
+             ChaveCalculoSqlBanco(*t, A) + " from " +
+             (t->FolhaDuasFormas ? OrigemBanco(*t, t->TabelaVerbas, A)
+                                 : OrigemBanco(*t, t->Tabela, A) + " join " + t->TabelaVerbas +
+                                       " V on (V.BDCODEMP = H.BDCODEMP and V.BDCODCOL = H.BDCODCOL and " +
+                                       t->JuncaoVerbas + ")") +
+             " where " + CompetenciaBanco(*t, R, DI, DF, A) + " and " + FiltroColBanco(A, prFiltro) +
+             DaRescisaoBanco(*t, A, R, prFiltro) + SemRescisaoBanco(*t, A);
+    }
     // Company, provider, employee, the stored calculation, then item type, display order, code.
     return "select U.BDCODEMP, 0 BDCODTER, U.BDCODCOL, U.BDCODVER, VER.BDDESCVER, VER.BDCLAVER, "
            "coalesce(VER.BDORDEMVER, 0) BDORDEMVER, coalesce(VR.BDTIPOCODVER, 0) BDTIPOCODVER, "
@@ -562,9 +585,8 @@ std::string TDaoCalculoBanco::GetSQL(const TFiltroBanco& prFiltro) {
              dinheiro(t->BFGTS) + " BDBFGTS, " + dinheiro(t->BIRRF) + " BDBIRRF, " + dinheiro(t->FGTS) + " BDFGTS, " +
              dinheiro(t->INSS) + " BDINSS, " + dinheiro(t->AliqIRRF, 4) + " BDALIQIRRF, " + data(t->IniFer) +
              " BDINIFER, " + data(t->FimFer) + " BDFIMFER, " + ChaveCalculoSqlBanco(*t) + " from " +
-             t->Tabela + " H" +
-             JuncaoRescisaoBanco(*t) + " where " + CompetenciaBanco(*t, R, DI, DF) + " and " +
-             FiltroColBanco("H", prFiltro) + SemRescisaoBanco(*t);
+             OrigemBanco(*t, t->Tabela, "H") + " where " + CompetenciaBanco(*t, R, DI, DF) + " and " +
+             FiltroColBanco("H", prFiltro) + DaRescisaoBanco(*t, "H", R, prFiltro) + SemRescisaoBanco(*t);
     }
     // ... then what every row reads: the bank, the cost centre, the job, the weekly hours, the
     // first vacation that overlaps the month (a vacation's own for a vacation) and a termination
