@@ -1,9 +1,10 @@
 SET TERM ^ ;
 /* The paid lines of the normal payroll of competence month PREF (yyyymm): one row per employee
-   and pay item of the month, stored whole or split by service taker (VW_UNION_FN_TOMADOR_VERBAS,
-   its values summed over the takers), whose kind in force in PREF is an earning (BDTIPOCODVER 0,
-   its value in BDPROVENTO) or a deduction (1, its value in BDDESCONTO); informative pay items are
-   left out, so SUM(BDPROVENTO) - SUM(BDDESCONTO) over an employee is the net pay of the month.
+   and pay item of the month, read through the month's pay items (VW_FOLHA_NORMAL_MES_VERBAS: whole
+   or summed over the service takers, a month stored in both forms once), whose kind in force in
+   PREF is an earning (BDTIPOCODVER 0, its value in BDPROVENTO) or a deduction (1, its value in
+   BDDESCONTO); informative pay items are left out, so SUM(BDPROVENTO) - SUM(BDDESCONTO) over an
+   employee is the net pay of the month.
    Each row carries the company (BDNOMEMP) and the employee's registration name in force in PREF.
    PEMPRESA and PCOLABORADOR are conditions on the bare BDCODEMP and BDCODCOL, null or blank for no
    condition, checked by KRH_FN_FILTRO_SEGURO before they run. */
@@ -26,9 +27,7 @@ BEGIN
       'IIF(BDTIPOCODVER = 0, BDVALVFN, 0), IIF(BDTIPOCODVER = 1, BDVALVFN, 0) FROM (' ||
       'SELECT FN.BDCODEMP, E.BDNOMEMP, FN.BDCODCOL, COALESCE(CAD.BDNOMCOL, C.BDNOMCOL) BDNOMCOL, FN.BDREFFN, ' ||
       'FN.BDCODVER, VER.BDDESCVER, VR.BDTIPOCODVER, COALESCE(FN.BDVALVFN, 0) BDVALVFN ' ||
-      'FROM (SELECT U.BDCODEMP, U.BDCODCOL, U.BDREFFN, U.BDCODVER, SUM(U.BDVALVFN) BDVALVFN ' ||
-      'FROM VW_UNION_FN_TOMADOR_VERBAS U WHERE U.BDREFFN = :REF GROUP BY U.BDCODEMP, U.BDCODCOL, U.BDREFFN, ' ||
-      'U.BDCODVER) FN ' ||
+      'FROM VW_FOLHA_NORMAL_MES_VERBAS FN ' ||
       'JOIN KRH_EMP_TCOLCON C ON (C.BDCODEMP = FN.BDCODEMP AND C.BDCODCOL = FN.BDCODCOL) ' ||
       'JOIN KRH_BASE_TVERBAS VER ON (VER.BDCODVER = FN.BDCODVER) ' ||
       'JOIN KRH_BASE_TVERBAS_REF VR ON (VR.BDCODVER = FN.BDCODVER AND VR.BDREFVER = (SELECT MAX(X.BDREFVER) ' ||

@@ -202,7 +202,7 @@ std::vector<std::string> ScriptDemoBanco(const TCalculoMes& prMes) {
             if (v.Verba == kVerbaFGTSDemoBanco) bfgts = v.Referencia, fgts = v.Valor;
         }
         // a month already stored, whole or split by service taker, is left as it is
-        const std::string falta = " from RDB$DATABASE where not exists (select 1 from VW_UNION_FN_TOMADOR where "
+        const std::string falta = " from RDB$DATABASE where not exists (select 1 from VW_FOLHA_NORMAL_MES where "
                                   "BDCODEMP = " + E + " and BDCODCOL = " + C + " and BDREFFN = " + R + ")";
         // the items first: they are written only with their payroll
         for (const TVerbaMes& v : c.Verbas) {

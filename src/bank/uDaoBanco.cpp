@@ -1,6 +1,7 @@
 #include "bank/uDaoBanco.h"
 
 #include <initializer_list>
+#include <set>
 
 #include "framework/SysUtils.h"
 #include "framework/Variants.h"
@@ -30,16 +31,11 @@ struct TTabelasCalculoBanco {
     std::string ChaveNum;     // the number of the stored row's key; empty: none
     std::string IniFer, FimFer;   // the vacation's own enjoyment; empty: the month's first vacation
     std::string TabelaVerbas, JuncaoVerbas, ValorVerba, RefVerba;
-    // The items the net adds up, when not TabelaVerbas; the greatest reference of an item read
-    // over several rows (a percentage is its rate, not a sum), when not RefVerba; the stored
-    // calculations with their key columns only, for the items, when not Tabela.
-    std::string VerbasLiquido = {}, RefMaiorVerba = {}, TabelaChaves = {};
+    // The kind of payroll of VW_FOLHA_DUAS_FORMAS (BDTIPOFOLHA) whose month the kind reads through
+    // its month relation (and its items through the relation of pay items alone); 0: a kind
+    // stored in one form only.
+    int FolhaDuasFormas = 0;
 };
-
-// In a kind's Tabela and TabelaVerbas, what the run's filter stands for: its competence and its
-// company and employees on an alias F (the inner selections of a month read in two forms).
-const char* const kRefBanco = "%REF%";
-const char* const kColBanco = "%COL%";
 
 // The sum of H's columns, each NULL taken as 0.
 std::string SomaBanco(std::initializer_list<const char*> prColunas) {
@@ -50,138 +46,31 @@ std::string SomaBanco(std::initializer_list<const char*> prColunas) {
 
 std::string VerbaVigenteBanco(const std::string& prAlias, const std::string& prVerba, const std::string& prRef);
 
-// One row per employee and month of a payroll stored whole (prInteira) or split by service taker
-// (prTomador, its month in BDREFTOMADOR), each form selected by the run's competence and
-// employees: the whole form's rows as they are, the split form's summed over the takers (the
-// columns prColunas of the whole form, whose names in the split form end in prSufixoTomador where
-// the whole form's end in prSufixo); its salary and payment date (empty: none) the greatest, its
-// IRRF rate (empty: none) empty, the split form not keeping it; prChave adds key columns of both
-// forms. (A month is stored in one form only: the whole rows need no sum.)
-std::string MesInteiroOuPorTomadorBanco(const char* prInteira, const char* prTomador, const char* prSufixo,
-                                         const char* prSufixoTomador, const char* prSalario, const char* prPgto,
-                                         const char* prAliq, std::initializer_list<const char*> prColunas,
-                                         const char* prChave) {
-    const std::string suf = prSufixo;
-    const auto tomador = [&](const std::string& c) {
-        return c.size() > suf.size() && c.compare(c.size() - suf.size(), suf.size(), suf) == 0
-                   ? c.substr(0, c.size() - suf.size()) + prSufixoTomador
-                   : c;
-    };
-    std::string inteira = std::string("select F.BDCODEMP, F.BDCODCOL, F.BDREFFN") + prChave;
-    std::string porTomador = std::string("select F.BDCODEMP, F.BDCODCOL, F.BDREFTOMADOR") + prChave;
-    if (*prPgto) {
-        inteira += std::string(", F.") + prPgto;
-        porTomador += ", max(F." + tomador(prPgto) + ")";
-    }
-    inteira += std::string(", F.") + prSalario;
-    porTomador += ", max(F." + tomador(prSalario) + ")";
-    if (*prAliq) {
-        inteira += std::string(", F.") + prAliq;
-        porTomador += ", cast(null as double precision)";
-    }
-    for (const char* c : prColunas) {
-        inteira += std::string(", F.") + c;
-        porTomador += ", sum(F." + tomador(c) + ")";
-    }
-    return "(" + inteira + " from " + prInteira + " F where F.BDREFFN = " + kRefBanco + " and " + kColBanco +
-           " union all " + porTomador + " from " + prTomador + " F where F.BDREFTOMADOR = " + kRefBanco + " and " +
-           kColBanco + " group by F.BDCODEMP, F.BDCODCOL, F.BDREFTOMADOR" + prChave + ")";
-}
-
-// The months of MesInteiroOuPorTomadorBanco with their key columns alone, each once.
-std::string ChavesDoMesBanco(const char* prInteira, const char* prTomador, const char* prChave) {
-    return std::string("(select F.BDCODEMP, F.BDCODCOL, F.BDREFFN") + prChave + " from " + prInteira +
-           " F where F.BDREFFN = " + kRefBanco + " and " + kColBanco + " union all select distinct F.BDCODEMP, "
-           "F.BDCODCOL, F.BDREFTOMADOR" + prChave + " from " + prTomador + " F where F.BDREFTOMADOR = " + kRefBanco +
-           " and " + kColBanco + ")";
-}
-
-// The pay items of a payroll month stored whole (prInteira, its reference and value in prRef and
-// prValor) or split by service taker (prTomador, in prRefTomador and prValorTomador), selected by
-// the run's competence and employees, one row per item: the whole form's as they are, the split
-// form's value and reference summed over the takers; and the greatest reference (BDREFMAXVFN).
-std::string VerbasDoMesBanco(const char* prInteira, const char* prRef, const char* prValor, const char* prTomador,
-                             const char* prRefTomador, const char* prValorTomador, const char* prChave) {
-    return std::string("(select F.BDCODEMP, F.BDCODCOL, F.BDREFFN") + prChave + ", F.BDCODVER, F." + prRef +
-           " BDREFVFN, F." + prRef + " BDREFMAXVFN, F." + prValor + " BDVALVFN from " + prInteira +
-           " F where F.BDREFFN = " + kRefBanco + " and " + kColBanco + " union all select F.BDCODEMP, F.BDCODCOL, "
-           "F.BDREFTOMADOR" + prChave + ", F.BDCODVER, sum(F." + prRefTomador + "), max(F." + prRefTomador +
-           "), sum(F." + prValorTomador + ") from " + prTomador + " F where F.BDREFTOMADOR = " + kRefBanco + " and " +
-           kColBanco + " group by F.BDCODEMP, F.BDCODCOL, F.BDREFTOMADOR" + prChave + ", F.BDCODVER)";
-}
-
-// A kind's table with the run's filter put in.
-std::string ComFiltroBanco(std::string prTabela, const std::string& prRef, const std::string& prCol) {
-    for (const auto& [marca, valor] : {std::pair<std::string, std::string>{kRefBanco, prRef}, {kColBanco, prCol}})
-        for (size_t i = prTabela.find(marca); i != std::string::npos; i = prTabela.find(marca, i + valor.size()))
-            prTabela.replace(i, marca.size(), valor);
-    return prTabela;
-}
-
 const std::vector<TTabelasCalculoBanco>& TabelasCalculoBanco() {
     // The payroll adds the month's, the 13th-salary and the vacation-on-payroll parts; so do the
     // complementary and separate payrolls. The normal, complementary and intermittent payrolls (and
-    // the intermittent payroll's complements) of a month are read whole or split by service taker,
-    // one row per employee and month (and payment date).
-    static const std::string folhaMes = MesInteiroOuPorTomadorBanco(
-        "KRHF_EMP_TFOLHANORMAL", "KRHF_EMP_TFOLHATOMADOR", "FN", "FT", "BDSALBASEFN", "BDDATAPGTOFN", "BDALIQIRRFFN",
-        {"BDBINSSFN", "BDBINSS13FN", "BDBINSSFEFOLFN", "BDBFGTSFN", "BDBFGTS13FN", "BDBFGTSFEFN", "BDBIRRFFN",
-         "BDBIRRF13FN", "BDBIRRFFEFN", "BDFGTSFN", "BDFGTS13FN", "BDFGTSFEFN", "BDINSSFN", "BDINSS13FN",
-         "BDINSSFEFOLFN"},
-        "");
-    static const std::string folhaVerbas = VerbasDoMesBanco("KRHF_EMP_TVERBAFN", "BDREFVFN", "BDVALVFN",
-                                                            "KRHF_EMP_TVERBATOMADOR", "BDREFVFT", "BDVALVFT", "");
-    static const std::string complementarMes = MesInteiroOuPorTomadorBanco(
-        "KRHF_EMP_TFOLHACOMP", "KRHF_EMP_TFOLTOMCOMP", "FC", "FC", "BDSALBASEFC", "", "",
-        {"BDBINSSFC", "BDBINSS13FC", "BDBINSSFEFOLFC", "BDBFGTSFC", "BDBFGTS13FC", "BDBFGTSFEFC", "BDBIRRFFC",
-         "BDBIRRF13FC", "BDFGTSFC", "BDFGTS13FC", "BDFGTSFEFC", "BDINSSFC", "BDINSS13FC", "BDINSSFEFOLFC",
-         "BDLIQUIDO"},
-        ", BDDATAPAGFC");
-    static const std::string complementarVerbas = VerbasDoMesBanco(
-        "KRHF_EMP_TVERBAFC", "BDREFVFC", "BDVALVFC", "KRHF_EMP_TVERBAFCTOMADOR", "BDREFVFC", "BDVALVFC", ", F.BDDATAPAGFC");
-    static const std::string intermitenteMes = MesInteiroOuPorTomadorBanco(
-        "KRHF_EMP_TFOLHAINT", "KRHF_EMP_TFOLHATOMINT", "FN", "FT", "BDSALBASEFN", "BDDATAPGTOFN", "",
-        {"BDBINSSFN", "BDBINSS13FN", "BDBINSSFEFOLFN", "BDBFGTSFN", "BDBFGTS13FN", "BDBFGTSFEFN", "BDBIRRFFN",
-         "BDBIRRF13FN", "BDFGTSFN", "BDFGTS13FN", "BDFGTSFEFN", "BDINSSFN", "BDINSS13FN", "BDINSSFEFOLFN",
-         "BDLIQUIDO"},
-        "");
-    static const std::string intermitenteVerbas = VerbasDoMesBanco(
-        "KRHF_EMP_TVERBAINT", "BDREFVFN", "BDVALVFN", "KRHF_EMP_TVERBATOMINT", "BDREFVFT", "BDVALVFT", "");
-    static const std::string complementarIntMes = MesInteiroOuPorTomadorBanco(
-        "KRHF_EMP_TFOLHACOMPINT", "KRHF_EMP_TFOLTOMCOMPINT", "FC", "FC", "BDSALBASEFC", "", "",
-        {"BDBINSSFC", "BDBINSS13FC", "BDBINSSFEFOLFC", "BDBFGTSFC", "BDBFGTS13FC", "BDBFGTSFEFC", "BDBIRRFFC",
-         "BDBIRRF13FC", "BDFGTSFC", "BDFGTS13FC", "BDFGTSFEFC", "BDINSSFC", "BDINSS13FC", "BDINSSFEFOLFC"},
-        ", BDDATAPAGFC");
-    static const std::string complementarIntItens =
-        "(select BDCODEMP, BDCODCOL, BDREFFN, BDDATAPAGFC, BDCODVER, BDREFVFC BDREFVFN, BDVALVFC BDVALVFN from "
-        "KRHF_EMP_TVERBAFCINT union all select BDCODEMP, BDCODCOL, BDREFTOMADOR, BDDATAPAGFC, BDCODVER, BDREFVFC, "
-        "BDVALVFC from KRHF_EMP_TVERBAFCTOMINT)";
-    static const std::string complementarIntVerbas = VerbasDoMesBanco(
-        "KRHF_EMP_TVERBAFCINT", "BDREFVFC", "BDVALVFC", "KRHF_EMP_TVERBAFCTOMINT", "BDREFVFC", "BDVALVFC",
-        ", F.BDDATAPAGFC");
+    // the intermittent payroll's complements) of a month are read through their kind's month
+    // relation and its pay items: one row per employee and month (and payment date), whole or
+    // split by service taker, a month stored in both forms once.
     const auto folha = [](int prTipo, TRescisaoCalcBanco prRescisao, const char* prPgto, const char* prChaveData) {
         TTabelasCalculoBanco t{
-            prTipo, folhaMes, "BDREFFN", "", prRescisao, prPgto, "", "H.BDSALBASEFN",
+            prTipo, "VW_FOLHA_NORMAL_MES", "BDREFFN", "", prRescisao, prPgto, "H.BDLIQUIDO", "H.BDSALBASEFN",
             SomaBanco({"BDBINSSFN", "BDBINSS13FN", "BDBINSSFEFOLFN"}), SomaBanco({"BDBFGTSFN", "BDBFGTS13FN", "BDBFGTSFEFN"}),
             SomaBanco({"BDBIRRFFN", "BDBIRRF13FN", "BDBIRRFFEFN"}), SomaBanco({"BDFGTSFN", "BDFGTS13FN", "BDFGTSFEFN"}),
             SomaBanco({"BDINSSFN", "BDINSS13FN", "BDINSSFEFOLFN"}), "H.BDALIQIRRFFN", prChaveData, "", "", "",
-            folhaVerbas, "V.BDREFFN = H.BDREFFN", "V.BDVALVFN", "V.BDREFVFN"};
-        t.VerbasLiquido = "VW_UNION_FN_TOMADOR_VERBAS";
-        t.RefMaiorVerba = "V.BDREFMAXVFN";
-        t.TabelaChaves = ChavesDoMesBanco("KRHF_EMP_TFOLHANORMAL", "KRHF_EMP_TFOLHATOMADOR", "");
+            "VW_FOLHA_NORMAL_MES_VERBAS", "V.BDREFFN = H.BDREFFN", "V.BDVALVFN", "V.BDREFVFN"};
+        t.FolhaDuasFormas = 1;
         return t;
     };
-    const auto complementar = [](int prTipo, const std::string& prTabela, TRescisaoCalcBanco prRescisao,
-                                 const char* prLiquido, const std::string& prVerbas, const char* prValor,
-                                 const char* prRef, const char* prRefMaior) {
+    const auto complementar = [](int prTipo, const char* prTabela, TRescisaoCalcBanco prRescisao, const char* prLiquido,
+                                 const char* prVerbas, int prFolhaDuasFormas) {
         TTabelasCalculoBanco t{
             prTipo, prTabela, "BDREFFN", "", prRescisao, "H.BDDATAPAGFC", prLiquido, "H.BDSALBASEFC",
             SomaBanco({"BDBINSSFC", "BDBINSS13FC", "BDBINSSFEFOLFC"}), SomaBanco({"BDBFGTSFC", "BDBFGTS13FC", "BDBFGTSFEFC"}),
             SomaBanco({"BDBIRRFFC", "BDBIRRF13FC"}), SomaBanco({"BDFGTSFC", "BDFGTS13FC", "BDFGTSFEFC"}),
             SomaBanco({"BDINSSFC", "BDINSS13FC", "BDINSSFEFOLFC"}), "0", "H.BDDATAPAGFC", "", "", "", prVerbas,
-            "V.BDREFFN = H.BDREFFN and V.BDDATAPAGFC = H.BDDATAPAGFC", prValor, prRef};
-        t.RefMaiorVerba = prRefMaior;
-        if (*prRefMaior) t.TabelaChaves = ChavesDoMesBanco("KRHF_EMP_TFOLHACOMP", "KRHF_EMP_TFOLTOMCOMP", ", F.BDDATAPAGFC");
+            "V.BDREFFN = H.BDREFFN and V.BDDATAPAGFC = H.BDDATAPAGFC", "V.BDVALVFC", "V.BDREFVFC"};
+        t.FolhaDuasFormas = prFolhaDuasFormas;
         return t;
     };
     static const std::vector<TTabelasCalculoBanco> tabelas = {
@@ -205,8 +94,7 @@ const std::vector<TTabelasCalculoBanco>& TabelasCalculoBanco() {
         {6, "KRHF_EMP_TADSAL", "BDREFAD", "", rcbIndiferente, "H.BDDATAAD", "H.BDVALORAD", "H.BDSALBASEAD", "0", "0",
          SomaBanco({"BDBASEIRAD"}), "0", "0", "0", "H.BDDATAAD", "", "", "", "KRHF_EMP_TVERBAAD",
          "V.BDDATAAD = H.BDDATAAD", "V.BDVALVAD", "V.BDREFVAD"},
-        complementar(7, complementarMes, rcbSemRescisao, "H.BDLIQUIDO", complementarVerbas, "V.BDVALVFN", "V.BDREFVFN",
-                     "V.BDREFMAXVFN"),
+        complementar(7, "VW_FOLHA_COMP_MES", rcbSemRescisao, "H.BDLIQUIDO", "VW_FOLHA_COMP_MES_VERBAS", 2),
         {8, "KRHF_EMP_TFOLHAAVULSA", "", "BDDATAFA", rcbIndiferente, "coalesce(H.BDDATAPGTOFA, H.BDDATAFA)",
          "H.BDLIQUIDO", "H.BDSALBASEFA", SomaBanco({"BDBINSSFA", "BDBINSS13FA", "BDBINSSFEFOLFA"}),
          SomaBanco({"BDBFGTSFA", "BDBFGTS13FA", "BDBFGTSFEFA"}), SomaBanco({"BDBIRRFFA", "BDBIRRF13FA"}),
@@ -214,26 +102,18 @@ const std::vector<TTabelasCalculoBanco>& TabelasCalculoBanco() {
          "H.BDDATAFA", "H.BDCODTCA", "", "", "KRHF_EMP_TVERBAFA", "V.BDCODTCA = H.BDCODTCA and V.BDDATAFA = H.BDDATAFA",
          "V.BDVALVFA", "V.BDREFVFA"},
         folha(9, rcbDaRescisao, "coalesce(RS.BDDATAPAGRESCISAO, H.BDDATAPGTOFN)", "RS.BDDATARESCISAO"),
-        complementar(14, complementarMes, rcbDaRescisao, "H.BDLIQUIDO", complementarVerbas, "V.BDVALVFN", "V.BDREFVFN",
-                     "V.BDREFMAXVFN"),
+        complementar(14, "VW_FOLHA_COMP_MES", rcbDaRescisao, "H.BDLIQUIDO", "VW_FOLHA_COMP_MES_VERBAS", 2),
         [] {
             TTabelasCalculoBanco t{
-                15, intermitenteMes, "BDREFFN", "", rcbIndiferente, "H.BDDATAPGTOFN", "H.BDLIQUIDO", "H.BDSALBASEFN",
+                15, "VW_FOLHA_INT_MES", "BDREFFN", "", rcbIndiferente, "H.BDDATAPGTOFN", "H.BDLIQUIDO", "H.BDSALBASEFN",
                 SomaBanco({"BDBINSSFN", "BDBINSS13FN", "BDBINSSFEFOLFN"}),
                 SomaBanco({"BDBFGTSFN", "BDBFGTS13FN", "BDBFGTSFEFN"}), SomaBanco({"BDBIRRFFN", "BDBIRRF13FN"}),
                 SomaBanco({"BDFGTSFN", "BDFGTS13FN", "BDFGTSFEFN"}), SomaBanco({"BDINSSFN", "BDINSS13FN", "BDINSSFEFOLFN"}),
-                "0", "", "", "", "", intermitenteVerbas, "V.BDREFFN = H.BDREFFN", "V.BDVALVFN", "V.BDREFVFN"};
-            t.RefMaiorVerba = "V.BDREFMAXVFN";
-            t.TabelaChaves = ChavesDoMesBanco("KRHF_EMP_TFOLHAINT", "KRHF_EMP_TFOLHATOMINT", "");
+                "0", "", "", "", "", "VW_FOLHA_INT_MES_VERBAS", "V.BDREFFN = H.BDREFFN", "V.BDVALVFN", "V.BDREFVFN"};
+            t.FolhaDuasFormas = 3;
             return t;
         }(),
-        [&] {
-            TTabelasCalculoBanco t = complementar(16, complementarIntMes, rcbIndiferente, "", complementarIntVerbas,
-                                                  "V.BDVALVFN", "V.BDREFVFN", "V.BDREFMAXVFN");
-            t.TabelaChaves = ChavesDoMesBanco("KRHF_EMP_TFOLHACOMPINT", "KRHF_EMP_TFOLTOMCOMPINT", ", F.BDDATAPAGFC");
-            t.VerbasLiquido = complementarIntItens;
-            return t;
-        }(),
+        complementar(16, "VW_FOLHA_COMPINT_MES", rcbIndiferente, "", "VW_FOLHA_COMPINT_MES_VERBAS", 4),
     };
     return tabelas;
 }
@@ -253,32 +133,51 @@ std::string DataChaveSqlBanco(const std::string& prData) {
            "extract(day from " + prData + "), 0)";
 }
 
-// The columns BDTIPOCALC, BDCHAVEDATA and BDCHAVENUM of a kind's rows.
-std::string ChaveCalculoSqlBanco(const TTabelasCalculoBanco& t) {
-    return IntToStr(t.Tipo) + " BDTIPOCALC, cast(" + DataChaveSqlBanco(t.ChaveData) + " as integer) BDCHAVEDATA, "
-           "cast(" + (t.ChaveNum.empty() ? std::string("0") : "coalesce(" + t.ChaveNum + ", 0)") +
+// A column of the stored calculation (H.) read on the alias prAlias instead.
+std::string NoAliasBanco(const std::string& prExpr, const std::string& prAlias) {
+    return prExpr.compare(0, 2, "H.") == 0 ? prAlias + prExpr.substr(1) : prExpr;
+}
+
+// The columns BDTIPOCALC, BDCHAVEDATA and BDCHAVENUM of a kind's rows (the stored calculation
+// read as prAlias).
+std::string ChaveCalculoSqlBanco(const TTabelasCalculoBanco& t, const std::string& prAlias = "H") {
+    return IntToStr(t.Tipo) + " BDTIPOCALC, cast(" + DataChaveSqlBanco(NoAliasBanco(t.ChaveData, prAlias)) +
+           " as integer) BDCHAVEDATA, cast(" +
+           (t.ChaveNum.empty() ? std::string("0") : "coalesce(" + NoAliasBanco(t.ChaveNum, prAlias) + ", 0)") +
            " as integer) BDCHAVENUM";
 }
 
-// The termination whose month's payroll the row is (kinds 9 and 14), joined as RS.
-std::string JuncaoRescisaoBanco(const TTabelasCalculoBanco& t) {
+// Where a kind's rows are read from: prTabela as prAlias; for the termination's payroll (kinds 9
+// and 14), the terminations of the run's month (RS) first, each reaching its month by the key, so
+// that a month relation computes nothing for the employees who were not terminated.
+std::string OrigemBanco(const TTabelasCalculoBanco& t, const std::string& prTabela, const std::string& A) {
+    if (t.Rescisao != rcbDaRescisao) return prTabela + " " + A;
+    return "KRH_EMP_TRESCISAO RS left join " + prTabela + " " + A + " on (" + A + ".BDCODEMP = RS.BDCODEMP and " + A +
+           ".BDCODCOL = RS.BDCODCOL and " + A + "." + t.ColRef + " = RS.BDREFRESCISAO)";
+}
+
+std::string FiltroColBanco(const std::string& prAlias, const TFiltroBanco& prFiltro);
+
+// The conditions on the terminations of OrigemBanco, and that the month is there.
+std::string DaRescisaoBanco(const TTabelasCalculoBanco& t, const std::string& A, const std::string& prRef,
+                            const TFiltroBanco& prFiltro) {
     if (t.Rescisao != rcbDaRescisao) return "";
-    return " join KRH_EMP_TRESCISAO RS on (RS.BDCODEMP = H.BDCODEMP and RS.BDCODCOL = H.BDCODCOL and "
-           "RS.BDREFRESCISAO = H." + t.ColRef + ")";
+    return " and RS.BDREFRESCISAO = " + prRef + " and " + FiltroColBanco("RS", prFiltro) + " and " + A +
+           ".BDCODEMP is not null";
 }
 
 // Kinds 1 and 7 leave out the payrolls of a termination's month: they are the termination's.
-std::string SemRescisaoBanco(const TTabelasCalculoBanco& t) {
+std::string SemRescisaoBanco(const TTabelasCalculoBanco& t, const std::string& A = "H") {
     if (t.Rescisao != rcbSemRescisao) return "";
-    return " and not exists (select 1 from KRH_EMP_TRESCISAO RS where RS.BDCODEMP = H.BDCODEMP and RS.BDCODCOL = "
-           "H.BDCODCOL and RS.BDREFRESCISAO = H." + t.ColRef + ")";
+    return " and not exists (select 1 from KRH_EMP_TRESCISAO RS where RS.BDCODEMP = " + A + ".BDCODEMP and "
+           "RS.BDCODCOL = " + A + ".BDCODCOL and RS.BDREFRESCISAO = " + A + "." + t.ColRef + ")";
 }
 
-// The run's competence: H's competence column, or its date within the month.
+// The run's competence: the competence column, or its date within the month.
 std::string CompetenciaBanco(const TTabelasCalculoBanco& t, const std::string& prRef, const std::string& prIni,
-                             const std::string& prFim) {
-    if (!t.ColRef.empty()) return "H." + t.ColRef + " = " + prRef;
-    return "H." + t.ColDataRef + " between " + prIni + " and " + prFim;
+                             const std::string& prFim, const std::string& A = "H") {
+    if (!t.ColRef.empty()) return A + "." + t.ColRef + " = " + prRef;
+    return A + "." + t.ColDataRef + " between " + prIni + " and " + prFim;
 }
 
 std::string SqlIntBanco(int64_t v) { return IntToStr(v); }
@@ -606,24 +505,26 @@ std::string TDaoVerbaBanco::GetSQL(const TFiltroBanco& prFiltro) {
     const std::string R = SqlIntBanco(prFiltro.Referencia);
     std::string DI, DF;
     MesSqlBanco(prFiltro.Referencia, DI, DF);
-    const std::string colF = FiltroColBanco("F", prFiltro);
-    // The items of each kind's stored calculations (U), then what every item reads.
+    // The items of each kind's stored calculations (U), then what every item reads. A month read
+    // through a relation is read in its relation of pay items alone (V), which carries the
+    // month's key: the month relation would only add its computed net to each row.
     std::string u;
-    for (const TTabelasCalculoBanco* t : tabelas)
+    for (const TTabelasCalculoBanco* t : tabelas) {
+        const std::string A = t->FolhaDuasFormas ? "V" : "H";
         u += std::string(u.empty() ? "" : " union all ") + "select V.BDCODEMP, V.BDCODCOL, V.BDCODVER, cast(" +
-             t->RefVerba + " as numeric(18, 4)) BDREFV, cast(" +
-             (t->RefMaiorVerba.empty() ? t->RefVerba : t->RefMaiorVerba) + " as numeric(18, 4)) BDREFMAIOR, cast(" +
-             t->ValorVerba + " as numeric(18, 4)) BDVALOR, " + ChaveCalculoSqlBanco(*t) + " from " +
-             ComFiltroBanco(t->TabelaChaves.empty() ? t->Tabela : t->TabelaChaves, R, colF) + " H join " +
-             ComFiltroBanco(t->TabelaVerbas, R, colF) +
-             " V on (V.BDCODEMP = H.BDCODEMP and V.BDCODCOL = H.BDCODCOL and " + t->JuncaoVerbas + ")" +
-             JuncaoRescisaoBanco(*t) + " where " + CompetenciaBanco(*t, R, DI, DF) + " and " +
-             FiltroColBanco("H", prFiltro) + SemRescisaoBanco(*t);
+             t->RefVerba + " as numeric(18, 4)) BDREFV, cast(" + t->ValorVerba + " as numeric(18, 4)) BDVALOR, " +
+             ChaveCalculoSqlBanco(*t, A) + " from " +
+             (t->FolhaDuasFormas ? OrigemBanco(*t, t->TabelaVerbas, A)
+                                 : OrigemBanco(*t, t->Tabela, A) + " join " + t->TabelaVerbas +
+                                       " V on (V.BDCODEMP = H.BDCODEMP and V.BDCODCOL = H.BDCODCOL and " +
+                                       t->JuncaoVerbas + ")") +
+             " where " + CompetenciaBanco(*t, R, DI, DF, A) + " and " + FiltroColBanco(A, prFiltro) +
+             DaRescisaoBanco(*t, A, R, prFiltro) + SemRescisaoBanco(*t, A);
+    }
     // Company, provider, employee, the stored calculation, then item type, display order, code.
     return "select U.BDCODEMP, 0 BDCODTER, U.BDCODCOL, U.BDCODVER, VER.BDDESCVER, VER.BDCLAVER, "
            "coalesce(VER.BDORDEMVER, 0) BDORDEMVER, coalesce(VR.BDTIPOCODVER, 0) BDTIPOCODVER, "
-           "coalesce(VR.BDTIPOREFVER, 0) BDTIPOREFVER, case when VR.BDTIPOREFVER = 4 then U.BDREFMAIOR else U.BDREFV "
-           "end BDREFV, U.BDVALOR, U.BDTIPOCALC, U.BDCHAVEDATA, "
+           "coalesce(VR.BDTIPOREFVER, 0) BDTIPOREFVER, U.BDREFV, U.BDVALOR, U.BDTIPOCALC, U.BDCHAVEDATA, "
            "U.BDCHAVENUM from (" + u + ") U join KRH_BASE_TVERBAS VER on (VER.BDCODVER = U.BDCODVER)"
            " left join (select X.BDCODVER, coalesce(max(case when X.BDREFVER <= " + R + " then X.BDREFVER end), "
            "min(X.BDREFVER)) BDREFVER from KRH_BASE_TVERBAS_REF X group by X.BDCODVER) VV on (VV.BDCODVER = "
@@ -674,9 +575,7 @@ std::string TDaoCalculoBanco::GetSQL(const TFiltroBanco& prFiltro) {
         const std::string liquido =
             !t->Liquido.empty() ? t->Liquido
                                 : "(select sum(case VR.BDTIPOCODVER when 0 then " + t->ValorVerba + " when 1 then -" +
-                                      t->ValorVerba + " else 0 end) from " +
-                                      ComFiltroBanco(t->VerbasLiquido.empty() ? t->TabelaVerbas : t->VerbasLiquido, R,
-                                                     FiltroColBanco("F", prFiltro)) +
+                                      t->ValorVerba + " else 0 end) from " + t->TabelaVerbas +
                                       " V join KRH_BASE_TVERBAS_REF VR on (" + VerbaVigenteBanco("VR", "V.BDCODVER", R) +
                                       ") where V.BDCODEMP = H.BDCODEMP and V.BDCODCOL = H.BDCODCOL and " +
                                       t->JuncaoVerbas + ")";
@@ -686,9 +585,8 @@ std::string TDaoCalculoBanco::GetSQL(const TFiltroBanco& prFiltro) {
              dinheiro(t->BFGTS) + " BDBFGTS, " + dinheiro(t->BIRRF) + " BDBIRRF, " + dinheiro(t->FGTS) + " BDFGTS, " +
              dinheiro(t->INSS) + " BDINSS, " + dinheiro(t->AliqIRRF, 4) + " BDALIQIRRF, " + data(t->IniFer) +
              " BDINIFER, " + data(t->FimFer) + " BDFIMFER, " + ChaveCalculoSqlBanco(*t) + " from " +
-             ComFiltroBanco(t->Tabela, R, FiltroColBanco("F", prFiltro)) + " H" +
-             JuncaoRescisaoBanco(*t) + " where " + CompetenciaBanco(*t, R, DI, DF) + " and " +
-             FiltroColBanco("H", prFiltro) + SemRescisaoBanco(*t);
+             OrigemBanco(*t, t->Tabela, "H") + " where " + CompetenciaBanco(*t, R, DI, DF) + " and " +
+             FiltroColBanco("H", prFiltro) + DaRescisaoBanco(*t, "H", R, prFiltro) + SemRescisaoBanco(*t);
     }
     // ... then what every row reads: the bank, the cost centre, the job, the weekly hours, the
     // first vacation that overlaps the month (a vacation's own for a vacation) and a termination
@@ -762,5 +660,45 @@ Currency TDaoCalculoBanco::GetFGTS() { return Cur("BDFGTS"); }
 std::string TDaoCalculoBanco::GetDescricaoFuncaoColaborador() { return LimpaTextoBanco(Str("BDDESCTFUC")); }
 int TDaoCalculoBanco::GetCodTPCC() { return Int("BDCODTPCC"); }
 std::string TDaoCalculoBanco::GetNomCC() { return Str("BDNOMCC"); }
+
+// ---------------------------------------------------------------- months stored in both forms
+
+std::string TDaoDuasFormasBanco::GetSQL(const TFiltroBanco& prFiltro) {
+    if (prFiltro.ApenasColab || prFiltro.Empresa <= 0) return "";
+    std::set<int> tipos;
+    for (const TTabelasCalculoBanco* t : TabelasDoTipoBanco(prFiltro.TipoCalculo))
+        if (t->FolhaDuasFormas != 0) tipos.insert(t->FolhaDuasFormas);
+    if (tipos.empty()) return "";
+    std::string folhas;
+    for (int t : tipos) folhas += (folhas.empty() ? "" : ", ") + IntToStr(t);
+    const std::string R = SqlIntBanco(prFiltro.Referencia);
+    return "select D.BDTIPOFOLHA, D.BDDESCFOLHA, D.BDCODEMP, D.BDCODCOL, D.BDREFFN, D.BDDATAPAGFC, "
+           "coalesce(CAD.BDNOMCOL, C.BDNOMCOL) BDNOMCOL from VW_FOLHA_DUAS_FORMAS D join KRH_EMP_TCOLCON C on "
+           "(C.BDCODEMP = D.BDCODEMP and C.BDCODCOL = D.BDCODCOL)" +
+           VigenteBanco("KRH_EMP_TCOLCON_CAD", "CAD", "BDREFCOL", R) + " where D.BDREFFN = " + R + " and " +
+           FiltroColBanco("D", prFiltro) + " and D.BDTIPOFOLHA in (" + folhas +
+           ") order by D.BDCODEMP, D.BDCODCOL, D.BDTIPOFOLHA, D.BDDATAPAGFC";
+}
+
+void TDaoDuasFormasBanco::Seleciona(const TFiltroBanco& prFiltro) {
+    const std::string sql = GetSQL(prFiltro);
+    CommandText(!sql.empty() ? sql
+                             : "select first 0 0 BDTIPOFOLHA, '' BDDESCFOLHA, 0 BDCODEMP, 0 BDCODCOL, 0 BDREFFN, "
+                               "cast(null as date) BDDATAPAGFC, '' BDNOMCOL from RDB$DATABASE");
+}
+
+int TDaoDuasFormasBanco::GetCodEmp() { return Int("BDCODEMP"); }
+int TDaoDuasFormasBanco::GetCodCol() { return Int("BDCODCOL"); }
+
+std::string TDaoDuasFormasBanco::GetMensagem() {
+    const int ref = Int("BDREFFN");
+    const TDateTime pagamento = Data("BDDATAPAGFC");
+    return "Colaborador " + IntToStr(GetCodCol()) + " - " + Trim(Str("BDNOMCOL")) + " da empresa " +
+           IntToStr(GetCodEmp()) + ": a " + Trim(Str("BDDESCFOLHA")) + " de " + FormatFloat("00", ref % 100) + "/" +
+           IntToStr(ref / 100) +
+           (pagamento.Val != 0 ? " paga em " + FormatDateTime("dd/mm/yyyy", pagamento) : std::string()) +
+           " está gravada inteira e também por tomador de serviço; foi considerada só a gravação inteira. Exclua uma "
+           "das duas formas e calcule o mês de novo.";
+}
 
 }  // namespace ondrel

@@ -175,4 +175,23 @@ public:
     std::string GetNomCC();
 };
 
+// The months of a run's payroll kinds read through a month relation (normal, complementary,
+// intermittent and the intermittent payroll's complement) that are stored in both forms, whole
+// and split by service taker (VW_FOLHA_DUAS_FORMAS), for the run's companies, competence and
+// employees: one row per kind, employee and month (and payment date). The relations read such a
+// month once, in its whole form; the run names it so that it is corrected.
+class TDaoDuasFormasBanco : public TDaoBancoBase {
+public:
+    using TDaoBancoBase::TDaoBancoBase;
+    std::string ClassName() const override { return "TDaoDuasFormasBanco"; }
+
+    // Empty when the run reads no such kind (or reads employees only).
+    static std::string GetSQL(const TFiltroBanco& prFiltro);
+    void Seleciona(const TFiltroBanco& prFiltro);
+    int GetCodEmp();
+    int GetCodCol();
+    // What the run says of the current row.
+    std::string GetMensagem();
+};
+
 }  // namespace ondrel

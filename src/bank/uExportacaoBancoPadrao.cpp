@@ -150,6 +150,7 @@ void TExportacaoBancoPadrao::CarregarDados() {
     FDaoEmpresa->Seleciona(filtro.Empresa, FChaveConta, filtro.Referencia);
     FDaoColaboradores->Seleciona(filtro);
     FDaoCalculos->Seleciona(filtro);
+    AvisaMesesEmDuasFormas(filtro);
     if (FExportaHolerite) {
         FDaoVerbas->Seleciona(filtro);
         std::string cols;
@@ -164,6 +165,15 @@ void TExportacaoBancoPadrao::CarregarDados() {
         FDAOMensagens->Select_ReciboMensal(condEmp, cols, filtro.Referencia, TipoFolhaMensagemBanco(FTipoCalculo));
         FDAOMensEmp->Select_ReciboMensalEmpresaRef(condEmp, filtro.Referencia);
     }
+}
+
+void TExportacaoBancoPadrao::AvisaMesesEmDuasFormas(const TFiltroBanco& prFiltro) {
+    if (!FInconsistencia || TDaoDuasFormasBanco::GetSQL(prFiltro).empty()) return;
+    std::unique_ptr<TDaoDuasFormasBanco> meses(TDAOFactory::Create<TDaoDuasFormasBanco>(nullptr));
+    meses->Seleciona(prFiltro);
+    for (meses->First(); !meses->Eof(); meses->Next())
+        FInconsistencia->Add_Atencao(meses->GetMensagem(), {"Empresa: " + IntToStr(meses->GetCodEmp()),
+                                                            "Colaborador: " + IntToStr(meses->GetCodCol())});
 }
 
 void TExportacaoBancoPadrao::LiberaLeitores() {

@@ -26,6 +26,7 @@ class TDaoColaboradorBanco;
 class TDaoEmpresaBanco;
 class TDaoVerbaBanco;
 class TDaoCalculoBanco;
+struct TFiltroBanco;
 class TDependentesColMGR;
 class TLancamentoMensagensMGR;
 
@@ -181,6 +182,9 @@ protected:
     virtual void CarregarDados();
     virtual void FinalizaExportacao();
     void ExportacaoHeaderArquivoLote();
+    // Names as warnings of the run (FInconsistencia) the months of its employees stored in both
+    // forms, whole and split by service taker, which the readers paid once, whole.
+    void AvisaMesesEmDuasFormas(const TFiltroBanco& prFiltro);
     // Positions the employee reader on the current calculation row's employee (or provider).
     bool PossicionaDaoAuxiliar();
     void Status(const std::string& prTexto, int prPercentual);
