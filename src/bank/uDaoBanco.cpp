@@ -672,10 +672,8 @@ std::string TDaoDuasFormasBanco::GetSQL(const TFiltroBanco& prFiltro) {
     std::string folhas;
     for (int t : tipos) folhas += (folhas.empty() ? "" : ", ") + IntToStr(t);
     const std::string R = SqlIntBanco(prFiltro.Referencia);
-    return "select D.BDTIPOFOLHA, D.BDDESCFOLHA, D.BDCODEMP, D.BDCODCOL, D.BDREFFN, D.BDDATAPAGFC, "
-           "coalesce(CAD.BDNOMCOL, C.BDNOMCOL) BDNOMCOL from VW_FOLHA_DUAS_FORMAS D join KRH_EMP_TCOLCON C on "
-           "(C.BDCODEMP = D.BDCODEMP and C.BDCODCOL = D.BDCODCOL)" +
-           VigenteBanco("KRH_EMP_TCOLCON_CAD", "CAD", "BDREFCOL", R) + " where D.BDREFFN = " + R + " and " +
+    return "select D.BDTIPOFOLHA, D.BDCODEMP, D.BDCODCOL, D.BDREFFN, D.BDDATAPAGFC, D.BDAVISO from "
+           "VW_FOLHA_DUAS_FORMAS D where D.BDREFFN = " + R + " and " +
            FiltroColBanco("D", prFiltro) + " and D.BDTIPOFOLHA in (" + folhas +
            ") order by D.BDCODEMP, D.BDCODCOL, D.BDTIPOFOLHA, D.BDDATAPAGFC";
 }
@@ -683,22 +681,14 @@ std::string TDaoDuasFormasBanco::GetSQL(const TFiltroBanco& prFiltro) {
 void TDaoDuasFormasBanco::Seleciona(const TFiltroBanco& prFiltro) {
     const std::string sql = GetSQL(prFiltro);
     CommandText(!sql.empty() ? sql
-                             : "select first 0 0 BDTIPOFOLHA, '' BDDESCFOLHA, 0 BDCODEMP, 0 BDCODCOL, 0 BDREFFN, "
-                               "cast(null as date) BDDATAPAGFC, '' BDNOMCOL from RDB$DATABASE");
+                             : "select first 0 0 BDTIPOFOLHA, 0 BDCODEMP, 0 BDCODCOL, 0 BDREFFN, "
+                               "cast(null as date) BDDATAPAGFC, '' BDAVISO from RDB$DATABASE");
 }
 
 int TDaoDuasFormasBanco::GetCodEmp() { return Int("BDCODEMP"); }
 int TDaoDuasFormasBanco::GetCodCol() { return Int("BDCODCOL"); }
 
-std::string TDaoDuasFormasBanco::GetMensagem() {
-    const int ref = Int("BDREFFN");
-    const TDateTime pagamento = Data("BDDATAPAGFC");
-    return "Colaborador " + IntToStr(GetCodCol()) + " - " + Trim(Str("BDNOMCOL")) + " da empresa " +
-           IntToStr(GetCodEmp()) + ": a " + Trim(Str("BDDESCFOLHA")) + " de " + FormatFloat("00", ref % 100) + "/" +
-           IntToStr(ref / 100) +
-           (pagamento.Val != 0 ? " paga em " + FormatDateTime("dd/mm/yyyy", pagamento) : std::string()) +
-           " está gravada inteira e também por tomador de serviço; foi considerada só a gravação inteira. Exclua uma "
-           "das duas formas e calcule o mês de novo.";
-}
+// The warning as the database words it for every reader (VW_FOLHA_DUAS_FORMAS).
+std::string TDaoDuasFormasBanco::GetMensagem() { return Trim(Str("BDAVISO")); }
 
 }  // namespace ondrel
