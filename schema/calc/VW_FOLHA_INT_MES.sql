@@ -1,14 +1,14 @@
 /* The intermittent payroll of each company, employee and competence month (BDREFFN), once, in
    whatever form it was stored: the whole row (KRHF_EMP_TFOLHAINT, BDFORMA 0) where one exists,
-   otherwise the sums of the rows split by service taker (KRHF_EMP_TFOLHATOMINT, BDFORMA 1), under the
-   whole table's column names. Of the split rows, the amounts and bases are summed; the salary
-   bases, indicators, codes and reference months are the greatest of the takers' (the same under
-   each); what the split does not keep (the rates, the greatest remuneration, a write-off or guide
-   date) is empty. A month stored in both forms, as a database written before the form check may
-   hold, is its whole form. BDLIQUIDO is the net pay of the month's pay items (earnings less
-   deductions, by the pay items' kinds in force at the month), worked out only when read. Every
-   reader of an employee's month reads it here; a filter or a join on the key reaches the rows by
-   index in both forms. */
+   otherwise the sums of the rows split by service taker (KRHF_EMP_TFOLHATOMINT, BDFORMA 1), as
+   kept summed in KRHF_TOM_INT_MES, under the whole table's column names. Of the split rows, the
+   amounts and bases are summed; the salary bases, indicators, codes and reference months are the
+   greatest of the takers' (the same under each); what the split does not keep (the rates, the
+   greatest remuneration, a write-off or guide date) is empty. A month stored in both forms, as a
+   database written before the form check may hold, is its whole form. BDLIQUIDO is the net pay of
+   the month's pay items (earnings less deductions, by the pay items' kinds in force at the month),
+   worked out only when read. Every reader of an employee's month reads it here; a filter or a join
+   on the key reaches the rows by index in both forms. */
 CREATE VIEW VW_FOLHA_INT_MES (BDCODEMP, BDCODCOL, BDREFFN, BDDATAPGTOFN, BDBFGTSFN, BDBFGTS13FN, BDBFGTSFEFN, BDBINSSFN,
   BDBINSS13FN, BDBINSSFEFOLFN, BDSALBASEFN, BDSALBASEHE, BDINSSFN, BDINSSFEFOLFN, BDBIRRFFN,
   BDIRRFFN, BDDEPFN, BDINSS13FN, BDBASEIRBRUTARED, BDCODCONTTI, BDBIRRF13FN, BDIRRF13FN, BDFGTSFN,
@@ -30,7 +30,7 @@ SELECT U.BDCODEMP, U.BDCODCOL, U.BDREFFN, U.BDDATAPGTOFN, U.BDBFGTSFN, U.BDBFGTS
                     (SELECT MAX(X.BDREFVER) FROM KRH_BASE_TVERBAS_REF X WHERE X.BDCODVER = V.BDCODVER AND X.BDREFVER <= U.BDREFFN)),
                  (SELECT R.BDTIPOCODVER FROM KRH_BASE_TVERBAS_REF R WHERE R.BDCODVER = V.BDCODVER AND R.BDREFVER =
                     (SELECT MIN(X.BDREFVER) FROM KRH_BASE_TVERBAS_REF X WHERE X.BDCODVER = V.BDCODVER))) WHEN 0 THEN V.BDVALVFN WHEN 1 THEN -V.BDVALVFN ELSE 0 END), 0) AS NUMERIC(18,4))
-                   FROM VW_FOLHA_INT_MES_VERBAS V WHERE V.BDCODEMP = U.BDCODEMP AND V.BDCODCOL = U.BDCODCOL AND V.BDREFFN = U.BDREFFN) END,
+                   FROM KRHF_TOM_INT_VERBAS V WHERE V.BDCODEMP = U.BDCODEMP AND V.BDCODCOL = U.BDCODCOL AND V.BDREFFN = U.BDREFFN) END,
        U.BDFORMA
 FROM (
   SELECT W.BDCODEMP, W.BDCODCOL, W.BDREFFN, W.BDDATAPGTOFN, W.BDBFGTSFN, W.BDBFGTS13FN,
@@ -41,55 +41,30 @@ FROM (
          W.BDINSS13APFN, W.BDINSS13IND, 0
   FROM KRHF_EMP_TFOLHAINT W
   UNION ALL
-  SELECT S.BDCODEMP, S.BDCODCOL, S.BDREFTOMADOR, MAX(S.BDDATAPGTOFT), SUM(S.BDBFGTSFT),
-         SUM(S.BDBFGTS13FT), SUM(S.BDBFGTSFEFT), SUM(S.BDBINSSFT), SUM(S.BDBINSS13FT),
-         SUM(S.BDBINSSFEFOLFT), MAX(S.BDSALBASEFT), MAX(S.BDSALBASEHE), SUM(S.BDINSSFT),
-         SUM(S.BDINSSFEFOLFT), SUM(S.BDBIRRFFT), SUM(S.BDIRRFFT), SUM(S.BDDEPFT),
-         SUM(S.BDINSS13FT), SUM(S.BDBASEIRBRUTARED), MAX(S.BDCODCONTTI), SUM(S.BDBIRRF13FT),
-         SUM(S.BDIRRF13FT), SUM(S.BDFGTSFT), SUM(S.BDFGTS13FT), SUM(S.BDFGTSFEFT),
-         MAX(S.BDFGTS13IND), MAX(S.BDFGTSFEIND), SUM(S.BDBINSSAPFT), SUM(S.BDINSSAPFT),
-         SUM(S.BDBINSS13APFT), SUM(S.BDINSS13APFT), MAX(S.BDINSS13IND), 1
-  FROM KRHF_EMP_TFOLHATOMINT S
-  WHERE NOT EXISTS (SELECT 1 FROM KRHF_EMP_TFOLHAINT W WHERE W.BDCODEMP = S.BDCODEMP AND W.BDCODCOL = S.BDCODCOL AND W.BDREFFN = S.BDREFTOMADOR)
-  GROUP BY S.BDCODEMP, S.BDCODCOL, S.BDREFTOMADOR
+  SELECT S.BDCODEMP, S.BDCODCOL, S.BDREFFN, S.BDDATAPGTOFN, S.BDBFGTSFN, S.BDBFGTS13FN,
+         S.BDBFGTSFEFN, S.BDBINSSFN, S.BDBINSS13FN, S.BDBINSSFEFOLFN, S.BDSALBASEFN, S.BDSALBASEHE,
+         S.BDINSSFN, S.BDINSSFEFOLFN, S.BDBIRRFFN, S.BDIRRFFN, S.BDDEPFN, S.BDINSS13FN,
+         S.BDBASEIRBRUTARED, S.BDCODCONTTI, S.BDBIRRF13FN, S.BDIRRF13FN, S.BDFGTSFN, S.BDFGTS13FN,
+         S.BDFGTSFEFN, S.BDFGTS13IND, S.BDFGTSFEIND, S.BDBINSSAPFN, S.BDINSSAPFN, S.BDBINSS13APFN,
+         S.BDINSS13APFN, S.BDINSS13IND, 1
+  FROM KRHF_TOM_INT_MES S
 ) U (BDCODEMP, BDCODCOL, BDREFFN, BDDATAPGTOFN, BDBFGTSFN, BDBFGTS13FN, BDBFGTSFEFN, BDBINSSFN,
    BDBINSS13FN, BDBINSSFEFOLFN, BDSALBASEFN, BDSALBASEHE, BDINSSFN, BDINSSFEFOLFN, BDBIRRFFN,
    BDIRRFFN, BDDEPFN, BDINSS13FN, BDBASEIRBRUTARED, BDCODCONTTI, BDBIRRF13FN, BDIRRF13FN, BDFGTSFN,
    BDFGTS13FN, BDFGTSFEFN, BDFGTS13IND, BDFGTSFEIND, BDBINSSAPFN, BDINSSAPFN, BDBINSS13APFN,
    BDINSS13APFN, BDINSS13IND, BDFORMA);
 
-/* The pay items of the months of VW_FOLHA_INT_MES, one row per pay item, in the same form
-   as the month: the whole form's items (KRHF_EMP_TVERBAINT) as stored, or the split form's
-   (KRHF_EMP_TVERBATOMINT) with references and values summed over the service takers, except a
-   percentage reference (the pay item's reference type 4 in force at the month), which is the
-   takers' common rate, and empty where they differ. */
+/* The pay items of the months of VW_FOLHA_INT_MES, one row per pay item, in the same form as the
+   month: the whole form's items (KRHF_EMP_TVERBAINT) as stored, or the split form's
+   (KRHF_EMP_TVERBATOMINT) as summed over the service takers in KRHF_TOM_INT_VERBAS. */
 CREATE VIEW VW_FOLHA_INT_MES_VERBAS (BDCODEMP, BDCODCOL, BDREFFN, BDCODVER, BDREFVFN, BDVALVFN, BDREFAUXVFN, BDCODCONTTI, BDFORMA) AS
-SELECT U.BDCODEMP,
-       U.BDCODCOL,
-       U.BDREFFN,
-       U.BDCODVER,
-       CASE WHEN U.BDFORMA = 0 THEN U.BDREFVFN
-            WHEN COALESCE((SELECT R.BDTIPOREFVER FROM KRH_BASE_TVERBAS_REF R WHERE R.BDCODVER = U.BDCODVER AND R.BDREFVER =
-                    (SELECT MAX(X.BDREFVER) FROM KRH_BASE_TVERBAS_REF X WHERE X.BDCODVER = U.BDCODVER AND X.BDREFVER <= U.BDREFFN)),
-                 (SELECT R.BDTIPOREFVER FROM KRH_BASE_TVERBAS_REF R WHERE R.BDCODVER = U.BDCODVER AND R.BDREFVER =
-                    (SELECT MIN(X.BDREFVER) FROM KRH_BASE_TVERBAS_REF X WHERE X.BDCODVER = U.BDCODVER))) = 4
-            THEN IIF(U.BDREFMIN = U.BDREFMAX, U.BDREFMAX, NULL) ELSE U.BDREFVFN END,
-       U.BDVALVFN,
-       U.BDREFAUXVFN,
-       U.BDCODCONTTI,
-       U.BDFORMA
-FROM (
-  SELECT W.BDCODEMP, W.BDCODCOL, W.BDREFFN, W.BDCODVER, W.BDREFVFN, W.BDVALVFN, W.BDREFAUXVFN,
-         W.BDCODCONTTI, W.BDREFVFN, W.BDREFVFN, 0
-  FROM KRHF_EMP_TVERBAINT W
-  UNION ALL
-  SELECT S.BDCODEMP, S.BDCODCOL, S.BDREFTOMADOR, S.BDCODVER, SUM(S.BDREFVFT), SUM(S.BDVALVFT),
-         SUM(S.BDREFAUXVFT), MAX(S.BDCODCONTTI), MIN(S.BDREFVFT), MAX(S.BDREFVFT), 1
-  FROM KRHF_EMP_TVERBATOMINT S
-  WHERE NOT EXISTS (SELECT 1 FROM KRHF_EMP_TFOLHAINT W WHERE W.BDCODEMP = S.BDCODEMP AND W.BDCODCOL = S.BDCODCOL AND W.BDREFFN = S.BDREFTOMADOR)
-  GROUP BY S.BDCODEMP, S.BDCODCOL, S.BDREFTOMADOR, S.BDCODVER
-) U (BDCODEMP, BDCODCOL, BDREFFN, BDCODVER, BDREFVFN, BDVALVFN, BDREFAUXVFN, BDCODCONTTI, BDREFMIN,
-   BDREFMAX, BDFORMA);
+SELECT W.BDCODEMP, W.BDCODCOL, W.BDREFFN, W.BDCODVER, W.BDREFVFN, W.BDVALVFN, W.BDREFAUXVFN,
+       W.BDCODCONTTI, 0
+FROM KRHF_EMP_TVERBAINT W
+UNION ALL
+SELECT S.BDCODEMP, S.BDCODCOL, S.BDREFFN, S.BDCODVER, S.BDREFVFN, S.BDVALVFN, S.BDREFAUXVFN,
+       S.BDCODCONTTI, 1
+FROM KRHF_TOM_INT_VERBAS S;
 
 /* A company's intermittent payroll month, read by the relations above in either form, and its
    pay items, are reached by index. */

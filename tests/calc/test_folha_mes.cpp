@@ -333,3 +333,92 @@ TEST_F(FolhaMesTest, AReadOfACompanysMonthReadsNoRowOfAnotherCompanyOrMonth) {
         EXPECT_EQ(LeiturasDe(kLeitores[i]), antes[i]);
     }
 }
+
+TEST_F(FolhaMesTest, ASplitMonthFollowsEveryWriteOfEitherFormAndOfThePayItemsTypes) {
+    // Employee 7 of company 2, for each kind: March split between two takers, then each change the
+    // calculation, a deletion or a correction makes, read back through the relations at once.
+    struct TPasso {
+        const char* Nome;
+        bool DuasFormas;                      // rows an older database holds (form checks off)
+        std::vector<std::string> Comandos;    // %t the taker's header, %v its items, %w the whole header,
+                                              // %s the taker's column suffix; %c the whole one
+        std::vector<std::string> Marco, VerbasMarco, Abril;
+    };
+    const std::vector<TPasso> kPassos = {
+        {"two takers stored", false, {}, {"270|1"}, {"101|30|3000", "102|9|270"}, {}},
+        {"a taker's INSS and pay item changed",
+         false,
+         {"update %t set BDINSS%s = 100 where BDCODEMP = 2 and BDCODCOL = 7 and BDORDEM = 2",
+          "update %v set BDVALV%i = 100 where BDCODEMP = 2 and BDCODCOL = 7 and BDORDEM = 2 and BDCODVER = 102"},
+         {"280|1"}, {"101|30|3000", "102|9|280"}, {}},
+        {"the takers' INSS rates now differ",
+         false,
+         {"update %v set BDREFV%i = 7.5 where BDCODEMP = 2 and BDCODCOL = 7 and BDORDEM = 2 and BDCODVER = 102"},
+         {"280|1"}, {"101|30|3000", "102|-|280"}, {}},
+        {"the INSS pay item is no longer a percentage",
+         false,
+         {"update KRH_BASE_TVERBAS_REF set BDTIPOREFVER = 0 where BDCODVER = 102"},
+         {"280|1"}, {"101|30|3000", "102|16.5|280"}, {}},
+        {"and is a percentage again from 2024",
+         false,
+         {"insert into KRH_BASE_TVERBAS_REF (BDCODVER, BDREFVER, BDTIPOCODVER, BDTIPOREFVER) values (102, 202401, 1, 4)"},
+         {"280|1"}, {"101|30|3000", "102|-|280"}, {}},
+        {"the second taker deleted",
+         false,
+         {"delete from %v where BDCODEMP = 2 and BDCODCOL = 7 and BDORDEM = 2",
+          "delete from %t where BDCODEMP = 2 and BDCODCOL = 7 and BDORDEM = 2"},
+         {"180|1"}, {"101|20|2000", "102|9|180"}, {}},
+        {"the first moved to April",
+         false,
+         {"update %t set BDREFTOMADOR = 202404 where BDCODEMP = 2 and BDCODCOL = 7",
+          "update %v set BDREFTOMADOR = 202404 where BDCODEMP = 2 and BDCODCOL = 7"},   // if not cascaded
+         {}, {}, {"180|1"}},
+        {"April also stored whole, as an older database holds it",
+         true,
+         {"%w"},
+         {}, {}, {"270|0"}},
+        {"April's whole row deleted",
+         false,
+         {"delete from %W where BDCODEMP = 2 and BDCODCOL = 7"},
+         {}, {}, {"180|1"}},
+    };
+    for (const TTipoFolha& t : kTipos) {
+        SCOPED_TRACE(t.Nome);
+        const double terco = 1.0 / 3;
+        ondrel::test::Script({Cabecalho(t, 2, 7, 1, 2 * terco), Verba(t, 2, 7, 1, 101, 20, 2000),
+                              Verba(t, 2, 7, 1, 102, 9, 180), Cabecalho(t, 2, 7, 2, terco),
+                              Verba(t, 2, 7, 2, 101, 10, 1000), Verba(t, 2, 7, 2, 102, 9, 90)});
+        const std::string c = t.Complementar ? "FC" : "FN", i = t.Complementar ? "FC" : "FT";
+        std::string inteiraAbril = Cabecalho(t, 2, 7, 0, 1);
+        inteiraAbril.replace(inteiraAbril.find("202403"), 6, "202404");
+        for (const TPasso& p : kPassos) {
+            SCOPED_TRACE(p.Nome);
+            std::vector<std::string> s;
+            for (std::string l : p.Comandos) {
+                for (const auto& [de, para] : std::vector<std::pair<std::string, std::string>>{
+                         {"%w", inteiraAbril}, {"%W", t.Inteira}, {"%t", t.Tomador}, {"%v", t.VerbasTomador},
+                         {"%s", t.SufTomador}, {"%i", i}})
+                    for (size_t k; (k = l.find(de)) != std::string::npos;) l.replace(k, de.size(), para);
+                s.push_back(l);
+            }
+            if (p.DuasFormas)
+                ondrel::test::ScriptDuasFormas(s);
+            else
+                ondrel::test::Script(s);
+            const std::string mes = "select BDINSS" + c + ", BDFORMA from " + t.Mes +
+                                    " where BDCODEMP = 2 and BDCODCOL = 7 and BDREFFN = ";
+            EXPECT_EQ(Linhas(mes + "202403"), p.Marco);
+            EXPECT_EQ(Linhas(mes + "202404"), p.Abril);
+            EXPECT_EQ(Linhas("select BDCODVER, BDREFV" + c + ", BDVALV" + c + " from " + t.Verbas +
+                             " where BDCODEMP = 2 and BDCODCOL = 7 and BDREFFN = 202403 order by BDCODVER"),
+                      p.VerbasMarco);
+        }
+        // The pay item's types as the suite set them; the employee's rows gone.
+        ondrel::test::Script({"delete from KRH_BASE_TVERBAS_REF where BDCODVER = 102 and BDREFVER = 202401",
+                              "update KRH_BASE_TVERBAS_REF set BDTIPOREFVER = 4 where BDCODVER = 102",
+                              std::string("delete from ") + t.VerbasTomador + " where BDCODEMP = 2 and BDCODCOL = 7",
+                              std::string("delete from ") + t.Tomador + " where BDCODEMP = 2 and BDCODCOL = 7"});
+        EXPECT_EQ(Linhas("select count(*) from " + std::string(t.Mes) + " where BDCODEMP = 2 and BDCODCOL = 7"),
+                  std::vector<std::string>{"0"});
+    }
+}

@@ -316,7 +316,7 @@ class VerificaIntermitenteErroTest : public DbTest {
 protected:
     static void SetUpTestSuite() {
         DbTest::SetUpTestSuite();
-        RemoveComDependentes("KRHF_EMP_TFOLHATOMINT");
+        RemoveComDependentes("KRHF_TOM_INT_MES");
     }
 };
 
