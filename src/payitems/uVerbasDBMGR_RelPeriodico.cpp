@@ -135,12 +135,20 @@ std::string TVerbasMGR::GetSQLRelPeriodicosVerbasFolha(const std::string& prEmpr
                      "from " + prTabela + " FN where FN." + prRef + wPeriodo + filtroCom(""));
             wSQL.Add("union all");
         };
+        // A service taker's values, under its allocation; of a month also stored whole (prInteira, as an
+        // older database may hold it) only the whole form counts.
         auto tomador = [&](const std::string& prTabela, const std::string& prRef, const std::string& prVal,
-                           const std::string& prRefVal, int prTipo, const std::string& prDesc) {
+                           const std::string& prRefVal, int prTipo, const std::string& prDesc,
+                           const std::string& prInteira) {
+            std::string wSemInteira = " and not exists (select 1 from " + prInteira + " W where W.BDCODEMP = " +
+                                      prTabela + ".BDCODEMP and W.BDCODCOL = " + prTabela + ".BDCODCOL and W.BDREFFN = " +
+                                      prTabela + ".BDREFTOMADOR";
+            if (prTipo == 1) wSemInteira += " and W.BDDATAPAGFC = " + prTabela + ".BDDATAPAGFC";
             wSQL.Add(RelPeriodicoColunas("FT.bdCODEMP", "FT.bdCODCOL", "FT.bdCODVER", "FT." + prRef, "FT." + prVal,
                                          prTipo, prDesc, "1", "PFN.bdORDEM", "PFN.bdCODCENTRO", "PFN.bdCODTPCC",
                                          "TPCC.bdCTALON", "TPCC.bdNOMCTA", "null", "FT." + prRefVal) +
-                     "from (select * from " + prTabela + " where " + prRef + wPeriodo + filtroCom("") + ") FT " +
+                     "from (select * from " + prTabela + " where " + prRef + wPeriodo + filtroCom("") + wSemInteira +
+                     ")) FT " +
                      "join KRHF_EMP_TPREPFN PFN on (PFN.bdCODEMP = FT.bdCODEMP and PFN.bdCODCOL = FT.bdCODCOL and "
                      "PFN.bdORDEM = FT.bdORDEM) " +
                      RelPeriodicoJoinCentro("PFN") + wCondCentro);
@@ -173,12 +181,15 @@ std::string TVerbasMGR::GetSQLRelPeriodicosVerbasFolha(const std::string& prEmpr
                 plano("KRHF_EMP_TVERBAFN", "bdREFFN", "bdVALVFN", "BDREFVFN", 0, "Folha Normal");
                 plano("KRHF_EMP_TVERBAINT", "bdREFFN", "bdVALVFN", "BDREFVFN", 0, "Folha Normal");
             }
-            tomador("KRHF_EMP_TVERBATOMADOR", "bdREFTOMADOR", "bdVALVFT", "BDREFVFT", 0, "Folha Normal");
-            tomador("KRHF_EMP_TVERBATOMINT", "bdREFTOMADOR", "bdVALVFT", "BDREFVFT", 0, "Folha Normal");
+            tomador("KRHF_EMP_TVERBATOMADOR", "bdREFTOMADOR", "bdVALVFT", "BDREFVFT", 0, "Folha Normal",
+                    "KRHF_EMP_TFOLHANORMAL");
+            tomador("KRHF_EMP_TVERBATOMINT", "bdREFTOMADOR", "bdVALVFT", "BDREFVFT", 0, "Folha Normal",
+                    "KRHF_EMP_TFOLHAINT");
         }
         if (GetTipoChecked(clbFolhaComplementar)) {
             if (prCentroCusto == 0) plano("KRHF_EMP_TVERBAFC", "bdREFCOMP", "bdVALVFC", "BDREFVFC", 1, "Folha Complementar");
-            tomador("KRHF_EMP_TVERBAFCTOMADOR", "bdREFCOMP", "bdVALVFC", "BDREFVFC", 1, "Folha Complementar");
+            tomador("KRHF_EMP_TVERBAFCTOMADOR", "bdREFCOMP", "bdVALVFC", "BDREFVFC", 1, "Folha Complementar",
+                    "KRHF_EMP_TFOLHACOMP");
         }
         if (GetTipoChecked(clbFerias)) {
             wSQL.Add(RelPeriodicoColunas("FE.bdCODEMP", "FE.bdCODCOL", "VFE.bdCODVER", "FE.bdREFINIFE", "VFE.bdVALVFE", 3,

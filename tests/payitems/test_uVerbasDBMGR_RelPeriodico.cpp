@@ -91,6 +91,7 @@ protected:
             "insert into KRHF_BASE_TEMPCALC (BDCODEMP, BDREFEMP, BDREFHOREMP) values (2, 202312, 'FALSE')",
             "insert into KRHF_BASE_TEMPCALC (BDCODEMP, BDREFEMP, BDREFHOREMP) values (2, 202305, 'TRUE')",
             Empregado(1, 1, "Ana", 7, "3000"), Empregado(1, 2, "Bruno", 5, "2000"), Empregado(2, 1, "Davi", 3, "1000"),
+            Empregado(1, 3, "Eva", 6, "1200"),
             "insert into KRH_EMP_TRESCISAO (BDCODEMP, BDCODCOL, BDDATARESCISAO) values (1, 2, '2023-03-15')",
             FN(1, 1, 202303, 10, "3000", "30"), FN(1, 1, 202303, 11, "100", "1.30"), FN(1, 1, 202303, 20, "300", "null"),
             FN(1, 1, 202303, 21, "100", "1"), FN(1, 1, 202303, 30, "50", "null"), FN(1, 2, 202303, 10, "2000", "15"),
@@ -98,13 +99,18 @@ protected:
             "insert into KRHF_EMP_T13SAL (BDCODEMP, BDCODCOL, BDREF13) values (1, 1, 202303)",
             "insert into KRHF_EMP_TVERBA13 (BDCODEMP, BDCODCOL, BDREF13, BDCODVER, BDVALV13, BDREFV13) values (1, 1, "
             "202303, 11, 200, 0.45)",
-            // Ana works an order for a service taker: the centre 1.01 under the taker 1.
+            // Ana and Eva work an order for a service taker: the centre 1.01 under the taker 1; Eva's March is
+            // stored split by service taker.
             "insert into CENTROS_TPCC (BDCODCENTRO, BDCODTPCC, BDCTALON, BDNOMCTA, BDTIPO) values (1, 1, '1', "
             "'Tomador A', 1)",
             "insert into CENTROS_TPCC (BDCODCENTRO, BDCODTPCC, BDCTALON, BDNOMCTA, BDTIPO) values (1, 2, '1.01', "
             "'Setor', 0)",
             "insert into KRHF_EMP_TPREPFN (BDCODEMP, BDCODCOL, BDORDEM, BDCODCENTRO, BDCODTPCC, BDDATAENTRADA, "
             "BDREFENTRADA) values (1, 1, 1, 1, 2, '2023-01-01', 202301)",
+            "insert into KRHF_EMP_TPREPFN (BDCODEMP, BDCODCOL, BDORDEM, BDCODCENTRO, BDCODTPCC, BDDATAENTRADA, "
+            "BDREFENTRADA) values (1, 3, 1, 1, 2, '2023-01-01', 202301)",
+            "insert into KRHF_EMP_TVERBATOMADOR (BDCODEMP, BDCODCOL, BDREFTOMADOR, BDORDEM, BDCODVER, BDVALVFT, "
+            "BDREFVFT) values (1, 3, 202303, 1, 10, 400, 4)",
             // An autonomous worker of company 1.
             "insert into TTERCEIRO (BDCODTER) values (5)",
             "insert into TTERCEIRO_REF (BDCODTER, BDREFEMP, BDNOMETER) values (5, 202001, 'Carlos')",
@@ -124,9 +130,10 @@ protected:
                         RelPerVerba(30, "9.000.0.0.001", "Informativa", 2, 0)})
             s.insert(s.end(), v.begin(), v.end());
         Script(s);
-        // An order of Ana's March also stored by service taker, as older databases may hold it.
+        // An order of Ana's March also stored by service taker, as older databases may hold it: the
+        // report counts her month once, in its whole form (777 is never listed).
         ScriptDuasFormas({"insert into KRHF_EMP_TVERBATOMADOR (BDCODEMP, BDCODCOL, BDREFTOMADOR, BDORDEM, BDCODVER, "
-                          "BDVALVFT, BDREFVFT) values (1, 1, 202303, 1, 10, 400, 4)"});
+                          "BDVALVFT, BDREFVFT) values (1, 1, 202303, 1, 10, 777, 7)"});
     }
     void SetUp() override {
         FMgr = TVerbasMGR::CreateMgr(&FDono, false);
@@ -190,7 +197,10 @@ TEST_F(RelPeriodicoTest, TheQueryTextFollowsTheMonthsTheCentreAndTheKinds) {
     EXPECT_EQ(cc.find("KRHF_EMP_TVERBAFN"), std::string::npos);
     EXPECT_EQ(cc.find("from KRHF_EMP_TVERBAINT"), std::string::npos);
     EXPECT_EQ(cc.find("KRHF_EMP_TVERBAFC FN"), std::string::npos);
-    EXPECT_NE(cc.find("KRHF_EMP_TVERBATOMADOR where bdREFTOMADOR = 202303) FT"), std::string::npos);
+    EXPECT_NE(cc.find("KRHF_EMP_TVERBATOMADOR where bdREFTOMADOR = 202303 and not exists (select 1 from "
+                      "KRHF_EMP_TFOLHANORMAL W where W.BDCODEMP = KRHF_EMP_TVERBATOMADOR.BDCODEMP and W.BDCODCOL = "
+                      "KRHF_EMP_TVERBATOMADOR.BDCODCOL and W.BDREFFN = KRHF_EMP_TVERBATOMADOR.BDREFTOMADOR)) FT"),
+              std::string::npos);
     EXPECT_NE(cc.find("where TPCC.bdCODTPCC = 2 "), std::string::npos);
     // "nenhum" in any case drops the services.
     const std::string nenhum = FMgr->GetSQLRelPeriodicosVerbasFolha("", "", "NeNhUm", 202303, lista.get(), 0,
@@ -232,7 +242,8 @@ TEST_F(RelPeriodicoTest, TheQueryReturnsTheValuesWithTheirCentresAndTheCompanysH
                     {"BDREFHOREMP", "BDCODTPCC", "BDNOMCOL", "BDCLAVER", "BDTIPOCODVER", "BDCODTPCC_ULTIMO"});
     EXPECT_EQ(l.size(), 12u);
     EXPECT_EQ(l["0/1/1/10/0/3000"], "TRUE|||0.001.0.0.001|0|2");   // latest allocation of the employee
-    EXPECT_EQ(l["0/1/1/10/1/400"], "TRUE|2||0.001.0.0.001|0|2");
+    EXPECT_EQ(l["0/1/3/10/1/400"], "TRUE|2||0.001.0.0.001|0|2");   // Eva's split month
+    EXPECT_EQ(l.count("0/1/1/10/1/777"), 0u);   // Ana's month counts in its whole form alone
     EXPECT_EQ(l["6/1/1/11/0/200"], "TRUE|||0.002.0.0.001|0|2");
     EXPECT_EQ(l["2/1/5/10/0/500"], "TRUE||Carlos|0.001.0.0.001|0|");
     // Company 2 has no parameters up to the month: its earliest later row answers.
@@ -242,27 +253,28 @@ TEST_F(RelPeriodicoTest, TheQueryReturnsTheValuesWithTheirCentresAndTheCompanysH
                                                            false, false, false),
                       0);
     EXPECT_EQ(Linhas(FMgr->GetInstanceFactory(), {"BDTIPOCALCULO", "BDCODCOL", "BDCODVER", "BDCODTPCC"}, {"BDVALORVERBA"}),
-              (std::map<std::string, std::string>{{"0/1/10/2", "400"}, {"6/1/11/null", "200"}}));
+              (std::map<std::string, std::string>{{"0/3/10/2", "400"}, {"6/1/11/null", "200"}}));
 }
 
 TEST_F(RelPeriodicoTest, VerbasFolhasSumsTheValuesFillsTheGapsAndComputesTheCalculationBase) {
     ASSERT_TRUE(Gera("VERBAS FOLHAS", 0, {clbFolhaNormal, clb13Salario, clbServicos}));
     auto v = Valores();
-    // Ana: normal payroll and taker value of the salary together; the overtime of the payroll and of
+    // Ana: her whole normal payroll (not the taker's value of her month also stored split); the overtime of the payroll and of
     // the 13th salary, 1:30 + 0:45 in the hour mask.
-    EXPECT_EQ(v["1/null/1/10"], "3400|34");
+    EXPECT_EQ(v["1/null/1/10"], "3000|30");
+    EXPECT_EQ(v["1/null/3/10"], "400|4");   // Eva, split
     EXPECT_EQ(v["1/null/1/11"], "300|02:15");
     EXPECT_EQ(v["1/null/1/20"], "300|");
     EXPECT_EQ(v["1/null/1/21"], "100|1");
-    EXPECT_EQ(v["1/null/1/0"], "3700|");
+    EXPECT_EQ(v["1/null/1/0"], "3300|");
     // Earnings less the absences only (not the INSS).
-    EXPECT_EQ(v["1/null/1/3"], "3600|");
+    EXPECT_EQ(v["1/null/1/3"], "3200|");
     EXPECT_EQ(v["1/null/2/0"], "2000|");
     EXPECT_EQ(v["1/null/2/3"], "2000|");
     EXPECT_EQ(v["1/null/2/11"], "0|-");   // filler
     EXPECT_EQ(v["1/null/5/10"], "500|");   // the worker
     EXPECT_EQ(v["2/null/1/20"], "0|-");
-    EXPECT_EQ(v.size(), 4u * 7u);        // four headers, five pay items and two synthetic columns
+    EXPECT_EQ(v.size(), 5u * 7u);        // five headers, five pay items and two synthetic columns
     auto t = Totais();
     EXPECT_EQ(t["1/null/10"], "5900");
     EXPECT_EQ(t["1/null/0"], "6200");
@@ -284,7 +296,8 @@ TEST_F(RelPeriodicoTest, VerbasFolhasSumsTheValuesFillsTheGapsAndComputesTheCalc
                     {"BDNOMEMP", "BDNOMCOL", "BDSALBASECOL", "BDCOMPETENCIACALC", "BDMOSTRAREF"});
     EXPECT_EQ(h["1/1"], "Empresa Um|Ana|3000|março/2023|1");
     EXPECT_EQ(h["1/5"], "Empresa Um|Carlos|0|março/2023|1");
-    EXPECT_EQ(FLinhas, 8);
+    EXPECT_EQ(h["1/3"], "Empresa Um|Eva|1200|março/2023|1");
+    EXPECT_EQ(FLinhas, 10);
     // Links of the values and totals to the headers.
     EXPECT_EQ(FMgr->GetReportInstanceFactory()->MasterSource(), FMgr->GetReportDataSource());
     EXPECT_EQ(FMgr->GetReportDataSource()->GetDataSet(), FMgr->GetReportInstanceFactoryAux());
@@ -303,7 +316,7 @@ TEST_F(RelPeriodicoTest, TheDetailModelKeepsEveryRowAndAddsNoFillers) {
         EXPECT_GE(d->FieldByName("BDCODVER").AsInteger(), 10);   // no synthetic value rows
     }
     EXPECT_EQ(horas, 2);
-    EXPECT_EQ(total, 6 + 1 + 2 + 1);   // Ana 6 (two of the salary), her 13th, Bruno 2, Davi 1
+    EXPECT_EQ(total, 5 + 1 + 2 + 1 + 1);   // Ana 5, her 13th, Bruno 2, Davi 1, Eva 1
     // Only the totals get the earnings total.
     EXPECT_EQ(Totais()["1/null/0"], "5700");
 }
@@ -311,27 +324,27 @@ TEST_F(RelPeriodicoTest, TheDetailModelKeepsEveryRowAndAddsNoFillers) {
 TEST_F(RelPeriodicoTest, TheBreakdownPlacesValuesUnderTakersCentresOrTheCompany) {
     ASSERT_TRUE(Gera("VERBAS FOLHAS", 1, {clbFolhaNormal}));
     auto h = Linhas(FMgr->GetReportInstanceFactoryAux(), {"BDCODEMP", "BDCODTPCC", "BDCODCOL"}, {"BDNOMCTACC", "BDCTALONCC"});
-    EXPECT_EQ(h["1/1/1"], "Tomador A|1");   // 1.01 resolved to the taker above it
+    EXPECT_EQ(h["1/1/3"], "Tomador A|1");   // 1.01 resolved to the taker above it
     EXPECT_EQ(h["1/null/1"], "Empresa Um|");
-    EXPECT_EQ(Valores()["1/1/1/10"], "400|4");
+    EXPECT_EQ(Valores()["1/1/3/10"], "400|4");
 
     ASSERT_TRUE(Gera("VERBAS FOLHAS", 2, {clbFolhaNormal}));
     h = Linhas(FMgr->GetReportInstanceFactoryAux(), {"BDCODEMP", "BDCODTPCC", "BDCODCOL"}, {"BDNOMCTACC", "BDCTALONCC"});
-    EXPECT_EQ(h["1/2/1"], "Setor|1.01");
+    EXPECT_EQ(h["1/2/3"], "Setor|1.01");
     EXPECT_EQ(h["1/null/1"], "Colaborador(es) sem centro de custo|");
     EXPECT_EQ(h["1/null/2"], "Colaborador(es) sem centro de custo|");
 
-    // Ana alone: her two headers (no centre, centre 2) with references: 2 for the centre, 2 each.
+    // Ana and Eva alone: two headers (no centre, centre 2) with references: 2 for the centre, 2 each.
     ASSERT_TRUE(Gera("VERBAS FOLHAS", 2, {clbFolhaNormal}, 202303, 0, true, false, false, false, false, "BDCODEMP = 1",
-                     "BDCODCOL = 1"));
+                     "BDCODCOL in (1, 3)"));
     EXPECT_EQ(FMgr->GetReportInstanceFactoryAux()->RecordCount(), 2);
     EXPECT_EQ(FLinhas, 6);
     ASSERT_TRUE(Gera("VERBAS FOLHAS", 2, {clbFolhaNormal}, 202303, 0, false, false, false, false, false, "BDCODEMP = 1",
-                     "BDCODCOL = 1"));
+                     "BDCODCOL in (1, 3)"));
     EXPECT_EQ(FLinhas, 2);
 
     ASSERT_TRUE(Gera("VERBAS FOLHAS", 0, {clbFolhaNormal}));
-    EXPECT_EQ(FMgr->GetReportInstanceFactoryAux()->RecordCount(), 3);   // all of Ana's values under one header
+    EXPECT_EQ(FMgr->GetReportInstanceFactoryAux()->RecordCount(), 4);   // each employee's values under one header
 }
 
 TEST_F(RelPeriodicoTest, TheAnalyticModelSplitsTheNetByTerminationAndFillsTheBasesOnce) {
@@ -340,7 +353,8 @@ TEST_F(RelPeriodicoTest, TheAnalyticModelSplitsTheNetByTerminationAndFillsTheBas
     auto v = Valores();
     // Ana, kept: the net in "Líquido".
     EXPECT_EQ(v["1/null/1/1"], "400|");
-    EXPECT_EQ(v["1/null/1/2"], "3300|");
+    EXPECT_EQ(v["1/null/1/2"], "2900|");
+    EXPECT_EQ(v["1/null/3/2"], "400|");
     EXPECT_EQ(v["1/null/1/-2"], "0|");
     // Bruno, terminated within the month: the net in "Líquido Rescisão".
     EXPECT_EQ(v["1/null/2/2"], "0|");
@@ -378,7 +392,7 @@ TEST_F(RelPeriodicoTest, PeriodModeKeysEveryDatasetByMonth) {
     EXPECT_EQ(FMgr->GetReportInstanceFactoryTotal()->Fields(1).FieldName(), "BDREFCALC");
     auto v = Linhas(val, {"BDREFCALC", "BDCODTPCC", "BDCODVER"}, {"BDVALORVERBA"});
     EXPECT_EQ(v["202302/null/10"], "2900");
-    EXPECT_EQ(v["202303/null/10"], "3400");
+    EXPECT_EQ(v["202303/null/10"], "3000");
     EXPECT_EQ(FMgr->GetReportInstanceFactoryAux()->RecordCount(), 2);
     EXPECT_EQ(val->MasterFields(), "BDCODEMP;BDREFCALC;BDCODTPCC;BDCODCOL");
     EXPECT_EQ(FMgr->GetReportInstanceFactoryTotal()->MasterFields(), "BDCODEMP;BDREFCALC;BDCODTPCC");
@@ -414,9 +428,9 @@ TEST_F(RelPeriodicoTest, TheTotalsModelListsPayItemLinesAndMovements) {
     EXPECT_EQ(l["01 - Proventos/10 - Salário/2"], "400|março/2023|202303");
     EXPECT_EQ(l["02 - Descontos/20 - INSS/0"], "550|março/2023|202303");
     EXPECT_EQ(l["01 - Proventos/30 - Informativa/0"], "50|março/2023|202303");
-    // The company's movements of the month join its lines (Ana stays, Bruno left, the worker's
+    // The company's movements of the month join its lines (Ana and Eva stay, Bruno left, the worker's
     // service), after them in the order; the taker's centre has no movements of its own.
-    EXPECT_EQ(l["03 - Movimentos/Colaboradores no final do mês/0"], "1|março/2023|202303");
+    EXPECT_EQ(l["03 - Movimentos/Colaboradores no final do mês/0"], "2|março/2023|202303");
     EXPECT_EQ(l["03 - Movimentos/Serviços de autônomos/0"], "1|março/2023|202303");
     EXPECT_EQ(l["03 - Movimentos/Demissões/0"], "1|março/2023|202303");
     EXPECT_EQ(l.size(), 6u + 3u);
@@ -437,6 +451,10 @@ protected:
             "'Setor', 0)",
             "insert into KRHF_EMP_TPREPFN (BDCODEMP, BDCODCOL, BDORDEM, BDCODCENTRO, BDCODTPCC, BDDATAENTRADA, "
             "BDREFENTRADA) values (1, 1, 1, 1, 2, '2023-01-01', 202301)",
+            "insert into KRHF_EMP_TPREPFN (BDCODEMP, BDCODCOL, BDORDEM, BDCODCENTRO, BDCODTPCC, BDDATAENTRADA, "
+            "BDREFENTRADA) values (1, 3, 1, 1, 2, '2023-01-01', 202301)",
+            "insert into KRHF_EMP_TVERBATOMADOR (BDCODEMP, BDCODCOL, BDREFTOMADOR, BDORDEM, BDCODVER, BDVALVFT, "
+            "BDREFVFT) values (1, 3, 202303, 1, 10, 400, 4)",
             FN(1, 1, 202304, 10, "1", "null"),
             "insert into KRHF_EMP_TVERBAINT (BDCODEMP, BDCODCOL, BDREFFN, BDCODVER, BDVALVFN) values (1, 1, 202304, 10, 2)",
             // Employee 1's April is stored whole (the normal and the intermittent one): the months
