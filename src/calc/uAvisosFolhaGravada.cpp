@@ -1,5 +1,6 @@
 #include "calc/uAvisosFolhaGravada.h"
 
+#include "core/uAvisoFolhaDuasFormas.h"
 #include "framework/DBClient.h"
 #include "framework/FBClient.h"
 #include "framework/uConexao.h"
@@ -23,9 +24,7 @@ std::vector<std::string> AvisosDaConsultaFolhaGravada(const std::string& prSQL) 
 }  // namespace
 
 std::vector<std::string> AvisosMesesEmDuasFormas(const std::string& prCondicao) {
-    return AvisosDaConsultaFolhaGravada("select BDAVISO from VW_FOLHA_DUAS_FORMAS" +
-                                        (prCondicao.empty() ? std::string() : " where " + prCondicao) +
-                                        " order by BDTIPOFOLHA, BDCODEMP, BDCODCOL, BDREFFN, BDDATAPAGFC");
+    return AvisosDaConsultaFolhaGravada(SqlMesesEmDuasFormas(prCondicao));
 }
 
 std::vector<std::string> AvisosAlocacoesConflitantes() {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "contract/uRH_COLCONDBMGR.h"
+#include "core/uAvisoFolhaDuasFormas.h"
 #include "core/uUtil_RH.h"
 #include "framework/Classes.h"
 #include "framework/SysUtils.h"
@@ -366,6 +367,8 @@ bool TRH_COLCONMGR::GetSqlRelBasesFGTS(const std::string& prColaboradores, int p
         throw;
     }
     OpcoesDAO().Exclude(opcao);
+    // The months of the report stored in both forms, each counted in its whole form, are named.
+    if (!prColNenhum) AvisaMesesEmDuasFormas(MesesEmDuasFormasDe(*GetInstanceFactory(), "BDCODEMP", "BDCODCOL", "BDREF"));
     First();
     return !Eof() && !prColNenhum;
 }

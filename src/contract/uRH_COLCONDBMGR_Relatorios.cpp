@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "contract/uRH_COLCONDBMGR.h"
+#include "core/uAvisoFolhaDuasFormas.h"
 #include "core/uRHTypes.h"
 #include "core/uUtil_RH.h"
 #include "framework/DBClient.h"
@@ -138,6 +139,8 @@ void TRH_COLCONMGR::Select_RelatorioCustoColaborador(const std::string& prEmp, c
                                  : "ORDER BY BDCODEMP, BDREF, BDCODFILIAL, BDCODTPCC, BDCODCOL";
     SalvaTextoArquivoProjeto("RelCustoColaborador.sql", s);
     CommandText(s, 0);
+    // The months of the report stored in both forms, each counted in its whole form, are named.
+    AvisaMesesEmDuasFormas(MesesEmDuasFormasDe(*GetInstanceFactory(), "BDCODEMP", "BDCODCOL", "BDREF"));
 }
 
 void TRH_COLCONMGR::Select_RelatorioCustoColaboradorGraf(const std::string& prEmp, const std::string& prCol,

@@ -12,6 +12,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "core/uAvisoFolhaDuasFormas.h"
 #include "core/uCheckListBox_TipoCalculo_RH.h"
 #include "core/uUtil_RH.h"
 #include "framework/SysUtils.h"
@@ -383,6 +384,17 @@ bool TVerbasMGR::GetRelPeriodicosVerbasFolha(
     if (IsEmpty()) return false;
 
     const int wCompFinal = prCompetenciaFinal >= 1 ? prCompetenciaFinal : prCompetencia;
+    // The months of the report stored in both forms, each counted in its whole form, are named.
+    std::string wTiposFolha;
+    if (wSelecionados.Contains(clbFolhaNormal)) wTiposFolha = "1, 3";
+    if (wSelecionados.Contains(clbFolhaComplementar)) wTiposFolha += std::string(wTiposFolha.empty() ? "" : ", ") + "2";
+    if (!wTiposFolha.empty()) {
+        std::string wCond = "BDTIPOFOLHA in (" + wTiposFolha + ") and BDREFFN between " + IntToStr(prCompetencia) +
+                            " and " + IntToStr(wCompFinal);
+        if (!Trim(prEmpresas).empty()) wCond += " and (" + Trim(prEmpresas) + ")";
+        if (!Trim(prColaboradores).empty()) wCond += " and (" + Trim(prColaboradores) + ")";
+        AvisaMesesEmDuasFormas(MesesEmDuasFormas(wCond));
+    }
     TReferencia_QEV wRefIni(nullptr, prCompetencia), wRefFim(nullptr, wCompFinal);
     const std::string wPriDia = wRefIni.GetPriDiaToStr(MMDDYYYY_SEP), wUltDiaIni = wRefIni.GetUltDiaToStr(MMDDYYYY_SEP),
                       wUltDia = wRefFim.GetUltDiaToStr(MMDDYYYY_SEP);

@@ -14,6 +14,7 @@
 #include "core/uClasses_RH.h"
 #include "framework/DBClient.h"
 #include "framework/SysUtils.h"
+#include "framework/uDialogs_QEV.h"
 #include "framework/uObjectDAO.h"
 #include "support/DuasFormas.h"
 #include "support/Roteiro.h"
@@ -189,4 +190,25 @@ TEST_F(MesPorTomadorContratoTest, DynamicsExportsAMonthStoredInBothFormsOnce) {
     EXPECT_EQ(le("2"), (std::vector<std::string>{"202402|11|101|2000", "202402|11|102|166.67", "202402|12|101|1000",
                                                  "202402|12|102|83.33", "202403|11|101|60", "202403|12|101|40"}));
     EXPECT_EQ(le("3"), wInteiro);
+}
+
+TEST_F(MesPorTomadorContratoTest, TheCostReportNamesTheMonthsStoredInBothForms) {
+    const std::string fim = " está gravada inteira e também por tomador de serviço; foi considerada só a gravação "
+                            "inteira. Exclua uma das duas formas e calcule o mês de novo.";
+    for (const char* e : {"1", "2", "3"}) {
+        SCOPED_TRACE(e);
+        LimpaDialogosRegistrados();
+        std::unique_ptr<TRH_COLCONMGR> m(TRH_COLCONMGR::CreateMgr(nullptr, false, false));
+        m->Select_RelatorioCustoColaborador(std::string("BDCODEMP = ") + e, "", "NENHUM", 202402, 202402,
+                                            tcTodosFuncionarios, coCodigo, false, false, "", "", "", "");
+        ASSERT_FALSE(m->IsEmpty());
+        if (std::string(e) != "3") {
+            EXPECT_TRUE(DialogosRegistrados().empty());
+            continue;
+        }
+        ASSERT_EQ(DialogosRegistrados().size(), 1u);
+        EXPECT_EQ(DialogosRegistrados()[0].Texto,
+                  "Colaborador 1 - Ana da empresa 3: a folha normal de 02/2024" + fim +
+                      "\nColaborador 1 - Ana da empresa 3: a folha complementar de 02/2024 paga em 10/03/2024" + fim);
+    }
 }

@@ -13,6 +13,8 @@
 #include "framework/SysUtils.h"
 #include "framework/uObjectDAO.h"
 #include "framework/uPublicas.h"
+#include "framework/uDialogs_QEV.h"
+#include "support/DuasFormas.h"
 #include "support/Roteiro.h"
 #include "support/TestDatabase.h"
 
@@ -274,6 +276,24 @@ TEST_F(AnuaisTest, FGTSRunsOverTheSixProcedures) {
     // A class nobody has: no rows.
     EXPECT_FALSE(FMgr->GetSqlRelBasesFGTS("", 0, 202401, 202412, false, false, false, tcTodosFuncionarios, "", "", "9",
                                           ""));
+}
+
+TEST_F(AnuaisTest, FGTSNamesTheMonthsStoredInBothForms) {
+    // Ana's March, as an older database may hold it, also split by service taker: the report counts
+    // it once (240 of FGTS, as whole) and names it.
+    ondrel::test::ScriptDuasFormas({"insert into KRHF_EMP_TFOLHATOMADOR (BDCODEMP, BDCODCOL, BDREFTOMADOR, BDORDEM, "
+                                    "BDBFGTSFT, BDFGTSFT) values (1, 1, 202403, 1, 3000, 240)"});
+    LimpaDialogosRegistrados();
+    ASSERT_TRUE(FMgr->GetSqlRelBasesFGTS("", 0, 202401, 202412, false, false, false, tcTodosFuncionarios, "", "", "", ""));
+    EXPECT_EQ(FMgr->FN("BDVALORFGTSFN").AsFloat(), 240);
+    ASSERT_EQ(DialogosRegistrados().size(), 1u);
+    EXPECT_EQ(DialogosRegistrados()[0].Texto,
+              "Colaborador 1 - Ana da empresa 1: a folha normal de 03/2024 está gravada inteira e também por tomador de "
+              "serviço; foi considerada só a gravação inteira. Exclua uma das duas formas e calcule o mês de novo.");
+    Script({"delete from KRHF_EMP_TFOLHATOMADOR where BDCODEMP = 1 and BDCODCOL = 1"});
+    LimpaDialogosRegistrados();
+    ASSERT_TRUE(FMgr->GetSqlRelBasesFGTS("", 0, 202401, 202412, false, false, false, tcTodosFuncionarios, "", "", "", ""));
+    EXPECT_TRUE(DialogosRegistrados().empty());
 }
 
 }  // namespace

@@ -132,7 +132,9 @@ protected:
         Script(s);
         // An order of Ana's March also stored by service taker, as older databases may hold it: the
         // report counts her month once, in its whole form (777 is never listed).
-        ScriptDuasFormas({"insert into KRHF_EMP_TVERBATOMADOR (BDCODEMP, BDCODCOL, BDREFTOMADOR, BDORDEM, BDCODVER, "
+        ScriptDuasFormas({"insert into KRHF_EMP_TFOLHATOMADOR (BDCODEMP, BDCODCOL, BDREFTOMADOR, BDORDEM, BDBINSSFT) "
+                          "values (1, 1, 202303, 1, 777)",
+                          "insert into KRHF_EMP_TVERBATOMADOR (BDCODEMP, BDCODCOL, BDREFTOMADOR, BDORDEM, BDCODVER, "
                           "BDVALVFT, BDREFVFT) values (1, 1, 202303, 1, 10, 777, 7)"});
     }
     void SetUp() override {
@@ -258,6 +260,11 @@ TEST_F(RelPeriodicoTest, TheQueryReturnsTheValuesWithTheirCentresAndTheCompanysH
 
 TEST_F(RelPeriodicoTest, VerbasFolhasSumsTheValuesFillsTheGapsAndComputesTheCalculationBase) {
     ASSERT_TRUE(Gera("VERBAS FOLHAS", 0, {clbFolhaNormal, clb13Salario, clbServicos}));
+    // Ana's March, also stored split, is named; the report counts it whole.
+    ASSERT_EQ(DialogosRegistrados().size(), 1u);
+    EXPECT_EQ(DialogosRegistrados()[0].Texto,
+              "Colaborador 1 - Ana da empresa 1: a folha normal de 03/2023 está gravada inteira e também por tomador de "
+              "serviço; foi considerada só a gravação inteira. Exclua uma das duas formas e calcule o mês de novo.");
     auto v = Valores();
     // Ana: her whole normal payroll (not the taker's value of her month also stored split); the overtime of the payroll and of
     // the 13th salary, 1:30 + 0:45 in the hour mask.
@@ -401,6 +408,7 @@ TEST_F(RelPeriodicoTest, PeriodModeKeysEveryDatasetByMonth) {
 TEST_F(RelPeriodicoTest, TheTwoChecksStopBeforeTheDatasetsAreReleased) {
     ASSERT_TRUE(Gera("VERBAS FOLHAS", 0, {clbFolhaNormal}));
     TClientDataSet* antes = FMgr->GetReportInstanceFactory();
+    LimpaDialogosRegistrados();   // the warning of Ana's month stored in both forms
     EXPECT_FALSE(Gera("VERBAS FOLHAS", 0, {}));
     EXPECT_FALSE(Gera("DETALHAMENTO DE PROVENTOS E DESCONTOS", 0, {clbFolhaNormal}, 202303, 0));
     ASSERT_EQ(DialogosRegistrados().size(), 2u);
@@ -451,10 +459,6 @@ protected:
             "'Setor', 0)",
             "insert into KRHF_EMP_TPREPFN (BDCODEMP, BDCODCOL, BDORDEM, BDCODCENTRO, BDCODTPCC, BDDATAENTRADA, "
             "BDREFENTRADA) values (1, 1, 1, 1, 2, '2023-01-01', 202301)",
-            "insert into KRHF_EMP_TPREPFN (BDCODEMP, BDCODCOL, BDORDEM, BDCODCENTRO, BDCODTPCC, BDDATAENTRADA, "
-            "BDREFENTRADA) values (1, 3, 1, 1, 2, '2023-01-01', 202301)",
-            "insert into KRHF_EMP_TVERBATOMADOR (BDCODEMP, BDCODCOL, BDREFTOMADOR, BDORDEM, BDCODVER, BDVALVFT, "
-            "BDREFVFT) values (1, 3, 202303, 1, 10, 400, 4)",
             FN(1, 1, 202304, 10, "1", "null"),
             "insert into KRHF_EMP_TVERBAINT (BDCODEMP, BDCODCOL, BDREFFN, BDCODVER, BDVALVFN) values (1, 1, 202304, 10, 2)",
             // Employee 1's April is stored whole (the normal and the intermittent one): the months
