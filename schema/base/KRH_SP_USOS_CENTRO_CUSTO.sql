@@ -1,7 +1,7 @@
 /* A cost centre (CENTROS_TPCC) or service taker (KRH_BASE_TCUSTOM) that employees are allocated to
    (KRHF_EMP_TPREPFN) stays: the payroll months stored split by service taker (each split row is
-   one allocation of the employee) and the month's split read it there. Deleting it, or changing
-   its code, is refused, whoever asks, naming the first allocations. */
+   one allocation of the employee) and the month's split read it there. Deleting it is refused,
+   whoever asks, naming the first allocations. */
 CREATE EXCEPTION E_KRH_CENTRO_CUSTO_EM_USO 'O centro de custo está em alocações de colaboradores e não pode ser excluído.';
 
 /* The allocations to a cost centre or service taker, by company, employee and month. */
@@ -54,25 +54,16 @@ END^
 SET TERM ; ^
 
 SET TERM ^ ;
-/* Refuses deleting a cost centre, or changing its plan or code, while employees are allocated to
-   it (KRH_SP_USOS_CENTRO_CUSTO). */
+/* Refuses deleting a cost centre while employees are allocated to it (KRH_SP_USOS_CENTRO_CUSTO). */
 CREATE OR ALTER TRIGGER TRG_CENTROS_TPCC_USO FOR CENTROS_TPCC
-ACTIVE BEFORE UPDATE OR DELETE POSITION 0
+ACTIVE BEFORE DELETE POSITION 0
 AS
 DECLARE VARIABLE WUSOS VARCHAR(400);
-DECLARE VARIABLE WACAO VARCHAR(40);
 BEGIN
-  IF (DELETING OR NEW.BDCODCENTRO IS DISTINCT FROM OLD.BDCODCENTRO OR NEW.BDCODTPCC IS DISTINCT FROM OLD.BDCODTPCC) THEN
-  BEGIN
-    SELECT U.BDUSOS FROM KRH_SP_USOS_CENTRO_CUSTO(OLD.BDCODCENTRO, OLD.BDCODTPCC) U INTO :WUSOS;
-    IF (WUSOS <> '') THEN
-    BEGIN
-      WACAO = ' não pode ser excluído';
-      IF (UPDATING) THEN WACAO = ' não pode ter o código alterado';
-      EXCEPTION E_KRH_CENTRO_CUSTO_EM_USO
-        'O centro de custo ' || OLD.BDCODTPCC || COALESCE(' - ' || NULLIF(TRIM(OLD.BDNOMCTA), ''), '') || ' do plano '
-        || OLD.BDCODCENTRO || WACAO || ': está em alocações de colaboradores (' || WUSOS || ').';
-    END
-  END
+  SELECT U.BDUSOS FROM KRH_SP_USOS_CENTRO_CUSTO(OLD.BDCODCENTRO, OLD.BDCODTPCC) U INTO :WUSOS;
+  IF (WUSOS <> '') THEN
+    EXCEPTION E_KRH_CENTRO_CUSTO_EM_USO
+      'O centro de custo ' || OLD.BDCODTPCC || COALESCE(' - ' || NULLIF(TRIM(OLD.BDNOMCTA), ''), '') || ' do plano '
+      || OLD.BDCODCENTRO || ' não pode ser excluído: está em alocações de colaboradores (' || WUSOS || ').';
 END^
 SET TERM ; ^

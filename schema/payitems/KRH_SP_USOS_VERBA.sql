@@ -1,7 +1,7 @@
 /* A pay item that a stored calculation holds stays in the catalogue (KRH_BASE_TVERBAS): deleting
-   it, or changing its code, would take it out of the months already paid (their net pay, a bank
-   file made again, the payslip and the income statement), so the database refuses both, whoever
-   asks, naming the first calculations that hold it. */
+   it would take it out of the months already paid (their net pay, a bank file made again, the
+   payslip and the income statement), so the database refuses it, whoever asks, naming the first
+   calculations that hold it. */
 CREATE EXCEPTION E_KRH_VERBA_EM_USO 'A verba está em cálculos gravados e não pode ser excluída.';
 
 /* The stored rows of a pay item, by company, employee and month: the check below reads the first
@@ -138,34 +138,27 @@ END^
 SET TERM ; ^
 
 SET TERM ^ ;
-/* Refuses deleting a pay item, or changing its code, while a stored calculation holds it
-   (KRH_SP_USOS_VERBA), naming the first three and saying when there are more. Titles of the
-   classification tree and pay items that no stored calculation holds any more go as before. */
+/* Refuses deleting a pay item while a stored calculation holds it (KRH_SP_USOS_VERBA), naming
+   the first three and saying when there are more. Titles of the classification tree and pay items
+   that no stored calculation holds any more are deleted as before. */
 CREATE OR ALTER TRIGGER TRG_KRH_BASE_TVERBAS_USO FOR KRH_BASE_TVERBAS
-ACTIVE BEFORE UPDATE OR DELETE POSITION 0
+ACTIVE BEFORE DELETE POSITION 0
 AS
 DECLARE VARIABLE WUSO VARCHAR(200);
 DECLARE VARIABLE WUSOS VARCHAR(800) = '';
 DECLARE VARIABLE WN INTEGER = 0;
-DECLARE VARIABLE WACAO VARCHAR(40);
 BEGIN
-  IF (DELETING OR NEW.BDCODVER IS DISTINCT FROM OLD.BDCODVER) THEN
+  FOR SELECT U.BDUSO FROM KRH_SP_USOS_VERBA(OLD.BDCODVER, 4) U INTO :WUSO DO
   BEGIN
-    FOR SELECT U.BDUSO FROM KRH_SP_USOS_VERBA(OLD.BDCODVER, 4) U INTO :WUSO DO
-    BEGIN
-      WN = WN + 1;
-      IF (WN > 1) THEN WUSOS = WUSOS || '; ';
-      IF (WN > 3) THEN WUSOS = WUSOS || 'e outros';
-      ELSE WUSOS = WUSOS || WUSO;
-    END
-    IF (WN > 0) THEN
-    BEGIN
-      WACAO = ' não pode ser excluída';
-      IF (UPDATING) THEN WACAO = ' não pode ter o código alterado';
-      EXCEPTION E_KRH_VERBA_EM_USO
-        'A verba ' || OLD.BDCODVER || COALESCE(' - ' || NULLIF(TRIM(OLD.BDDESCVER), ''), '') || WACAO
-        || ': está em cálculos gravados (' || WUSOS || '). Para deixar de usá-la, marque-a como inativa.';
-    END
+    WN = WN + 1;
+    IF (WN > 1) THEN WUSOS = WUSOS || '; ';
+    IF (WN > 3) THEN WUSOS = WUSOS || 'e outros';
+    ELSE WUSOS = WUSOS || WUSO;
   END
+  IF (WN > 0) THEN
+    EXCEPTION E_KRH_VERBA_EM_USO
+      'A verba ' || OLD.BDCODVER || COALESCE(' - ' || NULLIF(TRIM(OLD.BDDESCVER), ''), '')
+      || ' não pode ser excluída: está em cálculos gravados (' || WUSOS
+      || '). Para deixar de usá-la, marque-a como inativa.';
 END^
 SET TERM ; ^

@@ -1,11 +1,13 @@
 // A pay item that a stored calculation uses stays in the catalogue: deleting it through the
-// catalogue screen's manager, or changing its code, is refused with a message that names its first
-// uses (the calculation, company, employee and month), nothing is deleted and the stored month
-// reads as before. A pay item that no stored calculation uses any more is deleted.
+// catalogue screen's manager is refused with a message that names its first uses (the
+// calculation, company, employee and month), nothing is deleted and the stored month reads as
+// before. A pay item that no stored calculation uses any more is deleted.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "framework/FBClient.h"
@@ -89,28 +91,14 @@ TEST_F(ExclusaoVerbaTest, APayItemOfAStoredMonthIsNotDeletedAndTheMonthReadsTheS
     EXPECT_TRUE(NoCatalogo(200));
     EXPECT_EQ(Numero(liquido), 270000);
 
-    // A change of its code loses the stored rows just the same.
+    // What the message advises is saved: the pay item marked inactive.
     std::unique_ptr<TVerbasMGR> mgr(TVerbasMGR::CreateMgr(nullptr, true));
     ASSERT_TRUE(mgr->SearchVerba(200));
     mgr->Edit();
-    mgr->SetCODVER(201);
-    mgr->Post();
-    const std::string troca = Grava(*mgr);
-    EXPECT_NE(troca.find("A verba 200 - INSS não pode ter o código alterado: está em cálculos gravados (folha normal: "
-                         "empresa 1, colaborador 2, 04/2024)." + kInativa),
-              std::string::npos)
-        << troca;
-    EXPECT_TRUE(NoCatalogo(200));
-    EXPECT_FALSE(NoCatalogo(201));
-
-    // Anything else of the pay item is still saved.
-    ASSERT_TRUE(mgr->SearchVerba(200));
-    mgr->Edit();
-    mgr->SetDESCVER("INSS MENSAL");
     mgr->SetINATIVAVER_Bool(true);
     mgr->Post();
     EXPECT_EQ(Grava(*mgr), "");
-    EXPECT_EQ(Numero("select count(*) N from KRH_BASE_TVERBAS where BDCODVER = 200 and BDDESCVER = 'INSS MENSAL'"), 1);
+    EXPECT_EQ(Numero("select count(*) N from KRH_BASE_TVERBAS where BDCODVER = 200 and BDINATIVAVER = 'TRUE'"), 1);
     EXPECT_EQ(Numero(liquido), 270000);
 }
 

@@ -1,11 +1,12 @@
 // A cost centre or service taker that employees are allocated to stays: deleting it through the
-// manager its screen uses, or changing its code, is refused with a message that names the first
+// manager its screen uses is refused with a message that names the first
 // allocations (company, employee and month), and nothing is deleted, so the months stored split
 // by that taker still name it. A centre or taker nobody is allocated to is deleted.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "framework/FBClient.h"
@@ -103,8 +104,8 @@ protected:
     }
 };
 
-// The taker of employee 2's split April and its cost centre are refused, by deletion or by a new
-// code, naming the allocation; both stay, and the split month still finds its taker.
+// Deleting the taker of employee 2's split April, or its cost centre, is refused naming the
+// allocation; both stay, and the split month still finds its taker.
 TEST_F(ExclusaoCentroTomadorTest, TheTakerAndTheCentreOfAnAllocationStay) {
     const std::string alocacao = ": está em alocações de colaboradores (empresa 1, colaborador 2, 04/2024).";
     std::string erro = ExcluiTomador(1, 20);
@@ -117,27 +118,6 @@ TEST_F(ExclusaoCentroTomadorTest, TheTakerAndTheCentreOfAnAllocationStay) {
               std::string::npos)
         << erro;
 
-    std::unique_ptr<TCentros_TPCCMGR> centro(TCentros_TPCCMGR::CreateMgr(nullptr, true));
-    centro->CommandText("select * from CENTROS_TPCC" + Chave(1, 20), 0);
-    centro->Edit();
-    centro->SetCODTPCC(21);
-    centro->Post();
-    erro = Grava(*centro);
-    EXPECT_NE(erro.find("O centro de custo 20 - Obra Centro do plano 1 não pode ter o código alterado" + alocacao),
-              std::string::npos)
-        << erro;
-    std::unique_ptr<TCusTomMGR> tomador(TCusTomMGR::CreateMgr(nullptr, true));
-    tomador->CommandText("select * from KRH_BASE_TCUSTOM" + Chave(1, 20), 0);
-    tomador->Edit();
-    tomador->SetCODCENTRO(2);
-    tomador->SetCODTPCC(40);
-    tomador->Post();
-    erro = Grava(*tomador);
-    EXPECT_NE(erro.find("O tomador de serviço 20 - Construtora Alfa do plano 1 não pode ter o código alterado" +
-                        alocacao),
-              std::string::npos)
-        << erro;
-
     EXPECT_EQ(Linhas("CENTROS_TPCC", 1, 20), 1);
     EXPECT_EQ(Linhas("KRH_BASE_TCUSTOM", 1, 20), 1);
     TSQLMGRDoPool q;
@@ -147,13 +127,6 @@ TEST_F(ExclusaoCentroTomadorTest, TheTakerAndTheCentreOfAnAllocationStay) {
                    "and F.BDREFTOMADOR = 202404",
                    0);
     EXPECT_EQ(q->FN("BDNOMETOM").AsString(), "Construtora Alfa");
-
-    // What is not its code is still saved.
-    tomador->CommandText("select * from KRH_BASE_TCUSTOM" + Chave(1, 20), 0);
-    tomador->Edit();
-    tomador->SetCNPJTOM("12.345.678/0002-71");
-    tomador->Post();
-    EXPECT_EQ(Grava(*tomador), "");
 }
 
 // The first three allocations by company, employee and month, two entries of one month once, and
