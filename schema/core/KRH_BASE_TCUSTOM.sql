@@ -50,3 +50,20 @@ BEGIN
   DO SUSPEND;
 END^
 SET TERM ; ^
+
+SET TERM ^ ;
+/* Refuses deleting a service taker while employees are allocated to it (KRH_SP_USOS_CENTRO_CUSTO):
+   their payroll months stored split by taker name it. */
+CREATE OR ALTER TRIGGER TRG_KRH_BASE_TCUSTOM_USO FOR KRH_BASE_TCUSTOM
+ACTIVE BEFORE DELETE POSITION 0
+AS
+DECLARE VARIABLE WUSOS VARCHAR(400);
+BEGIN
+  SELECT U.BDUSOS FROM KRH_SP_USOS_CENTRO_CUSTO(OLD.BDCODCENTRO, OLD.BDCODTPCC) U INTO :WUSOS;
+  IF (WUSOS <> '') THEN
+    EXCEPTION E_KRH_CENTRO_CUSTO_EM_USO
+      'O tomador de serviço ' || OLD.BDCODTPCC || COALESCE(' - ' || NULLIF(TRIM(OLD.BDNOMETOM), ''), '')
+      || ' do plano ' || OLD.BDCODCENTRO || ' não pode ser excluído: está em alocações de colaboradores ('
+      || WUSOS || '). Para deixar de usá-lo, marque-o como inativo.';
+END^
+SET TERM ; ^
