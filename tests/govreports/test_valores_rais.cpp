@@ -19,7 +19,7 @@ class ValoresRaisTest : public DbTest {
 protected:
     void TearDown() override {
         LimpaRais();
-        Script({"delete from KRH_BASE_TVERBAS where BDCODVER > 100", "delete from KRH_BASE_TVERBAS_REF where BDCODVER > 100",
+        Script({"delete from KRHF_EMP_TVERBATOMADOR", "delete from KRH_BASE_TVERBAS where BDCODVER > 100", "delete from KRH_BASE_TVERBAS_REF where BDCODVER > 100",
                 "delete from KRHF_BASE_TSINDPATRONAL", "delete from TIMPOSTO", "delete from KRHF_EMP_TPREPFN",
                 "delete from KRH_BASE_TCUSTOM", "delete from CENTROS_TPCC", "delete from KRH_BASE_TPREPSIT",
                 "delete from KRHF_EMP_TCOLCON_FGTSGPS", "delete from KRH_BASE_TCONF_FICHA_HE",

@@ -34,7 +34,8 @@ protected:
                 "delete from KRH_EMP_TCOLCON", "delete from KRH_EMP_TCOLCON_CAD", "delete from KRH_EMP_TCOLCON_VINC",
                 "delete from KRH_ESOCIAL_TARQUIVO", "delete from KRH_EMP_TFERIAS", "delete from TEMPRESAS",
                 "delete from KRH_BASE_TMOTFGTS", "delete from KRH_BASE_TMOTRAIS_SIT",
-                "delete from KRH_BASE_TMOTESOCIAL_SIT", "delete from KRH_BASE_TVERBAS",
+                "delete from KRH_BASE_TMOTESOCIAL_SIT", "delete from KRHF_EMP_TVERBAFN",
+                "delete from KRHF_EMP_TVERBATOMADOR", "delete from KRH_BASE_TVERBAS",
                 // The multi-selection table keeps its rows for the connection, which the suites share.
                 "delete from TEMP_FILTRO_COLCON_REL"});
         SetObservadorSQL(nullptr);

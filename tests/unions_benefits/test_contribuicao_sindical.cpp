@@ -74,7 +74,7 @@ protected:
     }
     void TearDown() override {
         SetObservadorSQL(nullptr);
-        Script({"delete from KRH_BASE_TVERBAS", "delete from KRH_BASE_TSINDTRAB", "delete from KRH_EMP_TCOLCON_CAD",
+        Script({"delete from KRHF_EMP_TVERBAFN", "delete from KRH_BASE_TVERBAS", "delete from KRH_BASE_TSINDTRAB", "delete from KRH_EMP_TCOLCON_CAD",
                 "delete from KRH_EMP_TCOL_VINC", "delete from KRHF_EMP_TVERBAFN", "delete from KRHF_EMP_TFICHARAIS",
                 "delete from KRHF_EMP_TFOLHANORMAL"});
     }

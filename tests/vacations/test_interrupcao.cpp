@@ -30,12 +30,12 @@ protected:
     void SetUp() override {
         EscalaTest::SetUp();
         SetDialogTestMode(true, mrYes);
-        Script({"delete from TLOG_EVENTO", "delete from KRH_BASE_TVERBAS"});
+        Script({"delete from TLOG_EVENTO", "delete from KRHF_EMP_TVERBAFE", "delete from KRHF_EMP_TVERBARFE", "delete from KRH_BASE_TVERBAS"});
         Servico = std::make_unique<TInterrompeFerias>(nullptr);
     }
     void TearDown() override {
         Servico.reset();
-        Script({"delete from TLOG_EVENTO", "delete from KRH_BASE_TVERBAS"});
+        Script({"delete from TLOG_EVENTO", "delete from KRHF_EMP_TVERBAFE", "delete from KRHF_EMP_TVERBARFE", "delete from KRH_BASE_TVERBAS"});
         EscalaTest::TearDown();
     }
     // A vacation of employee col, acquisition period 2023, one stored segment (mm/dd/yyyy).

@@ -46,7 +46,7 @@ protected:
                 "(1, 202401, 4, 7786.02)"});
     }
     void TearDown() override {
-        Script({"delete from KRH_BASE_TVERBAS", "delete from TBANCOS", "delete from KRHF_EMP_TCOLCON_BANCO",
+        Script({"delete from KRHF_EMP_TVERBAFE", "delete from KRHF_EMP_TVERBARFE", "delete from KRH_BASE_TVERBAS", "delete from TBANCOS", "delete from KRHF_EMP_TCOLCON_BANCO",
                 "delete from KRHF_EMP_TPREPFN", "delete from KRHF_TABELAS_TINSSFAIXAS"});
         FeriasTest::TearDown();
     }
