@@ -434,13 +434,15 @@ std::string TParserRCONF::getSQLVerbasComp13() const {
     return s;
 }
 
+// The FGTS fine of each employee terminated in the month, read from his month whole in whichever
+// form it was stored (the procedure without an allocation).
 std::string TParserRCONF::getSqlGRRFNormal() const {
     const std::string ref = RconfIntStr(RefAtual);
     const std::string wEmp = QuotedStr(RconfTrocaCampo(FiltroEmp, "BDCODEMP", "COLCON.BDCODEMP"));
     const std::string wCol =
         FiltroCol.empty() ? "null" : QuotedStr(RconfTrocaCampo(FiltroCol, "BDCODCOL", "COLCON.BDCODCOL"));
     return "select COLCON.BDCODEMP ,  COLCON.BDCODCOL  , COLCON.BDFGTS40  from KRHF_SP_VERBAS_FOL_NORMAL_AUT(" + wEmp +
-           ", " + wCol + ", null, 1, " + ref + ", " + ref + ", 2, '', null, 0, " + FCodEmp + ", 0) COLCON " +
+           ", " + wCol + ", null, 1, " + ref + ", " + ref + ", 2, '', null, null, " + FCodEmp + ", 0) COLCON " +
            " WHERE  COLCON.BDFGTS40 > 0   " + " ORDER BY COLCON.BDCODEMP ,  COLCON.BDCODCOL ";
 }
 

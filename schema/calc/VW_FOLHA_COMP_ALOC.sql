@@ -1,0 +1,65 @@
+/* The complementary payrolls of the employees by service-taker allocation (BDORDEM), each
+   complement once: the whole row (KRHF_EMP_TFOLHACOMP) as allocation 0, or, where the complement
+   (the same complemented month and payment date) has no whole row, the rows split by service
+   taker (KRHF_EMP_TFOLTOMCOMP, BDORDEM the allocation row, BDREFTOMADOR read as BDREFFN). A
+   complement stored in both forms, as a database written before the form check may hold, is its
+   whole row alone. Columns: the complemented month BDREFFN, the month paid BDREFCOMP, the
+   complementary calculation BDREFFC, the linked normal payroll BDREFVINCFN, the payment date and
+   the agreement, with the bases under the complementary names and, for the readers of the normal
+   payroll's names, the 13th-salary INSS base as BDBINSS13FN (the 13th-salary FGTS, PIS base and
+   RAT base, which a complement does not keep, empty). Every reader of one allocation's rows reads
+   it here (each complement once, summed, is VW_FOLHA_COMP_MES). */
+CREATE VIEW VW_FOLHA_COMP_ALOC (BDCODEMP, BDCODCOL, BDREFFN, BDORDEM, BDREFCOMP, BDREFFC,
+  BDREFVINCFN, BDDATAPAGFC, BDCODACCONV, BDREFIRRFESOCIAL, BDBFGTSFC, BDBFGTS13FC, BDBINSSFC,
+  BDBINSS13FC, BDINSSFC, BDINSS13FC, BDSALBASEFC, BDSALBASEHE, BDFGTS13FN, BDBINSS13FN,
+  BDBASEPISFN, BDBRATAPOFN) AS
+SELECT FC.BDCODEMP, FC.BDCODCOL, FC.BDREFFN, 0, FC.BDREFCOMP, FC.BDREFFC, FC.BDREFVINCFN,
+       FC.BDDATAPAGFC, FC.BDCODACCONV, FC.BDREFIRRFESOCIAL, FC.BDBFGTSFC, FC.BDBFGTS13FC,
+       FC.BDBINSSFC, FC.BDBINSS13FC, FC.BDINSSFC, FC.BDINSS13FC, FC.BDSALBASEFC, FC.BDSALBASEHE,
+       CAST(NULL AS DOUBLE PRECISION), FC.BDBINSS13FC, CAST(NULL AS DOUBLE PRECISION),
+       CAST(NULL AS DOUBLE PRECISION)
+FROM KRHF_EMP_TFOLHACOMP FC
+UNION ALL
+SELECT FT.BDCODEMP, FT.BDCODCOL, FT.BDREFTOMADOR, FT.BDORDEM, FT.BDREFCOMP, FT.BDREFFC,
+       FT.BDREFVINCFN, FT.BDDATAPAGFC, FT.BDCODACCONV, FT.BDREFIRRFESOCIAL, FT.BDBFGTSFC,
+       FT.BDBFGTS13FC, FT.BDBINSSFC, FT.BDBINSS13FC, FT.BDINSSFC, FT.BDINSS13FC, FT.BDSALBASEFC,
+       FT.BDSALBASEHE, CAST(NULL AS DOUBLE PRECISION), FT.BDBINSS13FC,
+       CAST(NULL AS DOUBLE PRECISION), CAST(NULL AS DOUBLE PRECISION)
+FROM KRHF_EMP_TFOLTOMCOMP FT
+WHERE NOT EXISTS (SELECT 1 FROM KRHF_EMP_TFOLHACOMP W
+                   WHERE W.BDCODEMP = FT.BDCODEMP AND W.BDCODCOL = FT.BDCODCOL AND W.BDREFFN = FT.BDREFTOMADOR AND
+                         W.BDDATAPAGFC = FT.BDDATAPAGFC);
+
+/* The pay items of the complements of VW_FOLHA_COMP_ALOC, in the same form as the
+   complement: the whole form's items (KRHF_EMP_TVERBAFC) as allocation 0, or, where the complement
+   has no whole row, each service taker's items (KRHF_EMP_TVERBAFCTOMADOR) under its allocation;
+   under the normal payroll's value names: the complemented month BDREFFN, the month paid BDREFCOMP
+   and the complementary calculation BDREFFC of the complement the item belongs to (taken from its
+   payroll row), the payment date, the reference BDREFVFN, the auxiliary reference BDREFAUXVFN and
+   the value BDVALVFN. */
+CREATE VIEW VW_FOLHA_COMP_ALOC_VERBAS (BDCODEMP, BDCODCOL, BDREFFN, BDORDEM, BDREFCOMP, BDREFFC,
+  BDDATAPAGFC, BDCODVER, BDREFVFN, BDREFAUXVFN, BDVALVFN) AS
+SELECT V.BDCODEMP, V.BDCODCOL, V.BDREFFN, 0, FC.BDREFCOMP, FC.BDREFFC, V.BDDATAPAGFC, V.BDCODVER,
+       V.BDREFVFC, V.BDREFAUXVFC, V.BDVALVFC
+FROM KRHF_EMP_TVERBAFC V
+JOIN KRHF_EMP_TFOLHACOMP FC ON (FC.BDCODEMP = V.BDCODEMP AND FC.BDCODCOL = V.BDCODCOL AND
+                                FC.BDREFFN = V.BDREFFN AND FC.BDDATAPAGFC = V.BDDATAPAGFC)
+UNION ALL
+SELECT T.BDCODEMP, T.BDCODCOL, T.BDREFTOMADOR, T.BDORDEM, FT.BDREFCOMP, FT.BDREFFC, T.BDDATAPAGFC,
+       T.BDCODVER, T.BDREFVFC, T.BDREFAUXVFC, T.BDVALVFC
+FROM KRHF_EMP_TVERBAFCTOMADOR T
+JOIN KRHF_EMP_TFOLTOMCOMP FT ON (FT.BDCODEMP = T.BDCODEMP AND FT.BDCODCOL = T.BDCODCOL AND
+                                 FT.BDREFTOMADOR = T.BDREFTOMADOR AND FT.BDORDEM = T.BDORDEM AND
+                                 FT.BDDATAPAGFC = T.BDDATAPAGFC)
+WHERE NOT EXISTS (SELECT 1 FROM KRHF_EMP_TFOLHACOMP W
+                   WHERE W.BDCODEMP = T.BDCODEMP AND W.BDCODCOL = T.BDCODCOL AND W.BDREFFN = T.BDREFTOMADOR AND
+                         W.BDDATAPAGFC = T.BDDATAPAGFC);
+
+/* The same pay items with their detail order BDORDEMDETALHE, empty on every row: a complement
+   pays no vacation of its own, so it has no per-acquisition-period lines (see
+   VW_FOLHA_NORMAL_ALOC_VERBAS_DET). */
+CREATE VIEW VW_FOLHA_COMP_ALOC_VERBAS_DET (BDCODEMP, BDCODCOL, BDREFFN, BDORDEM, BDREFCOMP, BDREFFC,
+  BDDATAPAGFC, BDCODVER, BDREFVFN, BDREFAUXVFN, BDVALVFN, BDORDEMDETALHE) AS
+SELECT V.BDCODEMP, V.BDCODCOL, V.BDREFFN, V.BDORDEM, V.BDREFCOMP, V.BDREFFC, V.BDDATAPAGFC, V.BDCODVER,
+       V.BDREFVFN, V.BDREFAUXVFN, V.BDVALVFN, CAST('' AS VARCHAR(20))
+FROM VW_FOLHA_COMP_ALOC_VERBAS V;
