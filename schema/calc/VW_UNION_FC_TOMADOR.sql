@@ -4,7 +4,9 @@
    complementary calculation BDREFFC, the linked normal payroll BDREFVINCFN, the payment date and
    the agreement, with the bases under the complementary names and, for the readers of the normal
    payroll's names, the 13th-salary INSS base as BDBINSS13FN (the 13th-salary FGTS, PIS base and
-   RAT base, which a complement does not keep, empty). */
+   RAT base, which a complement does not keep, empty). Both forms as stored, a complement kept in
+   both forms twice: for what lists or removes the stored rows themselves; a reader of a complement
+   by allocation reads VW_FOLHA_COMP_ALOC, which takes each complement once. */
 CREATE VIEW VW_UNION_FC_TOMADOR (BDCODEMP, BDCODCOL, BDREFFN, BDORDEM, BDREFCOMP, BDREFFC,
   BDREFVINCFN, BDDATAPAGFC, BDCODACCONV, BDREFIRRFESOCIAL, BDBFGTSFC, BDBFGTS13FC, BDBINSSFC,
   BDBINSS13FC, BDINSSFC, BDINSS13FC, BDSALBASEFC, BDSALBASEHE, BDFGTS13FN, BDBINSS13FN,

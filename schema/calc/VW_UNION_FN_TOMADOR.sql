@@ -2,7 +2,9 @@
    service taker (KRHF_EMP_TFOLHATOMADOR, BDORDEM the allocation row, its competence BDREFTOMADOR
    read as BDREFFN), as one row set under the normal payroll's column names. A total that the
    service-taker split does not keep (highest remuneration, PIS base, the FGTS-CS and the rates) is
-   empty on its rows. */
+   empty on its rows. Both forms as stored, a month kept in both forms twice: for what lists or
+   removes the stored rows themselves; a reader of a month by allocation reads
+   VW_FOLHA_NORMAL_ALOC, which takes each month once. */
 CREATE VIEW VW_UNION_FN_TOMADOR (BDCODEMP, BDCODCOL, BDREFFN, BDORDEM, BDDATABAIXAFN, BDDATAPGTOFN,
   BDBFGTSFN, BDFGTSFN, BDFGTSCSFN, BDBFGTS13FN, BDFGTS13FN, BDFGTS13CSFN, BDBFGTSFEFN, BDMAIORREMFN,
   BDBINSSFN, BDALIQINSSFN, BDINSSFN, BDBIRRFFN, BDALIQIRRFFN, BDIRRFFN, BDBINSS13FN, BDALIQINSS13FN,

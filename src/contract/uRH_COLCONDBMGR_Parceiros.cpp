@@ -50,13 +50,6 @@ std::string ParceirosCondResc(bool prFolha, bool prRescisao) {
     return s;
 }
 
-// A split month's pay items go to the cost centres of their service takers; a month also stored
-// whole (an older database may hold both forms) is read once, in its whole form.
-std::string ParceirosSemInteira(const std::string& prInteira, const std::string& prPagamento) {
-    return " and not exists (select 1 from " + prInteira + " W where W.BDCODEMP = V.BDCODEMP and W.BDCODCOL = "
-           "V.BDCODCOL and W.BDREFFN = V.BDREFTOMADOR" + prPagamento + ")";
-}
-
 // A competence text of six digits naming a real month; anything else is refused.
 int ParceirosCompetencia(const std::string& prCompetencia) {
     const std::string w = Trim(prCompetencia);
@@ -82,21 +75,15 @@ void TRH_COLCONMGR::SelectExportacaoDynamics(const std::string& prEmp, const std
     auto tem = [&](TTipoCheckListBoxCalc t) { return prTipoCalcs.Contains(t); };
     const bool wFN = tem(clbFolhaNormal), wFC = tem(clbFolhaComplementar), wResc = tem(clbRescisao);
     std::vector<ParceirosRamo> wRamos;
-    if (wFN || wResc) {
-        const std::string c = ParceirosCondResc(wFN, wResc);
-        wRamos.push_back({"KRHF_EMP_TVERBAFN", "BDVALVFN", "V.BDREFFN", "cast(null as integer)",
-                          ParceirosJoinResc("BDREFFN"), c});
-        wRamos.push_back({"KRHF_EMP_TVERBATOMADOR", "BDVALVFT", "V.BDREFTOMADOR", "V.BDORDEM",
-                          ParceirosJoinResc("BDREFTOMADOR"), c + ParceirosSemInteira("KRHF_EMP_TFOLHANORMAL", "")});
-    }
-    if (wFC || wResc) {
-        const std::string c = ParceirosCondResc(wFC, wResc);
-        wRamos.push_back({"KRHF_EMP_TVERBAFC", "BDVALVFC", "V.BDREFCOMP", "cast(null as integer)",
-                          ParceirosJoinResc("BDREFFN"), c});
-        wRamos.push_back({"KRHF_EMP_TVERBAFCTOMADOR", "BDVALVFC", "V.BDREFCOMP", "V.BDORDEM",
-                          ParceirosJoinResc("BDREFTOMADOR"),
-                          c + ParceirosSemInteira("KRHF_EMP_TFOLHACOMP", " and W.BDDATAPAGFC = V.BDDATAPAGFC")});
-    }
+    // A month's pay items by allocation: the whole month's without a cost centre of its own, a split
+    // month's under the cost centres of their service takers (a month also stored whole, as an
+    // older database may hold it, is read once, in its whole form).
+    if (wFN || wResc)
+        wRamos.push_back({"VW_FOLHA_NORMAL_ALOC_VERBAS", "BDVALVFN", "V.BDREFFN", "nullif(V.BDORDEM, 0)",
+                          ParceirosJoinResc("BDREFFN"), ParceirosCondResc(wFN, wResc)});
+    if (wFC || wResc)
+        wRamos.push_back({"VW_FOLHA_COMP_ALOC_VERBAS", "BDVALVFN", "V.BDREFCOMP", "nullif(V.BDORDEM, 0)",
+                          ParceirosJoinResc("BDREFFN"), ParceirosCondResc(wFC, wResc)});
     if (tem(clbAdSalario))
         wRamos.push_back({"KRHF_EMP_TVERBAAD", "BDVALVAD", "CAB.BDREFAD", "CAB.BDORDEM",
                           " inner join KRHF_EMP_TADSAL CAB on (CAB.BDCODEMP = V.BDCODEMP and CAB.BDCODCOL = "

@@ -69,15 +69,6 @@ std::vector<std::string> RconfValores(std::initializer_list<std::pair<int, std::
     return v;
 }
 
-// Grouped by cost centre, a month split by service taker is read by its allocations (the rows of
-// each taker, under its order's centre) and a month stored whole from its relation's whole form;
-// a month an older database holds in both forms counts once, whole: its takers' rows (alias c)
-// are left out.
-std::string RconfSemInteira(const std::string& prInteira, bool prComPagamento) {
-    return " and not exists (select 1 from " + prInteira + " W where W.BDCODEMP = c.BDCODEMP and W.BDCODCOL = "
-           "c.BDCODCOL and W.BDREFFN = c.BDREFTOMADOR" + (prComPagamento ? " and W.BDDATAPAGFC = c.BDDATAPAGFC" : "") + ")";
-}
-
 }  // namespace
 
 std::string TParserRCONF::PrimeiroDiaSQL() const {
@@ -180,18 +171,18 @@ std::string TParserRCONF::getSQLFolhas() const {
          "c.BDSALBASEFC", "0", "c.BDREFFN", true, "c.BDREFCOMP = " + ref, "C.BDDATAPAGFC", false},
     };
     if (wPorTomador) {
-        membros.push_back({8, "KRHF_EMP_TFOLHATOMADOR", "c.BDREFTOMADOR", RconfAnoMes("C.BDDATAPGTOFT"),
-                           RconfValoresFN("FT"), "c.BDSALBASEFT", "0", "c.BDREFTOMADOR", false,
-                           "c.BDREFTOMADOR = " + ref, "C.BDDATAPGTOFT", false,
-                           RconfSemInteira("KRHF_EMP_TFOLHANORMAL", false)});
-        membros.push_back({9, "KRHF_EMP_TFOLHATOMINT", "c.BDREFTOMADOR", RconfAnoMes("C.BDDATAPGTOFT"),
-                           RconfValoresFN("FT"), "c.BDSALBASEFT", "0", "c.BDREFTOMADOR", false,
-                           "c.BDREFTOMADOR = " + ref, "C.BDDATAPGTOFT", false,
-                           RconfSemInteira("KRHF_EMP_TFOLHAINT", false)});
-        membros.push_back({12, "KRHF_EMP_TFOLTOMCOMP", "c.BDREFCOMP", RconfAnoMes("C.BDDATAPAGFC"),
-                           RconfValoresFN("FC", true), "c.BDSALBASEFC", "0", "c.BDREFTOMADOR", false,
-                           "c.BDREFCOMP = " + ref, "C.BDDATAPAGFC", false,
-                           RconfSemInteira("KRHF_EMP_TFOLHACOMP", true)});
+        // The service takers' allocations of a split month, each under its order's centre, through
+        // the relations by allocation (a month also stored whole has none there).
+        const std::string wSoTomadores = " and c.BDORDEM > 0 ";
+        membros.push_back({8, "VW_FOLHA_NORMAL_ALOC", "c.BDREFFN", RconfAnoMes("C.BDDATAPGTOFN"), RconfValoresFN("FN"),
+                           "c.BDSALBASEFN", "0", "c.BDREFFN", false, "c.BDREFFN = " + ref, "C.BDDATAPGTOFN", false,
+                           wSoTomadores});
+        membros.push_back({9, "VW_FOLHA_INT_ALOC", "c.BDREFFN", RconfAnoMes("C.BDDATAPGTOFN"), RconfValoresFN("FN"),
+                           "c.BDSALBASEFN", "0", "c.BDREFFN", false, "c.BDREFFN = " + ref, "C.BDDATAPGTOFN", false,
+                           wSoTomadores});
+        membros.push_back({12, "VW_FOLHA_COMP_ALOC", "c.BDREFCOMP", RconfAnoMes("C.BDDATAPAGFC"),
+                           RconfValoresFN("FC", true), "c.BDSALBASEFC", "0", "c.BDREFFN", false,
+                           "c.BDREFCOMP = " + ref, "C.BDDATAPAGFC", false, wSoTomadores});
     }
     std::vector<std::string> selects;
     for (const TMembroFolhaRconf& m : membros) {
@@ -317,24 +308,22 @@ std::string TParserRCONF::getSQLVerbas(bool prTodasVerbasTitulosPeriodos) const 
          "C.BDDATAPGTOFN", false, true, "", wSoInteira},
     };
     if (wPorTomador) {
-        membros.push_back({12, "KRHF_EMP_TVERBAFCTOMADOR", "KRHF_EMP_TFOLTOMCOMP",
+        const std::string wSoTomadores = " and c.BDORDEM > 0 ";
+        membros.push_back({12, "VW_FOLHA_COMP_ALOC_VERBAS", "VW_FOLHA_COMP_ALOC",
                            "c.BDCODEMP = F.BDCODEMP AND C.BDCODCOL = F.BDCODCOL AND C.BDORDEM = F.BDORDEM AND "
-                           "C.BDREFTOMADOR = F.BDREFTOMADOR AND C.BDDATAPAGFC = F.BDDATAPAGFC",
-                           "F.BDREFCOMP", RconfAnoMes("C.BDDATAPAGFC"), "F.BDREFVFC", "F.BDVALVFC", "F.BDREFAUXVFC",
-                           "F.BDREFTOMADOR", "C.BDREFTOMADOR", "C.BDDATAPAGFC", false, false, "",
-                           RconfSemInteira("KRHF_EMP_TFOLHACOMP", true)});
-        membros.push_back({8, "KRHF_EMP_TVERBATOMADOR", "KRHF_EMP_TFOLHATOMADOR",
+                           "C.BDREFFN = F.BDREFFN AND C.BDDATAPAGFC = F.BDDATAPAGFC",
+                           "F.BDREFCOMP", RconfAnoMes("C.BDDATAPAGFC"), "F.BDREFVFN", "F.BDVALVFN", "F.BDREFAUXVFN",
+                           "F.BDREFFN", "C.BDREFFN", "C.BDDATAPAGFC", false, false, "", wSoTomadores});
+        membros.push_back({8, "VW_FOLHA_NORMAL_ALOC_VERBAS", "VW_FOLHA_NORMAL_ALOC",
                            "c.BDCODEMP = F.BDCODEMP AND C.BDCODCOL = F.BDCODCOL AND C.BDORDEM = F.BDORDEM AND "
-                           "C.BDREFTOMADOR = F.BDREFTOMADOR",
-                           "F.BDREFTOMADOR", RconfAnoMes("C.BDDATAPGTOFT"), "F.BDREFVFT", "F.BDVALVFT", "F.BDREFAUXVFT",
-                           "F.BDREFTOMADOR", "C.BDREFTOMADOR", "C.BDDATAPGTOFT", false, false, "",
-                           RconfSemInteira("KRHF_EMP_TFOLHANORMAL", false)});
-        membros.push_back({9, "KRHF_EMP_TVERBATOMINT", "KRHF_EMP_TFOLHATOMINT",
+                           "C.BDREFFN = F.BDREFFN",
+                           "F.BDREFFN", RconfAnoMes("C.BDDATAPGTOFN"), "F.BDREFVFN", "F.BDVALVFN", "F.BDREFAUXVFN",
+                           "F.BDREFFN", "C.BDREFFN", "C.BDDATAPGTOFN", false, false, "", wSoTomadores});
+        membros.push_back({9, "VW_FOLHA_INT_ALOC_VERBAS", "VW_FOLHA_INT_ALOC",
                            "c.BDCODEMP = F.BDCODEMP AND C.BDORDEM = F.BDORDEM AND C.BDCODCOL = F.BDCODCOL AND "
-                           "C.BDREFTOMADOR = F.BDREFTOMADOR",
-                           "F.BDREFTOMADOR", RconfAnoMes("C.BDDATAPGTOFT"), "F.BDREFVFT", "F.BDVALVFT", "F.BDREFAUXVFT",
-                           "F.BDREFTOMADOR", "C.BDREFTOMADOR", "C.BDDATAPGTOFT", false, false, "",
-                           RconfSemInteira("KRHF_EMP_TFOLHAINT", false)});
+                           "C.BDREFFN = F.BDREFFN",
+                           "F.BDREFFN", RconfAnoMes("C.BDDATAPGTOFN"), "F.BDREFVFN", "F.BDVALVFN", "F.BDREFAUXVFN",
+                           "F.BDREFFN", "C.BDREFFN", "C.BDDATAPGTOFN", false, false, "", wSoTomadores});
     }
     auto atributos = [](const std::string& prRef) {
         return " JOIN KRH_BASE_TVERBAS VER ON (VER.BDCODVER = F.BDCODVER) "
@@ -434,13 +423,15 @@ std::string TParserRCONF::getSQLVerbasComp13() const {
     return s;
 }
 
+// The FGTS fine of each employee terminated in the month, read from his month whole in whichever
+// form it was stored (the procedure without an allocation).
 std::string TParserRCONF::getSqlGRRFNormal() const {
     const std::string ref = RconfIntStr(RefAtual);
     const std::string wEmp = QuotedStr(RconfTrocaCampo(FiltroEmp, "BDCODEMP", "COLCON.BDCODEMP"));
     const std::string wCol =
         FiltroCol.empty() ? "null" : QuotedStr(RconfTrocaCampo(FiltroCol, "BDCODCOL", "COLCON.BDCODCOL"));
     return "select COLCON.BDCODEMP ,  COLCON.BDCODCOL  , COLCON.BDFGTS40  from KRHF_SP_VERBAS_FOL_NORMAL_AUT(" + wEmp +
-           ", " + wCol + ", null, 1, " + ref + ", " + ref + ", 2, '', null, 0, " + FCodEmp + ", 0) COLCON " +
+           ", " + wCol + ", null, 1, " + ref + ", " + ref + ", 2, '', null, null, " + FCodEmp + ", 0) COLCON " +
            " WHERE  COLCON.BDFGTS40 > 0   " + " ORDER BY COLCON.BDCODEMP ,  COLCON.BDCODCOL ";
 }
 

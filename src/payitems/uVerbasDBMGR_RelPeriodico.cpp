@@ -132,23 +132,18 @@ std::string TVerbasMGR::GetSQLRelPeriodicosVerbasFolha(const std::string& prEmpr
             wSQL.Add(RelPeriodicoColunas("FN.bdCODEMP", "FN.bdCODCOL", "FN.bdCODVER", "FN." + prRef, "FN." + prVal,
                                          prTipo, prDesc, "0", "null", "null", "null", "null", "null", "null",
                                          "FN." + prRefVal) +
-                     "from " + prTabela + " FN where FN." + prRef + wPeriodo + filtroCom(""));
+                     "from " + prTabela + " FN where FN." + prRef + wPeriodo + " and FN.BDORDEM = 0" + filtroCom(""));
             wSQL.Add("union all");
         };
-        // A service taker's values, under its allocation; of a month also stored whole (prInteira, as an
-        // older database may hold it) only the whole form counts.
+        // A service taker's values, under its allocation (a month also stored whole, as an older
+        // database may hold it, has none: its relation gives it whole).
         auto tomador = [&](const std::string& prTabela, const std::string& prRef, const std::string& prVal,
-                           const std::string& prRefVal, int prTipo, const std::string& prDesc,
-                           const std::string& prInteira) {
-            std::string wSemInteira = " and not exists (select 1 from " + prInteira + " W where W.BDCODEMP = " +
-                                      prTabela + ".BDCODEMP and W.BDCODCOL = " + prTabela + ".BDCODCOL and W.BDREFFN = " +
-                                      prTabela + ".BDREFTOMADOR";
-            if (prTipo == 1) wSemInteira += " and W.BDDATAPAGFC = " + prTabela + ".BDDATAPAGFC";
+                           const std::string& prRefVal, int prTipo, const std::string& prDesc) {
             wSQL.Add(RelPeriodicoColunas("FT.bdCODEMP", "FT.bdCODCOL", "FT.bdCODVER", "FT." + prRef, "FT." + prVal,
                                          prTipo, prDesc, "1", "PFN.bdORDEM", "PFN.bdCODCENTRO", "PFN.bdCODTPCC",
                                          "TPCC.bdCTALON", "TPCC.bdNOMCTA", "null", "FT." + prRefVal) +
-                     "from (select * from " + prTabela + " where " + prRef + wPeriodo + filtroCom("") + wSemInteira +
-                     ")) FT " +
+                     "from (select * from " + prTabela + " where " + prRef + wPeriodo + filtroCom("") +
+                     " and BDORDEM > 0) FT " +
                      "join KRHF_EMP_TPREPFN PFN on (PFN.bdCODEMP = FT.bdCODEMP and PFN.bdCODCOL = FT.bdCODCOL and "
                      "PFN.bdORDEM = FT.bdORDEM) " +
                      RelPeriodicoJoinCentro("PFN") + wCondCentro);
@@ -176,20 +171,20 @@ std::string TVerbasMGR::GetSQLRelPeriodicosVerbasFolha(const std::string& prEmpr
             for (const char* c : prCampos) w += std::string(" and ") + prAliasCab + "." + c + " = " + prAlias + "." + c;
             return w;
         };
+        // Each month of a kind by allocation: its whole row's items (allocation 0) without a cost
+        // centre, a split month's under their service takers' allocations.
         if (GetTipoChecked(clbFolhaNormal)) {
             if (prCentroCusto == 0) {
-                plano("KRHF_EMP_TVERBAFN", "bdREFFN", "bdVALVFN", "BDREFVFN", 0, "Folha Normal");
-                plano("KRHF_EMP_TVERBAINT", "bdREFFN", "bdVALVFN", "BDREFVFN", 0, "Folha Normal");
+                plano("VW_FOLHA_NORMAL_ALOC_VERBAS", "bdREFFN", "bdVALVFN", "BDREFVFN", 0, "Folha Normal");
+                plano("VW_FOLHA_INT_ALOC_VERBAS", "bdREFFN", "bdVALVFN", "BDREFVFN", 0, "Folha Normal");
             }
-            tomador("KRHF_EMP_TVERBATOMADOR", "bdREFTOMADOR", "bdVALVFT", "BDREFVFT", 0, "Folha Normal",
-                    "KRHF_EMP_TFOLHANORMAL");
-            tomador("KRHF_EMP_TVERBATOMINT", "bdREFTOMADOR", "bdVALVFT", "BDREFVFT", 0, "Folha Normal",
-                    "KRHF_EMP_TFOLHAINT");
+            tomador("VW_FOLHA_NORMAL_ALOC_VERBAS", "bdREFFN", "bdVALVFN", "BDREFVFN", 0, "Folha Normal");
+            tomador("VW_FOLHA_INT_ALOC_VERBAS", "bdREFFN", "bdVALVFN", "BDREFVFN", 0, "Folha Normal");
         }
         if (GetTipoChecked(clbFolhaComplementar)) {
-            if (prCentroCusto == 0) plano("KRHF_EMP_TVERBAFC", "bdREFCOMP", "bdVALVFC", "BDREFVFC", 1, "Folha Complementar");
-            tomador("KRHF_EMP_TVERBAFCTOMADOR", "bdREFCOMP", "bdVALVFC", "BDREFVFC", 1, "Folha Complementar",
-                    "KRHF_EMP_TFOLHACOMP");
+            if (prCentroCusto == 0)
+                plano("VW_FOLHA_COMP_ALOC_VERBAS", "bdREFCOMP", "bdVALVFN", "BDREFVFN", 1, "Folha Complementar");
+            tomador("VW_FOLHA_COMP_ALOC_VERBAS", "bdREFCOMP", "bdVALVFN", "BDREFVFN", 1, "Folha Complementar");
         }
         if (GetTipoChecked(clbFerias)) {
             wSQL.Add(RelPeriodicoColunas("FE.bdCODEMP", "FE.bdCODCOL", "VFE.bdCODVER", "FE.bdREFINIFE", "VFE.bdVALVFE", 3,

@@ -1,7 +1,9 @@
 // Provision and GRRF report queries of the termination manager: the terminations of a month paired
 // with the pay items of the terminated employees' payrolls, and the FGTS termination-guide reports.
 // The statements name database views and procedures (schema/calc, schema/terminations) whose
-// columns the host's processes and reports read by name.
+// columns the host's processes and reports read by name. A payroll month is read by allocation
+// (VW_FOLHA_NORMAL_ALOC, VW_FOLHA_COMP_ALOC): its whole row, or its service takers'
+// rows only where it has no whole row, so a month also stored whole counts once.
 #include "framework/SysUtils.h"
 #include "framework/uDateTime_QEV.h"
 #include "framework/uFuncoes_QEV.h"
@@ -111,8 +113,8 @@ void TRescisaoMGR::Select_Provisao(const std::string& prEmp, const std::string& 
     if (Previa()) {
         sql = StringReplace(ProvColunas(false), "resc.bdrefrescisao", "resc.BDREFRESCISAOPREV BDREFRESCISAO",
                             rfReplaceAll) +
-              "from KRH_EMP_TRESCISAO_PREVIA resc join VW_UNION_FN_TOMADOR fn on (fn.bdcodemp = resc.bdcodemp and "
-              "fn.bdcodcol = resc.bdcodcol) join VW_UNION_FN_TOMADOR_VERBAS fnv on (fnv.bdcodemp = resc.bdcodemp "
+              "from KRH_EMP_TRESCISAO_PREVIA resc join VW_FOLHA_NORMAL_ALOC fn on (fn.bdcodemp = resc.bdcodemp and "
+              "fn.bdcodcol = resc.bdcodcol) join VW_FOLHA_NORMAL_ALOC_VERBAS fnv on (fnv.bdcodemp = resc.bdcodemp "
               "and fnv.bdcodcol = resc.bdcodcol" +
               kProvMesmaFolha + ") " + kProvJuncoes + "where resc.bddatarescisaoprev between " + wPri + " and " +
               wUlt + " and " + "fn.bdreffn = " + wRef + " and " + "fnv.bdreffn = " + wRef + wFiltros;
@@ -121,32 +123,32 @@ void TRescisaoMGR::Select_Provisao(const std::string& prEmp, const std::string& 
         const std::string wSufixo = prApenasVerbasDetalheFerias ? "_det" : "";
         const std::string wSoDetalhe = prApenasVerbasDetalheFerias ? " and strlen(FNV.BDORDEMDETALHE) = 8 " : "";
         sql = ProvColunas(false) + wDetalhe + "from krh_emp_trescisao resc " +
-              "join VW_UNION_FN_TOMADOR fn on (fn.bdcodemp = resc.bdcodemp and fn.bdcodcol = resc.bdcodcol and "
+              "join VW_FOLHA_NORMAL_ALOC fn on (fn.bdcodemp = resc.bdcodemp and fn.bdcodcol = resc.bdcodcol and "
               "fn.bdreffn = resc.bdrefrescisao) " +
-              "join " + "VW_UNION_FN_TOMADOR_VERBAS" + wSufixo +
+              "join " + "VW_FOLHA_NORMAL_ALOC_VERBAS" + wSufixo +
               " fnv on (fnv.bdcodemp = resc.bdcodemp and fnv.bdcodcol = resc.bdcodcol and fnv.bdreffn = "
               "resc.bdrefrescisao" +
               kProvMesmaFolha + ") " + kProvJuncoes + "where resc.bddatarescisao <= " + wUlt + wSoDetalhe + wFiltros;
         sql += " union all ";
         sql += ProvColunas(true) + wDetalhe + "from krh_emp_trescisao resc " +
-               "join VW_UNION_FC_TOMADOR fn on (fn.bdcodemp = resc.bdcodemp and fn.bdcodcol = resc.bdcodcol and "
+               "join VW_FOLHA_COMP_ALOC fn on (fn.bdcodemp = resc.bdcodemp and fn.bdcodcol = resc.bdcodcol and "
                "fn.bdreffn = resc.bdrefrescisao) " +
-               "join " + "VW_UNION_FC_TOMADOR_VERBAS" + wSufixo +
+               "join " + "VW_FOLHA_COMP_ALOC_VERBAS" + wSufixo +
                " fnv on (fnv.bdcodemp = resc.bdcodemp and fnv.bdcodcol = resc.bdcodcol and fnv.bdreffn = "
                "resc.bdrefrescisao and fnv.bdreffc = fn.bdreffc" +
                kProvMesmoComplemento + ") " + kProvJuncoes + "where resc.bddatarescisao <= " + wUlt + " and " +
                "fn.bdrefcomp <= " + ProvI(prRefAtual) + " and fn.bdreffn <> fn.bdrefcomp " + wSoDetalhe + wFiltros;
     } else {
         sql = ProvColunas(false) +
-              "from krh_emp_trescisao resc join VW_UNION_FN_TOMADOR fn on (fn.bdcodemp = resc.bdcodemp and "
-              "fn.bdcodcol = resc.bdcodcol) join VW_UNION_FN_TOMADOR_VERBAS fnv on (fnv.bdcodemp = resc.bdcodemp "
+              "from krh_emp_trescisao resc join VW_FOLHA_NORMAL_ALOC fn on (fn.bdcodemp = resc.bdcodemp and "
+              "fn.bdcodcol = resc.bdcodcol) join VW_FOLHA_NORMAL_ALOC_VERBAS fnv on (fnv.bdcodemp = resc.bdcodemp "
               "and fnv.bdcodcol = resc.bdcodcol" +
               kProvMesmaFolha + ") " + kProvJuncoes + "where resc.bddatarescisao between " + wPri + " and " + wUlt +
               " and " + "fn.bdreffn = " + wRef + " and " + "fnv.bdreffn = " + wRef + wFiltros;
         sql += " union all ";
         sql += ProvColunas(true) + "from krh_emp_trescisao resc " +
-               "join VW_UNION_FC_TOMADOR fn on (fn.bdcodemp = resc.bdcodemp and fn.bdcodcol = resc.bdcodcol) " +
-               "join VW_UNION_FC_TOMADOR_VERBAS fnv on (fnv.bdcodemp = resc.bdcodemp and fnv.bdcodcol = "
+               "join VW_FOLHA_COMP_ALOC fn on (fn.bdcodemp = resc.bdcodemp and fn.bdcodcol = resc.bdcodcol) " +
+               "join VW_FOLHA_COMP_ALOC_VERBAS fnv on (fnv.bdcodemp = resc.bdcodemp and fnv.bdcodcol = "
                "resc.bdcodcol and fnv.bdreffc = fn.bdreffc" +
                kProvMesmoComplemento + ") " + kProvJuncoes + "where resc.bdrefrescisao <= " + wRef + " and " +
                "fn.bdrefcomp = " + wRef + " and fn.bdreffn <> fn.bdrefcomp and " + "fnv.bdrefcomp = " + wRef + wFiltros;
@@ -177,22 +179,25 @@ void TRescisaoMGR::Select_ProvisaoSemCalculo(const std::string& prEmp, const std
     CommandText(sql + " where " + wWhere, 0);
 }
 
+// The service takers' rows of the month (allocation above 0: a month also stored whole has none),
+// under the split table's column names.
 void TRescisaoMGR::Select_ProvisaoTomador(const std::string& prEmp, const std::string& prCol, int prRef, int prOrdem) {
     SetCompentencia(prRef);
     const std::string wRef = ProvI(prRef);
     std::string sql =
-        "select resc.bdcodemp, resc.bdcodcol, fn.bdREFTOMADOR, fn.bdordem, fn.bdfgts13ft, fn.bdbinss13ft, "
-        "fn.bdbasepisft, fn.bdbratapoft, fnv.bdcodver, fnv.BDREFVFt, fnv.BDREFAUXVFt, fnv.BDVALVFt, verb.BDCLAVER, "
+        "select resc.bdcodemp, resc.bdcodcol, fn.BDREFFN BDREFTOMADOR, fn.bdordem, fn.bdfgts13fn BDFGTS13FT, "
+        "fn.bdbinss13fn BDBINSS13FT, fn.bdbasepisfn BDBASEPISFT, fn.bdbratapofn BDBRATAPOFT, fnv.bdcodver, "
+        "fnv.BDREFVFN BDREFVFT, fnv.BDREFAUXVFN BDREFAUXVFT, fnv.BDVALVFN BDVALVFT, verb.BDCLAVER, "
         "verbr.BDTIPOCODVER, verbr.BDINSSVER, verbr.BDFGTSVER, verbr.BDIRVER, verbr.BDTIPOREFVER, verbr.BDBASESFVER, "
         "verbr.BDPISVER,pres.bdtipomov from " +
         std::string(Previa() ? "KRH_EMP_TRESCISAO_PREVIA" : "krh_emp_trescisao") +
-        " resc, krhf_emp_tfolhatomador fn, krhf_emp_tverbatomador fnv, krh_base_tverbas verb, SP_KRH_TVERBAS_REF(" +
-        wRef + ") verbr " + ", krh_base_tprepresc pres " +
+        " resc, VW_FOLHA_NORMAL_ALOC fn, VW_FOLHA_NORMAL_ALOC_VERBAS fnv, krh_base_tverbas verb, "
+        "SP_KRH_TVERBAS_REF(" + wRef + ") verbr " + ", krh_base_tprepresc pres " +
         (Previa() ? "where resc.bddatarescisaoprev between " : "where resc.bddatarescisao between ") +
         ProvPriDia(prRef) + " and " + ProvUltDia(prRef) + " and " +
-        "fn.bdcodemp = resc.bdcodemp and fn.bdcodcol = resc.bdcodcol and fn.bdreftomador = " + wRef + " and " +
-        "fnv.bdcodemp = resc.bdcodemp and fnv.bdcodcol = resc.bdcodcol and fnv.bdreftomador = " + wRef + " and " +
-        "fnv.bdordem = fn.bdordem and " +
+        "fn.bdcodemp = resc.bdcodemp and fn.bdcodcol = resc.bdcodcol and fn.bdreffn = " + wRef + " and " +
+        "fn.bdordem > 0 and fnv.bdcodemp = resc.bdcodemp and fnv.bdcodcol = resc.bdcodcol and fnv.bdreffn = " + wRef +
+        " and fnv.bdordem = fn.bdordem and " +
         "verb.bdcodver = fnv.bdcodver and verbr.bdcodver = fnv.bdcodver and pres.bdcodpres = resc.bdcodpres ";
     if (!ProvVazio(prEmp)) sql += " and " + AnsiReplaceStrEmpresa(prEmp, "BDCODEMP", "RESC.BDCODEMP");
     if (!ProvVazio(prCol)) sql += " and " + StringReplace(prCol, "BDCODCOL", "RESC.BDCODCOL", rfReplaceAll);
@@ -274,22 +279,6 @@ void TRescisaoMGR::Select_RelatorioRescisaoValoresGRRF(const std::string& prEmp,
     if (ProvVazio(wCol)) wCol = "colcon.BDCODCOL > 0 ";
     const std::string wEmpQ = QuotedStr(wEmp);
     const std::string wColQ = QuotedStr(wCol);
-    // The service-taker allocations the payroll procedure runs for: those of the asked employees'
-    // payrolls of their termination month in the period, not every one of the database. The filters
-    // join that reading only when the database accepts them; else the procedure refuses them.
-    std::string wOrdens = "SELECT DISTINCT ORD.BDORDEM FROM VW_UNION_FN_TOMADOR ORD JOIN KRH_EMP_TCOLCON COLCON ON "
-                          "(COLCON.BDCODEMP = ORD.BDCODEMP AND COLCON.BDCODCOL = ORD.BDCODCOL) JOIN "
-                          "KRH_EMP_TRESCISAO RESC ON (RESC.BDCODEMP = ORD.BDCODEMP AND RESC.BDCODCOL = ORD.BDCODCOL "
-                          "AND RESC.BDREFRESCISAO = ORD.BDREFFN AND RESC.BDDATARESCISAO IS NOT NULL) WHERE "
-                          "ORD.BDREFFN BETWEEN " + ProvI(prRefIni) + " AND " + ProvI(prRefFim);
-    {
-        TSQLMGRDoPool f;
-        f->CommandText("select KRH_FN_FILTRO_SEGURO(" + wEmpQ + ") E, KRH_FN_FILTRO_SEGURO(" + wColQ +
-                           ") C from RDB$DATABASE",
-                       0);
-        if (f->FN("E").AsInteger() == 1 && f->FN("C").AsInteger() == 1)
-            wOrdens += " AND (" + wEmp + ") AND (" + wCol + ")";
-    }
     const std::string wExtraQ =
         QuotedStr(" WHERE (RESC.BDDATARESCISAO IS NOT NULL) and (t.bdreffn = resc.bdrefrescisao) ");
     const std::string wIni = ProvI(prRefIni);
@@ -305,13 +294,13 @@ void TRescisaoMGR::Select_RelatorioRescisaoValoresGRRF(const std::string& prEmp,
         "tab.bddatarescisao, sum(tab.bdprovento) bdprovento, sum(tab.bddesconto) bddesconto, "
         "sum(tab.bdtotalgrrf) bdtotalgrrf, colfunc.bddesctfuc, ccc.bdnomcta, ccc.bdcodtpcc, vinc.bdcodsintrab, "
         "vinccolcon.bdcodcla, colfunc.bdcodtfuc, TAB.BDREFRESCISAO BDREF, TAB.BDMOTIVO_RESC from ( ";
-    // The regular payroll of the termination month, per employee: the whole payroll and the parts
-    // split by service taker (one reading per allocation of the period), summed.
+    // The regular payroll of the termination month, per employee: the month whole, in whichever form
+    // it was stored (the procedure without an allocation reads each month once).
     sql += "SELECT COLCON.BDCODEMP, COLCON.BDCODCOL, COLCON.BDREFFN, COLCON.BDNOMEMP, COLCON.BDAPEEMP, "
            "COLCON.BDNOMCOL, COLCON.BDDATAADMCOL, COLCON.BDDATARESCISAO, SUM(COLCON.BDPROVENTO) BDPROVENTO, "
            "SUM(COLCON.BDDESCONTO) BDDESCONTO, COLCON.BDTOTALGRRF, RES.BDREFRESCISAO, " +
-           wMotivo + "FROM (" + wOrdens + ") ORD LEFT OUTER JOIN KRHF_SP_VERBAS_FOL_NORMAL_AUT(" + wEmpQ + ", " + wColQ +
-           " , null, 1, " + wIni + ", " + wFim + ", 0," + wExtraQ + ", null, ORD.BDORDEM,'', 0)   colcon ON (1 = 1) " +
+           wMotivo + "FROM KRHF_SP_VERBAS_FOL_NORMAL_AUT(" + wEmpQ + ", " + wColQ + " , null, 1, " + wIni + ", " + wFim +
+           ", 0," + wExtraQ + ", null, null,'', 0)   colcon " +
            "   LEFT OUTER JOIN krh_emp_trescisao res ON (res.bdcodemp = colcon.bdcodemp AND res.bdcodcol = "
            "colcon.bdcodcol AND res.bdrefrescisao <= COLCON.BDREFFN )   " +
            wJuncoesMotivo + "   WHERE colcon.bdtipocodver IN (0,1) " +

@@ -94,11 +94,12 @@ struct TDashImpCtx {
     }
     std::string Emp() const { return UltimaRef("KRHF_BASE_TEMPGPS", "EMP"); }
     std::string Atv() const { return UltimaRef("KEF_BASE_TEMPPARFEDPORATV", "ATV") + UltimaRef("KEF_BASE_TEMPITEMSATV", "IATV"); }
-    // The active employees' payroll items: the procedure's rows of the company and month joined
-    // to the employees active in the month.
+    // The active employees' payroll items: the procedure's rows of the company and month, each
+    // month whole in whichever form it was stored (no allocation), joined to the employees active
+    // in the month.
     std::string Ativos() const {
         return " FROM KRHF_SP_VERBAS_FOL_NORMAL_AUT(" + QuotedStr("colcon.BDCODEMP = " + N) + ", null, null, 0, " + M + ", " + M +
-               ", 1, null, null, 0, null, 0) X JOIN sp_somente_ativos(" + QuotedStr(D1) + ", " + QuotedStr(D2) +
+               ", 1, null, null, null, null, 0) X JOIN sp_somente_ativos(" + QuotedStr(D1) + ", " + QuotedStr(D2) +
                ") filtro on (filtro.bdcodemp = X.bdcodemp and filtro.bdcodcol = X.bdcodcol) ";
     }
     // the normal payroll's month of each employee once (whole or split by service taker), summed

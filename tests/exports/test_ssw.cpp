@@ -235,8 +235,8 @@ TEST_F(SSWTest, FiltersAndNothingToWrite) {
     Col.Clear();
     SQLGravado g;
     S->GeraArquivo();
-    EXPECT_NE(g.Textos().back().find("FROM KRHF_EMP_TFOLTOMCOMPINT FCTI WHERE FCTI.BDCODEMP = 1 AND "
-                                     "FCTI.BDREFTOMADOR = 202412"),
+    EXPECT_NE(g.Textos().back().find("FROM VW_FOLHA_COMPINT_ALOC FCI WHERE FCI.BDCODEMP = 1 AND "
+                                     "FCI.BDREFFN = 202412"),
               std::string::npos);
 }
 

@@ -176,12 +176,14 @@ TEST_F(RelPeriodicoTest, TheQueryTextFollowsTheMonthsTheCentreAndTheKinds) {
     } casos[] = {
         {um,
          {"Select tRelatorio.*, tVerba.bdCLAVER, tVerba.bdDESCVER, VERBAREF.BDTIPOREFVER, VERBAREF.BDTIPOCODVER ",
-          ", ecalc.BDREFHOREMP ", "from KRHF_EMP_TVERBAFN FN where FN.bdREFFN = 202303 and (BDCODCOL = 1) and (BDCODEMP = 1) ",
+          ", ecalc.BDREFHOREMP ", "from VW_FOLHA_NORMAL_ALOC_VERBAS FN where FN.bdREFFN = 202303 and FN.BDORDEM = 0 and (BDCODCOL = 1) and "
+          "(BDCODEMP = 1) ",
           "from KRH_BASE_TSERVTERC S0 where S0.bdREFSERV = 202303 and (BDCODEMP = 1) ",
           "where TVAD.BDDATAAD between '03/01/2023' and '03/31/2023' and (TVAD.BDCODCOL = 1) and (TVAD.BDCODEMP = 1) ",
           "where TVFA.BDDATAFA between '03/01/2023' and '03/31/2023' and (TVFA.BDCODCOL = 1) and (TVFA.BDCODEMP = 1) ",
           "EXTRACT(YEAR FROM TVAD.BDDATAAD)||SUBSTRING(TVAD.BDDATAAD FROM 6 FOR 2)", "Order by bdCLAVER ",
-          "KRHF_EMP_TVERBAINT", "KRHF_EMP_TVERBAFC FN", "KRHF_EMP_TVERBAFCTOMADOR"},
+          "from VW_FOLHA_INT_ALOC_VERBAS FN", "from VW_FOLHA_COMP_ALOC_VERBAS FN",
+          "from (select * from VW_FOLHA_COMP_ALOC_VERBAS where bdREFCOMP = 202303"},
          {"between 2023", "GROUP BY", "where TPCC.bdCODTPCC = ", "BDCODTPCC_ULTIMO"}},
         {faixa,
          {"FN.bdREFFN between 202301 and 202303", "TVAD.BDDATAAD between '01/01/2023' and '03/31/2023'",
@@ -193,15 +195,13 @@ TEST_F(RelPeriodicoTest, TheQueryTextFollowsTheMonthsTheCentreAndTheKinds) {
         for (const auto& t : c.NaoTem) EXPECT_EQ(c.Sql.find(t), std::string::npos) << t;
     }
 
-    // A cost centre: the plain payroll tables go, the taker tables get the condition.
+    // A cost centre: the whole months go, the takers' allocations get the condition.
     const std::string cc = FMgr->GetSQLRelPeriodicosVerbasFolha("", "", "", 202303, lista.get(), 2, tcTodosFuncionarios,
                                                                 0, false, false, false);
-    EXPECT_EQ(cc.find("KRHF_EMP_TVERBAFN"), std::string::npos);
-    EXPECT_EQ(cc.find("from KRHF_EMP_TVERBAINT"), std::string::npos);
-    EXPECT_EQ(cc.find("KRHF_EMP_TVERBAFC FN"), std::string::npos);
-    EXPECT_NE(cc.find("KRHF_EMP_TVERBATOMADOR where bdREFTOMADOR = 202303 and not exists (select 1 from "
-                      "KRHF_EMP_TFOLHANORMAL W where W.BDCODEMP = KRHF_EMP_TVERBATOMADOR.BDCODEMP and W.BDCODCOL = "
-                      "KRHF_EMP_TVERBATOMADOR.BDCODCOL and W.BDREFFN = KRHF_EMP_TVERBATOMADOR.BDREFTOMADOR)) FT"),
+    EXPECT_EQ(cc.find("from VW_FOLHA_NORMAL_ALOC_VERBAS FN"), std::string::npos);
+    EXPECT_EQ(cc.find("from VW_FOLHA_INT_ALOC_VERBAS FN"), std::string::npos);
+    EXPECT_EQ(cc.find("from VW_FOLHA_COMP_ALOC_VERBAS FN"), std::string::npos);
+    EXPECT_NE(cc.find("from (select * from VW_FOLHA_NORMAL_ALOC_VERBAS where bdREFFN = 202303 and BDORDEM > 0) FT"),
               std::string::npos);
     EXPECT_NE(cc.find("where TPCC.bdCODTPCC = 2 "), std::string::npos);
     // "nenhum" in any case drops the services.

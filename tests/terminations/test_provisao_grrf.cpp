@@ -12,6 +12,7 @@
 
 #include "framework/DateUtils.h"
 #include "framework/SysUtils.h"
+#include "support/DuasFormas.h"
 #include "terminations/RescisaoTest.h"
 #include "terminations/uRescisaoDBMGR.h"
 
@@ -130,8 +131,8 @@ TEST_F(ProvisaoGRRFTest, ProvisionOfTheMonthPairsTerminationsWithTheirPayrollAnd
               "fn.bdbasepisfn, fn.bdbratapofn, fnv.bdcodver, fnv.BDREFVFN, fnv.BDREFAUXVFN, fnv.BDVALVFN, "
               "verb.BDCLAVER, verbr.BDTIPOCODVER, verbr.BDINSSVER, verbr.BDFGTSVER, verbr.BDIRVER, "
               "verbr.BDTIPOREFVER, verbr.BDBASESFVER, verbr.BDPISVER,pres.bdtipomov, resc.bdrefrescisao, "
-              "pres.bdgrrfpres from krh_emp_trescisao resc join VW_UNION_FN_TOMADOR fn on (fn.bdcodemp = "
-              "resc.bdcodemp and fn.bdcodcol = resc.bdcodcol) join VW_UNION_FN_TOMADOR_VERBAS fnv on (fnv.bdcodemp "
+              "pres.bdgrrfpres from krh_emp_trescisao resc join VW_FOLHA_NORMAL_ALOC fn on (fn.bdcodemp = "
+              "resc.bdcodemp and fn.bdcodcol = resc.bdcodcol) join VW_FOLHA_NORMAL_ALOC_VERBAS fnv on (fnv.bdcodemp "
               "= resc.bdcodemp and fnv.bdcodcol = resc.bdcodcol and fnv.bdreffn = fn.bdreffn and fnv.bdordem = "
               "fn.bdordem) join krh_base_tverbas verb on (verb.bdcodver = "
               "fnv.bdcodver) join vw_verbas_ref_atual verbr on (verbr.bdcodver = fnv.bdcodver) join "
@@ -141,8 +142,8 @@ TEST_F(ProvisaoGRRFTest, ProvisionOfTheMonthPairsTerminationsWithTheirPayrollAnd
               "BDREFPGTO, fn.bdfgts13fn, fn.bdbinss13fn, fn.bdbasepisfn, fn.bdbratapofn, fnv.bdcodver, fnv.BDREFVFN, "
               "fnv.BDREFAUXVFN, fnv.BDVALVFN, verb.BDCLAVER, verbr.BDTIPOCODVER, verbr.BDINSSVER, verbr.BDFGTSVER, "
               "verbr.BDIRVER, verbr.BDTIPOREFVER, verbr.BDBASESFVER, verbr.BDPISVER,pres.bdtipomov, "
-              "resc.bdrefrescisao, pres.bdgrrfpres from krh_emp_trescisao resc join VW_UNION_FC_TOMADOR fn on "
-              "(fn.bdcodemp = resc.bdcodemp and fn.bdcodcol = resc.bdcodcol) join VW_UNION_FC_TOMADOR_VERBAS fnv on "
+              "resc.bdrefrescisao, pres.bdgrrfpres from krh_emp_trescisao resc join VW_FOLHA_COMP_ALOC fn on "
+              "(fn.bdcodemp = resc.bdcodemp and fn.bdcodcol = resc.bdcodcol) join VW_FOLHA_COMP_ALOC_VERBAS fnv on "
               "(fnv.bdcodemp = resc.bdcodemp and fnv.bdcodcol = resc.bdcodcol and fnv.bdreffc = fn.bdreffc and "
               "fnv.bdreffn = fn.bdreffn and fnv.bdordem = fn.bdordem and fnv.bddatapagfc = fn.bddatapagfc) join "
               "krh_base_tverbas verb on (verb.bdcodver = fnv.bdcodver) join vw_verbas_ref_atual verbr on "
@@ -177,8 +178,8 @@ TEST_F(ProvisaoGRRFTest, ProvisionOfEveryEarlierTerminationAndItsVacationDetailL
 
     // Only the vacation detail lines: one per acquisition period, its start as yyyymmdd.
     m->Select_Provisao("", "", 202403, 202402, true, true);
-    EXPECT_NE(m->GetCommandText().find("join VW_UNION_FN_TOMADOR_VERBAS_det fnv on"), std::string::npos);
-    EXPECT_NE(m->GetCommandText().find("join VW_UNION_FC_TOMADOR_VERBAS_det fnv on"), std::string::npos);
+    EXPECT_NE(m->GetCommandText().find("join VW_FOLHA_NORMAL_ALOC_VERBAS_det fnv on"), std::string::npos);
+    EXPECT_NE(m->GetCommandText().find("join VW_FOLHA_COMP_ALOC_VERBAS_det fnv on"), std::string::npos);
     EXPECT_NE(m->GetCommandText().find(" and strlen(FNV.BDORDEMDETALHE) = 8 "), std::string::npos);
     EXPECT_EQ(Linhas(m.get(), "BDVALVFN", "BDORDEMDETALHE"),
               (std::map<std::string, std::string>{{"1/1/20230302", "800"}}));
@@ -215,8 +216,8 @@ TEST_F(ProvisaoGRRFTest, ProvisionWithoutCalculationAndByServiceTaker) {
     // The allocation condition names the payroll's column: both tables of the join have one.
     m->Select_ProvisaoTomador("BDCODEMP = 1", "BDCODCOL = 1", 202401, 2);
     const std::string t = m->GetCommandText();
-    EXPECT_NE(t.find(" resc, krhf_emp_tfolhatomador fn, krhf_emp_tverbatomador fnv, krh_base_tverbas verb, "
-                     "SP_KRH_TVERBAS_REF(202401) verbr , krh_base_tprepresc pres where resc.bddatarescisao between "
+    EXPECT_NE(t.find(" resc, VW_FOLHA_NORMAL_ALOC fn, VW_FOLHA_NORMAL_ALOC_VERBAS fnv, krh_base_tverbas "
+                     "verb, SP_KRH_TVERBAS_REF(202401) verbr , krh_base_tprepresc pres where resc.bddatarescisao between "
                      "'01/01/2024' and '01/31/2024' and fn.bdcodemp = resc.bdcodemp"),
               std::string::npos);
     EXPECT_TRUE(Termina(t, "pres.bdcodpres = resc.bdcodpres  and RESC.BDCODEMP = 1 and RESC.BDCODCOL = 1 and "
@@ -270,16 +271,18 @@ TEST_F(ProvisaoGRRFTest, ProvisionPairsEachPayItemWithItsOwnServiceTakerRow) {
     auto m = Mgr();
     m->Select_ProvisaoTomador("", "BDCODCOL = 4", 202403, 0);
     EXPECT_EQ(m->GetCommandText(),
-              "select resc.bdcodemp, resc.bdcodcol, fn.bdREFTOMADOR, fn.bdordem, fn.bdfgts13ft, fn.bdbinss13ft, "
-              "fn.bdbasepisft, fn.bdbratapoft, fnv.bdcodver, fnv.BDREFVFt, fnv.BDREFAUXVFt, fnv.BDVALVFt, "
-              "verb.BDCLAVER, verbr.BDTIPOCODVER, verbr.BDINSSVER, verbr.BDFGTSVER, verbr.BDIRVER, "
-              "verbr.BDTIPOREFVER, verbr.BDBASESFVER, verbr.BDPISVER,pres.bdtipomov from krh_emp_trescisao resc, "
-              "krhf_emp_tfolhatomador fn, krhf_emp_tverbatomador fnv, krh_base_tverbas verb, "
+              "select resc.bdcodemp, resc.bdcodcol, fn.BDREFFN BDREFTOMADOR, fn.bdordem, fn.bdfgts13fn BDFGTS13FT, "
+              "fn.bdbinss13fn BDBINSS13FT, fn.bdbasepisfn BDBASEPISFT, fn.bdbratapofn BDBRATAPOFT, fnv.bdcodver, "
+              "fnv.BDREFVFN BDREFVFT, fnv.BDREFAUXVFN BDREFAUXVFT, fnv.BDVALVFN BDVALVFT, verb.BDCLAVER, "
+              "verbr.BDTIPOCODVER, verbr.BDINSSVER, verbr.BDFGTSVER, verbr.BDIRVER, verbr.BDTIPOREFVER, "
+              "verbr.BDBASESFVER, verbr.BDPISVER,pres.bdtipomov from krh_emp_trescisao resc, "
+              "VW_FOLHA_NORMAL_ALOC fn, VW_FOLHA_NORMAL_ALOC_VERBAS fnv, krh_base_tverbas verb, "
               "SP_KRH_TVERBAS_REF(202403) verbr , krh_base_tprepresc pres where resc.bddatarescisao between "
               "'03/01/2024' and '03/31/2024' and fn.bdcodemp = resc.bdcodemp and fn.bdcodcol = resc.bdcodcol and "
-              "fn.bdreftomador = 202403 and fnv.bdcodemp = resc.bdcodemp and fnv.bdcodcol = resc.bdcodcol and "
-              "fnv.bdreftomador = 202403 and fnv.bdordem = fn.bdordem and verb.bdcodver = fnv.bdcodver and "
-              "verbr.bdcodver = fnv.bdcodver and pres.bdcodpres = resc.bdcodpres  and RESC.BDCODCOL = 4");
+              "fn.bdreffn = 202403 and fn.bdordem > 0 and fnv.bdcodemp = resc.bdcodemp and fnv.bdcodcol = "
+              "resc.bdcodcol and fnv.bdreffn = 202403 and fnv.bdordem = fn.bdordem and verb.bdcodver = "
+              "fnv.bdcodver and verbr.bdcodver = fnv.bdcodver and pres.bdcodpres = resc.bdcodpres  and "
+              "RESC.BDCODCOL = 4");
     const Linhas_t wColunasTomador = {"BDORDEM", "BDFGTS13FT", "BDCODVER", "BDVALVFT"};
     struct CasoTomador {
         TTipoRescisaoCalculo Tipo;
@@ -519,14 +522,9 @@ TEST_F(ProvisaoGRRFTest, TerminationValuesOverAPeriod) {
     m->Select_RelatorioRescisaoValoresGRRF("", "", 202401, 202402, 0, "", "", "", "");
     const std::string t = m->GetCommandText();
     // Blank filters become conditions that keep every company and employee, passed quoted.
-    EXPECT_NE(t.find("FROM (SELECT DISTINCT ORD.BDORDEM FROM VW_UNION_FN_TOMADOR ORD JOIN KRH_EMP_TCOLCON COLCON ON "
-                     "(COLCON.BDCODEMP = ORD.BDCODEMP AND COLCON.BDCODCOL = ORD.BDCODCOL) JOIN KRH_EMP_TRESCISAO RESC "
-                     "ON (RESC.BDCODEMP = ORD.BDCODEMP AND RESC.BDCODCOL = ORD.BDCODCOL AND RESC.BDREFRESCISAO = "
-                     "ORD.BDREFFN AND RESC.BDDATARESCISAO IS NOT NULL) WHERE ORD.BDREFFN BETWEEN 202401 AND 202402 "
-                     "AND (colcon.BDCODEMP > 0 ) AND (colcon.BDCODCOL > 0 )) ORD LEFT OUTER JOIN "
-                     "KRHF_SP_VERBAS_FOL_NORMAL_AUT('colcon.BDCODEMP > 0 ', "
+    EXPECT_NE(t.find("FROM KRHF_SP_VERBAS_FOL_NORMAL_AUT('colcon.BDCODEMP > 0 ', "
                      "'colcon.BDCODCOL > 0 ' , null, 1, 202401, 202402, 0,' WHERE (RESC.BDDATARESCISAO IS NOT NULL) "
-                     "and (t.bdreffn = resc.bdrefrescisao) ', null, ORD.BDORDEM,'', 0)   colcon ON (1 = 1) "),
+                     "and (t.bdreffn = resc.bdrefrescisao) ', null, null,'', 0)   colcon "),
               std::string::npos);
     EXPECT_NE(t.find("FROM krhf_sp_tverbafc( 'colcon.BDCODEMP > 0 ', 'colcon.BDCODCOL > 0 '  , 190012,209912,202401,"
                      "202402,1,1,NULL,0,'') colcon "),
@@ -564,46 +562,60 @@ TEST_F(ProvisaoGRRFTest, TerminationValuesOverAPeriod) {
     EXPECT_EQ(Valor("select count(*) from KRH_EMP_TRESCISAO"), "2");
 }
 
-// The payroll procedure runs once per service-taker allocation of the asked employees' payrolls of
-// their termination month, not per allocation found anywhere in the period: employee 1's whole
-// January reads allocation 0 alone, employee 4's split March allocations 1 and 2; each line is the
-// one of the report over everybody.
-TEST_F(ProvisaoGRRFTest, TerminationValuesRunThePayrollOnlyForTheAskedEmployeesAllocations) {
+// The report reads the asked employees' months, each whole: employee 1's whole January, employee
+// 4's March split between two service takers; each line is the one of the report over everybody.
+TEST_F(ProvisaoGRRFTest, TerminationValuesOfTheAskedEmployeesReadEachMonthWhole) {
     Empregado4EntreTomadores();
-    const auto Ordens = [](const std::string& prTexto) {
-        const std::string inicio = "FROM (SELECT DISTINCT ORD.BDORDEM", fim = ") ORD LEFT OUTER JOIN";
-        const size_t i = prTexto.find(inicio), f = prTexto.find(fim);
-        EXPECT_NE(i, std::string::npos);
-        EXPECT_NE(f, std::string::npos);
-        std::vector<int> r;
-        if (i == std::string::npos || f == std::string::npos) return r;
-        TSQLMGRDoPool q;
-        q->CommandText(prTexto.substr(i + 6, f - i - 6) + " ORDER BY 1", 0);
-        for (q->First(); !q->Eof(); q->Next()) r.push_back(q->FN("BDORDEM").AsInteger());
-        return r;
-    };
     const std::vector<std::string> kColunas = {"BDCODCOL", "BDREF", "BDPROVENTO", "BDDESCONTO", "BDTOTALGRRF"};
     const struct {
         const char *Emp, *Col;
-        std::vector<int> Ordens;
         std::vector<std::string> Linhas;
     } kCasos[] = {
-        {"BDCODEMP = 1", "BDCODCOL = 1", {0}, {"1|202401|2100|200|1027,2"}},
-        {"", "bdcodcol in (4)", {1, 2}, {"4|202403|1500|90|168"}},
-        {"BDCODEMP = 2", "", {}, {}},
-        {"", "", {0, 1, 2}, {"1|202401|2100|200|1027,2", "4|202403|1500|90|168"}},
+        {"BDCODEMP = 1", "BDCODCOL = 1", {"1|202401|2100|200|1027,2"}},
+        {"", "bdcodcol in (4)", {"4|202403|1500|90|168"}},
+        {"BDCODEMP = 2", "", {}},
+        {"", "", {"1|202401|2100|200|1027,2", "4|202403|1500|90|168"}},
     };
     auto m = Mgr();
     for (const auto& c : kCasos) {
         SCOPED_TRACE(std::string(c.Emp) + " / " + c.Col);
         m->Select_RelatorioRescisaoValoresGRRF(c.Emp, c.Col, 202401, 202403, 0, "", "", "", "");
-        const std::string t = m->GetCommandText();
-        EXPECT_EQ(Ordens(t), c.Ordens);
         EXPECT_EQ(Todas(m.get(), kColunas), c.Linhas);
     }
     m->Select_RelatorioRescisaoValoresGRRF("BDCODEMP = 1", "bdcodcol in (4)", 202401, 202403, 0, "", "", "", "");
     EXPECT_NE(m->GetCommandText().find(
-                  "WHERE ORD.BDREFFN BETWEEN 202401 AND 202403 AND (colcon.BDCODEMP = 1) AND (colcon.BDCODCOL IN (4))) "
-                  "ORD LEFT OUTER JOIN KRHF_SP_VERBAS_FOL_NORMAL_AUT('colcon.BDCODEMP = 1', 'colcon.BDCODCOL IN (4)' ,"),
+                  "FROM KRHF_SP_VERBAS_FOL_NORMAL_AUT('colcon.BDCODEMP = 1', 'colcon.BDCODCOL IN (4)' ,"),
               std::string::npos);
+}
+
+// Employee 1's January also stored split between two service takers with the same figures (salary
+// 1.000 + 700, INSS 120 + 80, notice 200 + 100), as an older database may hold it: the provision
+// and the termination values read the month once, in its whole form, and the provision by service
+// taker finds no taker's row of it.
+TEST_F(ProvisaoGRRFTest, AMonthStoredInBothFormsIsProvidedOnceInItsWholeForm) {
+    const auto verba = [](int prOrdem, int prVerba, int prValor) {
+        return "insert into KRHF_EMP_TVERBATOMADOR (BDCODEMP, BDCODCOL, BDREFTOMADOR, BDORDEM, BDCODVER, BDVALVFT) "
+               "values (1, 1, 202401, " + std::to_string(prOrdem) + ", " + std::to_string(prVerba) + ", " +
+               std::to_string(prValor) + ")";
+    };
+    ScriptDuasFormas({
+        "insert into KRHF_EMP_TFOLHATOMADOR (BDCODEMP, BDCODCOL, BDREFTOMADOR, BDORDEM, BDBFGTSFT) values "
+        "(1, 1, 202401, 1, 1200)",
+        "insert into KRHF_EMP_TFOLHATOMADOR (BDCODEMP, BDCODCOL, BDREFTOMADOR, BDORDEM, BDBFGTSFT) values "
+        "(1, 1, 202401, 2, 800)",
+        verba(1, 1, 1000), verba(1, 2, 120), verba(1, 3, 200), verba(2, 1, 700), verba(2, 2, 80), verba(2, 3, 100),
+    });
+    auto m = Mgr();
+    for (bool todas : {false, true}) {
+        SCOPED_TRACE(todas ? "rescisões anteriores" : "rescisões do mês");
+        m->Select_Provisao("", "BDCODCOL = 1", 202401, 202401, todas, false);
+        EXPECT_EQ(Todas(m.get(), {"BDREFFN", "BDCODVER", "BDVALVFN"}),
+                  (std::vector<std::string>{"202401|1|1700", "202401|2|200", "202401|3|300"}));
+    }
+    m->Select_ProvisaoTomador("", "BDCODCOL = 1", 202401, 0);
+    EXPECT_TRUE(m->IsEmpty());
+    // January's earnings 1.700 + 300 and the INSS 200, the guide of the month once.
+    m->Select_RelatorioRescisaoValoresGRRF("", "BDCODCOL = 1", 202401, 202401, 0, "", "", "", "");
+    EXPECT_EQ(Todas(m.get(), {"BDCODCOL", "BDREF", "BDPROVENTO", "BDDESCONTO", "BDTOTALGRRF"}),
+              (std::vector<std::string>{"1|202401|2000|200|1016"}));
 }

@@ -51,32 +51,22 @@ std::string ChaveCalculoRHGestor(const char* prChaves) {
     return "CAST(" + r + " AS VARCHAR(100))";
 }
 
-// A month split by service taker is listed as its takers' shares, each under its allocation's
-// (BDORDEM) cost centre.
+// A payroll month is read by allocation through its kind's relation: a month split by service taker
+// is listed as its takers' shares, each under its allocation's (BDORDEM) cost centre (a month also
+// stored whole, as an older database may hold it, is read once, in its whole form).
 const TMembro404RHGestor kMembros404RHGestor[] = {
-    {clbFolhaNormal, 0, "KRHF_EMP_TFOLHANORMAL", "KRHF_EMP_TVERBAFN", "BDREFFN", "BDREFFN", "0", "BDREFVFN", "BDVALVFN",
+    {clbFolhaNormal, 0, "VW_FOLHA_NORMAL_ALOC", "VW_FOLHA_NORMAL_ALOC_VERBAS", "BDREFFN, BDORDEM", "BDREFFN",
+     "C.BDORDEM", "BDREFVFN", "BDVALVFN",
      {"C.BDINSSFN", "C.BDBFGTSFN", "C.BDFGTSFN", "C.BDBFGTS13FN", "C.BDFGTS13FN", "C.BDBIRRFFN", "C.BDBIRRF13FN", nullptr}},
-    {clbFolhaNormal, 0, "KRHF_EMP_TFOLHATOMADOR", "KRHF_EMP_TVERBATOMADOR", "BDREFTOMADOR, BDORDEM", "BDREFTOMADOR",
-     "C.BDORDEM", "BDREFVFT", "BDVALVFT",
-     {"C.BDINSSFT", "C.BDBFGTSFT", "C.BDFGTSFT", "C.BDBFGTS13FT", "C.BDFGTS13FT", "C.BDBIRRFFT", "C.BDBIRRF13FT", nullptr}},
-    {clbFolhaNormal, 0, "KRHF_EMP_TFOLHAINT", "KRHF_EMP_TVERBAINT", "BDREFFN, BDCODCONTTI", "BDREFFN", "0", "BDREFVFN",
-     "BDVALVFN",
+    {clbFolhaNormal, 0, "VW_FOLHA_INT_ALOC", "VW_FOLHA_INT_ALOC_VERBAS", "BDREFFN, BDORDEM, BDCODCONTTI", "BDREFFN",
+     "C.BDORDEM", "BDREFVFN", "BDVALVFN",
      {"C.BDINSSFN", "C.BDBFGTSFN", "C.BDFGTSFN", "C.BDBFGTS13FN", "C.BDFGTS13FN", "C.BDBIRRFFN", "C.BDBIRRF13FN", nullptr}},
-    {clbFolhaNormal, 0, "KRHF_EMP_TFOLHATOMINT", "KRHF_EMP_TVERBATOMINT", "BDREFTOMADOR, BDORDEM, BDCODCONTTI",
-     "BDREFTOMADOR", "C.BDORDEM", "BDREFVFT", "BDVALVFT",
-     {"C.BDINSSFT", "C.BDBFGTSFT", "C.BDFGTSFT", "C.BDBFGTS13FT", "C.BDFGTS13FT", "C.BDBIRRFFT", "C.BDBIRRF13FT", nullptr}},
-    {clbFolhaComplementar, 1, "KRHF_EMP_TFOLHACOMP", "KRHF_EMP_TVERBAFC", "BDREFFN, BDDATAPAGFC", "BDREFCOMP", "0",
-     "BDREFVFC", "BDVALVFC",
-     {"C.BDINSSFC", "C.BDBFGTSFC", "C.BDFGTSFC", "C.BDBFGTS13FC", "C.BDFGTS13FC", "C.BDBIRRFFC", "C.BDBIRRF13FC",
-      "C.BDLIQUIDO"}},
-    {clbFolhaComplementar, 1, "KRHF_EMP_TFOLTOMCOMP", "KRHF_EMP_TVERBAFCTOMADOR", "BDREFTOMADOR, BDORDEM, BDDATAPAGFC",
-     "BDREFCOMP", "C.BDORDEM", "BDREFVFC", "BDVALVFC",
+    {clbFolhaComplementar, 1, "VW_FOLHA_COMP_ALOC", "VW_FOLHA_COMP_ALOC_VERBAS", "BDREFFN, BDORDEM, BDDATAPAGFC",
+     "BDREFCOMP", "C.BDORDEM", "BDREFVFN", "BDVALVFN",
      {"C.BDINSSFC", "C.BDBFGTSFC", "C.BDFGTSFC", "C.BDBFGTS13FC", "C.BDFGTS13FC", "C.BDBIRRFFC", "C.BDBIRRF13FC", nullptr}},
-    {clbFolhaComplementar, 1, "KRHF_EMP_TFOLHACOMPINT", "KRHF_EMP_TVERBAFCINT", "BDREFFN, BDDATAPAGFC, BDCODCONTTI", "BDREFCOMP", "0",
-     "BDREFVFC", "BDVALVFC",
+    {clbFolhaComplementar, 1, "VW_FOLHA_COMPINT_ALOC", "VW_FOLHA_COMPINT_ALOC_VERBAS", "BDREFFN, BDORDEM, BDDATAPAGFC",
+     "BDREFCOMP", "C.BDORDEM", "BDREFVFN", "BDVALVFN",
      {"C.BDINSSFC", "C.BDBFGTSFC", "C.BDFGTSFC", "C.BDBFGTS13FC", "C.BDFGTS13FC", "C.BDBIRRFFC", "C.BDBIRRF13FC", nullptr}},
-    {clbFolhaComplementar, 1, "KRHF_EMP_TFOLTOMCOMPINT", "KRHF_EMP_TVERBAFCTOMINT", "BDREFTOMADOR, BDORDEM, BDDATAPAGFC",
-     "BDREFCOMP", "C.BDORDEM", "BDREFVFC", "BDVALVFC", {"0", "0", "0", "0", "0", "0", "0", nullptr}},
     {clbAdSalario, 4, "KRHF_EMP_TADSAL", "KRHF_EMP_TVERBAAD", "BDDATAAD", "BDREFAD", "C.BDORDEM", "BDREFVAD",
      "BDVALVAD", {"0", "0", "0", "0", "0", "C.BDBASEIRAD", "0", "C.BDLIQUIDO"}},
     {clbFerias, 3, "KRH_EMP_TFERIAS", "KRHF_EMP_TVERBAFE", "BDINIPERAQUISFE, BDCODFE", "BDREFINIFE", "C.BDORDEM",
@@ -93,26 +83,6 @@ const TMembro404RHGestor kMembros404RHGestor[] = {
      {"C.BDINSSFA", "C.BDBFGTSFA", "C.BDFGTSFA", "C.BDBFGTS13FA", "C.BDFGTS13FA", "C.BDBIRRFFA", "C.BDBIRRF13FA",
       "C.BDLIQUIDO"}},
 };
-
-// A split member's rows count only where their month has no whole row: a month stored in both
-// forms, as an older database may hold it, is read in its whole form, as the month relations read
-// it. Empty for the other members.
-std::string RHGestorSoSemInteira(const std::string& prTabela) {
-    static const struct {
-        const char* Dividida;
-        const char* Inteira;
-        bool Pagamento;   // a complement: one per payment date
-    } kFormas[] = {{"KRHF_EMP_TFOLHATOMADOR", "KRHF_EMP_TFOLHANORMAL", false},
-                   {"KRHF_EMP_TFOLHATOMINT", "KRHF_EMP_TFOLHAINT", false},
-                   {"KRHF_EMP_TFOLTOMCOMP", "KRHF_EMP_TFOLHACOMP", true},
-                   {"KRHF_EMP_TFOLTOMCOMPINT", "KRHF_EMP_TFOLHACOMPINT", true}};
-    for (const auto& f : kFormas)
-        if (prTabela == f.Dividida)
-            return std::string(" AND NOT EXISTS (SELECT 1 FROM ") + f.Inteira +
-                   " W WHERE W.BDCODEMP = C.BDCODEMP AND W.BDCODCOL = C.BDCODCOL AND W.BDREFFN = C.BDREFTOMADOR" +
-                   (f.Pagamento ? " AND W.BDDATAPAGFC = C.BDDATAPAGFC" : "") + ")";
-    return "";
-}
 
 std::string NumRHGestor(const std::string& prExpr) { return "CAST(COALESCE(" + prExpr + ", 0) AS NUMERIC(18,4))"; }
 
@@ -257,8 +227,7 @@ std::string TRHGestor::GetSqlArquivo404() {
             liquido + " AS BDLIQUIDO, 0 AS BDTERC, " + IntToStr(m.TipoCalc) +
             " AS BDTIPOCALC, 0 AS BDPROVENTOS, 0 AS BDDESCONTOS, " + IntToStr(int(im)) + " AS BDMEMBRO, " +
             ChaveCalculoRHGestor(m.Chaves) + " AS BDCHAVECALC FROM " + m.Calculo + " C JOIN " + m.Verbas + " V ON (" +
-            join + ") WHERE " + condicoes("C.BDCODEMP", std::string("C.") + m.Mes, "C.BDCODCOL") +
-            RHGestorSoSemInteira(m.Calculo));
+            join + ") WHERE " + condicoes("C.BDCODEMP", std::string("C.") + m.Mes, "C.BDCODCOL"));
     }
     if (TiposCalc.Contains(clbServicos) && AnsiUpperCase(Trim(CodAutTerc)) != "NENHUM") {
         std::string c = condicoes("SERVTER.BDCODEMP", "SERVTER.BDREFSERV", "");

@@ -27,23 +27,19 @@ struct TMembroSSW {
     const char* Chaves;   // besides company and employee
 };
 
-// Each calculation of the month with its allocation (BDORDEM): a month split by service taker is
-// listed as its takers' shares, each under its allocation's cost centre, which the cost-centre
-// filter selects.
+// Each calculation of the month with its allocation (BDORDEM): a payroll month is read by
+// allocation through its kind's relation, a month split by service taker as its takers' shares,
+// each under its allocation's cost centre, which the cost-centre filter selects (a month also
+// stored whole, as an older database may hold it, is read once, in its whole form).
 const TMembroSSW kMembrosSSW[] = {
-    {"FN", "KRHF_EMP_TFOLHANORMAL", "BDREFFN", "0", "KRHF_EMP_TVERBAFN", "BDVALVFN", "BDREFFN"},
-    {"FT", "KRHF_EMP_TFOLHATOMADOR", "BDREFTOMADOR", "FT.BDORDEM", "KRHF_EMP_TVERBATOMADOR", "BDVALVFT",
-     "BDREFTOMADOR,BDORDEM"},
-    {"FI", "KRHF_EMP_TFOLHAINT", "BDREFFN", "0", "KRHF_EMP_TVERBAINT", "BDVALVFN", "BDREFFN,BDCODCONTTI"},
-    {"FTI", "KRHF_EMP_TFOLHATOMINT", "BDREFTOMADOR", "FTI.BDORDEM", "KRHF_EMP_TVERBATOMINT", "BDVALVFT",
-     "BDREFTOMADOR,BDCODCONTTI,BDORDEM"},
-    {"FC", "KRHF_EMP_TFOLHACOMP", "BDREFFN", "0", "KRHF_EMP_TVERBAFC", "BDVALVFC", "BDREFFN,BDREFFC"},
-    {"FCT", "KRHF_EMP_TFOLTOMCOMP", "BDREFTOMADOR", "FCT.BDORDEM", "KRHF_EMP_TVERBAFCTOMADOR", "BDVALVFC",
-     "BDREFTOMADOR,BDREFFC,BDORDEM"},
-    {"FCI", "KRHF_EMP_TFOLHACOMPINT", "BDREFFN", "0", "KRHF_EMP_TVERBAFCINT", "BDVALVFC", "BDREFFN,BDREFFC,BDCODCONTTI"},
-    {"FCTI", "KRHF_EMP_TFOLTOMCOMPINT", "BDREFTOMADOR", "FCTI.BDORDEM", "KRHF_EMP_TVERBAFCTOMINT", "BDVALVFC",
-     // the calculation table keeps no intermittent contract: its pay items are matched without it
-     "BDREFTOMADOR,BDREFFC,BDORDEM"},
+    {"FN", "VW_FOLHA_NORMAL_ALOC", "BDREFFN", "FN.BDORDEM", "VW_FOLHA_NORMAL_ALOC_VERBAS", "BDVALVFN",
+     "BDREFFN,BDORDEM"},
+    {"FI", "VW_FOLHA_INT_ALOC", "BDREFFN", "FI.BDORDEM", "VW_FOLHA_INT_ALOC_VERBAS", "BDVALVFN",
+     "BDREFFN,BDCODCONTTI,BDORDEM"},
+    {"FC", "VW_FOLHA_COMP_ALOC", "BDREFFN", "FC.BDORDEM", "VW_FOLHA_COMP_ALOC_VERBAS", "BDVALVFN",
+     "BDREFFN,BDDATAPAGFC,BDORDEM"},
+    {"FCI", "VW_FOLHA_COMPINT_ALOC", "BDREFFN", "FCI.BDORDEM", "VW_FOLHA_COMPINT_ALOC_VERBAS", "BDVALVFN",
+     "BDREFFN,BDDATAPAGFC,BDORDEM"},
     {"FER", "KRH_EMP_TFERIAS", "BDREFINIFE", "FER.BDORDEM", nullptr, nullptr, nullptr},
     {"ADSAL", "KRHF_EMP_TADSAL", "BDREFAD", "ADSAL.BDORDEM", nullptr, nullptr, nullptr},
     {"A13", "KRHF_EMP_TA13SAL", "BDREFA13", "A13.BDORDEM", nullptr, nullptr, nullptr},
@@ -51,26 +47,6 @@ const TMembroSSW kMembrosSSW[] = {
     {"C13", "KRHF_EMP_TC13SAL", "BDREF13", "C13.BDORDEM", nullptr, nullptr, nullptr},
     {"FA", "KRHF_EMP_TFOLHAAVULSA", "BDREF", "FA.BDORDEM", nullptr, nullptr, nullptr},
 };
-
-// A split member's rows count only where their month has no whole row: a month stored in both
-// forms, as an older database may hold it, is read in its whole form, as the month relations read
-// it. Empty for the other members.
-std::string SSWSoSemInteira(const std::string& prTabela, const std::string& prA) {
-    static const struct {
-        const char* Dividida;
-        const char* Inteira;
-        bool Pagamento;   // a complement: one per payment date
-    } kFormas[] = {{"KRHF_EMP_TFOLHATOMADOR", "KRHF_EMP_TFOLHANORMAL", false},
-                   {"KRHF_EMP_TFOLHATOMINT", "KRHF_EMP_TFOLHAINT", false},
-                   {"KRHF_EMP_TFOLTOMCOMP", "KRHF_EMP_TFOLHACOMP", true},
-                   {"KRHF_EMP_TFOLTOMCOMPINT", "KRHF_EMP_TFOLHACOMPINT", true}};
-    for (const auto& f : kFormas)
-        if (prTabela == f.Dividida)
-            return std::string(" AND NOT EXISTS (SELECT 1 FROM ") + f.Inteira + " W WHERE W.BDCODEMP = " + prA +
-                   ".BDCODEMP AND W.BDCODCOL = " + prA + ".BDCODCOL AND W.BDREFFN = " + prA + ".BDREFTOMADOR" +
-                   (f.Pagamento ? " AND W.BDDATAPAGFC = " + prA + ".BDDATAPAGFC" : std::string()) + ")";
-    return "";
-}
 
 }  // namespace
 
@@ -116,9 +92,9 @@ std::string TSSW::GetSqlExpSSW() {
                  " V JOIN KRH_BASE_TVERBAS VER ON (VER.BDCODVER = V.BDCODVER) WHERE " + cond +
                  " AND (VER.BDCLAVER LIKE '0.006%' OR VER.BDCLAVER LIKE '0.005.0.2%'))";
         }
-        // Net pay: the calculation's own column, or its pay items where the table keeps none.
+        // Net pay: a payroll's pay items, or the calculation's own column.
         std::string liquido = a + ".BDLIQUIDO";
-        if (a == "FN" || a == "FT" || a == "FI" || a == "FTI" || a == "FCT" || a == "FCI" || a == "FCTI") {
+        if (m.Verbas) {
             const std::string cond = itens("L");
             liquido = "(SELECT SUM(CASE R.BDTIPOCODVER WHEN 0 THEN L." + std::string(m.Valor) + " WHEN 1 THEN -L." +
                       m.Valor + " ELSE 0 END) FROM " + m.Verbas +
@@ -129,7 +105,6 @@ std::string TSSW::GetSqlExpSSW() {
         w += " AND " + a + "." + m.Mes + " = " + IntToStr(ref);
         const std::string col = CodCol ? CodCol->GetSQLMultiSelectString(a + ".BDCODCOL") : std::string();
         if (!col.empty()) w += " AND " + col;
-        w += SSWSoSemInteira(m.Tabela, a);
         uniao += (uniao.empty() ? "" : " UNION ALL ") + std::string("SELECT ") + a + ".BDCODEMP, " + a +
                  ".BDCODCOL, " + a + "." + m.Mes + " AS BDREF, CAST(COALESCE(" + m.Ordem +
                  ", 0) AS INTEGER) AS BDORDEM, CAST(COALESCE(" + liquido + ", 0) AS NUMERIC(18,4)) AS BDLIQUIDO, "

@@ -42,14 +42,14 @@ struct TFonteVerbaRais {
 };
 
 const TFonteVerbaRais kFontesVerbaRais[] = {
-    {"KRHF_EMP_TVERBAFN", 1, "BDREFFN", "FN", false, false},
-    {"KRHF_EMP_TVERBAINT", 1, "BDREFFN", "FN", false, true},
-    {"KRHF_EMP_TVERBATOMADOR", 1, "BDREFTOMADOR", "FT", true, false},
-    {"KRHF_EMP_TVERBATOMINT", 1, "BDREFTOMADOR", "FT", true, true},
-    {"KRHF_EMP_TVERBAFC", 2, "BDREFFN", "FC", false, false},
-    {"KRHF_EMP_TVERBAFCTOMADOR", 2, "BDREFTOMADOR", "FC", true, false},
-    {"KRHF_EMP_TVERBAFCINT", 2, "BDREFFN", "FC", false, true},
-    {"KRHF_EMP_TVERBAFCTOMINT", 2, "BDREFTOMADOR", "FC", true, true},
+    {"VW_FOLHA_NORMAL_ALOC_VERBAS", 1, "BDREFFN", "FN", false, false},
+    {"VW_FOLHA_INT_ALOC_VERBAS", 1, "BDREFFN", "FN", false, true},
+    {"VW_FOLHA_NORMAL_ALOC_VERBAS", 1, "BDREFFN", "FN", true, false},
+    {"VW_FOLHA_INT_ALOC_VERBAS", 1, "BDREFFN", "FN", true, true},
+    {"VW_FOLHA_COMP_ALOC_VERBAS", 2, "BDREFFN", "FN", false, false},
+    {"VW_FOLHA_COMP_ALOC_VERBAS", 2, "BDREFFN", "FN", true, false},
+    {"VW_FOLHA_COMPINT_ALOC_VERBAS", 2, "BDREFFN", "FN", false, true},
+    {"VW_FOLHA_COMPINT_ALOC_VERBAS", 2, "BDREFFN", "FN", true, true},
     {"KRHF_EMP_TVERBAA13", 3, "BDREFA13", "A13", false, false},
     {"KRHF_EMP_TVERBA13", 4, "BDREF13", "13", false, false},
     {"KRHF_EMP_TVERBAC13", 4, "BDREFC13", "C13", false, false},
@@ -71,24 +71,12 @@ std::string DadosEmpresaSemFolha(const std::string& prEmp, const std::string& pr
     return s;
 }
 
-// The rows of a service taker's share (split pay-item table prTabela, alias prA) count only where
-// their month has no whole row: a month stored in both forms, as an older database may hold it, is
-// read in its whole form, as the month relations read it. Empty for any other table.
-std::string DadosEmpresaSoSemInteira(const std::string& prTabela, const std::string& prA) {
-    static const struct {
-        const char* Dividida;
-        const char* Inteira;
-        bool Pagamento;   // a complement: one per payment date
-    } kFormas[] = {{"KRHF_EMP_TVERBATOMADOR", "KRHF_EMP_TFOLHANORMAL", false},
-                   {"KRHF_EMP_TVERBATOMINT", "KRHF_EMP_TFOLHAINT", false},
-                   {"KRHF_EMP_TVERBAFCTOMADOR", "KRHF_EMP_TFOLHACOMP", true},
-                   {"KRHF_EMP_TVERBAFCTOMINT", "KRHF_EMP_TFOLHACOMPINT", true}};
-    for (const auto& f : kFormas)
-        if (prTabela == f.Dividida)
-            return std::string(" and not exists(select 1 from ") + f.Inteira + " w where w.bdcodemp = " + prA +
-                   ".bdcodemp and w.bdcodcol = " + prA + ".bdcodcol and w.bdreffn = " + prA + ".bdreftomador" +
-                   (f.Pagamento ? " and w.bddatapagfc = " + prA + ".bddatapagfc" : std::string()) + ")";
-    return "";
+// A payroll kind's pay items are read by allocation through its relation (a month also stored whole,
+// as an older database may hold it, is read once, in its whole form): its whole month's rows
+// (allocation 0) or its service takers' shares (alias prA). Empty for any other table.
+std::string DadosEmpresaFormaDaFonte(const std::string& prTabela, bool prTomador, const std::string& prA) {
+    if (prTabela.rfind("VW_FOLHA_", 0) != 0) return "";
+    return " and " + prA + ".bdordem " + (prTomador ? "> 0" : "= 0");
 }
 
 }  // namespace
@@ -251,14 +239,14 @@ std::string TDadosEmpresa::GetSqlHorasExtras() const {
         int Tipo;
         bool Tom;
     };
-    const F fontes[] = {{"KRHF_EMP_TVERBAFN", "BDREFFN", "FN", 0, false},
-                        {"KRHF_EMP_TVERBAINT", "BDREFFN", "FN", 0, false},
-                        {"KRHF_EMP_TVERBATOMADOR", "BDREFTOMADOR", "FT", 100, true},
-                        {"KRHF_EMP_TVERBATOMINT", "BDREFTOMADOR", "FT", 100, true},
-                        {"KRHF_EMP_TVERBAFC", "BDREFFN", "FC", 1, false},
-                        {"KRHF_EMP_TVERBAFCTOMADOR", "BDREFTOMADOR", "FC", 101, true},
-                        {"KRHF_EMP_TVERBAFCINT", "BDREFFN", "FC", 1, false},
-                        {"KRHF_EMP_TVERBAFCTOMINT", "BDREFTOMADOR", "FC", 101, true}};
+    const F fontes[] = {{"VW_FOLHA_NORMAL_ALOC_VERBAS", "BDREFFN", "FN", 0, false},
+                        {"VW_FOLHA_INT_ALOC_VERBAS", "BDREFFN", "FN", 0, false},
+                        {"VW_FOLHA_NORMAL_ALOC_VERBAS", "BDREFFN", "FN", 100, true},
+                        {"VW_FOLHA_INT_ALOC_VERBAS", "BDREFFN", "FN", 100, true},
+                        {"VW_FOLHA_COMP_ALOC_VERBAS", "BDREFFN", "FN", 1, false},
+                        {"VW_FOLHA_COMP_ALOC_VERBAS", "BDREFFN", "FN", 101, true},
+                        {"VW_FOLHA_COMPINT_ALOC_VERBAS", "BDREFFN", "FN", 1, false},
+                        {"VW_FOLHA_COMPINT_ALOC_VERBAS", "BDREFFN", "FN", 101, true}};
     // the overtime pay items: the list read once (CarregaHorasExtras) when it is short, else the
     // view; without any, the payroll tables hold no overtime rows
     std::string verbasHE = "select he.bdcodver from VW_KRH_BASE_TVERBAS_FICHA_HE he";
@@ -286,7 +274,7 @@ std::string TDadosEmpresa::GetSqlHorasExtras() const {
                  "prep.bdordem = ff.bdordem) left outer join KRH_BASE_TCUSTOM tom on (tom.bdcodcentro = "
                  "prep.bdcodcentro and tom.bdcodtpcc = prep.bdcodtpcc) ";
         m += std::string("where ff.bdcodemp = ") + emp + " and ff." + f.Ref + " between " + ini + " and " + fim +
-             " and ff.bdcodver in (" + verbasHE + ")" + filtro + DadosEmpresaSoSemInteira(f.Tabela, "ff");
+             " and ff.bdcodver in (" + verbasHE + ")" + filtro + DadosEmpresaFormaDaFonte(f.Tabela, f.Tom, "ff");
         if (f.Tom)
             m = "select s.bdcodemp, s.bdcodcol, s.bdcodver, s.bdreffhe, s.bddataent, s.bdcodcentro, s.bdcodtpcc, "
                 "s.bdtipofhe, sum(s.bdvreffhe) bdvreffhe, sum(s.bdvvalfhe) bdvvalfhe from (" + m +
@@ -398,7 +386,7 @@ std::string TDadosEmpresa::GetSqlVerbas() const {
         if (f.Intermitente)
             u += "left outer join KRH_EMP_TINTERMITENTE ti on (ti.bdcodemp = fol.bdcodemp and ti.bdcodcol = "
                  "fol.bdcodcol and ti.bdcodcontti = fol.bdcodcontti) ";
-        u += "where fol.bdcodemp = " + emp + filtro + DadosEmpresaSoSemInteira(f.Tabela, "fol");
+        u += "where fol.bdcodemp = " + emp + filtro + DadosEmpresaFormaDaFonte(f.Tabela, f.Tomador, "fol");
         if (!a2014) {
             if (*f.Ref)
                 u += " and fol." + std::string(f.Ref) + " between " + ano + "01 and " + ano + "12";
