@@ -14,10 +14,10 @@ SET TERM ^ ;
    - PFILTROEXTRA: a fragment written after the statement's joins, where the payroll is T, the
      contract COLCON and the termination RESC (left joined): more joins ("JOIN ... ON (...)") or a
      condition (" WHERE ..."); null or blank: none.
-   - PCODVER: one pay item (null: all). PORDEM: null the month whole, in whichever form it was
-     stored (VW_FOLHA_NORMAL_MES and its pay items, BDORDEM 0: a month split by service taker comes
-     as its takers' sums); n one allocation of a month (VW_FOLHA_NORMAL_ALOC and its pay
-     items): 0 the whole row, n the service-taker allocation n of a month that has no whole row.
+   - PCODVER: one pay item (null: all). PORDEM: 0 or null the month whole, in whichever form it
+     was stored (VW_FOLHA_NORMAL_MES and its pay items, BDORDEM 0: a month split by service taker
+     comes as its takers' sums); n > 0 the service-taker allocation n of a month that has no whole
+     row (VW_FOLHA_NORMAL_ALOC and its pay items).
      PEMPRESAS: company codes separated by commas (null or blank: any). PSOMENTEEMPREGADOS: 1 leaves
      contributors (BDCONTRCOL 1) out.
    Every condition text is checked by KRH_FN_FILTRO_SEGURO before it runs, the code list must hold
@@ -50,7 +50,9 @@ DECLARE ULTEMP INTEGER = -1;
 DECLARE ULTCOL INTEGER = -1;
 DECLARE ULTREF INTEGER = -1;
 DECLARE PRIDIA DATE;
+DECLARE ALOCACAO INTEGER;
 BEGIN
+  ALOCACAO = NULLIF(PORDEM, 0);
   IF (KRH_FN_FILTRO_SEGURO(PFILTROEMP) = 0 OR KRH_FN_FILTRO_SEGURO(PFILTROCOL) = 0 OR
       KRH_FN_FILTRO_SEGURO(PFILTROVERBA) = 0 OR KRH_FN_FILTRO_SEGURO(PFILTROEXTRA) = 0 OR
       (PEMPRESAS IS NOT NULL AND TRIM(PEMPRESAS) <> '' AND
@@ -59,7 +61,7 @@ BEGIN
   PRIDIA = CAST(LPAD(MOD(PREFINI, 100), 2, '0') || '/01/' || (PREFINI / 100) AS DATE);
   /* The conditions go in the ON clauses of the inner joins, so that PFILTROEXTRA may add joins or
      a WHERE after them. */
-  C = 'T.BDREFFN BETWEEN ' || PREFINI || ' AND ' || PREFFIM || IIF(PORDEM IS NULL, '', ' AND T.BDORDEM = ' || PORDEM);
+  C = 'T.BDREFFN BETWEEN ' || PREFINI || ' AND ' || PREFFIM || IIF(ALOCACAO IS NULL, '', ' AND T.BDORDEM = ' || ALOCACAO);
   IF (TRIM(COALESCE(PFILTROEMP, '')) <> '') THEN C = C || ' AND (' || PFILTROEMP || ')';
   IF (TRIM(COALESCE(PFILTROCOL, '')) <> '') THEN C = C || ' AND (' || PFILTROCOL || ')';
   IF (TRIM(COALESCE(PEMPRESAS, '')) <> '') THEN C = C || ' AND COLCON.BDCODEMP IN (' || PEMPRESAS || ')';
@@ -68,20 +70,20 @@ BEGIN
     C = C || ' AND NOT EXISTS (SELECT 1 FROM KRH_EMP_TRESCISAO R0 WHERE R0.BDCODEMP = COLCON.BDCODEMP AND ' ||
              'R0.BDCODCOL = COLCON.BDCODCOL AND R0.BDDATARESCISAO < ''' || EXTRACT(MONTH FROM PRIDIA) || '/01/' ||
              EXTRACT(YEAR FROM PRIDIA) || ''')';
-  S = 'SELECT T.BDCODEMP, T.BDCODCOL, T.BDREFFN, ' || IIF(PORDEM IS NULL, '0', 'T.BDORDEM') || ', ' ||
+  S = 'SELECT T.BDCODEMP, T.BDCODCOL, T.BDREFFN, ' || IIF(ALOCACAO IS NULL, '0', 'T.BDORDEM') || ', ' ||
       '(SELECT FIRST 1 E.BDNOMEMP FROM TEMPRESAS_REF E WHERE E.BDCODEMP = T.BDCODEMP AND E.BDREFEMP <= T.BDREFFN ORDER BY E.BDREFEMP DESC), ' ||
       '(SELECT FIRST 1 E.BDAPEEMP FROM TEMPRESAS_REF E WHERE E.BDCODEMP = T.BDCODEMP AND E.BDREFEMP <= T.BDREFFN ORDER BY E.BDREFEMP DESC), ' ||
       'COLCON.BDNOMCOL, COLCON.BDDATAADMCOL, RESC.BDDATARESCISAO, RESC.BDREFRESCISAO, COALESCE(COLCON.BDCONTRCOL, 0), ' ||
       IIF(PTIPOVERBAS = 2, 'NULL, NULL, NULL, NULL, NULL, NULL, ', 'V.BDCODVER, VB.BDCLAVER, VB.BDDESCVER, VR.BDTIPOCODVER, V.BDREFVFN, V.BDVALVFN, ') ||
       'T.BDBINSSFN, T.BDINSSFN, T.BDBINSS13FN, T.BDINSS13FN, T.BDBINSSFEFOLFN, T.BDINSSFEFOLFN, T.BDBFGTSFN, T.BDFGTSFN ' ||
-      'FROM ' || IIF(PORDEM IS NULL, 'VW_FOLHA_NORMAL_MES', 'VW_FOLHA_NORMAL_ALOC') || ' T ' ||
+      'FROM ' || IIF(ALOCACAO IS NULL, 'VW_FOLHA_NORMAL_MES', 'VW_FOLHA_NORMAL_ALOC') || ' T ' ||
       'JOIN KRH_EMP_TCOLCON COLCON ON (COLCON.BDCODEMP = T.BDCODEMP AND COLCON.BDCODCOL = T.BDCODCOL AND ' || C || ') ' ||
       'LEFT JOIN KRH_EMP_TRESCISAO RESC ON (RESC.BDCODEMP = T.BDCODEMP AND RESC.BDCODCOL = T.BDCODCOL) ';
   IF (PTIPOVERBAS <> 2) THEN
   BEGIN
-    S = S || 'JOIN ' || IIF(PORDEM IS NULL, 'VW_FOLHA_NORMAL_MES_VERBAS', 'VW_FOLHA_NORMAL_ALOC_VERBAS') ||
+    S = S || 'JOIN ' || IIF(ALOCACAO IS NULL, 'VW_FOLHA_NORMAL_MES_VERBAS', 'VW_FOLHA_NORMAL_ALOC_VERBAS') ||
              ' V ON (V.BDCODEMP = T.BDCODEMP AND V.BDCODCOL = T.BDCODCOL AND V.BDREFFN = T.BDREFFN' ||
-             IIF(PORDEM IS NULL, '', ' AND V.BDORDEM = T.BDORDEM') || IIF(PCODVER IS NULL, '', ' AND V.BDCODVER = ' || PCODVER) ||
+             IIF(ALOCACAO IS NULL, '', ' AND V.BDORDEM = T.BDORDEM') || IIF(PCODVER IS NULL, '', ' AND V.BDCODVER = ' || PCODVER) ||
              IIF(TRIM(COALESCE(PFILTROVERBA, '')) <> '', ' AND (' || PFILTROVERBA || ')', '') || ') ' ||
              'JOIN KRH_BASE_TVERBAS VB ON (VB.BDCODVER = V.BDCODVER) ' ||
              'JOIN KRH_BASE_TVERBAS_REF VR ON (VR.BDCODVER = V.BDCODVER AND VR.BDREFVER = (SELECT MAX(X.BDREFVER) ' ||

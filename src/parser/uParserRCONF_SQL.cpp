@@ -431,7 +431,7 @@ std::string TParserRCONF::getSqlGRRFNormal() const {
     const std::string wCol =
         FiltroCol.empty() ? "null" : QuotedStr(RconfTrocaCampo(FiltroCol, "BDCODCOL", "COLCON.BDCODCOL"));
     return "select COLCON.BDCODEMP ,  COLCON.BDCODCOL  , COLCON.BDFGTS40  from KRHF_SP_VERBAS_FOL_NORMAL_AUT(" + wEmp +
-           ", " + wCol + ", null, 1, " + ref + ", " + ref + ", 2, '', null, null, " + FCodEmp + ", 0) COLCON " +
+           ", " + wCol + ", null, 1, " + ref + ", " + ref + ", 2, '', null, 0, " + FCodEmp + ", 0) COLCON " +
            " WHERE  COLCON.BDFGTS40 > 0   " + " ORDER BY COLCON.BDCODEMP ,  COLCON.BDCODCOL ";
 }
 

@@ -300,7 +300,7 @@ void TRescisaoMGR::Select_RelatorioRescisaoValoresGRRF(const std::string& prEmp,
            "COLCON.BDNOMCOL, COLCON.BDDATAADMCOL, COLCON.BDDATARESCISAO, SUM(COLCON.BDPROVENTO) BDPROVENTO, "
            "SUM(COLCON.BDDESCONTO) BDDESCONTO, COLCON.BDTOTALGRRF, RES.BDREFRESCISAO, " +
            wMotivo + "FROM KRHF_SP_VERBAS_FOL_NORMAL_AUT(" + wEmpQ + ", " + wColQ + " , null, 1, " + wIni + ", " + wFim +
-           ", 0," + wExtraQ + ", null, null,'', 0)   colcon " +
+           ", 0," + wExtraQ + ", null, 0,'', 0)   colcon " +
            "   LEFT OUTER JOIN krh_emp_trescisao res ON (res.bdcodemp = colcon.bdcodemp AND res.bdcodcol = "
            "colcon.bdcodcol AND res.bdrefrescisao <= COLCON.BDREFFN )   " +
            wJuncoesMotivo + "   WHERE colcon.bdtipocodver IN (0,1) " +

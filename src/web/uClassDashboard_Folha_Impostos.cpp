@@ -99,7 +99,7 @@ struct TDashImpCtx {
     // in the month.
     std::string Ativos() const {
         return " FROM KRHF_SP_VERBAS_FOL_NORMAL_AUT(" + QuotedStr("colcon.BDCODEMP = " + N) + ", null, null, 0, " + M + ", " + M +
-               ", 1, null, null, null, null, 0) X JOIN sp_somente_ativos(" + QuotedStr(D1) + ", " + QuotedStr(D2) +
+               ", 1, null, null, 0, null, 0) X JOIN sp_somente_ativos(" + QuotedStr(D1) + ", " + QuotedStr(D2) +
                ") filtro on (filtro.bdcodemp = X.bdcodemp and filtro.bdcodcol = X.bdcodcol) ";
     }
     // the normal payroll's month of each employee once (whole or split by service taker), summed

@@ -524,7 +524,7 @@ TEST_F(ProvisaoGRRFTest, TerminationValuesOverAPeriod) {
     // Blank filters become conditions that keep every company and employee, passed quoted.
     EXPECT_NE(t.find("FROM KRHF_SP_VERBAS_FOL_NORMAL_AUT('colcon.BDCODEMP > 0 ', "
                      "'colcon.BDCODCOL > 0 ' , null, 1, 202401, 202402, 0,' WHERE (RESC.BDDATARESCISAO IS NOT NULL) "
-                     "and (t.bdreffn = resc.bdrefrescisao) ', null, null,'', 0)   colcon "),
+                     "and (t.bdreffn = resc.bdrefrescisao) ', null, 0,'', 0)   colcon "),
               std::string::npos);
     EXPECT_NE(t.find("FROM krhf_sp_tverbafc( 'colcon.BDCODEMP > 0 ', 'colcon.BDCODCOL > 0 '  , 190012,209912,202401,"
                      "202402,1,1,NULL,0,'') colcon "),
