@@ -424,7 +424,7 @@ std::string TParserRCONF::getSQLVerbasComp13() const {
 }
 
 // The FGTS fine of each employee terminated in the month, read from his month whole in whichever
-// form it was stored (the procedure without an allocation).
+// form it was stored (the procedure with allocation 0).
 std::string TParserRCONF::getSqlGRRFNormal() const {
     const std::string ref = RconfIntStr(RefAtual);
     const std::string wEmp = QuotedStr(RconfTrocaCampo(FiltroEmp, "BDCODEMP", "COLCON.BDCODEMP"));

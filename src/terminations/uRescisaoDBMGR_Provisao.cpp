@@ -295,7 +295,7 @@ void TRescisaoMGR::Select_RelatorioRescisaoValoresGRRF(const std::string& prEmp,
         "sum(tab.bdtotalgrrf) bdtotalgrrf, colfunc.bddesctfuc, ccc.bdnomcta, ccc.bdcodtpcc, vinc.bdcodsintrab, "
         "vinccolcon.bdcodcla, colfunc.bdcodtfuc, TAB.BDREFRESCISAO BDREF, TAB.BDMOTIVO_RESC from ( ";
     // The regular payroll of the termination month, per employee: the month whole, in whichever form
-    // it was stored (the procedure without an allocation reads each month once).
+    // it was stored (allocation 0: the procedure reads each month once, whole).
     sql += "SELECT COLCON.BDCODEMP, COLCON.BDCODCOL, COLCON.BDREFFN, COLCON.BDNOMEMP, COLCON.BDAPEEMP, "
            "COLCON.BDNOMCOL, COLCON.BDDATAADMCOL, COLCON.BDDATARESCISAO, SUM(COLCON.BDPROVENTO) BDPROVENTO, "
            "SUM(COLCON.BDDESCONTO) BDDESCONTO, COLCON.BDTOTALGRRF, RES.BDREFRESCISAO, " +

@@ -95,7 +95,7 @@ struct TDashImpCtx {
     std::string Emp() const { return UltimaRef("KRHF_BASE_TEMPGPS", "EMP"); }
     std::string Atv() const { return UltimaRef("KEF_BASE_TEMPPARFEDPORATV", "ATV") + UltimaRef("KEF_BASE_TEMPITEMSATV", "IATV"); }
     // The active employees' payroll items: the procedure's rows of the company and month, each
-    // month whole in whichever form it was stored (no allocation), joined to the employees active
+    // month whole in whichever form it was stored (allocation 0), joined to the employees active
     // in the month.
     std::string Ativos() const {
         return " FROM KRHF_SP_VERBAS_FOL_NORMAL_AUT(" + QuotedStr("colcon.BDCODEMP = " + N) + ", null, null, 0, " + M + ", " + M +
