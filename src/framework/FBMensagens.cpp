@@ -102,6 +102,35 @@ std::string PalavraFBMensagens(const std::string& s, size_t& pos) {
     return UpperCase(s.substr(ini, pos - ini));
 }
 
+// What failed, for an error of the engine that has no message of its own here: the commit, the
+// writing of a record (by its table's title), or a statement; and the engine's code, which names
+// the error for whoever reads the log beside its text.
+std::string OutroErroFBMensagens(const EFBError& prErro, const std::string& prTabela, TMomentoErroBanco prMomento) {
+    const std::string codigo = " (erro " + std::to_string(prErro.GdsCode) + " do Firebird)";
+    if (prMomento == TMomentoErroBanco::Confirmacao)
+        return "O banco de dados recusou a confirmação da gravação" + codigo +
+               ", e nada dela foi gravado. Confira os dados e tente novamente.";
+    if (prErro.HasCode(isc_not_valid) || prErro.HasCode(isc_check_constraint))
+        return FraseFBMensagens(TituloFBMensagens(prTabela),
+                                "um dos valores informados não é aceito pelo banco de dados (um campo obrigatório "
+                                "vazio ou um valor fora do permitido), e o registro não foi gravado. Confira os dados "
+                                "informados e tente novamente.");
+    if (prErro.HasCode(isc_string_truncation) || prErro.HasCode(isc_numeric_out_of_range))
+        return FraseFBMensagens(TituloFBMensagens(prTabela),
+                                "um dos valores é grande demais para o seu campo (um texto longo demais ou um número "
+                                "grande demais), e nada foi gravado. Confira os dados informados e tente novamente.");
+    if (prErro.HasCode(isc_convert_error))
+        return FraseFBMensagens(TituloFBMensagens(prTabela),
+                                "um dos valores não tem a forma que o seu campo pede (uma data, um número), e nada "
+                                "foi gravado. Confira os dados informados e tente novamente.");
+    if (!prTabela.empty())
+        return FraseFBMensagens(TituloFBMensagens(prTabela),
+                                "o banco de dados recusou a gravação deste registro" + codigo +
+                                    ", e ela não foi feita; o que já tinha sido gravado continua gravado.");
+    return "O banco de dados recusou a operação pedida" + codigo +
+           ", e nada dela foi feito; o que já tinha sido gravado continua gravado.";
+}
+
 }  // namespace
 
 std::string TabelaDaInstrucao(const std::string& prSql) {
@@ -161,13 +190,18 @@ bool TraduzErroBanco(EFBError& prErro, const std::string& prSql, TMomentoErroBan
         texto = FraseFBMensagens(TituloFBMensagens(prErro.Table),
                                  "já existe um registro com este mesmo código (a mesma chave), e este não foi "
                                  "gravado. Confira o código e os dados informados e tente novamente.");
+    } else if (prErro.HasCode(isc_except) && !Trim(prErro.ExceptionText).empty()) {
+        // A rule of the database refused the work with a text of its own, written for the user.
+        prErro.Table = daInstrucao;
+        texto = Trim(prErro.ExceptionText);
     } else if (prErro.Conflict()) {
         prErro.Table = daInstrucao;
         texto = FraseFBMensagens(TituloFBMensagens(daInstrucao),
                                  "outro usuário alterou ou está alterando este mesmo registro, e a sua alteração "
                                  "não foi gravada. Aguarde alguns instantes e tente novamente.");
     } else {
-        return false;
+        prErro.Table = daInstrucao;
+        texto = OutroErroFBMensagens(prErro, daInstrucao, prMomento);
     }
     prErro.Message = texto;
     return true;
