@@ -133,6 +133,8 @@ std::string OutroErroFBMensagens(const EFBError& prErro, const std::string& prTa
 
 }  // namespace
 
+std::string TituloTabelaBanco(const std::string& prTabela) { return TituloFBMensagens(UpperCase(Trim(prTabela))); }
+
 std::string TabelaDaInstrucao(const std::string& prSql) {
     size_t pos = 0;
     const std::string w = PalavraFBMensagens(prSql, pos);

@@ -22,6 +22,10 @@ enum class TMomentoErroBanco { Instrucao, Confirmacao };
 // engine's (no code) and for a damaged database, which has a message of its own.
 bool TraduzErroBanco(EFBError& prErro, const std::string& prSql, TMomentoErroBanco prMomento);
 
+// The title by which the messages name a table to the user: the registered dictionary's
+// (TNomeTabelas_QEV), else the framework's own tables'; "" for a table that has none.
+std::string TituloTabelaBanco(const std::string& prTabela);
+
 // The table a statement writes (insert, update, delete, update or insert, merge), upper-cased; ""
 // for any other statement.
 std::string TabelaDaInstrucao(const std::string& prSql);
