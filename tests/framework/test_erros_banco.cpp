@@ -85,8 +85,8 @@ TEST_F(ErrosBanco, ACityRenamedOnTwoScreensTellsTheSecondInPortuguese) {
     Roda({"delete from TCIDADE where BDCODCID in (990301, 990302)"});
 }
 
-// Each refusal a screen can meet, on a table the system's dictionary names, on one of the
-// framework's own tables, and on a table with no title (the message then names no table).
+// Each refusal a screen can meet, on a table the system's dictionary names and on one of the
+// framework's own tables; a record still referred to names the table of the rows referring to it.
 TEST_F(ErrosBanco, EachRefusalAScreenMeetsIsToldInPortuguese) {
     Roda({"insert into TCIDADE (BDCODCID, BDNOMCID) values (990311, 'Cidade da Chave')",
           "insert into KRH_BASE_TVERBAS (BDCODVER, BDDESCVER) values (990311, 'Verba do Teste')",
@@ -130,14 +130,15 @@ TEST_F(ErrosBanco, EachRefusalAScreenMeetsIsToldInPortuguese) {
          "KRH_BASE_TVERBAS", "", Duplicada},
         {"a beneficiary still referred to", nullptr,
          "delete from KRH_EMP_TCOLCON_BENEF where BDCODEMP = 1 and BDCODCOL = 990311 and BDCODBENEF = 1",
-         "Este registro não pode ser excluído nem ter o código alterado, porque há registros que se referem a ele; "
-         "nada foi alterado. Exclua ou altere antes esses registros e tente novamente.",
+         "Beneficiários de pensão alimentícia: este registro não pode ser excluído nem ter o código alterado, porque "
+         "há registros em \"Beneficiários de pensão alimentícia\" que se referem a ele; nada foi alterado. Exclua ou "
+         "altere antes esses registros e tente novamente.",
          "KRH_EMP_TCOLCON_BENEF", "KRH_EMP_TCOLCON_BENEF", Estrangeira},
         {"a beneficiary referring to one that does not exist", nullptr,
          "insert into KRH_EMP_TCOLCON_BENEF (BDCODEMP, BDCODCOL, BDCODBENEF, BDCODBENEFRESPBAN) values (1, 990311, 3, "
          "9)",
-         "Este registro se refere a um registro que não existe (ou que outro usuário acabou de excluir), e não foi "
-         "gravado. Confira os códigos informados e tente novamente.",
+         "Beneficiários de pensão alimentícia: este registro se refere a um registro que não existe (ou que outro "
+         "usuário acabou de excluir), e não foi gravado. Confira os códigos informados e tente novamente.",
          "KRH_EMP_TCOLCON_BENEF", "", Estrangeira},
     };
     for (const Caso& c : casos) {
