@@ -190,11 +190,20 @@ std::string OutroErroFBMensagens(const EFBError& prErro, const std::string& prTa
         return FraseFBMensagens(TituloFBMensagens(prTabela),
                                 "um dos valores não tem a forma que o seu campo pede (uma data, um número), e nada "
                                 "foi gravado. Confira os dados informados e tente novamente.");
+    // The cause, where the codes tell it.
+    std::string causa;
+    if (prErro.HasCode(isc_exception_integer_divide_by_zero) || prErro.HasCode(isc_exception_float_divide_by_zero))
+        causa = ", porque um cálculo dividiu por zero";
+    else if (prErro.HasCode(isc_dsql_relation_err) || prErro.HasCode(isc_dsql_field_err) ||
+             prErro.HasCode(isc_dsql_procedure_err))
+        causa = ", porque a instrução se refere a uma tabela, coluna ou procedimento que este banco de dados não tem";
+    else if (prErro.HasCode(isc_dsql_token_unk_err))
+        causa = ", porque a instrução tem um erro de escrita";
     if (!prTabela.empty())
         return FraseFBMensagens(TituloFBMensagens(prTabela),
-                                "o banco de dados recusou a gravação deste registro" + codigo +
+                                "o banco de dados recusou a gravação deste registro" + causa + codigo +
                                     ", e ela não foi feita; o que já tinha sido gravado continua gravado.");
-    return "O banco de dados recusou a operação pedida" + codigo +
+    return "O banco de dados recusou a operação pedida" + causa + codigo +
            ", e nada dela foi feito; o que já tinha sido gravado continua gravado.";
 }
 

@@ -342,9 +342,14 @@ TEST_F(ErrosBanco, AnyOtherEngineErrorIsToldAsWhatFailed) {
          "novamente.",
          "validation error"},
         {"a division by zero in a query", "select 1 / (select count(*) from TCIDADE where 1 = 0) from rdb$database",
-         "O banco de dados recusou a operação pedida (erro 335544321 do Firebird), e nada dela foi feito; o que já "
-         "tinha sido gravado continua gravado.",
+         "O banco de dados recusou a operação pedida, porque um cálculo dividiu por zero (erro 335544321 do "
+         "Firebird), e nada dela foi feito; o que já tinha sido gravado continua gravado.",
          "divide by zero"},
+        {"a table this database does not have", "update TABELA_QUE_NAO_HA set BDCODIGO = 1",
+         "O banco de dados recusou a gravação deste registro, porque a instrução se refere a uma tabela, coluna ou "
+         "procedimento que este banco de dados não tem (erro 335544569 do Firebird), e ela não foi feita; o que já "
+         "tinha sido gravado continua gravado.",
+         "Table unknown"},
     };
     Roda({"insert into TCIDADE (BDCODCID, BDNOMCID) values (990331, 'Cidade Curta')"});
     for (const Caso& c : casos) {
