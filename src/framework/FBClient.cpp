@@ -9,6 +9,7 @@
 #include <locale.h>
 
 #include <atomic>
+#include <chrono>
 #include <cmath>
 #include <cctype>
 #include <cstdio>
@@ -16,6 +17,7 @@
 #include <exception>
 #include <limits>
 #include <mutex>
+#include <thread>
 
 namespace ondrel {
 
@@ -97,6 +99,31 @@ std::vector<intptr_t> StatusCodes(const intptr_t* v) {
     return codes;
 }
 
+// The name and the text of a database exception that refused the work (a procedure's or a
+// trigger's EXCEPTION): the two texts that follow its code in the status, before the frame that
+// names where it was raised. Empty when the status holds none.
+void ExceptionOf(const intptr_t* v, std::string& prNome, std::string& prTexto) {
+    if (!v) return;
+    bool dentro = false;
+    std::vector<std::string> textos;
+    for (size_t i = 0; v[i] != isc_arg_end && i < 256;) {
+        const intptr_t k = v[i];
+        if (k == isc_arg_gds) {
+            if (v[i + 1] == isc_except) dentro = true;
+            else if (dentro && v[i + 1] == isc_stack_trace) break;
+        } else if (dentro && (k == isc_arg_string || k == isc_arg_interpreted)) {
+            const char* t = reinterpret_cast<const char*>(v[i + 1]);
+            if (t) textos.emplace_back(t);
+        } else if (dentro && k == isc_arg_cstring) {
+            const char* t = reinterpret_cast<const char*>(v[i + 2]);
+            if (t) textos.emplace_back(t, size_t(v[i + 1]));
+        }
+        i += k == isc_arg_cstring ? 3 : 2;
+    }
+    if (textos.size() >= 1) prNome = textos[0];
+    if (textos.size() >= 2) prTexto = textos[1];
+}
+
 // A file shorter than a database's header (empty, a few bytes): the engine reads less than it
 // expected where a longer file is "not a valid database", and names no other cause.
 bool ShorterThanAHeader(const EFBError& e) {
@@ -114,6 +141,7 @@ bool ShorterThanAHeader(const EFBError& e) {
     EFBError e(engine, sqlcode, gds);
     e.Codes = StatusCodes(v);
     e.EngineMessage = engine;
+    if (e.HasCode(isc_except)) ExceptionOf(v, e.ExceptionName, e.ExceptionText);
     st.init();
     if (tDatabase) e.Database = *tDatabase;
     const std::string db = e.Database.empty() ? "<arquivo>" : e.Database;
@@ -165,6 +193,17 @@ auto Call(F&& f) {
         st.Check();
         return r;
     }
+}
+
+// Fetches the next row of a result set: true with a row, false at the end; raises the engine's
+// error. The status is read before the answer, which means nothing when the call failed.
+bool FetchNextRow(IResultSet& rs, Status& st, void* prBuffer) {
+    const int r = rs.fetchNext(&st, prBuffer);
+    st.Check();
+    if (r == IStatus::RESULT_OK) return true;
+    if (r == IStatus::RESULT_NO_DATA) return false;
+    throw EFBError("O Firebird deu uma resposta desconhecida (" + std::to_string(r) +
+                   ") à leitura de uma linha do banco de dados.");
 }
 
 // Rolls back a transaction and forgets it; one the engine will not end is released.
@@ -295,7 +334,9 @@ std::string ReadBlob(IAttachment* att, ITransaction* tra, ISC_QUAD* id) {
         int r = blob->getSegment(&st, sizeof buf, buf, &got);
         st.Check();
         if (r == IStatus::RESULT_OK || r == IStatus::RESULT_SEGMENT) out.append(buf, got);
-        else break;
+        else if (r == IStatus::RESULT_NO_DATA) break;
+        else throw EFBError("O Firebird deu uma resposta desconhecida (" + std::to_string(r) +
+                            ") à leitura de um texto longo do banco de dados.");
     }
     blob.Close();
     return out;
@@ -354,14 +395,12 @@ struct TFBConnection::Prepared {
         unsigned n = Call([&](CheckStatusWrapper* s) { return m->getCount(s); });
         for (unsigned i = 0; i < n; ++i) {
             Col c{};
-            Status st;
-            c.Type = BaseType(m->getType(&st, i));
-            c.SubType = m->getSubType(&st, i);
-            c.Scale = m->getScale(&st, i);
-            c.Length = m->getLength(&st, i);
-            c.Offset = m->getOffset(&st, i);
-            c.NullOffset = m->getNullOffset(&st, i);
-            st.Check();
+            c.Type = BaseType(Call([&](CheckStatusWrapper* s) { return m->getType(s, i); }));
+            c.SubType = Call([&](CheckStatusWrapper* s) { return m->getSubType(s, i); });
+            c.Scale = Call([&](CheckStatusWrapper* s) { return m->getScale(s, i); });
+            c.Length = Call([&](CheckStatusWrapper* s) { return m->getLength(s, i); });
+            c.Offset = Call([&](CheckStatusWrapper* s) { return m->getOffset(s, i); });
+            c.NullOffset = Call([&](CheckStatusWrapper* s) { return m->getNullOffset(s, i); });
             c.Field = MapType(c.Type, c.SubType, c.Scale);
             cols.push_back(c);
         }
@@ -384,29 +423,73 @@ IXpbBuilder* MakeDpb(const TFBConnectionParams& p) {
     IXpbBuilder* dpb = Call([&](CheckStatusWrapper* s) {
         return Master()->getUtilInterface()->getXpbBuilder(s, IXpbBuilder::DPB, nullptr, 0);
     });
-    Status st;
-    if (!p.User.empty()) dpb->insertString(&st, isc_dpb_user_name, p.User.c_str());
-    if (!p.Password.empty()) dpb->insertString(&st, isc_dpb_password, p.Password.c_str());
-    if (!p.Role.empty()) dpb->insertString(&st, isc_dpb_sql_role_name, p.Role.c_str());
-    dpb->insertString(&st, isc_dpb_lc_ctype, "UTF8");
-    // The path is UTF-8 (ours and the system's): without this tag the engine reads it in the
-    // connection's character set's place and refuses any accented name.
-    dpb->insertTag(&st, isc_dpb_utf8_filename);
-    st.Check();
+    try {
+        const auto Texto = [&](unsigned char prTag, const std::string& prValor) {
+            Call([&](CheckStatusWrapper* s) { dpb->insertString(s, prTag, prValor.c_str()); });
+        };
+        if (!p.User.empty()) Texto(isc_dpb_user_name, p.User);
+        if (!p.Password.empty()) Texto(isc_dpb_password, p.Password);
+        if (!p.Role.empty()) Texto(isc_dpb_sql_role_name, p.Role);
+        Texto(isc_dpb_lc_ctype, "UTF8");
+        // The path is UTF-8 (ours and the system's): without this tag the engine reads it in the
+        // connection's character set's place and refuses any accented name.
+        Call([&](CheckStatusWrapper* s) { dpb->insertTag(s, isc_dpb_utf8_filename); });
+    } catch (...) {
+        dpb->dispose();
+        throw;
+    }
     return dpb;
 }
 
+// Adds integer items to a parameter block; on a failure the block is disposed and the error raised.
+void InsertInts(IXpbBuilder* dpb, std::initializer_list<std::pair<unsigned char, int>> prItens) {
+    try {
+        for (const auto& [tag, valor] : prItens) Call([&](CheckStatusWrapper* s) { dpb->insertInt(s, tag, valor); });
+    } catch (...) {
+        dpb->dispose();
+        throw;
+    }
+}
+
+// How long an opening waits for a process that holds the database and is ending (a command killed
+// with its work still closing the file) before it refuses the database as in use.
+constexpr auto kEsperaBancoEmUso = std::chrono::seconds(10);
+constexpr auto kIntervaloBancoEmUso = std::chrono::milliseconds(50);
+
+// The refusal of a database held by another process, in the user's words.
+void NameInUse(EFBError& e, const std::string& Database) {
+    e.Message = "O banco de dados " + Database +
+                " está em uso por outro processo: o Firebird embutido abre um arquivo para um só processo. Para "
+                "usá-lo em vários processos ao mesmo tempo, sirva-o por um servidor Firebird e abra-o como servidor:" +
+                Database + " (ou servidor/porta:" + Database + ").";
+}
+
 // Attaches to (or creates) a database with a parameter block, which it disposes on every path;
-// file names are passed as UTF-8 whatever the process's locale.
+// file names are passed as UTF-8 whatever the process's locale. A database another process holds
+// is tried again for a few seconds, the time a process that is ending takes to let it go, and then
+// refused as in use.
 IAttachment* AttachOrCreate(const std::string& Database, IXpbBuilder* dpb, bool Create) {
     IProvider* prov = Master()->getDispatcher();
     IAttachment* att = nullptr;
     try {
         Utf8FileNames names;
-        att = Call([&](CheckStatusWrapper* s) {
-            return Create ? prov->createDatabase(s, Database.c_str(), dpb->getBufferLength(s), dpb->getBuffer(s))
-                          : prov->attachDatabase(s, Database.c_str(), dpb->getBufferLength(s), dpb->getBuffer(s));
-        });
+        const auto limite = std::chrono::steady_clock::now() + kEsperaBancoEmUso;
+        for (;;) {
+            try {
+                att = Call([&](CheckStatusWrapper* s) {
+                    return Create ? prov->createDatabase(s, Database.c_str(), dpb->getBufferLength(s), dpb->getBuffer(s))
+                                  : prov->attachDatabase(s, Database.c_str(), dpb->getBufferLength(s), dpb->getBuffer(s));
+                });
+                break;
+            } catch (EFBError& e) {
+                if (Create || !e.InUseByAnotherProcess()) throw;
+                if (std::chrono::steady_clock::now() >= limite) {
+                    NameInUse(e, Database);
+                    throw;
+                }
+            }
+            std::this_thread::sleep_for(kIntervaloBancoEmUso);
+        }
     } catch (...) {
         dpb->dispose();
         prov->release();
@@ -453,9 +536,7 @@ std::string TFBConnection::DamageSeen() {
 void TFBConnection::SetForcedWrites(const TFBConnectionParams& Params, bool ForcedWrites) {
     DatabaseScope scope(Params.Database);
     IXpbBuilder* dpb = MakeDpb(Params);
-    Status st;
-    dpb->insertInt(&st, isc_dpb_force_write, ForcedWrites ? 1 : 0);
-    st.Check();
+    InsertInts(dpb, {{isc_dpb_force_write, ForcedWrites ? 1 : 0}});
     IAttachment* att = AttachOrCreate(Params.Database, dpb, false);
     Call([&](CheckStatusWrapper* s) { att->detach(s); });
 }
@@ -470,12 +551,13 @@ void TFBConnection::Create(bool ForcedWrites) {
     if (FAttachment) throw EFBError("A conexão já está aberta: " + FParams.Database);
     DatabaseScope scope(FParams.Database);
     IXpbBuilder* dpb = MakeDpb(FParams);
-    Status st;
-    dpb->insertInt(&st, isc_dpb_page_size, 16384);
-    dpb->insertString(&st, isc_dpb_set_db_charset, "UTF8");
-    dpb->insertInt(&st, isc_dpb_sql_dialect, 3);
-    dpb->insertInt(&st, isc_dpb_force_write, ForcedWrites ? 1 : 0);
-    st.Check();
+    try {
+        Call([&](CheckStatusWrapper* s) { dpb->insertString(s, isc_dpb_set_db_charset, "UTF8"); });
+    } catch (...) {
+        dpb->dispose();
+        throw;
+    }
+    InsertInts(dpb, {{isc_dpb_page_size, 16384}, {isc_dpb_sql_dialect, 3}, {isc_dpb_force_write, ForcedWrites ? 1 : 0}});
     FAttachment = AttachOrCreate(FParams.Database, dpb, true);
 }
 
@@ -1077,13 +1159,13 @@ TFBConnection::Prepared& TFBConnection::PrepareAndBind(const std::string& Sql, c
 
 void TFBConnection::Query(const std::string& Sql, const std::vector<Variant>& Params, TClientDataSet& Into) {
     DatabaseScope scope(FParams.Database);
-    const bool attached = Connected();   // a failing first attach keeps the engine's own words
+    ConnectFor(Sql);
     try {
         QueryRun(Sql, Params, Into);
     } catch (EFBError& e) {
         if (e.Sql.empty()) e.Sql = Sql;   // the text as written, whichever form ran
+        TellRefusal(e, Sql, TMomentoErroBanco::Instrucao);
         NameReadOnly(e);
-        if (attached) TellRefusal(e, Sql, TMomentoErroBanco::Instrucao);
         throw;
     }
 }
@@ -1091,13 +1173,23 @@ void TFBConnection::Query(const std::string& Sql, const std::vector<Variant>& Pa
 int64_t TFBConnection::Execute(const std::string& Sql, const std::vector<Variant>& Params,
                                const std::vector<std::string>* ParamNames) {
     DatabaseScope scope(FParams.Database);
-    const bool attached = Connected();
+    ConnectFor(Sql);
     try {
         return ExecuteRun(Sql, Params, ParamNames);
     } catch (EFBError& e) {
         if (e.Sql.empty()) e.Sql = Sql;
+        TellRefusal(e, Sql, TMomentoErroBanco::Instrucao);
         NameReadOnly(e);
-        if (attached) TellRefusal(e, Sql, TMomentoErroBanco::Instrucao);
+        throw;
+    }
+}
+
+void TFBConnection::ConnectFor(const std::string& Sql) {
+    if (FAttachment) return;
+    try {
+        Connect();
+    } catch (EFBError& e) {
+        if (e.Sql.empty()) e.Sql = Sql;
         throw;
     }
 }
@@ -1123,12 +1215,13 @@ void TFBConnection::QueryRun(const std::string& Sql, const std::vector<Variant>&
         TResultSetHandle rs(Call([&](CheckStatusWrapper* s) {
             return p.Stmt->openCursor(s, FTransaction, p.In, in.data(), p.Out, 0);
         }));
+        // Every fetch's status is checked before its answer is believed: a call the engine could
+        // not serve (an attachment shut down under it) may answer a row with the error set.
         Status st;
-        while (rs->fetchNext(&st, out.data()) == IStatus::RESULT_OK) {
+        while (FetchNextRow(*rs.operator->(), st, out.data())) {
             TFieldValue* r = Into.AddRow();
             for (size_t i = 0; i < ncols; ++i) ReadCell(FAttachment, FTransaction, p.OutCols[i], out.data(), r[i], Into);
         }
-        st.Check();
         rs.Close();
     } else {
         // Executable procedures and statements with RETURNING give one row.
@@ -1154,8 +1247,7 @@ int64_t TFBConnection::ExecuteRun(const std::string& Sql, const std::vector<Vari
         }));
         int64_t n = 0;
         Status st;
-        while (rs->fetchNext(&st, out.data()) == IStatus::RESULT_OK) ++n;
-        st.Check();
+        while (FetchNextRow(*rs.operator->(), st, out.data())) ++n;
         rs.Close();
         return n;
     }
@@ -1170,7 +1262,8 @@ int64_t TFBConnection::ExecuteRun(const std::string& Sql, const std::vector<Vari
     }
     Status st;
     ISC_UINT64 n = p.Stmt->getAffectedRecords(&st);
-    return st.Failed() ? 0 : int64_t(n);
+    st.Check();
+    return int64_t(n);
 }
 
 namespace {
@@ -1237,16 +1330,20 @@ bool RunAsWritten(IAttachment* att, ITransaction* tra, const std::string& sql, b
 }
 }  // namespace
 
-std::string TFBConnection::RunScript(const std::vector<std::string>& Statements) {
+std::string TFBConnection::RunScript(const std::vector<std::string>& Statements, EFBError* Error) {
     DatabaseScope scope(FParams.Database);
     try {
         Connect();
+    } catch (const EFBError& e) {
+        if (Error) *Error = e;
+        return e.Message;
     } catch (const Exception& e) {
         return e.Message;
     }
     static const unsigned char tpb[] = {isc_tpb_version3, isc_tpb_write, isc_tpb_read_committed,
                                         isc_tpb_rec_version, isc_tpb_nowait};
-    std::string running;   // the statement that runs, "" while the script commits
+    std::string running;       // the statement that runs, "" before the first one and at the commit
+    bool committing = false;   // only a failing commit may have written the script
     try {
         // Held, the script is part of the unit: in its transaction, which a failure undoes whole.
         if (FHeld) EnsureTransaction();
@@ -1305,11 +1402,16 @@ std::string TFBConnection::RunScript(const std::vector<std::string>& Statements)
             if (RunAsWritten(FAttachment, tra, sql, true)) ddl = true;
         }
         running.clear();
+        committing = true;
         if (!FHeld) own.Commit();
         if (ddl) FTables.clear();
         return "";
     } catch (EFBError& e) {
-        TellRefusal(e, running, running.empty() ? TMomentoErroBanco::Confirmacao : TMomentoErroBanco::Instrucao);
+        if (e.Sql.empty()) e.Sql = running;
+        // A held script's commit is its unit's, later: what fails here never wrote anything.
+        TellRefusal(e, running,
+                    committing && !FHeld ? TMomentoErroBanco::Confirmacao : TMomentoErroBanco::Instrucao);
+        if (Error) *Error = e;
         if (FHeld) {
             try {
                 Rollback();

@@ -26,9 +26,13 @@ namespace ondrel {
 // database file is damaged (or is no database) names the file and how to validate it, whoever
 // catches it; see also TFBConnection::SetNameDatabaseInErrors. The refusals a user meets while
 // working (another user changing the same record, a duplicate key, a record still referred to, the
-// connection lost) come from the connection's statements and commits in Portuguese, naming the
-// record's table by its title where the table-title dictionary has one (FBMensagens.h); the
-// engine's own text stays in EngineMessage and its codes in GdsCode, SqlCode and Codes, for a log.
+// connection lost, a rule of the database that refused the work with a text of its own) come from
+// the connection's statements, scripts and commits in Portuguese, naming the record's table by its
+// title where the table-title dictionary has one (FBMensagens.h); any other error of the engine is
+// told as what failed, in Portuguese. The engine's own text (with the procedure or trigger and the
+// line that raised it) stays in EngineMessage and its codes in GdsCode, SqlCode and Codes, for a
+// log. A database that another process holds is told so (InUseByAnotherProcess), once a process
+// that is ending has had a few seconds to let it go.
 class EFBError : public EDatabaseError {
 public:
     EFBError(std::string AMessage, int ASqlCode = 0, intptr_t AGdsCode = 0)
@@ -42,6 +46,8 @@ public:
     std::string EngineMessage;       // the engine's own text, before any naming of the database
     std::string Table;               // the table of the refused record, when the refusal names one
     std::string ReferringTable;      // a record still referred to: the table of the rows referring to it
+    std::string ExceptionName;       // a database exception that refused the work: its name
+    std::string ExceptionText;       // and its text, as the procedure or trigger raised it
     bool HasCode(intptr_t Code) const;
     // The codes say the file is damaged or is no database (bad format, corrupt pages, wrong
     // on-disk structure, the engine's consistency check, an unknown text subtype, ...).
@@ -185,8 +191,10 @@ public:
     void ForgetMetadata() { FTables.clear(); }
 
     // Runs the statements in a transaction of their own: all of them or none (held: in the unit,
-    // which a failure undoes). Returns "" on success, else the database's error text.
-    std::string RunScript(const std::vector<std::string>& Statements);
+    // which a failure undoes). Returns "" on success, else the refusal in the user's words (as a
+    // statement's or a commit's); Error, when given, receives the whole error of a failure (the
+    // engine's text and codes, the statement), and is left as it was on success.
+    std::string RunScript(const std::vector<std::string>& Statements, EFBError* Error = nullptr);
     // Runs each statement in one transaction of their own: a statement that fails is undone alone
     // and its error (the engine's text) answered at its place, "" where it went in; the others
     // are committed together (held: they stay in the unit). Raises when that commit fails (then
@@ -206,6 +214,9 @@ private:
     int64_t ExecuteRun(const std::string& Sql, const std::vector<Variant>& Params,
                        const std::vector<std::string>* ParamNames);
     void EnsureTransaction();
+    // Attaches before a statement runs: a failing attach keeps its own words (a database in use, a
+    // login refused), while everything the statement meets afterwards is told as a refusal.
+    void ConnectFor(const std::string& Sql);
     // A write refused by the read-only transaction of a consulting scope, told as such.
     void NameReadOnly(EFBError& e) const;
     // Gives the connection back the write transaction set aside by a consulting scope, once the

@@ -85,8 +85,8 @@ TEST_F(ErrosBanco, ACityRenamedOnTwoScreensTellsTheSecondInPortuguese) {
     Roda({"delete from TCIDADE where BDCODCID in (990301, 990302)"});
 }
 
-// Each refusal a screen can meet, on a table the system's dictionary names, on one of the
-// framework's own tables, and on a table with no title (the message then names no table).
+// Each refusal a screen can meet, on a table the system's dictionary names and on one of the
+// framework's own tables; a record still referred to names the table of the rows referring to it.
 TEST_F(ErrosBanco, EachRefusalAScreenMeetsIsToldInPortuguese) {
     Roda({"insert into TCIDADE (BDCODCID, BDNOMCID) values (990311, 'Cidade da Chave')",
           "insert into KRH_BASE_TVERBAS (BDCODVER, BDDESCVER) values (990311, 'Verba do Teste')",
@@ -130,14 +130,15 @@ TEST_F(ErrosBanco, EachRefusalAScreenMeetsIsToldInPortuguese) {
          "KRH_BASE_TVERBAS", "", Duplicada},
         {"a beneficiary still referred to", nullptr,
          "delete from KRH_EMP_TCOLCON_BENEF where BDCODEMP = 1 and BDCODCOL = 990311 and BDCODBENEF = 1",
-         "Este registro não pode ser excluído nem ter o código alterado, porque há registros que se referem a ele; "
-         "nada foi alterado. Exclua ou altere antes esses registros e tente novamente.",
+         "Beneficiários de pensão alimentícia: este registro não pode ser excluído nem ter o código alterado, porque "
+         "há registros em \"Beneficiários de pensão alimentícia\" que se referem a ele; nada foi alterado. Exclua ou "
+         "altere antes esses registros e tente novamente.",
          "KRH_EMP_TCOLCON_BENEF", "KRH_EMP_TCOLCON_BENEF", Estrangeira},
         {"a beneficiary referring to one that does not exist", nullptr,
          "insert into KRH_EMP_TCOLCON_BENEF (BDCODEMP, BDCODCOL, BDCODBENEF, BDCODBENEFRESPBAN) values (1, 990311, 3, "
          "9)",
-         "Este registro se refere a um registro que não existe (ou que outro usuário acabou de excluir), e não foi "
-         "gravado. Confira os códigos informados e tente novamente.",
+         "Beneficiários de pensão alimentícia: este registro se refere a um registro que não existe (ou que outro "
+         "usuário acabou de excluir), e não foi gravado. Confira os códigos informados e tente novamente.",
          "KRH_EMP_TCOLCON_BENEF", "", Estrangeira},
     };
     for (const Caso& c : casos) {
@@ -237,4 +238,227 @@ TEST(ErrosBancoTabela, TheTableOfAStatement) {
         SCOPED_TRACE(sql);
         EXPECT_EQ(TabelaDaInstrucao(sql), tabela);
     }
+}
+
+namespace {
+
+// Employee 7 of company 1 with no payroll stored, as the payroll form check names him.
+void ColaboradorSemFolha() {
+    Roda({"delete from KRHF_EMP_TVERBATOMADOR where BDCODEMP = 1 and BDCODCOL = 7",
+          "delete from KRHF_EMP_TFOLHATOMADOR where BDCODEMP = 1 and BDCODCOL = 7",
+          "delete from KRHF_EMP_TVERBAFN where BDCODEMP = 1 and BDCODCOL = 7",
+          "delete from KRHF_EMP_TFOLHANORMAL where BDCODEMP = 1 and BDCODCOL = 7",
+          "delete from KRHF_FORMA_FOLHA_TRAVA",
+          "delete from KRH_EMP_TCOLCON where BDCODEMP = 1 and BDCODCOL = 7",
+          "insert into KRH_EMP_TCOLCON (BDCODEMP, BDCODCOL, BDNOMCOL, BDDATAADMCOL) values (1, 7, 'ANA TOMADORA', "
+          "'01/02/2020')"});
+}
+
+// The engine's frame of a database exception stays on the error, for a log.
+void ConfereQuadro(const EFBError& e, const std::string& prExcecao) {
+    EXPECT_TRUE(e.HasCode(isc_except));
+    EXPECT_EQ(e.ExceptionName, prExcecao);
+    EXPECT_NE(e.EngineMessage.find(prExcecao), std::string::npos) << e.EngineMessage;
+    EXPECT_NE(e.EngineMessage.find("KRHF_SP_CONFERE_FORMA_FOLHA"), std::string::npos) << e.EngineMessage;
+    EXPECT_NE(e.EngineMessage.find("line:"), std::string::npos) << e.EngineMessage;
+}
+
+}  // namespace
+
+// A rule of the database that refuses the work with a text of its own (the payroll form check:
+// the other form of a stored month, the month another connection is storing) reaches the user as
+// that text alone, through a manager's save and through a script (the savers' road); the
+// exception's name, the procedure and the line stay on the error.
+TEST_F(ErrosBanco, ADatabaseRuleIsToldByItsOwnTextAlone) {
+    ColaboradorSemFolha();
+    Roda({"insert into KRHF_EMP_TFOLHANORMAL (BDCODEMP, BDCODCOL, BDREFFN) values (1, 7, 202404)"});
+    const std::string kOutraForma =
+        "Colaborador 7 - ANA TOMADORA da empresa 1: a folha normal de 04/2024 já está gravada inteira e não pode ser "
+        "gravada também por tomador de serviço.";
+    const std::string kTomador =
+        "insert into KRHF_EMP_TFOLHATOMADOR (BDCODEMP, BDCODCOL, BDREFTOMADOR, BDORDEM) values (1, 7, 202404, 1)";
+    {
+        SCOPED_TRACE("a manager's save");
+        std::unique_ptr<TDAOFactory> m(TDAOFactory::Create<TDAOFactory>(nullptr, "dmQEV", "tbFolhaTomador",
+                                                                        "KRHF_EMP_TFOLHATOMADOR", dtFireBird, tpTable));
+        m->CommandText("select * from KRHF_EMP_TFOLHATOMADOR where 1 = 0");
+        m->Append();
+        m->FN("BDCODEMP").SetAsInteger(1);
+        m->FN("BDCODCOL").SetAsInteger(7);
+        m->FN("BDREFTOMADOR").SetAsInteger(202404);
+        m->FN("BDORDEM").SetAsInteger(1);
+        m->Post();
+        try {
+            m->Commit();
+            ADD_FAILURE() << "the second form of a month was saved";
+        } catch (const EFBError& e) {
+            EXPECT_EQ(e.Message, kOutraForma) << e.EngineMessage;
+            ConfereQuadro(e, "E_KRH_FOLHA_OUTRA_FORMA");
+            EXPECT_EQ(e.Table, "KRHF_EMP_TFOLHATOMADOR");
+        }
+    }
+    {
+        SCOPED_TRACE("a script");
+        EXPECT_EQ(TDAOFactory::Executa_Script(std::vector<std::string>{kTomador}), kOutraForma);
+        EFBError e("");
+        EXPECT_EQ(DefaultDataModule().Connection().RunScript({kTomador}, &e), kOutraForma);
+        EXPECT_EQ(e.Message, kOutraForma);
+        EXPECT_EQ(e.Sql, kTomador);
+        ConfereQuadro(e, "E_KRH_FOLHA_OUTRA_FORMA");
+    }
+    {
+        SCOPED_TRACE("the second writer of a month");
+        TFBConnection outro(DefaultDataModule().Params());
+        outro.Execute("insert into KRHF_EMP_TFOLHATOMADOR (BDCODEMP, BDCODCOL, BDREFTOMADOR, BDORDEM) values (1, 7, "
+                      "202405, 1)");
+        EFBError e("");
+        EXPECT_EQ(DefaultDataModule().Connection().RunScript(
+                      {"insert into KRHF_EMP_TFOLHANORMAL (BDCODEMP, BDCODCOL, BDREFFN) values (1, 7, 202405)"}, &e),
+                  "Colaborador 7 - ANA TOMADORA da empresa 1: a folha normal de 05/2024 está sendo gravada por outra "
+                  "conexão neste momento; grave-a novamente quando essa gravação terminar.")
+            << e.EngineMessage;
+        ConfereQuadro(e, "E_KRH_FOLHA_EM_GRAVACAO");
+        outro.Rollback();
+    }
+    ColaboradorSemFolha();
+}
+
+// An error of the engine that has no message of its own is told in Portuguese as what failed,
+// naming the record's table, with the engine's text and code kept on the error.
+TEST_F(ErrosBanco, AnyOtherEngineErrorIsToldAsWhatFailed) {
+    struct Caso {
+        const char* Nome;
+        std::string Sql, Mensagem, DoMotor;
+    };
+    const Caso casos[] = {
+        {"a text too long for its column",
+         "update TCIDADE set BDNOMCID = '" + std::string(400, 'x') + "' where BDCODCID = 990331",
+         "Cadastro de cidades: um dos valores é grande demais para o seu campo (um texto longo demais ou um número "
+         "grande demais), e nada foi gravado. Confira os dados informados e tente novamente.",
+         "string right truncation"},
+        {"a required column left empty", "update TCIDADE set BDCODCID = null where BDCODCID = 990331",
+         "Cadastro de cidades: um dos valores informados não é aceito pelo banco de dados (um campo obrigatório vazio "
+         "ou um valor fora do permitido), e o registro não foi gravado. Confira os dados informados e tente "
+         "novamente.",
+         "validation error"},
+        {"a division by zero in a query", "select 1 / (select count(*) from TCIDADE where 1 = 0) from rdb$database",
+         "O banco de dados recusou a operação pedida, porque um cálculo dividiu por zero (erro 335544321 do "
+         "Firebird), e nada dela foi feito; o que já tinha sido gravado continua gravado.",
+         "divide by zero"},
+        {"a table this database does not have", "update TABELA_QUE_NAO_HA set BDCODIGO = 1",
+         "O banco de dados recusou a gravação deste registro, porque a instrução se refere a uma tabela, coluna ou "
+         "procedimento que este banco de dados não tem (erro 335544569 do Firebird), e ela não foi feita; o que já "
+         "tinha sido gravado continua gravado.",
+         "Table unknown"},
+    };
+    Roda({"insert into TCIDADE (BDCODCID, BDNOMCID) values (990331, 'Cidade Curta')"});
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.Nome);
+        // A connection of its own, whose first statement is the refused one.
+        TFBConnection tela(DefaultDataModule().Params());
+        try {
+            tela.Execute(c.Sql);
+            ADD_FAILURE() << "the statement was accepted";
+        } catch (const EFBError& e) {
+            EXPECT_EQ(e.Message, c.Mensagem) << e.EngineMessage;
+            EXPECT_NE(e.EngineMessage.find(c.DoMotor), std::string::npos) << e.EngineMessage;
+            EXPECT_EQ(e.Sql, c.Sql);
+        }
+    }
+    EXPECT_EQ(NomeComprometido(990331), "Cidade Curta");
+    Roda({"delete from TCIDADE where BDCODCID = 990331"});
+}
+
+// A script whose connection was lost before its first statement says that nothing of it was
+// written (not that it may have been), and nothing was.
+TEST_F(ErrosBanco, AScriptCutBeforeItsFirstStatementSaysNothingWasWritten) {
+    TFBConnection adm(DefaultDataModule().Params());
+    TFBConnection tela(DefaultDataModule().Params());
+    const Variant id = tela.QueryValue("select current_connection from rdb$database");
+    tela.Commit();
+    adm.Execute("delete from mon$attachments where mon$attachment_id = ?", {id});
+    adm.Commit();
+    EFBError e("");
+    EXPECT_EQ(tela.RunScript({"insert into TCIDADE (BDCODCID, BDNOMCID) values (990341, 'Nunca Gravada')"}, &e),
+              "A conexão com o banco de dados foi perdida, e a operação em andamento não foi gravada; o que já tinha "
+              "sido gravado continua gravado. Verifique a rede e o servidor do banco de dados e entre novamente no "
+              "sistema.");
+    EXPECT_TRUE(e.ConnectionLost()) << e.EngineMessage;
+    EXPECT_EQ(NomeComprometido(990341), "(nenhuma)");
+}
+
+// Every table of the database has a title by which the messages name it to the user, the engine's
+// catalogue telling which tables there are.
+TEST_F(ErrosBanco, EveryTableHasATitle) {
+    TClientDataSet ds;
+    TFBConnection c(DefaultDataModule().Params());
+    c.Query("select trim(rdb$relation_name) from rdb$relations where coalesce(rdb$system_flag, 0) = 0 and "
+            "rdb$view_blr is null and coalesce(rdb$relation_type, 0) = 0 order by 1",
+            {}, ds);
+    c.Rollback();
+    std::vector<std::string> semTitulo;
+    int tabelas = 0;
+    for (ds.First(); !ds.Eof(); ds.Next()) {
+        ++tabelas;
+        if (TituloTabelaBanco(ds.Fields(0).AsString()).empty()) semTitulo.push_back(ds.Fields(0).AsString());
+    }
+    EXPECT_GT(tabelas, 100);
+    std::string lista;
+    for (const std::string& t : semTitulo) lista += t + "\n";
+    EXPECT_TRUE(semTitulo.empty()) << semTitulo.size() << " tables without a title:\n" << lista;
+}
+
+// A record another user is changing, refused on a salary change, a time-sheet day, a cost-centre
+// allocation, a split month's header and an intermittent payroll header: the message names the
+// record by its title, also when the refused statement is the first of a connection of its own.
+TEST_F(ErrosBanco, AConflictOnAnyRecordNamesItsTitle) {
+    ColaboradorSemFolha();
+    Roda({"delete from KRH_EMP_THIST_AUM where BDCODEMP = 1 and BDCODCOL = 7",
+          "delete from KRHP_EMP_PONTO where BDCODPONTO = 990351",
+          "delete from KRHF_EMP_TPREPFN where BDCODEMP = 1 and BDCODCOL = 7",
+          "delete from KRHF_EMP_TFOLHAINT where BDCODEMP = 1 and BDCODCOL = 7",
+          "insert into KRH_EMP_THIST_AUM (BDCODEMP, BDCODCOL, BDDATAHAUM, BDDATAEFEITOHAUM, BDCODHAUM) values (1, 7, "
+          "'03/01/2024', '03/01/2024', 1)",
+          "insert into KRHP_EMP_PONTO (BDCODPONTO, BDCODEMP, BDCODCOL, BDDATA) values (990351, 1, 7, '03/04/2024')",
+          "insert into KRHF_EMP_TPREPFN (BDCODEMP, BDCODCOL, BDORDEM) values (1, 7, 1)",
+          "insert into KRHF_EMP_TFOLHATOMADOR (BDCODEMP, BDCODCOL, BDREFTOMADOR, BDORDEM) values (1, 7, 202403, 1)",
+          "insert into KRHF_EMP_TFOLHAINT (BDCODEMP, BDCODCOL, BDREFFN) values (1, 7, 202403)"});
+    const std::pair<const char*, const char*> casos[] = {
+        {"update KRH_EMP_THIST_AUM set BDCODHAUM = 1 where BDCODEMP = 1 and BDCODCOL = 7", "KRH_EMP_THIST_AUM"},
+        {"update KRHP_EMP_PONTO set BDCODCOL = 7 where BDCODPONTO = 990351", "KRHP_EMP_PONTO"},
+        {"update KRHF_EMP_TPREPFN set BDORDEM = 1 where BDCODEMP = 1 and BDCODCOL = 7", "KRHF_EMP_TPREPFN"},
+        {"update KRHF_EMP_TFOLHATOMADOR set BDORDEM = 1 where BDCODEMP = 1 and BDCODCOL = 7",
+         "KRHF_EMP_TFOLHATOMADOR"},
+        {"update KRHF_EMP_TFOLHAINT set BDREFFN = 202403 where BDCODEMP = 1 and BDCODCOL = 7", "KRHF_EMP_TFOLHAINT"},
+    };
+    for (const auto& [sql, tabela] : casos) {
+        SCOPED_TRACE(tabela);
+        const std::string titulo = TituloTabelaBanco(tabela);
+        EXPECT_FALSE(titulo.empty());
+        const std::string esperada = titulo +
+                                     ": outro usuário alterou ou está alterando este mesmo registro, e a sua alteração "
+                                     "não foi gravada. Aguarde alguns instantes e tente novamente.";
+        TFBConnection outro(DefaultDataModule().Params());
+        outro.Execute(sql);
+        for (const bool propria : {false, true}) {
+            SCOPED_TRACE(propria ? "a connection of its own" : "the editing module's connection");
+            TFBConnection proprio(DefaultDataModule().Params());
+            TFBConnection& tela = propria ? proprio : DefaultDataModule().Connection();
+            try {
+                tela.Execute(sql);
+                ADD_FAILURE() << "the statement was accepted";
+            } catch (const EFBError& e) {
+                EXPECT_EQ(e.Message, esperada) << e.EngineMessage;
+                EXPECT_TRUE(e.Conflict());
+                EXPECT_EQ(e.Table, tabela);
+            }
+            tela.Rollback();
+        }
+        outro.Rollback();
+    }
+    Roda({"delete from KRH_EMP_THIST_AUM where BDCODEMP = 1 and BDCODCOL = 7",
+          "delete from KRHP_EMP_PONTO where BDCODPONTO = 990351",
+          "delete from KRHF_EMP_TPREPFN where BDCODEMP = 1 and BDCODCOL = 7",
+          "delete from KRHF_EMP_TFOLHAINT where BDCODEMP = 1 and BDCODCOL = 7"});
+    ColaboradorSemFolha();
 }
