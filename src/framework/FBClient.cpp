@@ -453,7 +453,7 @@ void InsertInts(IXpbBuilder* dpb, std::initializer_list<std::pair<unsigned char,
 
 // How long an opening waits for a process that holds the database and is ending (a command killed
 // with its work still closing the file) before it refuses the database as in use.
-constexpr auto kEsperaBancoEmUso = std::chrono::seconds(10);
+constexpr auto kEsperaBancoEmUso = std::chrono::seconds(5);
 constexpr auto kIntervaloBancoEmUso = std::chrono::milliseconds(50);
 
 // The refusal of a database held by another process, in the user's words.
