@@ -981,3 +981,58 @@ TEST_F(OndrelStop, WorkThatDoesNotEndIsKilledAfterAShortGrace) {
                       r.Erros.substr(0, r.Erros.size() - forca.size()) + "\n"))
         << r.Erros;
 }
+
+// The work dies by a fault's signal (SIGSEGV sent to it at seeded moments, on healthy copies) while
+// it calculates the month of 600 employees or writes the demonstration: the command names the
+// signal and what the work was doing, says what was kept and advises checking the database with
+// gfix, ends with exit code 1 and leaves no process; the demonstration is whole or absent.
+TEST_F(OndrelStop, WorkEndedByAFaultIsToldWithWhatItWasDoing) {
+    const std::string modelo = *Pasta / "modelo-falha.fdb";
+    fs::copy_file(TemplatePath(), modelo);
+    const std::string sinal = "11 (SIGSEGV, falha de segmentação)";
+    auto Textos = [&](const std::string& prBanco, bool prDemo) {
+        const std::string ficou =
+            prDemo ? "a demonstração, gravada numa só transação, ficou inteira ou não foi gravada, e nada mais foi "
+                     "gravado"
+                   : "nada foi gravado no banco de dados";
+        // (before the demonstration's writing began, nothing of it)
+        std::vector<std::string> r = {"ondrel: O processo de trabalho parou com o sinal " + sinal +
+                                      " enquanto lia o banco de dados " + prBanco +
+                                      "; nada foi gravado no banco de dados. A causa pode ser uma falha do programa ou "
+                                      "um dano no arquivo: verifique o banco de dados com \"gfix -v -full " + prBanco +
+                                      "\".\n"};
+        for (const char* a : {"enquanto lia o banco de dados ", "enquanto gravava a demonstração no banco de dados ",
+                              "enquanto calculava a competência 03/2024 com o banco de dados "})
+            r.push_back("ondrel: O processo de trabalho parou com o sinal " + sinal + " " + a + prBanco + "; " + ficou +
+                        ". A causa pode ser uma falha do programa ou um dano no arquivo: verifique o banco de dados "
+                        "com \"gfix -v -full " + prBanco + "\".\n");
+        return r;
+    };
+    std::mt19937 gerador(11);
+    int calculando = 0, gravando = 0;
+    for (int i = 0; i < 10; ++i) {
+        const bool escreve = i % 2;
+        const auto apos = std::chrono::milliseconds(escreve ? 200 + gerador() % 700 : 300 + gerador() % 500);
+        SCOPED_TRACE((escreve ? "na demonstração, " : "no cálculo, ") + std::to_string(apos.count()) + " ms");
+        const std::string db = escreve ? *Pasta / ("falha-" + std::to_string(i) + ".fdb") : Grande;
+        if (escreve) fs::copy_file(modelo, db);
+        const std::vector<std::string> args =
+            escreve ? std::vector<std::string>{"--demo", "--competencia", "202403", "--database", db}
+                    : std::vector<std::string>{"--database", db, "--empresa", "2", "--competencia", "202403"};
+        const auto r = OndrelComSinal(args, Trava, SIGSEGV, TAlvoDoSinal::Trabalho, apos);
+        EXPECT_FALSE(r.RestouProcesso);
+        if (escreve) {
+            EXPECT_TRUE(Conta(db, "select count(*) from TEMPRESAS") == 0 ||
+                        Conta(db, "select count(*) from ONDREL_ESQUEMA") > 1);
+            fs::remove(db);
+        }
+        if (!r.Enviado) continue;
+        EXPECT_EQ(r.Sinal, 0);
+        EXPECT_EQ(r.Codigo, 1) << r.Erros;
+        EXPECT_TRUE(Entre(Textos(db, escreve), r.Erros)) << r.Erros;
+        calculando += r.Erros.find("enquanto calculava") != std::string::npos;
+        gravando += r.Erros.find("enquanto gravava a demonstração") != std::string::npos;
+    }
+    EXPECT_GE(calculando, 2);
+    EXPECT_GE(gravando, 1);
+}
