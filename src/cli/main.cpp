@@ -456,23 +456,30 @@ struct TSinalConhecido {
     int Sinal;
     const char* Nome;
     const char* Significado;
+    bool Falha;   // raised by a fault of the process itself
 };
 constexpr TSinalConhecido kSinaisConhecidos[] = {
-    {SIGSEGV, "SIGSEGV", "falha de segmentação"},
-    {SIGBUS, "SIGBUS", "erro de barramento"},
-    {SIGABRT, "SIGABRT", "abortado"},
-    {SIGILL, "SIGILL", "instrução ilegal"},
-    {SIGFPE, "SIGFPE", "erro aritmético"},
-    {SIGSYS, "SIGSYS", "chamada de sistema inválida"},
-    {SIGTRAP, "SIGTRAP", "parada de depuração"},
-    {SIGKILL, "SIGKILL", "encerrado à força"},
-    {SIGXCPU, "SIGXCPU", "limite de tempo de processador excedido"},
-    {SIGXFSZ, "SIGXFSZ", "limite de tamanho de arquivo excedido"},
-    {SIGINT, "SIGINT", "interrupção"},
-    {SIGTERM, "SIGTERM", "pedido de término"},
-    {SIGHUP, "SIGHUP", "terminal desligado"},
-    {SIGQUIT, "SIGQUIT", "pedido de saída"},
+    {SIGSEGV, "SIGSEGV", "falha de segmentação", true},
+    {SIGBUS, "SIGBUS", "erro de barramento", true},
+    {SIGABRT, "SIGABRT", "abortado", true},
+    {SIGILL, "SIGILL", "instrução ilegal", true},
+    {SIGFPE, "SIGFPE", "erro aritmético", true},
+    {SIGSYS, "SIGSYS", "chamada de sistema inválida", true},
+    {SIGTRAP, "SIGTRAP", "parada de depuração", true},
+    {SIGKILL, "SIGKILL", "encerrado à força", false},
+    {SIGXCPU, "SIGXCPU", "limite de tempo de processador excedido", false},
+    {SIGXFSZ, "SIGXFSZ", "limite de tamanho de arquivo excedido", false},
+    {SIGINT, "SIGINT", "interrupção", false},
+    {SIGTERM, "SIGTERM", "pedido de término", false},
+    {SIGHUP, "SIGHUP", "terminal desligado", false},
+    {SIGQUIT, "SIGQUIT", "pedido de saída", false},
 };
+
+bool SinalDeFalha(int prSinal) {
+    for (const TSinalConhecido& s : kSinaisConhecidos)
+        if (s.Sinal == prSinal) return s.Falha;
+    return false;
+}
 
 // "11 (SIGSEGV, falha de segmentação)"; a signal without a meaning here, by its name alone.
 std::string DescreveSinal(int prSinal) {
@@ -629,13 +636,17 @@ void TrabalhaNumFilho(const TOpcoes& o) {
     if (WIFEXITED(estado)) ::_exit(WEXITSTATUS(estado));
     const int sinal = WTERMSIG(estado);
     // Before the database is opened, and for an output closed by its reader, the command ends as
-    // its work did; after, the end is told with what the work was doing (a damage already told, once).
+    // its work did; after, the end is told with what the work was doing (a damage already told, once)
+    // and, for a fault's signal, what may have caused it: the program or the file, which gfix checks.
     if (sinal == SIGPIPE || fase == kAntesDoBanco) TerminaComSinal(sinal);
-    if (fase != kDanoDito)
-        std::fprintf(stderr,
-                     "ondrel: O processo de trabalho parou com o sinal %s %s; %s. A causa pode ser uma falha do "
-                     "programa ou um dano no arquivo: verifique o banco de dados com \"gfix -v -full %s\".\n",
-                     DescreveSinal(sinal).c_str(), atividade.c_str(), ficou.c_str(), db.c_str());
+    if (fase != kDanoDito) {
+        std::string causa;
+        if (SinalDeFalha(sinal))
+            causa = " A causa pode ser uma falha do programa ou um dano no arquivo: verifique o banco de dados com "
+                    "\"gfix -v -full " + db + "\".";
+        std::fprintf(stderr, "ondrel: O processo de trabalho parou com o sinal %s %s; %s.%s\n",
+                     DescreveSinal(sinal).c_str(), atividade.c_str(), ficou.c_str(), causa.c_str());
+    }
     ::_exit(1);
 }
 

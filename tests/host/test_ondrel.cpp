@@ -351,12 +351,17 @@ TEST(OndrelCommand, DemoKilledAtAnyMomentIsWrittenWholeOrNotAtAll) {
         ambiente.push_back("ONDREL_TESTE_MATA_DEMO_APOS=" + std::to_string(k));
         ambiente.push_back("ONDREL_TEST_MODE=1");
         r = Ondrel(Com(demo, db), "", ambiente);
-        if (r.Codigo != -1) {
+        if (r.Erros.empty()) {
             EXPECT_EQ(r.Codigo, 0) << r.Erros;
             EXPECT_EQ(Retrato(db), tudo);
             fs::remove(db);
             break;
         }
+        // The work killed itself: the command says so, with what was kept.
+        EXPECT_EQ(r.Codigo, 1);
+        EXPECT_EQ(r.Erros, "ondrel: O processo de trabalho parou com o sinal 9 (SIGKILL, encerrado à força) enquanto "
+                           "gravava a demonstração no banco de dados " + db + "; a demonstração, gravada numa só "
+                           "transação, ficou inteira ou não foi gravada, e nada mais foi gravado.\n");
         ++mortes;
         EXPECT_EQ(Retrato(db), nada);
         r = Ondrel({"--competencia", "202402", "--database", db}, "", trava);

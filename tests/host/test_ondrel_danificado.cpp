@@ -100,12 +100,15 @@ std::string LeAteAListaDeTabelas(int prTubo) {
 }
 
 // What the command tells of a work that a signal ended while it read the database (or, with
-// prAtividade, while it did something else with it).
+// prAtividade, while it did something else with it); for a fault's signal, with its possible causes.
 std::string MensagemDeFalha(const std::string& prBanco, const std::string& prSinal,
-                            const std::string& prAtividade = "enquanto lia o banco de dados ") {
+                            const std::string& prAtividade = "enquanto lia o banco de dados ", bool prFalha = true) {
     return "ondrel: O processo de trabalho parou com o sinal " + prSinal + " " + prAtividade + prBanco +
-           "; nada foi gravado no banco de dados. A causa pode ser uma falha do programa ou um dano no arquivo: "
-           "verifique o banco de dados com \"gfix -v -full " + prBanco + "\".\n";
+           "; nada foi gravado no banco de dados." +
+           (prFalha ? " A causa pode ser uma falha do programa ou um dano no arquivo: verifique o banco de dados com "
+                      "\"gfix -v -full " + prBanco + "\"."
+                    : "") +
+           "\n";
 }
 
 class OndrelDamagedDatabase : public ::testing::Test {
@@ -182,9 +185,9 @@ TEST_F(OndrelDamagedDatabase, RandomlyDamagedCopiesEndWithTheMessageNeverACrash)
 }
 
 // The process that reads the database of a healthy copy dies by a signal (sent here while it waits
-// to write the list of the tables): the command names the signal and what the work
-// was doing, advises checking the file with gfix without calling it damaged, and ends with exit
-// code 1. A signal that stops a program, sent to the command, reaches the work: the command ends
+// to write the list of the tables): the command names the signal and what the work was doing, for
+// a fault's signal advises checking the file with gfix without calling it damaged, and ends with
+// exit code 1. A signal that stops a program, sent to the command, reaches the work: the command ends
 // with the stop's exit code and never calls the database damaged.
 TEST_F(OndrelDamagedDatabase, WorkDyingBySignalIsToldAndStopSignalsReachTheWork) {
     struct Caso {
@@ -222,7 +225,8 @@ TEST_F(OndrelDamagedDatabase, WorkDyingBySignalIsToldAndStopSignalsReachTheWork)
         EXPECT_EQ(r.Sinal, 0);
         if (c.AoTrabalho) {
             EXPECT_EQ(r.Codigo, 1);
-            EXPECT_EQ(r.Erros, MensagemDeFalha(db, c.Mensagem));
+            EXPECT_EQ(r.Erros, MensagemDeFalha(db, c.Mensagem, "enquanto lia o banco de dados ",
+                                               c.Sinal != SIGKILL && c.Sinal != SIGUSR1));
         } else {
             EXPECT_EQ(r.Codigo, 128 + c.Sinal);
             EXPECT_EQ(r.Erros, "ondrel: interrompido pelo usuário com o sinal " + std::string(c.Mensagem) +
