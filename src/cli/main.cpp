@@ -1,7 +1,9 @@
 // The `ondrel` command: the host program's main job on a database (embedded by default).
-// Exit codes: 0 success, 1 a failure while working (told on stderr), 2 a usage error.
+// Exit codes: 0 success, 1 a failure while working (told on stderr), 2 a usage error, 128 + N a
+// stop by signal N (INT, TERM, HUP, QUIT).
 // The work runs in a child process that the command watches: the embedded engine runs in the
-// process that opens the database, and a damaged file can make it die by a signal.
+// process that opens the database, and a damaged file can make it die by a signal; a stop ends
+// the work at once, and a work that does not end is killed.
 #include <fcntl.h>
 #include <pwd.h>
 #include <signal.h>
@@ -82,7 +84,8 @@ const char* const kUso =
     "que fica fora dos totais; verbas com referência e valor zerados não são mostradas. Um\n"
     "colaborador com verba cuja fórmula falhou fica sem totais e fora dos totais da empresa.\n"
     "Usuário e senha do banco: variáveis ONDREL_DB_USER (padrão SYSDBA) e ONDREL_DB_PASSWORD.\n"
-    "Códigos de saída: 0 sucesso, 1 falha durante o trabalho, 2 uso incorreto.\n";
+    "Códigos de saída: 0 sucesso, 1 falha durante o trabalho, 2 uso incorreto, 128 + N interrompido\n"
+    "pelo sinal N (130 com Ctrl-C, SIGINT; 143 com SIGTERM).\n";
 
 struct TOpcoes {
     std::string Banco;      // empty: the default path
