@@ -155,8 +155,8 @@ std::string OndrelDamagedDatabase::Demo;
 
 // Copies damaged at random (60 blocks of 4 KB) are opened by the command: each run ends with a
 // message of the command and exit code 1, never with the command dying by a signal. Where the
-// engine died while reading the file (seed 15 on this engine), the message names the signal and
-// what the work was doing, and advises checking the file with gfix.
+// engine died while reading the file, the message names the signal and what the work was doing,
+// and advises checking the file with gfix.
 TEST_F(OndrelDamagedDatabase, RandomlyDamagedCopiesEndWithTheMessageNeverACrash) {
     int porSinal = 0;
     for (unsigned semente = 4; semente <= 15; ++semente) {
