@@ -165,10 +165,13 @@ TOpcoes LeOpcoes(int argc, char** argv) {
     return o;
 }
 
+// Creates a database from the schema (below).
+void CriaBanco(const std::string& prBanco, bool prGravacaoForcada, bool prDemo = false);
+
 int CriaModelo(const std::string& prCaminho) {
     // A throw-away copy for tests: no forced writes. Like any creation it refuses an existing
     // path; the test run removes its previous template itself.
-    CreateDatabaseFromSchema(prCaminho, DefaultSchemaDir(), false);
+    CriaBanco(prCaminho, false);
     std::printf("Banco de dados modelo criado: %s\n", prCaminho.c_str());
     return 0;
 }
@@ -312,12 +315,14 @@ enum TFase : int {
     kDanoDito = 2,       // the damage was told on stderr
     kGravandoDemo = 3,   // the demonstration is being written (and then shown)
     kCalculando = 4,     // the month is being calculated
+    kCriando = 5,        // the database is being created (in the command's own process)
 };
 struct TEstadoTrabalho {
     std::atomic<int> Fase{kAntesDoBanco};
     std::atomic<int> Parada{0};       // the stopping signal, 0 while none came
     std::atomic<bool> Demo{false};    // the writing of the demonstration began
     std::atomic<int> Competencia{0};  // the month being calculated (yyyymm)
+    std::atomic<bool> Criado{false};  // the database was created by this run
 };
 static_assert(std::atomic<int>::is_always_lock_free && std::atomic<bool>::is_always_lock_free);
 TEstadoTrabalho* gEstado = nullptr;
@@ -334,6 +339,24 @@ int Parada() { return gEstado ? gEstado->Parada.load() : 0; }
 void NotaParada(int prSinal) {
     int nenhuma = 0;
     if (gEstado) gEstado->Parada.compare_exchange_strong(nenhuma, prSinal);
+}
+
+// Where the work runs in the command's own process (a creation): what a stop that comes after the
+// database was created tells, one text for each stopping signal, made before such a stop can come
+// (the signal handler writes it and ends the process).
+bool gSemVigia = false;
+std::vector<std::string> gParadaAposCriacao;
+std::atomic<bool> gParadaAposCriacaoPronta{false};
+void PreparaParadaAposCriacao(const std::string& prBanco, bool prDemo);
+
+// Creates the database, noting it for what a stop tells. A stop that came before is obeyed.
+void CriaBanco(const std::string& prBanco, bool prGravacaoForcada, bool prDemo) {
+    MarcaFase(kCriando);
+    if (Parada()) throw Exception("criação interrompida");
+    CreateDatabaseFromSchema(prBanco, DefaultSchemaDir(), prGravacaoForcada);
+    if (gEstado) gEstado->Criado.store(true);
+    if (gSemVigia) PreparaParadaAposCriacao(prBanco, prDemo);
+    MarcaFase(kAntesDoBanco);
 }
 
 // A damaged database met anywhere so far (a layer may have turned the engine's error into a text
@@ -354,7 +377,7 @@ int Executa(const TOpcoes& o) {
     bool criado = false;
     if (IsRemoteDatabasePath(db)) {
         if (o.Cria) {
-            CreateDatabaseFromSchema(db, DefaultSchemaDir(), true);
+            CriaBanco(db, true, o.Demo || padrao);
             criado = true;
         }
     } else {
@@ -365,7 +388,7 @@ int Executa(const TOpcoes& o) {
         if (!existe && !o.Cria && !padrao)
             throw Exception("O banco de dados " + db + " não existe (use --create para criá-lo).");
         if (!existe) {
-            CreateDatabaseFromSchema(db, DefaultSchemaDir(), true);
+            CriaBanco(db, true, o.Demo || padrao);
             criado = true;
         }
     }
@@ -421,20 +444,34 @@ int Executa(const TOpcoes& o) {
     return falhas || erros ? 1 : 0;
 }
 
-// The command's work, in the process that opens the database: its exit code.
+// What the command tells of a stop by prSinal, from what the work noted: what it was doing with
+// prBanco, what was kept, and whether it was killed after its grace (prMorto).
+std::string TextoDaParada(int prSinal, const std::string& prBanco, bool prMorto);
+
+// The command's work, in the process that opens the database: its exit code. After a stop, the
+// stop's code (128 + its number), and nothing that the work raised after it is told.
 int Trabalha(const TOpcoes& o) {
     // Every engine error names the database it came from.
     TFBConnection::SetNameDatabaseInErrors(true);
+    const std::string db = o.Modelo.empty() ? (o.Banco.empty() ? kBancoPadrao : o.Banco) : o.Modelo;
+    auto Parado = [&](int prParada) {
+        std::fflush(stdout);
+        CloseHostDatabase();
+        if (gSemVigia) std::fprintf(stderr, "ondrel: %s\n", TextoDaParada(prParada, db, false).c_str());
+        return 128 + prParada;
+    };
     std::string mensagem;
     try {
-        return o.Modelo.empty() ? Executa(o) : CriaModelo(o.Modelo);
+        const int r = o.Modelo.empty() ? Executa(o) : CriaModelo(o.Modelo);
+        if (const int parada = Parada()) return Parado(parada);
+        return r;
     } catch (const EUso& e) {
         std::fflush(stdout);
         std::fprintf(stderr, "ondrel: %s\nUse \"ondrel --help\" para ver as opções.\n", e.Mensagem.c_str());
         CloseHostDatabase();
         return 2;
     } catch (const EFBError& e) {
-        mensagem = MensagemDoBanco(e, o.Modelo.empty() ? (o.Banco.empty() ? kBancoPadrao : o.Banco) : o.Modelo);
+        mensagem = MensagemDoBanco(e, db);
     } catch (const Exception& e) {
         mensagem = e.Message;
     } catch (const std::exception& e) {
@@ -443,10 +480,7 @@ int Trabalha(const TOpcoes& o) {
     // A damaged file is told in its own words, whatever a layer made of the engine's error.
     const std::string dano = TFBConnection::DamageSeen();
     std::fflush(stdout);
-    if (const int parada = Parada()) {
-        CloseHostDatabase();
-        return 128 + parada;
-    }
+    if (const int parada = Parada()) return Parado(parada);
     std::fprintf(stderr, "ondrel: %s\n", dano.empty() ? mensagem.c_str() : dano.c_str());
     if (!dano.empty()) MarcaFase(kDanoDito);
     CloseHostDatabase();
@@ -527,6 +561,8 @@ std::string Atividade(int prFase, const std::string& prBanco, int prCompetencia)
     switch (prFase) {
         case kAntesDoBanco:
             return "antes de abrir o banco de dados " + prBanco;
+        case kCriando:
+            return "enquanto criava o banco de dados " + prBanco;
         case kGravandoDemo:
             return "enquanto gravava a demonstração no banco de dados " + prBanco;
         case kCalculando: {
@@ -539,11 +575,48 @@ std::string Atividade(int prFase, const std::string& prBanco, int prCompetencia)
     }
 }
 
-// What of the work is kept in the database after it ended midway.
-std::string OQueFicou(bool prDemo) {
-    return prDemo ? "a demonstração, gravada numa só transação, ficou inteira ou não foi gravada, e nada mais foi "
-                    "gravado"
-                  : "nada foi gravado no banco de dados";
+// What of the work is kept in the database after it ended midway: a database is created whole or
+// not at all, and the demonstration is written in one transaction.
+std::string OQueFicou() {
+    if (gEstado->Fase.load() == kCriando) return "o banco de dados não foi criado";
+    const std::string demo = gEstado->Demo.load() ? "a demonstração, gravada numa só transação, ficou inteira ou não "
+                                                    "foi gravada, e nada mais foi gravado"
+                                                  : "";
+    if (gEstado->Criado.load()) return "o banco de dados foi criado inteiro; " + (demo.empty() ? "nada mais foi gravado" : demo);
+    return demo.empty() ? "nada foi gravado no banco de dados" : demo;
+}
+
+void PreparaParadaAposCriacao(const std::string& prBanco, bool prDemo) {
+    for (int s : kSinaisDeParada)
+        gParadaAposCriacao.push_back(
+            "ondrel: interrompido pelo usuário com o sinal " + DescreveSinal(s) + " depois de criar o banco de dados " +
+            prBanco + "; o banco de dados foi criado inteiro; " +
+            (prDemo ? "a demonstração, gravada numa só transação, ficou inteira ou não foi gravada, e nada mais foi "
+                      "gravado.\n"
+                    : "nada mais foi gravado.\n"));
+    gParadaAposCriacaoPronta.store(true);
+}
+
+// A stop where the work runs in the command's own process. While the database is created, it is
+// noted, and the engine, which answers it too, shuts its connections down: the creation fails and
+// removes its temporary file, and the work tells the stop. Once created, the work ends at once.
+void ParaNoProprioProcesso(int prSinal) {
+    NotaParada(prSinal);
+    if (!gParadaAposCriacaoPronta.load()) return;
+    for (size_t i = 0; i < std::size(kSinaisDeParada); ++i)
+        if (kSinaisDeParada[i] == prSinal) {
+            const std::string& texto = gParadaAposCriacao[i];
+            if (::write(STDERR_FILENO, texto.data(), texto.size()) < 0) {
+                // nothing more to tell where stderr takes nothing
+            }
+        }
+    ::_exit(128 + prSinal);
+}
+
+std::string TextoDaParada(int prSinal, const std::string& prBanco, bool prMorto) {
+    return "interrompido pelo usuário com o sinal " + DescreveSinal(prSinal) + " " +
+           Atividade(gEstado->Fase.load(), prBanco, gEstado->Competencia.load()) + "; " + OQueFicou() + "." +
+           (prMorto ? " O processo de trabalho não parou a tempo e foi encerrado à força (SIGKILL)." : "");
 }
 
 // Does the work in a child process and watches it: its output goes straight to the command's
@@ -554,7 +627,16 @@ std::string OQueFicou(bool prDemo) {
 // then to be done. A creation reads no earlier file and runs in the command's own process (its
 // temporary file carries the command's pid).
 void TrabalhaNumFilho(const TOpcoes& o) {
-    if (o.Cria || !o.Modelo.empty()) return;
+    if (o.Cria || !o.Modelo.empty()) {
+        static TEstadoTrabalho estado;
+        gEstado = &estado;
+        gSemVigia = true;
+        struct sigaction nota {};
+        nota.sa_handler = ParaNoProprioProcesso;
+        sigfillset(&nota.sa_mask);
+        for (int s : kSinaisDeParada) ::sigaction(s, &nota, nullptr);
+        return;
+    }
     void* pagina = ::mmap(nullptr, sizeof(TEstadoTrabalho), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
     if (pagina == MAP_FAILED) return;
     gEstado = new (pagina) TEstadoTrabalho;
@@ -624,16 +706,14 @@ void TrabalhaNumFilho(const TOpcoes& o) {
     const std::string db = o.Banco.empty() ? kBancoPadrao : o.Banco;
     const int fase = gEstado->Fase.load();
     const std::string atividade = Atividade(fase, db, gEstado->Competencia.load());
-    const std::string ficou = OQueFicou(gEstado->Demo.load());
+    const std::string ficou = OQueFicou();
     // A stop, sent to the command or to the work: told as such, whatever the work raised after it.
     int sinalDeParada = parada ? parada : gEstado->Parada.load();
     if (!sinalDeParada && WIFSIGNALED(estado))
         for (int s : kSinaisDeParada)
             if (WTERMSIG(estado) == s) sinalDeParada = s;
     if (sinalDeParada) {
-        std::fprintf(stderr, "ondrel: interrompido pelo usuário com o sinal %s %s; %s.%s\n",
-                     DescreveSinal(sinalDeParada).c_str(), atividade.c_str(), ficou.c_str(),
-                     morto ? " O processo de trabalho não parou a tempo e foi encerrado à força (SIGKILL)." : "");
+        std::fprintf(stderr, "ondrel: %s\n", TextoDaParada(sinalDeParada, db, morto).c_str());
         ::_exit(128 + sinalDeParada);
     }
     if (WIFEXITED(estado)) ::_exit(WEXITSTATUS(estado));
@@ -668,5 +748,11 @@ int main(int argc, char** argv) {
         return 0;
     }
     TrabalhaNumFilho(o);
-    return Trabalha(o);
+    const int r = Trabalha(o);
+    // After a stop that shut the engine down, nothing more runs in its library.
+    if (Parada()) {
+        std::fflush(nullptr);
+        ::_exit(r);
+    }
+    return r;
 }

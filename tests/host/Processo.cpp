@@ -115,7 +115,7 @@ int Inicia(const std::string& prPrograma, const std::vector<std::string>& prArgs
 
 TFimComSinal OndrelComSinal(const std::vector<std::string>& prArgs, const std::vector<std::string>& prAmbiente,
                             int prSinal, TAlvoDoSinal prAlvo, std::chrono::milliseconds prApos,
-                            const std::function<void(int)>& prAntes) {
+                            const std::function<void(int)>& prAntes, bool prSemTrabalho) {
     using Relogio = std::chrono::steady_clock;
     TPastaTemp saidas("sinal");
     const std::string out = saidas / "out", err = saidas / "err";
@@ -140,7 +140,9 @@ TFimComSinal OndrelComSinal(const std::vector<std::string>& prArgs, const std::v
     };
     TFimComSinal r;
     std::vector<int> trabalho;
-    while ((trabalho = FilhosDe(pid)).empty() && !Terminou()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    if (prSemTrabalho) trabalho = {pid};
+    while (trabalho.empty() && (trabalho = FilhosDe(pid)).empty() && !Terminou())
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     if (!trabalho.empty()) {
         std::this_thread::sleep_for(prApos);
         if (!Terminou()) {
@@ -160,7 +162,8 @@ TFimComSinal OndrelComSinal(const std::vector<std::string>& prArgs, const std::v
     r.RestouProcesso = ::kill(-pid, 0) == 0;
     ::kill(-pid, SIGKILL);
     // (a work left behind by the command is reaped by whoever adopted it)
-    for (int p : trabalho) EsperaFimDe(p);
+    if (!prSemTrabalho)
+        for (int p : trabalho) EsperaFimDe(p);
     if (WIFEXITED(st)) r.Codigo = WEXITSTATUS(st);
     if (WIFSIGNALED(st)) r.Sinal = WTERMSIG(st);
     r.Saida = LeArquivo(out);

@@ -55,12 +55,13 @@ struct TFimComSinal {
 };
 
 // Runs the `ondrel` command in a process group of its own, its outputs to files; once its work
-// process has started and prApos has passed, runs prAntes(pid of the work) when given, then sends
-// prSinal to prAlvo. A command that has not ended 20 s after the signal is killed with its group
-// (Segundos says how long it ran). No core dump is left.
+// process has started (with prSemTrabalho, a creation, which works in the command's own process:
+// once the command has started) and prApos has passed, runs prAntes(pid of the work) when given,
+// then sends prSinal to prAlvo. A command that has not ended 20 s after the signal is killed with
+// its group (Segundos says how long it ran). No core dump is left.
 TFimComSinal OndrelComSinal(const std::vector<std::string>& prArgs, const std::vector<std::string>& prAmbiente,
                             int prSinal, TAlvoDoSinal prAlvo, std::chrono::milliseconds prApos,
-                            const std::function<void(int)>& prAntes = {});
+                            const std::function<void(int)>& prAntes = {}, bool prSemTrabalho = false);
 
 // A private temporary folder, removed with everything in it when the object goes.
 class TPastaTemp {

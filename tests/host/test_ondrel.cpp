@@ -1041,3 +1041,40 @@ TEST_F(OndrelStop, WorkEndedByAFaultIsToldWithWhatItWasDoing) {
     EXPECT_GE(calculando, 2);
     EXPECT_GE(gravando, 1);
 }
+
+// A creation (with the demonstration) stopped by TERM at seeded moments ends within 10 s with the
+// stop's exit code and says what was kept: while the database was being created, nothing at its
+// path and no temporary file of the creation; once created, the whole database.
+TEST(OndrelCommand, CreationStoppedEndsWithTheSignalsCodeAndSaysWhatWasKept) {
+    TPastaTemp pasta("criacaoparada");
+    fs::create_directories(pasta / "trava");
+    const std::vector<std::string> trava = {"FIREBIRD_LOCK=" + (pasta / "trava")};
+    const auto inicio = std::chrono::steady_clock::now();
+    ASSERT_EQ(Ondrel({"--create", "--demo", "--database", pasta / "medida.fdb"}, "", trava).Codigo, 0);
+    const auto duracao = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - inicio);
+    const std::string sinal = "ondrel: interrompido pelo usuário com o sinal 15 (SIGTERM, pedido de término) ";
+    std::mt19937 gerador(15);
+    int parados = 0;
+    for (int i = 0; i < 6; ++i) {
+        fs::create_directories(pasta / std::to_string(i));
+        const std::string db = pasta / (std::to_string(i) + "/rh.fdb");
+        const auto apos = std::chrono::milliseconds(100 + gerador() % (duracao.count() * 3 / 4));
+        SCOPED_TRACE(std::to_string(apos.count()) + " ms");
+        const auto r = OndrelComSinal({"--create", "--demo", "--database", db}, trava, SIGTERM, TAlvoDoSinal::Comando,
+                                      apos, {}, true);
+        if (!r.Enviado) continue;
+        ++parados;
+        EXPECT_LT(r.Segundos, 10.0);
+        EXPECT_FALSE(r.RestouProcesso);
+        EXPECT_EQ(r.Codigo, 143) << r.Erros;
+        if (r.Erros == sinal + "enquanto criava o banco de dados " + db + "; o banco de dados não foi criado.\n") {
+            EXPECT_EQ(Arquivos(pasta / std::to_string(i)), std::vector<std::string>{});
+        } else {
+            EXPECT_EQ(r.Erros, sinal + "depois de criar o banco de dados " + db +
+                                   "; o banco de dados foi criado inteiro; a demonstração, gravada numa só transação, "
+                                   "ficou inteira ou não foi gravada, e nada mais foi gravado.\n");
+            EXPECT_EQ(Conta(db, "select count(*) from ONDREL_ESQUEMA where BDNOME = 'Ondrel'"), 1);
+        }
+    }
+    EXPECT_GE(parados, 4);
+}
