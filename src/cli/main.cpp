@@ -357,6 +357,8 @@ void CriaBanco(const std::string& prBanco, bool prGravacaoForcada, bool prDemo) 
     if (gEstado) gEstado->Criado.store(true);
     if (gSemVigia) PreparaParadaAposCriacao(prBanco, prDemo);
     MarcaFase(kAntesDoBanco);
+    // (a stop that came while the texts were made, which the engine may have answered already)
+    if (Parada()) throw Exception("interrompido depois da criação");
 }
 
 // A damaged database met anywhere so far (a layer may have turned the engine's error into a text
