@@ -450,6 +450,10 @@ int Executa(const TOpcoes& o) {
 // prBanco, what was kept, and whether it was killed after its grace (prMorto).
 std::string TextoDaParada(int prSinal, const std::string& prBanco, bool prMorto);
 
+// The same, whole line, where the work runs in the command's own process: once the database was
+// created, the text made for a stop after the creation.
+std::string TextoDaParadaNoProprioProcesso(int prSinal, const std::string& prBanco);
+
 // The command's work, in the process that opens the database: its exit code. After a stop, the
 // stop's code (128 + its number), and nothing that the work raised after it is told.
 int Trabalha(const TOpcoes& o) {
@@ -459,7 +463,7 @@ int Trabalha(const TOpcoes& o) {
     auto Parado = [&](int prParada) {
         std::fflush(stdout);
         CloseHostDatabase();
-        if (gSemVigia) std::fprintf(stderr, "ondrel: %s\n", TextoDaParada(prParada, db, false).c_str());
+        if (gSemVigia) std::fputs(TextoDaParadaNoProprioProcesso(prParada, db).c_str(), stderr);
         return 128 + prParada;
     };
     std::string mensagem;
@@ -613,6 +617,13 @@ void ParaNoProprioProcesso(int prSinal) {
             }
         }
     ::_exit(128 + prSinal);
+}
+
+std::string TextoDaParadaNoProprioProcesso(int prSinal, const std::string& prBanco) {
+    if (gParadaAposCriacaoPronta.load())
+        for (size_t i = 0; i < std::size(kSinaisDeParada); ++i)
+            if (kSinaisDeParada[i] == prSinal) return gParadaAposCriacao[i];
+    return "ondrel: " + TextoDaParada(prSinal, prBanco, false) + "\n";
 }
 
 std::string TextoDaParada(int prSinal, const std::string& prBanco, bool prMorto) {
