@@ -1,7 +1,9 @@
 // The `ondrel` command: the host program's main job on a database (embedded by default).
-// Exit codes: 0 success, 1 a failure while working (told on stderr), 2 a usage error.
+// Exit codes: 0 success, 1 a failure while working (told on stderr), 2 a usage error, 128 + N a
+// stop by signal N (INT, TERM, HUP, QUIT).
 // The work runs in a child process that the command watches: the embedded engine runs in the
-// process that opens the database, and a damaged file can make it die by a signal.
+// process that opens the database, and a damaged file can make it die by a signal; a stop ends
+// the work at once, and a work that does not end is killed.
 #include <fcntl.h>
 #include <pwd.h>
 #include <signal.h>
@@ -14,6 +16,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cerrno>
 #include <climits>
 #include <csignal>
@@ -81,7 +84,8 @@ const char* const kUso =
     "que fica fora dos totais; verbas com referência e valor zerados não são mostradas. Um\n"
     "colaborador com verba cuja fórmula falhou fica sem totais e fora dos totais da empresa.\n"
     "Usuário e senha do banco: variáveis ONDREL_DB_USER (padrão SYSDBA) e ONDREL_DB_PASSWORD.\n"
-    "Códigos de saída: 0 sucesso, 1 falha durante o trabalho, 2 uso incorreto.\n";
+    "Códigos de saída: 0 sucesso, 1 falha durante o trabalho, 2 uso incorreto, 128 + N interrompido\n"
+    "pelo sinal N (130 com Ctrl-C, SIGINT; 143 com SIGTERM).\n";
 
 struct TOpcoes {
     std::string Banco;      // empty: the default path
@@ -161,10 +165,13 @@ TOpcoes LeOpcoes(int argc, char** argv) {
     return o;
 }
 
+// Creates a database from the schema (below).
+void CriaBanco(const std::string& prBanco, bool prGravacaoForcada, bool prDemo = false);
+
 int CriaModelo(const std::string& prCaminho) {
     // A throw-away copy for tests: no forced writes. Like any creation it refuses an existing
     // path; the test run removes its previous template itself.
-    CreateDatabaseFromSchema(prCaminho, DefaultSchemaDir(), false);
+    CriaBanco(prCaminho, false);
     std::printf("Banco de dados modelo criado: %s\n", prCaminho.c_str());
     return 0;
 }
@@ -298,16 +305,60 @@ void ConfereBancoLocal(const std::string& prBanco, bool prPadrao, bool prCria) {
                         "o ondrel com o usuário dono dele (" + DonoDe(st) + ").");
 }
 
-// How far the working process has come, kept in a page it shares with the command that watches it.
+// What the working process shares with the command that watches it, in a page of both: how far
+// it has come, the stop it received or that the command passed on to it, and whether it began to
+// write the demonstration. Written by the work (a stop also from a signal handler), read by the
+// command once the work has ended.
 enum TFase : int {
     kAntesDoBanco = 0,   // options, checks, a creation: nothing read from the database yet
     kLendoBanco = 1,     // the database is open (or being opened) and read
     kDanoDito = 2,       // the damage was told on stderr
+    kGravandoDemo = 3,   // the demonstration is being written (and then shown)
+    kCalculando = 4,     // the month is being calculated
+    kCriando = 5,        // the database is being created (in the command's own process)
 };
-std::atomic<int>* gFase = nullptr;
+struct TEstadoTrabalho {
+    std::atomic<int> Fase{kAntesDoBanco};
+    std::atomic<int> Parada{0};       // the stopping signal, 0 while none came
+    std::atomic<bool> Demo{false};    // the writing of the demonstration began
+    std::atomic<int> Competencia{0};  // the month being calculated (yyyymm)
+    std::atomic<bool> Criado{false};  // the database was created by this run
+};
+static_assert(std::atomic<int>::is_always_lock_free && std::atomic<bool>::is_always_lock_free);
+TEstadoTrabalho* gEstado = nullptr;
 
 void MarcaFase(TFase prFase) {
-    if (gFase) gFase->store(prFase);
+    if (gEstado) gEstado->Fase.store(prFase);
+}
+
+// The stopping signal received so far (0: none). After a stop the work tells nothing more: what it
+// would tell (a connection that the stop shut down) is not the cause, and the command tells the stop.
+int Parada() { return gEstado ? gEstado->Parada.load() : 0; }
+
+// Notes the first stop.
+void NotaParada(int prSinal) {
+    int nenhuma = 0;
+    if (gEstado) gEstado->Parada.compare_exchange_strong(nenhuma, prSinal);
+}
+
+// Where the work runs in the command's own process (a creation): what a stop that comes after the
+// database was created tells, one text for each stopping signal, made before such a stop can come
+// (the signal handler writes it and ends the process).
+bool gSemVigia = false;
+std::vector<std::string> gParadaAposCriacao;
+std::atomic<bool> gParadaAposCriacaoPronta{false};
+void PreparaParadaAposCriacao(const std::string& prBanco, bool prDemo);
+
+// Creates the database, noting it for what a stop tells. A stop that came before is obeyed.
+void CriaBanco(const std::string& prBanco, bool prGravacaoForcada, bool prDemo) {
+    MarcaFase(kCriando);
+    if (Parada()) throw Exception("criação interrompida");
+    CreateDatabaseFromSchema(prBanco, DefaultSchemaDir(), prGravacaoForcada);
+    if (gEstado) gEstado->Criado.store(true);
+    if (gSemVigia) PreparaParadaAposCriacao(prBanco, prDemo);
+    MarcaFase(kAntesDoBanco);
+    // (a stop that came while the texts were made, which the engine may have answered already)
+    if (Parada()) throw Exception("interrompido depois da criação");
 }
 
 // A damaged database met anywhere so far (a layer may have turned the engine's error into a text
@@ -317,7 +368,7 @@ bool Danificado() {
     if (dano.empty()) return false;
     CloseHostDatabase();
     std::fflush(stdout);
-    std::fprintf(stderr, "ondrel: %s\n", dano.c_str());
+    if (!Parada()) std::fprintf(stderr, "ondrel: %s\n", dano.c_str());
     MarcaFase(kDanoDito);
     return true;
 }
@@ -328,7 +379,7 @@ int Executa(const TOpcoes& o) {
     bool criado = false;
     if (IsRemoteDatabasePath(db)) {
         if (o.Cria) {
-            CreateDatabaseFromSchema(db, DefaultSchemaDir(), true);
+            CriaBanco(db, true, o.Demo || padrao);
             criado = true;
         }
     } else {
@@ -339,7 +390,7 @@ int Executa(const TOpcoes& o) {
         if (!existe && !o.Cria && !padrao)
             throw Exception("O banco de dados " + db + " não existe (use --create para criá-lo).");
         if (!existe) {
-            CreateDatabaseFromSchema(db, DefaultSchemaDir(), true);
+            CriaBanco(db, true, o.Demo || padrao);
             criado = true;
         }
     }
@@ -363,11 +414,16 @@ int Executa(const TOpcoes& o) {
     char* errosDemo = nullptr;
     size_t tamErrosDemo = 0;
     std::FILE* falhasDemo = open_memstream(&errosDemo, &tamErrosDemo);
+    if (grava) {
+        if (gEstado) gEstado->Demo.store(true);
+        MarcaFase(kGravandoDemo);
+    }
     int falhas = ExecutaDemo(stdout, falhasDemo ? falhasDemo : stderr, grava);
+    MarcaFase(kLendoBanco);
     if (falhasDemo) {
         std::fclose(falhasDemo);
         std::fflush(stdout);
-        if (TFBConnection::DamageSeen().empty()) std::fwrite(errosDemo, 1, tamErrosDemo, stderr);
+        if (TFBConnection::DamageSeen().empty() && !Parada()) std::fwrite(errosDemo, 1, tamErrosDemo, stderr);
         std::free(errosDemo);
     }
     if (Danificado()) return 1;
@@ -375,31 +431,53 @@ int Executa(const TOpcoes& o) {
     // Without --processos, one worker per core, each worker for 200 employees at least: below
     // that, a worker's own connections and context cost more than his share of the walk.
     const int processos = o.Processos ? o.Processos : int(std::max(1u, std::thread::hardware_concurrency()));
+    if (gEstado) gEstado->Competencia.store(WP_REFERENCIA);
+    MarcaFase(kCalculando);
     int erros = ExecutaCalculoMes(o.Empresa, WP_REFERENCIA, stdout, processos, o.Processos ? 1 : 200);
+    MarcaFase(kLendoBanco);
     if (Danificado()) return 1;
     if (o.Tabelas) {
         std::printf("\n");
         ListaTabelas();
     }
     CloseHostDatabase();
+    if (const int parada = Parada()) return 128 + parada;
     if (erros) std::fprintf(stderr, "ondrel: %d fórmula(s) de verba com erro no cálculo do mês.\n", erros);
     return falhas || erros ? 1 : 0;
 }
 
-// The command's work, in the process that opens the database: its exit code.
+// What the command tells of a stop by prSinal, from what the work noted: what it was doing with
+// prBanco, what was kept, and whether it was killed after its grace (prMorto).
+std::string TextoDaParada(int prSinal, const std::string& prBanco, bool prMorto);
+
+// The same, whole line, where the work runs in the command's own process: once the database was
+// created, the text made for a stop after the creation.
+std::string TextoDaParadaNoProprioProcesso(int prSinal, const std::string& prBanco);
+
+// The command's work, in the process that opens the database: its exit code. After a stop, the
+// stop's code (128 + its number), and nothing that the work raised after it is told.
 int Trabalha(const TOpcoes& o) {
     // Every engine error names the database it came from.
     TFBConnection::SetNameDatabaseInErrors(true);
+    const std::string db = o.Modelo.empty() ? (o.Banco.empty() ? kBancoPadrao : o.Banco) : o.Modelo;
+    auto Parado = [&](int prParada) {
+        std::fflush(stdout);
+        CloseHostDatabase();
+        if (gSemVigia) std::fputs(TextoDaParadaNoProprioProcesso(prParada, db).c_str(), stderr);
+        return 128 + prParada;
+    };
     std::string mensagem;
     try {
-        return o.Modelo.empty() ? Executa(o) : CriaModelo(o.Modelo);
+        const int r = o.Modelo.empty() ? Executa(o) : CriaModelo(o.Modelo);
+        if (const int parada = Parada()) return Parado(parada);
+        return r;
     } catch (const EUso& e) {
         std::fflush(stdout);
         std::fprintf(stderr, "ondrel: %s\nUse \"ondrel --help\" para ver as opções.\n", e.Mensagem.c_str());
         CloseHostDatabase();
         return 2;
     } catch (const EFBError& e) {
-        mensagem = MensagemDoBanco(e, o.Modelo.empty() ? (o.Banco.empty() ? kBancoPadrao : o.Banco) : o.Modelo);
+        mensagem = MensagemDoBanco(e, db);
     } catch (const Exception& e) {
         mensagem = e.Message;
     } catch (const std::exception& e) {
@@ -408,36 +486,64 @@ int Trabalha(const TOpcoes& o) {
     // A damaged file is told in its own words, whatever a layer made of the engine's error.
     const std::string dano = TFBConnection::DamageSeen();
     std::fflush(stdout);
+    if (const int parada = Parada()) return Parado(parada);
     std::fprintf(stderr, "ondrel: %s\n", dano.empty() ? mensagem.c_str() : dano.c_str());
     if (!dano.empty()) MarcaFase(kDanoDito);
     CloseHostDatabase();
     return 1;
 }
 
-// The signals by which a process dies of a fault of its own (the engine's, on a damaged file),
-// with what they mean.
-struct TSinalDeFalha {
+// The signals by which a process may end, with what they mean: a fault of its own (the engine's on
+// a damaged file, or the program's), a kill, a limit of the system, a stop.
+struct TSinalConhecido {
     int Sinal;
     const char* Nome;
     const char* Significado;
+    bool Falha;   // raised by a fault of the process itself
 };
-constexpr TSinalDeFalha kSinaisDeFalha[] = {
-    {SIGSEGV, "SIGSEGV", "falha de segmentação"}, {SIGBUS, "SIGBUS", "erro de barramento"},
-    {SIGABRT, "SIGABRT", "abortado"},             {SIGILL, "SIGILL", "instrução ilegal"},
-    {SIGFPE, "SIGFPE", "erro aritmético"},
+constexpr TSinalConhecido kSinaisConhecidos[] = {
+    {SIGSEGV, "SIGSEGV", "falha de segmentação", true},
+    {SIGBUS, "SIGBUS", "erro de barramento", true},
+    {SIGABRT, "SIGABRT", "abortado", true},
+    {SIGILL, "SIGILL", "instrução ilegal", true},
+    {SIGFPE, "SIGFPE", "erro aritmético", true},
+    {SIGSYS, "SIGSYS", "chamada de sistema inválida", true},
+    {SIGTRAP, "SIGTRAP", "parada de depuração", true},
+    {SIGKILL, "SIGKILL", "encerrado à força", false},
+    {SIGXCPU, "SIGXCPU", "limite de tempo de processador excedido", false},
+    {SIGXFSZ, "SIGXFSZ", "limite de tamanho de arquivo excedido", false},
+    {SIGINT, "SIGINT", "interrupção", false},
+    {SIGTERM, "SIGTERM", "pedido de término", false},
+    {SIGHUP, "SIGHUP", "terminal desligado", false},
+    {SIGQUIT, "SIGQUIT", "pedido de saída", false},
 };
 
-// The signals that the command passes on to the working process: those by which a user or a
-// service manager stops a program. Any other that ends the command ends the work too (the
-// working process dies with its parent).
-constexpr int kSinaisRepassados[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
+bool SinalDeFalha(int prSinal) {
+    for (const TSinalConhecido& s : kSinaisConhecidos)
+        if (s.Sinal == prSinal) return s.Falha;
+    return false;
+}
 
-volatile sig_atomic_t gTrabalho = 0;   // the working process's pid
+// "11 (SIGSEGV, falha de segmentação)"; a signal without a meaning here, by its name alone.
+std::string DescreveSinal(int prSinal) {
+    for (const TSinalConhecido& s : kSinaisConhecidos)
+        if (s.Sinal == prSinal) return std::to_string(prSinal) + " (" + s.Nome + ", " + s.Significado + ")";
+    const char* nome = ::sigabbrev_np(prSinal);
+    return std::to_string(prSinal) + (nome ? " (SIG" + std::string(nome) + ")" : std::string());
+}
 
-void RepassaSinal(int prSinal) {
-    const int erro = errno;
-    if (gTrabalho > 0) ::kill(pid_t(gTrabalho), prSinal);
-    errno = erro;
+// The signals by which a user or a service manager stops a program: the command passes them on to
+// the work, which ends at once; the command ends with the signal's exit code (128 + its number).
+constexpr int kSinaisDeParada[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
+
+// How long the work has, after a stop, to end on its own before it is killed.
+constexpr auto kPrazoDaParada = std::chrono::seconds(3);
+
+// A stop in the working process: noted for the command, and the work ends at once. What it had
+// written stays as its transactions left it (the demonstration is one transaction: whole or none).
+void ParaOTrabalho(int prSinal) {
+    NotaParada(prSinal);
+    ::_exit(128 + prSinal);
 }
 
 // Ends the command as the working process ended: by the same signal.
@@ -456,23 +562,105 @@ void RepassaSinal(int prSinal) {
     ::_exit(128 + prSinal);
 }
 
+// What the work was doing when it ended, and with which database: "enquanto lia o banco de dados X".
+std::string Atividade(int prFase, const std::string& prBanco, int prCompetencia) {
+    switch (prFase) {
+        case kAntesDoBanco:
+            return "antes de abrir o banco de dados " + prBanco;
+        case kCriando:
+            return "enquanto criava o banco de dados " + prBanco;
+        case kGravandoDemo:
+            return "enquanto gravava a demonstração no banco de dados " + prBanco;
+        case kCalculando: {
+            char mes[16];
+            std::snprintf(mes, sizeof mes, "%02d/%04d", prCompetencia % 100, prCompetencia / 100);
+            return std::string("enquanto calculava a competência ") + mes + " com o banco de dados " + prBanco;
+        }
+        default:
+            return "enquanto lia o banco de dados " + prBanco;
+    }
+}
+
+// What of the work is kept in the database after it ended midway: a database is created whole or
+// not at all, and the demonstration is written in one transaction.
+std::string OQueFicou() {
+    if (gEstado->Fase.load() == kCriando) return "o banco de dados não foi criado";
+    const std::string demo = gEstado->Demo.load() ? "a demonstração, gravada numa só transação, ficou inteira ou não "
+                                                    "foi gravada, e nada mais foi gravado"
+                                                  : "";
+    if (gEstado->Criado.load()) return "o banco de dados foi criado inteiro; " + (demo.empty() ? "nada mais foi gravado" : demo);
+    return demo.empty() ? "nada foi gravado no banco de dados" : demo;
+}
+
+void PreparaParadaAposCriacao(const std::string& prBanco, bool prDemo) {
+    for (int s : kSinaisDeParada)
+        gParadaAposCriacao.push_back(
+            "ondrel: interrompido pelo usuário com o sinal " + DescreveSinal(s) + " depois de criar o banco de dados " +
+            prBanco + "; o banco de dados foi criado inteiro; " +
+            (prDemo ? "a demonstração, gravada numa só transação, ficou inteira ou não foi gravada, e nada mais foi "
+                      "gravado.\n"
+                    : "nada mais foi gravado.\n"));
+    gParadaAposCriacaoPronta.store(true);
+}
+
+// A stop where the work runs in the command's own process. While the database is created, it is
+// noted, and the engine, which answers it too, shuts its connections down: the creation fails and
+// removes its temporary file, and the work tells the stop. Once created, the work ends at once.
+void ParaNoProprioProcesso(int prSinal) {
+    NotaParada(prSinal);
+    if (!gParadaAposCriacaoPronta.load()) return;
+    for (size_t i = 0; i < std::size(kSinaisDeParada); ++i)
+        if (kSinaisDeParada[i] == prSinal) {
+            const std::string& texto = gParadaAposCriacao[i];
+            if (::write(STDERR_FILENO, texto.data(), texto.size()) < 0) {
+                // nothing more to tell where stderr takes nothing
+            }
+        }
+    ::_exit(128 + prSinal);
+}
+
+std::string TextoDaParadaNoProprioProcesso(int prSinal, const std::string& prBanco) {
+    if (gParadaAposCriacaoPronta.load())
+        for (size_t i = 0; i < std::size(kSinaisDeParada); ++i)
+            if (kSinaisDeParada[i] == prSinal) return gParadaAposCriacao[i];
+    return "ondrel: " + TextoDaParada(prSinal, prBanco, false) + "\n";
+}
+
+std::string TextoDaParada(int prSinal, const std::string& prBanco, bool prMorto) {
+    return "interrompido pelo usuário com o sinal " + DescreveSinal(prSinal) + " " +
+           Atividade(gEstado->Fase.load(), prBanco, gEstado->Competencia.load()) + "; " + OQueFicou() + "." +
+           (prMorto ? " O processo de trabalho não parou a tempo e foi encerrado à força (SIGKILL)." : "");
+}
+
 // Does the work in a child process and watches it: its output goes straight to the command's
-// own, its exit code becomes the command's, the stopping signals sent to the command reach it,
-// and a death by a fault's signal while it read the database is told as the damage it shows.
-// Answers only in the child (or, where no child can be made, in this process): the work is then
-// to be done. A creation reads no earlier file and runs in the command's own process (its
+// own, its exit code becomes the command's, a stop sent to the command (or to the work) ends the
+// work at once (killed when it has not ended a moment later) and the command with the stop's exit
+// code, and a death by a signal after the database was opened is told with what the work was
+// doing. Answers only in the child (or, where no child can be made, in this process): the work is
+// then to be done. A creation reads no earlier file and runs in the command's own process (its
 // temporary file carries the command's pid).
 void TrabalhaNumFilho(const TOpcoes& o) {
-    if (o.Cria || !o.Modelo.empty()) return;
-    void* pagina = ::mmap(nullptr, sizeof(std::atomic<int>), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    if (o.Cria || !o.Modelo.empty()) {
+        static TEstadoTrabalho estado;
+        gEstado = &estado;
+        gSemVigia = true;
+        struct sigaction nota {};
+        nota.sa_handler = ParaNoProprioProcesso;
+        sigfillset(&nota.sa_mask);
+        for (int s : kSinaisDeParada) ::sigaction(s, &nota, nullptr);
+        return;
+    }
+    void* pagina = ::mmap(nullptr, sizeof(TEstadoTrabalho), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
     if (pagina == MAP_FAILED) return;
-    gFase = new (pagina) std::atomic<int>(kAntesDoBanco);
-    // Stopping signals wait until the command can pass them on; a child that ends is always
-    // waited for (SIGCHLD ignored by whoever started the command would reap it unseen).
-    sigset_t repassados, anterior;
-    sigemptyset(&repassados);
-    for (int s : kSinaisRepassados) sigaddset(&repassados, s);
-    ::sigprocmask(SIG_BLOCK, &repassados, &anterior);
+    gEstado = new (pagina) TEstadoTrabalho;
+    // The stops and the end of the child wait, blocked, until the command takes them (a stop that
+    // comes meanwhile is kept); a child that ends is always waited for (SIGCHLD ignored by whoever
+    // started the command would reap it unseen).
+    sigset_t esperados, anterior;
+    sigemptyset(&esperados);
+    for (int s : kSinaisDeParada) sigaddset(&esperados, s);
+    sigaddset(&esperados, SIGCHLD);
+    ::sigprocmask(SIG_BLOCK, &esperados, &anterior);
     struct sigaction filhoAnterior {};
     struct sigaction padrao {};
     padrao.sa_handler = SIG_DFL;
@@ -482,40 +670,80 @@ void TrabalhaNumFilho(const TOpcoes& o) {
     const pid_t filho = ::fork();
     if (filho <= 0) {
         if (filho == 0) {
-            // The work never outlives the command that watches it.
+            // The work never outlives the command that watches it, and a stop ends it at once,
+            // before the engine can answer it in its own way (shutting its connections down).
             ::prctl(PR_SET_PDEATHSIG, SIGKILL);
             if (::getppid() != vigia) ::raise(SIGKILL);
+            struct sigaction para {};
+            para.sa_handler = ParaOTrabalho;
+            sigfillset(&para.sa_mask);
+            for (int s : kSinaisDeParada) ::sigaction(s, &para, nullptr);
         } else {
-            gFase = nullptr;
+            gEstado = nullptr;
         }
         ::sigaction(SIGCHLD, &filhoAnterior, nullptr);
         ::sigprocmask(SIG_SETMASK, &anterior, nullptr);
         return;
     }
-    gTrabalho = filho;
-    struct sigaction repassa {};
-    repassa.sa_handler = RepassaSinal;
-    sigfillset(&repassa.sa_mask);
-    for (int s : kSinaisRepassados) ::sigaction(s, &repassa, nullptr);
-    ::sigprocmask(SIG_SETMASK, &anterior, nullptr);
+    // The command only waits: for the work's end, for a stop (passed on to the work) and, after a
+    // stop, for the grace the work has to end, after which it is killed.
     int estado = 0;
-    while (::waitpid(filho, &estado, 0) < 0)
-        if (errno != EINTR) ::_exit(1);   // not expected: the child is ours alone
+    int parada = 0;
+    bool morto = false;
+    std::chrono::steady_clock::time_point prazo;
+    for (;;) {
+        const pid_t r = ::waitpid(filho, &estado, WNOHANG);
+        if (r == filho) break;
+        if (r < 0 && errno != EINTR) ::_exit(1);   // not expected: the child is ours alone
+        timespec espera{1, 0};
+        if (parada && !morto) {
+            const auto falta = prazo - std::chrono::steady_clock::now();
+            if (falta <= std::chrono::steady_clock::duration::zero()) {
+                ::kill(filho, SIGKILL);
+                morto = true;
+                continue;
+            }
+            const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(falta).count();
+            if (ns < 1000000000) espera = {0, long(ns)};
+        }
+        siginfo_t info{};
+        const int s = ::sigtimedwait(&esperados, &info, &espera);
+        if (s <= 0 || s == SIGCHLD) continue;
+        if (!parada) {
+            parada = s;
+            NotaParada(s);
+            prazo = std::chrono::steady_clock::now() + kPrazoDaParada;
+        }
+        ::kill(filho, s);
+    }
+    const std::string db = o.Banco.empty() ? kBancoPadrao : o.Banco;
+    const int fase = gEstado->Fase.load();
+    const std::string atividade = Atividade(fase, db, gEstado->Competencia.load());
+    const std::string ficou = OQueFicou();
+    // A stop, sent to the command or to the work: told as such, whatever the work raised after it.
+    int sinalDeParada = parada ? parada : gEstado->Parada.load();
+    if (!sinalDeParada && WIFSIGNALED(estado))
+        for (int s : kSinaisDeParada)
+            if (WTERMSIG(estado) == s) sinalDeParada = s;
+    if (sinalDeParada) {
+        std::fprintf(stderr, "ondrel: %s\n", TextoDaParada(sinalDeParada, db, morto).c_str());
+        ::_exit(128 + sinalDeParada);
+    }
     if (WIFEXITED(estado)) ::_exit(WEXITSTATUS(estado));
     const int sinal = WTERMSIG(estado);
-    const int fase = gFase->load();
-    for (const TSinalDeFalha& f : kSinaisDeFalha) {
-        if (f.Sinal != sinal || fase == kAntesDoBanco) continue;
-        if (fase == kLendoBanco) {
-            const std::string db = o.Banco.empty() ? kBancoPadrao : o.Banco;
-            std::fprintf(stderr,
-                         "ondrel: O banco de dados %s está danificado; verifique-o com \"gfix -v -full %s\". O processo "
-                         "que o lia parou com o sinal %d (%s, %s).\n",
-                         db.c_str(), db.c_str(), sinal, f.Nome, f.Significado);
-        }
-        ::_exit(1);
+    // Before the database is opened, and for an output closed by its reader, the command ends as
+    // its work did; after, the end is told with what the work was doing (a damage already told, once)
+    // and, for a fault's signal, what may have caused it: the program or the file, which gfix checks.
+    if (sinal == SIGPIPE || fase == kAntesDoBanco) TerminaComSinal(sinal);
+    if (fase != kDanoDito) {
+        std::string causa;
+        if (SinalDeFalha(sinal))
+            causa = " A causa pode ser uma falha do programa ou um dano no arquivo: verifique o banco de dados com "
+                    "\"gfix -v -full " + db + "\".";
+        std::fprintf(stderr, "ondrel: O processo de trabalho parou com o sinal %s %s; %s.%s\n",
+                     DescreveSinal(sinal).c_str(), atividade.c_str(), ficou.c_str(), causa.c_str());
     }
-    TerminaComSinal(sinal);
+    ::_exit(1);
 }
 
 }  // namespace
@@ -533,5 +761,11 @@ int main(int argc, char** argv) {
         return 0;
     }
     TrabalhaNumFilho(o);
-    return Trabalha(o);
+    const int r = Trabalha(o);
+    // After a stop that shut the engine down, nothing more runs in its library.
+    if (Parada()) {
+        std::fflush(nullptr);
+        ::_exit(r);
+    }
+    return r;
 }

@@ -2,6 +2,8 @@
 
 #include <fcntl.h>
 #include <grp.h>
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -109,6 +111,64 @@ int Inicia(const std::string& prPrograma, const std::vector<std::string>& prArgs
         ex.Exec();
     }
     return pid;
+}
+
+TFimComSinal OndrelComSinal(const std::vector<std::string>& prArgs, const std::vector<std::string>& prAmbiente,
+                            int prSinal, TAlvoDoSinal prAlvo, std::chrono::milliseconds prApos,
+                            const std::function<void(int)>& prAntes, bool prSemTrabalho) {
+    using Relogio = std::chrono::steady_clock;
+    TPastaTemp saidas("sinal");
+    const std::string out = saidas / "out", err = saidas / "err";
+    TExec ex(ONDREL_CLI, prArgs, prAmbiente);
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::setpgid(0, 0);
+        const int fo = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        const int fe = ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        const int fi = ::open("/dev/null", O_RDONLY);
+        ::dup2(fo, 1);
+        ::dup2(fe, 2);
+        ::dup2(fi, 0);
+        const rlimit semCore{0, 0};
+        ::setrlimit(RLIMIT_CORE, &semCore);
+        ex.Exec();
+    }
+    ::setpgid(pid, pid);
+    auto Terminou = [&] {
+        siginfo_t fim{};
+        return ::waitid(P_PID, id_t(pid), &fim, WEXITED | WNOHANG | WNOWAIT) == 0 && fim.si_pid != 0;
+    };
+    TFimComSinal r;
+    std::vector<int> trabalho;
+    if (prSemTrabalho) trabalho = {pid};
+    while (trabalho.empty() && (trabalho = FilhosDe(pid)).empty() && !Terminou())
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    if (!trabalho.empty()) {
+        std::this_thread::sleep_for(prApos);
+        if (!Terminou()) {
+            if (prAntes) prAntes(trabalho.front());
+            r.Enviado = true;
+            ::kill(prAlvo == TAlvoDoSinal::Comando ? pid : prAlvo == TAlvoDoSinal::Grupo ? -pid : trabalho.front(),
+                   prSinal);
+        }
+    }
+    const auto enviado = Relogio::now();
+    while (!Terminou() && Relogio::now() - enviado < std::chrono::seconds(20))
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    r.Segundos = std::chrono::duration<double>(Relogio::now() - enviado).count();
+    if (!Terminou()) ::kill(-pid, SIGKILL);
+    int st = 0;
+    ::waitpid(pid, &st, 0);
+    r.RestouProcesso = ::kill(-pid, 0) == 0;
+    ::kill(-pid, SIGKILL);
+    // (a work left behind by the command is reaped by whoever adopted it)
+    if (!prSemTrabalho)
+        for (int p : trabalho) EsperaFimDe(p);
+    if (WIFEXITED(st)) r.Codigo = WEXITSTATUS(st);
+    if (WIFSIGNALED(st)) r.Sinal = WTERMSIG(st);
+    r.Saida = LeArquivo(out);
+    r.Erros = LeArquivo(err);
+    return r;
 }
 
 std::vector<int> FilhosDe(int prPai) {

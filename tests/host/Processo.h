@@ -1,6 +1,8 @@
 #pragma once
 // Runs a program in a child process and collects its exit code and both outputs: the tests of
 // this folder drive the built `ondrel` command and the test server's script as a user would.
+#include <chrono>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -37,6 +39,29 @@ std::vector<int> FilhosDe(int prPai);
 // Waits until process prPid holds no file any more (gone, or a zombie): the work of a command
 // killed by SIGKILL ends a moment after the command.
 void EsperaFimDe(int prPid);
+
+// Where OndrelComSinal sends its signal: to the command, to its process group (as Ctrl-C at a
+// terminal does) or to the command's work process.
+enum class TAlvoDoSinal { Comando, Grupo, Trabalho };
+
+// How a run of the command that got a signal ended.
+struct TFimComSinal {
+    bool Enviado = false;         // the signal was sent while the command and its work ran
+    int Codigo = -1;              // exit code; -1 when a signal ended the command
+    int Sinal = 0;                // the signal that ended the command
+    double Segundos = 0;          // from the signal to the command's end
+    bool RestouProcesso = false;  // a process of the run's group was still there after its end
+    std::string Saida, Erros;
+};
+
+// Runs the `ondrel` command in a process group of its own, its outputs to files; once its work
+// process has started (with prSemTrabalho, a creation, which works in the command's own process:
+// once the command has started) and prApos has passed, runs prAntes(pid of the work) when given,
+// then sends prSinal to prAlvo. A command that has not ended 20 s after the signal is killed with
+// its group (Segundos says how long it ran). No core dump is left.
+TFimComSinal OndrelComSinal(const std::vector<std::string>& prArgs, const std::vector<std::string>& prAmbiente,
+                            int prSinal, TAlvoDoSinal prAlvo, std::chrono::milliseconds prApos,
+                            const std::function<void(int)>& prAntes = {}, bool prSemTrabalho = false);
 
 // A private temporary folder, removed with everything in it when the object goes.
 class TPastaTemp {

@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -350,12 +351,17 @@ TEST(OndrelCommand, DemoKilledAtAnyMomentIsWrittenWholeOrNotAtAll) {
         ambiente.push_back("ONDREL_TESTE_MATA_DEMO_APOS=" + std::to_string(k));
         ambiente.push_back("ONDREL_TEST_MODE=1");
         r = Ondrel(Com(demo, db), "", ambiente);
-        if (r.Codigo != -1) {
+        if (r.Erros.empty()) {
             EXPECT_EQ(r.Codigo, 0) << r.Erros;
             EXPECT_EQ(Retrato(db), tudo);
             fs::remove(db);
             break;
         }
+        // The work killed itself: the command says so, with what was kept.
+        EXPECT_EQ(r.Codigo, 1);
+        EXPECT_EQ(r.Erros, "ondrel: O processo de trabalho parou com o sinal 9 (SIGKILL, encerrado à força) enquanto "
+                           "gravava a demonstração no banco de dados " + db + "; a demonstração, gravada numa só "
+                           "transação, ficou inteira ou não foi gravada, e nada mais foi gravado.\n");
         ++mortes;
         EXPECT_EQ(Retrato(db), nada);
         r = Ondrel({"--competencia", "202402", "--database", db}, "", trava);
@@ -806,4 +812,269 @@ TEST(OndrelCommand, DamagedDatabaseIsNamedWithHowToValidateIt) {
         RemoveCopy(db);
     }
     RemoveCopy(modelo);
+}
+
+namespace {
+
+// The texts of a stop: what the command tells for each thing its work may have been doing.
+std::vector<std::string> TextosDeParada(const std::string& prBanco, const std::string& prSinal, bool prDemo) {
+    const std::string nada = "nada foi gravado no banco de dados.\n";
+    const std::string demo =
+        "a demonstração, gravada numa só transação, ficou inteira ou não foi gravada, e nada mais foi gravado.\n";
+    const std::string inicio = "ondrel: interrompido pelo usuário com o sinal " + prSinal + " ";
+    std::vector<std::string> r = {inicio + "antes de abrir o banco de dados " + prBanco + "; " + nada,
+                                  inicio + "enquanto lia o banco de dados " + prBanco + "; " + nada};
+    if (!prDemo) {
+        r.push_back(inicio + "enquanto calculava a competência 03/2024 com o banco de dados " + prBanco + "; " + nada);
+        return r;
+    }
+    for (const char* a : {"enquanto lia o banco de dados ", "enquanto gravava a demonstração no banco de dados ",
+                          "enquanto calculava a competência 03/2024 com o banco de dados "})
+        r.push_back(inicio + a + prBanco + "; " + demo);
+    return r;
+}
+
+bool Entre(const std::vector<std::string>& prTextos, const std::string& prTexto) {
+    return std::find(prTextos.begin(), prTextos.end(), prTexto) != prTextos.end();
+}
+
+// A database where a read takes a while: the demonstration and a company 2 of 600 employees,
+// whose month (with the list of the tables) the command reads.
+class OndrelStop : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        Pasta = new TPastaTemp("parada");
+        fs::create_directories(*Pasta / "trava");
+        Trava = {"FIREBIRD_LOCK=" + (*Pasta / "trava")};
+        Grande = *Pasta / "grande.fdb";
+        fs::copy_file(TemplatePath(), Grande);
+        ASSERT_EQ(Ondrel({"--demo", "--database", Grande, "--competencia", "202403"}, "", Trava).Codigo, 0);
+        TFBConnection c(HostConnectionParams(Grande));
+        const std::string erro = c.RunScript(
+            {"insert into TEMPRESAS (BDCODEMP, BDNOMEMP) values (2, 'Empresa 2')",
+             "insert into TEMPRESAS_REF (BDCODEMP, BDREFEMP, BDNOMEMP) values (2, 190001, 'Empresa 2')",
+             "insert into KRHF_BASE_TEMPCALC (BDCODEMP, BDREFEMP, BDFECHAMESEMP) values (2, 190001, 0)",
+             "insert into KRHF_BASE_TEMPVINC (BDCODEMP, BDREFEMP, BDCODINSS, BDCODIR) values (2, 190001, 1, 1)",
+             "insert into KRHF_EMP_TVSEMP (BDCODEMP, BDCODVER, BDANOINIVSEMP, BDMESINIVSEMP, BDFORMULAREFEMP, "
+             "BDFORMULAVALEMP) select 2, BDCODVER, BDANOINIVSEMP, BDMESINIVSEMP, BDFORMULAREFEMP, BDFORMULAVALEMP "
+             "from KRHF_EMP_TVSEMP where BDCODEMP = 1",
+             "execute block as declare c integer = 1; declare adm date; declare sal numeric(18,2); begin "
+             "while (c <= 600) do begin adm = dateadd(c day to date '2015-01-05'); sal = 1400 + mod(c, 50) * 100; "
+             "insert into KRH_EMP_TCOLCON (BDCODEMP, BDCODCOL, BDCONTRCOL, BDDATAADMCOL, BDSEXOCOL) values (2, :c, 0, "
+             ":adm, mod(:c, 2)); "
+             "insert into KRH_EMP_TCOLCON_CAD (BDCODEMP, BDCODCOL, BDREFCOL, BDNOMCOL, BDSEXOCOL) values (2, :c, "
+             "200001, 'Colaborador ' || :c, mod(:c, 2)); "
+             "insert into KRH_EMP_TCOL_VINCDIA (BDCODEMP, BDCODCOL, BDDATACOL, BDCODPQUA, BDCODQH) values (2, :c, "
+             ":adm, 1, 1); "
+             "insert into KRHF_EMP_TCOL_CALC (BDCODEMP, BDCODCOL, BDREFCOL, BDHORASMENSAISCOL, BDHORASSEMANAISCOL, "
+             "BDHORASDIARIASCOL) values (2, :c, 200001, 220, 44, 7.3333); "
+             "insert into KRH_EMP_TCOLCON_CALCDIA (BDCODEMP, BDCODCOL, BDDATACOL, BDSALBASECOL, BDCONTRCOL) values "
+             "(2, :c, :adm, :sal, 0); "
+             "c = c + 1; end end"});
+        c.Disconnect();
+        ASSERT_EQ(erro, "");
+    }
+    static void TearDownTestSuite() {
+        delete Pasta;
+        Pasta = nullptr;
+    }
+    // How long a whole run of prArgs takes, to spread the stops over it.
+    static std::chrono::milliseconds Duracao(const std::vector<std::string>& prArgs) {
+        const auto inicio = std::chrono::steady_clock::now();
+        const auto r = Ondrel(prArgs, "", Trava);
+        EXPECT_EQ(r.Codigo, 0) << r.Erros;
+        return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - inicio);
+    }
+    static TPastaTemp* Pasta;
+    static std::vector<std::string> Trava;
+    static std::string Grande;
+};
+TPastaTemp* OndrelStop::Pasta = nullptr;
+std::vector<std::string> OndrelStop::Trava;
+std::string OndrelStop::Grande;
+
+}  // namespace
+
+// INT and TERM sent at seeded moments of a read (the month of 600 employees and the list of the
+// tables: a query is fetching when most of them come) and of the writing of the demonstration, to
+// the command alone or to its process group as Ctrl-C does: each run ends within 10 s of the
+// signal, with the signal's exit code and the stop told in Portuguese with what was kept, and no
+// process of the run is left. The demonstration is then in the database whole or not at all.
+TEST_F(OndrelStop, StopAtAnyMomentEndsTheRunWithTheSignalsCode) {
+    const std::vector<std::string> leitura = {"--database", Grande, "--empresa", "2", "--competencia", "202403",
+                                              "--tabelas"};
+    const auto duracaoLeitura = Duracao(leitura);
+    const std::string modelo = *Pasta / "modelo.fdb";
+    fs::copy_file(TemplatePath(), modelo);
+    const std::vector<std::string> demo = {"--demo", "--competencia", "202403", "--database"};
+    auto ComDemo = [&](const std::string& prBanco) {
+        std::vector<std::string> a = demo;
+        a.push_back(prBanco);
+        return a;
+    };
+    // What the demonstration writes, counted in a few of its tables.
+    auto Retrato = [](const std::string& prBanco) {
+        std::string sql = "select ''";
+        for (const char* t : {"TEMPRESAS", "KRH_EMP_TCOLCON", "KRHF_EMP_TVSEMP", "KRHF_EMP_TVERBAFN",
+                              "KRH_EMP_TRESCISAO", "ONDREL_ESQUEMA"})
+            sql += std::string(" || ' ") + t + " ' || (select count(*) from " + t + ")";
+        TFBConnection c(HostConnectionParams(prBanco));
+        const std::string r = c.QueryValue(sql + " from RDB$DATABASE").AsString();
+        c.Disconnect();
+        return r;
+    };
+    const std::string nada = Retrato(modelo);
+    const std::string inteira = *Pasta / "inteira.fdb";
+    fs::copy_file(modelo, inteira);
+    const auto duracaoDemo = Duracao(ComDemo(inteira));
+    const std::string tudo = Retrato(inteira);
+    ASSERT_NE(tudo, nada);
+    std::printf("uma leitura: %lld ms; a demonstração: %lld ms\n", (long long)duracaoLeitura.count(),
+                (long long)duracaoDemo.count());
+
+    // For each signal, 20 stops: a read and a writing in turn, sent to the command alone and to its
+    // group in turn.
+    for (const int sinal : {SIGINT, SIGTERM}) {
+        const std::string nome = sinal == SIGINT ? "2 (SIGINT, interrupção)" : "15 (SIGTERM, pedido de término)";
+        std::mt19937 gerador(static_cast<unsigned>(sinal));
+        int parados = 0, gravando = 0;
+        for (int i = 0; i < 20; ++i) {
+            const bool escreve = i % 2;
+            const auto duracao = escreve ? duracaoDemo : duracaoLeitura;
+            const auto apos = std::chrono::milliseconds(gerador() % (duracao.count() * 2 / 3));
+            SCOPED_TRACE(nome + (escreve ? " na demonstração" : " na leitura") + ", " + std::to_string(apos.count()) +
+                         " ms");
+            const std::string db =
+                escreve ? *Pasta / ("demo-" + std::to_string(sinal) + "-" + std::to_string(i) + ".fdb") : Grande;
+            if (escreve) fs::copy_file(modelo, db);
+            const auto r = OndrelComSinal(escreve ? ComDemo(db) : leitura, Trava, sinal,
+                                          i / 2 % 2 ? TAlvoDoSinal::Grupo : TAlvoDoSinal::Comando, apos);
+            EXPECT_FALSE(r.RestouProcesso);
+            if (escreve) {
+                const std::string agora = Retrato(db);
+                EXPECT_TRUE(agora == tudo || agora == nada) << agora;
+                fs::remove(db);
+            }
+            if (!r.Enviado) continue;   // the run ended before the moment came
+            ++parados;
+            EXPECT_LT(r.Segundos, 10.0);
+            EXPECT_EQ(r.Sinal, 0);
+            EXPECT_EQ(r.Codigo, 128 + sinal) << r.Erros;
+            EXPECT_TRUE(Entre(TextosDeParada(db, nome, escreve), r.Erros)) << r.Erros;
+            if (r.Erros.find("enquanto gravava a demonstração") != std::string::npos) ++gravando;
+        }
+        std::printf("%s: %d de 20 paradas chegaram durante o trabalho, %d enquanto gravava\n", nome.c_str(), parados,
+                    gravando);
+        EXPECT_GE(parados, 12);
+        EXPECT_GE(gravando, 2);
+    }
+}
+
+// A work that does not end after a stop (here held stopped) is killed when its grace has passed:
+// the command ends within 10 s with the stop's exit code, says so, and leaves no process behind.
+TEST_F(OndrelStop, WorkThatDoesNotEndIsKilledAfterAShortGrace) {
+    const auto r = OndrelComSinal({"--database", Grande, "--empresa", "2", "--competencia", "202403"}, Trava, SIGTERM,
+                                  TAlvoDoSinal::Comando, std::chrono::milliseconds(300),
+                                  [](int prTrabalho) { ::kill(prTrabalho, SIGSTOP); });
+    ASSERT_TRUE(r.Enviado);
+    EXPECT_LT(r.Segundos, 10.0);
+    EXPECT_FALSE(r.RestouProcesso);
+    EXPECT_EQ(r.Codigo, 143) << r.Erros;
+    const std::string forca = " O processo de trabalho não parou a tempo e foi encerrado à força (SIGKILL).\n";
+    ASSERT_TRUE(r.Erros.ends_with(forca)) << r.Erros;
+    EXPECT_TRUE(Entre(TextosDeParada(Grande, "15 (SIGTERM, pedido de término)", false),
+                      r.Erros.substr(0, r.Erros.size() - forca.size()) + "\n"))
+        << r.Erros;
+}
+
+// The work dies by a fault's signal (SIGSEGV sent to it at seeded moments, on healthy copies) while
+// it calculates the month of 600 employees or writes the demonstration: the command names the
+// signal and what the work was doing, says what was kept and advises checking the database with
+// gfix, ends with exit code 1 and leaves no process; the demonstration is whole or absent.
+TEST_F(OndrelStop, WorkEndedByAFaultIsToldWithWhatItWasDoing) {
+    const std::string modelo = *Pasta / "modelo-falha.fdb";
+    fs::copy_file(TemplatePath(), modelo);
+    const std::string sinal = "11 (SIGSEGV, falha de segmentação)";
+    auto Textos = [&](const std::string& prBanco, bool prDemo) {
+        const std::string ficou =
+            prDemo ? "a demonstração, gravada numa só transação, ficou inteira ou não foi gravada, e nada mais foi "
+                     "gravado"
+                   : "nada foi gravado no banco de dados";
+        // (before the demonstration's writing began, nothing of it)
+        std::vector<std::string> r = {"ondrel: O processo de trabalho parou com o sinal " + sinal +
+                                      " enquanto lia o banco de dados " + prBanco +
+                                      "; nada foi gravado no banco de dados. A causa pode ser uma falha do programa ou "
+                                      "um dano no arquivo: verifique o banco de dados com \"gfix -v -full " + prBanco +
+                                      "\".\n"};
+        for (const char* a : {"enquanto lia o banco de dados ", "enquanto gravava a demonstração no banco de dados ",
+                              "enquanto calculava a competência 03/2024 com o banco de dados "})
+            r.push_back("ondrel: O processo de trabalho parou com o sinal " + sinal + " " + a + prBanco + "; " + ficou +
+                        ". A causa pode ser uma falha do programa ou um dano no arquivo: verifique o banco de dados "
+                        "com \"gfix -v -full " + prBanco + "\".\n");
+        return r;
+    };
+    std::mt19937 gerador(11);
+    int calculando = 0, gravando = 0;
+    for (int i = 0; i < 10; ++i) {
+        const bool escreve = i % 2;
+        const auto apos = std::chrono::milliseconds(escreve ? 200 + gerador() % 700 : 300 + gerador() % 500);
+        SCOPED_TRACE((escreve ? "na demonstração, " : "no cálculo, ") + std::to_string(apos.count()) + " ms");
+        const std::string db = escreve ? *Pasta / ("falha-" + std::to_string(i) + ".fdb") : Grande;
+        if (escreve) fs::copy_file(modelo, db);
+        const std::vector<std::string> args =
+            escreve ? std::vector<std::string>{"--demo", "--competencia", "202403", "--database", db}
+                    : std::vector<std::string>{"--database", db, "--empresa", "2", "--competencia", "202403"};
+        const auto r = OndrelComSinal(args, Trava, SIGSEGV, TAlvoDoSinal::Trabalho, apos);
+        EXPECT_FALSE(r.RestouProcesso);
+        if (escreve) {
+            EXPECT_TRUE(Conta(db, "select count(*) from TEMPRESAS") == 0 ||
+                        Conta(db, "select count(*) from ONDREL_ESQUEMA") > 1);
+            fs::remove(db);
+        }
+        if (!r.Enviado) continue;
+        EXPECT_EQ(r.Sinal, 0);
+        EXPECT_EQ(r.Codigo, 1) << r.Erros;
+        EXPECT_TRUE(Entre(Textos(db, escreve), r.Erros)) << r.Erros;
+        calculando += r.Erros.find("enquanto calculava") != std::string::npos;
+        gravando += r.Erros.find("enquanto gravava a demonstração") != std::string::npos;
+    }
+    EXPECT_GE(calculando, 2);
+    EXPECT_GE(gravando, 1);
+}
+
+// A creation (with the demonstration) stopped by TERM at seeded moments ends within 10 s with the
+// stop's exit code and says what was kept: while the database was being created, nothing at its
+// path and no temporary file of the creation; once created, the whole database.
+TEST(OndrelCommand, CreationStoppedEndsWithTheSignalsCodeAndSaysWhatWasKept) {
+    TPastaTemp pasta("criacaoparada");
+    fs::create_directories(pasta / "trava");
+    const std::vector<std::string> trava = {"FIREBIRD_LOCK=" + (pasta / "trava")};
+    const auto inicio = std::chrono::steady_clock::now();
+    ASSERT_EQ(Ondrel({"--create", "--demo", "--database", pasta / "medida.fdb"}, "", trava).Codigo, 0);
+    const auto duracao = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - inicio);
+    const std::string sinal = "ondrel: interrompido pelo usuário com o sinal 15 (SIGTERM, pedido de término) ";
+    std::mt19937 gerador(15);
+    int parados = 0;
+    for (int i = 0; i < 6; ++i) {
+        fs::create_directories(pasta / std::to_string(i));
+        const std::string db = pasta / (std::to_string(i) + "/rh.fdb");
+        const auto apos = std::chrono::milliseconds(100 + gerador() % (duracao.count() * 3 / 4));
+        SCOPED_TRACE(std::to_string(apos.count()) + " ms");
+        const auto r = OndrelComSinal({"--create", "--demo", "--database", db}, trava, SIGTERM, TAlvoDoSinal::Comando,
+                                      apos, {}, true);
+        if (!r.Enviado) continue;
+        ++parados;
+        EXPECT_LT(r.Segundos, 10.0);
+        EXPECT_FALSE(r.RestouProcesso);
+        EXPECT_EQ(r.Codigo, 143) << r.Erros;
+        if (r.Erros == sinal + "enquanto criava o banco de dados " + db + "; o banco de dados não foi criado.\n") {
+            EXPECT_EQ(Arquivos(pasta / std::to_string(i)), std::vector<std::string>{});
+        } else {
+            EXPECT_EQ(r.Erros, sinal + "depois de criar o banco de dados " + db +
+                                   "; o banco de dados foi criado inteiro; a demonstração, gravada numa só transação, "
+                                   "ficou inteira ou não foi gravada, e nada mais foi gravado.\n");
+            EXPECT_EQ(Conta(db, "select count(*) from ONDREL_ESQUEMA where BDNOME = 'Ondrel'"), 1);
+        }
+    }
+    EXPECT_GE(parados, 4);
 }

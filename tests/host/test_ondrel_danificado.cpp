@@ -1,11 +1,11 @@
 // A damaged database opened by the `ondrel` command: whatever the engine makes of it, even where
-// it dies by a signal while reading the file, the command tells the damage with its message and
-// ends with exit code 1; the signals that stop a program still reach the work.
+// it dies by a signal while reading the file, the command ends with a message of its own and exit
+// code 1; a work that a signal ends is told with the signal and what it was doing; the signals
+// that stop a program still reach the work.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
 #include <signal.h>
-#include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -35,9 +35,10 @@ struct TFimDoComando {
 };
 
 // Runs the command with its standard output on a pipe of one page, which the test reads only after
-// prDurante(pid, the pipe's reading end) has returned; no core dump is left behind.
+// prDurante(pid, the pipe's reading end) has returned (with what it read of the pipe); no core
+// dump is left behind.
 TFimDoComando Roda(const std::vector<std::string>& prArgs, const std::string& prTrava,
-                   const std::function<void(pid_t, int)>& prDurante = {}) {
+                   const std::function<std::string(pid_t, int)>& prDurante = {}) {
     TPastaTemp saidas("danificado-saidas");
     const std::string err = saidas / "err";
     std::vector<std::string> textos = {ONDREL_CLI};
@@ -68,8 +69,8 @@ TFimDoComando Roda(const std::vector<std::string>& prArgs, const std::string& pr
         ::_exit(127);
     }
     ::close(tubo[1]);
-    if (prDurante) prDurante(pid, tubo[0]);
     TFimDoComando r;
+    if (prDurante) r.Saida = prDurante(pid, tubo[0]);
     char buf[4096];
     for (ssize_t n; (n = ::read(tubo[0], buf, sizeof buf)) != 0;)
         if (n > 0) r.Saida.append(buf, size_t(n));
@@ -83,22 +84,31 @@ TFimDoComando Roda(const std::vector<std::string>& prArgs, const std::string& pr
     return r;
 }
 
-// Waits until the command has written to its output pipe: the database is open and being read, and
-// the work cannot end before the test reads (its output is larger than the pipe). False when the
-// command ended first.
-bool EsperaSaida(pid_t prComando, int prTubo) {
-    for (;;) {
-        int cheios = 0;
-        if (::ioctl(prTubo, FIONREAD, &cheios) == 0 && cheios > 0) return true;
-        siginfo_t fim{};
-        if (::waitid(P_PID, id_t(prComando), &fim, WEXITED | WNOHANG | WNOWAIT) == 0 && fim.si_pid != 0) return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+// Reads the command's output until it has listed the tables' header: the work then lists the tables
+// (reads the database), and waits to write once the pipe is full (the list is larger than the
+// pipe). Answers what it read; empty when the command ended first.
+std::string LeAteAListaDeTabelas(int prTubo) {
+    std::string lido;
+    char buf[512];
+    while (lido.find("tabelas e visões:\n") == std::string::npos) {
+        const ssize_t n = ::read(prTubo, buf, sizeof buf);
+        if (n == 0) return "";
+        if (n > 0) lido.append(buf, size_t(n));
+        else if (errno != EINTR) return "";
     }
+    return lido;
 }
 
-std::string MensagemDeDano(const std::string& prBanco, const std::string& prSinal) {
-    return "ondrel: O banco de dados " + prBanco + " está danificado; verifique-o com \"gfix -v -full " + prBanco +
-           "\". O processo que o lia parou com o sinal " + prSinal + ".\n";
+// What the command tells of a work that a signal ended while it read the database (or, with
+// prAtividade, while it did something else with it); for a fault's signal, with its possible causes.
+std::string MensagemDeFalha(const std::string& prBanco, const std::string& prSinal,
+                            const std::string& prAtividade = "enquanto lia o banco de dados ", bool prFalha = true) {
+    return "ondrel: O processo de trabalho parou com o sinal " + prSinal + " " + prAtividade + prBanco +
+           "; nada foi gravado no banco de dados." +
+           (prFalha ? " A causa pode ser uma falha do programa ou um dano no arquivo: verifique o banco de dados com "
+                      "\"gfix -v -full " + prBanco + "\"."
+                    : "") +
+           "\n";
 }
 
 class OndrelDamagedDatabase : public ::testing::Test {
@@ -145,8 +155,8 @@ std::string OndrelDamagedDatabase::Demo;
 
 // Copies damaged at random (60 blocks of 4 KB) are opened by the command: each run ends with a
 // message of the command and exit code 1, never with the command dying by a signal. Where the
-// engine died while reading the file (seed 15 on this engine), the message is the damaged
-// database's, naming the signal.
+// engine died while reading the file, the message names the signal and what the work was doing,
+// and advises checking the file with gfix.
 TEST_F(OndrelDamagedDatabase, RandomlyDamagedCopiesEndWithTheMessageNeverACrash) {
     int porSinal = 0;
     for (unsigned semente = 4; semente <= 15; ++semente) {
@@ -159,11 +169,14 @@ TEST_F(OndrelDamagedDatabase, RandomlyDamagedCopiesEndWithTheMessageNeverACrash)
         // The command's own message (the engine's text may span lines).
         EXPECT_NE(r.Erros.find("ondrel: "), std::string::npos) << r.Erros;
         EXPECT_TRUE(r.Erros.ends_with("\n")) << r.Erros;
-        if (r.Erros.find("O processo que o lia parou com o sinal") != std::string::npos) {
+        if (r.Erros.find("O processo de trabalho parou com o sinal") != std::string::npos) {
             ++porSinal;
-            EXPECT_TRUE(r.Erros.ends_with(MensagemDeDano(db, "11 (SIGSEGV, falha de segmentação)")) ||
-                        r.Erros.ends_with(MensagemDeDano(db, "6 (SIGABRT, abortado)")))
-                << r.Erros;
+            bool conhecida = false;
+            for (const char* sinal : {"11 (SIGSEGV, falha de segmentação)", "6 (SIGABRT, abortado)"})
+                for (const char* atividade :
+                     {"enquanto lia o banco de dados ", "enquanto calculava a competência 03/2024 com o banco de dados "})
+                    conhecida = conhecida || r.Erros.ends_with(MensagemDeFalha(db, sinal, atividade));
+            EXPECT_TRUE(conhecida) << r.Erros;
         }
         fs::remove(db);
         fs::remove_all(trava);
@@ -171,20 +184,23 @@ TEST_F(OndrelDamagedDatabase, RandomlyDamagedCopiesEndWithTheMessageNeverACrash)
     std::printf("cópias em que o processo de trabalho morreu por um sinal: %d de 12\n", porSinal);
 }
 
-// The process that reads the database dies by a fault's signal (sent here while it waits to write
-// its output): the command tells the damage, names the signal, and ends with exit code 1. A signal
-// that stops a program, sent to the command, reaches the work, whose engine handles it: the
-// command never dies by it while its work goes on.
+// The process that reads the database of a healthy copy dies by a signal (sent here while it waits
+// to write the list of the tables): the command names the signal and what the work was doing, for
+// a fault's signal advises checking the file with gfix without calling it damaged, and ends with
+// exit code 1. A signal that stops a program, sent to the command, reaches the work: the command ends
+// with the stop's exit code and never calls the database damaged.
 TEST_F(OndrelDamagedDatabase, WorkDyingBySignalIsToldAndStopSignalsReachTheWork) {
     struct Caso {
         int Sinal;
         bool AoTrabalho;        // sent to the process that reads the database, else to the command
-        const char* Mensagem;   // the signal as the damage message names it
+        const char* Mensagem;   // the signal as the message names it
     };
     const Caso casos[] = {{SIGSEGV, true, "11 (SIGSEGV, falha de segmentação)"},
                           {SIGABRT, true, "6 (SIGABRT, abortado)"},
-                          {SIGTERM, false, ""},
-                          {SIGINT, false, ""}};
+                          {SIGKILL, true, "9 (SIGKILL, encerrado à força)"},
+                          {SIGUSR1, true, "10 (SIGUSR1)"},
+                          {SIGTERM, false, "15 (SIGTERM, pedido de término)"},
+                          {SIGINT, false, "2 (SIGINT, interrupção)"}};
     for (const Caso& c : casos) {
         const std::string nome = sigabbrev_np(c.Sinal);
         SCOPED_TRACE(nome + (c.AoTrabalho ? " ao trabalho" : " ao comando"));
@@ -195,25 +211,26 @@ TEST_F(OndrelDamagedDatabase, WorkDyingBySignalIsToldAndStopSignalsReachTheWork)
         std::vector<pid_t> trabalho;
         bool escreveu = false;
         auto r = Roda({"--database", db, "--competencia", "202403", "--tabelas"}, trava, [&](pid_t prPid, int prTubo) {
-            escreveu = EsperaSaida(prPid, prTubo);
-            if (!escreveu) return;
+            std::string lido = LeAteAListaDeTabelas(prTubo);
+            escreveu = !lido.empty();
+            if (!escreveu) return lido;
             trabalho = FilhosDe(prPid);
             // (the command itself where it reads the database in its own process)
             ::kill(c.AoTrabalho && !trabalho.empty() ? trabalho.front() : prPid, c.Sinal);
+            return lido;
         });
         ASSERT_TRUE(escreveu) << r.Erros;
         EXPECT_EQ(trabalho.size(), 1u) << "the command reads the database in a process of its own";
         EXPECT_EQ(r.Saida.rfind("Banco de dados: " + db + "\n", 0), 0u) << r.Saida.substr(0, 200);
+        EXPECT_EQ(r.Sinal, 0);
         if (c.AoTrabalho) {
-            EXPECT_EQ(r.Sinal, 0);
             EXPECT_EQ(r.Codigo, 1);
-            EXPECT_EQ(r.Erros, MensagemDeDano(db, c.Mensagem));
+            EXPECT_EQ(r.Erros, MensagemDeFalha(db, c.Mensagem, "enquanto lia o banco de dados ",
+                                               c.Sinal != SIGKILL && c.Sinal != SIGUSR1));
         } else {
-            // The engine of the work handles the signal at its own pace (it shuts the connection
-            // down, and the work says so; a work near its end may finish): the command ends as its
-            // work did, never by the signal while its work goes on.
-            EXPECT_NE(r.Sinal, c.Sinal);
-            EXPECT_EQ(r.Erros.find("está danificado"), std::string::npos) << r.Erros;
+            EXPECT_EQ(r.Codigo, 128 + c.Sinal);
+            EXPECT_EQ(r.Erros, "ondrel: interrompido pelo usuário com o sinal " + std::string(c.Mensagem) +
+                                   " enquanto lia o banco de dados " + db + "; nada foi gravado no banco de dados.\n");
         }
         fs::remove_all(trava);
     }
