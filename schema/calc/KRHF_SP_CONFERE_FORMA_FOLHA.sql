@@ -33,8 +33,13 @@ SET TERM ^ ;
    complementary payroll of the month paid on that date (PINTERMITENTE 1: the intermittent
    complement). The message names the employee, the month and the form already stored.
    Before looking, the month's row of KRHF_FORMA_FOLHA_TRAVA is written once per transaction; when
-   another transaction is storing the same month at this moment (its write not yet committed),
-   E_KRH_FOLHA_EM_GRAVACAO is raised instead, unless the other form is already to be seen. */
+   another transaction is storing the same month at this moment (its write not yet committed), or
+   committed a write of it that this transaction's snapshot does not see, E_KRH_FOLHA_EM_GRAVACAO
+   is raised instead, unless the other form is already to be seen.
+   PTOMADOR null takes the month's row alone, without the form check: every write of a month's
+   rows of either form (an insert, an update of any column, a delete, both months of a moved row)
+   takes it before the takers' sums are kept, so two transactions never keep them against each
+   other's unseen rows: the second one is refused with E_KRH_FOLHA_EM_GRAVACAO. */
 CREATE OR ALTER PROCEDURE KRHF_SP_CONFERE_FORMA_FOLHA (PEMP INTEGER, PCOL INTEGER, PREF INTEGER,
                                                       PTOMADOR INTEGER, PDATAPAGFC DATE,
                                                       PINTERMITENTE INTEGER)
@@ -72,8 +77,12 @@ BEGIN
          GDSCODE NO_DUP DO
       WEMGRAVACAO = 1;
   END
+  IF (PTOMADOR IS NULL AND WEMGRAVACAO = 0) THEN
+    EXIT;
 
-  IF (PINTERMITENTE = 1) THEN
+  IF (PTOMADOR IS NULL) THEN
+    WOUTRA = 0;
+  ELSE IF (PINTERMITENTE = 1) THEN
   BEGIN
     IF (PDATAPAGFC IS NULL AND PTOMADOR = 1) THEN
       WOUTRA = IIF(EXISTS (SELECT 1 FROM KRHF_EMP_TFOLHAINT F WHERE F.BDCODEMP = :PEMP AND F.BDCODCOL = :PCOL

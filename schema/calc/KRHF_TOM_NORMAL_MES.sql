@@ -5,6 +5,10 @@
    and bases are summed; the salary bases, indicators, codes and reference months are the greatest
    of the takers'. */
 
+/* Raised when a statement other than the keeping procedures of the sums writes one of the sums
+   tables (KRHF_TOM_*): they follow the stored payroll alone. */
+CREATE EXCEPTION E_KRHF_TOM_SO_SOMA 'Os totais por tomador de serviço da folha são mantidos pelo próprio banco de dados e não podem ser gravados diretamente.';
+
 CREATE TABLE KRHF_TOM_NORMAL_MES (
   BDCODEMP          INTEGER NOT NULL,
   BDCODCOL          INTEGER NOT NULL,
@@ -55,7 +59,10 @@ SET TERM ^ ;
 /* Works out again the takers' sums of one month: none where it is stored whole or has no split row. */
 CREATE OR ALTER PROCEDURE KRHF_SP_TOM_NORMAL_MES (PCODEMP INTEGER, PCODCOL INTEGER, PREF INTEGER)
 AS
+DECLARE WSOMA INTEGER;
 BEGIN
+  /* The only writer of the sums: the guard of the table lets this transaction in while it writes. */
+  WSOMA = RDB$SET_CONTEXT('USER_TRANSACTION', 'KRHF_TOM_SOMA', '1');
   IF (EXISTS (SELECT 1 FROM KRHF_EMP_TFOLHANORMAL W WHERE W.BDCODEMP = :PCODEMP AND W.BDCODCOL = :PCODCOL AND W.BDREFFN = :PREF)
       OR NOT EXISTS (SELECT 1 FROM KRHF_EMP_TFOLHATOMADOR S WHERE S.BDCODEMP = :PCODEMP AND S.BDCODCOL = :PCODCOL AND S.BDREFTOMADOR = :PREF)) THEN
     DELETE FROM KRHF_TOM_NORMAL_MES S WHERE S.BDCODEMP = :PCODEMP AND S.BDCODCOL = :PCODCOL AND S.BDREFFN = :PREF;
@@ -114,6 +121,12 @@ BEGIN
             T.BDBASEIRBRUTARED, T.BDFGTSFEFN, T.BDIRRFFEFN, T.BDBIRRFFEFN, T.BDFGTS13IND,
             T.BDFGTSFEIND, T.BDBINSSAPFN, T.BDINSSAPFN, T.BDBINSS13APFN, T.BDINSS13APFN,
             T.BDINSS13IND);
+  WSOMA = RDB$SET_CONTEXT('USER_TRANSACTION', 'KRHF_TOM_SOMA', NULL);
+  WHEN ANY DO
+  BEGIN
+    WSOMA = RDB$SET_CONTEXT('USER_TRANSACTION', 'KRHF_TOM_SOMA', NULL);
+    EXCEPTION;
+  END
 END^
 
 /* A service taker's row keeps the sums of its month (and of the one it left, when its key changes). */
@@ -143,5 +156,14 @@ BEGIN
     EXECUTE PROCEDURE KRHF_SP_TOM_NORMAL_MES(NEW.BDCODEMP, NEW.BDCODCOL, NEW.BDREFFN);
     EXECUTE PROCEDURE KRHF_SP_TOM_NORMAL_VERBAS(NEW.BDCODEMP, NEW.BDCODCOL, NEW.BDREFFN, NULL);
   END
+END^
+
+/* Only the keeping procedures above write the sums (KRHF_TOM_SOMA, set while they write). */
+CREATE OR ALTER TRIGGER TRG_TOM_NORMAL_MES_GUARDA FOR KRHF_TOM_NORMAL_MES
+ACTIVE BEFORE INSERT OR UPDATE OR DELETE POSITION 0
+AS
+BEGIN
+  IF (RDB$GET_CONTEXT('USER_TRANSACTION', 'KRHF_TOM_SOMA') IS NULL) THEN
+    EXCEPTION E_KRHF_TOM_SO_SOMA 'Os totais por tomador de serviço da folha (KRHF_TOM_NORMAL_MES) são mantidos pelo próprio banco de dados a partir das folhas gravadas e não podem ser gravados, alterados nem excluídos diretamente.';
 END^
 SET TERM ; ^

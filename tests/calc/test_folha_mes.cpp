@@ -200,12 +200,12 @@ TEST_F(FolhaMesTest, AMonthStoredInBothFormsIsReadOnceInItsWholeForm) {
     // too (INSS 180 + 90 under other figures): the relations give the whole form alone.
     std::vector<std::string> s;
     for (const TTipoFolha& t : kTipos) {
-        s.push_back(Cabecalho(t, 1, 5, 0, 1));
-        s.push_back(Verba(t, 1, 5, 0, 101, 30, 3000));
         s.push_back(Cabecalho(t, 1, 5, 1, 0.5));
         s.push_back(Verba(t, 1, 5, 1, 101, 15, 1500));
         s.push_back(Cabecalho(t, 1, 5, 2, 0.5));
         s.push_back(Verba(t, 1, 5, 2, 101, 15, 1400));
+        s.push_back(Cabecalho(t, 1, 5, 0, 1));
+        s.push_back(Verba(t, 1, 5, 0, 101, 30, 3000));
     }
     ondrel::test::ScriptDuasFormas(s);
     for (const TTipoFolha& t : kTipos) {
