@@ -422,3 +422,33 @@ TEST_F(FolhaMesTest, ASplitMonthFollowsEveryWriteOfEitherFormAndOfThePayItemsTyp
                   std::vector<std::string>{"0"});
     }
 }
+
+TEST_F(FolhaMesTest, OnlyTheStoredPayrollWritesTheTakersSums) {
+    // A direct insert, update or delete of any sums table is refused with its own message and
+    // changes nothing; the split months of company 2 keep their sums.
+    const char* const kSomas[] = {"KRHF_TOM_NORMAL_MES", "KRHF_TOM_NORMAL_VERBAS", "KRHF_TOM_COMP_MES",
+                                  "KRHF_TOM_COMP_VERBAS", "KRHF_TOM_INT_MES",   "KRHF_TOM_INT_VERBAS",
+                                  "KRHF_TOM_COMPINT_MES", "KRHF_TOM_COMPINT_VERBAS"};
+    for (const char* tab : kSomas) {
+        SCOPED_TRACE(tab);
+        const std::string t = tab;
+        const bool comp = t.find("COMP") != std::string::npos, verbas = t.find("VERBAS") != std::string::npos;
+        const std::string conteudo = "select * from " + t + " order by 1, 2, 3, 4";
+        const std::vector<std::string> antes = Linhas(conteudo);
+        ASSERT_FALSE(antes.empty());
+        const std::string mensagem = "Os totais por tomador de serviço da folha (" + t +
+                                     ") são mantidos pelo próprio banco de dados a partir das folhas gravadas e não "
+                                     "podem ser gravados, alterados nem excluídos diretamente.";
+        for (const std::string& sql :
+             {"insert into " + t + " (BDCODEMP, BDCODCOL, BDREFFN" + (comp ? ", BDDATAPAGFC" : "") +
+                  (verbas ? ", BDCODVER" : "") + ") values (9, 9, 202401" + (comp ? ", '2024-02-10'" : "") +
+                  (verbas ? ", 101" : "") + ")",
+              "update " + t + " set BDCODCOL = BDCODCOL where BDCODEMP = 2",
+              "delete from " + t + " where BDCODEMP = 2"}) {
+            SCOPED_TRACE(sql);
+            const std::string erro = TDAOFactory::Executa_Script({sql});
+            EXPECT_NE(erro.find(mensagem), std::string::npos) << erro;
+        }
+        EXPECT_EQ(Linhas(conteudo), antes);
+    }
+}
