@@ -13,7 +13,8 @@ CREATE EXCEPTION E_KRH_FOLHA_EM_GRAVACAO 'A folha do colaborador está sendo gra
    of the month in either form: BDTIPO 0 the normal payroll, 1 a complementary payroll, 2 the
    intermittent payroll, 3 an intermittent complement; BDPAGAMENTO the complement's payment date
    (yyyymmdd), 0 for the normal and intermittent payrolls; BDTRANSACAO the last transaction that
-   wrote it. Two transactions storing one month at once both write its row, so the second meets
+   wrote it; BDFORMA the form that transaction was found to be writing (0 whole, 1 split by service
+   taker; empty before its first insert), so its later rows of that form are not looked at again. Two transactions storing one month at once both write its row, so the second meets
    the first's uncommitted write and is refused: the form check, which cannot see the other's
    uncommitted rows, never lets both forms in. */
 CREATE TABLE KRHF_FORMA_FOLHA_TRAVA (
@@ -23,6 +24,7 @@ CREATE TABLE KRHF_FORMA_FOLHA_TRAVA (
   BDREF        INTEGER NOT NULL,
   BDPAGAMENTO  INTEGER NOT NULL,
   BDTRANSACAO  BIGINT,
+  BDFORMA      SMALLINT,
   CONSTRAINT PK_KRHF_FORMA_FOLHA_TRAVA PRIMARY KEY (BDCODEMP, BDCODCOL, BDREF, BDTIPO, BDPAGAMENTO)
 );
 
@@ -47,6 +49,8 @@ AS
 DECLARE VARIABLE WTIPO SMALLINT;
 DECLARE VARIABLE WPAGAMENTO INTEGER = 0;
 DECLARE VARIABLE WVERSAO BIGINT;
+DECLARE VARIABLE WFORMA SMALLINT;
+DECLARE VARIABLE WNOSSA INTEGER = 0;
 DECLARE VARIABLE WEMGRAVACAO INTEGER = 0;
 DECLARE VARIABLE WOUTRA INTEGER = 0;
 DECLARE VARIABLE WNOME VARCHAR(200);
@@ -59,20 +63,24 @@ BEGIN
   IF (PDATAPAGFC IS NOT NULL) THEN
     WPAGAMENTO = EXTRACT(YEAR FROM PDATAPAGFC) * 10000 + EXTRACT(MONTH FROM PDATAPAGFC) * 100
                  + EXTRACT(DAY FROM PDATAPAGFC);
-  /* The row's version written by this transaction: every later row of the month in it reads and
-     writes nothing more. */
+  /* The row's version written by this transaction: every later row of the month in it writes
+     nothing more, and one of the form already found reads nothing more either. */
   BEGIN
-    SELECT T.RDB$RECORD_VERSION FROM KRHF_FORMA_FOLHA_TRAVA T
+    SELECT T.RDB$RECORD_VERSION, T.BDFORMA FROM KRHF_FORMA_FOLHA_TRAVA T
     WHERE T.BDCODEMP = :PEMP AND T.BDCODCOL = :PCOL AND T.BDREF = :PREF AND T.BDTIPO = :WTIPO
       AND T.BDPAGAMENTO = :WPAGAMENTO
-    INTO :WVERSAO;
+    INTO :WVERSAO, :WFORMA;
     IF (ROW_COUNT = 0) THEN
-      INSERT INTO KRHF_FORMA_FOLHA_TRAVA (BDTIPO, BDCODEMP, BDCODCOL, BDREF, BDPAGAMENTO, BDTRANSACAO)
-      VALUES (:WTIPO, :PEMP, :PCOL, :PREF, :WPAGAMENTO, CURRENT_TRANSACTION);
+      INSERT INTO KRHF_FORMA_FOLHA_TRAVA (BDTIPO, BDCODEMP, BDCODCOL, BDREF, BDPAGAMENTO, BDTRANSACAO, BDFORMA)
+      VALUES (:WTIPO, :PEMP, :PCOL, :PREF, :WPAGAMENTO, CURRENT_TRANSACTION, :PTOMADOR);
     ELSE IF (WVERSAO IS DISTINCT FROM CURRENT_TRANSACTION) THEN
-      UPDATE KRHF_FORMA_FOLHA_TRAVA T SET T.BDTRANSACAO = CURRENT_TRANSACTION
+      UPDATE KRHF_FORMA_FOLHA_TRAVA T SET T.BDTRANSACAO = CURRENT_TRANSACTION, T.BDFORMA = :PTOMADOR
       WHERE T.BDCODEMP = :PEMP AND T.BDCODCOL = :PCOL AND T.BDREF = :PREF AND T.BDTIPO = :WTIPO
         AND T.BDPAGAMENTO = :WPAGAMENTO;
+    ELSE IF (PTOMADOR IS NULL OR WFORMA = PTOMADOR) THEN
+      EXIT;
+    ELSE
+      WNOSSA = 1;
     WHEN GDSCODE LOCK_CONFLICT, GDSCODE UPDATE_CONFLICT, GDSCODE DEADLOCK, GDSCODE UNIQUE_KEY_VIOLATION,
          GDSCODE NO_DUP DO
       WEMGRAVACAO = 1;
@@ -149,5 +157,10 @@ BEGIN
     EXCEPTION E_KRH_FOLHA_OUTRA_FORMA
       WNOME || ': a folha ' || WFOLHA || ' já está gravada ' || WJA || ' e não pode ser gravada também ' || WNOVA || '.';
   END
+  /* The month's row already this transaction's: the form now found. */
+  IF (WNOSSA = 1) THEN
+    UPDATE KRHF_FORMA_FOLHA_TRAVA T SET T.BDFORMA = :PTOMADOR
+    WHERE T.BDCODEMP = :PEMP AND T.BDCODCOL = :PCOL AND T.BDREF = :PREF AND T.BDTIPO = :WTIPO
+      AND T.BDPAGAMENTO = :WPAGAMENTO;
 END^
 SET TERM ; ^
