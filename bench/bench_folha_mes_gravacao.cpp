@@ -91,9 +91,22 @@ struct TGravador {
     Firebird::ITransaction* Aberta = nullptr;
     bool Ativos = true;
 
+    // Undoes the open side, and reads the tables through so that the versions it left are gone
+    // before the next side runs (the engine collects them as it reads).
     void Desfaz() {
-        if (Aberta) Aberta->rollback(&B.St);
+        if (!Aberta) return;
+        Aberta->rollback(&B.St);
         Aberta = nullptr;
+        Firebird::ITransaction* t = B.Inicia();
+        B.Att->execute(&B.St, t, 0,
+                       "execute block as declare n integer; begin "
+                       "select count(*) from KRHF_EMP_TFOLHANORMAL into :n; select count(*) from KRHF_EMP_TVERBAFN into :n; "
+                       "select count(*) from KRHF_EMP_TFOLHATOMADOR into :n; "
+                       "select count(*) from KRHF_EMP_TVERBATOMADOR into :n; select count(*) from KRHF_TOM_NORMAL_MES into :n; "
+                       "select count(*) from KRHF_TOM_NORMAL_VERBAS into :n; "
+                       "select count(*) from KRHF_FORMA_FOLHA_TRAVA into :n; end",
+                       3, nullptr, nullptr, nullptr, nullptr);
+        t->commit(&B.St);
     }
     // The form and sums triggers on or off, committed before the side runs.
     void Gatilhos(bool prAtivos) {
