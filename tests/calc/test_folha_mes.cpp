@@ -517,11 +517,15 @@ TEST_F(FolhaMesTest, TheFourKindsHaveOneShapeInTheEnginesCatalogue) {
         verbas.push_back("BDFORMA");
         EXPECT_EQ(ColunasDe(t.Mes), mes);
         EXPECT_EQ(ColunasDe(t.Verbas), verbas);
-        // The sums tables: what both forms store, and the takers' common reference of a pay item.
-        EXPECT_EQ(ColunasDe("KRHF_TOM_" + k + "_MES"), Comuns(t.Inteira, t.Tomador));
+        // The sums tables: what both forms store, the takers' common reference of a pay item and
+        // how many takers' rows each sums row holds.
+        std::vector<std::string> somaMes = Comuns(t.Inteira, t.Tomador);
+        somaMes.push_back("BDQTD");
+        EXPECT_EQ(ColunasDe("KRHF_TOM_" + k + "_MES"), somaMes);
         std::vector<std::string> somaVerbas = Comuns(t.VerbasInteira, t.VerbasTomador);
         ASSERT_NE(std::find(somaVerbas.begin(), somaVerbas.end(), "BDREFV" + suf), somaVerbas.end());
         somaVerbas.insert(std::find(somaVerbas.begin(), somaVerbas.end(), "BDREFV" + suf) + 1, "BDTAXAV" + suf);
+        somaVerbas.push_back("BDQTD");
         EXPECT_EQ(ColunasDe("KRHF_TOM_" + k + "_VERBAS"), somaVerbas);
         // The triggers of the kind's eight tables and the parameters of its two procedures, under
         // the normal payroll's names.

@@ -334,15 +334,12 @@ protected:
                 const auto [erroA, erroB] = DoisUsuarios(t, prInicio, prDuasFormas, prA, prB, o, iso & 1, iso & 2);
                 // Both wrote before either committed: the second one was refused (unless the first
                 // was refused on its own).
-                if (!prUmDeCadaVez) {
-                } else if (o == "abAB" || o == "abBA") {
-                    if (erroA.empty()) {
-                        EXPECT_NE(erroB, "") << "both wrote the month at once";
-                    }
-                } else if (o == "baAB" || o == "baBA") {
-                    if (erroB.empty()) {
-                        EXPECT_NE(erroA, "") << "both wrote the month at once";
-                    }
+                const bool aAntes = o == "abAB" || o == "abBA", bAntes = o == "baAB" || o == "baBA";
+                if (prUmDeCadaVez && aAntes && erroA.empty()) {
+                    EXPECT_NE(erroB, "") << "both wrote the month at once";
+                }
+                if (prUmDeCadaVez && bAntes && erroB.empty()) {
+                    EXPECT_NE(erroA, "") << "both wrote the month at once";
                 }
                 for (const std::string* e : {&erroA, &erroB})
                     if (e->find("E_KRH_FOLHA_EM_GRAVACAO") != std::string::npos) {
