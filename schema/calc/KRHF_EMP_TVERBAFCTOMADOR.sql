@@ -24,9 +24,9 @@ CREATE TABLE KRHF_EMP_TVERBAFCTOMADOR (
 );
 
 SET TERM ^ ;
-/* A pay item of a service taker's share of a complementary payroll takes its month's row of KRHF_FORMA_FOLHA_TRAVA on every write (both months of a
-   moved row), so no two transactions keep the takers' sums of one month at once; its form is
-   its header's (KRHF_SP_CONFERE_FORMA_FOLHA). */
+/* A pay item of a service taker's share of a complementary payroll takes its month's row of
+   KRHF_FORMA_FOLHA_TRAVA on every write (both months of a moved row), so no two transactions keep
+   the takers' sums of one month at once; its form is its header's (KRHF_SP_CONFERE_FORMA_FOLHA). */
 CREATE OR ALTER TRIGGER TRG_KRHF_TVERBAFCTOMADOR_FORMA FOR KRHF_EMP_TVERBAFCTOMADOR
 ACTIVE BEFORE INSERT OR UPDATE OR DELETE POSITION 0
 AS

@@ -23,10 +23,10 @@ CREATE TABLE KRHF_EMP_TVERBAFCTOMINT (
 );
 
 SET TERM ^ ;
-/* A pay item of a service taker's share of an intermittent complement is refused for a month already stored whole
-   (KRHF_SP_CONFERE_FORMA_FOLHA); every write of it (an insert, an update, a delete, both months
-   of a moved row) takes the month's row of KRHF_FORMA_FOLHA_TRAVA first, so no two transactions
-   keep the takers' sums of one month at once. */
+/* A pay item of a service taker's share of an intermittent complement is refused for a month
+   already stored whole (KRHF_SP_CONFERE_FORMA_FOLHA); every write of it (an insert, an update, a
+   delete, both months of a moved row) takes the month's row of KRHF_FORMA_FOLHA_TRAVA first, so no
+   two transactions keep the takers' sums of one month at once. */
 CREATE OR ALTER TRIGGER TRG_KRHF_TVERBAFCTOMINT_FORMA FOR KRHF_EMP_TVERBAFCTOMINT
 ACTIVE BEFORE INSERT OR UPDATE OR DELETE POSITION 0
 AS

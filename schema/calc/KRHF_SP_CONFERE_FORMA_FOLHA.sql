@@ -14,9 +14,10 @@ CREATE EXCEPTION E_KRH_FOLHA_EM_GRAVACAO 'A folha do colaborador está sendo gra
    intermittent payroll, 3 an intermittent complement; BDPAGAMENTO the complement's payment date
    (yyyymmdd), 0 for the normal and intermittent payrolls; BDTRANSACAO the last transaction that
    wrote it; BDFORMA the form that transaction was found to be writing (0 whole, 1 split by service
-   taker; empty before its first insert), so its later rows of that form are not looked at again. Two transactions storing one month at once both write its row, so the second meets
-   the first's uncommitted write and is refused: the form check, which cannot see the other's
-   uncommitted rows, never lets both forms in. */
+   taker; empty before its first insert), so its later rows of that form are not looked at again.
+   Two transactions storing one month at once both write its row, so the second meets the first's
+   uncommitted write and is refused: the form check, which cannot see the other's uncommitted rows,
+   never lets both forms in. */
 CREATE TABLE KRHF_FORMA_FOLHA_TRAVA (
   BDTIPO       SMALLINT NOT NULL,
   BDCODEMP     INTEGER NOT NULL,

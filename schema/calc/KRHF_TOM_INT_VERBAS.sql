@@ -1,9 +1,9 @@
 /* The pay items of the takers' sums of the intermittent payroll (KRHF_TOM_INT_MES): one row per
    pay item of each month stored split by service taker (KRHF_EMP_TVERBATOMINT) and not whole, with
-   references and values summed over the takers and, in BDTAXAVFN, the takers' common
-   reference (empty where they differ): the relation reads it in place of the sum where the pay
-   item's reference is a percentage (type 4 in force at the month, KRHF_FN_TIPOREF_VERBA), so a
-   change of the catalogue writes no sums again. Kept by the triggers below and by those of KRHF_TOM_INT_MES. */
+   references and values summed over the takers and, in BDTAXAVFN, the takers' common reference
+   (empty where they differ): the relation reads it in place of the sum where the pay item's
+   reference is a percentage (type 4 in force at the month, KRHF_FN_TIPOREF_VERBA), so a change of
+   the catalogue writes no sums again. Kept by the triggers below and by those of KRHF_TOM_INT_MES. */
 
 CREATE TABLE KRHF_TOM_INT_VERBAS (
   BDCODEMP     INTEGER NOT NULL,

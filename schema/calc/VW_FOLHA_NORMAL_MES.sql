@@ -8,8 +8,9 @@
    written before the form check may hold, is its whole form. BDLIQUIDO is the net pay of the
    month's pay items (earnings less deductions, by the pay items' kinds in force at the month),
    worked out only when read; BDBASEINSSNMVNOVO and BDBASEINSS13MVNOVO the INSS bases after the
-   split of the ceiling among the employee's links, as the whole table gives them. Every reader of an employee's month reads it here; a filter or a join
-   on the key reaches the rows by index in both forms. */
+   split of the ceiling among the employee's links, as the whole table gives them. Every reader of
+   an employee's month reads it here; a filter or a join on the key reaches the rows by index in
+   both forms. */
 CREATE VIEW VW_FOLHA_NORMAL_MES (BDCODEMP, BDCODCOL, BDREFFN, BDDATABAIXAFN, BDDATAPGTOFN, BDBFGTSFN, BDFGTSFN, BDFGTSCSFN,
   BDBFGTS13FN, BDFGTS13FN, BDFGTS13CSFN, BDBFGTSFEFN, BDMAIORREMFN, BDBINSSFN, BDALIQINSSFN,
   BDINSSFN, BDBIRRFFN, BDALIQIRRFFN, BDIRRFFN, BDBINSS13FN, BDALIQINSS13FN, BDINSS13FN,
