@@ -19,7 +19,8 @@ CREATE TABLE KRHF_EMP_TVERBAFN (
 
 SET TERM ^ ;
 /* A pay item of the whole month is refused for a month already stored split by service taker
-   (KRHF_SP_CONFERE_FORMA_FOLHA). */
+   (KRHF_SP_CONFERE_FORMA_FOLHA), when it is stored or moved to another month; a deletion or a
+   change in place of a whole pay item leaves the takers' sums as they are, and takes no lock. */
 CREATE OR ALTER TRIGGER TRG_KRHF_TVERBAFN_FORMA FOR KRHF_EMP_TVERBAFN
 ACTIVE BEFORE INSERT OR UPDATE POSITION 0
 AS

@@ -13,8 +13,9 @@ CREATE TABLE KRHF_EMP_TVERBAINT (
 );
 
 SET TERM ^ ;
-/* A pay item of the whole intermittent month is refused for a month already stored split by service
-   taker (KRHF_SP_CONFERE_FORMA_FOLHA). */
+/* A pay item of the whole intermittent month is refused for a month already stored split by service taker
+   (KRHF_SP_CONFERE_FORMA_FOLHA), when it is stored or moved to another month; a deletion or a
+   change in place of a whole pay item leaves the takers' sums as they are, and takes no lock. */
 CREATE OR ALTER TRIGGER TRG_KRHF_TVERBAINT_FORMA FOR KRHF_EMP_TVERBAINT
 ACTIVE BEFORE INSERT OR UPDATE POSITION 0
 AS

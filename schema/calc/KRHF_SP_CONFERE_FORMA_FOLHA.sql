@@ -13,9 +13,11 @@ CREATE EXCEPTION E_KRH_FOLHA_EM_GRAVACAO 'A folha do colaborador está sendo gra
    of the month in either form: BDTIPO 0 the normal payroll, 1 a complementary payroll, 2 the
    intermittent payroll, 3 an intermittent complement; BDPAGAMENTO the complement's payment date
    (yyyymmdd), 0 for the normal and intermittent payrolls; BDTRANSACAO the last transaction that
-   wrote it. Two transactions storing one month at once both write its row, so the second meets
-   the first's uncommitted write and is refused: the form check, which cannot see the other's
-   uncommitted rows, never lets both forms in. */
+   wrote it; BDFORMA the form that transaction was found to be writing (0 whole, 1 split by service
+   taker; empty before its first insert), so its later rows of that form are not looked at again.
+   Two transactions storing one month at once both write its row, so the second meets the first's
+   uncommitted write and is refused: the form check, which cannot see the other's uncommitted rows,
+   never lets both forms in. */
 CREATE TABLE KRHF_FORMA_FOLHA_TRAVA (
   BDTIPO       SMALLINT NOT NULL,
   BDCODEMP     INTEGER NOT NULL,
@@ -23,6 +25,7 @@ CREATE TABLE KRHF_FORMA_FOLHA_TRAVA (
   BDREF        INTEGER NOT NULL,
   BDPAGAMENTO  INTEGER NOT NULL,
   BDTRANSACAO  BIGINT,
+  BDFORMA      SMALLINT,
   CONSTRAINT PK_KRHF_FORMA_FOLHA_TRAVA PRIMARY KEY (BDCODEMP, BDCODCOL, BDREF, BDTIPO, BDPAGAMENTO)
 );
 
@@ -33,8 +36,13 @@ SET TERM ^ ;
    complementary payroll of the month paid on that date (PINTERMITENTE 1: the intermittent
    complement). The message names the employee, the month and the form already stored.
    Before looking, the month's row of KRHF_FORMA_FOLHA_TRAVA is written once per transaction; when
-   another transaction is storing the same month at this moment (its write not yet committed),
-   E_KRH_FOLHA_EM_GRAVACAO is raised instead, unless the other form is already to be seen. */
+   another transaction is storing the same month at this moment (its write not yet committed), or
+   committed a write of it that this transaction's snapshot does not see, E_KRH_FOLHA_EM_GRAVACAO
+   is raised instead, unless the other form is already to be seen.
+   PTOMADOR null takes the month's row alone, without the form check: every write of a month's
+   rows of either form (an insert, an update of any column, a delete, both months of a moved row)
+   takes it before the takers' sums are kept, so two transactions never keep them against each
+   other's unseen rows: the second one is refused with E_KRH_FOLHA_EM_GRAVACAO. */
 CREATE OR ALTER PROCEDURE KRHF_SP_CONFERE_FORMA_FOLHA (PEMP INTEGER, PCOL INTEGER, PREF INTEGER,
                                                       PTOMADOR INTEGER, PDATAPAGFC DATE,
                                                       PINTERMITENTE INTEGER)
@@ -42,6 +50,8 @@ AS
 DECLARE VARIABLE WTIPO SMALLINT;
 DECLARE VARIABLE WPAGAMENTO INTEGER = 0;
 DECLARE VARIABLE WVERSAO BIGINT;
+DECLARE VARIABLE WFORMA SMALLINT;
+DECLARE VARIABLE WNOSSA INTEGER = 0;
 DECLARE VARIABLE WEMGRAVACAO INTEGER = 0;
 DECLARE VARIABLE WOUTRA INTEGER = 0;
 DECLARE VARIABLE WNOME VARCHAR(200);
@@ -54,26 +64,34 @@ BEGIN
   IF (PDATAPAGFC IS NOT NULL) THEN
     WPAGAMENTO = EXTRACT(YEAR FROM PDATAPAGFC) * 10000 + EXTRACT(MONTH FROM PDATAPAGFC) * 100
                  + EXTRACT(DAY FROM PDATAPAGFC);
-  /* The row's version written by this transaction: every later row of the month in it reads and
-     writes nothing more. */
+  /* The row's version written by this transaction: every later row of the month in it writes
+     nothing more, and one of the form already found reads nothing more either. */
   BEGIN
-    SELECT T.RDB$RECORD_VERSION FROM KRHF_FORMA_FOLHA_TRAVA T
+    SELECT T.RDB$RECORD_VERSION, T.BDFORMA FROM KRHF_FORMA_FOLHA_TRAVA T
     WHERE T.BDCODEMP = :PEMP AND T.BDCODCOL = :PCOL AND T.BDREF = :PREF AND T.BDTIPO = :WTIPO
       AND T.BDPAGAMENTO = :WPAGAMENTO
-    INTO :WVERSAO;
+    INTO :WVERSAO, :WFORMA;
     IF (ROW_COUNT = 0) THEN
-      INSERT INTO KRHF_FORMA_FOLHA_TRAVA (BDTIPO, BDCODEMP, BDCODCOL, BDREF, BDPAGAMENTO, BDTRANSACAO)
-      VALUES (:WTIPO, :PEMP, :PCOL, :PREF, :WPAGAMENTO, CURRENT_TRANSACTION);
+      INSERT INTO KRHF_FORMA_FOLHA_TRAVA (BDTIPO, BDCODEMP, BDCODCOL, BDREF, BDPAGAMENTO, BDTRANSACAO, BDFORMA)
+      VALUES (:WTIPO, :PEMP, :PCOL, :PREF, :WPAGAMENTO, CURRENT_TRANSACTION, :PTOMADOR);
     ELSE IF (WVERSAO IS DISTINCT FROM CURRENT_TRANSACTION) THEN
-      UPDATE KRHF_FORMA_FOLHA_TRAVA T SET T.BDTRANSACAO = CURRENT_TRANSACTION
+      UPDATE KRHF_FORMA_FOLHA_TRAVA T SET T.BDTRANSACAO = CURRENT_TRANSACTION, T.BDFORMA = :PTOMADOR
       WHERE T.BDCODEMP = :PEMP AND T.BDCODCOL = :PCOL AND T.BDREF = :PREF AND T.BDTIPO = :WTIPO
         AND T.BDPAGAMENTO = :WPAGAMENTO;
+    ELSE IF (PTOMADOR IS NULL OR WFORMA = PTOMADOR) THEN
+      EXIT;
+    ELSE
+      WNOSSA = 1;
     WHEN GDSCODE LOCK_CONFLICT, GDSCODE UPDATE_CONFLICT, GDSCODE DEADLOCK, GDSCODE UNIQUE_KEY_VIOLATION,
          GDSCODE NO_DUP DO
       WEMGRAVACAO = 1;
   END
+  IF (PTOMADOR IS NULL AND WEMGRAVACAO = 0) THEN
+    EXIT;
 
-  IF (PINTERMITENTE = 1) THEN
+  IF (PTOMADOR IS NULL) THEN
+    WOUTRA = 0;
+  ELSE IF (PINTERMITENTE = 1) THEN
   BEGIN
     IF (PDATAPAGFC IS NULL AND PTOMADOR = 1) THEN
       WOUTRA = IIF(EXISTS (SELECT 1 FROM KRHF_EMP_TFOLHAINT F WHERE F.BDCODEMP = :PEMP AND F.BDCODCOL = :PCOL
@@ -140,5 +158,10 @@ BEGIN
     EXCEPTION E_KRH_FOLHA_OUTRA_FORMA
       WNOME || ': a folha ' || WFOLHA || ' já está gravada ' || WJA || ' e não pode ser gravada também ' || WNOVA || '.';
   END
+  /* The month's row already this transaction's: the form now found. */
+  IF (WNOSSA = 1) THEN
+    UPDATE KRHF_FORMA_FOLHA_TRAVA T SET T.BDFORMA = :PTOMADOR
+    WHERE T.BDCODEMP = :PEMP AND T.BDCODCOL = :PCOL AND T.BDREF = :PREF AND T.BDTIPO = :WTIPO
+      AND T.BDPAGAMENTO = :WPAGAMENTO;
 END^
 SET TERM ; ^

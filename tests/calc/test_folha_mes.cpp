@@ -6,6 +6,7 @@
 // by key touches no row of another company or month.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <iterator>
 #include <map>
@@ -200,12 +201,12 @@ TEST_F(FolhaMesTest, AMonthStoredInBothFormsIsReadOnceInItsWholeForm) {
     // too (INSS 180 + 90 under other figures): the relations give the whole form alone.
     std::vector<std::string> s;
     for (const TTipoFolha& t : kTipos) {
-        s.push_back(Cabecalho(t, 1, 5, 0, 1));
-        s.push_back(Verba(t, 1, 5, 0, 101, 30, 3000));
         s.push_back(Cabecalho(t, 1, 5, 1, 0.5));
         s.push_back(Verba(t, 1, 5, 1, 101, 15, 1500));
         s.push_back(Cabecalho(t, 1, 5, 2, 0.5));
         s.push_back(Verba(t, 1, 5, 2, 101, 15, 1400));
+        s.push_back(Cabecalho(t, 1, 5, 0, 1));
+        s.push_back(Verba(t, 1, 5, 0, 101, 30, 3000));
     }
     ondrel::test::ScriptDuasFormas(s);
     for (const TTipoFolha& t : kTipos) {
@@ -421,4 +422,152 @@ TEST_F(FolhaMesTest, ASplitMonthFollowsEveryWriteOfEitherFormAndOfThePayItemsTyp
         EXPECT_EQ(Linhas("select count(*) from " + std::string(t.Mes) + " where BDCODEMP = 2 and BDCODCOL = 7"),
                   std::vector<std::string>{"0"});
     }
+}
+
+TEST_F(FolhaMesTest, OnlyTheStoredPayrollWritesTheTakersSums) {
+    // A direct insert, update or delete of any sums table is refused with its own message and
+    // changes nothing; the split months of company 2 keep their sums.
+    const char* const kSomas[] = {"KRHF_TOM_NORMAL_MES", "KRHF_TOM_NORMAL_VERBAS", "KRHF_TOM_COMP_MES",
+                                  "KRHF_TOM_COMP_VERBAS", "KRHF_TOM_INT_MES",   "KRHF_TOM_INT_VERBAS",
+                                  "KRHF_TOM_COMPINT_MES", "KRHF_TOM_COMPINT_VERBAS"};
+    for (const char* tab : kSomas) {
+        SCOPED_TRACE(tab);
+        const std::string t = tab;
+        const bool comp = t.find("COMP") != std::string::npos, verbas = t.find("VERBAS") != std::string::npos;
+        const std::string conteudo = "select * from " + t + " order by 1, 2, 3, 4";
+        const std::vector<std::string> antes = Linhas(conteudo);
+        ASSERT_FALSE(antes.empty());
+        const std::string mensagem = "Os totais por tomador de serviço da folha (" + t +
+                                     ") são mantidos pelo próprio banco de dados a partir das folhas gravadas e não "
+                                     "podem ser gravados, alterados nem excluídos diretamente.";
+        for (const std::string& sql :
+             {"insert into " + t + " (BDCODEMP, BDCODCOL, BDREFFN" + (comp ? ", BDDATAPAGFC" : "") +
+                  (verbas ? ", BDCODVER" : "") + ") values (9, 9, 202401" + (comp ? ", '2024-02-10'" : "") +
+                  (verbas ? ", 101" : "") + ")",
+              "update " + t + " set BDCODCOL = BDCODCOL where BDCODEMP = 2",
+              "delete from " + t + " where BDCODEMP = 2"}) {
+            SCOPED_TRACE(sql);
+            const std::string erro = TDAOFactory::Executa_Script({sql});
+            EXPECT_NE(erro.find(mensagem), std::string::npos) << erro;
+        }
+        EXPECT_EQ(Linhas(conteudo), antes);
+    }
+}
+
+namespace {
+
+// The columns of a table or relation as the engine's catalogue describes them, in order; only the
+// stored ones of a table when prGravadas.
+std::vector<std::string> ColunasDe(const std::string& prRelacao, bool prGravadas = false) {
+    return Linhas("select cast(trim(RF.RDB$FIELD_NAME) as varchar(31)) from RDB$RELATION_FIELDS RF join RDB$FIELDS F "
+                  "on (F.RDB$FIELD_NAME = RF.RDB$FIELD_SOURCE) where RF.RDB$RELATION_NAME = '" + prRelacao + "'" +
+                  (prGravadas ? " and F.RDB$COMPUTED_BLR is null" : "") + " order by RF.RDB$FIELD_POSITION");
+}
+
+// The stored columns of prTabela a split table shares with the whole one (under the whole one's
+// names: BDREFTOMADOR is BDREFFN, a final FT is FN), in the whole one's order.
+std::vector<std::string> Comuns(const std::string& prInteira, const std::string& prTomador) {
+    std::vector<std::string> tomador;
+    for (std::string c : ColunasDe(prTomador, true)) {
+        if (c == "BDREFTOMADOR") c = "BDREFFN";
+        if (c.size() > 2 && c.compare(c.size() - 2, 2, "FT") == 0) c.replace(c.size() - 2, 2, "FN");
+        tomador.push_back(c);
+    }
+    std::vector<std::string> r;
+    for (const std::string& c : ColunasDe(prInteira, true))
+        if (std::find(tomador.begin(), tomador.end(), c) != tomador.end()) r.push_back(c);
+    return r;
+}
+
+// The triggers of a table and the parameters of a procedure, as "NAME|type|inactive" and "NAME",
+// with the kind's own names (prDe) written as prPara.
+std::vector<std::string> Trocado(std::vector<std::string> prLinhas,
+                                 const std::vector<std::pair<std::string, std::string>>& prTrocas) {
+    for (std::string& l : prLinhas)
+        for (const auto& [de, para] : prTrocas)
+            for (size_t k; (k = l.find(de)) != std::string::npos;) l.replace(k, de.size(), para);
+    std::sort(prLinhas.begin(), prLinhas.end());
+    return prLinhas;
+}
+
+}  // namespace
+
+TEST_F(FolhaMesTest, TheFourKindsHaveOneShapeInTheEnginesCatalogue) {
+    // Each kind's short names: the kind's sums tables, the whole header and items, the split ones.
+    struct TForma {
+        const char* Tipo;
+        const char* Tabelas[4];
+    };
+    const TForma kFormas[] = {{"NORMAL", {"TFOLHANORMAL", "TVERBAFN", "TFOLHATOMADOR", "TVERBATOMADOR"}},
+                              {"COMP", {"TFOLHACOMP", "TVERBAFC", "TFOLTOMCOMP", "TVERBAFCTOMADOR"}},
+                              {"INT", {"TFOLHAINT", "TVERBAINT", "TFOLHATOMINT", "TVERBATOMINT"}},
+                              {"COMPINT", {"TFOLHACOMPINT", "TVERBAFCINT", "TFOLTOMCOMPINT", "TVERBAFCTOMINT"}}};
+    const char* const kPapeis[4] = {"<INTEIRA>", "<VERBAS_INTEIRA>", "<TOMADOR>", "<VERBAS_TOMADOR>"};
+    std::vector<std::string> gatilhosNormal, parametrosNormal;
+    for (size_t i = 0; i < std::size(kFormas); ++i) {
+        const TForma& f = kFormas[i];
+        const TTipoFolha& t = kTipos[i];
+        SCOPED_TRACE(t.Nome);
+        const std::string k = f.Tipo, suf = t.Complementar ? "FC" : "FN";
+        // The relations: every column of the whole tables, computed ones included, the net pay of
+        // every kind, then the form.
+        std::vector<std::string> mes = ColunasDe(t.Inteira), verbas = ColunasDe(t.VerbasInteira);
+        if (std::find(mes.begin(), mes.end(), "BDLIQUIDO") == mes.end()) mes.push_back("BDLIQUIDO");
+        mes.push_back("BDFORMA");
+        verbas.push_back("BDFORMA");
+        EXPECT_EQ(ColunasDe(t.Mes), mes);
+        EXPECT_EQ(ColunasDe(t.Verbas), verbas);
+        // The sums tables: what both forms store, the takers' common reference of a pay item and
+        // how many takers' rows each sums row holds.
+        std::vector<std::string> somaMes = Comuns(t.Inteira, t.Tomador);
+        somaMes.push_back("BDQTD");
+        EXPECT_EQ(ColunasDe("KRHF_TOM_" + k + "_MES"), somaMes);
+        std::vector<std::string> somaVerbas = Comuns(t.VerbasInteira, t.VerbasTomador);
+        ASSERT_NE(std::find(somaVerbas.begin(), somaVerbas.end(), "BDREFV" + suf), somaVerbas.end());
+        somaVerbas.insert(std::find(somaVerbas.begin(), somaVerbas.end(), "BDREFV" + suf) + 1, "BDTAXAV" + suf);
+        somaVerbas.push_back("BDQTD");
+        EXPECT_EQ(ColunasDe("KRHF_TOM_" + k + "_VERBAS"), somaVerbas);
+        // The triggers of the kind's eight tables and the parameters of its two procedures, under
+        // the normal payroll's names.
+        std::vector<std::pair<std::string, std::string>> trocas;
+        for (int p = 0; p < 4; ++p) trocas.push_back({std::string("KRHF_EMP_") + f.Tabelas[p], kPapeis[p]});
+        for (int p = 0; p < 4; ++p) trocas.push_back({std::string("_") + f.Tabelas[p] + "_", kPapeis[p]});
+        trocas.push_back({"_" + k + "_", "_<TIPO>_"});
+        // The longest names first: KRHF_EMP_TVERBAFC is the start of KRHF_EMP_TVERBAFCTOMADOR.
+        std::sort(trocas.begin(), trocas.end(), [](const auto& a, const auto& b) { return a.first.size() > b.first.size(); });
+        std::vector<std::string> gatilhos, parametros;
+        for (const std::string& tab : {std::string("KRHF_EMP_") + f.Tabelas[0], std::string("KRHF_EMP_") + f.Tabelas[1],
+                                      std::string("KRHF_EMP_") + f.Tabelas[2], std::string("KRHF_EMP_") + f.Tabelas[3],
+                                      "KRHF_TOM_" + k + "_MES", "KRHF_TOM_" + k + "_VERBAS"})
+            for (const std::string& l :
+                 Linhas("select trim(RDB$RELATION_NAME) || ' ' || trim(RDB$TRIGGER_NAME), RDB$TRIGGER_TYPE, "
+                        "coalesce(RDB$TRIGGER_INACTIVE, 0) from RDB$TRIGGERS where RDB$RELATION_NAME = '" + tab +
+                        "' and coalesce(RDB$SYSTEM_FLAG, 0) = 0"))
+                gatilhos.push_back(l);
+        for (const std::string& proc : {"KRHF_SP_TOM_" + k + "_MES", "KRHF_SP_TOM_" + k + "_VERBAS"})
+            for (const std::string& l : Linhas("select '" + proc + " ' || trim(RDB$PARAMETER_NAME) || ' ' || "
+                                               "RDB$PARAMETER_TYPE from RDB$PROCEDURE_PARAMETERS where "
+                                               "RDB$PROCEDURE_NAME = '" + proc + "' order by RDB$PARAMETER_NUMBER"))
+                parametros.push_back(l);
+        gatilhos = Trocado(gatilhos, trocas);
+        parametros = Trocado(parametros, trocas);
+        if (t.Complementar) {
+            // The payment date is one more parameter of a complement's procedures.
+            parametros.erase(std::remove_if(parametros.begin(), parametros.end(),
+                                            [](const std::string& l) { return l.find(" PDATAPAG ") != std::string::npos; }),
+                             parametros.end());
+        }
+        EXPECT_EQ(gatilhos.size(), 9u);
+        if (i == 0) {
+            gatilhosNormal = gatilhos;
+            parametrosNormal = parametros;
+        } else {
+            EXPECT_EQ(gatilhos, gatilhosNormal);
+            EXPECT_EQ(parametros, parametrosNormal);
+        }
+    }
+    // No trigger of the catalogue keeps sums: a catalogue row writes no month.
+    EXPECT_EQ(Linhas("select count(*) from RDB$TRIGGERS where RDB$RELATION_NAME = 'KRH_BASE_TVERBAS_REF' and "
+                     "RDB$TRIGGER_SOURCE containing 'KRHF_SP_TOM_'"),
+              std::vector<std::string>{"0"});
 }

@@ -1,0 +1,482 @@
+// Two users write one employee's payroll month at once, each in a transaction of its own
+// connection (read committed or snapshot, never waiting): whatever the order of their writes,
+// commits and undos, the takers' sums that the month relations read equal the sums worked out
+// again from the stored rows after every commit. A write that would sum against a stale view of
+// the month is refused with the Portuguese message of a month being stored elsewhere. The cases
+// the users meet (a month stored in both forms corrected while a taker is changed, a complement
+// switched to the split form while a taker's pay item is added, a pay item made a percentage while
+// a split month with it is stored) run in every order, then seeded random histories of the four
+// kinds.
+#include <gtest/gtest.h>
+
+#include <firebird/Interface.h>
+
+#include <cmath>
+#include <memory>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "framework/DBClient.h"
+#include "framework/FBClient.h"
+#include "framework/SysUtils.h"
+#include "framework/uConexao.h"
+#include "framework/uObjectDAO.h"
+#include "support/DuasFormas.h"
+#include "support/Roteiro.h"
+#include "support/TestDatabase.h"
+
+using namespace ondrel;
+using ondrel::test::DbTest;
+
+namespace {
+
+// One user's attachment to the suite's database, with at most one transaction of the chosen
+// isolation open at a time (started by its first statement).
+class TUsuario {
+public:
+    TUsuario(const std::string& prBanco, bool prSnapshot) : FSnapshot(prSnapshot) {
+        using namespace Firebird;
+        IProvider* prov = FMaster->getDispatcher();
+        IXpbBuilder* dpb = FMaster->getUtilInterface()->getXpbBuilder(&FSt, IXpbBuilder::DPB, nullptr, 0);
+        dpb->insertString(&FSt, isc_dpb_user_name, "SYSDBA");
+        dpb->insertString(&FSt, isc_dpb_lc_ctype, "UTF8");
+        FAtt = prov->attachDatabase(&FSt, prBanco.c_str(), dpb->getBufferLength(&FSt), dpb->getBuffer(&FSt));
+        dpb->dispose();
+        prov->release();
+    }
+    ~TUsuario() {
+        try {
+            Desfaz();
+            FAtt->detach(&FSt);
+        } catch (...) {
+        }
+    }
+    TUsuario(const TUsuario&) = delete;
+    TUsuario& operator=(const TUsuario&) = delete;
+
+    void Isolamento(bool prSnapshot) { FSnapshot = prSnapshot; }
+    bool Aberta() const { return FTra != nullptr; }
+
+    // The database's message for what prSQL raised (its transaction then undone whole, as a user's
+    // program does), or "" when it went in.
+    std::string Executa(const std::string& prSQL) {
+        try {
+            Inicia();
+            FAtt->execute(&FSt, FTra, 0, prSQL.c_str(), 3, nullptr, nullptr, nullptr, nullptr);
+            return "";
+        } catch (const Firebird::FbException& e) {
+            char buf[2048];
+            FMaster->getUtilInterface()->formatStatus(buf, sizeof buf, e.getStatus());
+            Desfaz();
+            return std::string(buf).empty() ? "?" : std::string(buf);
+        }
+    }
+    // Whether a transaction was committed.
+    bool Confirma() {
+        if (!FTra) return false;
+        FTra->commit(&FSt);
+        FTra = nullptr;
+        return true;
+    }
+    void Desfaz() {
+        if (!FTra) return;
+        FTra->rollback(&FSt);
+        FTra = nullptr;
+    }
+
+    void Inicia() {
+        static const unsigned char kLidoConfirmado[] = {isc_tpb_version3, isc_tpb_write, isc_tpb_read_committed,
+                                                         isc_tpb_rec_version, isc_tpb_nowait};
+        static const unsigned char kInstantaneo[] = {isc_tpb_version3, isc_tpb_write, isc_tpb_concurrency,
+                                                      isc_tpb_nowait};
+        if (FTra) return;
+        FTra = FSnapshot ? FAtt->startTransaction(&FSt, sizeof kInstantaneo, kInstantaneo)
+                         : FAtt->startTransaction(&FSt, sizeof kLidoConfirmado, kLidoConfirmado);
+    }
+
+private:
+
+    Firebird::IMaster* FMaster = Firebird::fb_get_master_interface();
+    Firebird::ThrowStatusWrapper FSt{FMaster->getStatus()};
+    Firebird::IAttachment* FAtt = nullptr;
+    Firebird::ITransaction* FTra = nullptr;
+    bool FSnapshot;
+};
+
+// One kind of payroll: its tables, relations and the names of what the cases write.
+struct TTipo {
+    const char* Nome;
+    const char* Inteira;        // the whole header and items
+    const char* VerbasInteira;
+    const char* Tomador;        // the split header and items
+    const char* VerbasTomador;
+    const char* Mes;            // the relations
+    const char* Verbas;
+    const char* BaseInteira;    // the INSS base of the whole header, and of a taker's
+    const char* BaseTomador;
+    const char* SufInteira;     // the pay items' column suffix, whole and split
+    const char* SufTomador;
+    bool Complementar;          // keyed by the payment date too
+};
+
+const TTipo kTiposConc[] = {
+    {"normal", "KRHF_EMP_TFOLHANORMAL", "KRHF_EMP_TVERBAFN", "KRHF_EMP_TFOLHATOMADOR", "KRHF_EMP_TVERBATOMADOR",
+     "VW_FOLHA_NORMAL_MES", "VW_FOLHA_NORMAL_MES_VERBAS", "BDBINSSFN", "BDBINSSFT", "FN", "FT", false},
+    {"complementar", "KRHF_EMP_TFOLHACOMP", "KRHF_EMP_TVERBAFC", "KRHF_EMP_TFOLTOMCOMP", "KRHF_EMP_TVERBAFCTOMADOR",
+     "VW_FOLHA_COMP_MES", "VW_FOLHA_COMP_MES_VERBAS", "BDBINSSFC", "BDBINSSFC", "FC", "FC", true},
+    {"intermitente", "KRHF_EMP_TFOLHAINT", "KRHF_EMP_TVERBAINT", "KRHF_EMP_TFOLHATOMINT", "KRHF_EMP_TVERBATOMINT",
+     "VW_FOLHA_INT_MES", "VW_FOLHA_INT_MES_VERBAS", "BDBINSSFN", "BDBINSSFT", "FN", "FT", false},
+    {"complemento do intermitente", "KRHF_EMP_TFOLHACOMPINT", "KRHF_EMP_TVERBAFCINT", "KRHF_EMP_TFOLTOMCOMPINT",
+     "KRHF_EMP_TVERBAFCTOMINT", "VW_FOLHA_COMPINT_MES", "VW_FOLHA_COMPINT_MES_VERBAS", "BDBINSSFC", "BDBINSSFC", "FC",
+     "FC", true},
+};
+
+const char* const kPagamento = "'2024-04-10'";
+
+// The statements of the cases, for employee 1 of company 1; prRef the competence month.
+std::string Chave(const TTipo& t, bool prTomador, int prRef, int prOrdem = 0) {
+    return std::string("BDCODEMP = 1 and BDCODCOL = 1 and ") + (prTomador ? "BDREFTOMADOR = " : "BDREFFN = ") +
+           IntToStr(prRef) + (prTomador && prOrdem ? " and BDORDEM = " + IntToStr(prOrdem) : "") +
+           (t.Complementar ? std::string(" and BDDATAPAGFC = ") + kPagamento : "");
+}
+std::string Colunas(const TTipo& t, bool prTomador) {
+    return std::string("BDCODEMP, BDCODCOL, ") + (prTomador ? "BDREFTOMADOR, BDORDEM" : "BDREFFN") +
+           (t.Complementar ? ", BDDATAPAGFC" : "");
+}
+std::string Valores(const TTipo& t, bool prTomador, int prRef, int prOrdem) {
+    return "1, 1, " + IntToStr(prRef) + (prTomador ? ", " + IntToStr(prOrdem) : "") +
+           (t.Complementar ? std::string(", ") + kPagamento : "");
+}
+std::string InsereCabecalho(const TTipo& t, int prRef, int prOrdem, double prBase) {
+    const bool tom = prOrdem > 0;
+    return std::string("insert into ") + (tom ? t.Tomador : t.Inteira) + " (" + Colunas(t, tom) + ", " +
+           (tom ? t.BaseTomador : t.BaseInteira) + ") values (" + Valores(t, tom, prRef, prOrdem) + ", " +
+           FloatToStrDot(prBase) + ")";
+}
+std::string InsereVerba(const TTipo& t, int prRef, int prOrdem, int prVer, const std::string& prRefV, double prVal) {
+    const bool tom = prOrdem > 0;
+    const std::string s = tom ? t.SufTomador : t.SufInteira;
+    return std::string("insert into ") + (tom ? t.VerbasTomador : t.VerbasInteira) + " (" + Colunas(t, tom) +
+           ", BDCODVER, BDREFV" + s + ", BDVALV" + s + ") values (" + Valores(t, tom, prRef, prOrdem) + ", " +
+           IntToStr(prVer) + ", " + prRefV + ", " + FloatToStrDot(prVal) + ")";
+}
+
+// Every row of prSQL as text, read committed in a transaction of its own, its columns joined by
+// "|" (numbers to the cent, null as "-").
+// The reader's own attachment, for the suite.
+std::unique_ptr<TFBConnection> leitor;
+
+std::vector<std::string> LinhasConc(const std::string& prSQL) {
+    std::vector<std::string> r;
+    if (!leitor) leitor = std::make_unique<TFBConnection>(DefaultDataModule().Params());
+    TClientDataSet ds;
+    TClientDataSet* d = &ds;
+    leitor->Query(prSQL, {}, ds);
+    leitor->Commit();
+    for (d->First(); !d->Eof(); d->Next()) {
+        std::string l;
+        for (int i = 0; i < d->FieldCount(); ++i) {
+            const TField& f = d->Fields(i);
+            std::string v;
+            if (f.IsNull())
+                v = "-";
+            else if (f.DataType() == ftDate || f.DataType() == ftDateTime || f.DataType() == ftString)
+                v = f.AsString();
+            else
+                v = FloatToStrDot(std::round(f.AsFloat() * 100) / 100);
+            l += (i ? "|" : "") + v;
+        }
+        r.push_back(l);
+    }
+    return r;
+}
+
+// What the relations of kind t read, and what they must read: the whole rows as stored and, for a
+// month with no whole header, its takers' rows summed from scratch (a percentage reference, by the
+// pay item's type in force at the month, the takers' common rate).
+struct TLeitura {
+    std::vector<std::string> Mes, Verbas;
+};
+TLeitura LeRelacoes(const TTipo& t) {
+    const std::string pag = t.Complementar ? ", BDDATAPAGFC" : "";
+    const std::string ordem = t.Complementar ? " order by 1, 2, 3, 4, 5" : " order by 1, 2, 3, 4";
+    return {LinhasConc(std::string("select BDCODEMP, BDCODCOL, BDREFFN") + pag + ", " + t.BaseInteira +
+                       ", BDFORMA from " + t.Mes + ordem),
+            LinhasConc(std::string("select BDCODEMP, BDCODCOL, BDREFFN") + pag + ", BDCODVER, BDREFV" + t.SufInteira +
+                       ", BDVALV" + t.SufInteira + ", BDFORMA from " + t.Verbas + ordem)};
+}
+TLeitura RecalculaDoZero(const TTipo& t) {
+    const std::string pag = t.Complementar ? ", S.BDDATAPAGFC" : "";
+    const std::string semInteira = std::string(" where not exists (select 1 from ") + t.Inteira +
+                                   " W where W.BDCODEMP = S.BDCODEMP and W.BDCODCOL = S.BDCODCOL and W.BDREFFN = "
+                                   "S.BDREFTOMADOR" +
+                                   (t.Complementar ? " and W.BDDATAPAGFC = S.BDDATAPAGFC)" : ")");
+    const std::string grupo = " group by S.BDCODEMP, S.BDCODCOL, S.BDREFTOMADOR" + pag;
+    const std::string ordem = t.Complementar ? " order by 1, 2, 3, 4, 5" : " order by 1, 2, 3, 4";
+    const std::string s = t.SufTomador, w = t.SufInteira;
+    return {LinhasConc(std::string("select S.BDCODEMP, S.BDCODCOL, S.BDREFFN") + pag + ", S." + t.BaseInteira +
+                       ", 0 from " + t.Inteira + " S union all select S.BDCODEMP, S.BDCODCOL, S.BDREFTOMADOR" + pag +
+                       ", sum(S." + t.BaseTomador + "), 1 from " + t.Tomador + " S" + semInteira + grupo + ordem),
+            LinhasConc(std::string("select S.BDCODEMP, S.BDCODCOL, S.BDREFFN") + pag + ", S.BDCODVER, S.BDREFV" + w +
+                       ", S.BDVALV" + w + ", 0 from " + t.VerbasInteira +
+                       " S union all select S.BDCODEMP, S.BDCODCOL, S.BDREFTOMADOR" + pag +
+                       ", S.BDCODVER, case when KRHF_FN_TIPOREF_VERBA(S.BDCODVER, S.BDREFTOMADOR) = 4 then "
+                       "iif(min(S.BDREFV" + s + ") = max(S.BDREFV" + s + "), max(S.BDREFV" + s +
+                       "), null) else sum(S.BDREFV" + s + ") end, sum(S.BDVALV" + s + "), 1 from " + t.VerbasTomador +
+                       " S" + semInteira + grupo + ", S.BDCODVER" + ordem)};
+}
+
+// The relations agree with the stored rows.
+::testing::AssertionResult SomasCertas(const TTipo& t) {
+    const TLeitura lido = LeRelacoes(t), certo = RecalculaDoZero(t);
+    if (lido.Mes == certo.Mes && lido.Verbas == certo.Verbas) return ::testing::AssertionSuccess();
+    std::ostringstream m;
+    const auto lista = [&m](const char* prNome, const std::vector<std::string>& v) {
+        m << "\n  " << prNome << ":";
+        for (const std::string& l : v) m << " [" << l << "]";
+    };
+    lista("month read", lido.Mes);
+    lista("month summed", certo.Mes);
+    lista("pay items read", lido.Verbas);
+    lista("pay items summed", certo.Verbas);
+    return ::testing::AssertionFailure() << m.str();
+}
+
+std::string EmGravacaoConc(const std::string& prFolha) {
+    return "Colaborador 1 - ANA CONCORRENTE da empresa 1: a folha " + prFolha +
+           " está sendo gravada por outra conexão neste momento; grave-a novamente quando essa gravação terminar.";
+}
+std::string FolhaDoTipo(const TTipo& t) {
+    const std::string n = t.Nome;
+    if (n == "normal") return "normal de 03/2024";
+    if (n == "complementar") return "complementar de 03/2024 paga em 10/04/2024";
+    if (n == "intermitente") return "intermitente de 03/2024";
+    return "complementar intermitente de 03/2024 paga em 10/04/2024";
+}
+
+}  // namespace
+
+class FolhaMesConcorrenciaTest : public DbTest {
+protected:
+    static void SetUpTestSuite() {
+        DbTest::SetUpTestSuite();
+        test::Script({
+            "insert into KRH_EMP_TCOLCON (BDCODEMP, BDCODCOL, BDNOMCOL) values (1, 1, 'ANA CONCORRENTE')",
+            "insert into KRH_BASE_TVERBAS (BDCODVER, BDDESCVER, BDCLAVER) values (101, 'Salário', '0.001.0.0')",
+            "insert into KRH_BASE_TVERBAS (BDCODVER, BDDESCVER, BDCLAVER) values (102, 'Adicional', '0.002.0.0')",
+            "insert into KRH_BASE_TVERBAS_REF (BDCODVER, BDREFVER, BDTIPOCODVER, BDTIPOREFVER) values (101, 200001, 0, 1)",
+        });
+    }
+    static void TearDownTestSuite() {
+        leitor.reset();
+        DbTest::TearDownTestSuite();
+    }
+    // Nothing of employee 1's months, the percentage rows of pay item 102 gone (its reference a
+    // quantity), nothing of the form locks.
+    void SetUp() override {
+        std::vector<std::string> s;
+        for (const TTipo& t : kTiposConc)
+            for (const char* tab : {t.VerbasTomador, t.Tomador, t.VerbasInteira, t.Inteira})
+                s.push_back(std::string("delete from ") + tab + " where BDCODEMP = 1");
+        s.push_back("delete from KRH_BASE_TVERBAS_REF where BDCODVER = 102");
+        s.push_back("insert into KRH_BASE_TVERBAS_REF (BDCODVER, BDREFVER, BDTIPOCODVER, BDTIPOREFVER) values "
+                    "(102, 200001, 0, 0)");
+        s.push_back("delete from KRHF_FORMA_FOLHA_TRAVA");
+        test::Script(s);
+    }
+
+    // The six orders of two users' writes and commits (each writes before it commits).
+    static std::vector<std::string> Ordens() { return {"aAbB", "abAB", "abBA", "baAB", "baBA", "bBaA"}; }
+
+    // Users a and b (each read committed or snapshot) write their statements and commit in the
+    // order given ("a"/"b" a user's writes, "A"/"B" its commit), from the state prInicio leaves;
+    // the relations must agree with the stored rows after every commit. Answers what each user's
+    // writes raised.
+    std::pair<std::string, std::string> DoisUsuarios(const TTipo& t, const std::vector<std::string>& prInicio,
+                                                     bool prDuasFormas, const std::vector<std::string>& prA,
+                                                     const std::vector<std::string>& prB, const std::string& prOrdem,
+                                                     bool prSnapA, bool prSnapB) {
+        SetUp();
+        if (prDuasFormas)
+            test::ScriptDuasFormas(prInicio);
+        else
+            test::Script(prInicio);
+        TUsuario a(DbPath, prSnapA), b(DbPath, prSnapB);
+        // Both transactions start before either writes: a snapshot sees neither's later work.
+        a.Inicia();
+        b.Inicia();
+        std::string erroA, erroB;
+        for (char c : prOrdem) {
+            TUsuario& u = (c == 'a' || c == 'A') ? a : b;
+            std::string& erro = (c == 'a' || c == 'A') ? erroA : erroB;
+            if (c == 'a' || c == 'b') {
+                for (const std::string& l : (c == 'a' ? prA : prB))
+                    if (erro.empty()) erro = u.Executa(l);
+            } else if (u.Confirma()) {
+                EXPECT_TRUE(SomasCertas(t)) << "after " << c << " committed";
+            }
+        }
+        return {erroA, erroB};
+    }
+
+    // Runs one case in every order and isolation. prUmDeCadaVez: both users write the month, so the
+    // one who writes second while the first is still open is refused with the message of a month
+    // being stored elsewhere (when the first did write).
+    void CasoEmTodasAsOrdens(const TTipo& t, const std::vector<std::string>& prInicio, bool prDuasFormas,
+                             const std::vector<std::string>& prA, const std::vector<std::string>& prB,
+                             bool prUmDeCadaVez = true) {
+        for (const std::string& o : Ordens())
+            for (int iso = 0; iso < 4; ++iso) {
+                SCOPED_TRACE("order " + o + (iso & 1 ? ", a snapshot" : ", a read committed") +
+                             (iso & 2 ? ", b snapshot" : ", b read committed"));
+                const auto [erroA, erroB] = DoisUsuarios(t, prInicio, prDuasFormas, prA, prB, o, iso & 1, iso & 2);
+                // Both wrote before either committed: the second one was refused (unless the first
+                // was refused on its own).
+                const bool aAntes = o == "abAB" || o == "abBA", bAntes = o == "baAB" || o == "baBA";
+                if (prUmDeCadaVez && aAntes && erroA.empty()) {
+                    EXPECT_NE(erroB, "") << "both wrote the month at once";
+                }
+                if (prUmDeCadaVez && bAntes && erroB.empty()) {
+                    EXPECT_NE(erroA, "") << "both wrote the month at once";
+                }
+                for (const std::string* e : {&erroA, &erroB})
+                    if (e->find("E_KRH_FOLHA_EM_GRAVACAO") != std::string::npos) {
+                        EXPECT_NE(e->find(EmGravacaoConc(FolhaDoTipo(t))), std::string::npos) << *e;
+                    }
+            }
+    }
+};
+
+// A month stored in both forms (as an older database holds it: the whole one 1.000,00, the takers
+// 500,00 each) corrected as the opening's warning says, its whole row deleted, while another user
+// changes a taker's INSS base to 900,00: the relations never read 1.000,00 where the takers hold
+// 1.400,00.
+TEST_F(FolhaMesConcorrenciaTest, TheWholeRowDeletedWhileATakerChanges) {
+    for (const TTipo& t : kTiposConc) {
+        SCOPED_TRACE(t.Nome);
+        CasoEmTodasAsOrdens(t,
+                            {InsereCabecalho(t, 202403, 1, 500), InsereCabecalho(t, 202403, 2, 500),
+                             InsereCabecalho(t, 202403, 0, 1000)},
+                            true, {"delete from " + std::string(t.Inteira) + " where " + Chave(t, false, 202403)},
+                            {"update " + std::string(t.Tomador) + " set " + t.BaseTomador + " = 900 where " +
+                             Chave(t, true, 202403, 2)});
+    }
+}
+
+// A month stored whole switched to the split form by one user (its whole header deleted, a taker's
+// header added) while another adds a taker's pay item of 263,00: the 263,00 is never lost from
+// the relations.
+TEST_F(FolhaMesConcorrenciaTest, AMonthSwitchedToTheSplitFormWhileATakersPayItemIsAdded) {
+    for (const TTipo& t : kTiposConc) {
+        SCOPED_TRACE(t.Nome);
+        CasoEmTodasAsOrdens(
+            t, {InsereCabecalho(t, 202403, 0, 1000), InsereVerba(t, 202403, 0, 101, "30", 1000)}, false,
+            {"delete from " + std::string(t.VerbasInteira) + " where " + Chave(t, false, 202403),
+             "delete from " + std::string(t.Inteira) + " where " + Chave(t, false, 202403),
+             InsereCabecalho(t, 202403, 1, 1000)},
+            {InsereVerba(t, 202403, 1, 101, "30", 263)});
+    }
+}
+
+// Pay item 102 made a percentage from 2024 while another user stores a split month with it at 10 %
+// and 20 % under two takers (no common rate: empty), and at 7,5 % under each (7,5). The catalogue
+// row writes no month, so neither user waits for the other.
+TEST_F(FolhaMesConcorrenciaTest, APayItemMadeAPercentageWhileASplitMonthWithItIsStored) {
+    const std::string percentual = "insert into KRH_BASE_TVERBAS_REF (BDCODVER, BDREFVER, BDTIPOCODVER, BDTIPOREFVER) "
+                                   "values (102, 202401, 0, 4)";
+    for (const TTipo& t : kTiposConc) {
+        SCOPED_TRACE(t.Nome);
+        for (const auto& [r1, r2] : std::vector<std::pair<std::string, std::string>>{{"10", "20"}, {"7.5", "7.5"}}) {
+            SCOPED_TRACE(r1 + " and " + r2);
+            CasoEmTodasAsOrdens(t, {}, false, {percentual},
+                                {InsereCabecalho(t, 202403, 1, 600), InsereVerba(t, 202403, 1, 102, r1, 60),
+                                 InsereCabecalho(t, 202403, 2, 400), InsereVerba(t, 202403, 2, 102, r2, 40)},
+                                false);
+        }
+    }
+}
+
+// Seeded random histories of two users over two months of each kind: headers and pay items of
+// both forms inserted, changed, moved to the other month and deleted, pay item 102's percentage
+// rows added and removed, each user in read committed or snapshot, committing or undoing at
+// random. After every commit the relations agree with the stored rows.
+TEST_F(FolhaMesConcorrenciaTest, RandomHistoriesOfTwoUsersKeepTheSumsTrue) {
+    constexpr int kHistorias = 20, kPassos = 40;
+    for (const TTipo& t : kTiposConc) {
+        SCOPED_TRACE(t.Nome);
+        for (int semente = 1; semente <= kHistorias; ++semente) {
+            SCOPED_TRACE("seed " + std::to_string(semente));
+            SetUp();
+            std::mt19937 g(unsigned(semente * 7919 + (&t - kTiposConc)));
+            const auto sorteia = [&g](int n) { return int(std::uniform_int_distribution<int>(0, n - 1)(g)); };
+            TUsuario u0(DbPath, false), u1(DbPath, true);
+            TUsuario* u[2] = {&u0, &u1};
+            const std::vector<std::string> taxas = {"7.5", "9", "10", "null"};
+            for (int p = 0; p < kPassos && !HasFailure(); ++p) {
+                TUsuario& us = *u[sorteia(2)];
+                if (!us.Aberta()) us.Isolamento(sorteia(2) == 1);
+                const int ref = sorteia(2) ? 202403 : 202404, outra = ref == 202403 ? 202404 : 202403;
+                const int ordem = 1 + sorteia(2), ver = sorteia(3) ? 102 : 101;
+                const std::string base = IntToStr(100 * (1 + sorteia(9)));
+                std::string sql;
+                switch (sorteia(17)) {
+                    case 0: sql = InsereCabecalho(t, ref, 0, 1000); break;
+                    case 1: sql = std::string("delete from ") + t.Inteira + " where " + Chave(t, false, ref); break;
+                    case 2: sql = InsereVerba(t, ref, 0, ver, taxas[sorteia(4)], 100); break;
+                    case 3: sql = InsereCabecalho(t, ref, ordem, 500); break;
+                    case 4:
+                        sql = std::string("update ") + t.Tomador + " set " + t.BaseTomador + " = " + base + " where " +
+                              Chave(t, true, ref, ordem);
+                        break;
+                    case 5: sql = std::string("delete from ") + t.Tomador + " where " + Chave(t, true, ref, ordem); break;
+                    case 6:
+                        sql = std::string("update ") + t.Tomador + " set BDREFTOMADOR = " + IntToStr(outra) +
+                              " where " + Chave(t, true, ref, ordem);
+                        break;
+                    case 7:
+                    case 8: sql = InsereVerba(t, ref, ordem, ver, taxas[sorteia(4)], 10.0 * (1 + sorteia(20))); break;
+                    case 9:
+                        sql = std::string("update ") + t.VerbasTomador + " set BDREFV" + t.SufTomador + " = " +
+                              taxas[sorteia(4)] + ", BDVALV" + t.SufTomador + " = " + base + " where " +
+                              Chave(t, true, ref, ordem) + " and BDCODVER = " + IntToStr(ver);
+                        break;
+                    case 10:
+                        sql = std::string("delete from ") + t.VerbasTomador + " where " + Chave(t, true, ref, ordem) +
+                              " and BDCODVER = " + IntToStr(ver);
+                        break;
+                    case 11:
+                        sql = std::string("update ") + t.VerbasTomador + " set BDREFTOMADOR = " + IntToStr(outra) +
+                              " where " + Chave(t, true, ref, ordem);
+                        break;
+                    case 12:
+                    case 13:
+                    case 14:
+                        sql = std::string("insert into KRH_BASE_TVERBAS_REF (BDCODVER, BDREFVER, BDTIPOCODVER, BDTIPOREFVER) "
+                                          "values (102, ") + (sorteia(2) ? "202401" : "202404") + ", 0, " + (sorteia(2) ? "4" : "0") +
+                              ")";
+                        break;
+                    default:
+                        sql = std::string("delete from KRH_BASE_TVERBAS_REF where BDCODVER = 102 and BDREFVER = ") +
+                              (sorteia(2) ? "202401" : "202404");
+                        break;
+                }
+                us.Executa(sql);
+                const int fim = sorteia(6);
+                if (fim <= 1) {
+                    if (us.Confirma()) {
+                        EXPECT_TRUE(SomasCertas(t)) << "step " << p << ": " << sql;
+                    }
+                } else if (fim == 2) {
+                    us.Desfaz();
+                }
+            }
+            for (TUsuario* x : u)
+                if (x->Confirma()) {
+                    EXPECT_TRUE(SomasCertas(t)) << "at the end";
+                }
+            if (HasFailure()) return;
+        }
+    }
+}
