@@ -18,7 +18,8 @@ inline void ScriptDuasFormas(const std::vector<std::string>& prLinhas) {
                                      "TRG_KRHF_TFOLHACOMP_FORMA", "TRG_KRHF_TFOLTOMCOMP_FORMA",
                                      "TRG_KRHF_TFOLHAINT_FORMA", "TRG_KRHF_TVERBAINT_FORMA",
                                      "TRG_KRHF_TFOLHATOMINT_FORMA", "TRG_KRHF_TVERBATOMINT_FORMA",
-                                     "TRG_KRHF_TFOLHACOMPINT_FORMA", "TRG_KRHF_TFOLTOMCOMPINT_FORMA"};
+                                     "TRG_KRHF_TFOLHACOMPINT_FORMA", "TRG_KRHF_TFOLTOMCOMPINT_FORMA",
+                                     "TRG_KRHF_TVERBAFCTOMINT_FORMA"};
     std::vector<std::string> wDesliga, wLiga;
     for (const char* g : kGatilhos) {
         wDesliga.push_back(std::string("alter trigger ") + g + " inactive");
