@@ -410,7 +410,8 @@ TEST_F(ErrosBanco, EveryTableHasATitle) {
 
 // A record another user is changing, refused on a salary change, a time-sheet day, a cost-centre
 // allocation, a split month's header and an intermittent payroll header: the message names the
-// record by its title, also when the refused statement is the first of a connection of its own.
+// record by its title, also when the refused statement is the first of a connection of its own. A
+// payroll month's header is met first by the month's lock, which names the employee and the month.
 TEST_F(ErrosBanco, AConflictOnAnyRecordNamesItsTitle) {
     ColaboradorSemFolha();
     Roda({"delete from KRH_EMP_THIST_AUM where BDCODEMP = 1 and BDCODCOL = 7",
@@ -423,21 +424,31 @@ TEST_F(ErrosBanco, AConflictOnAnyRecordNamesItsTitle) {
           "insert into KRHF_EMP_TPREPFN (BDCODEMP, BDCODCOL, BDORDEM) values (1, 7, 1)",
           "insert into KRHF_EMP_TFOLHATOMADOR (BDCODEMP, BDCODCOL, BDREFTOMADOR, BDORDEM) values (1, 7, 202403, 1)",
           "insert into KRHF_EMP_TFOLHAINT (BDCODEMP, BDCODCOL, BDREFFN) values (1, 7, 202403)"});
-    const std::pair<const char*, const char*> casos[] = {
-        {"update KRH_EMP_THIST_AUM set BDCODHAUM = 1 where BDCODEMP = 1 and BDCODCOL = 7", "KRH_EMP_THIST_AUM"},
-        {"update KRHP_EMP_PONTO set BDCODCOL = 7 where BDCODPONTO = 990351", "KRHP_EMP_PONTO"},
-        {"update KRHF_EMP_TPREPFN set BDORDEM = 1 where BDCODEMP = 1 and BDCODCOL = 7", "KRHF_EMP_TPREPFN"},
-        {"update KRHF_EMP_TFOLHATOMADOR set BDORDEM = 1 where BDCODEMP = 1 and BDCODCOL = 7",
-         "KRHF_EMP_TFOLHATOMADOR"},
-        {"update KRHF_EMP_TFOLHAINT set BDREFFN = 202403 where BDCODEMP = 1 and BDCODCOL = 7", "KRHF_EMP_TFOLHAINT"},
+    struct TCasoConflito {
+        const char* Sql;
+        const char* Tabela;
+        const char* Trava;   // the month lock's message, where the month's lock is met first
     };
-    for (const auto& [sql, tabela] : casos) {
+    const TCasoConflito casos[] = {
+        {"update KRH_EMP_THIST_AUM set BDCODHAUM = 1 where BDCODEMP = 1 and BDCODCOL = 7", "KRH_EMP_THIST_AUM", nullptr},
+        {"update KRHP_EMP_PONTO set BDCODCOL = 7 where BDCODPONTO = 990351", "KRHP_EMP_PONTO", nullptr},
+        {"update KRHF_EMP_TPREPFN set BDORDEM = 1 where BDCODEMP = 1 and BDCODCOL = 7", "KRHF_EMP_TPREPFN", nullptr},
+        {"update KRHF_EMP_TFOLHATOMADOR set BDORDEM = 1 where BDCODEMP = 1 and BDCODCOL = 7",
+         "KRHF_EMP_TFOLHATOMADOR",
+         "Colaborador 7 - ANA TOMADORA da empresa 1: a folha normal de 03/2024 está sendo gravada por outra conexão "
+         "neste momento; grave-a novamente quando essa gravação terminar."},
+        {"update KRHF_EMP_TFOLHAINT set BDREFFN = 202403 where BDCODEMP = 1 and BDCODCOL = 7", "KRHF_EMP_TFOLHAINT",
+         "Colaborador 7 - ANA TOMADORA da empresa 1: a folha intermitente de 03/2024 está sendo gravada por outra "
+         "conexão neste momento; grave-a novamente quando essa gravação terminar."},
+    };
+    for (const auto& [sql, tabela, trava] : casos) {
         SCOPED_TRACE(tabela);
         const std::string titulo = TituloTabelaBanco(tabela);
         EXPECT_FALSE(titulo.empty());
-        const std::string esperada = titulo +
-                                     ": outro usuário alterou ou está alterando este mesmo registro, e a sua alteração "
-                                     "não foi gravada. Aguarde alguns instantes e tente novamente.";
+        const std::string esperada =
+            trava ? std::string(trava)
+                  : titulo + ": outro usuário alterou ou está alterando este mesmo registro, e a sua alteração "
+                             "não foi gravada. Aguarde alguns instantes e tente novamente.";
         TFBConnection outro(DefaultDataModule().Params());
         outro.Execute(sql);
         for (const bool propria : {false, true}) {
@@ -449,8 +460,12 @@ TEST_F(ErrosBanco, AConflictOnAnyRecordNamesItsTitle) {
                 ADD_FAILURE() << "the statement was accepted";
             } catch (const EFBError& e) {
                 EXPECT_EQ(e.Message, esperada) << e.EngineMessage;
-                EXPECT_TRUE(e.Conflict());
-                EXPECT_EQ(e.Table, tabela);
+                if (trava) {
+                    EXPECT_EQ(e.ExceptionName, "E_KRH_FOLHA_EM_GRAVACAO");
+                } else {
+                    EXPECT_TRUE(e.Conflict());
+                    EXPECT_EQ(e.Table, tabela);
+                }
             }
             tela.Rollback();
         }
