@@ -683,21 +683,30 @@ void TDAOFactory::SetUsuario(int prCodigo) {
                          {Variant(IntToStr(prCodigo))});
 }
 
-std::string TDAOFactory::Executa_Script(const std::vector<std::string>& prLista, const std::string& prDataModule) {
+std::string TDAOFactory::Executa_Script(const std::vector<std::string>& prLista, const std::string& prDataModule,
+                                        EFBError* prErro) {
+    std::string erro;
+    EFBError banco("");
     try {
         TDataModuleQEV& dm = prDataModule.empty() ? DefaultDataModule() : GetDataModule(prDataModule);
-        return dm.ConnectionNoAttach().RunScript(prLista);
+        erro = dm.ConnectionNoAttach().RunScript(prLista, &banco);
     } catch (const Exception& e) {
-        return e.Message;
+        erro = e.Message;
     } catch (const std::exception& e) {
-        return e.what();
+        erro = e.what();
     }
+    if (!erro.empty() && prErro) {
+        // A failure that is not the database's carries its message alone.
+        if (banco.Message.empty()) banco = EFBError(erro);
+        *prErro = banco;
+    }
+    return erro;
 }
 
-std::string TDAOFactory::Executa_Script(const TStrings& prLista, const std::string& prDataModule) {
+std::string TDAOFactory::Executa_Script(const TStrings& prLista, const std::string& prDataModule, EFBError* prErro) {
     std::vector<std::string> v;
     for (int i = 0; i < prLista.Count(); ++i) v.push_back(prLista[i]);
-    return Executa_Script(v, prDataModule);
+    return Executa_Script(v, prDataModule, prErro);
 }
 
 void TDAOFactory::ValidaRegistrosPendentes(TInconsistencias_QEV* prLista) {
@@ -735,10 +744,11 @@ std::vector<TDAOFactory::TErroIntegracao> TDAOFactory::IntegraRegistrosPendentes
         if (e.Op->IsDelete) remocoes.push_back(e.Sql);
     bool remocoesFeitas = true;
     if (!remocoes.empty()) {
-        std::string erro = Executa_Script(remocoes, modulo);
+        EFBError banco("");
+        std::string erro = Executa_Script(remocoes, modulo, &banco);
         if (!erro.empty()) {
             remocoesFeitas = false;
-            erros.push_back({0, erro});
+            erros.push_back({0, erro, banco.EngineMessage});
         }
     }
     const int atual = FDataSet->CurrentRow();
@@ -751,16 +761,20 @@ std::vector<TDAOFactory::TErroIntegracao> TDAOFactory::IntegraRegistrosPendentes
             FDataSet->GotoRow(e.Op->Row);
             const int recNo = FDataSet->RecNo();
             std::string erro;
+            EFBError banco("");
             try {
                 AfterScriptIntegracaoRegistro(&script);
-                erro = Executa_Script(script, modulo);
+                erro = Executa_Script(script, modulo, &banco);
+            } catch (const EFBError& ex) {
+                erro = ex.Message;
+                banco = ex;
             } catch (const Exception& ex) {
                 erro = ex.Message;
             }
             if (erro.empty())
                 gravadas.push_back(e.Op->Row);
             else
-                erros.push_back({recNo, erro});
+                erros.push_back({recNo, erro, banco.EngineMessage});
         }
     }
     if (atual >= 0) FDataSet->GotoRow(atual);

@@ -16,6 +16,7 @@
 namespace ondrel {
 
 class TFBConnection;
+class EFBError;
 class TDataModuleQEV;
 class TInconsistencias_QEV;
 class TContabilizacaoMGR;
@@ -219,10 +220,15 @@ public:
     void SetCompenteciaUltDia(TDateTime prData);
     void SetUsuario(int prCodigo);
 
-    // Runs the statements as one script in one transaction: "" when all ran, else the
-    // database's error text, and then nothing of the list stays. Never raises.
-    static std::string Executa_Script(const TStrings& prLista, const std::string& prDataModule = "");
-    static std::string Executa_Script(const std::vector<std::string>& prLista, const std::string& prDataModule = "");
+    // Runs the statements as one script in one transaction: "" when all ran, else the refusal in
+    // the user's words, and then nothing of the list stays. Never raises. prErro, when given,
+    // receives the whole error of a failure, to be raised as it is: the engine's text (with the
+    // procedure or trigger and its line), its codes and the statement for a log, or the message
+    // alone for a failure that is not the database's; it is left as it was on success.
+    static std::string Executa_Script(const TStrings& prLista, const std::string& prDataModule = "",
+                                      EFBError* prErro = nullptr);
+    static std::string Executa_Script(const std::vector<std::string>& prLista, const std::string& prDataModule = "",
+                                      EFBError* prErro = nullptr);
     // The same run for a long script: a host with a status window shows progress when
     // prExibeStatus; this runtime has none, and the script has always ended (in one transaction)
     // when it answers, whatever prAguardaFim says. The answer is Executa_Script's.
@@ -242,7 +248,8 @@ public:
     // answered (the current row is given back as it was).
     struct TErroIntegracao {
         int RecNo;              // the row that failed (0 for the removals)
-        std::string Mensagem;   // the database's text
+        std::string Mensagem;   // the refusal in the user's words
+        std::string EngineMessage;   // the engine's own text, for a log ("" for a failure not the database's)
     };
     std::vector<TErroIntegracao> IntegraRegistrosPendentes();
 

@@ -178,10 +178,15 @@ std::string SchemaVersion(const std::string& SchemaDir) {
 namespace {
 
 // Each statement in a transaction of its own, for a round whose common commit failed (the
-// engine's work at commit refused one of them): answers each one's error.
+// engine's work at commit refused one of them): answers each one's error as the engine told it,
+// as the common round does, for whoever mends the schema.
 std::vector<std::string> RunOneByOne(TFBConnection& conn, const std::vector<std::string>& texts) {
     std::vector<std::string> errs;
-    for (auto& t : texts) errs.push_back(conn.RunScript({t}));
+    for (auto& t : texts) {
+        EFBError e("");
+        const std::string err = conn.RunScript({t}, &e);
+        errs.push_back(err.empty() || e.EngineMessage.empty() ? err : e.EngineMessage);
+    }
     return errs;
 }
 
@@ -418,8 +423,11 @@ void CheckSchemaMarker(TFBConnection& conn, const std::string& SchemaDir) {
         conn.Connect();
     } catch (const EFBError& e) {
         if (e.Damaged()) throw;   // it names the file and says how to validate it
-        // The engine's reason after ours, its codes kept for a caller that tells causes apart
-        // (another process holding an embedded file).
+        // A database another process holds, and any refusal already told in the user's words,
+        // pass as they are.
+        if (e.InUseByAnotherProcess() || e.EngineMessage.empty() || e.Message.find(e.EngineMessage) == std::string::npos)
+            throw;
+        // Else the engine's reason after ours, its codes kept for a caller that tells causes apart.
         EFBError r("Não foi possível abrir o banco de dados " + Database + ": " + e.EngineMessage, e.SqlCode,
                    e.GdsCode);
         r.Codes = e.Codes;

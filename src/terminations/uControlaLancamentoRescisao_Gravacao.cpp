@@ -6,6 +6,7 @@
 
 #include "calc/uConsultaFolhasDBMGR.h"
 #include "contract/uRH_COLCONDBMGR.h"
+#include "framework/FBClient.h"
 #include "framework/uConexao.h"
 #include "framework/uInconsistencias_QEV.h"
 #include "framework/uLogEvent.h"
@@ -100,10 +101,12 @@ std::string RescGravComplementaresJuntos(TSQLMGR& prSql, int prEmp, int prCol, T
            ", ou informe uma data de pagamento da rescisão posterior a elas, e grave a rescisão novamente.";
 }
 
+// Runs the save's script; a failure is raised whole: the refusal in the user's words, the
+// engine's text (with the procedure or trigger and its line) and codes kept for a log.
 void RescGravExecuta(const std::vector<std::string>& prScript) {
     if (prScript.empty()) return;
-    const std::string erro = TDAOFactory::Executa_Script(prScript, kGravacaoModulo);
-    if (!erro.empty()) throw Exception(erro);
+    EFBError erro("");
+    if (!TDAOFactory::Executa_Script(prScript, kGravacaoModulo, &erro).empty()) throw erro;
 }
 
 }  // namespace

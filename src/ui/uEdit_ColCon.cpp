@@ -1,5 +1,6 @@
 #include "ui/uEdit_ColCon.h"
 
+#include "framework/FBClient.h"
 #include "framework/SysUtils.h"
 #include "framework/uObjectDAO.h"
 #include "core/uPaletaComponentes_RH.h"
@@ -111,8 +112,9 @@ void TEdit_ColCon::GravaTableTempFiltroCol(const std::string& prDataModule) {
     std::vector<std::string> wScript = GetScriptGravaTableTempFiltroCol();
     if (wScript.empty()) return;
     // A consumer must never run on a stale or half-written selection: the failure is raised.
-    std::string wErro = TDAOFactory::Executa_Script(wScript, prDataModule);
-    if (!wErro.empty()) throw Exception(wErro);
+    // The failure is raised whole: the user's words, the engine's text kept for a log.
+    EFBError wErro("");
+    if (!TDAOFactory::Executa_Script(wScript, prDataModule, &wErro).empty()) throw wErro;
 }
 
 std::string TEdit_ColCon::GetJoinFiltroTableTemp(const std::vector<std::string>& prCampos,

@@ -5,6 +5,7 @@
 
 #include "framework/Classes.h"
 #include "framework/DBClient.h"
+#include "framework/FBClient.h"
 #include "framework/SysUtils.h"
 #include "framework/uFuncoes_QEV.h"
 #include "framework/uDateTime_QEV.h"
@@ -168,9 +169,14 @@ bool TSindTrabMGR::getImpressContrSind_SomenteVerbaContrSind(const std::string& 
     // has accepted them as conditions on codes, as the payroll procedure does with its copy.
     for (const std::string& wFiltro : wFiltros) {
         CommandText("select KRH_FN_FILTRO_SEGURO(" + wFiltro + ") BDACEITO from RDB$DATABASE", 0);
-        if (FN("BDACEITO").AsInteger() != 1)
-            throw EDatabaseError("E_KRH_FILTRO_RECUSADO: Filtro de empresa ou colaborador recusado: só são aceitas "
-                                 "condições sobre códigos montadas pelo sistema.");
+        if (FN("BDACEITO").AsInteger() != 1) {
+            // The refusal the database raises for such a filter, told the same way: its text alone.
+            EFBError wRecusa("Filtro de empresa ou colaborador recusado: só são aceitas condições sobre códigos "
+                             "montadas pelo sistema.");
+            wRecusa.ExceptionName = "E_KRH_FILTRO_RECUSADO";
+            wRecusa.ExceptionText = wRecusa.Message;
+            throw wRecusa;
+        }
     }
     const std::string wRef = IntToStr(prRef);
     CommandText("select distinct COLCON.BDCODEMP, COLCON.BDCODCOL, COLCAD.BDNOMCOL, COLCON.BDREFFN BDREF, "

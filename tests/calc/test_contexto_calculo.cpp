@@ -299,8 +299,13 @@ TEST_F(ContextoCalculoTest, ExperienceEndsMoveByLeavesInsideThem) {
         try {
             q->CommandText(sql, std::string(sql).rfind("execute", 0) == 0 ? 1 : 0);
             ADD_FAILURE() << "accepted";
-        } catch (const Exception& e) {
-            EXPECT_NE(e.Message.find("E_KRH_FILTRO_RECUSADO"), std::string::npos) << e.Message;
+        } catch (const EFBError& e) {
+            // The procedure's refusal in its own words; its name and frame stay for a log.
+            EXPECT_EQ(e.Message, "Filtro de empresa ou colaborador recusado: só são aceitas condições sobre códigos "
+                                 "montadas pelo sistema.");
+            EXPECT_EQ(e.ExceptionName, "E_KRH_FILTRO_RECUSADO");
+            EXPECT_NE(e.EngineMessage.find("E_KRH_FILTRO_RECUSADO"), std::string::npos) << e.EngineMessage;
+            EXPECT_NE(e.EngineMessage.find("SP_PRAZO_EXPERIENCIA_SITUACAO"), std::string::npos) << e.EngineMessage;
         }
     }
     q->CommandText("select count(*) N from TEMP_PRAZO_EXP_COL", 0);

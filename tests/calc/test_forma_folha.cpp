@@ -103,12 +103,30 @@ std::string Contagem(bool prIntermitente = false) {
     return r;
 }
 
-// Whether one line of the database's error is "-" followed by the message, exactly.
+// Whether one line of the engine's text is "-" followed by the message, exactly.
 bool TemLinha(const std::string& prErro, const std::string& prMensagem) {
     std::istringstream s(prErro);
     for (std::string l; std::getline(s, l);)
         if (l == "-" + prMensagem) return true;
     return false;
+}
+
+// A refusal of the database: the message the user sees is the exception's text alone; its name,
+// and the engine's text with the message and the trigger that raised it, stay on the error.
+void ConfereRecusa(const std::string& prMensagem, const EFBError& prErro, const std::string& prEsperada,
+                   const std::string& prExcecao) {
+    EXPECT_EQ(prMensagem, prEsperada);
+    EXPECT_EQ(prErro.Message, prEsperada);
+    EXPECT_EQ(prErro.ExceptionName, prExcecao);
+    EXPECT_EQ(prErro.ExceptionText, prEsperada);
+    EXPECT_TRUE(TemLinha(prErro.EngineMessage, prEsperada)) << prErro.EngineMessage;
+    EXPECT_NE(prErro.EngineMessage.find(prExcecao), std::string::npos) << prErro.EngineMessage;
+    EXPECT_NE(prErro.EngineMessage.find("At "), std::string::npos) << prErro.EngineMessage;
+}
+
+// A script run as the screens run it: the message it answers, and the whole error.
+std::string ExecutaScript(const std::vector<std::string>& prLinhas, EFBError& prErro) {
+    return TDAOFactory::Executa_Script(prLinhas, "", &prErro);
 }
 
 std::vector<std::string> Junta(std::vector<std::string> a, const std::vector<std::string>& b) {
@@ -165,9 +183,9 @@ TEST_F(FormaFolhaTest, TheSecondFormOfAMonthIsRefusedWholly) {
         std::vector<std::string> segunda = {
             "insert into KRHF_EMP_TFOLHANORMAL (BDCODEMP, BDCODCOL, BDREFFN) values (1, 7, 202601)"};
         segunda.insert(segunda.end(), c.segunda.begin(), c.segunda.end());
-        const std::string erro = TDAOFactory::Executa_Script(segunda);
-        EXPECT_TRUE(TemLinha(erro, c.mensagem)) << erro;
-        EXPECT_NE(erro.find("E_KRH_FOLHA_OUTRA_FORMA"), std::string::npos) << erro;
+        EFBError erro("");
+        const std::string mensagem = ExecutaScript(segunda, erro);
+        ConfereRecusa(mensagem, erro, c.mensagem, "E_KRH_FOLHA_OUTRA_FORMA");
         EXPECT_EQ(Contagem(true), antes);
     }
 }
@@ -176,9 +194,10 @@ TEST_F(FormaFolhaTest, TheSecondFormOfAMonthIsRefusedWholly) {
 TEST_F(FormaFolhaTest, AnUpdateOntoAMonthOfTheOtherFormIsRefused) {
     test::Script(kTomador);
     test::Script({"insert into KRHF_EMP_TFOLHANORMAL (BDCODEMP, BDCODCOL, BDREFFN) values (1, 7, 202602)"});
-    const std::string erro = TDAOFactory::Executa_Script(
-        {"update KRHF_EMP_TFOLHANORMAL set BDREFFN = 202603 where BDCODEMP = 1 and BDCODCOL = 7"});
-    EXPECT_TRUE(TemLinha(erro, kNormalTomador)) << erro;
+    EFBError erro("");
+    const std::string mensagem =
+        ExecutaScript({"update KRHF_EMP_TFOLHANORMAL set BDREFFN = 202603 where BDCODEMP = 1 and BDCODCOL = 7"}, erro);
+    ConfereRecusa(mensagem, erro, kNormalTomador, "E_KRH_FOLHA_OUTRA_FORMA");
     // An update that keeps the key (the payment date of the whole February) passes.
     EXPECT_EQ(TDAOFactory::Executa_Script({"update KRHF_EMP_TFOLHANORMAL set BDDATAPGTOFN = '03/06/2026' where "
                                            "BDCODEMP = 1 and BDCODCOL = 7 and BDREFFN = 202602"}),
@@ -216,11 +235,13 @@ TEST_F(FormaFolhaTest, OtherMonthsOtherPayrollsAndAChangeOfFormAreAccepted) {
 
 namespace {
 
-// The message of what a connection's statements raised, or "" when they all went in.
-std::string Executa(TFBConnection& prLigacao, const std::vector<std::string>& prLinhas) {
+// The message of what a connection's statements raised, or "" when they all went in; prErro, when
+// given, receives the whole error.
+std::string Executa(TFBConnection& prLigacao, const std::vector<std::string>& prLinhas, EFBError* prErro = nullptr) {
     try {
         for (const std::string& l : prLinhas) prLigacao.Execute(l);
     } catch (const EFBError& e) {
+        if (prErro) *prErro = e;
         return e.Message;
     }
     return "";
@@ -269,12 +290,10 @@ TEST_F(FormaFolhaTest, TwoConnectionsNeverStoreBothFormsOfAMonth) {
         {
             TFBConnection a(DefaultDataModule().Params()), b(DefaultDataModule().Params());
             ASSERT_EQ(Executa(a, c.primeira), "");
-            const std::string aberta = Executa(b, c.segunda);
-            EXPECT_TRUE(TemLinha(aberta, EmGravacao(c.folha))) << aberta;
-            EXPECT_NE(aberta.find("E_KRH_FOLHA_EM_GRAVACAO"), std::string::npos) << aberta;
+            EFBError aberta(""), depois("");
+            ConfereRecusa(Executa(b, c.segunda, &aberta), aberta, EmGravacao(c.folha), "E_KRH_FOLHA_EM_GRAVACAO");
             a.Commit();
-            const std::string depois = Executa(b, c.segunda);
-            EXPECT_TRUE(TemLinha(depois, c.mensagem)) << depois;
+            ConfereRecusa(Executa(b, c.segunda, &depois), depois, c.mensagem, "E_KRH_FOLHA_OUTRA_FORMA");
             b.Commit();
         }
         EXPECT_EQ(Contagem(true), soPrimeira);

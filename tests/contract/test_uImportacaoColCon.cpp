@@ -140,7 +140,12 @@ TEST_F(ImportacaoColConTest, AContractLandsWithItsRecurringPayItemsOrNotAtAll) {
     Preenche(m, {3, 21, 0, "01/01/1990", "10/03/2025", ""});
     const auto erros = m->IntegraRegistrosPendentes();
     ASSERT_EQ(erros.size(), 1u);
-    EXPECT_NE(erros[0].Mensagem.find("CK_TESTE_VSCOL"), std::string::npos) << erros[0].Mensagem;
+    // The refusal in the user's words; the engine's text, naming the constraint, kept for a log.
+    EXPECT_EQ(erros[0].Mensagem,
+              "Lançamento de verbas SIM para colaborador: um dos valores informados não é aceito pelo banco de dados "
+              "(um campo obrigatório vazio ou um valor fora do permitido), e o registro não foi gravado. Confira os "
+              "dados informados e tente novamente.");
+    EXPECT_NE(erros[0].EngineMessage.find("CK_TESTE_VSCOL"), std::string::npos) << erros[0].EngineMessage;
     // The new contract of company 1 has its salary from no start to no end.
     EXPECT_EQ(Conta("select count(*) N from KRH_EMP_TCOLCON where BDCODEMP = 1 and BDCODCOL = 20"), 1);
     EXPECT_EQ(Conta("select count(*) N from KRHF_EMP_TVSCOL where BDCODEMP = 1 and BDCODCOL = 20 and BDCODVER = 300 "

@@ -277,15 +277,22 @@ TEST_F(ModuloDosGerentesEdicao, MisusesOfTheGuardAreRefusedOrLeaveNothingBehind)
                            }
                        }),
                        "O passo falhou.");
-             const std::string wMotor = Erro([&] {
+             // The engine's error passes whole: told in Portuguese, its own text kept for a log.
+             try {
                  try {
                      consulta.QueryValue("select count(*) from TABELA_QUE_NAO_HA");
-                 } catch (const Exception& e) {
+                 } catch (const Exception&) {
                      consulta.Rollback();
-                     throw Exception(e.Message);
+                     throw;
                  }
-             });
-             EXPECT_NE(wMotor.find("TABELA_QUE_NAO_HA"), std::string::npos) << wMotor;
+                 ADD_FAILURE() << "a table the database does not have was read";
+             } catch (const EFBError& e) {
+                 EXPECT_EQ(e.Message,
+                           "O banco de dados recusou a operação pedida, porque a instrução se refere a uma tabela, "
+                           "coluna ou procedimento que este banco de dados não tem (erro 335544569 do Firebird), e "
+                           "nada dela foi feito; o que já tinha sido gravado continua gravado.");
+                 EXPECT_NE(e.EngineMessage.find("TABELA_QUE_NAO_HA"), std::string::npos) << e.EngineMessage;
+             }
              EXPECT_TRUE(consulta.ReadOnly()) << "the guard is still in force";
              EXPECT_EQ(Erro([&] { consulta.Rollback(); }), kRollback) << "outside a handler it is refused as before";
          },

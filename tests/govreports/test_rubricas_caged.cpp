@@ -165,7 +165,10 @@ TEST_F(RubricasTest, AFailingRestoreLeavesTheTablesAsTheyWere) {
                   Linhas("select * from KRH_BASE_TRUBRICAS_VERBA order by 1, 2"),
               antes);
     ASSERT_EQ(DialogosRegistrados().size(), 1u);
-    EXPECT_NE(DialogosRegistrados()[0].Texto.find("divide"), std::string::npos) << DialogosRegistrados()[0].Texto;
+    EXPECT_EQ(DialogosRegistrados()[0].Texto,
+              "Verbas das rubricas para dezivovizi: o banco de dados recusou a gravação deste registro, porque um "
+              "cálculo dividiu por zero (erro 335544321 do Firebird), e ela não foi feita; o que já tinha sido "
+              "gravado continua gravado.");
     Script({"drop trigger TRG_TESTE_RUBRICA_FALHA"});
 }
 

@@ -14,6 +14,7 @@
 
 #include "Processo.h"
 #include "framework/FBClient.h"
+#include "framework/uConexao.h"
 #include "host/uHost.h"
 #include "support/TestDatabase.h"
 
@@ -93,7 +94,8 @@ TEST(OndrelReabertura, AKilledCommandFreesItsDatabaseAtOnce) {
 }
 
 // A database held by a live process (the command's work child, stopped): the library and the
-// command refuse it, after their short wait, with the command's words; nothing waits for ever.
+// command refuse it, after their short wait, with the command's words, and so does the library's
+// opening of a host's database; nothing waits for ever.
 TEST(OndrelReabertura, ADatabaseALiveProcessHoldsIsRefusedInPortuguese) {
     TPastaTemp pasta("emuso");
     fs::create_directories(pasta / "trava");
@@ -115,6 +117,18 @@ TEST(OndrelReabertura, ADatabaseALiveProcessHoldsIsRefusedInPortuguese) {
         EXPECT_EQ(e.Message.rfind("O banco de dados " + db + kEmUso, 0), 0u) << e.Message;
         EXPECT_NE(e.EngineMessage.find("already opened"), std::string::npos) << e.EngineMessage;
     }
+    // The library's opening of a host's database: the same words, nothing of the engine's, and
+    // no data module left over it.
+    try {
+        OpenHostDatabase(db);
+        ADD_FAILURE() << "the library opened a database held by another process";
+    } catch (const EFBError& e) {
+        EXPECT_TRUE(e.InUseByAnotherProcess()) << e.EngineMessage;
+        EXPECT_EQ(e.Message.rfind("O banco de dados " + db + kEmUso, 0), 0u) << e.Message;
+        EXPECT_EQ(e.Message.find("already opened"), std::string::npos) << e.Message;
+        EXPECT_NE(e.EngineMessage.find("already opened"), std::string::npos) << e.EngineMessage;
+    }
+    EXPECT_TRUE(DataModuleNames().empty());
     const auto r = Ondrel({"--competencia", "202402", "--database", db}, "", trava);
     EXPECT_NE(r.Codigo, 0);
     EXPECT_NE(r.Erros.find("O banco de dados " + db + kEmUso), std::string::npos) << r.Erros;

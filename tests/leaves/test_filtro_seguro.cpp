@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/FBClient.h"
 #include "framework/SysUtils.h"
 #include "framework/uObjectDAO.h"
 #include "support/Roteiro.h"
@@ -164,8 +165,12 @@ TEST_F(FiltroSeguroTest, OtherTextsAreRefusedBeforeAnythingIsRead) {
         try {
             const std::vector<int> lidos = Codigos(Verbas(f));
             ADD_FAILURE() << "read " << lidos.size() << " rows";
-        } catch (const Exception& e) {
-            EXPECT_NE(e.Message.find("E_KRH_FILTRO_RECUSADO"), std::string::npos) << e.Message;
+        } catch (const EFBError& e) {
+            // The function's refusal in its own words; its name and the engine's text stay for a log.
+            EXPECT_EQ(e.Message, "Filtro de empresa ou colaborador recusado: só são aceitas condições sobre códigos "
+                                 "montadas pelo sistema.");
+            EXPECT_EQ(e.ExceptionName, "E_KRH_FILTRO_RECUSADO");
+            EXPECT_NE(e.EngineMessage.find("E_KRH_FILTRO_RECUSADO"), std::string::npos) << e.EngineMessage;
         }
     }
     EXPECT_EQ(Codigos("select count(*) C from KRH_BASE_TVERBAS"), std::vector<int>{5});

@@ -277,8 +277,12 @@ TEST_F(CalculoMesProcessosTest, SharedDataThatFailsStopsTheWorkers) {
     try {
         CalculaMes(2, 202403, o);
         ADD_FAILURE() << "the month did not fail";
-    } catch (const Exception& e) {
-        EXPECT_NE(e.Message.find("divide by zero"), std::string::npos) << e.Message;
+    } catch (const EFBError& e) {
+        // The engine's error reaches the caller whole: told in Portuguese, its own text kept for a log.
+        EXPECT_EQ(e.Message, "O banco de dados recusou a operação pedida, porque um cálculo dividiu por zero (erro "
+                             "335544321 do Firebird), e nada dela foi feito; o que já tinha sido gravado continua "
+                             "gravado.");
+        EXPECT_NE(e.EngineMessage.find("divide by zero"), std::string::npos) << e.EngineMessage;
     }
     EXPECT_EQ(entregues, 0u);
     EXPECT_EQ(SQLMgrsEmprestados(), 0);

@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "framework/FBClient.h"
 #include "framework/DateUtils.h"
 #include "framework/uDialogs_QEV.h"
 #include "parser/ParserRHFixture.h"
@@ -643,8 +644,12 @@ TEST_F(ParserRHContribuicaoTest, SocialSecurityFilterAcceptsOnlyItsShapes) {
         try {
             const std::string lido = Le(r);
             ADD_FAILURE() << "read as " << lido;
-        } catch (const Exception& e) {
-            EXPECT_NE(e.Message.find("E_KRH_FILTRO_RECUSADO"), std::string::npos) << e.Message;
+        } catch (const EFBError& e) {
+            // The procedure's refusal in its own words; its name and the engine's text stay for a log.
+            EXPECT_EQ(e.Message, "Filtro de empresa ou colaborador recusado: só são aceitas condições sobre códigos "
+                                 "montadas pelo sistema.");
+            EXPECT_EQ(e.ExceptionName, "E_KRH_FILTRO_RECUSADO");
+            EXPECT_NE(e.EngineMessage.find("E_KRH_FILTRO_RECUSADO"), std::string::npos) << e.EngineMessage;
         }
     }
 

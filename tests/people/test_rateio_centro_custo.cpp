@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/FBClient.h"
 #include "framework/DateUtils.h"
 #include "framework/SysUtils.h"
 #include "framework/uInconsistencias_QEV.h"
@@ -80,12 +81,23 @@ void ConfereInteiro(const std::vector<TParte>& p) {
     EXPECT_EQ(dsr, p[0].TotDsr);
 }
 
-// The lines of the database's error that follow the exception's name.
+// The lines of the engine's text that follow the exception's name.
 bool TemLinha(const std::string& prErro, const std::string& prMensagem) {
     std::istringstream s(prErro);
     for (std::string l; std::getline(s, l);)
         if (l == "-" + prMensagem) return true;
     return false;
+}
+
+// A writer's script refused by the table: the user's message is the exception's text alone; its
+// name, and the engine's text with the message and the trigger, stay on the error for a log.
+void ConfereRecusa(const std::vector<std::string>& prScript, const std::string& prMensagem) {
+    EFBError e("");
+    EXPECT_EQ(TDAOFactory::Executa_Script(prScript, "", &e), prMensagem);
+    EXPECT_EQ(e.Message, prMensagem);
+    EXPECT_EQ(e.ExceptionName, "E_KRH_ALOCACAO_CONFLITANTE");
+    EXPECT_TRUE(TemLinha(e.EngineMessage, prMensagem)) << e.EngineMessage;
+    EXPECT_NE(e.EngineMessage.find("E_KRH_ALOCACAO_CONFLITANTE"), std::string::npos) << e.EngineMessage;
 }
 
 }  // namespace
@@ -177,11 +189,10 @@ TEST_F(RateioCentroCustoTest, RowsThatCannotBeToldApartAreRefusedWhereTheyAreWri
                                  "data!";
     // Any writer (an upload's rows, a script): the second row of the moment is refused.
     ScriptRateio({Linha(8, 1, 10, "2024-03-05", "0", "null")});
-    std::string erro = TDAOFactory::Executa_Script({Linha(8, 2, 20, "2024-03-05", "2", "50")});
-    EXPECT_TRUE(TemLinha(erro, kCentro)) << erro;
-    erro = TDAOFactory::Executa_Script({"insert into KRHF_EMP_TPREPFN (BDCODEMP, BDCODCOL, BDORDEM, BDDATAENTRADA, "
-                                        "BDHORAENTRADA) values (1, 8, 3, '2024-03-05', null)"});
-    EXPECT_TRUE(TemLinha(erro, kEmpresa)) << erro;
+    ConfereRecusa({Linha(8, 2, 20, "2024-03-05", "2", "50")}, kCentro);
+    ConfereRecusa({"insert into KRHF_EMP_TPREPFN (BDCODEMP, BDCODCOL, BDORDEM, BDDATAENTRADA, BDHORAENTRADA) values "
+                   "(1, 8, 3, '2024-03-05', null)"},
+                  kEmpresa);
     // Accepted: the same cost centre, another moment, and a split whose rows carry quantities.
     EXPECT_EQ(TDAOFactory::Executa_Script({Linha(8, 4, 10, "2024-03-05", "0", "null", "14:00"),
                                            Linha(8, 5, 20, "2024-03-06", "0", "null"),
@@ -189,9 +200,9 @@ TEST_F(RateioCentroCustoTest, RowsThatCannotBeToldApartAreRefusedWhereTheyAreWri
                                            Linha(9, 2, 20, "2024-03-05", "2", "50")}),
               "");
     // Moving a row onto another's moment is refused too.
-    erro = TDAOFactory::Executa_Script({"update KRHF_EMP_TPREPFN set BDDATAENTRADA = '2024-03-05' where BDCODEMP = 1 "
-                                        "and BDCODCOL = 8 and BDORDEM = 5"});
-    EXPECT_TRUE(TemLinha(erro, kCentro)) << erro;
+    ConfereRecusa({"update KRHF_EMP_TPREPFN set BDDATAENTRADA = '2024-03-05' where BDCODEMP = 1 and BDCODCOL = 8 "
+                   "and BDORDEM = 5"},
+                  kCentro);
 
     // The entry: the manager's post of a row beside another cost centre is refused, nothing stays.
     {
@@ -210,8 +221,10 @@ TEST_F(RateioCentroCustoTest, RowsThatCannotBeToldApartAreRefusedWhereTheyAreWri
         try {
             m->Commit();
             ADD_FAILURE() << "posted";
-        } catch (const std::exception& e) {
-            EXPECT_TRUE(TemLinha(e.what(), kCentro)) << e.what();
+        } catch (const EFBError& e) {
+            EXPECT_EQ(e.Message, kCentro);
+            EXPECT_EQ(e.ExceptionName, "E_KRH_ALOCACAO_CONFLITANTE");
+            EXPECT_TRUE(TemLinha(e.EngineMessage, kCentro)) << e.EngineMessage;
         }
         TSQLMGRDoPool q;
         q->CommandText("select count(*) N from KRHF_EMP_TPREPFN where BDCODEMP = 1 and BDCODCOL = 8", 0);

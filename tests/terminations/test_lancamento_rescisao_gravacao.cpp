@@ -1,6 +1,7 @@
 // The termination entry controller's validation before a save, and the save itself: the statement
 // written (and run), the FGTS-fine accounting entries, multiple employment, a forecast, and a save
-// that fails half-way, or whose process is killed, leaving every table as it was.
+// that fails half-way (telling the database's refusal in its own words, the engine's text kept for
+// a log), or whose process is killed, leaving every table as it was.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
@@ -15,6 +16,7 @@
 #include <stdexcept>
 #include <thread>
 
+#include "framework/FBClient.h"
 #include "framework/uInconsistencias_QEV.h"
 #include "framework/uRegistroIntegracoes.h"
 #include "host/uHost.h"
@@ -364,7 +366,17 @@ TEST_F(GravacaoRescisaoTest, AFailureAtAnyWriteChangesNothing) {
                     " as begin exception E_TESTE_FALHA; end"});
         Preenche(Tela);
         Ctrl->PrepRescDAO()->Select_Calc(2);
-        EXPECT_ANY_THROW(Ctrl->Grava());
+        // The refusal reaches the user as the exception's text alone; its name and the engine's
+        // text, with the trigger that raised it, stay on the error for a log.
+        try {
+            Ctrl->Grava();
+            ADD_FAILURE() << "saved";
+        } catch (const EFBError& e) {
+            EXPECT_EQ(e.Message, "falha forçada");
+            EXPECT_EQ(e.ExceptionName, "E_TESTE_FALHA");
+            EXPECT_NE(e.EngineMessage.find("E_TESTE_FALHA"), std::string::npos) << e.EngineMessage;
+            EXPECT_NE(e.EngineMessage.find("TRG_TESTE_FALHA"), std::string::npos) << e.EngineMessage;
+        }
         Script({"drop trigger TRG_TESTE_FALHA"});
         Script({"drop exception E_TESTE_FALHA"});
         EXPECT_EQ(Valor("select count(*) from KRH_EMP_TRESCISAO"), "0");

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "framework/FBClient.h"
 #include "framework/SysUtils.h"
 #include "framework/uDialogs_QEV.h"
 #include "framework/uEdits_QEV.h"
@@ -237,13 +238,15 @@ TEST_F(SelecaoColConTest, AFailedWriteRaisesAndKeepsThePreviousSelection) {
     // A name longer than the table's column: the insert fails after the delete ran.
     ed->Name = std::string(120, 'X');
     ed->SetText("7");
-    std::string wErro;
+    // Raised whole: the user's words, the engine's text kept for a log.
     try {
         ed->GravaTableTempFiltroCol();
-    } catch (const Exception& e) {
-        wErro = e.Message;
+        ADD_FAILURE() << "written";
+    } catch (const EFBError& e) {
+        EXPECT_EQ(e.Message, "Um dos valores é grande demais para o seu campo (um texto longo demais ou um número "
+                             "grande demais), e nada foi gravado. Confira os dados informados e tente novamente.");
+        EXPECT_NE(e.EngineMessage.find("truncation"), std::string::npos) << e.EngineMessage;
     }
-    EXPECT_NE(wErro.find("truncation"), std::string::npos) << wErro;
     EXPECT_EQ(JoinProprio(cConsulta), (Linhas{{12, 5}}));
 }
 

@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "framework/FBClient.h"
 #include "framework/uFuncoes_QEV.h"
 #include "leaves/LeavesTest.h"
 #include "unions_benefits/uSindTrabDBMGR.h"
@@ -176,8 +177,11 @@ TEST_F(ContribuicaoSindicalTest, FiltersThatAreNoConditionOnCodesAreRefused) {
                 else
                     s->getImpressContrSind_SomenteVerbaContrSind(f, "", 202403);
                 ADD_FAILURE() << "accepted by report " << relatorio;
-            } catch (const Exception& e) {
-                EXPECT_NE(e.Message.find("E_KRH_FILTRO_RECUSADO"), std::string::npos) << e.Message;
+            } catch (const EFBError& e) {
+                // The database's refusal in its own words, its name kept for a log.
+                EXPECT_EQ(e.Message, "Filtro de empresa ou colaborador recusado: só são aceitas condições sobre "
+                                     "códigos montadas pelo sistema.");
+                EXPECT_EQ(e.ExceptionName, "E_KRH_FILTRO_RECUSADO");
             }
         }
         // Also as the employee filter behind a company filter.
