@@ -1015,9 +1015,14 @@ TEST_F(OndrelStop, WorkEndedByAFaultIsToldWithWhatItWasDoing) {
     };
     std::mt19937 gerador(11);
     int calculando = 0, gravando = 0;
-    for (int i = 0; i < 10; ++i) {
+    // On a loaded machine the work may still be reading when the signal comes, or have ended: a run
+    // that finds it earlier than meant sends the next one of its kind later, one that came too late
+    // sooner, and a few more runs are made (at most 24 in all) until both moments were met.
+    int atrasoCalculo = 0, atrasoDemo = 0;
+    for (int i = 0; i < 24 && (i < 10 || calculando < 2 || gravando < 1); ++i) {
         const bool escreve = i % 2;
-        const auto apos = std::chrono::milliseconds(escreve ? 200 + gerador() % 700 : 300 + gerador() % 500);
+        const int sorte = escreve ? 200 + int(gerador() % 700) : 300 + int(gerador() % 500);
+        const auto apos = std::chrono::milliseconds(std::max(50, sorte + (escreve ? atrasoDemo : atrasoCalculo)));
         SCOPED_TRACE((escreve ? "na demonstração, " : "no cálculo, ") + std::to_string(apos.count()) + " ms");
         const std::string db = escreve ? *Pasta / ("falha-" + std::to_string(i) + ".fdb") : Grande;
         if (escreve) fs::copy_file(modelo, db);
@@ -1031,12 +1036,16 @@ TEST_F(OndrelStop, WorkEndedByAFaultIsToldWithWhatItWasDoing) {
                         Conta(db, "select count(*) from ONDREL_ESQUEMA") > 1);
             fs::remove(db);
         }
-        if (!r.Enviado) continue;
+        if (!r.Enviado) {
+            (escreve ? atrasoDemo : atrasoCalculo) -= 300;
+            continue;
+        }
         EXPECT_EQ(r.Sinal, 0);
         EXPECT_EQ(r.Codigo, 1) << r.Erros;
         EXPECT_TRUE(Entre(Textos(db, escreve), r.Erros)) << r.Erros;
         calculando += r.Erros.find("enquanto calculava") != std::string::npos;
         gravando += r.Erros.find("enquanto gravava a demonstração") != std::string::npos;
+        if (r.Erros.find("enquanto lia o banco") != std::string::npos) (escreve ? atrasoDemo : atrasoCalculo) += 400;
     }
     EXPECT_GE(calculando, 2);
     EXPECT_GE(gravando, 1);

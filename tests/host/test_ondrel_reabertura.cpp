@@ -129,7 +129,10 @@ TEST(OndrelReabertura, ADatabaseALiveProcessHoldsIsRefusedInPortuguese) {
         EXPECT_NE(e.EngineMessage.find("already opened"), std::string::npos) << e.EngineMessage;
     }
     EXPECT_TRUE(DataModuleNames().empty());
-    const auto r = Ondrel({"--competencia", "202402", "--database", db}, "", trava);
+    // The command as another program of the machine would run it, with a lock folder of its own: one
+    // that shared the stopped holder's lock folder would wait on the holder's lock table, which a
+    // stopped process never answers.
+    const auto r = Ondrel({"--competencia", "202402", "--database", db});
     EXPECT_NE(r.Codigo, 0);
     EXPECT_NE(r.Erros.find("O banco de dados " + db + kEmUso), std::string::npos) << r.Erros;
     EXPECT_LT(std::chrono::steady_clock::now() - inicio, std::chrono::seconds(60));
