@@ -108,9 +108,13 @@ BEGIN
                                                                     AND F.BDREFFN = :PREF
                                                                     AND F.BDDATAPAGFC = :PDATAPAGFC), 1, 0);
     ELSE
+      /* The takers' pay items of this complement hang on no header row: they are looked for too. */
       WOUTRA = IIF(EXISTS (SELECT 1 FROM KRHF_EMP_TFOLTOMCOMPINT F WHERE F.BDCODEMP = :PEMP AND F.BDCODCOL = :PCOL
                                                                      AND F.BDREFTOMADOR = :PREF
-                                                                     AND F.BDDATAPAGFC = :PDATAPAGFC), 1, 0);
+                                                                     AND F.BDDATAPAGFC = :PDATAPAGFC)
+                   OR EXISTS (SELECT 1 FROM KRHF_EMP_TVERBAFCTOMINT V WHERE V.BDCODEMP = :PEMP AND V.BDCODCOL = :PCOL
+                                                                      AND V.BDREFTOMADOR = :PREF
+                                                                      AND V.BDDATAPAGFC = :PDATAPAGFC), 1, 0);
   END
   ELSE IF (PDATAPAGFC IS NULL AND PTOMADOR = 1) THEN
     WOUTRA = IIF(EXISTS (SELECT 1 FROM KRHF_EMP_TFOLHANORMAL F WHERE F.BDCODEMP = :PEMP AND F.BDCODCOL = :PCOL

@@ -173,6 +173,8 @@ TEST_F(FormaFolhaTest, TheSecondFormOfAMonthIsRefusedWholly) {
         {"intermittent whole pay item only, then split", {kIntInteira[1]}, kIntTomador, kIntJaInteira},
         {"intermittent complement whole, then split", kCompIntInteira, kCompIntTomador, kCompIntJaInteira},
         {"intermittent complement split, then whole", kCompIntTomador, kCompIntInteira, kCompIntJaTomador},
+        {"intermittent complement split pay items only, then whole", {kCompIntTomador[1]}, kCompIntInteira,
+         kCompIntJaTomador},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
