@@ -933,15 +933,14 @@ TEST_F(OndrelStop, StopAtAnyMomentEndsTheRunWithTheSignalsCode) {
                 (long long)duracaoDemo.count());
 
     // For each signal, 20 stops: a read and a writing in turn, sent to the command alone and to its
-    // group in turn.
+    // group in turn. A loaded machine may spend most of a writing run before its first row: while
+    // fewer than two stops came during the writing, more writing runs are stopped (up to 20), at
+    // moments of the later part of the run.
     for (const int sinal : {SIGINT, SIGTERM}) {
         const std::string nome = sinal == SIGINT ? "2 (SIGINT, interrupção)" : "15 (SIGTERM, pedido de término)";
         std::mt19937 gerador(static_cast<unsigned>(sinal));
         int parados = 0, gravando = 0;
-        for (int i = 0; i < 20; ++i) {
-            const bool escreve = i % 2;
-            const auto duracao = escreve ? duracaoDemo : duracaoLeitura;
-            const auto apos = std::chrono::milliseconds(gerador() % (duracao.count() * 2 / 3));
+        const auto Para = [&](int i, bool escreve, std::chrono::milliseconds apos) {
             SCOPED_TRACE(nome + (escreve ? " na demonstração" : " na leitura") + ", " + std::to_string(apos.count()) +
                          " ms");
             const std::string db =
@@ -955,13 +954,22 @@ TEST_F(OndrelStop, StopAtAnyMomentEndsTheRunWithTheSignalsCode) {
                 EXPECT_TRUE(agora == tudo || agora == nada) << agora;
                 fs::remove(db);
             }
-            if (!r.Enviado) continue;   // the run ended before the moment came
-            ++parados;
+            if (!r.Enviado) return false;   // the run ended before the moment came
             EXPECT_LT(r.Segundos, 10.0);
             EXPECT_EQ(r.Sinal, 0);
             EXPECT_EQ(r.Codigo, 128 + sinal) << r.Erros;
             EXPECT_TRUE(Entre(TextosDeParada(db, nome, escreve), r.Erros)) << r.Erros;
             if (r.Erros.find("enquanto gravava a demonstração") != std::string::npos) ++gravando;
+            return true;
+        };
+        for (int i = 0; i < 20; ++i) {
+            const bool escreve = i % 2;
+            const auto duracao = escreve ? duracaoDemo : duracaoLeitura;
+            if (Para(i, escreve, std::chrono::milliseconds(gerador() % (duracao.count() * 2 / 3)))) ++parados;
+        }
+        for (int i = 21; gravando < 2 && i < 60 && !HasFailure(); i += 2) {
+            const auto terco = duracaoDemo.count() / 3;
+            Para(i, true, std::chrono::milliseconds(terco + gerador() % (terco * 2)));
         }
         std::printf("%s: %d de 20 paradas chegaram durante o trabalho, %d enquanto gravava\n", nome.c_str(), parados,
                     gravando);
