@@ -205,16 +205,21 @@ std::vector<std::string> Recalcula(int prN, int prEmp, bool prTomador) {
     return s;
 }
 
+// One benchmark at prN employees: our statements and triggers against the baseline's.
+void Registra(const std::string& prNome, int prN, std::vector<std::string> a, TGatilhos aAtivos,
+              std::vector<std::string> b, TGatilhos bAtivos) {
+    benchmark::RegisterBenchmark(prNome.c_str(), BM_Gravacao, prN, a, aAtivos, b, bAtivos)
+        ->Iterations(1)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond);
+}
+
 void Registra() {
     using enum TGatilhos;
     for (const int n : {10000, 40000}) {
         const auto reg = [n](const std::string& prNome, std::vector<std::string> a, TGatilhos aAtivos,
                              std::vector<std::string> b, TGatilhos bAtivos) {
-            benchmark::RegisterBenchmark((prNome + "/" + std::to_string(n)).c_str(), BM_Gravacao, n, a, aAtivos, b,
-                                         bAtivos)
-                ->Iterations(1)
-                ->UseManualTime()
-                ->Unit(benchmark::kMillisecond);
+            Registra(prNome + "/" + std::to_string(n), n, a, aAtivos, b, bAtivos);
         };
         const std::vector<std::string> inteira{GravaMes(n, 1, 202405, false)}, tomador{GravaMes(n, 2, 202405, true)};
         // Storing a month: with its triggers against the earlier form check, and against none.
@@ -232,17 +237,11 @@ void Registra() {
             Anteriores);
     }
     // A catalogue row of a pay item every split month holds, against one of an unused pay item.
-    benchmark::RegisterBenchmark(
-        "FolhaMesCatalogo/VerbaDeTodosOsMeses", BM_Gravacao, 10000,
-        std::vector<std::string>{
-            "insert into KRH_BASE_TVERBAS_REF (BDCODVER, BDREFVER, BDTIPOCODVER, BDTIPOREFVER) values (102, 202402, 1, 0)"},
-        Nossos,
-        std::vector<std::string>{
-            "insert into KRH_BASE_TVERBAS_REF (BDCODVER, BDREFVER, BDTIPOCODVER, BDTIPOREFVER) values (199, 202402, 0, 4)"},
-        Nossos)
-        ->Iterations(1)
-        ->UseManualTime()
-        ->Unit(benchmark::kMillisecond);
+    Registra("FolhaMesCatalogo/VerbaDeTodosOsMeses", 10000,
+             {"insert into KRH_BASE_TVERBAS_REF (BDCODVER, BDREFVER, BDTIPOCODVER, BDTIPOREFVER) values (102, 202402, 1, 0)"},
+             Nossos,
+             {"insert into KRH_BASE_TVERBAS_REF (BDCODVER, BDREFVER, BDTIPOCODVER, BDTIPOREFVER) values (199, 202402, 0, 4)"},
+             Nossos);
 }
 
 const int kRegistrado = (Registra(), 0);
