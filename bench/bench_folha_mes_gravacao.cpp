@@ -5,12 +5,14 @@
 // - the same statements under the form check as it stood before the sums were kept (only the form
 //   looked at, on inserts and key moves; no lock, no sums): "Anterior", at most 1.2 wanted for a
 //   whole month;
-// - the same statements with the form and sums triggers made inactive: "SemGatilhos";
+// - the same statements with the form triggers (which also open the month's sums) made inactive:
+//   "SemGatilhos";
 // - for the split month, its whole twin with every trigger on ("ContraInteira"), and its own cost
 //   before the sums ("Anterior"), at most 1.5 wanted.
 // A catalogue row of a pay item that every split month holds costs what one of an unused pay item
-// does (at most 1.2 wanted). Each side runs in a transaction of its own, undone untimed before the
-// next side runs.
+// does (at most 1.2 wanted). Each side runs in a transaction of its own, timed up to the database's
+// work at its commit (the takers' sums are worked out then), undone untimed before the next side
+// runs.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -23,11 +25,10 @@ namespace ondrel::bench {
 
 namespace {
 
-// The triggers of the normal payroll's tables that check the form and keep the takers' sums.
-const char* const kGatilhosFolha[] = {"TRG_KRHF_TFOLHANORMAL_FORMA",  "TRG_KRHF_TVERBAFN_FORMA",
-                                      "TRG_KRHF_TFOLHATOMADOR_FORMA", "TRG_KRHF_TVERBATOMADOR_FORMA",
-                                      "TRG_KRHF_TFOLHANORMAL_SOMA",   "TRG_KRHF_TFOLHATOMADOR_SOMA",
-                                      "TRG_KRHF_TVERBATOMADOR_SOMA"};
+// The triggers of the normal payroll's tables that check the form and take the month's lock, which
+// opens the month's takers' sums for the transaction (worked out at its commit).
+const char* const kGatilhosFolha[] = {"TRG_KRHF_TFOLHANORMAL_FORMA", "TRG_KRHF_TVERBAFN_FORMA",
+                                      "TRG_KRHF_TFOLHATOMADOR_FORMA", "TRG_KRHF_TVERBATOMADOR_FORMA"};
 
 // The form check as it stood before the month's lock and the takers' sums: a procedure that looks
 // for the other form of the month, called by each table's trigger on an insert or a key move.
@@ -168,7 +169,9 @@ struct TGravador {
         t->commit(&B.St);
         Ativos = prAtivos;
     }
-    // prComandos in a transaction of its own, timed from its first statement, left open.
+    // prComandos in a transaction of its own, timed from its first statement to its commit's work
+    // (the first phase of a two-phase commit: the database's work at commit, the takers' sums among
+    // it, without the commit itself), left open.
     void Roda(TCronometro& c, TGatilhos prAtivos, const std::vector<std::string>& prComandos) {
         Desfaz();
         Gatilhos(prAtivos);
@@ -176,6 +179,7 @@ struct TGravador {
         c.Inicia();
         for (const std::string& s : prComandos)
             B.Att->execute(&B.St, Aberta, 0, s.c_str(), 3, nullptr, nullptr, nullptr, nullptr);
+        Aberta->prepare(&B.St, 0, nullptr);
     }
     ~TGravador() {
         try {

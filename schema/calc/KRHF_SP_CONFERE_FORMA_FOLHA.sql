@@ -41,8 +41,10 @@ SET TERM ^ ;
    is raised instead, unless the other form is already to be seen.
    PTOMADOR null takes the month's row alone, without the form check: every write of a month's
    rows of either form (an insert, an update of any column, a delete, both months of a moved row)
-   takes it before the takers' sums are kept, so two transactions never keep them against each
-   other's unseen rows: the second one is refused with E_KRH_FOLHA_EM_GRAVACAO. */
+   takes it, and the first such write of the month in a transaction opens the month's takers'
+   sums for it (KRHF_SP_TOM_SOMA_ABRE: worked out once, at commit), so two transactions never
+   keep them against each other's unseen rows: the second one is refused with
+   E_KRH_FOLHA_EM_GRAVACAO. */
 CREATE OR ALTER PROCEDURE KRHF_SP_CONFERE_FORMA_FOLHA (PEMP INTEGER, PCOL INTEGER, PREF INTEGER,
                                                       PTOMADOR INTEGER, PDATAPAGFC DATE,
                                                       PINTERMITENTE INTEGER)
@@ -52,6 +54,7 @@ DECLARE VARIABLE WPAGAMENTO INTEGER = 0;
 DECLARE VARIABLE WVERSAO BIGINT;
 DECLARE VARIABLE WFORMA SMALLINT;
 DECLARE VARIABLE WNOSSA INTEGER = 0;
+DECLARE VARIABLE WABRE INTEGER = 0;
 DECLARE VARIABLE WEMGRAVACAO INTEGER = 0;
 DECLARE VARIABLE WOUTRA INTEGER = 0;
 DECLARE VARIABLE WNOME VARCHAR(200);
@@ -72,20 +75,43 @@ BEGIN
       AND T.BDPAGAMENTO = :WPAGAMENTO
     INTO :WVERSAO, :WFORMA;
     IF (ROW_COUNT = 0) THEN
+    BEGIN
       INSERT INTO KRHF_FORMA_FOLHA_TRAVA (BDTIPO, BDCODEMP, BDCODCOL, BDREF, BDPAGAMENTO, BDTRANSACAO, BDFORMA)
       VALUES (:WTIPO, :PEMP, :PCOL, :PREF, :WPAGAMENTO, CURRENT_TRANSACTION, :PTOMADOR);
+      WABRE = IIF(PTOMADOR IS DISTINCT FROM 0, 1, 0);
+    END
     ELSE IF (WVERSAO IS DISTINCT FROM CURRENT_TRANSACTION) THEN
+    BEGIN
       UPDATE KRHF_FORMA_FOLHA_TRAVA T SET T.BDTRANSACAO = CURRENT_TRANSACTION, T.BDFORMA = :PTOMADOR
       WHERE T.BDCODEMP = :PEMP AND T.BDCODCOL = :PCOL AND T.BDREF = :PREF AND T.BDTIPO = :WTIPO
         AND T.BDPAGAMENTO = :WPAGAMENTO;
+      WABRE = IIF(PTOMADOR IS DISTINCT FROM 0, 1, 0);
+    END
+    ELSE IF (WFORMA = 0 AND PTOMADOR IS NULL) THEN
+    BEGIN
+      /* A row of a month this transaction has stored whole so far changed or deleted: the form is
+         looked for again at the next insert, and the month's split rows, where an older database
+         holds both forms, are summed at commit. */
+      UPDATE KRHF_FORMA_FOLHA_TRAVA T SET T.BDFORMA = NULL
+      WHERE T.BDCODEMP = :PEMP AND T.BDCODCOL = :PCOL AND T.BDREF = :PREF AND T.BDTIPO = :WTIPO
+        AND T.BDPAGAMENTO = :WPAGAMENTO;
+      WABRE = 1;
+    END
     ELSE IF (PTOMADOR IS NULL OR WFORMA = PTOMADOR) THEN
       EXIT;
     ELSE
+    BEGIN
       WNOSSA = 1;
+      WABRE = IIF(WFORMA = 0, 1, 0);
+    END
     WHEN GDSCODE LOCK_CONFLICT, GDSCODE UPDATE_CONFLICT, GDSCODE DEADLOCK, GDSCODE UNIQUE_KEY_VIOLATION,
          GDSCODE NO_DUP DO
       WEMGRAVACAO = 1;
   END
+  /* The month's takers' sums are worked out at commit, once, unless all this transaction writes of
+     it so far is the whole form (which has none). */
+  IF (WABRE = 1) THEN
+    EXECUTE PROCEDURE KRHF_SP_TOM_SOMA_ABRE(:WTIPO, :PEMP, :PCOL, :PREF, :PDATAPAGFC);
   IF (PTOMADOR IS NULL AND WEMGRAVACAO = 0) THEN
     EXIT;
 

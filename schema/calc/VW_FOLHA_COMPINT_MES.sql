@@ -1,12 +1,13 @@
 /* The complement of the intermittent payroll of each company, employee, competence month (BDREFFN)
    and payment date (BDDATAPAGFC), once, in whatever form it was stored: the whole row
    (KRHF_EMP_TFOLHACOMPINT, BDFORMA 0) where one exists, otherwise the sums of the rows split by
-   service taker (KRHF_EMP_TFOLTOMCOMPINT, BDFORMA 1), as kept summed in KRHF_TOM_COMPINT_MES,
-   under the whole table's column names. Of the split rows, the amounts and bases are summed; the
-   salary bases, indicators, codes and reference months are the greatest of the takers' (the same
-   under each); what the split does not keep (the rates, the greatest remuneration, a write-off or
-   guide date) is empty. A month stored in both forms, as a database written before the form check
-   may hold, is its whole form. BDLIQUIDO is the net pay of the month's pay items (earnings less
+   service taker (KRHF_EMP_TFOLTOMCOMPINT, BDFORMA 1), as kept summed in KRHF_TOM_COMPINT_MES (as the
+   rows stand, for the months the reading transaction is writing itself: KRHF_TOM_PENDENTE), under
+   the whole table's column names. Of the split rows, the amounts and bases are summed; the salary
+   bases, indicators, codes and reference months are the greatest of the takers' (the same under
+   each); what the split does not keep (the rates, the greatest remuneration, a write-off or guide
+   date) is empty. A month stored in both forms, as a database written before the form check may
+   hold, is its whole form. BDLIQUIDO is the net pay of the month's pay items (earnings less
    deductions, by the pay items' kinds in force at the month), worked out only when read. Every
    reader of an employee's month reads it here; a filter or a join on the key reaches the rows by
    index in both forms. */
@@ -25,10 +26,14 @@ SELECT U.BDCODEMP, U.BDCODCOL, U.BDREFFN, U.BDREFCOMP, U.BDDATAPAGFC, U.BDREFIRR
             THEN (SELECT CAST(COALESCE(SUM(CASE (SELECT FIRST 1 R.BDTIPOCODVER FROM KRH_BASE_TVERBAS_REF R WHERE R.BDCODVER = V.BDCODVER
                     ORDER BY IIF(R.BDREFVER <= U.BDREFFN, 0, 1), IIF(R.BDREFVER <= U.BDREFFN, -R.BDREFVER, R.BDREFVER)) WHEN 0 THEN V.BDVALVFC WHEN 1 THEN -V.BDVALVFC ELSE 0 END), 0) AS NUMERIC(18,4))
                    FROM KRHF_EMP_TVERBAFCINT V WHERE V.BDCODEMP = U.BDCODEMP AND V.BDCODCOL = U.BDCODCOL AND V.BDREFFN = U.BDREFFN AND V.BDDATAPAGFC = U.BDDATAPAGFC)
+            WHEN U.BDFORMA = 1
+            THEN (SELECT CAST(COALESCE(SUM(CASE (SELECT FIRST 1 R.BDTIPOCODVER FROM KRH_BASE_TVERBAS_REF R WHERE R.BDCODVER = V.BDCODVER
+                    ORDER BY IIF(R.BDREFVER <= U.BDREFFN, 0, 1), IIF(R.BDREFVER <= U.BDREFFN, -R.BDREFVER, R.BDREFVER)) WHEN 0 THEN V.BDVALVFC WHEN 1 THEN -V.BDVALVFC ELSE 0 END), 0) AS NUMERIC(18,4))
+                   FROM KRHF_TOM_COMPINT_VERBAS V WHERE V.BDCODEMP = U.BDCODEMP AND V.BDCODCOL = U.BDCODCOL AND V.BDREFFN = U.BDREFFN AND V.BDDATAPAGFC = U.BDDATAPAGFC)
             ELSE (SELECT CAST(COALESCE(SUM(CASE (SELECT FIRST 1 R.BDTIPOCODVER FROM KRH_BASE_TVERBAS_REF R WHERE R.BDCODVER = V.BDCODVER
                     ORDER BY IIF(R.BDREFVER <= U.BDREFFN, 0, 1), IIF(R.BDREFVER <= U.BDREFFN, -R.BDREFVER, R.BDREFVER)) WHEN 0 THEN V.BDVALVFC WHEN 1 THEN -V.BDVALVFC ELSE 0 END), 0) AS NUMERIC(18,4))
-                   FROM KRHF_TOM_COMPINT_VERBAS V WHERE V.BDCODEMP = U.BDCODEMP AND V.BDCODCOL = U.BDCODCOL AND V.BDREFFN = U.BDREFFN AND V.BDDATAPAGFC = U.BDDATAPAGFC) END,
-       U.BDFORMA
+                   FROM KRHF_SP_TOM_COMPINT_VERBAS_SOMA(U.BDCODEMP, U.BDCODCOL, U.BDREFFN, U.BDDATAPAGFC) V) END,
+       MINVALUE(U.BDFORMA, 1)
 FROM (
   SELECT W.BDCODEMP, W.BDCODCOL, W.BDREFFN, W.BDREFCOMP, W.BDDATAPAGFC, W.BDREFIRRFESOCIAL,
          W.BDREFFC, W.BDCODACCONV, W.BDBIRRFFC, W.BDIRRFFC, W.BDBIRRF13FC, W.BDIRRF13FC,
@@ -47,6 +52,18 @@ FROM (
          CAST(NULL AS DOUBLE PRECISION), CAST(NULL AS DOUBLE PRECISION), S.BDSALBASEFC,
          CAST(NULL AS INTEGER), CAST(NULL AS INTEGER), 1
   FROM KRHF_TOM_COMPINT_MES S
+  UNION ALL
+  SELECT P.BDCODEMP, P.BDCODCOL, P.BDREF, S.BDREFCOMP, P.BDDATAPAGFC, S.BDREFIRRFESOCIAL,
+         S.BDREFFC, S.BDCODACCONV, S.BDBIRRFFC, S.BDIRRFFC, S.BDBIRRF13FC,
+         CAST(NULL AS DOUBLE PRECISION), S.BDBFGTSFC, S.BDFGTSFC, S.BDBFGTS13FC, S.BDFGTS13FC,
+         S.BDBFGTSFEFC, S.BDFGTSFEFC, CAST(NULL AS INTEGER), CAST(NULL AS INTEGER), S.BDBINSSFC,
+         S.BDINSSFC, S.BDBINSS13FC, S.BDINSS13FC, S.BDBINSSFEFOLFC, S.BDINSSFEFOLFC,
+         CAST(NULL AS DOUBLE PRECISION), CAST(NULL AS DOUBLE PRECISION),
+         CAST(NULL AS DOUBLE PRECISION), CAST(NULL AS DOUBLE PRECISION), S.BDSALBASEFC,
+         CAST(NULL AS INTEGER), CAST(NULL AS INTEGER), 2
+  FROM KRHF_TOM_PENDENTE P
+  CROSS JOIN KRHF_SP_TOM_COMPINT_MES_SOMA(P.BDCODEMP, P.BDCODCOL, P.BDREF, P.BDDATAPAGFC) S
+  WHERE P.BDTIPO = 3
 ) U (BDCODEMP, BDCODCOL, BDREFFN, BDREFCOMP, BDDATAPAGFC, BDREFIRRFESOCIAL, BDREFFC, BDCODACCONV,
    BDBIRRFFC, BDIRRFFC, BDBIRRF13FC, BDIRRF13FC, BDBFGTSFC, BDFGTSFC, BDBFGTS13FC, BDFGTS13FC,
    BDBFGTSFEFC, BDFGTSFEFC, BDFGTS13IND, BDFGTSFEIND, BDBINSSFC, BDINSSFC, BDBINSS13FC, BDINSS13FC,
@@ -55,7 +72,8 @@ FROM (
 
 /* The pay items of the months of VW_FOLHA_COMPINT_MES, one row per pay item, in the same form as
    the month: the whole form's items (KRHF_EMP_TVERBAFCINT) as stored, or the split form's
-   (KRHF_EMP_TVERBAFCTOMINT) as summed over the service takers in KRHF_TOM_COMPINT_VERBAS. */
+   (KRHF_EMP_TVERBAFCTOMINT) as summed over the service takers in KRHF_TOM_COMPINT_VERBAS (as the
+   rows stand, for the months the reading transaction is writing itself). */
 CREATE VIEW VW_FOLHA_COMPINT_MES_VERBAS (BDCODEMP, BDCODCOL, BDREFFN, BDDATAPAGFC, BDCODVER, BDREFCOMP, BDREFFC, BDREFVFC, BDREFAUXVFC,
   BDVALVFC, BDVALVIFC, BDIGNREFVFC, BDIGNREFAVFC, BDIGNVALVFC, BDORVERBA, BDCODCONTTI, BDFORMA) AS
 SELECT W.BDCODEMP, W.BDCODCOL, W.BDREFFN, W.BDDATAPAGFC, W.BDCODVER, W.BDREFCOMP, W.BDREFFC,
@@ -70,7 +88,18 @@ SELECT S.BDCODEMP, S.BDCODCOL, S.BDREFFN, S.BDDATAPAGFC, S.BDCODVER, S.BDREFCOMP
                     IS DISTINCT FROM 4 THEN S.BDREFVFC ELSE S.BDTAXAVFC END,
        S.BDREFAUXVFC, S.BDVALVFC, S.BDVALVIFC, S.BDIGNREFVFC, S.BDIGNREFAVFC,
        S.BDIGNVALVFC, S.BDORVERBA, S.BDCODCONTTI, 1
-FROM KRHF_TOM_COMPINT_VERBAS S;
+FROM KRHF_TOM_COMPINT_VERBAS S
+UNION ALL
+SELECT P.BDCODEMP, P.BDCODCOL, P.BDREF, P.BDDATAPAGFC, S.BDCODVER, S.BDREFCOMP, S.BDREFFC,
+       CASE WHEN S.BDTAXAVFC IS NOT DISTINCT FROM S.BDREFVFC
+                 OR (SELECT FIRST 1 R.BDTIPOREFVER FROM KRH_BASE_TVERBAS_REF R WHERE R.BDCODVER = S.BDCODVER
+                     ORDER BY IIF(R.BDREFVER <= P.BDREF, 0, 1), IIF(R.BDREFVER <= P.BDREF, -R.BDREFVER, R.BDREFVER))
+                    IS DISTINCT FROM 4 THEN S.BDREFVFC ELSE S.BDTAXAVFC END,
+       S.BDREFAUXVFC, S.BDVALVFC, S.BDVALVIFC, S.BDIGNREFVFC, S.BDIGNREFAVFC,
+       S.BDIGNVALVFC, S.BDORVERBA, S.BDCODCONTTI, 1
+FROM KRHF_TOM_PENDENTE P
+CROSS JOIN KRHF_SP_TOM_COMPINT_VERBAS_SOMA(P.BDCODEMP, P.BDCODCOL, P.BDREF, P.BDDATAPAGFC) S
+WHERE P.BDTIPO = 3;
 
 /* A company's intermittent complements of a month, read by the relations above in either form,
    and their pay items are reached by index. */

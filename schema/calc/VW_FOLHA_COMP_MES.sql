@@ -1,14 +1,15 @@
 /* The complementary payroll of each company, employee, competence month (BDREFFN) and payment date
    (BDDATAPAGFC), once, in whatever form it was stored: the whole row (KRHF_EMP_TFOLHACOMP, BDFORMA
-   0) where one exists, otherwise the sums of the rows split by service taker
-   (KRHF_EMP_TFOLTOMCOMP, BDFORMA 1), as kept summed in KRHF_TOM_COMP_MES, under the whole table's
-   column names. Of the split rows, the amounts and bases are summed; the salary bases, indicators,
-   codes and reference months are the greatest of the takers' (the same under each); what the split
-   does not keep (the rates, the greatest remuneration, a write-off or guide date) is empty. A
-   month stored in both forms, as a database written before the form check may hold, is its whole
-   form. BDLIQUIDO is the net pay of the month's pay items (earnings less deductions, by the pay
-   items' kinds in force at the month), worked out only when read. Every reader of an employee's
-   month reads it here; a filter or a join on the key reaches the rows by index in both forms. */
+   0) where one exists, otherwise the sums of the rows split by service taker (KRHF_EMP_TFOLTOMCOMP,
+   BDFORMA 1), as kept summed in KRHF_TOM_COMP_MES (as the rows stand, for the months the reading
+   transaction is writing itself: KRHF_TOM_PENDENTE), under the whole table's column names. Of the
+   split rows, the amounts and bases are summed; the salary bases, indicators, codes and reference
+   months are the greatest of the takers' (the same under each); what the split does not keep (the
+   rates, the greatest remuneration, a write-off or guide date) is empty. A month stored in both
+   forms, as a database written before the form check may hold, is its whole form. BDLIQUIDO is the
+   net pay of the month's pay items (earnings less deductions, by the pay items' kinds in force at
+   the month), worked out only when read. Every reader of an employee's month reads it here; a filter
+   or a join on the key reaches the rows by index in both forms. */
 CREATE VIEW VW_FOLHA_COMP_MES (BDCODEMP, BDCODCOL, BDREFFN, BDREFCOMP, BDREFVINCFN, BDDATAPAGFC, BDBFGTSFC, BDBFGTS13FC,
   BDBINSSFC, BDBINSS13FC, BDREFIRRFESOCIAL, BDSALBASEFC, BDSALBASEHE, BDINSSFC, BDINSS13FC,
   BDREFFC, BDCODACCONV, BDFGTSFC, BDFGTSFEFC, BDFGTS13FC, BDBFGTSFEFC, BDINSSFEFOLFC,
@@ -26,10 +27,14 @@ SELECT U.BDCODEMP, U.BDCODCOL, U.BDREFFN, U.BDREFCOMP, U.BDREFVINCFN, U.BDDATAPA
             THEN (SELECT CAST(COALESCE(SUM(CASE (SELECT FIRST 1 R.BDTIPOCODVER FROM KRH_BASE_TVERBAS_REF R WHERE R.BDCODVER = V.BDCODVER
                     ORDER BY IIF(R.BDREFVER <= U.BDREFFN, 0, 1), IIF(R.BDREFVER <= U.BDREFFN, -R.BDREFVER, R.BDREFVER)) WHEN 0 THEN V.BDVALVFC WHEN 1 THEN -V.BDVALVFC ELSE 0 END), 0) AS NUMERIC(18,4))
                    FROM KRHF_EMP_TVERBAFC V WHERE V.BDCODEMP = U.BDCODEMP AND V.BDCODCOL = U.BDCODCOL AND V.BDREFFN = U.BDREFFN AND V.BDDATAPAGFC = U.BDDATAPAGFC)
+            WHEN U.BDFORMA = 1
+            THEN (SELECT CAST(COALESCE(SUM(CASE (SELECT FIRST 1 R.BDTIPOCODVER FROM KRH_BASE_TVERBAS_REF R WHERE R.BDCODVER = V.BDCODVER
+                    ORDER BY IIF(R.BDREFVER <= U.BDREFFN, 0, 1), IIF(R.BDREFVER <= U.BDREFFN, -R.BDREFVER, R.BDREFVER)) WHEN 0 THEN V.BDVALVFC WHEN 1 THEN -V.BDVALVFC ELSE 0 END), 0) AS NUMERIC(18,4))
+                   FROM KRHF_TOM_COMP_VERBAS V WHERE V.BDCODEMP = U.BDCODEMP AND V.BDCODCOL = U.BDCODCOL AND V.BDREFFN = U.BDREFFN AND V.BDDATAPAGFC = U.BDDATAPAGFC)
             ELSE (SELECT CAST(COALESCE(SUM(CASE (SELECT FIRST 1 R.BDTIPOCODVER FROM KRH_BASE_TVERBAS_REF R WHERE R.BDCODVER = V.BDCODVER
                     ORDER BY IIF(R.BDREFVER <= U.BDREFFN, 0, 1), IIF(R.BDREFVER <= U.BDREFFN, -R.BDREFVER, R.BDREFVER)) WHEN 0 THEN V.BDVALVFC WHEN 1 THEN -V.BDVALVFC ELSE 0 END), 0) AS NUMERIC(18,4))
-                   FROM KRHF_TOM_COMP_VERBAS V WHERE V.BDCODEMP = U.BDCODEMP AND V.BDCODCOL = U.BDCODCOL AND V.BDREFFN = U.BDREFFN AND V.BDDATAPAGFC = U.BDDATAPAGFC) END,
-       U.BDFORMA
+                   FROM KRHF_SP_TOM_COMP_VERBAS_SOMA(U.BDCODEMP, U.BDCODCOL, U.BDREFFN, U.BDDATAPAGFC) V) END,
+       MINVALUE(U.BDFORMA, 1)
 FROM (
   SELECT W.BDCODEMP, W.BDCODCOL, W.BDREFFN, W.BDREFCOMP, W.BDREFVINCFN, W.BDDATAPAGFC, W.BDBFGTSFC,
          W.BDBFGTS13FC, W.BDBINSSFC, W.BDBINSS13FC, W.BDREFIRRFESOCIAL, W.BDSALBASEFC,
@@ -48,6 +53,17 @@ FROM (
          S.BDFGTS13IND, S.BDFGTSFEIND, S.BDBINSSAPFC, S.BDINSSAPFC, S.BDBINSS13APFC, S.BDINSS13APFC,
          S.BDBIRCOMOUTRASBASES, S.BDINSS13IND, S.BDCODTIPOFC, CAST(NULL AS DATE), 1
   FROM KRHF_TOM_COMP_MES S
+  UNION ALL
+  SELECT P.BDCODEMP, P.BDCODCOL, P.BDREF, S.BDREFCOMP, S.BDREFVINCFN, P.BDDATAPAGFC, S.BDBFGTSFC,
+         S.BDBFGTS13FC, S.BDBINSSFC, S.BDBINSS13FC, S.BDREFIRRFESOCIAL, S.BDSALBASEFC,
+         S.BDSALBASEHE, S.BDINSSFC, S.BDINSS13FC, S.BDREFFC, S.BDCODACCONV, S.BDFGTSFC,
+         S.BDFGTSFEFC, S.BDFGTS13FC, S.BDBFGTSFEFC, S.BDINSSFEFOLFC, S.BDBINSSFEFOLFC, S.BDIRRFFC,
+         S.BDIRRF13FC, S.BDIRRFFEFC, S.BDBIRRFFC, S.BDBIRRFFEFC, S.BDBIRRF13FC, S.BDBRAISFC,
+         S.BDFGTS13IND, S.BDFGTSFEIND, S.BDBINSSAPFC, S.BDINSSAPFC, S.BDBINSS13APFC, S.BDINSS13APFC,
+         S.BDBIRCOMOUTRASBASES, S.BDINSS13IND, S.BDCODTIPOFC, CAST(NULL AS DATE), 2
+  FROM KRHF_TOM_PENDENTE P
+  CROSS JOIN KRHF_SP_TOM_COMP_MES_SOMA(P.BDCODEMP, P.BDCODCOL, P.BDREF, P.BDDATAPAGFC) S
+  WHERE P.BDTIPO = 1
 ) U (BDCODEMP, BDCODCOL, BDREFFN, BDREFCOMP, BDREFVINCFN, BDDATAPAGFC, BDBFGTSFC, BDBFGTS13FC,
    BDBINSSFC, BDBINSS13FC, BDREFIRRFESOCIAL, BDSALBASEFC, BDSALBASEHE, BDINSSFC, BDINSS13FC,
    BDREFFC, BDCODACCONV, BDFGTSFC, BDFGTSFEFC, BDFGTS13FC, BDBFGTSFEFC, BDINSSFEFOLFC,
@@ -57,7 +73,8 @@ FROM (
 
 /* The pay items of the months of VW_FOLHA_COMP_MES, one row per pay item, in the same form as the
    month: the whole form's items (KRHF_EMP_TVERBAFC) as stored, or the split form's
-   (KRHF_EMP_TVERBAFCTOMADOR) as summed over the service takers in KRHF_TOM_COMP_VERBAS. */
+   (KRHF_EMP_TVERBAFCTOMADOR) as summed over the service takers in KRHF_TOM_COMP_VERBAS (as the rows
+   stand, for the months the reading transaction is writing itself). */
 CREATE VIEW VW_FOLHA_COMP_MES_VERBAS (BDCODEMP, BDCODCOL, BDREFFN, BDDATAPAGFC, BDCODVER, BDREFCOMP, BDREFFC, BDREFVFC, BDREFAUXVFC,
   BDVALVFC, BDVALVIFC, BDIGNREFVFC, BDIGNREFAVFC, BDIGNVALVFC, BDORVERBA, BDFORMA) AS
 SELECT W.BDCODEMP, W.BDCODCOL, W.BDREFFN, W.BDDATAPAGFC, W.BDCODVER, W.BDREFCOMP, W.BDREFFC,
@@ -72,7 +89,18 @@ SELECT S.BDCODEMP, S.BDCODCOL, S.BDREFFN, S.BDDATAPAGFC, S.BDCODVER, S.BDREFCOMP
                     IS DISTINCT FROM 4 THEN S.BDREFVFC ELSE S.BDTAXAVFC END,
        S.BDREFAUXVFC, S.BDVALVFC, S.BDVALVIFC, S.BDIGNREFVFC, S.BDIGNREFAVFC,
        S.BDIGNVALVFC, S.BDORVERBA, 1
-FROM KRHF_TOM_COMP_VERBAS S;
+FROM KRHF_TOM_COMP_VERBAS S
+UNION ALL
+SELECT P.BDCODEMP, P.BDCODCOL, P.BDREF, P.BDDATAPAGFC, S.BDCODVER, S.BDREFCOMP, S.BDREFFC,
+       CASE WHEN S.BDTAXAVFC IS NOT DISTINCT FROM S.BDREFVFC
+                 OR (SELECT FIRST 1 R.BDTIPOREFVER FROM KRH_BASE_TVERBAS_REF R WHERE R.BDCODVER = S.BDCODVER
+                     ORDER BY IIF(R.BDREFVER <= P.BDREF, 0, 1), IIF(R.BDREFVER <= P.BDREF, -R.BDREFVER, R.BDREFVER))
+                    IS DISTINCT FROM 4 THEN S.BDREFVFC ELSE S.BDTAXAVFC END,
+       S.BDREFAUXVFC, S.BDVALVFC, S.BDVALVIFC, S.BDIGNREFVFC, S.BDIGNREFAVFC,
+       S.BDIGNVALVFC, S.BDORVERBA, 1
+FROM KRHF_TOM_PENDENTE P
+CROSS JOIN KRHF_SP_TOM_COMP_VERBAS_SOMA(P.BDCODEMP, P.BDCODCOL, P.BDREF, P.BDDATAPAGFC) S
+WHERE P.BDTIPO = 1;
 
 /* A company's complementary payrolls of a month, read by the relations above in either form, and their pay
    items, are reached by index. */

@@ -1,14 +1,15 @@
 /* The intermittent payroll of each company, employee and competence month (BDREFFN), once, in
    whatever form it was stored: the whole row (KRHF_EMP_TFOLHAINT, BDFORMA 0) where one exists,
-   otherwise the sums of the rows split by service taker (KRHF_EMP_TFOLHATOMINT, BDFORMA 1), as
-   kept summed in KRHF_TOM_INT_MES, under the whole table's column names. Of the split rows, the
-   amounts and bases are summed; the salary bases, indicators, codes and reference months are the
-   greatest of the takers' (the same under each); what the split does not keep (the rates, the
-   greatest remuneration, a write-off or guide date) is empty. A month stored in both forms, as a
-   database written before the form check may hold, is its whole form. BDLIQUIDO is the net pay of
-   the month's pay items (earnings less deductions, by the pay items' kinds in force at the month),
-   worked out only when read. Every reader of an employee's month reads it here; a filter or a join
-   on the key reaches the rows by index in both forms. */
+   otherwise the sums of the rows split by service taker (KRHF_EMP_TFOLHATOMINT, BDFORMA 1), as kept
+   summed in KRHF_TOM_INT_MES (as the rows stand, for the months the reading transaction is writing
+   itself: KRHF_TOM_PENDENTE), under the whole table's column names. Of the split rows, the amounts
+   and bases are summed; the salary bases, indicators, codes and reference months are the greatest of
+   the takers' (the same under each); what the split does not keep (the rates, the greatest
+   remuneration, a write-off or guide date) is empty. A month stored in both forms, as a database
+   written before the form check may hold, is its whole form. BDLIQUIDO is the net pay of the month's
+   pay items (earnings less deductions, by the pay items' kinds in force at the month), worked out
+   only when read. Every reader of an employee's month reads it here; a filter or a join on the key
+   reaches the rows by index in both forms. */
 CREATE VIEW VW_FOLHA_INT_MES (BDCODEMP, BDCODCOL, BDREFFN, BDDATAPGTOFN, BDBFGTSFN, BDBFGTS13FN, BDBFGTSFEFN, BDBINSSFN,
   BDBINSS13FN, BDBINSSFEFOLFN, BDSALBASEFN, BDSALBASEHE, BDINSSFN, BDINSSFEFOLFN, BDBIRRFFN,
   BDIRRFFN, BDDEPFN, BDINSS13FN, BDBASEIRBRUTARED, BDCODCONTTI, BDBIRRF13FN, BDIRRF13FN, BDFGTSFN,
@@ -24,10 +25,14 @@ SELECT U.BDCODEMP, U.BDCODCOL, U.BDREFFN, U.BDDATAPGTOFN, U.BDBFGTSFN, U.BDBFGTS
             THEN (SELECT CAST(COALESCE(SUM(CASE (SELECT FIRST 1 R.BDTIPOCODVER FROM KRH_BASE_TVERBAS_REF R WHERE R.BDCODVER = V.BDCODVER
                     ORDER BY IIF(R.BDREFVER <= U.BDREFFN, 0, 1), IIF(R.BDREFVER <= U.BDREFFN, -R.BDREFVER, R.BDREFVER)) WHEN 0 THEN V.BDVALVFN WHEN 1 THEN -V.BDVALVFN ELSE 0 END), 0) AS NUMERIC(18,4))
                    FROM KRHF_EMP_TVERBAINT V WHERE V.BDCODEMP = U.BDCODEMP AND V.BDCODCOL = U.BDCODCOL AND V.BDREFFN = U.BDREFFN)
+            WHEN U.BDFORMA = 1
+            THEN (SELECT CAST(COALESCE(SUM(CASE (SELECT FIRST 1 R.BDTIPOCODVER FROM KRH_BASE_TVERBAS_REF R WHERE R.BDCODVER = V.BDCODVER
+                    ORDER BY IIF(R.BDREFVER <= U.BDREFFN, 0, 1), IIF(R.BDREFVER <= U.BDREFFN, -R.BDREFVER, R.BDREFVER)) WHEN 0 THEN V.BDVALVFN WHEN 1 THEN -V.BDVALVFN ELSE 0 END), 0) AS NUMERIC(18,4))
+                   FROM KRHF_TOM_INT_VERBAS V WHERE V.BDCODEMP = U.BDCODEMP AND V.BDCODCOL = U.BDCODCOL AND V.BDREFFN = U.BDREFFN)
             ELSE (SELECT CAST(COALESCE(SUM(CASE (SELECT FIRST 1 R.BDTIPOCODVER FROM KRH_BASE_TVERBAS_REF R WHERE R.BDCODVER = V.BDCODVER
                     ORDER BY IIF(R.BDREFVER <= U.BDREFFN, 0, 1), IIF(R.BDREFVER <= U.BDREFFN, -R.BDREFVER, R.BDREFVER)) WHEN 0 THEN V.BDVALVFN WHEN 1 THEN -V.BDVALVFN ELSE 0 END), 0) AS NUMERIC(18,4))
-                   FROM KRHF_TOM_INT_VERBAS V WHERE V.BDCODEMP = U.BDCODEMP AND V.BDCODCOL = U.BDCODCOL AND V.BDREFFN = U.BDREFFN) END,
-       U.BDFORMA
+                   FROM KRHF_SP_TOM_INT_VERBAS_SOMA(U.BDCODEMP, U.BDCODCOL, U.BDREFFN) V) END,
+       MINVALUE(U.BDFORMA, 1)
 FROM (
   SELECT W.BDCODEMP, W.BDCODCOL, W.BDREFFN, W.BDDATAPGTOFN, W.BDBFGTSFN, W.BDBFGTS13FN,
          W.BDBFGTSFEFN, W.BDBINSSFN, W.BDBINSS13FN, W.BDBINSSFEFOLFN, W.BDSALBASEFN, W.BDSALBASEHE,
@@ -44,6 +49,16 @@ FROM (
          S.BDFGTSFEFN, S.BDFGTS13IND, S.BDFGTSFEIND, S.BDBINSSAPFN, S.BDINSSAPFN, S.BDBINSS13APFN,
          S.BDINSS13APFN, S.BDINSS13IND, 1
   FROM KRHF_TOM_INT_MES S
+  UNION ALL
+  SELECT P.BDCODEMP, P.BDCODCOL, P.BDREF, S.BDDATAPGTOFN, S.BDBFGTSFN, S.BDBFGTS13FN,
+         S.BDBFGTSFEFN, S.BDBINSSFN, S.BDBINSS13FN, S.BDBINSSFEFOLFN, S.BDSALBASEFN, S.BDSALBASEHE,
+         S.BDINSSFN, S.BDINSSFEFOLFN, S.BDBIRRFFN, S.BDIRRFFN, S.BDDEPFN, S.BDINSS13FN,
+         S.BDBASEIRBRUTARED, S.BDCODCONTTI, S.BDBIRRF13FN, S.BDIRRF13FN, S.BDFGTSFN, S.BDFGTS13FN,
+         S.BDFGTSFEFN, S.BDFGTS13IND, S.BDFGTSFEIND, S.BDBINSSAPFN, S.BDINSSAPFN, S.BDBINSS13APFN,
+         S.BDINSS13APFN, S.BDINSS13IND, 2
+  FROM KRHF_TOM_PENDENTE P
+  CROSS JOIN KRHF_SP_TOM_INT_MES_SOMA(P.BDCODEMP, P.BDCODCOL, P.BDREF) S
+  WHERE P.BDTIPO = 2
 ) U (BDCODEMP, BDCODCOL, BDREFFN, BDDATAPGTOFN, BDBFGTSFN, BDBFGTS13FN, BDBFGTSFEFN, BDBINSSFN,
    BDBINSS13FN, BDBINSSFEFOLFN, BDSALBASEFN, BDSALBASEHE, BDINSSFN, BDINSSFEFOLFN, BDBIRRFFN,
    BDIRRFFN, BDDEPFN, BDINSS13FN, BDBASEIRBRUTARED, BDCODCONTTI, BDBIRRF13FN, BDIRRF13FN, BDFGTSFN,
@@ -52,7 +67,8 @@ FROM (
 
 /* The pay items of the months of VW_FOLHA_INT_MES, one row per pay item, in the same form as the
    month: the whole form's items (KRHF_EMP_TVERBAINT) as stored, or the split form's
-   (KRHF_EMP_TVERBATOMINT) as summed over the service takers in KRHF_TOM_INT_VERBAS. */
+   (KRHF_EMP_TVERBATOMINT) as summed over the service takers in KRHF_TOM_INT_VERBAS (as the rows
+   stand, for the months the reading transaction is writing itself). */
 CREATE VIEW VW_FOLHA_INT_MES_VERBAS (BDCODEMP, BDCODCOL, BDREFFN, BDCODVER, BDREFVFN, BDVALVFN, BDREFAUXVFN, BDCODCONTTI, BDFORMA) AS
 SELECT W.BDCODEMP, W.BDCODCOL, W.BDREFFN, W.BDCODVER, W.BDREFVFN, W.BDVALVFN, W.BDREFAUXVFN,
        W.BDCODCONTTI, 0
@@ -64,7 +80,17 @@ SELECT S.BDCODEMP, S.BDCODCOL, S.BDREFFN, S.BDCODVER, CASE WHEN S.BDTAXAVFN IS N
                     IS DISTINCT FROM 4 THEN S.BDREFVFN ELSE S.BDTAXAVFN END,
        S.BDVALVFN, S.BDREFAUXVFN,
        S.BDCODCONTTI, 1
-FROM KRHF_TOM_INT_VERBAS S;
+FROM KRHF_TOM_INT_VERBAS S
+UNION ALL
+SELECT P.BDCODEMP, P.BDCODCOL, P.BDREF, S.BDCODVER, CASE WHEN S.BDTAXAVFN IS NOT DISTINCT FROM S.BDREFVFN
+                 OR (SELECT FIRST 1 R.BDTIPOREFVER FROM KRH_BASE_TVERBAS_REF R WHERE R.BDCODVER = S.BDCODVER
+                     ORDER BY IIF(R.BDREFVER <= P.BDREF, 0, 1), IIF(R.BDREFVER <= P.BDREF, -R.BDREFVER, R.BDREFVER))
+                    IS DISTINCT FROM 4 THEN S.BDREFVFN ELSE S.BDTAXAVFN END,
+       S.BDVALVFN, S.BDREFAUXVFN,
+       S.BDCODCONTTI, 1
+FROM KRHF_TOM_PENDENTE P
+CROSS JOIN KRHF_SP_TOM_INT_VERBAS_SOMA(P.BDCODEMP, P.BDCODCOL, P.BDREF) S
+WHERE P.BDTIPO = 2;
 
 /* A company's intermittent payroll month, read by the relations above in either form, and its
    pay items, are reached by index. */

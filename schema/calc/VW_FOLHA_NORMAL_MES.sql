@@ -1,16 +1,16 @@
 /* The normal payroll of each company, employee and competence month (BDREFFN), once, in whatever
    form it was stored: the whole row (KRHF_EMP_TFOLHANORMAL, BDFORMA 0) where one exists, otherwise
-   the sums of the rows split by service taker (KRHF_EMP_TFOLHATOMADOR, BDFORMA 1), as kept summed
-   in KRHF_TOM_NORMAL_MES, under the whole table's column names. Of the split rows, the amounts and
-   bases are summed; the salary bases, indicators, codes and reference months are the greatest of
-   the takers' (the same under each); what the split does not keep (the rates, the greatest
-   remuneration, a write-off or guide date) is empty. A month stored in both forms, as a database
-   written before the form check may hold, is its whole form. BDLIQUIDO is the net pay of the
-   month's pay items (earnings less deductions, by the pay items' kinds in force at the month),
-   worked out only when read; BDBASEINSSNMVNOVO and BDBASEINSS13MVNOVO the INSS bases after the
-   split of the ceiling among the employee's links, as the whole table gives them. Every reader of
-   an employee's month reads it here; a filter or a join on the key reaches the rows by index in
-   both forms. */
+   the sums of the rows split by service taker (KRHF_EMP_TFOLHATOMADOR, BDFORMA 1), as kept summed in
+   KRHF_TOM_NORMAL_MES (as the rows stand, for the months the reading transaction is writing itself:
+   KRHF_TOM_PENDENTE), under the whole table's column names. Of the split rows, the amounts and bases
+   are summed; the salary bases, indicators, codes and reference months are the greatest of the
+   takers' (the same under each); what the split does not keep (the rates, the greatest remuneration,
+   a write-off or guide date) is empty. A month stored in both forms, as a database written before
+   the form check may hold, is its whole form. BDLIQUIDO is the net pay of the month's pay items
+   (earnings less deductions, by the pay items' kinds in force at the month), worked out only when
+   read; BDBASEINSSNMVNOVO and BDBASEINSS13MVNOVO the INSS bases after the split of the ceiling among
+   the employee's links, as the whole table gives them. Every reader of an employee's month reads it
+   here; a filter or a join on the key reaches the rows by index in both forms. */
 CREATE VIEW VW_FOLHA_NORMAL_MES (BDCODEMP, BDCODCOL, BDREFFN, BDDATABAIXAFN, BDDATAPGTOFN, BDBFGTSFN, BDFGTSFN, BDFGTSCSFN,
   BDBFGTS13FN, BDFGTS13FN, BDFGTS13CSFN, BDBFGTSFEFN, BDMAIORREMFN, BDBINSSFN, BDALIQINSSFN,
   BDINSSFN, BDBIRRFFN, BDALIQIRRFFN, BDIRRFFN, BDBINSS13FN, BDALIQINSS13FN, BDINSS13FN,
@@ -32,10 +32,14 @@ SELECT U.BDCODEMP, U.BDCODCOL, U.BDREFFN, U.BDDATABAIXAFN, U.BDDATAPGTOFN, U.BDB
             THEN (SELECT CAST(COALESCE(SUM(CASE (SELECT FIRST 1 R.BDTIPOCODVER FROM KRH_BASE_TVERBAS_REF R WHERE R.BDCODVER = V.BDCODVER
                     ORDER BY IIF(R.BDREFVER <= U.BDREFFN, 0, 1), IIF(R.BDREFVER <= U.BDREFFN, -R.BDREFVER, R.BDREFVER)) WHEN 0 THEN V.BDVALVFN WHEN 1 THEN -V.BDVALVFN ELSE 0 END), 0) AS NUMERIC(18,4))
                    FROM KRHF_EMP_TVERBAFN V WHERE V.BDCODEMP = U.BDCODEMP AND V.BDCODCOL = U.BDCODCOL AND V.BDREFFN = U.BDREFFN)
+            WHEN U.BDFORMA = 1
+            THEN (SELECT CAST(COALESCE(SUM(CASE (SELECT FIRST 1 R.BDTIPOCODVER FROM KRH_BASE_TVERBAS_REF R WHERE R.BDCODVER = V.BDCODVER
+                    ORDER BY IIF(R.BDREFVER <= U.BDREFFN, 0, 1), IIF(R.BDREFVER <= U.BDREFFN, -R.BDREFVER, R.BDREFVER)) WHEN 0 THEN V.BDVALVFN WHEN 1 THEN -V.BDVALVFN ELSE 0 END), 0) AS NUMERIC(18,4))
+                   FROM KRHF_TOM_NORMAL_VERBAS V WHERE V.BDCODEMP = U.BDCODEMP AND V.BDCODCOL = U.BDCODCOL AND V.BDREFFN = U.BDREFFN)
             ELSE (SELECT CAST(COALESCE(SUM(CASE (SELECT FIRST 1 R.BDTIPOCODVER FROM KRH_BASE_TVERBAS_REF R WHERE R.BDCODVER = V.BDCODVER
                     ORDER BY IIF(R.BDREFVER <= U.BDREFFN, 0, 1), IIF(R.BDREFVER <= U.BDREFFN, -R.BDREFVER, R.BDREFVER)) WHEN 0 THEN V.BDVALVFN WHEN 1 THEN -V.BDVALVFN ELSE 0 END), 0) AS NUMERIC(18,4))
-                   FROM KRHF_TOM_NORMAL_VERBAS V WHERE V.BDCODEMP = U.BDCODEMP AND V.BDCODCOL = U.BDCODCOL AND V.BDREFFN = U.BDREFFN) END,
-       U.BDBASEINSSNMVNOVO, U.BDBASEINSS13MVNOVO, U.BDFORMA
+                   FROM KRHF_SP_TOM_NORMAL_VERBAS_SOMA(U.BDCODEMP, U.BDCODCOL, U.BDREFFN) V) END,
+       U.BDBASEINSSNMVNOVO, U.BDBASEINSS13MVNOVO, MINVALUE(U.BDFORMA, 1)
 FROM (
   SELECT W.BDCODEMP, W.BDCODCOL, W.BDREFFN, W.BDDATABAIXAFN, W.BDDATAPGTOFN, W.BDBFGTSFN,
          W.BDFGTSFN, W.BDFGTSCSFN, W.BDBFGTS13FN, W.BDFGTS13FN, W.BDFGTS13CSFN, W.BDBFGTSFEFN,
@@ -61,6 +65,21 @@ FROM (
          S.BDFGTSFEIND, S.BDBINSSAPFN, S.BDINSSAPFN, S.BDBINSS13APFN, S.BDINSS13APFN, S.BDINSS13IND,
          CAST(COALESCE(S.BDBINSSFN, 0) AS NUMERIC(18,4)), CAST(COALESCE(S.BDBINSS13FN, 0) AS NUMERIC(18,4)), 1
   FROM KRHF_TOM_NORMAL_MES S
+  UNION ALL
+  SELECT P.BDCODEMP, P.BDCODCOL, P.BDREF, CAST(NULL AS DATE), S.BDDATAPGTOFN, S.BDBFGTSFN,
+         S.BDFGTSFN, CAST(NULL AS DOUBLE PRECISION), S.BDBFGTS13FN, S.BDFGTS13FN,
+         CAST(NULL AS DOUBLE PRECISION), S.BDBFGTSFEFN, CAST(NULL AS DOUBLE PRECISION), S.BDBINSSFN,
+         CAST(NULL AS DOUBLE PRECISION), S.BDINSSFN, S.BDBIRRFFN, CAST(NULL AS DOUBLE PRECISION),
+         S.BDIRRFFN, S.BDBINSS13FN, CAST(NULL AS DOUBLE PRECISION), S.BDINSS13FN, S.BDBIRRF13FN,
+         CAST(NULL AS DOUBLE PRECISION), S.BDIRRF13FN, S.BDBSALFAMFN, S.BDSALFAMFN, S.BDBRAISFN,
+         S.BDSALBASEFN, S.BDDEPFN, S.BDBASEPISFN, S.BDBSALMATEMPFN, S.BDSALMATEMPFN, S.BDBRATAPOFN,
+         S.BDBINSSFEFOLFN, S.BDINSSFEFOLFN, CAST(NULL AS DOUBLE PRECISION), S.BDSALBASEHE,
+         S.BDBASEIRBRUTARED, S.BDFGTSFEFN, S.BDIRRFFEFN, S.BDBIRRFFEFN, S.BDFGTS13IND,
+         S.BDFGTSFEIND, S.BDBINSSAPFN, S.BDINSSAPFN, S.BDBINSS13APFN, S.BDINSS13APFN, S.BDINSS13IND,
+         CAST(COALESCE(S.BDBINSSFN, 0) AS NUMERIC(18,4)), CAST(COALESCE(S.BDBINSS13FN, 0) AS NUMERIC(18,4)), 2
+  FROM KRHF_TOM_PENDENTE P
+  CROSS JOIN KRHF_SP_TOM_NORMAL_MES_SOMA(P.BDCODEMP, P.BDCODCOL, P.BDREF) S
+  WHERE P.BDTIPO = 0
 ) U (BDCODEMP, BDCODCOL, BDREFFN, BDDATABAIXAFN, BDDATAPGTOFN, BDBFGTSFN, BDFGTSFN, BDFGTSCSFN,
    BDBFGTS13FN, BDFGTS13FN, BDFGTS13CSFN, BDBFGTSFEFN, BDMAIORREMFN, BDBINSSFN, BDALIQINSSFN,
    BDINSSFN, BDBIRRFFN, BDALIQIRRFFN, BDIRRFFN, BDBINSS13FN, BDALIQINSS13FN, BDINSS13FN,
@@ -70,9 +89,10 @@ FROM (
    BDFGTS13IND, BDFGTSFEIND, BDBINSSAPFN, BDINSSAPFN, BDBINSS13APFN, BDINSS13APFN, BDINSS13IND,
    BDBASEINSSNMVNOVO, BDBASEINSS13MVNOVO, BDFORMA);
 
-/* The pay items of the months of VW_FOLHA_NORMAL_MES, one row per pay item, in the same form as
-   the month: the whole form's items (KRHF_EMP_TVERBAFN) as stored, or the split form's
-   (KRHF_EMP_TVERBATOMADOR) as summed over the service takers in KRHF_TOM_NORMAL_VERBAS. */
+/* The pay items of the months of VW_FOLHA_NORMAL_MES, one row per pay item, in the same form as the
+   month: the whole form's items (KRHF_EMP_TVERBAFN) as stored, or the split form's
+   (KRHF_EMP_TVERBATOMADOR) as summed over the service takers in KRHF_TOM_NORMAL_VERBAS (as the rows
+   stand, for the months the reading transaction is writing itself). */
 CREATE VIEW VW_FOLHA_NORMAL_MES_VERBAS (BDCODEMP, BDCODCOL, BDREFFN, BDCODVER, BDREFVFN, BDREFAUXVFN, BDVALVFN, BDVALVIFN, BDIGNREFVFN,
   BDIGNREFAVFN, BDIGNVALVFN, BDORVERBA, BDFORMA) AS
 SELECT W.BDCODEMP, W.BDCODCOL, W.BDREFFN, W.BDCODVER, W.BDREFVFN, W.BDREFAUXVFN, W.BDVALVFN,
@@ -85,7 +105,17 @@ SELECT S.BDCODEMP, S.BDCODCOL, S.BDREFFN, S.BDCODVER, CASE WHEN S.BDTAXAVFN IS N
                     IS DISTINCT FROM 4 THEN S.BDREFVFN ELSE S.BDTAXAVFN END,
        S.BDREFAUXVFN, S.BDVALVFN,
        S.BDVALVIFN, S.BDIGNREFVFN, S.BDIGNREFAVFN, S.BDIGNVALVFN, S.BDORVERBA, 1
-FROM KRHF_TOM_NORMAL_VERBAS S;
+FROM KRHF_TOM_NORMAL_VERBAS S
+UNION ALL
+SELECT P.BDCODEMP, P.BDCODCOL, P.BDREF, S.BDCODVER, CASE WHEN S.BDTAXAVFN IS NOT DISTINCT FROM S.BDREFVFN
+                 OR (SELECT FIRST 1 R.BDTIPOREFVER FROM KRH_BASE_TVERBAS_REF R WHERE R.BDCODVER = S.BDCODVER
+                     ORDER BY IIF(R.BDREFVER <= P.BDREF, 0, 1), IIF(R.BDREFVER <= P.BDREF, -R.BDREFVER, R.BDREFVER))
+                    IS DISTINCT FROM 4 THEN S.BDREFVFN ELSE S.BDTAXAVFN END,
+       S.BDREFAUXVFN, S.BDVALVFN,
+       S.BDVALVIFN, S.BDIGNREFVFN, S.BDIGNREFAVFN, S.BDIGNVALVFN, S.BDORVERBA, 1
+FROM KRHF_TOM_PENDENTE P
+CROSS JOIN KRHF_SP_TOM_NORMAL_VERBAS_SOMA(P.BDCODEMP, P.BDCODCOL, P.BDREF) S
+WHERE P.BDTIPO = 0;
 
 /* A company's payroll month, read by the relations above in either form, and its pay items, are
    reached by index. */

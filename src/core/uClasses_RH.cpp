@@ -464,6 +464,7 @@ constexpr TTituloTabelaClassesRH kTitulosTabelasClassesRH[] = {
     {"KRHF_TOM_INT_VERBAS", "Somas da folha de intermitente por tomador de serviço - verbas"},
     {"KRHF_TOM_NORMAL_MES", "Somas da folha normal por tomador de serviço"},
     {"KRHF_TOM_NORMAL_VERBAS", "Somas da folha normal por tomador de serviço - verbas"},
+    {"KRHF_TOM_PENDENTE", "Somas por tomador de serviço a gravar com a transação"},
     {"KRHM_BASE_TTIPOCONVENIO", "Cadastro de tipos de convênio de saúde"},
     {"KRHM_EMP_COPAR_COL", "Mensalidade e coparticipação do titular do plano de saúde"},
     {"KRHM_EMP_COPAR_DEP", "Mensalidade e coparticipação do dependente do plano de saúde"},
@@ -814,7 +815,7 @@ constexpr TTituloTabelaClassesRH kTitulosTabelasClassesRH[] = {
     {"TOL_PBM_TBLOCOP", "Contabilização da receita bruta"},
     {"TOL_UPDATE_CONTA", "Troca do plano de contas da contabilização"},
 };
-static_assert(std::size(kTitulosTabelasClassesRH) == 562, "the HR tables with a title");
+static_assert(std::size(kTitulosTabelasClassesRH) == 563, "the HR tables with a title");
 
 }  // namespace
 

@@ -342,15 +342,20 @@ TEST_F(FolhaMesTest, ASplitMonthFollowsEveryWriteOfEitherFormAndOfThePayItemsTyp
         const char* Nome;
         bool DuasFormas;                      // rows an older database holds (form checks off)
         std::vector<std::string> Comandos;    // %t the taker's header, %v its items, %w the whole header,
-                                              // %s the taker's column suffix; %c the whole one
+                                              // %s the taker's column suffix; %c the whole one;
+                                              // %d the first taker's header stored again
         std::vector<std::string> Marco, VerbasMarco, Abril;
     };
     const std::vector<TPasso> kPassos = {
         {"two takers stored", false, {}, {"270|1"}, {"101|30|3000", "102|9|270"}, {}},
-        {"a taker's INSS and pay item changed",
+        // In one transaction, after a write of the month that was undone (a change, then a taker
+        // stored twice: the block's work undone, the transaction going on).
+        {"a taker's INSS and pay item changed after a write undone",
          false,
-         {"update %t set BDINSS%s = 100 where BDCODEMP = 2 and BDCODCOL = 7 and BDORDEM = 2",
-          "update %v set BDVALV%i = 100 where BDCODEMP = 2 and BDCODCOL = 7 and BDORDEM = 2 and BDCODVER = 102"},
+         {"execute block as begin begin update %t set BDINSS%s = 999 where BDCODEMP = 2 and BDCODCOL = 7 and "
+          "BDORDEM = 2; %d; when any do begin end end "
+          "update %t set BDINSS%s = 100 where BDCODEMP = 2 and BDCODCOL = 7 and BDORDEM = 2; "
+          "update %v set BDVALV%i = 100 where BDCODEMP = 2 and BDCODCOL = 7 and BDORDEM = 2 and BDCODVER = 102; end"},
          {"280|1"}, {"101|30|3000", "102|9|280"}, {}},
         {"the takers' INSS rates now differ",
          false,
@@ -397,7 +402,8 @@ TEST_F(FolhaMesTest, ASplitMonthFollowsEveryWriteOfEitherFormAndOfThePayItemsTyp
             std::vector<std::string> s;
             for (std::string l : p.Comandos) {
                 for (const auto& [de, para] : std::vector<std::pair<std::string, std::string>>{
-                         {"%w", inteiraAbril}, {"%W", t.Inteira}, {"%t", t.Tomador}, {"%v", t.VerbasTomador},
+                         {"%w", inteiraAbril}, {"%W", t.Inteira}, {"%d", Cabecalho(t, 2, 7, 1, 2 * terco)},
+                         {"%t", t.Tomador}, {"%v", t.VerbasTomador},
                          {"%s", t.SufTomador}, {"%i", i}})
                     for (size_t k; (k = l.find(de)) != std::string::npos;) l.replace(k, de.size(), para);
                 s.push_back(l);
@@ -527,6 +533,16 @@ TEST_F(FolhaMesTest, TheFourKindsHaveOneShapeInTheEnginesCatalogue) {
         somaVerbas.insert(std::find(somaVerbas.begin(), somaVerbas.end(), "BDREFV" + suf) + 1, "BDTAXAV" + suf);
         somaVerbas.push_back("BDQTD");
         EXPECT_EQ(ColunasDe("KRHF_TOM_" + k + "_VERBAS"), somaVerbas);
+        // What the month's and its pay items' sums are worked out into: the sums tables' columns
+        // but the month's key.
+        for (const std::string parte : {"_MES", "_VERBAS"}) {
+            std::vector<std::string> saidas;
+            for (const std::string& c : ColunasDe("KRHF_TOM_" + k + parte))
+                if (c != "BDCODEMP" && c != "BDCODCOL" && c != "BDREFFN" && c != "BDDATAPAGFC") saidas.push_back(c);
+            EXPECT_EQ(Linhas("select trim(RDB$PARAMETER_NAME) from RDB$PROCEDURE_PARAMETERS where RDB$PROCEDURE_NAME = "
+                             "'KRHF_SP_TOM_" + k + parte + "_SOMA' and RDB$PARAMETER_TYPE = 1 order by RDB$PARAMETER_NUMBER"),
+                      saidas);
+        }
         // The triggers of the kind's eight tables and the parameters of its two procedures, under
         // the normal payroll's names.
         std::vector<std::pair<std::string, std::string>> trocas;
@@ -544,10 +560,11 @@ TEST_F(FolhaMesTest, TheFourKindsHaveOneShapeInTheEnginesCatalogue) {
                         "coalesce(RDB$TRIGGER_INACTIVE, 0) from RDB$TRIGGERS where RDB$RELATION_NAME = '" + tab +
                         "' and coalesce(RDB$SYSTEM_FLAG, 0) = 0"))
                 gatilhos.push_back(l);
-        for (const std::string& proc : {"KRHF_SP_TOM_" + k + "_MES", "KRHF_SP_TOM_" + k + "_VERBAS"})
+        for (const std::string& proc : {"KRHF_SP_TOM_" + k + "_MES", "KRHF_SP_TOM_" + k + "_VERBAS",
+                                        "KRHF_SP_TOM_" + k + "_MES_SOMA", "KRHF_SP_TOM_" + k + "_VERBAS_SOMA"})
             for (const std::string& l : Linhas("select '" + proc + " ' || trim(RDB$PARAMETER_NAME) || ' ' || "
                                                "RDB$PARAMETER_TYPE from RDB$PROCEDURE_PARAMETERS where "
-                                               "RDB$PROCEDURE_NAME = '" + proc + "' order by RDB$PARAMETER_NUMBER"))
+                                               "RDB$PROCEDURE_NAME = '" + proc + "' and RDB$PARAMETER_TYPE = 0 order by RDB$PARAMETER_NUMBER"))
                 parametros.push_back(l);
         gatilhos = Trocado(gatilhos, trocas);
         parametros = Trocado(parametros, trocas);
@@ -557,7 +574,7 @@ TEST_F(FolhaMesTest, TheFourKindsHaveOneShapeInTheEnginesCatalogue) {
                                             [](const std::string& l) { return l.find(" PDATAPAG ") != std::string::npos; }),
                              parametros.end());
         }
-        EXPECT_EQ(gatilhos.size(), 9u);
+        EXPECT_EQ(gatilhos.size(), 6u);
         if (i == 0) {
             gatilhosNormal = gatilhos;
             parametrosNormal = parametros;

@@ -195,19 +195,20 @@ std::vector<std::string> LinhasConc(const std::string& prSQL) {
 
 // What the relations of kind t read, and what they must read: the whole rows as stored and, for a
 // month with no whole header, its takers' rows summed from scratch (a percentage reference, by the
-// pay item's type in force at the month, the takers' common rate).
+// pay item's type in force at the month, the takers' common rate). Each the text of its month's
+// and its pay items' statement, ordered by the key.
 struct TLeitura {
     std::vector<std::string> Mes, Verbas;
 };
-TLeitura LeRelacoes(const TTipo& t) {
+std::pair<std::string, std::string> SqlRelacoes(const TTipo& t) {
     const std::string pag = t.Complementar ? ", BDDATAPAGFC" : "";
     const std::string ordem = t.Complementar ? " order by 1, 2, 3, 4, 5" : " order by 1, 2, 3, 4";
-    return {LinhasConc(std::string("select BDCODEMP, BDCODCOL, BDREFFN") + pag + ", " + t.BaseInteira +
-                       ", BDFORMA from " + t.Mes + ordem),
-            LinhasConc(std::string("select BDCODEMP, BDCODCOL, BDREFFN") + pag + ", BDCODVER, BDREFV" + t.SufInteira +
-                       ", BDVALV" + t.SufInteira + ", BDFORMA from " + t.Verbas + ordem)};
+    return {std::string("select BDCODEMP, BDCODCOL, BDREFFN") + pag + ", " + t.BaseInteira + ", BDFORMA from " + t.Mes +
+                ordem,
+            std::string("select BDCODEMP, BDCODCOL, BDREFFN") + pag + ", BDCODVER, BDREFV" + t.SufInteira + ", BDVALV" +
+                t.SufInteira + ", BDFORMA from " + t.Verbas + ordem};
 }
-TLeitura RecalculaDoZero(const TTipo& t) {
+std::pair<std::string, std::string> SqlDoZero(const TTipo& t) {
     const std::string pag = t.Complementar ? ", S.BDDATAPAGFC" : "";
     const std::string semInteira = std::string(" where not exists (select 1 from ") + t.Inteira +
                                    " W where W.BDCODEMP = S.BDCODEMP and W.BDCODCOL = S.BDCODCOL and W.BDREFFN = "
@@ -216,16 +217,50 @@ TLeitura RecalculaDoZero(const TTipo& t) {
     const std::string grupo = " group by S.BDCODEMP, S.BDCODCOL, S.BDREFTOMADOR" + pag;
     const std::string ordem = t.Complementar ? " order by 1, 2, 3, 4, 5" : " order by 1, 2, 3, 4";
     const std::string s = t.SufTomador, w = t.SufInteira;
-    return {LinhasConc(std::string("select S.BDCODEMP, S.BDCODCOL, S.BDREFFN") + pag + ", S." + t.BaseInteira +
-                       ", 0 from " + t.Inteira + " S union all select S.BDCODEMP, S.BDCODCOL, S.BDREFTOMADOR" + pag +
-                       ", sum(S." + t.BaseTomador + "), 1 from " + t.Tomador + " S" + semInteira + grupo + ordem),
-            LinhasConc(std::string("select S.BDCODEMP, S.BDCODCOL, S.BDREFFN") + pag + ", S.BDCODVER, S.BDREFV" + w +
-                       ", S.BDVALV" + w + ", 0 from " + t.VerbasInteira +
-                       " S union all select S.BDCODEMP, S.BDCODCOL, S.BDREFTOMADOR" + pag +
-                       ", S.BDCODVER, case when KRHF_FN_TIPOREF_VERBA(S.BDCODVER, S.BDREFTOMADOR) = 4 then "
-                       "iif(min(S.BDREFV" + s + ") = max(S.BDREFV" + s + "), max(S.BDREFV" + s +
-                       "), null) else sum(S.BDREFV" + s + ") end, sum(S.BDVALV" + s + "), 1 from " + t.VerbasTomador +
-                       " S" + semInteira + grupo + ", S.BDCODVER" + ordem)};
+    return {std::string("select S.BDCODEMP, S.BDCODCOL, S.BDREFFN") + pag + ", S." + t.BaseInteira + ", 0 from " +
+                t.Inteira + " S union all select S.BDCODEMP, S.BDCODCOL, S.BDREFTOMADOR" + pag + ", sum(S." +
+                t.BaseTomador + "), 1 from " + t.Tomador + " S" + semInteira + grupo + ordem,
+            std::string("select S.BDCODEMP, S.BDCODCOL, S.BDREFFN") + pag + ", S.BDCODVER, S.BDREFV" + w + ", S.BDVALV" +
+                w + ", 0 from " + t.VerbasInteira + " S union all select S.BDCODEMP, S.BDCODCOL, S.BDREFTOMADOR" + pag +
+                ", S.BDCODVER, case when KRHF_FN_TIPOREF_VERBA(S.BDCODVER, S.BDREFTOMADOR) = 4 then "
+                "iif(min(S.BDREFV" + s + ") = max(S.BDREFV" + s + "), max(S.BDREFV" + s + "), null) else sum(S.BDREFV" +
+                s + ") end, sum(S.BDVALV" + s + "), 1 from " + t.VerbasTomador + " S" + semInteira + grupo +
+                ", S.BDCODVER" + ordem};
+}
+TLeitura LeRelacoes(const TTipo& t) {
+    const auto [mes, verbas] = SqlRelacoes(t);
+    return {LinhasConc(mes), LinhasConc(verbas)};
+}
+TLeitura RecalculaDoZero(const TTipo& t) {
+    const auto [mes, verbas] = SqlDoZero(t);
+    return {LinhasConc(mes), LinhasConc(verbas)};
+}
+
+// A block that, run in a user's own transaction, raises the rows both ways where what the
+// relations read there differs from its rows summed from scratch: the months that transaction is
+// writing are read as its rows stand.
+std::string ConfereNaTransacao(const TTipo& t) {
+    const auto texto = [&t](const std::string& prSQL, int prColunas) {
+        std::string l, cols;
+        for (int i = 1; i <= prColunas; ++i) {
+            const std::string c = "C" + std::to_string(i);
+            cols += (i > 1 ? ", " : "") + c;
+            const bool data = t.Complementar && i == 4;
+            l += std::string(i > 1 ? " || '|' || " : "") + "coalesce(cast(" +
+                 (data ? c : "cast(" + c + " as numeric(18,2))") + " as varchar(40)), '-')";
+        }
+        return "select list(L, ';') from (select " + l + " from (" + prSQL + ") D (" + cols + ")) X (L)";
+    };
+    const int chave = t.Complementar ? 4 : 3;
+    const auto [mesLido, verbasLidas] = SqlRelacoes(t);
+    const auto [mesCerto, verbasCertas] = SqlDoZero(t);
+    return "execute block as declare a varchar(8000); declare b varchar(8000); declare c varchar(8000); "
+           "declare d varchar(8000); begin " +
+           texto(mesLido, chave + 2) + " into :a; " + texto(mesCerto, chave + 2) + " into :b; " +
+           texto(verbasLidas, chave + 4) + " into :c; " + texto(verbasCertas, chave + 4) + " into :d; " +
+           "if (a is distinct from b or c is distinct from d) then exception E_KRHF_TOM_SO_SOMA 'NA TRANSACAO lido ' "
+           "|| coalesce(a, '') || ' somado ' || coalesce(b, '') || ' verbas lidas ' || coalesce(c, '') || "
+           "' somadas ' || coalesce(d, ''); end";
 }
 
 // The relations agree with the stored rows.
@@ -401,7 +436,8 @@ TEST_F(FolhaMesConcorrenciaTest, APayItemMadeAPercentageWhileASplitMonthWithItIs
 // Seeded random histories of two users over two months of each kind: headers and pay items of
 // both forms inserted, changed, moved to the other month and deleted, pay item 102's percentage
 // rows added and removed, each user in read committed or snapshot, committing or undoing at
-// random. After every commit the relations agree with the stored rows.
+// random. After every commit the relations agree with the stored rows, and after every write the
+// writer's own reads agree with its transaction's rows.
 TEST_F(FolhaMesConcorrenciaTest, RandomHistoriesOfTwoUsersKeepTheSumsTrue) {
     constexpr int kHistorias = 20, kPassos = 40;
     for (const TTipo& t : kTiposConc) {
@@ -462,7 +498,11 @@ TEST_F(FolhaMesConcorrenciaTest, RandomHistoriesOfTwoUsersKeepTheSumsTrue) {
                               (sorteia(2) ? "202401" : "202404");
                         break;
                 }
-                us.Executa(sql);
+                // The writer reads its own writes: the months it is writing as their rows stand.
+                if (us.Executa(sql).empty()) {
+                    const std::string erro = us.Executa(ConfereNaTransacao(t));
+                    EXPECT_EQ(erro, "") << "step " << p << ": " << sql;
+                }
                 const int fim = sorteia(6);
                 if (fim <= 1) {
                     if (us.Confirma()) {

@@ -29,9 +29,9 @@ inline void ScriptDuasFormas(const std::vector<std::string>& prLinhas) {
     const std::string erro = TDAOFactory::Executa_Script(prLinhas);
     ASSERT_EQ(TDAOFactory::Executa_Script(wLiga), "");
     ASSERT_EQ(erro, "");
-    // The takers' sums follow the form check (a stored row adds itself only because the check let
-    // it in): they are worked out again over such rows, as the database keeps them for a month
-    // whose whole row came last.
+    // The takers' sums follow the form check (a month's sums are opened by the lock it takes): they
+    // are worked out again over such rows, as the database keeps them for a month whose whole row
+    // came last.
     struct TSomas {
         const char *Cabecalho, *Verbas, *Tipo, *Pagamento;
     };
@@ -46,7 +46,7 @@ inline void ScriptDuasFormas(const std::vector<std::string>& prLinhas) {
                                      "declare p date; begin for select ") + col + " from " + k.Cabecalho +
                          " union select " + col + " from " + k.Verbas + " into :e, :c, :r" + (*k.Pagamento ? ", :p" : "") +
                          " do begin execute procedure KRHF_SP_TOM_" + k.Tipo + "_MES(:e, :c, :r" + pag +
-                         "); execute procedure KRHF_SP_TOM_" + k.Tipo + "_VERBAS(:e, :c, :r" + pag + ", null); end end");
+                         "); execute procedure KRHF_SP_TOM_" + k.Tipo + "_VERBAS(:e, :c, :r" + pag + "); end end");
     }
     ASSERT_EQ(TDAOFactory::Executa_Script(wSomas), "");
 }
