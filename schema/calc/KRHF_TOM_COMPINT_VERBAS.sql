@@ -53,7 +53,7 @@ BEGIN
     SUSPEND;
 END^
 
-/* Works out again the takers' sums of one complement and stores them. */
+/* Works out again the takers' sums of the pay items of one complement and stores them. */
 CREATE OR ALTER PROCEDURE KRHF_SP_TOM_COMPINT_VERBAS (PCODEMP INTEGER, PCODCOL INTEGER, PREF INTEGER, PDATAPAG DATE)
 AS
 DECLARE WSOMA INTEGER;

@@ -52,7 +52,7 @@ BEGIN
     SUSPEND;
 END^
 
-/* Works out again the takers' sums of one complement and stores them. */
+/* Works out again the takers' sums of the pay items of one complement and stores them. */
 CREATE OR ALTER PROCEDURE KRHF_SP_TOM_COMP_VERBAS (PCODEMP INTEGER, PCODCOL INTEGER, PREF INTEGER, PDATAPAG DATE)
 AS
 DECLARE WSOMA INTEGER;

@@ -49,7 +49,7 @@ BEGIN
     SUSPEND;
 END^
 
-/* Works out again the takers' sums of one month and stores them. */
+/* Works out again the takers' sums of the pay items of one month and stores them. */
 CREATE OR ALTER PROCEDURE KRHF_SP_TOM_NORMAL_VERBAS (PCODEMP INTEGER, PCODCOL INTEGER, PREF INTEGER)
 AS
 DECLARE WSOMA INTEGER;
