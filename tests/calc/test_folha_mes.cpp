@@ -430,6 +430,46 @@ TEST_F(FolhaMesTest, ASplitMonthFollowsEveryWriteOfEitherFormAndOfThePayItemsTyp
     }
 }
 
+TEST_F(FolhaMesTest, TheSumsFollowEachCommitAndTheWritersOwnReads) {
+    // Employee 8 of company 2, the normal payroll of May, written on a connection of its own that
+    // commits keeping its transaction (as the library's savers may): between its writes, its own
+    // reads take the month from its rows and another connection reads what was last committed.
+    TFBConnection w(DefaultDataModule().ConnectionNoAttach().Params());
+    const std::string mes = "select BDINSSFN, BDFORMA from VW_FOLHA_NORMAL_MES where BDCODEMP = 2 and BDCODCOL = 8 and "
+                            "BDREFFN = 202405";
+    const auto lidoPor = [&mes](TFBConnection& c) {
+        TClientDataSet d;
+        c.Query(mes, {}, d);
+        std::vector<std::string> r;
+        for (d.First(); !d.Eof(); d.Next()) r.push_back(FloatToStrDot(d.Fields(0).AsFloat()) + "|" + d.Fields(1).AsString());
+        return r;
+    };
+    const auto tomador = [](int prOrdem, int prINSS) {
+        return "insert into KRHF_EMP_TFOLHATOMADOR (BDCODEMP, BDCODCOL, BDREFTOMADOR, BDORDEM, BDINSSFT) values (2, 8, "
+               "202405, " + IntToStr(prOrdem) + ", " + IntToStr(prINSS) + ")";
+    };
+    w.Execute(tomador(1, 100));
+    EXPECT_EQ(lidoPor(w), std::vector<std::string>{"100|1"});
+    EXPECT_EQ(Linhas(mes), std::vector<std::string>{});
+    w.CommitRetaining();
+    EXPECT_EQ(Linhas(mes), std::vector<std::string>{"100|1"});
+    w.Execute(tomador(2, 50));
+    w.Execute("update KRHF_EMP_TFOLHATOMADOR set BDINSSFT = 120 where BDCODEMP = 2 and BDCODCOL = 8 and BDORDEM = 1");
+    EXPECT_EQ(lidoPor(w), std::vector<std::string>{"170|1"});
+    EXPECT_EQ(Linhas(mes), std::vector<std::string>{"100|1"});
+    w.CommitRetaining();
+    EXPECT_EQ(Linhas(mes), std::vector<std::string>{"170|1"});
+    w.Execute("delete from KRHF_EMP_TFOLHATOMADOR where BDCODEMP = 2 and BDCODCOL = 8");
+    EXPECT_EQ(lidoPor(w), std::vector<std::string>{});
+    w.Rollback();
+    EXPECT_EQ(Linhas(mes), std::vector<std::string>{"170|1"});
+    w.Execute("delete from KRHF_EMP_TFOLHATOMADOR where BDCODEMP = 2 and BDCODCOL = 8");
+    w.Commit();
+    EXPECT_EQ(Linhas(mes), std::vector<std::string>{});
+    EXPECT_EQ(Linhas("select count(*) from KRHF_TOM_NORMAL_MES where BDCODEMP = 2 and BDCODCOL = 8"),
+              std::vector<std::string>{"0"});
+}
+
 TEST_F(FolhaMesTest, OnlyTheStoredPayrollWritesTheTakersSums) {
     // A direct insert, update or delete of any sums table is refused with its own message and
     // changes nothing; the split months of company 2 keep their sums.
