@@ -8,7 +8,9 @@
 // - the same statements with the form triggers (which also open the month's sums) made inactive:
 //   "SemGatilhos";
 // - for the split month, its whole twin with every trigger on ("ContraInteira"), and its own cost
-//   before the sums ("Anterior"), at most 1.5 wanted.
+//   before the sums ("Anterior"), at most 1.5 wanted; what its own rows cost against its whole
+//   twin's with no trigger on either ("PorTomadorSemGatilhos/ContraInteiraSemGatilhos"), the least
+//   "ContraInteira" could read.
 // A catalogue row of a pay item that every split month holds costs what one of an unused pay item
 // does (at most 1.2 wanted). Each side runs in a transaction of its own, timed up to the database's
 // work at its commit (the takers' sums are worked out then), undone untimed before the next side
@@ -232,6 +234,8 @@ void Registra() {
         reg("FolhaMesGravacao/Inteira/SemGatilhos", inteira, Nossos, inteira, Nenhum);
         reg("FolhaMesGravacao/PorTomador/SemGatilhos", tomador, Nossos, tomador, Nenhum);
         reg("FolhaMesGravacao/PorTomador/ContraInteira", tomador, Nossos, inteira, Nossos);
+        // What the split month's own rows cost against its whole twin's, with no trigger on either.
+        reg("FolhaMesGravacao/PorTomadorSemGatilhos/ContraInteiraSemGatilhos", tomador, Nenhum, inteira, Nenhum);
         // Recalculating it: the stored month deleted and stored again.
         reg("FolhaMesRecalculo/Inteira/Anterior", Recalcula(n, 1, false), Nossos, Recalcula(n, 1, false), Anteriores);
         reg("FolhaMesRecalculo/PorTomador/Anterior", Recalcula(n, 2, true), Nossos, Recalcula(n, 2, true), Anteriores);
