@@ -603,21 +603,32 @@ void PreparaParadaAposCriacao(const std::string& prBanco, bool prDemo) {
     gParadaAposCriacaoPronta.store(true);
 }
 
-// A stop where the work runs in the command's own process. While the database is created, it is
-// noted, and the engine, which answers it too, shuts its connections down: the creation fails and
-// removes its temporary file, and the work tells the stop. Once created, the work ends at once.
-void ParaNoProprioProcesso(int prSinal) {
-    NotaParada(prSinal);
-    if (!gParadaAposCriacaoPronta.load()) return;
+// From a signal handler: tells the text made beforehand for the stop prSinal (prTextos in the order
+// of kSinaisDeParada) and ends the process with the stop's exit code.
+[[noreturn]] void TerminaComTextoPronto(const std::vector<std::string>& prTextos, int prSinal) {
     for (size_t i = 0; i < std::size(kSinaisDeParada); ++i)
         if (kSinaisDeParada[i] == prSinal) {
-            const std::string& texto = gParadaAposCriacao[i];
+            const std::string& texto = prTextos[i];
             if (::write(STDERR_FILENO, texto.data(), texto.size()) < 0) {
                 // nothing more to tell where stderr takes nothing
             }
         }
     ::_exit(128 + prSinal);
 }
+
+// A stop where the work runs in the command's own process. While the database is created, it is
+// noted, and the engine, which answers it too, shuts its connections down: the creation fails and
+// removes its temporary file, and the work tells the stop. Once created, the work ends at once.
+void ParaNoProprioProcesso(int prSinal) {
+    NotaParada(prSinal);
+    if (!gParadaAposCriacaoPronta.load()) return;
+    TerminaComTextoPronto(gParadaAposCriacao, prSinal);
+}
+
+// A stop that reaches the command once its work has ended, before the command itself has: obeyed
+// as any other, told with what the work left.
+std::vector<std::string> gParadaAposTrabalho;
+void ParaAposOTrabalho(int prSinal) { TerminaComTextoPronto(gParadaAposTrabalho, prSinal); }
 
 std::string TextoDaParadaNoProprioProcesso(int prSinal, const std::string& prBanco) {
     if (gParadaAposCriacaoPronta.load())
@@ -729,7 +740,20 @@ void TrabalhaNumFilho(const TOpcoes& o) {
         std::fprintf(stderr, "ondrel: %s\n", TextoDaParada(sinalDeParada, db, morto).c_str());
         ::_exit(128 + sinalDeParada);
     }
-    if (WIFEXITED(estado)) ::_exit(WEXITSTATUS(estado));
+    if (WIFEXITED(estado)) {
+        // The stops were held blocked while the command waited: one that came after the work's end
+        // (or comes until the command's) is taken as the stops are let through.
+        for (int s : kSinaisDeParada) gParadaAposTrabalho.push_back("ondrel: " + TextoDaParada(s, db, false) + "\n");
+        struct sigaction para {};
+        para.sa_handler = ParaAposOTrabalho;
+        sigfillset(&para.sa_mask);
+        for (int s : kSinaisDeParada) ::sigaction(s, &para, nullptr);
+        sigset_t paradas;
+        sigemptyset(&paradas);
+        for (int s : kSinaisDeParada) sigaddset(&paradas, s);
+        ::sigprocmask(SIG_UNBLOCK, &paradas, nullptr);
+        ::_exit(WEXITSTATUS(estado));
+    }
     const int sinal = WTERMSIG(estado);
     // Before the database is opened, and for an output closed by its reader, the command ends as
     // its work did; after, the end is told with what the work was doing (a damage already told, once)

@@ -143,7 +143,18 @@ TFimComSinal OndrelComSinal(const std::vector<std::string>& prArgs, const std::v
     if (prSemTrabalho) trabalho = {pid};
     while (trabalho.empty() && (trabalho = FilhosDe(pid)).empty() && !Terminou())
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    if (!trabalho.empty()) {
+    if (!trabalho.empty() && prAlvo == TAlvoDoSinal::ComandoAposOTrabalho) {
+        while (::kill(trabalho.front(), 0) == 0 && !Terminou()) {
+        }
+        ::kill(pid, SIGSTOP);
+        siginfo_t visto{};
+        ::waitid(P_PID, id_t(pid), &visto, WSTOPPED | WEXITED | WNOWAIT);
+        if (visto.si_code == CLD_STOPPED) {
+            r.Enviado = true;
+            ::kill(pid, prSinal);
+            ::kill(pid, SIGCONT);
+        }
+    } else if (!trabalho.empty()) {
         std::this_thread::sleep_for(prApos);
         if (!Terminou()) {
             if (prAntes) prAntes(trabalho.front());

@@ -41,8 +41,10 @@ std::vector<int> FilhosDe(int prPai);
 void EsperaFimDe(int prPid);
 
 // Where OndrelComSinal sends its signal: to the command, to its process group (as Ctrl-C at a
-// terminal does) or to the command's work process.
-enum class TAlvoDoSinal { Comando, Grupo, Trabalho };
+// terminal does), to the command's work process, or to the command once its work has ended and
+// been reaped, before the command itself has ended (the command is held stopped the moment its work
+// is gone, the signal sent and the command let go on; not sent where the command ended first).
+enum class TAlvoDoSinal { Comando, Grupo, Trabalho, ComandoAposOTrabalho };
 
 // How a run of the command that got a signal ended.
 struct TFimComSinal {

@@ -978,6 +978,27 @@ TEST_F(OndrelStop, StopAtAnyMomentEndsTheRunWithTheSignalsCode) {
     }
 }
 
+// A stop that reaches the command after its work has ended well, before the command itself has
+// ended, is obeyed as well: the stop's exit code and its text, with what the work left.
+TEST_F(OndrelStop, AStopAfterTheWorkEndedIsObeyed) {
+    const std::string db = *Pasta / "apos-o-trabalho.fdb";
+    fs::copy_file(TemplatePath(), db);
+    for (const auto& [sinal, nome] : {std::pair{SIGINT, "2 (SIGINT, interrupção)"},
+                                      std::pair{SIGTERM, "15 (SIGTERM, pedido de término)"}}) {
+        SCOPED_TRACE(nome);
+        TFimComSinal r;
+        for (int i = 0; i < 10 && !r.Enviado; ++i)
+            r = OndrelComSinal({"--database", db, "--competencia", "202403"}, Trava, sinal,
+                               TAlvoDoSinal::ComandoAposOTrabalho, std::chrono::milliseconds(0));
+        ASSERT_TRUE(r.Enviado);
+        EXPECT_FALSE(r.RestouProcesso);
+        EXPECT_EQ(r.Sinal, 0);
+        EXPECT_EQ(r.Codigo, 128 + sinal) << r.Erros;
+        EXPECT_EQ(r.Erros, std::string("ondrel: interrompido pelo usuário com o sinal ") + nome +
+                               " enquanto lia o banco de dados " + db + "; nada foi gravado no banco de dados.\n");
+    }
+}
+
 // A work that does not end after a stop (here held stopped) is killed when its grace has passed:
 // the command ends within 10 s with the stop's exit code, says so, and leaves no process behind.
 TEST_F(OndrelStop, WorkThatDoesNotEndIsKilledAfterAShortGrace) {
