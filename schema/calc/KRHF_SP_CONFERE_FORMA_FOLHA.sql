@@ -13,7 +13,8 @@ CREATE EXCEPTION E_KRH_FOLHA_EM_GRAVACAO 'A folha do colaborador está sendo gra
    of the month in either form: BDTIPO 0 the normal payroll, 1 a complementary payroll, 2 the
    intermittent payroll, 3 an intermittent complement; BDPAGAMENTO the complement's payment date
    (yyyymmdd), 0 for the normal and intermittent payrolls; BDTRANSACAO the last transaction that
-   wrote it; BDFORMA the form that transaction was found to be writing (0 whole, 1 split by service
+   wrote it; BDFORMA the form that transaction was found to be writing (0 whole, or a normal or
+   intermittent month found with no split rows at its first deletion or change; 1 split by service
    taker; empty before its first insert), so its later rows of that form are not looked at again.
    Two transactions storing one month at once both write its row, so the second meets the first's
    uncommitted write and is refused: the form check, which cannot see the other's uncommitted rows,
@@ -42,7 +43,8 @@ SET TERM ^ ;
    PTOMADOR null takes the month's row alone, without the form check: every write of a month's
    rows of either form (an insert, an update of any column, a delete, both months of a moved row)
    takes it, and the first such write of the month in a transaction opens the month's takers'
-   sums for it (KRHF_SP_TOM_SOMA_ABRE: worked out once, at commit), so two transactions never
+   sums for it (KRHF_SP_TOM_SOMA_ABRE: worked out once, at commit; a normal or intermittent month
+   with no split rows has none to open), so two transactions never
    keep them against each other's unseen rows: the second one is refused with
    E_KRH_FOLHA_EM_GRAVACAO. */
 CREATE OR ALTER PROCEDURE KRHF_SP_CONFERE_FORMA_FOLHA (PEMP INTEGER, PCOL INTEGER, PREF INTEGER,
@@ -55,6 +57,8 @@ DECLARE VARIABLE WVERSAO BIGINT;
 DECLARE VARIABLE WFORMA SMALLINT;
 DECLARE VARIABLE WNOSSA INTEGER = 0;
 DECLARE VARIABLE WABRE INTEGER = 0;
+DECLARE VARIABLE WPROCURA INTEGER = 0;
+DECLARE VARIABLE WOLHA SMALLINT;
 DECLARE VARIABLE WEMGRAVACAO INTEGER = 0;
 DECLARE VARIABLE WOUTRA INTEGER = 0;
 DECLARE VARIABLE WNOME VARCHAR(200);
@@ -109,17 +113,27 @@ BEGIN
       WEMGRAVACAO = 1;
   END
   /* The month's takers' sums are worked out at commit, once, unless all this transaction writes of
-     it so far is the whole form (which has none). */
+     it so far is the whole form (which has none). A deletion or a change in place of a normal or
+     intermittent month's row first looks for the month's split rows, as a whole row stored would:
+     where there are none, nothing of the month is to be summed (the month's row, now this
+     transaction's, keeps no other transaction from adding any), and the month is kept as written
+     whole. */
+  IF (WABRE = 1 AND PTOMADOR IS NULL AND PDATAPAGFC IS NULL) THEN
+  BEGIN
+    WABRE = 0;
+    WPROCURA = 1;
+  END
   IF (WABRE = 1) THEN
     EXECUTE PROCEDURE KRHF_SP_TOM_SOMA_ABRE(:WTIPO, :PEMP, :PCOL, :PREF, :PDATAPAGFC);
-  IF (PTOMADOR IS NULL AND WEMGRAVACAO = 0) THEN
+  IF (PTOMADOR IS NULL AND WEMGRAVACAO = 0 AND WPROCURA = 0) THEN
     EXIT;
 
-  IF (PTOMADOR IS NULL) THEN
+  WOLHA = IIF(WPROCURA = 1, 0, PTOMADOR);
+  IF (WOLHA IS NULL) THEN
     WOUTRA = 0;
   ELSE IF (PINTERMITENTE = 1) THEN
   BEGIN
-    IF (PDATAPAGFC IS NULL AND PTOMADOR = 1) THEN
+    IF (PDATAPAGFC IS NULL AND WOLHA = 1) THEN
       WOUTRA = IIF(EXISTS (SELECT 1 FROM KRHF_EMP_TFOLHAINT F WHERE F.BDCODEMP = :PEMP AND F.BDCODCOL = :PCOL
                                                                 AND F.BDREFFN = :PREF)
                    OR EXISTS (SELECT 1 FROM KRHF_EMP_TVERBAINT V WHERE V.BDCODEMP = :PEMP AND V.BDCODCOL = :PCOL
@@ -129,7 +143,7 @@ BEGIN
                                                                    AND F.BDREFTOMADOR = :PREF)
                    OR EXISTS (SELECT 1 FROM KRHF_EMP_TVERBATOMINT V WHERE V.BDCODEMP = :PEMP AND V.BDCODCOL = :PCOL
                                                                       AND V.BDREFTOMADOR = :PREF), 1, 0);
-    ELSE IF (PTOMADOR = 1) THEN
+    ELSE IF (WOLHA = 1) THEN
       WOUTRA = IIF(EXISTS (SELECT 1 FROM KRHF_EMP_TFOLHACOMPINT F WHERE F.BDCODEMP = :PEMP AND F.BDCODCOL = :PCOL
                                                                     AND F.BDREFFN = :PREF
                                                                     AND F.BDDATAPAGFC = :PDATAPAGFC), 1, 0);
@@ -142,7 +156,7 @@ BEGIN
                                                                       AND V.BDREFTOMADOR = :PREF
                                                                       AND V.BDDATAPAGFC = :PDATAPAGFC), 1, 0);
   END
-  ELSE IF (PDATAPAGFC IS NULL AND PTOMADOR = 1) THEN
+  ELSE IF (PDATAPAGFC IS NULL AND WOLHA = 1) THEN
     WOUTRA = IIF(EXISTS (SELECT 1 FROM KRHF_EMP_TFOLHANORMAL F WHERE F.BDCODEMP = :PEMP AND F.BDCODCOL = :PCOL
                                                                  AND F.BDREFFN = :PREF)
                  OR EXISTS (SELECT 1 FROM KRHF_EMP_TVERBAFN V WHERE V.BDCODEMP = :PEMP AND V.BDCODCOL = :PCOL
@@ -152,13 +166,23 @@ BEGIN
                                                                   AND F.BDREFTOMADOR = :PREF)
                  OR EXISTS (SELECT 1 FROM KRHF_EMP_TVERBATOMADOR V WHERE V.BDCODEMP = :PEMP AND V.BDCODCOL = :PCOL
                                                                      AND V.BDREFTOMADOR = :PREF), 1, 0);
-  ELSE IF (PTOMADOR = 1) THEN
+  ELSE IF (WOLHA = 1) THEN
     WOUTRA = IIF(EXISTS (SELECT 1 FROM KRHF_EMP_TFOLHACOMP F WHERE F.BDCODEMP = :PEMP AND F.BDCODCOL = :PCOL
                                                                AND F.BDREFFN = :PREF AND F.BDDATAPAGFC = :PDATAPAGFC), 1, 0);
   ELSE
     WOUTRA = IIF(EXISTS (SELECT 1 FROM KRHF_EMP_TFOLTOMCOMP F WHERE F.BDCODEMP = :PEMP AND F.BDCODCOL = :PCOL
                                                                 AND F.BDREFTOMADOR = :PREF
                                                                 AND F.BDDATAPAGFC = :PDATAPAGFC), 1, 0);
+  IF (WPROCURA = 1) THEN
+  BEGIN
+    IF (WOUTRA = 1) THEN
+      EXECUTE PROCEDURE KRHF_SP_TOM_SOMA_ABRE(:WTIPO, :PEMP, :PCOL, :PREF, :PDATAPAGFC);
+    ELSE
+      UPDATE KRHF_FORMA_FOLHA_TRAVA T SET T.BDFORMA = 0
+      WHERE T.BDCODEMP = :PEMP AND T.BDCODCOL = :PCOL AND T.BDREF = :PREF AND T.BDTIPO = :WTIPO
+        AND T.BDPAGAMENTO = :WPAGAMENTO;
+    EXIT;
+  END
   IF (WOUTRA = 1 OR WEMGRAVACAO = 1) THEN
   BEGIN
     SELECT FIRST 1 TRIM(C.BDNOMCOL) FROM KRH_EMP_TCOLCON C WHERE C.BDCODEMP = :PEMP AND C.BDCODCOL = :PCOL
