@@ -1,6 +1,7 @@
 /* The takers' sums (KRHF_TOM_*) are worked out once per month and transaction, not once per row.
    The first write of a month's rows in a transaction (any row of either form but a whole one
-   stored first: KRHF_SP_CONFERE_FORMA_FOLHA, under the month's lock) takes the month's sums out
+   stored first, or one of a normal or intermittent month that holds no split rows:
+   KRHF_SP_CONFERE_FORMA_FOLHA, under the month's lock) takes the month's sums out
    and lists the month here; every later row of it in the transaction writes no sums. The
    transaction's own reads take the listed months' sums from their rows at that moment (the
    relations' third part, through KRHF_SP_TOM_<kind>_MES_SOMA and _VERBAS_SOMA); other
