@@ -91,9 +91,15 @@ BEGIN
         AND T.BDPAGAMENTO = :WPAGAMENTO;
       WABRE = IIF(PTOMADOR IS DISTINCT FROM 0, 1, 0);
     END
+    ELSE IF (WFORMA = 0 AND PTOMADOR IS NULL AND PDATAPAGFC IS NULL) THEN
+      /* A normal or intermittent month this transaction found with no split rows (a whole row
+         stored, or its first deletion or change): only this transaction could have added any since,
+         which would have made it split; nothing to sum. */
+      EXIT;
     ELSE IF (WFORMA = 0 AND PTOMADOR IS NULL) THEN
     BEGIN
-      /* A row of a month this transaction has stored whole so far changed or deleted: the form is
+      /* A row of a complement this transaction has stored whole so far changed, deleted or added
+         (a whole pay item of a complement takes no form of its own): the form is
          looked for again at the next insert, and the month's split rows, where an older database
          holds both forms, are summed at commit. */
       UPDATE KRHF_FORMA_FOLHA_TRAVA T SET T.BDFORMA = NULL

@@ -457,7 +457,7 @@ TEST_F(FolhaMesConcorrenciaTest, RandomHistoriesOfTwoUsersKeepTheSumsTrue) {
                 const int ordem = 1 + sorteia(2), ver = sorteia(3) ? 102 : 101;
                 const std::string base = IntToStr(100 * (1 + sorteia(9)));
                 std::string sql;
-                switch (sorteia(17)) {
+                switch (sorteia(19)) {
                     case 0: sql = InsereCabecalho(t, ref, 0, 1000); break;
                     case 1: sql = std::string("delete from ") + t.Inteira + " where " + Chave(t, false, ref); break;
                     case 2: sql = InsereVerba(t, ref, 0, ver, taxas[sorteia(4)], 100); break;
@@ -492,6 +492,14 @@ TEST_F(FolhaMesConcorrenciaTest, RandomHistoriesOfTwoUsersKeepTheSumsTrue) {
                         sql = std::string("insert into KRH_BASE_TVERBAS_REF (BDCODVER, BDREFVER, BDTIPOCODVER, BDTIPOREFVER) "
                                           "values (102, ") + (sorteia(2) ? "202401" : "202404") + ", 0, " + (sorteia(2) ? "4" : "0") +
                               ")";
+                        break;
+                    case 17:
+                        sql = std::string("update ") + t.Inteira + " set " + t.BaseInteira + " = " + base + " where " +
+                              Chave(t, false, ref);
+                        break;
+                    case 18:
+                        sql = std::string("update ") + t.Inteira + " set BDREFFN = " + IntToStr(outra) + " where " +
+                              Chave(t, false, ref);
                         break;
                     default:
                         sql = std::string("delete from KRH_BASE_TVERBAS_REF where BDCODVER = 102 and BDREFVER = ") +
