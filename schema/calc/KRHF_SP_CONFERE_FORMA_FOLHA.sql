@@ -72,7 +72,9 @@ BEGIN
     WPAGAMENTO = EXTRACT(YEAR FROM PDATAPAGFC) * 10000 + EXTRACT(MONTH FROM PDATAPAGFC) * 100
                  + EXTRACT(DAY FROM PDATAPAGFC);
   /* The row's version written by this transaction: every later row of the month in it writes
-     nothing more, and one of the form already found reads nothing more either. */
+     nothing more, and one of the form already found reads nothing more either (the pay items and
+     split headers of the normal and intermittent payrolls look for that case in their own
+     trigger, and do not call this procedure then). */
   BEGIN
     SELECT T.RDB$RECORD_VERSION, T.BDFORMA FROM KRHF_FORMA_FOLHA_TRAVA T
     WHERE T.BDCODEMP = :PEMP AND T.BDCODCOL = :PCOL AND T.BDREF = :PREF AND T.BDTIPO = :WTIPO
