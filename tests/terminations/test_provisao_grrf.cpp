@@ -490,11 +490,9 @@ TEST_F(ProvisaoGRRFTest, TerminationValuesTakeASplitComplementOnce) {
     Script(s);
     auto m = Mgr();
     m->Select_RelatorioRescisaoValoresGRRF("", "bdcodcol in (5, 6)", 202404, 202405, 0, "", "", "", "");
-    const std::vector<std::string> l = Todas(m.get(), {"BDCODCOL", "BDREF", "BDPROVENTO", "BDDESCONTO"});
-    EXPECT_EQ(l, (std::vector<std::string>{"5|202404|3500|350", "6|202404|3500|350"}));
-    const std::map<std::string, std::string> guia = Linhas(m.get(), "BDTOTALGRRF");
-    ASSERT_EQ(guia.size(), 2u);
-    EXPECT_EQ(guia.at("1/6"), guia.at("1/5"));
+    // The guide: 8 % of 3.000,00 and of 500,00, each with its fine of 40 %.
+    EXPECT_EQ(Todas(m.get(), {"BDCODCOL", "BDREF", "BDPROVENTO", "BDDESCONTO", "BDTOTALGRRF"}),
+              (std::vector<std::string>{"5|202404|3500|350|392", "6|202404|3500|350|392"}));
 }
 
 TEST_F(ProvisaoGRRFTest, GRRFReportSituationFilterByChoice) {
