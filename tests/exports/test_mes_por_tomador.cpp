@@ -400,7 +400,14 @@ TEST_F(MesPorTomadorTest, AMonthStoredInBothFormsIsReadOnce) {
     EXPECT_EQ(BlueSoft("5", 7, 202403, 202404), (std::vector<std::string>{";7;101;0;100"}));
     EXPECT_EQ(RHGestorComCalculo("5", clbFolhaNormal, 202403), (std::vector<std::string>{"1"}));
     EXPECT_EQ(RHGestorComCalculo("5", clbFolhaComplementar, 202404), (std::vector<std::string>{"1"}));
-    // The complement listed by service taker is its whole row alone.
+    // By allocation (the FGTS data, the complements listed by service taker): the whole rows alone.
+    Script({"insert into TEMPRESAS (BDCODEMP, BDNOMEMP) values (5, 'Empresa 5')"});
+    for (const char* proc : {"SP_KRHF_DADOS_FGTS_FN", "SP_KRHF_DADOS_FGTS_FC"}) {
+        SCOPED_TRACE(proc);
+        EXPECT_EQ(Consulta(std::string("select * from ") + proc + "('BDCODEMP = 5', null, 202403, 202403, 0, null)",
+                           {"BDORDEM", "BDBFGTS", "BDFGTS"}),
+                  (std::vector<std::string>{std::string(proc).back() == 'N' ? "0|3000|240" : "0|100|8"}));
+    }
     EXPECT_EQ(Consulta("select * from KRHF_SP_TFOLHACOMP('COLCON.BDCODEMP = 5', null, 202401, 202412, 202401, "
                        "202412, 1, 1, 0, null, 0, null)",
                        {"BDORDEM", "BDBFGTSFC"}),
