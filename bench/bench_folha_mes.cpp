@@ -107,9 +107,11 @@ std::string LeIR(int e) {
     return "select BDCODCOL, BDTIPO, BDRENDTRIBUTAVEL, BDINSS, BDIR from SP_KRHF_DADOS_IR_FN('BDCODEMP = " +
            std::to_string(e) + "', null, 202403, 202403, 0, null, 0, 0, 0, false)";
 }
+// Each employee's month: a split month is one row per service taker, added up as the FGTS bases
+// report does.
 std::string LeFGTS(int e) {
-    return "select BDCODCOL, BDBFGTS, BDFGTS from SP_KRHF_DADOS_FGTS_FN('BDCODEMP = " + std::to_string(e) +
-           "', null, 202403, 202403, 0, null)";
+    return "select BDCODCOL, sum(BDBFGTS), sum(BDFGTS) from SP_KRHF_DADOS_FGTS_FN('BDCODEMP = " + std::to_string(e) +
+           "', null, 202403, 202403, 0, null) group by BDCODCOL";
 }
 
 BENCHMARK_CAPTURE(BM_FolhaMes, Relacao, &LeRelacao)->Name("FolhaMes/Relacao")->Iterations(1)->UseManualTime()->Unit(

@@ -59,13 +59,19 @@ BEGIN
   DO SUSPEND;
 END^
 
-/* The complementary payrolls themselves, one row per employee and complement: the months and
-   payment date as in KRHF_SP_TVERBAFC, the guide date BDDATAGRRF, the kind, the intermittent
-   contract BDCODCONTTI (0), the service-taker allocation BDORDEM (0 the whole payroll) and the FGTS
-   bases. Arguments as in KRHF_SP_TVERBAFC, with PINCLUIRTOMADOR (1 also lists the complements split
-   by service taker, KRHF_EMP_TFOLTOMCOMP, one row per allocation) between the regular and the
-   intermittent flag; an intermittent complement is listed once (VW_FOLHA_COMPINT_MES), whole or
-   split. */
+/* The complementary payrolls themselves, each complement once, stored whole or split by service
+   taker: the months and payment date as in KRHF_SP_TVERBAFC, the guide date BDDATAGRRF (empty for a
+   complement split by service taker, which keeps none), the kind, the intermittent contract
+   BDCODCONTTI (0), the service-taker allocation BDORDEM and the FGTS bases. Arguments as in
+   KRHF_SP_TVERBAFC, with PINCLUIRTOMADOR between the regular and the intermittent flag:
+   - PINCLUIRNORMAL 1, PINCLUIRTOMADOR 0: one row per employee and complement of the regular payroll
+     (VW_FOLHA_COMP_MES: a split complement its takers' sums), BDORDEM 0;
+   - PINCLUIRTOMADOR 1: the complements of the regular payroll by allocation instead
+     (VW_FOLHA_COMP_ALOC: a complement stored whole as allocation 0, one split by service taker one
+     row per taker's allocation with its own share), a complement stored in both forms, as a
+     database written before the form check may hold it, in its whole form alone;
+   - PINCLUIRINTERMITENTE 1: one row per intermittent complement (VW_FOLHA_COMPINT_MES), whole or
+     split. */
 CREATE OR ALTER PROCEDURE KRHF_SP_TFOLHACOMP (PFILTROEMP BLOB SUB_TYPE TEXT, PFILTROCOL BLOB SUB_TYPE TEXT,
   PREFFNINI INTEGER, PREFFNFIM INTEGER, PREFCOMPINI INTEGER, PREFCOMPFIM INTEGER, PINCLUIRNORMAL INTEGER,
   PINCLUIRTOMADOR INTEGER, PINCLUIRINTERMITENTE INTEGER, PFILTROEXTRA BLOB SUB_TYPE TEXT, PCODTIPOFC INTEGER,
@@ -82,14 +88,14 @@ BEGIN
       (PEMPRESAS IS NOT NULL AND TRIM(PEMPRESAS) <> '' AND
        NOT (TRIM(PEMPRESAS) SIMILAR TO '[0-9]+( *, *[0-9]+)*'))) THEN
     EXCEPTION E_KRH_FILTRO_RECUSADO;
-  IF (COALESCE(PINCLUIRNORMAL, 0) = 1) THEN
-    U = 'SELECT FC.BDCODEMP, FC.BDCODCOL, FC.BDREFFN, FC.BDREFCOMP, FC.BDREFFC, FC.BDDATAPAGFC, FC.BDDATAGRRF, ' ||
-        'FC.BDCODTIPOFC, 0 BDCODCONTTI, 0 BDORDEM, FC.BDBFGTSFC, FC.BDBFGTS13FC FROM KRHF_EMP_TFOLHACOMP FC';
   IF (COALESCE(PINCLUIRTOMADOR, 0) = 1) THEN
-    U = U || IIF(U = '', '', ' UNION ALL ') ||
-        'SELECT FC.BDCODEMP, FC.BDCODCOL, FC.BDREFTOMADOR, FC.BDREFCOMP, FC.BDREFFC, FC.BDDATAPAGFC, ' ||
-        'CAST(NULL AS DATE) BDDATAGRRF, CAST(NULL AS INTEGER) BDCODTIPOFC, 0 BDCODCONTTI, FC.BDORDEM, ' ||
-        'FC.BDBFGTSFC, FC.BDBFGTS13FC FROM KRHF_EMP_TFOLTOMCOMP FC';
+    U = 'SELECT A.BDCODEMP, A.BDCODCOL, A.BDREFFN, A.BDREFCOMP, A.BDREFFC, A.BDDATAPAGFC, FC.BDDATAGRRF, ' ||
+        'FC.BDCODTIPOFC, 0 BDCODCONTTI, A.BDORDEM, A.BDBFGTSFC, A.BDBFGTS13FC FROM VW_FOLHA_COMP_ALOC A ' ||
+        'JOIN VW_FOLHA_COMP_MES FC ON (FC.BDCODEMP = A.BDCODEMP AND FC.BDCODCOL = A.BDCODCOL AND ' ||
+        'FC.BDREFFN = A.BDREFFN AND FC.BDDATAPAGFC = A.BDDATAPAGFC)';
+  ELSE IF (COALESCE(PINCLUIRNORMAL, 0) = 1) THEN
+    U = 'SELECT FC.BDCODEMP, FC.BDCODCOL, FC.BDREFFN, FC.BDREFCOMP, FC.BDREFFC, FC.BDDATAPAGFC, FC.BDDATAGRRF, ' ||
+        'FC.BDCODTIPOFC, 0 BDCODCONTTI, 0 BDORDEM, FC.BDBFGTSFC, FC.BDBFGTS13FC FROM VW_FOLHA_COMP_MES FC';
   IF (COALESCE(PINCLUIRINTERMITENTE, 0) = 1) THEN
     U = U || IIF(U = '', '', ' UNION ALL ') ||
         'SELECT FC.BDCODEMP, FC.BDCODCOL, FC.BDREFFN, FC.BDREFCOMP, FC.BDREFFC, FC.BDDATAPAGFC, ' ||

@@ -1,7 +1,9 @@
-/* FGTS bases and deposits of the monthly payroll (VW_FOLHA_NORMAL_MES): the deposit and the 13th-salary deposit of the payroll; in the month of the employee's termination (KRH_EMP_TRESCISAO of that competence) both go to the termination pairs. One row per payroll month of a competence
-   PREFINI..PREFFIM (BDREF, yyyymm), read once through VW_FOLHA_NORMAL_MES (stored whole or split by
-   service taker), each employee's months by their key, with the employee's allocation (BDORDEM of KRHF_EMP_TPREPFN) in
-   force in that competence, so that a caller can join its cost centre. BDBFGTS/BDFGTS are the base
+/* FGTS bases and deposits of the monthly payroll: the deposit and the 13th-salary deposit of the payroll; in the month of the employee's termination (KRH_EMP_TRESCISAO of that competence) both go to the termination pairs. One row per payroll month and allocation of a competence
+   PREFINI..PREFFIM (BDREF, yyyymm), each month once through VW_FOLHA_NORMAL_ALOC: a month stored
+   whole is one row, under the employee's allocation (BDORDEM of KRHF_EMP_TPREPFN) in force in that
+   competence; a month split by service taker is one row per taker, under its own allocation with
+   its own stored share, so that a caller can join each share's cost centre and the rows of an
+   employee's month add up to the month. BDBFGTS/BDFGTS are the base
    and deposit of the payroll itself; BDBFGTS13/BDFGTS13 the 13th salary inside it, BDBFGTSRESC/
    BDFGTSRESC and BDBFGTS13RESC/BDFGTS13RESC the same in the month of a termination (0 where the
    payroll kind has none). PEMPRESA, PCOLABORADOR, PFILIAIS and PMATRICULA select the contracts as in
@@ -19,15 +21,16 @@ RETURNS (BDCODEMP INTEGER, BDCODCOL INTEGER, BDREF INTEGER, BDORDEM INTEGER,
 AS
 BEGIN
   FOR SELECT FOL.BDCODEMP, FOL.BDCODCOL, FOL.BDREFFN,
-         (SELECT FIRST 1 P.BDORDEM FROM KRHF_EMP_TPREPFN P WHERE P.BDCODEMP = FOL.BDCODEMP
-             AND P.BDCODCOL = FOL.BDCODCOL AND P.BDREFENTRADA <= FOL.BDREFFN
-           ORDER BY P.BDDATAENTRADA DESC, P.BDHORAENTRADA DESC),
+         IIF(FOL.BDORDEM <> 0, FOL.BDORDEM,
+             (SELECT FIRST 1 P.BDORDEM FROM KRHF_EMP_TPREPFN P WHERE P.BDCODEMP = FOL.BDCODEMP
+                 AND P.BDCODCOL = FOL.BDCODCOL AND P.BDREFENTRADA <= FOL.BDREFFN
+               ORDER BY P.BDDATAENTRADA DESC, P.BDHORAENTRADA DESC)),
          IIF(R.BDCODEMP IS NULL, COALESCE(FOL.BDBFGTSFN, 0), 0), IIF(R.BDCODEMP IS NULL, COALESCE(FOL.BDFGTSFN, 0), 0),
          IIF(R.BDCODEMP IS NULL, COALESCE(FOL.BDBFGTS13FN, 0), 0), IIF(R.BDCODEMP IS NULL, COALESCE(FOL.BDFGTS13FN, 0), 0),
          IIF(R.BDCODEMP IS NULL, 0, COALESCE(FOL.BDBFGTSFN, 0)), IIF(R.BDCODEMP IS NULL, 0, COALESCE(FOL.BDFGTSFN, 0)),
          IIF(R.BDCODEMP IS NULL, 0, COALESCE(FOL.BDBFGTS13FN, 0)), IIF(R.BDCODEMP IS NULL, 0, COALESCE(FOL.BDFGTS13FN, 0))
     FROM KRH_SP_IR_COLABORADORES(:PEMPRESA, :PCOLABORADOR, :PFILIAIS, :PMATRICULA) K
-    LEFT JOIN VW_FOLHA_NORMAL_MES FOL ON (FOL.BDCODEMP = K.BDCODEMP AND FOL.BDCODCOL = K.BDCODCOL
+    LEFT JOIN VW_FOLHA_NORMAL_ALOC FOL ON (FOL.BDCODEMP = K.BDCODEMP AND FOL.BDCODCOL = K.BDCODCOL
          AND FOL.BDREFFN BETWEEN :PREFINI AND :PREFFIM)
     LEFT OUTER JOIN KRH_EMP_TRESCISAO R ON (R.BDCODEMP = FOL.BDCODEMP AND R.BDCODCOL = FOL.BDCODCOL
          AND R.BDREFRESCISAO = FOL.BDREFFN)

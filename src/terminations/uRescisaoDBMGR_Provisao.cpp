@@ -309,7 +309,8 @@ void TRescisaoMGR::Select_RelatorioRescisaoValoresGRRF(const std::string& prEmp,
            "MOT.BDDESCMOTESRESC, SAQ.BDDESCSAQUE ";
     sql += " UNION ALL ";
     // The complementary payrolls paid in the period for the termination month, per employee and
-    // complement.
+    // complement: each complement once, whole or split by service taker (its takers' sums), each pay
+    // item beside its own complement.
     const std::string wNome =
         "CASE WHEN (COALESCE(TRIM(fis.bdnmsocial), '') <> '') AND (par.bdusanomesocial = 'TRUE') THEN "
         "fis.bdnmsocial ELSE cad_col.bdnomcol END";
@@ -341,8 +342,8 @@ void TRescisaoMGR::Select_RelatorioRescisaoValoresGRRF(const std::string& prEmp,
            " JOIN krhf_sp_tfolhacomp(" +
            wEmpQ + ", NULL ,190012,209912," + wIni + ", " + wFim +
            ",1,0,1,NULL,0,'') foln ON (foln.bdcodemp = colcon.bdcodemp AND foln.bdcodcol = colcon.bdcodcol AND "
-           "foln.bdreffn = colcon.bdreffn AND foln.bdreffc = colcon.bdreffc AND COALESCE(foln.bdcodcontti, 0) = "
-           "COALESCE(colcon.bdcodcontti, 0)) "
+           "foln.bdreffn = colcon.bdreffn AND foln.bddatapagfc = colcon.bddatapagfc AND foln.bdreffc = "
+           "colcon.bdreffc AND COALESCE(foln.bdcodcontti, 0) = COALESCE(colcon.bdcodcontti, 0)) "
            " LEFT OUTER JOIN krhf_emp_val_grrf_fc(colcon.bdcodemp,colcon.bdcodcol,foln.bdreffn, "
            "COALESCE(foln.bddatagrrf, foln.bddatapagfc), foln.bdcodtipofc) grrf  ON (grrf.bdcodemp = "
            "colcon.bdcodemp AND grrf.bdcodcol = colcon.bdcodcol) " +

@@ -400,4 +400,133 @@ TEST_F(MesPorTomadorTest, AMonthStoredInBothFormsIsReadOnce) {
     EXPECT_EQ(BlueSoft("5", 7, 202403, 202404), (std::vector<std::string>{";7;101;0;100"}));
     EXPECT_EQ(RHGestorComCalculo("5", clbFolhaNormal, 202403), (std::vector<std::string>{"1"}));
     EXPECT_EQ(RHGestorComCalculo("5", clbFolhaComplementar, 202404), (std::vector<std::string>{"1"}));
+    // By allocation (the FGTS data, the complements listed by service taker): the whole rows alone.
+    Script({"insert into TEMPRESAS (BDCODEMP, BDNOMEMP) values (5, 'Empresa 5')"});
+    for (const char* proc : {"SP_KRHF_DADOS_FGTS_FN", "SP_KRHF_DADOS_FGTS_FC"}) {
+        SCOPED_TRACE(proc);
+        EXPECT_EQ(Consulta(std::string("select * from ") + proc + "('BDCODEMP = 5', null, 202403, 202403, 0, null)",
+                           {"BDORDEM", "BDBFGTS", "BDFGTS"}),
+                  (std::vector<std::string>{std::string(proc).back() == 'N' ? "0|3000|240" : "0|100|8"}));
+    }
+    EXPECT_EQ(Consulta("select * from KRHF_SP_TFOLHACOMP('COLCON.BDCODEMP = 5', null, 202401, 202412, 202401, "
+                       "202412, 1, 1, 0, null, 0, null)",
+                       {"BDORDEM", "BDBFGTSFC"}),
+              (std::vector<std::string>{"0|100"}));
+}
+
+// Company 6's employee has April stored whole (salary 3.000,00 with income-tax incidence, INSS
+// 300,00, FGTS 240,00, dependants' deduction 189,59) under his one allocation, on cost centre 20,
+// and April's complement paid in May (500,00, INSS 50,00, FGTS 40,00). His twin in company 7 has
+// the same April split between two service takers, 1.800,00 + 1.200,00 under allocation 1 (cost
+// centre 10) and allocation 2 (cost centre 20), and the complement 300,00 + 200,00 the same way.
+// Read by cost centre, each taker's stored share goes to its own allocation, once; read without a
+// cost centre, the twins agree.
+TEST_F(MesPorTomadorTest, ASplitMonthReadByCostCentreGivesEachTakerItsOwnShare) {
+    std::vector<std::string> s = {
+        "insert into KRH_BASE_TVERBAS (BDCODVER, BDDESCVER, BDCLAVER) values (111, 'Salário', '0.001.0.0.011')",
+        "insert into KRH_BASE_TVERBAS (BDCODVER, BDDESCVER, BDCLAVER) values (112, 'INSS', '9.010.0.0.012')",
+        "insert into KRH_BASE_TVERBAS_REF (BDCODVER, BDREFVER, BDTIPOCODVER, BDIRVER) values (111, 200001, 0, 1)",
+        "insert into KRH_BASE_TVERBAS_REF (BDCODVER, BDREFVER, BDTIPOCODVER, BDIRVER) values (112, 200001, 1, 0)",
+        "insert into KRHF_EMP_TPREPFN (BDCODEMP, BDCODCOL, BDORDEM, BDCODCENTRO, BDCODTPCC, BDDATAENTRADA) values "
+        "(6, 1, 1, 1, 20, '2023-01-02')",
+        "insert into KRHF_EMP_TPREPFN (BDCODEMP, BDCODCOL, BDORDEM, BDCODCENTRO, BDCODTPCC, BDDATAENTRADA, BDTIPO, "
+        "BDQTDTEMPO) values (7, 1, 1, 1, 10, '2024-04-01', 2, 60)",
+        "insert into KRHF_EMP_TPREPFN (BDCODEMP, BDCODCOL, BDORDEM, BDCODCENTRO, BDCODTPCC, BDDATAENTRADA, BDTIPO, "
+        "BDQTDTEMPO) values (7, 1, 2, 1, 20, '2024-04-01', 2, 40)",
+        "insert into KRHF_EMP_TFOLHANORMAL (BDCODEMP, BDCODCOL, BDREFFN, BDDATAPGTOFN, BDBFGTSFN, BDFGTSFN, BDDEPFN) "
+        "values (6, 1, 202404, '2024-05-03', 3000, 240, 189.59)",
+        "insert into KRHF_EMP_TVERBAFN (BDCODEMP, BDCODCOL, BDREFFN, BDCODVER, BDVALVFN) values (6, 1, 202404, 111, "
+        "3000)",
+        "insert into KRHF_EMP_TVERBAFN (BDCODEMP, BDCODCOL, BDREFFN, BDCODVER, BDVALVFN) values (6, 1, 202404, 112, "
+        "300)",
+        "insert into KRHF_EMP_TFOLHACOMP (BDCODEMP, BDCODCOL, BDREFFN, BDDATAPAGFC, BDREFCOMP, BDREFFC, BDBFGTSFC, "
+        "BDFGTSFC, BDCODTIPOFC) values (6, 1, 202404, '2024-05-10', 202405, 202405, 500, 40, 3)",
+        "insert into KRHF_EMP_TVERBAFC (BDCODEMP, BDCODCOL, BDREFFN, BDDATAPAGFC, BDREFCOMP, BDREFFC, BDCODVER, "
+        "BDVALVFC) values (6, 1, 202404, '2024-05-10', 202405, 202405, 111, 500)",
+        "insert into KRHF_EMP_TVERBAFC (BDCODEMP, BDCODCOL, BDREFFN, BDDATAPAGFC, BDREFCOMP, BDREFFC, BDCODVER, "
+        "BDVALVFC) values (6, 1, 202404, '2024-05-10', 202405, 202405, 112, 50)",
+    };
+    const struct {
+        const char *Ordem, *Salario, *FGTS, *INSS, *Dep, *Comp, *FGTSComp, *INSSComp;
+    } kTomadores[] = {{"1", "1800", "144", "180", "113.75", "300", "24", "30"},
+                      {"2", "1200", "96", "120", "75.84", "200", "16", "20"}};
+    for (const auto& t : kTomadores) {
+        const std::string o = t.Ordem;
+        s.push_back(std::string("insert into KRHF_EMP_TFOLHATOMADOR (BDCODEMP, BDCODCOL, BDREFTOMADOR, BDORDEM, "
+                                "BDDATAPGTOFT, BDBFGTSFT, BDFGTSFT, BDDEPFT) values (7, 1, 202404, ") +
+                    o + ", '2024-05-03', " + t.Salario + ", " + t.FGTS + ", " + t.Dep + ")");
+        for (const auto& [cod, val] : {std::pair<const char*, const char*>{"111", t.Salario}, {"112", t.INSS}})
+            s.push_back(std::string("insert into KRHF_EMP_TVERBATOMADOR (BDCODEMP, BDCODCOL, BDREFTOMADOR, BDORDEM, "
+                                    "BDCODVER, BDVALVFT) values (7, 1, 202404, ") +
+                        o + ", " + cod + ", " + val + ")");
+        s.push_back(std::string("insert into KRHF_EMP_TFOLTOMCOMP (BDCODEMP, BDCODCOL, BDREFTOMADOR, BDORDEM, "
+                                "BDDATAPAGFC, BDREFCOMP, BDREFFC, BDBFGTSFC, BDFGTSFC, BDCODTIPOFC) values (7, 1, "
+                                "202404, ") +
+                    o + ", '2024-05-10', 202405, 202405, " + t.Comp + ", " + t.FGTSComp + ", 3)");
+        for (const auto& [cod, val] : {std::pair<const char*, const char*>{"111", t.Comp}, {"112", t.INSSComp}})
+            s.push_back(std::string("insert into KRHF_EMP_TVERBAFCTOMADOR (BDCODEMP, BDCODCOL, BDREFTOMADOR, "
+                                    "BDORDEM, BDDATAPAGFC, BDREFCOMP, BDREFFC, BDCODVER, BDVALVFC) values (7, 1, "
+                                    "202404, ") +
+                        o + ", '2024-05-10', 202405, 202405, " + cod + ", " + val + ")");
+    }
+    for (const char* e : {"6", "7"}) {
+        const std::string emp = e;
+        s.push_back("insert into TEMPRESAS (BDCODEMP, BDNOMEMP) values (" + emp + ", 'Empresa " + emp + "')");
+        for (const std::string& l : ColContabil(std::stoi(emp), 1, 1, "2023-01-02", "Eva")) s.push_back(l);
+    }
+    Script(s);
+
+    // The FGTS bases report by cost centre (none: every centre), the FGTS data of the payroll and of
+    // the complements with each row's allocation, the income-tax data with and without it.
+    const auto relatorioFGTS = [](const std::string& prEmp, const std::string& prCentro) {
+        SetEmpresasSelecionadas({std::stoi(prEmp)});
+        std::unique_ptr<TRH_COLCONMGR> m(TRH_COLCONMGR::CreateMgrCons(nullptr));
+        m->GetSqlRelBasesFGTS("", 0, 202404, 202404, false, false, false, tcTodosFuncionarios, prCentro, "", "", "");
+        return Linhas(m.get(), {"BDBASEFGTSFN", "BDVALORFGTSFN", "BDBASEFGTSFC", "BDVALORFGTSFC", "BDVALORTOTAL"});
+    };
+    const auto fgts = [](const std::string& prProc, const std::string& prEmp) {
+        return Consulta("select * from " + prProc + "('BDCODEMP = " + prEmp +
+                            "', null, 202404, 202404, 0, null) order by BDORDEM",
+                        {"BDORDEM", "BDBFGTS", "BDFGTS"});
+    };
+    const auto ir = [](const std::string& prEmp, const char* prCentro) {
+        return Consulta("select * from SP_KRHF_DADOS_IR_FN('BDCODEMP = " + prEmp + "', null, 202404, 202404, 0, null, "
+                            "0, 0, " + prCentro + ", false) order by BDORDEM",
+                        {"BDORDEM", "BDTIPO", "BDRENDTRIBUTAVEL", "BDINSS", "BDDEP"});
+    };
+    const auto complementos = [](const std::string& prEmp, const char* prTomador) {
+        return Consulta("select * from KRHF_SP_TFOLHACOMP('COLCON.BDCODEMP = " + prEmp +
+                            "', null, 202401, 202412, 202401, 202412, 1, " + prTomador +
+                            ", 0, null, 0, null) order by BDORDEM",
+                        {"BDORDEM", "BDBFGTSFC"});
+    };
+    using L = std::vector<std::string>;
+    const struct {
+        const char* Nome;
+        std::function<L(const std::string&)> Le;
+        L Inteira, PorTomador;
+    } kLeitores[] = {
+        {"bases do FGTS do centro 10", [&](const std::string& e) { return relatorioFGTS(e, "10"); }, {},
+         {"1800|144|300|24|168"}},
+        {"bases do FGTS do centro 20", [&](const std::string& e) { return relatorioFGTS(e, "20"); },
+         {"3000|240|500|40|280"}, {"1200|96|200|16|112"}},
+        {"bases do FGTS de todos os centros", [&](const std::string& e) { return relatorioFGTS(e, ""); },
+         {"3000|240|500|40|280"}, {"3000|240|500|40|280"}},
+        {"FGTS da folha por alocação", [&](const std::string& e) { return fgts("SP_KRHF_DADOS_FGTS_FN", e); },
+         {"1|3000|240"}, {"1|1800|144", "2|1200|96"}},
+        {"FGTS dos complementos por alocação", [&](const std::string& e) { return fgts("SP_KRHF_DADOS_FGTS_FC", e); },
+         {"1|500|40"}, {"1|300|24", "2|200|16"}},
+        {"dados do IR por centro de custo", [&](const std::string& e) { return ir(e, "1"); },
+         {"1|1|3000|300|189.59"}, {"1|1|1800|180|113.75", "2|1|1200|120|75.84"}},
+        {"dados do IR sem centro de custo", [&](const std::string& e) { return ir(e, "0"); },
+         {"0|1|3000|300|189.59"}, {"0|1|3000|300|189.59"}},
+        {"complementos gravados", [&](const std::string& e) { return complementos(e, "0"); }, {"0|500"}, {"0|500"}},
+        {"complementos gravados por tomador", [&](const std::string& e) { return complementos(e, "1"); }, {"0|500"},
+         {"1|300", "2|200"}},
+    };
+    for (const auto& l : kLeitores) {
+        SCOPED_TRACE(l.Nome);
+        EXPECT_EQ(l.Le("6"), l.Inteira) << "inteiro";
+        EXPECT_EQ(l.Le("7"), l.PorTomador) << "por tomador";
+    }
 }

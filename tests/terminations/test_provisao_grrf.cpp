@@ -446,6 +446,55 @@ TEST_F(ProvisaoGRRFTest, TerminationValuesOfAMonthSplitBetweenServiceTakers) {
               (std::vector<std::string>{"1|202401|2100|200|1027,2", "4|202403|1500|90|168"}));
 }
 
+// Employees 5 and 6, terminated on 20/04/2024, each with April whole (salary 3.000,00, INSS 300,00)
+// and April's complement paid in May: employee 5's stored whole (500,00, INSS 50,00), employee 6's
+// split between two service takers (300,00 + 200,00, INSS 30,00 + 20,00). The twins read the same
+// line: the split complement once, its takers' items beside it.
+TEST_F(ProvisaoGRRFTest, TerminationValuesTakeASplitComplementOnce) {
+    std::vector<std::string> s;
+    for (const char* c : {"5", "6"}) {
+        const std::string col = c;
+        const std::string chave = "(1, " + col + ", ";
+        for (const std::string& l : std::vector<std::string>{
+                 "insert into KRH_EMP_TCOLCON (BDCODEMP, BDCODCOL, BDCONTRCOL, BDDATAADMCOL, BDNOMCOL) values " +
+                     chave + "0, '2021-02-01', 'Gêmeo " + col + "')",
+                 "insert into KRH_EMP_TCOLCON_REF (BDCODEMP, BDCODCOL, BDREFCOL) values " + chave + "202102)",
+                 "insert into KRH_EMP_TCOLCON_CAD (BDCODEMP, BDCODCOL, BDREFCOL, BDNOMCOL) values " + chave +
+                     "202102, 'Gêmeo " + col + "')",
+                 "insert into KRH_EMP_TRESCISAO (BDCODEMP, BDCODCOL, BDCODPRES, BDDATARESCISAO, BDSALDOFGTS) values " +
+                     chave + "1, '2024-04-20', 0)",
+                 "insert into KRHF_EMP_TFOLHANORMAL (BDCODEMP, BDCODCOL, BDREFFN, BDBFGTSFN) values " + chave +
+                     "202404, 3000)",
+                 "insert into KRHF_EMP_TVERBAFN (BDCODEMP, BDCODCOL, BDREFFN, BDCODVER, BDVALVFN) values " + chave +
+                     "202404, 1, 3000)",
+                 "insert into KRHF_EMP_TVERBAFN (BDCODEMP, BDCODCOL, BDREFFN, BDCODVER, BDVALVFN) values " + chave +
+                     "202404, 2, 300)"})
+            s.push_back(l);
+    }
+    s.push_back("insert into KRHF_EMP_TFOLHACOMP (BDCODEMP, BDCODCOL, BDREFFN, BDREFCOMP, BDREFFC, BDDATAPAGFC, "
+                "BDBFGTSFC, BDCODTIPOFC) values (1, 5, 202404, 202405, 202405, '2024-05-10', 500, 1)");
+    for (const auto& [ver, val] : {std::pair<int, int>{1, 500}, {2, 50}})
+        s.push_back("insert into KRHF_EMP_TVERBAFC (BDCODEMP, BDCODCOL, BDREFFN, BDDATAPAGFC, BDCODVER, BDREFCOMP, "
+                    "BDREFFC, BDVALVFC) values (1, 5, 202404, '2024-05-10', " + std::to_string(ver) +
+                    ", 202405, 202405, " + std::to_string(val) + ")");
+    for (const auto& [ordem, val] : {std::pair<int, int>{1, 300}, {2, 200}}) {
+        const std::string o = std::to_string(ordem);
+        s.push_back("insert into KRHF_EMP_TFOLTOMCOMP (BDCODEMP, BDCODCOL, BDREFTOMADOR, BDORDEM, BDREFCOMP, BDREFFC, "
+                    "BDDATAPAGFC, BDBFGTSFC, BDCODTIPOFC) values (1, 6, 202404, " + o +
+                    ", 202405, 202405, '2024-05-10', " + std::to_string(val) + ", 1)");
+        for (const auto& [ver, v] : {std::pair<int, int>{1, val}, {2, val / 10}})
+            s.push_back("insert into KRHF_EMP_TVERBAFCTOMADOR (BDCODEMP, BDCODCOL, BDREFTOMADOR, BDORDEM, BDDATAPAGFC, "
+                        "BDCODVER, BDREFCOMP, BDREFFC, BDVALVFC) values (1, 6, 202404, " + o + ", '2024-05-10', " +
+                        std::to_string(ver) + ", 202405, 202405, " + std::to_string(v) + ")");
+    }
+    Script(s);
+    auto m = Mgr();
+    m->Select_RelatorioRescisaoValoresGRRF("", "bdcodcol in (5, 6)", 202404, 202405, 0, "", "", "", "");
+    // The guide: 8 % of 3.000,00 and of 500,00, each with its fine of 40 %.
+    EXPECT_EQ(Todas(m.get(), {"BDCODCOL", "BDREF", "BDPROVENTO", "BDDESCONTO", "BDTOTALGRRF"}),
+              (std::vector<std::string>{"5|202404|3500|350|392", "6|202404|3500|350|392"}));
+}
+
 TEST_F(ProvisaoGRRFTest, GRRFReportSituationFilterByChoice) {
     struct Caso {
         TSituacaoFuncionario Sit;
