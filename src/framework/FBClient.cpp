@@ -658,6 +658,11 @@ void TFBConnection::CommitRun(bool Retaining) {
         });
     } catch (EFBError& e) {
         TellRefusal(e, "", TMomentoErroBanco::Confirmacao);
+        // A refused commit (a rule the database checks at commit, a conflict met there) leaves the
+        // transaction open with all of its work: it is undone now, so that what the message says
+        // was not written is not written by the connection's next commit either. An undoing that
+        // fails too (the connection lost) only lets the transaction go.
+        AbandonTransaction(FTransaction);
         throw;
     }
     if (!Retaining) FTransaction = nullptr;
