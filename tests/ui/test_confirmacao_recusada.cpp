@@ -121,16 +121,19 @@ protected:
             "insert into TUSUARIO_PERMISSAO (BDCODUSU, BDFORMULARIO, BDINCLUIR, BDEXCLUIR, BDALTERAR) values (7, "
             "'TfrCadColConDiaFuncionario', 'TRUE', 'TRUE', 'TRUE')",
             "insert into TTipoServico (BDCODTIPOSERV, BDDESCTIPOSERV) values (3, 'Pintura')",
-            "create table TESTE_RECUSA_CONFIRMACAO (BDLIGADA smallint)",
-            "insert into TESTE_RECUSA_CONFIRMACAO (BDLIGADA) values (0)",
-            "create trigger TRG_TESTE_RECUSA_CONFIRMACAO active on transaction commit position 0 as declare x integer; "
+            "create table TESTE_RECUSA_CONFIRMACAO (BDLIGADA smallint)"};
+        ExecutaRecusa(s);
+        // The table's triggers read it once it is committed.
+        s = {"create trigger TRG_TESTE_RECUSA_CONFIRMACAO active on transaction commit position 0 as declare x integer; "
             "begin if (rdb$get_context('USER_TRANSACTION', 'TESTE_RECUSA') = '1' and exists (select 1 from "
             "TESTE_RECUSA_CONFIRMACAO where BDLIGADA = 1)) then x = 1 / 0; end"};
+        int n = 0;
         for (const char* t : {"KRH_BASE_TSERVTERC", "KRH_EMP_TFERIAS_COLETIVAS", "KRH_EMP_TCOLCON_DIA"})
-            s.push_back(std::string("create trigger TRG_TESTE_RECUSA_") + t + " for " + t +
+            s.push_back("create trigger TRG_TESTE_RECUSA_" + IntToStr(++n) + " for " + t +
                         " active after insert or update or delete position 32000 as declare x integer; begin x = "
                         "rdb$set_context('USER_TRANSACTION', 'TESTE_RECUSA', '1'); end");
         ExecutaRecusa(s);
+        ExecutaRecusa({"insert into TESTE_RECUSA_CONFIRMACAO (BDLIGADA) values (0)"});
     }
     void SetUp() override {
         WP_CODIGOUSUARIO = 7;
@@ -189,7 +192,7 @@ TEST_F(ConfirmacaoRecusada, NothingOfTheRefusedSaveGoesInWithTheNextSave) {
          [] {
              return MensagemRecusa([] {
                  std::unique_ptr<TLancamentoServicoMGR> m(TLancamentoServicoMGR::CreateMgr(nullptr, true));
-                 m->Open("select * from KRH_BASE_TSERVTERC where 1 = 0");
+                 m->Open("select * from KRH_BASE_TSERVTERC where 1 = 0", {});
                  m->Append();
                  m->FN("BDCODEMP").SetAsInteger(1);
                  m->FN("BDCODTER").SetAsInteger(50);
