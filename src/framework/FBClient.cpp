@@ -658,6 +658,11 @@ void TFBConnection::CommitRun(bool Retaining) {
         });
     } catch (EFBError& e) {
         TellRefusal(e, "", TMomentoErroBanco::Confirmacao);
+        // A refused commit (a rule the database checks at commit, a conflict met there) leaves the
+        // transaction open with all of its work: it is undone now, so that what the message says
+        // was not written is not written by the connection's next commit either. An undoing that
+        // fails too (the connection lost) only lets the transaction go.
+        AbandonTransaction(FTransaction);
         throw;
     }
     if (!Retaining) FTransaction = nullptr;
@@ -1157,6 +1162,42 @@ TFBConnection::Prepared& TFBConnection::PrepareAndBind(const std::string& Sql, c
     return p;
 }
 
+namespace {
+
+// "COMMIT" or "COMMIT WORK" (any case, any spacing, with or without the closing ";"): the line
+// that closes a statement list. The list commits once, after its last statement, so the line is
+// recognised and never sent. Run by itself on the connection, it is the connection's commit, and
+// its refusal is told as a commit's.
+bool IsCommitLine(const std::string& Sql) {
+    // Most lines of a script are not commits: their first character says so.
+    size_t b = 0;
+    while (b < Sql.size() && static_cast<unsigned char>(Sql[b]) <= ' ') ++b;
+    if (b < Sql.size() && Sql[b] != 'c' && Sql[b] != 'C') return false;
+    std::string u = UpperCase(Trim(Sql));
+    while (!u.empty() && (u.back() == ';' || u.back() == ' ' || u.back() == '\t' || u.back() == '\r' || u.back() == '\n'))
+        u.pop_back();
+    std::vector<std::string> w;
+    std::string cur;
+    for (char c : u + " ") {
+        if (c == ' ' || c == '\t' || c == '\r' || c == '\n') {
+            if (!cur.empty()) w.push_back(cur);
+            cur.clear();
+        } else {
+            cur += c;
+        }
+    }
+    if (w.empty() || w[0] != "COMMIT") return false;
+    size_t i = 1;
+    if (i < w.size() && w[i] == "WORK") ++i;
+    if (i < w.size() && w[i] == "RETAIN") {
+        ++i;
+        if (i < w.size() && w[i] == "SNAPSHOT") ++i;
+    }
+    return i == w.size();
+}
+
+}  // namespace
+
 void TFBConnection::Query(const std::string& Sql, const std::vector<Variant>& Params, TClientDataSet& Into) {
     DatabaseScope scope(FParams.Database);
     ConnectFor(Sql);
@@ -1164,7 +1205,8 @@ void TFBConnection::Query(const std::string& Sql, const std::vector<Variant>& Pa
         QueryRun(Sql, Params, Into);
     } catch (EFBError& e) {
         if (e.Sql.empty()) e.Sql = Sql;   // the text as written, whichever form ran
-        TellRefusal(e, Sql, TMomentoErroBanco::Instrucao);
+        // A commit statement's refusal is the commit's (its transaction undone), told as such.
+        TellRefusal(e, Sql, IsCommitLine(Sql) ? TMomentoErroBanco::Confirmacao : TMomentoErroBanco::Instrucao);
         NameReadOnly(e);
         throw;
     }
@@ -1178,7 +1220,7 @@ int64_t TFBConnection::Execute(const std::string& Sql, const std::vector<Variant
         return ExecuteRun(Sql, Params, ParamNames);
     } catch (EFBError& e) {
         if (e.Sql.empty()) e.Sql = Sql;
-        TellRefusal(e, Sql, TMomentoErroBanco::Instrucao);
+        TellRefusal(e, Sql, IsCommitLine(Sql) ? TMomentoErroBanco::Confirmacao : TMomentoErroBanco::Instrucao);
         NameReadOnly(e);
         throw;
     }
@@ -1267,37 +1309,6 @@ int64_t TFBConnection::ExecuteRun(const std::string& Sql, const std::vector<Vari
 }
 
 namespace {
-
-// "COMMIT" or "COMMIT WORK" (any case, any spacing, with or without the closing ";"): the line
-// that closes a statement list. The list commits once, after its last statement, so the line is
-// recognised and never sent.
-bool IsCommitLine(const std::string& Sql) {
-    // Most lines of a script are not commits: their first character says so.
-    size_t b = 0;
-    while (b < Sql.size() && static_cast<unsigned char>(Sql[b]) <= ' ') ++b;
-    if (b < Sql.size() && Sql[b] != 'c' && Sql[b] != 'C') return false;
-    std::string u = UpperCase(Trim(Sql));
-    while (!u.empty() && (u.back() == ';' || u.back() == ' ' || u.back() == '\t' || u.back() == '\r' || u.back() == '\n'))
-        u.pop_back();
-    std::vector<std::string> w;
-    std::string cur;
-    for (char c : u + " ") {
-        if (c == ' ' || c == '\t' || c == '\r' || c == '\n') {
-            if (!cur.empty()) w.push_back(cur);
-            cur.clear();
-        } else {
-            cur += c;
-        }
-    }
-    if (w.empty() || w[0] != "COMMIT") return false;
-    size_t i = 1;
-    if (i < w.size() && w[i] == "WORK") ++i;
-    if (i < w.size() && w[i] == "RETAIN") {
-        ++i;
-        if (i < w.size() && w[i] == "SNAPSHOT") ++i;
-    }
-    return i == w.size();
-}
 
 // A statement's text without the ";" that closes it in a list.
 std::string WithoutTerminator(const std::string& Sql) {

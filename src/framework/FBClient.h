@@ -125,8 +125,12 @@ public:
     void StartTransaction();
     // Whether work is open on the connection: its transaction, or one a consulting scope set aside.
     bool InTransaction() const { return FTransaction != nullptr || FSetAside != nullptr; }
-    void Commit();            // ends the transaction
-    void CommitRetaining();   // commits and keeps the transaction
+    // Commit ends the transaction; CommitRetaining commits and keeps it. A commit the database
+    // refuses (a rule it checks at commit, such as the work its commit triggers do) raises its
+    // refusal and undoes the transaction: nothing of the refused work stays pending for the
+    // connection's next commit, whichever caller asked.
+    void Commit();
+    void CommitRetaining();
     // Undoes the transaction. Refused while a consulting scope has work set aside (below), but for
     // a Rollback asked while an error is being handled (in a catch block or what it calls): that
     // one ends nothing and raises nothing, so the error being handled stays the one reported, and

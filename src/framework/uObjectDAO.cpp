@@ -186,7 +186,8 @@ void TDAOFactory::AbreComLinhas(const std::string& prSQL, const std::function<vo
 
 int64_t TDAOFactory::ExecSQL(const std::string& prSQL, const std::vector<Variant>& prParams) {
     ObservaSQL(prSQL);
-    // A failing statement undoes only itself; the transaction stays usable.
+    // A failing statement undoes only itself; the transaction stays usable. A refused commit
+    // undoes the whole transaction (TFBConnection::CommitRetaining).
     TFBConnection& c = Connection();
     int64_t n = c.Execute(prSQL, prParams);
     c.CommitRetaining();
