@@ -68,11 +68,13 @@ ALTER TABLE KRHF_EMP_TFOLHANORMAL ADD BDLIQUIDO NUMERIC(18,4) COMPUTED BY ((
 ALTER TABLE KRHF_EMP_TFOLHANORMAL ADD BDBASEINSSNMVNOVO NUMERIC(18,4) COMPUTED BY (COALESCE(BDBINSSFN, 0));
 ALTER TABLE KRHF_EMP_TFOLHANORMAL ADD BDBASEINSS13MVNOVO NUMERIC(18,4) COMPUTED BY (COALESCE(BDBINSS13FN, 0));
 
+/* The rest of this file is written by tools/gen_folha_tomador.py from its description of the four
+   payroll kinds: change the description and run the tool, do not edit it here. */
 SET TERM ^ ;
-/* The whole month's totals is refused for a month already stored split by service taker
-   (KRHF_SP_CONFERE_FORMA_FOLHA); every write of it (an insert, an update, a delete, both months
-   of a moved row) takes the month's row of KRHF_FORMA_FOLHA_TRAVA first, so no two transactions
-   keep the takers' sums of one month at once. */
+/* A whole month's totals is refused for a month already stored split by service taker
+   (KRHF_SP_CONFERE_FORMA_FOLHA); every write of it (an insert, an update, a delete, both months of
+   a moved row) takes the month's row of KRHF_FORMA_FOLHA_TRAVA first, so no two transactions keep
+   the takers' sums of one month at once. */
 CREATE OR ALTER TRIGGER TRG_KRHF_TFOLHANORMAL_FORMA FOR KRHF_EMP_TFOLHANORMAL
 ACTIVE BEFORE INSERT OR UPDATE OR DELETE POSITION 0
 AS
