@@ -220,6 +220,14 @@ class Tipo:
 # ---------------------------------------------------------------------------------------------
 # The takers' sums tables.
 
+def aberta(t, lado):
+    """The month of the sums row lado (NEW, OLD) is not open in this transaction."""
+    pag = f"P.BDDATAPAGFC = {lado}.BDDATAPAGFC" if t.pag else "P.BDPAGAMENTO = 0"
+    return (f"NOT EXISTS (SELECT 1 FROM KRHF_TOM_PENDENTE P WHERE P.BDCODEMP = {lado}.BDCODEMP AND "
+            f"P.BDCODCOL = {lado}.BDCODCOL AND P.BDREF = {lado}.BDREFFN AND P.BDTIPO = {t.k['tipo']} AND {pag} AND "
+            "P.BDSOMA = 1)")
+
+
 def agrega_mes(col):
     return "MAX" if any(re.search(r, col) for r in MAIORES) else "SUM"
 
@@ -287,28 +295,23 @@ def procedimentos_somas(t, parte, colunas):
         comentario(f"Works out again the takers' sums of {que} and stores them."),
         f"CREATE OR ALTER PROCEDURE KRHF_SP_TOM_{t.code}_{parte} ({t.parametros()})",
         "AS",
-        "DECLARE WSOMA INTEGER;",
         "BEGIN",
-        "  /* The only writer of the sums: the guard of the table lets this transaction in while it writes. */",
-        "  WSOMA = RDB$SET_CONTEXT('USER_TRANSACTION', 'KRHF_TOM_SOMA', '1');",
         f"  DELETE FROM {nome} S WHERE {t.condicao('S')};",
         f"  INSERT INTO {nome} (\n" + preenche(t.chave + [c for c, _ in saidas], "    ", "    ", fim=")"),
         preenche([t.argumentos()] + ["S." + c for c, _ in saidas], "  SELECT", "         "),
         f"  FROM KRHF_SP_TOM_{t.code}_{parte}_SOMA({t.argumentos()}) S;",
-        "  WSOMA = RDB$SET_CONTEXT('USER_TRANSACTION', 'KRHF_TOM_SOMA', NULL);",
-        "  WHEN ANY DO",
-        "  BEGIN",
-        "    WSOMA = RDB$SET_CONTEXT('USER_TRANSACTION', 'KRHF_TOM_SOMA', NULL);",
-        "    EXCEPTION;",
-        "  END",
         "END^",
         "",
-        "/* Only the keeping procedures write the sums (KRHF_TOM_SOMA, set while they write). */",
+        comentario(
+            f"The sums of a {mes} are written only while its sums are open in this transaction (listed in "
+            "KRHF_TOM_PENDENTE, whose rows no statement takes out before the transaction ends), so that they "
+            "are worked out again from the rows at commit, whoever wrote them; any other write is refused."),
         f"CREATE OR ALTER TRIGGER TRG_TOM_{t.code}_{parte}_GUARDA FOR {nome}",
         "ACTIVE BEFORE INSERT OR UPDATE OR DELETE POSITION 0",
         "AS",
         "BEGIN",
-        "  IF (RDB$GET_CONTEXT('USER_TRANSACTION', 'KRHF_TOM_SOMA') IS NULL) THEN",
+        "  IF ((NOT DELETING AND " + aberta(t, "NEW") + ")",
+        "      OR (NOT INSERTING AND " + aberta(t, "OLD") + ")) THEN",
         f"    EXCEPTION E_KRHF_TOM_SO_SOMA 'Os totais por tomador de serviço da folha ({nome}) são mantidos pelo "
         "próprio banco de dados a partir das folhas gravadas e não podem ser gravados, alterados nem excluídos "
         "diretamente.';",
@@ -447,7 +450,7 @@ def relacao(t):
         preenche(ramo_somas(True) + ["2"], "  SELECT", "         "),
         "  FROM KRHF_TOM_PENDENTE P",
         f"  CROSS JOIN KRHF_SP_TOM_{t.code}_MES_SOMA({arg_p}) S",
-        f"  WHERE P.BDTIPO = {k['tipo']}",
+        f"  WHERE P.BDTIPO = {k['tipo']} AND P.BDSOMA = 1",
         preenche(u, ") U (", "   ", fim=");"),
     ])
 
@@ -492,7 +495,7 @@ def relacao(t):
         ramo_texto(ramo_verbas(True)),
         "FROM KRHF_TOM_PENDENTE P",
         f"CROSS JOIN KRHF_SP_TOM_{t.code}_VERBAS_SOMA({arg_p}) S",
-        f"WHERE P.BDTIPO = {k['tipo']};",
+        f"WHERE P.BDTIPO = {k['tipo']} AND P.BDSOMA = 1;",
     ])
     indices = [comentario(k["indices"])]
     for tab in (t.inteira, t.tomador, t.verbas_inteira, t.verbas_tomador):
@@ -557,11 +560,16 @@ def gatilho(t, tabela, papel):
                        "      " + confere("NEW", "0")]
         linhas += ["END^", "SET TERM ; ^"]
         return "\n".join(linhas)
+    # A normal or intermittent month whose whole header goes is listed, so that its lock row goes with
+    # it at commit (a complement's and a split month's are listed as their sums are opened).
+    lista = (f"EXECUTE PROCEDURE KRHF_SP_TOM_LISTA({k['tipo']}, OLD.BDCODEMP, OLD.BDCODCOL, OLD.BDREFFN, NULL, 0);"
+             if papel == "inteira" and not t.pag else "")
     linhas.append(comentario(
         f"A {parte} is refused for a {k['mes'] if t.pag else 'month'} already stored {outra} "
         "(KRHF_SP_CONFERE_FORMA_FOLHA); every write of it (an insert, an update, a delete, both months of a moved "
         "row) takes the month's row of KRHF_FORMA_FOLHA_TRAVA first, so no two transactions keep the takers' sums "
-        "of one month at once."))
+        "of one month at once" + ("; a month it leaves is listed in KRHF_TOM_PENDENTE, so that its lock row goes "
+                                  "with its last row at commit." if lista else ".")))
     linhas += [f"CREATE OR ALTER TRIGGER {nome} FOR {tabela}",
                "ACTIVE BEFORE INSERT OR UPDATE OR DELETE POSITION 0",
                "AS",
@@ -578,14 +586,26 @@ def gatilho(t, tabela, papel):
                    f"    IF ({trava(t, 'OLD', mes, 'IS DISTINCT FROM 0')}) THEN",
                    "      " + confere("OLD", "NULL"),
                    "  END"]
+    elif lista:
+        linhas += ["  IF (DELETING) THEN",
+                   "  BEGIN",
+                   "    " + confere("OLD", "NULL"),
+                   "    " + lista,
+                   "  END"]
     else:
         linhas += ["  IF (DELETING) THEN",
                    "    " + confere("OLD", "NULL")]
     linhas += ["  ELSE",
                "  BEGIN",
                "    IF (UPDATING) THEN",
-               f"      IF ({movida}) THEN",
-               "        " + confere("OLD", "NULL")]
+               f"      IF ({movida}) THEN"]
+    if lista:
+        linhas += ["      BEGIN",
+                   "        " + confere("OLD", "NULL"),
+                   "        " + lista,
+                   "      END"]
+    else:
+        linhas.append("        " + confere("OLD", "NULL"))
     novo = confere("NEW", f"IIF(INSERTING OR {movida}, {forma}, NULL)")
     if procura:
         linhas += [f"    IF ({trava(t, 'NEW', mes, '= 1')}) THEN",
@@ -599,14 +619,14 @@ def gatilho(t, tabela, papel):
 # ---------------------------------------------------------------------------------------------
 # The months a transaction writes: opening, storing and rebuilding their sums.
 
-def escolhe(tipos, corpo, recuo):
-    """An IF chain over PTIPO/WTIPO: corpo(t) the statements of each kind, the last one the ELSE."""
+def escolhe(tipos, var, corpo, recuo):
+    """An IF chain over var (PTIPO, WTIPO): corpo(t) the statements of each kind, the last one the ELSE."""
     linhas = []
     for i, t in enumerate(tipos):
         if i == 0:
-            linhas.append(f"{recuo}IF ({corpo.var} = {t.k['tipo']}) THEN")
+            linhas.append(f"{recuo}IF ({var} = {t.k['tipo']}) THEN")
         elif i < len(tipos) - 1:
-            linhas.append(f"{recuo}ELSE IF ({corpo.var} = {t.k['tipo']}) THEN")
+            linhas.append(f"{recuo}ELSE IF ({var} = {t.k['tipo']}) THEN")
         else:
             linhas.append(f"{recuo}ELSE")
         linhas.append(f"{recuo}BEGIN")
@@ -615,31 +635,82 @@ def escolhe(tipos, corpo, recuo):
     return linhas
 
 
-class Abre:
-    var = "PTIPO"
+def abre(t):
+    """Takes a month's sums out (PEMP, PCOL, PREF, PDATAPAG)."""
+    r = []
+    for parte in ("MES", "VERBAS"):
+        inicio = f"DELETE FROM {t.soma(parte)} S WHERE "
+        cond = "S.BDCODEMP = :PEMP AND S.BDCODCOL = :PCOL AND S.BDREFFN = :PREF"
+        if t.pag:
+            r.append(inicio + cond)
+            r.append(" " * (len(inicio) - 4) + "AND S.BDDATAPAGFC = :PDATAPAG;")
+        else:
+            r.append(inicio + cond + ";")
+    return r
 
-    def __call__(self, t):
-        r = []
-        for parte in ("MES", "VERBAS"):
-            cond = "S.BDCODEMP = :PEMP AND S.BDCODCOL = :PCOL AND S.BDREFFN = :PREF"
-            if t.pag:
-                r.append(f"DELETE FROM {t.soma(parte)} S WHERE {cond}")
-                r.append(" " * (len(f"DELETE FROM {t.soma(parte)} S WHERE") - 4) + "AND S.BDDATAPAGFC = :PDATAPAG;")
-            else:
-                r.append(f"DELETE FROM {t.soma(parte)} S WHERE {cond};")
-        return r
+
+def vazio_mes(t, emp, col, ref, data):
+    """The month (given as variables) holds no row of either form."""
+    partes = []
+    for tabela, mes in ((t.tomador, MES_TOMADOR), (t.inteira, "BDREFFN"), (t.verbas_tomador, MES_TOMADOR),
+                        (t.verbas_inteira, "BDREFFN")):
+        c = f"NOT EXISTS (SELECT 1 FROM {tabela} R WHERE R.BDCODEMP = {emp} AND R.BDCODCOL = {col} AND R.{mes} = {ref}"
+        partes.append(c + (f" AND R.BDDATAPAGFC = {data})" if t.pag else ")"))
+    return partes
 
 
-class Fecha:
-    var = "WTIPO"
+def fecha(t):
+    """Stores a listed month's sums where they are open, and takes its lock row out with it where the
+    month holds no row any more."""
+    args = ":WEMP, :WCOL, :WREF" + (", :WDATAPAG" if t.pag else "")
+    vazio = vazio_mes(t, ":WEMP", ":WCOL", ":WREF", ":WDATAPAG")
+    return ["IF (WSOMA = 1) THEN",
+            "BEGIN",
+            *[f"  EXECUTE PROCEDURE KRHF_SP_TOM_{t.code}_{p}({args});" for p in ("MES", "VERBAS")],
+            "END",
+            f"IF ({vazio[0]}",
+            *[f"    AND {v}" for v in vazio[1:-1]],
+            f"    AND {vazio[-1]}) THEN",
+            "  DELETE FROM KRHF_FORMA_FOLHA_TRAVA T WHERE T.BDCODEMP = :WEMP AND T.BDCODCOL = :WCOL AND T.BDREF = :WREF",
+            f"    AND T.BDTIPO = {t.k['tipo']} AND T.BDPAGAMENTO = :WPAGAMENTO AND T.RDB$RECORD_VERSION = CURRENT_TRANSACTION;"]
 
-    def __call__(self, t):
-        args = ":WEMP, :WCOL, :WREF" + (", :WDATAPAG" if t.pag else "")
-        return [f"EXECUTE PROCEDURE KRHF_SP_TOM_{t.code}_{p}({args});" for p in ("MES", "VERBAS")]
+
+def refaz(t):
+    """The months of kind t of company PEMP (and month PREF, within WDE..WATE) that hold split rows or
+    sums: each taken under its lock and opened again; then the lock rows of its months that hold no
+    row any more."""
+    data = "S.BDDATAPAGFC" if t.pag else "CAST(NULL AS DATE)"
+    fontes = []
+    for tabela, mes in ((t.tomador, MES_TOMADOR), (t.verbas_tomador, MES_TOMADOR), (t.soma("MES"), "BDREFFN"),
+                        (t.soma("VERBAS"), "BDREFFN")):
+        fontes.append(f"SELECT S.BDCODEMP, S.BDCODCOL, S.{mes}, {data} FROM {tabela} S")
+        fontes.append(f"WHERE S.BDCODEMP = :PEMP AND S.{mes} BETWEEN :WDE AND :WATE")
+    linhas = ["FOR SELECT K.BDCODEMP, K.BDCODCOL, K.BDREF, K.BDDATAPAGFC FROM ("]
+    for n in range(0, len(fontes), 2):
+        linhas.append(("      " if n == 0 else "      UNION ") + fontes[n])
+        linhas.append("      " + fontes[n + 1])
+    linhas += ["    ) K (BDCODEMP, BDCODCOL, BDREF, BDDATAPAGFC)",
+               "    INTO :WEMP, :WCOL, :WREF, :WDATAPAG DO",
+               "BEGIN",
+               f"  EXECUTE PROCEDURE KRHF_SP_CONFERE_FORMA_FOLHA(:WEMP, :WCOL, :WREF, NULL, :WDATAPAG, "
+               f"{t.k['intermitente']});",
+               f"  EXECUTE PROCEDURE KRHF_SP_TOM_SOMA_ABRE({t.k['tipo']}, :WEMP, :WCOL, :WREF, :WDATAPAG);",
+               "END"]
+    pag = ("EXTRACT(YEAR FROM R.BDDATAPAGFC) * 10000 + EXTRACT(MONTH FROM R.BDDATAPAGFC) * 100 + "
+           "EXTRACT(DAY FROM R.BDDATAPAGFC)")
+    vazio = [v.replace(" AND R.BDDATAPAGFC = T.BDDATAPAGFC)", f" AND {pag} = T.BDPAGAMENTO)")
+             for v in vazio_mes(t, "T.BDCODEMP", "T.BDCODCOL", "T.BDREF", "T.BDDATAPAGFC")]
+    linhas += [f"DELETE FROM KRHF_FORMA_FOLHA_TRAVA T WHERE T.BDCODEMP = :PEMP AND T.BDREF BETWEEN :WDE AND :WATE "
+               f"AND T.BDTIPO = {t.k['tipo']}",
+               *[f"  AND {v}" for v in vazio[:-1]],
+               f"  AND {vazio[-1]};"]
+    return linhas
 
 
 def pendente(tipos):
     nomes = ", ".join(f"{t.k['tipo']} {t.k['nome'].split(' ', 1)[1]}" for t in tipos)
+    guarda_pendente = " OR ".join(f"NEW.{c} IS DISTINCT FROM OLD.{c}" for c in
+                                  ("BDTIPO", "BDCODEMP", "BDCODCOL", "BDREF", "BDPAGAMENTO", "BDDATAPAGFC"))
     return "\n".join([
         GERADO.rstrip("\n"),
         "",
@@ -652,13 +723,16 @@ def pendente(tipos):
             "The takers' sums (KRHF_TOM_*) are worked out once per month and transaction, not once per row. The "
             "first write of a month's rows in a transaction (any row of either form but a whole one stored first, or "
             "one of a normal or intermittent month that holds no split rows: KRHF_SP_CONFERE_FORMA_FOLHA, under the "
-            "month's lock) takes the month's sums out and lists the month here; every later row of it in the "
-            "transaction writes no sums. The transaction's own reads take the listed months' sums from their rows at "
-            "that moment (the relations' third part, through KRHF_SP_TOM_<kind>_MES_SOMA and _VERBAS_SOMA); other "
+            "month's lock) takes the month's sums out and lists the month here (BDSOMA 1); every later row of it in "
+            "the transaction writes no sums. The transaction's own reads take the listed months' sums from their rows "
+            "at that moment (the relations' third part, through KRHF_SP_TOM_<kind>_MES_SOMA and _VERBAS_SOMA); other "
             "transactions go on reading the sums last committed; at commit the listed months' sums are worked out "
-            f"from their rows and stored. A row here lives as long as its transaction: BDTIPO is the kind of payroll "
-            f"({nomes}), BDPAGAMENTO the complement's payment date as yyyymmdd (0 for the others) and BDDATAPAGFC the "
-            "same date (empty for the others)."),
+            "from their rows and stored. A normal or intermittent month whose whole header is deleted or moved is "
+            "listed too (BDSOMA 0, its sums not opened): at commit, a listed month that holds no row of either form "
+            "any more loses its lock row (KRHF_FORMA_FOLHA_TRAVA). A row here lives as long as its transaction and "
+            f"is neither changed nor deleted before: BDTIPO is the kind of payroll ({nomes}), BDPAGAMENTO the "
+            "complement's payment date as yyyymmdd (0 for the others) and BDDATAPAGFC the same date (empty for the "
+            "others)."),
         "CREATE GLOBAL TEMPORARY TABLE KRHF_TOM_PENDENTE (",
         "  BDTIPO       SMALLINT NOT NULL,",
         "  BDCODEMP     INTEGER NOT NULL,",
@@ -666,50 +740,101 @@ def pendente(tipos):
         "  BDREF        INTEGER NOT NULL,",
         "  BDPAGAMENTO  INTEGER NOT NULL,",
         "  BDDATAPAGFC  DATE,",
+        "  BDSOMA       SMALLINT NOT NULL,",
         "  CONSTRAINT PK_KRHF_TOM_PENDENTE PRIMARY KEY (BDCODEMP, BDCODCOL, BDREF, BDTIPO, BDPAGAMENTO)",
         ") ON COMMIT DELETE ROWS;",
         "",
         "SET TERM ^ ;",
-        "/* Opens the sums of one month of kind PTIPO for this transaction: takes them out (the relations",
-        "   read the month from its rows for this transaction until it commits) and lists the month. Called",
-        "   under the month's lock, once per month and transaction. */",
+        comentario(
+            "A listed month stays listed, its sums open once opened, until the transaction ends: so the sums "
+            "written while it is open are worked out again at commit, whoever wrote them."),
+        "CREATE OR ALTER TRIGGER TRG_KRHF_TOM_PENDENTE_GUARDA FOR KRHF_TOM_PENDENTE",
+        "ACTIVE BEFORE UPDATE OR DELETE POSITION 0",
+        "AS",
+        "BEGIN",
+        preenche(guarda_pendente.split(" OR ") + ["NEW.BDSOMA < OLD.BDSOMA) THEN"], "  IF (DELETING OR", "      ",
+                 sep=" OR "),
+        "    EXCEPTION E_KRHF_TOM_SO_SOMA 'Os meses cujos totais por tomador de serviço esta transação vai calcular "
+        "(KRHF_TOM_PENDENTE) são mantidos pelo próprio banco de dados e não podem ser alterados nem excluídos "
+        "diretamente.';",
+        "END^",
+        "",
+        comentario(
+            "Lists one month of kind PTIPO for this transaction: PSOMA 1 with its sums open, 0 only to look at "
+            "commit whether it still holds rows."),
+        "CREATE OR ALTER PROCEDURE KRHF_SP_TOM_LISTA (PTIPO SMALLINT, PEMP INTEGER, PCOL INTEGER, PREF INTEGER,",
+        "                                            PDATAPAG DATE, PSOMA SMALLINT)",
+        "AS",
+        "DECLARE WPAGAMENTO INTEGER;",
+        "DECLARE WLISTA INTEGER;",
+        "BEGIN",
+        "  WPAGAMENTO = COALESCE(EXTRACT(YEAR FROM :PDATAPAG) * 10000 + EXTRACT(MONTH FROM :PDATAPAG) * 100",
+        "                        + EXTRACT(DAY FROM :PDATAPAG), 0);",
+        "  IF (NOT EXISTS (SELECT 1 FROM KRHF_TOM_PENDENTE P WHERE P.BDCODEMP = :PEMP AND P.BDCODCOL = :PCOL",
+        "                  AND P.BDREF = :PREF AND P.BDTIPO = :PTIPO AND P.BDPAGAMENTO = :WPAGAMENTO",
+        "                  AND P.BDSOMA >= :PSOMA)) THEN",
+        "    UPDATE OR INSERT INTO KRHF_TOM_PENDENTE (BDTIPO, BDCODEMP, BDCODCOL, BDREF, BDPAGAMENTO, BDDATAPAGFC,",
+        "                                            BDSOMA)",
+        "    VALUES (:PTIPO, :PEMP, :PCOL, :PREF, :WPAGAMENTO, :PDATAPAG, :PSOMA)",
+        "    MATCHING (BDCODEMP, BDCODCOL, BDREF, BDTIPO, BDPAGAMENTO);",
+        "  WLISTA = RDB$SET_CONTEXT('USER_TRANSACTION', 'KRHF_TOM_PENDENTE', '1');",
+        "END^",
+        "",
+        "/* Opens the sums of one month of kind PTIPO for this transaction: lists the month and takes its",
+        "   sums out (the relations read the month from its rows for this transaction until it commits).",
+        "   Called under the month's lock, once per month and transaction. */",
         "CREATE OR ALTER PROCEDURE KRHF_SP_TOM_SOMA_ABRE (PTIPO SMALLINT, PEMP INTEGER, PCOL INTEGER, PREF INTEGER,",
         "                                                PDATAPAG DATE)",
         "AS",
-        "DECLARE WSOMA INTEGER;",
         "BEGIN",
-        "  WSOMA = RDB$SET_CONTEXT('USER_TRANSACTION', 'KRHF_TOM_SOMA', '1');",
-        *escolhe(tipos, Abre(), "  "),
-        "  WSOMA = RDB$SET_CONTEXT('USER_TRANSACTION', 'KRHF_TOM_SOMA', NULL);",
-        "  UPDATE OR INSERT INTO KRHF_TOM_PENDENTE (BDTIPO, BDCODEMP, BDCODCOL, BDREF, BDPAGAMENTO, BDDATAPAGFC)",
-        "  VALUES (:PTIPO, :PEMP, :PCOL, :PREF,",
-        "          COALESCE(EXTRACT(YEAR FROM :PDATAPAG) * 10000 + EXTRACT(MONTH FROM :PDATAPAG) * 100",
-        "                   + EXTRACT(DAY FROM :PDATAPAG), 0), :PDATAPAG)",
-        "  MATCHING (BDCODEMP, BDCODCOL, BDREF, BDTIPO, BDPAGAMENTO);",
-        "  WSOMA = RDB$SET_CONTEXT('USER_TRANSACTION', 'KRHF_TOM_PENDENTE', '1');",
-        "  WHEN ANY DO",
-        "  BEGIN",
-        "    WSOMA = RDB$SET_CONTEXT('USER_TRANSACTION', 'KRHF_TOM_SOMA', NULL);",
-        "    EXCEPTION;",
-        "  END",
+        "  EXECUTE PROCEDURE KRHF_SP_TOM_LISTA(:PTIPO, :PEMP, :PCOL, :PREF, :PDATAPAG, 1);",
+        *escolhe(tipos, "PTIPO", abre, "  "),
         "END^",
         "",
-        "/* Works out and stores the sums of every month this transaction opened. */",
+        comentario(
+            "Works out and stores the sums of every month this transaction opened, and takes out the lock row of "
+            "every listed month that holds no row of either form any more."),
         "CREATE OR ALTER PROCEDURE KRHF_SP_TOM_SOMA_FECHA",
         "AS",
         "DECLARE WTIPO SMALLINT;",
         "DECLARE WEMP INTEGER;",
         "DECLARE WCOL INTEGER;",
         "DECLARE WREF INTEGER;",
+        "DECLARE WPAGAMENTO INTEGER;",
         "DECLARE WDATAPAG DATE;",
+        "DECLARE WSOMA SMALLINT;",
         "BEGIN",
         "  IF (RDB$GET_CONTEXT('USER_TRANSACTION', 'KRHF_TOM_PENDENTE') IS NULL) THEN",
         "    EXIT;",
-        "  FOR SELECT P.BDTIPO, P.BDCODEMP, P.BDCODCOL, P.BDREF, P.BDDATAPAGFC FROM KRHF_TOM_PENDENTE P",
-        "      INTO :WTIPO, :WEMP, :WCOL, :WREF, :WDATAPAG DO",
+        "  FOR SELECT P.BDTIPO, P.BDCODEMP, P.BDCODCOL, P.BDREF, P.BDPAGAMENTO, P.BDDATAPAGFC, P.BDSOMA",
+        "      FROM KRHF_TOM_PENDENTE P",
+        "      INTO :WTIPO, :WEMP, :WCOL, :WREF, :WPAGAMENTO, :WDATAPAG, :WSOMA DO",
         "  BEGIN",
-        *escolhe(tipos, Fecha(), "    "),
+        *escolhe(tipos, "WTIPO", fecha, "    "),
         "  END",
+        "END^",
+        "",
+        comentario(
+            "Works out again, from the stored rows, the takers' sums of company PEMP's months of every kind (of "
+            "the month PREF, yyyymm, alone when given), and takes out the lock rows of its months that hold no row "
+            "of either form. Each month with split rows or sums is taken under its lock (refused, as a write of "
+            "it is, while another connection stores it) and its sums are stored before the procedure returns, on "
+            "a connection with the database's triggers or without them (where they are worked out once more at "
+            "commit). For a database changed by a connection opened without the database's triggers, which "
+            "stores no sums as it commits."),
+        "CREATE OR ALTER PROCEDURE KRHF_SP_TOM_REFAZ (PEMP INTEGER, PREF INTEGER)",
+        "AS",
+        "DECLARE WEMP INTEGER;",
+        "DECLARE WCOL INTEGER;",
+        "DECLARE WREF INTEGER;",
+        "DECLARE WDATAPAG DATE;",
+        "DECLARE WDE INTEGER;",
+        "DECLARE WATE INTEGER;",
+        "BEGIN",
+        "  WDE = COALESCE(PREF, 0);",
+        "  WATE = COALESCE(PREF, 999999);",
+        *["  " + l for t in tipos for l in refaz(t)],
+        "  EXECUTE PROCEDURE KRHF_SP_TOM_SOMA_FECHA;",
         "END^",
         "",
         "/* The sums of the months a transaction wrote are stored as it commits (in a two-phase commit, as it",

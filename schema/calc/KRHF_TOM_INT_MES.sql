@@ -85,10 +85,7 @@ END^
 /* Works out again the takers' sums of one month and stores them. */
 CREATE OR ALTER PROCEDURE KRHF_SP_TOM_INT_MES (PCODEMP INTEGER, PCODCOL INTEGER, PREF INTEGER)
 AS
-DECLARE WSOMA INTEGER;
 BEGIN
-  /* The only writer of the sums: the guard of the table lets this transaction in while it writes. */
-  WSOMA = RDB$SET_CONTEXT('USER_TRANSACTION', 'KRHF_TOM_SOMA', '1');
   DELETE FROM KRHF_TOM_INT_MES S WHERE S.BDCODEMP = :PCODEMP AND S.BDCODCOL = :PCODCOL AND S.BDREFFN = :PREF;
   INSERT INTO KRHF_TOM_INT_MES (
     BDCODEMP, BDCODCOL, BDREFFN, BDDATAPGTOFN, BDBFGTSFN, BDBFGTS13FN, BDBFGTSFEFN, BDBINSSFN,
@@ -103,20 +100,17 @@ BEGIN
          S.BDFGTS13IND, S.BDFGTSFEIND, S.BDBINSSAPFN, S.BDINSSAPFN, S.BDBINSS13APFN, S.BDINSS13APFN,
          S.BDINSS13IND, S.BDQTD
   FROM KRHF_SP_TOM_INT_MES_SOMA(:PCODEMP, :PCODCOL, :PREF) S;
-  WSOMA = RDB$SET_CONTEXT('USER_TRANSACTION', 'KRHF_TOM_SOMA', NULL);
-  WHEN ANY DO
-  BEGIN
-    WSOMA = RDB$SET_CONTEXT('USER_TRANSACTION', 'KRHF_TOM_SOMA', NULL);
-    EXCEPTION;
-  END
 END^
 
-/* Only the keeping procedures write the sums (KRHF_TOM_SOMA, set while they write). */
+/* The sums of a month are written only while its sums are open in this transaction (listed in
+   KRHF_TOM_PENDENTE, whose rows no statement takes out before the transaction ends), so that they
+   are worked out again from the rows at commit, whoever wrote them; any other write is refused. */
 CREATE OR ALTER TRIGGER TRG_TOM_INT_MES_GUARDA FOR KRHF_TOM_INT_MES
 ACTIVE BEFORE INSERT OR UPDATE OR DELETE POSITION 0
 AS
 BEGIN
-  IF (RDB$GET_CONTEXT('USER_TRANSACTION', 'KRHF_TOM_SOMA') IS NULL) THEN
+  IF ((NOT DELETING AND NOT EXISTS (SELECT 1 FROM KRHF_TOM_PENDENTE P WHERE P.BDCODEMP = NEW.BDCODEMP AND P.BDCODCOL = NEW.BDCODCOL AND P.BDREF = NEW.BDREFFN AND P.BDTIPO = 2 AND P.BDPAGAMENTO = 0 AND P.BDSOMA = 1))
+      OR (NOT INSERTING AND NOT EXISTS (SELECT 1 FROM KRHF_TOM_PENDENTE P WHERE P.BDCODEMP = OLD.BDCODEMP AND P.BDCODCOL = OLD.BDCODCOL AND P.BDREF = OLD.BDREFFN AND P.BDTIPO = 2 AND P.BDPAGAMENTO = 0 AND P.BDSOMA = 1))) THEN
     EXCEPTION E_KRHF_TOM_SO_SOMA 'Os totais por tomador de serviço da folha (KRHF_TOM_INT_MES) são mantidos pelo próprio banco de dados a partir das folhas gravadas e não podem ser gravados, alterados nem excluídos diretamente.';
 END^
 SET TERM ; ^
