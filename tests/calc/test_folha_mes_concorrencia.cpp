@@ -6,7 +6,9 @@
 // the users meet (a month stored in both forms corrected while a taker is changed, a complement
 // switched to the split form while a taker's pay item is added, a pay item made a percentage while
 // a split month with it is stored) run in every order, then seeded random histories of the four
-// kinds.
+// kinds. Then what keeps the sums and the month's lock rows whoever writes: a maintenance
+// connection without the database's triggers and the rebuild after it, the lock row going with
+// the month's last row, and sums written by hand.
 #include <gtest/gtest.h>
 
 #include <firebird/Interface.h>
