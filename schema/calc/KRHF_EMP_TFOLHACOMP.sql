@@ -60,11 +60,13 @@ ALTER TABLE KRHF_EMP_TFOLHACOMP ADD BDLIQUIDO NUMERIC(18,4) COMPUTED BY ((
   SELECT COALESCE(SUM(CASE (SELECT FIRST 1 R.BDTIPOCODVER FROM KRH_BASE_TVERBAS_REF R WHERE R.BDCODVER = V.BDCODVER ORDER BY IIF(R.BDREFVER <= KRHF_EMP_TFOLHACOMP.BDREFFN, 0, 1), IIF(R.BDREFVER <= KRHF_EMP_TFOLHACOMP.BDREFFN, -R.BDREFVER, R.BDREFVER)) WHEN 0 THEN V.BDVALVFC WHEN 1 THEN -V.BDVALVFC ELSE 0 END), 0)
   FROM KRHF_EMP_TVERBAFC V WHERE V.BDCODEMP = KRHF_EMP_TFOLHACOMP.BDCODEMP AND V.BDCODCOL = KRHF_EMP_TFOLHACOMP.BDCODCOL AND V.BDREFFN = KRHF_EMP_TFOLHACOMP.BDREFFN AND V.BDDATAPAGFC = KRHF_EMP_TFOLHACOMP.BDDATAPAGFC));
 
+/* The rest of this file is written by tools/gen_folha_tomador.py from its description of the four
+   payroll kinds: change the description and run the tool, do not edit it here. */
 SET TERM ^ ;
-/* A whole complementary payroll is refused for a month already stored split by service taker
-   (KRHF_SP_CONFERE_FORMA_FOLHA); every write of it (an insert, an update, a delete, both months
-   of a moved row) takes the month's row of KRHF_FORMA_FOLHA_TRAVA first, so no two transactions
-   keep the takers' sums of one month at once. */
+/* A whole complement's totals is refused for a complement already stored split by service taker
+   (KRHF_SP_CONFERE_FORMA_FOLHA); every write of it (an insert, an update, a delete, both months of
+   a moved row) takes the month's row of KRHF_FORMA_FOLHA_TRAVA first, so no two transactions keep
+   the takers' sums of one month at once. */
 CREATE OR ALTER TRIGGER TRG_KRHF_TFOLHACOMP_FORMA FOR KRHF_EMP_TFOLHACOMP
 ACTIVE BEFORE INSERT OR UPDATE OR DELETE POSITION 0
 AS

@@ -40,11 +40,13 @@ CREATE TABLE KRHF_EMP_TFOLHACOMPINT (
   CONSTRAINT PK_KRHF_EMP_TFOLHACOMPINT PRIMARY KEY (BDCODEMP, BDCODCOL, BDREFFN, BDDATAPAGFC)
 );
 
+/* The rest of this file is written by tools/gen_folha_tomador.py from its description of the four
+   payroll kinds: change the description and run the tool, do not edit it here. */
 SET TERM ^ ;
-/* A whole intermittent complement is refused for a month already stored split by service taker
-   (KRHF_SP_CONFERE_FORMA_FOLHA); every write of it (an insert, an update, a delete, both months
-   of a moved row) takes the month's row of KRHF_FORMA_FOLHA_TRAVA first, so no two transactions
-   keep the takers' sums of one month at once. */
+/* A whole complement's totals is refused for a complement already stored split by service taker
+   (KRHF_SP_CONFERE_FORMA_FOLHA); every write of it (an insert, an update, a delete, both months of
+   a moved row) takes the month's row of KRHF_FORMA_FOLHA_TRAVA first, so no two transactions keep
+   the takers' sums of one month at once. */
 CREATE OR ALTER TRIGGER TRG_KRHF_TFOLHACOMPINT_FORMA FOR KRHF_EMP_TFOLHACOMPINT
 ACTIVE BEFORE INSERT OR UPDATE OR DELETE POSITION 0
 AS

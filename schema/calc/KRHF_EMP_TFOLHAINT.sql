@@ -44,22 +44,31 @@ ALTER TABLE KRHF_EMP_TFOLHAINT ADD BDLIQUIDO NUMERIC(18,4) COMPUTED BY ((
   SELECT COALESCE(SUM(CASE (SELECT FIRST 1 R.BDTIPOCODVER FROM KRH_BASE_TVERBAS_REF R WHERE R.BDCODVER = V.BDCODVER ORDER BY IIF(R.BDREFVER <= KRHF_EMP_TFOLHAINT.BDREFFN, 0, 1), IIF(R.BDREFVER <= KRHF_EMP_TFOLHAINT.BDREFFN, -R.BDREFVER, R.BDREFVER)) WHEN 0 THEN V.BDVALVFN WHEN 1 THEN -V.BDVALVFN ELSE 0 END), 0)
   FROM KRHF_EMP_TVERBAINT V WHERE V.BDCODEMP = KRHF_EMP_TFOLHAINT.BDCODEMP AND V.BDCODCOL = KRHF_EMP_TFOLHAINT.BDCODCOL AND V.BDREFFN = KRHF_EMP_TFOLHAINT.BDREFFN));
 
+/* The rest of this file is written by tools/gen_folha_tomador.py from its description of the four
+   payroll kinds: change the description and run the tool, do not edit it here. */
 SET TERM ^ ;
-/* The whole intermittent month's totals is refused for a month already stored split by service taker
-   (KRHF_SP_CONFERE_FORMA_FOLHA); every write of it (an insert, an update, a delete, both months
-   of a moved row) takes the month's row of KRHF_FORMA_FOLHA_TRAVA first, so no two transactions
-   keep the takers' sums of one month at once. */
+/* A whole month's totals is refused for a month already stored split by service taker
+   (KRHF_SP_CONFERE_FORMA_FOLHA); every write of it (an insert, an update, a delete, both months of
+   a moved row) takes the month's row of KRHF_FORMA_FOLHA_TRAVA first, so no two transactions keep
+   the takers' sums of one month at once; a month it leaves is listed in KRHF_TOM_PENDENTE, so that
+   its lock row goes with its last row at commit. */
 CREATE OR ALTER TRIGGER TRG_KRHF_TFOLHAINT_FORMA FOR KRHF_EMP_TFOLHAINT
 ACTIVE BEFORE INSERT OR UPDATE OR DELETE POSITION 0
 AS
 BEGIN
   IF (DELETING) THEN
+  BEGIN
     EXECUTE PROCEDURE KRHF_SP_CONFERE_FORMA_FOLHA(OLD.BDCODEMP, OLD.BDCODCOL, OLD.BDREFFN, NULL, NULL, 1);
+    EXECUTE PROCEDURE KRHF_SP_TOM_LISTA(2, OLD.BDCODEMP, OLD.BDCODCOL, OLD.BDREFFN, NULL, 0);
+  END
   ELSE
   BEGIN
     IF (UPDATING) THEN
       IF (NEW.BDCODEMP IS DISTINCT FROM OLD.BDCODEMP OR NEW.BDCODCOL IS DISTINCT FROM OLD.BDCODCOL OR NEW.BDREFFN IS DISTINCT FROM OLD.BDREFFN) THEN
+      BEGIN
         EXECUTE PROCEDURE KRHF_SP_CONFERE_FORMA_FOLHA(OLD.BDCODEMP, OLD.BDCODCOL, OLD.BDREFFN, NULL, NULL, 1);
+        EXECUTE PROCEDURE KRHF_SP_TOM_LISTA(2, OLD.BDCODEMP, OLD.BDCODCOL, OLD.BDREFFN, NULL, 0);
+      END
     EXECUTE PROCEDURE KRHF_SP_CONFERE_FORMA_FOLHA(NEW.BDCODEMP, NEW.BDCODCOL, NEW.BDREFFN, IIF(INSERTING OR NEW.BDCODEMP IS DISTINCT FROM OLD.BDCODEMP OR NEW.BDCODCOL IS DISTINCT FROM OLD.BDCODCOL OR NEW.BDREFFN IS DISTINCT FROM OLD.BDREFFN, 0, NULL), NULL, 1);
   END
 END^

@@ -68,22 +68,31 @@ ALTER TABLE KRHF_EMP_TFOLHANORMAL ADD BDLIQUIDO NUMERIC(18,4) COMPUTED BY ((
 ALTER TABLE KRHF_EMP_TFOLHANORMAL ADD BDBASEINSSNMVNOVO NUMERIC(18,4) COMPUTED BY (COALESCE(BDBINSSFN, 0));
 ALTER TABLE KRHF_EMP_TFOLHANORMAL ADD BDBASEINSS13MVNOVO NUMERIC(18,4) COMPUTED BY (COALESCE(BDBINSS13FN, 0));
 
+/* The rest of this file is written by tools/gen_folha_tomador.py from its description of the four
+   payroll kinds: change the description and run the tool, do not edit it here. */
 SET TERM ^ ;
-/* The whole month's totals is refused for a month already stored split by service taker
-   (KRHF_SP_CONFERE_FORMA_FOLHA); every write of it (an insert, an update, a delete, both months
-   of a moved row) takes the month's row of KRHF_FORMA_FOLHA_TRAVA first, so no two transactions
-   keep the takers' sums of one month at once. */
+/* A whole month's totals is refused for a month already stored split by service taker
+   (KRHF_SP_CONFERE_FORMA_FOLHA); every write of it (an insert, an update, a delete, both months of
+   a moved row) takes the month's row of KRHF_FORMA_FOLHA_TRAVA first, so no two transactions keep
+   the takers' sums of one month at once; a month it leaves is listed in KRHF_TOM_PENDENTE, so that
+   its lock row goes with its last row at commit. */
 CREATE OR ALTER TRIGGER TRG_KRHF_TFOLHANORMAL_FORMA FOR KRHF_EMP_TFOLHANORMAL
 ACTIVE BEFORE INSERT OR UPDATE OR DELETE POSITION 0
 AS
 BEGIN
   IF (DELETING) THEN
+  BEGIN
     EXECUTE PROCEDURE KRHF_SP_CONFERE_FORMA_FOLHA(OLD.BDCODEMP, OLD.BDCODCOL, OLD.BDREFFN, NULL, NULL, 0);
+    EXECUTE PROCEDURE KRHF_SP_TOM_LISTA(0, OLD.BDCODEMP, OLD.BDCODCOL, OLD.BDREFFN, NULL, 0);
+  END
   ELSE
   BEGIN
     IF (UPDATING) THEN
       IF (NEW.BDCODEMP IS DISTINCT FROM OLD.BDCODEMP OR NEW.BDCODCOL IS DISTINCT FROM OLD.BDCODCOL OR NEW.BDREFFN IS DISTINCT FROM OLD.BDREFFN) THEN
+      BEGIN
         EXECUTE PROCEDURE KRHF_SP_CONFERE_FORMA_FOLHA(OLD.BDCODEMP, OLD.BDCODCOL, OLD.BDREFFN, NULL, NULL, 0);
+        EXECUTE PROCEDURE KRHF_SP_TOM_LISTA(0, OLD.BDCODEMP, OLD.BDCODCOL, OLD.BDREFFN, NULL, 0);
+      END
     EXECUTE PROCEDURE KRHF_SP_CONFERE_FORMA_FOLHA(NEW.BDCODEMP, NEW.BDCODCOL, NEW.BDREFFN, IIF(INSERTING OR NEW.BDCODEMP IS DISTINCT FROM OLD.BDCODEMP OR NEW.BDCODCOL IS DISTINCT FROM OLD.BDCODCOL OR NEW.BDREFFN IS DISTINCT FROM OLD.BDREFFN, 0, NULL), NULL, 0);
   END
 END^

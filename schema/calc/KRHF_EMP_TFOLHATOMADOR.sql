@@ -63,11 +63,13 @@ ALTER TABLE KRHF_EMP_TFOLHATOMADOR ADD BDLIQUIDO NUMERIC(18,4) COMPUTED BY ((
 ALTER TABLE KRHF_EMP_TFOLHATOMADOR ADD BDBASEINSSNMVNOVO NUMERIC(18,4) COMPUTED BY (COALESCE(BDBINSSFT, 0));
 ALTER TABLE KRHF_EMP_TFOLHATOMADOR ADD BDBASEINSS13MVNOVO NUMERIC(18,4) COMPUTED BY (COALESCE(BDBINSS13FT, 0));
 
+/* The rest of this file is written by tools/gen_folha_tomador.py from its description of the four
+   payroll kinds: change the description and run the tool, do not edit it here. */
 SET TERM ^ ;
-/* A service taker's share of the month is refused for a month already stored whole
-   (KRHF_SP_CONFERE_FORMA_FOLHA); every write of it (an insert, an update, a delete, both months
-   of a moved row) takes the month's row of KRHF_FORMA_FOLHA_TRAVA first, so no two transactions
-   keep the takers' sums of one month at once. */
+/* A service taker's share of the normal payroll is refused for a month already stored whole
+   (KRHF_SP_CONFERE_FORMA_FOLHA); every write of it (an insert, an update, a delete, both months of
+   a moved row) takes the month's row of KRHF_FORMA_FOLHA_TRAVA first, so no two transactions keep
+   the takers' sums of one month at once. */
 CREATE OR ALTER TRIGGER TRG_KRHF_TFOLHATOMADOR_FORMA FOR KRHF_EMP_TFOLHATOMADOR
 ACTIVE BEFORE INSERT OR UPDATE OR DELETE POSITION 0
 AS

@@ -45,11 +45,13 @@ ALTER TABLE KRHF_EMP_TFOLHATOMINT ADD BDLIQUIDO NUMERIC(18,4) COMPUTED BY ((
   SELECT COALESCE(SUM(CASE (SELECT FIRST 1 R.BDTIPOCODVER FROM KRH_BASE_TVERBAS_REF R WHERE R.BDCODVER = V.BDCODVER ORDER BY IIF(R.BDREFVER <= KRHF_EMP_TFOLHATOMINT.BDREFTOMADOR, 0, 1), IIF(R.BDREFVER <= KRHF_EMP_TFOLHATOMINT.BDREFTOMADOR, -R.BDREFVER, R.BDREFVER)) WHEN 0 THEN V.BDVALVFT WHEN 1 THEN -V.BDVALVFT ELSE 0 END), 0)
   FROM KRHF_EMP_TVERBATOMINT V WHERE V.BDCODEMP = KRHF_EMP_TFOLHATOMINT.BDCODEMP AND V.BDCODCOL = KRHF_EMP_TFOLHATOMINT.BDCODCOL AND V.BDREFTOMADOR = KRHF_EMP_TFOLHATOMINT.BDREFTOMADOR AND V.BDORDEM = KRHF_EMP_TFOLHATOMINT.BDORDEM));
 
+/* The rest of this file is written by tools/gen_folha_tomador.py from its description of the four
+   payroll kinds: change the description and run the tool, do not edit it here. */
 SET TERM ^ ;
-/* A service taker's share of an intermittent month is refused for a month already stored whole
-   (KRHF_SP_CONFERE_FORMA_FOLHA); every write of it (an insert, an update, a delete, both months
-   of a moved row) takes the month's row of KRHF_FORMA_FOLHA_TRAVA first, so no two transactions
-   keep the takers' sums of one month at once. */
+/* A service taker's share of the intermittent payroll is refused for a month already stored whole
+   (KRHF_SP_CONFERE_FORMA_FOLHA); every write of it (an insert, an update, a delete, both months of
+   a moved row) takes the month's row of KRHF_FORMA_FOLHA_TRAVA first, so no two transactions keep
+   the takers' sums of one month at once. */
 CREATE OR ALTER TRIGGER TRG_KRHF_TFOLHATOMINT_FORMA FOR KRHF_EMP_TFOLHATOMINT
 ACTIVE BEFORE INSERT OR UPDATE OR DELETE POSITION 0
 AS

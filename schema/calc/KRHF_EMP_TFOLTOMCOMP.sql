@@ -58,11 +58,13 @@ ALTER TABLE KRHF_EMP_TFOLTOMCOMP ADD BDLIQUIDO NUMERIC(18,4) COMPUTED BY ((
   SELECT COALESCE(SUM(CASE (SELECT FIRST 1 R.BDTIPOCODVER FROM KRH_BASE_TVERBAS_REF R WHERE R.BDCODVER = V.BDCODVER ORDER BY IIF(R.BDREFVER <= KRHF_EMP_TFOLTOMCOMP.BDREFTOMADOR, 0, 1), IIF(R.BDREFVER <= KRHF_EMP_TFOLTOMCOMP.BDREFTOMADOR, -R.BDREFVER, R.BDREFVER)) WHEN 0 THEN V.BDVALVFC WHEN 1 THEN -V.BDVALVFC ELSE 0 END), 0)
   FROM KRHF_EMP_TVERBAFCTOMADOR V WHERE V.BDCODEMP = KRHF_EMP_TFOLTOMCOMP.BDCODEMP AND V.BDCODCOL = KRHF_EMP_TFOLTOMCOMP.BDCODCOL AND V.BDREFTOMADOR = KRHF_EMP_TFOLTOMCOMP.BDREFTOMADOR AND V.BDORDEM = KRHF_EMP_TFOLTOMCOMP.BDORDEM AND V.BDDATAPAGFC = KRHF_EMP_TFOLTOMCOMP.BDDATAPAGFC));
 
+/* The rest of this file is written by tools/gen_folha_tomador.py from its description of the four
+   payroll kinds: change the description and run the tool, do not edit it here. */
 SET TERM ^ ;
-/* A service taker's share of a complementary payroll is refused for a month already stored whole
-   (KRHF_SP_CONFERE_FORMA_FOLHA); every write of it (an insert, an update, a delete, both months
-   of a moved row) takes the month's row of KRHF_FORMA_FOLHA_TRAVA first, so no two transactions
-   keep the takers' sums of one month at once. */
+/* A service taker's share of a complementary payroll is refused for a complement already stored
+   whole (KRHF_SP_CONFERE_FORMA_FOLHA); every write of it (an insert, an update, a delete, both
+   months of a moved row) takes the month's row of KRHF_FORMA_FOLHA_TRAVA first, so no two
+   transactions keep the takers' sums of one month at once. */
 CREATE OR ALTER TRIGGER TRG_KRHF_TFOLTOMCOMP_FORMA FOR KRHF_EMP_TFOLTOMCOMP
 ACTIVE BEFORE INSERT OR UPDATE OR DELETE POSITION 0
 AS

@@ -34,11 +34,13 @@ CREATE TABLE KRHF_EMP_TFOLTOMCOMPINT (
   CONSTRAINT PK_KRHF_EMP_TFOLTOMCOMPINT PRIMARY KEY (BDCODEMP, BDCODCOL, BDREFTOMADOR, BDORDEM, BDDATAPAGFC)
 );
 
+/* The rest of this file is written by tools/gen_folha_tomador.py from its description of the four
+   payroll kinds: change the description and run the tool, do not edit it here. */
 SET TERM ^ ;
-/* A service taker's share of an intermittent complement is refused for a month already stored whole
-   (KRHF_SP_CONFERE_FORMA_FOLHA); every write of it (an insert, an update, a delete, both months
-   of a moved row) takes the month's row of KRHF_FORMA_FOLHA_TRAVA first, so no two transactions
-   keep the takers' sums of one month at once. */
+/* A service taker's share of an intermittent complement is refused for a complement already stored
+   whole (KRHF_SP_CONFERE_FORMA_FOLHA); every write of it (an insert, an update, a delete, both
+   months of a moved row) takes the month's row of KRHF_FORMA_FOLHA_TRAVA first, so no two
+   transactions keep the takers' sums of one month at once. */
 CREATE OR ALTER TRIGGER TRG_KRHF_TFOLTOMCOMPINT_FORMA FOR KRHF_EMP_TFOLTOMCOMPINT
 ACTIVE BEFORE INSERT OR UPDATE OR DELETE POSITION 0
 AS

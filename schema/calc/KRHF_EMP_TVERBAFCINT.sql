@@ -22,10 +22,13 @@ CREATE TABLE KRHF_EMP_TVERBAFCINT (
     REFERENCES KRHF_EMP_TFOLHACOMPINT (BDCODEMP, BDCODCOL, BDREFFN, BDDATAPAGFC) ON DELETE CASCADE ON UPDATE CASCADE
 );
 
+/* The rest of this file is written by tools/gen_folha_tomador.py from its description of the four
+   payroll kinds: change the description and run the tool, do not edit it here. */
 SET TERM ^ ;
-/* A pay item of a whole intermittent complement (its form is its header's) takes its month's row
-   of KRHF_FORMA_FOLHA_TRAVA when it is stored or moved to another month, as a whole header
-   does; a deletion or a change in place of a whole pay item leaves the takers' sums as they are. */
+/* A pay item of an intermittent complement stored whole (its form is its header's) takes its
+   complement's row of KRHF_FORMA_FOLHA_TRAVA when it is stored or moved to another month, as a
+   whole header does; a deletion or a change in place of a whole pay item leaves the takers' sums as
+   they are. */
 CREATE OR ALTER TRIGGER TRG_KRHF_TVERBAFCINT_FORMA FOR KRHF_EMP_TVERBAFCINT
 ACTIVE BEFORE INSERT OR UPDATE POSITION 0
 AS

@@ -23,11 +23,13 @@ CREATE TABLE KRHF_EMP_TVERBAFCTOMADOR (
     REFERENCES KRHF_EMP_TFOLTOMCOMP (BDCODEMP, BDCODCOL, BDREFTOMADOR, BDORDEM, BDDATAPAGFC) ON DELETE CASCADE ON UPDATE CASCADE
 );
 
+/* The rest of this file is written by tools/gen_folha_tomador.py from its description of the four
+   payroll kinds: change the description and run the tool, do not edit it here. */
 SET TERM ^ ;
-/* A pay item of a service taker's share of a complementary payroll takes its month's row of
-   KRHF_FORMA_FOLHA_TRAVA on every write (both months of a moved row), so no two transactions keep
-   the takers' sums of one month at once; stored or moved, it is refused where the complement is
-   stored whole (KRHF_SP_CONFERE_FORMA_FOLHA). */
+/* A pay item of a service taker's share of a complementary payroll is refused for a complement
+   already stored whole (KRHF_SP_CONFERE_FORMA_FOLHA); every write of it (an insert, an update, a
+   delete, both months of a moved row) takes the month's row of KRHF_FORMA_FOLHA_TRAVA first, so no
+   two transactions keep the takers' sums of one month at once. */
 CREATE OR ALTER TRIGGER TRG_KRHF_TVERBAFCTOMADOR_FORMA FOR KRHF_EMP_TVERBAFCTOMADOR
 ACTIVE BEFORE INSERT OR UPDATE OR DELETE POSITION 0
 AS

@@ -22,8 +22,10 @@ CREATE TABLE KRHF_EMP_TVERBAFCTOMINT (
   CONSTRAINT PK_KRHF_EMP_TVERBAFCTOMINT PRIMARY KEY (BDCODEMP, BDCODCOL, BDREFTOMADOR, BDORDEM, BDDATAPAGFC, BDCODVER)
 );
 
+/* The rest of this file is written by tools/gen_folha_tomador.py from its description of the four
+   payroll kinds: change the description and run the tool, do not edit it here. */
 SET TERM ^ ;
-/* A pay item of a service taker's share of an intermittent complement is refused for a month
+/* A pay item of a service taker's share of an intermittent complement is refused for a complement
    already stored whole (KRHF_SP_CONFERE_FORMA_FOLHA); every write of it (an insert, an update, a
    delete, both months of a moved row) takes the month's row of KRHF_FORMA_FOLHA_TRAVA first, so no
    two transactions keep the takers' sums of one month at once. */

@@ -17,6 +17,8 @@ CREATE TABLE KRHF_EMP_TVERBAFN (
   CONSTRAINT PK_KRHF_EMP_TVERBAFN PRIMARY KEY (BDCODEMP, BDCODCOL, BDREFFN, BDCODVER)
 );
 
+/* The rest of this file is written by tools/gen_folha_tomador.py from its description of the four
+   payroll kinds: change the description and run the tool, do not edit it here. */
 SET TERM ^ ;
 /* A pay item of the whole month is refused for a month already stored split by service taker
    (KRHF_SP_CONFERE_FORMA_FOLHA), when it is stored or moved to another month; a deletion or a

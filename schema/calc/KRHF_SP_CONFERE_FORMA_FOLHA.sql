@@ -9,8 +9,8 @@
 CREATE EXCEPTION E_KRH_FOLHA_OUTRA_FORMA 'A folha do colaborador já está gravada na outra forma.';
 CREATE EXCEPTION E_KRH_FOLHA_EM_GRAVACAO 'A folha do colaborador está sendo gravada em outra conexão.';
 
-/* One row per payroll month that was ever written, written by each transaction that stores a row
-   of the month in either form: BDTIPO 0 the normal payroll, 1 a complementary payroll, 2 the
+/* One row per payroll month stored (it goes with the month's last row, KRHF_SP_TOM_SOMA_FECHA),
+   written by each transaction that stores a row of the month in either form: BDTIPO 0 the normal payroll, 1 a complementary payroll, 2 the
    intermittent payroll, 3 an intermittent complement; BDPAGAMENTO the complement's payment date
    (yyyymmdd), 0 for the normal and intermittent payrolls; BDTRANSACAO the last transaction that
    wrote it; BDFORMA the form that transaction was found to be writing (0 whole, or a normal or

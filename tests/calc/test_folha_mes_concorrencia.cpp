@@ -6,7 +6,9 @@
 // the users meet (a month stored in both forms corrected while a taker is changed, a complement
 // switched to the split form while a taker's pay item is added, a pay item made a percentage while
 // a split month with it is stored) run in every order, then seeded random histories of the four
-// kinds.
+// kinds. Then what keeps the sums and the month's lock rows whoever writes: a maintenance
+// connection without the database's triggers and the rebuild after it, the lock row going with
+// the month's last row, and sums written by hand.
 #include <gtest/gtest.h>
 
 #include <firebird/Interface.h>
@@ -36,12 +38,15 @@ namespace {
 // isolation open at a time (started by its first statement).
 class TUsuario {
 public:
-    TUsuario(const std::string& prBanco, bool prSnapshot) : FSnapshot(prSnapshot) {
+    // prSemGatilhosDoBanco: attached as a database owner's maintenance tool may be, without the
+    // database's own triggers (those of a connection and of a transaction's commit).
+    TUsuario(const std::string& prBanco, bool prSnapshot, bool prSemGatilhosDoBanco = false) : FSnapshot(prSnapshot) {
         using namespace Firebird;
         IProvider* prov = FMaster->getDispatcher();
         IXpbBuilder* dpb = FMaster->getUtilInterface()->getXpbBuilder(&FSt, IXpbBuilder::DPB, nullptr, 0);
         dpb->insertString(&FSt, isc_dpb_user_name, "SYSDBA");
         dpb->insertString(&FSt, isc_dpb_lc_ctype, "UTF8");
+        if (prSemGatilhosDoBanco) dpb->insertInt(&FSt, isc_dpb_no_db_triggers, 1);
         FAtt = prov->attachDatabase(&FSt, prBanco.c_str(), dpb->getBufferLength(&FSt), dpb->getBuffer(&FSt));
         dpb->dispose();
         prov->release();
@@ -526,5 +531,149 @@ TEST_F(FolhaMesConcorrenciaTest, RandomHistoriesOfTwoUsersKeepTheSumsTrue) {
                 }
             if (HasFailure()) return;
         }
+    }
+}
+
+namespace {
+
+// The form-lock rows of employee 1's months of kind t, as "month|payment" (yyyymm|yyyymmdd).
+std::vector<std::string> Travas(const TTipo& t) {
+    const int tipo = (t.Complementar ? 1 : 0) + (std::string(t.Inteira).find("INT") != std::string::npos ? 2 : 0);
+    return LinhasConc("select BDREF, BDPAGAMENTO from KRHF_FORMA_FOLHA_TRAVA where BDCODEMP = 1 and BDCODCOL = 1 and "
+                      "BDTIPO = " + IntToStr(tipo) + " order by 1, 2");
+}
+
+// The statement with the complement's payment date of the cases replaced by prData.
+std::string PagoEm(std::string prSQL, const std::string& prData) {
+    for (size_t k = 0; (k = prSQL.find(kPagamento, k)) != std::string::npos; k += prData.size())
+        prSQL.replace(k, std::string(kPagamento).size(), prData);
+    return prSQL;
+}
+
+}  // namespace
+
+// A database owner's maintenance connection, opened without the database's triggers, changes a
+// split month (a taker's INSS base to 900,00), stores a new one and deletes a third: as it commits
+// no sums are stored, and the months it wrote are out of the relations. The rebuild of one month,
+// then of the company (on that same connection), works the sums out again from the rows and takes
+// the deleted month's lock row out.
+TEST_F(FolhaMesConcorrenciaTest, AMonthChangedWithoutTheDatabasesTriggersIsRebuiltFromItsRows) {
+    for (const TTipo& t : kTiposConc) {
+        SCOPED_TRACE(t.Nome);
+        SetUp();
+        test::Script({InsereCabecalho(t, 202403, 1, 500), InsereVerba(t, 202403, 1, 101, "15", 500),
+                      InsereCabecalho(t, 202403, 2, 500), InsereVerba(t, 202403, 2, 101, "15", 500),
+                      InsereCabecalho(t, 202404, 1, 700), InsereVerba(t, 202404, 1, 101, "30", 700)});
+        ASSERT_TRUE(SomasCertas(t));
+        {
+            TUsuario manutencao(DbPath, false, true);
+            for (const std::string& l :
+                 {"update " + std::string(t.Tomador) + " set " + t.BaseTomador + " = 900 where " + Chave(t, true, 202403, 2),
+                  InsereCabecalho(t, 202405, 1, 300), InsereVerba(t, 202405, 1, 101, "10", 300),
+                  "delete from " + std::string(t.VerbasTomador) + " where " + Chave(t, true, 202404),
+                  "delete from " + std::string(t.Tomador) + " where " + Chave(t, true, 202404)})
+                ASSERT_EQ(manutencao.Executa(l), "") << l;
+            ASSERT_TRUE(manutencao.Confirma());
+        }
+        EXPECT_FALSE(SomasCertas(t)) << "the months written without the database's triggers kept their sums";
+        const auto [mes, verbas] = SqlRelacoes(t);
+        const std::string marco = std::string("select ") + t.BaseInteira + ", BDFORMA from " + t.Mes +
+                                  " where BDCODEMP = 1 and BDCODCOL = 1 and BDREFFN = 202403";
+        test::Script({"execute procedure KRHF_SP_TOM_REFAZ(1, 202403)"});
+        EXPECT_EQ(LinhasConc(marco), std::vector<std::string>{"1400|1"});
+        {
+            TUsuario manutencao(DbPath, false, true);
+            ASSERT_EQ(manutencao.Executa("execute procedure KRHF_SP_TOM_REFAZ(1, null)"), "");
+            ASSERT_TRUE(manutencao.Confirma());
+        }
+        EXPECT_TRUE(SomasCertas(t));
+        EXPECT_EQ(LinhasConc(mes).size(), 2u);
+        const std::string pag = t.Complementar ? "20240410" : "0";
+        EXPECT_EQ(Travas(t), (std::vector<std::string>{"202403|" + pag, "202405|" + pag}));
+    }
+}
+
+// A month's lock row goes with its last row: 20 complements stored and then deleted, a whole and a
+// split month stored and deleted, and a month deleted and stored again in the other form in one
+// transaction (one row kept), then deleted.
+TEST_F(FolhaMesConcorrenciaTest, AMonthsLockRowGoesWithItsLastRow) {
+    for (const TTipo& t : kTiposConc) {
+        SCOPED_TRACE(t.Nome);
+        SetUp();
+        const std::string inteira = std::string(" from ") + t.Inteira + " where " + Chave(t, false, 202403),
+                          verbasInteira = std::string(" from ") + t.VerbasInteira + " where " + Chave(t, false, 202403),
+                          tomador = std::string(" from ") + t.Tomador + " where " + Chave(t, true, 202403),
+                          verbasTomador = std::string(" from ") + t.VerbasTomador + " where " + Chave(t, true, 202403);
+        if (t.Complementar) {
+            for (int dia = 1; dia <= 20; ++dia) {
+                const std::string data = Format("'2024-04-%.2d'", {dia});
+                test::Script({PagoEm(InsereCabecalho(t, 202403, 0, 100), data),
+                              PagoEm(InsereVerba(t, 202403, 0, 101, "30", 100), data)});
+                test::Script({PagoEm("delete" + verbasInteira, data), PagoEm("delete" + inteira, data)});
+            }
+            EXPECT_EQ(Travas(t), std::vector<std::string>{});
+        }
+        test::Script({InsereCabecalho(t, 202403, 0, 1000), InsereVerba(t, 202403, 0, 101, "30", 1000)});
+        test::Script({"delete" + verbasInteira, "delete" + inteira});
+        EXPECT_EQ(Travas(t), std::vector<std::string>{});
+        test::Script({InsereCabecalho(t, 202403, 1, 500), InsereVerba(t, 202403, 1, 101, "15", 500),
+                      InsereCabecalho(t, 202403, 2, 500)});
+        test::Script({"delete" + verbasTomador, "delete" + tomador});
+        EXPECT_EQ(Travas(t), std::vector<std::string>{});
+        test::Script({InsereCabecalho(t, 202403, 0, 1000), InsereVerba(t, 202403, 0, 101, "30", 1000)});
+        test::Script({"delete" + verbasInteira, "delete" + inteira, InsereCabecalho(t, 202403, 1, 1000),
+                      InsereVerba(t, 202403, 1, 101, "30", 1000)});
+        EXPECT_EQ(Travas(t).size(), 1u);
+        EXPECT_TRUE(SomasCertas(t));
+        test::Script({"delete" + verbasTomador, "delete" + tomador});
+        EXPECT_EQ(Travas(t), std::vector<std::string>{});
+        EXPECT_TRUE(SomasCertas(t));
+    }
+}
+
+// The takers' sums written by hand: refused for a month whose sums this transaction has not
+// opened, whatever the connection sets in its context; for one it has opened (a taker's row
+// stored), worked out again from the rows at commit. The list of the months to sum can be neither
+// changed nor emptied by hand.
+TEST_F(FolhaMesConcorrenciaTest, TheSumsWrittenByHandNeverOutliveTheCommit) {
+    for (const TTipo& t : kTiposConc) {
+        SCOPED_TRACE(t.Nome);
+        SetUp();
+        std::string somas = t.Mes;
+        somas.replace(0, std::string("VW_FOLHA_").size(), "KRHF_TOM_");
+        const std::string mao = "insert into " + somas + " (BDCODEMP, BDCODCOL, BDREFFN" +
+                                (t.Complementar ? ", BDDATAPAGFC" : "") + ", BDQTD) values (1, 1, 202403" +
+                                (t.Complementar ? std::string(", ") + kPagamento : "") + ", 1)";
+        const std::string naMao = "execute block as declare x integer; begin x = rdb$set_context('USER_TRANSACTION', "
+                                  "'KRHF_TOM_SOMA', '1'); " + mao + "; end";
+        {
+            TUsuario u(DbPath, false);
+            const std::string erro = u.Executa(naMao);
+            EXPECT_NE(erro.find("Os totais por tomador de serviço da folha (" + somas + ")"), std::string::npos) << erro;
+            u.Confirma();
+        }
+        EXPECT_TRUE(SomasCertas(t));
+        {
+            TUsuario u(DbPath, false);
+            ASSERT_EQ(u.Executa(InsereCabecalho(t, 202403, 1, 500)), "");
+            ASSERT_EQ(u.Executa(mao), "");
+            ASSERT_TRUE(u.Confirma());
+        }
+        EXPECT_TRUE(SomasCertas(t));
+        {
+            TUsuario u(DbPath, false);
+            ASSERT_EQ(u.Executa("update " + std::string(t.Tomador) + " set " + t.BaseTomador + " = 800 where " +
+                                Chave(t, true, 202403, 1)), "");
+            for (const char* lista : {"delete from KRHF_TOM_PENDENTE", "update KRHF_TOM_PENDENTE set BDREF = 202402"}) {
+                const std::string erro = u.Executa(lista);
+                EXPECT_NE(erro.find("(KRHF_TOM_PENDENTE) são mantidos pelo próprio banco de dados"), std::string::npos)
+                    << lista << ": " << erro;
+                if (u.Aberta()) u.Confirma();
+                ASSERT_EQ(u.Executa("update " + std::string(t.Tomador) + " set " + t.BaseTomador + " = 800 where " +
+                                    Chave(t, true, 202403, 1)), "");
+            }
+            u.Confirma();
+        }
+        EXPECT_TRUE(SomasCertas(t));
     }
 }

@@ -30,25 +30,15 @@ inline void ScriptDuasFormas(const std::vector<std::string>& prLinhas) {
     ASSERT_EQ(TDAOFactory::Executa_Script(wLiga), "");
     ASSERT_EQ(erro, "");
     // The takers' sums follow the form check (a month's sums are opened by the lock it takes): they
-    // are worked out again over such rows, as the database keeps them for a month whose whole row
-    // came last.
-    struct TSomas {
-        const char *Cabecalho, *Verbas, *Tipo, *Pagamento;
-    };
-    const TSomas kSomas[] = {{"KRHF_EMP_TFOLHATOMADOR", "KRHF_EMP_TVERBATOMADOR", "NORMAL", ""},
-                             {"KRHF_EMP_TFOLTOMCOMP", "KRHF_EMP_TVERBAFCTOMADOR", "COMP", ", BDDATAPAGFC"},
-                             {"KRHF_EMP_TFOLHATOMINT", "KRHF_EMP_TVERBATOMINT", "INT", ""},
-                             {"KRHF_EMP_TFOLTOMCOMPINT", "KRHF_EMP_TVERBAFCTOMINT", "COMPINT", ", BDDATAPAGFC"}};
-    std::vector<std::string> wSomas;
-    for (const TSomas& k : kSomas) {
-        const std::string pag = *k.Pagamento ? ", :p" : "", col = std::string("BDCODEMP, BDCODCOL, BDREFTOMADOR") + k.Pagamento;
-        wSomas.push_back(std::string("execute block as declare e integer; declare c integer; declare r integer; "
-                                     "declare p date; begin for select ") + col + " from " + k.Cabecalho +
-                         " union select " + col + " from " + k.Verbas + " into :e, :c, :r" + (*k.Pagamento ? ", :p" : "") +
-                         " do begin execute procedure KRHF_SP_TOM_" + k.Tipo + "_MES(:e, :c, :r" + pag +
-                         "); execute procedure KRHF_SP_TOM_" + k.Tipo + "_VERBAS(:e, :c, :r" + pag + "); end end");
-    }
-    ASSERT_EQ(TDAOFactory::Executa_Script(wSomas), "");
+    // are worked out again over such rows (KRHF_SP_TOM_REFAZ, company by company), as the database
+    // keeps them for a month whose whole row came last.
+    const std::string wSomas =
+        "execute block as declare e integer; begin for select BDCODEMP from KRHF_EMP_TFOLHATOMADOR union "
+        "select BDCODEMP from KRHF_EMP_TVERBATOMADOR union select BDCODEMP from KRHF_EMP_TFOLTOMCOMP union "
+        "select BDCODEMP from KRHF_EMP_TVERBAFCTOMADOR union select BDCODEMP from KRHF_EMP_TFOLHATOMINT union "
+        "select BDCODEMP from KRHF_EMP_TVERBATOMINT union select BDCODEMP from KRHF_EMP_TFOLTOMCOMPINT union "
+        "select BDCODEMP from KRHF_EMP_TVERBAFCTOMINT into :e do execute procedure KRHF_SP_TOM_REFAZ(:e, null); end";
+    ASSERT_EQ(TDAOFactory::Executa_Script({wSomas}), "");
 }
 
 }  // namespace ondrel::test
