@@ -3,7 +3,9 @@
 // whole (the same figures), in the same database, beside a third company with three years of
 // months of 2,000 employees in both forms. Both sides fetch every row with the client library
 // alone, interleaved three times; "razao" is split over whole (at most 1.5 wanted), and the rows
-// must agree but for the company.
+// must agree but for the company. The month relation's net pay (BDLIQUIDO, worked out from the pay
+// items' kinds in force at the month) is measured on its own too: the relation's rows of a company
+// with their net against the same rows without it, whole and split ("razao" at most 1.5 wanted).
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -89,6 +91,35 @@ void BM_FolhaMes(benchmark::State& state, TLeitorFolhaMes prLeitor) {
     }
 }
 
+// The month relation's rows of a company with their net, against the same rows without it; the nets
+// must be each employee's earnings less deductions (3000 - 270 - 21, a NUMERIC(18,4) read as it is
+// stored).
+void BM_FolhaMesLiquido(benchmark::State& state, int prEmp) {
+    try {
+        TConexaoBruta b(BancoFolhaMes());
+        const std::string w = " from VW_FOLHA_NORMAL_MES where BDCODEMP = " + std::to_string(prEmp) + " and BDREFFN = 202403";
+        TLinhasBrutas com, sem;
+        const auto Le = [&](const std::string& prSql, TLinhasBrutas& destino) {
+            Firebird::ITransaction* t = b.Inicia();
+            destino = BuscaBruta(b, t, prSql);
+            t->commit(&b.St);
+        };
+        Intercala(
+            state, [&](TCronometro&) { Le("select BDCODCOL, BDINSSFN, BDIRRFFN, BDLIQUIDO" + w, com); },
+            [&](TCronometro&) { Le("select BDCODCOL, BDINSSFN, BDIRRFFN" + w, sem); }, 5, true);
+        if (com.Quantas() != sem.Quantas() || com.Quantas() != size_t(kColaboradoresFolhaMes))
+            state.SkipWithError("the two reads give a different number of rows");
+        for (size_t l = 0; l < com.Quantas(); ++l)
+            if (com.At(l, 3) != 27090000) {
+                state.SkipWithError("a month's net is not its earnings less deductions");
+                break;
+            }
+        state.counters["linhas"] = double(com.Quantas());
+    } catch (const std::exception& e) {
+        state.SkipWithError(e.what());
+    }
+}
+
 std::string LeRelacao(int e) {
     return "select BDCODCOL, BDINSSFN, BDIRRFFN, BDLIQUIDO from VW_FOLHA_NORMAL_MES where BDCODEMP = " +
            std::to_string(e) + " and BDREFFN = 202403";
@@ -116,6 +147,16 @@ std::string LeFGTS(int e) {
 
 BENCHMARK_CAPTURE(BM_FolhaMes, Relacao, &LeRelacao)->Name("FolhaMes/Relacao")->Iterations(1)->UseManualTime()->Unit(
     benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FolhaMesLiquido, Inteira, 1)
+    ->Name("FolhaMesLiquido/Inteira")
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FolhaMesLiquido, PorTomador, 2)
+    ->Name("FolhaMesLiquido/PorTomador")
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_FolhaMes, Verbas, &LeVerbas)->Name("FolhaMes/Verbas")->Iterations(1)->UseManualTime()->Unit(
     benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_FolhaMes, INSS, &LeINSS)->Name("FolhaMes/VW_INSS_FOL_NORMAL")->Iterations(1)->UseManualTime()->Unit(
