@@ -362,7 +362,8 @@ void PreparaParadaAposCriacao(const std::string& prBanco, bool prDemo);
 void CriaBanco(const std::string& prBanco, bool prGravacaoForcada, bool prDemo) {
     MarcaFase(kCriando);
     if (Parada()) throw Exception("criação interrompida");
-    CreateDatabaseFromSchema(prBanco, DefaultSchemaDir(), prGravacaoForcada);
+    // (a stop, noted by the thread that takes them, ends it between its steps as well)
+    CreateDatabaseFromSchema(prBanco, DefaultSchemaDir(), prGravacaoForcada, [] { return Parada() != 0; });
     if (gEstado) gEstado->Criado.store(true);
     if (gSemVigia) PreparaParadaAposCriacao(prBanco, prDemo);
     // (a stop that came during the creation, which ended before the stop could cut it short, or
