@@ -1,6 +1,7 @@
 // The `ondrel` command: the host program's main job on a database (embedded by default).
-// Exit codes: 0 success, 1 a failure while working (told on stderr), 2 a usage error, 128 + N a
-// stop by signal N (INT, TERM, HUP, QUIT).
+// Exit codes: 0 success, 1 a failure while working (told on stderr), 2 a usage error, 74 an output
+// that could not be written, 128 + N a stop by signal N (INT, TERM, HUP, QUIT; one ignored when the
+// command started stays ignored).
 // The work runs in a child process that the command watches: the embedded engine runs in the
 // process that opens the database, and a damaged file can make it die by a signal; a stop ends
 // the work at once, and a work that does not end is killed.
@@ -835,7 +836,8 @@ void OcupaOsDescritoresFechados() {
     for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd) {
         if (::fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
         if (fd == STDOUT_FILENO) gSaidaFechada = true;
-        // (the lowest free number: the ones below are open)
+        // (the lowest free number: the ones below are open; without a null device the command
+        // cannot keep the engine's files off its outputs, and does not run)
         if (::open("/dev/null", fd == STDIN_FILENO ? O_WRONLY : O_RDONLY) != fd) ::_exit(kSaidaNaoEscrita);
     }
 }
