@@ -148,7 +148,7 @@ int Inicia(const std::string& prPrograma, const std::vector<std::string>& prArgs
 TFimComSinal OndrelComSinal(const std::vector<std::string>& prArgs, const std::vector<std::string>& prAmbiente,
                             int prSinal, TAlvoDoSinal prAlvo, const TMomento& prMomento,
                             const std::function<void(int)>& prAntes, bool prSemTrabalho,
-                            const std::vector<int>& prIgnorados) {
+                            const std::vector<int>& prIgnorados, std::chrono::seconds prPrazo) {
     using Relogio = std::chrono::steady_clock;
     TPastaTemp saidas("sinal");
     const std::string err = saidas / "err";
@@ -236,7 +236,7 @@ TFimComSinal OndrelComSinal(const std::vector<std::string>& prArgs, const std::v
         }
     }
     const auto enviado = Relogio::now();
-    while (!Terminou() && Relogio::now() - enviado < std::chrono::seconds(20)) {
+    while (!Terminou() && Relogio::now() - enviado < prPrazo) {
         if (aberto) Le();
         Espera();
     }

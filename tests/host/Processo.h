@@ -81,12 +81,13 @@ struct TMomento {
 // the pipe of TMomento; once prMomento comes, runs prAntes(pid of the work) when given, then sends
 // prSinal to prAlvo. Where the moment never comes (the run ended first), nothing is sent. prIgnorados
 // are ignored when the command starts (as nohup and a script's background job start it). A command
-// that has not ended 20 s after the signal is killed with its group (Segundos says how long it
-// ran). No core dump is left.
+// that has not ended prPrazo after the signal (a run the signal should stop: 20 s) is killed with
+// its group (Segundos says how long it ran). No core dump is left.
 TFimComSinal OndrelComSinal(const std::vector<std::string>& prArgs, const std::vector<std::string>& prAmbiente,
                             int prSinal, TAlvoDoSinal prAlvo, const TMomento& prMomento = {},
                             const std::function<void(int)>& prAntes = {}, bool prSemTrabalho = false,
-                            const std::vector<int>& prIgnorados = {});
+                            const std::vector<int>& prIgnorados = {},
+                            std::chrono::seconds prPrazo = std::chrono::seconds(20));
 
 // The state letter of process prPid ('R', 'S', 'T' stopped, 'Z'...), 0 when it is gone.
 char EstadoDe(int prPid);

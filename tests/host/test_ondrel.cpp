@@ -1112,13 +1112,15 @@ TEST_F(OndrelStop, WorkEndedByAFaultIsToldWithWhatItWasDoing) {
 // the command or to its whole group, it changes nothing and the run ends well; sent while a database
 // is created, the creation ends well. The stops not ignored are still obeyed.
 TEST_F(OndrelStop, ASignalIgnoredAtStartStaysIgnored) {
+    const auto kSemPrazo = std::chrono::seconds(600);
     const std::vector<std::string> calculo = {"--database", Grande, "--empresa", "2", "--competencia", "202403"};
     TMomento noCalculo;
     noCalculo.Marca = kCalculoDaEmpresa2;
     for (const int sinal : {SIGHUP, SIGINT})
         for (const TAlvoDoSinal alvo : {TAlvoDoSinal::Comando, TAlvoDoSinal::Grupo}) {
             SCOPED_TRACE(std::string(sigabbrev_np(sinal)) + (alvo == TAlvoDoSinal::Grupo ? " ao grupo" : " ao comando"));
-            const auto r = OndrelComSinal(calculo, Trava, sinal, alvo, noCalculo, {}, false, {sinal});
+            // (the run goes on to its end, however long a loaded machine makes it)
+            const auto r = OndrelComSinal(calculo, Trava, sinal, alvo, noCalculo, {}, false, {sinal}, kSemPrazo);
             ASSERT_TRUE(r.Enviado);
             EXPECT_FALSE(r.RestouProcesso);
             EXPECT_EQ(r.Sinal, 0);
@@ -1133,7 +1135,7 @@ TEST_F(OndrelStop, ASignalIgnoredAtStartStaysIgnored) {
     TMomento criando;
     criando.Condicao = [&](int prPid) { return fs::exists(db + ".criando-" + std::to_string(prPid)); };
     const auto c = OndrelComSinal({"--create", "--database", db}, Trava, SIGINT, TAlvoDoSinal::Comando, criando, {},
-                                  true, {SIGINT});
+                                  true, {SIGINT}, kSemPrazo);
     ASSERT_TRUE(c.Enviado);
     EXPECT_EQ(c.Codigo, 0) << c.Erros;
     EXPECT_EQ(c.Erros, "");
