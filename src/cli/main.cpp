@@ -1,6 +1,7 @@
 // The `ondrel` command: the host program's main job on a database (embedded by default).
-// Exit codes: 0 success, 1 a failure while working (told on stderr), 2 a usage error, 128 + N a
-// stop by signal N (INT, TERM, HUP, QUIT).
+// Exit codes: 0 success, 1 a failure while working (told on stderr), 2 a usage error, 74 an output
+// that could not be written, 128 + N a stop by signal N (INT, TERM, HUP, QUIT; one ignored when the
+// command started stays ignored).
 // The work runs in a child process that the command watches: the embedded engine runs in the
 // process that opens the database, and a damaged file can make it die by a signal; a stop ends
 // the work at once, and a work that does not end is killed.
@@ -22,6 +23,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <new>
 #include <string>
@@ -45,6 +47,9 @@ namespace fs = std::filesystem;
 namespace {
 
 const char* const kBancoPadrao = "var/ondrel.fdb";
+
+// The exit code of a run whose output could not be written (EX_IOERR of sysexits.h).
+constexpr int kSaidaNaoEscrita = 74;
 
 const char* const kUso =
     "Uso: ondrel [--database CAMINHO] [--create] [--demo] [--empresa N] [--competencia AAAAMM]\n"
@@ -84,8 +89,9 @@ const char* const kUso =
     "que fica fora dos totais; verbas com referência e valor zerados não são mostradas. Um\n"
     "colaborador com verba cuja fórmula falhou fica sem totais e fora dos totais da empresa.\n"
     "Usuário e senha do banco: variáveis ONDREL_DB_USER (padrão SYSDBA) e ONDREL_DB_PASSWORD.\n"
-    "Códigos de saída: 0 sucesso, 1 falha durante o trabalho, 2 uso incorreto, 128 + N interrompido\n"
-    "pelo sinal N (130 com Ctrl-C, SIGINT; 143 com SIGTERM).\n";
+    "Códigos de saída: 0 sucesso, 1 falha durante o trabalho, 2 uso incorreto, 74 saída padrão\n"
+    "fechada ou que não pôde ser escrita, 128 + N interrompido pelo sinal N (130 com Ctrl-C, SIGINT;\n"
+    "143 com SIGTERM). Um sinal ignorado ao iniciar (nohup) continua ignorado.\n";
 
 struct TOpcoes {
     std::string Banco;      // empty: the default path
@@ -347,18 +353,24 @@ void NotaParada(int prSinal) {
 bool gSemVigia = false;
 std::vector<std::string> gParadaAposCriacao;
 std::atomic<bool> gParadaAposCriacaoPronta{false};
+// Whether the stop came before the database was created (it is told as a stop during the
+// creation, whatever the creation then left), and whether the stop was told already.
+std::atomic<bool> gParadaNaCriacao{false};
+std::atomic<bool> gParadaDita{false};
 void PreparaParadaAposCriacao(const std::string& prBanco, bool prDemo);
 
 // Creates the database, noting it for what a stop tells. A stop that came before is obeyed.
 void CriaBanco(const std::string& prBanco, bool prGravacaoForcada, bool prDemo) {
     MarcaFase(kCriando);
     if (Parada()) throw Exception("criação interrompida");
-    CreateDatabaseFromSchema(prBanco, DefaultSchemaDir(), prGravacaoForcada);
+    // (a stop, noted by the thread that takes them, ends it between its steps as well)
+    CreateDatabaseFromSchema(prBanco, DefaultSchemaDir(), prGravacaoForcada, [] { return Parada() != 0; });
     if (gEstado) gEstado->Criado.store(true);
     if (gSemVigia) PreparaParadaAposCriacao(prBanco, prDemo);
+    // (a stop that came during the creation, which ended before the stop could cut it short, or
+    // while the texts were made)
+    if (Parada()) throw Exception("interrompido");
     MarcaFase(kAntesDoBanco);
-    // (a stop that came while the texts were made, which the engine may have answered already)
-    if (Parada()) throw Exception("interrompido depois da criação");
 }
 
 // A damaged database met anywhere so far (a layer may have turned the engine's error into a text
@@ -463,7 +475,11 @@ int Trabalha(const TOpcoes& o) {
     auto Parado = [&](int prParada) {
         std::fflush(stdout);
         CloseHostDatabase();
-        if (gSemVigia) std::fputs(TextoDaParadaNoProprioProcesso(prParada, db).c_str(), stderr);
+        if (gSemVigia) {
+            // (told once: the thread that takes the stops may be telling it)
+            if (gParadaDita.exchange(true)) ::pause();
+            std::fputs(TextoDaParadaNoProprioProcesso(prParada, db).c_str(), stderr);
+        }
         return 128 + prParada;
     };
     std::string mensagem;
@@ -536,6 +552,33 @@ std::string DescreveSinal(int prSinal) {
 // the work, which ends at once; the command ends with the signal's exit code (128 + its number).
 constexpr int kSinaisDeParada[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
 
+// The stops the command was started with ignored (under nohup, HUP; in a script's background job,
+// INT): they stay ignored, for the command and its work, as for any Unix tool. The engine installs
+// its own answer to INT and TERM over an ignored one, so they are also held blocked in every
+// thread, from the start: such a signal then has no effect at all.
+sigset_t gIgnoradosNoInicio;
+
+void GuardaOsIgnorados() {
+    sigemptyset(&gIgnoradosNoInicio);
+    for (int s : kSinaisDeParada) {
+        struct sigaction a {};
+        if (::sigaction(s, nullptr, &a) == 0 && !(a.sa_flags & SA_SIGINFO) && a.sa_handler == SIG_IGN)
+            sigaddset(&gIgnoradosNoInicio, s);
+    }
+    ::sigprocmask(SIG_BLOCK, &gIgnoradosNoInicio, nullptr);
+}
+
+bool IgnoradoNoInicio(int prSinal) { return sigismember(&gIgnoradosNoInicio, prSinal) == 1; }
+
+// The stops the command obeys: those it was not started with ignored.
+sigset_t ParadasObedecidas() {
+    sigset_t r;
+    sigemptyset(&r);
+    for (int s : kSinaisDeParada)
+        if (!IgnoradoNoInicio(s)) sigaddset(&r, s);
+    return r;
+}
+
 // How long the work has, after a stop, to end on its own before it is killed.
 constexpr auto kPrazoDaParada = std::chrono::seconds(3);
 
@@ -584,7 +627,9 @@ std::string Atividade(int prFase, const std::string& prBanco, int prCompetencia)
 // What of the work is kept in the database after it ended midway: a database is created whole or
 // not at all, and the demonstration is written in one transaction.
 std::string OQueFicou() {
-    if (gEstado->Fase.load() == kCriando) return "o banco de dados não foi criado";
+    if (gEstado->Fase.load() == kCriando)
+        return gEstado->Criado.load() ? "o banco de dados foi criado inteiro; nada mais foi gravado"
+                                      : "o banco de dados não foi criado";
     const std::string demo = gEstado->Demo.load() ? "a demonstração, gravada numa só transação, ficou inteira ou não "
                                                     "foi gravada, e nada mais foi gravado"
                                                   : "";
@@ -616,13 +661,25 @@ void PreparaParadaAposCriacao(const std::string& prBanco, bool prDemo) {
     ::_exit(128 + prSinal);
 }
 
-// A stop where the work runs in the command's own process. While the database is created, it is
-// noted, and the engine, which answers it too, shuts its connections down: the creation fails and
-// removes its temporary file, and the work tells the stop. Once created, the work ends at once.
-void ParaNoProprioProcesso(int prSinal) {
-    NotaParada(prSinal);
-    if (!gParadaAposCriacaoPronta.load()) return;
-    TerminaComTextoPronto(gParadaAposCriacao, prSinal);
+// The stops where the work runs in the command's own process, taken by a thread of their own (they
+// are blocked in every other, the engine's included, so its own answer to INT and TERM never
+// comes). Once the database is created the process ends at once, with the text made for it.
+// Before, the stop is noted, and while the database is created the engine is shut down: the
+// statement under way fails, the creation removes its temporary file, and the work tells the stop.
+void VigiaAsParadas(sigset_t prParadas) {
+    for (;;) {
+        int s = 0;
+        if (::sigwait(&prParadas, &s) != 0) continue;
+        if (gParadaAposCriacaoPronta.load() && !gParadaNaCriacao.load() && !gParadaDita.exchange(true))
+            TerminaComTextoPronto(gParadaAposCriacao, s);
+        if (Parada()) continue;   // the first stop is being obeyed
+        gParadaNaCriacao.store(!gEstado->Criado.load());
+        NotaParada(s);
+        // (the creation may have ended meanwhile, and its texts been made)
+        if (gParadaAposCriacaoPronta.load() && !gParadaNaCriacao.load() && !gParadaDita.exchange(true))
+            TerminaComTextoPronto(gParadaAposCriacao, s);
+        if (gEstado->Fase.load() == kCriando) TFBConnection::ShutdownEngine();
+    }
 }
 
 // A stop that reaches the command once its work has ended, before the command itself has: obeyed
@@ -631,7 +688,7 @@ std::vector<std::string> gParadaAposTrabalho;
 void ParaAposOTrabalho(int prSinal) { TerminaComTextoPronto(gParadaAposTrabalho, prSinal); }
 
 std::string TextoDaParadaNoProprioProcesso(int prSinal, const std::string& prBanco) {
-    if (gParadaAposCriacaoPronta.load())
+    if (gParadaAposCriacaoPronta.load() && !gParadaNaCriacao.load())
         for (size_t i = 0; i < std::size(kSinaisDeParada); ++i)
             if (kSinaisDeParada[i] == prSinal) return gParadaAposCriacao[i];
     return "ondrel: " + TextoDaParada(prSinal, prBanco, false) + "\n";
@@ -655,10 +712,10 @@ void TrabalhaNumFilho(const TOpcoes& o) {
         static TEstadoTrabalho estado;
         gEstado = &estado;
         gSemVigia = true;
-        struct sigaction nota {};
-        nota.sa_handler = ParaNoProprioProcesso;
-        sigfillset(&nota.sa_mask);
-        for (int s : kSinaisDeParada) ::sigaction(s, &nota, nullptr);
+        // Blocked before the engine makes any thread, so that its threads block them too.
+        sigset_t paradas = ParadasObedecidas();
+        ::sigprocmask(SIG_BLOCK, &paradas, nullptr);
+        std::thread(VigiaAsParadas, paradas).detach();
         return;
     }
     void* pagina = ::mmap(nullptr, sizeof(TEstadoTrabalho), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
@@ -667,9 +724,7 @@ void TrabalhaNumFilho(const TOpcoes& o) {
     // The stops and the end of the child wait, blocked, until the command takes them (a stop that
     // comes meanwhile is kept); a child that ends is always waited for (SIGCHLD ignored by whoever
     // started the command would reap it unseen).
-    sigset_t esperados, anterior;
-    sigemptyset(&esperados);
-    for (int s : kSinaisDeParada) sigaddset(&esperados, s);
+    sigset_t esperados = ParadasObedecidas(), anterior;
     sigaddset(&esperados, SIGCHLD);
     ::sigprocmask(SIG_BLOCK, &esperados, &anterior);
     struct sigaction filhoAnterior {};
@@ -688,7 +743,8 @@ void TrabalhaNumFilho(const TOpcoes& o) {
             struct sigaction para {};
             para.sa_handler = ParaOTrabalho;
             sigfillset(&para.sa_mask);
-            for (int s : kSinaisDeParada) ::sigaction(s, &para, nullptr);
+            for (int s : kSinaisDeParada)
+                if (!IgnoradoNoInicio(s)) ::sigaction(s, &para, nullptr);
         } else {
             gEstado = nullptr;
         }
@@ -747,10 +803,9 @@ void TrabalhaNumFilho(const TOpcoes& o) {
         struct sigaction para {};
         para.sa_handler = ParaAposOTrabalho;
         sigfillset(&para.sa_mask);
-        for (int s : kSinaisDeParada) ::sigaction(s, &para, nullptr);
-        sigset_t paradas;
-        sigemptyset(&paradas);
-        for (int s : kSinaisDeParada) sigaddset(&paradas, s);
+        for (int s : kSinaisDeParada)
+            if (!IgnoradoNoInicio(s)) ::sigaction(s, &para, nullptr);
+        const sigset_t paradas = ParadasObedecidas();
         ::sigprocmask(SIG_UNBLOCK, &paradas, nullptr);
         ::_exit(WEXITSTATUS(estado));
     }
@@ -770,9 +825,42 @@ void TrabalhaNumFilho(const TOpcoes& o) {
     ::_exit(1);
 }
 
+// A standard descriptor the command was started without (a scheduler may start it so) gets the
+// null device before anything opens a file: else the first file opened (one of the engine's, in its
+// lock folder) would take its number, and what the command writes would go into that file. It is
+// opened for the other direction, so that writing to a closed output (or reading a closed input)
+// still fails, as it would have.
+bool gSaidaFechada = false;
+
+void OcupaOsDescritoresFechados() {
+    for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd) {
+        if (::fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
+        if (fd == STDOUT_FILENO) gSaidaFechada = true;
+        // (the lowest free number: the ones below are open; without a null device the command
+        // cannot keep the engine's files off its outputs, and does not run)
+        if (::open("/dev/null", fd == STDIN_FILENO ? O_WRONLY : O_RDONLY) != fd) ::_exit(kSaidaNaoEscrita);
+    }
+}
+
+// The work's end where its output could not be written (closed, or its reader gone where SIGPIPE is
+// ignored, or a full disk): told on stderr, and the exit code says it where nothing can be told.
+int ConfereASaida(int prCodigo) {
+    errno = 0;
+    if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return prCodigo;
+    const int erro = errno;
+    std::string causa = gSaidaFechada ? "a saída padrão está fechada"
+                        : erro == EPIPE ? "quem lia a saída padrão a fechou"
+                        : erro ? std::string("erro ao escrever a saída padrão: ") + std::strerror(erro)
+                               : "erro ao escrever a saída padrão";
+    std::fprintf(stderr, "ondrel: %s; o resultado não foi escrito por inteiro.\n", causa.c_str());
+    return prCodigo == 0 ? kSaidaNaoEscrita : prCodigo;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    OcupaOsDescritoresFechados();
+    GuardaOsIgnorados();
     TOpcoes o;
     try {
         o = LeOpcoes(argc, argv);
@@ -782,14 +870,15 @@ int main(int argc, char** argv) {
     }
     if (o.Ajuda) {
         std::fputs(kUso, stdout);
-        return 0;
+        return ConfereASaida(0);
     }
     TrabalhaNumFilho(o);
-    const int r = Trabalha(o);
+    int r = Trabalha(o);
     // After a stop that shut the engine down, nothing more runs in its library.
     if (Parada()) {
         std::fflush(nullptr);
         ::_exit(r);
     }
+    r = ConfereASaida(r);
     return r;
 }

@@ -533,6 +533,13 @@ std::string TFBConnection::DamageSeen() {
     return gDamaged;
 }
 
+void TFBConnection::ShutdownEngine() {
+    Status st;
+    IProvider* prov = Master()->getDispatcher();
+    prov->shutdown(&st, 5000, fb_shutrsn_signal);
+    prov->release();
+}
+
 void TFBConnection::SetForcedWrites(const TFBConnectionParams& Params, bool ForcedWrites) {
     DatabaseScope scope(Params.Database);
     IXpbBuilder* dpb = MakeDpb(Params);

@@ -115,6 +115,10 @@ public:
     // The message of the first error of this process that said a database is damaged ("" when
     // none): for a program whose layers may have turned that error into a text of their own.
     static std::string DamageSeen();
+    // Shuts the engine of this process down, as it does by itself on an INT or a TERM: every
+    // attachment is cut and the statement it runs fails. For a program that stops on other signals
+    // too; it waits up to 5 s for the attachments, so it is called from a thread of its own.
+    static void ShutdownEngine();
 
     const TFBConnectionParams& Params() const { return FParams; }
     void Connect();

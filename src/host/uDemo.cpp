@@ -36,19 +36,24 @@ int VersaoMarcada() {
     return q->IsEmpty() ? -1 : StrToIntDef(Trim(q->FieldByName("BDVERSAO").AsString()), 0);
 }
 
-// The test hook ONDREL_TESTE_MATA_DEMO_APOS=k: the process kills itself, as a kill from outside
-// would, once k writing points of the demonstration's transaction are behind it (each writing half,
-// then the mark), before the commit. It acts only under the test run's own switch,
-// ONDREL_TEST_MODE=1, which the test harness sets: a stray export of the hook alone in a user's
-// environment is ignored.
+// The test hooks ONDREL_TESTE_MATA_DEMO_APOS=k and ONDREL_TESTE_PARA_DEMO_APOS=k: the process kills
+// itself, as a kill from outside would, or stops itself (SIGSTOP: a moment a test can send a signal
+// at, then let it go on), once k writing points of the demonstration's transaction are behind it
+// (each writing half, then the mark), before the commit. They act only under the test run's own
+// switch, ONDREL_TEST_MODE=1, which the test harness sets: a stray export of a hook alone in a
+// user's environment is ignored.
+int GanchoDeTeste(const char* prNome) {
+    const char* teste = std::getenv("ONDREL_TEST_MODE");
+    if (!teste || std::string(teste) != "1") return 0;
+    const char* e = std::getenv(prNome);
+    return e ? StrToIntDef(e, 0) : 0;
+}
+
 void PontoDeGravacao(int prFeitos) {
-    static const int kMata = [] {
-        const char* teste = std::getenv("ONDREL_TEST_MODE");
-        if (!teste || std::string(teste) != "1") return 0;
-        const char* e = std::getenv("ONDREL_TESTE_MATA_DEMO_APOS");
-        return e ? StrToIntDef(e, 0) : 0;
-    }();
+    static const int kMata = GanchoDeTeste("ONDREL_TESTE_MATA_DEMO_APOS");
+    static const int kPara = GanchoDeTeste("ONDREL_TESTE_PARA_DEMO_APOS");
     if (kMata > 0 && prFeitos == kMata) std::raise(SIGKILL);
+    if (kPara > 0 && prFeitos == kPara) std::raise(SIGSTOP);
 }
 
 // What a step printed, kept in memory until it may be shown.

@@ -24,7 +24,8 @@ bool RegistraPassoDemo(const std::string& prTitulo, TPassoDemo prGrava, TPassoDe
 // what a writing half printed is shown only once everything is in. (For tests, the environment
 // variable ONDREL_TESTE_MATA_DEMO_APOS=k kills the process inside that transaction: after the k-th
 // writing half, or after the mark when k is one more than their number; only together with the
-// test run's switch ONDREL_TEST_MODE=1, and ignored otherwise.) Then, step by step, the title,
+// test run's switch ONDREL_TEST_MODE=1, and ignored otherwise; ONDREL_TESTE_PARA_DEMO_APOS=k stops
+// it there with SIGSTOP instead, for a test to act at that moment.) Then, step by step, the title,
 // what its writing half printed and its showing half. A step that fails is reported once, on
 // prErros, and its showing half is skipped; the others still show. Answers how many steps failed.
 int ExecutaDemo(std::FILE* prSaida, std::FILE* prErros, bool prGrava);

@@ -191,7 +191,8 @@ std::vector<std::string> RunOneByOne(TFBConnection& conn, const std::vector<std:
 }
 
 // Runs every statement of the schema on the open connection; answers the failures.
-std::vector<std::string> ApplyStatements(TFBConnection& conn, const std::string& SchemaDir) {
+std::vector<std::string> ApplyStatements(TFBConnection& conn, const std::string& SchemaDir,
+                                         const std::function<void()>& Check) {
     auto all = ReadSchema(SchemaDir);
     // Statements of one phase may depend on each other (a view over a view, a procedure calling
     // a procedure): run the phase repeatedly until nothing more goes in.
@@ -206,6 +207,7 @@ std::vector<std::string> ApplyStatements(TFBConnection& conn, const std::string&
         // the engine its metadata work each time); a statement that fails waits for the next
         // round, until a round puts nothing more in.
         for (;;) {
+            if (Check) Check();
             std::vector<std::string> texts;
             for (auto* s : pending) texts.push_back(s->Sql);
             std::vector<std::string> errs;
@@ -240,8 +242,8 @@ void WriteMarker(TFBConnection& conn, const std::string& SchemaDir) {
     if (!err.empty()) throw Exception("Falha ao aplicar o esquema do banco de dados:\n" + kMarkerTable + ": " + err);
 }
 
-void ApplyWithoutMarker(TFBConnection& conn, const std::string& SchemaDir) {
-    std::vector<std::string> errors = ApplyStatements(conn, SchemaDir);
+void ApplyWithoutMarker(TFBConnection& conn, const std::string& SchemaDir, const std::function<void()>& Check = {}) {
+    std::vector<std::string> errors = ApplyStatements(conn, SchemaDir, Check);
     if (!errors.empty()) {
         std::string msg = "Falha ao aplicar o esquema do banco de dados:";
         for (auto& e : errors) msg += "\n" + e;
@@ -335,14 +337,20 @@ void ApplySchema(const std::string& Database, const std::string& SchemaDir) {
     conn.Disconnect();
 }
 
-void CreateDatabaseFromSchema(const std::string& Database, const std::string& SchemaDir, bool ForcedWrites) {
+void CreateDatabaseFromSchema(const std::string& Database, const std::string& SchemaDir, bool ForcedWrites,
+                              const std::function<bool()>& Stopped) {
+    const auto Check = [&] {
+        if (Stopped && Stopped()) throw Exception("A criação do banco de dados " + Database + " foi interrompida.");
+    };
     const TFBConnectionParams params = HostConnectionParams(Database);
     if (IsRemoteDatabasePath(Database)) {
         // The server's file cannot be synced from here: a server database is built with the
         // forced writes it keeps, and its marker row is what completes it.
         TFBConnection conn(params);
         conn.Create(ForcedWrites);
-        ApplyWithoutMarker(conn, SchemaDir);
+        Check();
+        ApplyWithoutMarker(conn, SchemaDir, Check);
+        Check();
         WriteMarker(conn, SchemaDir);
         conn.Disconnect();
         return;
@@ -389,8 +397,11 @@ void CreateDatabaseFromSchema(const std::string& Database, const std::string& Sc
             throw;
         }
         try {
-            ApplyWithoutMarker(conn, SchemaDir);
+            Check();
+            ApplyWithoutMarker(conn, SchemaDir, Check);
+            Check();
             if (ForcedWrites) TFBConnection::SetForcedWrites(tempParams, true);
+            Check();
             WriteMarker(conn, SchemaDir);
             conn.Disconnect();   // the last attachment: the engine writes every page it holds
         } catch (...) {
@@ -400,7 +411,9 @@ void CreateDatabaseFromSchema(const std::string& Database, const std::string& Sc
         }
     }
     try {
+        Check();
         if (ForcedWrites) SyncFile(temp);
+        Check();
         // link() refuses an existing name, where rename() would replace a database made
         // meanwhile by someone else.
         if (::link(temp.c_str(), Database.c_str()) != 0) {

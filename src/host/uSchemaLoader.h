@@ -5,6 +5,7 @@
 // views and procedures (retried until those that depend on each other are in), triggers, data.
 // A complete load ends with the marker row of ONDREL_ESQUEMA, written last; a database without
 // it is half-built or another system's, and the host refuses it.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -30,9 +31,11 @@ std::string SchemaVersion(const std::string& SchemaDir);
 // An embedded database is built under a temporary name in the same folder ("<path>.criando-<pid>")
 // and takes its name only once complete, so an interrupted creation leaves no database at the
 // path; an existing path or a missing folder is refused and nothing is touched. On a server
-// ("host:path") the database is created there and the marker row is what completes it.
+// ("host:path") the database is created there and the marker row is what completes it. Stopped,
+// when given, is asked between the creation's steps: once it answers true, the creation ends
+// there as a failed one does (an embedded database's temporary file removed) and raises.
 void CreateDatabaseFromSchema(const std::string& Database, const std::string& SchemaDir,
-                              bool ForcedWrites = true);
+                              bool ForcedWrites = true, const std::function<bool()>& Stopped = {});
 // Applies the schema to an existing, empty database, marker row last.
 void ApplySchema(const std::string& Database, const std::string& SchemaDir);
 

@@ -100,6 +100,38 @@ TResultado Ondrel(const std::vector<std::string>& prArgs, const std::string& prP
     return Executa(ONDREL_CLI, prArgs, prPasta, prAmbiente);
 }
 
+TResultado OndrelComDescritores(const std::vector<std::string>& prArgs, const std::vector<std::string>& prAmbiente,
+                                const std::string& prDescritores, const std::vector<int>& prIgnorados) {
+    TPastaTemp saidas("descritores");
+    const std::string out = saidas / "out", err = saidas / "err";
+    TExec ex(ONDREL_CLI, prArgs, prAmbiente);
+    int tubo[2];
+    if (::pipe2(tubo, O_CLOEXEC) != 0) return {};
+    ::close(tubo[0]);
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        // Every descriptor made first, above 2, then put in place or closed.
+        int fds[3] = {::fcntl(::open("/dev/null", O_RDONLY | O_CLOEXEC), F_DUPFD_CLOEXEC, 10),
+                      ::fcntl(::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600), F_DUPFD_CLOEXEC, 10),
+                      ::fcntl(::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600), F_DUPFD_CLOEXEC, 10)};
+        for (int fd = 0; fd < 3; ++fd) {
+            const char c = fd < int(prDescritores.size()) ? prDescritores[size_t(fd)] : 'a';
+            if (c == 'f') ::close(fd);
+            else ::dup2(c == 'q' ? tubo[1] : fds[fd], fd);
+        }
+        for (int s : prIgnorados) ::signal(s, SIG_IGN);
+        ex.Exec();
+    }
+    ::close(tubo[1]);
+    TResultado r;
+    int st = 0;
+    ::waitpid(pid, &st, 0);
+    r.Codigo = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+    r.Saida = LeArquivo(out);
+    r.Erros = LeArquivo(err);
+    return r;
+}
+
 int Inicia(const std::string& prPrograma, const std::vector<std::string>& prArgs,
            const std::vector<std::string>& prAmbiente) {
     TExec ex(prPrograma, prArgs, prAmbiente);
@@ -114,38 +146,57 @@ int Inicia(const std::string& prPrograma, const std::vector<std::string>& prArgs
 }
 
 TFimComSinal OndrelComSinal(const std::vector<std::string>& prArgs, const std::vector<std::string>& prAmbiente,
-                            int prSinal, TAlvoDoSinal prAlvo, std::chrono::milliseconds prApos,
-                            const std::function<void(int)>& prAntes, bool prSemTrabalho) {
+                            int prSinal, TAlvoDoSinal prAlvo, const TMomento& prMomento,
+                            const std::function<void(int)>& prAntes, bool prSemTrabalho,
+                            const std::vector<int>& prIgnorados, std::chrono::seconds prPrazo) {
     using Relogio = std::chrono::steady_clock;
     TPastaTemp saidas("sinal");
-    const std::string out = saidas / "out", err = saidas / "err";
+    const std::string err = saidas / "err";
     TExec ex(ONDREL_CLI, prArgs, prAmbiente);
+    int tubo[2];
+    if (::pipe2(tubo, O_CLOEXEC) != 0) return {};
+    ::fcntl(tubo[1], F_SETPIPE_SZ, 4096);
     const pid_t pid = ::fork();
     if (pid == 0) {
         ::setpgid(0, 0);
-        const int fo = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         const int fe = ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         const int fi = ::open("/dev/null", O_RDONLY);
-        ::dup2(fo, 1);
+        ::dup2(tubo[1], 1);
         ::dup2(fe, 2);
         ::dup2(fi, 0);
         const rlimit semCore{0, 0};
         ::setrlimit(RLIMIT_CORE, &semCore);
+        for (int s : prIgnorados) ::signal(s, SIG_IGN);
         ex.Exec();
     }
     ::setpgid(pid, pid);
+    ::close(tubo[1]);
+    ::fcntl(tubo[0], F_SETFL, O_NONBLOCK);
+    TFimComSinal r;
     auto Terminou = [&] {
         siginfo_t fim{};
         return ::waitid(P_PID, id_t(pid), &fim, WEXITED | WNOHANG | WNOWAIT) == 0 && fim.si_pid != 0;
     };
-    TFimComSinal r;
+    // What the pipe holds now, added to the output; false at its end.
+    bool aberto = true;
+    auto Le = [&] {
+        char buf[4096];
+        for (;;) {
+            const ssize_t n = ::read(tubo[0], buf, sizeof buf);
+            if (n > 0) r.Saida.append(buf, size_t(n));
+            else if (n == 0) return aberto = false;
+            else if (errno != EINTR) return true;
+        }
+    };
+    auto Espera = [] { std::this_thread::sleep_for(std::chrono::milliseconds(1)); };
     std::vector<int> trabalho;
     if (prSemTrabalho) trabalho = {pid};
-    while (trabalho.empty() && (trabalho = FilhosDe(pid)).empty() && !Terminou())
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    while (trabalho.empty() && (trabalho = FilhosDe(pid)).empty() && !Terminou()) {
+        Le();
+        Espera();
+    }
     if (!trabalho.empty() && prAlvo == TAlvoDoSinal::ComandoAposOTrabalho) {
-        while (::kill(trabalho.front(), 0) == 0 && !Terminou()) {
-        }
+        while (::kill(trabalho.front(), 0) == 0 && !Terminou()) Le();
         ::kill(pid, SIGSTOP);
         siginfo_t visto{};
         ::waitid(P_PID, id_t(pid), &visto, WSTOPPED | WEXITED | WNOWAIT);
@@ -155,17 +206,40 @@ TFimComSinal OndrelComSinal(const std::vector<std::string>& prArgs, const std::v
             ::kill(pid, SIGCONT);
         }
     } else if (!trabalho.empty()) {
-        std::this_thread::sleep_for(prApos);
-        if (!Terminou()) {
+        // The moment: the mark read (and the pipe then left alone), the work stopped, the condition.
+        bool chegou = false;
+        while (!chegou && !Terminou()) {
+            if (!prMomento.Marca.empty()) {
+                if (aberto) Le();
+                chegou = r.Saida.find(prMomento.Marca) != std::string::npos;
+            } else {
+                Le();
+                chegou = true;
+            }
+            if (chegou && prMomento.TrabalhoParado) chegou = EstadoDe(trabalho.front()) == 'T';
+            if (chegou && prMomento.Condicao) chegou = prMomento.Condicao(pid);
+            if (!chegou) Espera();
+        }
+        if (chegou) {
             if (prAntes) prAntes(trabalho.front());
             r.Enviado = true;
             ::kill(prAlvo == TAlvoDoSinal::Comando ? pid : prAlvo == TAlvoDoSinal::Grupo ? -pid : trabalho.front(),
                    prSinal);
+            if (prMomento.TrabalhoParado) {
+                // (a signal sent to the command reaches the work when the command passes it on)
+                const auto limite = Relogio::now() + std::chrono::seconds(20);
+                while (!SinalPendente(trabalho.front(), prSinal) && EstadoDe(trabalho.front()) == 'T' &&
+                       Relogio::now() < limite)
+                    Espera();
+                ::kill(trabalho.front(), SIGCONT);
+            }
         }
     }
     const auto enviado = Relogio::now();
-    while (!Terminou() && Relogio::now() - enviado < std::chrono::seconds(20))
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    while (!Terminou() && Relogio::now() - enviado < prPrazo) {
+        if (aberto) Le();
+        Espera();
+    }
     r.Segundos = std::chrono::duration<double>(Relogio::now() - enviado).count();
     if (!Terminou()) ::kill(-pid, SIGKILL);
     int st = 0;
@@ -175,11 +249,30 @@ TFimComSinal OndrelComSinal(const std::vector<std::string>& prArgs, const std::v
     // (a work left behind by the command is reaped by whoever adopted it)
     if (!prSemTrabalho)
         for (int p : trabalho) EsperaFimDe(p);
+    Le();
+    ::close(tubo[0]);
     if (WIFEXITED(st)) r.Codigo = WEXITSTATUS(st);
     if (WIFSIGNALED(st)) r.Sinal = WTERMSIG(st);
-    r.Saida = LeArquivo(out);
     r.Erros = LeArquivo(err);
     return r;
+}
+
+char EstadoDe(int prPid) {
+    std::ifstream f("/proc/" + std::to_string(prPid) + "/stat");
+    std::string linha;
+    std::getline(f, linha);
+    const size_t fim = linha.rfind(')');
+    return fim == std::string::npos || fim + 2 >= linha.size() ? 0 : linha[fim + 2];
+}
+
+bool SinalPendente(int prPid, int prSinal) {
+    std::ifstream f("/proc/" + std::to_string(prPid) + "/status");
+    for (std::string linha; std::getline(f, linha);)
+        if (linha.rfind("ShdPnd:", 0) == 0 || linha.rfind("SigPnd:", 0) == 0) {
+            const unsigned long long bits = std::stoull(linha.substr(7), nullptr, 16);
+            if (bits & (1ull << (prSinal - 1))) return true;
+        }
+    return false;
 }
 
 std::vector<int> FilhosDe(int prPai) {

@@ -29,6 +29,12 @@ TResultado Executa(const std::string& prPrograma, const std::vector<std::string>
 TResultado Ondrel(const std::vector<std::string>& prArgs, const std::string& prPasta = "",
                   const std::vector<std::string>& prAmbiente = {});
 
+// The `ondrel` command with its standard descriptors 0, 1 and 2 as prDescritores tells, one letter
+// each: 'a' a file (stdin /dev/null; the outputs collected), 'f' closed, 'q' a pipe whose reader is
+// gone (a broken output). prIgnorados are ignored when it starts.
+TResultado OndrelComDescritores(const std::vector<std::string>& prArgs, const std::vector<std::string>& prAmbiente,
+                                const std::string& prDescritores, const std::vector<int>& prIgnorados = {});
+
 // Starts prPrograma without waiting; answers its pid.
 int Inicia(const std::string& prPrograma, const std::vector<std::string>& prArgs,
            const std::vector<std::string>& prAmbiente = {});
@@ -56,14 +62,38 @@ struct TFimComSinal {
     std::string Saida, Erros;
 };
 
-// Runs the `ondrel` command in a process group of its own, its outputs to files; once its work
-// process has started (with prSemTrabalho, a creation, which works in the command's own process:
-// once the command has started) and prApos has passed, runs prAntes(pid of the work) when given,
-// then sends prSinal to prAlvo. A command that has not ended 20 s after the signal is killed with
+// The moment at which OndrelComSinal sends its signal: a mark the run gives or a state it reaches,
+// never a delay, so that it is the same moment on a loaded machine as on an idle one. With none of
+// them, as soon as the work process is there (with prSemTrabalho, the command).
+struct TMomento {
+    // The command's output holds this text. The output is read from a pipe of one page, which is
+    // not read further until the signal is sent: a work with more to write than the pipe and its
+    // own buffer hold is still at that point of its work when the signal comes.
+    std::string Marca;
+    // The work stopped itself (the demonstration's test hook ONDREL_TESTE_PARA_DEMO_APOS): the
+    // signal is sent while it is stopped and, once the work holds it pending, the work is let go on.
+    bool TrabalhoParado = false;
+    // A condition on the command's pid, checked until it holds (a file the run makes, its size).
+    std::function<bool(int)> Condicao;
+};
+
+// Runs the `ondrel` command in a process group of its own, its errors to a file, its output through
+// the pipe of TMomento; once prMomento comes, runs prAntes(pid of the work) when given, then sends
+// prSinal to prAlvo. Where the moment never comes (the run ended first), nothing is sent. prIgnorados
+// are ignored when the command starts (as nohup and a script's background job start it). A command
+// that has not ended prPrazo after the signal (a run the signal should stop: 20 s) is killed with
 // its group (Segundos says how long it ran). No core dump is left.
 TFimComSinal OndrelComSinal(const std::vector<std::string>& prArgs, const std::vector<std::string>& prAmbiente,
-                            int prSinal, TAlvoDoSinal prAlvo, std::chrono::milliseconds prApos,
-                            const std::function<void(int)>& prAntes = {}, bool prSemTrabalho = false);
+                            int prSinal, TAlvoDoSinal prAlvo, const TMomento& prMomento = {},
+                            const std::function<void(int)>& prAntes = {}, bool prSemTrabalho = false,
+                            const std::vector<int>& prIgnorados = {},
+                            std::chrono::seconds prPrazo = std::chrono::seconds(20));
+
+// The state letter of process prPid ('R', 'S', 'T' stopped, 'Z'...), 0 when it is gone.
+char EstadoDe(int prPid);
+
+// Whether signal prSinal is pending for process prPid (sent, not yet taken).
+bool SinalPendente(int prPid, int prSinal);
 
 // A private temporary folder, removed with everything in it when the object goes.
 class TPastaTemp {

@@ -878,13 +878,6 @@ protected:
         delete Pasta;
         Pasta = nullptr;
     }
-    // How long a whole run of prArgs takes, to spread the stops over it.
-    static std::chrono::milliseconds Duracao(const std::vector<std::string>& prArgs) {
-        const auto inicio = std::chrono::steady_clock::now();
-        const auto r = Ondrel(prArgs, "", Trava);
-        EXPECT_EQ(r.Codigo, 0) << r.Erros;
-        return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - inicio);
-    }
     static TPastaTemp* Pasta;
     static std::vector<std::string> Trava;
     static std::string Grande;
@@ -893,17 +886,45 @@ TPastaTemp* OndrelStop::Pasta = nullptr;
 std::vector<std::string> OndrelStop::Trava;
 std::string OndrelStop::Grande;
 
+// The lines of an output, each one a mark a stop can wait for, of those after which the run still
+// writes prResto bytes at least (the pipe and the work's own buffer hold a few pages: a mark nearer
+// the end would let the work end before the signal comes). The first line, which names the
+// database, is left out.
+std::vector<std::string> Marcas(const std::string& prSaida, size_t prResto = 32 * 1024) {
+    std::vector<std::string> r;
+    size_t fim = prSaida.find('\n');
+    for (size_t p = fim + 1; fim != std::string::npos && p + prResto < prSaida.size(); p = fim + 1) {
+        fim = prSaida.find('\n', p);
+        if (fim != std::string::npos && fim > p) r.push_back(prSaida.substr(p, fim - p) + "\n");
+    }
+    return r;
+}
+
+// The environment of a run whose work stops itself at the k-th writing point of the demonstration.
+std::vector<std::string> ParaNaDemo(std::vector<std::string> prAmbiente, int prPonto) {
+    prAmbiente.push_back("ONDREL_TESTE_PARA_DEMO_APOS=" + std::to_string(prPonto));
+    prAmbiente.push_back("ONDREL_TEST_MODE=1");
+    return prAmbiente;
+}
+
+const std::string kCalculoDaEmpresa2 = "Cálculo da competência 03/2024 da empresa 2 - Empresa 2: 600 colaboradores\n";
+
 }  // namespace
 
 // INT and TERM sent at seeded moments of a read (the month of 600 employees and the list of the
-// tables: a query is fetching when most of them come) and of the writing of the demonstration, to
-// the command alone or to its process group as Ctrl-C does: each run ends within 10 s of the
+// tables) and of the writing of the demonstration (inside its transaction, and while it is shown),
+// to the command alone or to its process group as Ctrl-C does: each run ends within 10 s of the
 // signal, with the signal's exit code and the stop told in Portuguese with what was kept, and no
-// process of the run is left. The demonstration is then in the database whole or not at all.
+// process of the run is left. A stop inside the demonstration's transaction leaves none of it. The
+// moments are marks of the output and the points of the writing, never delays: the same on a loaded
+// machine.
 TEST_F(OndrelStop, StopAtAnyMomentEndsTheRunWithTheSignalsCode) {
     const std::vector<std::string> leitura = {"--database", Grande, "--empresa", "2", "--competencia", "202403",
                                               "--tabelas"};
-    const auto duracaoLeitura = Duracao(leitura);
+    const auto lida = Ondrel(leitura, "", Trava);
+    ASSERT_EQ(lida.Codigo, 0) << lida.Erros;
+    const std::vector<std::string> marcasDaLeitura = Marcas(lida.Saida);
+    ASSERT_GT(marcasDaLeitura.size(), 100u);
     const std::string modelo = *Pasta / "modelo.fdb";
     fs::copy_file(TemplatePath(), modelo);
     const std::vector<std::string> demo = {"--demo", "--competencia", "202403", "--database"};
@@ -926,55 +947,60 @@ TEST_F(OndrelStop, StopAtAnyMomentEndsTheRunWithTheSignalsCode) {
     const std::string nada = Retrato(modelo);
     const std::string inteira = *Pasta / "inteira.fdb";
     fs::copy_file(modelo, inteira);
-    const auto duracaoDemo = Duracao(ComDemo(inteira));
+    const auto escrita = Ondrel(ComDemo(inteira), "", Trava);
+    ASSERT_EQ(escrita.Codigo, 0) << escrita.Erros;
+    const std::vector<std::string> marcasDaEscrita = Marcas(escrita.Saida, 16 * 1024);
     const std::string tudo = Retrato(inteira);
     ASSERT_NE(tudo, nada);
-    std::printf("uma leitura: %lld ms; a demonstração: %lld ms\n", (long long)duracaoLeitura.count(),
-                (long long)duracaoDemo.count());
 
     // For each signal, 20 stops: a read and a writing in turn, sent to the command alone and to its
-    // group in turn. A loaded machine may spend most of a writing run before its first row: while
-    // fewer than two stops came during the writing, more writing runs are stopped (up to 20), at
-    // moments of the later part of the run.
+    // group in turn; every other writing is stopped inside its transaction (at one of its first five
+    // writing points), the others at a mark of what they show.
     for (const int sinal : {SIGINT, SIGTERM}) {
         const std::string nome = sinal == SIGINT ? "2 (SIGINT, interrupção)" : "15 (SIGTERM, pedido de término)";
         std::mt19937 gerador(static_cast<unsigned>(sinal));
-        int parados = 0, gravando = 0;
-        const auto Para = [&](int i, bool escreve, std::chrono::milliseconds apos) {
-            SCOPED_TRACE(nome + (escreve ? " na demonstração" : " na leitura") + ", " + std::to_string(apos.count()) +
-                         " ms");
+        int gravando = 0;
+        for (int i = 0; i < 20; ++i) {
+            const bool escreve = i % 2;
+            const bool naTransacao = escreve && i % 4 == 1;
+            TMomento momento;
+            std::vector<std::string> ambiente = Trava;
+            std::string onde = "no início";
+            if (naTransacao) {
+                const int ponto = 1 + int(gerador() % 5);
+                ambiente = ParaNaDemo(Trava, ponto);
+                momento.TrabalhoParado = true;
+                onde = "no ponto " + std::to_string(ponto) + " da gravação";
+            } else if (i > 1) {
+                const auto& marcas = escreve ? marcasDaEscrita : marcasDaLeitura;
+                if (!marcas.empty()) momento.Marca = marcas[gerador() % marcas.size()];
+                onde = "após \"" + momento.Marca + "\"";
+            }
+            SCOPED_TRACE(nome + (escreve ? " na demonstração, " : " na leitura, ") + onde);
             const std::string db =
                 escreve ? *Pasta / ("demo-" + std::to_string(sinal) + "-" + std::to_string(i) + ".fdb") : Grande;
             if (escreve) fs::copy_file(modelo, db);
-            const auto r = OndrelComSinal(escreve ? ComDemo(db) : leitura, Trava, sinal,
-                                          i / 2 % 2 ? TAlvoDoSinal::Grupo : TAlvoDoSinal::Comando, apos);
+            const auto r = OndrelComSinal(escreve ? ComDemo(db) : leitura, ambiente, sinal,
+                                          i / 2 % 2 ? TAlvoDoSinal::Grupo : TAlvoDoSinal::Comando, momento);
+            EXPECT_TRUE(r.Enviado);
             EXPECT_FALSE(r.RestouProcesso);
-            if (escreve) {
-                const std::string agora = Retrato(db);
-                EXPECT_TRUE(agora == tudo || agora == nada) << agora;
-                fs::remove(db);
-            }
-            if (!r.Enviado) return false;   // the run ended before the moment came
             EXPECT_LT(r.Segundos, 10.0);
             EXPECT_EQ(r.Sinal, 0);
             EXPECT_EQ(r.Codigo, 128 + sinal) << r.Erros;
             EXPECT_TRUE(Entre(TextosDeParada(db, nome, escreve), r.Erros)) << r.Erros;
+            if (escreve) {
+                const std::string agora = Retrato(db);
+                EXPECT_TRUE(agora == tudo || agora == nada) << agora;
+                if (naTransacao) {
+                    EXPECT_EQ(agora, nada);
+                    EXPECT_NE(r.Erros.find("enquanto gravava a demonstração"), std::string::npos) << r.Erros;
+                }
+                fs::remove(db);
+            }
             if (r.Erros.find("enquanto gravava a demonstração") != std::string::npos) ++gravando;
-            return true;
-        };
-        for (int i = 0; i < 20; ++i) {
-            const bool escreve = i % 2;
-            const auto duracao = escreve ? duracaoDemo : duracaoLeitura;
-            if (Para(i, escreve, std::chrono::milliseconds(gerador() % (duracao.count() * 2 / 3)))) ++parados;
         }
-        for (int i = 21; gravando < 2 && i < 60 && !HasFailure(); i += 2) {
-            const auto terco = duracaoDemo.count() / 3;
-            Para(i, true, std::chrono::milliseconds(terco + gerador() % (terco * 2)));
-        }
-        std::printf("%s: %d de 20 paradas chegaram durante o trabalho, %d enquanto gravava\n", nome.c_str(), parados,
-                    gravando);
-        EXPECT_GE(parados, 12);
-        EXPECT_GE(gravando, 2);
+        std::printf("%s: %d de 20 paradas enquanto gravava a demonstração\n", nome.c_str(), gravando);
+        EXPECT_GE(gravando, 5);
     }
 }
 
@@ -989,7 +1015,7 @@ TEST_F(OndrelStop, AStopAfterTheWorkEndedIsObeyed) {
         TFimComSinal r;
         for (int i = 0; i < 10 && !r.Enviado; ++i)
             r = OndrelComSinal({"--database", db, "--competencia", "202403"}, Trava, sinal,
-                               TAlvoDoSinal::ComandoAposOTrabalho, std::chrono::milliseconds(0));
+                               TAlvoDoSinal::ComandoAposOTrabalho);
         ASSERT_TRUE(r.Enviado);
         EXPECT_FALSE(r.RestouProcesso);
         EXPECT_EQ(r.Sinal, 0);
@@ -999,120 +1025,240 @@ TEST_F(OndrelStop, AStopAfterTheWorkEndedIsObeyed) {
     }
 }
 
-// A work that does not end after a stop (here held stopped) is killed when its grace has passed:
-// the command ends within 10 s with the stop's exit code, says so, and leaves no process behind.
+// A work that does not end after a stop (here held stopped while it calculates) is killed when its
+// grace has passed: the command ends within 10 s with the stop's exit code, says so, and leaves no
+// process behind.
 TEST_F(OndrelStop, WorkThatDoesNotEndIsKilledAfterAShortGrace) {
+    TMomento calculando;
+    calculando.Marca = kCalculoDaEmpresa2;
     const auto r = OndrelComSinal({"--database", Grande, "--empresa", "2", "--competencia", "202403"}, Trava, SIGTERM,
-                                  TAlvoDoSinal::Comando, std::chrono::milliseconds(300),
+                                  TAlvoDoSinal::Comando, calculando,
                                   [](int prTrabalho) { ::kill(prTrabalho, SIGSTOP); });
     ASSERT_TRUE(r.Enviado);
     EXPECT_LT(r.Segundos, 10.0);
     EXPECT_FALSE(r.RestouProcesso);
     EXPECT_EQ(r.Codigo, 143) << r.Erros;
-    const std::string forca = " O processo de trabalho não parou a tempo e foi encerrado à força (SIGKILL).\n";
-    ASSERT_TRUE(r.Erros.ends_with(forca)) << r.Erros;
-    EXPECT_TRUE(Entre(TextosDeParada(Grande, "15 (SIGTERM, pedido de término)", false),
-                      r.Erros.substr(0, r.Erros.size() - forca.size()) + "\n"))
-        << r.Erros;
+    EXPECT_EQ(r.Erros, "ondrel: interrompido pelo usuário com o sinal 15 (SIGTERM, pedido de término) enquanto "
+                       "calculava a competência 03/2024 com o banco de dados " + Grande +
+                           "; nada foi gravado no banco de dados. O processo de trabalho não parou a tempo e foi "
+                           "encerrado à força (SIGKILL).\n");
 }
 
-// The work dies by a fault's signal (SIGSEGV sent to it at seeded moments, on healthy copies) while
-// it calculates the month of 600 employees or writes the demonstration: the command names the
-// signal and what the work was doing, says what was kept and advises checking the database with
-// gfix, ends with exit code 1 and leaves no process; the demonstration is whole or absent.
+// The work dies by a fault's signal (SIGSEGV sent to it, on healthy copies) while it calculates the
+// month of 600 employees, while it writes the demonstration (inside its transaction) and at marks of
+// a read: the command names the signal and what the work was doing, says what was kept and advises
+// checking the database with gfix, ends with exit code 1 and leaves no process; the demonstration
+// is absent.
 TEST_F(OndrelStop, WorkEndedByAFaultIsToldWithWhatItWasDoing) {
     const std::string modelo = *Pasta / "modelo-falha.fdb";
     fs::copy_file(TemplatePath(), modelo);
     const std::string sinal = "11 (SIGSEGV, falha de segmentação)";
-    auto Textos = [&](const std::string& prBanco, bool prDemo) {
-        const std::string ficou =
-            prDemo ? "a demonstração, gravada numa só transação, ficou inteira ou não foi gravada, e nada mais foi "
-                     "gravado"
-                   : "nada foi gravado no banco de dados";
-        // (before the demonstration's writing began, nothing of it)
-        std::vector<std::string> r = {"ondrel: O processo de trabalho parou com o sinal " + sinal +
-                                      " enquanto lia o banco de dados " + prBanco +
-                                      "; nada foi gravado no banco de dados. A causa pode ser uma falha do programa ou "
-                                      "um dano no arquivo: verifique o banco de dados com \"gfix -v -full " + prBanco +
-                                      "\".\n"};
-        for (const char* a : {"enquanto lia o banco de dados ", "enquanto gravava a demonstração no banco de dados ",
-                              "enquanto calculava a competência 03/2024 com o banco de dados "})
-            r.push_back("ondrel: O processo de trabalho parou com o sinal " + sinal + " " + a + prBanco + "; " + ficou +
-                        ". A causa pode ser uma falha do programa ou um dano no arquivo: verifique o banco de dados "
-                        "com \"gfix -v -full " + prBanco + "\".\n");
-        return r;
+    auto Texto = [&](const std::string& prAtividade, const std::string& prBanco, bool prDemo) {
+        return "ondrel: O processo de trabalho parou com o sinal " + sinal + " " + prAtividade + prBanco + "; " +
+               (prDemo ? "a demonstração, gravada numa só transação, ficou inteira ou não foi gravada, e nada mais foi "
+                         "gravado"
+                       : "nada foi gravado no banco de dados") +
+               ". A causa pode ser uma falha do programa ou um dano no arquivo: verifique o banco de dados com "
+               "\"gfix -v -full " + prBanco + "\".\n";
     };
-    std::mt19937 gerador(11);
-    int calculando = 0, gravando = 0;
-    // On a loaded machine the work may still be reading when the signal comes, or have ended: a run
-    // that finds it earlier than meant sends the next one of its kind later, one that came too late
-    // sooner, and a few more runs are made (at most 24 in all) until both moments were met.
-    int atrasoCalculo = 0, atrasoDemo = 0;
-    for (int i = 0; i < 24 && (i < 10 || calculando < 2 || gravando < 1); ++i) {
-        const bool escreve = i % 2;
-        const int sorte = escreve ? 200 + int(gerador() % 700) : 300 + int(gerador() % 500);
-        const auto apos = std::chrono::milliseconds(std::max(50, sorte + (escreve ? atrasoDemo : atrasoCalculo)));
-        SCOPED_TRACE((escreve ? "na demonstração, " : "no cálculo, ") + std::to_string(apos.count()) + " ms");
-        const std::string db = escreve ? *Pasta / ("falha-" + std::to_string(i) + ".fdb") : Grande;
-        if (escreve) fs::copy_file(modelo, db);
-        const std::vector<std::string> args =
-            escreve ? std::vector<std::string>{"--demo", "--competencia", "202403", "--database", db}
-                    : std::vector<std::string>{"--database", db, "--empresa", "2", "--competencia", "202403"};
-        const auto r = OndrelComSinal(args, Trava, SIGSEGV, TAlvoDoSinal::Trabalho, apos);
+    const std::vector<std::string> calculo = {"--database", Grande, "--empresa", "2", "--competencia", "202403"};
+    const std::string calculando = "enquanto calculava a competência 03/2024 com o banco de dados ";
+    TMomento noCalculo;
+    noCalculo.Marca = kCalculoDaEmpresa2;
+    for (int i = 0; i < 2; ++i) {
+        const auto r = OndrelComSinal(calculo, Trava, SIGSEGV, TAlvoDoSinal::Trabalho, noCalculo);
+        ASSERT_TRUE(r.Enviado);
         EXPECT_FALSE(r.RestouProcesso);
-        if (escreve) {
-            EXPECT_TRUE(Conta(db, "select count(*) from TEMPRESAS") == 0 ||
-                        Conta(db, "select count(*) from ONDREL_ESQUEMA") > 1);
-            fs::remove(db);
-        }
-        if (!r.Enviado) {
-            (escreve ? atrasoDemo : atrasoCalculo) -= 300;
-            continue;
-        }
         EXPECT_EQ(r.Sinal, 0);
         EXPECT_EQ(r.Codigo, 1) << r.Erros;
-        EXPECT_TRUE(Entre(Textos(db, escreve), r.Erros)) << r.Erros;
-        calculando += r.Erros.find("enquanto calculava") != std::string::npos;
-        gravando += r.Erros.find("enquanto gravava a demonstração") != std::string::npos;
-        if (r.Erros.find("enquanto lia o banco") != std::string::npos) (escreve ? atrasoDemo : atrasoCalculo) += 400;
+        EXPECT_EQ(r.Erros, Texto(calculando, Grande, false));
     }
-    EXPECT_GE(calculando, 2);
-    EXPECT_GE(gravando, 1);
+    TMomento naGravacao;
+    naGravacao.TrabalhoParado = true;
+    for (int ponto : {1, 3}) {
+        SCOPED_TRACE("no ponto " + std::to_string(ponto) + " da gravação da demonstração");
+        const std::string db = *Pasta / ("falha-" + std::to_string(ponto) + ".fdb");
+        fs::copy_file(modelo, db);
+        const auto r = OndrelComSinal({"--demo", "--competencia", "202403", "--database", db}, ParaNaDemo(Trava, ponto),
+                                      SIGSEGV, TAlvoDoSinal::Trabalho, naGravacao);
+        ASSERT_TRUE(r.Enviado);
+        EXPECT_FALSE(r.RestouProcesso);
+        EXPECT_EQ(r.Codigo, 1) << r.Erros;
+        EXPECT_EQ(r.Erros, Texto("enquanto gravava a demonstração no banco de dados ", db, true));
+        EXPECT_EQ(Conta(db, "select count(*) from TEMPRESAS"), 0);
+        fs::remove(db);
+    }
+    // At marks of the read, which may still be reading or already calculating.
+    const auto lida = Ondrel(calculo, "", Trava);
+    const std::vector<std::string> marcas = Marcas(lida.Saida);
+    ASSERT_FALSE(marcas.empty()) << lida.Erros;
+    std::mt19937 gerador(11);
+    for (int i = 0; i < 4; ++i) {
+        TMomento m;
+        m.Marca = marcas[gerador() % marcas.size()];
+        SCOPED_TRACE("após \"" + m.Marca + "\"");
+        const auto r = OndrelComSinal(calculo, Trava, SIGSEGV, TAlvoDoSinal::Trabalho, m);
+        ASSERT_TRUE(r.Enviado);
+        EXPECT_FALSE(r.RestouProcesso);
+        EXPECT_EQ(r.Codigo, 1) << r.Erros;
+        EXPECT_TRUE(r.Erros == Texto("enquanto lia o banco de dados ", Grande, false) ||
+                    r.Erros == Texto(calculando, Grande, false))
+            << r.Erros;
+    }
 }
 
-// A creation (with the demonstration) stopped by TERM at seeded moments ends within 10 s with the
-// stop's exit code and says what was kept: while the database was being created, nothing at its
-// path and no temporary file of the creation; once created, the whole database.
+// A stop the command was started with ignored stays ignored, for the command and for its work, as
+// under nohup (HUP) or in a script's background job (INT): sent while the month is calculated, to
+// the command or to its whole group, it changes nothing and the run ends well; sent while a database
+// is created, the creation ends well. The stops not ignored are still obeyed.
+TEST_F(OndrelStop, ASignalIgnoredAtStartStaysIgnored) {
+    const auto kSemPrazo = std::chrono::seconds(600);
+    const std::vector<std::string> calculo = {"--database", Grande, "--empresa", "2", "--competencia", "202403"};
+    TMomento noCalculo;
+    noCalculo.Marca = kCalculoDaEmpresa2;
+    for (const int sinal : {SIGHUP, SIGINT})
+        for (const TAlvoDoSinal alvo : {TAlvoDoSinal::Comando, TAlvoDoSinal::Grupo}) {
+            SCOPED_TRACE(std::string(sigabbrev_np(sinal)) + (alvo == TAlvoDoSinal::Grupo ? " ao grupo" : " ao comando"));
+            // (the run goes on to its end, however long a loaded machine makes it)
+            const auto r = OndrelComSinal(calculo, Trava, sinal, alvo, noCalculo, {}, false, {sinal}, kSemPrazo);
+            ASSERT_TRUE(r.Enviado);
+            EXPECT_FALSE(r.RestouProcesso);
+            EXPECT_EQ(r.Sinal, 0);
+            EXPECT_EQ(r.Codigo, 0) << r.Erros;
+            EXPECT_EQ(r.Erros, "");
+            EXPECT_NE(r.Saida.find("\nTotal da empresa 2: 600 colaboradores"), std::string::npos);
+        }
+    const auto r = OndrelComSinal(calculo, Trava, SIGTERM, TAlvoDoSinal::Comando, noCalculo, {}, false, {SIGHUP});
+    EXPECT_EQ(r.Codigo, 143) << r.Erros;
+
+    const std::string db = *Pasta / "criada-com-int-ignorado.fdb";
+    TMomento criando;
+    criando.Condicao = [&](int prPid) { return fs::exists(db + ".criando-" + std::to_string(prPid)); };
+    const auto c = OndrelComSinal({"--create", "--database", db}, Trava, SIGINT, TAlvoDoSinal::Comando, criando, {},
+                                  true, {SIGINT}, kSemPrazo);
+    ASSERT_TRUE(c.Enviado);
+    EXPECT_EQ(c.Codigo, 0) << c.Erros;
+    EXPECT_EQ(c.Erros, "");
+    EXPECT_EQ(Conta(db, "select count(*) from ONDREL_ESQUEMA where BDNOME = 'Ondrel'"), 1);
+}
+
+// A creation (with the demonstration) stopped by INT, TERM, HUP or QUIT ends within 10 s with the
+// stop's exit code and says truly when the stop came and what was kept: stopped while the database
+// is created (once its temporary file is there, and once that file has a seeded share of a whole
+// database's size), nothing at its path and no temporary file of the creation, or, where the
+// creation ended before the stop could cut it short, the whole database; stopped once it was
+// created (its first line written), the whole database.
 TEST(OndrelCommand, CreationStoppedEndsWithTheSignalsCodeAndSaysWhatWasKept) {
     TPastaTemp pasta("criacaoparada");
     fs::create_directories(pasta / "trava");
     const std::vector<std::string> trava = {"FIREBIRD_LOCK=" + (pasta / "trava")};
-    const auto inicio = std::chrono::steady_clock::now();
-    ASSERT_EQ(Ondrel({"--create", "--demo", "--database", pasta / "medida.fdb"}, "", trava).Codigo, 0);
-    const auto duracao = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - inicio);
-    const std::string sinal = "ondrel: interrompido pelo usuário com o sinal 15 (SIGTERM, pedido de término) ";
+    ASSERT_EQ(Ondrel({"--create", "--database", pasta / "medida.fdb"}, "", trava).Codigo, 0);
+    const auto tamanho = fs::file_size(pasta / "medida.fdb");
     std::mt19937 gerador(15);
-    int parados = 0;
-    for (int i = 0; i < 6; ++i) {
-        fs::create_directories(pasta / std::to_string(i));
-        const std::string db = pasta / (std::to_string(i) + "/rh.fdb");
-        const auto apos = std::chrono::milliseconds(100 + gerador() % (duracao.count() * 3 / 4));
-        SCOPED_TRACE(std::to_string(apos.count()) + " ms");
-        const auto r = OndrelComSinal({"--create", "--demo", "--database", db}, trava, SIGTERM, TAlvoDoSinal::Comando,
-                                      apos, {}, true);
-        if (!r.Enviado) continue;
-        ++parados;
-        EXPECT_LT(r.Segundos, 10.0);
-        EXPECT_FALSE(r.RestouProcesso);
-        EXPECT_EQ(r.Codigo, 143) << r.Erros;
-        if (r.Erros == sinal + "enquanto criava o banco de dados " + db + "; o banco de dados não foi criado.\n") {
-            EXPECT_EQ(Arquivos(pasta / std::to_string(i)), std::vector<std::string>{});
-        } else {
-            EXPECT_EQ(r.Erros, sinal + "depois de criar o banco de dados " + db +
-                                   "; o banco de dados foi criado inteiro; a demonstração, gravada numa só transação, "
-                                   "ficou inteira ou não foi gravada, e nada mais foi gravado.\n");
-            EXPECT_EQ(Conta(db, "select count(*) from ONDREL_ESQUEMA where BDNOME = 'Ondrel'"), 1);
+    int n = 0;
+    for (const auto& [sinal, nome] :
+         {std::pair{SIGINT, "2 (SIGINT, interrupção)"}, std::pair{SIGTERM, "15 (SIGTERM, pedido de término)"},
+          std::pair{SIGHUP, "1 (SIGHUP, terminal desligado)"}, std::pair{SIGQUIT, "3 (SIGQUIT, pedido de saída)"}})
+        for (const int quando : {0, 1, 2}) {
+            const std::string pastaDoBanco = pasta / std::to_string(++n);
+            fs::create_directories(pastaDoBanco);
+            const std::string db = pastaDoBanco + "/rh.fdb";
+            const uintmax_t parte = tamanho * (1 + gerador() % 8) / 10;
+            TMomento momento;
+            if (quando == 2) momento.Marca = "Banco de dados: " + db + " (criado agora)\n";
+            else
+                momento.Condicao = [&db, quando, parte](int prPid) {
+                    std::error_code ec;
+                    const auto t = fs::file_size(db + ".criando-" + std::to_string(prPid), ec);
+                    return !ec && (quando == 0 || t >= parte);
+                };
+            SCOPED_TRACE(std::string(nome) + (quando == 0   ? " com o arquivo temporário criado"
+                                              : quando == 1 ? " com " + std::to_string(parte) + " bytes"
+                                                            : " depois de criar"));
+            const auto r = OndrelComSinal({"--create", "--demo", "--database", db}, trava, sinal,
+                                          TAlvoDoSinal::Comando, momento, {}, true);
+            ASSERT_TRUE(r.Enviado);
+            EXPECT_LT(r.Segundos, 10.0);
+            EXPECT_FALSE(r.RestouProcesso);
+            EXPECT_EQ(r.Sinal, 0);
+            EXPECT_EQ(r.Codigo, 128 + sinal) << r.Erros;
+            const std::string inicio = std::string("ondrel: interrompido pelo usuário com o sinal ") + nome + " ";
+            const std::string naoCriado = inicio + "enquanto criava o banco de dados " + db +
+                                          "; o banco de dados não foi criado.\n";
+            const std::string criadoAoParar = inicio + "enquanto criava o banco de dados " + db +
+                                              "; o banco de dados foi criado inteiro; nada mais foi gravado.\n";
+            const std::string depois = inicio + "depois de criar o banco de dados " + db +
+                                       "; o banco de dados foi criado inteiro; a demonstração, gravada numa só "
+                                       "transação, ficou inteira ou não foi gravada, e nada mais foi gravado.\n";
+            if (quando == 0) {
+                EXPECT_EQ(r.Erros, naoCriado);
+            } else if (quando == 2) {
+                EXPECT_EQ(r.Erros, depois);
+            }
+            if (r.Erros == naoCriado) {
+                EXPECT_EQ(Arquivos(pastaDoBanco), std::vector<std::string>{});
+            } else {
+                EXPECT_TRUE(r.Erros == criadoAoParar || r.Erros == depois) << r.Erros;
+                EXPECT_EQ(Conta(db, "select count(*) from ONDREL_ESQUEMA where BDNOME = 'Ondrel'"), 1);
+                EXPECT_EQ(Arquivos(pastaDoBanco), std::vector<std::string>{"rh.fdb"});
+            }
         }
+}
+
+// The command started without a standard descriptor (as a scheduler may start it) gives none of
+// their numbers to the engine's files: nothing it writes goes into the engine's lock folder. A
+// closed output (or one whose reader is gone, where SIGPIPE is ignored) ends the run with exit code
+// 74 and says so on stderr where stderr is open; a closed input or error output changes nothing.
+TEST(OndrelCommand, ClosedStandardDescriptorsAreNeverTheEnginesFiles) {
+    TPastaTemp pasta("descritores");
+    const std::string db = pasta / "rh.fdb";
+    fs::copy_file(TemplatePath(), db);
+    ASSERT_EQ(Ondrel({"--demo", "--database", db, "--competencia", "202403"}).Codigo, 0);
+    const std::string fechada = "ondrel: a saída padrão está fechada; o resultado não foi escrito por inteiro.\n";
+    const std::string total = "\nTotal da empresa 1: 4 colaboradores";
+    struct Caso {
+        std::string Descritores;   // 0, 1, 2: 'a' open, 'f' closed, 'q' a pipe nobody reads
+        std::vector<std::string> Args;
+        std::vector<int> Ignorados;
+        int Codigo;
+        std::string Erros;
+    };
+    const std::vector<std::string> mes = {"--competencia", "202403"};
+    const Caso casos[] = {
+        {"faa", mes, {}, 0, ""},
+        {"afa", mes, {}, 74, fechada},
+        {"aaf", mes, {}, 0, ""},
+        {"ffa", mes, {}, 74, fechada},
+        {"aff", mes, {}, 74, ""},
+        {"fff", mes, {}, 74, ""},
+        {"fff", {"--tabelas", "--competencia", "202403"}, {}, 74, ""},
+        {"aaf", {"--empresa", "3"}, {}, 1, ""},
+        {"afa", {"--empresa", "3"}, {}, 1, "ondrel: A empresa 3 não está cadastrada: nada foi calculado.\n" + fechada},
+        {"aqa", mes, {SIGPIPE}, 74, "ondrel: quem lia a saída padrão a fechou; o resultado não foi escrito por inteiro.\n"},
+        {"aqa", mes, {}, -1, ""},
+    };
+    int i = 0;
+    for (const Caso& c : casos) {
+        std::string rotulo = c.Descritores;
+        for (const auto& a : c.Args) rotulo += " " + a;
+        SCOPED_TRACE(rotulo);
+        const std::string trava = pasta / ("trava-" + std::to_string(i++));
+        fs::create_directories(trava);
+        std::vector<std::string> args = {"--database", db};
+        args.insert(args.end(), c.Args.begin(), c.Args.end());
+        const auto r = OndrelComDescritores(args, {"FIREBIRD_LOCK=" + trava}, c.Descritores, c.Ignorados);
+        EXPECT_EQ(r.Codigo, c.Codigo) << r.Erros;
+        EXPECT_EQ(r.Erros, c.Erros);
+        if (c.Descritores[1] == 'a' && c.Codigo == 0) {
+            EXPECT_NE(r.Saida.find(total), std::string::npos) << r.Saida;
+        }
+        for (const auto& e : fs::recursive_directory_iterator(trava)) {
+            if (!e.is_regular_file()) continue;
+            const std::string conteudo = LeArquivo(e.path().string());
+            for (const char* texto : {"Banco de dados", "Colaborador", "ondrel: ", "Total da empresa"})
+                EXPECT_EQ(conteudo.find(texto), std::string::npos) << e.path() << " holds \"" << texto << "\"";
+        }
+        fs::remove_all(trava);
     }
-    EXPECT_GE(parados, 4);
+    EXPECT_EQ(Conta(db, "select count(*) from TEMPRESAS"), 1);
 }
