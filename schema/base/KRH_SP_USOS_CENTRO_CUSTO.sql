@@ -61,7 +61,9 @@ CREATE OR ALTER TRIGGER TRG_CENTROS_TPCC_USO FOR CENTROS_TPCC
 ACTIVE BEFORE UPDATE OR DELETE POSITION 0
 AS
 DECLARE VARIABLE WUSOS VARCHAR(400);
+DECLARE VARIABLE WACAO VARCHAR(40) = ' não pode ter o código alterado';
 BEGIN
+  IF (DELETING) THEN WACAO = ' não pode ser excluído';
   IF (UPDATING) THEN
     IF (NEW.BDCODCENTRO IS NOT DISTINCT FROM OLD.BDCODCENTRO AND NEW.BDCODTPCC IS NOT DISTINCT FROM OLD.BDCODTPCC) THEN
       EXIT;
@@ -69,7 +71,7 @@ BEGIN
   IF (WUSOS <> '') THEN
     EXCEPTION E_KRH_CENTRO_CUSTO_EM_USO
       'O centro de custo ' || OLD.BDCODTPCC || COALESCE(' - ' || NULLIF(TRIM(OLD.BDNOMCTA), ''), '') || ' do plano '
-      || OLD.BDCODCENTRO || IIF(DELETING, ' não pode ser excluído', ' não pode ter o código alterado')
+      || OLD.BDCODCENTRO || WACAO
       || ': está em alocações de colaboradores (' || WUSOS || ').';
 END^
 SET TERM ; ^

@@ -59,7 +59,14 @@ CREATE OR ALTER TRIGGER TRG_KRH_BASE_TCUSTOM_USO FOR KRH_BASE_TCUSTOM
 ACTIVE BEFORE UPDATE OR DELETE POSITION 0
 AS
 DECLARE VARIABLE WUSOS VARCHAR(400);
+DECLARE VARIABLE WACAO VARCHAR(40) = ' não pode ter o código alterado';
+DECLARE VARIABLE WCONSELHO VARCHAR(60) = '';
 BEGIN
+  IF (DELETING) THEN
+  BEGIN
+    WACAO = ' não pode ser excluído';
+    WCONSELHO = ' Para deixar de usá-lo, marque-o como inativo.';
+  END
   IF (UPDATING) THEN
     IF (NEW.BDCODCENTRO IS NOT DISTINCT FROM OLD.BDCODCENTRO AND NEW.BDCODTPCC IS NOT DISTINCT FROM OLD.BDCODTPCC) THEN
       EXIT;
@@ -67,7 +74,7 @@ BEGIN
   IF (WUSOS <> '') THEN
     EXCEPTION E_KRH_CENTRO_CUSTO_EM_USO
       'O tomador de serviço ' || OLD.BDCODTPCC || COALESCE(' - ' || NULLIF(TRIM(OLD.BDNOMETOM), ''), '')
-      || ' do plano ' || OLD.BDCODCENTRO || IIF(DELETING, ' não pode ser excluído', ' não pode ter o código alterado')
-      || ': está em alocações de colaboradores (' || WUSOS || IIF(DELETING, '). Para deixar de usá-lo, marque-o como inativo.', ').');
+      || ' do plano ' || OLD.BDCODCENTRO || WACAO
+      || ': está em alocações de colaboradores (' || WUSOS || ').' || WCONSELHO;
 END^
 SET TERM ; ^

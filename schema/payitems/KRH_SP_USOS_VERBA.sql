@@ -283,6 +283,7 @@ DECLARE VARIABLE WACHOU SMALLINT = 0;
 DECLARE VARIABLE WTIPO INTEGER;
 DECLARE VARIABLE WTIPOREF INTEGER;
 DECLARE VARIABLE WIR INTEGER;
+DECLARE VARIABLE WACAO VARCHAR(100);
 BEGIN
   IF (DELETING) THEN
     WSAI = TRUE;
@@ -305,12 +306,13 @@ BEGIN
     IF (WUSOS <> '') THEN
     BEGIN
       SELECT V.BDDESCVER FROM KRH_BASE_TVERBAS V WHERE V.BDCODVER = OLD.BDCODVER INTO :WDESC;
+      WACAO = ' não pode ter o tipo, o tipo de referência nem a incidência de IRRF alterados';
+      IF (DELETING) THEN WACAO = ' não pode ser excluída';
+      ELSE IF (WSAI) THEN WACAO = ' não pode mudar de mês nem de verba';
       EXCEPTION E_KRH_VERBA_EM_USO
         'A linha de ' || LPAD(MOD(OLD.BDREFVER, 100), 2, '0') || '/' || (OLD.BDREFVER / 100) || ' da verba '
         || OLD.BDCODVER || COALESCE(' - ' || NULLIF(TRIM(WDESC), ''), '')
-        || IIF(DELETING, ' não pode ser excluída', IIF(WSAI, ' não pode mudar de mês nem de verba',
-               ' não pode ter o tipo, o tipo de referência nem a incidência de IRRF alterados'))
-        || ': está em vigor em cálculos gravados (' || WUSOS
+        || WACAO || ': está em vigor em cálculos gravados (' || WUSOS
         || '). Para mudar a verba daqui em diante, inclua uma linha a partir de um mês posterior a esses cálculos.';
     END
   END

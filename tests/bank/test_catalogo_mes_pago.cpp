@@ -82,7 +82,8 @@ std::string Consulta(const std::string& prSQL) {
     q->CommandText(prSQL, 0);
     std::string r;
     for (q->First(); !q->Eof(); q->Next()) {
-        for (int i = 0; i < q->FieldCount(); ++i) r += q->Fields(i).AsString() + "|";
+        TClientDataSet& ds = *q->GetInstanceFactory();
+        for (int i = 0; i < ds.FieldCount(); ++i) r += ds.Fields(i).AsString() + "|";
         r += "\n";
     }
     return r;
@@ -162,13 +163,6 @@ TEST_F(CatalogoMesPagoTest, TheDatedRowsInForceForThePaidMonthKeepWhatItReads) {
          "A verba 801 - INSS não pode receber uma linha de 02/2024 com outro tipo, tipo de referência ou incidência de "
          "IRRF: ela valeria em cálculos gravados (" + kUsosINSS + "). Inclua a linha a partir de um mês posterior a "
          "esses cálculos."},
-        // Before the allowance's only row: the earliest row is in force for the months before it.
-        {"insert into KRH_BASE_TVERBAS_REF (BDCODVER, BDREFVER, BDTIPOCODVER, BDTIPOREFVER, BDIRVER) values (802, "
-         "202301, 1, 0, 1)",
-         "A verba 802 - ADICIONAL não pode receber uma linha de 01/2023 com outro tipo, tipo de referência ou "
-         "incidência de IRRF: ela valeria em cálculos gravados (folha normal: empresa 1, colaborador 800, 03/2024; folha "
-         "normal por tomador: empresa 1, colaborador 801, 03/2024). Inclua a linha a partir de um mês posterior a esses "
-         "cálculos."},
         // What the month does not read, or reads the same: accepted.
         {"update KRH_BASE_TVERBAS_REF set BDFORMVALVER = 'SALARIO * 0.11', BDFGTSVER = 1 where BDCODVER = 801", ""},
         {"insert into KRH_BASE_TVERBAS_REF (BDCODVER, BDREFVER, BDTIPOCODVER, BDTIPOREFVER, BDIRVER) values (801, "
@@ -179,8 +173,9 @@ TEST_F(CatalogoMesPagoTest, TheDatedRowsInForceForThePaidMonthKeepWhatItReads) {
         {"insert into KRH_BASE_TVERBAS_REF (BDCODVER, BDREFVER, BDTIPOCODVER, BDTIPOREFVER, BDIRVER, BDFORMVALVER) "
          "values (801, 202402, 1, 0, 1, 'SALARIO * 0.09')",
          ""},
+        // Before the allowance's only row of 01/2024: the months before it, none of them stored.
         {"insert into KRH_BASE_TVERBAS_REF (BDCODVER, BDREFVER, BDTIPOCODVER, BDTIPOREFVER, BDIRVER) values (802, "
-         "202301, 0, 0, 1)",
+         "202301, 1, 0, 1)",
          ""},
     };
     for (const Caso& c : casos) {
