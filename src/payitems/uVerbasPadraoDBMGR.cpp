@@ -265,9 +265,10 @@ bool TVerbasPadraoMGR::RestauraVerba(const std::string& prCodVer, bool prComScri
                 const int wRef = wEmUso.FieldByName("BDREFVER").AsInteger();
                 wDelete += " and not (BDCODVER = " + IntToStr(wCod) + " and BDREFVER = " + IntToStr(wRef) + ")";
                 const std::string wDesc = Trim(wEmUso.FieldByName("BDDESCVER").AsString());
-                wMantidas.push_back("A linha de " + std::string(wRef % 100 < 10 ? "0" : "") + IntToStr(wRef % 100) + "/" +
-                                    IntToStr(wRef / 100) +
-                                    " da verba " + IntToStr(wCod) + (wDesc.empty() ? "" : " - " + wDesc) +
+                const std::string wMes = std::string(wRef % 100 < 10 ? "0" : "") + IntToStr(wRef % 100) + "/" +
+                                         IntToStr(wRef / 100);
+                wMantidas.push_back("A linha de " + wMes + " da verba " + IntToStr(wCod) +
+                                    (wDesc.empty() ? "" : " - " + wDesc) +
                                     " foi mantida: está em vigor em cálculos gravados (" +
                                     wEmUso.FieldByName("BDUSOS").AsString() + ").");
             }
