@@ -54,16 +54,24 @@ END^
 SET TERM ; ^
 
 SET TERM ^ ;
-/* Refuses deleting a cost centre while employees are allocated to it (KRH_SP_USOS_CENTRO_CUSTO). */
+/* Refuses deleting a cost centre while employees are allocated to it (KRH_SP_USOS_CENTRO_CUSTO),
+   and changing its code (chart or centre) then: the allocations, and the months stored split by
+   them, would name a centre that is not there. */
 CREATE OR ALTER TRIGGER TRG_CENTROS_TPCC_USO FOR CENTROS_TPCC
-ACTIVE BEFORE DELETE POSITION 0
+ACTIVE BEFORE UPDATE OR DELETE POSITION 0
 AS
 DECLARE VARIABLE WUSOS VARCHAR(400);
+DECLARE VARIABLE WACAO VARCHAR(40) = ' não pode ter o código alterado';
 BEGIN
+  IF (DELETING) THEN WACAO = ' não pode ser excluído';
+  IF (UPDATING) THEN
+    IF (NEW.BDCODCENTRO IS NOT DISTINCT FROM OLD.BDCODCENTRO AND NEW.BDCODTPCC IS NOT DISTINCT FROM OLD.BDCODTPCC) THEN
+      EXIT;
   SELECT U.BDUSOS FROM KRH_SP_USOS_CENTRO_CUSTO(OLD.BDCODCENTRO, OLD.BDCODTPCC) U INTO :WUSOS;
   IF (WUSOS <> '') THEN
     EXCEPTION E_KRH_CENTRO_CUSTO_EM_USO
       'O centro de custo ' || OLD.BDCODTPCC || COALESCE(' - ' || NULLIF(TRIM(OLD.BDNOMCTA), ''), '') || ' do plano '
-      || OLD.BDCODCENTRO || ' não pode ser excluído: está em alocações de colaboradores (' || WUSOS || ').';
+      || OLD.BDCODCENTRO || WACAO
+      || ': está em alocações de colaboradores (' || WUSOS || ').';
 END^
 SET TERM ; ^

@@ -53,17 +53,28 @@ SET TERM ; ^
 
 SET TERM ^ ;
 /* Refuses deleting a service taker while employees are allocated to it (KRH_SP_USOS_CENTRO_CUSTO):
-   their payroll months stored split by taker name it. */
+   their payroll months stored split by taker name it; and changing its code (chart or centre)
+   then, which would leave them naming none. */
 CREATE OR ALTER TRIGGER TRG_KRH_BASE_TCUSTOM_USO FOR KRH_BASE_TCUSTOM
-ACTIVE BEFORE DELETE POSITION 0
+ACTIVE BEFORE UPDATE OR DELETE POSITION 0
 AS
 DECLARE VARIABLE WUSOS VARCHAR(400);
+DECLARE VARIABLE WACAO VARCHAR(40) = ' não pode ter o código alterado';
+DECLARE VARIABLE WCONSELHO VARCHAR(60) = '';
 BEGIN
+  IF (DELETING) THEN
+  BEGIN
+    WACAO = ' não pode ser excluído';
+    WCONSELHO = ' Para deixar de usá-lo, marque-o como inativo.';
+  END
+  IF (UPDATING) THEN
+    IF (NEW.BDCODCENTRO IS NOT DISTINCT FROM OLD.BDCODCENTRO AND NEW.BDCODTPCC IS NOT DISTINCT FROM OLD.BDCODTPCC) THEN
+      EXIT;
   SELECT U.BDUSOS FROM KRH_SP_USOS_CENTRO_CUSTO(OLD.BDCODCENTRO, OLD.BDCODTPCC) U INTO :WUSOS;
   IF (WUSOS <> '') THEN
     EXCEPTION E_KRH_CENTRO_CUSTO_EM_USO
       'O tomador de serviço ' || OLD.BDCODTPCC || COALESCE(' - ' || NULLIF(TRIM(OLD.BDNOMETOM), ''), '')
-      || ' do plano ' || OLD.BDCODCENTRO || ' não pode ser excluído: está em alocações de colaboradores ('
-      || WUSOS || '). Para deixar de usá-lo, marque-o como inativo.';
+      || ' do plano ' || OLD.BDCODCENTRO || WACAO
+      || ': está em alocações de colaboradores (' || WUSOS || ').' || WCONSELHO;
 END^
 SET TERM ; ^

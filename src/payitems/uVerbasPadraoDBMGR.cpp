@@ -6,6 +6,7 @@
 #include <set>
 #include <vector>
 
+#include "framework/DBClient.h"
 #include "framework/FBClient.h"
 #include "framework/SysUtils.h"
 #include "framework/uDialogs_QEV.h"
@@ -229,15 +230,14 @@ bool TVerbasPadraoMGR::RestauraVerba(const std::string& prCodVer, bool prComScri
     TStringList wScript;
 
     const int wRefInicial = prOpcoes == 0 ? GetRefMicro() : 190001;
-    std::string wDelete;
-    if (wTodas)
-        wDelete = "delete from KRH_BASE_TVERBAS_REF where BDREFVER > " + IntToStr(wRefInicial);
-    else if (wVarias)
-        wDelete = "delete from KRH_BASE_TVERBAS_REF where BDCODVER in (" + wLista + ") and BDREFVER > " +
-                  IntToStr(wRefInicial);
-    else
-        wDelete = "delete from KRH_BASE_TVERBAS_REF where BDCODVER = " +
-                  (IsEmpty() ? wLista : IntToStr(GetCODVERPD())) + " and BDREFVER > " + IntToStr(wRefInicial);
+    // The dated rows the run deletes, their columns under the prefix given.
+    const auto wCondicao = [&](const std::string& p) {
+        if (wTodas) return p + "BDREFVER > " + IntToStr(wRefInicial);
+        if (wVarias) return p + "BDCODVER in (" + wLista + ") and " + p + "BDREFVER > " + IntToStr(wRefInicial);
+        return p + "BDCODVER = " + (IsEmpty() ? wLista : IntToStr(GetCODVERPD())) + " and " + p + "BDREFVER > " +
+               IntToStr(wRefInicial);
+    };
+    std::string wDelete = "delete from KRH_BASE_TVERBAS_REF where " + wCondicao("");
 
     // The restore's own transaction: whatever the connection had pending is written first.
     if (wConn.InTransaction()) wConn.Commit();
@@ -248,7 +248,31 @@ bool TVerbasPadraoMGR::RestauraVerba(const std::string& prCodVer, bool prComScri
         int Ref;
     };
     std::vector<TVerbaRestaurada> wRestauradas;
+    // What the stored calculations keep as it was, one line each, told after the run.
+    std::vector<std::string> wMantidas;
     try {
+        // The dated rows in force for a stored month that holds their pay item stay (the database
+        // refuses their deletion): they are left out of the deletion and named.
+        {
+            TClientDataSet wEmUso;
+            wConn.Query("select R.BDCODVER, R.BDREFVER, V.BDDESCVER, U.BDUSOS from KRH_BASE_TVERBAS_REF R "
+                        "left join KRH_BASE_TVERBAS V on (V.BDCODVER = R.BDCODVER) "
+                        "cross join KRH_SP_USOS_VERBA_REF(R.BDCODVER, R.BDREFVER, null) U where " + wCondicao("R.") +
+                            " and U.BDUSOS <> '' order by R.BDCODVER, R.BDREFVER",
+                        {}, wEmUso);
+            for (wEmUso.First(); !wEmUso.Eof(); wEmUso.Next()) {
+                const int wCod = wEmUso.FieldByName("BDCODVER").AsInteger();
+                const int wRef = wEmUso.FieldByName("BDREFVER").AsInteger();
+                wDelete += " and not (BDCODVER = " + IntToStr(wCod) + " and BDREFVER = " + IntToStr(wRef) + ")";
+                const std::string wDesc = Trim(wEmUso.FieldByName("BDDESCVER").AsString());
+                const std::string wMes = std::string(wRef % 100 < 10 ? "0" : "") + IntToStr(wRef % 100) + "/" +
+                                         IntToStr(wRef / 100);
+                wMantidas.push_back("A linha de " + wMes + " da verba " + IntToStr(wCod) +
+                                    (wDesc.empty() ? "" : " - " + wDesc) +
+                                    " foi mantida: está em vigor em cálculos gravados (" +
+                                    wEmUso.FieldByName("BDUSOS").AsString() + ").");
+            }
+        }
         wConn.Execute(wDelete);
         if (prComScript) {
             wScript.Add(wDelete + ";");
@@ -275,6 +299,13 @@ bool TVerbasPadraoMGR::RestauraVerba(const std::string& prCodVer, bool prComScri
                     wConn.Execute(prSQLParam, prValores);
                 return true;
             } catch (const EDatabaseError& e) {
+                // A row the stored calculations need as it is (its kind, reference type or
+                // income-tax incidence in force for them) stays: named, not a failure.
+                const auto* wFB = dynamic_cast<const EFBError*>(&e);
+                if (wFB && wFB->ExceptionName == "E_KRH_VERBA_EM_USO") {
+                    wMantidas.push_back(wFB->ExceptionText);
+                    return false;
+                }
                 wFlag = false;
                 DlgWarOk(prAviso + ":\r" + e.Message);
                 return false;
@@ -375,6 +406,12 @@ bool TVerbasPadraoMGR::RestauraVerba(const std::string& prCodVer, bool prComScri
         throw;
     }
     if (wStatus) wStatus->Fecha();
+
+    if (!wCancelado && !wMantidas.empty()) {
+        std::string wTexto = "A restauração manteve o que os cálculos gravados usam:";
+        for (const auto& m : wMantidas) wTexto += "\r" + m;
+        DlgWarOk(wTexto);
+    }
 
     if (!wCancelado) {
         for (const auto& r : wRestauradas) {

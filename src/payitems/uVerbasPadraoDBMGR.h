@@ -46,8 +46,13 @@ public:
     // the workstation's month (the history before it stays), each pay item at the later of that
     // month and its own template months; any other value every template month. With
     // prComScript the statements also go to "SCRIPTVERBASPADRAO.SQL" in "Temp" beside the
-    // executable. After the commit each restored pay item's eSocial rubric event runs. True when
-    // rows were restored, no write failed and the run was not cancelled.
+    // executable. What the stored calculations read stays as it is: a dated row in force for a
+    // stored month that holds its pay item is not deleted, and a template row that would change the
+    // kind, reference type or income-tax incidence in force for such a month is not written; the
+    // run goes on and, once committed, names each row so kept in one warning ("A restauração
+    // manteve o que os cálculos gravados usam:", a line each, with the calculations). After the
+    // commit each restored pay item's eSocial rubric event runs. True when rows were restored, no
+    // write failed (a row kept is no failure) and the run was not cancelled.
     bool RestauraVerba(const std::string& prCodVer, bool prComScript, int prOpcoes);
 };
 

@@ -19,6 +19,7 @@
 #include "framework/SysUtils.h"
 #include "framework/uObjectDAO.h"
 #include "host/uHost.h"
+#include "support/CatalogoAntigo.h"
 #include "support/DuasFormas.h"
 #include "support/Roteiro.h"
 #include "support/TestDatabase.h"
@@ -410,6 +411,8 @@ TEST_F(FolhaMesTest, ASplitMonthFollowsEveryWriteOfEitherFormAndOfThePayItemsTyp
             }
             if (p.DuasFormas)
                 ondrel::test::ScriptDuasFormas(s);
+            else if (s.size() == 1 && s[0].find("KRH_BASE_TVERBAS_REF") != std::string::npos)
+                ondrel::test::ScriptCatalogoAntigo(s);   // the rule changed under stored months
             else
                 ondrel::test::Script(s);
             const std::string mes = "select BDINSS" + c + ", BDFORMA from " + t.Mes +
@@ -421,9 +424,9 @@ TEST_F(FolhaMesTest, ASplitMonthFollowsEveryWriteOfEitherFormAndOfThePayItemsTyp
                       p.VerbasMarco);
         }
         // The pay item's types as the suite set them; the employee's rows gone.
-        ondrel::test::Script({"delete from KRH_BASE_TVERBAS_REF where BDCODVER = 102 and BDREFVER = 202401",
-                              "update KRH_BASE_TVERBAS_REF set BDTIPOREFVER = 4 where BDCODVER = 102",
-                              std::string("delete from ") + t.VerbasTomador + " where BDCODEMP = 2 and BDCODCOL = 7",
+        ondrel::test::ScriptCatalogoAntigo({"delete from KRH_BASE_TVERBAS_REF where BDCODVER = 102 and BDREFVER = 202401",
+                                            "update KRH_BASE_TVERBAS_REF set BDTIPOREFVER = 4 where BDCODVER = 102"});
+        ondrel::test::Script({std::string("delete from ") + t.VerbasTomador + " where BDCODEMP = 2 and BDCODCOL = 7",
                               std::string("delete from ") + t.Tomador + " where BDCODEMP = 2 and BDCODCOL = 7"});
         EXPECT_EQ(Linhas("select count(*) from " + std::string(t.Mes) + " where BDCODEMP = 2 and BDCODCOL = 7"),
                   std::vector<std::string>{"0"});

@@ -12,12 +12,14 @@
 #include "framework/SysUtils.h"
 #include "framework/uDateTime_QEV.h"
 #include "framework/uObjectDAO.h"
+#include "support/CatalogoAntigo.h"
 #include "support/Roteiro.h"
 #include "support/TestDatabase.h"
 
 using namespace ondrel;
 using ondrel::test::DbTest;
 using ondrel::test::Script;
+using ondrel::test::ScriptCatalogoAntigo;
 
 
 class RecibosColConTest : public DbTest {
@@ -261,8 +263,6 @@ TEST_F(RecibosColConTest, TerminationReceiptOfAMonthSplitBetweenServiceTakers) {
         "values (1, 3, 202401, 2, 2, 9, 90)",
         "insert into KRHF_EMP_TVERBATOMADOR (BDCODEMP, BDCODCOL, BDREFTOMADOR, BDORDEM, BDCODVER, BDREFVFT, BDVALVFT) "
         "values (1, 3, 202401, 1, 2, 9, 135)",
-        "update KRH_BASE_TVERBAS_REF set BDTIPOREFVER = 2 where BDCODVER = 1",
-        "update KRH_BASE_TVERBAS_REF set BDTIPOREFVER = 4 where BDCODVER = 2",
         "insert into KRHF_EMP_TFOLTOMCOMP (BDCODEMP, BDCODCOL, BDREFTOMADOR, BDORDEM, BDREFCOMP, BDREFFC, "
         "BDDATAPAGFC) values (1, 3, 202401, 1, 202402, 202402, '2024-02-20')",
         "insert into KRHF_EMP_TFOLTOMCOMP (BDCODEMP, BDCODCOL, BDREFTOMADOR, BDORDEM, BDREFCOMP, BDREFFC, "
@@ -272,6 +272,10 @@ TEST_F(RecibosColConTest, TerminationReceiptOfAMonthSplitBetweenServiceTakers) {
         "insert into KRHF_EMP_TVERBAFCTOMADOR (BDCODEMP, BDCODCOL, BDREFTOMADOR, BDORDEM, BDDATAPAGFC, BDCODVER, "
         "BDVALVFC) values (1, 3, 202401, 2, '2024-02-20', 1, 50)",
     });
+    // The reference types the receipt reads: an hours reference and a percentage, set under the
+    // stored months.
+    ScriptCatalogoAntigo({"update KRH_BASE_TVERBAS_REF set BDTIPOREFVER = 2 where BDCODVER = 1",
+                          "update KRH_BASE_TVERBAS_REF set BDTIPOREFVER = 4 where BDCODVER = 2"});
     struct Caso {
         int Folha;
         std::vector<std::string> Linhas;   // pay item|reference|value|payment date
@@ -296,8 +300,8 @@ TEST_F(RecibosColConTest, TerminationReceiptOfAMonthSplitBetweenServiceTakers) {
     }
     Script({"delete from KRHF_EMP_TVERBAFCTOMADOR", "delete from KRHF_EMP_TFOLTOMCOMP",
             "delete from KRHF_EMP_TVERBATOMADOR", "delete from KRH_EMP_TRESCISAO where BDCODCOL = 3",
-            "delete from KRH_EMP_TCOLCON where BDCODCOL = 3",
-            "update KRH_BASE_TVERBAS_REF set BDTIPOREFVER = null where BDCODVER in (1, 2)"});
+            "delete from KRH_EMP_TCOLCON where BDCODCOL = 3"});
+    ScriptCatalogoAntigo({"update KRH_BASE_TVERBAS_REF set BDTIPOREFVER = null where BDCODVER in (1, 2)"});
 }
 
 TEST_F(RecibosColConTest, IncomeStatements) {

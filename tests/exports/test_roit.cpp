@@ -247,8 +247,8 @@ TEST_F(RoitTest, ServiceTakerOrCostCentreName) {
     EXPECT_EQ(Linhas(*a, {"BDCODSERV", "BDNOMETOM"}), std::vector<std::string>{"1|Tomador X"});
     a->GetBuscaNomeTomador("1", "", 2, "202403");
     EXPECT_EQ(Linhas(*a, {"BDCODSERV", "BDNOMETOM"}), std::vector<std::string>{"2|"});
-    Script({"update CENTROS_TPCC set BDCODTPCC = 8 where BDCODCENTRO = 1 and BDCODTPCC = 7",
-            "insert into CENTROS_TPCC (BDCODCENTRO, BDCODTPCC, BDNOMCTA) values (1, 7, 'Obra Norte')"});
+    // The unknown centre registered, not as a taker: its own name.
+    Script({"insert into CENTROS_TPCC (BDCODCENTRO, BDCODTPCC, BDNOMCTA) values (1, 8, 'Obra Norte')"});
     a->GetBuscaNomeTomador("1", "", 2, "202403");
     EXPECT_EQ(Linhas(*a, {"BDNOMETOM"}), std::vector<std::string>{"Obra Norte"});
 }

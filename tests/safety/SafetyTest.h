@@ -31,7 +31,8 @@ protected:
     void SetUp() override { LimpaDialogosRegistrados(); }
     void TearDown() override {
         SetObservadorSQL(nullptr);
-        Script({"delete from TEMPRESAS", "delete from TEMPRESAS_REF", "delete from KRH_EMP_TCOLCON",
+        // The employees first: a company that has employees is not deleted.
+        Script({"delete from KRH_EMP_TCOLCON", "delete from TEMPRESAS", "delete from TEMPRESAS_REF",
                 "delete from KRH_EMP_TCOLCON_CAD", "delete from KRH_BASE_TMEDICOS", "delete from KRH_EMP_TCOL_ASO",
                 "delete from KRH_EMP_TCOL_ASO_EXAME", "delete from KRH_EMP_TMANDCIPA", "delete from KRH_EMP_TCAT",
                 "delete from KSST_EMP_CONDAMB", "delete from KSST_EMP_AGENTENOCIVO",

@@ -147,9 +147,10 @@ inline std::vector<std::string> LinhasDoCenario(const DadosTeste& d, const Regra
     return s;
 }
 
+// The tables the fixtures write, the employees before their company (which is not deleted while it has any).
 inline const std::vector<std::string>& TabelasDoPonto() {
     static const std::vector<std::string> t = {
-        "TEMPRESAS", "TEMPRESAS_REF", "KRHF_BASE_TEMPCALC", "TCIDADE", "KRH_EMP_TCOLCON", "KRHF_EMP_TCOL_CALC",
+        "KRH_EMP_TCOLCON", "TEMPRESAS", "TEMPRESAS_REF", "KRHF_BASE_TEMPCALC", "TCIDADE", "KRHF_EMP_TCOL_CALC",
         "KRH_BASE_TSINDTRAB", "KRH_BASE_TSINDTREF", "KRH_EMP_TCOL_VINC", "KRH_BASE_TQH", "KRH_BASE_TQH_DIAS",
         "KRH_BASE_TQH_HORARIO", "KRH_BASE_TQH_HORAS", "KRH_EMP_TCOL_VINCDIA", "KRHP_BASE_CONF", "KRHP_BASE_CONF_REF",
         "KRHP_BASE_CONF_VERBA", "KRHP_BASE_CONF_DET_REF", "KRHF_BASE_TVERBASEMP", "KRH_BASE_TVERBAS",
