@@ -201,6 +201,19 @@ class Tipo:
     def valv(self):
         return "BDVALV" + self.k["suf"]
 
+    # What the catalogue said of the pay item at the month when its row was stored.
+    @property
+    def tipov(self):
+        return "BDTIPOV" + self.k["suf"]
+
+    @property
+    def tiporef(self):
+        return "BDTIPOREFV" + self.k["suf"]
+
+    @property
+    def irv(self):
+        return "BDIRV" + self.k["suf"]
+
     def soma(self, parte):
         return "KRHF_TOM_%s_%s" % (self.code, parte)
 
@@ -338,8 +351,8 @@ def arquivo_somas(t, parte):
             f"{k['mes']} stored split by service taker ({t.verbas_tomador}) and not whole, with references and "
             f"values summed over the takers and, in {t.taxa}, the takers' common reference (empty where they "
             f"differ): the relation reads it in place of the sum where the pay item's reference is a percentage "
-            f"(type 4 in force at the month, KRHF_FN_TIPOREF_VERBA), so a change of the catalogue writes no sums "
-            f"again. Kept with {t.soma('MES')}.")
+            f"(type 4 in {t.tiporef}, as the takers' rows were stored with it), and the kind, reference type and "
+            f"income-tax incidence the takers' rows were stored with (the greatest). Kept with {t.soma('MES')}.")
     return "\n".join([
         GERADO + cabeca,
         "",
@@ -355,16 +368,14 @@ def arquivo_somas(t, parte):
 # ---------------------------------------------------------------------------------------------
 # The month relation and its pay items.
 
-LIQUIDO = ("(SELECT CAST(COALESCE(SUM(CASE (SELECT FIRST 1 R.BDTIPOCODVER FROM KRH_BASE_TVERBAS_REF R WHERE "
-           "R.BDCODVER = V.BDCODVER\n                    ORDER BY IIF(R.BDREFVER <= U.BDREFFN, 0, 1), "
-           "IIF(R.BDREFVER <= U.BDREFFN, -R.BDREFVER, R.BDREFVER)) WHEN 0 THEN V.{valv} WHEN 1 THEN -V.{valv} ELSE "
+LIQUIDO = ("(SELECT CAST(COALESCE(SUM(CASE COALESCE(V.{tipov}, (SELECT FIRST 1 R.BDTIPOCODVER FROM KRH_BASE_TVERBAS_REF R "
+           "WHERE R.BDCODVER = V.BDCODVER\n                    ORDER BY IIF(R.BDREFVER <= U.BDREFFN, 0, 1), "
+           "IIF(R.BDREFVER <= U.BDREFFN, -R.BDREFVER, R.BDREFVER))) WHEN 0 THEN V.{valv} WHEN 1 THEN -V.{valv} ELSE "
            "0 END), 0) AS NUMERIC(18,4))\n                   FROM {fonte})")
 
 TAXA = ("CASE WHEN S.{taxa} IS NOT DISTINCT FROM S.{refv}\n"
-        "                 OR (SELECT FIRST 1 R.BDTIPOREFVER FROM KRH_BASE_TVERBAS_REF R WHERE R.BDCODVER = S.BDCODVER\n"
-        "                     ORDER BY IIF(R.BDREFVER <= {mes}, 0, 1), IIF(R.BDREFVER <= {mes}, -R.BDREFVER, "
-        "R.BDREFVER))\n"
-        "                    IS DISTINCT FROM 4 THEN S.{refv} ELSE S.{taxa} END")
+        "                 OR COALESCE(S.{tiporef}, KRHF_FN_TIPOREF_VERBA(S.BDCODVER, {mes})) IS DISTINCT FROM 4\n"
+        "                 THEN S.{refv} ELSE S.{taxa} END")
 
 
 def vazio(tipo):
@@ -406,7 +417,7 @@ def relacao(t):
         (" AND V.BDDATAPAGFC = U.BDDATAPAGFC" if t.pag else "")
     arg_u = "U.BDCODEMP, U.BDCODCOL, U.BDREFFN" + (", U.BDDATAPAGFC" if t.pag else "")
     arg_p = "P.BDCODEMP, P.BDCODCOL, P.BDREF" + (", P.BDDATAPAGFC" if t.pag else "")
-    liq = lambda fonte: LIQUIDO.format(valv=t.valv, fonte=fonte)
+    liq = lambda fonte: LIQUIDO.format(valv=t.valv, tipov=t.tipov, fonte=fonte)
     externo = []
     for c in fora:
         if c == "BDLIQUIDO":
@@ -431,7 +442,8 @@ def relacao(t):
         "same under each); what the split does not keep (the rates, the greatest remuneration, a write-off or "
         f"guide date) is empty. A {mes_txt} stored in both forms, as a database written before the form check may "
         f"hold, is its whole form. BDLIQUIDO is the net pay of the {mes_txt}'s pay items (earnings less "
-        f"deductions, by the pay items' kinds in force at the month), worked out only when read"
+        f"deductions, by the kinds the pay items were stored with; for a row stored without one, the kind in force at "
+        f"the month), worked out only when read"
         + ("; the other computed columns of the whole table are worked out from the sums as that table does"
            if any(e is not None and c != "BDLIQUIDO" for c, _, e in t.col_inteira) else "")
         + f". Every reader of an employee's {mes_txt} reads it here; a filter or a join on the key reaches the "
@@ -464,7 +476,8 @@ def relacao(t):
             if pendente and c in chave_p and c in t.chave:
                 r.append(chave_p[c])
             elif c == t.refv:
-                r.append(TAXA.format(taxa=t.taxa, refv=t.refv, mes="P.BDREF" if pendente else "S.BDREFFN"))
+                r.append(TAXA.format(taxa=t.taxa, refv=t.refv, tiporef=t.tiporef,
+                                     mes="P.BDREF" if pendente else "S.BDREFFN"))
             elif c in vsomadas:
                 r.append("S." + c)
             else:
@@ -514,6 +527,30 @@ def trava(t, lado, mes, forma):
             f"T.BDPAGAMENTO = 0 AND T.RDB$RECORD_VERSION = CURRENT_TRANSACTION AND T.BDFORMA {forma})")
 
 
+def captura(t, mes, dividido, recuo):
+    """A pay item's row takes the kind, reference type and income-tax incidence of its pay item in force
+    at its month (the relations' rule) when it is stored, or moved to another pay item or month; any
+    other change keeps them, so no one writes them by hand."""
+    colunas = [no_tomador(t.k, c) if dividido else c for c in (t.tipov, t.tiporef, t.irv)]
+    linhas = [
+        "/* What the catalogue says of the pay item at the month (its latest row up to the month, or its",
+        "   earliest), kept with the row: a stored month reads the same whatever the catalogue does later. */",
+        f"IF (INSERTING OR NEW.BDCODVER IS DISTINCT FROM OLD.BDCODVER OR NEW.{mes} IS DISTINCT FROM OLD.{mes}) THEN",
+        "BEGIN",
+        *[f"  NEW.{c} = NULL;" for c in colunas],
+        "  SELECT FIRST 1 R.BDTIPOCODVER, R.BDTIPOREFVER, R.BDIRVER FROM KRH_BASE_TVERBAS_REF R WHERE R.BDCODVER = "
+        "NEW.BDCODVER",
+        f"    ORDER BY IIF(R.BDREFVER <= NEW.{mes}, 0, 1), IIF(R.BDREFVER <= NEW.{mes}, -R.BDREFVER, R.BDREFVER)",
+        f"    INTO {', '.join('NEW.' + c for c in colunas)};",
+        "END",
+        "ELSE",
+        "BEGIN",
+        *[f"  NEW.{c} = OLD.{c};" for c in colunas],
+        "END",
+    ]
+    return [recuo + l for l in linhas]
+
+
 def gatilho(t, tabela, papel):
     """papel: 'inteira', 'verbas_inteira', 'tomador' or 'verbas_tomador'."""
     k = t.k
@@ -548,6 +585,7 @@ def gatilho(t, tabela, papel):
                    "ACTIVE BEFORE INSERT OR UPDATE POSITION 0",
                    "AS",
                    "BEGIN",
+                   *captura(t, mes, False, "  "),
                    f"  IF (INSERTING OR {movida}) THEN"]
         if t.pag:
             linhas.append("    " + confere("NEW", "NULL"))
@@ -597,6 +635,7 @@ def gatilho(t, tabela, papel):
                    "    " + confere("OLD", "NULL")]
     linhas += ["  ELSE",
                "  BEGIN",
+               *(captura(t, mes, True, "    ") if papel == "verbas_tomador" else []),
                "    IF (UPDATING) THEN",
                f"      IF ({movida}) THEN"]
     if lista:

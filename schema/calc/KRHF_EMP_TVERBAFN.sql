@@ -1,6 +1,10 @@
 /* Pay items of the normal payroll: per company, employee, competence month (yyyymm) and pay
    item, the reference, the auxiliary reference, the value and the value entered by hand, the
-   flags that ignore each of them ("TRUE"/"FALSE") and the pay item's origin. */
+   flags that ignore each of them ("TRUE"/"FALSE") and the pay item's origin.
+   BDTIPOVFN, BDTIPOREFVFN and BDIRVFN are the pay item's kind, reference type and income-tax
+   incidence in force at the month when the row was stored (KRH_BASE_TVERBAS_REF), which the
+   database writes itself (below) and the relations read, so that a stored month reads the same
+   whatever the catalogue does afterwards. */
 CREATE TABLE KRHF_EMP_TVERBAFN (
   BDCODEMP      INTEGER NOT NULL,
   BDCODCOL      INTEGER NOT NULL,
@@ -14,6 +18,9 @@ CREATE TABLE KRHF_EMP_TVERBAFN (
   BDIGNREFAVFN  DM_BOOL,
   BDIGNVALVFN   DM_BOOL,
   BDORVERBA     INTEGER,
+  BDTIPOVFN     INTEGER,
+  BDTIPOREFVFN  INTEGER,
+  BDIRVFN       INTEGER,
   CONSTRAINT PK_KRHF_EMP_TVERBAFN PRIMARY KEY (BDCODEMP, BDCODCOL, BDREFFN, BDCODVER)
 );
 
@@ -27,6 +34,23 @@ CREATE OR ALTER TRIGGER TRG_KRHF_TVERBAFN_FORMA FOR KRHF_EMP_TVERBAFN
 ACTIVE BEFORE INSERT OR UPDATE POSITION 0
 AS
 BEGIN
+  /* What the catalogue says of the pay item at the month (its latest row up to the month, or its
+     earliest), kept with the row: a stored month reads the same whatever the catalogue does later. */
+  IF (INSERTING OR NEW.BDCODVER IS DISTINCT FROM OLD.BDCODVER OR NEW.BDREFFN IS DISTINCT FROM OLD.BDREFFN) THEN
+  BEGIN
+    NEW.BDTIPOVFN = NULL;
+    NEW.BDTIPOREFVFN = NULL;
+    NEW.BDIRVFN = NULL;
+    SELECT FIRST 1 R.BDTIPOCODVER, R.BDTIPOREFVER, R.BDIRVER FROM KRH_BASE_TVERBAS_REF R WHERE R.BDCODVER = NEW.BDCODVER
+      ORDER BY IIF(R.BDREFVER <= NEW.BDREFFN, 0, 1), IIF(R.BDREFVER <= NEW.BDREFFN, -R.BDREFVER, R.BDREFVER)
+      INTO NEW.BDTIPOVFN, NEW.BDTIPOREFVFN, NEW.BDIRVFN;
+  END
+  ELSE
+  BEGIN
+    NEW.BDTIPOVFN = OLD.BDTIPOVFN;
+    NEW.BDTIPOREFVFN = OLD.BDTIPOREFVFN;
+    NEW.BDIRVFN = OLD.BDIRVFN;
+  END
   IF (INSERTING OR NEW.BDCODEMP IS DISTINCT FROM OLD.BDCODEMP OR NEW.BDCODCOL IS DISTINCT FROM OLD.BDCODCOL OR NEW.BDREFFN IS DISTINCT FROM OLD.BDREFFN) THEN
     /* Once the month's row of KRHF_FORMA_FOLHA_TRAVA is this transaction's and the month found whole,
        KRHF_SP_CONFERE_FORMA_FOLHA has nothing more to do for it: its later pay items do not call it. */

@@ -1,5 +1,9 @@
 /* Pay items calculated in an employee's intermittent-work payroll of a competence month (BDREFFN,
-   yyyymm). */
+   yyyymm).
+   BDTIPOVFN, BDTIPOREFVFN and BDIRVFN are the pay item's kind, reference type and income-tax
+   incidence in force at the month when the row was stored (KRH_BASE_TVERBAS_REF), which the
+   database writes itself (below) and the relations read, so that a stored month reads the same
+   whatever the catalogue does afterwards. */
 CREATE TABLE KRHF_EMP_TVERBAINT (
   BDCODEMP     INTEGER NOT NULL,
   BDCODCOL     INTEGER NOT NULL,
@@ -9,6 +13,9 @@ CREATE TABLE KRHF_EMP_TVERBAINT (
   BDVALVFN     DOUBLE PRECISION,
   BDREFAUXVFN  DOUBLE PRECISION,
   BDCODCONTTI          INTEGER,
+  BDTIPOVFN    INTEGER,
+  BDTIPOREFVFN INTEGER,
+  BDIRVFN      INTEGER,
   CONSTRAINT PK_KRHF_EMP_TVERBAINT PRIMARY KEY (BDCODEMP, BDCODCOL, BDREFFN, BDCODVER)
 );
 
@@ -22,6 +29,23 @@ CREATE OR ALTER TRIGGER TRG_KRHF_TVERBAINT_FORMA FOR KRHF_EMP_TVERBAINT
 ACTIVE BEFORE INSERT OR UPDATE POSITION 0
 AS
 BEGIN
+  /* What the catalogue says of the pay item at the month (its latest row up to the month, or its
+     earliest), kept with the row: a stored month reads the same whatever the catalogue does later. */
+  IF (INSERTING OR NEW.BDCODVER IS DISTINCT FROM OLD.BDCODVER OR NEW.BDREFFN IS DISTINCT FROM OLD.BDREFFN) THEN
+  BEGIN
+    NEW.BDTIPOVFN = NULL;
+    NEW.BDTIPOREFVFN = NULL;
+    NEW.BDIRVFN = NULL;
+    SELECT FIRST 1 R.BDTIPOCODVER, R.BDTIPOREFVER, R.BDIRVER FROM KRH_BASE_TVERBAS_REF R WHERE R.BDCODVER = NEW.BDCODVER
+      ORDER BY IIF(R.BDREFVER <= NEW.BDREFFN, 0, 1), IIF(R.BDREFVER <= NEW.BDREFFN, -R.BDREFVER, R.BDREFVER)
+      INTO NEW.BDTIPOVFN, NEW.BDTIPOREFVFN, NEW.BDIRVFN;
+  END
+  ELSE
+  BEGIN
+    NEW.BDTIPOVFN = OLD.BDTIPOVFN;
+    NEW.BDTIPOREFVFN = OLD.BDTIPOREFVFN;
+    NEW.BDIRVFN = OLD.BDIRVFN;
+  END
   IF (INSERTING OR NEW.BDCODEMP IS DISTINCT FROM OLD.BDCODEMP OR NEW.BDCODCOL IS DISTINCT FROM OLD.BDCODCOL OR NEW.BDREFFN IS DISTINCT FROM OLD.BDREFFN) THEN
     /* Once the month's row of KRHF_FORMA_FOLHA_TRAVA is this transaction's and the month found whole,
        KRHF_SP_CONFERE_FORMA_FOLHA has nothing more to do for it: its later pay items do not call it. */

@@ -1,5 +1,9 @@
 /* Pay items of an employee's intermittent-work payroll of a competence month (BDREFTOMADOR,
-   yyyymm) split by service taker (BDORDEM). */
+   yyyymm) split by service taker (BDORDEM).
+   BDTIPOVFT, BDTIPOREFVFT and BDIRVFT are the pay item's kind, reference type and income-tax
+   incidence in force at the month when the row was stored (KRH_BASE_TVERBAS_REF), which the
+   database writes itself (below) and the relations read, so that a stored month reads the same
+   whatever the catalogue does afterwards. */
 CREATE TABLE KRHF_EMP_TVERBATOMINT (
   BDCODEMP      INTEGER NOT NULL,
   BDCODCOL      INTEGER NOT NULL,
@@ -10,6 +14,9 @@ CREATE TABLE KRHF_EMP_TVERBATOMINT (
   BDVALVFT      DOUBLE PRECISION,
   BDREFAUXVFT   DOUBLE PRECISION,
   BDCODCONTTI          INTEGER,
+  BDTIPOVFT     INTEGER,
+  BDTIPOREFVFT  INTEGER,
+  BDIRVFT       INTEGER,
   CONSTRAINT PK_KRHF_EMP_TVERBATOMINT PRIMARY KEY (BDCODEMP, BDCODCOL, BDREFTOMADOR, BDORDEM, BDCODVER)
 );
 
@@ -34,6 +41,23 @@ BEGIN
   END
   ELSE
   BEGIN
+    /* What the catalogue says of the pay item at the month (its latest row up to the month, or its
+       earliest), kept with the row: a stored month reads the same whatever the catalogue does later. */
+    IF (INSERTING OR NEW.BDCODVER IS DISTINCT FROM OLD.BDCODVER OR NEW.BDREFTOMADOR IS DISTINCT FROM OLD.BDREFTOMADOR) THEN
+    BEGIN
+      NEW.BDTIPOVFT = NULL;
+      NEW.BDTIPOREFVFT = NULL;
+      NEW.BDIRVFT = NULL;
+      SELECT FIRST 1 R.BDTIPOCODVER, R.BDTIPOREFVER, R.BDIRVER FROM KRH_BASE_TVERBAS_REF R WHERE R.BDCODVER = NEW.BDCODVER
+        ORDER BY IIF(R.BDREFVER <= NEW.BDREFTOMADOR, 0, 1), IIF(R.BDREFVER <= NEW.BDREFTOMADOR, -R.BDREFVER, R.BDREFVER)
+        INTO NEW.BDTIPOVFT, NEW.BDTIPOREFVFT, NEW.BDIRVFT;
+    END
+    ELSE
+    BEGIN
+      NEW.BDTIPOVFT = OLD.BDTIPOVFT;
+      NEW.BDTIPOREFVFT = OLD.BDTIPOREFVFT;
+      NEW.BDIRVFT = OLD.BDIRVFT;
+    END
     IF (UPDATING) THEN
       IF (NEW.BDCODEMP IS DISTINCT FROM OLD.BDCODEMP OR NEW.BDCODCOL IS DISTINCT FROM OLD.BDCODCOL OR NEW.BDREFTOMADOR IS DISTINCT FROM OLD.BDREFTOMADOR) THEN
         EXECUTE PROCEDURE KRHF_SP_CONFERE_FORMA_FOLHA(OLD.BDCODEMP, OLD.BDCODCOL, OLD.BDREFTOMADOR, NULL, NULL, 1);

@@ -14,7 +14,8 @@
    months PREFINI..PREFFIM (BDREFPAG), false those of the competences PREFINI..PREFFIM (BDREF),
    reported under their competence (BDREFPAG then holds the competence too). Amounts are those of the
    pay items stored with the result, with the pay item's attributes in force at the competence
-   (KRH_FN_IR_PARCELA): BDRENDTRIBUTAVEL the pay items with income-tax incidence (earnings added,
+   (KRH_FN_IR_PARCELA; its kind and income-tax incidence as the row was stored with them):
+   BDRENDTRIBUTAVEL the pay items with income-tax incidence (earnings added,
    deductions subtracted), BDINSS the INSS withheld, BDIR the income tax withheld, BDPENJUD,
    BDPENALIM and BDPREVPRIV the court-ordered and alimony pensions and the private pension, BDDEP the
    dependants' deduction of the header, on the row of the main kind only. One row per company,
@@ -43,7 +44,8 @@ BEGIN
              CASE WHEN (VER.BDCLAVER STARTING WITH '3' OR VER.BDCLAVER STARTING WITH '9.010.0.2' OR VER.BDCLAVER STARTING WITH '9.010.1.2') THEN 4 WHEN (VER.BDCLAVER STARTING WITH '0.601' OR VER.BDCLAVER STARTING WITH '9.010.0.6' OR VER.BDCLAVER STARTING WITH '9.010.1.A') THEN 3
                   WHEN R.BDCODEMP IS NOT NULL AND (VER.BDCLAVER STARTING WITH '5' OR VER.BDCLAVER STARTING WITH '9.010.0.3' OR VER.BDCLAVER STARTING WITH '9.010.0.7' OR VER.BDCLAVER STARTING WITH '9.010.1.3' OR VER.BDCLAVER STARTING WITH '9.010.1.7') THEN IIF(COALESCE(PR.BDTIPOMOV, 0) >= 1, 9012, 111)
                   WHEN R.BDCODEMP IS NOT NULL THEN IIF(COALESCE(PR.BDTIPOMOV, 0) >= 1, 9011, 110) ELSE 1 END BDTIPO,
-             0 BDDEPH, V.BDVALVFC VALOR, VR.BDIRVER, VR.BDTIPOCODVER, KRH_FN_IR_PARCELA(VER.BDCLAVER) PARC,
+             0 BDDEPH, V.BDVALVFC VALOR, COALESCE(V.BDIRVFC, VR.BDIRVER) BDIRVER,
+             COALESCE(V.BDTIPOVFC, VR.BDTIPOCODVER) BDTIPOCODVER, KRH_FN_IR_PARCELA(VER.BDCLAVER) PARC,
              0 BDCONV
         FROM KRH_SP_IR_COLABORADORES(:PEMPRESA, :PCOLABORADOR, :PFILIAIS, :PMATRICULA) K
         LEFT JOIN VW_FOLHA_COMP_MES FOL ON (FOL.BDCODEMP = K.BDCODEMP AND FOL.BDCODCOL = K.BDCODCOL)

@@ -12,7 +12,8 @@
    rows paid in the months PREFINI..PREFFIM (BDREFPAG), false those of the competences
    PREFINI..PREFFIM (BDREF), reported under their competence (BDREFPAG then holds the competence
    too). Amounts are those of the pay items stored with the result, with the pay item's attributes in
-   force at the competence (KRH_FN_IR_PARCELA): BDRENDTRIBUTAVEL the pay items with income-tax
+   force at the competence (KRH_FN_IR_PARCELA; its kind and income-tax incidence as the row was stored
+   with them): BDRENDTRIBUTAVEL the pay items with income-tax
    incidence (earnings added, deductions subtracted), BDINSS the INSS withheld, BDIR the income tax
    withheld, BDPENJUD, BDPENALIM and BDPREVPRIV the court-ordered and alimony pensions and the
    private pension, BDDEP the dependants' deduction of the header, on the row of the main kind only.
@@ -39,7 +40,8 @@ BEGIN
     FROM (
       SELECT FOL.BDCODEMP, FOL.BDCODCOL, IIF(:PPAGAMENTO, COALESCE(EXTRACT(YEAR FROM FOL.BDDATAPGTOFN) * 100 + EXTRACT(MONTH FROM FOL.BDDATAPGTOFN), FOL.BDREFFN), FOL.BDREFFN) BDREFPAG, FOL.BDREFFN BDREF, CAST(NULL AS INTEGER) BDORDEM,
              CASE WHEN R.BDCODEMP IS NOT NULL THEN IIF(COALESCE(PR.BDTIPOMOV, 0) >= 1, 9001, 100) ELSE 1 END BDTIPO,
-             FOL.BDDEPFN BDDEPH, V.BDVALVFN VALOR, VR.BDIRVER, VR.BDTIPOCODVER, KRH_FN_IR_PARCELA(VER.BDCLAVER) PARC,
+             FOL.BDDEPFN BDDEPH, V.BDVALVFN VALOR, COALESCE(V.BDIRVFN, VR.BDIRVER) BDIRVER,
+             COALESCE(V.BDTIPOVFN, VR.BDTIPOCODVER) BDTIPOCODVER, KRH_FN_IR_PARCELA(VER.BDCLAVER) PARC,
              IIF(:PPORCONVOCACAO = 1, COALESCE(FOL.BDCODCONTTI, 0), 0) BDCONV
         FROM KRH_SP_IR_COLABORADORES(:PEMPRESA, :PCOLABORADOR, :PFILIAIS, :PMATRICULA) K
         LEFT JOIN VW_FOLHA_INT_MES FOL ON (FOL.BDCODEMP = K.BDCODEMP AND FOL.BDCODCOL = K.BDCODCOL)

@@ -140,6 +140,16 @@ std::string NoAliasBanco(const std::string& prExpr, const std::string& prAlias) 
 
 // The columns BDTIPOCALC, BDCHAVEDATA and BDCHAVENUM of a kind's rows (the stored calculation
 // read as prAlias).
+// What a pay item's row of a payroll month relation was stored with (its kind, BDTIPOV, or reference
+// type, BDTIPOREFV, under the relation's suffix); null for the other calculations' tables, which
+// keep none and are read with the catalogue's.
+std::string TipoGravadoBanco(const TTabelasCalculoBanco& t, const std::string& prColuna) {
+    const std::string valor = "V.BDVALV";
+    if (t.TabelaVerbas.rfind("VW_FOLHA_", 0) != 0 || t.ValorVerba.rfind(valor, 0) != 0)
+        return "cast(null as integer)";
+    return "V." + prColuna + t.ValorVerba.substr(valor.size());
+}
+
 std::string ChaveCalculoSqlBanco(const TTabelasCalculoBanco& t, const std::string& prAlias = "H") {
     return IntToStr(t.Tipo) + " BDTIPOCALC, cast(" + DataChaveSqlBanco(NoAliasBanco(t.ChaveData, prAlias)) +
            " as integer) BDCHAVEDATA, cast(" +
@@ -513,6 +523,7 @@ std::string TDaoVerbaBanco::GetSQL(const TFiltroBanco& prFiltro) {
         const std::string A = t->FolhaDuasFormas ? "V" : "H";
         u += std::string(u.empty() ? "" : " union all ") + "select V.BDCODEMP, V.BDCODCOL, V.BDCODVER, cast(" +
              t->RefVerba + " as numeric(18, 4)) BDREFV, cast(" + t->ValorVerba + " as numeric(18, 4)) BDVALOR, " +
+             TipoGravadoBanco(*t, "BDTIPOV") + " BDTIPOV, " + TipoGravadoBanco(*t, "BDTIPOREFV") + " BDTIPOREFV, " +
              ChaveCalculoSqlBanco(*t, A) + " from " +
              (t->FolhaDuasFormas ? OrigemBanco(*t, t->TabelaVerbas, A)
                                  : OrigemBanco(*t, t->Tabela, A) + " join " + t->TabelaVerbas +
@@ -523,8 +534,8 @@ std::string TDaoVerbaBanco::GetSQL(const TFiltroBanco& prFiltro) {
     }
     // Company, provider, employee, the stored calculation, then item type, display order, code.
     return "select U.BDCODEMP, 0 BDCODTER, U.BDCODCOL, U.BDCODVER, VER.BDDESCVER, VER.BDCLAVER, "
-           "coalesce(VER.BDORDEMVER, 0) BDORDEMVER, coalesce(VR.BDTIPOCODVER, 0) BDTIPOCODVER, "
-           "coalesce(VR.BDTIPOREFVER, 0) BDTIPOREFVER, U.BDREFV, U.BDVALOR, U.BDTIPOCALC, U.BDCHAVEDATA, "
+           "coalesce(VER.BDORDEMVER, 0) BDORDEMVER, coalesce(U.BDTIPOV, VR.BDTIPOCODVER, 0) BDTIPOCODVER, "
+           "coalesce(U.BDTIPOREFV, VR.BDTIPOREFVER, 0) BDTIPOREFVER, U.BDREFV, U.BDVALOR, U.BDTIPOCALC, U.BDCHAVEDATA, "
            "U.BDCHAVENUM from (" + u + ") U join KRH_BASE_TVERBAS VER on (VER.BDCODVER = U.BDCODVER)"
            " left join (select X.BDCODVER, coalesce(max(case when X.BDREFVER <= " + R + " then X.BDREFVER end), "
            "min(X.BDREFVER)) BDREFVER from KRH_BASE_TVERBAS_REF X group by X.BDCODVER) VV on (VV.BDCODVER = "
@@ -574,9 +585,11 @@ std::string TDaoCalculoBanco::GetSQL(const TFiltroBanco& prFiltro) {
     for (const TTabelasCalculoBanco* t : tabelas) {
         const std::string liquido =
             !t->Liquido.empty() ? t->Liquido
-                                : "(select sum(case VR.BDTIPOCODVER when 0 then " + t->ValorVerba + " when 1 then -" +
+                                : "(select sum(case coalesce(" + TipoGravadoBanco(*t, "BDTIPOV") +
+                                      ", VR.BDTIPOCODVER) when 0 then " + t->ValorVerba + " when 1 then -" +
                                       t->ValorVerba + " else 0 end) from " + t->TabelaVerbas +
-                                      " V join KRH_BASE_TVERBAS_REF VR on (" + VerbaVigenteBanco("VR", "V.BDCODVER", R) +
+                                      " V left join KRH_BASE_TVERBAS_REF VR on (" +
+                                      VerbaVigenteBanco("VR", "V.BDCODVER", R) +
                                       ") where V.BDCODEMP = H.BDCODEMP and V.BDCODCOL = H.BDCODCOL and " +
                                       t->JuncaoVerbas + ")";
         u += std::string(u.empty() ? "" : " union all ") + "select H.BDCODEMP, H.BDCODCOL, " +

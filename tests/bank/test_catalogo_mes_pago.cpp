@@ -18,7 +18,9 @@
 #include "framework/uDialogs_QEV.h"
 #include "framework/uEmpresasMGR.h"
 #include "payitems/uVerbasPadraoDBMGR.h"
+#include "support/CatalogoAntigo.h"
 #include "support/LayoutReader.h"
+#include "support/UsuarioBanco.h"
 
 using namespace ondrel;
 using namespace ondrel::test;
@@ -249,6 +251,108 @@ TEST_F(CatalogoMesPagoTest, TheCodesThePaidMonthNamesStay) {
     ScriptBanco({"insert into TEMPRESAS (BDCODEMP, BDNOMEMP) values (7, 'Sem Colaboradores')"});
     EXPECT_EQ(exclui(7), "");
     EXPECT_EQ(Consulta("select count(*) from TEMPRESAS where BDCODEMP = 7"), "0|\n");
+}
+
+namespace {
+
+// April 2024 of the whole twin as another connection stores it: salary 3,000.00 and a meal
+// voucher of 200.00 (pay item 806, a deduction with income-tax incidence that no other month
+// holds); what is read of it: the net, the income-tax data and the credit file.
+const std::vector<std::string> kAbril = {
+    "insert into KRHF_EMP_TFOLHANORMAL (BDCODEMP, BDCODCOL, BDREFFN, BDDATAPGTOFN, BDSALBASEFN) values (1, 800, "
+    "202404, '2024-05-06', 3000)",
+    "insert into KRHF_EMP_TVERBAFN (BDCODEMP, BDCODCOL, BDREFFN, BDCODVER, BDREFVFN, BDVALVFN) values (1, 800, "
+    "202404, 800, 0, 3000)",
+    "insert into KRHF_EMP_TVERBAFN (BDCODEMP, BDCODCOL, BDREFFN, BDCODVER, BDREFVFN, BDVALVFN) values (1, 800, "
+    "202404, 806, 0, 200)"};
+const std::vector<std::string> kSemAbril = {
+    "delete from KRHF_EMP_TFOLHANORMAL where BDCODEMP = 1 and BDCODCOL = 800 and BDREFFN = 202404",
+    "delete from KRHF_EMP_TVERBAFN where BDCODEMP = 1 and BDCODCOL = 800 and BDREFFN = 202404"};
+const std::vector<std::string> kVale = {
+    "insert into KRH_BASE_TVERBAS (BDCODVER, BDDESCVER, BDCLAVER, BDORDEMVER) values (806, 'VALE', '1.001.0.0.806', 1)",
+    "insert into KRH_BASE_TVERBAS_REF (BDCODVER, BDREFVER, BDTIPOCODVER, BDTIPOREFVER, BDIRVER) values (806, 190001, 1, "
+    "0, 1)"};
+
+std::string LeituraAbril(const std::string& prPasta) {
+    std::string r = Consulta("select BDLIQUIDO from VW_FOLHA_NORMAL_MES where BDCODEMP = 1 and BDCODCOL = 800 and "
+                             "BDREFFN = 202404");
+    r += Consulta("select BDTIPO, BDRENDTRIBUTAVEL from SP_KRHF_DADOS_IR_FN('FOL.BDCODEMP = 1', 'FOL.BDCODCOL = 800', "
+                  "202404, 202404, 0, null, 0, 0, 0, false)");
+    auto e = NovoExportadorBanco<TExportacaoCNAB240Itau>(prPasta);
+    e->FColaboradores = {kInteiro};
+    e->FedData = EncodeDate(2024, 4, 30);
+    e->FedDataPgto = EncodeDate(2024, 5, 6);
+    EXPECT_TRUE(e->Exporta()) << e->MensagemFinal();
+    return r + LeArquivoBytes(e->CaminhoSalvo());
+}
+
+}  // namespace
+
+// A catalogue change made while another connection stores a calculation that holds the pay item,
+// in either isolation: the month keeps what it was stored with. Deleting the pay item is refused
+// at once (the system's connections never wait), and once the calculation is committed with the
+// calculations it names; its dated row, whose kind no committed month holds yet, may be changed or
+// deleted, and the month reads as stored all the same.
+TEST_F(CatalogoMesPagoTest, ACatalogueChangeBesideACalculationBeingStoredNeverChangesIt) {
+    ScriptBanco(kVale);
+    ScriptBanco(kAbril);
+    const std::string abril = LeituraAbril(Pasta);
+    EXPECT_EQ(abril.rfind("2800|\n1|2800|\n", 0), 0u) << abril;
+    EXPECT_NE(abril.find("000000000280000"), std::string::npos) << abril;
+    ScriptBanco(kSemAbril);
+    const std::string antes = Leitura(Pasta);
+    struct Caso {
+        std::string Acao, Erro;
+    };
+    const std::vector<Caso> casos = {
+        {"delete from KRH_BASE_TVERBAS where BDCODVER = 806",
+         "Cadastro de verbas: este registro não pode ser excluído nem ter o código alterado, porque há registros em "
+         "\"Cálculo de folha normal - verbas\" que se referem a ele; nada foi alterado."},
+        {"update KRH_BASE_TVERBAS_REF set BDTIPOCODVER = 0 where BDCODVER = 806", ""},
+        {"update KRH_BASE_TVERBAS_REF set BDIRVER = 0 where BDCODVER = 806", ""},
+        {"delete from KRH_BASE_TVERBAS_REF where BDCODVER = 806", ""},
+    };
+    for (const bool snapshot : {false, true})
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(std::string(snapshot ? "snapshot: " : "read committed: ") + c.Acao);
+            {
+                TUsuario calculo(DbPath, snapshot);
+                for (const std::string& l : kAbril) ASSERT_EQ(calculo.Executa(l), "");
+                const std::string erro = Executa(c.Acao);
+                if (c.Erro.empty())
+                    EXPECT_EQ(erro, "");
+                else
+                    EXPECT_NE(erro.find(c.Erro), std::string::npos) << erro;
+                EXPECT_TRUE(calculo.Confirma());
+            }
+            EXPECT_EQ(LeituraAbril(Pasta), abril);
+            if (c.Erro.empty()) {
+                // Committed, the month is seen: the pay item cannot go any more.
+                EXPECT_NE(Executa("delete from KRH_BASE_TVERBAS where BDCODVER = 806")
+                              .find("A verba 806 - VALE não pode ser excluída: está em cálculos gravados (folha normal: "
+                                    "empresa 1, colaborador 800, 04/2024)."),
+                          std::string::npos);
+                ScriptCatalogoAntigo({"delete from KRH_BASE_TVERBAS_REF where BDCODVER = 806", kVale[1]});
+            }
+            ScriptBanco(kSemAbril);
+        }
+    // The other order: the pay item's deletion not yet committed, the calculation's pay item is
+    // refused; the deletion undone, the calculation goes in.
+    for (const bool snapshot : {false, true}) {
+        SCOPED_TRACE(snapshot ? "snapshot" : "read committed");
+        TUsuario catalogo(DbPath, snapshot), calculo(DbPath, snapshot);
+        ASSERT_EQ(catalogo.Executa("delete from KRH_BASE_TVERBAS where BDCODVER = 806"), "");
+        for (size_t i = 0; i < kAbril.size() - 1; ++i) ASSERT_EQ(calculo.Executa(kAbril[i]), "");
+        const std::string erro = calculo.Executa(kAbril.back());
+        EXPECT_NE(erro.find("FK_KRHF_TVERBAFN_VERBA"), std::string::npos) << erro;
+        catalogo.Desfaz();
+        for (const std::string& l : kAbril) ASSERT_EQ(calculo.Executa(l), "");
+        EXPECT_TRUE(calculo.Confirma());
+        EXPECT_EQ(LeituraAbril(Pasta), abril);
+        ScriptBanco(kSemAbril);
+    }
+    EXPECT_EQ(Executa("delete from KRH_BASE_TVERBAS where BDCODVER = 806"), "");
+    EXPECT_EQ(Leitura(Pasta), antes);
 }
 
 // The template restored over the whole history: the allowance's row of 01/2024 (the office's own

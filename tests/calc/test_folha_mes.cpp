@@ -362,10 +362,12 @@ TEST_F(FolhaMesTest, ASplitMonthFollowsEveryWriteOfEitherFormAndOfThePayItemsTyp
          false,
          {"update %v set BDREFV%i = 7.5 where BDCODEMP = 2 and BDCODCOL = 7 and BDORDEM = 2 and BDCODVER = 102"},
          {"280|1"}, {"101|30|3000", "102|-|280"}, {}},
+        // The rule changed under the stored month (as an older database may hold it): the month
+        // keeps the rule its rows were stored with.
         {"the INSS pay item is no longer a percentage",
          false,
          {"update KRH_BASE_TVERBAS_REF set BDTIPOREFVER = 0 where BDCODVER = 102"},
-         {"280|1"}, {"101|30|3000", "102|16.5|280"}, {}},
+         {"280|1"}, {"101|30|3000", "102|-|280"}, {}},
         {"and is a percentage again from 2024",
          false,
          {"insert into KRH_BASE_TVERBAS_REF (BDCODVER, BDREFVER, BDTIPOCODVER, BDTIPOREFVER) values (102, 202401, 1, 4)"},

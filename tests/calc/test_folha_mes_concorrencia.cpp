@@ -26,89 +26,15 @@
 #include "framework/uConexao.h"
 #include "framework/uObjectDAO.h"
 #include "support/DuasFormas.h"
+#include "support/UsuarioBanco.h"
 #include "support/Roteiro.h"
 #include "support/TestDatabase.h"
 
 using namespace ondrel;
 using ondrel::test::DbTest;
+using ondrel::test::TUsuario;
 
 namespace {
-
-// One user's attachment to the suite's database, with at most one transaction of the chosen
-// isolation open at a time (started by its first statement).
-class TUsuario {
-public:
-    // prSemGatilhosDoBanco: attached as a database owner's maintenance tool may be, without the
-    // database's own triggers (those of a connection and of a transaction's commit).
-    TUsuario(const std::string& prBanco, bool prSnapshot, bool prSemGatilhosDoBanco = false) : FSnapshot(prSnapshot) {
-        using namespace Firebird;
-        IProvider* prov = FMaster->getDispatcher();
-        IXpbBuilder* dpb = FMaster->getUtilInterface()->getXpbBuilder(&FSt, IXpbBuilder::DPB, nullptr, 0);
-        dpb->insertString(&FSt, isc_dpb_user_name, "SYSDBA");
-        dpb->insertString(&FSt, isc_dpb_lc_ctype, "UTF8");
-        if (prSemGatilhosDoBanco) dpb->insertInt(&FSt, isc_dpb_no_db_triggers, 1);
-        FAtt = prov->attachDatabase(&FSt, prBanco.c_str(), dpb->getBufferLength(&FSt), dpb->getBuffer(&FSt));
-        dpb->dispose();
-        prov->release();
-    }
-    ~TUsuario() {
-        try {
-            Desfaz();
-            FAtt->detach(&FSt);
-        } catch (...) {
-        }
-    }
-    TUsuario(const TUsuario&) = delete;
-    TUsuario& operator=(const TUsuario&) = delete;
-
-    void Isolamento(bool prSnapshot) { FSnapshot = prSnapshot; }
-    bool Aberta() const { return FTra != nullptr; }
-
-    // The database's message for what prSQL raised (its transaction then undone whole, as a user's
-    // program does), or "" when it went in.
-    std::string Executa(const std::string& prSQL) {
-        try {
-            Inicia();
-            FAtt->execute(&FSt, FTra, 0, prSQL.c_str(), 3, nullptr, nullptr, nullptr, nullptr);
-            return "";
-        } catch (const Firebird::FbException& e) {
-            char buf[2048];
-            FMaster->getUtilInterface()->formatStatus(buf, sizeof buf, e.getStatus());
-            Desfaz();
-            return std::string(buf).empty() ? "?" : std::string(buf);
-        }
-    }
-    // Whether a transaction was committed.
-    bool Confirma() {
-        if (!FTra) return false;
-        FTra->commit(&FSt);
-        FTra = nullptr;
-        return true;
-    }
-    void Desfaz() {
-        if (!FTra) return;
-        FTra->rollback(&FSt);
-        FTra = nullptr;
-    }
-
-    void Inicia() {
-        static const unsigned char kLidoConfirmado[] = {isc_tpb_version3, isc_tpb_write, isc_tpb_read_committed,
-                                                         isc_tpb_rec_version, isc_tpb_nowait};
-        static const unsigned char kInstantaneo[] = {isc_tpb_version3, isc_tpb_write, isc_tpb_concurrency,
-                                                      isc_tpb_nowait};
-        if (FTra) return;
-        FTra = FSnapshot ? FAtt->startTransaction(&FSt, sizeof kInstantaneo, kInstantaneo)
-                         : FAtt->startTransaction(&FSt, sizeof kLidoConfirmado, kLidoConfirmado);
-    }
-
-private:
-
-    Firebird::IMaster* FMaster = Firebird::fb_get_master_interface();
-    Firebird::ThrowStatusWrapper FSt{FMaster->getStatus()};
-    Firebird::IAttachment* FAtt = nullptr;
-    Firebird::ITransaction* FTra = nullptr;
-    bool FSnapshot;
-};
 
 // One kind of payroll: its tables, relations and the names of what the cases write.
 struct TTipo {
@@ -200,7 +126,7 @@ std::vector<std::string> LinhasConc(const std::string& prSQL) {
 
 // What the relations of kind t read, and what they must read: the whole rows as stored and, for a
 // month with no whole header, its takers' rows summed from scratch (a percentage reference, by the
-// pay item's type in force at the month, the takers' common rate). Each the text of its month's
+// reference type the takers' rows were stored with, the takers' common rate). Each the text of its month's
 // and its pay items' statement, ordered by the key.
 struct TLeitura {
     std::vector<std::string> Mes, Verbas;
@@ -227,7 +153,8 @@ std::pair<std::string, std::string> SqlDoZero(const TTipo& t) {
                 t.BaseTomador + "), 1 from " + t.Tomador + " S" + semInteira + grupo + ordem,
             std::string("select S.BDCODEMP, S.BDCODCOL, S.BDREFFN") + pag + ", S.BDCODVER, S.BDREFV" + w + ", S.BDVALV" +
                 w + ", 0 from " + t.VerbasInteira + " S union all select S.BDCODEMP, S.BDCODCOL, S.BDREFTOMADOR" + pag +
-                ", S.BDCODVER, case when KRHF_FN_TIPOREF_VERBA(S.BDCODVER, S.BDREFTOMADOR) = 4 then "
+                ", S.BDCODVER, case when coalesce(max(S.BDTIPOREFV" + s + "), KRHF_FN_TIPOREF_VERBA(S.BDCODVER, "
+                "S.BDREFTOMADOR)) = 4 then "
                 "iif(min(S.BDREFV" + s + ") = max(S.BDREFV" + s + "), max(S.BDREFV" + s + "), null) else sum(S.BDREFV" +
                 s + ") end, sum(S.BDVALV" + s + "), 1 from " + t.VerbasTomador + " S" + semInteira + grupo +
                 ", S.BDCODVER" + ordem};
