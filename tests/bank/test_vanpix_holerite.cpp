@@ -25,10 +25,10 @@ std::vector<std::string> DadosVanPix() {
         ColBanco(1, 13, "Nina Informativa", "123.456.789-09"),
         "insert into KRH_EMP_TCOLCON (BDCODEMP, BDCODCOL, BDNOMCOL, BDCPFCOL) values (1, 14, 'Otávio Sem Data', "
         "'987.654.321-00')",
-        "insert into KRHF_EMP_TVERBAFN (BDCODEMP, BDCODCOL, BDREFFN, BDCODVER, BDREFVFN, BDVALVFN) values "
-        "(1, 1, 202403, 105, 10, 150.00)",
     };
     VerbaBanco(s, 105, "Adicional de insalubridade", 0, 6, 4);
+    s.push_back("insert into KRHF_EMP_TVERBAFN (BDCODEMP, BDCODCOL, BDREFFN, BDCODVER, BDREFVFN, BDVALVFN) values "
+                "(1, 1, 202403, 105, 10, 150.00)");
     auto junta = [&](const std::vector<std::string>& v) { s.insert(s.end(), v.begin(), v.end()); };
     junta(FolhaBanco(1, 13, "0", {{300, "0", "10.00"}, {301, "0", "5.00"}}));
     junta(FolhaBanco(1, 14, "500.00", {{100, "30", "500.00"}}));

@@ -145,6 +145,7 @@ protected:
         s.push_back("delete from KRHF_FORMA_FOLHA_TRAVA");
         s.push_back("delete from KRH_EMP_TCOLCON where BDCODEMP = 1 and BDCODCOL = 7");
         s.push_back("insert into KRH_EMP_TCOLCON (BDCODEMP, BDCODCOL, BDNOMCOL, BDDATAADMCOL) values (1, 7, 'ANA TOMADORA', '01/02/2020')");
+        for (const std::string& v : test::VerbasNoCatalogo({1})) s.push_back(v);
         test::Script(s);
     }
 };

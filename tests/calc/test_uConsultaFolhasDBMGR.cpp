@@ -89,6 +89,7 @@ protected:
         s.push_back("delete from KRHF_EMP_TPROVISAOFERIAS");
         s.push_back("delete from KRHF_EMP_TPROVISAO13");
         s.push_back("delete from KRH_ESOCIAL_TARQUIVO");
+        for (const std::string& v : test::VerbasNoCatalogo({1})) s.push_back(v);
         test::Script(s);
     }
     void Carrega() {

@@ -159,17 +159,20 @@ protected:
             const char* Ref;
             const char* Valor;
         };
+        // The catalogue first: every stored pay item names one of it.
+        std::vector<std::string> catalogo;
         for (const V& v : {V{901, "0.001.0.001", 0, 1, "8.30", "1000"}, V{910, "0.001.0.009", 2, 0, "0", "99"},
                            V{903, "0.002.0.001", 0, 0, "0", "200"}, V{904, "0.002.0.002", 1, 0, "0", "50"},
                            V{906, "0.003.0.001", 0, 0, "0", "30"}, V{907, "0.004.0.001", 0, 0, "0", "40"},
                            V{908, "3.001.0.001", 0, 0, "0", "5"}, V{909, "4.001.0.001", 1, 0, "0", "9"}}) {
             const std::string c = IntToStr(v.Cod);
-            s.push_back("insert into KRH_BASE_TVERBAS (BDCODVER, BDCLAVER) values (" + c + ", '" + v.Cla + "')");
-            s.push_back("insert into KRH_BASE_TVERBAS_REF (BDCODVER, BDREFVER, BDTIPOCODVER, BDTIPOREFVER) values (" + c +
-                        ", 200001, " + IntToStr(v.Tipo) + ", " + IntToStr(v.TipoRef) + ")");
+            catalogo.push_back("insert into KRH_BASE_TVERBAS (BDCODVER, BDCLAVER) values (" + c + ", '" + v.Cla + "')");
+            catalogo.push_back("insert into KRH_BASE_TVERBAS_REF (BDCODVER, BDREFVER, BDTIPOCODVER, BDTIPOREFVER) values (" +
+                               c + ", 200001, " + IntToStr(v.Tipo) + ", " + IntToStr(v.TipoRef) + ")");
             s.push_back("insert into KRHF_EMP_TVERBAFN (BDCODEMP, BDCODCOL, BDREFFN, BDCODVER, BDREFVFN, BDVALVFN) "
                         "values (1, 1, 202412, " + c + ", " + v.Ref + ", " + v.Valor + ")");
         }
+        s.insert(s.begin(), catalogo.begin(), catalogo.end());
         Script(s);
     }
     void SetUp() override {

@@ -128,7 +128,7 @@ protected:
         for (auto& v : {RelPerVerba(10, "0.001.0.0.001", "Salário", 0, 2), RelPerVerba(11, "0.002.0.0.001", "Horas extras", 0, 1),
                         RelPerVerba(20, "4.001.0.0.001", "INSS", 1, 0), RelPerVerba(21, "0.007.0.0.001", "Faltas", 1, 2),
                         RelPerVerba(30, "9.000.0.0.001", "Informativa", 2, 0)})
-            s.insert(s.end(), v.begin(), v.end());
+            s.insert(s.begin(), v.begin(), v.end());   // the catalogue before the stored pay items
         Script(s);
         // An order of Ana's March also stored by service taker, as older databases may hold it: the
         // report counts her month once, in its whole form (777 is never listed).
@@ -454,6 +454,7 @@ class RelPeriodicoTiposTest : public DbTest {
 protected:
     static void SetUpTestSuite() {
         DbTest::SetUpTestSuite();
+        Script(VerbasNoCatalogo({10}));
         Script({
             "insert into CENTROS_TPCC (BDCODCENTRO, BDCODTPCC, BDCTALON, BDNOMCTA, BDTIPO) values (1, 2, '1.01', "
             "'Setor', 0)",

@@ -293,6 +293,7 @@ TEST_F(IntermitenteTest, ReportTexts) {
               std::string::npos);
 
     // The texts run: a payroll of contract 1 with one pay item.
+    Script(test::VerbasNoCatalogo({1}));
     Script({"delete from KRH_EMP_TINTERMITENTE", "delete from KRHF_EMP_TFOLHAINT", "delete from KRHF_EMP_TVERBAINT",
             Conv(3, 1, "2024-03-04", "2024-03-08", "FALSE"),
             "insert into KRHF_EMP_TFOLHAINT (BDCODEMP, BDCODCOL, BDREFFN, BDDATAPGTOFN, BDCODCONTTI) values "

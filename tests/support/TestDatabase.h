@@ -2,7 +2,9 @@
 // Tests that touch data run on a private copy of the template database built from schema/.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "support/BuildPaths.h"
 
@@ -21,5 +23,17 @@ protected:
     static void TearDownTestSuite();
     static std::string DbPath;
 };
+
+// The statements that put pay items prCodigos in the catalogue where they are not there yet (a
+// description "VERBA n" and nothing more): every stored pay item names a pay item of the catalogue.
+inline std::vector<std::string> VerbasNoCatalogo(std::initializer_list<int> prCodigos) {
+    std::vector<std::string> s;
+    for (int c : prCodigos) {
+        const std::string n = std::to_string(c);
+        s.push_back("insert into KRH_BASE_TVERBAS (BDCODVER, BDDESCVER) select " + n + ", 'VERBA " + n +
+                    "' from RDB$DATABASE where not exists (select 1 from KRH_BASE_TVERBAS where BDCODVER = " + n + ")");
+    }
+    return s;
+}
 
 }  // namespace ondrel::test

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "framework/uInconsistencias_QEV.h"
+#include "support/Roteiro.h"
 #include "terminations/LancamentoRescisaoFixture.h"
 
 using namespace ondrel;
@@ -75,6 +76,7 @@ protected:
     static void LimpaComplementares() {
         std::vector<std::string> s;
         for (const char* t : kTabelasComp) s.push_back(std::string("delete from ") + t);
+        for (const std::string& v : VerbasNoCatalogo({1})) s.push_back(v);
         Script(s);
     }
     // A final termination on 01/03/2024 paid on 11/03/2024, typed on the screen.

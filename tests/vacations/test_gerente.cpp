@@ -285,6 +285,7 @@ TEST_F(GerenteFeriasTest, SearchCalculoQueriesOnlyWhenTheLoadedRowsMissTheKey) {
 
 TEST_F(GerenteFeriasTest, DeletingACalculationTakesWhatHangsOnItsKey) {
     Script(Ferias());
+    Script(VerbasNoCatalogo({100}));
     const std::string k = "1, 1, '03/01/2022', 1";
     Script({"insert into KRH_EMP_TFERIASREF (BDCODEMP, BDCODCOL, BDINIPERAQUISFE, BDCODFE, BDREFFE, BDDIASFERFE) values (" +
                 k + ", 202303, 10)",
