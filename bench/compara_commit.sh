@@ -25,8 +25,9 @@
 #
 # Environment: TAMANHOS ("10000 40000"), RODADAS (5), JOBS (4, the build's parallel jobs),
 # ONDREL_BUILD (this tree's build folder), ONDREL_COMPARA_BANCOS (a folder to keep the databases
-# in between runs; by default they go with the temporary folder). At 10,000 employees a round of
-# both sides takes about a minute; at 40,000 about four, plus about two to make each database.
+# in between runs; by default they go with the temporary folder). On a loaded machine of 8 cores a
+# round of both sides took about 2 minutes at 10,000 employees and about 5 at 40,000; the whole run
+# with the defaults, the old library's build from ccache included, about 40 minutes.
 set -euo pipefail
 
 COMMIT=${1:-dc93829}
