@@ -7,13 +7,13 @@ BDORDEM, and its pay items). For every kind this tool writes, from the descripti
 columns the four tables of the kind declare in schema/:
 
   - the takers' sums tables KRHF_TOM_<kind>_MES and KRHF_TOM_<kind>_VERBAS, with the procedures that
-    give a month's sums from its rows (KRHF_SP_TOM_<kind>_MES_SOMA, _VERBAS_SOMA), those that store
-    them (KRHF_SP_TOM_<kind>_MES, _VERBAS) and the guard that refuses any other write of them
+    give a month's sums from its rows (KRHF_SP_TOM_<kind>_MES_SOMA, _VERBAS_SOMA) and the guard that
+    refuses any other write of them
     (schema/calc/KRHF_TOM_<kind>_MES.sql, KRHF_TOM_<kind>_VERBAS.sql);
   - the month relation and its pay items, with the whole, the summed and the writer's own branches
     (schema/calc/VW_FOLHA_<kind>_MES.sql);
-  - the list of the months a transaction writes and what opens, stores and rebuilds their sums for
-    every kind (schema/calc/KRHF_TOM_PENDENTE.sql);
+  - the list of the months a transaction writes and what opens, stores (by set, at commit) and
+    rebuilds their sums for every kind (schema/calc/KRHF_TOM_PENDENTE.sql);
   - the form-check trigger of each of the sixteen tables, which takes the month's lock row and
     looks it up (the end of each table's own file, below its marker line; the table above the marker
     is written by hand).
@@ -265,14 +265,11 @@ def tabela_somas(t, parte, colunas):
     return "\n".join(linhas)
 
 
-def procedimentos_somas(t, parte, colunas):
-    nome = t.soma(parte)
+def expressoes_somas(t, parte, colunas):
+    """The sums' columns other than the month's key, what each is worked out from over the split rows S,
+    and the split rows' grouping (a month, or a month's pay item)."""
     verbas = parte == "VERBAS"
-    inteira = t.inteira
-    tomador = t.verbas_tomador if verbas else t.tomador
-    mes = t.k["mes"]
     saidas = [(c, tipo) for c, tipo in colunas if c not in t.chave]
-    # What each output is worked out from.
     expressoes = []
     for c, _ in saidas:
         s = no_tomador(t.k, c)
@@ -287,6 +284,16 @@ def procedimentos_somas(t, parte, colunas):
             expressoes.append(f"{agrega_verba(c) if verbas else agrega_mes(c)}(S.{s})")
     grupo = ["S.BDCODEMP", "S.BDCODCOL", "S." + MES_TOMADOR] + (["S.BDDATAPAGFC"] if t.pag else []) + \
         (["S.BDCODVER"] if verbas else [])
+    return saidas, expressoes, grupo
+
+
+def procedimentos_somas(t, parte, colunas):
+    nome = t.soma(parte)
+    verbas = parte == "VERBAS"
+    inteira = t.inteira
+    tomador = t.verbas_tomador if verbas else t.tomador
+    mes = t.k["mes"]
+    saidas, expressoes, grupo = expressoes_somas(t, parte, colunas)
     que = ("the pay items of one " + mes if verbas else "one " + mes)
     fonte = [
         comentario(f"The takers' sums of {que} as its rows give them at this moment: "
@@ -303,16 +310,6 @@ def procedimentos_somas(t, parte, colunas):
         f"      GROUP BY {', '.join(grupo)}",
         preenche([":" + c for c, _ in saidas], "      INTO", "           ", fim=" DO"),
         "    SUSPEND;",
-        "END^",
-        "",
-        comentario(f"Works out again the takers' sums of {que} and stores them."),
-        f"CREATE OR ALTER PROCEDURE KRHF_SP_TOM_{t.code}_{parte} ({t.parametros()})",
-        "AS",
-        "BEGIN",
-        f"  DELETE FROM {nome} S WHERE {t.condicao('S')};",
-        f"  INSERT INTO {nome} (\n" + preenche(t.chave + [c for c, _ in saidas], "    ", "    ", fim=")"),
-        preenche([t.argumentos()] + ["S." + c for c, _ in saidas], "  SELECT", "         "),
-        f"  FROM KRHF_SP_TOM_{t.code}_{parte}_SOMA({t.argumentos()}) S;",
         "END^",
         "",
         comentario(
@@ -699,19 +696,40 @@ def vazio_mes(t, emp, col, ref, data):
 
 
 def fecha(t):
-    """Stores a listed month's sums where they are open, and takes its lock row out with it where the
-    month holds no row any more."""
-    args = ":WEMP, :WCOL, :WREF" + (", :WDATAPAG" if t.pag else "")
-    vazio = vazio_mes(t, ":WEMP", ":WCOL", ":WREF", ":WDATAPAG")
-    return ["IF (WSOMA = 1) THEN",
-            "BEGIN",
-            *[f"  EXECUTE PROCEDURE KRHF_SP_TOM_{t.code}_{p}({args});" for p in ("MES", "VERBAS")],
-            "END",
-            f"IF ({vazio[0]}",
-            *[f"    AND {v}" for v in vazio[1:-1]],
-            f"    AND {vazio[-1]}) THEN",
-            "  DELETE FROM KRHF_FORMA_FOLHA_TRAVA T WHERE T.BDCODEMP = :WEMP AND T.BDCODCOL = :WCOL AND T.BDREF = :WREF",
-            f"    AND T.BDTIPO = {t.k['tipo']} AND T.BDPAGAMENTO = :WPAGAMENTO AND T.RDB$RECORD_VERSION = CURRENT_TRANSACTION;"]
+    """Stores by set the sums of the kind's months this transaction opened (taken out first, whoever wrote
+    them since), and takes out the lock rows of its listed months that hold no row any more."""
+    tipo = t.k["tipo"]
+    listados = f"SELECT P.BDCODEMP, P.BDCODCOL, P.BDREF, P.BDDATAPAGFC FROM KRHF_TOM_PENDENTE P WHERE P.BDTIPO = {tipo}"
+    pag = " AND S.BDDATAPAGFC = P.BDDATAPAGFC" if t.pag else ""
+    linhas = [f"/* {t.k['nome'][0].upper() + t.k['nome'][1:]}. */"]
+    for parte in ("MES", "VERBAS"):
+        linhas += [f"MERGE INTO {t.soma(parte)} S",
+                   f"  USING ({listados} AND P.BDSOMA = 1) P",
+                   f"  ON (S.BDCODEMP = P.BDCODEMP AND S.BDCODCOL = P.BDCODCOL AND S.BDREFFN = P.BDREF{pag})",
+                   "  WHEN MATCHED THEN DELETE;"]
+    for parte, colunas in (("MES", t.soma_mes), ("VERBAS", t.soma_verbas)):
+        saidas, expressoes, grupo = expressoes_somas(t, parte, colunas)
+        tomador = t.verbas_tomador if parte == "VERBAS" else t.tomador
+        linhas += [f"INSERT INTO {t.soma(parte)} (\n" +
+                   preenche(t.chave + [c for c, _ in saidas], "    ", "    ", fim=")"),
+                   preenche(grupo[:len(t.chave)] + expressoes, "  SELECT", "         "),
+                   f"  FROM KRHF_TOM_PENDENTE P",
+                   f"  JOIN {tomador} S ON (S.BDCODEMP = P.BDCODEMP AND S.BDCODCOL = P.BDCODCOL AND "
+                   f"S.{MES_TOMADOR} = P.BDREF{pag})",
+                   f"  WHERE P.BDTIPO = {tipo} AND P.BDSOMA = 1 AND NOT EXISTS (SELECT 1 FROM {t.inteira} W",
+                   "    WHERE W.BDCODEMP = P.BDCODEMP AND W.BDCODCOL = P.BDCODCOL AND W.BDREFFN = P.BDREF" +
+                   (" AND W.BDDATAPAGFC = P.BDDATAPAGFC)" if t.pag else ")"),
+                   f"  GROUP BY {', '.join(grupo)};"]
+    vazio = vazio_mes(t, "P.BDCODEMP", "P.BDCODCOL", "P.BDREF", "P.BDDATAPAGFC")
+    linhas += ["MERGE INTO KRHF_FORMA_FOLHA_TRAVA T",
+               f"  USING (SELECT P.BDCODEMP, P.BDCODCOL, P.BDREF, P.BDPAGAMENTO FROM KRHF_TOM_PENDENTE P WHERE "
+               f"P.BDTIPO = {tipo}",
+               *[f"         AND {v}" for v in vazio[:-1]],
+               f"         AND {vazio[-1]}) P",
+               f"  ON (T.BDCODEMP = P.BDCODEMP AND T.BDCODCOL = P.BDCODCOL AND T.BDREF = P.BDREF AND T.BDTIPO = {tipo}",
+               "      AND T.BDPAGAMENTO = P.BDPAGAMENTO)",
+               "  WHEN MATCHED AND T.RDB$RECORD_VERSION = CURRENT_TRANSACTION THEN DELETE;"]
+    return linhas
 
 
 def refaz(t):
@@ -835,22 +853,10 @@ def pendente(tipos):
             "every listed month that holds no row of either form any more."),
         "CREATE OR ALTER PROCEDURE KRHF_SP_TOM_SOMA_FECHA",
         "AS",
-        "DECLARE WTIPO SMALLINT;",
-        "DECLARE WEMP INTEGER;",
-        "DECLARE WCOL INTEGER;",
-        "DECLARE WREF INTEGER;",
-        "DECLARE WPAGAMENTO INTEGER;",
-        "DECLARE WDATAPAG DATE;",
-        "DECLARE WSOMA SMALLINT;",
         "BEGIN",
         "  IF (RDB$GET_CONTEXT('USER_TRANSACTION', 'KRHF_TOM_PENDENTE') IS NULL) THEN",
         "    EXIT;",
-        "  FOR SELECT P.BDTIPO, P.BDCODEMP, P.BDCODCOL, P.BDREF, P.BDPAGAMENTO, P.BDDATAPAGFC, P.BDSOMA",
-        "      FROM KRHF_TOM_PENDENTE P",
-        "      INTO :WTIPO, :WEMP, :WCOL, :WREF, :WPAGAMENTO, :WDATAPAG, :WSOMA DO",
-        "  BEGIN",
-        *escolhe(tipos, "WTIPO", fecha, "    "),
-        "  END",
+        *["  " + l for t in tipos for l in fecha(t)],
         "END^",
         "",
         comentario(

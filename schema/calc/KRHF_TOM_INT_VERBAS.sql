@@ -51,19 +51,6 @@ BEGIN
     SUSPEND;
 END^
 
-/* Works out again the takers' sums of the pay items of one month and stores them. */
-CREATE OR ALTER PROCEDURE KRHF_SP_TOM_INT_VERBAS (PCODEMP INTEGER, PCODCOL INTEGER, PREF INTEGER)
-AS
-BEGIN
-  DELETE FROM KRHF_TOM_INT_VERBAS S WHERE S.BDCODEMP = :PCODEMP AND S.BDCODCOL = :PCODCOL AND S.BDREFFN = :PREF;
-  INSERT INTO KRHF_TOM_INT_VERBAS (
-    BDCODEMP, BDCODCOL, BDREFFN, BDCODVER, BDREFVFN, BDTAXAVFN, BDVALVFN, BDREFAUXVFN, BDCODCONTTI,
-    BDTIPOVFN, BDTIPOREFVFN, BDIRVFN, BDQTD)
-  SELECT :PCODEMP, :PCODCOL, :PREF, S.BDCODVER, S.BDREFVFN, S.BDTAXAVFN, S.BDVALVFN, S.BDREFAUXVFN,
-         S.BDCODCONTTI, S.BDTIPOVFN, S.BDTIPOREFVFN, S.BDIRVFN, S.BDQTD
-  FROM KRHF_SP_TOM_INT_VERBAS_SOMA(:PCODEMP, :PCODCOL, :PREF) S;
-END^
-
 /* The sums of a month are written only while its sums are open in this transaction (listed in
    KRHF_TOM_PENDENTE, whose rows no statement takes out before the transaction ends), so that they
    are worked out again from the rows at commit, whoever wrote them; any other write is refused. */
