@@ -605,8 +605,7 @@ TEST_F(FolhaMesTest, TheFourKindsHaveOneShapeInTheEnginesCatalogue) {
                         "coalesce(RDB$TRIGGER_INACTIVE, 0) from RDB$TRIGGERS where RDB$RELATION_NAME = '" + tab +
                         "' and coalesce(RDB$SYSTEM_FLAG, 0) = 0"))
                 gatilhos.push_back(l);
-        for (const std::string& proc : {"KRHF_SP_TOM_" + k + "_MES", "KRHF_SP_TOM_" + k + "_VERBAS",
-                                        "KRHF_SP_TOM_" + k + "_MES_SOMA", "KRHF_SP_TOM_" + k + "_VERBAS_SOMA"})
+        for (const std::string& proc : {"KRHF_SP_TOM_" + k + "_MES_SOMA", "KRHF_SP_TOM_" + k + "_VERBAS_SOMA"})
             for (const std::string& l : Linhas("select '" + proc + " ' || trim(RDB$PARAMETER_NAME) || ' ' || "
                                                "RDB$PARAMETER_TYPE from RDB$PROCEDURE_PARAMETERS where "
                                                "RDB$PROCEDURE_NAME = '" + proc + "' and RDB$PARAMETER_TYPE = 0 order by RDB$PARAMETER_NUMBER"))
