@@ -19,7 +19,7 @@
 #   time, the old time and their ratio; at the end, each measurement's medians and their ratio, and
 #   the split month against its whole twin within each build.
 #
-# Wanted (issue of the takers' sums): whole month stored and recalculated at most 1.2 times the old
+# Wanted: whole month stored and recalculated at most 1.2 times the old
 # build's; split month at most 1.5 times its whole twin in the same build; deleting a split month at
 # most 2 times the old build's. The machine is shared: ratios are rough.
 #
