@@ -234,7 +234,7 @@ class Tipo:
 # The takers' sums tables.
 
 def aberta(t, lado):
-    """The month of the sums row lado (NEW, OLD) is not open in this transaction."""
+    """The month of the sums row lado (NEW, OLD; S, read by the relations) is not open in this transaction."""
     pag = f"P.BDDATAPAGFC = {lado}.BDDATAPAGFC" if t.pag else "P.BDPAGAMENTO = 0"
     return (f"NOT EXISTS (SELECT 1 FROM KRHF_TOM_PENDENTE P WHERE P.BDCODEMP = {lado}.BDCODEMP AND "
             f"P.BDCODCOL = {lado}.BDCODCOL AND P.BDREF = {lado}.BDREFFN AND P.BDTIPO = {t.k['tipo']} AND {pag} AND "
@@ -455,6 +455,7 @@ def relacao(t):
         "  UNION ALL",
         preenche(ramo_somas(False) + ["1"], "  SELECT", "         "),
         f"  FROM {t.soma('MES')} S",
+        f"  WHERE {aberta(t, 'S')}",
         "  UNION ALL",
         preenche(ramo_somas(True) + ["2"], "  SELECT", "         "),
         "  FROM KRHF_TOM_PENDENTE P",
@@ -501,6 +502,7 @@ def relacao(t):
         "UNION ALL",
         ramo_texto(ramo_verbas(False)),
         f"FROM {t.soma('VERBAS')} S",
+        f"WHERE {aberta(t, 'S')}",
         "UNION ALL",
         ramo_texto(ramo_verbas(True)),
         "FROM KRHF_TOM_PENDENTE P",
@@ -671,20 +673,6 @@ def escolhe(tipos, var, corpo, recuo):
     return linhas
 
 
-def abre(t):
-    """Takes a month's sums out (PEMP, PCOL, PREF, PDATAPAG)."""
-    r = []
-    for parte in ("MES", "VERBAS"):
-        inicio = f"DELETE FROM {t.soma(parte)} S WHERE "
-        cond = "S.BDCODEMP = :PEMP AND S.BDCODCOL = :PCOL AND S.BDREFFN = :PREF"
-        if t.pag:
-            r.append(inicio + cond)
-            r.append(" " * (len(inicio) - 4) + "AND S.BDDATAPAGFC = :PDATAPAG;")
-        else:
-            r.append(inicio + cond + ";")
-    return r
-
-
 def vazio_mes(t, emp, col, ref, data):
     """The month (given as variables) holds no row of either form."""
     partes = []
@@ -696,30 +684,47 @@ def vazio_mes(t, emp, col, ref, data):
 
 
 def fecha(t):
-    """Stores by set the sums of the kind's months this transaction opened (taken out first, whoever wrote
-    them since), and takes out the lock rows of its listed months that hold no row any more."""
+    """Stores by set the sums of the kind's months this transaction opened, in place: the rows of a month
+    or pay item that has no split row any more (or is now whole) taken out, the others written only
+    where they differ from what the rows give now (whoever wrote them since); then takes out the lock
+    rows of its listed months that hold no row any more."""
     tipo = t.k["tipo"]
     listados = f"SELECT P.BDCODEMP, P.BDCODCOL, P.BDREF, P.BDDATAPAGFC FROM KRHF_TOM_PENDENTE P WHERE P.BDTIPO = {tipo}"
     pag = " AND S.BDDATAPAGFC = P.BDDATAPAGFC" if t.pag else ""
+    inteira = (f"EXISTS (SELECT 1 FROM {t.inteira} W WHERE W.BDCODEMP = P.BDCODEMP AND W.BDCODCOL = P.BDCODCOL "
+               f"AND W.BDREFFN = P.BDREF" + (" AND W.BDDATAPAGFC = P.BDDATAPAGFC)" if t.pag else ")"))
     linhas = [f"/* {t.k['nome'][0].upper() + t.k['nome'][1:]}. */"]
     for parte in ("MES", "VERBAS"):
+        tomador = t.verbas_tomador if parte == "VERBAS" else t.tomador
+        linha = (f"R.BDCODEMP = S.BDCODEMP AND R.BDCODCOL = S.BDCODCOL AND R.{MES_TOMADOR} = S.BDREFFN" +
+                 (" AND R.BDDATAPAGFC = S.BDDATAPAGFC" if t.pag else "") +
+                 (" AND R.BDCODVER = S.BDCODVER" if parte == "VERBAS" else ""))
         linhas += [f"MERGE INTO {t.soma(parte)} S",
                    f"  USING ({listados} AND P.BDSOMA = 1) P",
                    f"  ON (S.BDCODEMP = P.BDCODEMP AND S.BDCODCOL = P.BDCODCOL AND S.BDREFFN = P.BDREF{pag})",
-                   "  WHEN MATCHED THEN DELETE;"]
+                   f"  WHEN MATCHED AND ({inteira}",
+                   f"                    OR NOT EXISTS (SELECT 1 FROM {tomador} R WHERE {linha})) THEN DELETE;"]
     for parte, colunas in (("MES", t.soma_mes), ("VERBAS", t.soma_verbas)):
         saidas, expressoes, grupo = expressoes_somas(t, parte, colunas)
         tomador = t.verbas_tomador if parte == "VERBAS" else t.tomador
-        linhas += [f"INSERT INTO {t.soma(parte)} (\n" +
-                   preenche(t.chave + [c for c, _ in saidas], "    ", "    ", fim=")"),
-                   preenche(grupo[:len(t.chave)] + expressoes, "  SELECT", "         "),
-                   f"  FROM KRHF_TOM_PENDENTE P",
-                   f"  JOIN {tomador} S ON (S.BDCODEMP = P.BDCODEMP AND S.BDCODCOL = P.BDCODCOL AND "
+        chave = t.chave + (["BDCODVER"] if parte == "VERBAS" else [])
+        resto = [c for c, _ in saidas if c not in chave]
+        todas = t.chave + [c for c, _ in saidas]
+        linhas += [f"MERGE INTO {t.soma(parte)} S",
+                   preenche(grupo[:len(t.chave)] + expressoes, "  USING (SELECT", "           "),
+                   f"    FROM KRHF_TOM_PENDENTE P",
+                   f"    JOIN {tomador} S ON (S.BDCODEMP = P.BDCODEMP AND S.BDCODCOL = P.BDCODCOL AND "
                    f"S.{MES_TOMADOR} = P.BDREF{pag})",
-                   f"  WHERE P.BDTIPO = {tipo} AND P.BDSOMA = 1 AND NOT EXISTS (SELECT 1 FROM {t.inteira} W",
-                   "    WHERE W.BDCODEMP = P.BDCODEMP AND W.BDCODCOL = P.BDCODCOL AND W.BDREFFN = P.BDREF" +
-                   (" AND W.BDDATAPAGFC = P.BDDATAPAGFC)" if t.pag else ")"),
-                   f"  GROUP BY {', '.join(grupo)};"]
+                   f"    WHERE P.BDTIPO = {tipo} AND P.BDSOMA = 1 AND NOT {inteira}",
+                   f"    GROUP BY {', '.join(grupo)})",
+                   preenche(todas, "    G (", "       ", fim=")"),
+                   "  ON (" + " AND ".join(f"S.{c} = G.{c}" for c in chave) + ")",
+                   preenche([f"S.{c} IS DISTINCT FROM G.{c}" for c in resto], "  WHEN MATCHED AND (", "       ",
+                            fim=") THEN", sep=" OR "),
+                   preenche([f"{c} = G.{c}" for c in resto], "    UPDATE SET", "      "),
+                   "  WHEN NOT MATCHED THEN",
+                   preenche(todas, "    INSERT (", "      ", fim=")"),
+                   preenche(["G." + c for c in todas], "    VALUES (", "      ", fim=");")]
     vazio = vazio_mes(t, "P.BDCODEMP", "P.BDCODCOL", "P.BDREF", "P.BDDATAPAGFC")
     linhas += ["MERGE INTO KRHF_FORMA_FOLHA_TRAVA T",
                f"  USING (SELECT P.BDCODEMP, P.BDCODCOL, P.BDREF, P.BDPAGAMENTO FROM KRHF_TOM_PENDENTE P WHERE "
@@ -751,7 +756,7 @@ def refaz(t):
                "BEGIN",
                f"  EXECUTE PROCEDURE KRHF_SP_CONFERE_FORMA_FOLHA(:WEMP, :WCOL, :WREF, NULL, :WDATAPAG, "
                f"{t.k['intermitente']});",
-               f"  EXECUTE PROCEDURE KRHF_SP_TOM_SOMA_ABRE({t.k['tipo']}, :WEMP, :WCOL, :WREF, :WDATAPAG);",
+               f"  EXECUTE PROCEDURE KRHF_SP_TOM_LISTA({t.k['tipo']}, :WEMP, :WCOL, :WREF, :WDATAPAG, 1);",
                "END"]
     pag = ("EXTRACT(YEAR FROM R.BDDATAPAGFC) * 10000 + EXTRACT(MONTH FROM R.BDDATAPAGFC) * 100 + "
            "EXTRACT(DAY FROM R.BDDATAPAGFC)")
@@ -780,11 +785,11 @@ def pendente(tipos):
             "The takers' sums (KRHF_TOM_*) are worked out once per month and transaction, not once per row. The "
             "first write of a month's rows in a transaction (any row of either form but a whole one stored first, or "
             "one of a normal or intermittent month that holds no split rows: KRHF_SP_CONFERE_FORMA_FOLHA, under the "
-            "month's lock) takes the month's sums out and lists the month here (BDSOMA 1); every later row of it in "
-            "the transaction writes no sums. The transaction's own reads take the listed months' sums from their rows "
-            "at that moment (the relations' third part, through KRHF_SP_TOM_<kind>_MES_SOMA and _VERBAS_SOMA); other "
+            "month's lock) lists the month here (BDSOMA 1); every later row of it in the transaction writes no sums. "
+            "The transaction's own reads take the listed months' sums from their rows at that moment, not from the "
+            "sums tables (the relations' third part, through KRHF_SP_TOM_<kind>_MES_SOMA and _VERBAS_SOMA); other "
             "transactions go on reading the sums last committed; at commit the listed months' sums are worked out "
-            "from their rows and stored. A normal or intermittent month whose whole header is deleted or moved is "
+            "from their rows and stored in place, a row written only where it changes. A normal or intermittent month whose whole header is deleted or moved is "
             "listed too (BDSOMA 0, its sums not opened): at commit, a listed month that holds no row of either form "
             "any more loses its lock row (KRHF_FORMA_FOLHA_TRAVA). A row here lives as long as its transaction and "
             f"is neither changed nor deleted before: BDTIPO is the kind of payroll ({nomes}), BDPAGAMENTO the "
@@ -835,17 +840,6 @@ def pendente(tipos):
         "    VALUES (:PTIPO, :PEMP, :PCOL, :PREF, :WPAGAMENTO, :PDATAPAG, :PSOMA)",
         "    MATCHING (BDCODEMP, BDCODCOL, BDREF, BDTIPO, BDPAGAMENTO);",
         "  WLISTA = RDB$SET_CONTEXT('USER_TRANSACTION', 'KRHF_TOM_PENDENTE', '1');",
-        "END^",
-        "",
-        "/* Opens the sums of one month of kind PTIPO for this transaction: lists the month and takes its",
-        "   sums out (the relations read the month from its rows for this transaction until it commits).",
-        "   Called under the month's lock, once per month and transaction. */",
-        "CREATE OR ALTER PROCEDURE KRHF_SP_TOM_SOMA_ABRE (PTIPO SMALLINT, PEMP INTEGER, PCOL INTEGER, PREF INTEGER,",
-        "                                                PDATAPAG DATE)",
-        "AS",
-        "BEGIN",
-        "  EXECUTE PROCEDURE KRHF_SP_TOM_LISTA(:PTIPO, :PEMP, :PCOL, :PREF, :PDATAPAG, 1);",
-        *escolhe(tipos, "PTIPO", abre, "  "),
         "END^",
         "",
         comentario(

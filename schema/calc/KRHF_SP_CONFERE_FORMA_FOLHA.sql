@@ -43,7 +43,7 @@ SET TERM ^ ;
    PTOMADOR null takes the month's row alone, without the form check: every write of a month's
    rows of either form (an insert, an update of any column, a delete, both months of a moved row)
    takes it, and the first such write of the month in a transaction opens the month's takers'
-   sums for it (KRHF_SP_TOM_SOMA_ABRE: worked out once, at commit; a normal or intermittent month
+   sums for it (lists it in KRHF_TOM_PENDENTE: worked out once, at commit; a normal or intermittent month
    with no split rows has none to open), so two transactions never
    keep them against each other's unseen rows: the second one is refused with
    E_KRH_FOLHA_EM_GRAVACAO. */
@@ -132,7 +132,7 @@ BEGIN
     WPROCURA = 1;
   END
   IF (WABRE = 1) THEN
-    EXECUTE PROCEDURE KRHF_SP_TOM_SOMA_ABRE(:WTIPO, :PEMP, :PCOL, :PREF, :PDATAPAGFC);
+    EXECUTE PROCEDURE KRHF_SP_TOM_LISTA(:WTIPO, :PEMP, :PCOL, :PREF, :PDATAPAGFC, 1);
   IF (PTOMADOR IS NULL AND WEMGRAVACAO = 0 AND WPROCURA = 0) THEN
     EXIT;
 
@@ -184,7 +184,7 @@ BEGIN
   IF (WPROCURA = 1) THEN
   BEGIN
     IF (WOUTRA = 1) THEN
-      EXECUTE PROCEDURE KRHF_SP_TOM_SOMA_ABRE(:WTIPO, :PEMP, :PCOL, :PREF, :PDATAPAGFC);
+      EXECUTE PROCEDURE KRHF_SP_TOM_LISTA(:WTIPO, :PEMP, :PCOL, :PREF, :PDATAPAGFC, 1);
     ELSE
       UPDATE KRHF_FORMA_FOLHA_TRAVA T SET T.BDFORMA = 0
       WHERE T.BDCODEMP = :PEMP AND T.BDCODCOL = :PCOL AND T.BDREF = :PREF AND T.BDTIPO = :WTIPO

@@ -475,6 +475,39 @@ TEST_F(FolhaMesTest, TheSumsFollowEachCommitAndTheWritersOwnReads) {
               std::vector<std::string>{"0"});
 }
 
+TEST_F(FolhaMesTest, ARecalculationRewritesOnlyTheSumsItChanges) {
+    // In one transaction per kind: employee 1's split month of company 2 deleted and stored again with
+    // the same figures, and employee 2's pay items deleted (his headers kept). At commit his sums row
+    // of the pay item goes; every other sums row is the version it was (none written again); then his
+    // pay items stored again bring it back.
+    for (const TTipoFolha& t : kTipos) {
+        SCOPED_TRACE(t.Nome);
+        const std::string k = std::string(t.Mes).substr(std::string("VW_FOLHA_").size(),
+                                                        std::string(t.Mes).size() - std::string("VW_FOLHA__MES").size());
+        const std::string versoes = "select 'M', BDCODCOL, 0, RDB$RECORD_VERSION from KRHF_TOM_" + k +
+                                    "_MES where BDCODEMP = 2 union all select 'V', BDCODCOL, BDCODVER, "
+                                    "RDB$RECORD_VERSION from KRHF_TOM_" + k + "_VERBAS where BDCODEMP = 2 order by 1, 2, 3";
+        const std::vector<std::string> antes = Linhas(versoes);
+        ASSERT_EQ(antes.size(), 6u);
+        const std::vector<std::string> meses = Meses(t);
+        TFBConnection w(DefaultDataModule().ConnectionNoAttach().Params());
+        for (const char* tabela : {t.VerbasTomador, t.Tomador})
+            w.Execute(std::string("delete from ") + tabela + " where BDCODEMP = 2 and BDCODCOL = 1");
+        for (size_t i = 4; i < 12; ++i) w.Execute(meses[i]);
+        w.Execute(std::string("delete from ") + t.VerbasTomador + " where BDCODEMP = 2 and BDCODCOL = 2");
+        w.Commit();
+        std::vector<std::string> esperado = antes;
+        esperado.erase(esperado.begin() + 5);   // V|2|102
+        EXPECT_EQ(Linhas(versoes), esperado);
+        w.Execute(meses[13]);
+        w.Execute(meses[15]);
+        w.Commit();
+        EXPECT_EQ(Linhas("select BDCODCOL, BDCODVER, BDREFV" + std::string(t.Suf) + ", BDVALV" + t.Suf + " from " +
+                         t.Verbas + " where BDCODEMP = 2 and BDFORMA = 1 order by 1, 2"),
+                  (std::vector<std::string>{"1|101|30|3000", "1|102|9|270", "1|103|0|20.48", "2|102|-|247.5"}));
+    }
+}
+
 TEST_F(FolhaMesTest, OnlyTheStoredPayrollWritesTheTakersSums) {
     // A direct insert, update or delete of any sums table is refused with its own message and
     // changes nothing; the split months of company 2 keep their sums.
