@@ -694,16 +694,22 @@ def fecha(t):
     inteira = (f"EXISTS (SELECT 1 FROM {t.inteira} W WHERE W.BDCODEMP = P.BDCODEMP AND W.BDCODCOL = P.BDCODCOL "
                f"AND W.BDREFFN = P.BDREF" + (" AND W.BDDATAPAGFC = P.BDDATAPAGFC)" if t.pag else ")"))
     linhas = [f"/* {t.k['nome'][0].upper() + t.k['nome'][1:]}. */"]
+    mes_de = lambda a: (f"R.BDCODEMP = {a}.BDCODEMP AND R.BDCODCOL = {a}.BDCODCOL AND R.{MES_TOMADOR} = {a}.BDREF" +
+                        (" AND R.BDDATAPAGFC = P.BDDATAPAGFC" if t.pag else ""))
+    # The months now whole or with no split row lose their sums; then the pay items with no split row.
     for parte in ("MES", "VERBAS"):
         tomador = t.verbas_tomador if parte == "VERBAS" else t.tomador
-        linha = (f"R.BDCODEMP = S.BDCODEMP AND R.BDCODCOL = S.BDCODCOL AND R.{MES_TOMADOR} = S.BDREFFN" +
-                 (" AND R.BDDATAPAGFC = S.BDDATAPAGFC" if t.pag else "") +
-                 (" AND R.BDCODVER = S.BDCODVER" if parte == "VERBAS" else ""))
         linhas += [f"MERGE INTO {t.soma(parte)} S",
-                   f"  USING ({listados} AND P.BDSOMA = 1) P",
+                   f"  USING ({listados} AND P.BDSOMA = 1",
+                   f"         AND ({inteira}",
+                   f"              OR NOT EXISTS (SELECT 1 FROM {tomador} R WHERE {mes_de('P')}))) P",
                    f"  ON (S.BDCODEMP = P.BDCODEMP AND S.BDCODCOL = P.BDCODCOL AND S.BDREFFN = P.BDREF{pag})",
-                   f"  WHEN MATCHED AND ({inteira}",
-                   f"                    OR NOT EXISTS (SELECT 1 FROM {tomador} R WHERE {linha})) THEN DELETE;"]
+                   "  WHEN MATCHED THEN DELETE;"]
+    linhas += [f"MERGE INTO {t.soma('VERBAS')} S",
+               f"  USING ({listados} AND P.BDSOMA = 1) P",
+               f"  ON (S.BDCODEMP = P.BDCODEMP AND S.BDCODCOL = P.BDCODCOL AND S.BDREFFN = P.BDREF{pag})",
+               f"  WHEN MATCHED AND NOT EXISTS (SELECT 1 FROM {t.verbas_tomador} R WHERE {mes_de('P')}",
+               "                               AND R.BDCODVER = S.BDCODVER) THEN DELETE;"]
     for parte, colunas in (("MES", t.soma_mes), ("VERBAS", t.soma_verbas)):
         saidas, expressoes, grupo = expressoes_somas(t, parte, colunas)
         tomador = t.verbas_tomador if parte == "VERBAS" else t.tomador
