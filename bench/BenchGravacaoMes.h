@@ -101,6 +101,16 @@ public:
                                                       : GravaMes(prForma, prOperacao == TOperacaoGravacao::Recalcula);
     }
 
+    // The month calculated and nothing stored: the floor under every store. Answers its milliseconds.
+    double MedeCalculo() {
+        Colaboradores = Linhas = 0;
+        const double inicio = Agora();
+        TOpcoesCalculoMes o;
+        o.AoCalcular = [&](TColaboradorMes&&) { ++Colaboradores; };
+        CalculaMes(kEmpresaMes, kCompetenciaMes, o);
+        return Agora() - inicio;
+    }
+
     double Mede(TFormaGravacao prForma, TOperacaoGravacao prOperacao) {
         Prepara(prForma, prOperacao);
         return Executa(prForma, prOperacao);

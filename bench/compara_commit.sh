@@ -35,7 +35,7 @@ TAMANHOS=${TAMANHOS:-"10000 40000"}
 RODADAS=${RODADAS:-5}
 JOBS=${JOBS:-4}
 RAIZ=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-MEDIDAS=(inteira inteira-recalculo tomador tomador-recalculo tomador-apaga inteira-apaga)
+MEDIDAS=(calculo inteira inteira-recalculo tomador tomador-recalculo tomador-apaga inteira-apaga)
 
 HASH=$(git -C "$RAIZ" rev-parse --verify "$COMMIT^{commit}")
 TMP=$(mktemp -d "${TMPDIR:-/tmp}/ondrel-compara.XXXXXX")

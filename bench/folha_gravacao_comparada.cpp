@@ -15,6 +15,7 @@
 // The measurements, each timed from its first statement to the end of its commit (the state it
 // needs made before, untimed, and the payroll tables read through after that, so that the
 // versions the last operation left are collected untimed):
+//   calculo            the month calculated and nothing stored (the floor under the others)
 //   inteira            the whole month calculated and stored, one transaction
 //   inteira-recalculo  the stored whole month deleted, calculated and stored again, one transaction
 //   tomador            the month split between two service takers, calculated and stored
@@ -41,8 +42,8 @@ using namespace ondrel::bench;
 
 namespace {
 
-const char* const kMedidas[] = {"inteira",           "inteira-recalculo", "tomador",
-                                "tomador-recalculo", "tomador-apaga",     "inteira-apaga"};
+const char* const kMedidas[] = {"calculo",           "inteira",       "inteira-recalculo", "tomador",
+                                "tomador-recalculo", "tomador-apaga", "inteira-apaga"};
 
 // The database of prColaboradores employees in prPasta, made (under a temporary name, renamed once
 // complete) when it is not there, and opened as the host database. Answers its path.
@@ -73,6 +74,7 @@ std::string AbreBanco(const std::string& prPasta, int prColaboradores) {
 double Mede(TGravacaoMes& g, const std::string& prMedida) {
     using enum TFormaGravacao;
     using enum TOperacaoGravacao;
+    if (prMedida == "calculo") return g.MedeCalculo();
     if (prMedida == "inteira") return g.Mede(Inteira, Grava);
     if (prMedida == "inteira-recalculo") return g.Mede(Inteira, Recalcula);
     if (prMedida == "tomador") return g.Mede(PorTomador, Grava);
