@@ -185,6 +185,7 @@ class Tipo:
                 self.soma_verbas.append((c, vtom[no_tomador(k, c)]))
                 if c == self.refv:
                     self.soma_verbas.append((self.taxa, sem_not_null(vtom[no_tomador(k, c)])))
+        self.soma_mes.append(("BDLIQUIDO", "NUMERIC(18,4)"))
         self.soma_mes.append(("BDQTD", "INTEGER"))
         self.soma_verbas.append(("BDQTD", "INTEGER"))
         self.chave = [c for c in CHAVE if c != "BDDATAPAGFC" or self.pag]
@@ -265,9 +266,10 @@ def tabela_somas(t, parte, colunas):
     return "\n".join(linhas)
 
 
-def expressoes_somas(t, parte, colunas):
+def expressoes_somas(t, parte, colunas, verbas_do_mes=None):
     """The sums' columns other than the month's key, what each is worked out from over the split rows S,
-    and the split rows' grouping (a month, or a month's pay item)."""
+    and the split rows' grouping (a month, or a month's pay item). A month's net is worked out from its
+    summed pay items, read from verbas_do_mes (V)."""
     verbas = parte == "VERBAS"
     saidas = [(c, tipo) for c, tipo in colunas if c not in t.chave]
     expressoes = []
@@ -275,6 +277,8 @@ def expressoes_somas(t, parte, colunas):
         s = no_tomador(t.k, c)
         if c == "BDQTD":
             expressoes.append("COUNT(*)")
+        elif c == "BDLIQUIDO":
+            expressoes.append(LIQUIDO.format(valv=t.valv, tipov=t.tipov, fonte=verbas_do_mes, mes="S." + MES_TOMADOR))
         elif verbas and c == "BDCODVER":
             expressoes.append("S.BDCODVER")
         elif verbas and c == t.taxa:
@@ -293,7 +297,11 @@ def procedimentos_somas(t, parte, colunas):
     inteira = t.inteira
     tomador = t.verbas_tomador if verbas else t.tomador
     mes = t.k["mes"]
-    saidas, expressoes, grupo = expressoes_somas(t, parte, colunas)
+    vt = lambda c: no_tomador(t.k, c)
+    verbas_do_mes = (f"(SELECT X.BDCODVER, MAX(X.{vt(t.tipov)}), SUM(X.{vt(t.valv)}) FROM {t.verbas_tomador} X "
+                     f"WHERE {t.condicao('X', MES_TOMADOR)}\n                           GROUP BY X.BDCODVER) "
+                     f"V (BDCODVER, {t.tipov}, {t.valv})")
+    saidas, expressoes, grupo = expressoes_somas(t, parte, colunas, verbas_do_mes)
     que = ("the pay items of one " + mes if verbas else "one " + mes)
     fonte = [
         comentario(f"The takers' sums of {que} as its rows give them at this moment: "
@@ -366,8 +374,8 @@ def arquivo_somas(t, parte):
 # The month relation and its pay items.
 
 LIQUIDO = ("(SELECT CAST(COALESCE(SUM(CASE COALESCE(V.{tipov}, (SELECT FIRST 1 R.BDTIPOCODVER FROM KRH_BASE_TVERBAS_REF R "
-           "WHERE R.BDCODVER = V.BDCODVER\n                    ORDER BY IIF(R.BDREFVER <= U.BDREFFN, 0, 1), "
-           "IIF(R.BDREFVER <= U.BDREFFN, -R.BDREFVER, R.BDREFVER))) WHEN 0 THEN V.{valv} WHEN 1 THEN -V.{valv} ELSE "
+           "WHERE R.BDCODVER = V.BDCODVER\n                    ORDER BY IIF(R.BDREFVER <= {mes}, 0, 1), "
+           "IIF(R.BDREFVER <= {mes}, -R.BDREFVER, R.BDREFVER))) WHEN 0 THEN V.{valv} WHEN 1 THEN -V.{valv} ELSE "
            "0 END), 0) AS NUMERIC(18,4))\n                   FROM {fonte})")
 
 TAXA = ("CASE WHEN S.{taxa} IS NOT DISTINCT FROM S.{refv}\n"
@@ -393,7 +401,7 @@ def relacao(t):
     colunas = [(c, tipo, e) for c, tipo, e in t.col_inteira if c != "BDLIQUIDO"]
     fora = [c for c, _, _ in t.col_inteira]
     nomes = fora + ([] if "BDLIQUIDO" in fora else ["BDLIQUIDO"]) + ["BDFORMA"]
-    u = [c for c, _, _ in colunas] + ["BDFORMA"]
+    u = [c for c, _, _ in colunas] + ["BDLIQUIDO", "BDFORMA"]
     chave_p = {"BDCODEMP": "P.BDCODEMP", "BDCODCOL": "P.BDCODCOL", "BDREFFN": "P.BDREF",
                "BDDATAPAGFC": "P.BDDATAPAGFC"}
 
@@ -414,7 +422,7 @@ def relacao(t):
         (" AND V.BDDATAPAGFC = U.BDDATAPAGFC" if t.pag else "")
     arg_u = "U.BDCODEMP, U.BDCODCOL, U.BDREFFN" + (", U.BDDATAPAGFC" if t.pag else "")
     arg_p = "P.BDCODEMP, P.BDCODCOL, P.BDREF" + (", P.BDDATAPAGFC" if t.pag else "")
-    liq = lambda fonte: LIQUIDO.format(valv=t.valv, tipov=t.tipov, fonte=fonte)
+    liq = lambda fonte: LIQUIDO.format(valv=t.valv, tipov=t.tipov, fonte=fonte, mes="U.BDREFFN")
     externo = []
     for c in fora:
         if c == "BDLIQUIDO":
@@ -423,9 +431,7 @@ def relacao(t):
     depois = fora[fora.index("BDLIQUIDO") + 1:] if "BDLIQUIDO" in fora else []
     caso = ("       CASE WHEN U.BDFORMA = 0\n"
             f"            THEN {liq(f'{t.verbas_inteira} V WHERE {chave_u}')}\n"
-            "            WHEN U.BDFORMA = 1\n"
-            f"            THEN {liq(t.soma('VERBAS') + ' V WHERE ' + chave_u)}\n"
-            f"            ELSE {liq(f'KRHF_SP_TOM_{t.code}_VERBAS_SOMA({arg_u}) V')} END,")
+            "            ELSE U.BDLIQUIDO END,")
     fim = ["U." + c for c in depois] + ["MINVALUE(U.BDFORMA, 1)"]
     mes_txt = k["mes"]
     descr = comentario(
@@ -450,14 +456,14 @@ def relacao(t):
         preenche(nomes, f"CREATE VIEW VW_FOLHA_{t.code}_MES (", "  ", fim=") AS"),
         preenche(externo, "SELECT", "       ", fim=",") + "\n" + caso + "\n" + preenche(fim, "       ", "       "),
         "FROM (",
-        preenche(["W." + c for c, _, _ in colunas] + ["0"], "  SELECT", "         "),
+        preenche(["W." + c for c, _, _ in colunas] + ["CAST(NULL AS NUMERIC(18,4))", "0"], "  SELECT", "         "),
         f"  FROM {t.inteira} W",
         "  UNION ALL",
-        preenche(ramo_somas(False) + ["1"], "  SELECT", "         "),
+        preenche(ramo_somas(False) + ["S.BDLIQUIDO", "1"], "  SELECT", "         "),
         f"  FROM {t.soma('MES')} S",
         f"  WHERE {aberta(t, 'S')}",
         "  UNION ALL",
-        preenche(ramo_somas(True) + ["2"], "  SELECT", "         "),
+        preenche(ramo_somas(True) + ["S.BDLIQUIDO", "2"], "  SELECT", "         "),
         "  FROM KRHF_TOM_PENDENTE P",
         f"  CROSS JOIN KRHF_SP_TOM_{t.code}_MES_SOMA({arg_p}) S",
         f"  WHERE P.BDTIPO = {k['tipo']} AND P.BDSOMA = 1",
@@ -710,8 +716,10 @@ def fecha(t):
                f"  ON (S.BDCODEMP = P.BDCODEMP AND S.BDCODCOL = P.BDCODCOL AND S.BDREFFN = P.BDREF{pag})",
                f"  WHEN MATCHED AND NOT EXISTS (SELECT 1 FROM {t.verbas_tomador} R WHERE {mes_de('P')}",
                "                               AND R.BDCODVER = S.BDCODVER) THEN DELETE;"]
-    for parte, colunas in (("MES", t.soma_mes), ("VERBAS", t.soma_verbas)):
-        saidas, expressoes, grupo = expressoes_somas(t, parte, colunas)
+    verbas_do_mes = (f"{t.soma('VERBAS')} V WHERE V.BDCODEMP = S.BDCODEMP AND V.BDCODCOL = S.BDCODCOL AND "
+                     f"V.BDREFFN = S.{MES_TOMADOR}" + (" AND V.BDDATAPAGFC = S.BDDATAPAGFC" if t.pag else ""))
+    for parte, colunas in (("VERBAS", t.soma_verbas), ("MES", t.soma_mes)):
+        saidas, expressoes, grupo = expressoes_somas(t, parte, colunas, verbas_do_mes)
         tomador = t.verbas_tomador if parte == "VERBAS" else t.tomador
         chave = t.chave + (["BDCODVER"] if parte == "VERBAS" else [])
         resto = [c for c, _ in saidas if c not in chave]

@@ -478,8 +478,8 @@ TEST_F(FolhaMesTest, TheSumsFollowEachCommitAndTheWritersOwnReads) {
 TEST_F(FolhaMesTest, ARecalculationRewritesOnlyTheSumsItChanges) {
     // In one transaction per kind: employee 1's split month of company 2 deleted and stored again with
     // the same figures, and employee 2's pay items deleted (his headers kept). At commit his sums row
-    // of the pay item goes; every other sums row is the version it was (none written again); then his
-    // pay items stored again bring it back.
+    // of the pay item goes and his month's is written again (its net changed); every other sums row is
+    // the version it was (none written again); then his pay items stored again bring them back.
     for (const TTipoFolha& t : kTipos) {
         SCOPED_TRACE(t.Nome);
         const std::string k = std::string(t.Mes).substr(std::string("VW_FOLHA_").size(),
@@ -496,15 +496,21 @@ TEST_F(FolhaMesTest, ARecalculationRewritesOnlyTheSumsItChanges) {
         for (size_t i = 4; i < 12; ++i) w.Execute(meses[i]);
         w.Execute(std::string("delete from ") + t.VerbasTomador + " where BDCODEMP = 2 and BDCODCOL = 2");
         w.Commit();
-        std::vector<std::string> esperado = antes;
-        esperado.erase(esperado.begin() + 5);   // V|2|102
-        EXPECT_EQ(Linhas(versoes), esperado);
+        const std::vector<std::string> depois = Linhas(versoes);
+        ASSERT_EQ(depois.size(), 5u);   // V|2|102 gone
+        for (size_t i : {0, 2, 3, 4}) EXPECT_EQ(depois[i], antes[i]);
+        EXPECT_NE(depois[1], antes[1]);   // M|2: its net
+        EXPECT_EQ(Linhas("select BDCODCOL, BDLIQUIDO from " + std::string(t.Mes) +
+                         " where BDCODEMP = 2 order by 1"),
+                  (std::vector<std::string>{"1|2709.52", "2|0"}));
         w.Execute(meses[13]);
         w.Execute(meses[15]);
         w.Commit();
         EXPECT_EQ(Linhas("select BDCODCOL, BDCODVER, BDREFV" + std::string(t.Suf) + ", BDVALV" + t.Suf + " from " +
                          t.Verbas + " where BDCODEMP = 2 and BDFORMA = 1 order by 1, 2"),
                   (std::vector<std::string>{"1|101|30|3000", "1|102|9|270", "1|103|0|20.48", "2|102|-|247.5"}));
+        EXPECT_EQ(Linhas("select BDCODCOL, BDLIQUIDO from " + std::string(t.Mes) + " where BDCODEMP = 2 order by 1"),
+                  (std::vector<std::string>{"1|2709.52", "2|-247.5"}));
     }
 }
 
@@ -604,6 +610,7 @@ TEST_F(FolhaMesTest, TheFourKindsHaveOneShapeInTheEnginesCatalogue) {
         // The sums tables: what both forms store, the takers' common reference of a pay item and
         // how many takers' rows each sums row holds.
         std::vector<std::string> somaMes = Comuns(t.Inteira, t.Tomador);
+        somaMes.push_back("BDLIQUIDO");
         somaMes.push_back("BDQTD");
         EXPECT_EQ(ColunasDe("KRHF_TOM_" + k + "_MES"), somaMes);
         std::vector<std::string> somaVerbas = Comuns(t.VerbasInteira, t.VerbasTomador);

@@ -134,8 +134,8 @@ struct TLeitura {
 std::pair<std::string, std::string> SqlRelacoes(const TTipo& t) {
     const std::string pag = t.Complementar ? ", BDDATAPAGFC" : "";
     const std::string ordem = t.Complementar ? " order by 1, 2, 3, 4, 5" : " order by 1, 2, 3, 4";
-    return {std::string("select BDCODEMP, BDCODCOL, BDREFFN") + pag + ", " + t.BaseInteira + ", BDFORMA from " + t.Mes +
-                ordem,
+    return {std::string("select BDCODEMP, BDCODCOL, BDREFFN") + pag + ", " + t.BaseInteira + ", BDLIQUIDO, BDFORMA from " +
+                t.Mes + ordem,
             std::string("select BDCODEMP, BDCODCOL, BDREFFN") + pag + ", BDCODVER, BDREFV" + t.SufInteira + ", BDVALV" +
                 t.SufInteira + ", BDFORMA from " + t.Verbas + ordem};
 }
@@ -148,9 +148,16 @@ std::pair<std::string, std::string> SqlDoZero(const TTipo& t) {
     const std::string grupo = " group by S.BDCODEMP, S.BDCODCOL, S.BDREFTOMADOR" + pag;
     const std::string ordem = t.Complementar ? " order by 1, 2, 3, 4, 5" : " order by 1, 2, 3, 4";
     const std::string s = t.SufTomador, w = t.SufInteira;
-    return {std::string("select S.BDCODEMP, S.BDCODCOL, S.BDREFFN") + pag + ", S." + t.BaseInteira + ", 0 from " +
-                t.Inteira + " S union all select S.BDCODEMP, S.BDCODCOL, S.BDREFTOMADOR" + pag + ", sum(S." +
-                t.BaseTomador + "), 1 from " + t.Tomador + " S" + semInteira + grupo + ordem,
+    // The net: each pay item's value by the kind its row was stored with (earnings less deductions).
+    const auto liquido = [&](const std::string& prVerbas, const std::string& prSuf, const std::string& prMes) {
+        return ", (select coalesce(sum(case V.BDTIPOV" + prSuf + " when 0 then V.BDVALV" + prSuf + " when 1 then -V.BDVALV" +
+               prSuf + " else 0 end), 0) from " + prVerbas + " V where V.BDCODEMP = S.BDCODEMP and V.BDCODCOL = "
+               "S.BDCODCOL and V." + prMes + " = S." + prMes + (t.Complementar ? " and V.BDDATAPAGFC = S.BDDATAPAGFC)" : ")");
+    };
+    return {std::string("select S.BDCODEMP, S.BDCODCOL, S.BDREFFN") + pag + ", S." + t.BaseInteira +
+                liquido(t.VerbasInteira, w, "BDREFFN") + ", 0 from " + t.Inteira +
+                " S union all select S.BDCODEMP, S.BDCODCOL, S.BDREFTOMADOR" + pag + ", sum(S." + t.BaseTomador + ")" +
+                liquido(t.VerbasTomador, s, "BDREFTOMADOR") + ", 1 from " + t.Tomador + " S" + semInteira + grupo + ordem,
             std::string("select S.BDCODEMP, S.BDCODCOL, S.BDREFFN") + pag + ", S.BDCODVER, S.BDREFV" + w + ", S.BDVALV" +
                 w + ", 0 from " + t.VerbasInteira + " S union all select S.BDCODEMP, S.BDCODCOL, S.BDREFTOMADOR" + pag +
                 ", S.BDCODVER, case when coalesce(max(S.BDTIPOREFV" + s + "), KRHF_FN_TIPOREF_VERBA(S.BDCODVER, "
@@ -188,7 +195,7 @@ std::string ConfereNaTransacao(const TTipo& t) {
     const auto [mesCerto, verbasCertas] = SqlDoZero(t);
     return "execute block as declare a varchar(8000); declare b varchar(8000); declare c varchar(8000); "
            "declare d varchar(8000); begin " +
-           texto(mesLido, chave + 2) + " into :a; " + texto(mesCerto, chave + 2) + " into :b; " +
+           texto(mesLido, chave + 3) + " into :a; " + texto(mesCerto, chave + 3) + " into :b; " +
            texto(verbasLidas, chave + 4) + " into :c; " + texto(verbasCertas, chave + 4) + " into :d; " +
            "if (a is distinct from b or c is distinct from d) then exception E_KRHF_TOM_SO_SOMA 'NA TRANSACAO lido ' "
            "|| coalesce(a, '') || ' somado ' || coalesce(b, '') || ' verbas lidas ' || coalesce(c, '') || "
