@@ -348,7 +348,9 @@ def arquivo_somas(t, parte):
             f"by service taker ({t.tomador}) and not also whole ({t.inteira}): one row per {k['mes']}, worked out "
             f"once for each transaction that writes rows of either form of it, when it commits (KRHF_TOM_PENDENTE), "
             f"so that VW_FOLHA_{t.code}_MES reads a split {k['mes']} as cheaply as a whole one. The amounts and bases "
-            f"are summed; the salary bases, indicators, codes and reference months are the greatest of the takers'.")
+            f"are summed; the salary bases, indicators, codes and reference months are the greatest of the takers'. "
+            f"BDLIQUIDO is the {k['mes']}'s net pay, worked out with the sums from its pay items' sums "
+            f"({t.soma('VERBAS')}: earnings less deductions, by the kinds the takers' rows were stored with).")
     else:
         colunas = t.soma_verbas
         cabeca = comentario(
@@ -446,7 +448,7 @@ def relacao(t):
         f"guide date) is empty. A {mes_txt} stored in both forms, as a database written before the form check may "
         f"hold, is its whole form. BDLIQUIDO is the net pay of the {mes_txt}'s pay items (earnings less "
         f"deductions, by the kinds the pay items were stored with; for a row stored without one, the kind in force at "
-        f"the month), worked out only when read"
+        f"the month), worked out when read for a whole {mes_txt} and kept with the sums for a split one"
         + ("; the other computed columns of the whole table are worked out from the sums as that table does"
            if any(e is not None and c != "BDLIQUIDO" for c, _, e in t.col_inteira) else "")
         + f". Every reader of an employee's {mes_txt} reads it here; a filter or a join on the key reaches the "

@@ -6,7 +6,9 @@
    that writes rows of either form of it, when it commits (KRHF_TOM_PENDENTE), so that
    VW_FOLHA_COMPINT_MES reads a split complement as cheaply as a whole one. The amounts and bases
    are summed; the salary bases, indicators, codes and reference months are the greatest of the
-   takers'. */
+   takers'. BDLIQUIDO is the complement's net pay, worked out with the sums from its pay items' sums
+   (KRHF_TOM_COMPINT_VERBAS: earnings less deductions, by the kinds the takers' rows were stored
+   with). */
 
 CREATE TABLE KRHF_TOM_COMPINT_MES (
   BDCODEMP          INTEGER NOT NULL,

@@ -5,7 +5,9 @@
    row per month, worked out once for each transaction that writes rows of either form of it, when
    it commits (KRHF_TOM_PENDENTE), so that VW_FOLHA_NORMAL_MES reads a split month as cheaply as a
    whole one. The amounts and bases are summed; the salary bases, indicators, codes and reference
-   months are the greatest of the takers'. */
+   months are the greatest of the takers'. BDLIQUIDO is the month's net pay, worked out with the
+   sums from its pay items' sums (KRHF_TOM_NORMAL_VERBAS: earnings less deductions, by the kinds the
+   takers' rows were stored with). */
 
 CREATE TABLE KRHF_TOM_NORMAL_MES (
   BDCODEMP          INTEGER NOT NULL,

@@ -11,9 +11,9 @@
    guide date) is empty. A complement stored in both forms, as a database written before the form
    check may hold, is its whole form. BDLIQUIDO is the net pay of the complement's pay items
    (earnings less deductions, by the kinds the pay items were stored with; for a row stored without
-   one, the kind in force at the month), worked out only when read. Every reader of an employee's
-   complement reads it here; a filter or a join on the key reaches the rows by index in both forms.
-   */
+   one, the kind in force at the month), worked out when read for a whole complement and kept with
+   the sums for a split one. Every reader of an employee's complement reads it here; a filter or a
+   join on the key reaches the rows by index in both forms. */
 CREATE VIEW VW_FOLHA_COMPINT_MES (BDCODEMP, BDCODCOL, BDREFFN, BDREFCOMP, BDDATAPAGFC,
   BDREFIRRFESOCIAL, BDREFFC, BDCODACCONV, BDBIRRFFC, BDIRRFFC, BDBIRRF13FC, BDIRRF13FC, BDBFGTSFC,
   BDFGTSFC, BDBFGTS13FC, BDFGTS13FC, BDBFGTSFEFC, BDFGTSFEFC, BDFGTS13IND, BDFGTSFEIND, BDBINSSFC,

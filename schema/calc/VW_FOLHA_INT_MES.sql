@@ -10,9 +10,9 @@
    remuneration, a write-off or guide date) is empty. A month stored in both forms, as a database
    written before the form check may hold, is its whole form. BDLIQUIDO is the net pay of the
    month's pay items (earnings less deductions, by the kinds the pay items were stored with; for a
-   row stored without one, the kind in force at the month), worked out only when read. Every reader
-   of an employee's month reads it here; a filter or a join on the key reaches the rows by index in
-   both forms. */
+   row stored without one, the kind in force at the month), worked out when read for a whole month
+   and kept with the sums for a split one. Every reader of an employee's month reads it here; a
+   filter or a join on the key reaches the rows by index in both forms. */
 CREATE VIEW VW_FOLHA_INT_MES (BDCODEMP, BDCODCOL, BDREFFN, BDDATAPGTOFN, BDBFGTSFN, BDBFGTS13FN,
   BDBFGTSFEFN, BDBINSSFN, BDBINSS13FN, BDBINSSFEFOLFN, BDSALBASEFN, BDSALBASEHE, BDINSSFN,
   BDINSSFEFOLFN, BDBIRRFFN, BDIRRFFN, BDDEPFN, BDINSS13FN, BDBASEIRBRUTARED, BDCODCONTTI,

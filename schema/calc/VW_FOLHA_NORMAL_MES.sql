@@ -10,10 +10,10 @@
    remuneration, a write-off or guide date) is empty. A month stored in both forms, as a database
    written before the form check may hold, is its whole form. BDLIQUIDO is the net pay of the
    month's pay items (earnings less deductions, by the kinds the pay items were stored with; for a
-   row stored without one, the kind in force at the month), worked out only when read; the other
-   computed columns of the whole table are worked out from the sums as that table does. Every reader
-   of an employee's month reads it here; a filter or a join on the key reaches the rows by index in
-   both forms. */
+   row stored without one, the kind in force at the month), worked out when read for a whole month
+   and kept with the sums for a split one; the other computed columns of the whole table are worked
+   out from the sums as that table does. Every reader of an employee's month reads it here; a filter
+   or a join on the key reaches the rows by index in both forms. */
 CREATE VIEW VW_FOLHA_NORMAL_MES (BDCODEMP, BDCODCOL, BDREFFN, BDDATABAIXAFN, BDDATAPGTOFN,
   BDBFGTSFN, BDFGTSFN, BDFGTSCSFN, BDBFGTS13FN, BDFGTS13FN, BDFGTS13CSFN, BDBFGTSFEFN, BDMAIORREMFN,
   BDBINSSFN, BDALIQINSSFN, BDINSSFN, BDBIRRFFN, BDALIQIRRFFN, BDIRRFFN, BDBINSS13FN, BDALIQINSS13FN,
