@@ -422,7 +422,6 @@ def relacao(t):
 
     chave_u = "V.BDCODEMP = U.BDCODEMP AND V.BDCODCOL = U.BDCODCOL AND V.BDREFFN = U.BDREFFN" + \
         (" AND V.BDDATAPAGFC = U.BDDATAPAGFC" if t.pag else "")
-    arg_u = "U.BDCODEMP, U.BDCODCOL, U.BDREFFN" + (", U.BDDATAPAGFC" if t.pag else "")
     arg_p = "P.BDCODEMP, P.BDCODCOL, P.BDREF" + (", P.BDDATAPAGFC" if t.pag else "")
     liq = lambda fonte: LIQUIDO.format(valv=t.valv, tipov=t.tipov, fonte=fonte, mes="U.BDREFFN")
     externo = []
