@@ -430,7 +430,7 @@ def relacao(t):
             break
         externo.append("U." + c)
     depois = fora[fora.index("BDLIQUIDO") + 1:] if "BDLIQUIDO" in fora else []
-    caso = ("       CASE WHEN U.BDFORMA = 0\n"
+    caso = (f"       CASE WHEN U.BDFORMA = 0 AND {listado(t, 'U', 'BDREFFN', existe=True)}\n"
             f"            THEN {liq(f'{t.verbas_inteira} V WHERE {chave_u}')}\n"
             "            ELSE U.BDLIQUIDO END,")
     fim = ["U." + c for c in depois] + ["MINVALUE(U.BDFORMA, 1)"]
@@ -447,7 +447,8 @@ def relacao(t):
         f"guide date) is empty. A {mes_txt} stored in both forms, as a database written before the form check may "
         f"hold, is its whole form. BDLIQUIDO is the net pay of the {mes_txt}'s pay items (earnings less "
         f"deductions, by the kinds the pay items were stored with; for a row stored without one, the kind in force at "
-        f"the month), worked out when read for a whole {mes_txt} and kept with the sums for a split one"
+        f"the month), kept with the whole row for a whole {mes_txt} and with the sums for a split one (as the rows "
+        f"stand, for the {k['meses']} the reading transaction is writing itself)"
         + ("; the other computed columns of the whole table are worked out from the sums as that table does"
            if any(e is not None and c != "BDLIQUIDO" for c, _, e in t.col_inteira) else "")
         + f". Every reader of an employee's {mes_txt} reads it here; a filter or a join on the key reaches the "
@@ -457,7 +458,7 @@ def relacao(t):
         preenche(nomes, f"CREATE VIEW VW_FOLHA_{t.code}_MES (", "  ", fim=") AS"),
         preenche(externo, "SELECT", "       ", fim=",") + "\n" + caso + "\n" + preenche(fim, "       ", "       "),
         "FROM (",
-        preenche(["W." + c for c, _, _ in colunas] + ["CAST(NULL AS NUMERIC(18,4))", "0"], "  SELECT", "         "),
+        preenche(["W." + c for c, _, _ in colunas] + ["W.BDLIQUIDO", "0"], "  SELECT", "         "),
         f"  FROM {t.inteira} W",
         "  UNION ALL",
         preenche(ramo_somas(False) + ["S.BDLIQUIDO", "1"], "  SELECT", "         "),
@@ -533,6 +534,29 @@ def trava(t, lado, mes, forma):
             f"T.BDPAGAMENTO = 0 AND T.RDB$RECORD_VERSION = CURRENT_TRANSACTION AND T.BDFORMA {forma})")
 
 
+def trava_nossa(t, lado, mes):
+    """The lookup of the month's lock row as this transaction's, whatever the form."""
+    return (f"NOT EXISTS (SELECT 1 FROM KRHF_FORMA_FOLHA_TRAVA T WHERE T.BDCODEMP = {lado}.BDCODEMP AND "
+            f"T.BDCODCOL = {lado}.BDCODCOL AND T.BDREF = {lado}.{mes} AND T.BDTIPO = {t.k['tipo']} AND "
+            f"T.BDPAGAMENTO = {pagamento(t, lado)} AND T.RDB$RECORD_VERSION = CURRENT_TRANSACTION)")
+
+
+def pagamento(t, lado):
+    """The payment date of row lado as the lock and pending rows keep it (yyyymmdd, 0 for none)."""
+    if not t.pag:
+        return "0"
+    return (f"EXTRACT(YEAR FROM {lado}.BDDATAPAGFC) * 10000 + EXTRACT(MONTH FROM {lado}.BDDATAPAGFC) * 100 + "
+            f"EXTRACT(DAY FROM {lado}.BDDATAPAGFC)")
+
+
+def listado(t, lado, mes, existe=False):
+    """The month of row lado is listed in KRHF_TOM_PENDENTE by this transaction (whatever BDSOMA)."""
+    pag = f" AND P.BDDATAPAGFC = {lado}.BDDATAPAGFC" if t.pag else " AND P.BDPAGAMENTO = 0"
+    return (("EXISTS" if existe else "NOT EXISTS") +
+            f" (SELECT 1 FROM KRHF_TOM_PENDENTE P WHERE P.BDCODEMP = {lado}.BDCODEMP AND P.BDCODCOL = {lado}.BDCODCOL "
+            f"AND P.BDREF = {lado}.{mes} AND P.BDTIPO = {t.k['tipo']}{pag})")
+
+
 def captura(t, mes, dividido, recuo):
     """A pay item's row takes the kind, reference type and income-tax incidence of its pay item in force
     at its month (the relations' rule) when it is stored, or moved to another pay item or month; any
@@ -576,44 +600,60 @@ def gatilho(t, tabela, papel):
     outra = "split by service taker" if not dividido else "whole"
     linhas = ["SET TERM ^ ;"]
     if papel == "verbas_inteira":
-        # A whole pay item: a deletion or a change in place leaves the takers' sums as they are.
+        # A whole pay item: any write of it takes its month's lock row (and so lists the month, whose
+        # header's net is worked out again at commit); an insert or a move also checks the form.
         if t.pag:
             linhas.append(comentario(
                 f"A pay item of {k['nome']} stored whole (its form is its header's) takes its {k['mes']}'s row of "
                 "KRHF_FORMA_FOLHA_TRAVA when it is stored or moved to another month, as a whole header does; a "
-                "deletion or a change in place of a whole pay item leaves the takers' sums as they are."))
+                "deletion or a change in place takes it too (once per transaction), so that the header's net is "
+                "worked out again at commit."))
         else:
             linhas.append(comentario(
                 f"A {parte} is refused for a month already stored {outra} (KRHF_SP_CONFERE_FORMA_FOLHA), when it is "
-                "stored or moved to another month; a deletion or a change in place of a whole pay item leaves the "
-                "takers' sums as they are, and takes no lock."))
+                "stored or moved to another month; a deletion or a change in place takes the month's row of "
+                "KRHF_FORMA_FOLHA_TRAVA too (once per transaction), so that the header's net is worked out again "
+                "at commit."))
         linhas += [f"CREATE OR ALTER TRIGGER {nome} FOR {tabela}",
-                   "ACTIVE BEFORE INSERT OR UPDATE POSITION 0",
+                   "ACTIVE BEFORE INSERT OR UPDATE OR DELETE POSITION 0",
                    "AS",
                    "BEGIN",
-                   *captura(t, mes, False, "  "),
-                   f"  IF (INSERTING OR {movida}) THEN"]
+                   "  IF (DELETING) THEN",
+                   "  BEGIN",
+                   f"    IF ({trava_nossa(t, 'OLD', mes)}) THEN",
+                   "      " + confere("OLD", "NULL"),
+                   "  END",
+                   "  ELSE",
+                   "  BEGIN",
+                   *captura(t, mes, False, "    "),
+                   "    IF (UPDATING) THEN",
+                   f"      IF ({movida}) THEN",
+                   f"        IF ({trava_nossa(t, 'OLD', mes)}) THEN",
+                   "          " + confere("OLD", "NULL"),
+                   f"    IF (INSERTING OR {movida}) THEN",
+                   "    BEGIN"]
         if t.pag:
-            linhas.append("    " + confere("NEW", "NULL"))
+            linhas.append("      " + confere("NEW", "NULL"))
         else:
-            linhas += ["    /* Once the month's row of KRHF_FORMA_FOLHA_TRAVA is this transaction's and the month "
+            linhas += ["      /* Once the month's row of KRHF_FORMA_FOLHA_TRAVA is this transaction's and the month "
                        "found whole,",
-                       "       KRHF_SP_CONFERE_FORMA_FOLHA has nothing more to do for it: its later pay items do "
+                       "         KRHF_SP_CONFERE_FORMA_FOLHA has nothing more to do for it: its later pay items do "
                        "not call it. */",
-                       f"    IF ({trava(t, 'NEW', mes, '= 0')}) THEN",
-                       "      " + confere("NEW", "0")]
-        linhas += ["END^", "SET TERM ; ^"]
+                       f"      IF ({trava(t, 'NEW', mes, '= 0')}) THEN",
+                       "        " + confere("NEW", "0")]
+        linhas += ["    END",
+                   "    ELSE IF (" + trava_nossa(t, "NEW", mes) + ") THEN",
+                   "      " + confere("NEW", "NULL"),
+                   "  END",
+                   "END^", "SET TERM ; ^"]
         return "\n".join(linhas)
-    # A normal or intermittent month whose whole header goes is listed, so that its lock row goes with
-    # it at commit (a complement's and a split month's are listed as their sums are opened).
-    lista = (f"EXECUTE PROCEDURE KRHF_SP_TOM_LISTA({k['tipo']}, OLD.BDCODEMP, OLD.BDCODCOL, OLD.BDREFFN, NULL, 0);"
-             if papel == "inteira" and not t.pag else "")
     linhas.append(comentario(
         f"A {parte} is refused for a {k['mes'] if t.pag else 'month'} already stored {outra} "
         "(KRHF_SP_CONFERE_FORMA_FOLHA); every write of it (an insert, an update, a delete, both months of a moved "
         "row) takes the month's row of KRHF_FORMA_FOLHA_TRAVA first, so no two transactions keep the takers' sums "
-        "of one month at once" + ("; a month it leaves is listed in KRHF_TOM_PENDENTE, so that its lock row goes "
-                                  "with its last row at commit." if lista else ".")))
+        "of one month at once" + ("; a change in place of a month this transaction has listed already (under that "
+                                  "row) looks at nothing more, its net being worked out again at commit."
+                                  if papel == "inteira" else ".")))
     linhas += [f"CREATE OR ALTER TRIGGER {nome} FOR {tabela}",
                "ACTIVE BEFORE INSERT OR UPDATE OR DELETE POSITION 0",
                "AS",
@@ -630,12 +670,6 @@ def gatilho(t, tabela, papel):
                    f"    IF ({trava(t, 'OLD', mes, 'IS DISTINCT FROM 0')}) THEN",
                    "      " + confere("OLD", "NULL"),
                    "  END"]
-    elif lista:
-        linhas += ["  IF (DELETING) THEN",
-                   "  BEGIN",
-                   "    " + confere("OLD", "NULL"),
-                   "    " + lista,
-                   "  END"]
     else:
         linhas += ["  IF (DELETING) THEN",
                    "    " + confere("OLD", "NULL")]
@@ -643,17 +677,14 @@ def gatilho(t, tabela, papel):
                "  BEGIN",
                *(captura(t, mes, True, "    ") if papel == "verbas_tomador" else []),
                "    IF (UPDATING) THEN",
-               f"      IF ({movida}) THEN"]
-    if lista:
-        linhas += ["      BEGIN",
-                   "        " + confere("OLD", "NULL"),
-                   "        " + lista,
-                   "      END"]
-    else:
-        linhas.append("        " + confere("OLD", "NULL"))
+               f"      IF ({movida}) THEN",
+               "        " + confere("OLD", "NULL")]
     novo = confere("NEW", f"IIF(INSERTING OR {movida}, {forma}, NULL)")
     if procura:
         linhas += [f"    IF ({trava(t, 'NEW', mes, '= 1')}) THEN",
+                   "      " + novo]
+    elif papel == "inteira":
+        linhas += [f"    IF (INSERTING OR {movida} OR {listado(t, 'NEW', mes)}) THEN",
                    "      " + novo]
     else:
         linhas.append("    " + novo)
@@ -693,8 +724,9 @@ def vazio_mes(t, emp, col, ref, data):
 def fecha(t):
     """Stores by set the sums of the kind's months this transaction opened, in place: the rows of a month
     or pay item that has no split row any more (or is now whole) taken out, the others written only
-    where they differ from what the rows give now (whoever wrote them since); then takes out the lock
-    rows of its listed months that hold no row any more."""
+    where they differ from what the rows give now (whoever wrote them since); then the net of the
+    whole header of each listed month, where it differs; then takes out the lock rows of its listed
+    months that hold no row any more."""
     tipo = t.k["tipo"]
     listados = f"SELECT P.BDCODEMP, P.BDCODCOL, P.BDREF, P.BDDATAPAGFC FROM KRHF_TOM_PENDENTE P WHERE P.BDTIPO = {tipo}"
     pag = " AND S.BDDATAPAGFC = P.BDDATAPAGFC" if t.pag else ""
@@ -740,6 +772,18 @@ def fecha(t):
                    "  WHEN NOT MATCHED THEN",
                    preenche(todas, "    INSERT (", "      ", fim=")"),
                    preenche(["G." + c for c in todas], "    VALUES (", "      ", fim=");")]
+    # The whole headers' net, where it changed.
+    chave_w = "W.BDCODEMP = N.BDCODEMP AND W.BDCODCOL = N.BDCODCOL AND W.BDREFFN = N.BDREF" + \
+        (" AND W.BDDATAPAGFC = N.BDDATAPAGFC" if t.pag else "")
+    fonte = (f"{t.verbas_inteira} V WHERE V.BDCODEMP = P.BDCODEMP AND V.BDCODCOL = P.BDCODCOL AND V.BDREFFN = P.BDREF"
+             + (" AND V.BDDATAPAGFC = P.BDDATAPAGFC" if t.pag else ""))
+    linhas += [f"MERGE INTO {t.inteira} W",
+               f"  USING (SELECT P.BDCODEMP, P.BDCODCOL, P.BDREF, P.BDDATAPAGFC,",
+               "           " + LIQUIDO.format(valv=t.valv, tipov=t.tipov, fonte=fonte, mes="P.BDREF"),
+               f"         FROM KRHF_TOM_PENDENTE P WHERE P.BDTIPO = {tipo}) N (BDCODEMP, BDCODCOL, BDREF, BDDATAPAGFC, "
+               "BDLIQUIDO)",
+               f"  ON ({chave_w})",
+               "  WHEN MATCHED AND W.BDLIQUIDO IS DISTINCT FROM N.BDLIQUIDO THEN UPDATE SET BDLIQUIDO = N.BDLIQUIDO;"]
     vazio = vazio_mes(t, "P.BDCODEMP", "P.BDCODCOL", "P.BDREF", "P.BDDATAPAGFC")
     linhas += ["MERGE INTO KRHF_FORMA_FOLHA_TRAVA T",
                f"  USING (SELECT P.BDCODEMP, P.BDCODCOL, P.BDREF, P.BDPAGAMENTO FROM KRHF_TOM_PENDENTE P WHERE "
@@ -753,13 +797,13 @@ def fecha(t):
 
 
 def refaz(t):
-    """The months of kind t of company PEMP (and month PREF, within WDE..WATE) that hold split rows or
-    sums: each taken under its lock and opened again; then the lock rows of its months that hold no
-    row any more."""
+    """The months of kind t of company PEMP (and month PREF, within WDE..WATE) that hold rows or sums:
+    each taken under its lock and opened again; then the lock rows of its months that hold no row any
+    more."""
     data = "S.BDDATAPAGFC" if t.pag else "CAST(NULL AS DATE)"
     fontes = []
     for tabela, mes in ((t.tomador, MES_TOMADOR), (t.verbas_tomador, MES_TOMADOR), (t.soma("MES"), "BDREFFN"),
-                        (t.soma("VERBAS"), "BDREFFN")):
+                        (t.soma("VERBAS"), "BDREFFN"), (t.inteira, "BDREFFN")):
         fontes.append(f"SELECT S.BDCODEMP, S.BDCODCOL, S.{mes}, {data} FROM {tabela} S")
         fontes.append(f"WHERE S.BDCODEMP = :PEMP AND S.{mes} BETWEEN :WDE AND :WATE")
     linhas = ["FOR SELECT K.BDCODEMP, K.BDCODCOL, K.BDREF, K.BDDATAPAGFC FROM ("]
@@ -797,16 +841,18 @@ def pendente(tipos):
         "banco de dados e não podem ser gravados diretamente.';",
         "",
         comentario(
-            "The takers' sums (KRHF_TOM_*) are worked out once per month and transaction, not once per row. The "
-            "first write of a month's rows in a transaction (any row of either form but a whole one stored first, or "
-            "one of a normal or intermittent month that holds no split rows: KRHF_SP_CONFERE_FORMA_FOLHA, under the "
-            "month's lock) lists the month here (BDSOMA 1); every later row of it in the transaction writes no sums. "
+            "The takers' sums (KRHF_TOM_*) and the whole headers' net (BDLIQUIDO) are worked out once per month and "
+            "transaction, not once per row. The first write of a month's rows in a transaction "
+            "(KRHF_SP_CONFERE_FORMA_FOLHA, under the month's lock) lists the month here: BDSOMA 1 with its sums open "
+            "(any row of either form but a whole one stored first, or one of a normal or intermittent month that "
+            "holds no split rows), 0 otherwise; every later row of it in the transaction writes no sums. "
             "The transaction's own reads take the listed months' sums from their rows at that moment, not from the "
             "sums tables (the relations' third part, through KRHF_SP_TOM_<kind>_MES_SOMA and _VERBAS_SOMA); other "
             "transactions go on reading the sums last committed; at commit the listed months' sums are worked out "
-            "from their rows and stored in place, a row written only where it changes. A normal or intermittent month whose whole header is deleted or moved is "
-            "listed too (BDSOMA 0, its sums not opened): at commit, a listed month that holds no row of either form "
-            "any more loses its lock row (KRHF_FORMA_FOLHA_TRAVA). A row here lives as long as its transaction and "
+            "from their rows and stored in place, a row written only where it changes; the whole header of every "
+            "listed month gets its net as its pay items give it, where it differs; a listed month that holds no row "
+            "of either form any more loses its lock row (KRHF_FORMA_FOLHA_TRAVA). A row here lives as long as its "
+            "transaction and "
             f"is neither changed nor deleted before: BDTIPO is the kind of payroll ({nomes}), BDPAGAMENTO the "
             "complement's payment date as yyyymmdd (0 for the others) and BDDATAPAGFC the same date (empty for the "
             "others)."),
@@ -858,8 +904,9 @@ def pendente(tipos):
         "END^",
         "",
         comentario(
-            "Works out and stores the sums of every month this transaction opened, and takes out the lock row of "
-            "every listed month that holds no row of either form any more."),
+            "Works out and stores the sums of every month this transaction opened and the net of every listed "
+            "month's whole header, and takes out the lock row of every listed month that holds no row of either "
+            "form any more."),
         "CREATE OR ALTER PROCEDURE KRHF_SP_TOM_SOMA_FECHA",
         "AS",
         "BEGIN",
@@ -869,9 +916,10 @@ def pendente(tipos):
         "END^",
         "",
         comentario(
-            "Works out again, from the stored rows, the takers' sums of company PEMP's months of every kind (of "
-            "the month PREF, yyyymm, alone when given), and takes out the lock rows of its months that hold no row "
-            "of either form. Each month with split rows or sums is taken under its lock (refused, as a write of "
+            "Works out again, from the stored rows, the takers' sums and the whole headers' net of company PEMP's "
+            "months of every kind (of the month PREF, yyyymm, alone when given), and takes out the lock rows of its "
+            "months that hold no row of either form. Each month with rows or sums is taken under its lock (refused, "
+            "as a write of "
             "it is, while another connection stores it) and its sums are stored before the procedure returns, on "
             "a connection with the database's triggers or without them (where they are worked out once more at "
             "commit). For a database changed by a connection opened without the database's triggers, which "

@@ -9,7 +9,11 @@
    inside it, 13: of 13th-salary items) and its RAIS base, read by the annual record card.
    BDCODTIPOFC: the kind of complement (the reason it pays differences); BDDATAGRRF: the payment
    date of the FGTS termination guide (GRRF) of a complement paid to a terminated employee, empty
-   when the guide goes with the payment date. */
+   when the guide goes with the payment date.
+   BDLIQUIDO is the run's net pay: its earnings minus its deductions, by the kinds its pay items
+   were stored with (for one stored without, the kind in force at the month); informative items
+   count nowhere. The database works it out again as each transaction that writes the month or
+   its pay items commits (KRHF_SP_TOM_SOMA_FECHA): a value written here by hand does not last. */
 CREATE TABLE KRHF_EMP_TFOLHACOMP (
   BDCODEMP     INTEGER NOT NULL,
   BDCODCOL     INTEGER NOT NULL,
@@ -51,15 +55,9 @@ CREATE TABLE KRHF_EMP_TFOLHACOMP (
   BDINSS13IND          INTEGER,
   BDCODTIPOFC        INTEGER,
   BDDATAGRRF         DATE,
+  BDLIQUIDO   NUMERIC(18,4),
   CONSTRAINT PK_KRHF_EMP_TFOLHACOMP PRIMARY KEY (BDCODEMP, BDCODCOL, BDREFFN, BDDATAPAGFC)
 );
-
-/* The run's net pay: its earnings minus its deductions (by the kinds its pay items were
-   stored with; for one stored without, the kind in force at the run's month); informative
-   items count nowhere. */
-ALTER TABLE KRHF_EMP_TFOLHACOMP ADD BDLIQUIDO NUMERIC(18,4) COMPUTED BY ((
-  SELECT COALESCE(SUM(CASE COALESCE(V.BDTIPOVFC, (SELECT FIRST 1 R.BDTIPOCODVER FROM KRH_BASE_TVERBAS_REF R WHERE R.BDCODVER = V.BDCODVER ORDER BY IIF(R.BDREFVER <= KRHF_EMP_TFOLHACOMP.BDREFFN, 0, 1), IIF(R.BDREFVER <= KRHF_EMP_TFOLHACOMP.BDREFFN, -R.BDREFVER, R.BDREFVER))) WHEN 0 THEN V.BDVALVFC WHEN 1 THEN -V.BDVALVFC ELSE 0 END), 0)
-  FROM KRHF_EMP_TVERBAFC V WHERE V.BDCODEMP = KRHF_EMP_TFOLHACOMP.BDCODEMP AND V.BDCODCOL = KRHF_EMP_TFOLHACOMP.BDCODCOL AND V.BDREFFN = KRHF_EMP_TFOLHACOMP.BDREFFN AND V.BDDATAPAGFC = KRHF_EMP_TFOLHACOMP.BDDATAPAGFC));
 
 /* The rest of this file is written by tools/gen_folha_tomador.py from its description of the four
    payroll kinds: change the description and run the tool, do not edit it here. */
@@ -67,7 +65,8 @@ SET TERM ^ ;
 /* A whole complement's totals is refused for a complement already stored split by service taker
    (KRHF_SP_CONFERE_FORMA_FOLHA); every write of it (an insert, an update, a delete, both months of
    a moved row) takes the month's row of KRHF_FORMA_FOLHA_TRAVA first, so no two transactions keep
-   the takers' sums of one month at once. */
+   the takers' sums of one month at once; a change in place of a month this transaction has listed
+   already (under that row) looks at nothing more, its net being worked out again at commit. */
 CREATE OR ALTER TRIGGER TRG_KRHF_TFOLHACOMP_FORMA FOR KRHF_EMP_TFOLHACOMP
 ACTIVE BEFORE INSERT OR UPDATE OR DELETE POSITION 0
 AS
@@ -79,7 +78,8 @@ BEGIN
     IF (UPDATING) THEN
       IF (NEW.BDCODEMP IS DISTINCT FROM OLD.BDCODEMP OR NEW.BDCODCOL IS DISTINCT FROM OLD.BDCODCOL OR NEW.BDREFFN IS DISTINCT FROM OLD.BDREFFN OR NEW.BDDATAPAGFC IS DISTINCT FROM OLD.BDDATAPAGFC) THEN
         EXECUTE PROCEDURE KRHF_SP_CONFERE_FORMA_FOLHA(OLD.BDCODEMP, OLD.BDCODCOL, OLD.BDREFFN, NULL, OLD.BDDATAPAGFC, 0);
-    EXECUTE PROCEDURE KRHF_SP_CONFERE_FORMA_FOLHA(NEW.BDCODEMP, NEW.BDCODCOL, NEW.BDREFFN, IIF(INSERTING OR NEW.BDCODEMP IS DISTINCT FROM OLD.BDCODEMP OR NEW.BDCODCOL IS DISTINCT FROM OLD.BDCODCOL OR NEW.BDREFFN IS DISTINCT FROM OLD.BDREFFN OR NEW.BDDATAPAGFC IS DISTINCT FROM OLD.BDDATAPAGFC, 0, NULL), NEW.BDDATAPAGFC, 0);
+    IF (INSERTING OR NEW.BDCODEMP IS DISTINCT FROM OLD.BDCODEMP OR NEW.BDCODCOL IS DISTINCT FROM OLD.BDCODCOL OR NEW.BDREFFN IS DISTINCT FROM OLD.BDREFFN OR NEW.BDDATAPAGFC IS DISTINCT FROM OLD.BDDATAPAGFC OR NOT EXISTS (SELECT 1 FROM KRHF_TOM_PENDENTE P WHERE P.BDCODEMP = NEW.BDCODEMP AND P.BDCODCOL = NEW.BDCODCOL AND P.BDREF = NEW.BDREFFN AND P.BDTIPO = 1 AND P.BDDATAPAGFC = NEW.BDDATAPAGFC)) THEN
+      EXECUTE PROCEDURE KRHF_SP_CONFERE_FORMA_FOLHA(NEW.BDCODEMP, NEW.BDCODCOL, NEW.BDREFFN, IIF(INSERTING OR NEW.BDCODEMP IS DISTINCT FROM OLD.BDCODEMP OR NEW.BDCODCOL IS DISTINCT FROM OLD.BDCODCOL OR NEW.BDREFFN IS DISTINCT FROM OLD.BDREFFN OR NEW.BDDATAPAGFC IS DISTINCT FROM OLD.BDDATAPAGFC, 0, NULL), NEW.BDDATAPAGFC, 0);
   END
 END^
 SET TERM ; ^

@@ -42,9 +42,10 @@ SET TERM ^ ;
    is raised instead, unless the other form is already to be seen.
    PTOMADOR null takes the month's row alone, without the form check: every write of a month's
    rows of either form (an insert, an update of any column, a delete, both months of a moved row)
-   takes it, and the first such write of the month in a transaction opens the month's takers'
-   sums for it (lists it in KRHF_TOM_PENDENTE: worked out once, at commit; a normal or intermittent month
-   with no split rows has none to open), so two transactions never
+   takes it, and the first such write of the month in a transaction lists it in KRHF_TOM_PENDENTE
+   (its whole header's net worked out once, at commit) and opens the month's takers' sums for it
+   (worked out once, at commit; a normal or intermittent month with no split rows has none to
+   open), so two transactions never
    keep them against each other's unseen rows: the second one is refused with
    E_KRH_FOLHA_EM_GRAVACAO. */
 CREATE OR ALTER PROCEDURE KRHF_SP_CONFERE_FORMA_FOLHA (PEMP INTEGER, PCOL INTEGER, PREF INTEGER,
@@ -57,6 +58,7 @@ DECLARE VARIABLE WVERSAO BIGINT;
 DECLARE VARIABLE WFORMA SMALLINT;
 DECLARE VARIABLE WNOSSA INTEGER = 0;
 DECLARE VARIABLE WABRE INTEGER = 0;
+DECLARE VARIABLE WTOMADA INTEGER = 0;
 DECLARE VARIABLE WPROCURA INTEGER = 0;
 DECLARE VARIABLE WOLHA SMALLINT;
 DECLARE VARIABLE WEMGRAVACAO INTEGER = 0;
@@ -85,6 +87,7 @@ BEGIN
       INSERT INTO KRHF_FORMA_FOLHA_TRAVA (BDTIPO, BDCODEMP, BDCODCOL, BDREF, BDPAGAMENTO, BDTRANSACAO, BDFORMA)
       VALUES (:WTIPO, :PEMP, :PCOL, :PREF, :WPAGAMENTO, CURRENT_TRANSACTION, :PTOMADOR);
       WABRE = IIF(PTOMADOR IS DISTINCT FROM 0, 1, 0);
+      WTOMADA = 1;
     END
     ELSE IF (WVERSAO IS DISTINCT FROM CURRENT_TRANSACTION) THEN
     BEGIN
@@ -92,6 +95,7 @@ BEGIN
       WHERE T.BDCODEMP = :PEMP AND T.BDCODCOL = :PCOL AND T.BDREF = :PREF AND T.BDTIPO = :WTIPO
         AND T.BDPAGAMENTO = :WPAGAMENTO;
       WABRE = IIF(PTOMADOR IS DISTINCT FROM 0, 1, 0);
+      WTOMADA = 1;
     END
     ELSE IF (WFORMA = 0 AND PTOMADOR IS NULL AND PDATAPAGFC IS NULL) THEN
       /* A normal or intermittent month this transaction found with no split rows (a whole row
@@ -133,6 +137,10 @@ BEGIN
   END
   IF (WABRE = 1) THEN
     EXECUTE PROCEDURE KRHF_SP_TOM_LISTA(:WTIPO, :PEMP, :PCOL, :PREF, :PDATAPAGFC, 1);
+  ELSE IF (WTOMADA = 1) THEN
+    /* Every month whose row this transaction takes is listed, its sums not opened: at commit its
+       whole header's net is worked out again, and its lock row goes if it holds no row any more. */
+    EXECUTE PROCEDURE KRHF_SP_TOM_LISTA(:WTIPO, :PEMP, :PCOL, :PREF, :PDATAPAGFC, 0);
   IF (PTOMADOR IS NULL AND WEMGRAVACAO = 0 AND WPROCURA = 0) THEN
     EXIT;
 

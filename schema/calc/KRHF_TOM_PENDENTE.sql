@@ -5,21 +5,22 @@
    tables (KRHF_TOM_*): they follow the stored payroll alone. */
 CREATE EXCEPTION E_KRHF_TOM_SO_SOMA 'Os totais por tomador de serviço da folha são mantidos pelo próprio banco de dados e não podem ser gravados diretamente.';
 
-/* The takers' sums (KRHF_TOM_*) are worked out once per month and transaction, not once per row.
-   The first write of a month's rows in a transaction (any row of either form but a whole one stored
-   first, or one of a normal or intermittent month that holds no split rows:
-   KRHF_SP_CONFERE_FORMA_FOLHA, under the month's lock) lists the month here (BDSOMA 1); every later
-   row of it in the transaction writes no sums. The transaction's own reads take the listed months'
-   sums from their rows at that moment, not from the sums tables (the relations' third part, through
+/* The takers' sums (KRHF_TOM_*) and the whole headers' net (BDLIQUIDO) are worked out once per
+   month and transaction, not once per row. The first write of a month's rows in a transaction
+   (KRHF_SP_CONFERE_FORMA_FOLHA, under the month's lock) lists the month here: BDSOMA 1 with its
+   sums open (any row of either form but a whole one stored first, or one of a normal or
+   intermittent month that holds no split rows), 0 otherwise; every later row of it in the
+   transaction writes no sums. The transaction's own reads take the listed months' sums from their
+   rows at that moment, not from the sums tables (the relations' third part, through
    KRHF_SP_TOM_<kind>_MES_SOMA and _VERBAS_SOMA); other transactions go on reading the sums last
    committed; at commit the listed months' sums are worked out from their rows and stored in place,
-   a row written only where it changes. A normal or intermittent month whose whole header is deleted
-   or moved is listed too (BDSOMA 0, its sums not opened): at commit, a listed month that holds no
-   row of either form any more loses its lock row (KRHF_FORMA_FOLHA_TRAVA). A row here lives as long
-   as its transaction and is neither changed nor deleted before: BDTIPO is the kind of payroll (0
-   normal payroll, 1 complementary payroll, 2 intermittent payroll, 3 intermittent complement),
-   BDPAGAMENTO the complement's payment date as yyyymmdd (0 for the others) and BDDATAPAGFC the same
-   date (empty for the others). */
+   a row written only where it changes; the whole header of every listed month gets its net as its
+   pay items give it, where it differs; a listed month that holds no row of either form any more
+   loses its lock row (KRHF_FORMA_FOLHA_TRAVA). A row here lives as long as its transaction and is
+   neither changed nor deleted before: BDTIPO is the kind of payroll (0 normal payroll, 1
+   complementary payroll, 2 intermittent payroll, 3 intermittent complement), BDPAGAMENTO the
+   complement's payment date as yyyymmdd (0 for the others) and BDDATAPAGFC the same date (empty for
+   the others). */
 CREATE GLOBAL TEMPORARY TABLE KRHF_TOM_PENDENTE (
   BDTIPO       SMALLINT NOT NULL,
   BDCODEMP     INTEGER NOT NULL,
@@ -65,8 +66,9 @@ BEGIN
   WLISTA = RDB$SET_CONTEXT('USER_TRANSACTION', 'KRHF_TOM_PENDENTE', '1');
 END^
 
-/* Works out and stores the sums of every month this transaction opened, and takes out the lock row
-   of every listed month that holds no row of either form any more. */
+/* Works out and stores the sums of every month this transaction opened and the net of every listed
+   month's whole header, and takes out the lock row of every listed month that holds no row of
+   either form any more. */
 CREATE OR ALTER PROCEDURE KRHF_SP_TOM_SOMA_FECHA
 AS
 BEGIN
@@ -203,6 +205,14 @@ BEGIN
       G.BDBRATAPOFN, G.BDBINSSFEFOLFN, G.BDINSSFEFOLFN, G.BDSALBASEHE, G.BDBASEIRBRUTARED,
       G.BDFGTSFEFN, G.BDIRRFFEFN, G.BDBIRRFFEFN, G.BDFGTS13IND, G.BDFGTSFEIND, G.BDBINSSAPFN,
       G.BDINSSAPFN, G.BDBINSS13APFN, G.BDINSS13APFN, G.BDINSS13IND, G.BDLIQUIDO, G.BDQTD);
+  MERGE INTO KRHF_EMP_TFOLHANORMAL W
+    USING (SELECT P.BDCODEMP, P.BDCODCOL, P.BDREF, P.BDDATAPAGFC,
+             (SELECT CAST(COALESCE(SUM(CASE COALESCE(V.BDTIPOVFN, (SELECT FIRST 1 R.BDTIPOCODVER FROM KRH_BASE_TVERBAS_REF R WHERE R.BDCODVER = V.BDCODVER
+                    ORDER BY IIF(R.BDREFVER <= P.BDREF, 0, 1), IIF(R.BDREFVER <= P.BDREF, -R.BDREFVER, R.BDREFVER))) WHEN 0 THEN V.BDVALVFN WHEN 1 THEN -V.BDVALVFN ELSE 0 END), 0) AS NUMERIC(18,4))
+                   FROM KRHF_EMP_TVERBAFN V WHERE V.BDCODEMP = P.BDCODEMP AND V.BDCODCOL = P.BDCODCOL AND V.BDREFFN = P.BDREF)
+           FROM KRHF_TOM_PENDENTE P WHERE P.BDTIPO = 0) N (BDCODEMP, BDCODCOL, BDREF, BDDATAPAGFC, BDLIQUIDO)
+    ON (W.BDCODEMP = N.BDCODEMP AND W.BDCODCOL = N.BDCODCOL AND W.BDREFFN = N.BDREF)
+    WHEN MATCHED AND W.BDLIQUIDO IS DISTINCT FROM N.BDLIQUIDO THEN UPDATE SET BDLIQUIDO = N.BDLIQUIDO;
   MERGE INTO KRHF_FORMA_FOLHA_TRAVA T
     USING (SELECT P.BDCODEMP, P.BDCODCOL, P.BDREF, P.BDPAGAMENTO FROM KRHF_TOM_PENDENTE P WHERE P.BDTIPO = 0
            AND NOT EXISTS (SELECT 1 FROM KRHF_EMP_TFOLHATOMADOR R WHERE R.BDCODEMP = P.BDCODEMP AND R.BDCODCOL = P.BDCODCOL AND R.BDREFTOMADOR = P.BDREF)
@@ -345,6 +355,14 @@ BEGIN
       G.BDIRRFFEFC, G.BDBIRRFFC, G.BDBIRRFFEFC, G.BDBIRRF13FC, G.BDBRAISFC, G.BDFGTS13IND,
       G.BDFGTSFEIND, G.BDBINSSAPFC, G.BDINSSAPFC, G.BDBINSS13APFC, G.BDINSS13APFC,
       G.BDBIRCOMOUTRASBASES, G.BDINSS13IND, G.BDCODTIPOFC, G.BDLIQUIDO, G.BDQTD);
+  MERGE INTO KRHF_EMP_TFOLHACOMP W
+    USING (SELECT P.BDCODEMP, P.BDCODCOL, P.BDREF, P.BDDATAPAGFC,
+             (SELECT CAST(COALESCE(SUM(CASE COALESCE(V.BDTIPOVFC, (SELECT FIRST 1 R.BDTIPOCODVER FROM KRH_BASE_TVERBAS_REF R WHERE R.BDCODVER = V.BDCODVER
+                    ORDER BY IIF(R.BDREFVER <= P.BDREF, 0, 1), IIF(R.BDREFVER <= P.BDREF, -R.BDREFVER, R.BDREFVER))) WHEN 0 THEN V.BDVALVFC WHEN 1 THEN -V.BDVALVFC ELSE 0 END), 0) AS NUMERIC(18,4))
+                   FROM KRHF_EMP_TVERBAFC V WHERE V.BDCODEMP = P.BDCODEMP AND V.BDCODCOL = P.BDCODCOL AND V.BDREFFN = P.BDREF AND V.BDDATAPAGFC = P.BDDATAPAGFC)
+           FROM KRHF_TOM_PENDENTE P WHERE P.BDTIPO = 1) N (BDCODEMP, BDCODCOL, BDREF, BDDATAPAGFC, BDLIQUIDO)
+    ON (W.BDCODEMP = N.BDCODEMP AND W.BDCODCOL = N.BDCODCOL AND W.BDREFFN = N.BDREF AND W.BDDATAPAGFC = N.BDDATAPAGFC)
+    WHEN MATCHED AND W.BDLIQUIDO IS DISTINCT FROM N.BDLIQUIDO THEN UPDATE SET BDLIQUIDO = N.BDLIQUIDO;
   MERGE INTO KRHF_FORMA_FOLHA_TRAVA T
     USING (SELECT P.BDCODEMP, P.BDCODCOL, P.BDREF, P.BDPAGAMENTO FROM KRHF_TOM_PENDENTE P WHERE P.BDTIPO = 1
            AND NOT EXISTS (SELECT 1 FROM KRHF_EMP_TFOLTOMCOMP R WHERE R.BDCODEMP = P.BDCODEMP AND R.BDCODCOL = P.BDCODCOL AND R.BDREFTOMADOR = P.BDREF AND R.BDDATAPAGFC = P.BDDATAPAGFC)
@@ -465,6 +483,14 @@ BEGIN
       G.BDBASEIRBRUTARED, G.BDCODCONTTI, G.BDBIRRF13FN, G.BDIRRF13FN, G.BDFGTSFN, G.BDFGTS13FN,
       G.BDFGTSFEFN, G.BDFGTS13IND, G.BDFGTSFEIND, G.BDBINSSAPFN, G.BDINSSAPFN, G.BDBINSS13APFN,
       G.BDINSS13APFN, G.BDINSS13IND, G.BDLIQUIDO, G.BDQTD);
+  MERGE INTO KRHF_EMP_TFOLHAINT W
+    USING (SELECT P.BDCODEMP, P.BDCODCOL, P.BDREF, P.BDDATAPAGFC,
+             (SELECT CAST(COALESCE(SUM(CASE COALESCE(V.BDTIPOVFN, (SELECT FIRST 1 R.BDTIPOCODVER FROM KRH_BASE_TVERBAS_REF R WHERE R.BDCODVER = V.BDCODVER
+                    ORDER BY IIF(R.BDREFVER <= P.BDREF, 0, 1), IIF(R.BDREFVER <= P.BDREF, -R.BDREFVER, R.BDREFVER))) WHEN 0 THEN V.BDVALVFN WHEN 1 THEN -V.BDVALVFN ELSE 0 END), 0) AS NUMERIC(18,4))
+                   FROM KRHF_EMP_TVERBAINT V WHERE V.BDCODEMP = P.BDCODEMP AND V.BDCODCOL = P.BDCODCOL AND V.BDREFFN = P.BDREF)
+           FROM KRHF_TOM_PENDENTE P WHERE P.BDTIPO = 2) N (BDCODEMP, BDCODCOL, BDREF, BDDATAPAGFC, BDLIQUIDO)
+    ON (W.BDCODEMP = N.BDCODEMP AND W.BDCODCOL = N.BDCODCOL AND W.BDREFFN = N.BDREF)
+    WHEN MATCHED AND W.BDLIQUIDO IS DISTINCT FROM N.BDLIQUIDO THEN UPDATE SET BDLIQUIDO = N.BDLIQUIDO;
   MERGE INTO KRHF_FORMA_FOLHA_TRAVA T
     USING (SELECT P.BDCODEMP, P.BDCODCOL, P.BDREF, P.BDPAGAMENTO FROM KRHF_TOM_PENDENTE P WHERE P.BDTIPO = 2
            AND NOT EXISTS (SELECT 1 FROM KRHF_EMP_TFOLHATOMINT R WHERE R.BDCODEMP = P.BDCODEMP AND R.BDCODCOL = P.BDCODCOL AND R.BDREFTOMADOR = P.BDREF)
@@ -582,6 +608,14 @@ BEGIN
       G.BDBFGTS13FC, G.BDFGTS13FC, G.BDBFGTSFEFC, G.BDFGTSFEFC, G.BDBINSSFC, G.BDINSSFC,
       G.BDBINSS13FC, G.BDINSS13FC, G.BDBINSSFEFOLFC, G.BDINSSFEFOLFC, G.BDSALBASEFC, G.BDLIQUIDO,
       G.BDQTD);
+  MERGE INTO KRHF_EMP_TFOLHACOMPINT W
+    USING (SELECT P.BDCODEMP, P.BDCODCOL, P.BDREF, P.BDDATAPAGFC,
+             (SELECT CAST(COALESCE(SUM(CASE COALESCE(V.BDTIPOVFC, (SELECT FIRST 1 R.BDTIPOCODVER FROM KRH_BASE_TVERBAS_REF R WHERE R.BDCODVER = V.BDCODVER
+                    ORDER BY IIF(R.BDREFVER <= P.BDREF, 0, 1), IIF(R.BDREFVER <= P.BDREF, -R.BDREFVER, R.BDREFVER))) WHEN 0 THEN V.BDVALVFC WHEN 1 THEN -V.BDVALVFC ELSE 0 END), 0) AS NUMERIC(18,4))
+                   FROM KRHF_EMP_TVERBAFCINT V WHERE V.BDCODEMP = P.BDCODEMP AND V.BDCODCOL = P.BDCODCOL AND V.BDREFFN = P.BDREF AND V.BDDATAPAGFC = P.BDDATAPAGFC)
+           FROM KRHF_TOM_PENDENTE P WHERE P.BDTIPO = 3) N (BDCODEMP, BDCODCOL, BDREF, BDDATAPAGFC, BDLIQUIDO)
+    ON (W.BDCODEMP = N.BDCODEMP AND W.BDCODCOL = N.BDCODCOL AND W.BDREFFN = N.BDREF AND W.BDDATAPAGFC = N.BDDATAPAGFC)
+    WHEN MATCHED AND W.BDLIQUIDO IS DISTINCT FROM N.BDLIQUIDO THEN UPDATE SET BDLIQUIDO = N.BDLIQUIDO;
   MERGE INTO KRHF_FORMA_FOLHA_TRAVA T
     USING (SELECT P.BDCODEMP, P.BDCODCOL, P.BDREF, P.BDPAGAMENTO FROM KRHF_TOM_PENDENTE P WHERE P.BDTIPO = 3
            AND NOT EXISTS (SELECT 1 FROM KRHF_EMP_TFOLTOMCOMPINT R WHERE R.BDCODEMP = P.BDCODEMP AND R.BDCODCOL = P.BDCODCOL AND R.BDREFTOMADOR = P.BDREF AND R.BDDATAPAGFC = P.BDDATAPAGFC)
@@ -593,13 +627,13 @@ BEGIN
     WHEN MATCHED AND T.RDB$RECORD_VERSION = CURRENT_TRANSACTION THEN DELETE;
 END^
 
-/* Works out again, from the stored rows, the takers' sums of company PEMP's months of every kind
-   (of the month PREF, yyyymm, alone when given), and takes out the lock rows of its months that
-   hold no row of either form. Each month with split rows or sums is taken under its lock (refused,
-   as a write of it is, while another connection stores it) and its sums are stored before the
-   procedure returns, on a connection with the database's triggers or without them (where they are
-   worked out once more at commit). For a database changed by a connection opened without the
-   database's triggers, which stores no sums as it commits. */
+/* Works out again, from the stored rows, the takers' sums and the whole headers' net of company
+   PEMP's months of every kind (of the month PREF, yyyymm, alone when given), and takes out the lock
+   rows of its months that hold no row of either form. Each month with rows or sums is taken under
+   its lock (refused, as a write of it is, while another connection stores it) and its sums are
+   stored before the procedure returns, on a connection with the database's triggers or without them
+   (where they are worked out once more at commit). For a database changed by a connection opened
+   without the database's triggers, which stores no sums as it commits. */
 CREATE OR ALTER PROCEDURE KRHF_SP_TOM_REFAZ (PEMP INTEGER, PREF INTEGER)
 AS
 DECLARE WEMP INTEGER;
@@ -619,6 +653,8 @@ BEGIN
         UNION SELECT S.BDCODEMP, S.BDCODCOL, S.BDREFFN, CAST(NULL AS DATE) FROM KRHF_TOM_NORMAL_MES S
         WHERE S.BDCODEMP = :PEMP AND S.BDREFFN BETWEEN :WDE AND :WATE
         UNION SELECT S.BDCODEMP, S.BDCODCOL, S.BDREFFN, CAST(NULL AS DATE) FROM KRHF_TOM_NORMAL_VERBAS S
+        WHERE S.BDCODEMP = :PEMP AND S.BDREFFN BETWEEN :WDE AND :WATE
+        UNION SELECT S.BDCODEMP, S.BDCODCOL, S.BDREFFN, CAST(NULL AS DATE) FROM KRHF_EMP_TFOLHANORMAL S
         WHERE S.BDCODEMP = :PEMP AND S.BDREFFN BETWEEN :WDE AND :WATE
       ) K (BDCODEMP, BDCODCOL, BDREF, BDDATAPAGFC)
       INTO :WEMP, :WCOL, :WREF, :WDATAPAG DO
@@ -640,6 +676,8 @@ BEGIN
         WHERE S.BDCODEMP = :PEMP AND S.BDREFFN BETWEEN :WDE AND :WATE
         UNION SELECT S.BDCODEMP, S.BDCODCOL, S.BDREFFN, S.BDDATAPAGFC FROM KRHF_TOM_COMP_VERBAS S
         WHERE S.BDCODEMP = :PEMP AND S.BDREFFN BETWEEN :WDE AND :WATE
+        UNION SELECT S.BDCODEMP, S.BDCODCOL, S.BDREFFN, S.BDDATAPAGFC FROM KRHF_EMP_TFOLHACOMP S
+        WHERE S.BDCODEMP = :PEMP AND S.BDREFFN BETWEEN :WDE AND :WATE
       ) K (BDCODEMP, BDCODCOL, BDREF, BDDATAPAGFC)
       INTO :WEMP, :WCOL, :WREF, :WDATAPAG DO
   BEGIN
@@ -660,6 +698,8 @@ BEGIN
         WHERE S.BDCODEMP = :PEMP AND S.BDREFFN BETWEEN :WDE AND :WATE
         UNION SELECT S.BDCODEMP, S.BDCODCOL, S.BDREFFN, CAST(NULL AS DATE) FROM KRHF_TOM_INT_VERBAS S
         WHERE S.BDCODEMP = :PEMP AND S.BDREFFN BETWEEN :WDE AND :WATE
+        UNION SELECT S.BDCODEMP, S.BDCODCOL, S.BDREFFN, CAST(NULL AS DATE) FROM KRHF_EMP_TFOLHAINT S
+        WHERE S.BDCODEMP = :PEMP AND S.BDREFFN BETWEEN :WDE AND :WATE
       ) K (BDCODEMP, BDCODCOL, BDREF, BDDATAPAGFC)
       INTO :WEMP, :WCOL, :WREF, :WDATAPAG DO
   BEGIN
@@ -679,6 +719,8 @@ BEGIN
         UNION SELECT S.BDCODEMP, S.BDCODCOL, S.BDREFFN, S.BDDATAPAGFC FROM KRHF_TOM_COMPINT_MES S
         WHERE S.BDCODEMP = :PEMP AND S.BDREFFN BETWEEN :WDE AND :WATE
         UNION SELECT S.BDCODEMP, S.BDCODCOL, S.BDREFFN, S.BDDATAPAGFC FROM KRHF_TOM_COMPINT_VERBAS S
+        WHERE S.BDCODEMP = :PEMP AND S.BDREFFN BETWEEN :WDE AND :WATE
+        UNION SELECT S.BDCODEMP, S.BDCODCOL, S.BDREFFN, S.BDDATAPAGFC FROM KRHF_EMP_TFOLHACOMPINT S
         WHERE S.BDCODEMP = :PEMP AND S.BDREFFN BETWEEN :WDE AND :WATE
       ) K (BDCODEMP, BDCODCOL, BDREF, BDDATAPAGFC)
       INTO :WEMP, :WCOL, :WREF, :WDATAPAG DO

@@ -11,9 +11,10 @@
    guide date) is empty. A complement stored in both forms, as a database written before the form
    check may hold, is its whole form. BDLIQUIDO is the net pay of the complement's pay items
    (earnings less deductions, by the kinds the pay items were stored with; for a row stored without
-   one, the kind in force at the month), worked out when read for a whole complement and kept with
-   the sums for a split one. Every reader of an employee's complement reads it here; a filter or a
-   join on the key reaches the rows by index in both forms. */
+   one, the kind in force at the month), kept with the whole row for a whole complement and with the
+   sums for a split one (as the rows stand, for the intermittent complements the reading transaction
+   is writing itself). Every reader of an employee's complement reads it here; a filter or a join on
+   the key reaches the rows by index in both forms. */
 CREATE VIEW VW_FOLHA_COMPINT_MES (BDCODEMP, BDCODCOL, BDREFFN, BDREFCOMP, BDDATAPAGFC,
   BDREFIRRFESOCIAL, BDREFFC, BDCODACCONV, BDBIRRFFC, BDIRRFFC, BDBIRRF13FC, BDIRRF13FC, BDBFGTSFC,
   BDFGTSFC, BDBFGTS13FC, BDFGTS13FC, BDBFGTSFEFC, BDFGTSFEFC, BDFGTS13IND, BDFGTSFEIND, BDBINSSFC,
@@ -25,7 +26,7 @@ SELECT U.BDCODEMP, U.BDCODCOL, U.BDREFFN, U.BDREFCOMP, U.BDDATAPAGFC, U.BDREFIRR
        U.BDBINSSFC, U.BDINSSFC, U.BDBINSS13FC, U.BDINSS13FC, U.BDBINSSFEFOLFC, U.BDINSSFEFOLFC,
        U.BDBINSSAPFC, U.BDINSSAPFC, U.BDBINSS13APFC, U.BDINSS13APFC, U.BDSALBASEFC, U.BDCODCONTTI,
        U.BDCODTIPOFC,
-       CASE WHEN U.BDFORMA = 0
+       CASE WHEN U.BDFORMA = 0 AND EXISTS (SELECT 1 FROM KRHF_TOM_PENDENTE P WHERE P.BDCODEMP = U.BDCODEMP AND P.BDCODCOL = U.BDCODCOL AND P.BDREF = U.BDREFFN AND P.BDTIPO = 3 AND P.BDDATAPAGFC = U.BDDATAPAGFC)
             THEN (SELECT CAST(COALESCE(SUM(CASE COALESCE(V.BDTIPOVFC, (SELECT FIRST 1 R.BDTIPOCODVER FROM KRH_BASE_TVERBAS_REF R WHERE R.BDCODVER = V.BDCODVER
                     ORDER BY IIF(R.BDREFVER <= U.BDREFFN, 0, 1), IIF(R.BDREFVER <= U.BDREFFN, -R.BDREFVER, R.BDREFVER))) WHEN 0 THEN V.BDVALVFC WHEN 1 THEN -V.BDVALVFC ELSE 0 END), 0) AS NUMERIC(18,4))
                    FROM KRHF_EMP_TVERBAFCINT V WHERE V.BDCODEMP = U.BDCODEMP AND V.BDCODCOL = U.BDCODCOL AND V.BDREFFN = U.BDREFFN AND V.BDDATAPAGFC = U.BDDATAPAGFC)
@@ -37,7 +38,7 @@ FROM (
          W.BDBFGTSFC, W.BDFGTSFC, W.BDBFGTS13FC, W.BDFGTS13FC, W.BDBFGTSFEFC, W.BDFGTSFEFC,
          W.BDFGTS13IND, W.BDFGTSFEIND, W.BDBINSSFC, W.BDINSSFC, W.BDBINSS13FC, W.BDINSS13FC,
          W.BDBINSSFEFOLFC, W.BDINSSFEFOLFC, W.BDBINSSAPFC, W.BDINSSAPFC, W.BDBINSS13APFC,
-         W.BDINSS13APFC, W.BDSALBASEFC, W.BDCODCONTTI, W.BDCODTIPOFC, CAST(NULL AS NUMERIC(18,4)), 0
+         W.BDINSS13APFC, W.BDSALBASEFC, W.BDCODCONTTI, W.BDCODTIPOFC, W.BDLIQUIDO, 0
   FROM KRHF_EMP_TFOLHACOMPINT W
   UNION ALL
   SELECT S.BDCODEMP, S.BDCODCOL, S.BDREFFN, S.BDREFCOMP, S.BDDATAPAGFC, S.BDREFIRRFESOCIAL,

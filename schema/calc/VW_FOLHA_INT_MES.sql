@@ -10,9 +10,10 @@
    remuneration, a write-off or guide date) is empty. A month stored in both forms, as a database
    written before the form check may hold, is its whole form. BDLIQUIDO is the net pay of the
    month's pay items (earnings less deductions, by the kinds the pay items were stored with; for a
-   row stored without one, the kind in force at the month), worked out when read for a whole month
-   and kept with the sums for a split one. Every reader of an employee's month reads it here; a
-   filter or a join on the key reaches the rows by index in both forms. */
+   row stored without one, the kind in force at the month), kept with the whole row for a whole
+   month and with the sums for a split one (as the rows stand, for the months the reading
+   transaction is writing itself). Every reader of an employee's month reads it here; a filter or a
+   join on the key reaches the rows by index in both forms. */
 CREATE VIEW VW_FOLHA_INT_MES (BDCODEMP, BDCODCOL, BDREFFN, BDDATAPGTOFN, BDBFGTSFN, BDBFGTS13FN,
   BDBFGTSFEFN, BDBINSSFN, BDBINSS13FN, BDBINSSFEFOLFN, BDSALBASEFN, BDSALBASEHE, BDINSSFN,
   BDINSSFEFOLFN, BDBIRRFFN, BDIRRFFN, BDDEPFN, BDINSS13FN, BDBASEIRBRUTARED, BDCODCONTTI,
@@ -24,7 +25,7 @@ SELECT U.BDCODEMP, U.BDCODCOL, U.BDREFFN, U.BDDATAPGTOFN, U.BDBFGTSFN, U.BDBFGTS
        U.BDCODCONTTI, U.BDBIRRF13FN, U.BDIRRF13FN, U.BDFGTSFN, U.BDFGTS13FN, U.BDFGTSFEFN,
        U.BDFGTS13IND, U.BDFGTSFEIND, U.BDBINSSAPFN, U.BDINSSAPFN, U.BDBINSS13APFN, U.BDINSS13APFN,
        U.BDINSS13IND,
-       CASE WHEN U.BDFORMA = 0
+       CASE WHEN U.BDFORMA = 0 AND EXISTS (SELECT 1 FROM KRHF_TOM_PENDENTE P WHERE P.BDCODEMP = U.BDCODEMP AND P.BDCODCOL = U.BDCODCOL AND P.BDREF = U.BDREFFN AND P.BDTIPO = 2 AND P.BDPAGAMENTO = 0)
             THEN (SELECT CAST(COALESCE(SUM(CASE COALESCE(V.BDTIPOVFN, (SELECT FIRST 1 R.BDTIPOCODVER FROM KRH_BASE_TVERBAS_REF R WHERE R.BDCODVER = V.BDCODVER
                     ORDER BY IIF(R.BDREFVER <= U.BDREFFN, 0, 1), IIF(R.BDREFVER <= U.BDREFFN, -R.BDREFVER, R.BDREFVER))) WHEN 0 THEN V.BDVALVFN WHEN 1 THEN -V.BDVALVFN ELSE 0 END), 0) AS NUMERIC(18,4))
                    FROM KRHF_EMP_TVERBAINT V WHERE V.BDCODEMP = U.BDCODEMP AND V.BDCODCOL = U.BDCODCOL AND V.BDREFFN = U.BDREFFN)
@@ -36,7 +37,7 @@ FROM (
          W.BDINSSFN, W.BDINSSFEFOLFN, W.BDBIRRFFN, W.BDIRRFFN, W.BDDEPFN, W.BDINSS13FN,
          W.BDBASEIRBRUTARED, W.BDCODCONTTI, W.BDBIRRF13FN, W.BDIRRF13FN, W.BDFGTSFN, W.BDFGTS13FN,
          W.BDFGTSFEFN, W.BDFGTS13IND, W.BDFGTSFEIND, W.BDBINSSAPFN, W.BDINSSAPFN, W.BDBINSS13APFN,
-         W.BDINSS13APFN, W.BDINSS13IND, CAST(NULL AS NUMERIC(18,4)), 0
+         W.BDINSS13APFN, W.BDINSS13IND, W.BDLIQUIDO, 0
   FROM KRHF_EMP_TFOLHAINT W
   UNION ALL
   SELECT S.BDCODEMP, S.BDCODCOL, S.BDREFFN, S.BDDATAPGTOFN, S.BDBFGTSFN, S.BDBFGTS13FN,

@@ -10,10 +10,11 @@
    remuneration, a write-off or guide date) is empty. A month stored in both forms, as a database
    written before the form check may hold, is its whole form. BDLIQUIDO is the net pay of the
    month's pay items (earnings less deductions, by the kinds the pay items were stored with; for a
-   row stored without one, the kind in force at the month), worked out when read for a whole month
-   and kept with the sums for a split one; the other computed columns of the whole table are worked
-   out from the sums as that table does. Every reader of an employee's month reads it here; a filter
-   or a join on the key reaches the rows by index in both forms. */
+   row stored without one, the kind in force at the month), kept with the whole row for a whole
+   month and with the sums for a split one (as the rows stand, for the months the reading
+   transaction is writing itself); the other computed columns of the whole table are worked out from
+   the sums as that table does. Every reader of an employee's month reads it here; a filter or a
+   join on the key reaches the rows by index in both forms. */
 CREATE VIEW VW_FOLHA_NORMAL_MES (BDCODEMP, BDCODCOL, BDREFFN, BDDATABAIXAFN, BDDATAPGTOFN,
   BDBFGTSFN, BDFGTSFN, BDFGTSCSFN, BDBFGTS13FN, BDFGTS13FN, BDFGTS13CSFN, BDBFGTSFEFN, BDMAIORREMFN,
   BDBINSSFN, BDALIQINSSFN, BDINSSFN, BDBIRRFFN, BDALIQIRRFFN, BDIRRFFN, BDBINSS13FN, BDALIQINSS13FN,
@@ -31,7 +32,7 @@ SELECT U.BDCODEMP, U.BDCODCOL, U.BDREFFN, U.BDDATABAIXAFN, U.BDDATAPGTOFN, U.BDB
        U.BDALIQINSSFEFOLFN, U.BDSALBASEHE, U.BDBASEIRBRUTARED, U.BDFGTSFEFN, U.BDIRRFFEFN,
        U.BDBIRRFFEFN, U.BDFGTS13IND, U.BDFGTSFEIND, U.BDBINSSAPFN, U.BDINSSAPFN, U.BDBINSS13APFN,
        U.BDINSS13APFN, U.BDINSS13IND,
-       CASE WHEN U.BDFORMA = 0
+       CASE WHEN U.BDFORMA = 0 AND EXISTS (SELECT 1 FROM KRHF_TOM_PENDENTE P WHERE P.BDCODEMP = U.BDCODEMP AND P.BDCODCOL = U.BDCODCOL AND P.BDREF = U.BDREFFN AND P.BDTIPO = 0 AND P.BDPAGAMENTO = 0)
             THEN (SELECT CAST(COALESCE(SUM(CASE COALESCE(V.BDTIPOVFN, (SELECT FIRST 1 R.BDTIPOCODVER FROM KRH_BASE_TVERBAS_REF R WHERE R.BDCODVER = V.BDCODVER
                     ORDER BY IIF(R.BDREFVER <= U.BDREFFN, 0, 1), IIF(R.BDREFVER <= U.BDREFFN, -R.BDREFVER, R.BDREFVER))) WHEN 0 THEN V.BDVALVFN WHEN 1 THEN -V.BDVALVFN ELSE 0 END), 0) AS NUMERIC(18,4))
                    FROM KRHF_EMP_TVERBAFN V WHERE V.BDCODEMP = U.BDCODEMP AND V.BDCODCOL = U.BDCODCOL AND V.BDREFFN = U.BDREFFN)
@@ -47,7 +48,7 @@ FROM (
          W.BDINSSFEFOLFN, W.BDALIQINSSFEFOLFN, W.BDSALBASEHE, W.BDBASEIRBRUTARED, W.BDFGTSFEFN,
          W.BDIRRFFEFN, W.BDBIRRFFEFN, W.BDFGTS13IND, W.BDFGTSFEIND, W.BDBINSSAPFN, W.BDINSSAPFN,
          W.BDBINSS13APFN, W.BDINSS13APFN, W.BDINSS13IND, W.BDBASEINSSNMVNOVO, W.BDBASEINSS13MVNOVO,
-         CAST(NULL AS NUMERIC(18,4)), 0
+         W.BDLIQUIDO, 0
   FROM KRHF_EMP_TFOLHANORMAL W
   UNION ALL
   SELECT S.BDCODEMP, S.BDCODCOL, S.BDREFFN, CAST(NULL AS DATE), S.BDDATAPGTOFN, S.BDBFGTSFN,

@@ -514,6 +514,47 @@ TEST_F(FolhaMesTest, ARecalculationRewritesOnlyTheSumsItChanges) {
     }
 }
 
+TEST_F(FolhaMesTest, AWholeMonthKeepsItsNetAsItsPayItemsGiveItAtEachCommit) {
+    // Company 1's whole month of each kind (earnings 3000, deductions 290,48), written on a connection
+    // of its own: a pay item changed in place, one deleted, a net written by hand, the pay item stored
+    // again, the first one put back. After each commit the header row holds the net its pay items
+    // give; before it, the writer reads that net through the relation while another connection
+    // still reads the last one committed.
+    for (const TTipoFolha& t : kTipos) {
+        SCOPED_TRACE(t.Nome);
+        const std::string guardado = std::string("select BDLIQUIDO from ") + t.Inteira + " where BDCODEMP = 1";
+        const std::string lido = std::string("select BDLIQUIDO from ") + t.Mes + " where BDCODEMP = 1";
+        const std::string valor = std::string("update ") + t.VerbasInteira + " set BDVALV" + t.Suf + " = ";
+        const std::string verba = " where BDCODEMP = 1 and BDCODVER = ";
+        TFBConnection w(DefaultDataModule().ConnectionNoAttach().Params());
+        const auto lidoPeloGravador = [&]() {
+            TClientDataSet d;
+            w.Query(lido, {}, d);
+            std::vector<std::string> r;
+            for (d.First(); !d.Eof(); d.Next()) r.push_back(FloatToStrDot(std::round(d.Fields(0).AsFloat() * 100) / 100));
+            return r;
+        };
+        const std::pair<std::string, std::string> passos[] = {
+            {valor + "30" + verba + "103", "2700"},
+            {std::string("delete from ") + t.VerbasInteira + verba + "102", "2970"},
+            {std::string("update ") + t.Inteira + " set BDLIQUIDO = 1 where BDCODEMP = 1", "2970"},
+            {Verba(t, 1, 1, 0, 102, 9, 270), "2700"},
+            {valor + "20.48" + verba + "103", "2709.52"}};
+        std::string antes = "2709.52";
+        EXPECT_EQ(Linhas(guardado), std::vector<std::string>{antes});
+        for (const auto& [sql, liquido] : passos) {
+            SCOPED_TRACE(sql);
+            w.Execute(sql);
+            EXPECT_EQ(lidoPeloGravador(), std::vector<std::string>{liquido});
+            EXPECT_EQ(Linhas(guardado), std::vector<std::string>{antes});
+            w.Commit();
+            EXPECT_EQ(Linhas(guardado), std::vector<std::string>{liquido});
+            EXPECT_EQ(Linhas(lido), std::vector<std::string>{liquido});
+            antes = liquido;
+        }
+    }
+}
+
 TEST_F(FolhaMesTest, OnlyTheStoredPayrollWritesTheTakersSums) {
     // A direct insert, update or delete of any sums table is refused with its own message and
     // changes nothing; the split months of company 2 keep their sums.

@@ -487,9 +487,10 @@ std::string PagoEm(std::string prSQL, const std::string& prData) {
 }  // namespace
 
 // A database owner's maintenance connection, opened without the database's triggers, changes a
-// split month (a taker's INSS base to 900,00), stores a new one and deletes a third: as it commits
-// no sums are stored, and the months it wrote are out of the relations. The rebuild of one month,
-// then of the company (on that same connection), works the sums out again from the rows and takes
+// split month (a taker's INSS base to 900,00), stores a new one, deletes a third and changes a
+// whole month's pay item: as it commits no sums are stored, the split months it wrote are out of
+// the relations and the whole month keeps its old net. The rebuild of one month, then of the
+// company (on that same connection), works the sums and the net out again from the rows and takes
 // the deleted month's lock row out.
 TEST_F(FolhaMesConcorrenciaTest, AMonthChangedWithoutTheDatabasesTriggersIsRebuiltFromItsRows) {
     for (const TTipo& t : kTiposConc) {
@@ -497,7 +498,8 @@ TEST_F(FolhaMesConcorrenciaTest, AMonthChangedWithoutTheDatabasesTriggersIsRebui
         SetUp();
         test::Script({InsereCabecalho(t, 202403, 1, 500), InsereVerba(t, 202403, 1, 101, "15", 500),
                       InsereCabecalho(t, 202403, 2, 500), InsereVerba(t, 202403, 2, 101, "15", 500),
-                      InsereCabecalho(t, 202404, 1, 700), InsereVerba(t, 202404, 1, 101, "30", 700)});
+                      InsereCabecalho(t, 202404, 1, 700), InsereVerba(t, 202404, 1, 101, "30", 700),
+                      InsereCabecalho(t, 202406, 0, 800), InsereVerba(t, 202406, 0, 101, "30", 800)});
         ASSERT_TRUE(SomasCertas(t));
         {
             TUsuario manutencao(DbPath, false, true);
@@ -505,7 +507,9 @@ TEST_F(FolhaMesConcorrenciaTest, AMonthChangedWithoutTheDatabasesTriggersIsRebui
                  {"update " + std::string(t.Tomador) + " set " + t.BaseTomador + " = 900 where " + Chave(t, true, 202403, 2),
                   InsereCabecalho(t, 202405, 1, 300), InsereVerba(t, 202405, 1, 101, "10", 300),
                   "delete from " + std::string(t.VerbasTomador) + " where " + Chave(t, true, 202404),
-                  "delete from " + std::string(t.Tomador) + " where " + Chave(t, true, 202404)})
+                  "delete from " + std::string(t.Tomador) + " where " + Chave(t, true, 202404),
+                  "update " + std::string(t.VerbasInteira) + " set BDVALV" + t.SufInteira + " = 850 where " +
+                      Chave(t, false, 202406)})
                 ASSERT_EQ(manutencao.Executa(l), "") << l;
             ASSERT_TRUE(manutencao.Confirma());
         }
@@ -513,17 +517,22 @@ TEST_F(FolhaMesConcorrenciaTest, AMonthChangedWithoutTheDatabasesTriggersIsRebui
         const auto [mes, verbas] = SqlRelacoes(t);
         const std::string marco = std::string("select ") + t.BaseInteira + ", BDFORMA from " + t.Mes +
                                   " where BDCODEMP = 1 and BDCODCOL = 1 and BDREFFN = 202403";
+        const std::string junho = std::string("select BDLIQUIDO from ") + t.Mes + " where BDCODEMP = 1 and BDCODCOL = 1 "
+                                  "and BDREFFN = 202406";
+        EXPECT_EQ(LinhasConc(junho), std::vector<std::string>{"800"});
         test::Script({"execute procedure KRHF_SP_TOM_REFAZ(1, 202403)"});
         EXPECT_EQ(LinhasConc(marco), std::vector<std::string>{"1400|1"});
+        EXPECT_EQ(LinhasConc(junho), std::vector<std::string>{"800"});
         {
             TUsuario manutencao(DbPath, false, true);
             ASSERT_EQ(manutencao.Executa("execute procedure KRHF_SP_TOM_REFAZ(1, null)"), "");
             ASSERT_TRUE(manutencao.Confirma());
         }
         EXPECT_TRUE(SomasCertas(t));
-        EXPECT_EQ(LinhasConc(mes).size(), 2u);
+        EXPECT_EQ(LinhasConc(junho), std::vector<std::string>{"850"});
+        EXPECT_EQ(LinhasConc(mes).size(), 3u);
         const std::string pag = t.Complementar ? "20240410" : "0";
-        EXPECT_EQ(Travas(t), (std::vector<std::string>{"202403|" + pag, "202405|" + pag}));
+        EXPECT_EQ(Travas(t), (std::vector<std::string>{"202403|" + pag, "202405|" + pag, "202406|" + pag}));
     }
 }
 
