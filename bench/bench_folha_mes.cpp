@@ -3,9 +3,9 @@
 // whole (the same figures), in the same database, beside a third company with three years of
 // months of 2,000 employees in both forms. Both sides fetch every row with the client library
 // alone, interleaved three times; "razao" is split over whole (at most 1.5 wanted), and the rows
-// must agree but for the company. The month relation's net pay (BDLIQUIDO, worked out from the pay
-// items' kinds in force at the month) is measured on its own too: the relation's rows of a company
-// with their net against the same rows without it, whole and split ("razao" at most 1.5 wanted).
+// must agree but for the company. The month relation's net pay (BDLIQUIDO, kept with each month as
+// its pay items give it) is measured on its own too: the relation's rows of a company with their
+// net against the same rows without it, whole and split ("razao" at most 1.5 wanted).
 #include <benchmark/benchmark.h>
 
 #include <string>
