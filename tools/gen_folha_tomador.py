@@ -234,12 +234,19 @@ class Tipo:
 # ---------------------------------------------------------------------------------------------
 # The takers' sums tables.
 
+def listado(t, lado, mes="BDREFFN", existe=False, aberto=False):
+    """The month of row lado is listed in KRHF_TOM_PENDENTE by this transaction (NOT EXISTS: is not;
+    aberto: with its sums open)."""
+    pag = f"P.BDDATAPAGFC = {lado}.BDDATAPAGFC" if t.pag else "P.BDPAGAMENTO = 0"
+    return (("EXISTS" if existe else "NOT EXISTS") +
+            f" (SELECT 1 FROM KRHF_TOM_PENDENTE P WHERE P.BDCODEMP = {lado}.BDCODEMP AND "
+            f"P.BDCODCOL = {lado}.BDCODCOL AND P.BDREF = {lado}.{mes} AND P.BDTIPO = {t.k['tipo']} AND {pag}" +
+            (" AND P.BDSOMA = 1)" if aberto else ")"))
+
+
 def aberta(t, lado):
     """The month of the sums row lado (NEW, OLD; S, read by the relations) is not open in this transaction."""
-    pag = f"P.BDDATAPAGFC = {lado}.BDDATAPAGFC" if t.pag else "P.BDPAGAMENTO = 0"
-    return (f"NOT EXISTS (SELECT 1 FROM KRHF_TOM_PENDENTE P WHERE P.BDCODEMP = {lado}.BDCODEMP AND "
-            f"P.BDCODCOL = {lado}.BDCODCOL AND P.BDREF = {lado}.BDREFFN AND P.BDTIPO = {t.k['tipo']} AND {pag} AND "
-            "P.BDSOMA = 1)")
+    return listado(t, lado, aberto=True)
 
 
 def agrega_mes(col):
@@ -527,18 +534,13 @@ def relacao(t):
 # ---------------------------------------------------------------------------------------------
 # The form-check triggers of the sixteen tables.
 
-def trava(t, lado, mes, forma):
-    """The lookup of the month's lock row as this transaction's, with the form forma ('= 1', ...)."""
+def trava(t, lado, mes, forma=None):
+    """The lookup of the month's lock row as this transaction's, with the form forma ('= 1', ...) when
+    given."""
     return (f"NOT EXISTS (SELECT 1 FROM KRHF_FORMA_FOLHA_TRAVA T WHERE T.BDCODEMP = {lado}.BDCODEMP AND "
             f"T.BDCODCOL = {lado}.BDCODCOL AND T.BDREF = {lado}.{mes} AND T.BDTIPO = {t.k['tipo']} AND "
-            f"T.BDPAGAMENTO = 0 AND T.RDB$RECORD_VERSION = CURRENT_TRANSACTION AND T.BDFORMA {forma})")
-
-
-def trava_nossa(t, lado, mes):
-    """The lookup of the month's lock row as this transaction's, whatever the form."""
-    return (f"NOT EXISTS (SELECT 1 FROM KRHF_FORMA_FOLHA_TRAVA T WHERE T.BDCODEMP = {lado}.BDCODEMP AND "
-            f"T.BDCODCOL = {lado}.BDCODCOL AND T.BDREF = {lado}.{mes} AND T.BDTIPO = {t.k['tipo']} AND "
-            f"T.BDPAGAMENTO = {pagamento(t, lado)} AND T.RDB$RECORD_VERSION = CURRENT_TRANSACTION)")
+            f"T.BDPAGAMENTO = {pagamento(t, lado)} AND T.RDB$RECORD_VERSION = CURRENT_TRANSACTION" +
+            (f" AND T.BDFORMA {forma})" if forma else ")"))
 
 
 def pagamento(t, lado):
@@ -548,13 +550,6 @@ def pagamento(t, lado):
     return (f"EXTRACT(YEAR FROM {lado}.BDDATAPAGFC) * 10000 + EXTRACT(MONTH FROM {lado}.BDDATAPAGFC) * 100 + "
             f"EXTRACT(DAY FROM {lado}.BDDATAPAGFC)")
 
-
-def listado(t, lado, mes, existe=False):
-    """The month of row lado is listed in KRHF_TOM_PENDENTE by this transaction (whatever BDSOMA)."""
-    pag = f" AND P.BDDATAPAGFC = {lado}.BDDATAPAGFC" if t.pag else " AND P.BDPAGAMENTO = 0"
-    return (("EXISTS" if existe else "NOT EXISTS") +
-            f" (SELECT 1 FROM KRHF_TOM_PENDENTE P WHERE P.BDCODEMP = {lado}.BDCODEMP AND P.BDCODCOL = {lado}.BDCODCOL "
-            f"AND P.BDREF = {lado}.{mes} AND P.BDTIPO = {t.k['tipo']}{pag})")
 
 
 def captura(t, mes, dividido, recuo):
@@ -620,7 +615,7 @@ def gatilho(t, tabela, papel):
                    "BEGIN",
                    "  IF (DELETING) THEN",
                    "  BEGIN",
-                   f"    IF ({trava_nossa(t, 'OLD', mes)}) THEN",
+                   f"    IF ({trava(t, 'OLD', mes)}) THEN",
                    "      " + confere("OLD", "NULL"),
                    "  END",
                    "  ELSE",
@@ -628,7 +623,7 @@ def gatilho(t, tabela, papel):
                    *captura(t, mes, False, "    "),
                    "    IF (UPDATING) THEN",
                    f"      IF ({movida}) THEN",
-                   f"        IF ({trava_nossa(t, 'OLD', mes)}) THEN",
+                   f"        IF ({trava(t, 'OLD', mes)}) THEN",
                    "          " + confere("OLD", "NULL"),
                    f"    IF (INSERTING OR {movida}) THEN",
                    "    BEGIN"]
@@ -642,7 +637,7 @@ def gatilho(t, tabela, papel):
                        f"      IF ({trava(t, 'NEW', mes, '= 0')}) THEN",
                        "        " + confere("NEW", "0")]
         linhas += ["    END",
-                   "    ELSE IF (" + trava_nossa(t, "NEW", mes) + ") THEN",
+                   "    ELSE IF (" + trava(t, "NEW", mes) + ") THEN",
                    "      " + confere("NEW", "NULL"),
                    "  END",
                    "END^", "SET TERM ; ^"]
@@ -817,9 +812,7 @@ def refaz(t):
                f"{t.k['intermitente']});",
                f"  EXECUTE PROCEDURE KRHF_SP_TOM_LISTA({t.k['tipo']}, :WEMP, :WCOL, :WREF, :WDATAPAG, 1);",
                "END"]
-    pag = ("EXTRACT(YEAR FROM R.BDDATAPAGFC) * 10000 + EXTRACT(MONTH FROM R.BDDATAPAGFC) * 100 + "
-           "EXTRACT(DAY FROM R.BDDATAPAGFC)")
-    vazio = [v.replace(" AND R.BDDATAPAGFC = T.BDDATAPAGFC)", f" AND {pag} = T.BDPAGAMENTO)")
+    vazio = [v.replace(" AND R.BDDATAPAGFC = T.BDDATAPAGFC)", f" AND {pagamento(t, 'R')} = T.BDPAGAMENTO)")
              for v in vazio_mes(t, "T.BDCODEMP", "T.BDCODCOL", "T.BDREF", "T.BDDATAPAGFC")]
     linhas += [f"DELETE FROM KRHF_FORMA_FOLHA_TRAVA T WHERE T.BDCODEMP = :PEMP AND T.BDREF BETWEEN :WDE AND :WATE "
                f"AND T.BDTIPO = {t.k['tipo']}",
