@@ -339,6 +339,23 @@ TEST_F(FolhaMesConcorrenciaTest, TheWholeRowDeletedWhileATakerChanges) {
     }
 }
 
+// A whole month (pay items of 1.000,00 and 300,00) whose pay item of 300,00 one user deletes while
+// another changes the first one to 800,00: the header's kept net is never what neither user's rows
+// give, and the second writer is refused while the first is open.
+TEST_F(FolhaMesConcorrenciaTest, AWholePayItemDeletedWhileAnotherOfTheMonthChanges) {
+    for (const TTipo& t : kTiposConc) {
+        SCOPED_TRACE(t.Nome);
+        CasoEmTodasAsOrdens(t,
+                            {InsereCabecalho(t, 202403, 0, 1000), InsereVerba(t, 202403, 0, 101, "30", 1000),
+                             InsereVerba(t, 202403, 0, 102, "10", 300)},
+                            false,
+                            {"delete from " + std::string(t.VerbasInteira) + " where " + Chave(t, false, 202403) +
+                             " and BDCODVER = 102"},
+                            {"update " + std::string(t.VerbasInteira) + " set BDVALV" + t.SufInteira + " = 800 where " +
+                             Chave(t, false, 202403) + " and BDCODVER = 101"});
+    }
+}
+
 // A month stored whole switched to the split form by one user (its whole header deleted, a taker's
 // header added) while another adds a taker's pay item of 263,00: the 263,00 is never lost from
 // the relations.
@@ -396,7 +413,7 @@ TEST_F(FolhaMesConcorrenciaTest, RandomHistoriesOfTwoUsersKeepTheSumsTrue) {
                 const int ordem = 1 + sorteia(2), ver = sorteia(3) ? 102 : 101;
                 const std::string base = IntToStr(100 * (1 + sorteia(9)));
                 std::string sql;
-                switch (sorteia(19)) {
+                switch (sorteia(22)) {
                     case 0: sql = InsereCabecalho(t, ref, 0, 1000); break;
                     case 1: sql = std::string("delete from ") + t.Inteira + " where " + Chave(t, false, ref); break;
                     case 2: sql = InsereVerba(t, ref, 0, ver, taxas[sorteia(4)], 100); break;
@@ -438,6 +455,18 @@ TEST_F(FolhaMesConcorrenciaTest, RandomHistoriesOfTwoUsersKeepTheSumsTrue) {
                         break;
                     case 18:
                         sql = std::string("update ") + t.Inteira + " set BDREFFN = " + IntToStr(outra) + " where " +
+                              Chave(t, false, ref);
+                        break;
+                    case 19:
+                        sql = std::string("update ") + t.VerbasInteira + " set BDVALV" + t.SufInteira + " = " + base +
+                              " where " + Chave(t, false, ref) + " and BDCODVER = " + IntToStr(ver);
+                        break;
+                    case 20:
+                        sql = std::string("delete from ") + t.VerbasInteira + " where " + Chave(t, false, ref) +
+                              " and BDCODVER = " + IntToStr(ver);
+                        break;
+                    case 21:
+                        sql = std::string("update ") + t.VerbasInteira + " set BDREFFN = " + IntToStr(outra) + " where " +
                               Chave(t, false, ref);
                         break;
                     default:
