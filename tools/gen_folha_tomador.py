@@ -586,8 +586,11 @@ def gatilho(t, tabela, papel):
     movida = (f"NEW.BDCODEMP IS DISTINCT FROM OLD.BDCODEMP OR NEW.BDCODCOL IS DISTINCT FROM OLD.BDCODCOL OR "
               f"NEW.{mes} IS DISTINCT FROM OLD.{mes}" + (" OR NEW.BDDATAPAGFC IS DISTINCT FROM OLD.BDDATAPAGFC"
                                                          if t.pag else ""))
+    # A split row says so (PLINHATOMADOR 1): its deletion or change in place opens its month's sums
+    # without looking for split rows.
     confere = lambda lado, tomador: (f"EXECUTE PROCEDURE KRHF_SP_CONFERE_FORMA_FOLHA({lado}.BDCODEMP, "
-                                     f"{lado}.BDCODCOL, {lado}.{mes}, {tomador}, {data(lado)}, {k['intermitente']});")
+                                     f"{lado}.BDCODCOL, {lado}.{mes}, {tomador}, {data(lado)}, {k['intermitente']}"
+                                     + (", 1" if dividido else "") + ");")
     nome = f"TRG_KRHF_{tabela[len('KRHF_EMP_'):]}_FORMA"
     parte = {"inteira": f"whole {k['mes']}'s totals", "verbas_inteira": f"pay item of the whole {k['mes']}",
              "tomador": f"service taker's share of {k['nome']}",

@@ -47,10 +47,13 @@ SET TERM ^ ;
    (worked out once, at commit; a normal or intermittent month with no split rows has none to
    open), so two transactions never
    keep them against each other's unseen rows: the second one is refused with
-   E_KRH_FOLHA_EM_GRAVACAO. */
+   E_KRH_FOLHA_EM_GRAVACAO. PLINHATOMADOR 1 (with PTOMADOR null) says the row deleted or changed
+   in place is a service taker's: its month holds split rows, so its sums are opened without
+   looking for them, and where it holds no whole row it is found split, as a split row stored would
+   find it. */
 CREATE OR ALTER PROCEDURE KRHF_SP_CONFERE_FORMA_FOLHA (PEMP INTEGER, PCOL INTEGER, PREF INTEGER,
                                                       PTOMADOR INTEGER, PDATAPAGFC DATE,
-                                                      PINTERMITENTE INTEGER)
+                                                      PINTERMITENTE INTEGER, PLINHATOMADOR SMALLINT = 0)
 AS
 DECLARE VARIABLE WTIPO SMALLINT;
 DECLARE VARIABLE WPAGAMENTO INTEGER = 0;
@@ -61,6 +64,7 @@ DECLARE VARIABLE WABRE INTEGER = 0;
 DECLARE VARIABLE WTOMADA INTEGER = 0;
 DECLARE VARIABLE WPROCURA INTEGER = 0;
 DECLARE VARIABLE WOLHA SMALLINT;
+DECLARE VARIABLE WFORMALINHA SMALLINT;
 DECLARE VARIABLE WEMGRAVACAO INTEGER = 0;
 DECLARE VARIABLE WOUTRA INTEGER = 0;
 DECLARE VARIABLE WNOME VARCHAR(200);
@@ -73,6 +77,13 @@ BEGIN
   IF (PDATAPAGFC IS NOT NULL) THEN
     WPAGAMENTO = EXTRACT(YEAR FROM PDATAPAGFC) * 10000 + EXTRACT(MONTH FROM PDATAPAGFC) * 100
                  + EXTRACT(DAY FROM PDATAPAGFC);
+  /* The form written with the month's row when this transaction takes it: the one being stored; for
+     a deletion or a change in place of a normal or intermittent month's row, the row's own form,
+     until the month is looked at below (so that the row is written once when that form is all it
+     holds). */
+  WFORMALINHA = PTOMADOR;
+  IF (PTOMADOR IS NULL AND PDATAPAGFC IS NULL) THEN
+    WFORMALINHA = IIF(PLINHATOMADOR = 1, 1, 0);
   /* The row's version written by this transaction: every later row of the month in it writes
      nothing more, and one of the form already found reads nothing more either (the pay items and
      split headers of the normal and intermittent payrolls look for that case in their own
@@ -85,13 +96,13 @@ BEGIN
     IF (ROW_COUNT = 0) THEN
     BEGIN
       INSERT INTO KRHF_FORMA_FOLHA_TRAVA (BDTIPO, BDCODEMP, BDCODCOL, BDREF, BDPAGAMENTO, BDTRANSACAO, BDFORMA)
-      VALUES (:WTIPO, :PEMP, :PCOL, :PREF, :WPAGAMENTO, CURRENT_TRANSACTION, :PTOMADOR);
+      VALUES (:WTIPO, :PEMP, :PCOL, :PREF, :WPAGAMENTO, CURRENT_TRANSACTION, :WFORMALINHA);
       WABRE = IIF(PTOMADOR IS DISTINCT FROM 0, 1, 0);
       WTOMADA = 1;
     END
     ELSE IF (WVERSAO IS DISTINCT FROM CURRENT_TRANSACTION) THEN
     BEGIN
-      UPDATE KRHF_FORMA_FOLHA_TRAVA T SET T.BDTRANSACAO = CURRENT_TRANSACTION, T.BDFORMA = :PTOMADOR
+      UPDATE KRHF_FORMA_FOLHA_TRAVA T SET T.BDTRANSACAO = CURRENT_TRANSACTION, T.BDFORMA = :WFORMALINHA
       WHERE T.BDCODEMP = :PEMP AND T.BDCODCOL = :PCOL AND T.BDREF = :PREF AND T.BDTIPO = :WTIPO
         AND T.BDPAGAMENTO = :WPAGAMENTO;
       WABRE = IIF(PTOMADOR IS DISTINCT FROM 0, 1, 0);
@@ -126,13 +137,14 @@ BEGIN
   END
   /* The month's takers' sums are worked out at commit, once, unless all this transaction writes of
      it so far is the whole form (which has none). A deletion or a change in place of a normal or
-     intermittent month's row first looks for the month's split rows, as a whole row stored would:
-     where there are none, nothing of the month is to be summed (the month's row, now this
+     intermittent month's whole row first looks for the month's split rows, as a whole row stored
+     would: where there are none, nothing of the month is to be summed (the month's row, now this
      transaction's, keeps no other transaction from adding any), and the month is kept as written
-     whole. */
+     whole. A service taker's row deleted or changed in place opens them at once, and looks for whole
+     rows as a split row stored would. */
   IF (WABRE = 1 AND PTOMADOR IS NULL AND PDATAPAGFC IS NULL) THEN
   BEGIN
-    WABRE = 0;
+    WABRE = IIF(PLINHATOMADOR = 1, 1, 0);
     WPROCURA = 1;
   END
   IF (WABRE = 1) THEN
@@ -144,7 +156,7 @@ BEGIN
   IF (PTOMADOR IS NULL AND WEMGRAVACAO = 0 AND WPROCURA = 0) THEN
     EXIT;
 
-  WOLHA = IIF(WPROCURA = 1, 0, PTOMADOR);
+  WOLHA = IIF(WPROCURA = 1, WFORMALINHA, PTOMADOR);
   IF (WOLHA IS NULL) THEN
     WOUTRA = 0;
   ELSE IF (PINTERMITENTE = 1) THEN
@@ -191,12 +203,16 @@ BEGIN
                                                                 AND F.BDDATAPAGFC = :PDATAPAGFC), 1, 0);
   IF (WPROCURA = 1) THEN
   BEGIN
+    /* The month holds the other form as well (a database written before the form rule): its form is
+       not known, and its sums are open. */
     IF (WOUTRA = 1) THEN
-      EXECUTE PROCEDURE KRHF_SP_TOM_LISTA(:WTIPO, :PEMP, :PCOL, :PREF, :PDATAPAGFC, 1);
-    ELSE
-      UPDATE KRHF_FORMA_FOLHA_TRAVA T SET T.BDFORMA = 0
+    BEGIN
+      UPDATE KRHF_FORMA_FOLHA_TRAVA T SET T.BDFORMA = NULL
       WHERE T.BDCODEMP = :PEMP AND T.BDCODCOL = :PCOL AND T.BDREF = :PREF AND T.BDTIPO = :WTIPO
         AND T.BDPAGAMENTO = :WPAGAMENTO;
+      IF (WABRE = 0) THEN
+        EXECUTE PROCEDURE KRHF_SP_TOM_LISTA(:WTIPO, :PEMP, :PCOL, :PREF, :PDATAPAGFC, 1);
+    END
     EXIT;
   END
   IF (WOUTRA = 1 OR WEMGRAVACAO = 1) THEN

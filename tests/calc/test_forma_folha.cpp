@@ -14,6 +14,7 @@
 #include "framework/FBClient.h"
 #include "framework/uConexao.h"
 #include "framework/uObjectDAO.h"
+#include "support/DuasFormas.h"
 #include "support/Roteiro.h"
 #include "support/TestDatabase.h"
 
@@ -188,6 +189,44 @@ TEST_F(FormaFolhaTest, TheSecondFormOfAMonthIsRefusedWholly) {
         segunda.insert(segunda.end(), c.segunda.begin(), c.segunda.end());
         EFBError erro("");
         const std::string mensagem = ExecutaScript(segunda, erro);
+        ConfereRecusa(mensagem, erro, c.mensagem, "E_KRH_FOLHA_OUTRA_FORMA");
+        EXPECT_EQ(Contagem(true), antes);
+    }
+}
+
+// A month an older database holds in both forms: after a row of either form is deleted or changed
+// in place, a row of that form stored in the same transaction is still refused while the other
+// form stays, and nothing of the transaction is kept.
+TEST_F(FormaFolhaTest, AMonthInBothFormsRefusesEitherFormAfterAnotherWriteOfIt) {
+    struct Caso {
+        const char* nome;
+        std::vector<std::string> duas, escrita;
+        std::string mensagem;
+    };
+    const std::vector<Caso> casos = {
+        {"a split pay item deleted and stored again", Junta(kInteira, kTomador),
+         {"delete from KRHF_EMP_TVERBATOMADOR where BDCODEMP = 1 and BDCODCOL = 7 and BDORDEM = 2", kTomador[3]},
+         kNormalInteira},
+        {"a split pay item changed in place, another taker's stored", Junta(kInteira, kTomador),
+         {"update KRHF_EMP_TVERBATOMADOR set BDVALVFT = 2100 where BDCODEMP = 1 and BDCODCOL = 7 and BDORDEM = 1",
+          "insert into KRHF_EMP_TVERBATOMADOR (BDCODEMP, BDCODCOL, BDREFTOMADOR, BDORDEM, BDCODVER, BDVALVFT) "
+          "values (1, 7, 202603, 3, 1, 10)"},
+         kNormalInteira},
+        {"the whole pay item deleted and stored again", Junta(kInteira, kTomador),
+         {"delete from KRHF_EMP_TVERBAFN where BDCODEMP = 1 and BDCODCOL = 7", kInteira[1]}, kNormalTomador},
+        {"an intermittent split pay item deleted and stored again", Junta(kIntInteira, kIntTomador),
+         {"delete from KRHF_EMP_TVERBATOMINT where BDCODEMP = 1 and BDCODCOL = 7 and BDORDEM = 2", kIntTomador[3]},
+         kIntJaInteira},
+        {"the intermittent whole pay item deleted and stored again", Junta(kIntInteira, kIntTomador),
+         {"delete from KRHF_EMP_TVERBAINT where BDCODEMP = 1 and BDCODCOL = 7", kIntInteira[1]}, kIntJaTomador},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        SetUp();
+        test::ScriptDuasFormas(c.duas);
+        const std::string antes = Contagem(true);
+        EFBError erro("");
+        const std::string mensagem = ExecutaScript(c.escrita, erro);
         ConfereRecusa(mensagem, erro, c.mensagem, "E_KRH_FOLHA_OUTRA_FORMA");
         EXPECT_EQ(Contagem(true), antes);
     }
