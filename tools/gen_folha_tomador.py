@@ -597,10 +597,21 @@ def gatilho(t, tabela, papel):
              "verbas_tomador": f"pay item of a service taker's share of {k['nome']}"}[papel]
     outra = "split by service taker" if not dividido else "whole"
     linhas = ["SET TERM ^ ;"]
-    if papel == "verbas_inteira":
-        # A whole pay item: any write of it takes its month's lock row (and so lists the month, whose
-        # header's net is worked out again at commit); an insert or a move also checks the form.
-        if t.pag:
+    cabecalho = papel == "inteira"
+    if papel == "verbas_inteira" or (cabecalho and not t.pag):
+        # A whole pay item, or a whole header of a normal or intermittent month: any write of it takes
+        # its month's lock row (and so lists the month, whose header's net is worked out again at
+        # commit); an insert or a move also checks the form. Once the row is this transaction's, a
+        # lookup of it in the trigger stands for the procedure, which would have nothing more to do.
+        if cabecalho:
+            linhas.append(comentario(
+                f"A whole {k['mes']}'s totals is refused for a month already stored {outra} "
+                "(KRHF_SP_CONFERE_FORMA_FOLHA); every write of it (an insert, an update, a delete, both months of a "
+                "moved row) takes the month's row of KRHF_FORMA_FOLHA_TRAVA first (once per transaction), so no two "
+                "transactions keep the takers' sums of one month at once; a change in place of a month this "
+                "transaction has listed already (under that row) looks at nothing more, its net being worked out "
+                "again at commit."))
+        elif t.pag:
             linhas.append(comentario(
                 f"A pay item of {k['nome']} stored whole (its form is its header's) takes its {k['mes']}'s row of "
                 "KRHF_FORMA_FOLHA_TRAVA when it is stored or moved to another month, as a whole header does; a "
@@ -623,7 +634,7 @@ def gatilho(t, tabela, papel):
                    "  END",
                    "  ELSE",
                    "  BEGIN",
-                   *captura(t, mes, False, "    "),
+                   *([] if cabecalho else captura(t, mes, False, "    ")),
                    "    IF (UPDATING) THEN",
                    f"      IF ({movida}) THEN",
                    f"        IF ({trava(t, 'OLD', mes)}) THEN",
@@ -635,12 +646,12 @@ def gatilho(t, tabela, papel):
         else:
             linhas += ["      /* Once the month's row of KRHF_FORMA_FOLHA_TRAVA is this transaction's and the month "
                        "found whole,",
-                       "         KRHF_SP_CONFERE_FORMA_FOLHA has nothing more to do for it: its later pay items do "
+                       "         KRHF_SP_CONFERE_FORMA_FOLHA has nothing more to do for it: its later rows do "
                        "not call it. */",
                        f"      IF ({trava(t, 'NEW', mes, '= 0')}) THEN",
                        "        " + confere("NEW", "0")]
         linhas += ["    END",
-                   "    ELSE IF (" + trava(t, "NEW", mes) + ") THEN",
+                   "    ELSE IF (" + (listado(t, "NEW", mes) if cabecalho else trava(t, "NEW", mes)) + ") THEN",
                    "      " + confere("NEW", "NULL"),
                    "  END",
                    "END^", "SET TERM ; ^"]
