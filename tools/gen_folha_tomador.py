@@ -596,6 +596,12 @@ def gatilho(t, tabela, papel):
              "tomador": f"service taker's share of {k['nome']}",
              "verbas_tomador": f"pay item of a service taker's share of {k['nome']}"}[papel]
     outra = "split by service taker" if not dividido else "whole"
+    regra = (f"A {parte} is refused for a {k['mes'] if t.pag else 'month'} already stored {outra} "
+             "(KRHF_SP_CONFERE_FORMA_FOLHA); every write of it (an insert, an update, a delete, both months of a "
+             "moved row) takes the month's row of KRHF_FORMA_FOLHA_TRAVA first, so no two transactions keep the "
+             "takers' sums of one month at once" +
+             ("; a change in place of a month this transaction has listed already (under that row) looks at "
+              "nothing more, its net being worked out again at commit." if papel == "inteira" else "."))
     linhas = ["SET TERM ^ ;"]
     cabecalho = papel == "inteira"
     if papel == "verbas_inteira" or (cabecalho and not t.pag):
@@ -604,13 +610,7 @@ def gatilho(t, tabela, papel):
         # commit); an insert or a move also checks the form. Once the row is this transaction's, a
         # lookup of it in the trigger stands for the procedure, which would have nothing more to do.
         if cabecalho:
-            linhas.append(comentario(
-                f"A whole {k['mes']}'s totals is refused for a month already stored {outra} "
-                "(KRHF_SP_CONFERE_FORMA_FOLHA); every write of it (an insert, an update, a delete, both months of a "
-                "moved row) takes the month's row of KRHF_FORMA_FOLHA_TRAVA first (once per transaction), so no two "
-                "transactions keep the takers' sums of one month at once; a change in place of a month this "
-                "transaction has listed already (under that row) looks at nothing more, its net being worked out "
-                "again at commit."))
+            linhas.append(comentario(regra))
         elif t.pag:
             linhas.append(comentario(
                 f"A pay item of {k['nome']} stored whole (its form is its header's) takes its {k['mes']}'s row of "
@@ -656,13 +656,7 @@ def gatilho(t, tabela, papel):
                    "  END",
                    "END^", "SET TERM ; ^"]
         return "\n".join(linhas)
-    linhas.append(comentario(
-        f"A {parte} is refused for a {k['mes'] if t.pag else 'month'} already stored {outra} "
-        "(KRHF_SP_CONFERE_FORMA_FOLHA); every write of it (an insert, an update, a delete, both months of a moved "
-        "row) takes the month's row of KRHF_FORMA_FOLHA_TRAVA first, so no two transactions keep the takers' sums "
-        "of one month at once" + ("; a change in place of a month this transaction has listed already (under that "
-                                  "row) looks at nothing more, its net being worked out again at commit."
-                                  if papel == "inteira" else ".")))
+    linhas.append(comentario(regra))
     linhas += [f"CREATE OR ALTER TRIGGER {nome} FOR {tabela}",
                "ACTIVE BEFORE INSERT OR UPDATE OR DELETE POSITION 0",
                "AS",

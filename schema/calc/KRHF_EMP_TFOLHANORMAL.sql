@@ -72,10 +72,9 @@ ALTER TABLE KRHF_EMP_TFOLHANORMAL ADD BDBASEINSS13MVNOVO NUMERIC(18,4) COMPUTED 
 SET TERM ^ ;
 /* A whole month's totals is refused for a month already stored split by service taker
    (KRHF_SP_CONFERE_FORMA_FOLHA); every write of it (an insert, an update, a delete, both months of
-   a moved row) takes the month's row of KRHF_FORMA_FOLHA_TRAVA first (once per transaction), so no
-   two transactions keep the takers' sums of one month at once; a change in place of a month this
-   transaction has listed already (under that row) looks at nothing more, its net being worked out
-   again at commit. */
+   a moved row) takes the month's row of KRHF_FORMA_FOLHA_TRAVA first, so no two transactions keep
+   the takers' sums of one month at once; a change in place of a month this transaction has listed
+   already (under that row) looks at nothing more, its net being worked out again at commit. */
 CREATE OR ALTER TRIGGER TRG_KRHF_TFOLHANORMAL_FORMA FOR KRHF_EMP_TFOLHANORMAL
 ACTIVE BEFORE INSERT OR UPDATE OR DELETE POSITION 0
 AS
