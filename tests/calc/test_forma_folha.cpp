@@ -130,6 +130,16 @@ std::string ExecutaScript(const std::vector<std::string>& prLinhas, EFBError& pr
     return TDAOFactory::Executa_Script(prLinhas, "", &prErro);
 }
 
+// The statements, in one transaction, refused with E_KRH_FOLHA_OUTRA_FORMA and the message, and
+// nothing of them kept.
+void ConfereOutraFormaRecusada(const std::vector<std::string>& prLinhas, const std::string& prMensagem) {
+    const std::string antes = Contagem(true);
+    EFBError erro("");
+    const std::string mensagem = ExecutaScript(prLinhas, erro);
+    ConfereRecusa(mensagem, erro, prMensagem, "E_KRH_FOLHA_OUTRA_FORMA");
+    EXPECT_EQ(Contagem(true), antes);
+}
+
 std::vector<std::string> Junta(std::vector<std::string> a, const std::vector<std::string>& b) {
     a.insert(a.end(), b.begin(), b.end());
     return a;
@@ -182,15 +192,11 @@ TEST_F(FormaFolhaTest, TheSecondFormOfAMonthIsRefusedWholly) {
         SCOPED_TRACE(c.nome);
         SetUp();
         test::Script(c.primeira);
-        const std::string antes = Contagem(true);
         // Another month of the other form goes first in the transaction: it does not stay either.
-        std::vector<std::string> segunda = {
-            "insert into KRHF_EMP_TFOLHANORMAL (BDCODEMP, BDCODCOL, BDREFFN) values (1, 7, 202601)"};
-        segunda.insert(segunda.end(), c.segunda.begin(), c.segunda.end());
-        EFBError erro("");
-        const std::string mensagem = ExecutaScript(segunda, erro);
-        ConfereRecusa(mensagem, erro, c.mensagem, "E_KRH_FOLHA_OUTRA_FORMA");
-        EXPECT_EQ(Contagem(true), antes);
+        ConfereOutraFormaRecusada(
+            Junta({"insert into KRHF_EMP_TFOLHANORMAL (BDCODEMP, BDCODCOL, BDREFFN) values (1, 7, 202601)"},
+                  c.segunda),
+            c.mensagem);
     }
 }
 
@@ -224,11 +230,7 @@ TEST_F(FormaFolhaTest, AMonthInBothFormsRefusesEitherFormAfterAnotherWriteOfIt) 
         SCOPED_TRACE(c.nome);
         SetUp();
         test::ScriptDuasFormas(c.duas);
-        const std::string antes = Contagem(true);
-        EFBError erro("");
-        const std::string mensagem = ExecutaScript(c.escrita, erro);
-        ConfereRecusa(mensagem, erro, c.mensagem, "E_KRH_FOLHA_OUTRA_FORMA");
-        EXPECT_EQ(Contagem(true), antes);
+        ConfereOutraFormaRecusada(c.escrita, c.mensagem);
     }
 }
 
